@@ -1,0 +1,43 @@
+# make run   - install what is missing, build, run the main program
+# make test  - install what is missing, build, run every test
+# make bench - Release build of the benchmarks, then run them
+# make fuzz  - clang build of the libFuzzer targets, each run for a bounded time
+
+BUILD ?= build
+JOBS ?= $(shell nproc)
+export QT_QPA_PLATFORM ?= offscreen
+
+.PHONY: deps configure build run test bench fuzz sanitize clean
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@$(BUILD)/app/Quillmark5
+
+test: build
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_BUILD_TESTS=OFF -DKV_BUILD_BENCH=ON >/dev/null
+	@cmake --build build-bench -j $(JOBS)
+	@bench/run-all build-bench
+
+fuzz: deps
+	@CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUZZ=ON >/dev/null
+	@cmake --build build-fuzz -j $(JOBS)
+	@tests/fuzz/run-all build-fuzz
+
+sanitize: deps
+	@cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON >/dev/null
+	@cmake --build build-asan -j $(JOBS)
+	@cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD) build-bench build-fuzz build-asan

@@ -1,0 +1,37 @@
+# Shared build helpers.
+#
+# Sources are collected per folder with CONFIGURE_DEPENDS globs, so adding a
+# file to a folder needs no edit of a CMakeLists.txt.
+
+# kv_collect_sources(<out-var> <dir>...) - every .cpp/.h below the folders.
+function(kv_collect_sources out)
+  set(files)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+         ${dir}/*.cpp ${dir}/*.h ${dir}/*.qrc)
+    list(APPEND files ${found})
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# kv_add_gtest(<name> DIRS <dir>... LIBS <lib>...)
+# One test program per folder group, linked with the shared test main.
+function(kv_add_gtest name)
+  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  set(files)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+    list(APPEND files ${found})
+  endforeach()
+  if(NOT files)
+    return()
+  endif()
+  add_executable(${name} ${files})
+  target_link_libraries(${name} PRIVATE kv_test_main ${ARG_LIBS})
+  target_precompile_headers(${name} REUSE_FROM kv_test_main)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KV_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+               TIMEOUT 300)
+endfunction()

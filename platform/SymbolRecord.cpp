@@ -1,0 +1,103 @@
+#include "platform/SymbolRecord.h"
+
+#include "platform/VbMath.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QRectF>
+#include <algorithm>
+
+namespace platform {
+
+SymbolRecordList::SymbolRecordList(int32_t width, int32_t height, QString description,
+                                   std::vector<SymbolRectRecord> rects, std::vector<SymbolTextRecord> texts)
+    : width_(width), height_(height), description_(std::move(description)), rects_(std::move(rects)),
+      texts_(std::move(texts))
+{
+}
+
+void SymbolRecordList::Replay(QPainter &painter, const QRectF &target) const
+{
+    if (width_ <= 0 || height_ <= 0 || target.isEmpty())
+        return;
+    const double sx = target.width() / width_;
+    const double sy = target.height() / height_;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    for (const auto &r : rects_) {
+        const double x1 = target.left() + std::min(r.left, r.right) * sx;
+        const double x2 = target.left() + std::max(r.left, r.right) * sx;
+        const double y1 = target.top() - std::max(r.top, r.bottom) * sy;
+        const double y2 = target.top() - std::min(r.top, r.bottom) * sy;
+        painter.fillRect(QRectF(x1, y1, x2 - x1, y2 - y1), QColor::fromRgba(r.color));
+    }
+    if (!texts_.empty()) {
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        for (const auto &t : texts_) {
+            if (t.fontHeight <= 0)
+                continue;
+            // Lay the text out in symbol units, then scale into the target.
+            QFont font(t.fontFace);
+            font.setPixelSize(std::max(1, t.fontHeight));
+            font.setHintingPreference(QFont::PreferNoHinting);
+            if (t.fontWidth > 0) {
+                QFontMetricsF fm(font);
+                const double natural = fm.averageCharWidth();
+                if (natural > 0) {
+                    const int stretch = RoundToInt(100.0 * t.fontWidth / natural);
+                    font.setStretch(std::clamp(stretch, 1, 4000));
+                }
+            }
+            painter.save();
+            painter.translate(target.left(), target.top());
+            painter.scale(sx, sy);
+            painter.setFont(font);
+            painter.setPen(QColor::fromRgba(t.color));
+            const double l = std::min(t.left, t.right), r = std::max(t.left, t.right);
+            const double top = -std::max(t.top, t.bottom), bottom = -std::min(t.top, t.bottom);
+            int align = Qt::AlignLeft;
+            if (t.flags & kDT_Center)
+                align = Qt::AlignHCenter;
+            else if (t.flags & kDT_Right)
+                align = Qt::AlignRight;
+            if (t.flags & kDT_VCenter)
+                align |= Qt::AlignVCenter;
+            else if (t.flags & kDT_Bottom)
+                align |= Qt::AlignBottom;
+            else
+                align |= Qt::AlignTop;
+            const int clip = (t.flags & kDT_NoClip) ? Qt::TextDontClip : 0;
+            painter.drawText(QRectF(l, top, r - l, bottom - top), align | clip | Qt::TextSingleLine, t.text);
+            painter.restore();
+        }
+    }
+    painter.restore();
+}
+
+SymbolRecorder::SymbolRecorder(double width, double height, const QString &title, const QString &text)
+    : width_(RoundToInt(width)), height_(RoundToInt(height))
+{
+    description_ = title + QChar(0) + text + QChar(0) + QChar(0);
+}
+
+void SymbolRecorder::FillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, QRgb color)
+{
+    if (x1 == x2 || y1 == y2)
+        return;
+    rects_.push_back({std::min(x1, x2), std::max(y1, y2), std::max(x1, x2), std::min(y1, y2), color});
+}
+
+void SymbolRecorder::DrawText(const SymbolTextRecord &text)
+{
+    texts_.push_back(text);
+}
+
+SymbolPtr SymbolRecorder::Close()
+{
+    return std::make_shared<const SymbolRecordList>(width_, height_, std::move(description_), std::move(rects_),
+                                                    std::move(texts_));
+}
+
+}  // namespace platform
