@@ -1,0 +1,107 @@
+#include "support/SymbolDecode.h"
+
+#include "support/TestSupport.h"
+
+#include <QPainter>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+
+namespace testsupport {
+
+QImage RenderSymbol(const platform::SymbolRecordList &symbol, int minModulePixels, int quiet)
+{
+    int32_t narrow = std::numeric_limits<int32_t>::max();
+    for (const auto &r : symbol.Rects()) {
+        narrow = std::min(narrow, std::abs(r.right - r.left));
+        narrow = std::min(narrow, std::abs(r.top - r.bottom));
+    }
+    if (narrow <= 0 || narrow == std::numeric_limits<int32_t>::max())
+        narrow = 33;
+    // Pixels per 0.01 mm, so that the narrowest mark covers minModulePixels.
+    const double scale = std::ceil(double(minModulePixels)) / narrow;
+    const int w = std::max(1, int(std::lround(symbol.FrameWidth() * scale)));
+    const int h = std::max(1, int(std::lround(symbol.FrameHeight() * scale)));
+    QImage img(w + 2 * quiet, h + 2 * quiet, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    symbol.Replay(p, QRectF(quiet, quiet, w, h));
+    p.end();
+    return img;
+}
+
+static DecodeResult ParseZXing(const ToolResult &r)
+{
+    DecodeResult d;
+    d.raw = r.out + r.err;
+    for (const QString &line : r.out.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("Text:"))) {
+            QString t = line.mid(5).trimmed();
+            if (t.size() >= 2 && t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"')))
+                t = t.mid(1, t.size() - 2);
+            d.text = t;
+            d.ok = true;
+        } else if (line.startsWith(QStringLiteral("Format:"))) {
+            d.format = line.mid(7).trimmed();
+        } else if (line.startsWith(QStringLiteral("Error:")) && !line.mid(6).trimmed().isEmpty()) {
+            d.ok = false;
+        }
+    }
+    return d;
+}
+
+DecodeResult DecodeWithZXing(const QImage &image, const QString &format)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("symbol.png"));
+    image.save(path);
+    QStringList args;
+    if (!format.isEmpty())
+        args << QStringLiteral("-format") << format;
+    args << path;
+    return ParseZXing(RunTool(QStringLiteral("ZXingReader"), args));
+}
+
+DecodeResult DecodeWithDmtx(const QImage &image)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("symbol.png"));
+    image.save(path);
+    QProcess p;
+    DecodeResult d;
+    const ToolResult r = RunTool(QStringLiteral("dmtxread"), {QStringLiteral("-N1"), path});
+    d.raw = r.out + r.err;
+    d.ok = r.exitCode == 0 && !r.out.isEmpty();
+    d.text = r.out;
+    return d;
+}
+
+QString ModuleRow(const QImage &image, int y, int modulePixels)
+{
+    QString out;
+    bool inSymbol = false;
+    bool dark = false;
+    int run = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        const bool d = qGray(image.pixel(x, y)) < 128;
+        if (!inSymbol) {
+            if (!d)
+                continue;
+            inSymbol = true;
+            dark = true;
+            run = 0;
+        }
+        if (d == dark) {
+            ++run;
+        } else {
+            out += QString::number(std::lround(double(run) / modulePixels));
+            dark = d;
+            run = 1;
+        }
+    }
+    if (inSymbol && dark)
+        out += QString::number(std::lround(double(run) / modulePixels));
+    return out;
+}
+
+}  // namespace testsupport
