@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -67,7 +68,6 @@ DecodeResult DecodeWithDmtx(const QImage &image)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("symbol.png"));
     image.save(path);
-    QProcess p;
     DecodeResult d;
     const ToolResult r = RunTool(QStringLiteral("dmtxread"), {QStringLiteral("-N1"), path});
     d.raw = r.out + r.err;
