@@ -1,0 +1,74 @@
+// Small procedures the engine's classes share: colour conversions, shape
+// paths, image saving, rectangle overlap, label position numbers and a few
+// value helpers.
+#pragma once
+
+#include "platform/OleColor.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QPainterPath>
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+
+namespace kvLabelPrinter5 {
+
+enum LabelPrinterImageSaveFormat {
+    kvIF_Bitmap = 1,
+    kvIF_Jpeg = 2,
+    kvIF_Gif = 3,
+    kvIF_Tiff = 4,
+    kvIF_Png = 5,
+};
+
+enum LabelPrinterRenderingOrder {
+    kvRO_ColThenRow = 1,
+    kvRO_RowThenCol = 2,
+};
+
+// Resolves the colour (written back to the caller) and subtracts n from each
+// channel, clamped to 0..255; a negative n lightens.
+platform::OleColor DarkenRgb(platform::OleColor &color, int32_t n);
+
+// 0xAARRGGBB values.
+uint32_t MakeArgb(uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue);
+uint32_t ColorToArgb(platform::OleColor color, uint8_t alpha);
+
+// New paths, filled with the winding rule. The rounded rectangle has four
+// quarter arcs of radius r joined by the straight sides.
+QPainterPath RoundRectPath(float x, float y, float width, float height, float radius);
+QPainterPath EllipsePath(float x, float y, float width, float height);
+QPainterPath RectanglePath(float x, float y, float width, float height);
+
+// Writes the image in one of the five formats (JPEG at quality 100), at the
+// image's own resolution. A format outside 1..5 raises 380 and writes
+// nothing; a file that cannot be written raises 1009, and an existing file
+// stays as it was.
+void SaveGdipImage(const QImage &image, const QString &fileName, int32_t format);
+
+struct LongRect {
+    int32_t left, top, right, bottom;
+};
+
+// True when the rectangles overlap: a corner of A inside B (B's left and top
+// edges inside, right and bottom outside), or one's extent lying within the
+// other's on one axis while they meet on the other.
+bool RectsOverlap(const LongRect &a, const LongRect &b);
+
+// The sequential number of a label position (row, column 1-based) on a
+// sheet of `rows` x `cols` labels in the given rendering order.
+int32_t PositionNumber(int32_t renderingOrder, int32_t rows, int32_t cols, int32_t row, int32_t column);
+
+// Copies of the greater and the lesser value.
+QVariant VariantMax(const QVariant &a, const QVariant &b);
+QVariant VariantMin(const QVariant &a, const QVariant &b);
+
+// UTF-8 bytes of the text, without a terminating zero.
+QByteArray Utf8Bytes(const QString &text);
+
+// The host program's version text, kept for the life of the library.
+void SetHostVersion(const QString &text);
+QString HostVersion();
+
+}  // namespace kvLabelPrinter5
