@@ -1,0 +1,73 @@
+#include "engine/pdf417_datamatrix/PDF417ErrorCorrection.h"
+
+#include <array>
+
+namespace kvLabelPrinter5::pdf417 {
+
+namespace {
+constexpr int kPrime = 929;
+
+// Coefficients of all nine generator polynomials, level 0 first, each level's
+// k values lowest degree first: 2 + 4 + ... + 512 = 1022 values.
+constexpr int kCoefficientCount = (2 << (kMaxEccLevel + 1)) - 2;
+
+constexpr int LevelOffset(int level) { return (2 << level) - 2; }
+
+constexpr std::array<uint16_t, kCoefficientCount> MakeCoefficients()
+{
+    std::array<uint16_t, kCoefficientCount> all{};
+    for (int level = 0; level <= kMaxEccLevel; ++level) {
+        const int k = EccCodewordCount(level);
+        // poly[i] is the coefficient of x^i; starts as the constant 1.
+        std::array<int, 513> poly{};
+        poly[0] = 1;
+        int root = 1;
+        for (int m = 1; m <= k; ++m) {
+            root = root * 3 % kPrime;
+            // poly *= (x - root)
+            for (int i = m; i >= 1; --i)
+                poly[i] = (poly[i - 1] + kPrime - poly[i] * root % kPrime) % kPrime;
+            poly[0] = (kPrime - poly[0] * root % kPrime) % kPrime;
+        }
+        for (int j = 0; j < k; ++j)
+            all[LevelOffset(level) + j] = static_cast<uint16_t>(poly[j]);
+    }
+    return all;
+}
+
+constexpr std::array<uint16_t, kCoefficientCount> kCoefficients = MakeCoefficients();
+
+static_assert(kCoefficients[0] == 27 && kCoefficients[1] == 917);
+static_assert(kCoefficients[2] == 522 && kCoefficients[3] == 568 && kCoefficients[4] == 723 &&
+              kCoefficients[5] == 809);
+}  // namespace
+
+int EccCoefficient(int level, int j)
+{
+    if (level < 0 || level > kMaxEccLevel || j < 0 || j >= EccCodewordCount(level))
+        return 0;
+    return kCoefficients[LevelOffset(level) + j];
+}
+
+std::vector<uint16_t> ComputeEccCodewords(const std::vector<uint16_t> &data, int level)
+{
+    if (level < 0 || level > kMaxEccLevel)
+        return {};
+    const int k = EccCodewordCount(level);
+    const uint16_t *a = kCoefficients.data() + LevelOffset(level);
+    std::vector<int> e(k, 0);
+    for (uint16_t d : data) {
+        const int t = (d + e[k - 1]) % kPrime;
+        for (int j = k - 1; j >= 1; --j)
+            e[j] = (e[j - 1] + kPrime - t * a[j] % kPrime) % kPrime;
+        e[0] = (kPrime - t * a[0] % kPrime) % kPrime;
+    }
+    std::vector<uint16_t> out(k);
+    for (int j = 0; j < k; ++j) {
+        const int v = e[k - 1 - j];
+        out[j] = static_cast<uint16_t>(v == 0 ? 0 : kPrime - v);
+    }
+    return out;
+}
+
+}  // namespace kvLabelPrinter5::pdf417
