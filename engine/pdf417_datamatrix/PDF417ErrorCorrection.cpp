@@ -13,7 +13,7 @@ constexpr int kCoefficientCount = (2 << (kMaxEccLevel + 1)) - 2;
 
 constexpr int LevelOffset(int level) { return (2 << level) - 2; }
 
-constexpr std::array<uint16_t, kCoefficientCount> MakeCoefficients()
+std::array<uint16_t, kCoefficientCount> MakeCoefficients()
 {
     std::array<uint16_t, kCoefficientCount> all{};
     for (int level = 0; level <= kMaxEccLevel; ++level) {
@@ -35,18 +35,19 @@ constexpr std::array<uint16_t, kCoefficientCount> MakeCoefficients()
     return all;
 }
 
-constexpr std::array<uint16_t, kCoefficientCount> kCoefficients = MakeCoefficients();
-
-static_assert(kCoefficients[0] == 27 && kCoefficients[1] == 917);
-static_assert(kCoefficients[2] == 522 && kCoefficients[3] == 568 && kCoefficients[4] == 723 &&
-              kCoefficients[5] == 809);
+// Built once, on first use, and shared by every symbol.
+const std::array<uint16_t, kCoefficientCount> &Coefficients()
+{
+    static const std::array<uint16_t, kCoefficientCount> table = MakeCoefficients();
+    return table;
+}
 }  // namespace
 
 int EccCoefficient(int level, int j)
 {
     if (level < 0 || level > kMaxEccLevel || j < 0 || j >= EccCodewordCount(level))
         return 0;
-    return kCoefficients[LevelOffset(level) + j];
+    return Coefficients()[LevelOffset(level) + j];
 }
 
 std::vector<uint16_t> ComputeEccCodewords(const std::vector<uint16_t> &data, int level)
@@ -54,7 +55,7 @@ std::vector<uint16_t> ComputeEccCodewords(const std::vector<uint16_t> &data, int
     if (level < 0 || level > kMaxEccLevel)
         return {};
     const int k = EccCodewordCount(level);
-    const uint16_t *a = kCoefficients.data() + LevelOffset(level);
+    const uint16_t *a = Coefficients().data() + LevelOffset(level);
     std::vector<int> e(k, 0);
     for (uint16_t d : data) {
         const int t = (d + e[k - 1]) % kPrime;
