@@ -34,14 +34,23 @@ platform::SymbolPtr cBarcodePDF417::DrawPdf417(const QString &text) const
     platform::SymbolRecorder rec(double(sym->matrixColumns) * kModuleSize, double(sym->matrixRows) * kModuleSize,
                                  LibraryTitle(), text);
     const QRgb color = platform::ToQColor(platform::OleColorToRgb(foreColor_)).rgb();
-    // Every dark module is its own square; y grows upwards, so rows go down
-    // from the top edge at 0.
+    // One rectangle per run of dark modules in a row: the same picture as a
+    // square per module, with half the records and no seams between the
+    // modules of a bar where a viewer smooths edges. y grows upwards, so rows
+    // go down from the top edge at 0.
     for (int r = 0; r < sym->matrixRows; ++r) {
         const uint8_t *row = sym->modules.data() + static_cast<size_t>(r) * sym->matrixColumns;
         const int32_t top = -(r * kModuleSize);
-        for (int c = 0; c < sym->matrixColumns; ++c) {
-            if (row[c])
-                rec.FillRect(c * kModuleSize, top, c * kModuleSize + kModuleSize, top - kModuleSize, color);
+        for (int c = 0; c < sym->matrixColumns;) {
+            if (!row[c]) {
+                ++c;
+                continue;
+            }
+            int end = c + 1;
+            while (end < sym->matrixColumns && row[end])
+                ++end;
+            rec.FillRect(c * kModuleSize, top, end * kModuleSize, top - kModuleSize, color);
+            c = end;
         }
     }
     return rec.Close();

@@ -44,16 +44,33 @@ TEST_F(Pdf417Class, SymbolOfAAtLevel2)
     EXPECT_EQ(sym->Description(), QStringLiteral("kvLabelPrinter5") + QChar(0) + QStringLiteral("A") + QChar(0) + QChar(0));
     EXPECT_TRUE(sym->Texts().empty());
     ASSERT_FALSE(sym->Rects().empty());
+    // The rectangles cover exactly the dark modules of the module matrix,
+    // one module tall each, the light quiet zone of 2 modules left free.
+    const auto laid = pdf417::BuildSymbol(QStringLiteral("A"), kvPDFE_Mixed, 2);
+    ASSERT_TRUE(laid.has_value());
+    std::vector<uint8_t> drawn(laid->modules.size(), 0);
     for (const auto &r : sym->Rects()) {
-        ASSERT_EQ(r.right - r.left, 54);
         ASSERT_EQ(r.top - r.bottom, 54);
         ASSERT_EQ(r.left % 54, 0);
-        ASSERT_LE(r.top, -108);  // below the two light quiet-zone rows
-        ASSERT_GE(r.left, 108);
-        ASSERT_LE(r.right, 4860 - 108);
-        ASSERT_GE(r.bottom, -756 + 108);
+        ASSERT_EQ(r.right % 54, 0);
+        ASSERT_EQ(r.top % 54, 0);
+        ASSERT_LE(r.top, 0);
         ASSERT_EQ(r.color, qRgb(0, 0, 0));
+        const int row = -r.top / 54;
+        for (int x = r.left / 54; x < r.right / 54; ++x) {
+            ASSERT_LT(x, laid->matrixColumns);
+            ASSERT_LT(row, laid->matrixRows);
+            ASSERT_EQ(drawn[static_cast<size_t>(row) * laid->matrixColumns + x], 0) << "drawn twice";
+            drawn[static_cast<size_t>(row) * laid->matrixColumns + x] = 1;
+        }
     }
+    EXPECT_EQ(drawn, laid->modules);
+    for (int x = 0; x < laid->matrixColumns; ++x)
+        for (int y : {0, 1, laid->matrixRows - 2, laid->matrixRows - 1})
+            EXPECT_FALSE(laid->Dark(x, y));
+    for (int y = 0; y < laid->matrixRows; ++y)
+        for (int x : {0, 1, laid->matrixColumns - 2, laid->matrixColumns - 1})
+            EXPECT_FALSE(laid->Dark(x, y));
     // The same code at level 8: 12 columns, 43 rows.
     const auto big = Make(QStringLiteral("A"), 8);
     ASSERT_TRUE(big);
