@@ -1,7 +1,8 @@
 // PDF417 symbols per second: our symbology class against libzint on the same
 // inputs (same text, error-correction level and column count) in the same run.
 // libzint is measured encoding and building its vector output, the form a
-// label program draws from, as our class builds its symbol record list.
+// label program draws from, as our class builds its symbol record list; its
+// encoding alone is measured too.
 #include "engine/barcode/BarcodeSymbolCache.h"
 #include "engine/pdf417_datamatrix/PDF417Symbol.h"
 #include "engine/pdf417_datamatrix/cBarcodePDF417.h"
@@ -54,7 +55,7 @@ void Ours(benchmark::State &state, const QString &text)
     state.SetItemsProcessed(state.iterations());
 }
 
-void Zint(benchmark::State &state, const QString &text)
+void Zint(benchmark::State &state, const QString &text, bool vector)
 {
     const QByteArray data = text.toLatin1();
     const auto layout = pdf417::BuildSymbol(text, kvPDFE_Mixed, kLevel);
@@ -65,11 +66,12 @@ void Zint(benchmark::State &state, const QString &text)
         z->option_1 = kLevel;
         z->option_2 = columns;
         int rc = ZBarcode_Encode(z, reinterpret_cast<const unsigned char *>(data.constData()), int(data.size()));
-        if (rc < ZINT_ERROR)
+        if (vector && rc < ZINT_ERROR)
             rc = ZBarcode_Buffer_Vector(z, 0);
         if (rc >= ZINT_ERROR)
             state.SkipWithError(z->errtxt);
         benchmark::DoNotOptimize(z->vector);
+        benchmark::DoNotOptimize(z->encoded_data);
         ZBarcode_Delete(z);
     }
     state.SetItemsProcessed(state.iterations());
@@ -97,18 +99,22 @@ int main(int argc, char **argv)
     const QString t60 = Text60();
     const QString t500 = Text500();
     benchmark::RegisterBenchmark("ours/text60", Ours, t60);
-    benchmark::RegisterBenchmark("zint/text60", Zint, t60);
+    benchmark::RegisterBenchmark("zint/text60", Zint, t60, true);
+    benchmark::RegisterBenchmark("zint-encode-only/text60", Zint, t60, false);
     benchmark::RegisterBenchmark("ours/text500", Ours, t500);
-    benchmark::RegisterBenchmark("zint/text500", Zint, t500);
+    benchmark::RegisterBenchmark("zint/text500", Zint, t500, true);
+    benchmark::RegisterBenchmark("zint-encode-only/text500", Zint, t500, false);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const char *input : {"text60", "text500"}) {
         const double ours = reporter.rates[std::string("ours/") + input];
         const double zint = reporter.rates[std::string("zint/") + input];
-        if (ours > 0 && zint > 0)
-            std::printf("PDF417 %s: ours %.0f symbols/s, libzint %.0f symbols/s, ratio ours/libzint %.2f\n", input,
-                        ours, zint, ours / zint);
+        const double encodeOnly = reporter.rates[std::string("zint-encode-only/") + input];
+        if (ours > 0 && zint > 0 && encodeOnly > 0)
+            std::printf("PDF417 %s: ours %.0f symbols/s, libzint %.0f symbols/s (encode only %.0f); "
+                        "ratio ours/libzint %.2f (against encode only %.2f)\n",
+                        input, ours, zint, encodeOnly, ours / zint, ours / encodeOnly);
     }
     benchmark::Shutdown();
     return 0;

@@ -1,6 +1,7 @@
 #include "engine/pdf417_datamatrix/PDF417ErrorCorrection.h"
 
 #include <array>
+#include <utility>
 
 namespace kvLabelPrinter5::pdf417 {
 
@@ -56,16 +57,24 @@ std::vector<uint16_t> ComputeEccCodewords(const std::vector<uint16_t> &data, int
         return {};
     const int k = EccCodewordCount(level);
     const uint16_t *a = Coefficients().data() + LevelOffset(level);
-    std::vector<int> e(k, 0);
+    // Each data codeword shifts the register: e_j = (e_(j-1) - t * a_j) mod
+    // 929, with one reduction per step (adding 929^2 keeps the difference
+    // positive and below 2^32). Two buffers keep the loop free of overlap.
+    constexpr uint32_t kBias = uint32_t(kPrime) * kPrime;
+    std::vector<uint32_t> buffers(2 * static_cast<size_t>(k), 0);
+    uint32_t *cur = buffers.data();
+    uint32_t *nxt = cur + k;
     for (uint16_t d : data) {
-        const int t = (d + e[k - 1]) % kPrime;
-        for (int j = k - 1; j >= 1; --j)
-            e[j] = (e[j - 1] + kPrime - t * a[j] % kPrime) % kPrime;
-        e[0] = (kPrime - t * a[0] % kPrime) % kPrime;
+        const uint32_t t = (d + cur[k - 1]) % kPrime;
+        nxt[0] = (kBias - t * a[0]) % kPrime;
+        for (int j = 1; j < k; ++j)
+            nxt[j] = (cur[j - 1] + kBias - t * a[j]) % kPrime;
+        std::swap(cur, nxt);
     }
+    const uint32_t *e = cur;
     std::vector<uint16_t> out(k);
     for (int j = 0; j < k; ++j) {
-        const int v = e[k - 1 - j];
+        const int v = static_cast<int>(e[k - 1 - j]);
         out[j] = static_cast<uint16_t>(v == 0 ? 0 : kPrime - v);
     }
     return out;

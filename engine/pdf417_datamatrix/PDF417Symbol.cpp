@@ -19,8 +19,10 @@ constexpr int kStopWidth = 18;
 
 void PutBits(uint8_t *row, int &col, uint32_t bits, int width)
 {
-    for (int b = width - 1; b >= 0; --b)
-        row[col++] = static_cast<uint8_t>((bits >> b) & 1u);
+    uint8_t *out = row + col;
+    for (int i = 0; i < width; ++i)
+        out[i] = static_cast<uint8_t>((bits >> (width - 1 - i)) & 1u);
+    col += width;
 }
 }  // namespace
 
