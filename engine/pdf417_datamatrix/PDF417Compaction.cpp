@@ -11,10 +11,10 @@ namespace {
 // The four sub-mode tables; a 0 marks the values that are latches or shifts.
 constexpr char kUpperChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ ";
 constexpr char kLowerChars[] = "abcdefghijklmnopqrstuvwxyz ";
-constexpr char kMixedChars[] = {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '&', '\r', '\t', ',', ':',
-                                '#', '-', '.', '$', '/', '+', '%', '*', '=', '^', 0, ' '};
-constexpr char kPunctChars[] = {';', '<', '>', '@', '[', '\\', ']', '_', '`', '~', '!', '\r', '\t', ',', ':',
-                                '\n', '-', '.', '$', '/', '"', '|', '*', '(', ')', '?', '{', '}', '\''};
+constexpr char kMixedChars[] = {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '&', '\r', '\t', ',',
+                                ':', '#', '-', '.', '$', '/', '+', '%', '*', '=', '^', 0,    ' '};
+constexpr char kPunctChars[] = {';',  '<', '>', '@', '[', '\\', ']', '_', '`', '~', '!', '\r', '\t', ',', ':',
+                                '\n', '-', '.', '$', '/', '"',  '|', '*', '(', ')', '?', '{',  '}',  '\''};
 
 using ValueTable = std::array<std::array<int8_t, 128>, 4>;
 
@@ -51,14 +51,14 @@ constexpr Latch kLatches[4][4] = {
     /* punct */ {{1, {29}}, {2, {29, 27}}, {2, {29, 28}}, {0, {}}},
 };
 
-constexpr int kShiftUpper = 27;   // in lower
-constexpr int kShiftPunct = 29;   // in upper, lower and mixed
+constexpr int kShiftUpper = 27; // in lower
+constexpr int kShiftPunct = 29; // in upper, lower and mixed
 constexpr int kPad = 29;
 
 bool InAnyTable(uint8_t code)
 {
-    return code < 128 && (kValues[0][code] >= 0 || kValues[1][code] >= 0 || kValues[2][code] >= 0 ||
-                          kValues[3][code] >= 0);
+    return code < 128 &&
+           (kValues[0][code] >= 0 || kValues[1][code] >= 0 || kValues[2][code] >= 0 || kValues[3][code] >= 0);
 }
 
 void AppendPairs(std::vector<int> &values, std::vector<uint16_t> &out)
@@ -203,7 +203,7 @@ bool CompactTextSegment(const std::vector<uint8_t> &codes, int start, int length
     return out.size() > first;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<std::vector<uint8_t>> CharacterCodes(const QString &text)
 {
@@ -281,8 +281,7 @@ int TextValue(int subMode, uint8_t code)
 
 bool CompactSegment(const std::vector<uint8_t> &codes, const Segment &segment, std::vector<uint16_t> &out)
 {
-    if (segment.length <= 0 || segment.start < 0 ||
-        segment.start + segment.length > static_cast<int>(codes.size()))
+    if (segment.length <= 0 || segment.start < 0 || segment.start + segment.length > static_cast<int>(codes.size()))
         return false;
     switch (segment.mode) {
     case kLatchText:
@@ -328,4 +327,4 @@ std::optional<std::vector<uint16_t>> CompactText(const QString &text, int32_t en
     return data;
 }
 
-}  // namespace kvLabelPrinter5::pdf417
+} // namespace kvLabelPrinter5::pdf417

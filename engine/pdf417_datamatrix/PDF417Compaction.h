@@ -18,16 +18,16 @@ enum : uint16_t {
     kLatchByte = 901,
     kLatchNumeric = 902,
     kShiftByte = 913,
-    kLatchByteFull = 924,  // byte compaction of a multiple of 6 bytes
+    kLatchByteFull = 924, // byte compaction of a multiple of 6 bytes
 };
 
 // Text sub-modes, in the order they are searched for a character.
 enum SubMode : int { kUpper = 0, kLower = 1, kMixed = 2, kPunctuation = 3 };
 
 struct Segment {
-    uint16_t mode;   // kLatchText, kLatchByte or kLatchNumeric
-    int start;       // index of the first character, from 0
-    int length;      // number of characters
+    uint16_t mode; // kLatchText, kLatchByte or kLatchNumeric
+    int start;     // index of the first character, from 0
+    int length;    // number of characters
 };
 
 // The Windows-1252 codes of the text; nothing when a character has none.
@@ -56,4 +56,4 @@ bool CompactSegment(const std::vector<uint8_t> &codes, const Segment &segment, s
 // when the text cannot be encoded in that mode.
 std::optional<std::vector<uint16_t>> CompactText(const QString &text, int32_t encodingMode);
 
-}  // namespace kvLabelPrinter5::pdf417
+} // namespace kvLabelPrinter5::pdf417

@@ -12,7 +12,10 @@ constexpr int kPrime = 929;
 // k values lowest degree first: 2 + 4 + ... + 512 = 1022 values.
 constexpr int kCoefficientCount = (2 << (kMaxEccLevel + 1)) - 2;
 
-constexpr int LevelOffset(int level) { return (2 << level) - 2; }
+constexpr int LevelOffset(int level)
+{
+    return (2 << level) - 2;
+}
 
 std::array<uint16_t, kCoefficientCount> MakeCoefficients()
 {
@@ -42,7 +45,7 @@ const std::array<uint16_t, kCoefficientCount> &Coefficients()
     static const std::array<uint16_t, kCoefficientCount> table = MakeCoefficients();
     return table;
 }
-}  // namespace
+} // namespace
 
 int EccCoefficient(int level, int j)
 {
@@ -80,4 +83,4 @@ std::vector<uint16_t> ComputeEccCodewords(const std::vector<uint16_t> &data, int
     return out;
 }
 
-}  // namespace kvLabelPrinter5::pdf417
+} // namespace kvLabelPrinter5::pdf417

@@ -10,7 +10,10 @@ namespace kvLabelPrinter5::pdf417 {
 constexpr int kMaxEccLevel = 8;
 
 // Number of error-correction codewords of a level (0 to 8): 2^(level + 1).
-constexpr int EccCodewordCount(int level) { return 2 << level; }
+constexpr int EccCodewordCount(int level)
+{
+    return 2 << level;
+}
 
 // Coefficient a_j (0 <= j < k) of the monic generator polynomial of a level,
 // lowest degree first: g(x) = x^k + a_(k-1) x^(k-1) + ... + a_1 x + a_0.
@@ -20,4 +23,4 @@ int EccCoefficient(int level, int j);
 // and pad codewords), in the order they follow the data in the symbol.
 std::vector<uint16_t> ComputeEccCodewords(const std::vector<uint16_t> &data, int level);
 
-}  // namespace kvLabelPrinter5::pdf417
+} // namespace kvLabelPrinter5::pdf417

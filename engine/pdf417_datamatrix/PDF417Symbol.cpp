@@ -12,9 +12,9 @@ namespace kvLabelPrinter5::pdf417 {
 
 namespace {
 constexpr int kMaxCells = 928;
-constexpr uint32_t kStartPattern = 0x1FEA8;    // 11111111010101000
+constexpr uint32_t kStartPattern = 0x1FEA8; // 11111111010101000
 constexpr int kStartWidth = 17;
-constexpr uint32_t kStopPattern = 0x3FA29;     // 111111101000101001
+constexpr uint32_t kStopPattern = 0x3FA29; // 111111101000101001
 constexpr int kStopWidth = 18;
 
 void PutBits(uint8_t *row, int &col, uint32_t bits, int width)
@@ -24,7 +24,7 @@ void PutBits(uint8_t *row, int &col, uint32_t bits, int width)
         out[i] = static_cast<uint8_t>((bits >> (width - 1 - i)) & 1u);
     col += width;
 }
-}  // namespace
+} // namespace
 
 int ChooseEccLevel(int n, int32_t requestedLevel)
 {
@@ -145,4 +145,4 @@ std::optional<Pdf417Symbol> BuildSymbol(const QString &text, int32_t encodingMod
     return LayOutSymbol(*data, requestedLevel);
 }
 
-}  // namespace kvLabelPrinter5::pdf417
+} // namespace kvLabelPrinter5::pdf417

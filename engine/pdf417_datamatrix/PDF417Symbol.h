@@ -11,19 +11,19 @@
 namespace kvLabelPrinter5::pdf417 {
 
 constexpr int kQuietZone = 2;          // light modules on each of the four sides
-constexpr int kMaxDataCodewords = 925;  // with the length descriptor and 2 ecc: 928
+constexpr int kMaxDataCodewords = 925; // with the length descriptor and 2 ecc: 928
 constexpr int kMaxColumns = 30;
 
 struct Pdf417Symbol {
-    int level = 0;            // error-correction level used
-    int columns = 0;          // data columns
-    int rows = 0;             // symbol rows
-    int dataCodewords = 0;    // compacted data, without length descriptor and pads
+    int level = 0;         // error-correction level used
+    int columns = 0;       // data columns
+    int rows = 0;          // symbol rows
+    int dataCodewords = 0; // compacted data, without length descriptor and pads
     int padCodewords = 0;
     // Length descriptor, data, pads, then the error-correction codewords.
     std::vector<uint16_t> codewords;
-    int matrixColumns = 0;    // 2 * quiet zone + 17 * columns + 69
-    int matrixRows = 0;       // rows + 2 * quiet zone
+    int matrixColumns = 0; // 2 * quiet zone + 17 * columns + 69
+    int matrixRows = 0;    // rows + 2 * quiet zone
     // matrixColumns x matrixRows, row 0 at the top; 1 = dark module.
     std::vector<uint8_t> modules;
 
@@ -51,4 +51,4 @@ std::optional<Pdf417Symbol> LayOutSymbol(const std::vector<uint16_t> &data, int3
 // cannot be encoded or does not fit.
 std::optional<Pdf417Symbol> BuildSymbol(const QString &text, int32_t encodingMode, int32_t requestedLevel);
 
-}  // namespace kvLabelPrinter5::pdf417
+} // namespace kvLabelPrinter5::pdf417

@@ -56,4 +56,4 @@ platform::SymbolPtr cBarcodePDF417::DrawPdf417(const QString &text) const
     return rec.Close();
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

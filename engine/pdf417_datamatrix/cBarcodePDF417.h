@@ -30,7 +30,7 @@ enum LabelPrinterPDF417EncodingMode {
 
 class cBarcodePDF417 : public IBarcode {
 public:
-    static constexpr int32_t kModuleSize = 54;  // 0.01 mm
+    static constexpr int32_t kModuleSize = 54; // 0.01 mm
 
     void SetForeColor(platform::OleColor color) override { foreColor_ = color; }
     // Null when no symbol can be made: empty or all-space code, a code that
@@ -48,4 +48,4 @@ private:
     int32_t encodingMode_ = kvPDFE_Mixed;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 1)
         return 0;
     const int mode = (data[0] & 3);            // 3 is an unknown mode
-    const int level = (data[0] >> 2) % 11 - 1;  // -1..9: 8 levels and automatic
+    const int level = (data[0] >> 2) % 11 - 1; // -1..9: 8 levels and automatic
     // The rest as UTF-16, so characters outside Windows-1252 occur too.
     QString text;
     for (size_t i = 1; i + 1 < size; i += 2)

@@ -41,7 +41,8 @@ TEST_F(Pdf417Class, SymbolOfAAtLevel2)
     // 1 column x 10 rows: 90 x 14 modules of 0.54 mm with the quiet zone.
     EXPECT_EQ(sym->FrameWidth(), 4860);
     EXPECT_EQ(sym->FrameHeight(), 756);
-    EXPECT_EQ(sym->Description(), QStringLiteral("kvLabelPrinter5") + QChar(0) + QStringLiteral("A") + QChar(0) + QChar(0));
+    EXPECT_EQ(sym->Description(),
+              QStringLiteral("kvLabelPrinter5") + QChar(0) + QStringLiteral("A") + QChar(0) + QChar(0));
     EXPECT_TRUE(sym->Texts().empty());
     ASSERT_FALSE(sym->Rects().empty());
     // The rectangles cover exactly the dark modules of the module matrix,
@@ -84,7 +85,7 @@ TEST_F(Pdf417Class, ForeColorIsTheModuleColour)
     ASSERT_TRUE(red);
     EXPECT_EQ(red->Rects().front().color, qRgb(255, 0, 0));
     // A system colour resolves through the system colour table.
-    const platform::OleColor sys = 0x80000012;  // button text
+    const platform::OleColor sys = 0x80000012; // button text
     const auto s = Make(QStringLiteral("A"), 2, kvPDFE_Mixed, sys);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->Rects().front().color, platform::ToQColor(platform::OleColorToRgb(sys)).rgb());
@@ -100,7 +101,7 @@ TEST_F(Pdf417Class, CacheReturnsTheSameSymbolForTheSameOptions)
     EXPECT_NE(Make(QStringLiteral("cached"), 3), a);
     EXPECT_NE(Make(QStringLiteral("cached"), 2, kvPDFE_Text), a);
     EXPECT_NE(Make(QStringLiteral("cached"), 2, kvPDFE_Mixed, 0x00FF00), a);
-    EXPECT_NE(Make(QStringLiteral("cached "), 2), a);  // the code is not trimmed
+    EXPECT_NE(Make(QStringLiteral("cached "), 2), a); // the code is not trimmed
     EXPECT_EQ(BarcodeSymbolCache::Count(), 5);
 }
 
@@ -111,7 +112,7 @@ TEST_F(Pdf417Class, NoSymbolForWhatCannotBeEncoded)
         QString code;
         int32_t mode;
     };
-    const QString tooLong(1851, QLatin1Char('A'));  // 926 data codewords
+    const QString tooLong(1851, QLatin1Char('A')); // 926 data codewords
     const Case cases[] = {
         {"empty", QString(), kvPDFE_Mixed},
         {"spaces only", QStringLiteral("   "), kvPDFE_Text},
@@ -125,10 +126,10 @@ TEST_F(Pdf417Class, NoSymbolForWhatCannotBeEncoded)
     for (const Case &c : cases) {
         cBarcodePDF417 b;
         EXPECT_FALSE(Make(c.code, 2, c.mode, 0, &b)) << c.name;
-        EXPECT_EQ(b.LastErr(), 0) << c.name;  // the element turns a null symbol into its error
+        EXPECT_EQ(b.LastErr(), 0) << c.name; // the element turns a null symbol into its error
     }
     EXPECT_EQ(BarcodeSymbolCache::Count(), 0);
-    EXPECT_TRUE(Make(tooLong.left(1850), 2, kvPDFE_Text));  // 925 codewords still fit
+    EXPECT_TRUE(Make(tooLong.left(1850), 2, kvPDFE_Text)); // 925 codewords still fit
 }
 
 // ---- Read-back with ZXingReader -------------------------------------------
@@ -158,30 +159,40 @@ std::vector<ReadCase> ReadBackCases()
         {"bytes, 7", Latin("\xC4\xD6\xDC\xE4\xF6\xFC\xDF"), 2, kvPDFE_Mixed},
         {"euro and controls", Latin("\x80 \x01\x02\x1B\x7F end"), 2, kvPDFE_Mixed},
         {"numeric", QStringLiteral("123456"), 2, kvPDFE_Mixed},
-        {"numeric mode, 45 digits", QStringLiteral("123456789012345678901234567890123456789012345"), 4,
-         kvPDFE_Numeric},
+        {"numeric mode, 45 digits", QStringLiteral("123456789012345678901234567890123456789012345"), 4, kvPDFE_Numeric},
         {"numeric mode, leading zeros", QStringLiteral("000000000000000000000000000000000000000000000000007"), 2,
          kvPDFE_Numeric},
         {"mix", QStringLiteral("A1B"), 2, kvPDFE_Mixed},
-        {"mix of all three", Latin("Order 4711: 12\xD7 Stra\xDF" "e 99, \xA9 2026"), 3, kvPDFE_Mixed},
+        {"mix of all three",
+         Latin("Order 4711: 12\xD7 Stra\xDF"
+               "e 99, \xA9 2026"),
+         3, kvPDFE_Mixed},
         {"text mode with digits", QStringLiteral("ABC 0123456789 xyz"), 2, kvPDFE_Text},
         // Characters that no text table holds go through byte compaction
         // inside text mode.
         {"text mode café", Latin("caf\xE9"), 2, kvPDFE_Text},
         {"text mode single byte after odd upper", Latin("X\xE9Y"), 2, kvPDFE_Text},
-        {"text mode single byte after odd lower", Latin("abc\xE9" "def"), 2, kvPDFE_Text},
-        {"text mode single byte after odd mixed", Latin("1\xE9" "2"), 2, kvPDFE_Text},
+        {"text mode single byte after odd lower",
+         Latin("abc\xE9"
+               "def"),
+         2, kvPDFE_Text},
+        {"text mode single byte after odd mixed",
+         Latin("1\xE9"
+               "2"),
+         2, kvPDFE_Text},
         {"text mode single byte in punctuation", Latin("a;;;\xE9;;"), 2, kvPDFE_Text},
-        {"text mode byte runs", Latin("na\xEFve fa\xE7" "ade \xE0\xE9\xE8\xF9 \x01\x02\x03\x04\x05\x06 \xFF"), 2,
-         kvPDFE_Text},
+        {"text mode byte runs",
+         Latin("na\xEFve fa\xE7"
+               "ade \xE0\xE9\xE8\xF9 \x01\x02\x03\x04\x05\x06 \xFF"),
+         2, kvPDFE_Text},
         {"text mode bytes only", Latin("\xE9"), 2, kvPDFE_Text},
         {"text mode byte run at start", Latin("\xE9\xE9 ok"), 2, kvPDFE_Text},
         {"automatic level", QStringLiteral("automatic level"), 9, kvPDFE_Mixed},
         {"narrowest: one column", QStringLiteral("A"), 0, kvPDFE_Mixed},
     };
     for (int level = 0; level <= 8; ++level)
-        cases.push_back({QStringLiteral("level %1").arg(level), QStringLiteral("Level test %1: abc XYZ 98765").arg(level),
-                         level, kvPDFE_Mixed});
+        cases.push_back({QStringLiteral("level %1").arg(level),
+                         QStringLiteral("Level test %1: abc XYZ 98765").arg(level), level, kvPDFE_Mixed});
     // Near the capacity limit: 925 data codewords, 16 columns x 58 rows.
     QString upper;
     for (int i = 0; i < 1850; ++i)
@@ -222,7 +233,7 @@ TEST_F(Pdf417Class, EverySymbolReadsBackAsItsCode)
             EXPECT_EQ(laid->columns, 16) << qPrintable(c.name);
         }
     }
-    EXPECT_EQ(levels[levels.size() - 4], 0);  // capacity, text: level 5 does not fit
+    EXPECT_EQ(levels[levels.size() - 4], 0); // capacity, text: level 5 does not fit
     const auto results = testsupport::DecodeManyWithZXing(images, QStringLiteral("PDF417"));
     ASSERT_EQ(results.size(), cases.size());
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -230,7 +241,8 @@ TEST_F(Pdf417Class, EverySymbolReadsBackAsItsCode)
         EXPECT_TRUE(r.ok) << qPrintable(cases[i].name) << "\n" << qPrintable(r.raw);
         EXPECT_EQ(r.bytes, platform::ToCp1252(cases[i].code)) << qPrintable(cases[i].name);
         EXPECT_TRUE(r.raw.contains(QStringLiteral("EC Level:   %1").arg(levels[i])))
-            << qPrintable(cases[i].name) << " level " << levels[i] << "\n" << qPrintable(r.raw);
+            << qPrintable(cases[i].name) << " level " << levels[i] << "\n"
+            << qPrintable(r.raw);
     }
 }
 
@@ -284,4 +296,4 @@ TEST_F(Pdf417Class, PureTextSymbolsEqualZint)
     }
 }
 
-}  // namespace
+} // namespace

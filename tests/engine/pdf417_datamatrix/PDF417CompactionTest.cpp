@@ -66,17 +66,24 @@ INSTANTIATE_TEST_SUITE_P(
         CompactCase{"punctuation latch and back", QStringLiteral("A;;B"), 0, Cw({28, 750, 29, 59})},
         CompactCase{"double quote", QStringLiteral("a\"b"), 0, Cw({810, 890, 59})},
         CompactCase{"six bytes", Ansi("\xC4\xD6\xDC\xE4\xF6\xFC"), 0, Cw({924, 329, 782, 160, 487, 96})},
-        CompactCase{"seven bytes", Ansi("\xC4\xD6\xDC\xE4\xF6\xFC\xDF"), 0,
-                    Cw({901, 329, 782, 160, 487, 96, 223})},
-        CompactCase{"delete is a byte", Ansi("ab\x7F" "cd"), 0, Cw({810, 59, 901, 127, 900, 812, 119})},
+        CompactCase{"seven bytes", Ansi("\xC4\xD6\xDC\xE4\xF6\xFC\xDF"), 0, Cw({901, 329, 782, 160, 487, 96, 223})},
+        CompactCase{"delete is a byte",
+                    Ansi("ab\x7F"
+                         "cd"),
+                    0, Cw({810, 59, 901, 127, 900, 812, 119})},
         CompactCase{"text mode takes digits as text", QStringLiteral("A1"), 1, Cw({28, 59})},
         CompactCase{"numeric mode", QStringLiteral("123456"), 2, Cw({902, 1, 348, 256})},
         // Characters without a text table value travel as bytes inside text:
         // a single one by the byte shift, a run by a byte latch and back.
         CompactCase{"text mode shifts a single byte", Ansi("caf\xE9"), 1, Cw({812, 5, 913, 0xE9})},
-        CompactCase{"odd values closed by a latch before the shift", Ansi("ca\xE9" "f"), 1,
-                    Cw({812, 28, 913, 0xE9, 815})},
-        CompactCase{"byte run inside text", Ansi("ab\xE9\xE8" "cd"), 1, Cw({810, 59, 901, 0xE9, 0xE8, 900, 812, 119})},
+        CompactCase{"odd values closed by a latch before the shift",
+                    Ansi("ca\xE9"
+                         "f"),
+                    1, Cw({812, 28, 913, 0xE9, 815})},
+        CompactCase{"byte run inside text",
+                    Ansi("ab\xE9\xE8"
+                         "cd"),
+                    1, Cw({810, 59, 901, 0xE9, 0xE8, 900, 812, 119})},
         CompactCase{"text mode of bytes only", Ansi("\xE9"), 1, Cw({913, 0xE9})}));
 
 TEST(Pdf417Compaction, NumericGroupsOf44Digits)
@@ -113,12 +120,14 @@ TEST(Pdf417Compaction, NumericGroupsOf44Digits)
 
 TEST(Pdf417Compaction, SegmentsCoverTheTextWithoutGaps)
 {
-    const auto codes = CharacterCodes(Ansi("ab12\x01\x02" "cd\xE9" "3"));
+    const auto codes = CharacterCodes(Ansi("ab12\x01\x02"
+                                           "cd\xE9"
+                                           "3"));
     ASSERT_TRUE(codes.has_value());
     const auto segs = SplitIntoSegments(*codes);
-    const std::vector<std::tuple<int, int, int>> expected = {
-        {kLatchText, 0, 2}, {kLatchNumeric, 2, 2}, {kLatchByte, 4, 2},
-        {kLatchText, 6, 2}, {kLatchByte, 8, 1},    {kLatchNumeric, 9, 1}};
+    const std::vector<std::tuple<int, int, int>> expected = {{kLatchText, 0, 2}, {kLatchNumeric, 2, 2},
+                                                             {kLatchByte, 4, 2}, {kLatchText, 6, 2},
+                                                             {kLatchByte, 8, 1}, {kLatchNumeric, 9, 1}};
     ASSERT_EQ(segs.size(), expected.size());
     for (size_t i = 0; i < segs.size(); ++i)
         EXPECT_EQ(std::make_tuple(int(segs[i].mode), segs[i].start, segs[i].length), expected[i]) << i;
@@ -156,4 +165,4 @@ TEST(Pdf417Compaction, EveryTableCharacterHasOneHome)
         EXPECT_TRUE(TextValue(kMixed, uint8_t(c)) >= 0 && TextValue(kPunctuation, uint8_t(c)) >= 0) << c;
 }
 
-}  // namespace
+} // namespace

@@ -99,8 +99,8 @@ TEST(Pdf417Patterns, EveryPatternHasTheShapeAndClusterOfItsColumn)
                     runs.push_back(1);
                 prev = bit;
             }
-            ASSERT_EQ((p >> 16) & 1, 1u) << cw;  // starts with a bar
-            ASSERT_EQ(p & 1, 0u) << cw;          // ends with a space
+            ASSERT_EQ((p >> 16) & 1, 1u) << cw; // starts with a bar
+            ASSERT_EQ(p & 1, 0u) << cw;         // ends with a space
             ASSERT_EQ(runs.size(), 8u) << column << "/" << cw;
             for (int w : runs)
                 ASSERT_TRUE(w >= 1 && w <= 6) << column << "/" << cw;
@@ -122,4 +122,4 @@ TEST(Pdf417Patterns, FirstAndLastCodeword)
     }
 }
 
-}  // namespace
+} // namespace

@@ -16,10 +16,26 @@ TEST(Pdf417Symbol, ErrorCorrectionLevelChoice)
     };
     const Case cases[] = {
         // A requested level holds while its codewords fit.
-        {1, 8, 8}, {415, 8, 8}, {416, 8, 7}, {925, 8, 0}, {925, 0, 0}, {10, 0, 0}, {10, 5, 5},
+        {1, 8, 8},
+        {415, 8, 8},
+        {416, 8, 7},
+        {925, 8, 0},
+        {925, 0, 0},
+        {10, 0, 0},
+        {10, 5, 5},
         // Any other value asks for the automatic level.
-        {1, 9, 2}, {40, -1, 2}, {41, 9, 3}, {160, 9, 3}, {161, 9, 4}, {320, 9, 4}, {321, 9, 5},
-        {863, 9, 5}, {864, 9, 4}, {920, 9, 1}, {924, 9, 0}, {925, 100, 0},
+        {1, 9, 2},
+        {40, -1, 2},
+        {41, 9, 3},
+        {160, 9, 3},
+        {161, 9, 4},
+        {320, 9, 4},
+        {321, 9, 5},
+        {863, 9, 5},
+        {864, 9, 4},
+        {920, 9, 1},
+        {924, 9, 0},
+        {925, 100, 0},
     };
     for (const Case &c : cases)
         EXPECT_EQ(ChooseEccLevel(c.n, c.requested), c.level) << "n " << c.n << " requested " << c.requested;
@@ -33,10 +49,9 @@ TEST(Pdf417Symbol, RowsColumnsAndPadding)
         int level, columns, rows, pads;
     };
     const Case cases[] = {
-        {1, 2, 2, 1, 10, 0},     // the text A
-        {1, 8, 8, 12, 43, 2},
-        {1, 0, 0, 1, 4, 0},      // the narrowest symbol
-        {925, 5, 0, 16, 58, 0},  // the largest: 928 cells
+        {1, 2, 2, 1, 10, 0},                        // the text A
+        {1, 8, 8, 12, 43, 2},   {1, 0, 0, 1, 4, 0}, // the narrowest symbol
+        {925, 5, 0, 16, 58, 0},                     // the largest: 928 cells
         {415, 8, 8, 16, 58, 0},
     };
     for (const Case &c : cases) {
@@ -53,6 +68,16 @@ TEST(Pdf417Symbol, RowsColumnsAndPadding)
             EXPECT_EQ(sym->codewords[static_cast<size_t>(c.n + 1 + p)], kLatchText);
     }
     EXPECT_FALSE(LayOutSymbol(std::vector<uint16_t>(926, 29), 0).has_value());
+}
+
+TEST(Pdf417Symbol, CodewordsOfPdf417AtLevel2)
+{
+    const auto sym = BuildSymbol(QStringLiteral("PDF417"), 0, 2);
+    ASSERT_TRUE(sym.has_value());
+    EXPECT_EQ(sym->columns, 1);
+    EXPECT_EQ(sym->rows, 14);
+    const std::vector<uint16_t> expected = {6, 453, 179, 902, 1, 517, 829, 819, 279, 444, 710, 613, 761, 101};
+    EXPECT_EQ(sym->codewords, expected);
 }
 
 TEST(Pdf417Symbol, ModuleMatrixRowsHoldStartIndicatorsCodewordsAndStop)
@@ -97,4 +122,4 @@ TEST(Pdf417Symbol, EmptyOrAllSpaceTextMakesNoSymbol)
     EXPECT_GT(spaced->dataCodewords, plain->dataCodewords);
 }
 
-}  // namespace
+} // namespace
