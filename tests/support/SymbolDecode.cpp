@@ -2,6 +2,7 @@
 
 #include "support/TestSupport.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -61,6 +62,58 @@ DecodeResult DecodeWithZXing(const QImage &image, const QString &format)
         args << QStringLiteral("-format") << format;
     args << path;
     return ParseZXing(RunTool(QStringLiteral("ZXingReader"), args));
+}
+
+std::vector<DecodeResult> DecodeManyWithZXing(const std::vector<QImage> &images, const QString &format)
+{
+    std::vector<DecodeResult> results(images.size());
+    if (images.empty())
+        return results;
+    QTemporaryDir dir;
+    QStringList args;
+    if (!format.isEmpty())
+        args << QStringLiteral("-format") << format;
+    for (size_t i = 0; i < images.size(); ++i) {
+        const QString path = dir.filePath(QStringLiteral("s%1.png").arg(i));
+        images[i].save(path);
+        args << path;
+    }
+    const ToolResult r = RunTool(QStringLiteral("ZXingReader"), args, 300000);
+    // The reader prints one block per symbol found, each starting with its
+    // "File:" line; a file with no symbol gets a block with an "Error:" line
+    // or none at all.
+    DecodeResult *cur = nullptr;
+    for (const QString &line : r.out.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("File:"))) {
+            const QString name = QFileInfo(line.mid(5).trimmed()).fileName();
+            cur = nullptr;
+            bool okIndex = false;
+            const size_t index = name.mid(1, name.size() - 5).toUInt(&okIndex);
+            if (okIndex && index < results.size() && results[index].raw.isEmpty())
+                cur = &results[index];
+            continue;
+        }
+        if (!cur)
+            continue;
+        cur->raw += line + QLatin1Char('\n');
+        if (line.startsWith(QStringLiteral("Text:"))) {
+            QString t = line.mid(5).trimmed();
+            if (t.size() >= 2 && t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"')))
+                t = t.mid(1, t.size() - 2);
+            cur->text = t;
+            cur->ok = true;
+        } else if (line.startsWith(QStringLiteral("Bytes:"))) {
+            cur->bytes = QByteArray::fromHex(line.mid(6).trimmed().toLatin1());
+        } else if (line.startsWith(QStringLiteral("Format:"))) {
+            cur->format = line.mid(7).trimmed();
+        } else if (line.startsWith(QStringLiteral("Error:")) && !line.mid(6).trimmed().isEmpty()) {
+            cur->ok = false;
+        }
+    }
+    for (auto &d : results)
+        if (d.raw.isEmpty())
+            d.raw = r.err.isEmpty() ? QStringLiteral("no symbol found") : r.err;
+    return results;
 }
 
 DecodeResult DecodeWithDmtx(const QImage &image)

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QString>
+#include <vector>
 
 namespace testsupport {
 
@@ -19,12 +20,18 @@ struct DecodeResult {
     QString text;      // decoded text (ZXingReader's "Text:" line)
     QString format;    // the reader's format name
     QString raw;       // the reader's whole output, for failure messages
+    QByteArray bytes;  // decoded bytes (the reader's "Bytes:" line); batch decoding only
 };
 
 // ZXingReader on a PNG written from the image; `format` restricts the reader
 // to one symbology (e.g. "EAN-13", "Code128", "QRCode", "MicroQRCode",
 // "DataMatrix", "PDF417"); empty means any.
 DecodeResult DecodeWithZXing(const QImage &image, const QString &format = QString());
+
+// ZXingReader on many images in one run (one result per image, in order),
+// so that a test can check hundreds of symbols without a process each.
+std::vector<DecodeResult> DecodeManyWithZXing(const std::vector<QImage> &images,
+                                              const QString &format = QString());
 
 // dmtxread on the image; ok with the decoded bytes as Latin-1 text.
 DecodeResult DecodeWithDmtx(const QImage &image);

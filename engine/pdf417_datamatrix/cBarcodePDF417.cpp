@@ -1,0 +1,59 @@
+#include "engine/pdf417_datamatrix/cBarcodePDF417.h"
+
+#include "engine/barcode/BarcodeSymbolCache.h"
+#include "engine/barcode/BarcodeTypes.h"
+#include "engine/control/LibraryInfo.h"
+#include "engine/pdf417_datamatrix/PDF417Symbol.h"
+
+namespace kvLabelPrinter5 {
+
+platform::SymbolPtr cBarcodePDF417::EmfMake(const QString &code)
+{
+    BarcodeCacheKey key;
+    key.symbology = kvCodePDF417;
+    key.code = code;
+    key.color = static_cast<int32_t>(foreColor_);
+    key.more[0] = errorCorrectionLevel_;
+    key.more[1] = encodingMode_;
+    if (auto hit = BarcodeSymbolCache::Get(key)) {
+        SetLastErr(hit->lastErr);
+        SetLastErrDesc(hit->lastErrDesc);
+        return hit->symbol;
+    }
+    platform::SymbolPtr symbol = DrawPdf417(code);
+    if (symbol)
+        BarcodeSymbolCache::Put(key, {symbol, LastErr(), LastErrDesc()});
+    return symbol;
+}
+
+platform::SymbolPtr cBarcodePDF417::DrawPdf417(const QString &text) const
+{
+    const auto sym = pdf417::BuildSymbol(text, encodingMode_, errorCorrectionLevel_);
+    if (!sym)
+        return nullptr;
+    platform::SymbolRecorder rec(double(sym->matrixColumns) * kModuleSize, double(sym->matrixRows) * kModuleSize,
+                                 LibraryTitle(), text);
+    const QRgb color = platform::ToQColor(platform::OleColorToRgb(foreColor_)).rgb();
+    // One rectangle per run of dark modules in a row: the same picture as a
+    // square per module, with half the records and no seams between the
+    // modules of a bar where a viewer smooths edges. y grows upwards, so rows
+    // go down from the top edge at 0.
+    for (int r = 0; r < sym->matrixRows; ++r) {
+        const uint8_t *row = sym->modules.data() + static_cast<size_t>(r) * sym->matrixColumns;
+        const int32_t top = -(r * kModuleSize);
+        for (int c = 0; c < sym->matrixColumns;) {
+            if (!row[c]) {
+                ++c;
+                continue;
+            }
+            int end = c + 1;
+            while (end < sym->matrixColumns && row[end])
+                ++end;
+            rec.FillRect(c * kModuleSize, top, end * kModuleSize, top - kModuleSize, color);
+            c = end;
+        }
+    }
+    return rec.Close();
+}
+
+} // namespace kvLabelPrinter5
