@@ -1,5 +1,6 @@
 #include "platform/VbFormat.h"
 
+#include "platform/ComError.h"
 #include "platform/DateSerial.h"
 #include "platform/VbMath.h"
 
@@ -1276,7 +1277,11 @@ bool ParseLocaleNumber(const QString &text, double *value, const LocaleInfo &inf
             if (!ok)
                 return false;
         }
-        *value = Val(s);
+        try {
+            *value = Val(s);
+        } catch (const ComError &) {
+            return false;  // beyond 32 bits: not a number of this kind
+        }
         return true;
     }
     bool negative = false;
@@ -1337,7 +1342,7 @@ bool ParseLocaleNumber(const QString &text, double *value, const LocaleInfo &inf
     }
     if (!digits)
         return false;
-    if (i < n && (s[i] == u'e' || s[i] == u'E' || s[i] == u'd' || s[i] == u'D')) {
+    if (i < n && (s[i] == u'e' || s[i] == u'E')) {
         plain += u'e';
         ++i;
         if (i < n && (s[i] == u'+' || s[i] == u'-'))

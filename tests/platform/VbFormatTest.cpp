@@ -169,9 +169,12 @@ TEST_F(FormatEnUs, ValuesOfOtherTypesInNumberFormats)
         {QStringLiteral("$12.30"), "0.000", "12.300"},
         {QStringLiteral("0007"), "000000", "000007"},
         {QStringLiteral("&H1F"), "0", "31"},
+        {QStringLiteral("&H0CCCCCCCCCCC"), "0", "&H0CCCCCCCCCCC"},
         // A text that is no number comes back as it is.
         {QStringLiteral("abc"), "0.00", "abc"},
         {QStringLiteral("FF"), "0000", "FF"},
+        {QStringLiteral("1D5"), "0", "1D5"},
+        {QStringLiteral("1E5"), "#,##0", "100,000"},
         {QStringLiteral(""), "0.00", ""},
         {QStringLiteral("3,5"), "0.00", "35.00"},  // "," groups in this locale
         {true, "0", "-1"},
