@@ -61,14 +61,15 @@ public:
     T &Item(int32_t index1) { return entries_[static_cast<size_t>(CheckIndex(index1))].item; }
     const T &Item(const QString &key) const { return entries_[static_cast<size_t>(CheckKey(key))].item; }
     T &Item(const QString &key) { return entries_[static_cast<size_t>(CheckKey(key))].item; }
-    const T &Item(const CollectionPosition &at) const { return entries_[static_cast<size_t>(Resolve(at))].item; }
+    // By a position that holds an index or a key (a host's Variant argument).
+    const T &ItemAt(const CollectionPosition &at) const { return entries_[static_cast<size_t>(Resolve(at))].item; }
 
     // The key of the item at an index (empty when it has none).
     const QString &Key(int32_t index1) const { return entries_[static_cast<size_t>(CheckIndex(index1))].key; }
 
     void Remove(int32_t index1) { entries_.erase(entries_.begin() + CheckIndex(index1)); }
     void Remove(const QString &key) { entries_.erase(entries_.begin() + CheckKey(key)); }
-    void Remove(const CollectionPosition &at) { entries_.erase(entries_.begin() + Resolve(at)); }
+    void RemoveAt(const CollectionPosition &at) { entries_.erase(entries_.begin() + Resolve(at)); }
 
     bool Contains(const QString &key) const { return !key.isEmpty() && Find(key) >= 0; }
     // The 1-based index of the item with the key, or 0.

@@ -52,6 +52,10 @@ TEST(KeyedCollection, AddsInOrderAndFindsByIndexOrKey)
 
     c.Remove(1);
     c.Remove(QStringLiteral("KEYC"));
+    EXPECT_EQ(c.ItemAt(QStringLiteral("keya")), "A");
+    EXPECT_EQ(c.ItemAt(2), "y");
+    const KeyedCollection<QString> &view = c;
+    EXPECT_EQ(view.Item(QStringLiteral("KeyA")), "A");
     EXPECT_EQ(Items(c), "A,y,b,z");
     EXPECT_FALSE(c.Contains("keyC"));
     c.Add("c2", "keyC");  // the key is free again
@@ -71,6 +75,8 @@ TEST(KeyedCollection, ErrorsOfTheHostLanguage)
     EXPECT_EQ(ErrorOf([&] { c.Item(QString()); }), 5);
     EXPECT_EQ(ErrorOf([&] { c.Remove(-1); }), 9);
     EXPECT_EQ(ErrorOf([&] { c.Remove(QStringLiteral("none")); }), 5);
+    EXPECT_EQ(ErrorOf([&] { c.ItemAt({}); }), 5);
+    EXPECT_EQ(ErrorOf([&] { c.RemoveAt(9); }), 9);
     EXPECT_EQ(ErrorOf([&] { c.Add(4, "", 1, 2); }), 5);     // before and after
     EXPECT_EQ(ErrorOf([&] { c.Add(4, "", 7); }), 9);        // before a missing index
     EXPECT_EQ(ErrorOf([&] { c.Add(4, "", "nokey"); }), 5);  // before a missing key
