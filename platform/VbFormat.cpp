@@ -642,7 +642,6 @@ QString FormatNumberSection(const Value &v, const Section &s, bool writeSign, co
         for (int k = 0; k < nd; ++k)
             emitDigit(k);
     };
-    bool wholeDone = s.whole > 0 ? false : true;
     for (const Token &t : s.tokens) {
         switch (t.tok) {
         case Tok::Literal:
@@ -668,11 +667,8 @@ QString FormatNumberSection(const Value &v, const Section &s, bool writeSign, co
             }
             break;
         case Tok::Decimal:
-            if (!wholeDone) {
-                // Unreachable: placeholders come before the point.
-            } else if (s.whole == 0) {
+            if (s.whole == 0)
                 emitWholeRemainder();
-            }
             afterDecimal = true;
             out += info.decimalSeparator;
             break;
