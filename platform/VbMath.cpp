@@ -90,8 +90,9 @@ double Val(const QString &text)
                 if (!ok)
                     break;
                 v = v * base + d;
+                // More than 32 bits is an overflow, as in the host language.
                 if (v > 0xFFFFFFFFLL)
-                    break;
+                    RaiseRuntimeError(kErrOverflow);
             }
             // Hex and octal literals of up to 16 bits are signed 16-bit values,
             // longer ones signed 32-bit values, as the host language reads them.
@@ -126,6 +127,9 @@ double Val(const QString &text)
     }
     bool ok = false;
     const double v = num.toDouble(&ok);
+    // A number beyond the range of Double overflows.
+    if (std::isinf(v))
+        RaiseRuntimeError(kErrOverflow);
     return ok ? v : 0.0;
 }
 

@@ -28,7 +28,9 @@ int32_t MulDiv(int32_t a, int32_t b, int32_t c);
 // Val: the number at the start of a text, in the host language's manner:
 // blanks, tabs and line feeds are skipped anywhere; "&H"/"&O" prefixes read
 // hex and octal; the decimal point is always "."; reading stops at the first
-// character that cannot continue a number; no number gives 0.
+// character that cannot continue a number; no number gives 0. A hex or
+// octal number beyond 32 bits, or a number beyond the range of Double,
+// raises error 6 (overflow).
 double Val(const QString &text);
 
 }  // namespace platform

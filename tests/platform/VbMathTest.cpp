@@ -57,3 +57,33 @@ TEST(VbMath, Val)
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.in)), c.out) << c.in;
 }
+
+TEST(VbMath, ValWidthOfHexAndOctalAndOverflow)
+{
+    struct Case { const char *in; double out; } cases[] = {
+        {"&H7FFF", 32767}, {"&H8000", -32768}, {"&H10000", 65536}, {"&H7FFFFFFF", 2147483647},
+        {"&H80000000", -2147483648.0}, {"&HFFFFFFFF", -1}, {"&O177777", -1}, {"&h1f", 31}, {"&H", 0},
+        {"&HG", 0}, {"1e308", 1e308}, {"-1e-400", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.in)), c.out) << c.in;
+    for (const char *overflow : {"&H100000000", "&O77777777777", "1e400", "-1e309"}) {
+        try {
+            Val(QString::fromUtf8(overflow));
+            ADD_FAILURE() << overflow;
+        } catch (const ComError &e) {
+            EXPECT_EQ(e.Number(), 6) << overflow;
+        }
+    }
+}
+
+TEST(VbMath, MulDivEdges)
+{
+    EXPECT_EQ(MulDiv(-2147483647 - 1, 1, -1), -1);  // 2^31 does not fit
+    EXPECT_EQ(MulDiv(-2147483647 - 1, 1, 1), -2147483647 - 1);
+    EXPECT_EQ(MulDiv(-1, 1, 2), -1);                // halves away from zero
+    EXPECT_EQ(MulDiv(3, 5, -2), -8);
+    EXPECT_EQ(MulDiv(-3, -5, -2), -8);
+    EXPECT_EQ(MulDiv(46341, 46341, 1), -1);         // 2147488281 overflows
+    EXPECT_EQ(MulDiv(0, 0, 5), 0);
+}

@@ -1,0 +1,116 @@
+// The host language's Collection: items numbered from 1 in insertion order,
+// optionally found by a text key that is compared without letter case.
+// Errors are those of the host language: 5 for a missing key or a bad
+// argument, 9 for an index out of range, 457 for a key already in use.
+#pragma once
+
+#include "platform/ComError.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+// A place in a collection: nothing, a 1-based index or a key.
+class CollectionPosition {
+public:
+    CollectionPosition() = default;
+    CollectionPosition(int32_t index) : value_(index) {}
+    CollectionPosition(const QString &key) : value_(key) {}
+    CollectionPosition(const char *key) : value_(QString::fromUtf8(key)) {}
+
+    bool IsSet() const { return !std::holds_alternative<std::monostate>(value_); }
+    const std::variant<std::monostate, int32_t, QString> &Value() const { return value_; }
+
+private:
+    std::variant<std::monostate, int32_t, QString> value_;
+};
+
+template <class T>
+class KeyedCollection {
+public:
+    struct Entry {
+        QString key;  // as given; empty when the item has none
+        T item;
+    };
+    using const_iterator = typename std::vector<Entry>::const_iterator;
+
+    int32_t Count() const { return static_cast<int32_t>(entries_.size()); }
+
+    // Adds an item at the end, or before / after the item at a position
+    // (at most one of the two). An empty key adds the item without a key.
+    void Add(T item, const QString &key = QString(), const CollectionPosition &before = {},
+             const CollectionPosition &after = {})
+    {
+        if (before.IsSet() && after.IsSet())
+            RaiseRuntimeError(kErrInvalidProcedureCall);
+        if (!key.isEmpty() && Find(key) >= 0)
+            RaiseRuntimeError(kErrKeyAlreadyAssociated);
+        size_t at = entries_.size();
+        if (before.IsSet())
+            at = static_cast<size_t>(Resolve(before));
+        else if (after.IsSet())
+            at = static_cast<size_t>(Resolve(after)) + 1;
+        entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), Entry{key, std::move(item)});
+    }
+
+    const T &Item(int32_t index1) const { return entries_[static_cast<size_t>(CheckIndex(index1))].item; }
+    T &Item(int32_t index1) { return entries_[static_cast<size_t>(CheckIndex(index1))].item; }
+    const T &Item(const QString &key) const { return entries_[static_cast<size_t>(CheckKey(key))].item; }
+    T &Item(const QString &key) { return entries_[static_cast<size_t>(CheckKey(key))].item; }
+    // By a position that holds an index or a key (a host's Variant argument).
+    const T &ItemAt(const CollectionPosition &at) const { return entries_[static_cast<size_t>(Resolve(at))].item; }
+
+    // The key of the item at an index (empty when it has none).
+    const QString &Key(int32_t index1) const { return entries_[static_cast<size_t>(CheckIndex(index1))].key; }
+
+    void Remove(int32_t index1) { entries_.erase(entries_.begin() + CheckIndex(index1)); }
+    void Remove(const QString &key) { entries_.erase(entries_.begin() + CheckKey(key)); }
+    void RemoveAt(const CollectionPosition &at) { entries_.erase(entries_.begin() + Resolve(at)); }
+
+    bool Contains(const QString &key) const { return !key.isEmpty() && Find(key) >= 0; }
+    // The 1-based index of the item with the key, or 0.
+    int32_t IndexOf(const QString &key) const { return key.isEmpty() ? 0 : static_cast<int32_t>(Find(key) + 1); }
+
+    void Clear() { entries_.clear(); }
+
+    const_iterator begin() const { return entries_.begin(); }
+    const_iterator end() const { return entries_.end(); }
+
+private:
+    std::ptrdiff_t Find(const QString &key) const
+    {
+        for (size_t i = 0; i < entries_.size(); ++i)
+            if (!entries_[i].key.isEmpty() && entries_[i].key.compare(key, Qt::CaseInsensitive) == 0)
+                return static_cast<std::ptrdiff_t>(i);
+        return -1;
+    }
+    std::ptrdiff_t CheckIndex(int32_t index1) const
+    {
+        if (index1 < 1 || index1 > Count())
+            RaiseRuntimeError(kErrSubscriptOutOfRange);
+        return index1 - 1;
+    }
+    std::ptrdiff_t CheckKey(const QString &key) const
+    {
+        const std::ptrdiff_t i = key.isEmpty() ? -1 : Find(key);
+        if (i < 0)
+            RaiseRuntimeError(kErrInvalidProcedureCall);
+        return i;
+    }
+    std::ptrdiff_t Resolve(const CollectionPosition &at) const
+    {
+        if (const auto *i = std::get_if<int32_t>(&at.Value()))
+            return CheckIndex(*i);
+        if (const auto *k = std::get_if<QString>(&at.Value()))
+            return CheckKey(*k);
+        RaiseRuntimeError(kErrInvalidProcedureCall);
+    }
+
+    std::vector<Entry> entries_;
+};
+
+}  // namespace platform
