@@ -3,7 +3,6 @@
 #include "engine/model/LocaleFormats.h"
 #include "platform/VbMath.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
@@ -257,7 +256,7 @@ QString FormatNumberSection(double value, const QString &section)
         fracDigits.chop(1);
     if (grouping) {
         QString grouped;
-        const QString groupSep = QLocale::system().groupSeparator();
+        const QString groupSep = LocaleGroupSeparator();
         for (int i = 0; i < intDigits.size(); ++i) {
             if (i > 0 && (intDigits.size() - i) % 3 == 0)
                 grouped.append(groupSep);

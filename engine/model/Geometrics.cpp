@@ -153,13 +153,23 @@ void Geometrics::SetSelectionT(float value)
 // almost one): the box is then scaled as a whole, keeping its proportions,
 // to the requested extent (to the least-squares best scale when both are
 // requested). The top-left corner of the selection box stays where it is.
-void Geometrics::ResizeRotated(double wantW, double wantH)
+bool Geometrics::ResizeRotated(double wantW, double wantH)
 {
     double s = 0, c = 1;
     bool odd = false;
     QuarterAngle(rotation_, &s, &c, &odd);
     const double a = odd ? s : c;
     const double b = odd ? c : s;
+
+    // A requested extent equal to the current one asks for nothing: the
+    // physical box is left exactly as it is (placing an object re-applies
+    // its own selection box and must not reshape it).
+    if (wantW == selW_)
+        wantW = -1;
+    if (wantH == selH_)
+        wantH = -1;
+    if (wantW < 0 && wantH < 0)
+        return false;
 
     const double w0 = a * physW_ + b * physH_;
     const double h0 = b * physW_ + a * physH_;
@@ -214,6 +224,7 @@ void Geometrics::ResizeRotated(double wantW, double wantH)
     h = platform::RoundHalfEven(h);
     physL_ = static_cast<float>(keepL + (w - physW_) / 2.0);
     physT_ = static_cast<float>(keepT + (h - physH_) / 2.0);
+    return true;
 }
 
 void Geometrics::SetSelectionW(float value)
@@ -224,8 +235,8 @@ void Geometrics::SetSelectionW(float value)
         physW_ = physW_ + (value - selW_);
         selW_ = value;
     } else {
-        ResizeRotated(value, -1);
-        UpdateSelectionBox();
+        if (ResizeRotated(value, -1))
+            UpdateSelectionBox();
     }
     Change.Raise(true);
 }
@@ -238,8 +249,8 @@ void Geometrics::SetSelectionH(float value)
         physH_ = physH_ + (value - selH_);
         selH_ = value;
     } else {
-        ResizeRotated(-1, value);
-        UpdateSelectionBox();
+        if (ResizeRotated(-1, value))
+            UpdateSelectionBox();
     }
     Change.Raise(true);
 }
@@ -267,8 +278,8 @@ void Geometrics::SelectionMove(float selectionL, float selectionT, float selecti
             selH_ = selectionH;
         }
     } else if (resizeW || resizeH) {
-        ResizeRotated(resizeW ? selectionW : -1.0, resizeH ? selectionH : -1.0);
-        UpdateSelectionBox();
+        if (ResizeRotated(resizeW ? selectionW : -1.0, resizeH ? selectionH : -1.0))
+            UpdateSelectionBox();
     }
     Change.Raise(true);
 }

@@ -82,8 +82,9 @@ private:
     void UpdateSelectionBox();
     void RotatedExtents(double w, double h, double *selW, double *selH) const;
     // Resizes the physical box of a rotated object towards the requested
-    // selection extents (a negative request means "keep that extent").
-    void ResizeRotated(double wantW, double wantH);
+    // selection extents (a negative request means "keep that extent");
+    // false when nothing had to change.
+    bool ResizeRotated(double wantW, double wantH);
     bool IsUpright() const { return rotation_ == 0.0f || rotation_ == 180.0f; }
 
     float physL_ = 0, physT_ = 0, physW_ = 0, physH_ = 0;

@@ -14,6 +14,7 @@ struct Formats {
     QString decimal = QStringLiteral(".");
     QString sign = QStringLiteral("-");
     QString mode = QStringLiteral("1");
+    QString group = QStringLiteral(",");
 };
 
 Formats &Current()
@@ -31,6 +32,7 @@ void InitLocaleFormats()
         std::lock_guard guard(f.lock);
         f.decimal = locale.decimalPoint();
         f.sign = locale.negativeSign();
+        f.group = locale.groupSeparator();
         if (f.decimal.isEmpty())
             f.decimal = QStringLiteral(".");
         if (f.sign.isEmpty())
@@ -48,6 +50,13 @@ QString LocaleDecimalSeparator()
     return f.decimal;
 }
 
+QString LocaleGroupSeparator()
+{
+    Formats &f = Current();
+    std::lock_guard guard(f.lock);
+    return f.group;
+}
+
 QString LocaleNegativeSign()
 {
     Formats &f = Current();
@@ -63,10 +72,11 @@ QString LocaleNegativeMode()
 }
 
 void SetLocaleNumberFormats(const QString &decimalSeparator, const QString &negativeSign,
-                            const QString &negativeMode)
+                            const QString &negativeMode, const QString &groupSeparator)
 {
     Formats &f = Current();
     std::lock_guard guard(f.lock);
+    f.group = groupSeparator;
     f.decimal = decimalSeparator;
     f.sign = negativeSign;
     f.mode = negativeMode;

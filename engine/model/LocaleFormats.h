@@ -8,17 +8,19 @@
 
 namespace kvLabelPrinter5 {
 
-// Reads the decimal separator and negative sign of the system locale, then
+// Reads the decimal and group separators and the negative sign of the
+// system locale, then
 // resets the reference names (InitReferenceNames).
 void InitLocaleFormats();
 
 QString LocaleDecimalSeparator();
+QString LocaleGroupSeparator();
 QString LocaleNegativeSign();
 // Negative-number pattern: "0" (1.1), "1" -1.1, "2" - 1.1, "3" 1.1-, "4" 1.1 -.
 QString LocaleNegativeMode();
-// Sets the three values directly (tests, hosts that know better).
+// Sets the values directly (tests, hosts that know better).
 void SetLocaleNumberFormats(const QString &decimalSeparator, const QString &negativeSign,
-                            const QString &negativeMode);
+                            const QString &negativeMode, const QString &groupSeparator = QStringLiteral(","));
 
 // The text with the locale's negative-number pattern: mode "0" gives
 // "(" text ")", "1" sign and text, "2" sign, a blank and text, "3" text and

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QLocale>
 #include <QStringList>
 #include <stdexcept>
 
@@ -285,9 +284,10 @@ TEST_F(CounterTest, FormatExpressions)
     };
     for (const Case &tc : cases) {
         SCOPED_TRACE(testing::Message() << tc.text << " with " << tc.format);
-        QString expected = QString::fromLatin1(tc.expected);
-        if (QString::fromLatin1(tc.format).contains(u','))
-            expected.replace(u',', QLocale::system().groupSeparator());
-        EXPECT_EQ(FormatExpression(QString::fromLatin1(tc.text), QString::fromLatin1(tc.format)), expected);
+        EXPECT_EQ(FormatExpression(QString::fromLatin1(tc.text), QString::fromLatin1(tc.format)),
+                  QString::fromLatin1(tc.expected));
     }
+    // Separators follow the locale.
+    SetLocaleNumberFormats(QStringLiteral(","), QStringLiteral("-"), QStringLiteral("1"), QStringLiteral("."));
+    EXPECT_EQ(FormatExpression(QStringLiteral("1234567"), QStringLiteral("#,##0.00")), QStringLiteral("1.234.567,00"));
 }

@@ -297,6 +297,27 @@ TEST(Geometrics, ResizeRotatedBoxThroughSelection)
     }
 }
 
+// Placing an object applies its own selection box again through
+// SelectionMove; that must not reshape a rotated box whose extents were
+// rounded.
+TEST(Geometrics, ReapplyingTheSelectionBoxKeepsThePhysicalBox)
+{
+    for (float rotation : {30.0f, 45.0f, 90.0f, 135.0f}) {
+        SCOPED_TRACE(rotation);
+        auto g = Geometrics::Create();
+        g->PhysicalMove(3.3f, 4.4f, 10.4f, 7.7f);
+        g->SetRotation(rotation);
+        const Box physical = PhysicalOf(*g);
+        const Box selection = SelectionOf(*g);
+        g->SelectionMove(g->SelectionL(), g->SelectionT(), g->SelectionW(), g->SelectionH());
+        ExpectBox(PhysicalOf(*g), physical, 0);
+        ExpectBox(SelectionOf(*g), selection, 0);
+        g->SetSelectionW(g->SelectionW());
+        g->SetSelectionH(g->SelectionH());
+        ExpectBox(PhysicalOf(*g), physical, 0);
+    }
+}
+
 TEST(Geometrics, FallbackResizeKeepsProportions)
 {
     auto g = Geometrics::Create();
