@@ -318,6 +318,36 @@ TEST(Geometrics, ReapplyingTheSelectionBoxKeepsThePhysicalBox)
     }
 }
 
+// Dragging one edge over a range: the dragged extent always lands on the
+// requested whole millimetre, and the other extent holds wherever the
+// rotation allows it (at 30 degrees, a 20 x 10 box keeps its selection
+// height 19 for widths from 11 to 32; at 45 only squares exist).
+TEST(Geometrics, DraggedExtentAlwaysLandsOnTheRequestedMillimetre)
+{
+    struct Case {
+        float rotation;
+        int keepFrom, keepTo;  // widths for which the height holds
+    } cases[] = {{30, 11, 32}, {45, 21, 21}, {90, 1, 60}, {150, 11, 32}, {315, 21, 21}, {10, 3, 60}};
+    for (const Case &c : cases) {
+        for (int v = 1; v <= 60; ++v) {
+            for (float fraction : {0.0f, 0.3f}) {
+                SCOPED_TRACE(testing::Message() << "rotation " << c.rotation << " width " << v + fraction);
+                auto g = Geometrics::Create();
+                g->PhysicalMove(0, 0, 20, 10);
+                g->SetRotation(c.rotation);
+                const float height = g->SelectionH();
+                g->SetSelectionW(v + fraction);
+                EXPECT_EQ(g->SelectionW(), static_cast<float>(v));
+                if (v >= c.keepFrom && v <= c.keepTo) {
+                    EXPECT_EQ(g->SelectionH(), height);
+                }
+                EXPECT_GT(g->PhysicalW(), 0.0f);
+                EXPECT_GE(g->PhysicalH(), 0.0f);
+            }
+        }
+    }
+}
+
 TEST(Geometrics, FallbackResizeKeepsProportions)
 {
     auto g = Geometrics::Create();
