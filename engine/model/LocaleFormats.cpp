@@ -1,102 +1,59 @@
 #include "engine/model/LocaleFormats.h"
 
 #include "engine/model/ReferenceNames.h"
+#include "platform/LocaleInfo.h"
 
-#include <QLocale>
 #include <cmath>
-#include <mutex>
 
 namespace kvLabelPrinter5 {
 
-namespace {
-struct Formats {
-    std::mutex lock;
-    QString decimal = QStringLiteral(".");
-    QString sign = QStringLiteral("-");
-    QString mode = QStringLiteral("1");
-    QString group = QStringLiteral(",");
-};
-
-Formats &Current()
-{
-    static Formats formats;
-    return formats;
-}
-}  // namespace
+// The engine reads its locale values from the platform's process-wide locale
+// cache, so the model, the formats of fields and the control agree.
 
 void InitLocaleFormats()
 {
-    const QLocale locale = QLocale::system();
-    {
-        Formats &f = Current();
-        std::lock_guard guard(f.lock);
-        f.decimal = locale.decimalPoint();
-        f.sign = locale.negativeSign();
-        f.group = locale.groupSeparator();
-        if (f.decimal.isEmpty())
-            f.decimal = QStringLiteral(".");
-        if (f.sign.isEmpty())
-            f.sign = QStringLiteral("-");
-        // The locale gives no pattern of its own here: sign before the number.
-        f.mode = QStringLiteral("1");
-    }
+    platform::ReloadLocaleInfo();
     InitReferenceNames();
 }
 
 QString LocaleDecimalSeparator()
 {
-    Formats &f = Current();
-    std::lock_guard guard(f.lock);
-    return f.decimal;
+    return QString(platform::CurrentLocaleInfo().decimalSeparator);
 }
 
 QString LocaleGroupSeparator()
 {
-    Formats &f = Current();
-    std::lock_guard guard(f.lock);
-    return f.group;
+    return QString(platform::CurrentLocaleInfo().thousandsSeparator);
 }
 
 QString LocaleNegativeSign()
 {
-    Formats &f = Current();
-    std::lock_guard guard(f.lock);
-    return f.sign;
+    return platform::CurrentLocaleInfo().negativeSign;
 }
 
 QString LocaleNegativeMode()
 {
-    Formats &f = Current();
-    std::lock_guard guard(f.lock);
-    return f.mode;
+    return QString::number(platform::CurrentLocaleInfo().negativeNumberPattern);
 }
 
 void SetLocaleNumberFormats(const QString &decimalSeparator, const QString &negativeSign,
                             const QString &negativeMode, const QString &groupSeparator)
 {
-    Formats &f = Current();
-    std::lock_guard guard(f.lock);
-    f.group = groupSeparator;
-    f.decimal = decimalSeparator;
-    f.sign = negativeSign;
-    f.mode = negativeMode;
+    platform::LocaleInfo info = platform::CurrentLocaleInfo();
+    if (!decimalSeparator.isEmpty())
+        info.decimalSeparator = decimalSeparator.at(0);
+    if (!groupSeparator.isEmpty())
+        info.thousandsSeparator = groupSeparator.at(0);
+    info.negativeSign = negativeSign;
+    bool ok = false;
+    const int mode = negativeMode.toInt(&ok);
+    info.negativeNumberPattern = ok ? mode : -1;
+    platform::SetLocaleInfo(info);
 }
 
 QString FormatNegativeNumber(const QString &text)
 {
-    Formats &f = Current();
-    std::lock_guard guard(f.lock);
-    if (f.mode == QLatin1String("0"))
-        return QLatin1Char('(') + text + QLatin1Char(')');
-    if (f.mode == QLatin1String("1"))
-        return f.sign + text;
-    if (f.mode == QLatin1String("2"))
-        return f.sign + QLatin1Char(' ') + text;
-    if (f.mode == QLatin1String("3"))
-        return text + f.sign;
-    if (f.mode == QLatin1String("4"))
-        return text + QLatin1Char(' ') + f.sign;
-    return QLatin1Char('-') + text;
+    return platform::FormatNegativeDigits(text);
 }
 
 QString NumberToText(double value)
