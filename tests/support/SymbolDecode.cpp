@@ -2,11 +2,13 @@
 
 #include "support/TestSupport.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace testsupport {
 
@@ -74,6 +76,92 @@ DecodeResult DecodeWithDmtx(const QImage &image)
     d.ok = r.exitCode == 0 && !r.out.isEmpty();
     d.text = r.out;
     return d;
+}
+
+std::vector<DecodeResult> DecodeManyWithZXing(const std::vector<QImage> &images, const QString &format)
+{
+    std::vector<DecodeResult> results(images.size());
+    if (images.empty())
+        return results;
+    QTemporaryDir dir;
+    QStringList args;
+    if (!format.isEmpty())
+        args << QStringLiteral("-format") << format;
+    QHash<QString, size_t> index;
+    for (size_t i = 0; i < images.size(); ++i) {
+        const QString path = dir.filePath(QStringLiteral("symbol%1.png").arg(i));
+        images[i].save(path);
+        args << path;
+        index.insert(path, i);
+    }
+    const ToolResult r = RunTool(QStringLiteral("ZXingReader"), args, 120000);
+    // Blocks of "Key: value" lines, each starting with "File:".
+    DecodeResult *current = nullptr;
+    for (const QString &line : r.out.split(QLatin1Char('\n'))) {
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        if (colon < 0)
+            continue;
+        const QString key = line.left(colon);
+        const QString value = line.mid(colon + 1).trimmed();
+        if (key == QStringLiteral("File")) {
+            auto it = index.constFind(value);
+            current = it == index.constEnd() ? nullptr : &results[*it];
+            if (current && !current->raw.isEmpty())
+                current = nullptr;  // a second symbol in one image: keep the first
+            if (current)
+                current->raw = line;
+            continue;
+        }
+        if (!current)
+            continue;
+        current->raw += QLatin1Char('\n') + line;
+        if (key == QStringLiteral("Bytes")) {
+            QByteArray bytes;
+            for (const QString &h : value.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                bytes.append(static_cast<char>(h.toInt(nullptr, 16)));
+            current->text = QString::fromLatin1(bytes);
+            current->ok = true;
+        } else if (key == QStringLiteral("Format")) {
+            current->format = value;
+        } else if (key == QStringLiteral("Error") && !value.isEmpty()) {
+            current->ok = false;
+        }
+    }
+    return results;
+}
+
+std::vector<DecodeResult> DecodeManyWithDmtx(const std::vector<QImage> &images)
+{
+    std::vector<DecodeResult> results(images.size());
+    QTemporaryDir dir;
+    constexpr size_t kParallel = 4;
+    for (size_t start = 0; start < images.size(); start += kParallel) {
+        const size_t end = std::min(images.size(), start + kParallel);
+        std::vector<std::unique_ptr<QProcess>> procs;
+        for (size_t i = start; i < end; ++i) {
+            const QString path = dir.filePath(QStringLiteral("symbol%1.png").arg(i));
+            images[i].save(path);
+            auto p = std::make_unique<QProcess>();
+            p->start(QStringLiteral("dmtxread"), {QStringLiteral("-N1"), path});
+            procs.push_back(std::move(p));
+        }
+        for (size_t k = 0; k < procs.size(); ++k) {
+            QProcess &p = *procs[k];
+            DecodeResult &d = results[start + k];
+            if (!p.waitForFinished(60000)) {
+                p.kill();
+                p.waitForFinished();
+                d.raw = QStringLiteral("timed out");
+                continue;
+            }
+            const QByteArray out = p.readAllStandardOutput();
+            d.raw = QString::fromLatin1(out) + QString::fromUtf8(p.readAllStandardError());
+            d.ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && !out.isEmpty();
+            d.text = QString::fromLatin1(out);
+            d.format = QStringLiteral("DataMatrix");
+        }
+    }
+    return results;
 }
 
 QString ModuleRow(const QImage &image, int y, int modulePixels)

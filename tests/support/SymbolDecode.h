@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QString>
+#include <vector>
 
 namespace testsupport {
 
@@ -28,6 +29,12 @@ DecodeResult DecodeWithZXing(const QImage &image, const QString &format = QStrin
 
 // dmtxread on the image; ok with the decoded bytes as Latin-1 text.
 DecodeResult DecodeWithDmtx(const QImage &image);
+
+// Batches for many symbols: one result per image, in order, with the decoded
+// bytes as Latin-1 text (so every byte value survives). ZXingReader reads all
+// images in one run; dmtxread runs once per image, several at a time.
+std::vector<DecodeResult> DecodeManyWithZXing(const std::vector<QImage> &images, const QString &format = QString());
+std::vector<DecodeResult> DecodeManyWithDmtx(const std::vector<QImage> &images);
 
 // The bar pattern along the middle row of a rendered linear symbol, as
 // run lengths in modules ("1" = one module bar/space), for comparing with
