@@ -134,7 +134,7 @@ std::vector<DecodeResult> DecodeManyWithDmtx(const std::vector<QImage> &images)
 {
     std::vector<DecodeResult> results(images.size());
     QTemporaryDir dir;
-    constexpr size_t kParallel = 4;
+    constexpr size_t kParallel = 6;
     for (size_t start = 0; start < images.size(); start += kParallel) {
         const size_t end = std::min(images.size(), start + kParallel);
         std::vector<std::unique_ptr<QProcess>> procs;
