@@ -314,16 +314,10 @@ void DataMatrixEncoder::TripletRun()
         }
         return;
     }
-    if (keep == 0 && latchIndex_ == Count() - 1) {
-        // Nothing of the run is left: the latch before it goes too.
-        data_.pop_back();
-    } else {
-        // One ASCII codeword that ends the symbol right after whole triples
-        // needs no unlatch: readers switch to ASCII there by themselves.
-        const bool implied = keep % 3 == 0 && AsciiCodewords(tailStart, len_) == 1 && CapacityFor(Count() + 1) == Count() + 1;
-        if (!implied)
-            Put(kUnlatch);
-    }
+    if (keep == 0 && latchIndex_ == Count() - 1)
+        data_.pop_back();  // nothing of the run is left: the latch before it goes too
+    else
+        Put(kUnlatch);
     currentMode_ = kAscii;
     PutAsciiRun(tailStart, len_);
     pos_ = len_;

@@ -47,6 +47,10 @@ TEST(DataMatrixEncoder, CodewordsOfEachEncodation)
         // J in ASCII, then "a" (Shift 3, 1) as a triple ending in the pad
         // Shift 1, which readers drop; 16x16 is full, so no unlatch.
         {"c40 two values padded", "ABCDEFGHIJa", kvDME_C40, {230, 89, 233, 109, 36, 128, 95, 254, 75, 230, 12, 169}},
+        // A B and "a" (Shift 3, 1) end the text: "a" goes to ASCII after A B.
+        {"c40 back-off to two values", "ABCABa", kvDME_C40, {230, 89, 233, 89, 217, 254, 98}},
+        // A and two 3-value characters never fill triples evenly: all ASCII.
+        {"c40 back-off of a whole run", "ABCA\xC1\xC1", kvDME_C40, {230, 89, 233, 254, 66, 235, 66, 235, 66}},
         {"text lower case", "aim", kvDME_Txt, {239, 91, 11}},
         // X12 has no pad value: what does not fill a triple goes to ASCII.
         {"x12 short text", "AB", kvDME_X12, {66, 67}},

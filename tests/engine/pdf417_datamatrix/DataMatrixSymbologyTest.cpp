@@ -303,7 +303,10 @@ TEST(DataMatrixSymbology, ReadersReadEveryEncodationAndSize)
     add(QStringLiteral("x12 AB"), QStringLiteral("AB"), kvDME_X12, 0, QStringLiteral("AB"));
     add(QStringLiteral("edifact 5"), QStringLiteral("ABCDE"), kvDME_EDF, kvDMSS_032x032, QStringLiteral("ABCDE"));
     add(QStringLiteral("base256 padded"), QStringLiteral("41 42"), kvDME_256, kvDMSS_016x016, QStringLiteral("AB"));
-    add(QStringLiteral("c40 implied unlatch"), QStringLiteral("ABCDEFGHIa"), kvDME_C40, 0, QStringLiteral("ABCDEFGHIa"));
+    // The last run backed off to a padded triple, and backed off entirely.
+    add(QStringLiteral("c40 last char to ascii"), QStringLiteral("ABCABa"), kvDME_C40, 0, QStringLiteral("ABCABa"));
+    add(QStringLiteral("c40 last run to ascii"), QStringLiteral("ABCA\u00C1\u00C1"), kvDME_C40, 0,
+        Expected(QStringLiteral("ABCA\u00C1\u00C1")));
     add(QStringLiteral("crlf"), QStringLiteral("A\r\nB"), kvDME_Mixed, 0, QStringLiteral("A\rB"));
     QByteArray longBytes;
     for (int i = 0; i < 300; ++i)
