@@ -263,7 +263,6 @@ TEST(DataMatrixSymbology, ReadersReadEveryEncodationAndSize)
         QString label;
         platform::SymbolPtr symbol;
         QString expected;
-        bool dmtx = true;
     };
     std::vector<Item> items;
     const auto add = [&items](const QString &label, const QString &text, int mode, int size, const QString &expected,
