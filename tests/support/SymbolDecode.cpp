@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace testsupport {
 
@@ -127,6 +128,40 @@ DecodeResult DecodeWithDmtx(const QImage &image)
     d.ok = r.exitCode == 0 && !r.out.isEmpty();
     d.text = r.out;
     return d;
+}
+
+std::vector<DecodeResult> DecodeManyWithDmtx(const std::vector<QImage> &images)
+{
+    std::vector<DecodeResult> results(images.size());
+    QTemporaryDir dir;
+    constexpr size_t kParallel = 6;
+    for (size_t start = 0; start < images.size(); start += kParallel) {
+        const size_t end = std::min(images.size(), start + kParallel);
+        std::vector<std::unique_ptr<QProcess>> procs;
+        for (size_t i = start; i < end; ++i) {
+            const QString path = dir.filePath(QStringLiteral("symbol%1.png").arg(i));
+            images[i].save(path);
+            auto p = std::make_unique<QProcess>();
+            p->start(QStringLiteral("dmtxread"), {QStringLiteral("-N1"), path});
+            procs.push_back(std::move(p));
+        }
+        for (size_t k = 0; k < procs.size(); ++k) {
+            QProcess &p = *procs[k];
+            DecodeResult &d = results[start + k];
+            if (!p.waitForFinished(60000)) {
+                p.kill();
+                p.waitForFinished();
+                d.raw = QStringLiteral("timed out");
+                continue;
+            }
+            const QByteArray out = p.readAllStandardOutput();
+            d.raw = QString::fromLatin1(out) + QString::fromUtf8(p.readAllStandardError());
+            d.ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && !out.isEmpty();
+            d.text = QString::fromLatin1(out);
+            d.format = QStringLiteral("DataMatrix");
+        }
+    }
+    return results;
 }
 
 QString ModuleRow(const QImage &image, int y, int modulePixels)
