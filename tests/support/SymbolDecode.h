@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 namespace testsupport {
 
@@ -25,6 +27,12 @@ struct DecodeResult {
 // to one symbology (e.g. "EAN-13", "Code128", "QRCode", "MicroQRCode",
 // "DataMatrix", "PDF417"); empty means any.
 DecodeResult DecodeWithZXing(const QImage &image, const QString &format = QString());
+
+// ZXingReader on many images in one run (much faster than one run each).
+// Entry i holds every text the reader found in image i (a symbol may be
+// reported more than once, e.g. EAN-13 with and without its add-on); empty
+// when nothing was read. `format` as for DecodeWithZXing.
+std::vector<QStringList> DecodeManyWithZXing(const std::vector<QImage> &images, const QString &format = QString());
 
 // dmtxread on the image; ok with the decoded bytes as Latin-1 text.
 DecodeResult DecodeWithDmtx(const QImage &image);
