@@ -11,7 +11,6 @@ using platform::kDT_Center;
 using platform::kDT_NoClip;
 using platform::kDT_SingleLine;
 using platform::kDT_VCenter;
-using platform::RoundToInt;
 
 namespace {
 constexpr int32_t kTextFactor = 275;
@@ -84,12 +83,12 @@ platform::SymbolPtr EanBarcode::BuildSymbol(const QString &code)
         return emf->Close();
 
     const QRgb color = BarColor();
-    EanPainter paint(*emf, color, humanReadable_, widened, s, RoundToInt(H), th);
+    EanPainter paint(*emf, color, humanReadable_, widened, s, RoundUnits(H), th);
     const int32_t guard = paint.GuardBar();
     const int32_t data = EanPainter::kDataBar;
     const int half = ean8_ ? 4 : 6;
 
-    int32_t x = RoundToInt(s * lq);
+    int32_t x = RoundUnits(s * lq);
     paint.Element(x, 1, true, guard);
     paint.Element(x, 1, false, guard);
     paint.Element(x, 1, true, guard);
@@ -98,14 +97,14 @@ platform::SymbolPtr EanBarcode::BuildSymbol(const QString &code)
     const int first = ean8_ ? 0 : 1;
     for (int k = 0; k < half; ++k) {
         const int d = Digit(p.main, first + k);
-        paint.Digit(x, parity[k] == QLatin1Char('A') ? EanSetAPattern(d) : EanSetBPattern(d), false, data);
+        paint.Digit(x, EanPattern(parity[k].toLatin1(), d), false, data);
     }
     const int32_t xM1 = x;
     for (int i = 0; i < 5; ++i)
         paint.Element(x, 1, i % 2 == 1, guard);
     const int32_t xM2 = x;
     for (int k = 0; k < half; ++k)
-        paint.Digit(x, EanSetCPattern(Digit(p.main, first + half + k)), true, data);
+        paint.Digit(x, EanPattern('C', Digit(p.main, first + half + k)), true, data);
     const int32_t xR = x;
     paint.Element(x, 1, true, guard);
     paint.Element(x, 1, false, guard);
@@ -114,34 +113,34 @@ platform::SymbolPtr EanBarcode::BuildSymbol(const QString &code)
 
     int32_t xA0 = 0, xA1 = 0;
     if (!p.addOn.isEmpty()) {
-        xA0 = RoundToInt(s * kAddOnGap + xE);
+        xA0 = RoundUnits(s * kAddOnGap + xE);
         xA1 = paint.AddOn(xA0, p.addOn);
     }
 
     if (humanReadable_ != 0) {
         if (widened) {
             const int32_t top = humanReadable_ == 1 ? -2318 : 0;
-            const int32_t bottom = humanReadable_ == 1 ? -RoundToInt(H) : -th;
-            DrawBarcodeText(*emf, *font, color, RoundToInt(s * lq), top, RoundToInt(W - s * kRightQuiet), bottom,
+            const int32_t bottom = humanReadable_ == 1 ? -RoundUnits(H) : -th;
+            DrawBarcodeText(*emf, *font, color, RoundUnits(s * lq), top, RoundUnits(W - s * kRightQuiet), bottom,
                             line, kDT_NoClip | kDT_SingleLine | kDT_VCenter | kDT_Center);
         } else {
             const uint32_t flags = kDT_SingleLine | kDT_Center;
             const int32_t top = humanReadable_ == 1 ? -2318 : 0;
             const int32_t bottom = humanReadable_ == 1 ? -2593 : -275;
             auto cell = [&](int32_t l, int32_t r, QChar c, int32_t t, int32_t bt, uint32_t f) {
-                DrawBarcodeText(*emf, *font, color, l, t, r, bt, QString(c), f);
+                DrawBarcodeText(*emf, *font, color, l, t, r, bt, CharText(c), f);
             };
             if (!ean8_)
                 cell(0, lq, p.main[0], top, bottom, flags);
-            const int32_t wl = RoundToInt(double(xM1 - xL) / half);
-            const int32_t wr = RoundToInt(double(xR - xM2) / half);
+            const int32_t wl = RoundUnits(double(xM1 - xL) / half);
+            const int32_t wr = RoundUnits(double(xR - xM2) / half);
             for (int k = 0; k < half; ++k) {
                 cell(xL + k * wl, xL + (k + 1) * wl, p.main[first + k], top, bottom, flags);
                 cell(xM2 + k * wr, xM2 + (k + 1) * wr, p.main[first + half + k], top, bottom, flags);
             }
             if (!p.addOn.isEmpty()) {
                 const int n = p.addOn.size();
-                const int32_t wa = RoundToInt(double(xA1 - xA0) / n);
+                const int32_t wa = RoundUnits(double(xA1 - xA0) / n);
                 const int32_t at = humanReadable_ == 1 ? 0 : -2331;
                 const int32_t ab = humanReadable_ == 1 ? -260 : -2591;
                 for (int k = 0; k < n; ++k)

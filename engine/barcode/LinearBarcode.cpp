@@ -40,7 +40,7 @@ std::optional<BarcodeFont> LinearBarcode::MakeFont(int32_t factor)
         RejectCode();
         return std::nullopt;
     }
-    return CreateBarcodeFont(platform::RoundToInt(height), fontName_);
+    return CreateBarcodeFont(RoundUnits(height), fontName_);
 }
 
 void LinearBarcode::RejectCode()

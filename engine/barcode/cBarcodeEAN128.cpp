@@ -11,7 +11,6 @@ namespace kvLabelPrinter5 {
 using platform::kDT_Center;
 using platform::kDT_NoClip;
 using platform::kDT_SingleLine;
-using platform::RoundToInt;
 
 namespace {
 
@@ -371,50 +370,66 @@ platform::SymbolPtr cBarcodeEAN128::CreateSymbol(const QString &text, const QStr
         s = double(tw) / b;
     }
     const double H = double(kBarHeight) + th;
-    auto emf = CreateBarcodeEmfDC(W, H, text);
-    if (!emf)
+    // The picture of W x H gets quiet zones of 5.1 mm on both sides and is
+    // stretched to 37.11 mm high; at most 165 mm wide in all (the quiet
+    // zones narrow with it). It is recorded straight into the final frame,
+    // each point mapped as playing the W x H picture into it would.
+    const int32_t Wi = RoundUnits(W), Hi = RoundUnits(H);
+    if (!IsUsableFrame(W, H))
         return nullptr;
+    double Wq = W + 2 * kQuietZone;
+    int32_t q = kQuietZone;
+    if (Wq > kMaxWidth) {
+        q = RoundUnits(double(kQuietZone) * kMaxWidth / Wq);
+        Wq = kMaxWidth;
+    }
+    auto emf = CreateBarcodeEmfDC(Wq, kFinalHeight, text);
+    if (!emf) {
+        RejectCode();
+        return nullptr;
+    }
+    const double sx = Wi > 0 ? double(RoundUnits(Wq) - 2 * q) / Wi : 1.0;
+    const double sy = Hi > 0 ? double(kFinalHeight) / Hi : 1.0;
+    auto mapX = [&](int32_t x) { return RoundUnits(q + x * sx); };
+    auto mapY = [&](int32_t y) { return RoundUnits(y * sy); };
 
     if (draw) {
         const QRgb color = BarColor();
-        const int32_t y1 = humanReadable_ == 2 ? -th : 0;
-        const int32_t y2 = humanReadable_ == 1 ? -kBarHeight : -RoundToInt(H);
+        const int32_t y1 = mapY(humanReadable_ == 2 ? -th : 0);
+        const int32_t y2 = mapY(humanReadable_ == 1 ? -kBarHeight : -Hi);
         int32_t x = 0;
+        // Element widths by modules (1..4); without stretching and
+        // squeezing every position is whole already.
+        int32_t width[5];
+        for (int w = 0; w <= 4; ++w)
+            width[w] = RoundUnits(RoundUnits(w * kModule) * s);
+        const bool exact = s == 1.0 && sx == 1.0;
         auto elements = [&](const char *widths) {
             for (int i = 0; widths[i]; ++i) {
-                const int32_t next = x + RoundToInt(RoundToInt((widths[i] - '0') * kModule) * s);
-                if (i % 2 == 0)
-                    emf->FillRect(x, y1, next, y2, color);
+                const int32_t next = x + width[widths[i] - '0'];
+                if (i % 2 == 0) {
+                    if (exact)
+                        emf->FillRect(q + x, y1, q + next, y2, color);
+                    else
+                        emf->FillRect(mapX(x), y1, mapX(next), y2, color);
+                }
                 x = next;
             }
         };
         for (const int v : values)
             elements(kPatterns[v]);
         elements(kStop);
-        if (textShown) {
+        if (textShown && !shown.isEmpty()) {
+            BarcodeFont mapped = *font;
+            mapped.height = RoundUnits(font->height * sy);
+            mapped.width = RoundUnits(font->width * sx);
             const int32_t top = humanReadable_ == 1 ? -(kBarHeight + kModule) : 0;
-            const int32_t bottom = humanReadable_ == 1 ? -RoundToInt(H) : -th;
-            DrawBarcodeText(*emf, *font, color, 0, top, RoundToInt(W), bottom, shown,
+            const int32_t bottom = humanReadable_ == 1 ? -Hi : -th;
+            DrawBarcodeText(*emf, mapped, color, mapX(0), mapY(top), mapX(Wi), mapY(bottom), shown,
                             kDT_Center | kDT_SingleLine | kDT_NoClip);
         }
     }
-    const platform::SymbolPtr inner = emf->Close();
-
-    // Quiet zones of 5.1 mm on both sides; the whole picture is 37.11 mm
-    // high, and at most 165 mm wide (the quiet zones narrow with it).
-    double Wq = W + 2 * kQuietZone;
-    int32_t q = kQuietZone;
-    if (Wq > kMaxWidth) {
-        q = RoundToInt(double(kQuietZone) * kMaxWidth / Wq);
-        Wq = kMaxWidth;
-    }
-    auto outer = CreateBarcodeEmfDC(Wq, kFinalHeight, text);
-    if (!outer) {
-        RejectCode();
-        return nullptr;
-    }
-    PlaySymbol(*outer, *inner, q, 0, RoundToInt(Wq) - q, -kFinalHeight);
-    return outer->Close();
+    return emf->Close();
 }
 
 }  // namespace kvLabelPrinter5

@@ -13,7 +13,6 @@ using platform::kDT_Center;
 using platform::kDT_NoClip;
 using platform::kDT_SingleLine;
 using platform::kDT_VCenter;
-using platform::RoundToInt;
 
 namespace {
 constexpr int32_t kQuiet = 297;        // UPC-A quiet zones, UPC-E left quiet zone
@@ -142,12 +141,12 @@ platform::SymbolPtr cBarcodeUPCA::BuildSymbol(const QString &code)
         return emf->Close();
 
     const QRgb color = BarColor();
-    const int32_t Hi = RoundToInt(H);
+    const int32_t Hi = RoundUnits(H);
     EanPainter paint(*emf, color, humanReadable_, widened, s, Hi, th);
     const int32_t guard = paint.GuardBar();
     const int32_t data = EanPainter::kDataBar;
 
-    int32_t x = RoundToInt(s * kQuiet);
+    int32_t x = RoundUnits(s * kQuiet);
     paint.Element(x, 1, true, guard);
     paint.Element(x, 1, false, guard);
     paint.Element(x, 1, true, guard);
@@ -156,14 +155,14 @@ platform::SymbolPtr cBarcodeUPCA::BuildSymbol(const QString &code)
         const QString parity = UpceParity(Digit(p.main, 7));
         for (int k = 0; k < 6; ++k) {
             const int d = Digit(p.main, 1 + k);
-            paint.Digit(x, parity[k] == QLatin1Char('A') ? EanSetAPattern(d) : EanSetBPattern(d), false, data);
+            paint.Digit(x, EanPattern(parity[k].toLatin1(), d), false, data);
         }
         xU = x;
         for (int i = 0; i < 6; ++i)
             paint.Element(x, 1, i % 2 == 1, guard);
     } else {
         for (int k = 0; k < 6; ++k) {
-            paint.Digit(x, EanSetAPattern(Digit(p.main, k)), false, k == 0 ? guard : data);
+            paint.Digit(x, EanPattern('A', Digit(p.main, k)), false, k == 0 ? guard : data);
             if (k == 0 && numberStyle_ == 0)
                 xT = x;
         }
@@ -172,7 +171,7 @@ platform::SymbolPtr cBarcodeUPCA::BuildSymbol(const QString &code)
             paint.Element(x, 1, i % 2 == 1, guard);
         xM2 = x;
         for (int k = 6; k < 12; ++k) {
-            paint.Digit(x, EanSetCPattern(Digit(p.main, k)), true, k == 11 ? guard : data);
+            paint.Digit(x, EanPattern('C', Digit(p.main, k)), true, k == 11 ? guard : data);
             if (k == 10 && numberStyle_ == 0)
                 xU = x;
         }
@@ -186,7 +185,7 @@ platform::SymbolPtr cBarcodeUPCA::BuildSymbol(const QString &code)
 
     int32_t xA0 = 0, xA1 = 0;
     if (!p.addOn.isEmpty()) {
-        xA0 = RoundToInt(s * (upce ? kUpceRightQuiet : kQuiet) + xE);
+        xA0 = RoundUnits(s * (upce ? kUpceRightQuiet : kQuiet) + xE);
         xA1 = paint.AddOn(xA0, p.addOn);
     }
 
@@ -197,51 +196,51 @@ platform::SymbolPtr cBarcodeUPCA::BuildSymbol(const QString &code)
         DrawBarcodeText(*emf, *font, color, l, t, r, bt, c, f);
     };
     if (widened) {
-        cell(RoundToInt(s * kQuiet), RoundToInt(W - s * rightQuiet), bottomText ? -2318 : 0,
+        cell(RoundUnits(s * kQuiet), RoundUnits(W - s * rightQuiet), bottomText ? -2318 : 0,
              bottomText ? -Hi : -th, line, kDT_NoClip | kDT_SingleLine | kDT_VCenter | kDT_Center);
         return emf->Close();
     }
 
     if (upce) {
-        const int32_t w = RoundToInt(double(xU - xT) / 6);
+        const int32_t w = RoundUnits(double(xU - xT) / 6);
         for (int k = 0; k < 6; ++k)
             cell(xT + k * w, xT + (k + 1) * w, bottomText ? -2318 : 0, bottomText ? -2593 : -275,
-                 p.main.mid(1 + k, 1), kDT_SingleLine | kDT_Center);
+                 CharText(p.main[1 + k]), kDT_SingleLine | kDT_Center);
     } else if (!grouped) {
-        const int32_t wl = RoundToInt(double(xM1 - xT) / 5);
-        const int32_t wr = RoundToInt(double(xU - xM2) / 5);
+        const int32_t wl = RoundUnits(double(xM1 - xT) / 5);
+        const int32_t wr = RoundUnits(double(xU - xM2) / 5);
         const int32_t t = bottomText ? -2318 : 0, bt = bottomText ? -Hi : -275;
         const uint32_t f = kDT_SingleLine | kDT_VCenter | kDT_Center;
         for (int k = 0; k < 5; ++k) {
-            cell(xT + k * wl, xT + (k + 1) * wl, t, bt, p.main.mid(1 + k, 1), f);
-            cell(xM2 + k * wr, xM2 + (k + 1) * wr, t, bt, p.main.mid(6 + k, 1), f);
+            cell(xT + k * wl, xT + (k + 1) * wl, t, bt, CharText(p.main[1 + k]), f);
+            cell(xM2 + k * wr, xM2 + (k + 1) * wr, t, bt, CharText(p.main[6 + k]), f);
         }
     } else {
         const QString &m = p.main;
         const QString text = numberStyle_ == 1
                                  ? m.mid(1, 4) + QLatin1Char('-') + m.mid(5, 5) + QLatin1Char('-') + m.mid(10, 1)
                                  : m.mid(1, 4) + QLatin1Char('-') + m.mid(5, 4) + QLatin1Char('-') + m.mid(9, 2);
-        const int32_t w = RoundToInt(double(xU - xT) / 12);
+        const int32_t w = RoundUnits(double(xU - xT) / 12);
         for (int k = 0; k < text.size(); ++k)
-            cell(xT + k * w, xT + (k + 1) * w, bottomText ? -2483 : 0, bottomText ? -Hi : -275, text.mid(k, 1),
+            cell(xT + k * w, xT + (k + 1) * w, bottomText ? -2483 : 0, bottomText ? -Hi : -275, CharText(text[k]),
                  kDT_SingleLine | kDT_Center);
     }
 
     // Add-on digits and the ">" after them.
     if (!p.addOn.isEmpty()) {
         const int n = p.addOn.size();
-        const int32_t w = RoundToInt(double(xA1 - xA0) / n);
+        const int32_t w = RoundUnits(double(xA1 - xA0) / n);
         const int32_t t = bottomText ? 0 : -(Hi - 260), bt = bottomText ? -260 : -Hi;
         for (int k = 0; k < n; ++k)
-            cell(xA0 + k * w, xA0 + (k + 1) * w, t, bt, p.addOn.mid(k, 1), kDT_SingleLine | kDT_Center);
+            cell(xA0 + k * w, xA0 + (k + 1) * w, t, bt, CharText(p.addOn[k]), kDT_SingleLine | kDT_Center);
         cell(xA0 + n * w, xA0 + (n + 1) * w, t, bt, QStringLiteral(">"), kDT_SingleLine);
     }
 
     // The number system and check digits in the quiet zones.
     const int32_t ot = bottomText ? (grouped ? -2483 : -(Hi - 275)) : 0;
     const int32_t ob = bottomText ? -Hi : -275;
-    cell(0, kQuiet, ot, ob, p.main.left(1), kDT_SingleLine | kDT_Center);
-    cell(xE, upce ? 2211 : 3729, ot, ob, p.main.right(1), kDT_SingleLine | kDT_Center);
+    cell(0, kQuiet, ot, ob, CharText(p.main[0]), kDT_SingleLine | kDT_Center);
+    cell(xE, upce ? 2211 : 3729, ot, ob, CharText(p.main.back()), kDT_SingleLine | kDT_Center);
     return emf->Close();
 }
 

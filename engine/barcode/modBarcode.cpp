@@ -9,12 +9,12 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <mutex>
 
 namespace kvLabelPrinter5 {
 
-using platform::RoundToInt;
 
 namespace {
 
@@ -41,11 +41,14 @@ QFont PlainFont(const QString &face, int pixelSize)
     return font;
 }
 
-// Metrics of the fonts already used, keyed by face, height and width: a
-// symbol's text is measured often with the same handful of fonts.
+// Metrics of the fonts already used: a symbol's text is measured often with
+// the same handful of fonts. Text extents are the sum of the characters'
+// advances (no kerning), each character measured once per font.
 struct MetricsEntry {
-    QFont font;
+    BarcodeFont font;
     QFontMetricsF metrics;
+    double height = 0;
+    std::array<double, 256> advance;  // by ANSI code; < 0 = not measured yet
 };
 
 QHash<QString, std::shared_ptr<MetricsEntry>> &MetricsTable()
@@ -54,21 +57,26 @@ QHash<QString, std::shared_ptr<MetricsEntry>> &MetricsTable()
     return table;
 }
 
-std::shared_ptr<MetricsEntry> MetricsOf(const BarcodeFont &font)
+// Caller holds g_fontMutex.
+MetricsEntry &MetricsOf(const BarcodeFont &font)
 {
+    static std::shared_ptr<MetricsEntry> last;
+    if (last && last->font.height == font.height && last->font.width == font.width && last->font.face == font.face)
+        return *last;
     const QString key = QString::number(font.height) + QLatin1Char('|') + QString::number(font.width) +
-                        QLatin1Char('|') + font.face.toLower();
-    std::lock_guard<std::mutex> lock(g_fontMutex);
+                        QLatin1Char('|') + font.face;
     auto &table = MetricsTable();
     auto it = table.constFind(key);
-    if (it != table.constEnd())
-        return *it;
-    if (table.size() > 256)
-        table.clear();
-    const QFont qf = ToQFont(font);
-    auto entry = std::make_shared<MetricsEntry>(MetricsEntry{qf, QFontMetricsF(qf)});
-    table.insert(key, entry);
-    return entry;
+    if (it == table.constEnd()) {
+        if (table.size() > 256)
+            table.clear();
+        auto entry = std::make_shared<MetricsEntry>(MetricsEntry{font, QFontMetricsF(ToQFont(font)), 0, {}});
+        entry->height = entry->metrics.height();
+        entry->advance.fill(-1.0);
+        it = table.insert(key, entry);
+    }
+    last = *it;
+    return *last;
 }
 
 }  // namespace
@@ -77,12 +85,22 @@ float GetFontWidthRatio(const QString &face)
 {
     if (face.isEmpty())
         return 0.0f;
+    static QString lastFace;
+    static float lastRatio = 0.0f;
+    {
+        std::lock_guard<std::mutex> lock(g_fontMutex);
+        if (lastRatio != 0.0f && face == lastFace)
+            return lastRatio;
+    }
     const QString key = face.toLower();
     {
         std::lock_guard<std::mutex> lock(g_fontMutex);
         const float known = RatioTable().value(key, 0.0f);
-        if (known != 0.0f)
+        if (known != 0.0f) {
+            lastFace = face;
+            lastRatio = known;
             return known;
+        }
     }
     const QFontMetricsF fm(PlainFont(face, kRatioProbeHeight));
     const double avg = fm.averageCharWidth();
@@ -101,7 +119,7 @@ std::optional<BarcodeFont> CreateBarcodeFont(int32_t height, const QString &face
     BarcodeFont font;
     font.face = face;
     font.height = height;
-    font.width = RoundToInt(static_cast<double>(GetFontWidthRatio(face)) * height);
+    font.width = RoundUnits(static_cast<double>(GetFontWidthRatio(face)) * height);
     return font;
 }
 
@@ -114,7 +132,7 @@ QFont ToQFont(const BarcodeFont &font)
         const QFontMetricsF fm(qf);
         const double natural = fm.averageCharWidth();
         if (natural > 0) {
-            const int stretch = RoundToInt(100.0 * font.width / natural);
+            const int stretch = RoundUnits(100.0 * font.width / natural);
             qf.setStretch(std::clamp(stretch, 1, 4000));
         }
     }
@@ -126,16 +144,31 @@ BarcodeTextExtent MeasureBarcodeText(const BarcodeFont &font, const QString &tex
     BarcodeTextExtent extent;
     if (font.height <= 0)
         return extent;
-    const auto entry = MetricsOf(font);
-    extent.cx = text.isEmpty() ? 0 : RoundToInt(entry->metrics.horizontalAdvance(ToAnsiText(text)));
-    extent.cy = RoundToInt(entry->metrics.height());
+    std::lock_guard<std::mutex> lock(g_fontMutex);
+    MetricsEntry &entry = MetricsOf(font);
+    double width = 0;
+    for (const QChar ch : text) {
+        const auto code = platform::UnicodeToCp1252(ch.unicode());
+        const uint8_t b = code ? *code : uint8_t('?');
+        double &adv = entry.advance[b];
+        if (adv < 0)
+            adv = entry.metrics.horizontalAdvance(QChar(platform::Cp1252ToUnicode(b)));
+        width += adv;
+    }
+    extent.cx = RoundUnits(width);
+    extent.cy = RoundUnits(entry.height);
     return extent;
+}
+
+bool IsUsableFrame(double width, double height)
+{
+    return std::isfinite(width) && std::isfinite(height) && width >= 0 && height >= 0 && width <= kMaxFrameSide &&
+           height <= kMaxFrameSide;
 }
 
 std::unique_ptr<platform::SymbolRecorder> CreateBarcodeEmfDC(double width, double height, const QString &text)
 {
-    if (!std::isfinite(width) || !std::isfinite(height) || width < 0 || height < 0 || width > kMaxFrameSide ||
-        height > kMaxFrameSide)
+    if (!IsUsableFrame(width, height))
         return nullptr;
     return std::make_unique<platform::SymbolRecorder>(width, height, LibraryTitle(), text);
 }
@@ -147,8 +180,8 @@ void PlaySymbol(platform::SymbolRecorder &target, const platform::SymbolRecordLi
         return;
     const double sx = double(right - left) / source.FrameWidth();
     const double sy = double(top - bottom) / source.FrameHeight();
-    auto mapX = [&](int32_t x) { return RoundToInt(left + x * sx); };
-    auto mapY = [&](int32_t y) { return RoundToInt(top + y * sy); };
+    auto mapX = [&](int32_t x) { return RoundUnits(left + x * sx); };
+    auto mapY = [&](int32_t y) { return RoundUnits(top + y * sy); };
     for (const auto &r : source.Rects())
         target.FillRect(mapX(r.left), mapY(r.top), mapX(r.right), mapY(r.bottom), r.color);
     for (auto t : source.Texts()) {
@@ -156,15 +189,22 @@ void PlaySymbol(platform::SymbolRecorder &target, const platform::SymbolRecordLi
         t.right = mapX(t.right);
         t.top = mapY(t.top);
         t.bottom = mapY(t.bottom);
-        t.fontHeight = RoundToInt(t.fontHeight * sy);
-        t.fontWidth = RoundToInt(t.fontWidth * sx);
+        t.fontHeight = RoundUnits(t.fontHeight * sy);
+        t.fontWidth = RoundUnits(t.fontWidth * sx);
         target.DrawText(t);
     }
 }
 
 QString ToAnsiText(const QString &text)
 {
-    if (platform::IsCp1252(text))
+    bool ascii = true;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii || platform::IsCp1252(text))
         return text;
     return platform::FromCp1252(platform::ToCp1252(text));
 }
@@ -237,10 +277,10 @@ QString AppendMod10CheckDigit(const QString &digits)
 
 void DrawBarOrSpace(const LinearDrawState &state, int32_t &x, double n, bool bar)
 {
-    const int32_t next = x + RoundToInt(state.moduleScale * RoundToInt(n * 33.0));
+    const int32_t next = x + RoundUnits(state.moduleScale * RoundUnits(n * 33.0));
     if (bar && state.emf) {
         int32_t y1 = 0;
-        int32_t y2 = RoundToInt(-state.symbolHeight);
+        int32_t y2 = RoundUnits(-state.symbolHeight);
         if (state.humanReadable == 1)
             y2 = -2285;
         else if (state.humanReadable == 2)

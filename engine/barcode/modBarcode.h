@@ -10,8 +10,11 @@
 #include "platform/OleColor.h"
 #include "platform/SymbolRecord.h"
 
+#include "platform/VbMath.h"
+
 #include <QRgb>
 #include <QString>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,6 +22,19 @@
 class QFont;
 
 namespace kvLabelPrinter5 {
+
+// R(v): v rounded to whole 0.01 mm, halves to the even neighbour; the same
+// as platform::RoundToInt, with the common in-range case done by the FPU's
+// own rounding (to nearest, ties to even, the default mode): adding and
+// taking away 1.5 x 2^52 leaves no fraction bits.
+inline int32_t RoundUnits(double v)
+{
+    if (v > -2147483648.0 && v < 2147483647.0) {
+        constexpr double kShift = 6755399441055744.0;
+        return static_cast<int32_t>((v + kShift) - kShift);
+    }
+    return platform::RoundToInt(v);
+}
 
 // The font of a symbol's text: face, character cell height and average
 // character width, all the recorder needs to draw it again anywhere.
@@ -54,6 +70,8 @@ BarcodeTextExtent MeasureBarcodeText(const BarcodeFont &font, const QString &tex
 // Null when the size is not a usable frame (not finite, negative or beyond
 // 100 m).
 std::unique_ptr<platform::SymbolRecorder> CreateBarcodeEmfDC(double width, double height, const QString &text);
+// True when CreateBarcodeEmfDC gives a recorder for that size.
+bool IsUsableFrame(double width, double height);
 
 // Plays `source` into the rectangle (left, top)-(right, bottom) of `target`
 // (high-metric units; the frame of the source fills the rectangle), scaling

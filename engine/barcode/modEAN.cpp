@@ -2,11 +2,15 @@
 
 #include "platform/VbMath.h"
 
+#include <QStringList>
+#include <array>
+
 namespace kvLabelPrinter5 {
 
 namespace {
 // ISO/IEC 15420 number set A, module widths space-bar-space-bar.
 const char *const kSetA[10] = {"3211", "2221", "2122", "1411", "1132", "1231", "1114", "1312", "1213", "3112"};
+const char *const kSetB[10] = {"1123", "1222", "2212", "1141", "2311", "1321", "4111", "2131", "3121", "2113"};
 const char *const kEan13Parity[10] = {"AAAAAA", "AABABB", "AABBAB", "AABBBA", "ABAABB",
                                       "ABBAAB", "ABBBAA", "ABABAB", "ABABBA", "ABBABA"};
 const char *const kEan2Parity[4] = {"AA", "AB", "BA", "BB"};
@@ -25,10 +29,25 @@ QString EanSetAPattern(int digit)
 
 QString EanSetBPattern(int digit)
 {
-    // Set B is set A mirrored.
-    QString p = EanSetAPattern(digit);
-    std::reverse(p.begin(), p.end());
-    return p;
+    return InRange(digit) ? QString::fromLatin1(kSetB[digit]) : QString();
+}
+
+const char *EanPattern(char set, int digit)
+{
+    if (!InRange(digit))
+        return "";
+    return set == 'B' ? kSetB[digit] : kSetA[digit];
+}
+
+QString CharText(QChar c)
+{
+    static const std::array<QString, 128> ascii = [] {
+        std::array<QString, 128> a;
+        for (int i = 0; i < 128; ++i)
+            a[size_t(i)] = QString(QChar(i));
+        return a;
+    }();
+    return c.unicode() < 128 ? ascii[c.unicode()] : QString(c);
 }
 
 QString EanSetCPattern(int digit)
@@ -74,7 +93,7 @@ EanCodeParts SplitEanCode(const QString &code)
 
 int32_t EanPainter::Scaled(double units) const
 {
-    return widened_ ? platform::RoundToInt(s_ * units) : platform::RoundToInt(units);
+    return widened_ ? RoundUnits(s_ * units) : RoundUnits(units);
 }
 
 void EanPainter::Element(int32_t &x, int w, bool bar, int32_t h)
@@ -113,11 +132,11 @@ void EanPainter::AddOnElement(int32_t &x, int w, bool bar)
     x = next;
 }
 
-void EanPainter::Digit(int32_t &x, const QString &pattern, bool barFirst, int32_t h)
+void EanPainter::Digit(int32_t &x, const char *pattern, bool barFirst, int32_t h)
 {
-    for (int i = 0; i < pattern.size(); ++i) {
+    for (int i = 0; pattern[i]; ++i) {
         const bool bar = (i % 2 == 0) == barFirst;
-        Element(x, pattern[i].unicode() - u'0', bar, h);
+        Element(x, pattern[i] - '0', bar, h);
     }
 }
 
@@ -130,9 +149,9 @@ int32_t EanPainter::AddOn(int32_t x0, const QString &addOn)
     AddOnElement(x, 2, true);
     for (int k = 0; k < addOn.size() && k < parity.size(); ++k) {
         const int d = addOn[k].unicode() - u'0';
-        const QString pattern = parity[k] == QLatin1Char('A') ? EanSetAPattern(d) : EanSetBPattern(d);
-        for (int i = 0; i < pattern.size(); ++i)
-            AddOnElement(x, pattern[i].unicode() - u'0', i % 2 == 1);
+        const char *pattern = EanPattern(parity[k].toLatin1(), d);
+        for (int i = 0; pattern[i]; ++i)
+            AddOnElement(x, pattern[i] - '0', i % 2 == 1);
         if (k + 1 < addOn.size()) {
             AddOnElement(x, 1, false);
             AddOnElement(x, 1, true);

@@ -24,6 +24,13 @@ QString Ean5AddOnParity(const QString &addOn);
 // Parity of the six UPC-E digits (number system 0) by the check digit.
 QString UpceParity(int checkDigit);
 
+// The same patterns as plain character strings ("" outside 0..9), for the
+// drawing: `set` is 'A', 'B' or 'C'.
+const char *EanPattern(char set, int digit);
+
+// A one-character text, shared (no allocation for ASCII characters).
+QString CharText(QChar c);
+
 // The parts of an EAN/UPC code: "main-addon", the main part validated by
 // the symbology, the add-on kept when it is exactly 2 or 5 digits.
 struct EanCodeParts {
@@ -50,7 +57,7 @@ public:
     // One element of w modules of the main symbol; a bar of nominal height h.
     void Element(int32_t &x, int w, bool bar, int32_t h);
     // The four elements of a digit pattern, space first or bar first.
-    void Digit(int32_t &x, const QString &pattern, bool barFirst, int32_t h);
+    void Digit(int32_t &x, const char *pattern, bool barFirst, int32_t h);
     // The add-on (start pattern, digits, delineators) from x0; returns the x
     // after its last element.
     int32_t AddOn(int32_t x0, const QString &addOn);
