@@ -43,6 +43,14 @@ std::optional<BarcodeFont> LinearBarcode::MakeFont(int32_t factor)
     return CreateBarcodeFont(RoundUnits(height), fontName_);
 }
 
+std::unique_ptr<platform::SymbolRecorder> LinearBarcode::NewSymbol(double width, double height, const QString &text)
+{
+    auto emf = CreateBarcodeEmfDC(width, height, text);
+    if (!emf)
+        RejectCode();
+    return emf;
+}
+
 void LinearBarcode::RejectCode()
 {
     SetBarcodeError(*this, platform::kErrInvalidPropertyValue);

@@ -52,6 +52,10 @@ protected:
     std::optional<BarcodeFont> MakeFont(int32_t factor);
     // Records 380 "Invalid value." unless an error is already recorded.
     void RejectCode();
+    // The recorder of a symbol of width x height (CreateBarcodeEmfDC). A size
+    // no symbol can have (the text or the font made it too large) records
+    // 380 and gives none.
+    std::unique_ptr<platform::SymbolRecorder> NewSymbol(double width, double height, const QString &text);
 
     QString fontName_ = QStringLiteral("Arial");
     float fontSize_ = 0.0f;

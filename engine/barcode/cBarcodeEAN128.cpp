@@ -375,19 +375,19 @@ platform::SymbolPtr cBarcodeEAN128::CreateSymbol(const QString &text, const QStr
     // zones narrow with it). It is recorded straight into the final frame,
     // each point mapped as playing the W x H picture into it would.
     const int32_t Wi = RoundUnits(W), Hi = RoundUnits(H);
-    if (!IsUsableFrame(W, H))
+    if (!IsUsableFrame(W, H)) {
+        RejectCode();
         return nullptr;
+    }
     double Wq = W + 2 * kQuietZone;
     int32_t q = kQuietZone;
     if (Wq > kMaxWidth) {
         q = RoundUnits(double(kQuietZone) * kMaxWidth / Wq);
         Wq = kMaxWidth;
     }
-    auto emf = CreateBarcodeEmfDC(Wq, kFinalHeight, text);
-    if (!emf) {
-        RejectCode();
+    auto emf = NewSymbol(Wq, kFinalHeight, text);
+    if (!emf)
         return nullptr;
-    }
     const double sx = Wi > 0 ? double(RoundUnits(Wq) - 2 * q) / Wi : 1.0;
     const double sy = Hi > 0 ? double(kFinalHeight) / Hi : 1.0;
     auto mapX = [&](int32_t x) { return RoundUnits(q + x * sx); };

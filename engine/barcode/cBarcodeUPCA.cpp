@@ -134,7 +134,7 @@ platform::SymbolPtr cBarcodeUPCA::BuildSymbol(const QString &code)
         H = double(ext.cy) + 2285;
     }
     const QString description = p.addOn.isEmpty() ? p.main : p.main + QLatin1Char('-') + p.addOn;
-    auto emf = CreateBarcodeEmfDC(W, H, description);
+    auto emf = NewSymbol(W, H, description);
     if (!emf)
         return nullptr;
     if (!p.accepted)

@@ -114,7 +114,7 @@ float GetFontWidthRatio(const QString &face)
 
 std::optional<BarcodeFont> CreateBarcodeFont(int32_t height, const QString &face)
 {
-    if (height < 0 || face.isEmpty())
+    if (height < 0)
         return std::nullopt;
     BarcodeFont font;
     font.face = face;

@@ -54,7 +54,8 @@ struct BarcodeTextExtent {
 float GetFontWidthRatio(const QString &face);
 
 // The barcode font of `height` 0.01 mm: width = ratio of the face x height,
-// rounded. Nothing for a negative height or an empty face.
+// rounded (the face's default width when it cannot be measured; an empty
+// face is the platform's default face). Nothing for a negative height.
 std::optional<BarcodeFont> CreateBarcodeFont(int32_t height, const QString &face);
 
 // The QFont that draws `font` at one pixel per 0.01 mm (the same font the

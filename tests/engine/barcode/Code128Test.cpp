@@ -156,6 +156,30 @@ TEST_F(Code128Test, SymbolsDecodeWithZXing)
     EXPECT_EQ(got, QStringLiteral("011234567890123110ABC123\u001d2142"));
 }
 
+TEST_F(Code128Test, ModulePatternsEqualZint)
+{
+    // Inputs for which zint chooses the same code sets (it may start a
+    // digit run one digit later or keep two digits in set B, both valid).
+    struct Case {
+        int plain;
+        QString code;
+        int zintType;
+        QString zintData;
+        QStringList extra;
+    } cases[] = {
+        {Code128, "1234567890", 20, "1234567890", {}},
+        {Code128, "Hello World!", 20, "Hello World!", {}},
+        {Code128, "A1234", 20, "A1234", {}},
+        {Code128, "1234a5678", 20, "1234a5678", {}},
+        {Ean128, "0112345678901231", 16, "[01]12345678901231", {"--gs1"}},
+    };
+    for (const auto &c : cases) {
+        const auto sym = Make(c.plain, 0, kvBT_Hidden)->BuildSymbol(c.code);
+        EXPECT_EQ(lineartest::BarModules(*sym, 51), lineartest::ZintModules(c.zintType, c.zintData, c.extra))
+            << c.code.toStdString();
+    }
+}
+
 TEST_F(Code128Test, GeometryAndQuietZones)
 {
     // 1234567890: start, 5 pairs, check = 7 characters of 11 modules, stop 13.
@@ -248,6 +272,31 @@ TEST_F(Code128Test, RejectedCodesRecord380AndFailEveryTime)
     auto b = Make(Ean128);
     EXPECT_TRUE(b->SymbolCharacters(QString(50, QLatin1Char('A'))).empty());
     EXPECT_EQ(b->LastErr(), 380);
+}
+
+TEST_F(Code128Test, OversizedTextIsAnInvalidValue)
+{
+    // A text or font that no picture can hold is the caller's bad value
+    // (380), not an internal failure; nothing is cached.
+    struct Case {
+        QString code;
+        int32_t hr;
+        float fontSize;
+        bool symbol;  // a bar-less symbol still comes back
+    } cases[] = {
+        {QString(200000, QLatin1Char('W')), kvBT_Bottom, 1.0f, false},   // text wider than 100 m
+        {QString(200000, QLatin1Char('W')), kvBT_Hidden, 1.0f, true},    // hidden: the text does not widen
+        {QString(2000, QLatin1Char('W')), kvBT_Top, 20.0f, false},
+        {QStringLiteral("12"), kvBT_Bottom, 1.0e30f, false},             // no font of that size
+        {QStringLiteral("12"), kvBT_Bottom, -1.0f, false},
+    };
+    for (const auto &c : cases) {
+        auto b = Make(Code128, 0, c.hr, c.fontSize);
+        const auto sym = b->EmfMake(c.code);
+        EXPECT_EQ(bool(sym), c.symbol) << c.code.size() << " " << c.fontSize;
+        EXPECT_EQ(b->LastErr(), 380) << c.code.size() << " " << c.fontSize;
+    }
+    EXPECT_EQ(BarcodeSymbolCache::Count(), 1);
 }
 
 TEST_F(Code128Test, CacheKeysSeparateTypesAndCodeSets)

@@ -321,6 +321,22 @@ TEST_F(EanUpc, RejectedCodesRecord380AndFailEveryTime)
     EXPECT_EQ(b->LastErr(), 0);
 }
 
+TEST_F(EanUpc, UnusableFontSizeIsAnInvalidValue)
+{
+    for (float size : {1.0e30f, -2.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        for (Kind kind : {kEan13, kEan8, kUpcA, kUpcE}) {
+            auto b = Make(kind, kvBT_Bottom, size);
+            EXPECT_FALSE(b->EmfMake(QStringLiteral("590123412345")));
+            EXPECT_EQ(b->LastErr(), 380);
+        }
+    }
+    // An empty face is the platform's default face, not a failure.
+    auto b = Make(kEan13);
+    b->SetFontName(QString());
+    EXPECT_TRUE(b->EmfMake(QStringLiteral("590123412345")));
+    EXPECT_EQ(b->LastErr(), 0);
+}
+
 TEST_F(EanUpc, CacheKeyHoldsEveryOption)
 {
     const QString code = QStringLiteral("01234500006");

@@ -9,11 +9,7 @@
 
 #include <QStringList>
 #include <algorithm>
-#include <ostream>
 #include <vector>
-
-// Readable QString values in test failure messages.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace lineartest {
 
