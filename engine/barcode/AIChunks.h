@@ -52,11 +52,14 @@ public:
         items_.emplace_back(Count() + 1, fixedLength, ai, data);
         return items_.back();
     }
+    // Appends a prepared element as it is (its Index is not changed).
+    void Append(const cAIchunk &chunk) { items_.push_back(chunk); }
     void Clear() { items_.clear(); }
 
     // The elements in the order they were added.
     std::vector<cAIchunk>::const_iterator begin() const { return items_.begin(); }
     std::vector<cAIchunk>::const_iterator end() const { return items_.end(); }
+    // 1-based; std::out_of_range outside 1..Count.
     const cAIchunk &Item(int32_t index) const { return items_.at(static_cast<size_t>(index - 1)); }
 
 private:

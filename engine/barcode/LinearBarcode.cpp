@@ -51,6 +51,12 @@ std::unique_ptr<platform::SymbolRecorder> LinearBarcode::NewSymbol(double width,
     return emf;
 }
 
+void LinearBarcode::RequireOptionRange(int32_t value, int32_t lo, int32_t hi)
+{
+    if (value < lo || value > hi)
+        RaiseLibraryError(platform::kErrInvalidPropertyValue);
+}
+
 void LinearBarcode::RejectCode()
 {
     SetBarcodeError(*this, platform::kErrInvalidPropertyValue);

@@ -44,6 +44,18 @@ protected:
     // size); classes with more options add theirs.
     virtual void FillCacheKey(BarcodeCacheKey &key, const QString &code) const;
 
+    // Setters of range-checked options (Frame, NumberStyle): a value outside
+    // lo..hi raises 380 to the caller and the option keeps its old value.
+    static void RequireOptionRange(int32_t value, int32_t lo, int32_t hi);
+
+    // The state DrawBarOrSpace and DrawPostnetBar read, for this object's
+    // colour and text position.
+    LinearDrawState DrawState(platform::SymbolRecorder &emf, double symbolHeight, int32_t textHeight,
+                              double moduleScale) const
+    {
+        return LinearDrawState{&emf, BarColor(), humanReadable_, symbolHeight, textHeight, moduleScale};
+    }
+
     // The bar colour as the recorder takes it.
     QRgb BarColor() const { return BarcodeColorToRgb(foreColor_); }
     // The barcode font of `factor` x FontSize (0.01 mm), rounded. A size no

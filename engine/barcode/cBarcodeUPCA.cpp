@@ -1,5 +1,6 @@
 #include "engine/barcode/cBarcodeUPCA.h"
 
+#include "engine/barcode/BarcodeTypes.h"
 #include "engine/barcode/modEAN.h"
 #include "engine/control/EngineErrors.h"
 #include "platform/ComError.h"
@@ -27,8 +28,7 @@ void cBarcodeUPCA::SetNumberStyle(int32_t value)
 {
     if (value == numberStyle_)
         return;
-    if (value < 0 || value > 2)
-        RaiseLibraryError(platform::kErrInvalidPropertyValue);
+    RequireOptionRange(value, kvUNS_NoDividers, kvUNS_4_4_2);
     numberStyle_ = value;
 }
 

@@ -344,6 +344,18 @@ TEST_F(Code128Test, ChunkLists)
     // FNC1, CODE C, 17 26 12 31, check: 21 characters and the stop.
     EXPECT_EQ(modules, (21 * 11 + 13) * 51);
 
+    // Elements go to the places their Index names; the text keeps list order.
+    cAIChunks swapped;
+    swapped.Append(cAIchunk(2, false, QStringLiteral("21"), QStringLiteral("XY")));
+    swapped.Append(cAIchunk(1, false, QStringLiteral("10"), QStringLiteral("AB")));
+    auto byIndex = Make(Ean128, 0, kvBT_Hidden);
+    const auto placed = byIndex->CreateEAN128ByChunks(swapped);
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(lineartest::BarModules(*placed, 51),
+              lineartest::BarModules(*Make(Ean128, 0, kvBT_Hidden)->BuildSymbol(QStringLiteral("10AB|21XY")), 51));
+    auto shown = Make(Ean128);
+    EXPECT_EQ(shown->CreateEAN128ByChunks(swapped)->Texts()[0].text, QStringLiteral("(21)XY(10)AB"));
+
     cBarcodeEAN128 empty;
     EXPECT_FALSE(run({}, empty));
     EXPECT_EQ(empty.LastErr(), 380);
