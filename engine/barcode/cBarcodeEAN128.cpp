@@ -268,15 +268,13 @@ cBarcodeEAN128::Encoded cBarcodeEAN128::Encode(const QString &code)
                 elements[k].values.push_back(kFnc1);
             }
             enc.text = platform::FromCp1252(joined);
-            enc.ok = JoinElements(elements, enc.values);
-            enc.drawn = enc.ok;
+            enc.drawn = JoinElements(elements, enc.values);
             return enc;
         }
     }
     const QByteArray codes = FilterCharacters(code);
     enc.text = platform::FromCp1252(codes);
-    enc.ok = EncodeText(codes, enc.values);
-    enc.drawn = enc.ok;
+    enc.drawn = EncodeText(codes, enc.values);
     return enc;
 }
 

@@ -63,7 +63,6 @@ private:
         int endSet = 0;
     };
     struct Encoded {
-        bool ok = false;
         bool drawn = false;       // the symbol gets bars (false: rejected)
         std::vector<int> values;  // start to check character
         QString text;             // text line before display conversion
