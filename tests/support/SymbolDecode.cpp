@@ -117,6 +117,37 @@ std::vector<DecodeResult> DecodeManyWithZXing(const std::vector<QImage> &images,
     return results;
 }
 
+std::vector<QStringList> DecodeAllTextsWithZXing(const std::vector<QImage> &images, const QString &format)
+{
+    std::vector<QStringList> found(images.size());
+    if (images.empty())
+        return found;
+    QTemporaryDir dir;
+    QStringList args;
+    if (!format.isEmpty())
+        args << QStringLiteral("-format") << format;
+    QStringList paths;
+    for (size_t i = 0; i < images.size(); ++i) {
+        const QString path = dir.filePath(QStringLiteral("symbol%1.png").arg(i));
+        images[i].save(path);
+        paths << path;
+    }
+    args << paths;
+    const ToolResult r = RunTool(QStringLiteral("ZXingReader"), args, 300000);
+    int current = -1;
+    for (const QString &line : r.out.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("File:"))) {
+            current = static_cast<int>(paths.indexOf(line.mid(5).trimmed()));
+        } else if (line.startsWith(QStringLiteral("Text:")) && current >= 0) {
+            QString t = line.mid(5).trimmed();
+            if (t.size() >= 2 && t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"')))
+                t = t.mid(1, t.size() - 2);
+            found[static_cast<size_t>(current)] << t;
+        }
+    }
+    return found;
+}
+
 DecodeResult DecodeWithDmtx(const QImage &image)
 {
     QTemporaryDir dir;

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace testsupport {
@@ -28,6 +29,10 @@ struct DecodeResult {
 // "DataMatrix", "PDF417"); empty means any.
 DecodeResult DecodeWithZXing(const QImage &image, const QString &format = QString());
 
+// ZXingReader on many images in one run. Entry i holds every text the reader
+// found in image i (a symbol may be reported more than once, e.g. EAN-13 with
+// and without its add-on); empty when nothing was read.
+std::vector<QStringList> DecodeAllTextsWithZXing(const std::vector<QImage> &images, const QString &format = QString());
 
 // dmtxread on the image; ok with the decoded bytes as Latin-1 text.
 DecodeResult DecodeWithDmtx(const QImage &image);
