@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "support/PictureSamples.h"
+#include "support/TestSupport.h"
 
 using platform::Picture;
 using platform::PictureStream::Read;
@@ -175,4 +179,39 @@ TEST(PictureTest, DecodeLimitsRefuseHugeImages)
     EXPECT_FALSE(platform::DecodeImageBytes(kvtest::Encode(kvtest::QuadrantImage(50, 50), "png")).isNull());
     platform::SetDecodeLimits(saved);
     EXPECT_FALSE(platform::DecodeImageBytes(png).isNull());
+}
+
+// The bytes inside the stream form are ordinary image files that other
+// programs open: ImageMagick reads the flattened PNG of a picture made from
+// an image, and the GIFs the tests make.
+TEST(PictureTest, StoredImageBytesOpenInImageMagick)
+{
+    ASSERT_TRUE(testsupport::HaveTool(QStringLiteral("identify")));
+    QTemporaryDir dir;
+    const auto write = [&dir](const QString &name, const QByteArray &bytes) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    };
+    const platform::PicturePtr flat = Picture::FromImage(kvtest::QuadrantImage(40, 30, true));
+    QByteArray inner;
+    ASSERT_TRUE(platform::PictureStream::Read(flat->Save(), nullptr, &inner));
+    const QString png = write(QStringLiteral("flat.png"), inner);
+    const QString gif = write(QStringLiteral("t.gif"), kvtest::EncodeGif(kvtest::QuadrantImage(40, 30, true)));
+
+    const testsupport::ToolResult r = testsupport::RunTool(
+        QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%m %w %h|"), png, gif});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.trimmed(), QStringLiteral("PNG 40 30|GIF 40 30|"));
+
+    // Corner pixels: white where the source was transparent in the PNG,
+    // transparent in the GIF; the bottom right quadrant keeps its colour.
+    const testsupport::ToolResult px = testsupport::RunTool(
+        QStringLiteral("convert"),
+        {png, gif, QStringLiteral("-format"),
+         QStringLiteral("%[fx:int(255*p{0,0}.r)],%[fx:int(255*p{0,0}.a)],%[fx:int(255*p{39,29}.g)];"),
+         QStringLiteral("info:")});
+    ASSERT_EQ(px.exitCode, 0) << px.err.toStdString();
+    EXPECT_EQ(px.out.trimmed(), QStringLiteral("255,255,250;0,0,250;"));
 }
