@@ -16,11 +16,13 @@ namespace {
 
 PictureDecodeLimits g_limits;
 
-// Vector formats are left out: their readers may follow references to other
-// files, and a picture of a label is always a raster image.
+// Left out: vector formats, whose readers may follow references to other
+// files, and the C-source bitmap formats, whose readers fill in whatever a
+// file leaves out (eighty bytes of XBM text make a 20,000-pixel-square
+// image). No label picture comes in these formats.
 bool IsRefusedFormat(const QByteArray &format)
 {
-    return format == "svg" || format == "svgz" || format == "pdf";
+    return format == "svg" || format == "svgz" || format == "pdf" || format == "xbm" || format == "xpm";
 }
 
 QByteArray NormalisedFormat(QByteArray format)

@@ -172,6 +172,12 @@ TEST(PictureTest, DecodeLimitsRefuseHugeImages)
     // bytes of data is refused as well.
     EXPECT_TRUE(platform::DecodeImageBytes(kvtest::PngAnnouncingSize(20000, 20000)).isNull());
 
+    // C-source bitmaps are not read at all: this one would decode, with
+    // every pixel made up, to 1.6 GB.
+    EXPECT_TRUE(platform::DecodeImageBytes(
+                    "#define x_width 19999\n#define x_height 19999\nstatic char x_bits[] = {0x00};\n")
+                    .isNull());
+
     const platform::PictureDecodeLimits saved = platform::DecodeLimits();
     platform::SetDecodeLimits({100, 50 * 50});
     const QByteArray png = kvtest::Encode(kvtest::QuadrantImage(60, 60), "png");
