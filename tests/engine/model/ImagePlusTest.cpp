@@ -303,15 +303,19 @@ TEST_F(ImagePlusTest, UnreadablePictureRaises321AndKeepsThePreviousPicture)
     }
 }
 
-TEST_F(ImagePlusTest, UnreadableFileRaises321)
+// A picture file larger than any picture is refused before it is read
+// (the file is sparse: it takes no room on disk).
+TEST_F(ImagePlusTest, OversizedFileRaises321WithoutReadingIt)
 {
-    const QString path = WriteFile(QStringLiteral("locked.png"), QuadrantPng());
-    QFile::setPermissions(path, QFileDevice::Permissions());
-    QFile probe(path);
-    if (probe.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "running with rights that read any file";
+    const QString path = WriteFile(QStringLiteral("huge.png"), QuadrantPng());
+    QFile f(path);
+    ASSERT_TRUE(f.resize(ImagePlus::kMaxPictureFileBytes + 1));
+    image_.SetPicture(QVariant(QuadrantPng()));
+    TakeChanges();
     ExpectError(platform::kErrInvalidFileFormat, [&] { image_.SetPicture(QVariant(path)); });
     EXPECT_EQ(TakeChanges(), 1);
+    EXPECT_TRUE(image_.HasPicture());
+    ExpectError(platform::kErrInvalidFileFormat, [&] { image_.GetPictureFormFile(path); });
 }
 
 TEST_F(ImagePlusTest, PictureOfAnotherTypeRaises380AndKeepsThePicture)
