@@ -22,7 +22,8 @@ float HimetricToMm(int32_t himetric)
     return float(himetric) / 100.0f;
 }
 
-// Reads a whole picture file. Cleared: no such regular file, or it is empty.
+// Reads a whole picture file. Missing: the path names no regular file, or an
+// empty one (the picture is then simply cleared). Failed: too large or unreadable.
 enum class FileRead { Read, Missing, Failed };
 FileRead ReadPictureFile(const QString &path, int64_t maxBytes, QByteArray *bytes)
 {
