@@ -230,17 +230,12 @@ void RecordSet::Close()
     open_ = false;
 }
 
-void RecordSet::OpenFromBytes(const QByteArray &bytes)
+void RecordSetData::Adopt(RecordSet &rs, rs::Parsed &&parsed)
 {
-    if (open_)
-        ObjectOpen();
-    rs::Parsed parsed;
-    rs::ParseRecordSet(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()), parsed);
-
     // Build everything aside; only a complete record set replaces the old state.
-    auto fields = std::unique_ptr<FieldCollection>(new FieldCollection(this));
+    auto fields = std::unique_ptr<FieldCollection>(new FieldCollection(&rs));
     for (const rs::FieldDef &def : parsed.defs) {
-        auto f = std::unique_ptr<Field>(new Field(this, fields->Count(), def.name, DataTypeEnum(def.type),
+        auto f = std::unique_ptr<Field>(new Field(&rs, fields->Count(), def.name, DataTypeEnum(def.type),
                                                   def.definedSize, def.attributes));
         f->precision_ = def.precision;
         f->numericScale_ = def.scale;
@@ -262,9 +257,18 @@ void RecordSet::OpenFromBytes(const QByteArray &bytes)
     data->filterText = data->filter ? parsed.filter : QString();
     data->sortText = data->sortKeys.empty() ? QString() : parsed.sort;
     data->RebuildView();
-    fields_ = std::move(fields);
-    d_ = std::move(data);
-    open_ = true;
+    rs.fields_ = std::move(fields);
+    rs.d_ = std::move(data);
+    rs.open_ = true;
+}
+
+void RecordSet::OpenFromBytes(const QByteArray &bytes)
+{
+    if (open_)
+        ObjectOpen();
+    rs::Parsed parsed;
+    rs::ParseRecordSet(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()), parsed);
+    RecordSetData::Adopt(*this, std::move(parsed));
 }
 
 void RecordSet::Open(QIODevice &device)
@@ -273,7 +277,13 @@ void RecordSet::Open(QIODevice &device)
         ObjectOpen();
     if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
         RaiseRecordSetError(kRsErrOpeningFile, QStringLiteral("File could not be opened."));
-    OpenFromBytes(device.readAll());
+    if (device.isSequential()) {
+        OpenFromBytes(device.readAll());
+        return;
+    }
+    rs::Parsed parsed;
+    rs::ParseRecordSet(device, size_t(std::max<qint64>(0, device.size() - device.pos())), parsed);
+    RecordSetData::Adopt(*this, std::move(parsed));
 }
 
 void RecordSet::Open(const QString &path)
@@ -284,22 +294,7 @@ void RecordSet::Open(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         RaiseRecordSetError(kRsErrOpeningFile,
                             QStringLiteral("File could not be opened: %1 (%2).").arg(path, file.errorString()));
-    const qint64 size = file.size();
-    if (size > 0) {
-        if (uchar *map = file.map(0, size)) {
-            // Zero-copy view of the mapped file; the parser copies what it keeps.
-            const QByteArray view = QByteArray::fromRawData(reinterpret_cast<const char *>(map), qsizetype(size));
-            try {
-                OpenFromBytes(view);
-            } catch (...) {
-                file.unmap(map);
-                throw;
-            }
-            file.unmap(map);
-            return;
-        }
-    }
-    OpenFromBytes(file.readAll());
+    Open(file);
 }
 
 static std::vector<rs::FieldDef> DefsOf(const FieldCollection &fields)

@@ -5,6 +5,7 @@
 #include "platform/ComError.h"
 #include "platform/RecordSet.h"
 
+#include <QIODevice>
 #include <QStringView>
 #include <cstring>
 #include <memory>
@@ -43,6 +44,53 @@ constexpr int64_t kSerialZeroJulianDay = 2415019;
 int64_t MinDateKey();
 int64_t MaxDateKey();
 
+// Allocator of the column buffers: buffers of 4 MB and more are mapped
+// directly and marked for huge pages, so a column of a million values costs
+// a few page faults instead of thousands; smaller ones come from the heap.
+void *AllocateBig(size_t bytes);
+void FreeBig(void *p, size_t bytes);
+constexpr size_t kBigBuffer = size_t(4) << 20;
+// Asks the system to back a big buffer with memory at once (before it is
+// filled from a file); does nothing for small ones.
+void Prefault(void *p, size_t bytes);
+
+template <typename T>
+struct BigAllocator {
+    using value_type = T;
+    BigAllocator() = default;
+    template <typename U>
+    BigAllocator(const BigAllocator<U> &) {}
+    T *allocate(size_t n)
+    {
+        const size_t bytes = n * sizeof(T);
+        if (bytes >= kBigBuffer)
+            return static_cast<T *>(AllocateBig(bytes));
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T *p, size_t n)
+    {
+        const size_t bytes = n * sizeof(T);
+        if (bytes >= kBigBuffer)
+            FreeBig(p, bytes);
+        else
+            std::allocator<T>().deallocate(p, n);
+    }
+    template <typename U>
+    bool operator==(const BigAllocator<U> &) const { return true; }
+};
+
+template <typename T>
+using BigVector = std::vector<T, BigAllocator<T>>;
+
+// Sizes a vector for n values, backing big ones with memory at once.
+template <typename T>
+void ResizeForRead(BigVector<T> &v, size_t n)
+{
+    v.reserve(n);
+    Prefault(v.data(), n * sizeof(T));
+    v.resize(n);
+}
+
 class BitVector {
 public:
     size_t size() const { return size_; }
@@ -63,6 +111,8 @@ public:
     }
     void resize(size_t n)
     {
+        if (words_.empty())
+            ResizeForRead(words_, (n + 63) / 64);
         words_.resize((n + 63) / 64, 0);
         size_ = n;
         MaskTail();
@@ -80,7 +130,7 @@ public:
     }
 
 private:
-    std::vector<uint64_t> words_;
+    BigVector<uint64_t> words_;
     size_t size_ = 0;
 };
 
@@ -94,13 +144,13 @@ struct Column {
     Kind kind = Kind::Variant;
     int32_t type = adVariant;
     BitVector nulls;
-    std::vector<int32_t> i32;
-    std::vector<int64_t> i64;   // Int64 and Date
-    std::vector<double> f64;
+    BigVector<int32_t> i32;
+    BigVector<int64_t> i64;     // Int64 and Date
+    BigVector<double> f64;
     BitVector bits;             // Bool
-    std::vector<Span> spans;    // Text and Binary
-    std::vector<char16_t> chars;
-    std::vector<uint8_t> bytes;
+    BigVector<Span> spans;      // Text and Binary
+    BigVector<char16_t> chars;
+    BigVector<uint8_t> bytes;
     std::vector<QVariant> vars;
     size_t garbage = 0;         // units of chars/bytes no longer referenced
 
@@ -202,6 +252,8 @@ struct Parsed {
 
 // Reads the stream format (RecordSetStream.cpp); throws 321 with the reason.
 void ParseRecordSet(const uint8_t *data, size_t size, Parsed &out);
+// The same from a device holding `size` more bytes.
+void ParseRecordSet(QIODevice &device, size_t size, Parsed &out);
 // Writes the stream format; rows marked in `skip` are left out.
 void WriteRecordSet(QIODevice &device, const std::vector<FieldDef> &defs,
                     const std::vector<Column> &columns, const BitVector &skip, size_t rowCount,
@@ -228,6 +280,8 @@ struct RecordSetData {
     int64_t posBeforeAdd = 0;
 
     void RebuildView();
+    // Makes `rs` an open record set of what was read.
+    static void Adopt(RecordSet &rs, rs::Parsed &&parsed);
     void AppendRowNormalised(const std::vector<QVariant> &values);
 
 };

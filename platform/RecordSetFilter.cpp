@@ -690,8 +690,8 @@ uint64_t OrderedBits(double d)
     return (u & (uint64_t(1) << 63)) ? ~u : (u | (uint64_t(1) << 63));
 }
 
-// Order-preserving 64-bit prefix of a cell; exact for every kind but text
-// and variant.
+// Order-preserving 64-bit key of a number, date or Boolean cell; texts use
+// their rank (TextRanks) and variants compare in full.
 uint64_t PrefixOf(const Column &c, uint32_t row)
 {
     switch (c.kind) {
@@ -699,19 +699,85 @@ uint64_t PrefixOf(const Column &c, uint32_t row)
     case Kind::Int64: case Kind::Date: return OrderedBits(c.i64[row]);
     case Kind::Double: return OrderedBits(c.f64[row]);
     case Kind::Bool: return c.bits.get(row) ? 1 : 0;
-    case Kind::Text: {
-        const Span &s = c.spans[row];
-        const char16_t *t = c.chars.data() + s.offset;
-        uint64_t k = 0;
-        for (uint32_t i = 0; i < 4; ++i)
-            k = (k << 16) | (i < s.length ? FoldUnit(t[i]) : 0);
-        return k;
-    }
     default: return 0;
     }
 }
 
-bool ExactPrefix(Kind k) { return k != Kind::Text && k != Kind::Variant; }
+bool ExactPrefix(Kind k) { return k != Kind::Variant; }
+
+// Dense ranks of the texts of `rows` without regard to letter case: equal
+// texts share a rank and ranks follow CompareFolded. Texts are grouped with
+// a hash table first, so only the distinct values are compared.
+std::vector<uint32_t> TextRanks(const Column &c, const std::vector<uint32_t> &rows)
+{
+    std::vector<uint32_t> ids(rows.size(), 0);
+    std::vector<uint32_t> reps;   // a row holding each distinct text
+    std::vector<uint64_t> hashes; // of each distinct text
+    std::vector<uint32_t> table(1024, UINT32_MAX);
+    size_t mask = table.size() - 1;
+    auto hashOf = [&](uint32_t row) {
+        const Span &sp = c.spans[row];
+        const char16_t *t = c.chars.data() + sp.offset;
+        uint64_t h = 0x9E3779B97F4A7C15ULL ^ sp.length;
+        for (uint32_t i = 0; i < sp.length; ++i)
+            h = (h ^ FoldUnit(t[i])) * 0x100000001B3ULL;
+        return h ^ (h >> 29);
+    };
+    auto sameText = [&](uint32_t a, uint32_t b) {
+        const Span &sa = c.spans[a], &sb = c.spans[b];
+        if (sa.length != sb.length)
+            return false;
+        const char16_t *ta = c.chars.data() + sa.offset, *tb = c.chars.data() + sb.offset;
+        for (uint32_t i = 0; i < sa.length; ++i)
+            if (ta[i] != tb[i] && FoldUnit(ta[i]) != FoldUnit(tb[i]))
+                return false;
+        return true;
+    };
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const uint32_t row = rows[i];
+        if (c.isNull(row))
+            continue;
+        const uint64_t h = hashOf(row);
+        size_t slot = size_t(h) & mask;
+        for (;;) {
+            const uint32_t id = table[slot];
+            if (id == UINT32_MAX) {
+                table[slot] = uint32_t(reps.size());
+                ids[i] = uint32_t(reps.size());
+                reps.push_back(row);
+                hashes.push_back(h);
+                break;
+            }
+            if (hashes[id] == h && sameText(reps[id], row)) {
+                ids[i] = id;
+                break;
+            }
+            slot = (slot + 1) & mask;
+        }
+        if (reps.size() * 2 > table.size()) {
+            std::vector<uint32_t> bigger(table.size() * 2, UINT32_MAX);
+            mask = bigger.size() - 1;
+            for (uint32_t id = 0; id < reps.size(); ++id) {
+                size_t sl = size_t(hashes[id]) & mask;
+                while (bigger[sl] != UINT32_MAX)
+                    sl = (sl + 1) & mask;
+                bigger[sl] = id;
+            }
+            table.swap(bigger);
+        }
+    }
+    std::vector<uint32_t> order(reps.size());
+    for (uint32_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    std::sort(order.begin(), order.end(),
+              [&](uint32_t a, uint32_t b) { return CompareFolded(c.text(reps[a]), c.text(reps[b])) < 0; });
+    std::vector<uint32_t> rank(reps.size());
+    for (uint32_t k = 0; k < order.size(); ++k)
+        rank[order[k]] = k;
+    for (uint32_t &id : ids)
+        id = rank.empty() ? 0 : rank[id];
+    return ids;
+}
 
 }  // namespace
 
@@ -743,6 +809,11 @@ void SortRows(std::vector<uint32_t> &rows, const std::vector<SortKey> &keys, con
         uint32_t nulls;
     };
     const size_t nk = std::min(keys.size(), kFast);
+    // Text keys sort by dense rank, which is exact.
+    std::vector<uint32_t> ranks[kFast];
+    for (size_t k = 0; k < nk; ++k)
+        if (columns[size_t(keys[k].field)].kind == Kind::Text)
+            ranks[k] = TextRanks(columns[size_t(keys[k].field)], rows);
     std::vector<Item> items(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         Item &it = items[i];
@@ -756,7 +827,7 @@ void SortRows(std::vector<uint32_t> &rows, const std::vector<SortKey> &keys, con
             if (c.isNull(it.row))
                 it.nulls |= 1u << k;
             else
-                it.k[k] = PrefixOf(c, it.row);
+                it.k[k] = ranks[k].empty() ? PrefixOf(c, it.row) : ranks[k][i];
         }
     }
     bool exact[kFast] = {};

@@ -56,9 +56,12 @@ enum VariantTag : uint8_t { kTagNull = 0, kTagBool = 1, kTagInt = 2, kTagDouble 
     RaiseRecordSetError(kRsErrInvalidFormat, QStringLiteral("Invalid file format. The record set data %1.").arg(why));
 }
 
+// Reads from bytes in memory or straight from a device of known size, so a
+// file is copied once, into the columns, and never whole into a buffer.
 class Reader {
 public:
     Reader(const uint8_t *data, size_t size) : p_(data), size_(size) {}
+    Reader(QIODevice *device, size_t size) : dev_(device), size_(size) {}
 
     size_t Left() const { return size_ - at_; }
     size_t At() const { return at_; }
@@ -79,22 +82,27 @@ public:
     void Copy(void *dst, size_t n, const char *what)
     {
         Need(n, what);
-        if (n)
+        if (n == 0)
+            return;
+        if (p_) {
             std::memcpy(dst, p_ + at_, n);
+        } else {
+            char *out = static_cast<char *>(dst);
+            size_t done = 0;
+            while (done < n) {
+                const qint64 got = dev_->read(out + done, qint64(n - done));
+                if (got <= 0)
+                    Bad(QStringLiteral("could not be read at offset %1: %2").arg(at_ + done).arg(dev_->errorString()));
+                done += size_t(got);
+            }
+        }
         at_ += n;
     }
-    const uint8_t *Take(size_t n, const char *what)
-    {
-        Need(n, what);
-        const uint8_t *q = p_ + at_;
-        at_ += n;
-        return q;
-    }
-    uint8_t U8(const char *what) { return *Take(1, what); }
-    uint32_t U32(const char *what) { return qFromLittleEndian<quint32>(Take(4, what)); }
-    int32_t I32(const char *what) { return qFromLittleEndian<qint32>(Take(4, what)); }
-    uint64_t U64(const char *what) { return qFromLittleEndian<quint64>(Take(8, what)); }
-    int64_t I64(const char *what) { return qFromLittleEndian<qint64>(Take(8, what)); }
+    uint8_t U8(const char *what) { uint8_t v; Copy(&v, 1, what); return v; }
+    uint32_t U32(const char *what) { quint32 v; Copy(&v, 4, what); return qFromLittleEndian(v); }
+    int32_t I32(const char *what) { qint32 v; Copy(&v, 4, what); return qFromLittleEndian(v); }
+    uint64_t U64(const char *what) { quint64 v; Copy(&v, 8, what); return qFromLittleEndian(v); }
+    int64_t I64(const char *what) { qint64 v; Copy(&v, 8, what); return qFromLittleEndian(v); }
     double F64(const char *what)
     {
         double d;
@@ -114,7 +122,8 @@ public:
     }
 
 private:
-    const uint8_t *p_;
+    const uint8_t *p_ = nullptr;
+    QIODevice *dev_ = nullptr;
     size_t size_;
     size_t at_ = 0;
 };
@@ -129,11 +138,21 @@ void ReadBits(Reader &r, BitVector &bits, size_t n, const char *what)
 void ReadSpans(Reader &r, Column &c, size_t n, size_t unit, const char *what)
 {
     r.NeedArray(n, 4, what);
-    c.spans.resize(n);
+    ResizeForRead(c.spans, n);
     uint64_t running = 0;
-    const uint8_t *lens = r.Take(n * 4, what);
+    {
+        // The lengths go into the spans block by block; offsets follow below.
+        constexpr size_t kBlock = 4096;
+        uint32_t block[kBlock];
+        for (size_t start = 0; start < n; start += kBlock) {
+            const size_t count = std::min(kBlock, n - start);
+            r.Copy(block, count * 4, what);
+            for (size_t k = 0; k < count; ++k)
+                c.spans[start + k].length = qFromLittleEndian(block[k]);
+        }
+    }
     for (size_t i = 0; i < n; ++i) {
-        const uint32_t len = qFromLittleEndian<quint32>(lens + i * 4);
+        const uint32_t len = c.spans[i].length;
         if (len != 0 && c.nulls.get(i))
             Bad(QStringLiteral("holds a Null value with a length in record %1").arg(i + 1));
         c.spans[i] = Span{uint32_t(running), len};
@@ -146,10 +165,10 @@ void ReadSpans(Reader &r, Column &c, size_t n, size_t unit, const char *what)
         Bad(QStringLiteral("has a column of %1 units whose values add up to %2").arg(total).arg(running));
     r.NeedArray(total, unit, what);
     if (unit == 2) {
-        c.chars.resize(size_t(total));
+        ResizeForRead(c.chars, size_t(total));
         r.Copy(c.chars.data(), size_t(total) * 2, what);
     } else {
-        c.bytes.resize(size_t(total));
+        ResizeForRead(c.bytes, size_t(total));
         r.Copy(c.bytes.data(), size_t(total), what);
     }
 }
@@ -171,7 +190,8 @@ QVariant ReadVariantCell(Reader &r)
     case kTagBytes: {
         const uint32_t n = r.U32("bytes length");
         r.Need(n, "bytes value");
-        QByteArray b(reinterpret_cast<const char *>(r.Take(n, "bytes value")), qsizetype(n));
+        QByteArray b(qsizetype(n), Qt::Uninitialized);
+        r.Copy(b.data(), n, "bytes value");
         return QVariant(b);
     }
     case kTagDate: {
@@ -194,7 +214,7 @@ void ReadColumn(Reader &r, Column &c, const FieldDef &def, size_t n)
     switch (c.kind) {
     case Kind::Int32: {
         r.NeedArray(n, 4, "integer column");
-        c.i32.resize(n);
+        ResizeForRead(c.i32, n);
         r.Copy(c.i32.data(), n * 4, "integer column");
         int64_t lo = 0, hi = 0;
         IntRange(def.type, lo, hi);
@@ -205,7 +225,7 @@ void ReadColumn(Reader &r, Column &c, const FieldDef &def, size_t n)
     }
     case Kind::Int64: {
         r.NeedArray(n, 8, "integer column");
-        c.i64.resize(n);
+        ResizeForRead(c.i64, n);
         r.Copy(c.i64.data(), n * 8, "integer column");
         int64_t lo = 0, hi = 0;
         IntRange(def.type, lo, hi);
@@ -216,7 +236,7 @@ void ReadColumn(Reader &r, Column &c, const FieldDef &def, size_t n)
     }
     case Kind::Date: {
         r.NeedArray(n, 8, "date column");
-        c.i64.resize(n);
+        ResizeForRead(c.i64, n);
         r.Copy(c.i64.data(), n * 8, "date column");
         const int64_t lo = MinDateKey(), hi = MaxDateKey();
         for (size_t i = 0; i < n; ++i)
@@ -226,7 +246,7 @@ void ReadColumn(Reader &r, Column &c, const FieldDef &def, size_t n)
     }
     case Kind::Double:
         r.NeedArray(n, 8, "number column");
-        c.f64.resize(n);
+        ResizeForRead(c.f64, n);
         r.Copy(c.f64.data(), n * 8, "number column");
         break;
     case Kind::Bool:
@@ -369,12 +389,14 @@ void WriteColumn(Writer &w, const Column &c, size_t n)
 
 }  // namespace
 
-void ParseRecordSet(const uint8_t *data, size_t size, Parsed &out)
+static void Parse(Reader &r, Parsed &out)
 {
-    Reader r(data, size);
-    if (size < sizeof kMagic || std::memcmp(data, kMagic, sizeof kMagic) != 0)
+    if (r.Left() < sizeof kMagic)
         Bad(QStringLiteral("does not begin with the record set mark"));
-    r.Take(sizeof kMagic, "mark");
+    uint8_t magic[sizeof kMagic];
+    r.Copy(magic, sizeof magic, "mark");
+    if (std::memcmp(magic, kMagic, sizeof kMagic) != 0)
+        Bad(QStringLiteral("does not begin with the record set mark"));
     const uint32_t version = r.U32("version");
     if (version != kVersion)
         Bad(QStringLiteral("has version %1; this program reads version %2").arg(version).arg(kVersion));
@@ -417,12 +439,25 @@ void ParseRecordSet(const uint8_t *data, size_t size, Parsed &out)
         r.NeedArray(fieldCount, 1 + (n + 7) / 8, "columns");
     for (uint32_t i = 0; i < fieldCount; ++i)
         ReadColumn(r, out.columns[i], out.defs[i], n);
-    const uint8_t *end = r.Take(sizeof kEnd, "end mark");
+    uint8_t end[sizeof kEnd];
+    r.Copy(end, sizeof end, "end mark");
     if (std::memcmp(end, kEnd, sizeof kEnd) != 0)
         Bad(QStringLiteral("lacks its end mark at offset %1").arg(r.At() - sizeof kEnd));
     if (r.Left() != 0)
         Bad(QStringLiteral("has %1 unexpected bytes after its end").arg(r.Left()));
     out.rowCount = n;
+}
+
+void ParseRecordSet(const uint8_t *data, size_t size, Parsed &out)
+{
+    Reader r(data, size);
+    Parse(r, out);
+}
+
+void ParseRecordSet(QIODevice &device, size_t size, Parsed &out)
+{
+    Reader r(&device, size);
+    Parse(r, out);
 }
 
 void WriteRecordSet(QIODevice &device, const std::vector<FieldDef> &defs, const std::vector<Column> &columns,

@@ -9,6 +9,8 @@
 #include <QTime>
 #include <cmath>
 #include <limits>
+#include <new>
+#include <sys/mman.h>
 
 namespace platform {
 
@@ -18,6 +20,38 @@ void RaiseRecordSetError(int32_t number, const QString &description)
 }
 
 namespace rs {
+
+namespace {
+constexpr size_t kHugePage = size_t(2) << 20;
+size_t MappedLength(size_t bytes) { return (bytes + kHugePage - 1) & ~(kHugePage - 1); }
+}  // namespace
+
+void *AllocateBig(size_t bytes)
+{
+    const size_t len = MappedLength(bytes);
+    void *p = mmap(nullptr, len, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    madvise(p, len, MADV_HUGEPAGE);
+#endif
+    return p;
+}
+
+void FreeBig(void *p, size_t bytes)
+{
+    munmap(p, MappedLength(bytes));
+}
+
+void Prefault(void *p, size_t bytes)
+{
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
+    // Older kernels refuse the advice; the pages then come on first touch.
+    if (p && bytes >= kBigBuffer)
+        madvise(p, MappedLength(bytes), MADV_POPULATE_WRITE);
+}
 
 bool KindOfType(int32_t type, Kind &kind)
 {
@@ -598,7 +632,7 @@ void Column::StoreBytes(size_t row, const QByteArray &b)
 void Column::Compact()
 {
     if (kind == Kind::Text) {
-        std::vector<char16_t> fresh;
+        BigVector<char16_t> fresh;
         fresh.reserve(chars.size() - std::min(garbage, chars.size()));
         for (Span &s : spans) {
             uint32_t off = uint32_t(fresh.size());
@@ -607,7 +641,7 @@ void Column::Compact()
         }
         chars.swap(fresh);
     } else if (kind == Kind::Binary) {
-        std::vector<uint8_t> fresh;
+        BigVector<uint8_t> fresh;
         fresh.reserve(bytes.size() - std::min(garbage, bytes.size()));
         for (Span &s : spans) {
             uint32_t off = uint32_t(fresh.size());
