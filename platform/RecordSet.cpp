@@ -377,7 +377,7 @@ void RecordSet::AddNew()
 {
     RequireOpen();
     CommitPending();
-    d_->posBeforeAdd = d_->currentDeleted ? d_->pos : d_->pos;
+    d_->posBeforeAdd = d_->pos;
     d_->editMode = adEditAdd;
     d_->editValues.assign(d_->columns.size(), QVariant());
     d_->editChanged.assign(d_->columns.size(), 0);

@@ -223,8 +223,9 @@ public:
     ObjectStateEnum State() const { return open_ ? adStateOpen : adStateClosed; }
     // Opens the record set on the fields appended so far, with no records.
     void Open();
-    // Opens a record set saved by Save. On any error the record set is left
-    // as it was (closed or open with its old contents).
+    // Opens a record set saved by Save; its fields replace the ones appended
+    // before (Field references taken earlier are no longer valid). On any
+    // error the record set stays closed, as it was.
     void Open(const QString &path);
     void Open(QIODevice &device);
     void OpenFromBytes(const QByteArray &bytes);
@@ -287,7 +288,8 @@ public:
     // Keywords ignore letter case. LIKE takes a text with "*" or "%" at its
     // start and/or end only and works on text fields; texts compare without
     // regard to letter case; Null can only be tested with = and <>; a Null
-    // value matches no other comparison. Dates are written yyyy-mm-dd,
+    // value matches no other comparison; = and <> on texts ignore letter case
+    // only, <, >, <=, >= order texts as Sort does. Dates are written yyyy-mm-dd,
     // m/d/yyyy or d.m.yyyy, each with an optional time. A filter that cannot
     // be parsed or applied raises 3001 (3265 for an unknown field) and
     // leaves the previous filter in force. Setting a filter moves to the
@@ -297,9 +299,12 @@ public:
 
     // Sort: "[f1] ASC, [f2] DESC" (ASC may be left out; bare names work
     // too); empty for the order in which the records were added. Stable;
-    // numbers by value, dates by date, texts without regard to letter case,
+    // numbers by value, dates by date, False before True, texts without
+    // regard to letter case (ASCII texts by character code, others by the
+    // user's collation, so accented letters sort with their base letters),
     // Null before every value (after it when descending). The current record
-    // stays current.
+    // stays current. An unknown field gives 3265, anything else that cannot
+    // be parsed or sorted (a field of bytes) 3001; the old sort then stays.
     const QString &Sort() const;
     void SetSort(const QString &sort);
 
@@ -313,8 +318,9 @@ public:
 
     // A detached copy that shares nothing with this record set: the same
     // fields (with precision and scale) and the records that show under the
-    // current filter, in the current order; the copy has no filter or sort
-    // and is on its first record.
+    // current filter, in the current order (a record being edited as it was
+    // before the edit); the copy has no filter or sort and is on its first
+    // record.
     std::shared_ptr<RecordSet> Clone() const;
 
     // The field-by-field copy: a new record set with each field's name,

@@ -201,6 +201,13 @@ inline char16_t FoldUnit(char16_t c)
     return QChar(c).toCaseFolded().unicode();
 }
 int CompareFolded(QStringView a, QStringView b);
+bool IsAscii(QStringView s);
+// Order of texts for sorts and for <, >, <=, >= in filters: ASCII texts by
+// their case-folded units (fast), others by the user's collation without
+// regard to letter case (English rules under the C locale), ties broken by
+// the case-folded units so that only texts equal without regard to case
+// compare equal.
+int CompareText(QStringView a, QStringView b);
 // A full comparison of two cells of one column for the sort, Null first.
 int CompareCells(const Column &c, uint32_t a, uint32_t b);
 

@@ -3,8 +3,10 @@
 // the stable multi-key sort.
 #include "platform/RecordSetData.h"
 
+#include <QCollator>
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -533,8 +535,12 @@ std::unique_ptr<Predicate> CompileCmp(const Node &n, const FieldDefs &defs, cons
             return Leaf(c, [pat](const Column &col, uint32_t r) { return pat.Match(col.text(r)); });
         }
         const Op op = n.op;
+        if (op == Op::Eq || op == Op::Ne)
+            return Leaf(c, [value, op](const Column &col, uint32_t r) {
+                return CmpResult(op, CompareFolded(col.text(r), value));
+            });
         return Leaf(c, [value, op](const Column &col, uint32_t r) {
-            return CmpResult(op, CompareFolded(col.text(r), value));
+            return CmpResult(op, CompareText(col.text(r), value));
         });
     }
     case Kind::Int32:
@@ -597,7 +603,9 @@ std::unique_ptr<Predicate> CompileCmp(const Node &n, const FieldDefs &defs, cons
             double d = 0;
             if (haveNumber && VariantNumber(v, d))
                 return CmpResult(op, d < number ? -1 : (d > number ? 1 : 0));
-            return CmpResult(op, CompareFolded(VariantText(v), text));
+            if (op == Op::Eq || op == Op::Ne)
+                return CmpResult(op, CompareFolded(VariantText(v), text));
+            return CmpResult(op, CompareText(VariantText(v), text));
         });
     }
     }
@@ -706,7 +714,7 @@ uint64_t PrefixOf(const Column &c, uint32_t row)
 bool ExactPrefix(Kind k) { return k != Kind::Variant; }
 
 // Dense ranks of the texts of `rows` without regard to letter case: equal
-// texts share a rank and ranks follow CompareFolded. Texts are grouped with
+// texts share a rank and ranks follow CompareText. Texts are grouped with
 // a hash table first, so only the distinct values are compared.
 std::vector<uint32_t> TextRanks(const Column &c, const std::vector<uint32_t> &rows)
 {
@@ -767,10 +775,35 @@ std::vector<uint32_t> TextRanks(const Column &c, const std::vector<uint32_t> &ro
         }
     }
     std::vector<uint32_t> order(reps.size());
-    for (uint32_t k = 0; k < order.size(); ++k)
+    bool ascii = true;
+    for (uint32_t k = 0; k < order.size(); ++k) {
         order[k] = k;
-    std::sort(order.begin(), order.end(),
-              [&](uint32_t a, uint32_t b) { return CompareFolded(c.text(reps[a]), c.text(reps[b])) < 0; });
+        ascii = ascii && IsAscii(c.text(reps[k]));
+    }
+    if (ascii) {
+        std::sort(order.begin(), order.end(),
+                  [&](uint32_t a, uint32_t b) { return CompareFolded(c.text(reps[a]), c.text(reps[b])) < 0; });
+    } else {
+        // One comparison for all pairs, so the order is consistent.
+        QCollator collator;
+        {
+            QLocale locale = QLocale::system();
+            if (locale.language() == QLocale::C)
+                locale = QLocale(QLocale::English, QLocale::UnitedStates);
+            collator = QCollator(locale);
+            collator.setCaseSensitivity(Qt::CaseInsensitive);
+        }
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(reps.size());
+        for (uint32_t rep : reps)
+            keys.push_back(collator.sortKey(c.text(rep).toString()));
+        std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+            const int k = keys[a].compare(keys[b]);
+            if (k != 0)
+                return k < 0;
+            return CompareFolded(c.text(reps[a]), c.text(reps[b])) < 0;
+        });
+    }
     std::vector<uint32_t> rank(reps.size());
     for (uint32_t k = 0; k < order.size(); ++k)
         rank[order[k]] = k;

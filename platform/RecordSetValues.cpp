@@ -3,6 +3,7 @@
 
 #include "platform/VbMath.h"
 
+#include <QCollator>
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
@@ -305,6 +306,38 @@ int CompareFolded(QStringView a, QStringView b)
         }
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+bool IsAscii(QStringView s)
+{
+    const char16_t *p = s.utf16();
+    char16_t any = 0;
+    for (qsizetype i = 0; i < s.size(); ++i)
+        any |= p[i];
+    return any < 128;
+}
+
+static const QCollator &TextCollator()
+{
+    thread_local QCollator collator = [] {
+        QLocale locale = QLocale::system();
+        if (locale.language() == QLocale::C)
+            locale = QLocale(QLocale::English, QLocale::UnitedStates);
+        QCollator c(locale);
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collator;
+}
+
+int CompareText(QStringView a, QStringView b)
+{
+    if (IsAscii(a) && IsAscii(b))
+        return CompareFolded(a, b);
+    const int c = TextCollator().compare(a, b);
+    if (c != 0)
+        return c < 0 ? -1 : 1;
+    return CompareFolded(a, b);
 }
 
 namespace {

@@ -29,6 +29,8 @@ TEST(RecordSetFilter, ExpressionsSelectTheRightRecords)
         {"([City] LIKE '*O''Hare*') AND (B_r_e_n_n_i_c_k_V_i_s_i_b_l_e_F_i_e_l_d_F_l_a_g = -1)", {4}},
         {"[City] <> 'Berlin'", {2, 3, 4, 5}},
         {"[City] < 'C'", {1, 2, 5}},
+        {"[City] > 'Ärger'", {1, 2, 3, 4, 5}},
+        {"[City] < 'Ö'", {1, 2, 3, 5}},
         {"[Qty] > 5", {2, 4}},
         {"[Qty]>=5 AND [Qty]<=7", {1, 4, 5}},
         {"[Qty] = Null", {3}},
@@ -209,7 +211,8 @@ TEST(RecordSetSort, TextsIgnoreCaseAndKeepTheirOrderOnTies)
     QStringList got;
     for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext())
         got << rs->Fields()["T"].Value().toString();
-    EXPECT_EQ(got, (QStringList{"a", "A", "ab", "Abc", "b", "B", "Zebra", "zebra", "Äpfel", "äpfel"}));
+    // Letters with accents sort with their base letters.
+    EXPECT_EQ(got, (QStringList{"a", "A", "ab", "Abc", "Äpfel", "äpfel", "b", "B", "Zebra", "zebra"}));
 }
 
 TEST(RecordSetSort, KeepsTheCurrentRecordAndRefusesBadSorts)
