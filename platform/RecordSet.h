@@ -21,8 +21,8 @@
 //   3004 the file could not be written
 //   3021 no current record: BOF or EOF is true, or the current record has
 //        been deleted
-//   3219 operation not allowed in this context (fields appended to an open
-//        record set, Move past EOF/BOF)
+//   3219 operation not allowed in this context (more than 2^31 - 1
+//        records)
 //   3265 a field name or index that the record set does not have (also in a
 //        filter or sort)
 //   3367 a field of that exact name has already been appended
@@ -155,6 +155,8 @@ public:
     // Converts the value to the field's type (3421 when it does not fit) and
     // puts it into the current record; starts an edit when none is running.
     // An invalid or null QVariant stores Null; an empty QString stays text.
+    // Texts and bytes are kept whole even when longer than DefinedSize (the
+    // loaders widen such fields afterwards).
     void SetValue(const QVariant &value);
     // Characters of a text value, bytes of a binary one, the type's size
     // otherwise; 0 for Null.

@@ -130,6 +130,7 @@ private:
 
 void ReadBits(Reader &r, BitVector &bits, size_t n, const char *what)
 {
+    r.Need((n + 7) / 8, what);
     bits.resize(n);
     r.Copy(bits.bytes(), bits.byteCount(), what);
     bits.MaskTail();
