@@ -4,6 +4,12 @@
 // time: above 1 means the record set is faster) and the record set's memory
 // against the raw size of the data.
 //
+// SQLite is timed twice for the first step: loading the records into an
+// empty database, and copying a database file that SQLite saved itself into
+// memory (its nearest match of opening a saved record set). "First run" is
+// each step's first run; for the first step it runs in a fresh process, on
+// memory that nothing has touched before. "Best" is the best of 3 runs.
+//
 // Usage: bench_recordset [records]   (default 1,000,000; KV_BENCH_RECORDS too)
 #include "platform/ComError.h"
 #include "platform/RecordSet.h"
@@ -22,6 +28,7 @@
 #include <functional>
 #include <string>
 #include <malloc.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -143,6 +150,33 @@ Timing Best(const std::function<void()> &setup, const std::function<void()> &f)
     return t;
 }
 
+// Runs `f` once in a fresh child process and returns the seconds it took
+// there: a first run on memory that no earlier step has warmed.
+double InChild(const std::function<void()> &f)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return 0;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const double s = Seconds(f);
+        const ssize_t w = write(fds[1], &s, sizeof s);
+        _exit(w == sizeof s ? 0 : 1);
+    }
+    close(fds[1]);
+    double s = 0;
+    const ssize_t r = read(fds[0], &s, sizeof s);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (r != sizeof s || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "a timing child process failed\n");
+        std::exit(1);
+    }
+    return s;
+}
+
 size_t ResidentBytes()
 {
     std::ifstream statm("/proc/self/statm");
@@ -238,22 +272,69 @@ int main(int argc, char **argv)
     try {
         std::printf("Record set vs SQLite (in-memory), %zu records x 10 fields, best of %d\n", n, kReps);
         const Data data = Generate(n);
+        std::vector<std::string> utf8;
+        utf8.reserve(n * 5);
+        for (size_t i = 0; i < n; ++i)
+            for (const QString *s : {&data.first[i], &data.last[i], &data.street[i], &data.city[i], &data.zip[i]})
+                utf8.push_back(s->toStdString());
         QTemporaryDir dir;
         const QString path = dir.filePath("records.rst");
         {
             auto built = BuildRecordSet(data);
             built->Save(path);
         }
-        std::vector<std::string> utf8;
-        utf8.reserve(n * 5);
-        for (size_t i = 0; i < n; ++i)
-            for (const QString *s : {&data.first[i], &data.last[i], &data.street[i], &data.city[i], &data.zip[i]})
-                utf8.push_back(s->toStdString());
+
+        // SQLite's own saved form, a database file, written by a child process
+        // so that this process's memory stays fresh for the first runs.
+        const std::string dbPath = dir.filePath("records.db").toStdString();
+        const pid_t child = fork();
+        if (child == 0) {
+            sqlite3 *db = OpenSqlite();
+            SqliteLoad(db, data, utf8);
+            Exec(db, ("VACUUM INTO '" + dbPath + "'").c_str());
+            sqlite3_close(db);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            std::fprintf(stderr, "could not write the SQLite database file\n");
+            return 1;
+        }
+        sqlite3 *mem = nullptr;
+        Timing sqOpenFile = Best([&] { if (mem) sqlite3_close(mem); mem = OpenSqlite(); }, [&] {
+            sqlite3 *file = nullptr;
+            Check(sqlite3_open_v2(dbPath.c_str(), &file, SQLITE_OPEN_READONLY, nullptr), file, "open file");
+            sqlite3_backup *b = sqlite3_backup_init(mem, "main", file, "main");
+            sqlite3_backup_step(b, -1);
+            Check(sqlite3_backup_finish(b), mem, "backup");
+            sqlite3_close(file);
+        });
+        sqlite3_close(mem);
+        // (its first run is taken in a fresh process below)
+
+        // First runs of the first step, each in a fresh process.
+        const double rsOpenCold = InChild([&] { RecordSet::Create()->Open(path); });
+        const double sqLoadCold = InChild([&] {
+            sqlite3 *db = OpenSqlite();
+            SqliteLoad(db, data, utf8);
+        });
+        const double sqOpenFileCold = InChild([&] {
+            sqlite3 *db = OpenSqlite();
+            sqlite3 *file = nullptr;
+            Check(sqlite3_open_v2(dbPath.c_str(), &file, SQLITE_OPEN_READONLY, nullptr), file, "open file");
+            sqlite3_backup *b = sqlite3_backup_init(db, "main", file, "main");
+            sqlite3_backup_step(b, -1);
+            Check(sqlite3_backup_finish(b), db, "backup");
+            sqlite3_close(file);
+        });
 
         // Record set: open the saved file, filter, sort, copy.
         std::shared_ptr<RecordSet> rs;
         const size_t rssBefore = ResidentBytes();
-        const Timing rsOpen = Best([&] { rs.reset(); }, [&] { rs = RecordSet::Create(); rs->Open(path); });
+        sqOpenFile.first = sqOpenFileCold;
+        Timing rsOpen = Best([&] { rs.reset(); }, [&] { rs = RecordSet::Create(); rs->Open(path); });
+        rsOpen.first = rsOpenCold;
         const size_t rssAfter = ResidentBytes();
         const size_t held = rs->MemoryUsage();
         int32_t matches = 0;
@@ -266,7 +347,8 @@ int main(int argc, char **argv)
 
         // SQLite: load, WHERE ... LIKE, ORDER BY, CREATE TABLE AS SELECT.
         sqlite3 *db = OpenSqlite();
-        const Timing sqLoad = Best([] {}, [&] { SqliteLoad(db, data, utf8); });
+        Timing sqLoad = Best([] {}, [&] { SqliteLoad(db, data, utf8); });
+        sqLoad.first = sqLoadCold;
         size_t sqMatches = 0, sqSorted = 0;
         const Timing sqFilter = Best([] {}, [&] {
             sqMatches = SqliteRowids(db, std::string("SELECT rowid FROM t WHERE ") + kSqlFilter);
@@ -286,9 +368,10 @@ int main(int argc, char **argv)
         }
         std::printf("filter %s: %d records\n\n", kFilter, matches);
         std::printf("ratio = SQLite time / record set time (above 1: the record set is faster)\n");
-        std::printf("%-32s %12s %12s %8s %12s %12s %8s\n", "operation", "record set", "SQLite", "ratio",
-                    "first run", "SQLite", "ratio");
+        std::printf("%-32s %12s %12s %8s %12s %12s %8s\n", "operation", "best: rs", "SQLite", "ratio",
+                    "first run: rs", "SQLite", "ratio");
         Ratio("open saved file / load", rsOpen, sqLoad);
+        Ratio("open saved file / open .db file", rsOpen, sqOpenFile);
         Ratio("LIKE filter", rsFilter, sqFilter);
         Ratio("two-key sort (all records)", rsSort, sqSort);
         Ratio("copy of the filtered records", rsCopy, sqCopy);
