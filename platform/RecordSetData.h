@@ -168,7 +168,6 @@ struct Column {
     void AppendFrom(const Column &other, size_t row);
     QVariant Get(size_t row) const; // in the form Field::Value returns
     void Reserve(size_t n);
-    void Clear();
     size_t MemoryUsage() const;
 
 private:

@@ -576,14 +576,6 @@ void Column::Reserve(size_t n)
     }
 }
 
-void Column::Clear()
-{
-    Column fresh;
-    fresh.kind = kind;
-    fresh.type = type;
-    *this = std::move(fresh);
-}
-
 size_t Column::MemoryUsage() const
 {
     return nulls.capacityBytes() + i32.capacity() * 4 + i64.capacity() * 8 + f64.capacity() * 8
@@ -630,6 +622,7 @@ void Column::StoreText(size_t row, QStringView t)
         return;
     }
     garbage += s.length;
+    s.length = 0;  // the old text is garbage now, also for Compact
     if (garbage > (1u << 20) && garbage > chars.size() / 2)
         Compact();
     if (chars.size() + len > std::numeric_limits<uint32_t>::max())
@@ -651,6 +644,7 @@ void Column::StoreBytes(size_t row, const QByteArray &b)
         return;
     }
     garbage += s.length;
+    s.length = 0;
     if (garbage > (1u << 20) && garbage > bytes.size() / 2)
         Compact();
     if (bytes.size() + len > std::numeric_limits<uint32_t>::max())

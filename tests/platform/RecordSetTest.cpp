@@ -174,6 +174,32 @@ TEST(RecordSetEditing, AddUpdateCancelAndImplicitUpdateOnMove)
     EXPECT_EQ(ErrorOf([&] { rs->AddNew({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}); }), kRsErrInvalidArgument);
 }
 
+TEST(RecordSetEditing, ManyLongerValuesKeepEveryText)
+{
+    // Longer texts go to the end of the column; the space they leave is
+    // reclaimed once it grows large, without disturbing other records.
+    auto rs = RecordSet::Create();
+    rs->Fields().Append("T", adLongVarWChar);
+    rs->Fields().Append("B", adLongVarBinary);
+    rs->Open();
+    for (int i = 0; i < 200; ++i)
+        rs->AddNew({QString::number(i), QByteArray(1, char(i))});
+    for (int round = 1; round <= 30; ++round) {
+        for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) {
+            const int i = rs->AbsolutePosition() - 1;
+            rs->Fields()["T"].SetValue(QString(500 + round, QChar(u'a' + i % 26)) + QString::number(i));
+            rs->Fields()["B"].SetValue(QByteArray(500 + round, char(i)));
+        }
+    }
+    const size_t afterRounds = rs->MemoryUsage();
+    EXPECT_LT(afterRounds, size_t(200 * 30 * 531 * 2));  // not every old value is still held
+    for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) {
+        const int i = rs->AbsolutePosition() - 1;
+        ASSERT_EQ(rs->Fields()["T"].Value().toString(), QString(530, QChar(u'a' + i % 26)) + QString::number(i));
+        ASSERT_EQ(rs->Fields()["B"].Value().toByteArray(), QByteArray(530, char(i)));
+    }
+}
+
 TEST(RecordSetEditing, DeleteKeepsThePlaceForMoveNext)
 {
     auto rs = MakeSample();
