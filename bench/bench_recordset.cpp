@@ -279,8 +279,10 @@ int main(int argc, char **argv)
                 utf8.push_back(s->toStdString());
         QTemporaryDir dir;
         const QString path = dir.filePath("records.rst");
+        double buildSeconds = 0;
         {
-            auto built = BuildRecordSet(data);
+            std::shared_ptr<RecordSet> built;
+            buildSeconds = Seconds([&] { built = BuildRecordSet(data); });
             built->Save(path);
         }
 
@@ -375,7 +377,10 @@ int main(int argc, char **argv)
         Ratio("LIKE filter", rsFilter, sqFilter);
         Ratio("two-key sort (all records)", rsSort, sqSort);
         Ratio("copy of the filtered records", rsCopy, sqCopy);
-        std::printf("\nmemory: record set holds %.1f MB (resident growth %.1f MB); raw data %.1f MB with UTF-16 "
+        std::printf("\nfor information: building the record set with AddNew, record by record as the data-source "
+                    "loaders do, %.1f ms; SQLite's INSERT of the same records, first run, %.1f ms (%.2fx)\n",
+                    buildSeconds * 1e3, sqLoad.first * 1e3, sqLoad.first / buildSeconds);
+        std::printf("memory: record set holds %.1f MB (resident growth %.1f MB); raw data %.1f MB with UTF-16 "
                     "texts (%.2fx), %.1f MB with UTF-8 texts (%.2fx); limit 3x\n",
                     held / 1e6, (double(rssAfter) - double(rssBefore)) / 1e6, data.rawUtf16 / 1e6,
                     double(held) / double(data.rawUtf16), data.rawUtf8 / 1e6, double(held) / double(data.rawUtf8));
