@@ -1,0 +1,382 @@
+// The module matrix: function patterns, codeword placement, masks and
+// format information.
+#include "engine/qrcode/QRSymbolBuilder.h"
+
+#include "engine/control/EngineErrors.h"
+#include "platform/ComError.h"
+#include "platform/VbMath.h"
+
+namespace kvLabelPrinter5 {
+
+void QRSymbolBuilder::BuildQRMatrix()
+{
+    const int32_t n = symbol_.Side;
+    matrix_.assign(static_cast<size_t>(n) * n, QRCell{});
+    BuildQRFunctionPatterns();
+    PlaceQRCodewordBits();
+}
+
+void QRSymbolBuilder::BuildQRFunctionPatterns()
+{
+    const int32_t n = symbol_.Side;
+    const bool micro = symbol_.IsMicro();
+    auto set = [this](int32_t row, int32_t col, uint8_t kind, int module) {
+        QRCell &c = Cell(row, col);
+        c.Kind = kind;
+        if (module >= 0)
+            c.Module = static_cast<uint8_t>(module);
+    };
+
+    // Format information areas (the bits come after the mask is chosen) and
+    // the dark module of QR symbols.
+    if (!micro) {
+        for (int32_t i = 0; i <= 8; ++i) {
+            set(i, 8, KindFormat, -1);
+            set(8, i, KindFormat, -1);
+        }
+        for (int32_t i = n - 8; i < n; ++i) {
+            set(i, 8, KindFormat, -1);
+            set(8, i, KindFormat, -1);
+        }
+        set(n - 8, 8, KindFormat, 1);
+    } else {
+        for (int32_t i = 1; i <= 8; ++i) {
+            set(i, 8, KindFormat, -1);
+            set(8, i, KindFormat, -1);
+        }
+    }
+
+    // Timing patterns: row 6 and column 6 in QR, row 0 and column 0 in Micro QR.
+    const int32_t t = micro ? 0 : 6;
+    const int32_t last = micro ? n - 1 : n - 8;
+    for (int32_t i = 7; i <= last; ++i) {
+        set(t, i, KindTiming, i % 2 == 0 ? 1 : 0);
+        set(i, t, KindTiming, i % 2 == 0 ? 1 : 0);
+    }
+
+    // Finder patterns with their separators.
+    auto finder = [&](int32_t top, int32_t left) {
+        for (int32_t r = 0; r < 7; ++r) {
+            for (int32_t c = 0; c < 7; ++c) {
+                const bool ring = r == 0 || r == 6 || c == 0 || c == 6;
+                const bool centre = r >= 2 && r <= 4 && c >= 2 && c <= 4;
+                set(top + r, left + c, KindFinder, ring || centre ? 1 : 0);
+            }
+        }
+    };
+    auto separators = [&](int32_t col1, int32_t col2, int32_t row, int32_t row1, int32_t row2, int32_t col) {
+        for (int32_t c = col1; c <= col2; ++c)
+            set(row, c, KindSeparator, 0);
+        for (int32_t r = row1; r <= row2; ++r)
+            set(r, col, KindSeparator, 0);
+    };
+    finder(0, 0);
+    separators(0, 7, 7, 0, 6, 7);
+    if (!micro) {
+        finder(0, n - 7);
+        separators(n - 8, n - 1, 7, 0, 7, n - 8);
+        finder(n - 7, 0);
+        separators(0, 7, n - 8, n - 7, n - 1, 7);
+    }
+
+    // Alignment patterns, except where they would cover a finder pattern.
+    for (int32_t a = 0; a < symbol_.AlignmentCount; ++a) {
+        for (int32_t b = 0; b < symbol_.AlignmentCount; ++b) {
+            const int32_t r = symbol_.AlignmentCenters[a];
+            const int32_t c = symbol_.AlignmentCenters[b];
+            if ((r == 6 && c == 6) || (r == 6 && c > n - 8) || (c == 6 && r > n - 8))
+                continue;
+            for (int32_t dr = -2; dr <= 2; ++dr) {
+                for (int32_t dc = -2; dc <= 2; ++dc) {
+                    const bool dark = dr == -2 || dr == 2 || dc == -2 || dc == 2 || (dr == 0 && dc == 0);
+                    // The light ring keeps what lies there (light anyway).
+                    set(r + dr, c + dc, KindAlignment, dark ? 1 : -1);
+                }
+            }
+        }
+    }
+
+    // Version information, versions 7 to 40: bit i (0 = least significant)
+    // at (i / 3, n - 11 + i % 3) and mirrored.
+    if (symbol_.VersionIndex > 10) {
+        for (int32_t i = 0; i < 18; ++i) {
+            const uint8_t bit = symbol_.VersionInfoBits[17 - i];
+            set(i / 3, n - 11 + i % 3, KindVersion, bit);
+            set(n - 11 + i % 3, i / 3, KindVersion, bit);
+        }
+    }
+}
+
+void QRSymbolBuilder::PlaceQRCodewordBits()
+{
+    // Two-column zigzag from the bottom-right corner, upward first, skipping
+    // function modules; QR skips the vertical timing column 6 as a whole.
+    const int32_t n = symbol_.Side;
+    const bool micro = symbol_.IsMicro();
+    const size_t total = bitStream_.size();
+    size_t next = 0;
+    bool upward = true;
+    for (int32_t right = n - 1; right >= 1; right -= 2) {
+        if (!micro && right == 6)
+            right = 5;
+        for (int32_t k = 0; k < n; ++k) {
+            const int32_t row = upward ? n - 1 - k : k;
+            for (int32_t j = 0; j < 2; ++j) {
+                QRCell &c = Cell(row, right - j);
+                if (c.Kind != KindData)
+                    continue;
+                if (next < total) {
+                    if (c.Filled)
+                        Fail();
+                    c.Module = bitStream_[next++];
+                    c.Filled = true;
+                }
+            }
+        }
+        upward = !upward;
+    }
+    if (next < total)
+        Fail();
+}
+
+namespace {
+
+// Whether mask index m inverts the module at row r, column c.
+inline bool MaskInverts(int m, int r, int c)
+{
+    switch (m) {
+    case 1: return (r + c) % 2 == 0;
+    case 2: return r % 2 == 0;
+    case 3: return c % 3 == 0;
+    case 4: return (r + c) % 3 == 0;
+    case 5: return (r / 2 + c / 3) % 2 == 0;
+    case 6: return (r * c) % 2 + (r * c) % 3 == 0;
+    case 7: return ((r * c) % 2 + (r * c) % 3) % 2 == 0;
+    case 8: return ((r + c) % 2 + (r * c) % 3) % 2 == 0;
+    default: return false;
+    }
+}
+
+constexpr int32_t kMicroMasks[4] = {2, 5, 7, 8};
+
+}  // namespace
+
+void QRSymbolBuilder::ChooseQRMask(int32_t forcedMask)
+{
+    const int32_t n = symbol_.Side;
+    const bool micro = symbol_.IsMicro();
+    // Which masks a symbol uses, as a bit set of mask indexes.
+    const uint8_t used = micro ? 0xD2 : 0xFF;
+    for (int32_t r = 0; r < n; ++r) {
+        for (int32_t c = 0; c < n; ++c) {
+            QRCell &cell = Cell(r, c);
+            if (cell.Kind != KindData) {
+                cell.Masked = cell.Module ? used : 0;
+                continue;
+            }
+            uint8_t inv = 0;
+            for (int m = 1; m <= 8; ++m)
+                if (MaskInverts(m, r, c))
+                    inv |= static_cast<uint8_t>(1 << (m - 1));
+            cell.Masked = static_cast<uint8_t>((cell.Module ? 0xFF : 0) ^ inv) & used;
+        }
+    }
+
+    if (forcedMask != 0) {
+        if (forcedMask < 1 || forcedMask > 8 || !((used >> (forcedMask - 1)) & 1))
+            Fail();
+        maskIndex_ = forcedMask;
+        return;
+    }
+    if (micro) {
+        // The highest score wins; on equal scores the first mask in
+        // reference order, as ISO/IEC 18004 evaluates them.
+        int32_t best = -1;
+        for (int32_t m : kMicroMasks) {
+            const int32_t score = ScoreMicroQRMask(m);
+            if (score > best) {
+                best = score;
+                maskIndex_ = m;
+            }
+        }
+        return;
+    }
+    int32_t lowest = 16777215;
+    for (int32_t m = 1; m <= 8; ++m) {
+        int32_t total = 0;
+        if (ScoreQRMask(m, lowest, total)) {
+            maskIndex_ = m;
+            lowest = total;
+        }
+    }
+}
+
+namespace {
+
+// Run rule over one line: the counter counts equal neighbouring pairs from
+// position 1 on; a count above 5 adds counter - 2 when it is closed.
+inline int32_t ScoreRuns(const uint8_t *v, int32_t n)
+{
+    int32_t total = 0;
+    uint8_t reference = v[0];
+    int32_t counter = 0;
+    for (int32_t t = 1; t <= n - 2; ++t) {
+        if (v[t] != v[t + 1])
+            continue;
+        if (v[t] == reference) {
+            ++counter;
+        } else {
+            if (counter > 5)
+                total += counter - 2;
+            counter = 0;
+            reference = v[t];
+        }
+    }
+    if (counter > 5)
+        total += counter - 2;
+    return total;
+}
+
+// Finder-like pattern dark, light, dark, dark, dark, light, dark with four
+// light modules before it. A pattern starting at positions 0 to 3 has no
+// four modules before it; it counts, as in ISO/IEC 18004, when the four
+// modules after it are light.
+inline int32_t ScorePatterns(const uint8_t *v, int32_t n)
+{
+    int32_t total = 0;
+    for (int32_t t = 0; t <= n - 8; ++t) {
+        if (!(v[t] && !v[t + 1] && v[t + 2] && v[t + 3] && v[t + 4] && !v[t + 5] && v[t + 6]))
+            continue;
+        if (t >= 4) {
+            if (!v[t - 1] && !v[t - 2] && !v[t - 3] && !v[t - 4])
+                total += 40;
+        } else if (t + 10 < n && !v[t + 7] && !v[t + 8] && !v[t + 9] && !v[t + 10]) {
+            total += 40;
+        }
+    }
+    return total;
+}
+
+}  // namespace
+
+bool QRSymbolBuilder::ScoreQRMask(int32_t maskIndex, int32_t bound, int32_t &total) const
+{
+    // The total only grows, so checking the bound after each line gives the
+    // same outcome as checking it after every addition.
+    const int32_t n = symbol_.Side;
+    std::vector<uint8_t> rows(static_cast<size_t>(n) * n);
+    std::vector<uint8_t> cols(static_cast<size_t>(n) * n);
+    const int shift = maskIndex - 1;
+    int32_t dark = 0;
+    for (int32_t r = 0; r < n; ++r) {
+        const QRCell *line = &matrix_[static_cast<size_t>(r) * n];
+        uint8_t *out = &rows[static_cast<size_t>(r) * n];
+        for (int32_t c = 0; c < n; ++c) {
+            const uint8_t v = (line[c].Masked >> shift) & 1;
+            out[c] = v;
+            cols[static_cast<size_t>(c) * n + r] = v;
+            dark += v;
+        }
+    }
+    total = 0;
+    for (int32_t r = 0; r < n; ++r) {
+        const uint8_t *v = &rows[static_cast<size_t>(r) * n];
+        total += ScoreRuns(v, n);
+        // Tile rule: only the 2 x 2 tiles whose top-left module has an even
+        // row and an even column.
+        if (r % 2 == 0 && r <= n - 2) {
+            const uint8_t *below = v + n;
+            for (int32_t t = 0; t <= n - 2; t += 2) {
+                const int sum = v[t] + v[t + 1] + below[t] + below[t + 1];
+                if (sum == 0 || sum == 4)
+                    total += 3;
+            }
+        }
+        total += ScorePatterns(v, n);
+        if (total > bound)
+            return false;
+    }
+    const int32_t p = platform::RoundToInt(dark * 100.0 / (static_cast<double>(n) * n));
+    total += p <= 50 ? p : 50 * ((p - 50) / 5);
+    if (total > bound)
+        return false;
+    for (int32_t c = 0; c < n; ++c) {
+        const uint8_t *v = &cols[static_cast<size_t>(c) * n];
+        total += ScoreRuns(v, n) + ScorePatterns(v, n);
+        if (total > bound)
+            return false;
+    }
+    return true;
+}
+
+int32_t QRSymbolBuilder::ScoreMicroQRMask(int32_t maskIndex) const
+{
+    const int32_t n = symbol_.Side;
+    int32_t right = 0;
+    int32_t bottom = 0;
+    for (int32_t i = 1; i < n; ++i) {
+        right += Cell(i, n - 1).MaskedValue(maskIndex);
+        bottom += Cell(n - 1, i).MaskedValue(maskIndex);
+    }
+    return right * bottom * 16;
+}
+
+void QRSymbolBuilder::PlaceQRFormatInfo()
+{
+    const std::vector<uint8_t> bits = LookupQRFormatInfo(options_.level, maskIndex_, symbol_.VersionIndex);
+    if (bits.size() != 15)
+        Fail();
+    const int32_t n = symbol_.Side;
+    auto put = [&](int32_t row, int32_t col, int bit) {
+        QRCell &c = Cell(row, col);
+        if (c.Kind != KindFormat)
+            Fail();
+        c.Module = bits[static_cast<size_t>(bit)];
+    };
+    if (symbol_.IsMicro()) {
+        for (int i = 0; i <= 7; ++i)
+            put(1 + i, 8, i);
+        for (int i = 8; i <= 14; ++i)
+            put(8, 15 - i, i);
+        return;
+    }
+    for (int i = 0; i <= 5; ++i)
+        put(i, 8, i);
+    put(7, 8, 6);
+    put(8, 8, 7);
+    put(8, 7, 8);
+    for (int i = 9; i <= 14; ++i)
+        put(8, 14 - i, i);
+    for (int i = 0; i <= 7; ++i)
+        put(8, n - 1 - i, i);
+    for (int i = 8; i <= 14; ++i)
+        put(n - 15 + i, 8, i);
+}
+
+void QRSymbolBuilder::Build(const QString &text, int32_t forcedMask)
+{
+    Free();
+    SegmentQRData(text);
+    ChooseQRVersion();
+    BuildQRBitStream();
+    BuildQRCodewords();
+    BuildQRMatrix();
+    ChooseQRMask(forcedMask);
+    PlaceQRFormatInfo();
+}
+
+void QRSymbolBuilder::Free()
+{
+    segments_.clear();
+    bitStream_.clear();
+    bitCount_ = 0;
+    matrix_.clear();
+    maskIndex_ = 0;
+    byteEncoding_ = QRByteEncoding::None;
+    eciUtf8_ = false;
+    refused_ = false;
+    text_ = nullptr;
+    length_ = 0;
+}
+
+}  // namespace kvLabelPrinter5
