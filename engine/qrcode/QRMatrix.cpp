@@ -211,11 +211,9 @@ void QRSymbolBuilder::ChooseQRMask(int32_t forcedMask)
     }
 }
 
-namespace {
-
 // Run rule over one line: the counter counts equal neighbouring pairs from
 // position 1 on; a count above 5 adds counter - 2 when it is closed.
-inline int32_t ScoreRuns(const uint8_t *v, int32_t n)
+int32_t QRSymbolBuilder::ScoreQRRuns(const uint8_t *v, int32_t n)
 {
     int32_t total = 0;
     uint8_t reference = v[0];
@@ -241,7 +239,7 @@ inline int32_t ScoreRuns(const uint8_t *v, int32_t n)
 // light modules before it. A pattern starting at positions 0 to 3 has no
 // four modules before it; it counts, as in ISO/IEC 18004, when the four
 // modules after it are light.
-inline int32_t ScorePatterns(const uint8_t *v, int32_t n)
+int32_t QRSymbolBuilder::ScoreQRPatterns(const uint8_t *v, int32_t n)
 {
     int32_t total = 0;
     for (int32_t t = 0; t <= n - 8; ++t) {
@@ -257,7 +255,13 @@ inline int32_t ScorePatterns(const uint8_t *v, int32_t n)
     return total;
 }
 
-}  // namespace
+// The dark share p in percent, rounded halves to even: p itself up to 50,
+// then 50 for every full 5 above 50.
+int32_t QRSymbolBuilder::ScoreQRDarkProportion(int32_t dark, int32_t n)
+{
+    const int32_t p = platform::RoundToInt(dark * 100.0 / (static_cast<double>(n) * n));
+    return p <= 50 ? p : 50 * ((p - 50) / 5);
+}
 
 bool QRSymbolBuilder::ScoreQRMask(int32_t maskIndex, int32_t bound, int32_t &total) const
 {
@@ -281,7 +285,7 @@ bool QRSymbolBuilder::ScoreQRMask(int32_t maskIndex, int32_t bound, int32_t &tot
     total = 0;
     for (int32_t r = 0; r < n; ++r) {
         const uint8_t *v = &rows[static_cast<size_t>(r) * n];
-        total += ScoreRuns(v, n);
+        total += ScoreQRRuns(v, n);
         // Tile rule: only the 2 x 2 tiles whose top-left module has an even
         // row and an even column.
         if (r % 2 == 0 && r <= n - 2) {
@@ -292,17 +296,16 @@ bool QRSymbolBuilder::ScoreQRMask(int32_t maskIndex, int32_t bound, int32_t &tot
                     total += 3;
             }
         }
-        total += ScorePatterns(v, n);
+        total += ScoreQRPatterns(v, n);
         if (total > bound)
             return false;
     }
-    const int32_t p = platform::RoundToInt(dark * 100.0 / (static_cast<double>(n) * n));
-    total += p <= 50 ? p : 50 * ((p - 50) / 5);
+    total += ScoreQRDarkProportion(dark, n);
     if (total > bound)
         return false;
     for (int32_t c = 0; c < n; ++c) {
         const uint8_t *v = &cols[static_cast<size_t>(c) * n];
-        total += ScoreRuns(v, n) + ScorePatterns(v, n);
+        total += ScoreQRRuns(v, n) + ScoreQRPatterns(v, n);
         if (total > bound)
             return false;
     }

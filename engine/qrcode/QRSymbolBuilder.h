@@ -87,6 +87,11 @@ public:
     // Penalty of a QR mask; false (not complete) once the total exceeds bound.
     bool ScoreQRMask(int32_t maskIndex, int32_t bound, int32_t &total) const;
     int32_t ScoreMicroQRMask(int32_t maskIndex) const;
+    // The run rule and the finder-like pattern rule over one line of n
+    // modules (0 light, 1 dark).
+    static int32_t ScoreQRRuns(const uint8_t *line, int32_t n);
+    static int32_t ScoreQRPatterns(const uint8_t *line, int32_t n);
+    static int32_t ScoreQRDarkProportion(int32_t dark, int32_t n);
 
     // Results.
     const std::vector<QRSegment> &Segments() const { return segments_; }
