@@ -1,7 +1,6 @@
 // Version choice, the data bit stream and the error correction codewords.
 #include "engine/qrcode/QRSymbolBuilder.h"
 
-#include "engine/control/EngineErrors.h"
 #include "platform/ComError.h"
 
 namespace kvLabelPrinter5 {
@@ -141,9 +140,9 @@ void QRSymbolBuilder::BuildQRCodewords()
     const bool halfLast = symbol_.VersionIndex == 1 || symbol_.VersionIndex == 3;
     const size_t bits = bitStream_.size();
     std::vector<uint8_t> codewords((bits + 7) / 8, 0);
+    const uint8_t *in = bitStream_.data();
     for (size_t i = 0; i < bits; ++i)
-        if (bitStream_[i])
-            codewords[i >> 3] |= static_cast<uint8_t>(0x80 >> (i & 7));
+        codewords[i >> 3] = static_cast<uint8_t>(codewords[i >> 3] | ((in[i] != 0) << (7 - (i & 7))));
 
     std::vector<QRBlock> blocks = FindQRBlockStructure(symbol_.VersionIndex, options_.level);
     int32_t offset = 0;
@@ -158,11 +157,16 @@ void QRSymbolBuilder::BuildQRCodewords()
         offset += b.DataCount;
     }
 
-    std::vector<uint8_t> out;
-    out.reserve(static_cast<size_t>(symbol_.DataModules));
-    auto put = [&out](uint8_t value, int width) {
-        for (int i = 7; i >= 8 - width; --i)
-            out.push_back(static_cast<uint8_t>((value >> i) & 1));
+    std::vector<uint8_t> &out = spareBits_;
+    out.assign(static_cast<size_t>(symbol_.DataModules), 0);
+    size_t used = 0;
+    auto put = [&out, &used](uint8_t value, int width) {
+        if (used + static_cast<size_t>(width) > out.size())
+            Fail();
+        uint8_t *p = out.data() + used;
+        for (int i = 0; i < width; ++i)
+            p[i] = static_cast<uint8_t>((value >> (7 - i)) & 1);
+        used += static_cast<size_t>(width);
     };
     const int32_t maxData = blocks.back().DataCount;
     for (int32_t j = 0; j < maxData; ++j) {
@@ -177,10 +181,7 @@ void QRSymbolBuilder::BuildQRCodewords()
     for (int32_t j = 0; j < eccCount; ++j)
         for (const auto &b : blocks)
             put(b.Ecc[j], 8);
-    if (static_cast<int32_t>(out.size()) > symbol_.DataModules)
-        Fail();
-    out.resize(static_cast<size_t>(symbol_.DataModules), 0);
-    bitStream_ = std::move(out);
+    bitStream_.swap(out);
 }
 
 }  // namespace kvLabelPrinter5

@@ -2,7 +2,6 @@
 // format information.
 #include "engine/qrcode/QRSymbolBuilder.h"
 
-#include "engine/control/EngineErrors.h"
 #include "platform/ComError.h"
 #include "platform/VbMath.h"
 
@@ -113,24 +112,26 @@ void QRSymbolBuilder::PlaceQRCodewordBits()
     // function modules; QR skips the vertical timing column 6 as a whole.
     const int32_t n = symbol_.Side;
     const bool micro = symbol_.IsMicro();
+    // The walk visits every module once; a stream longer than the data
+    // modules is an error, a shorter one leaves the rest light.
     const size_t total = bitStream_.size();
+    const uint8_t *bits = bitStream_.data();
+    QRCell *cells = matrix_.data();
     size_t next = 0;
     bool upward = true;
     for (int32_t right = n - 1; right >= 1; right -= 2) {
         if (!micro && right == 6)
             right = 5;
-        for (int32_t k = 0; k < n; ++k) {
-            const int32_t row = upward ? n - 1 - k : k;
+        int32_t row = upward ? n - 1 : 0;
+        const int32_t step = upward ? -n : n;
+        QRCell *pair = cells + static_cast<size_t>(row) * n + right;
+        for (int32_t k = 0; k < n; ++k, pair += step) {
             for (int32_t j = 0; j < 2; ++j) {
-                QRCell &c = Cell(row, right - j);
-                if (c.Kind != KindData)
+                QRCell &c = pair[-j];
+                if (c.Kind != KindData || next >= total)
                     continue;
-                if (next < total) {
-                    if (c.Filled)
-                        Fail();
-                    c.Module = bitStream_[next++];
-                    c.Filled = true;
-                }
+                c.Module = bits[next++];
+                c.Filled = true;
             }
         }
         upward = !upward;
@@ -142,7 +143,7 @@ void QRSymbolBuilder::PlaceQRCodewordBits()
 namespace {
 
 // Whether mask index m inverts the module at row r, column c.
-inline bool MaskInverts(int m, int r, int c)
+constexpr bool MaskInverts(int m, int r, int c)
 {
     switch (m) {
     case 1: return (r + c) % 2 == 0;
@@ -157,6 +158,35 @@ inline bool MaskInverts(int m, int r, int c)
     }
 }
 
+// The masks repeat every 12 rows and 6 columns: the inverted masks of a
+// module as a bit set (bit m-1 for mask index m), by row mod 12 and
+// column mod 6.
+struct MaskTiles {
+    uint8_t bits[12][6] = {};
+    constexpr MaskTiles()
+    {
+        for (int r = 0; r < 12; ++r)
+            for (int c = 0; c < 6; ++c)
+                for (int m = 1; m <= 8; ++m)
+                    if (MaskInverts(m, r, c))
+                        bits[r][c] = static_cast<uint8_t>(bits[r][c] | (1 << (m - 1)));
+    }
+};
+constexpr MaskTiles kMaskTiles;
+static_assert(MaskInverts(5, 13, 7) == bool(kMaskTiles.bits[13 % 12][7 % 6] & 0x10), "tiles repeat");
+
+// The same tiles laid out along a whole row of the largest symbol.
+struct MaskRows {
+    uint8_t bits[12][177] = {};
+    constexpr MaskRows()
+    {
+        for (int r = 0; r < 12; ++r)
+            for (int c = 0; c < 177; ++c)
+                bits[r][c] = kMaskTiles.bits[r][c % 6];
+    }
+};
+constexpr MaskRows kMaskRows;
+
 constexpr int32_t kMicroMasks[4] = {2, 5, 7, 8};
 
 }  // namespace
@@ -168,17 +198,13 @@ void QRSymbolBuilder::ChooseQRMask(int32_t forcedMask)
     // Which masks a symbol uses, as a bit set of mask indexes.
     const uint8_t used = micro ? 0xD2 : 0xFF;
     for (int32_t r = 0; r < n; ++r) {
+        const uint8_t *inverted = kMaskRows.bits[r % 12];
+        QRCell *line = &matrix_[static_cast<size_t>(r) * n];
         for (int32_t c = 0; c < n; ++c) {
-            QRCell &cell = Cell(r, c);
-            if (cell.Kind != KindData) {
-                cell.Masked = cell.Module ? used : 0;
-                continue;
-            }
-            uint8_t inv = 0;
-            for (int m = 1; m <= 8; ++m)
-                if (MaskInverts(m, r, c))
-                    inv |= static_cast<uint8_t>(1 << (m - 1));
-            cell.Masked = static_cast<uint8_t>((cell.Module ? 0xFF : 0) ^ inv) & used;
+            QRCell &cell = line[c];
+            const uint8_t value = static_cast<uint8_t>(-cell.Module);  // 0 or 0xFF
+            const uint8_t inv = cell.Kind == KindData ? inverted[c] : 0;
+            cell.Masked = static_cast<uint8_t>((value ^ inv) & used);
         }
     }
 
@@ -201,13 +227,173 @@ void QRSymbolBuilder::ChooseQRMask(int32_t forcedMask)
         }
         return;
     }
+    // Scoring mask index 1 to 8 in turn, each against the lowest complete
+    // total so far: a mask wins when its total is not above that bound, so
+    // the highest index wins a tie. All eight totals come from one pass.
+    int32_t totals[8];
+    ScoreAllQRMasks(totals);
     int32_t lowest = 16777215;
     for (int32_t m = 1; m <= 8; ++m) {
-        int32_t total = 0;
-        if (ScoreQRMask(m, lowest, total)) {
+        if (totals[m - 1] <= lowest) {
             maskIndex_ = m;
-            lowest = total;
+            lowest = totals[m - 1];
         }
+    }
+}
+
+namespace {
+
+// Byte lanes: bit m of the index becomes 1 in byte m.
+struct SpreadTable {
+    uint64_t lanes[256] = {};
+    constexpr SpreadTable()
+    {
+        for (int i = 0; i < 256; ++i)
+            for (int b = 0; b < 8; ++b)
+                if ((i >> b) & 1)
+                    lanes[i] |= uint64_t(1) << (8 * b);
+    }
+};
+constexpr SpreadTable kSpread;
+
+// Byte lanes: bit m of the index becomes 0xFF in byte m.
+struct LaneMaskTable {
+    uint64_t lanes[256] = {};
+    constexpr LaneMaskTable()
+    {
+        for (int i = 0; i < 256; ++i)
+            for (int b = 0; b < 8; ++b)
+                if ((i >> b) & 1)
+                    lanes[i] |= uint64_t(0xFF) << (8 * b);
+    }
+};
+constexpr LaneMaskTable kLaneMask;
+
+inline void AddLanes(uint64_t lanes, int32_t *totals, int32_t weight)
+{
+    for (int m = 0; m < 8; ++m)
+        totals[m] += static_cast<int32_t>((lanes >> (8 * m)) & 0xFF) * weight;
+}
+
+// The run rule for the eight masks at once: each module is a byte whose bit
+// m-1 is its value under mask index m; counters live in byte lanes.
+inline void CloseRuns(uint64_t closing, int32_t *totals)
+{
+    for (int m = 0; m < 8; ++m) {
+        const int32_t c = static_cast<int32_t>((closing >> (8 * m)) & 0xFF);
+        if (c > 5)
+            totals[m] += c - 2;
+    }
+}
+
+inline void RunsAllMasks(const uint8_t *v, int32_t n, int32_t *totals)
+{
+    // A lane of 6 or more shows its high bit after adding 122 (or has it
+    // already); carries between lanes only cause a needless look.
+    constexpr uint64_t kBias = 0x7A7A7A7A7A7A7A7Au;
+    constexpr uint64_t kHigh = 0x8080808080808080u;
+    uint8_t reference = v[0];
+    uint64_t counters = 0;  // at most n - 2 = 175 per lane
+    for (int32_t t = 1; t <= n - 2; ++t) {
+        const uint8_t a = v[t];
+        const uint8_t equal = static_cast<uint8_t>(~(a ^ v[t + 1]));
+        const uint8_t differs = static_cast<uint8_t>(a ^ reference);
+        const uint8_t reset = static_cast<uint8_t>(equal & differs);
+        counters += kSpread.lanes[equal ^ reset];
+        reference ^= reset;  // where a pair of the other colour starts a new count
+        const uint64_t resetLanes = kLaneMask.lanes[reset];
+        const uint64_t closing = counters & resetLanes;
+        if (((closing | (closing + kBias)) & kHigh & resetLanes) != 0)
+            CloseRuns(closing, totals);
+        counters &= ~resetLanes;
+    }
+    CloseRuns(counters, totals);
+}
+
+// The run rule over `count` lines of n modules stored one after another.
+inline void RunsAllMasks(const uint8_t *first, int32_t count, int32_t n, int32_t *totals)
+{
+    for (int32_t i = 0; i < count; ++i)
+        RunsAllMasks(first + static_cast<size_t>(i) * n, n, totals);
+}
+
+// The pattern rule for the eight masks at once (see ScoreQRPatterns). With
+// q(t) = dark, light, dark from t and o(t) = one of t, t + 1 dark, the
+// pattern from s is q(s) & v(s + 3) & q(s + 4), and four light modules from
+// t are ~(o(t) | o(t + 2)).
+inline void PatternsAllMasks(const uint8_t *v, int32_t n, int32_t *totals)
+{
+    uint8_t q[180];
+    uint8_t o[180];
+    for (int32_t t = 0; t + 1 < n; ++t)
+        o[t] = static_cast<uint8_t>(v[t] | v[t + 1]);
+    for (int32_t t = 0; t + 2 < n; ++t)
+        q[t] = static_cast<uint8_t>(v[t] & ~v[t + 1] & v[t + 2]);
+    for (int32_t s = 0; s <= n - 8; ++s) {
+        const uint8_t pattern = static_cast<uint8_t>(q[s] & v[s + 3] & q[s + 4]);
+        if (pattern == 0)
+            continue;
+        uint8_t hit;
+        if (s >= 4)
+            hit = static_cast<uint8_t>(pattern & ~(o[s - 4] | o[s - 2]));
+        else
+            hit = static_cast<uint8_t>(pattern & ~(o[s + 7] | o[s + 9]));
+        while (hit != 0) {
+            totals[__builtin_ctz(hit)] += 40;
+            hit = static_cast<uint8_t>(hit & (hit - 1));
+        }
+    }
+}
+
+}  // namespace
+
+void QRSymbolBuilder::ScoreAllQRMasks(int32_t totals[8]) const
+{
+    const int32_t n = symbol_.Side;
+    // Scratch kept between symbols: the matrix read by rows and by columns.
+    thread_local std::vector<uint8_t> rowScratch, colScratch;
+    rowScratch.resize(static_cast<size_t>(n) * n);
+    colScratch.resize(static_cast<size_t>(n) * n);
+    uint8_t *const rows = rowScratch.data();
+    uint8_t *const cols = colScratch.data();
+    const QRCell *cell = matrix_.data();
+    uint8_t *row = rows;
+    for (int32_t r = 0; r < n; ++r) {
+        uint8_t *col = cols + r;
+        for (int32_t c = 0; c < n; ++c, ++cell, col += n) {
+            const uint8_t m = cell->Masked;
+            row[c] = m;
+            *col = m;
+        }
+        row += n;
+    }
+    int32_t dark[8] = {};
+    for (int m = 0; m < 8; ++m)
+        totals[m] = 0;
+    RunsAllMasks(rows, n, n, totals);
+    RunsAllMasks(cols, n, n, totals);
+    for (int32_t r = 0; r < n; ++r) {
+        const uint8_t *v = &rows[static_cast<size_t>(r) * n];
+        PatternsAllMasks(v, n, totals);
+        uint64_t rowDark = 0;  // at most 177 per lane
+        for (int32_t c = 0; c < n; ++c)
+            rowDark += kSpread.lanes[v[c]];
+        AddLanes(rowDark, dark, 1);
+        if (r % 2 == 0 && r <= n - 2) {
+            const uint8_t *below = v + n;
+            uint64_t tiles = 0;  // at most 88 per lane
+            for (int32_t t = 0; t <= n - 2; t += 2) {
+                const uint8_t a = v[t], b = v[t + 1], c = below[t], d = below[t + 1];
+                tiles += kSpread.lanes[static_cast<uint8_t>((a & b & c & d) | ~(a | b | c | d))];
+            }
+            AddLanes(tiles, totals, 3);
+        }
+    }
+    for (int m = 0; m < 8; ++m)
+        totals[m] += ScoreQRDarkProportion(dark[m], n);
+    for (int32_t c = 0; c < n; ++c) {
+        const uint8_t *v = &cols[static_cast<size_t>(c) * n];
+        PatternsAllMasks(v, n, totals);
     }
 }
 
@@ -241,16 +427,19 @@ int32_t QRSymbolBuilder::ScoreQRRuns(const uint8_t *v, int32_t n)
 // modules after it are light.
 int32_t QRSymbolBuilder::ScoreQRPatterns(const uint8_t *v, int32_t n)
 {
+    // An 11-module window ending at t: 0000 1011101 is a pattern starting
+    // at t - 6 after four light modules; 1011101 0000 one starting at
+    // t - 10, which counts only for starts 0 to 3.
     int32_t total = 0;
-    for (int32_t t = 0; t <= n - 8; ++t) {
-        if (!(v[t] && !v[t + 1] && v[t + 2] && v[t + 3] && v[t + 4] && !v[t + 5] && v[t + 6]))
+    uint32_t window = 0;
+    for (int32_t t = 0; t < n; ++t) {
+        window = ((window << 1) | v[t]) & 0x7FF;
+        if (t < 10)
             continue;
-        if (t >= 4) {
-            if (!v[t - 1] && !v[t - 2] && !v[t - 3] && !v[t - 4])
-                total += 40;
-        } else if (t + 10 < n && !v[t + 7] && !v[t + 8] && !v[t + 9] && !v[t + 10]) {
+        if (window == 0x05D && t <= n - 2)
             total += 40;
-        }
+        else if (window == 0x5D0 && t <= 13)
+            total += 40;
     }
     return total;
 }

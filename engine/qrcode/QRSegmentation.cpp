@@ -2,7 +2,6 @@
 // segments, and the data bits of each segment.
 #include "engine/qrcode/QRSymbolBuilder.h"
 
-#include "engine/control/EngineErrors.h"
 #include "engine/qrcode/ShiftJis.h"
 #include "platform/ComError.h"
 #include "platform/Cp1252.h"
@@ -38,17 +37,16 @@ QRSymbolBuilder::QRSymbolBuilder(const QROptions &options) : options_(options)
     InitQRCodeTables();
 }
 
+// Both raise 380 as the engine's errors do (plain number, standard text).
 void QRSymbolBuilder::Refuse()
 {
     refused_ = true;
-    RaiseLibraryError(platform::kErrInvalidPropertyValue);
-    throw 0;  // not reached
+    platform::RaiseRuntimeError(platform::kErrInvalidPropertyValue);
 }
 
 void QRSymbolBuilder::Fail()
 {
-    RaiseLibraryError(platform::kErrInvalidPropertyValue);
-    throw 0;  // not reached
+    platform::RaiseRuntimeError(platform::kErrInvalidPropertyValue);
 }
 
 int32_t QRSymbolBuilder::GetQRKanjiOffset(uint16_t code)

@@ -67,7 +67,8 @@ struct QROptions {
 
 class QRSymbolBuilder {
 public:
-    explicit QRSymbolBuilder(const QROptions &options);
+    explicit QRSymbolBuilder(const QROptions &options = QROptions());
+    void SetOptions(const QROptions &options) { options_ = options; }
 
     // All steps up to the format information. forcedMask 0 lets the penalty
     // choose; 1-8 (Micro QR: 2, 5, 7, 8) takes that mask.
@@ -82,11 +83,14 @@ public:
     void ChooseQRMask(int32_t forcedMask = 0);
     void PlaceQRFormatInfo();
 
+    // Empties the per-symbol buffers (their memory is kept for the next symbol).
     void Free();
 
     // Penalty of a QR mask; false (not complete) once the total exceeds bound.
     bool ScoreQRMask(int32_t maskIndex, int32_t bound, int32_t &total) const;
     int32_t ScoreMicroQRMask(int32_t maskIndex) const;
+    // The complete totals of mask indexes 1 to 8 (element m-1) in one pass.
+    void ScoreAllQRMasks(int32_t totals[8]) const;
     // The run rule and the finder-like pattern rule over one line of n
     // modules (0 light, 1 dark).
     static int32_t ScoreQRRuns(const uint8_t *line, int32_t n);
@@ -147,6 +151,7 @@ private:
     bool eciUtf8_ = false;
     QRSymbolInfo symbol_;
     std::vector<uint8_t> bitStream_;
+    std::vector<uint8_t> spareBits_;  // the data bits while the codewords are written
     int32_t bitCount_ = 0;
     std::vector<QRCell> matrix_;  // row-major
     int32_t maskIndex_ = 0;

@@ -34,6 +34,18 @@ constexpr std::array<int32_t, 256> MakeLogTable()
 
 constexpr std::array<int32_t, 256> kLog = MakeLogTable();
 
+// The exponent table over two periods, so that a sum of two logarithms
+// needs no reduction modulo 255.
+constexpr std::array<uint8_t, 512> MakeExp2Table()
+{
+    std::array<uint8_t, 512> t{};
+    for (int i = 0; i < 512; ++i)
+        t[i] = static_cast<uint8_t>(kExp[i % 255]);
+    return t;
+}
+
+constexpr std::array<uint8_t, 512> kExp2 = MakeExp2Table();
+
 constexpr int kEccCounts[18] = {2, 5, 6, 7, 8, 10, 13, 14, 15, 16, 17, 18, 20, 22, 24, 26, 28, 30};
 
 constexpr int GfMul(int a, int b)
@@ -323,10 +335,10 @@ std::vector<uint8_t> ComputeQRErrorCorrection(const uint8_t *data, int32_t count
             r[0] = 0;
             continue;
         }
-        const int logF = kLog[f];
+        const uint8_t *exp = kExp2.data() + kLog[f];
         for (int k = n - 1; k > 0; --k)
-            r[k] = static_cast<uint8_t>(r[k - 1] ^ kExp[(logF + logG[k]) % 255]);
-        r[0] = static_cast<uint8_t>(kExp[(logF + logG[0]) % 255]);
+            r[k] = static_cast<uint8_t>(r[k - 1] ^ exp[logG[k]]);
+        r[0] = exp[logG[0]];
     }
     std::vector<uint8_t> out(n);
     for (int i = 0; i < n; ++i)

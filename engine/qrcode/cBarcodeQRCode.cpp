@@ -74,18 +74,21 @@ platform::SymbolPtr cBarcodeQRCode::BuildQRSymbol(const QString &text, int32_t f
         SetBarcodeError(*this, platform::kErrInvalidPropertyValue);
         return nullptr;
     }
-    QRSymbolBuilder builder(options_);
+    builder_.SetOptions(options_);
+    platform::SymbolPtr symbol;
     try {
-        builder.Build(text, forcedMask);
-        lastSymbol_ = builder.Symbol();
-        return DrawQRSymbol(builder, text);
+        builder_.Build(text, forcedMask);
+        lastSymbol_ = builder_.Symbol();
+        symbol = DrawQRSymbol(builder_, text);
     } catch (...) {
         // A text the symbols cannot hold is the caller's error; any other
         // failure is left for the caller to report as an internal error.
-        if (builder.Refused())
+        if (builder_.Refused())
             SetBarcodeError(*this, platform::kErrInvalidPropertyValue);
-        return nullptr;
+        symbol = nullptr;
     }
+    builder_.Free();
+    return symbol;
 }
 
 platform::SymbolPtr cBarcodeQRCode::DrawQRSymbol(const QRSymbolBuilder &builder, const QString &text) const
@@ -97,10 +100,28 @@ platform::SymbolPtr cBarcodeQRCode::DrawQRSymbol(const QRSymbolBuilder &builder,
     const int32_t size = (n + (micro ? 4 : 8)) * kModulePitch;
     platform::SymbolRecorder recorder(size, size, LibraryTitle(), text);
     const QRgb color = platform::ToQColor(foreRgb_).rgb();
+    // The dark modules, column by column from the left, each column from the top.
+    thread_local std::vector<uint8_t> darkScratch;
+    darkScratch.resize(static_cast<size_t>(n) * n);
+    uint8_t *const dark = darkScratch.data();
+    size_t count = 0;
+    const QRCell *cell = &builder.Cell(0, 0);
+    const int shift = builder.MaskIndex() - 1;
+    for (int32_t j = 0; j < n; ++j) {
+        uint8_t *out = dark + j;
+        for (int32_t i = 0; i < n; ++i, ++cell, out += n) {
+            // Format information is drawn as placed, everything else masked.
+            const uint8_t d = cell->Kind == KindFormat ? cell->Module : static_cast<uint8_t>((cell->Masked >> shift) & 1);
+            *out = d;
+            count += d;
+        }
+    }
+    recorder.ReserveRects(count);
     for (int32_t i = 0; i < n; ++i) {
         const int32_t x = quiet + kModulePitch * i;
+        const uint8_t *column = &dark[static_cast<size_t>(i) * n];
         for (int32_t j = 0; j < n; ++j) {
-            if (!builder.IsDark(j, i))
+            if (!column[j])
                 continue;
             const int32_t y = -quiet - kModulePitch * j;
             recorder.FillRect(x, y, x + kModuleSquare, y - kModuleSquare, color);

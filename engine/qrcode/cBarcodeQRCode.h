@@ -75,6 +75,7 @@ private:
     QROptions options_;
     platform::OleColor foreRgb_ = 0;
     QRSymbolInfo lastSymbol_;
+    QRSymbolBuilder builder_;  // its buffers serve every build of this object
 };
 
 }  // namespace kvLabelPrinter5

@@ -184,18 +184,33 @@ TEST(QRMaskScore, WholeMatrix)
     Paint(b, [](int r, int c) { return ((r / 2) + (c / 2)) % 2 == 0; });
     ASSERT_TRUE(b.ScoreQRMask(1, 16777215, total));
     EXPECT_EQ(total, 100 * 3 + 50);
+
+    // The one-pass scoring of all eight masks agrees with the rules, here
+    // with finder-like patterns along every row and columns of one colour.
+    const std::vector<uint8_t> line = Modules("0101 0000 1011101 0 10101");
+    Paint(b, [&line](int, int c) { return line[static_cast<size_t>(c)] != 0; });
+    ASSERT_TRUE(b.ScoreQRMask(3, 16777215, total));
+    int32_t all[8];
+    b.ScoreAllQRMasks(all);
+    for (int32_t t : all)
+        EXPECT_EQ(t, total);
+    EXPECT_GE(total, 21 * 40);
 }
 
 TEST(QRMaskScore, ChosenMasks)
 {
     const QString texts[] = {QStringLiteral("01234567"), QStringLiteral("HELLO WORLD"),
-                             QStringLiteral("https://www.example.com/labels?id=12345")};
+                             QStringLiteral("https://www.example.com/labels?id=12345"),
+                             QString(900, QLatin1Char('7')), QString(300, QLatin1Char('x'))};
     for (const QString &text : texts) {
         const QRSymbolBuilder b = Built(text, kvQRL_M, kvQRS_Version01);
         int best = 0, bestTotal = 1 << 30;
+        int32_t all[8];
+        b.ScoreAllQRMasks(all);
         for (int m = 1; m <= 8; ++m) {
             int32_t total = 0;
             ASSERT_TRUE(b.ScoreQRMask(m, 16777215, total));
+            EXPECT_EQ(all[m - 1], total) << m;
             if (total <= bestTotal) {  // the higher index wins a tie
                 best = m;
                 bestTotal = total;
