@@ -56,15 +56,19 @@ platform::SymbolPtr cBarcodeQRCode::EmfMake(const QString &code)
     key.options[8] = options_.level;           // place 13
     key.more[2] = options_.stringEncoding;     // place 18
     if (auto hit = BarcodeSymbolCache::Get(key)) {
-        SetLastErr(hit->lastErr);
-        SetLastErrDesc(hit->lastErrDesc);
+        if (hit->lastErr != 0) {
+            SetLastErr(hit->lastErr);
+            SetLastErrDesc(hit->lastErrDesc);
+        }
         return hit->symbol;
     }
     QString text = code;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
     platform::SymbolPtr symbol = BuildQRSymbol(text);
+    // Only symbols are cached, and a build that makes one records no error
+    // (an error this object held from an earlier call is not the symbol's).
     if (symbol)
-        BarcodeSymbolCache::Put(key, {symbol, LastErr(), LastErrDesc()});
+        BarcodeSymbolCache::Put(key, {symbol, 0, QString()});
     return symbol;
 }
 

@@ -193,6 +193,14 @@ TEST_F(QRCodeClass, CrLfAndCache)
     // The same code and options come from the cache.
     auto second = qrtest::MakeQR({});
     EXPECT_EQ(second->EmfMake(QStringLiteral("A\r\nB")), a);
+    // An error from an earlier call of the same object does not travel
+    // with the symbol into the cache.
+    auto reused = qrtest::MakeQR({});
+    EXPECT_EQ(reused->EmfMake(QString()), nullptr);
+    ASSERT_TRUE(reused->EmfMake(QStringLiteral("FRESH")));
+    auto later = qrtest::MakeQR({});
+    ASSERT_TRUE(later->EmfMake(QStringLiteral("FRESH")));
+    EXPECT_EQ(later->LastErr(), 0);
     // Any option of the key makes another symbol.
     auto level = qrtest::MakeQR({kvQRL_Q});
     EXPECT_NE(level->EmfMake(QStringLiteral("A\r\nB")), a);
