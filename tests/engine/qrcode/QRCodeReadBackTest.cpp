@@ -64,6 +64,8 @@ std::vector<ReadBackCase> Cases()
         {"UTF-8 and kanji", QStringLiteral("Preis €5 漢字テストです"), {kvQRL_M, kvQRS_Version01}, 0,
          QStringLiteral("Preis €5 漢字テストです"), {}},
         {"UTF-8 in Micro QR", greeting, {kvQRL_L}, 4, greeting, {}},
+        {"Latin-1 and kanji", QStringLiteral("Grüße 漢字テストです"), {kvQRL_M}, 0,
+         QStringLiteral("Grüße 漢字テストです"), {}},
         {"UTF-16LE bytes", QStringLiteral("€uro"), {kvQRL_M, kvQRS_Version01, kvQRE_ByteString, kvQRStr_Unicode}, 5,
          QString(), QByteArray::fromHex("AC20750072006F00")},
         {"hex bytes", QStringLiteral("4A 0D 7E"), {kvQRL_M, kvQRS_Version01, kvQRE_ByteHex}, 5, QString(),
