@@ -3,10 +3,24 @@
 
 #include "platform/ComError.h"
 
+#include <cstring>
+
 namespace kvLabelPrinter5 {
 
 namespace {
 constexpr int kEciHeaderBits = 4 + 8;  // mode 0111 and the designator 26
+
+// The eight bits of every byte value, most significant first, one byte each.
+struct ByteBits {
+    uint8_t bits[256][8] = {};
+    constexpr ByteBits()
+    {
+        for (int v = 0; v < 256; ++v)
+            for (int i = 0; i < 8; ++i)
+                bits[v][i] = static_cast<uint8_t>((v >> (7 - i)) & 1);
+    }
+};
+constexpr ByteBits kByteBits;
 }
 
 int32_t QRSymbolBuilder::GetQRCountWidth(int32_t versionIndex, int32_t mode)
@@ -141,8 +155,14 @@ void QRSymbolBuilder::BuildQRCodewords()
     const size_t bits = bitStream_.size();
     std::vector<uint8_t> codewords((bits + 7) / 8, 0);
     const uint8_t *in = bitStream_.data();
-    for (size_t i = 0; i < bits; ++i)
-        codewords[i >> 3] = static_cast<uint8_t>(codewords[i >> 3] | ((in[i] != 0) << (7 - (i & 7))));
+    size_t i = 0;
+    for (; i + 8 <= bits; i += 8) {
+        codewords[i >> 3] = static_cast<uint8_t>((in[i] & 1) << 7 | (in[i + 1] & 1) << 6 | (in[i + 2] & 1) << 5 |
+                                                 (in[i + 3] & 1) << 4 | (in[i + 4] & 1) << 3 | (in[i + 5] & 1) << 2 |
+                                                 (in[i + 6] & 1) << 1 | (in[i + 7] & 1));
+    }
+    for (; i < bits; ++i)
+        codewords[i >> 3] = static_cast<uint8_t>(codewords[i >> 3] | ((in[i] & 1) << (7 - (i & 7))));
 
     std::vector<QRBlock> blocks = FindQRBlockStructure(symbol_.VersionIndex, options_.level);
     int32_t offset = 0;
@@ -163,9 +183,7 @@ void QRSymbolBuilder::BuildQRCodewords()
     auto put = [&out, &used](uint8_t value, int width) {
         if (used + static_cast<size_t>(width) > out.size())
             Fail();
-        uint8_t *p = out.data() + used;
-        for (int i = 0; i < width; ++i)
-            p[i] = static_cast<uint8_t>((value >> (7 - i)) & 1);
+        std::memcpy(out.data() + used, kByteBits.bits[value], static_cast<size_t>(width));
         used += static_cast<size_t>(width);
     };
     const int32_t maxData = blocks.back().DataCount;

@@ -5,6 +5,10 @@
 #include "platform/ComError.h"
 #include "platform/VbMath.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace kvLabelPrinter5 {
 
 void QRSymbolBuilder::BuildQRMatrix()
@@ -310,10 +314,62 @@ inline void RunsAllMasks(const uint8_t *v, int32_t n, int32_t *totals)
     CloseRuns(counters, totals);
 }
 
+#ifdef __SSE2__
+// The same rule for two lines at once in the 16 byte lanes of an SSE
+// register: lanes 0-7 are masks 1-8 of line p, lanes 8-15 those of line q.
+// A module is 0xFF (dark) or 0 in its lane; counters count up by
+// subtracting the 0xFF of an increment.
+inline void RunsTwoLines(const uint8_t *p, const uint8_t *q, int32_t n, int32_t *totals)
+{
+    auto expand = [](uint8_t a, uint8_t b) {
+        return _mm_set_epi64x(static_cast<long long>(kLaneMask.lanes[b]), static_cast<long long>(kLaneMask.lanes[a]));
+    };
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i ones = _mm_set1_epi8(-1);
+    const __m128i five = _mm_set1_epi8(5);
+    // The lanes above 5 as a bit set.
+    auto over = [&](__m128i closing) {
+        return ~_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_subs_epu8(closing, five), zero)) & 0xFFFF;
+    };
+    auto close = [totals](__m128i closing, int lanesOver) {
+        alignas(16) uint8_t lanes[16];
+        _mm_store_si128(reinterpret_cast<__m128i *>(lanes), closing);
+        do {
+            const int i = __builtin_ctz(static_cast<unsigned>(lanesOver));
+            totals[i & 7] += lanes[i] - 2;
+            lanesOver &= lanesOver - 1;
+        } while (lanesOver != 0);
+    };
+    __m128i reference = expand(p[0], q[0]);
+    __m128i counters = zero;
+    __m128i current = expand(p[1], q[1]);
+    for (int32_t t = 1; t <= n - 2; ++t) {
+        const __m128i next = expand(p[t + 1], q[t + 1]);
+        const __m128i equal = _mm_xor_si128(_mm_xor_si128(current, next), ones);
+        const __m128i differs = _mm_xor_si128(current, reference);
+        const __m128i reset = _mm_and_si128(equal, differs);
+        counters = _mm_sub_epi8(counters, _mm_andnot_si128(differs, equal));
+        reference = _mm_xor_si128(reference, reset);
+        const __m128i closing = _mm_and_si128(counters, reset);
+        if (const int lanesOver = over(closing))
+            close(closing, lanesOver);
+        counters = _mm_andnot_si128(reset, counters);
+        current = next;
+    }
+    if (const int lanesOver = over(counters))
+        close(counters, lanesOver);
+}
+#endif
+
 // The run rule over `count` lines of n modules stored one after another.
 inline void RunsAllMasks(const uint8_t *first, int32_t count, int32_t n, int32_t *totals)
 {
-    for (int32_t i = 0; i < count; ++i)
+    int32_t i = 0;
+#ifdef __SSE2__
+    for (; i + 2 <= count; i += 2)
+        RunsTwoLines(first + static_cast<size_t>(i) * n, first + static_cast<size_t>(i + 1) * n, n, totals);
+#endif
+    for (; i < count; ++i)
         RunsAllMasks(first + static_cast<size_t>(i) * n, n, totals);
 }
 

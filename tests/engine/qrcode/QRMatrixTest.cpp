@@ -197,6 +197,37 @@ TEST(QRMaskScore, WholeMatrix)
     EXPECT_GE(total, 21 * 40);
 }
 
+TEST(QRMaskScore, OnePassAgreesWithTheRulesOnRandomMatrices)
+{
+    // Random modules with long runs now and then, in symbols of both
+    // parities of line count; every mask sees its own modules.
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 16;
+    };
+    for (int32_t version : {5, 6, 13, 44}) {
+        QRSymbolBuilder b = Built(QStringLiteral("1"), kvQRL_L, version);
+        for (int round = 0; round < 3; ++round) {
+            uint8_t last = 0;
+            for (int r = 0; r < b.Side(); ++r) {
+                for (int c = 0; c < b.Side(); ++c) {
+                    if (next() % 4 == 0)  // mostly keep the last value: long runs
+                        last = static_cast<uint8_t>(next());
+                    b.Cell(r, c).Masked = last;
+                }
+            }
+            int32_t all[8];
+            b.ScoreAllQRMasks(all);
+            for (int m = 1; m <= 8; ++m) {
+                int32_t total = 0;
+                ASSERT_TRUE(b.ScoreQRMask(m, 16777215, total));
+                EXPECT_EQ(all[m - 1], total) << version << " mask " << m;
+            }
+        }
+    }
+}
+
 TEST(QRMaskScore, ChosenMasks)
 {
     const QString texts[] = {QStringLiteral("01234567"), QStringLiteral("HELLO WORLD"),
