@@ -87,7 +87,6 @@ void QRSymbolBuilder::AppendBits(uint32_t value, int32_t width)
 {
     for (int32_t i = width - 1; i >= 0; --i)
         bitStream_.push_back(static_cast<uint8_t>((value >> i) & 1));
-    bitCount_ += width;
 }
 
 void QRSymbolBuilder::BuildQRBitStream()
@@ -112,8 +111,8 @@ void QRSymbolBuilder::BuildQRBitStream()
         }
         AppendBits(static_cast<uint32_t>(seg.CharCount), countWidth);
         bitStream_.insert(bitStream_.end(), seg.Bits.begin(), seg.Bits.end());
-        bitCount_ += seg.BitCount;
     }
+    bitCount_ = static_cast<int32_t>(bitStream_.size());
     if (static_cast<int32_t>(bitStream_.size()) > capacity)
         Fail();
 

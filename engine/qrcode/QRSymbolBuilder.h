@@ -101,6 +101,8 @@ public:
     const std::vector<QRSegment> &Segments() const { return segments_; }
     const QRSymbolInfo &Symbol() const { return symbol_; }
     const std::vector<uint8_t> &BitStream() const { return bitStream_; }
+    // Bits of the segments (with their mode and count indicators and any
+    // ECI header), before terminator and padding.
     int32_t BitCount() const { return bitCount_; }
     int32_t MaskIndex() const { return maskIndex_; }
     QRByteEncoding ByteEncoding() const { return byteEncoding_; }

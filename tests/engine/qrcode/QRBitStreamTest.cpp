@@ -94,6 +94,7 @@ TEST(QRBitStream, TerminatorAndPadCodewords)
               QStringLiteral("100440EC11EC11EC11EC11EC11EC11EC"));
     EXPECT_EQ(Packed(Stream(QStringLiteral("01234567"), Opts(kvQRL_M, 5)).BitStream()),
               QStringLiteral("10200C56618" "0EC11EC11EC11EC11EC11"));
+    EXPECT_EQ(Stream(QStringLiteral("1"), Opts(kvQRL_M, 5)).BitCount(), 18);
     // M1: no room for an 8-bit pad; the last 4-bit codeword stays 0000.
     EXPECT_EQ(Packed(Stream(QStringLiteral("1"), Opts(kvQRL_L)).BitStream()), QStringLiteral("22000"));
     EXPECT_EQ(Packed(Stream(QStringLiteral("12345"), Opts(kvQRL_L)).BitStream()), QStringLiteral("A3DAD"));
