@@ -82,6 +82,8 @@ public:
 
     // Fills the rectangle between the two corners (any order).
     void FillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, QRgb color);
+    // Room for this many rectangles, for symbols that know their count.
+    void ReserveRects(size_t count) { rects_.reserve(count); }
     void DrawText(const SymbolTextRecord &text);
 
     int32_t Width() const { return width_; }

@@ -49,3 +49,22 @@ std::vector<DecodeResult> DecodeManyWithDmtx(const std::vector<QImage> &images);
 QString ModuleRow(const QImage &image, int y, int modulePixels);
 
 }  // namespace testsupport
+
+namespace testsupport {
+
+// One symbol of a batch read by ZXingReader.
+struct BatchDecodeResult {
+    bool ok = false;
+    QString text;       // the reader's text
+    QString format;     // e.g. "QRCode", "MicroQRCode"
+    QByteArray bytes;   // the symbol's data bytes ("Bytes:" line)
+    bool hasEci = false;
+    QString raw;        // the reader's output for this image
+};
+
+// Reads many images with a single ZXingReader run (one process for the whole
+// batch keeps symbology tests fast). Results are in the order of `images`.
+std::vector<BatchDecodeResult> DecodeManyWithZXing(const std::vector<QImage> &images,
+                                                   const QString &format = QString());
+
+}  // namespace testsupport
