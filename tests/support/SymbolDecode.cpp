@@ -105,6 +105,8 @@ std::vector<DecodeResult> DecodeManyWithZXing(const std::vector<QImage> &images,
             cur->ok = true;
         } else if (line.startsWith(QStringLiteral("Bytes:"))) {
             cur->bytes = QByteArray::fromHex(line.mid(6).trimmed().toLatin1());
+        } else if (line.startsWith(QStringLiteral("HasECI:"))) {
+            cur->hasEci = line.mid(7).trimmed() == QStringLiteral("true");
         } else if (line.startsWith(QStringLiteral("Format:"))) {
             cur->format = line.mid(7).trimmed();
         } else if (line.startsWith(QStringLiteral("Error:")) && !line.mid(6).trimmed().isEmpty()) {
@@ -221,61 +223,6 @@ QString ModuleRow(const QImage &image, int y, int modulePixels)
     if (inSymbol && dark)
         out += QString::number(std::lround(double(run) / modulePixels));
     return out;
-}
-
-}  // namespace testsupport
-
-namespace testsupport {
-
-std::vector<BatchDecodeResult> DecodeManyWithZXing(const std::vector<QImage> &images, const QString &format)
-{
-    std::vector<BatchDecodeResult> results(images.size());
-    if (images.empty())
-        return results;
-    QTemporaryDir dir;
-    QStringList args;
-    if (!format.isEmpty())
-        args << QStringLiteral("-format") << format;
-    QStringList names;
-    for (size_t i = 0; i < images.size(); ++i) {
-        const QString name = QStringLiteral("s%1.png").arg(i);
-        images[i].save(dir.filePath(name));
-        names << name;
-        args << dir.filePath(name);
-    }
-    const ToolResult r = RunTool(QStringLiteral("ZXingReader"), args, 300000);
-    // The output is one block per image, each starting with "File:".
-    int current = -1;
-    for (const QString &line : r.out.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QStringLiteral("File:"))) {
-            const QString file = line.mid(5).trimmed();
-            current = -1;
-            for (int i = 0; i < names.size(); ++i)
-                if (file.endsWith(QLatin1Char('/') + names[i]) || file == names[i])
-                    current = i;
-            continue;
-        }
-        if (current < 0)
-            continue;
-        BatchDecodeResult &d = results[static_cast<size_t>(current)];
-        d.raw += line + QLatin1Char('\n');
-        if (line.startsWith(QStringLiteral("Text:"))) {
-            QString t = line.mid(5).trimmed();
-            if (t.size() >= 2 && t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"')))
-                t = t.mid(1, t.size() - 2);
-            d.text = t;
-            d.ok = true;
-        } else if (line.startsWith(QStringLiteral("Bytes:"))) {
-            d.bytes = QByteArray::fromHex(line.mid(6).trimmed().toLatin1());
-        } else if (line.startsWith(QStringLiteral("Format:"))) {
-            d.format = line.mid(7).trimmed();
-        } else if (line.startsWith(QStringLiteral("HasECI:"))) {
-            d.hasEci = line.mid(7).trimmed() == QStringLiteral("true");
-        } else if (line.startsWith(QStringLiteral("Error:")) && !line.mid(6).trimmed().isEmpty()) {
-            d.ok = false;
-        }
-    }
-    return results;
 }
 
 }  // namespace testsupport

@@ -22,6 +22,7 @@ struct DecodeResult {
     QString format;    // the reader's format name
     QString raw;       // the reader's whole output, for failure messages
     QByteArray bytes;  // decoded bytes (the reader's "Bytes:" line); batch decoding only
+    bool hasEci = false;  // the symbol carries an ECI (batch decoding only)
 };
 
 // ZXingReader on a PNG written from the image; `format` restricts the reader
@@ -50,21 +51,3 @@ QString ModuleRow(const QImage &image, int y, int modulePixels);
 
 }  // namespace testsupport
 
-namespace testsupport {
-
-// One symbol of a batch read by ZXingReader.
-struct BatchDecodeResult {
-    bool ok = false;
-    QString text;       // the reader's text
-    QString format;     // e.g. "QRCode", "MicroQRCode"
-    QByteArray bytes;   // the symbol's data bytes ("Bytes:" line)
-    bool hasEci = false;
-    QString raw;        // the reader's output for this image
-};
-
-// Reads many images with a single ZXingReader run (one process for the whole
-// batch keeps symbology tests fast). Results are in the order of `images`.
-std::vector<BatchDecodeResult> DecodeManyWithZXing(const std::vector<QImage> &images,
-                                                   const QString &format = QString());
-
-}  // namespace testsupport
