@@ -40,12 +40,12 @@ bool QtDialogSeam::ChooseColor(const ColorDialogRequest &request, CustomColors &
     return ok;
 }
 
-bool QtDialogSeam::GetFileName(const FileDialogRequest &request, FileDialogResult &result)
+void ConfigureFileDialog(QFileDialog &dialog, const FileDialogRequest &request)
 {
-    QFileDialog dialog(request.owner, request.title, request.initialDir);
-    QStringList nameFilters;
-    for (const FileFilter &f : request.filters)
-        nameFilters << QtNameFilter(f);
+    if (!request.title.isEmpty())
+        dialog.setWindowTitle(request.title);
+    if (!request.initialDir.isEmpty())
+        dialog.setDirectory(request.initialDir);
     if (request.save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -59,23 +59,40 @@ bool QtDialogSeam::GetFileName(const FileDialogRequest &request, FileDialogResul
         else
             dialog.setFileMode(QFileDialog::AnyFile);
     }
+    QStringList nameFilters;
+    for (const FileFilter &f : request.filters)
+        nameFilters << QtNameFilter(f);
     if (!nameFilters.isEmpty()) {
         dialog.setNameFilters(nameFilters);
-        const int index = request.filterIndex >= 1 && request.filterIndex <= nameFilters.size()
-                              ? request.filterIndex - 1
-                              : 0;
+        const qsizetype index = request.filterIndex >= 1 && request.filterIndex <= nameFilters.size()
+                                    ? request.filterIndex - 1
+                                    : 0;
         dialog.selectNameFilter(nameFilters.at(index));
     }
     if (!request.defaultExtension.isEmpty())
         dialog.setDefaultSuffix(request.defaultExtension);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
+}
+
+void ReadFileDialog(const QFileDialog &dialog, const FileDialogRequest &request, FileDialogResult &result)
+{
     result.files = dialog.selectedFiles();
-    result.filterIndex = nameFilters.isEmpty() ? 0 : static_cast<int32_t>(nameFilters.indexOf(dialog.selectedNameFilter()) + 1);
+    const QStringList nameFilters = dialog.nameFilters();
+    result.filterIndex = request.filters.empty()
+                             ? 0
+                             : static_cast<int32_t>(nameFilters.indexOf(dialog.selectedNameFilter()) + 1);
     // Qt's dialog has no read-only box: the start tick comes back.
     result.readOnlyChecked = (request.flags & 1) != 0;
+}
+
+bool QtDialogSeam::GetFileName(const FileDialogRequest &request, FileDialogResult &result)
+{
+    QFileDialog dialog(request.owner);
+    ConfigureFileDialog(dialog, request);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    ReadFileDialog(dialog, request, result);
     return !result.files.isEmpty();
 }
 
@@ -96,30 +113,8 @@ bool QtDialogSeam::ChooseFont(const FontDialogRequest &request, FontDialogResult
     return true;
 }
 
-bool QtDialogSeam::PrintDialog(const PrintDialogRequest &request, PrintDialogResult &result)
+void ReadPrinterChoice(const QPrinter &printer, const PrintDialogRequest &request, PrintDialogResult &result)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!request.deviceName.isEmpty())
-        printer.setPrinterName(request.deviceName);
-    bool ok = false;
-    if (request.setup) {
-        QPageSetupDialog dialog(&printer, request.owner);
-        ok = dialog.exec() == QDialog::Accepted;
-    } else {
-        QPrintDialog dialog(&printer, request.owner);
-        dialog.setMinMax(request.pageMin, request.pageMax);
-        dialog.setFromTo(request.pageFrom, request.pageTo);
-        dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, (request.flags & 8) == 0);
-        dialog.setOption(QAbstractPrintDialog::PrintSelection, (request.flags & 4) == 0);
-        if (request.flags & 2)
-            dialog.setPrintRange(QAbstractPrintDialog::PageRange);
-        else if (request.flags & 1)
-            dialog.setPrintRange(QAbstractPrintDialog::Selection);
-        ok = dialog.exec() == QDialog::Accepted;
-    }
-    if (!ok)
-        return false;
     result.deviceName = printer.printerName();
     result.driverName = request.driverName;
     result.port = request.port;
@@ -148,6 +143,33 @@ bool QtDialogSeam::PrintDialog(const PrintDialogRequest &request, PrintDialogRes
         break;
     }
     result.colorMode = printer.colorMode() == QPrinter::GrayScale ? 1 : 2;
+}
+
+bool QtDialogSeam::PrintDialog(const PrintDialogRequest &request, PrintDialogResult &result)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!request.deviceName.isEmpty())
+        printer.setPrinterName(request.deviceName);
+    bool ok = false;
+    if (request.setup) {
+        QPageSetupDialog dialog(&printer, request.owner);
+        ok = dialog.exec() == QDialog::Accepted;
+    } else {
+        QPrintDialog dialog(&printer, request.owner);
+        dialog.setMinMax(request.pageMin, request.pageMax);
+        dialog.setFromTo(request.pageFrom, request.pageTo);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, (request.flags & 8) == 0);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, (request.flags & 4) == 0);
+        if (request.flags & 2)
+            dialog.setPrintRange(QAbstractPrintDialog::PageRange);
+        else if (request.flags & 1)
+            dialog.setPrintRange(QAbstractPrintDialog::Selection);
+        ok = dialog.exec() == QDialog::Accepted;
+    }
+    if (!ok)
+        return false;
+    ReadPrinterChoice(printer, request, result);
     return true;
 }
 

@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+class QFileDialog;
+class QPrinter;
 class QWidget;
 
 namespace kvLabelPrinter5 {
@@ -137,5 +139,14 @@ public:
 
 // Qt's name filter for one pair: "Labels (*.lpa)", "Images (*.bmp *.png)".
 QString QtNameFilter(const FileFilter &filter);
+
+// The steps of the standard seam around the modal run of a dialog.
+// Sets up a file dialog for the request: mode, filters, start filter,
+// folder, file, title, default suffix, overwrite prompt.
+void ConfigureFileDialog(QFileDialog &dialog, const FileDialogRequest &request);
+// Reads the chosen files and filter number after the dialog ran.
+void ReadFileDialog(const QFileDialog &dialog, const FileDialogRequest &request, FileDialogResult &result);
+// Reads what a print or print-setup dialog left in its printer.
+void ReadPrinterChoice(const QPrinter &printer, const PrintDialogRequest &request, PrintDialogResult &result);
 
 }  // namespace kvLabelPrinter5

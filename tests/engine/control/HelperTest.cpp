@@ -2,6 +2,10 @@
 #include "platform/ComError.h"
 
 #include <QDir>
+#include <QFileDialog>
+#include <QPageSize>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -440,6 +444,102 @@ TEST(HelperLimitEdit, NumericFilterEndsWithTheHelper)
     helper.LimitToNumbersOff(&box);
     EXPECT_EQ(helper.LimitEdit().Count(), 0);
     EXPECT_FALSE(box.property("ztLimitEdit").isValid());
+}
+
+TEST(QtDialogSeam, FileDialogSetUpAndChoiceRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    FileDialogRequest request;
+    request.filters = Helper::ParseFilter(QStringLiteral("Labels|*.lpa|All files|*.*"));
+    request.filterIndex = 2;
+    request.initialDir = dir.path();
+    request.title = QStringLiteral("Open label");
+    request.defaultExtension = QStringLiteral("lpa");
+    request.flags = 4096;
+    {
+        QFileDialog dialog;
+        ConfigureFileDialog(dialog, request);
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(dialog.nameFilters(), QStringList({"Labels (*.lpa)", "All files (*.*)"}));
+        EXPECT_EQ(dialog.selectedNameFilter(), QStringLiteral("All files (*.*)"));
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Open label"));
+        EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("lpa"));
+        EXPECT_EQ(QDir(dialog.directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+        FileDialogResult result;
+        ReadFileDialog(dialog, request, result);
+        EXPECT_EQ(result.filterIndex, 2);
+        EXPECT_FALSE(result.readOnlyChecked);
+    }
+
+    struct Case {
+        bool save;
+        int32_t flags;
+        int32_t filterIndex;
+        QFileDialog::FileMode mode;
+        bool confirmOverwrite;
+        int32_t chosenFilter;
+    };
+    const Case cases[] = {
+        {false, 0, 0, QFileDialog::AnyFile, true, 1},       // index 0: the first filter
+        {false, 512 | 4096, 9, QFileDialog::ExistingFiles, true, 1},
+        {true, 0, 1, QFileDialog::AnyFile, false, 1},       // no overwrite prompt unless asked
+        {true, 2, 2, QFileDialog::AnyFile, true, 2},
+    };
+    for (const Case &c : cases) {
+        request.save = c.save;
+        request.flags = c.flags;
+        request.filterIndex = c.filterIndex;
+        QFileDialog dialog;
+        ConfigureFileDialog(dialog, request);
+        EXPECT_EQ(dialog.acceptMode(), c.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        EXPECT_EQ(dialog.fileMode(), c.mode);
+        if (c.save) {
+            EXPECT_EQ(!dialog.testOption(QFileDialog::DontConfirmOverwrite), c.confirmOverwrite);
+        }
+        FileDialogResult result;
+        ReadFileDialog(dialog, request, result);
+        EXPECT_EQ(result.filterIndex, c.chosenFilter);
+    }
+}
+
+TEST(QtDialogSeam, PrinterChoiceRead)
+{
+    PrintDialogRequest request;
+    request.pageFrom = 4;
+    request.pageTo = 6;
+    request.driverName = QStringLiteral("drv");
+
+    QPrinter printer;
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 5);
+    printer.setCopyCount(3);
+    printer.setCollateCopies(true);
+    printer.setPageSize(QPageSize(QPageSize::A5));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setColorMode(QPrinter::GrayScale);
+    PrintDialogResult result;
+    ReadPrinterChoice(printer, request, result);
+    EXPECT_EQ(result.pageSelection, 1);
+    EXPECT_EQ(result.pageFrom, 2);
+    EXPECT_EQ(result.pageTo, 5);
+    EXPECT_EQ(result.copies, 3);
+    EXPECT_TRUE(result.collate);
+    EXPECT_EQ(result.orientation, 2);
+    EXPECT_NEAR(result.paperWidthMm, 148, 0.5);  // portrait dimensions whatever the orientation
+    EXPECT_NEAR(result.paperHeightMm, 210, 0.5);
+    EXPECT_EQ(result.colorMode, 1);
+    EXPECT_EQ(result.driverName, QStringLiteral("drv"));
+
+    printer.setPrintRange(QPrinter::AllPages);
+    ReadPrinterChoice(printer, request, result);
+    EXPECT_EQ(result.pageSelection, 0);
+    EXPECT_EQ(result.pageFrom, 4);
+    EXPECT_EQ(result.pageTo, 6);
+    printer.setPrintRange(QPrinter::Selection);
+    ReadPrinterChoice(printer, request, result);
+    EXPECT_EQ(result.pageSelection, 2);
 }
 
 }  // namespace
