@@ -101,7 +101,11 @@ bool Helper::ShowChooseColor(QWidget *hWndOwner, platform::OleColor &InOutColor,
 std::vector<FileFilter> Helper::ParseFilter(const QString &filter)
 {
     std::vector<FileFilter> out;
-    const QStringList parts = filter.split(u'|');
+    // A zero character separates like "|": the chosen pair that the open
+    // dialog hands back ("description", zero, "pattern") is a list again.
+    QString text = filter;
+    text.replace(QChar(0), u'|');
+    const QStringList parts = text.split(u'|');
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         if (parts[i].isEmpty() || parts[i + 1].isEmpty())
             break;

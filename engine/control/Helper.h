@@ -147,8 +147,9 @@ public:
     // Replaces the dialogs; null restores Qt's.
     void SetDialogSeam(std::shared_ptr<DialogSeam> seam);
 
-    // The caller's "description|pattern|..." filter text as pairs; the list
-    // ends at the first empty part or at a description without a pattern.
+    // The caller's "description|pattern|..." filter text as pairs (a zero
+    // character separates like "|"); the list ends at the first empty part
+    // or at a description without a pattern.
     static std::vector<FileFilter> ParseFilter(const QString &filter);
 
 private:

@@ -156,6 +156,10 @@ TEST(HelperFilter, FilterTextToPairs)
     EXPECT_TRUE(Helper::ParseFilter(QString()).empty());
     EXPECT_EQ(Helper::ParseFilter(QStringLiteral("A|*.a||B|*.b")).size(), 1u);  // an empty part ends the list
     EXPECT_EQ(Helper::ParseFilter(QStringLiteral("A|*.a|B")).size(), 1u);       // no pattern
+    // The chosen pair that the open dialog writes back is a filter list again.
+    const auto again = Helper::ParseFilter(QStringLiteral("All files") + QChar(0) + QStringLiteral("*.*"));
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].pattern, QStringLiteral("*.*"));
 }
 
 TEST_F(HelperTest, OpenFileArgumentsAndResults)
