@@ -7,6 +7,7 @@
 #include "engine/barcode/modBarcode.h"
 #include "engine/control/EngineErrors.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kvLabelPrinter5 {
@@ -276,24 +277,22 @@ bool ElementHasPredefinedLength(int32_t row)
 std::optional<QStringList> SplitElementString(IBarcode &owner, int32_t row, const QString &data)
 {
     const Rule *rule = RuleOf(row);
-    QStringList parts;
-    if (rule) {
-        if (data.size() < rule->minLength || data.size() > rule->maxLength) {
-            SetBarcodeError(owner, 3, row);
-            return std::nullopt;
-        }
-        int at = 0;
-        for (const int cut : rule->cuts) {
-            parts << data.mid(at, cut);
-            at = std::min<int>(at + cut, static_cast<int>(data.size()));
-        }
-        if (rule->rest)
-            parts << data.mid(at);
-    }
-    if (row < 0 || row > kAITableLastRow || !rule) {
+    if (!rule) {
         SetBarcodeError(owner, 11, row);
         return std::nullopt;
     }
+    if (data.size() < rule->minLength || data.size() > rule->maxLength) {
+        SetBarcodeError(owner, 3, row);
+        return std::nullopt;
+    }
+    QStringList parts;
+    qsizetype at = 0;
+    for (const int cut : rule->cuts) {
+        parts << data.mid(at, cut);
+        at = std::min<qsizetype>(at + cut, data.size());
+    }
+    if (rule->rest)
+        parts << data.mid(at);
     for (const Step &step : rule->steps) {
         if (const int32_t error = RunStep(step, parts)) {
             SetBarcodeError(owner, error, row);
