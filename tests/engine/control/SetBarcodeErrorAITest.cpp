@@ -1,0 +1,31 @@
+#include "engine/barcode/IBarcode.h"
+#include "engine/control/EngineErrors.h"
+
+#include <gtest/gtest.h>
+
+using namespace kvLabelPrinter5;
+
+TEST(SetBarcodeErrorAI, LengthErrorNamesTheAIAndItsLength)
+{
+    IBarcode symbol;
+    SetBarcodeError(symbol, 3, 0);
+    EXPECT_EQ(static_cast<uint32_t>(symbol.LastErr()), 0x80040003u);
+    EXPECT_EQ(symbol.LastErrDesc(), QStringLiteral("Wrong number of characters in AI 00.\r\n"
+                                                   "Data length must be 18 characters including control character."));
+
+    // A row of variable length, and another error, which gets no length line.
+    IBarcode batch;
+    SetBarcodeError(batch, 3, 3);
+    EXPECT_EQ(batch.LastErrDesc(), QStringLiteral("Wrong number of characters in AI 10.\r\n"
+                                                  "Data length cannot exceed 20 characters."));
+    IBarcode date;
+    SetBarcodeError(date, 9, 8);
+    EXPECT_EQ(date.LastErrDesc(), QStringLiteral("Invalid date/time in AI 17."));
+
+    // Without a row of the table, nothing about an AI is added.
+    for (int32_t row : {-1, 483}) {
+        IBarcode none;
+        SetBarcodeError(none, 3, row);
+        EXPECT_EQ(none.LastErrDesc(), QStringLiteral("Wrong number of characters."));
+    }
+}
