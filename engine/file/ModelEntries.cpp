@@ -5,6 +5,7 @@
 #include "engine/file/StoredValues.h"
 #include "engine/model/ColorPlus.h"
 #include "engine/model/DataHolder.h"
+#include "engine/model/ImagePlus.h"
 #include "engine/model/RtfStringExs.h"
 #include "platform/ComError.h"
 
@@ -201,6 +202,65 @@ void ReadRtfExCollection(RtfStringExs &list, PropertyBag &bag, const QString &pr
         Guarded([&] { item->SetCounterWrapValue(wrapValue); });
         Guarded([&] { item->SetCounterSeedOffset(seedOffset); });
     }
+}
+
+// ----- pictures ------------------------------------------------------------
+
+void WriteImagePlusEntry(const ImagePlus &picture, PropertyBag &bag, const QString &prefix)
+{
+    auto w = [&](const char *name, const QVariant &value) { bag.WriteProperty(prefix + QLatin1String(name), value); };
+    w("Alpha", picture.Alpha());
+    w("Blue", picture.Blue());
+    w("Gamma", picture.Gamma());
+    w("Green", picture.Green());
+    w("ImageData", picture.ImageData());
+    w("PictureAlign", QVariant::fromValue(picture.PictureAlign()));
+    w("Red", picture.Red());
+    w("PersistGdiPlus", picture.PersistGdiPlus());
+    w("InterpolationMode", QVariant::fromValue(static_cast<qint32>(picture.InterpolationMode())));
+    w("ImageType", QVariant::fromValue(static_cast<qint32>(picture.ImageType())));
+    if (picture.ImageType() == kvIP_Gdiplus)
+        w("ImageStream", picture.GdipSourceStream());
+}
+
+void ReadImagePlusEntry(ImagePlus &picture, PropertyBag &bag, const QString &prefix)
+{
+    auto read = [&](const char *name) { return bag.TryReadProperty(prefix + QLatin1String(name)); };
+    auto single = [&](const char *name, void (ImagePlus::*set)(float)) {
+        Guarded([&] {
+            if (const auto v = ToSingle(read(name)))
+                (picture.*set)(*v);  // 380 outside 0..1: the member stays
+        });
+    };
+    Guarded([&] {
+        if (const auto v = ToBoolean(read("PersistGdiPlus")))
+            picture.SetPersistGdiPlus(*v);
+    });
+    single("Alpha", &ImagePlus::SetAlpha);
+    single("Blue", &ImagePlus::SetBlue);
+    single("Gamma", &ImagePlus::SetGamma);
+    single("Green", &ImagePlus::SetGreen);
+    Guarded([&] {
+        if (const auto v = ToLong(read("PictureAlign")))
+            picture.SetPictureAlign(*v);
+    });
+    single("Red", &ImagePlus::SetRed);
+    Guarded([&] {
+        if (const auto v = ToLong(read("InterpolationMode")))
+            picture.SetInterpolationMode(*v);
+    });
+    int32_t imageType = 0;
+    Guarded([&] { imageType = ToLong(bag.ReadProperty(prefix + QStringLiteral("ImageType"), qint32(0))).value_or(0); });
+    picture.SetImageType(imageType);
+    // The stored type only chooses the entry; the picture ends with the type
+    // its bytes give.
+    QByteArray bytes;
+    Guarded([&] {
+        const auto v = read(imageType == kvIP_Gdiplus ? "ImageStream" : "ImageData");
+        if (v && v->metaType().id() == QMetaType::QByteArray)
+            bytes = v->toByteArray();
+    });
+    Guarded([&] { picture.LoadFromBytes(bytes); });
 }
 
 // ----- data-source settings ------------------------------------------------

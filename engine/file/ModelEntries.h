@@ -12,6 +12,7 @@ class PropertyBag;
 class ColorPlus;
 class RtfStringExs;
 class DataHolder;
+class ImagePlus;
 
 // Fill: prefix + "Color1", "Color2" (32-bit integers, OLE colours as
 // stored), "Blend1", "Blend2" (bytes), "Angle" (single), "Tag" (as held).
@@ -40,5 +41,14 @@ void ReadRtfExCollection(RtfStringExs &list, PropertyBag &bag, const QString &pr
 void WriteDataHolderEntry(const DataHolder &holder, PropertyBag &bag, const QString &prefix,
                           bool includeRecordset);
 void ReadDataHolderEntry(DataHolder &holder, PropertyBag &bag, const QString &prefix);
+
+// Picture: prefix + "Alpha", "Blue", "Gamma", "Green" (singles),
+// "ImageData" (bytes), "PictureAlign" (32-bit), "Red" (single),
+// "PersistGdiPlus" (Boolean), "InterpolationMode", "ImageType" (32-bit) and,
+// for type 1 only, "ImageStream" (the image-file bytes). The reader keeps a
+// member whose value is absent or refused, then loads the picture from
+// "ImageStream" (type 1) or "ImageData"; nothing fails out of it.
+void WriteImagePlusEntry(const ImagePlus &picture, PropertyBag &bag, const QString &prefix);
+void ReadImagePlusEntry(ImagePlus &picture, PropertyBag &bag, const QString &prefix);
 
 }  // namespace kvLabelPrinter5

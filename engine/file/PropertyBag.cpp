@@ -2,6 +2,7 @@
 
 #include "engine/control/EngineErrors.h"
 #include "engine/file/ModelEntries.h"
+#include "engine/model/ImagePlus.h"
 #include "engine/model/RtfStringEx.h"
 #include "engine/model/RtfStringExs.h"
 #include "platform/ComError.h"
@@ -317,6 +318,18 @@ void EncodeValue(const QVariant &value, uint8_t &kind, QByteArray &payload)
         object(kChunk, inner.Contents());
         return;
     }
+    if (type == QMetaType::fromType<std::shared_ptr<ImagePlus>>()) {
+        const auto picture = value.value<std::shared_ptr<ImagePlus>>();
+        if (!picture) {
+            kind = kNoObject;
+            return;
+        }
+        DepthGuard depth(false);
+        PropertyBag inner;
+        WriteImagePlusEntry(*picture, inner, QString());
+        object(kPicture, inner.Contents());
+        return;
+    }
     if (type == QMetaType::fromType<std::shared_ptr<RtfStringExs>>()) {
         const auto list = value.value<std::shared_ptr<RtfStringExs>>();
         if (!list) {
@@ -345,6 +358,14 @@ QVariant DecodeObject(uint16_t typeId, const QByteArray &body)
         auto chunk = RtfStringEx::Create();
         chunk->ReadProperties([&](const QString &key) { return inner.TryReadProperty(key); });
         return QVariant::fromValue(chunk);
+    }
+    case kPicture: {
+        DepthGuard depth(true);
+        PropertyBag inner;
+        LoadNested(inner, body);
+        auto picture = std::make_shared<ImagePlus>();
+        ReadImagePlusEntry(*picture, inner, QString());
+        return QVariant::fromValue(picture);
     }
     case kChunkList: {
         DepthGuard depth(true);
@@ -562,6 +583,7 @@ bool PropertyBag::IsObject(const QVariant &value)
     const QMetaType type = value.metaType();
     return type.id() == QMetaType::QFont || type == QMetaType::fromType<std::shared_ptr<QFont>>() ||
            type == QMetaType::fromType<std::shared_ptr<RtfStringEx>>() ||
+           type == QMetaType::fromType<std::shared_ptr<ImagePlus>>() ||
            type == QMetaType::fromType<std::shared_ptr<RtfStringExs>>();
 }
 
