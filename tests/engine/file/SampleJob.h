@@ -150,7 +150,7 @@ private:
     {
         if (key.isEmpty())
             return key;
-        for (const SampleJob *job : {static_cast<const SampleJob *>(this), commitTo}) {
+        for (const SampleJob *job : {static_cast<const SampleJob *>(this), static_cast<const SampleJob *>(commitTo)}) {
             if (!job)
                 continue;
             if (group) {
