@@ -2,6 +2,7 @@
 
 #include "engine/control/EngineErrors.h"
 #include "engine/file/ModelEntries.h"
+#include "engine/file/StoredValues.h"
 #include "engine/model/ImagePlus.h"
 #include "engine/model/RtfStringEx.h"
 #include "engine/model/RtfStringExs.h"
@@ -216,7 +217,8 @@ public:
     QString Utf8(size_t n)
     {
         const char *at = Take(n);
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QStringDecoder decoder(QStringDecoder::Utf8,
+                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         QString text = decoder.decode(QByteArrayView(at, static_cast<qsizetype>(n)));
         if (decoder.hasError())
             throw BadImage{};
@@ -345,9 +347,11 @@ void EncodeValue(const QVariant &value, uint8_t &kind, QByteArray &payload)
     platform::RaiseRuntimeError(platform::kErrTypeMismatch);
 }
 
-// Checks an object body and builds the object from it. Throws BadImage for
-// a body that is not what its type id announces.
-QVariant DecodeObject(uint16_t typeId, const QByteArray &body)
+// Checks an object body and, with build, makes the object from it. Throws
+// BadImage for a body that is not what its type id announces. Checking
+// without building walks nested images once, so a check costs time in
+// proportion to the bytes, however deep objects nest.
+QVariant DecodeObject(uint16_t typeId, const QByteArray &body, bool build)
 {
     switch (typeId) {
     case kFont: return QVariant::fromValue(DecodeFont(body));
@@ -355,6 +359,8 @@ QVariant DecodeObject(uint16_t typeId, const QByteArray &body)
         DepthGuard depth(true);
         PropertyBag inner;
         LoadNested(inner, body);
+        if (!build)
+            return QVariant();
         auto chunk = RtfStringEx::Create();
         chunk->ReadProperties([&](const QString &key) { return inner.TryReadProperty(key); });
         return QVariant::fromValue(chunk);
@@ -363,6 +369,8 @@ QVariant DecodeObject(uint16_t typeId, const QByteArray &body)
         DepthGuard depth(true);
         PropertyBag inner;
         LoadNested(inner, body);
+        if (!build)
+            return QVariant();
         auto picture = std::make_shared<ImagePlus>();
         ReadImagePlusEntry(*picture, inner, QString());
         return QVariant::fromValue(picture);
@@ -371,6 +379,11 @@ QVariant DecodeObject(uint16_t typeId, const QByteArray &body)
         DepthGuard depth(true);
         PropertyBag inner;
         LoadNested(inner, body);
+        const std::optional<int32_t> count = ToLong(inner.ReadProperty(QStringLiteral("_COUNT"), qint32(0)));
+        if (count && *count > 0 && *count > inner.CountNamesStartingWith(QStringLiteral("_")))
+            throw BadImage{};
+        if (!build)
+            return QVariant();
         auto list = RtfStringExs::Create();
         try {
             ReadRtfExCollection(*list, inner, QString());
@@ -384,7 +397,7 @@ QVariant DecodeObject(uint16_t typeId, const QByteArray &body)
 }
 
 // Decodes one payload of a kind; throws BadImage on any mismatch.
-QVariant DecodeValue(uint8_t kind, const QByteArray &payload, uint16_t &typeId)
+QVariant DecodeValue(uint8_t kind, const QByteArray &payload, bool build)
 {
     ByteReader in(payload.constData(), static_cast<size_t>(payload.size()));
     auto exact = [&](size_t n) {
@@ -410,8 +423,8 @@ QVariant DecodeValue(uint8_t kind, const QByteArray &payload, uint16_t &typeId)
     case kText: return QVariant::fromValue(in.Utf8(in.Left()));
     case kBytes: return QVariant::fromValue(payload);
     case kObject: {
-        typeId = in.U16();
-        return DecodeObject(typeId, payload.mid(2));
+        const uint16_t typeId = in.U16();
+        return DecodeObject(typeId, payload.mid(2), build);
     }
     default: throw BadImage{};
     }
@@ -469,8 +482,7 @@ std::optional<QVariant> PropertyBag::TryReadProperty(const QString &name)
     // Every read of an object makes a new one; the image was checked when
     // it was written or loaded.
     try {
-        uint16_t typeId = 0;
-        return DecodeValue(entry->kind, entry->payload, typeId);
+        return DecodeValue(entry->kind, entry->payload, true);
     } catch (const BadImage &) {
     }
     RaiseLibraryError(platform::kErrInvalidFileFormat);
@@ -537,8 +549,7 @@ void PropertyBag::SetContents(const QByteArray &image)
             const uint32_t length = in.U32();
             const char *at = in.Take(length);
             entry.payload = QByteArray(at, static_cast<qsizetype>(length));
-            uint16_t typeId = 0;
-            DecodeValue(entry.kind, entry.payload, typeId);  // checks the payload
+            DecodeValue(entry.kind, entry.payload, false);  // checks the payload
             index[entry.name].push_back(i);
             entries.push_back(std::move(entry));
         }

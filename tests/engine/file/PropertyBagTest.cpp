@@ -78,7 +78,7 @@ TEST(PropertyBag, EveryKindReadsBackAsWritten)
         QVariant::fromValue(qint64(1) << 40), QVariant::fromValue(uchar(255)),
         QVariant::fromValue(1.25f), QVariant::fromValue(-2.5e-300),
         QVariant(true), QVariant(false),
-        QVariant(QStringLiteral("Grüße \u20AC \U0001F600")), QVariant(QByteArray("\0\1\xFF", 3)),
+        QVariant(QStringLiteral("Grüße \u20AC \U0001F600")), QVariant(QStringLiteral("\uFEFFbom")), QVariant(QByteArray("\0\1\xFF", 3)),
         QVariant(), PropertyBag::NoObject(),
     };
     PropertyBag bag;
