@@ -1,0 +1,295 @@
+// Inner storage of RecordSet: typed columns, the view and the helpers that
+// the filter, the sort and the stream share. Not part of the public API.
+#pragma once
+
+#include "platform/ComError.h"
+#include "platform/RecordSet.h"
+
+#include <QIODevice>
+#include <QStringView>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+[[noreturn]] void RaiseRecordSetError(int32_t number, const QString &description);
+
+namespace rs {
+
+// How a field's values are stored.
+enum class Kind : uint8_t {
+    Int32 = 1,   // adSmallInt, adInteger, adTinyInt, adUnsignedTinyInt, adUnsignedSmallInt
+    Int64 = 2,   // adUnsignedInt, adBigInt, adUnsignedBigInt, adCurrency (x 10,000)
+    Double = 3,  // adSingle, adDouble, adDecimal, adNumeric, adVarNumeric
+    Bool = 4,    // adBoolean
+    Date = 5,    // date types: milliseconds since the start of Julian day 0
+    Text = 6,    // text types and adGUID
+    Binary = 7,  // adBinary, adVarBinary, adLongVarBinary
+    Variant = 8, // adVariant and the types without a storage of their own
+};
+
+// Storage kind of a type code; false for codes the record set does not know.
+bool KindOfType(int32_t type, Kind &kind);
+// Natural size of fixed-size types (0 for variable ones).
+int32_t NaturalSize(int32_t type);
+// Integer range of the Int32/Int64 types.
+void IntRange(int32_t type, int64_t &lo, int64_t &hi);
+
+constexpr int64_t kMsPerDay = 86400000;
+constexpr int64_t kCurrencyScale = 10000;
+// Julian day of the platform's date serial 0 (30 December 1899).
+constexpr int64_t kSerialZeroJulianDay = 2415019;
+// Date keys are limited to the years 100 to 9999.
+int64_t MinDateKey();
+int64_t MaxDateKey();
+
+// Allocator of the column buffers: buffers of 4 MB and more are mapped
+// directly and marked for huge pages, so a column of a million values costs
+// a few page faults instead of thousands; smaller ones come from the heap.
+void *AllocateBig(size_t bytes);
+void FreeBig(void *p, size_t bytes);
+constexpr size_t kBigBuffer = size_t(4) << 20;
+// Asks the system to back a big buffer with memory at once (before it is
+// filled from a file); does nothing for small ones.
+void Prefault(void *p, size_t bytes);
+
+template <typename T>
+struct BigAllocator {
+    using value_type = T;
+    BigAllocator() = default;
+    template <typename U>
+    BigAllocator(const BigAllocator<U> &) {}
+    T *allocate(size_t n)
+    {
+        const size_t bytes = n * sizeof(T);
+        if (bytes >= kBigBuffer)
+            return static_cast<T *>(AllocateBig(bytes));
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T *p, size_t n)
+    {
+        const size_t bytes = n * sizeof(T);
+        if (bytes >= kBigBuffer)
+            FreeBig(p, bytes);
+        else
+            std::allocator<T>().deallocate(p, n);
+    }
+    template <typename U>
+    bool operator==(const BigAllocator<U> &) const { return true; }
+};
+
+template <typename T>
+using BigVector = std::vector<T, BigAllocator<T>>;
+
+// Sizes a vector for n values, backing big ones with memory at once.
+template <typename T>
+void ResizeForRead(BigVector<T> &v, size_t n)
+{
+    v.reserve(n);
+    Prefault(v.data(), n * sizeof(T));
+    v.resize(n);
+}
+
+class BitVector {
+public:
+    size_t size() const { return size_; }
+    bool get(size_t i) const { return (words_[i >> 6] >> (i & 63)) & 1u; }
+    void set(size_t i, bool v)
+    {
+        if (v)
+            words_[i >> 6] |= uint64_t(1) << (i & 63);
+        else
+            words_[i >> 6] &= ~(uint64_t(1) << (i & 63));
+    }
+    void push_back(bool v)
+    {
+        if ((size_ & 63) == 0)
+            words_.push_back(0);
+        ++size_;
+        set(size_ - 1, v);
+    }
+    void resize(size_t n)
+    {
+        if (words_.empty())
+            ResizeForRead(words_, (n + 63) / 64);
+        words_.resize((n + 63) / 64, 0);
+        size_ = n;
+        MaskTail();
+    }
+    void clear() { words_.clear(); size_ = 0; }
+    void reserve(size_t n) { words_.reserve((n + 63) / 64); }
+    uint8_t *bytes() { return reinterpret_cast<uint8_t *>(words_.data()); }
+    const uint8_t *bytes() const { return reinterpret_cast<const uint8_t *>(words_.data()); }
+    size_t byteCount() const { return (size_ + 7) / 8; }
+    size_t capacityBytes() const { return words_.capacity() * 8; }
+    void MaskTail()
+    {
+        if (size_ & 63)
+            words_.back() &= (uint64_t(1) << (size_ & 63)) - 1;
+    }
+
+private:
+    BigVector<uint64_t> words_;
+    size_t size_ = 0;
+};
+
+// Place of one variable-length value in its column's buffer.
+struct Span {
+    uint32_t offset;
+    uint32_t length;
+};
+
+struct Column {
+    Kind kind = Kind::Variant;
+    int32_t type = adVariant;
+    BitVector nulls;
+    BigVector<int32_t> i32;
+    BigVector<int64_t> i64;     // Int64 and Date
+    BigVector<double> f64;
+    BitVector bits;             // Bool
+    BigVector<Span> spans;      // Text and Binary
+    BigVector<char16_t> chars;
+    BigVector<uint8_t> bytes;
+    std::vector<QVariant> vars;
+    size_t garbage = 0;         // units of chars/bytes no longer referenced
+
+    size_t size() const { return nulls.size(); }
+    bool isNull(size_t row) const { return nulls.get(row); }
+    QStringView text(size_t row) const
+    {
+        const Span &s = spans[row];
+        return QStringView(chars.data() + s.offset, qsizetype(s.length));
+    }
+    // Appends a value already normalised by NormaliseValue.
+    void Append(const QVariant &normalised);
+    void Set(size_t row, const QVariant &normalised);
+    // Appends the value of `row` of a column of the same kind.
+    void AppendFrom(const Column &other, size_t row);
+    QVariant Get(size_t row) const; // in the form Field::Value returns
+    void Reserve(size_t n);
+    size_t MemoryUsage() const;
+
+private:
+    void AppendRaw(const QVariant &v);
+    void StoreText(size_t row, QStringView t);
+    void StoreBytes(size_t row, const QByteArray &b);
+    void Compact();
+};
+
+// Converts a caller's value for a field of `type`: null stays an invalid
+// QVariant; otherwise int (Int32), qlonglong (Int64, currency scaled),
+// double, bool, qlonglong date key (Date), QString, QByteArray, or the value
+// itself (Variant). 3421 when it does not fit.
+QVariant NormaliseValue(int32_t type, Kind kind, const QVariant &value);
+// The date key of a date text; false when it is not a date.
+bool ParseDateText(QStringView text, int64_t &key);
+// Date key <-> QDateTime components and date serials.
+int64_t DateKeyFrom(const QDate &date, const QTime &time);
+QDate DateOfKey(int64_t key);
+QTime TimeOfKey(int64_t key);
+bool DateKeyFromSerial(double serial, int64_t &key);
+// Number of a text in the C locale or the user's locale.
+bool ParseNumberText(QStringView text, double &value);
+
+// Case folding used by every text comparison of the filter and the sort.
+inline char16_t FoldUnit(char16_t c)
+{
+    if (c < 128)
+        return (c >= 'A' && c <= 'Z') ? char16_t(c + 32) : c;
+    return QChar(c).toCaseFolded().unicode();
+}
+int CompareFolded(QStringView a, QStringView b);
+bool IsAscii(QStringView s);
+// Order of texts for sorts and for <, >, <=, >= in filters: ASCII texts by
+// their case-folded units (fast), others by the user's collation without
+// regard to letter case (English rules under the C locale), ties broken by
+// the case-folded units so that only texts equal without regard to case
+// compare equal.
+int CompareText(QStringView a, QStringView b);
+// A full comparison of two cells of one column for the sort, Null first.
+int CompareCells(const Column &c, uint32_t a, uint32_t b);
+
+// A compiled filter: true for the rows that pass.
+class Predicate {
+public:
+    virtual ~Predicate() = default;
+    virtual bool Eval(uint32_t row) const = 0;
+};
+
+struct FieldDefs {
+    const std::vector<std::unique_ptr<Field>> &fields;
+    int32_t Resolve(const QString &name) const; // -1 when missing
+};
+
+// Parses and compiles a filter text against the columns; throws 3001/3265.
+// An empty or blank text gives nullptr.
+std::unique_ptr<Predicate> CompileFilter(const QString &text, const FieldDefs &defs,
+                                         const std::vector<Column> &columns);
+
+struct SortKey {
+    int32_t field;
+    bool descending;
+};
+// Parses a sort text ("[a] ASC, b DESC"); throws 3001/3265.
+std::vector<SortKey> ParseSort(const QString &text, const FieldDefs &defs,
+                               const std::vector<Column> &columns);
+// Sorts row ids stably by the keys.
+void SortRows(std::vector<uint32_t> &rows, const std::vector<SortKey> &keys,
+              const std::vector<Column> &columns);
+
+struct FieldDef {
+    QString name;
+    int32_t type = adVariant;
+    int32_t definedSize = 0;
+    int32_t attributes = adFldUnspecified;
+    uint8_t precision = 0;
+    uint8_t scale = 0;
+};
+
+// A record set as read from bytes, before it replaces anything.
+struct Parsed {
+    std::vector<FieldDef> defs;
+    std::vector<Column> columns;
+    size_t rowCount = 0;
+    QString filter;
+    QString sort;
+};
+
+// Reads the stream format (RecordSetStream.cpp); throws 321 with the reason.
+void ParseRecordSet(const uint8_t *data, size_t size, Parsed &out);
+// The same from a device holding `size` more bytes.
+void ParseRecordSet(QIODevice &device, size_t size, Parsed &out);
+// Writes the stream format; rows marked in `skip` are left out.
+void WriteRecordSet(QIODevice &device, const std::vector<FieldDef> &defs,
+                    const std::vector<Column> &columns, const BitVector &skip, size_t rowCount,
+                    const QString &filter, const QString &sort);
+
+}  // namespace rs
+
+struct RecordSetData {
+    std::vector<rs::Column> columns;
+    rs::BitVector deleted;
+    size_t rowCount = 0;                  // physical rows, deleted ones included
+    std::vector<uint32_t> view;           // row ids under filter and sort
+    int64_t pos = 0;                      // index into view; -1 BOF, view.size() EOF
+    bool currentDeleted = false;
+    QString filterText;
+    std::unique_ptr<rs::Predicate> filter;
+    QString sortText;
+    std::vector<rs::SortKey> sortKeys;
+
+    // Pending edit.
+    EditModeEnum editMode = adEditNone;
+    std::vector<QVariant> editValues;     // normalised
+    std::vector<uint8_t> editChanged;
+    int64_t posBeforeAdd = 0;
+
+    void RebuildView();
+    // Makes `rs` an open record set of what was read.
+    static void Adopt(RecordSet &rs, rs::Parsed &&parsed);
+    void AppendRowNormalised(const std::vector<QVariant> &values);
+
+};
+
+}  // namespace platform

@@ -1,0 +1,898 @@
+// Filter expressions and sort orders of the record set: a strict parser, a
+// compiler that turns each comparison into a typed test on one column, and
+// the stable multi-key sort.
+#include "platform/RecordSetData.h"
+
+#include <QCollator>
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace platform {
+namespace rs {
+
+int32_t FieldDefs::Resolve(const QString &name) const
+{
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (fields[i]->Name() == name)
+            return int32_t(i);
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (fields[i]->Name().compare(name, Qt::CaseInsensitive) == 0)
+            return int32_t(i);
+    return -1;
+}
+
+namespace {
+
+constexpr int kMaxDepth = 100;
+
+[[noreturn]] void FilterError(const QString &why)
+{
+    RaiseRecordSetError(kRsErrInvalidArgument, QStringLiteral("The filter cannot be applied: %1").arg(why));
+}
+
+[[noreturn]] void SyntaxError(qsizetype at, const QString &why)
+{
+    FilterError(QStringLiteral("syntax error at position %1: %2.").arg(at + 1).arg(why));
+}
+
+[[noreturn]] void UnknownField(const QString &name)
+{
+    RaiseRecordSetError(kRsErrItemNotFound,
+                        QStringLiteral("Item cannot be found in the collection corresponding to the requested "
+                                       "name or ordinal: \"%1\".").arg(name));
+}
+
+enum class Op { Eq, Ne, Lt, Gt, Le, Ge, Like };
+
+struct Literal {
+    enum Kind { Text, Number, Date, Null, Bool } kind = Null;
+    QString text;      // text, or the source text of a number or date
+    double number = 0;
+    int64_t dateKey = 0;
+    bool boolean = false;
+};
+
+struct Node {
+    enum Type { And, Or, Cmp } type = Cmp;
+    std::vector<std::unique_ptr<Node>> kids;
+    QString field;
+    Op op = Op::Eq;
+    Literal lit;
+};
+
+bool IsNameStart(QChar c) { return c.isLetter() || c == u'_'; }
+bool IsNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+
+class Parser {
+public:
+    explicit Parser(const QString &text) : s_(text) {}
+
+    std::unique_ptr<Node> ParseAll()
+    {
+        auto node = ParseOr(0);
+        SkipSpaces();
+        if (i_ < s_.size())
+            SyntaxError(i_, QStringLiteral("unexpected \"%1\"").arg(s_.mid(i_, 12)));
+        return node;
+    }
+
+    // Field name at the current place: "[...]" or a bare name.
+    QString ParseFieldName(bool inSort)
+    {
+        SkipSpaces();
+        if (i_ >= s_.size())
+            SyntaxError(i_, QStringLiteral("a field name is missing"));
+        if (s_[i_] == u'[') {
+            const qsizetype open = i_;
+            // The name ends at the first "]" that is followed by what may
+            // come after a field name, so names holding "]" still work.
+            for (qsizetype j = i_ + 1; j < s_.size(); ++j) {
+                if (s_[j] != u']')
+                    continue;
+                qsizetype k = j + 1;
+                while (k < s_.size() && s_[k].isSpace())
+                    ++k;
+                if (FollowsFieldName(k, inSort)) {
+                    QString name = s_.mid(i_ + 1, j - i_ - 1);
+                    if (name.isEmpty())
+                        SyntaxError(open, QStringLiteral("empty field name"));
+                    i_ = j + 1;
+                    return name;
+                }
+            }
+            SyntaxError(open, QStringLiteral("\"[\" without its \"]\""));
+        }
+        if (!IsNameStart(s_[i_]) || KeywordAt(i_, u"AND") || KeywordAt(i_, u"OR") || KeywordAt(i_, u"NOT")
+            || KeywordAt(i_, u"LIKE"))
+            SyntaxError(i_, QStringLiteral("a field name is expected"));
+        const qsizetype start = i_;
+        while (i_ < s_.size() && IsNameChar(s_[i_]))
+            ++i_;
+        return s_.mid(start, i_ - start);
+    }
+
+    void SkipSpaces()
+    {
+        while (i_ < s_.size() && s_[i_].isSpace())
+            ++i_;
+    }
+    bool AtEnd() { SkipSpaces(); return i_ >= s_.size(); }
+    qsizetype Pos() const { return i_; }
+    bool AcceptChar(QChar c)
+    {
+        SkipSpaces();
+        if (i_ < s_.size() && s_[i_] == c) {
+            ++i_;
+            return true;
+        }
+        return false;
+    }
+    // A keyword followed by a non-name character.
+    bool AcceptKeyword(QStringView word)
+    {
+        SkipSpaces();
+        if (KeywordAt(i_, word)) {
+            i_ += word.size();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    bool KeywordAt(qsizetype at, QStringView word) const
+    {
+        if (at + word.size() > s_.size())
+            return false;
+        if (QStringView(s_).mid(at, word.size()).compare(word, Qt::CaseInsensitive) != 0)
+            return false;
+        return at + word.size() == s_.size() || !IsNameChar(s_[at + word.size()]);
+    }
+
+    bool FollowsFieldName(qsizetype k, bool inSort) const
+    {
+        if (k >= s_.size())
+            return inSort;
+        const QChar c = s_[k];
+        if (inSort)
+            return c == u',' || KeywordAt(k, u"ASC") || KeywordAt(k, u"DESC");
+        return c == u'=' || c == u'<' || c == u'>' || KeywordAt(k, u"LIKE");
+    }
+
+    std::unique_ptr<Node> ParseOr(int depth)
+    {
+        auto first = ParseAnd(depth);
+        if (!PeekKeyword(u"OR"))
+            return first;
+        auto node = std::make_unique<Node>();
+        node->type = Node::Or;
+        node->kids.push_back(std::move(first));
+        while (AcceptKeyword(u"OR"))
+            node->kids.push_back(ParseAnd(depth));
+        return node;
+    }
+
+    std::unique_ptr<Node> ParseAnd(int depth)
+    {
+        auto first = ParseFactor(depth);
+        if (!PeekKeyword(u"AND"))
+            return first;
+        auto node = std::make_unique<Node>();
+        node->type = Node::And;
+        node->kids.push_back(std::move(first));
+        while (AcceptKeyword(u"AND"))
+            node->kids.push_back(ParseFactor(depth));
+        return node;
+    }
+
+    bool PeekKeyword(QStringView word)
+    {
+        SkipSpaces();
+        return KeywordAt(i_, word);
+    }
+
+    std::unique_ptr<Node> ParseFactor(int depth)
+    {
+        SkipSpaces();
+        if (i_ < s_.size() && s_[i_] == u'(') {
+            if (depth >= kMaxDepth)
+                SyntaxError(i_, QStringLiteral("parentheses nested too deeply"));
+            const qsizetype open = i_;
+            ++i_;
+            auto inner = ParseOr(depth + 1);
+            if (!AcceptChar(u')'))
+                SyntaxError(AtEnd() ? open : i_, QStringLiteral("\"(\" without its \")\""));
+            return inner;
+        }
+        auto node = std::make_unique<Node>();
+        node->type = Node::Cmp;
+        node->field = ParseFieldName(false);
+        node->op = ParseOp();
+        node->lit = ParseLiteral();
+        return node;
+    }
+
+    Op ParseOp()
+    {
+        SkipSpaces();
+        if (i_ >= s_.size())
+            SyntaxError(i_, QStringLiteral("an operator is missing"));
+        const QChar c = s_[i_];
+        const QChar n = i_ + 1 < s_.size() ? s_[i_ + 1] : QChar();
+        if (c == u'=') { ++i_; return Op::Eq; }
+        if (c == u'<' && n == u'>') { i_ += 2; return Op::Ne; }
+        if (c == u'<' && n == u'=') { i_ += 2; return Op::Le; }
+        if (c == u'>' && n == u'=') { i_ += 2; return Op::Ge; }
+        if (c == u'<') { ++i_; return Op::Lt; }
+        if (c == u'>') { ++i_; return Op::Gt; }
+        if (AcceptKeyword(u"LIKE"))
+            return Op::Like;
+        SyntaxError(i_, QStringLiteral("an operator (=, <>, <, >, <=, >=, LIKE) is expected"));
+    }
+
+    Literal ParseLiteral()
+    {
+        SkipSpaces();
+        Literal lit;
+        if (i_ >= s_.size())
+            SyntaxError(i_, QStringLiteral("a value is missing"));
+        const QChar c = s_[i_];
+        const qsizetype start = i_;
+        if (c == u'\'') {
+            ++i_;
+            QString text;
+            for (;;) {
+                if (i_ >= s_.size())
+                    SyntaxError(start, QStringLiteral("text without its closing quote"));
+                if (s_[i_] == u'\'') {
+                    if (i_ + 1 < s_.size() && s_[i_ + 1] == u'\'') {
+                        text += u'\'';
+                        i_ += 2;
+                        continue;
+                    }
+                    ++i_;
+                    break;
+                }
+                text += s_[i_++];
+            }
+            lit.kind = Literal::Text;
+            lit.text = text;
+            return lit;
+        }
+        if (c == u'#') {
+            const qsizetype close = s_.indexOf(u'#', i_ + 1);
+            if (close < 0)
+                SyntaxError(start, QStringLiteral("date without its closing \"#\""));
+            lit.kind = Literal::Date;
+            lit.text = s_.mid(i_ + 1, close - i_ - 1);
+            if (!ParseDateText(lit.text, lit.dateKey))
+                SyntaxError(start, QStringLiteral("\"%1\" is not a date").arg(lit.text.left(40)));
+            i_ = close + 1;
+            return lit;
+        }
+        if (c == u'-' || c == u'+' || c == u'.' || c.isDigit()) {
+            qsizetype j = i_;
+            if (s_[j] == u'-' || s_[j] == u'+')
+                ++j;
+            qsizetype digits = 0;
+            while (j < s_.size() && s_[j].isDigit() && s_[j].unicode() < 128) { ++j; ++digits; }
+            if (j < s_.size() && s_[j] == u'.') {
+                ++j;
+                while (j < s_.size() && s_[j].isDigit() && s_[j].unicode() < 128) { ++j; ++digits; }
+            }
+            if (digits == 0)
+                SyntaxError(start, QStringLiteral("a number is expected"));
+            if (j < s_.size() && (s_[j] == u'e' || s_[j] == u'E')) {
+                qsizetype k = j + 1;
+                if (k < s_.size() && (s_[k] == u'-' || s_[k] == u'+'))
+                    ++k;
+                qsizetype expDigits = 0;
+                while (k < s_.size() && s_[k].isDigit() && s_[k].unicode() < 128) { ++k; ++expDigits; }
+                if (expDigits == 0)
+                    SyntaxError(start, QStringLiteral("the exponent of the number is incomplete"));
+                j = k;
+            }
+            if (j < s_.size() && IsNameChar(s_[j]))
+                SyntaxError(start, QStringLiteral("a number is expected"));
+            lit.kind = Literal::Number;
+            lit.text = s_.mid(i_, j - i_);
+            bool ok = false;
+            lit.number = lit.text.toDouble(&ok);
+            if (!ok || !std::isfinite(lit.number))
+                SyntaxError(start, QStringLiteral("the number is out of range"));
+            i_ = j;
+            return lit;
+        }
+        if (AcceptKeyword(u"NULL")) {
+            lit.kind = Literal::Null;
+            return lit;
+        }
+        if (AcceptKeyword(u"TRUE") || AcceptKeyword(u"FALSE")) {
+            lit.kind = Literal::Bool;
+            lit.boolean = s_[start].toUpper() == u'T';
+            lit.text = lit.boolean ? QStringLiteral("True") : QStringLiteral("False");
+            lit.number = lit.boolean ? -1 : 0;
+            return lit;
+        }
+        SyntaxError(start, QStringLiteral("a value ('text', #date#, number or Null) is expected"));
+    }
+
+    const QString &s_;
+    qsizetype i_ = 0;
+};
+
+// --- compiled tests ----------------------------------------------------------------------
+
+class AndPred : public Predicate {
+public:
+    std::vector<std::unique_ptr<Predicate>> kids;
+    bool Eval(uint32_t row) const override
+    {
+        for (const auto &k : kids)
+            if (!k->Eval(row))
+                return false;
+        return true;
+    }
+};
+
+class OrPred : public Predicate {
+public:
+    std::vector<std::unique_ptr<Predicate>> kids;
+    bool Eval(uint32_t row) const override
+    {
+        for (const auto &k : kids)
+            if (k->Eval(row))
+                return true;
+        return false;
+    }
+};
+
+class NullPred : public Predicate {
+public:
+    NullPred(const Column &c, bool wantNull) : c_(c), want_(wantNull) {}
+    bool Eval(uint32_t row) const override { return c_.isNull(row) == want_; }
+
+private:
+    const Column &c_;
+    bool want_;
+};
+
+template <typename Test>
+class LeafPred : public Predicate {
+public:
+    LeafPred(const Column &c, Test t) : c_(c), test_(std::move(t)) {}
+    bool Eval(uint32_t row) const override { return !c_.isNull(row) && test_(c_, row); }
+
+private:
+    const Column &c_;
+    Test test_;
+};
+
+template <typename Test>
+std::unique_ptr<Predicate> Leaf(const Column &c, Test t)
+{
+    return std::make_unique<LeafPred<Test>>(c, std::move(t));
+}
+
+// Numeric comparison of a column whose cells read as double through `get`.
+template <typename Get>
+std::unique_ptr<Predicate> NumLeaf(const Column &c, Get get, Op op, double lit)
+{
+    switch (op) {
+    case Op::Eq: return Leaf(c, [get, lit](const Column &col, uint32_t r) { return get(col, r) == lit; });
+    case Op::Ne: return Leaf(c, [get, lit](const Column &col, uint32_t r) { return get(col, r) != lit; });
+    case Op::Lt: return Leaf(c, [get, lit](const Column &col, uint32_t r) { return get(col, r) < lit; });
+    case Op::Gt: return Leaf(c, [get, lit](const Column &col, uint32_t r) { return get(col, r) > lit; });
+    case Op::Le: return Leaf(c, [get, lit](const Column &col, uint32_t r) { return get(col, r) <= lit; });
+    case Op::Ge: return Leaf(c, [get, lit](const Column &col, uint32_t r) { return get(col, r) >= lit; });
+    case Op::Like: break;
+    }
+    return nullptr;
+}
+
+bool CmpResult(Op op, int c)
+{
+    switch (op) {
+    case Op::Eq: return c == 0;
+    case Op::Ne: return c != 0;
+    case Op::Lt: return c < 0;
+    case Op::Gt: return c > 0;
+    case Op::Le: return c <= 0;
+    case Op::Ge: return c >= 0;
+    case Op::Like: return false;
+    }
+    return false;
+}
+
+// LIKE with wildcards at either end: exact, prefix, suffix or contains, on
+// case-folded UTF-16 units.
+struct LikePattern {
+    std::vector<char16_t> folded;
+    bool anyStart = false;
+    bool anyEnd = false;
+
+    bool Match(QStringView s) const
+    {
+        const char16_t *p = folded.data();
+        const size_t m = folded.size();
+        const char16_t *t = s.utf16();
+        const size_t n = size_t(s.size());
+        if (m > n)
+            return false;
+        auto eqAt = [&](size_t at) {
+            for (size_t k = 0; k < m; ++k)
+                if (FoldUnit(t[at + k]) != p[k])
+                    return false;
+            return true;
+        };
+        if (!anyStart && !anyEnd)
+            return m == n && eqAt(0);
+        if (!anyStart)
+            return eqAt(0);
+        if (!anyEnd)
+            return eqAt(n - m);
+        if (m == 0)
+            return true;
+        const char16_t p0 = p[0];
+        for (size_t i = 0; i + m <= n; ++i) {
+            if (FoldUnit(t[i]) != p0)
+                continue;
+            size_t k = 1;
+            while (k < m && FoldUnit(t[i + k]) == p[k])
+                ++k;
+            if (k == m)
+                return true;
+        }
+        return false;
+    }
+};
+
+LikePattern MakeLikePattern(const QString &value)
+{
+    LikePattern pat;
+    qsizetype b = 0, e = value.size();
+    auto isWild = [](QChar c) { return c == u'*' || c == u'%'; };
+    while (b < e && isWild(value[b])) {
+        pat.anyStart = true;
+        ++b;
+    }
+    while (e > b && isWild(value[e - 1])) {
+        pat.anyEnd = true;
+        --e;
+    }
+    for (qsizetype k = b; k < e; ++k) {
+        if (isWild(value[k]))
+            FilterError(QStringLiteral("LIKE takes \"*\" or \"%\" only at the start or the end of '%1'.").arg(value));
+        pat.folded.push_back(FoldUnit(value[k].unicode()));
+    }
+    return pat;
+}
+
+// Text of a variant cell for text comparisons.
+QString VariantText(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    return v.toString();
+}
+
+bool VariantNumber(const QVariant &v, double &out)
+{
+    switch (v.typeId()) {
+    case QMetaType::Bool: out = v.toBool() ? -1 : 0; return true;
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
+        out = v.toDouble();
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString FieldLabel(const Field &f) { return QLatin1Char('[') + f.Name() + QLatin1Char(']'); }
+
+double NumericLiteral(const Field &f, const Literal &lit)
+{
+    switch (lit.kind) {
+    case Literal::Number: return lit.number;
+    case Literal::Bool: return lit.number;
+    case Literal::Text: {
+        double d = 0;
+        if (!ParseNumberText(lit.text, d))
+            FilterError(QStringLiteral("'%1' is not a number for the field %2.").arg(lit.text.left(40), FieldLabel(f)));
+        return d;
+    }
+    default:
+        FilterError(QStringLiteral("a date cannot be compared with the number field %1.").arg(FieldLabel(f)));
+    }
+}
+
+std::unique_ptr<Predicate> CompileCmp(const Node &n, const FieldDefs &defs, const std::vector<Column> &columns)
+{
+    const int32_t index = defs.Resolve(n.field);
+    if (index < 0)
+        UnknownField(n.field);
+    const Field &f = *defs.fields[size_t(index)];
+    const Column &c = columns[size_t(index)];
+    const Literal &lit = n.lit;
+
+    if (lit.kind == Literal::Null) {
+        if (n.op != Op::Eq && n.op != Op::Ne)
+            FilterError(QStringLiteral("Null can only be tested with = or <>."));
+        return std::make_unique<NullPred>(c, n.op == Op::Eq);
+    }
+    if (n.op == Op::Like && c.kind != Kind::Text && c.kind != Kind::Variant)
+        FilterError(QStringLiteral("LIKE works on text fields only, not on %1.").arg(FieldLabel(f)));
+
+    switch (c.kind) {
+    case Kind::Text: {
+        const QString value = lit.text;
+        if (n.op == Op::Like) {
+            LikePattern pat = MakeLikePattern(value);
+            return Leaf(c, [pat](const Column &col, uint32_t r) { return pat.Match(col.text(r)); });
+        }
+        const Op op = n.op;
+        if (op == Op::Eq || op == Op::Ne)
+            return Leaf(c, [value, op](const Column &col, uint32_t r) {
+                return CmpResult(op, CompareFolded(col.text(r), value));
+            });
+        return Leaf(c, [value, op](const Column &col, uint32_t r) {
+            return CmpResult(op, CompareText(col.text(r), value));
+        });
+    }
+    case Kind::Int32:
+        return NumLeaf(c, [](const Column &col, uint32_t r) { return double(col.i32[r]); }, n.op,
+                       NumericLiteral(f, lit));
+    case Kind::Int64: {
+        double value = NumericLiteral(f, lit);
+        if (c.type == adCurrency)
+            value *= double(kCurrencyScale);
+        return NumLeaf(c, [](const Column &col, uint32_t r) { return double(col.i64[r]); }, n.op, value);
+    }
+    case Kind::Double:
+        return NumLeaf(c, [](const Column &col, uint32_t r) { return col.f64[r]; }, n.op, NumericLiteral(f, lit));
+    case Kind::Bool: {
+        double value = NumericLiteral(f, lit);
+        if ((n.op == Op::Eq || n.op == Op::Ne) && value != 0)
+            value = -1;
+        return NumLeaf(c, [](const Column &col, uint32_t r) { return col.bits.get(r) ? -1.0 : 0.0; }, n.op,
+                       value);
+    }
+    case Kind::Date: {
+        int64_t key = 0;
+        if (lit.kind == Literal::Date) {
+            key = lit.dateKey;
+        } else if (lit.kind == Literal::Text) {
+            if (!ParseDateText(lit.text, key))
+                FilterError(QStringLiteral("'%1' is not a date for the field %2.").arg(lit.text.left(40), FieldLabel(f)));
+        } else if (lit.kind == Literal::Number) {
+            if (!DateKeyFromSerial(lit.number, key))
+                FilterError(QStringLiteral("%1 is not a date for the field %2.").arg(lit.text, FieldLabel(f)));
+        } else {
+            FilterError(QStringLiteral("a Boolean cannot be compared with the date field %1.").arg(FieldLabel(f)));
+        }
+        if (c.type == adDBDate)
+            key = (key / kMsPerDay) * kMsPerDay;
+        // Date keys fit exactly into a double.
+        return NumLeaf(c, [](const Column &col, uint32_t r) { return double(col.i64[r]); }, n.op, double(key));
+    }
+    case Kind::Binary:
+        FilterError(QStringLiteral("the field %1 holds bytes, which cannot be compared.").arg(FieldLabel(f)));
+    case Kind::Variant: {
+        const Op op = n.op;
+        const QString text = lit.text;
+        if (op == Op::Like) {
+            LikePattern pat = MakeLikePattern(text);
+            return Leaf(c, [pat](const Column &col, uint32_t r) {
+                const QVariant &v = col.vars[r];
+                return !v.isNull() && pat.Match(VariantText(v));
+            });
+        }
+        double number = 0;
+        const bool haveNumber = lit.kind == Literal::Number || lit.kind == Literal::Bool
+            || (lit.kind == Literal::Text && ParseNumberText(text, number));
+        if (lit.kind == Literal::Number || lit.kind == Literal::Bool)
+            number = lit.number;
+        return Leaf(c, [op, text, number, haveNumber](const Column &col, uint32_t r) {
+            const QVariant &v = col.vars[r];
+            if (v.isNull())
+                return false;
+            double d = 0;
+            if (haveNumber && VariantNumber(v, d))
+                return CmpResult(op, d < number ? -1 : (d > number ? 1 : 0));
+            if (op == Op::Eq || op == Op::Ne)
+                return CmpResult(op, CompareFolded(VariantText(v), text));
+            return CmpResult(op, CompareText(VariantText(v), text));
+        });
+    }
+    }
+    return nullptr;
+}
+
+std::unique_ptr<Predicate> Compile(const Node &n, const FieldDefs &defs, const std::vector<Column> &columns)
+{
+    if (n.type == Node::Cmp)
+        return CompileCmp(n, defs, columns);
+    if (n.type == Node::And) {
+        auto p = std::make_unique<AndPred>();
+        for (const auto &k : n.kids)
+            p->kids.push_back(Compile(*k, defs, columns));
+        return p;
+    }
+    auto p = std::make_unique<OrPred>();
+    for (const auto &k : n.kids)
+        p->kids.push_back(Compile(*k, defs, columns));
+    return p;
+}
+
+}  // namespace
+
+std::unique_ptr<Predicate> CompileFilter(const QString &text, const FieldDefs &defs,
+                                         const std::vector<Column> &columns)
+{
+    if (text.trimmed().isEmpty())
+        return nullptr;
+    Parser parser(text);
+    std::unique_ptr<Node> tree = parser.ParseAll();
+    return Compile(*tree, defs, columns);
+}
+
+// --- sort ---------------------------------------------------------------------------------
+
+std::vector<SortKey> ParseSort(const QString &text, const FieldDefs &defs, const std::vector<Column> &columns)
+{
+    std::vector<SortKey> keys;
+    if (text.trimmed().isEmpty())
+        return keys;
+    Parser p(text);
+    for (;;) {
+        const qsizetype at = p.Pos();
+        const QString name = p.ParseFieldName(true);
+        const int32_t index = defs.Resolve(name);
+        if (index < 0)
+            UnknownField(name);
+        if (columns[size_t(index)].kind == Kind::Binary)
+            RaiseRecordSetError(kRsErrInvalidArgument,
+                                QStringLiteral("The sort cannot be applied: the field [%1] holds bytes.").arg(name));
+        bool desc = false;
+        if (p.AcceptKeyword(u"DESC"))
+            desc = true;
+        else
+            p.AcceptKeyword(u"ASC");
+        keys.push_back(SortKey{index, desc});
+        if (p.AtEnd())
+            break;
+        if (!p.AcceptChar(u','))
+            RaiseRecordSetError(kRsErrInvalidArgument,
+                                QStringLiteral("The sort cannot be applied: syntax error after position %1.").arg(at + 1));
+    }
+    return keys;
+}
+
+namespace {
+
+int CompareVariants(const QVariant &a, const QVariant &b)
+{
+    double x = 0, y = 0;
+    const bool na = VariantNumber(a, x), nb = VariantNumber(b, y);
+    if (na && nb)
+        return x < y ? -1 : (x > y ? 1 : 0);
+    if (na != nb)
+        return na ? -1 : 1;  // numbers before texts
+    if (a.typeId() == QMetaType::QDateTime && b.typeId() == QMetaType::QDateTime) {
+        const QDateTime da = a.toDateTime(), db = b.toDateTime();
+        return da < db ? -1 : (db < da ? 1 : 0);
+    }
+    return CompareFolded(VariantText(a), VariantText(b));
+}
+
+uint64_t OrderedBits(int64_t v) { return uint64_t(v) ^ (uint64_t(1) << 63); }
+
+uint64_t OrderedBits(double d)
+{
+    uint64_t u;
+    std::memcpy(&u, &d, 8);
+    return (u & (uint64_t(1) << 63)) ? ~u : (u | (uint64_t(1) << 63));
+}
+
+// Order-preserving 64-bit key of a number, date or Boolean cell; texts use
+// their rank (TextRanks) and variants compare in full.
+uint64_t PrefixOf(const Column &c, uint32_t row)
+{
+    switch (c.kind) {
+    case Kind::Int32: return OrderedBits(int64_t(c.i32[row]));
+    case Kind::Int64: case Kind::Date: return OrderedBits(c.i64[row]);
+    case Kind::Double: return OrderedBits(c.f64[row]);
+    case Kind::Bool: return c.bits.get(row) ? 1 : 0;
+    default: return 0;
+    }
+}
+
+bool ExactPrefix(Kind k) { return k != Kind::Variant; }
+
+// Dense ranks of the texts of `rows` without regard to letter case: equal
+// texts share a rank and ranks follow CompareText. Texts are grouped with
+// a hash table first, so only the distinct values are compared.
+std::vector<uint32_t> TextRanks(const Column &c, const std::vector<uint32_t> &rows)
+{
+    std::vector<uint32_t> ids(rows.size(), 0);
+    std::vector<uint32_t> reps;   // a row holding each distinct text
+    std::vector<uint64_t> hashes; // of each distinct text
+    std::vector<uint32_t> table(1024, UINT32_MAX);
+    size_t mask = table.size() - 1;
+    auto hashOf = [&](uint32_t row) {
+        const Span &sp = c.spans[row];
+        const char16_t *t = c.chars.data() + sp.offset;
+        uint64_t h = 0x9E3779B97F4A7C15ULL ^ sp.length;
+        for (uint32_t i = 0; i < sp.length; ++i)
+            h = (h ^ FoldUnit(t[i])) * 0x100000001B3ULL;
+        return h ^ (h >> 29);
+    };
+    auto sameText = [&](uint32_t a, uint32_t b) {
+        const Span &sa = c.spans[a], &sb = c.spans[b];
+        if (sa.length != sb.length)
+            return false;
+        const char16_t *ta = c.chars.data() + sa.offset, *tb = c.chars.data() + sb.offset;
+        for (uint32_t i = 0; i < sa.length; ++i)
+            if (ta[i] != tb[i] && FoldUnit(ta[i]) != FoldUnit(tb[i]))
+                return false;
+        return true;
+    };
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const uint32_t row = rows[i];
+        if (c.isNull(row))
+            continue;
+        const uint64_t h = hashOf(row);
+        size_t slot = size_t(h) & mask;
+        for (;;) {
+            const uint32_t id = table[slot];
+            if (id == UINT32_MAX) {
+                table[slot] = uint32_t(reps.size());
+                ids[i] = uint32_t(reps.size());
+                reps.push_back(row);
+                hashes.push_back(h);
+                break;
+            }
+            if (hashes[id] == h && sameText(reps[id], row)) {
+                ids[i] = id;
+                break;
+            }
+            slot = (slot + 1) & mask;
+        }
+        if (reps.size() * 2 > table.size()) {
+            std::vector<uint32_t> bigger(table.size() * 2, UINT32_MAX);
+            mask = bigger.size() - 1;
+            for (uint32_t id = 0; id < reps.size(); ++id) {
+                size_t sl = size_t(hashes[id]) & mask;
+                while (bigger[sl] != UINT32_MAX)
+                    sl = (sl + 1) & mask;
+                bigger[sl] = id;
+            }
+            table.swap(bigger);
+        }
+    }
+    std::vector<uint32_t> order(reps.size());
+    bool ascii = true;
+    for (uint32_t k = 0; k < order.size(); ++k) {
+        order[k] = k;
+        ascii = ascii && IsAscii(c.text(reps[k]));
+    }
+    if (ascii) {
+        std::sort(order.begin(), order.end(),
+                  [&](uint32_t a, uint32_t b) { return CompareFolded(c.text(reps[a]), c.text(reps[b])) < 0; });
+    } else {
+        // One comparison for all pairs, so the order is consistent.
+        QCollator collator;
+        {
+            QLocale locale = QLocale::system();
+            if (locale.language() == QLocale::C)
+                locale = QLocale(QLocale::English, QLocale::UnitedStates);
+            collator = QCollator(locale);
+            collator.setCaseSensitivity(Qt::CaseInsensitive);
+        }
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(reps.size());
+        for (uint32_t rep : reps)
+            keys.push_back(collator.sortKey(c.text(rep).toString()));
+        std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+            const int k = keys[a].compare(keys[b]);
+            if (k != 0)
+                return k < 0;
+            return CompareFolded(c.text(reps[a]), c.text(reps[b])) < 0;
+        });
+    }
+    std::vector<uint32_t> rank(reps.size());
+    for (uint32_t k = 0; k < order.size(); ++k)
+        rank[order[k]] = k;
+    for (uint32_t &id : ids)
+        id = rank.empty() ? 0 : rank[id];
+    return ids;
+}
+
+}  // namespace
+
+int CompareCells(const Column &c, uint32_t a, uint32_t b)
+{
+    const bool na = c.isNull(a), nb = c.isNull(b);
+    if (na || nb)
+        return na == nb ? 0 : (na ? -1 : 1);
+    switch (c.kind) {
+    case Kind::Int32: return c.i32[a] < c.i32[b] ? -1 : (c.i32[a] > c.i32[b] ? 1 : 0);
+    case Kind::Int64: case Kind::Date: return c.i64[a] < c.i64[b] ? -1 : (c.i64[a] > c.i64[b] ? 1 : 0);
+    case Kind::Double: return c.f64[a] < c.f64[b] ? -1 : (c.f64[a] > c.f64[b] ? 1 : 0);
+    case Kind::Bool: return int(c.bits.get(a)) - int(c.bits.get(b));
+    case Kind::Text: return CompareFolded(c.text(a), c.text(b));
+    case Kind::Variant: return CompareVariants(c.vars[a], c.vars[b]);
+    case Kind::Binary: return 0;
+    }
+    return 0;
+}
+
+void SortRows(std::vector<uint32_t> &rows, const std::vector<SortKey> &keys, const std::vector<Column> &columns)
+{
+    if (keys.empty() || rows.size() < 2)
+        return;
+    constexpr size_t kFast = 3;
+    struct Item {
+        uint64_t k[kFast];
+        uint32_t row;
+        uint32_t nulls;
+    };
+    const size_t nk = std::min(keys.size(), kFast);
+    // Text keys sort by dense rank, which is exact.
+    std::vector<uint32_t> ranks[kFast];
+    for (size_t k = 0; k < nk; ++k)
+        if (columns[size_t(keys[k].field)].kind == Kind::Text)
+            ranks[k] = TextRanks(columns[size_t(keys[k].field)], rows);
+    std::vector<Item> items(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        Item &it = items[i];
+        it.row = rows[i];
+        it.nulls = 0;
+        for (size_t k = 0; k < kFast; ++k) {
+            it.k[k] = 0;
+            if (k >= nk)
+                continue;
+            const Column &c = columns[size_t(keys[k].field)];
+            if (c.isNull(it.row))
+                it.nulls |= 1u << k;
+            else
+                it.k[k] = ranks[k].empty() ? PrefixOf(c, it.row) : ranks[k][i];
+        }
+    }
+    bool exact[kFast] = {};
+    const Column *cols[kFast] = {};
+    for (size_t k = 0; k < nk; ++k) {
+        cols[k] = &columns[size_t(keys[k].field)];
+        exact[k] = ExactPrefix(cols[k]->kind);
+    }
+    auto less = [&](const Item &a, const Item &b) {
+        for (size_t k = 0; k < nk; ++k) {
+            int c;
+            const bool na = (a.nulls >> k) & 1u, nb = (b.nulls >> k) & 1u;
+            if (na || nb)
+                c = na == nb ? 0 : (na ? -1 : 1);
+            else if (a.k[k] != b.k[k])
+                c = a.k[k] < b.k[k] ? -1 : 1;
+            else
+                c = exact[k] ? 0 : CompareCells(*cols[k], a.row, b.row);
+            if (c != 0)
+                return keys[k].descending ? c > 0 : c < 0;
+        }
+        for (size_t k = nk; k < keys.size(); ++k) {
+            const int c = CompareCells(columns[size_t(keys[k].field)], a.row, b.row);
+            if (c != 0)
+                return keys[k].descending ? c > 0 : c < 0;
+        }
+        return false;
+    };
+    std::stable_sort(items.begin(), items.end(), less);
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = items[i].row;
+}
+
+}  // namespace rs
+}  // namespace platform

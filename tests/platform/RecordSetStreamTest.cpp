@@ -1,0 +1,214 @@
+#include "RecordSetTestSupport.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+using namespace platform;
+using rstest::ErrorOf;
+using rstest::Ids;
+using rstest::MakeSample;
+
+namespace {
+
+// Every field value of every record of the view, as text with its type.
+QStringList Dump(RecordSet &rs)
+{
+    QStringList out;
+    for (int32_t i = 0; i < rs.Fields().Count(); ++i) {
+        const Field &f = rs.Fields().Item(i);
+        out << QString("%1|%2|%3|%4|%5|%6").arg(f.Name()).arg(f.Type()).arg(f.DefinedSize())
+                   .arg(f.Attributes()).arg(f.Precision()).arg(f.NumericScale());
+    }
+    if (rs.RecordCount() == 0)
+        return out;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        QStringList row;
+        for (int32_t i = 0; i < rs.Fields().Count(); ++i) {
+            const QVariant v = rs.Fields().Item(i).Value();
+            row << (v.isValid() ? QString("%1:%2").arg(v.typeName(), v.toString()) : QString("Null"));
+        }
+        out << row.join(u'|');
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(RecordSetStream, RoundTripKeepsEveryRecordFilterAndSort)
+{
+    auto rs = MakeSample();
+    rs->MoveFirst();
+    rs->Move(2);
+    rs->Delete();  // record 3 is gone for good
+    rs->SetFilter("B_r_e_n_n_i_c_k_V_i_s_i_b_l_e_F_i_e_l_d_F_l_a_g = -1");
+    rs->SetSort("[City] DESC");
+    const QByteArray bytes = rs->SaveToBytes();
+
+    auto back = RecordSet::Create();
+    back->OpenFromBytes(bytes);
+    EXPECT_EQ(back->Filter(), rs->Filter());
+    EXPECT_EQ(back->Sort(), rs->Sort());
+    EXPECT_EQ(Ids(*back), (std::vector<int>{4, 5, 1}));
+    EXPECT_EQ(Dump(*back), Dump(*rs));
+    // Unticked records are kept, not only those the filter shows.
+    back->SetFilter(0);
+    back->SetSort("");
+    EXPECT_EQ(Ids(*back), (std::vector<int>{1, 2, 4, 5, 6}));
+    // Saving again gives the same bytes.
+    back->SetFilter(rs->Filter());
+    back->SetSort(rs->Sort());
+    EXPECT_EQ(back->SaveToBytes(), bytes);
+}
+
+TEST(RecordSetStream, EveryTypeSurvivesAFile)
+{
+    const std::vector<std::pair<DataTypeEnum, QVariant>> values = {
+        {adTinyInt, -5}, {adSmallInt, -32768}, {adInteger, 2147483647}, {adUnsignedTinyInt, 200},
+        {adUnsignedSmallInt, 65535}, {adUnsignedInt, 4000000000LL}, {adBigInt, -(qlonglong(1) << 60)},
+        {adUnsignedBigInt, qlonglong(1) << 62}, {adSingle, 1.5f}, {adDouble, -2.75}, {adCurrency, 12.3456},
+        {adDecimal, 0.125}, {adNumeric, 99.5}, {adVarNumeric, 1.0}, {adBoolean, true},
+        {adDate, QDateTime(QDate(1899, 12, 30), QTime(6, 0))}, {adDBDate, QDate(2000, 2, 29)},
+        {adDBTime, QTime(23, 59, 59, 999)}, {adDBTimeStamp, QDateTime(QDate(9999, 12, 31), QTime(1, 2))},
+        {adFileTime, QDateTime(QDate(100, 1, 1), QTime(0, 0))}, {adBSTR, "b"}, {adChar, "c"},
+        {adWChar, "w"}, {adVarChar, "v"}, {adLongVarChar, QString(70000, u'x')}, {adVarWChar, "Ω≈ç"},
+        {adLongVarWChar, "long"}, {adGUID, "{6F9619FF-8B86-D011-B42D-00C04FC964FF}"},
+        {adBinary, QByteArray("\0\1\2", 3)}, {adVarBinary, QByteArray()}, {adLongVarBinary, QByteArray(1000, 'z')},
+        {adVariant, QVariant()}, {adError, 5}, {adUserDefined, "u"}, {adPropVariant, 1.5},
+    };
+    auto rs = RecordSet::Create();
+    for (size_t i = 0; i < values.size(); ++i)
+        rs->Fields().Append(QString("F%1").arg(i), values[i].first, 0, int32_t(i));
+    rs->Fields()["F12"].SetPrecision(19);
+    rs->Fields()["F12"].SetNumericScale(4);
+    rs->Open();
+    QVariantList row, nulls;
+    for (const auto &v : values)
+        row << v.second;
+    rs->AddNew(row);
+    rs->AddNew(nulls);
+    const int anyField = 31;
+    for (const QVariant &v : {QVariant(true), QVariant(qlonglong(-9)), QVariant(2.5), QVariant("t"),
+                              QVariant(QByteArray("b")), QVariant(QDateTime(QDate(2020, 1, 2), QTime(3, 4)))}) {
+        rs->AddNew();
+        rs->Fields().Item(anyField).SetValue(v);
+        rs->Update();
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("records.rst");
+    rs->Save(path);
+    auto back = RecordSet::Create();
+    back->Open(path);
+    EXPECT_EQ(Dump(*back), Dump(*rs));
+    EXPECT_EQ(back->Fields()["F12"].Precision(), 19);
+    back->MoveFirst();
+    EXPECT_EQ(back->Fields()["F10"].Value().toDouble(), 12.3456);
+
+    EXPECT_EQ(ErrorOf([&] { back->Open(path); }), kRsErrObjectOpen);
+    auto missing = RecordSet::Create();
+    EXPECT_EQ(ErrorOf([&] { missing->Open(dir.filePath("none.rst")); }), kRsErrOpeningFile);
+    EXPECT_EQ(ErrorOf([&] { rs->Save(dir.filePath("no/such/folder/x.rst")); }), kRsErrWriteFile);
+    rs->Close();
+    EXPECT_EQ(ErrorOf([&] { rs->Save(path); }), kRsErrObjectClosed);
+}
+
+namespace {
+
+// One adSmallInt field "A" with one record holding 7:
+//   0 magic, 8 version, 12 field count, 16 record count, 24 name length,
+//   28 "A", 30 type, 34 defined size, 38 attributes, 42 precision, 43 scale,
+//   44 filter length, 48 sort length, 52 kind, 53 Null map, 54 value,
+//   58 end mark; 62 bytes in all.
+QByteArray Tiny()
+{
+    auto rs = RecordSet::Create();
+    rs->Fields().Append("A", adSmallInt);
+    rs->Open();
+    rs->AddNew({7});
+    return rs->SaveToBytes();
+}
+
+QByteArray Patch32(QByteArray b, int at, uint32_t v)
+{
+    qToLittleEndian<quint32>(v, b.data() + at);
+    return b;
+}
+
+}  // namespace
+
+TEST(RecordSetStream, LayoutIsAsDocumented)
+{
+    const QByteArray b = Tiny();
+    ASSERT_EQ(b.size(), 62);
+    EXPECT_EQ(b.left(8), QByteArray("RSET\r\n\x1a\n"));
+    EXPECT_EQ(qFromLittleEndian<quint32>(b.constData() + 8), 1u);
+    EXPECT_EQ(qFromLittleEndian<quint32>(b.constData() + 12), 1u);
+    EXPECT_EQ(qFromLittleEndian<quint64>(b.constData() + 16), 1u);
+    EXPECT_EQ(qFromLittleEndian<qint32>(b.constData() + 30), int(adSmallInt));
+    EXPECT_EQ(uint8_t(b[52]), 1);
+    EXPECT_EQ(qFromLittleEndian<qint32>(b.constData() + 54), 7);
+    EXPECT_EQ(b.right(4), QByteArray("END."));
+}
+
+TEST(RecordSetStream, BadOrTruncatedBytesAreRefusedCleanly)
+{
+    const QByteArray good = Tiny();
+    const std::vector<std::pair<const char *, QByteArray>> cases = {
+        {"empty", QByteArray()},
+        {"magic", QByteArray(good).replace(0, 4, "XSET")},
+        {"version", Patch32(good, 8, 2)},
+        {"many fields", Patch32(good, 12, 5000)},
+        {"fields beyond data", Patch32(good, 12, 1000)},
+        {"huge record count", Patch32(good, 16, 0x7fffffff)},
+        {"records beyond data", Patch32(good, 16, 1000)},
+        {"name length", Patch32(good, 24, 0xffffffff)},
+        {"unknown type", Patch32(good, 30, 999)},
+        {"negative size", Patch32(good, 34, 0xffffffff)},
+        {"filter length", Patch32(good, 44, 1000)},
+        {"bad stored filter", Patch32(good, 44, 1).insert(48, QByteArray("(\0", 2))},
+        {"kind", QByteArray(good).replace(52, 1, "\x03")},
+        {"out of range", Patch32(good, 54, 40000)},
+        {"end mark", QByteArray(good).replace(58, 1, "X")},
+        {"trailing byte", good + "x"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.first);
+        auto rs = RecordSet::Create();
+        EXPECT_EQ(ErrorOf([&] { rs->OpenFromBytes(c.second); }), kRsErrInvalidFormat);
+        EXPECT_EQ(rs->State(), adStateClosed);
+    }
+    // Every truncation of a record set with every kind of column fails with
+    // the format error and never reads past the end.
+    const QByteArray full = MakeSample()->SaveToBytes();
+    for (int len = 0; len < full.size(); ++len) {
+        const QByteArray cut(full.constData(), len);  // its own buffer: reads past it are caught by ASan
+        auto rs = RecordSet::Create();
+        int32_t err = ErrorOf([&] { rs->OpenFromBytes(cut); });
+        ASSERT_EQ(err, kRsErrInvalidFormat) << "length " << len;
+    }
+    try {
+        RecordSet::Create()->OpenFromBytes(good.left(56));
+        FAIL();
+    } catch (const ComError &e) {
+        EXPECT_TRUE(e.Description().startsWith("Invalid file format.")) << e.Description().toStdString();
+        EXPECT_TRUE(e.Description().contains("truncated")) << e.Description().toStdString();
+    }
+}
+
+TEST(RecordSetStream, DeviceReadAndWrite)
+{
+    auto rs = MakeSample();
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    rs->Save(out);
+    out.close();
+    QBuffer in(&bytes);
+    auto back = RecordSet::Create();
+    back->Open(in);
+    EXPECT_EQ(Dump(*back), Dump(*rs));
+    QBuffer readOnly(&bytes);
+    readOnly.open(QIODevice::ReadOnly);
+    EXPECT_EQ(ErrorOf([&] { rs->Save(readOnly); }), kRsErrWriteFile);
+}
