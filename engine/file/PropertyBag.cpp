@@ -7,6 +7,7 @@
 #include "engine/model/RtfStringEx.h"
 #include "engine/model/RtfStringExs.h"
 #include "platform/ComError.h"
+#include "platform/RecordSet.h"
 
 #include <QFont>
 #include <QStringDecoder>
@@ -320,6 +321,16 @@ void EncodeValue(const QVariant &value, uint8_t &kind, QByteArray &payload)
         object(kChunk, inner.Contents());
         return;
     }
+    if (type == QMetaType::fromType<std::shared_ptr<platform::RecordSet>>()) {
+        const auto records = value.value<std::shared_ptr<platform::RecordSet>>();
+        if (!records) {
+            kind = kNoObject;
+            return;
+        }
+        // The record set's own stream; a closed one raises its error here.
+        object(kRecordSet, records->SaveToBytes());
+        return;
+    }
     if (type == QMetaType::fromType<std::shared_ptr<ImagePlus>>()) {
         const auto picture = value.value<std::shared_ptr<ImagePlus>>();
         if (!picture) {
@@ -364,6 +375,15 @@ QVariant DecodeObject(uint16_t typeId, const QByteArray &body, bool build)
         auto chunk = RtfStringEx::Create();
         chunk->ReadProperties([&](const QString &key) { return inner.TryReadProperty(key); });
         return QVariant::fromValue(chunk);
+    }
+    case kRecordSet: {
+        auto records = platform::RecordSet::Create();
+        try {
+            records->OpenFromBytes(body);
+        } catch (const platform::ComError &) {
+            throw BadImage{};
+        }
+        return QVariant::fromValue(records);
     }
     case kPicture: {
         DepthGuard depth(true);
@@ -595,6 +615,7 @@ bool PropertyBag::IsObject(const QVariant &value)
     return type.id() == QMetaType::QFont || type == QMetaType::fromType<std::shared_ptr<QFont>>() ||
            type == QMetaType::fromType<std::shared_ptr<RtfStringEx>>() ||
            type == QMetaType::fromType<std::shared_ptr<ImagePlus>>() ||
+           type == QMetaType::fromType<std::shared_ptr<platform::RecordSet>>() ||
            type == QMetaType::fromType<std::shared_ptr<RtfStringExs>>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/control/LibraryInfo.h"
 #include "platform/ComError.h"
+#include "platform/RecordSet.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -32,6 +33,11 @@ SampleJob MakeJob()
         g.content->Add(kvest_Field, QString(), QStringLiteral("Price"));
         job.groups.push_back(std::move(g));
     }
+    auto rows = platform::RecordSet::Create();
+    rows->Fields().Append(QStringLiteral("Price"), platform::adInteger);
+    rows->Open();
+    rows->AddNew({qint32(199)});
+    job.groups[0].data->SetRecordset(rows);
     kvtest::SamplePageBox box;
     box.key = QStringLiteral("footer");
     box.content->Add(kvest_Reference, QString(), QString(), kvmt_CurrentPage);
@@ -137,6 +143,9 @@ TEST(LabelFile, RoundTripsThroughFileAndByteArrays)
         EXPECT_EQ(control.ucTag.toInt(), 11);
         EXPECT_FALSE(staging.readLegacy);
         ExpectSameJob(job, control);
+        ASSERT_TRUE(control.groups[0].data->HasRecordset());
+        EXPECT_EQ(control.groups[0].data->Recordset()->RecordCount(), 1);
+        EXPECT_FALSE(control.groups[1].data->HasRecordset());
         // The password stayed in memory only.
         for (const auto &g : control.groups)
             EXPECT_TRUE(g.data->Password().isEmpty());

@@ -5,6 +5,7 @@
 #include "engine/model/ImagePlus.h"
 #include "engine/model/RtfStringExs.h"
 #include "platform/ComError.h"
+#include "platform/RecordSet.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -403,4 +404,77 @@ TEST(DataHolderEntry, UnstorableTagFailsTheWriter)
     holder->SetExtra3(QPoint(1, 2));
     PropertyBag bag;
     EXPECT_THROW(WriteDataHolderEntry(*holder, bag, "D", true), platform::ComError);
+}
+
+namespace {
+
+std::shared_ptr<platform::RecordSet> Rows()
+{
+    auto records = platform::RecordSet::Create();
+    records->Fields().Append(QStringLiteral("Name"), platform::adVarWChar, 50);
+    records->Fields().Append(QStringLiteral("Price"), platform::adDouble);
+    records->Open();
+    records->AddNew({QStringLiteral("Apple"), 1.25});
+    records->AddNew({QStringLiteral("Pear"), 2.5});
+    return records;
+}
+
+}  // namespace
+
+TEST(DataHolderEntry, RecordSetTravelsThroughItsOwnStream)
+{
+    auto holder = DataHolder::Create();
+    holder->SetRecordset(Rows());
+    struct Case {
+        bool include;
+        bool expectRows;
+    } cases[] = {{true, true}, {false, false}};
+    for (const Case &c : cases) {
+        PropertyBag bag;
+        WriteDataHolderEntry(*holder, bag, "G", c.include);
+        PropertyBag read = Reloaded(bag);
+        auto back = DataHolder::Create();
+        back->SetRecordset(Rows());  // a stored empty reference clears it
+        ReadDataHolderEntry(*back, read, "G");
+        EXPECT_EQ(back->HasRecordset(), c.expectRows);
+        if (!c.expectRows)
+            continue;
+        auto rows = back->Recordset();
+        ASSERT_TRUE(rows);
+        EXPECT_NE(rows, holder->Recordset());
+        ASSERT_EQ(rows->RecordCount(), 2);
+        rows->MoveFirst();
+        EXPECT_EQ(rows->Fields().Item(QStringLiteral("Name")).Value().toString(), "Apple");
+        rows->MoveNext();
+        EXPECT_EQ(rows->Fields().Item(QStringLiteral("Price")).Value().toDouble(), 2.5);
+    }
+
+    // Record sets are stored objects in any slot, too.
+    PropertyBag bag;
+    bag.WriteProperty("Tag", QVariant::fromValue(Rows()));
+    PropertyBag read = Reloaded(bag);
+    const auto rows = read.ReadProperty("Tag").value<std::shared_ptr<platform::RecordSet>>();
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->RecordCount(), 2);
+
+    // A record-set stream cut short makes the whole image damaged (the same
+    // entry with the whole stream is accepted).
+    auto imageOf = [](const QByteArray &stream) {
+        const uint32_t payload = static_cast<uint32_t>(stream.size() + 2);
+        QByteArray image = QByteArray::fromHex("4B565042 0100 0000 01000000 0100 54 20");
+        for (int i = 0; i < 4; ++i)
+            image.append(static_cast<char>((payload >> (8 * i)) & 0xFF));
+        return image + QByteArray::fromHex("0300") + stream;
+    };
+    PropertyBag whole;
+    whole.SetContents(imageOf(Rows()->SaveToBytes()));
+    EXPECT_EQ(whole.ReadProperty("T").value<std::shared_ptr<platform::RecordSet>>()->RecordCount(), 2);
+    const QByteArray image = imageOf(Rows()->SaveToBytes().chopped(5));
+    PropertyBag damaged;
+    try {
+        damaged.SetContents(image);
+        ADD_FAILURE() << "accepted";
+    } catch (const platform::ComError &e) {
+        EXPECT_EQ(e.Number(), platform::kErrInvalidFileFormat);
+    }
 }
