@@ -14,7 +14,8 @@
 // std::shared_ptr<platform::RecordSet>, std::shared_ptr<ImagePlus>,
 // std::shared_ptr<RtfStringEx> and std::shared_ptr<RtfStringExs>. A read
 // returns the kind written; an object reads back as a new object with the
-// same state. Any other value kind cannot be stored (error 13 on write).
+// same state (a std::shared_ptr<QFont> is stored as a font and reads back as
+// a QFont). Any other value kind cannot be stored (error 13 on write).
 //
 // The byte encoding is documented in PropertyBag.cpp next to the writer.
 #pragma once
