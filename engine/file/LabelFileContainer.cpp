@@ -1,0 +1,263 @@
+#include "engine/file/LabelFileContainer.h"
+
+#include "engine/control/EngineErrors.h"
+#include "engine/control/LibraryInfo.h"
+#include "engine/file/PropertyBag.h"
+#include "engine/file/StoredValues.h"
+#include "platform/ComError.h"
+#include "platform/VbMath.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <exception>
+
+namespace kvLabelPrinter5 {
+
+namespace {
+
+constexpr uint8_t kDescriptorStart[4] = {0x11, 0x20, 0x01, 0x00};
+
+uint32_t U32At(const char *p)
+{
+    const auto *b = reinterpret_cast<const uint8_t *>(p);
+    return uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
+}
+
+bool StartsWithDescriptor(const QByteArray &bytes)
+{
+    return bytes.size() >= kLabelFileDescriptorSize &&
+           std::memcmp(bytes.constData(), kDescriptorStart, sizeof kDescriptorStart) == 0;
+}
+
+// The image of a label file: nothing when the file cannot be read or does
+// not start with a byte-array descriptor; 321 when the descriptor announces
+// more bytes than the file holds.
+std::optional<QByteArray> ReadFileImage(const QString &path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray descriptor = file.read(kLabelFileDescriptorSize);
+    if (!StartsWithDescriptor(descriptor))
+        return std::nullopt;
+    const quint64 n = U32At(descriptor.constData() + 4);
+    const qint64 size = file.size();
+    if (size < kLabelFileDescriptorSize || n > static_cast<quint64>(size - kLabelFileDescriptorSize) ||
+        n > static_cast<quint64>(INT32_MAX))
+        RaiseLibraryError(platform::kErrInvalidFileFormat);
+    QByteArray image = file.read(static_cast<qint64>(n));
+    if (static_cast<quint64>(image.size()) != n)
+        return std::nullopt;
+    return image;
+}
+
+// Loads the bag from candidate images in turn: a candidate the bag refuses
+// as no image (5) passes to the next; a damaged one (321) ends the load.
+bool LoadBag(PropertyBag &bag, std::initializer_list<QByteArray> candidates)
+{
+    for (const QByteArray &candidate : candidates) {
+        try {
+            bag.SetContents(candidate);
+            return true;
+        } catch (const platform::ComError &e) {
+            if (e.Number() != platform::kErrInvalidProcedureCall)
+                throw;
+        }
+    }
+    return false;
+}
+
+// Reads "Brennick": false when it is absent, 321 when it holds anything but
+// the identity text.
+bool CheckIdentity(PropertyBag &bag)
+{
+    const std::optional<QVariant> identity = bag.TryReadProperty(LabelFileIdentityName());
+    if (!identity)
+        return false;
+    if (identity->metaType().id() != QMetaType::QString || identity->toString() != LabelFileIdentity())
+        RaiseLibraryError(platform::kErrInvalidFileFormat);
+    return true;
+}
+
+std::optional<int32_t> ReadFileTypeEntry(PropertyBag &bag)
+{
+    return ToLong(bag.TryReadProperty(QStringLiteral("FileType")));
+}
+
+}  // namespace
+
+QByteArray LabelFileDescriptor(uint32_t n)
+{
+    QByteArray d(reinterpret_cast<const char *>(kDescriptorStart), sizeof kDescriptorStart);
+    for (int i = 0; i < 4; ++i)
+        d.append(static_cast<char>((n >> (8 * i)) & 0xFF));
+    d.append(4, '\0');
+    return d;
+}
+
+QByteArray LabelFileBytes(const QByteArray &image)
+{
+    return LabelFileDescriptor(static_cast<uint32_t>(image.size())) + image;
+}
+
+void WriteLabelFileBag(ILabelFileJob &job, PropertyBag &bag, int32_t saveType)
+{
+    job.WriteControlProperties(bag, saveType);
+    if (saveType & kvFT_Labels)
+        job.WriteLabels(bag);
+    bag.WriteProperty(LabelFileIdentityName(), LabelFileIdentity());
+    bag.WriteProperty(QStringLiteral("FileType"), QVariant::fromValue(saveType));
+    bag.WriteProperty(QStringLiteral("FileVersion"), LibraryVersionText());
+}
+
+int32_t SaveLabelFile(ILabelFileJob &job, QVariant &target, int32_t saveType)
+{
+    try {
+        const int type = target.metaType().id();
+        if (type != QMetaType::QByteArray && type != QMetaType::QString)
+            return 0;
+        PropertyBag bag;
+        WriteLabelFileBag(job, bag, saveType);
+        const QByteArray image = bag.Contents();
+        if (type == QMetaType::QByteArray) {
+            target = QVariant::fromValue(image);
+            return saveType;
+        }
+        if (static_cast<quint64>(image.size()) > UINT32_MAX)
+            return 0;
+        const QString path = target.toString();
+        if (path.isEmpty())
+            return 0;
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return 0;
+        const QByteArray bytes = LabelFileBytes(image);
+        if (file.write(bytes) != bytes.size()) {
+            file.cancelWriting();
+            return 0;
+        }
+        return file.commit() ? saveType : 0;
+    } catch (const platform::ComError &) {
+        return 0;
+    } catch (const std::exception &) {
+        return 0;
+    }
+}
+
+int32_t LoadLabelFile(ILabelFileJob &job, const QVariant &source)
+{
+    try {
+        PropertyBag bag;
+        const int type = source.metaType().id();
+        if (type == QMetaType::QByteArray) {
+            const QByteArray bytes = source.toByteArray();
+            if (bytes.isEmpty())
+                return 0;
+            // With a descriptor the image is the part it announces (the
+            // rest of the array is ignored, as in a file); without one the
+            // array is the image itself.
+            QByteArray afterDescriptor = bytes.mid(kLabelFileDescriptorSize);
+            if (StartsWithDescriptor(bytes)) {
+                const quint64 n = U32At(bytes.constData() + 4);
+                if (n <= static_cast<quint64>(afterDescriptor.size()))
+                    afterDescriptor.truncate(static_cast<qsizetype>(n));
+            }
+            if (!LoadBag(bag, {afterDescriptor, bytes}))
+                return 0;
+        } else if (type == QMetaType::QString) {
+            const std::optional<QByteArray> image = ReadFileImage(source.toString());
+            if (!image || !LoadBag(bag, {*image}))
+                return 0;
+        } else {
+            return 0;
+        }
+
+        if (!CheckIdentity(bag))
+            return 0;
+        const std::optional<int32_t> fileType = ReadFileTypeEntry(bag);
+        if (!fileType)
+            return 0;
+        const int32_t flags = *fileType;
+        if (flags & (kvFT_Settings | kvFT_Layout | kvFT_PrintSettings))
+            job.ReadControlProperties(bag, flags);
+        if (flags & kvFT_Labels)
+            job.ReadLabels(bag, IsLegacyFile(bag));
+        job.CommitLoad(flags);
+        return flags;
+    } catch (const platform::ComError &e) {
+        if (e.Number() == platform::kErrInvalidFileFormat)
+            throw;
+        return 0;
+    } catch (const std::exception &) {
+        return 0;
+    }
+}
+
+namespace {
+
+// Opens a file's bag without the retry of a load: nothing on an ordinary
+// failure; 321 for a damaged image or another identity.
+std::optional<PropertyBag> OpenFileBag(const QString &path)
+{
+    try {
+        const std::optional<QByteArray> image = ReadFileImage(path);
+        if (!image)
+            return std::nullopt;
+        PropertyBag bag;
+        if (!LoadBag(bag, {*image}) || !CheckIdentity(bag))
+            return std::nullopt;
+        return bag;
+    } catch (const platform::ComError &e) {
+        if (e.Number() == platform::kErrInvalidFileFormat)
+            throw;
+        return std::nullopt;
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+int32_t ReadFileTypeOf(const QString &path)
+{
+    std::optional<PropertyBag> bag = OpenFileBag(path);
+    if (!bag)
+        return 0;
+    return ReadFileTypeEntry(*bag).value_or(0);
+}
+
+QString ReadFileVersionOf(const QString &path)
+{
+    std::optional<PropertyBag> bag = OpenFileBag(path);
+    if (!bag)
+        return QString();
+    return ToText(bag->ReadProperty(QStringLiteral("FileVersion"), QStringLiteral("Beta"))).value_or(QString());
+}
+
+QString ReadBagFileVersion(PropertyBag &bag)
+{
+    return ToText(bag.TryReadProperty(QStringLiteral("FileVersion"))).value_or(QString());
+}
+
+bool IsLegacyFile(PropertyBag &bag)
+{
+    const QString version = ReadBagFileVersion(bag);
+    if (version.isEmpty())
+        return true;
+    const qsizetype dot = version.indexOf(QLatin1Char('.'));
+    return platform::Val(dot < 0 ? version : version.left(dot)) == 1.0;
+}
+
+int32_t ReadStoredCount(PropertyBag &bag, const QString &name, const QString &itemPrefix)
+{
+    const std::optional<int32_t> n = ToLong(bag.ReadProperty(name));
+    if (!n)
+        platform::RaiseRuntimeError(platform::kErrTypeMismatch);
+    if (*n <= 0)
+        return 0;
+    if (*n > bag.CountNamesStartingWith(itemPrefix))
+        RaiseLibraryError(platform::kErrInvalidFileFormat);
+    return *n;
+}
+
+}  // namespace kvLabelPrinter5

@@ -1,0 +1,379 @@
+#include "engine/file/ModelEntries.h"
+
+#include "engine/control/EngineErrors.h"
+#include "engine/file/PropertyBag.h"
+#include "engine/file/StoredValues.h"
+#include "engine/model/ColorPlus.h"
+#include "engine/model/DataHolder.h"
+#include "engine/model/ImagePlus.h"
+#include "engine/model/RtfStringExs.h"
+#include "platform/ComError.h"
+
+#include <QFont>
+#include <functional>
+
+namespace kvLabelPrinter5 {
+
+namespace {
+
+// Runs one guarded step: a failure of a single value never ends the whole.
+void Guarded(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const platform::ComError &) {
+    }
+}
+
+QVariant Long(platform::OleColor colour) { return QVariant::fromValue(static_cast<qint32>(colour)); }
+
+QVariant RecordSetValue(const std::shared_ptr<platform::RecordSet> &records)
+{
+    return records ? QVariant::fromValue(records) : PropertyBag::NoObject();
+}
+
+std::shared_ptr<platform::RecordSet> RecordSetOf(const QVariant &value)
+{
+    if (value.metaType() != QMetaType::fromType<std::shared_ptr<platform::RecordSet>>())
+        return nullptr;
+    return value.value<std::shared_ptr<platform::RecordSet>>();
+}
+
+}  // namespace
+
+// ----- fills ---------------------------------------------------------------
+
+void WriteColorPlusEntry(const ColorPlus &fill, PropertyBag &bag, const QString &prefix)
+{
+    bag.WriteProperty(prefix + QStringLiteral("Color1"), Long(fill.Color1()));
+    bag.WriteProperty(prefix + QStringLiteral("Color2"), Long(fill.Color2()));
+    bag.WriteProperty(prefix + QStringLiteral("Blend1"), QVariant::fromValue(static_cast<uchar>(fill.Blend1())));
+    bag.WriteProperty(prefix + QStringLiteral("Blend2"), QVariant::fromValue(static_cast<uchar>(fill.Blend2())));
+    bag.WriteProperty(prefix + QStringLiteral("Angle"), QVariant::fromValue(fill.Angle()));
+    bag.WriteProperty(prefix + QStringLiteral("Tag"), fill.Tag());
+}
+
+void ReadColorPlusEntry(ColorPlus &fill, PropertyBag &bag, const QString &prefix)
+{
+    auto read = [&](const char *name) { return bag.TryReadProperty(prefix + QLatin1String(name)); };
+    Guarded([&] {
+        if (const auto v = ToLong(read("Color1")))
+            fill.SetColor1(static_cast<platform::OleColor>(*v));
+    });
+    Guarded([&] {
+        if (const auto v = ToLong(read("Color2")))
+            fill.SetColor2(static_cast<platform::OleColor>(*v));
+    });
+    Guarded([&] {
+        if (const auto v = ToByte(read("Blend1")))
+            fill.SetBlend1(*v);
+    });
+    Guarded([&] {
+        if (const auto v = ToByte(read("Blend2")))
+            fill.SetBlend2(*v);
+    });
+    Guarded([&] {
+        if (const auto v = ToSingle(read("Angle")))
+            fill.SetAngle(*v);  // 380 outside 0..360: the angle stays
+    });
+    Guarded([&] {
+        if (const auto v = read("Tag"))
+            fill.SetTag(*v);
+    });
+}
+
+// ----- chunk lists ---------------------------------------------------------
+
+void WriteRtfExCollection(const RtfStringExs &list, PropertyBag &bag, const QString &prefix)
+{
+    auto write = [&](const QString &name, const std::function<QVariant()> &value) {
+        Guarded([&] { bag.WriteProperty(name, value()); });
+    };
+    write(prefix + QStringLiteral("_COUNT"), [&] { return QVariant::fromValue(static_cast<qint32>(list.Count())); });
+    int32_t k = 0;
+    for (const std::shared_ptr<RtfStringEx> &item : list) {
+        ++k;
+        const QString p = prefix + QStringLiteral("_%1_").arg(k);
+        const RtfStringEx &c = *item;
+        write(p + QStringLiteral("Font"),
+              [&] { return c.font() ? QVariant::fromValue(*c.font()) : PropertyBag::NoObject(); });
+        write(p + QStringLiteral("ForeColors"), [&] { return Long(c.ForeColor()); });
+        write(p + QStringLiteral("BackColors"), [&] { return Long(c.BackColor()); });
+        write(p + QStringLiteral("Reference"), [&] { return QVariant::fromValue(static_cast<qint32>(c.Reference())); });
+        write(p + QStringLiteral("CounterStart"), [&] { return QVariant::fromValue(c.CounterStart()); });
+        write(p + QStringLiteral("CounterStep"), [&] { return QVariant::fromValue(c.CounterStep()); });
+        write(p + QStringLiteral("Format"), [&] { return QVariant::fromValue(c.Format()); });
+        write(p + QStringLiteral("Field"), [&] { return QVariant::fromValue(c.Field()); });
+        write(p + QStringLiteral("CounterUpdateAfterPrint"),
+              [&] { return QVariant::fromValue(c.CounterUpdateAfterPrint()); });
+        write(p + QStringLiteral("CounterNumDigits"),
+              [&] { return QVariant::fromValue(static_cast<uchar>(c.CounterNumDigits())); });
+        write(p + QStringLiteral("CounterType"),
+              [&] { return QVariant::fromValue(static_cast<qint32>(c.CounterType())); });
+        write(p + QStringLiteral("ExStringType"),
+              [&] { return QVariant::fromValue(static_cast<qint32>(c.ExStringType())); });
+        write(p + QStringLiteral("PlainText"), [&] { return QVariant::fromValue(c.PlainText()); });
+        write(p + QStringLiteral("Tag1"), [&] { return c.Tag1(); });
+        write(p + QStringLiteral("Tag2"), [&] { return c.Tag2(); });
+        write(p + QStringLiteral("Tag3"), [&] { return c.Tag3(); });
+        write(p + QStringLiteral("Tag4"), [&] { return c.Tag4(); });
+        write(p + QStringLiteral("CounterRepetitions"), [&] { return QVariant::fromValue(c.CounterRepetitions()); });
+        write(p + QStringLiteral("CounterSeedAtGroupStart"),
+              [&] { return QVariant::fromValue(c.CounterSeedAtGroupStart()); });
+        write(p + QStringLiteral("CounterWrapValue"), [&] { return QVariant::fromValue(c.CounterWrapValue()); });
+        write(p + QStringLiteral("CounterSeedOffset"), [&] { return QVariant::fromValue(c.CounterSeedOffset()); });
+    }
+}
+
+void ReadRtfExCollection(RtfStringExs &list, PropertyBag &bag, const QString &prefix)
+{
+    int32_t n = 0;
+    Guarded([&] { n = ToLong(bag.ReadProperty(prefix + QStringLiteral("_COUNT"), qint32(0))).value_or(0); });
+    // Every stored item has its own entries under the prefix: a count above
+    // them is a damaged image, refused before anything changes.
+    if (n > 0 && n > bag.CountNamesStartingWith(prefix + QLatin1Char('_')))
+        RaiseLibraryError(platform::kErrInvalidFileFormat);
+    list.Clear();
+    for (int32_t k = 1; k <= n; ++k) {
+        const QString p = prefix + QStringLiteral("_%1_").arg(k);
+        auto read = [&](const char *name) { return bag.TryReadProperty(p + QLatin1String(name)); };
+        auto longOr = [&](const char *name, int32_t deflt) {
+            std::optional<int32_t> v;
+            Guarded([&] { v = ToLong(read(name)); });
+            return v.value_or(deflt);
+        };
+        auto textOr = [&](const char *name) {
+            std::optional<QString> v;
+            Guarded([&] { v = ToText(read(name)); });
+            return v.value_or(QString());
+        };
+        auto boolOr = [&](const char *name) {
+            std::optional<bool> v;
+            Guarded([&] { v = ToBoolean(read(name)); });
+            return v.value_or(false);
+        };
+        const int32_t reference = longOr("Reference", 0);
+        double counterStart = 0;
+        Guarded([&] { counterStart = ToDouble(read("CounterStart")).value_or(0); });
+        const int32_t counterStep = longOr("CounterStep", 1);
+        const QString format = textOr("Format");
+        const QString field = textOr("Field");
+        const bool updateAfterPrint = boolOr("CounterUpdateAfterPrint");
+        const int32_t numDigits = longOr("CounterNumDigits", 1);
+        const int32_t counterType = longOr("CounterType", 0);
+        const int32_t exStringType = longOr("ExStringType", 0);
+        const QString plainText = textOr("PlainText");
+        const int32_t repetitions = longOr("CounterRepetitions", 1);
+        const bool seedAtGroupStart = boolOr("CounterSeedAtGroupStart");
+        const int32_t wrapValue = longOr("CounterWrapValue", 0);
+        const int32_t seedOffset = longOr("CounterSeedOffset", 0);
+
+        if (numDigits < 0 || numDigits > 255)
+            continue;
+        std::shared_ptr<RtfStringEx> item;
+        try {
+            item = list.Add(exStringType, plainText, field, reference, counterStart, counterStep,
+                            static_cast<uint8_t>(numDigits), counterType, updateAfterPrint, format);
+        } catch (const platform::ComError &) {
+            continue;  // the list refused the item: skip it with its other values
+        }
+        Guarded([&] {
+            const auto font = read("Font");
+            if (font && font->metaType().id() == QMetaType::QFont)
+                item->SetFont(std::make_shared<QFont>(font->value<QFont>()));
+        });
+        item->SetForeColor(static_cast<platform::OleColor>(longOr("ForeColors", 0)));
+        item->SetBackColor(static_cast<platform::OleColor>(longOr("BackColors", 0xFFFFFF)));
+        const std::function<void(RtfStringEx &, const QVariant &)> setTag[4] = {
+            [](RtfStringEx &c, const QVariant &v) { c.SetTag1(v); },
+            [](RtfStringEx &c, const QVariant &v) { c.SetTag2(v); },
+            [](RtfStringEx &c, const QVariant &v) { c.SetTag3(v); },
+            [](RtfStringEx &c, const QVariant &v) { c.SetTag4(v); },
+        };
+        for (int t = 0; t < 4; ++t) {
+            Guarded([&] {
+                const QByteArray name = QByteArrayLiteral("Tag") + QByteArray::number(t + 1);
+                if (const auto v = read(name.constData()))
+                    setTag[t](*item, *v);
+            });
+        }
+        Guarded([&] { item->SetCounterRepetitions(repetitions); });
+        Guarded([&] { item->SetCounterSeedAtGroupStart(seedAtGroupStart); });
+        Guarded([&] { item->SetCounterWrapValue(wrapValue); });
+        Guarded([&] { item->SetCounterSeedOffset(seedOffset); });
+    }
+}
+
+// ----- pictures ------------------------------------------------------------
+
+void WriteImagePlusEntry(const ImagePlus &picture, PropertyBag &bag, const QString &prefix)
+{
+    auto w = [&](const char *name, const QVariant &value) { bag.WriteProperty(prefix + QLatin1String(name), value); };
+    w("Alpha", picture.Alpha());
+    w("Blue", picture.Blue());
+    w("Gamma", picture.Gamma());
+    w("Green", picture.Green());
+    w("ImageData", picture.ImageData());
+    w("PictureAlign", QVariant::fromValue(picture.PictureAlign()));
+    w("Red", picture.Red());
+    w("PersistGdiPlus", picture.PersistGdiPlus());
+    w("InterpolationMode", QVariant::fromValue(static_cast<qint32>(picture.InterpolationMode())));
+    w("ImageType", QVariant::fromValue(static_cast<qint32>(picture.ImageType())));
+    if (picture.ImageType() == kvIP_Gdiplus)
+        w("ImageStream", picture.GdipSourceStream());
+}
+
+void ReadImagePlusEntry(ImagePlus &picture, PropertyBag &bag, const QString &prefix)
+{
+    auto read = [&](const char *name) { return bag.TryReadProperty(prefix + QLatin1String(name)); };
+    auto single = [&](const char *name, void (ImagePlus::*set)(float)) {
+        Guarded([&] {
+            if (const auto v = ToSingle(read(name)))
+                (picture.*set)(*v);  // 380 outside 0..1: the member stays
+        });
+    };
+    Guarded([&] {
+        if (const auto v = ToBoolean(read("PersistGdiPlus")))
+            picture.SetPersistGdiPlus(*v);
+    });
+    single("Alpha", &ImagePlus::SetAlpha);
+    single("Blue", &ImagePlus::SetBlue);
+    single("Gamma", &ImagePlus::SetGamma);
+    single("Green", &ImagePlus::SetGreen);
+    Guarded([&] {
+        if (const auto v = ToLong(read("PictureAlign")))
+            picture.SetPictureAlign(*v);
+    });
+    single("Red", &ImagePlus::SetRed);
+    Guarded([&] {
+        if (const auto v = ToLong(read("InterpolationMode")))
+            picture.SetInterpolationMode(*v);
+    });
+    int32_t imageType = 0;
+    Guarded([&] { imageType = ToLong(bag.ReadProperty(prefix + QStringLiteral("ImageType"), qint32(0))).value_or(0); });
+    picture.SetImageType(imageType);
+    // The stored type only chooses the entry; the picture ends with the type
+    // its bytes give.
+    QByteArray bytes;
+    Guarded([&] {
+        const auto v = read(imageType == kvIP_Gdiplus ? "ImageStream" : "ImageData");
+        if (v && v->metaType().id() == QMetaType::QByteArray)
+            bytes = v->toByteArray();
+    });
+    Guarded([&] { picture.LoadFromBytes(bytes); });
+}
+
+// ----- data-source settings ------------------------------------------------
+
+void WriteDataHolderEntry(const DataHolder &holder, PropertyBag &bag, const QString &prefix,
+                          bool includeRecordset)
+{
+    auto w = [&](const char *name, const QVariant &value) { bag.WriteProperty(prefix + QLatin1String(name), value); };
+    w("Collate", holder.Collate());
+    w("Connectionstring", holder.ConnectionString());
+    w("Count", QVariant::fromValue(holder.Count()));
+    w("FieldDelimiter", holder.FieldDelimiter());
+    w("File", holder.File());
+    w("Index", QVariant::fromValue(holder.Index()));
+    w("Recordset", includeRecordset && holder.HasRecordset() ? RecordSetValue(holder.Recordset())
+                                                             : PropertyBag::NoObject());
+    w("Repetitions", QVariant::fromValue(holder.Repetitions()));
+    w("Table", holder.Table());
+    w("Tag", holder.Tag());
+    w("Useheader", holder.UseHeader());
+    w("UserID", holder.UserID());
+    // The password never leaves memory: the entry keeps its place in the
+    // layout but holds an empty text.
+    w("Password", QString());
+    w("ConnectionType", QVariant::fromValue(holder.ConnectionType()));
+    w("SupportsUpdate", holder.SupportsUpdate());
+    w("ExecuteAsQuery", holder.ExecuteAsQuery());
+    w("AutoUpdate", holder.AutoUpdate());
+    w("IsFiltered", holder.IsFiltered());
+    w("IsSorted", holder.IsSorted());
+    w("Filter", holder.Filter());
+    w("Sort", holder.Sort());
+    w("Database", holder.Database());
+    w("Server", holder.Server());
+    w("Port", holder.Port());
+    w("Extra1", holder.Extra1());
+    w("Extra2", holder.Extra2());
+    w("Extra3", holder.Extra3());
+    w("Extra4", holder.Extra4());
+    w("Extra5", holder.Extra5());
+    w("Extra6", holder.Extra6());
+    w("Extra7", holder.Extra7());
+    w("Extra8", holder.Extra8());
+}
+
+void ReadDataHolderEntry(DataHolder &holder, PropertyBag &bag, const QString &prefix)
+{
+    auto read = [&](const char *name) { return bag.TryReadProperty(prefix + QLatin1String(name)); };
+    auto boolean = [&](const char *name, void (DataHolder::*set)(bool)) {
+        Guarded([&] {
+            if (const auto v = ToBoolean(read(name)))
+                (holder.*set)(*v);
+        });
+    };
+    auto text = [&](const char *name, void (DataHolder::*set)(const QString &)) {
+        Guarded([&] {
+            if (const auto v = ToText(read(name)))
+                (holder.*set)(*v);
+        });
+    };
+    auto long_ = [&](const char *name, void (DataHolder::*set)(int32_t)) {
+        Guarded([&] {
+            if (const auto v = ToLong(read(name)))
+                (holder.*set)(*v);
+        });
+    };
+    auto held = [&](const char *name, void (DataHolder::*set)(const QVariant &)) {
+        Guarded([&] {
+            if (const auto v = read(name))
+                (holder.*set)(*v);
+        });
+    };
+    boolean("Collate", &DataHolder::SetCollate);
+    text("Connectionstring", &DataHolder::SetConnectionString);
+    long_("Count", &DataHolder::SetCount);
+    text("FieldDelimiter", &DataHolder::SetFieldDelimiter);
+    text("File", &DataHolder::SetFile);
+    long_("Index", &DataHolder::SetIndex);
+    Guarded([&] {
+        const auto v = read("Recordset");
+        if (!v)
+            return;
+        if (PropertyBag::IsNoObject(*v))
+            holder.SetRecordset(nullptr);
+        else if (auto records = RecordSetOf(*v))
+            holder.SetRecordset(std::move(records));
+    });
+    long_("Repetitions", &DataHolder::SetRepetitions);
+    text("Table", &DataHolder::SetTable);
+    held("Tag", &DataHolder::SetTag);
+    boolean("Useheader", &DataHolder::SetUseHeader);
+    text("UserID", &DataHolder::SetUserID);
+    // A stored "Password" is ignored: the host asks for it where it opens
+    // the data source.
+    long_("ConnectionType", &DataHolder::SetConnectionType);
+    boolean("SupportsUpdate", &DataHolder::SetSupportsUpdate);
+    boolean("ExecuteAsQuery", &DataHolder::SetExecuteAsQuery);
+    boolean("AutoUpdate", &DataHolder::SetAutoUpdate);
+    boolean("IsFiltered", &DataHolder::SetIsFiltered);
+    boolean("IsSorted", &DataHolder::SetIsSorted);
+    held("Filter", &DataHolder::SetFilter);
+    text("Sort", &DataHolder::SetSort);
+    text("Server", &DataHolder::SetServer);
+    text("Database", &DataHolder::SetDatabase);
+    text("Port", &DataHolder::SetPort);
+    held("Extra1", &DataHolder::SetExtra1);
+    held("Extra2", &DataHolder::SetExtra2);
+    held("Extra3", &DataHolder::SetExtra3);
+    held("Extra4", &DataHolder::SetExtra4);
+    held("Extra5", &DataHolder::SetExtra5);
+    held("Extra6", &DataHolder::SetExtra6);
+    held("Extra7", &DataHolder::SetExtra7);
+    held("Extra8", &DataHolder::SetExtra8);
+}
+
+}  // namespace kvLabelPrinter5

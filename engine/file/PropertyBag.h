@@ -1,0 +1,93 @@
+// An ordered list of named, typed values and its byte image: the store
+// behind label files, undo snapshots and the control's stored properties.
+//
+// Writing a name again appends another entry; the earlier ones stay. Reads
+// keep a position: a read searches from the entry after the one the
+// previous read returned to the end, then on from the first entry, and the
+// entry it finds becomes the position. So a name written once is found by
+// every read, repeated names come back in writing order when read in that
+// order, and names may be read in any order. Names compare exactly.
+//
+// Value kinds (QVariant types): qint16, qint32, qint64, uchar, float,
+// double, bool, QString, QByteArray, the empty value (an invalid QVariant),
+// the empty object reference (NoObject()), and the stored objects QFont,
+// std::shared_ptr<platform::RecordSet>, std::shared_ptr<ImagePlus>,
+// std::shared_ptr<RtfStringEx> and std::shared_ptr<RtfStringExs>. A read
+// returns the kind written; an object reads back as a new object with the
+// same state (a std::shared_ptr<QFont> is stored as a font and reads back as
+// a QFont). Any other value kind cannot be stored (error 13 on write).
+//
+// The byte encoding is documented in PropertyBag.cpp next to the writer.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace kvLabelPrinter5 {
+
+class PropertyBag {
+public:
+    // Run-time error of a read without a default whose name is absent.
+    static constexpr int32_t kErrValueNotFound = 327;
+
+    PropertyBag() = default;
+
+    // Appends an entry. With a default, a value equal to it is not stored
+    // (every reader of that name passes the same default). A value of a kind
+    // the bag cannot store raises 13 and appends nothing.
+    void WriteProperty(const QString &name, const QVariant &value);
+    void WriteProperty(const QString &name, const QVariant &value, const QVariant &deflt);
+
+    // The value of the next entry with that name (see the lookup rule
+    // above). Without a default an absent name raises 327; with one, the
+    // default is returned.
+    QVariant ReadProperty(const QString &name);
+    QVariant ReadProperty(const QString &name, const QVariant &deflt);
+    // The same lookup; nothing when the name is absent.
+    std::optional<QVariant> TryReadProperty(const QString &name);
+
+    // The whole bag as bytes.
+    QByteArray Contents() const;
+    // Replaces every entry by those of an image and resets the read
+    // position. Bytes that do not start like an image raise 5; an image that
+    // fails any check of its structure raises 321. Either way the bag keeps
+    // its entries.
+    void SetContents(const QByteArray &image);
+
+    // True when the bytes start like an image (they may still fail the
+    // checks of SetContents).
+    static bool LooksLikeImage(const QByteArray &bytes);
+
+    // Number of entries whose name starts with the text (exact letters).
+    int32_t CountNamesStartingWith(const QString &start) const;
+
+    int32_t EntryCount() const { return static_cast<int32_t>(entries_.size()); }
+    void Clear();
+
+    // The empty object reference as a value, and its test.
+    static QVariant NoObject();
+    static bool IsNoObject(const QVariant &value);
+    // True when the value is a stored object (not the empty reference).
+    static bool IsObject(const QVariant &value);
+
+private:
+    // An entry keeps its encoded value: objects are stored as they were at
+    // the write, and every read of one makes a new object.
+    struct Entry {
+        QString name;
+        uint8_t kind = 0;
+        QByteArray payload;
+    };
+    const Entry *Find(const QString &name);
+
+    std::vector<Entry> entries_;
+    std::unordered_map<QString, std::vector<uint32_t>> index_;  // name -> entry indexes, ascending
+    size_t position_ = SIZE_MAX;  // index of the entry the last read returned
+};
+
+}  // namespace kvLabelPrinter5

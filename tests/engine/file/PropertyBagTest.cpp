@@ -1,0 +1,298 @@
+#include "engine/file/PropertyBag.h"
+#include "engine/model/RtfStringEx.h"
+#include "engine/model/RtfStringExs.h"
+#include "platform/ComError.h"
+
+#include <QFont>
+#include <QPoint>
+#include <gtest/gtest.h>
+
+using namespace kvLabelPrinter5;
+
+namespace {
+
+int ErrorOf(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const platform::ComError &e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+QByteArray Hex(const char *hex) { return QByteArray::fromHex(hex); }
+
+}  // namespace
+
+TEST(PropertyBag, LookupFollowsWritingOrderAndWrapsAround)
+{
+    PropertyBag bag;
+    bag.WriteProperty("Kind", qint32(1));
+    bag.WriteProperty("Once", QStringLiteral("x"));
+    bag.WriteProperty("Kind", qint32(2));
+    bag.WriteProperty("Kind", qint32(3));
+
+    // Repeated names come back in writing order, then wrap to the first.
+    EXPECT_EQ(bag.ReadProperty("Kind").toInt(), 1);
+    EXPECT_EQ(bag.ReadProperty("Kind").toInt(), 2);
+    // A name written once is found from any position, also twice in a row.
+    EXPECT_EQ(bag.ReadProperty("Once").toString(), "x");
+    EXPECT_EQ(bag.ReadProperty("Once").toString(), "x");
+    // The search goes on after "Once" (entry 2): the next "Kind" is entry 3.
+    EXPECT_EQ(bag.ReadProperty("Kind").toInt(), 2);
+    EXPECT_EQ(bag.ReadProperty("Kind").toInt(), 3);
+    EXPECT_EQ(bag.ReadProperty("Kind").toInt(), 1);
+
+    EXPECT_EQ(bag.ReadProperty("Missing", qint32(7)).toInt(), 7);
+    EXPECT_EQ(ErrorOf([&] { bag.ReadProperty("Missing"); }), PropertyBag::kErrValueNotFound);
+    EXPECT_FALSE(bag.TryReadProperty("kind"));  // names compare exactly
+
+    // Loading an image starts reading from the first entry again.
+    PropertyBag copy;
+    copy.SetContents(bag.Contents());
+    EXPECT_EQ(copy.ReadProperty("Kind").toInt(), 1);
+}
+
+TEST(PropertyBag, ValueEqualToItsDefaultIsNotStored)
+{
+    PropertyBag bag;
+    bag.WriteProperty("A", qint32(5), qint32(5));
+    bag.WriteProperty("B", QStringLiteral(""), QString());
+    bag.WriteProperty("C", qint32(6), qint32(5));
+    EXPECT_EQ(bag.EntryCount(), 1);
+    EXPECT_EQ(bag.ReadProperty("A", qint32(5)).toInt(), 5);
+    EXPECT_EQ(bag.ReadProperty("C", qint32(5)).toInt(), 6);
+}
+
+TEST(PropertyBag, EveryKindReadsBackAsWritten)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(9.5);
+    font.setBold(true);
+    font.setItalic(true);
+    font.setUnderline(true);
+    font.setStrikeOut(false);
+    const QVariant values[] = {
+        QVariant::fromValue(qint16(-32768)), QVariant::fromValue(qint32(-2147483647 - 1)),
+        QVariant::fromValue(qint64(1) << 40), QVariant::fromValue(uchar(255)),
+        QVariant::fromValue(1.25f), QVariant::fromValue(-2.5e-300),
+        QVariant(true), QVariant(false),
+        QVariant(QStringLiteral("Grüße \u20AC \U0001F600")), QVariant(QStringLiteral("\uFEFFbom")), QVariant(QByteArray("\0\1\xFF", 3)),
+        QVariant(), PropertyBag::NoObject(),
+    };
+    PropertyBag bag;
+    for (const QVariant &v : values)
+        bag.WriteProperty("V", v);
+    bag.WriteProperty("Font", QVariant::fromValue(font));
+    PropertyBag read;
+    read.SetContents(bag.Contents());
+    for (const QVariant &v : values) {
+        const QVariant r = read.ReadProperty("V");
+        EXPECT_EQ(r.metaType(), v.metaType()) << v.typeName();
+        if (v.isValid() && !PropertyBag::IsNoObject(v)) {
+            EXPECT_EQ(r, v) << v.typeName();
+        }
+    }
+    const QFont f = read.ReadProperty("Font").value<QFont>();
+    EXPECT_EQ(f.family(), font.family());
+    EXPECT_DOUBLE_EQ(f.pointSizeF(), 9.5);
+    EXPECT_TRUE(f.bold());
+    EXPECT_TRUE(f.italic());
+    EXPECT_TRUE(f.underline());
+    EXPECT_FALSE(f.strikeOut());
+}
+
+TEST(PropertyBag, StoredChunksReadBackAsNewObjects)
+{
+    auto chunk = RtfStringEx::Create();
+    chunk->SetExStringType(kvest_Counter);
+    chunk->SetCounterStart(100);
+    chunk->SetCounterStep(5);
+    chunk->SetFormat(QStringLiteral("000"));
+    chunk->SetTag1(QStringLiteral("t"));
+    auto list = RtfStringExs::Create();
+    list->Add(kvest_PlainText, QStringLiteral("Hello"));
+    list->Add(kvest_Field, QString(), QStringLiteral("Name"));
+
+    PropertyBag bag;
+    bag.WriteProperty("Chunk", QVariant::fromValue(chunk));
+    bag.WriteProperty("List", QVariant::fromValue(list));
+    bag.WriteProperty("NoChunk", QVariant::fromValue(std::shared_ptr<RtfStringEx>()));
+    PropertyBag read;
+    read.SetContents(bag.Contents());
+
+    const auto c = read.ReadProperty("Chunk").value<std::shared_ptr<RtfStringEx>>();
+    ASSERT_TRUE(c);
+    EXPECT_NE(c, chunk);
+    EXPECT_EQ(c->ExStringType(), kvest_Counter);
+    EXPECT_EQ(c->CounterStart(), 100);
+    EXPECT_EQ(c->CounterStep(), 5);
+    EXPECT_EQ(c->Format(), "000");
+    EXPECT_EQ(c->Tag1().toString(), "t");
+    // Each read makes its own object.
+    EXPECT_NE(read.ReadProperty("Chunk").value<std::shared_ptr<RtfStringEx>>(), c);
+
+    const auto l = read.ReadProperty("List").value<std::shared_ptr<RtfStringExs>>();
+    ASSERT_TRUE(l);
+    ASSERT_EQ(l->Count(), 2);
+    EXPECT_EQ(l->Item(1)->PlainText(), "Hello");
+    EXPECT_EQ(l->Item(2)->Field(), "Name");
+    EXPECT_TRUE(PropertyBag::IsNoObject(read.ReadProperty("NoChunk")));
+}
+
+TEST(PropertyBag, WriteRefusesWhatItCannotStore)
+{
+    PropertyBag bag;
+    EXPECT_EQ(ErrorOf([&] { bag.WriteProperty("P", QPoint(1, 2)); }), platform::kErrTypeMismatch);
+    // A chunk that holds itself cannot be stored either (and does not loop).
+    auto chunk = RtfStringEx::Create();
+    chunk->SetTag1(QVariant::fromValue(chunk));
+    EXPECT_EQ(ErrorOf([&] { bag.WriteProperty("C", QVariant::fromValue(chunk)); }), platform::kErrTypeMismatch);
+    chunk->SetTag1(QVariant());  // break the cycle
+    EXPECT_EQ(bag.EntryCount(), 0);
+}
+
+// The byte encoding is part of the file format: these images must not
+// change unless the format version does.
+TEST(PropertyBag, GoldenBytes)
+{
+    PropertyBag bag;
+    bag.WriteProperty("A", QVariant::fromValue(qint16(-2)));
+    bag.WriteProperty("B", true);
+    bag.WriteProperty("C", QStringLiteral("\u00E9"));
+    bag.WriteProperty("D", PropertyBag::NoObject());
+    bag.WriteProperty("E", QVariant());
+    bag.WriteProperty("I", QVariant::fromValue(qint32(0x01020304)));
+    bag.WriteProperty("L", QVariant::fromValue(qint64(-1)));
+    bag.WriteProperty("U", QVariant::fromValue(uchar(7)));
+    bag.WriteProperty("S", 0.5f);
+    bag.WriteProperty("X", 1.5);
+    bag.WriteProperty("Y", QByteArray("\xAA\xBB", 2));
+    EXPECT_EQ(bag.Contents().toHex(' '), Hex("4B565042 0100 0000 0B000000"
+                                             "0100 41 02 02000000 FEFF"
+                                             "0100 42 08 02000000 FFFF"
+                                             "0100 43 09 02000000 C3A9"
+                                             "0100 44 01 00000000"
+                                             "0100 45 00 00000000"
+                                             "0100 49 03 04000000 04030201"
+                                             "0100 4C 04 08000000 FFFFFFFFFFFFFFFF"
+                                             "0100 55 05 01000000 07"
+                                             "0100 53 06 04000000 0000003F"
+                                             "0100 58 07 08000000 000000000000F83F"
+                                             "0100 59 0A 02000000 AABB")
+                                             .toHex(' '));
+
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(12);
+    font.setBold(true);
+    font.setItalic(true);
+    PropertyBag fonts;
+    fonts.WriteProperty("F", QVariant::fromValue(font));
+    EXPECT_EQ(fonts.Contents().toHex(' '), Hex("4B565042 0100 0000 01000000"
+                                               "0100 46 20 12000000 0100"
+                                               "05000000 417269616C 00004041 BC02 03")
+                                               .toHex(' '));
+}
+
+TEST(PropertyBag, RefusesBytesThatAreNoImage)
+{
+    PropertyBag bag;
+    bag.WriteProperty("Keep", qint32(1));
+    for (const QByteArray &bytes : {QByteArray(), QByteArray("KVPB"), QByteArray(20, 'x'), Hex("1120010000")})
+        EXPECT_EQ(ErrorOf([&] { bag.SetContents(bytes); }), platform::kErrInvalidProcedureCall);
+    EXPECT_EQ(bag.ReadProperty("Keep").toInt(), 1);
+}
+
+TEST(PropertyBag, DamagedImagesAreRefusedWithoutChange)
+{
+    struct Case {
+        const char *what;
+        const char *hex;
+    } cases[] = {
+        {"format version 2", "4B565042 0200 0000 00000000"},
+        {"flags set", "4B565042 0100 0100 00000000"},
+        {"count above what is left", "4B565042 0100 0000 02000000 0100 41 00 00000000"},
+        {"count of two billion", "4B565042 0100 0000 00943577"},
+        {"name past the end", "4B565042 0100 0000 01000000 0500 41"},
+        {"payload past the end", "4B565042 0100 0000 01000000 0100 41 09 FFFFFFFF 41"},
+        {"int32 of 3 bytes", "4B565042 0100 0000 01000000 0100 41 03 03000000 010203"},
+        {"empty with a payload", "4B565042 0100 0000 01000000 0100 41 00 01000000 00"},
+        {"Boolean other than 0 or -1", "4B565042 0100 0000 01000000 0100 41 08 02000000 0100"},
+        {"text not UTF-8", "4B565042 0100 0000 01000000 0100 41 09 01000000 FF"},
+        {"name not UTF-8", "4B565042 0100 0000 01000000 0100 C3 00 00000000"},
+        {"unknown kind", "4B565042 0100 0000 01000000 0100 41 7F 00000000"},
+        {"unknown object type", "4B565042 0100 0000 01000000 0100 41 20 02000000 6300"},
+        {"object without type", "4B565042 0100 0000 01000000 0100 41 20 01000000 01"},
+        {"font family past the end", "4B565042 0100 0000 01000000 0100 41 20 0D000000 0100 FF000000 00000000 9001 00"},
+        {"font weight 0", "4B565042 0100 0000 01000000 0100 41 20 0D000000 0100 00000000 00000000 0000 00"},
+        {"font style bits", "4B565042 0100 0000 01000000 0100 41 20 0D000000 0100 00000000 00000000 9001 80"},
+        {"font size NaN", "4B565042 0100 0000 01000000 0100 41 20 0D000000 0100 00000000 0000C07F 9001 00"},
+        {"chunk body not an image", "4B565042 0100 0000 01000000 0100 41 20 04000000 0400 0000"},
+        {"bytes after the last entry", "4B565042 0100 0000 00000000 00"},
+    };
+    for (const Case &c : cases) {
+        PropertyBag bag;
+        bag.WriteProperty("Keep", qint32(1));
+        EXPECT_EQ(ErrorOf([&] { bag.SetContents(Hex(c.hex)); }), platform::kErrInvalidFileFormat) << c.what;
+        EXPECT_EQ(bag.EntryCount(), 1) << c.what;
+        EXPECT_EQ(bag.ReadProperty("Keep").toInt(), 1) << c.what;
+    }
+}
+
+TEST(PropertyBag, NestingDeeperThanTheLimitIsRefused)
+{
+    // A chunk whose Tag1 holds a chunk, and so on: the writer stops at the
+    // depth limit, and so does a crafted image.
+    QVariant value = QVariant::fromValue(RtfStringEx::Create());
+    int depth = 1;
+    for (; depth < 20; ++depth) {
+        auto chunk = RtfStringEx::Create();
+        chunk->SetTag1(value);
+        PropertyBag probe;
+        const QVariant next = QVariant::fromValue(chunk);
+        if (ErrorOf([&] { probe.WriteProperty("C", next); }) != 0)
+            break;
+        value = next;
+    }
+    EXPECT_LT(depth, 20);
+    PropertyBag ok;
+    ok.WriteProperty("C", value);
+    PropertyBag read;
+    read.SetContents(ok.Contents());
+    EXPECT_TRUE(read.ReadProperty("C").value<std::shared_ptr<RtfStringEx>>());
+
+    // Hand-built: an image nested one level deeper than any writer makes.
+    QByteArray image;
+    {
+        PropertyBag leaf;
+        image = leaf.Contents();
+    }
+    for (int i = 0; i < 12; ++i) {
+        QByteArray entry = Hex("0100 41 20");
+        const uint32_t p = static_cast<uint32_t>(image.size() + 2);
+        entry.append(reinterpret_cast<const char *>(&p), 4);  // little-endian host
+        entry.append(Hex("0400"));
+        entry.append(image);
+        image = Hex("4B565042 0100 0000 01000000") + entry;
+    }
+    PropertyBag deep;
+    EXPECT_EQ(ErrorOf([&] { deep.SetContents(image); }), platform::kErrInvalidFileFormat);
+}
+
+TEST(PropertyBag, EveryTruncationOfAnImageIsRefused)
+{
+    PropertyBag bag;
+    bag.WriteProperty("Text", QStringLiteral("abc"));
+    bag.WriteProperty("Font", QVariant::fromValue(QFont(QStringLiteral("Arial"))));
+    auto list = RtfStringExs::Create();
+    list->Add(kvest_PlainText, QStringLiteral("p"));
+    bag.WriteProperty("List", QVariant::fromValue(list));
+    const QByteArray image = bag.Contents();
+    for (qsizetype n = 0; n < image.size(); ++n) {
+        PropertyBag read;
+        const int e = ErrorOf([&] { read.SetContents(image.left(n)); });
+        EXPECT_TRUE(e == platform::kErrInvalidFileFormat || e == platform::kErrInvalidProcedureCall) << n;
+        EXPECT_EQ(read.EntryCount(), 0);
+    }
+}
