@@ -10,6 +10,7 @@
 #include "support/SymbolDecode.h"
 #include "support/TestSupport.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -346,14 +347,28 @@ TEST(DataMatrixSymbology, ReadersReadEveryEncodationAndSize)
         }
     }
 
+    // ZXingReader reads every symbol. dmtxread takes seconds for each large
+    // symbol, so it reads every symbol up to 64 x 64 modules and, of the
+    // larger sizes, each size once (the sizes sweep and the capacity sweep
+    // would otherwise repeat them).
+    constexpr int32_t kDmtxAllUpTo = (64 + 8) * 53;
     std::vector<QImage> images;
     std::vector<QImage> gridImages;
-    for (const Item &it : items) {
+    std::vector<int> dmIndex(items.size(), -1);
+    QSet<int32_t> largeSeen;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item &it = items[i];
         images.push_back(testsupport::RenderSymbol(*it.symbol, 4));
-        gridImages.push_back(RenderOnGrid(*it.symbol, 4));
+        const int32_t w = it.symbol->FrameWidth();
+        const int32_t key = w * 100000 + it.symbol->FrameHeight();
+        if (w <= kDmtxAllUpTo || !largeSeen.contains(key)) {
+            largeSeen.insert(key);
+            dmIndex[i] = static_cast<int>(gridImages.size());
+            gridImages.push_back(RenderOnGrid(*it.symbol, 4));
+        }
     }
     const auto zx = testsupport::DecodeManyWithZXing(images, QStringLiteral("DataMatrix"));
-    const auto dm = testsupport::DecodeManyWithDmtx(gridImages);
+    const auto dmRead = testsupport::DecodeManyWithDmtx(gridImages);
     int failures = 0;
     for (size_t i = 0; i < items.size(); ++i) {
         const Item &it = items[i];
@@ -361,16 +376,23 @@ TEST(DataMatrixSymbology, ReadersReadEveryEncodationAndSize)
         EXPECT_TRUE(zx[i].ok && QString::fromLatin1(zx[i].bytes) == it.expected)
             << "ZXingReader, " << it.label.toStdString() << ": got " << Printable(QString::fromLatin1(zx[i].bytes)).toStdString()
             << " want " << Printable(it.expected).toStdString();
+        if (dmIndex[i] < 0) {
+            if (!zx[i].ok)
+                ++failures;
+            continue;
+        }
+        const testsupport::DecodeResult *dmp = &dmRead[static_cast<size_t>(dmIndex[i])];
+        const auto &dmi = *dmp;
         if (is144) {
             // dmtxread expects the error correction of 144x144 in the order
             // of the standard's table, which ZXing and zint do not use.
-            RecordProperty("dmtxread_144x144", dm[i].ok ? "read" : "not read");
+            RecordProperty("dmtxread_144x144", dmi.ok ? "read" : "not read");
             continue;
         }
-        EXPECT_TRUE(dm[i].ok && dm[i].text == it.expected)
-            << "dmtxread, " << it.label.toStdString() << ": got " << Printable(dm[i].text).toStdString() << " want "
+        EXPECT_TRUE(dmi.ok && dmi.text == it.expected)
+            << "dmtxread, " << it.label.toStdString() << ": got " << Printable(dmi.text).toStdString() << " want "
             << Printable(it.expected).toStdString();
-        if (!(zx[i].ok && dm[i].ok))
+        if (!(zx[i].ok && dmi.ok))
             ++failures;
     }
     EXPECT_EQ(failures, 0);
