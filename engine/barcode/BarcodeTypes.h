@@ -33,4 +33,17 @@ enum LabelPrinterBarcodeTextPosition {
     kvBT_Top = 2,
 };
 
+enum LabelPrinterUPCANumberStyle {
+    kvUNS_NoDividers = 0,
+    kvUNS_4_5_1 = 1,
+    kvUNS_4_4_2 = 2,
+};
+
+enum LabelPrinterCode128Encoding {
+    kvCode128_Auto = 0,
+    kvCode128_A = 1,
+    kvCode128_B = 2,
+    kvCode128_C = 3,
+};
+
 }  // namespace kvLabelPrinter5

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace testsupport {
 
@@ -116,6 +117,37 @@ std::vector<DecodeResult> DecodeManyWithZXing(const std::vector<QImage> &images,
     return results;
 }
 
+std::vector<QStringList> DecodeAllTextsWithZXing(const std::vector<QImage> &images, const QString &format)
+{
+    std::vector<QStringList> found(images.size());
+    if (images.empty())
+        return found;
+    QTemporaryDir dir;
+    QStringList args;
+    if (!format.isEmpty())
+        args << QStringLiteral("-format") << format;
+    QStringList paths;
+    for (size_t i = 0; i < images.size(); ++i) {
+        const QString path = dir.filePath(QStringLiteral("symbol%1.png").arg(i));
+        images[i].save(path);
+        paths << path;
+    }
+    args << paths;
+    const ToolResult r = RunTool(QStringLiteral("ZXingReader"), args, 300000);
+    int current = -1;
+    for (const QString &line : r.out.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("File:"))) {
+            current = static_cast<int>(paths.indexOf(line.mid(5).trimmed()));
+        } else if (line.startsWith(QStringLiteral("Text:")) && current >= 0) {
+            QString t = line.mid(5).trimmed();
+            if (t.size() >= 2 && t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"')))
+                t = t.mid(1, t.size() - 2);
+            found[static_cast<size_t>(current)] << t;
+        }
+    }
+    return found;
+}
+
 DecodeResult DecodeWithDmtx(const QImage &image)
 {
     QTemporaryDir dir;
@@ -127,6 +159,40 @@ DecodeResult DecodeWithDmtx(const QImage &image)
     d.ok = r.exitCode == 0 && !r.out.isEmpty();
     d.text = r.out;
     return d;
+}
+
+std::vector<DecodeResult> DecodeManyWithDmtx(const std::vector<QImage> &images)
+{
+    std::vector<DecodeResult> results(images.size());
+    QTemporaryDir dir;
+    constexpr size_t kParallel = 6;
+    for (size_t start = 0; start < images.size(); start += kParallel) {
+        const size_t end = std::min(images.size(), start + kParallel);
+        std::vector<std::unique_ptr<QProcess>> procs;
+        for (size_t i = start; i < end; ++i) {
+            const QString path = dir.filePath(QStringLiteral("symbol%1.png").arg(i));
+            images[i].save(path);
+            auto p = std::make_unique<QProcess>();
+            p->start(QStringLiteral("dmtxread"), {QStringLiteral("-N1"), path});
+            procs.push_back(std::move(p));
+        }
+        for (size_t k = 0; k < procs.size(); ++k) {
+            QProcess &p = *procs[k];
+            DecodeResult &d = results[start + k];
+            if (!p.waitForFinished(60000)) {
+                p.kill();
+                p.waitForFinished();
+                d.raw = QStringLiteral("timed out");
+                continue;
+            }
+            const QByteArray out = p.readAllStandardOutput();
+            d.raw = QString::fromLatin1(out) + QString::fromUtf8(p.readAllStandardError());
+            d.ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && !out.isEmpty();
+            d.text = QString::fromLatin1(out);
+            d.format = QStringLiteral("DataMatrix");
+        }
+    }
+    return results;
 }
 
 QString ModuleRow(const QImage &image, int y, int modulePixels)

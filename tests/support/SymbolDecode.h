@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace testsupport {
@@ -28,13 +29,19 @@ struct DecodeResult {
 // "DataMatrix", "PDF417"); empty means any.
 DecodeResult DecodeWithZXing(const QImage &image, const QString &format = QString());
 
-// ZXingReader on many images in one run (one result per image, in order),
-// so that a test can check hundreds of symbols without a process each.
-std::vector<DecodeResult> DecodeManyWithZXing(const std::vector<QImage> &images,
-                                              const QString &format = QString());
+// ZXingReader on many images in one run. Entry i holds every text the reader
+// found in image i (a symbol may be reported more than once, e.g. EAN-13 with
+// and without its add-on); empty when nothing was read.
+std::vector<QStringList> DecodeAllTextsWithZXing(const std::vector<QImage> &images, const QString &format = QString());
 
 // dmtxread on the image; ok with the decoded bytes as Latin-1 text.
 DecodeResult DecodeWithDmtx(const QImage &image);
+
+// Batches for many symbols: one result per image, in order. ZXingReader reads
+// all images in one run and fills `text` and the exact `bytes`; dmtxread runs
+// once per image, several at a time, and gives its bytes as Latin-1 `text`.
+std::vector<DecodeResult> DecodeManyWithZXing(const std::vector<QImage> &images, const QString &format = QString());
+std::vector<DecodeResult> DecodeManyWithDmtx(const std::vector<QImage> &images);
 
 // The bar pattern along the middle row of a rendered linear symbol, as
 // run lengths in modules ("1" = one module bar/space), for comparing with

@@ -1,0 +1,130 @@
+// Linear symbols per second: ours (encode and build the record list, no
+// cache) against libzint (encode and build its vector output) on the same
+// inputs in the same run. Prints ours/libzint as a speed ratio at the end.
+#include "engine/barcode/BarcodeSymbolCache.h"
+#include "engine/barcode/BarcodeTypes.h"
+#include "engine/barcode/cBarcodeEAN128.h"
+#include "engine/barcode/cBarcodeEAN13.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+#include <zint.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace kvLabelPrinter5;
+
+namespace {
+
+const std::vector<std::string> &Ean13Codes()
+{
+    static const std::vector<std::string> codes = {"590123412345", "400638133393", "978020137962", "012345678901",
+                                                   "871234567890", "761234567890", "301234567890", "500000000001"};
+    return codes;
+}
+
+const std::vector<std::string> &Code128Codes()
+{
+    static const std::vector<std::string> codes = {"1234567890", "A1234", "Hello World!", "xy12345",
+                                                   "1234a5678",  "LOT-2026/12-0042", "0112345678901231",
+                                                   "ship to: 42 Main St"};
+    return codes;
+}
+
+template <class T>
+void Ours(benchmark::State &state, const std::vector<std::string> &codes, bool plain)
+{
+    std::vector<QString> texts;
+    for (const auto &c : codes)
+        texts.push_back(QString::fromStdString(c));
+    size_t i = 0;
+    for (auto _ : state) {
+        // A fresh object per symbol, with the options a barcode element sets.
+        T b;
+        b.SetIsCode128(plain);
+        b.SetFontName(QStringLiteral("Arial"));
+        b.SetForeColor(0);
+        b.SetHumanReadable(kvBT_Bottom);
+        b.SetFontSize(1.0f);
+        auto sym = b.BuildSymbol(texts[i++ % texts.size()]);
+        benchmark::DoNotOptimize(sym);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void Zint(benchmark::State &state, const std::vector<std::string> &codes, int symbology)
+{
+    size_t i = 0;
+    for (auto _ : state) {
+        zint_symbol *s = ZBarcode_Create();
+        s->symbology = symbology;
+        const std::string &c = codes[i++ % codes.size()];
+        const int rc = ZBarcode_Encode_and_Buffer_Vector(s, reinterpret_cast<const unsigned char *>(c.data()),
+                                                         static_cast<int>(c.size()), 0);
+        if (rc >= ZINT_ERROR)
+            state.SkipWithError("zint failed");
+        benchmark::DoNotOptimize(s->vector);
+        ZBarcode_Delete(s);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_EAN13_Ours(benchmark::State &s) { Ours<cBarcodeEAN13>(s, Ean13Codes(), false); }
+void BM_EAN13_Zint(benchmark::State &s) { Zint(s, Ean13Codes(), BARCODE_EANX); }
+void BM_Code128_Ours(benchmark::State &s) { Ours<cBarcodeEAN128>(s, Code128Codes(), true); }
+void BM_Code128_Zint(benchmark::State &s) { Zint(s, Code128Codes(), BARCODE_CODE128); }
+
+// Five rounds each, reported as mean, median, deviation; the ratio uses the medians.
+BENCHMARK(BM_EAN13_Ours)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EAN13_Zint)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Code128_Ours)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Code128_Zint)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Console output plus the ratio of each "_Ours" to its "_Zint" twin.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto &r : runs)
+            if (!r.error_occurred)
+                perItem_[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+    void PrintRatios() const
+    {
+        for (const auto &[name, t] : perItem_) {
+            const auto pos = name.find("_Ours");
+            if (pos == std::string::npos || name.find("_median") == std::string::npos)
+                continue;
+            std::string twin = name;
+            twin.replace(pos, 5, "_Zint");
+            const auto it = perItem_.find(twin);
+            if (it == perItem_.end() || t <= 0)
+                continue;
+            std::printf("%s: ours %.0f symbols/s, libzint %.0f symbols/s, speed ratio ours/libzint = %.2f\n",
+                        name.substr(0, pos).c_str(), 1e9 / t, 1e9 / it->second, it->second / t);
+        }
+    }
+
+private:
+    std::map<std::string, double> perItem_;
+};
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    // Text is measured with the platform's fonts, which need the GUI side.
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                   : qgetenv("QT_QPA_PLATFORM"));
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}

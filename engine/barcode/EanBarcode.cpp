@@ -1,0 +1,155 @@
+#include "engine/barcode/EanBarcode.h"
+
+#include "engine/barcode/modEAN.h"
+#include "platform/VbMath.h"
+
+#include <algorithm>
+
+namespace kvLabelPrinter5 {
+
+using platform::kDT_Center;
+using platform::kDT_NoClip;
+using platform::kDT_SingleLine;
+using platform::kDT_VCenter;
+
+namespace {
+constexpr int32_t kTextFactor = 275;
+constexpr int32_t kStandardHeight = 2591;
+constexpr int32_t kRightQuiet = 231;
+constexpr int32_t kAddOnGap = 231;
+
+// Bar width b (symbol without quiet zones) by add-on length 0, 2 or 5.
+int32_t BarWidth(bool ean8, int addOnLength)
+{
+    const int32_t base = ean8 ? 2211 : 3135;
+    return base + (addOnLength == 2 ? 825 : addOnLength == 5 ? 1716 : 0);
+}
+
+int32_t LeftQuiet(bool ean8) { return ean8 ? 231 : 363; }
+
+int Digit(const QString &s, int i) { return s[i].unicode() - u'0'; }
+}  // namespace
+
+EanBarcode::Prepared EanBarcode::ValidateCode(const QString &code)
+{
+    Prepared p;
+    const EanCodeParts parts = SplitEanCode(code);
+    const QString digits = TakeLeadingDigits(parts.main, ean8_ ? 7 : 12, false);
+    if (code.isEmpty() || digits.isEmpty()) {
+        RejectCode();
+        return p;
+    }
+    p.accepted = true;
+    p.main = AppendMod10CheckDigit(digits);
+    p.addOn = parts.addOn;
+    return p;
+}
+
+QString EanBarcode::AddCheckSum(const QString &code)
+{
+    const Prepared p = ValidateCode(code);
+    if (!p.accepted)
+        return QString();
+    return p.addOn.isEmpty() ? p.main : p.main + QLatin1Char('-') + p.addOn;
+}
+
+platform::SymbolPtr EanBarcode::BuildSymbol(const QString &code)
+{
+    const Prepared p = ValidateCode(code);
+    const auto font = MakeFont(kTextFactor);
+    if (!font)
+        return nullptr;
+
+    const int32_t lq = LeftQuiet(ean8_);
+    const int32_t b = BarWidth(ean8_, p.addOn.size());
+    const bool widened = fontSize_ > 1.0f;
+    const QString line = p.addOn.isEmpty() ? p.main : p.main + QLatin1Char(' ') + p.addOn;
+    double s = 1.0;
+    double W = b + lq + kRightQuiet;
+    double H = kStandardHeight;
+    int32_t th = 0;
+    if (widened) {
+        const BarcodeTextExtent ext = MeasureBarcodeText(*font, line);
+        s = double(std::max(b, ext.cx)) / b;
+        W = s * (b + lq + kRightQuiet);
+        th = ext.cy;
+        H = double(ext.cy) + 2285;
+    }
+    const QString description = p.addOn.isEmpty() ? p.main : p.main + QLatin1Char('-') + p.addOn;
+    auto emf = NewSymbol(W, H, description);
+    if (!emf)
+        return nullptr;
+    if (!p.accepted)
+        return emf->Close();
+
+    const QRgb color = BarColor();
+    EanPainter paint(*emf, color, humanReadable_, widened, s, RoundUnits(H), th);
+    const int32_t guard = paint.GuardBar();
+    const int32_t data = EanPainter::kDataBar;
+    const int half = ean8_ ? 4 : 6;
+
+    int32_t x = RoundUnits(s * lq);
+    paint.Element(x, 1, true, guard);
+    paint.Element(x, 1, false, guard);
+    paint.Element(x, 1, true, guard);
+    const int32_t xL = x;
+    const QString parity = ean8_ ? QStringLiteral("AAAA") : Ean13FirstDigitParity(Digit(p.main, 0));
+    const int first = ean8_ ? 0 : 1;
+    for (int k = 0; k < half; ++k) {
+        const int d = Digit(p.main, first + k);
+        paint.Digit(x, EanPattern(parity[k].toLatin1(), d), false, data);
+    }
+    const int32_t xM1 = x;
+    for (int i = 0; i < 5; ++i)
+        paint.Element(x, 1, i % 2 == 1, guard);
+    const int32_t xM2 = x;
+    for (int k = 0; k < half; ++k)
+        paint.Digit(x, EanPattern('C', Digit(p.main, first + half + k)), true, data);
+    const int32_t xR = x;
+    paint.Element(x, 1, true, guard);
+    paint.Element(x, 1, false, guard);
+    paint.Element(x, 1, true, guard);
+    const int32_t xE = x;
+
+    int32_t xA0 = 0, xA1 = 0;
+    if (!p.addOn.isEmpty()) {
+        xA0 = RoundUnits(s * kAddOnGap + xE);
+        xA1 = paint.AddOn(xA0, p.addOn);
+    }
+
+    if (humanReadable_ != 0) {
+        if (widened) {
+            const int32_t top = humanReadable_ == 1 ? -2318 : 0;
+            const int32_t bottom = humanReadable_ == 1 ? -RoundUnits(H) : -th;
+            DrawBarcodeText(*emf, *font, color, RoundUnits(s * lq), top, RoundUnits(W - s * kRightQuiet), bottom,
+                            line, kDT_NoClip | kDT_SingleLine | kDT_VCenter | kDT_Center);
+        } else {
+            const uint32_t flags = kDT_SingleLine | kDT_Center;
+            const int32_t top = humanReadable_ == 1 ? -2318 : 0;
+            const int32_t bottom = humanReadable_ == 1 ? -2593 : -275;
+            auto cell = [&](int32_t l, int32_t r, QChar c, int32_t t, int32_t bt, uint32_t f) {
+                DrawBarcodeText(*emf, *font, color, l, t, r, bt, CharText(c), f);
+            };
+            if (!ean8_)
+                cell(0, lq, p.main[0], top, bottom, flags);
+            const int32_t wl = RoundUnits(double(xM1 - xL) / half);
+            const int32_t wr = RoundUnits(double(xR - xM2) / half);
+            for (int k = 0; k < half; ++k) {
+                cell(xL + k * wl, xL + (k + 1) * wl, p.main[first + k], top, bottom, flags);
+                cell(xM2 + k * wr, xM2 + (k + 1) * wr, p.main[first + half + k], top, bottom, flags);
+            }
+            if (!p.addOn.isEmpty()) {
+                const int n = p.addOn.size();
+                const int32_t wa = RoundUnits(double(xA1 - xA0) / n);
+                const int32_t at = humanReadable_ == 1 ? 0 : -2331;
+                const int32_t ab = humanReadable_ == 1 ? -260 : -2591;
+                for (int k = 0; k < n; ++k)
+                    cell(xA0 + k * wa, xA0 + (k + 1) * wa, p.addOn[k], at, ab, flags);
+                cell(xA0 + n * wa, xA0 + (n + 1) * wa, QLatin1Char('>'), at, ab, kDT_SingleLine);
+            }
+        }
+    }
+    return emf->Close();
+}
+
+}  // namespace kvLabelPrinter5

@@ -1,0 +1,375 @@
+#include "engine/model/ImagePlus.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cmath>
+
+#include "engine/control/EngineErrors.h"
+#include "engine/model/PictureBytes.h"
+#include "platform/ComError.h"
+
+namespace kvLabelPrinter5 {
+
+namespace {
+
+bool IsUnitValue(float value)
+{
+    return !std::isnan(value) && value >= 0.0f && value <= 1.0f;
+}
+
+float HimetricToMm(int32_t himetric)
+{
+    return float(himetric) / 100.0f;
+}
+
+// Reads a whole picture file. Missing: the path names no regular file, or an
+// empty one (the picture is then simply cleared). Failed: too large or unreadable.
+enum class FileRead { Read, Missing, Failed };
+FileRead ReadPictureFile(const QString &path, int64_t maxBytes, QByteArray *bytes)
+{
+    if (path.isEmpty())
+        return FileRead::Missing;
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() == 0)
+        return FileRead::Missing;
+    if (info.size() > maxBytes)
+        return FileRead::Failed;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return FileRead::Failed;
+    *bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes->size() > maxBytes)
+        return FileRead::Failed;
+    return bytes->isEmpty() ? FileRead::Missing : FileRead::Read;
+}
+
+}  // namespace
+
+ImagePlus::ImagePlus() = default;
+
+ImagePlus::~ImagePlus() = default;
+
+void ImagePlus::RaiseChange()
+{
+    if (!eventsSuspended_)
+        Change.Raise();
+}
+
+// Every load: the events are held back while it runs, Change is raised once
+// at the end whatever the outcome, and only then is a failure reported.
+template <typename Work>
+void ImagePlus::RunLoad(Work &&work)
+{
+    const bool wasSuspended = eventsSuspended_;
+    eventsSuspended_ = true;
+    LoadResult result = LoadResult::Failed;
+    try {
+        result = work();
+    } catch (...) {
+        eventsSuspended_ = wasSuspended;
+        RaiseChange();
+        throw;
+    }
+    eventsSuspended_ = wasSuspended;
+    RaiseChange();
+    if (result == LoadResult::Failed)
+        RaiseLibraryError(platform::kErrInvalidFileFormat);
+}
+
+void ImagePlus::ClearState()
+{
+    imageData_.clear();
+    gdipSourceStream_.clear();
+    imageType_ = kvIP_LegacyGdi;
+    hasPicture_ = false;
+    DisposeCachedImage();
+    width_ = 0.0f;
+    height_ = 0.0f;
+}
+
+void ImagePlus::ClearPicture()
+{
+    ClearState();
+    RaiseChange();
+}
+
+void ImagePlus::Commit(const platform::PicturePtr &picture, int32_t imageType, const QByteArray &sourceStream,
+                       const QImage &sourceImage)
+{
+    ClearState();
+    imageType_ = static_cast<LabelPrinterImageType>(imageType);
+    gdipSourceStream_ = imageType == kvIP_Gdiplus ? sourceStream : QByteArray();
+    imageData_ = PictureBytes::SavePictureBytes(picture);
+    RefreshImageCache(picture, sourceImage);
+    hasPicture_ = true;
+}
+
+// The picture is decoded completely before anything is replaced, so bytes
+// that do not decode leave the previous picture as it was.
+ImagePlus::LoadResult ImagePlus::LoadBytes(const QByteArray &bytes)
+{
+    if (bytes.size() < 2) {
+        ClearState();
+        return LoadResult::Cleared;
+    }
+    PictureBytes::DecodedPicture decoded = PictureBytes::DecodePictureBytes(bytes);
+    if (!decoded.picture)
+        return LoadResult::Failed;
+    Commit(decoded.picture, decoded.imageType, decoded.sourceStream, decoded.sourceImage);
+    return LoadResult::Loaded;
+}
+
+ImagePlus::LoadResult ImagePlus::LoadFile(const QString &path)
+{
+    QByteArray bytes;
+    switch (ReadPictureFile(path, kMaxPictureFileBytes, &bytes)) {
+    case FileRead::Missing:
+        ClearState();
+        return LoadResult::Cleared;
+    case FileRead::Failed:
+        return LoadResult::Failed;
+    case FileRead::Read:
+        break;
+    }
+    PictureBytes::DecodedPicture decoded = PictureBytes::DecodePictureBytes(bytes);
+    if (!decoded.picture)
+        return LoadResult::Failed;
+    Commit(decoded.picture, decoded.imageType, decoded.sourceStream, decoded.sourceImage);
+    return LoadResult::Loaded;
+}
+
+platform::PicturePtr ImagePlus::Picture() const
+{
+    return PictureBytes::LoadOlePicture(imageData_);
+}
+
+void ImagePlus::SetPicture(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QString: {
+        const QString path = value.toString();
+        RunLoad([&] { return LoadFile(path); });
+        return;
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        if (bytes.isEmpty()) {
+            ClearPicture();
+            return;
+        }
+        RunLoad([&] { return LoadBytes(bytes); });
+        return;
+    }
+    default:
+        RaiseLibraryError(platform::kErrInvalidPropertyValue);
+    }
+}
+
+void ImagePlus::SetPicture(const platform::PicturePtr &picture)
+{
+    RunLoad([&] {
+        ClearState();
+        if (!picture)
+            return LoadResult::Cleared;
+        Commit(picture, kvIP_LegacyGdi, QByteArray(), QImage());
+        return LoadResult::Loaded;
+    });
+}
+
+bool ImagePlus::LoadFromBytes(const QByteArray &bytes)
+{
+    RunLoad([&] { return LoadBytes(bytes); });
+    return true;
+}
+
+void ImagePlus::UpdateFlags()
+{
+    matrixFlag_ = red_ != 1.0f || green_ != 1.0f || blue_ != 1.0f || alpha_ != 1.0f;
+}
+
+std::shared_ptr<const ImageAttributes> ImagePlus::CurrentAttributes() const
+{
+    return std::make_shared<const ImageAttributes>(red_, green_, blue_, alpha_, gamma_);
+}
+
+void ImagePlus::RefreshAttributes()
+{
+    if (!persistGdiPlus_)
+        return;
+    cachedAttributes_ = CurrentAttributes();
+    cached_.adjustedImage = QImage();
+    cachedAdjustedValid_ = false;
+}
+
+void ImagePlus::SetScale(float &field, float value)
+{
+    if (!IsUnitValue(value))
+        RaiseLibraryError(platform::kErrInvalidPropertyValue);
+    if (value == field)
+        return;
+    field = value;
+    UpdateFlags();
+    RefreshAttributes();
+    RaiseChange();
+}
+
+void ImagePlus::SetRed(float value) { SetScale(red_, value); }
+void ImagePlus::SetGreen(float value) { SetScale(green_, value); }
+void ImagePlus::SetBlue(float value) { SetScale(blue_, value); }
+void ImagePlus::SetAlpha(float value) { SetScale(alpha_, value); }
+
+void ImagePlus::SetGamma(float value)
+{
+    if (!IsUnitValue(value))
+        RaiseLibraryError(platform::kErrInvalidPropertyValue);
+    if (value == gamma_)
+        return;
+    gamma_ = value;
+    UpdateFlags();
+    RefreshAttributes();
+    RaiseChange();
+}
+
+void ImagePlus::Reset()
+{
+    red_ = green_ = blue_ = alpha_ = gamma_ = 1.0f;
+    UpdateFlags();
+    RefreshAttributes();
+    RaiseChange();
+}
+
+void ImagePlus::SetPictureAlign(int32_t value)
+{
+    if (value == pictureAlign_)
+        return;
+    pictureAlign_ = value;
+    RaiseChange();
+}
+
+void ImagePlus::SetInterpolationMode(int32_t value)
+{
+    if (value == interpolationMode_)
+        return;
+    if (value < kvIM_LowQuality || value > kvIM_HighQualityBicubic)
+        RaiseLibraryError(platform::kErrInvalidPropertyValue);
+    interpolationMode_ = static_cast<LabelPrinterInterpolationMode>(value);
+    RaiseChange();
+}
+
+void ImagePlus::SetPersistGdiPlus(bool value)
+{
+    if (value == persistGdiPlus_)
+        return;
+    persistGdiPlus_ = value;
+    cachedAttributes_.reset();
+    RefreshAttributes();
+    DisposeCachedImage();
+    if (persistGdiPlus_ && hasPicture_)
+        RefreshImageCache();
+}
+
+void ImagePlus::DisposeCachedImage()
+{
+    cached_ = ImageDrawRecord{};
+    cachedAdjustedValid_ = false;
+}
+
+// Measures the picture and, with PersistGdiPlus, decodes the image to draw:
+// the file bytes for image type 1 (so that transparency is kept), else the
+// picture itself. A picture or source image the caller has just decoded is
+// taken as it is.
+void ImagePlus::RefreshImageCache(platform::PicturePtr picture, QImage sourceImage)
+{
+    DisposeCachedImage();
+    if (!picture)
+        picture = PictureBytes::LoadOlePicture(imageData_);
+    if (picture) {
+        width_ = HimetricToMm(picture->Width());
+        height_ = HimetricToMm(picture->Height());
+    }
+    if (!persistGdiPlus_)
+        return;
+    QImage image;
+    if (imageType_ == kvIP_Gdiplus && !gdipSourceStream_.isEmpty())
+        image = sourceImage.isNull() ? PictureBytes::LoadGdipBitmap(gdipSourceStream_) : sourceImage;
+    else if (picture)
+        image = picture->Image();
+    if (image.isNull())
+        return;
+    cached_.image = image;
+    cached_.widthPx = image.width();
+    cached_.heightPx = image.height();
+    if (picture) {
+        cached_.widthMm = HimetricToMm(picture->Width());
+        cached_.heightMm = HimetricToMm(picture->Height());
+    }
+}
+
+ImageDrawRecord ImagePlus::GetDrawImage()
+{
+    if (persistGdiPlus_) {
+        ImageDrawRecord record = cached_;
+        if (!record.HasImage() || IsUnadjusted() || !cachedAttributes_) {
+            record.attributes.reset();
+            record.adjustedImage = QImage();
+            return record;
+        }
+        if (!cachedAdjustedValid_) {
+            cached_.adjustedImage = cachedAttributes_->Apply(cached_.image);
+            cachedAdjustedValid_ = true;
+        }
+        record.attributes = cachedAttributes_;
+        record.adjustedImage = cached_.adjustedImage;
+        return record;
+    }
+
+    ImageDrawRecord record;
+    QImage image;
+    if (imageType_ == kvIP_Gdiplus) {
+        if (gdipSourceStream_.isEmpty())
+            return record;
+        image = PictureBytes::LoadGdipBitmap(gdipSourceStream_);
+        if (image.isNull())
+            return record;
+        record.widthMm = HimetricToMm(platform::PixelsToHimetric(image.width()));
+        record.heightMm = HimetricToMm(platform::PixelsToHimetric(image.height()));
+    } else {
+        platform::PicturePtr picture = Picture();
+        if (!picture)
+            return record;
+        record.widthMm = HimetricToMm(picture->Width());
+        record.heightMm = HimetricToMm(picture->Height());
+        record.picture = picture;
+        image = picture->Image();
+        if (image.isNull())
+            return record;
+    }
+    record.image = image;
+    record.widthPx = image.width();
+    record.heightPx = image.height();
+    if (!IsUnadjusted()) {
+        record.attributes = CurrentAttributes();
+        record.adjustedImage = record.attributes->Apply(image);
+    }
+    return record;
+}
+
+void ImagePlus::ReleaseImage()
+{
+    imageData_.clear();
+    cachedAttributes_.reset();
+    DisposeCachedImage();
+}
+
+platform::PicturePtr ImagePlus::GetPictureFormFile(const QString &fileName) const
+{
+    QByteArray bytes;
+    if (ReadPictureFile(fileName, kMaxPictureFileBytes, &bytes) != FileRead::Read)
+        RaiseLibraryError(platform::kErrInvalidFileFormat);
+    const QImage image = platform::DecodeImageBytes(bytes);
+    if (image.isNull())
+        RaiseLibraryError(platform::kErrInvalidFileFormat);
+    return platform::Picture::FromImage(image);
+}
+
+}  // namespace kvLabelPrinter5

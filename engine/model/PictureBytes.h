@@ -1,0 +1,54 @@
+// Conversions between picture objects, decoded images and byte arrays, and
+// the decoding of picture bytes that an ImagePlus loads.
+//
+// Two decoders meet here. The picture loader (LoadOlePicture) reads the
+// picture stream form and the formats the platform's picture objects have
+// always read (BMP, JPEG, GIF, icons); pictures it reads keep their bytes as
+// they are. Everything else the image readers decode (PNG, TIFF, ...) is
+// loaded by LoadGdipPicture: the picture object then holds the image
+// flattened onto opaque white, and the file bytes are kept beside it so that
+// drawing can decode them again with their transparency.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <cstdint>
+
+#include "platform/Picture.h"
+
+namespace kvLabelPrinter5 {
+namespace PictureBytes {
+
+// A picture from its stream form or from BMP, JPEG, GIF or icon file bytes;
+// null when the bytes are empty or refused.
+platform::PicturePtr LoadOlePicture(const QByteArray &bytes);
+
+// The stream form of a picture; empty for a null picture.
+QByteArray SavePictureBytes(const platform::PicturePtr &picture);
+
+// A picture of any image the readers decode, flattened onto opaque white;
+// null when the bytes do not decode.
+platform::PicturePtr LoadGdipPicture(const QByteArray &bytes);
+
+// The decoded image of image-file bytes, transparency kept; null when the
+// bytes do not decode.
+QImage LoadGdipBitmap(const QByteArray &bytes);
+
+// True when the bytes hold at least a GIF header (13 bytes) and start "GIF".
+bool IsGif(const QByteArray &bytes);
+
+// The outcome of DecodePictureBytes.
+struct DecodedPicture {
+    platform::PicturePtr picture;   // null when nothing decoded
+    int32_t imageType = 0;          // 0: picture only; 1: sourceStream holds the file bytes
+    QByteArray sourceStream;        // the bytes as given, for image type 1
+    QImage sourceImage;             // for image type 1: the decoded bytes, transparency kept
+};
+
+// Decodes picture bytes: anything but a GIF is offered to the picture loader
+// first; what it refuses (and every GIF) goes to the image readers and gets
+// image type 1.
+DecodedPicture DecodePictureBytes(const QByteArray &bytes);
+
+}  // namespace PictureBytes
+}  // namespace kvLabelPrinter5

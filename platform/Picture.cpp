@@ -1,0 +1,348 @@
+#include "platform/Picture.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QtEndian>
+#include <algorithm>
+#include <cstring>
+
+#include "platform/VbMath.h"
+
+namespace platform {
+
+namespace {
+
+PictureDecodeLimits g_limits;
+
+// Left out: vector formats, whose readers may follow references to other
+// files, and the C-source bitmap formats, whose readers fill in whatever a
+// file leaves out (eighty bytes of XBM text make a 20,000-pixel-square
+// image). No label picture comes in these formats.
+bool IsRefusedFormat(const QByteArray &format)
+{
+    return format == "svg" || format == "svgz" || format == "pdf" || format == "xbm" || format == "xpm";
+}
+
+QByteArray NormalisedFormat(QByteArray format)
+{
+    format = format.toLower();
+    if (format == "jpg")
+        return "jpeg";
+    if (format == "tif")
+        return "tiff";
+    return format;
+}
+
+quint16 ReadU16(const char *p) { return qFromLittleEndian<quint16>(p); }
+quint32 ReadU32(const char *p) { return qFromLittleEndian<quint32>(p); }
+qint32 ReadS32(const char *p) { return qFromLittleEndian<qint32>(p); }
+
+// A JPEG that ends before its end-of-image marker was cut short; the JPEG
+// reader would fill the missing part with grey and succeed. The walk follows
+// the marker segments and skips entropy-coded data, where every 0xFF is
+// followed by a stuffed zero or a restart marker.
+bool JpegLooksComplete(const QByteArray &bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    if (n < 4 || p[0] != 0xFF || p[1] != 0xD8)
+        return false;
+    qsizetype i = 2;
+    while (i < n) {
+        while (i < n && p[i] != 0xFF)  // stray bytes before a marker are skipped, as the reader does
+            ++i;
+        while (i < n && p[i] == 0xFF)  // fill bytes
+            ++i;
+        if (i >= n)
+            return false;
+        const unsigned char marker = p[i++];
+        if (marker == 0xD9)
+            return true;
+        if (marker == 0x00 || marker == 0x01 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7))
+            continue;
+        if (n - i < 2)
+            return false;
+        const qsizetype length = (qsizetype(p[i]) << 8) | p[i + 1];
+        if (length < 2 || length > n - i)
+            return false;
+        i += length;
+        if (marker != 0xDA)
+            continue;
+        while (i < n) {
+            if (p[i] != 0xFF) {
+                ++i;
+                continue;
+            }
+            if (i + 1 >= n)
+                return false;
+            const unsigned char next = p[i + 1];
+            if (next == 0x00 || (next >= 0xD0 && next <= 0xD7))
+                i += 2;
+            else if (next == 0xFF)
+                ++i;
+            else
+                break;  // the marker after the scan
+        }
+    }
+    return false;
+}
+
+// An uncompressed BMP shorter than its header's pixel array was cut short;
+// the BMP reader would leave the rest of the image undefined and succeed.
+bool BmpLooksComplete(const QByteArray &bytes)
+{
+    if (bytes.size() < 14 + 16)
+        return false;
+    const char *p = bytes.constData();
+    const quint32 offBits = ReadU32(p + 10);
+    const quint32 infoSize = ReadU32(p + 14);
+    int64_t width = 0;
+    int64_t height = 0;
+    int bitCount = 0;
+    quint32 compression = 0;
+    if (infoSize == 12) {  // OS/2 core header
+        width = ReadU16(p + 18);
+        height = ReadU16(p + 20);
+        bitCount = ReadU16(p + 24);
+    } else if (infoSize >= 40 && bytes.size() >= 14 + 40) {
+        width = ReadS32(p + 18);
+        height = ReadS32(p + 22);
+        bitCount = ReadU16(p + 28);
+        compression = ReadU32(p + 30);
+    } else {
+        return false;
+    }
+    if (compression != 0 && compression != 3 && compression != 6)
+        return true;  // run-length and embedded forms: the reader checks them
+    if (width <= 0 || bitCount <= 0)
+        return false;
+    height = height < 0 ? -height : height;
+    const int64_t stride = ((width * bitCount + 31) / 32) * 4;
+    return int64_t(offBits) + stride * height <= int64_t(bytes.size());
+}
+
+// A GIF whose first image ends before its data blocks do was cut short; the
+// GIF reader would return the rows it got. The walk follows the block
+// structure up to the end of the first image.
+bool GifLooksComplete(const QByteArray &bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    const auto skipColourTable = [](unsigned char flags) -> qsizetype {
+        return (flags & 0x80) ? qsizetype(3) << ((flags & 0x07) + 1) : 0;
+    };
+    // Skips a chain of data sub-blocks; -1 when it runs past the end.
+    const auto skipSubBlocks = [p, n](qsizetype i) -> qsizetype {
+        while (i < n) {
+            const qsizetype size = p[i];
+            ++i;
+            if (size == 0)
+                return i;
+            if (size > n - i)
+                return -1;
+            i += size;
+        }
+        return -1;
+    };
+    if (n < 13)
+        return false;
+    qsizetype i = 13 + skipColourTable(p[10]);
+    while (i < n) {
+        const unsigned char block = p[i++];
+        if (block == 0x21) {  // extension: label, then sub-blocks
+            if (i >= n)
+                return false;
+            i = skipSubBlocks(i + 1);
+            if (i < 0)
+                return false;
+        } else if (block == 0x2C) {  // image: descriptor, colour table, code size, data
+            if (n - i < 9)
+                return false;
+            i += 9 + skipColourTable(p[i + 8]);
+            if (i >= n)
+                return false;
+            return skipSubBlocks(i + 1) >= 0;
+        } else {
+            return false;  // the trailer or anything else before an image
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+PictureDecodeLimits DecodeLimits()
+{
+    return g_limits;
+}
+
+void SetDecodeLimits(const PictureDecodeLimits &limits)
+{
+    g_limits = limits;
+}
+
+int32_t PixelsToHimetric(int32_t pixels)
+{
+    return MulDiv(pixels, 2540, kPictureDpi);
+}
+
+QByteArray DetectImageFormat(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return {};
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return {};
+    return NormalisedFormat(QImageReader::imageFormat(&buffer));
+}
+
+QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format)
+{
+    if (format)
+        format->clear();
+    const QByteArray fmt = DetectImageFormat(bytes);
+    if (fmt.isEmpty() || IsRefusedFormat(fmt))
+        return {};
+    if (fmt == "jpeg" && !JpegLooksComplete(bytes))
+        return {};
+    if (fmt == "bmp" && !BmpLooksComplete(bytes))
+        return {};
+    if (fmt == "gif" && !GifLooksComplete(bytes))
+        return {};
+
+    const PictureDecodeLimits limits = g_limits;
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&buffer, fmt);
+    reader.setAutoTransform(false);
+    // The readers refuse on their own any image whose pixels would need more
+    // than this; it also covers readers that cannot tell the size beforehand.
+    const int64_t maxBytes = limits.maxPixels * 4;
+    reader.setAllocationLimit(int(std::min<int64_t>(maxBytes / (1024 * 1024) + 1, 1 << 30)));
+    const auto tooLarge = [&limits](QSize s) {
+        return s.width() > limits.maxSide || s.height() > limits.maxSide
+            || int64_t(s.width()) * s.height() > limits.maxPixels;
+    };
+    if (!reader.canRead())
+        return {};
+    const QSize announced = reader.size();
+    if (announced.isValid() && tooLarge(announced))
+        return {};
+    QImage image;
+    if (!reader.read(&image) || image.isNull() || tooLarge(image.size()))
+        return {};
+    image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    if (format)
+        *format = fmt;
+    return image;
+}
+
+// ---------------------------------------------------------------------------
+
+bool PictureStream::HasMagic(const QByteArray &bytes)
+{
+    return bytes.size() >= 4 && std::memcmp(bytes.constData(), kMagic, 4) == 0;
+}
+
+QByteArray PictureStream::Write(Picture::Type type, const QByteArray &fileBytes)
+{
+    QByteArray out(kHeaderSize, '\0');
+    char *p = out.data();
+    std::memcpy(p, kMagic, 4);
+    qToLittleEndian<quint16>(kVersion, p + 4);
+    qToLittleEndian<quint16>(quint16(type), p + 6);
+    qToLittleEndian<quint32>(quint32(fileBytes.size()), p + 8);
+    out.append(fileBytes);
+    return out;
+}
+
+bool PictureStream::Read(const QByteArray &stream, Picture::Type *type, QByteArray *fileBytes)
+{
+    if (stream.size() < kHeaderSize || !HasMagic(stream))
+        return false;
+    const char *p = stream.constData();
+    const quint16 version = ReadU16(p + 4);
+    const quint16 kind = ReadU16(p + 6);
+    const quint32 length = ReadU32(p + 8);
+    if (version != kVersion)
+        return false;
+    if (kind != Picture::kPicTypeBitmap && kind != Picture::kPicTypeIcon)
+        return false;
+    if (qint64(length) != qint64(stream.size()) - kHeaderSize)
+        return false;
+    if (type)
+        *type = static_cast<Picture::Type>(kind);
+    if (fileBytes)
+        *fileBytes = stream.mid(kHeaderSize);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+
+Picture::Picture(Type type, QImage image, QByteArray data, QByteArray format)
+    : type_(type), image_(std::move(image)), data_(std::move(data)), format_(std::move(format))
+{
+}
+
+PicturePtr Picture::FromFileBytes(const QByteArray &bytes, bool stream)
+{
+    QByteArray format;
+    QImage image = DecodeImageBytes(bytes, &format);
+    if (image.isNull())
+        return nullptr;
+    const bool icon = format == "ico" || format == "cur";
+    if (!stream && !icon && format != "bmp" && format != "jpeg" && format != "gif")
+        return nullptr;  // the picture loader reads these formats only
+    if (!icon)
+        image = image.convertToFormat(QImage::Format_RGB32);  // a bitmap has no transparency
+    return PicturePtr(new Picture(icon ? kPicTypeIcon : kPicTypeBitmap, std::move(image), bytes, format));
+}
+
+PicturePtr Picture::Load(const QByteArray &bytes)
+{
+    if (PictureStream::HasMagic(bytes)) {
+        Type type = kPicTypeNone;
+        QByteArray fileBytes;
+        if (!PictureStream::Read(bytes, &type, &fileBytes))
+            return nullptr;
+        PicturePtr picture = FromFileBytes(fileBytes, true);
+        if (picture && picture->type_ != type)
+            return PicturePtr(new Picture(type, picture->image_, picture->data_, picture->format_));
+        return picture;
+    }
+    return FromFileBytes(bytes, false);
+}
+
+PicturePtr Picture::FromImage(const QImage &image)
+{
+    if (image.isNull())
+        return nullptr;
+    QImage opaque(image.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    {
+        QPainter painter(&opaque);
+        painter.drawImage(0, 0, image);
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return nullptr;
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(opaque))
+        return nullptr;
+    return PicturePtr(new Picture(kPicTypeBitmap, std::move(opaque), png, "png"));
+}
+
+QByteArray Picture::Save() const
+{
+    return PictureStream::Write(type_, data_);
+}
+
+}  // namespace platform

@@ -1,0 +1,119 @@
+// The picture object that hosts pass in and get out: the image-file bytes it
+// was made from, the image decoded from them and its kind. A picture never
+// changes after it is made; it is shared through PicturePtr.
+//
+// A picture saves itself in a small stream form of our own (Save) and reads
+// that form back (Load); label files and undo snapshots carry it unchanged.
+// Load also takes the bytes of a BMP, JPEG, GIF or icon file directly.
+//
+// Every decoder of picture bytes goes through DecodeImageBytes, which reads
+// untrusted bytes: it refuses truncated files it can recognise as such and
+// images larger than the decode limits.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <cstdint>
+#include <memory>
+
+namespace platform {
+
+// The largest picture that is decoded; larger ones are refused before any
+// pixel memory is taken.
+struct PictureDecodeLimits {
+    int32_t maxSide = 20000;                        // pixels, each of width and height
+    int64_t maxPixels = int64_t(20000) * 20000;     // width x height
+};
+PictureDecodeLimits DecodeLimits();
+void SetDecodeLimits(const PictureDecodeLimits &limits);
+
+// Decodes the first image of image-file bytes with the image readers of the
+// process (BMP, JPEG, GIF, PNG, TIFF, icons, WebP, ...). Returns a null image
+// when the bytes are not a readable image, are cut short, or exceed the decode
+// limits. When format is given it receives the reader's format name in lower
+// case ("bmp", "jpeg", "gif", "png", "tiff", "ico", ...), empty on failure.
+// The result is Format_ARGB32 when the image has an alpha channel, otherwise
+// Format_RGB32.
+QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format = nullptr);
+
+// The format name of image-file bytes as the readers detect it from the
+// content; empty when no reader recognises them.
+QByteArray DetectImageFormat(const QByteArray &bytes);
+
+// Screen resolution at which pictures get their physical size: 96 dots per
+// inch, as on the desktop the label files come from.
+constexpr int32_t kPictureDpi = 96;
+
+// Pixels at kPictureDpi to HIMETRIC units (0.01 mm), rounded.
+int32_t PixelsToHimetric(int32_t pixels);
+
+class Picture;
+using PicturePtr = std::shared_ptr<const Picture>;
+
+class Picture {
+public:
+    // The picture kinds of the platform's picture objects.
+    enum Type : int16_t {
+        kPicTypeNone = 0,
+        kPicTypeBitmap = 1,
+        kPicTypeMetafile = 2,
+        kPicTypeIcon = 3,
+        kPicTypeEnhMetafile = 4,
+    };
+
+    // Reads a picture from its stream form (Save), or from the bytes of a
+    // BMP, JPEG, GIF, icon or cursor file. Null for anything else, for a
+    // damaged stream and for bytes that do not decode.
+    static PicturePtr Load(const QByteArray &bytes);
+
+    // A bitmap picture of an image (the platform's picture of a device
+    // bitmap): opaque, stored as PNG bytes. Null for a null image.
+    static PicturePtr FromImage(const QImage &image);
+
+    // The stream form: what Load reads back.
+    QByteArray Save() const;
+
+    Type PictureType() const { return type_; }
+    // The decoded image (Format_RGB32 for bitmaps, Format_ARGB32 for icons
+    // with transparency).
+    const QImage &Image() const { return image_; }
+    // The image-file bytes the picture holds, unchanged since they were loaded.
+    const QByteArray &Data() const { return data_; }
+    // Format name of Data() ("bmp", "jpeg", "png", "ico", ...).
+    const QByteArray &Format() const { return format_; }
+    // Size in HIMETRIC units (0.01 mm) at kPictureDpi.
+    int32_t Width() const { return PixelsToHimetric(image_.width()); }
+    int32_t Height() const { return PixelsToHimetric(image_.height()); }
+
+private:
+    Picture(Type type, QImage image, QByteArray data, QByteArray format);
+    static PicturePtr FromFileBytes(const QByteArray &bytes, bool stream);
+
+    Type type_;
+    QImage image_;
+    QByteArray data_;
+    QByteArray format_;
+};
+
+// The stream form, version 1 (all numbers little-endian):
+//   offset 0   4 bytes  "KVPI"
+//   offset 4   uint16   version (1)
+//   offset 6   uint16   picture type (1 bitmap, 3 icon)
+//   offset 8   uint32   length n of the image-file bytes
+//   offset 12  n bytes  the image-file bytes
+// and nothing after them.
+namespace PictureStream {
+constexpr char kMagic[4] = {'K', 'V', 'P', 'I'};
+constexpr uint16_t kVersion = 1;
+constexpr int kHeaderSize = 12;
+
+// True when the bytes start with the stream form's magic.
+bool HasMagic(const QByteArray &bytes);
+QByteArray Write(Picture::Type type, const QByteArray &fileBytes);
+// Splits a stream into type and file bytes; false for a damaged or unknown
+// stream (wrong magic, newer version, length beyond the data, trailing data,
+// unknown type).
+bool Read(const QByteArray &stream, Picture::Type *type, QByteArray *fileBytes);
+}  // namespace PictureStream
+
+}  // namespace platform

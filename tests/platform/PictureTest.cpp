@@ -1,0 +1,223 @@
+// The picture object: its stream form, which file formats its loader takes,
+// and the checks on untrusted bytes in the shared decoder.
+#include "platform/Picture.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "support/PictureSamples.h"
+#include "support/TestSupport.h"
+
+using platform::Picture;
+using platform::PictureStream::Read;
+using platform::PictureStream::Write;
+
+namespace {
+
+QByteArray Le16(int v) { return QByteArray(1, char(v & 0xFF)) + QByteArray(1, char((v >> 8) & 0xFF)); }
+QByteArray Le32(uint32_t v)
+{
+    QByteArray b;
+    for (int i = 0; i < 4; ++i)
+        b.append(char((v >> (8 * i)) & 0xFF));
+    return b;
+}
+
+}  // namespace
+
+TEST(PictureTest, StreamFormRoundTripKeepsTheFileBytes)
+{
+    const QByteArray bmp = kvtest::Encode(kvtest::QuadrantImage(), "bmp");
+    const platform::PicturePtr picture = Picture::Load(bmp);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->PictureType(), Picture::kPicTypeBitmap);
+    EXPECT_EQ(picture->Data(), bmp);
+
+    const QByteArray stream = picture->Save();
+    // The documented layout: magic, version 1, type 1, length, bytes.
+    EXPECT_EQ(stream.left(12), QByteArray("KVPI") + Le16(1) + Le16(1) + Le32(uint32_t(bmp.size())));
+    EXPECT_EQ(stream.mid(12), bmp);
+
+    const platform::PicturePtr again = Picture::Load(stream);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Data(), bmp);
+    EXPECT_EQ(again->Save(), stream);
+    EXPECT_EQ(again->Image(), picture->Image());
+    // 40 x 30 pixels at 96 dpi: 1058.33 and 793.75 HIMETRIC, rounded.
+    EXPECT_EQ(again->Width(), 1058);
+    EXPECT_EQ(again->Height(), 794);
+}
+
+TEST(PictureTest, DamagedStreamsAreRefused)
+{
+    const QByteArray bmp = kvtest::Encode(kvtest::QuadrantImage(), "bmp");
+    const QByteArray good = Write(Picture::kPicTypeBitmap, bmp);
+    ASSERT_TRUE(Picture::Load(good));
+
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        bool frameIntact;  // only the bytes inside are bad
+    };
+    const std::vector<Case> cases = {
+        {"header cut short", good.left(10), false},
+        {"payload cut short", good.left(good.size() - 1), false},
+        {"trailing bytes", good + "x", false},
+        {"newer version", QByteArray("KVPI") + Le16(2) + Le16(1) + Le32(uint32_t(bmp.size())) + bmp, false},
+        {"unknown type", QByteArray("KVPI") + Le16(1) + Le16(7) + Le32(uint32_t(bmp.size())) + bmp, false},
+        {"length beyond 2 GiB", QByteArray("KVPI") + Le16(1) + Le16(1) + Le32(0xFFFFFFF0u) + bmp, false},
+        {"payload not an image", Write(Picture::kPicTypeBitmap, QByteArray(200, 'z')), true},
+        {"empty payload", Write(Picture::kPicTypeBitmap, QByteArray()), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(Picture::Load(c.bytes));
+        EXPECT_EQ(Read(c.bytes, nullptr, nullptr), c.frameIntact);
+    }
+}
+
+TEST(PictureTest, LoaderTakesOnlyItsOwnFileFormats)
+{
+    const QImage img = kvtest::QuadrantImage();
+    struct Case {
+        const char *format;
+        QByteArray bytes;
+        bool taken;
+        Picture::Type type;
+    };
+    const std::vector<Case> cases = {
+        {"bmp", kvtest::Encode(img, "bmp"), true, Picture::kPicTypeBitmap},
+        {"jpeg", kvtest::Encode(img, "jpeg", 95), true, Picture::kPicTypeBitmap},
+        {"gif", kvtest::EncodeGif(img), true, Picture::kPicTypeBitmap},
+        {"ico", kvtest::Encode(img.scaled(32, 32), "ico"), true, Picture::kPicTypeIcon},
+        {"png", kvtest::Encode(img, "png"), false, Picture::kPicTypeNone},
+        {"tiff", kvtest::Encode(img, "tiff"), false, Picture::kPicTypeNone},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.format);
+        ASSERT_FALSE(c.bytes.isEmpty());
+        const platform::PicturePtr p = Picture::Load(c.bytes);
+        ASSERT_EQ(bool(p), c.taken);
+        if (p) {
+            EXPECT_EQ(p->PictureType(), c.type);
+            EXPECT_EQ(p->Format(), QByteArray(c.format));
+            EXPECT_EQ(p->Data(), c.bytes);
+        }
+        // Inside the stream form every readable format is taken.
+        EXPECT_TRUE(Picture::Load(Write(Picture::kPicTypeBitmap, c.bytes)));
+    }
+}
+
+TEST(PictureTest, FromImageFlattensOntoWhite)
+{
+    const QImage img = kvtest::QuadrantImage(40, 30, true);
+    const platform::PicturePtr p = Picture::FromImage(img);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->PictureType(), Picture::kPicTypeBitmap);
+    EXPECT_FALSE(p->Image().hasAlphaChannel());
+    EXPECT_EQ(p->Image().pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(p->Image().pixel(39, 29), qRgb(250, 250, 10));
+    // The stream holds PNG bytes that decode to the same pixels.
+    const platform::PicturePtr back = Picture::Load(p->Save());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Image(), p->Image());
+    EXPECT_FALSE(Picture::FromImage(QImage()));
+}
+
+// Readers that would return a partly filled image for a file cut short are
+// checked before they run; the others fail on their own.
+TEST(PictureTest, TruncatedFilesDoNotDecode)
+{
+    const QImage img = kvtest::QuadrantImage(64, 48);
+    const std::vector<std::pair<const char *, QByteArray>> files = {
+        {"png", kvtest::Encode(img, "png")},
+        {"jpeg", kvtest::Encode(img, "jpeg", 90)},
+        {"bmp", kvtest::Encode(img, "bmp")},
+        {"tiff", kvtest::Encode(img, "tiff")},
+        {"gif", kvtest::EncodeGif(img)},
+    };
+    for (const auto &[name, bytes] : files) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(platform::DecodeImageBytes(bytes).isNull());
+        for (double frac : {0.95, 0.6, 0.2}) {
+            SCOPED_TRACE(frac);
+            EXPECT_TRUE(platform::DecodeImageBytes(bytes.left(qsizetype(bytes.size() * frac))).isNull());
+        }
+    }
+}
+
+TEST(PictureTest, JpegWithDataAfterTheEndStillDecodes)
+{
+    const QByteArray jpeg = kvtest::Encode(kvtest::QuadrantImage(), "jpeg", 90);
+    EXPECT_FALSE(platform::DecodeImageBytes(jpeg + QByteArray(100, '\xFF') + "\xFF\xDA").isNull());
+}
+
+TEST(PictureTest, DecodeLimitsRefuseHugeImages)
+{
+    // Real images one pixel past the side limit and at it.
+    for (const char *format : {"png", "bmp"}) {
+        SCOPED_TRACE(format);
+        const QByteArray wide = kvtest::Encode(kvtest::QuadrantImage(20001, 1), format);
+        const QByteArray tall = kvtest::Encode(kvtest::QuadrantImage(1, 20001), format);
+        const QByteArray atLimit = kvtest::Encode(kvtest::QuadrantImage(20000, 1), format);
+        QByteArray detected = "x";
+        EXPECT_TRUE(platform::DecodeImageBytes(wide, &detected).isNull());
+        EXPECT_TRUE(detected.isEmpty());
+        EXPECT_TRUE(platform::DecodeImageBytes(tall).isNull());
+        EXPECT_EQ(platform::DecodeImageBytes(atLimit).width(), 20000);
+    }
+    // A header announcing 20,000 x 20,000 (1.6 GB of pixels) over a few
+    // bytes of data is refused as well.
+    EXPECT_TRUE(platform::DecodeImageBytes(kvtest::PngAnnouncingSize(20000, 20000)).isNull());
+
+    // C-source bitmaps are not read at all: this one would decode, with
+    // every pixel made up, to 1.6 GB.
+    EXPECT_TRUE(platform::DecodeImageBytes(
+                    "#define x_width 19999\n#define x_height 19999\nstatic char x_bits[] = {0x00};\n")
+                    .isNull());
+
+    const platform::PictureDecodeLimits saved = platform::DecodeLimits();
+    platform::SetDecodeLimits({100, 50 * 50});
+    const QByteArray png = kvtest::Encode(kvtest::QuadrantImage(60, 60), "png");
+    EXPECT_TRUE(platform::DecodeImageBytes(png).isNull());  // 3600 pixels > 2500
+    EXPECT_FALSE(platform::DecodeImageBytes(kvtest::Encode(kvtest::QuadrantImage(50, 50), "png")).isNull());
+    platform::SetDecodeLimits(saved);
+    EXPECT_FALSE(platform::DecodeImageBytes(png).isNull());
+}
+
+// The bytes inside the stream form are ordinary image files that other
+// programs open: ImageMagick reads the flattened PNG of a picture made from
+// an image, and the GIFs the tests make.
+TEST(PictureTest, StoredImageBytesOpenInImageMagick)
+{
+    ASSERT_TRUE(testsupport::HaveTool(QStringLiteral("identify")));
+    QTemporaryDir dir;
+    const auto write = [&dir](const QString &name, const QByteArray &bytes) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    };
+    const platform::PicturePtr flat = Picture::FromImage(kvtest::QuadrantImage(40, 30, true));
+    QByteArray inner;
+    ASSERT_TRUE(platform::PictureStream::Read(flat->Save(), nullptr, &inner));
+    const QString png = write(QStringLiteral("flat.png"), inner);
+    const QString gif = write(QStringLiteral("t.gif"), kvtest::EncodeGif(kvtest::QuadrantImage(40, 30, true)));
+
+    const testsupport::ToolResult r = testsupport::RunTool(
+        QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%m %w %h|"), png, gif});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.trimmed(), QStringLiteral("PNG 40 30|GIF 40 30|"));
+
+    // Corner pixels: white where the source was transparent in the PNG,
+    // transparent in the GIF; the bottom right quadrant keeps its colour.
+    const testsupport::ToolResult px = testsupport::RunTool(
+        QStringLiteral("convert"),
+        {png, gif, QStringLiteral("-format"),
+         QStringLiteral("%[fx:int(255*p{0,0}.r)],%[fx:int(255*p{0,0}.a)],%[fx:int(255*p{39,29}.g)];"),
+         QStringLiteral("info:")});
+    ASSERT_EQ(px.exitCode, 0) << px.err.toStdString();
+    EXPECT_EQ(px.out.trimmed(), QStringLiteral("255,255,250;0,0,250;"));
+}
