@@ -6,10 +6,11 @@ namespace kvLabelPrinter5 {
 
 // Graphics.Add sets BackStyle and HatchStyle from its arguments; a graphic
 // made any other way starts with a filled shape and no hatch.
-Graphic::Graphic() : LabelElementBase(kvBS_Opaque)
+Graphic::Graphic() : LabelElementBase(kvBS_Opaque), imagePlus_(std::make_shared<kvLabelPrinter5::ImagePlus>())
 {
     InitColor(foreColors_, 0);
     InitColor(borderColors_, 0);
+    imageConnection_ = imagePlus_->Change.Connect([this] { RequestRedraw(); });
 }
 
 Graphic::~Graphic() = default;
@@ -120,8 +121,19 @@ void Graphic::SetLineSize(float value)
     SetChecked(lineSize_, value, [](float v) { return v >= 0.0f; });
 }
 
+std::shared_ptr<ImagePlus> Graphic::ImagePlus() const
+{
+    RequireAlive();
+    return imagePlus_;
+}
+
 void Graphic::ReleaseReferences()
 {
+    imageConnection_.Disconnect();
+    if (imagePlus_) {
+        imagePlus_->ReleaseImage();
+        imagePlus_.reset();
+    }
     foreColors_.Release();
     borderColors_.Release();
     LabelElementBase::ReleaseReferences();

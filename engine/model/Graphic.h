@@ -10,6 +10,7 @@
 #pragma once
 
 #include "engine/model/HatchStyles.h"
+#include "engine/model/ImagePlus.h"
 #include "engine/model/LabelElementBase.h"
 
 #include <memory>
@@ -105,9 +106,14 @@ public:
     float LineSize() const { return lineSize_; }
     void SetLineSize(float value);
 
+    // The picture object itself (there is no setter); each of its changes
+    // redraws.
+    std::shared_ptr<kvLabelPrinter5::ImagePlus> ImagePlus() const;
+
     LabelPrinterMoveableType MoveableType() const override { return kvET_Graphic; }
 
-    // Drops the group, a tag object, the geometry and the three fills.
+    // Drops the group, the picture (its data freed first), a tag object, the
+    // geometry and the three fills.
     void ReleaseReferences() override;
 
     static bool IsLineCap(int32_t value);
@@ -118,6 +124,8 @@ private:
 
     ColorSlot foreColors_;
     ColorSlot borderColors_;
+    std::shared_ptr<kvLabelPrinter5::ImagePlus> imagePlus_;
+    platform::Connection imageConnection_;
     int32_t borderStyle_ = kvBS_Opaque;
     float borderSize_ = 0.5f;
     int32_t hatchStyle_ = kvBS_Transparent;

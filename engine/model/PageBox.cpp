@@ -16,10 +16,14 @@ bool PageBoxShownOnPage(int32_t visibility, int32_t page, int32_t pageCount)
 }
 
 PageBox::PageBox()
-    : MoveableBase(kvBS_Transparent), font_(std::make_shared<QFont>()), rtfExs_(RtfStringExs::Create())
+    : MoveableBase(kvBS_Transparent),
+      font_(std::make_shared<QFont>()),
+      rtfExs_(RtfStringExs::Create()),
+      imagePlus_(std::make_shared<kvLabelPrinter5::ImagePlus>())
 {
     InitColor(foreColors_, 0);
     InitColor(borderColors_, 0);
+    imageConnection_ = imagePlus_->Change.Connect([this] { RequestRedraw(); });
 }
 
 PageBox::~PageBox() = default;
@@ -127,6 +131,12 @@ std::shared_ptr<RtfStringExs> PageBox::RtfExs() const
     return rtfExs_;
 }
 
+std::shared_ptr<ImagePlus> PageBox::ImagePlus() const
+{
+    RequireAlive();
+    return imagePlus_;
+}
+
 void PageBox::RefreshOwner()
 {
     if (const auto collection = parent_.lock())
@@ -137,6 +147,11 @@ void PageBox::ReleaseReferences()
 {
     font_.reset();
     parent_.reset();
+    imageConnection_.Disconnect();
+    if (imagePlus_) {
+        imagePlus_->ReleaseImage();
+        imagePlus_.reset();
+    }
     foreColors_.Release();
     borderColors_.Release();
     rtfExs_.reset();

@@ -13,6 +13,7 @@
 // accepted one is stored and redrawn.
 #pragma once
 
+#include "engine/model/ImagePlus.h"
 #include "engine/model/MoveableBase.h"
 #include "engine/model/RtfExOwner.h"
 #include "engine/model/RtfStringExs.h"
@@ -98,6 +99,9 @@ public:
     float TextRotation() const { return textRotation_; }
     void SetTextRotation(float value);
     std::shared_ptr<RtfStringExs> RtfExs() const override;
+    // The picture object itself (there is no setter); each of its changes
+    // redraws.
+    std::shared_ptr<kvLabelPrinter5::ImagePlus> ImagePlus() const;
 
     LabelPrinterMoveableType MoveableType() const override { return kvET_PageBox; }
     // A page box belongs to no label group.
@@ -107,8 +111,8 @@ public:
     void SetRenderOrder(int32_t n) { renderOrder_ = n; }
     void SetParent(const std::shared_ptr<PageBoxes> &collection) { parent_ = collection; }
     std::shared_ptr<PageBoxes> GetParent() const { return parent_.lock(); }
-    // Drops the font, the collection, the geometry, the three fills, a tag
-    // object and the content.
+    // Drops the font, the collection, the picture (its data freed first), the
+    // geometry, the three fills, a tag object and the content.
     void ReleaseReferences() override;
 
 protected:
@@ -122,6 +126,8 @@ private:
     std::shared_ptr<RtfStringExs> rtfExs_;
     ColorSlot foreColors_;
     ColorSlot borderColors_;
+    std::shared_ptr<kvLabelPrinter5::ImagePlus> imagePlus_;
+    platform::Connection imageConnection_;
     int32_t shape_ = kvOTRectangle;
     float shapeRoundRectRatio_ = 0.1f;
     int32_t pageVisibility_ = kvPT_Odd | kvPT_Even;

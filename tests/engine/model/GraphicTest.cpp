@@ -3,6 +3,8 @@
 #include "engine/model/ColorPlus.h"
 #include "engine/model/Geometrics.h"
 
+#include "support/PictureSamples.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -108,6 +110,25 @@ TEST_F(GraphicTest, ReleaseDropsTheFills)
     EXPECT_TRUE(border.expired());
     EXPECT_EQ(ErrorOf([&] { graphic->ForeColors(); }), 91);
     EXPECT_EQ(ErrorOf([&] { graphic->SetBorderColors(ColorPlus::Create()); }), 91);
+}
+
+TEST_F(GraphicTest, LoadingAPictureRedrawsAndReleaseFreesIt)
+{
+    auto picture = graphic->ImagePlus();
+    ASSERT_FALSE(picture->HasPicture());
+    int before = job.Redraws();
+    picture->SetPicture(QVariant(kvtest::Encode(kvtest::QuadrantImage(), "png")));
+    EXPECT_TRUE(picture->HasPicture());
+    EXPECT_GE(job.Redraws(), before + 1);
+    before = job.Redraws();
+    picture->SetPictureAlign(kvPA_Center + kvPA_Middle);
+    EXPECT_EQ(job.Redraws(), before + 1);
+
+    std::weak_ptr<ImagePlus> held = picture;
+    picture.reset();
+    graphic->ReleaseReferences();
+    EXPECT_TRUE(held.expired());
+    EXPECT_EQ(ErrorOf([&] { graphic->ImagePlus(); }), 91);
 }
 
 }  // namespace

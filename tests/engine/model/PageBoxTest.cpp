@@ -3,6 +3,8 @@
 #include "engine/model/ColorPlus.h"
 #include "engine/model/Geometrics.h"
 
+#include "support/PictureSamples.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -166,6 +168,25 @@ TEST(PageBoxVisibility, FlagsChooseThePages)
                 shown.push_back(page);
         EXPECT_EQ(shown, c.shownOn) << c.flags << " of " << c.pageCount;
     }
+}
+
+TEST_F(PageBoxTest, LoadingAPictureRedrawsAndReleaseFreesIt)
+{
+    auto picture = box->ImagePlus();
+    ASSERT_FALSE(picture->HasPicture());
+    int before = job.Redraws();
+    picture->SetPicture(QVariant(kvtest::Encode(kvtest::QuadrantImage(), "png")));
+    EXPECT_TRUE(picture->HasPicture());
+    EXPECT_GE(job.Redraws(), before + 1);
+    before = job.Redraws();
+    picture->SetPictureAlign(kvPA_Center + kvPA_Middle);
+    EXPECT_EQ(job.Redraws(), before + 1);
+
+    std::weak_ptr<ImagePlus> held = picture;
+    picture.reset();
+    box->ReleaseReferences();
+    EXPECT_TRUE(held.expired());
+    EXPECT_EQ(ErrorOf([&] { box->ImagePlus(); }), 91);
 }
 
 }  // namespace
