@@ -9,6 +9,8 @@
 #include "engine/model/ReferenceNames.h"
 #include "platform/ComError.h"
 
+#include <QEvent>
+
 namespace kvLabelPrinter5 {
 
 LabelPrinter::LabelPrinter() = default;
@@ -22,6 +24,13 @@ std::shared_ptr<LabelPrinter> LabelPrinter::Create()
     control->pageBoxes_->SetLabelPrinterPtr(control);
     InitLocaleFormats();
     return control;
+}
+
+void LabelPrinter::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        InitLocaleFormats();
+    QWidget::changeEvent(event);
 }
 
 void LabelPrinter::SetScreenUpdate(bool value)
@@ -105,4 +114,4 @@ void LabelPrinter::SetHostAppVersion(const QString &value)
     SetHostVersion(value);
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -99,6 +99,11 @@ public:
 
     static constexpr int kMaxBaseNameLength = 16;
 
+protected:
+    // A change of the system's locale settings reads the locale values again
+    // and restores the English reference names and counter word.
+    void changeEvent(QEvent *event) override;
+
 private:
     LabelPrinter();
     void SetBaseName(QString &field, const QString &value, const char *property);
@@ -120,4 +125,4 @@ private:
     int32_t relayoutCount_ = 0;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -139,4 +139,4 @@ void Graphic::ReleaseReferences()
     LabelElementBase::ReleaseReferences();
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

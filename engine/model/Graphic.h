@@ -43,8 +43,8 @@ enum LabelPrinterDashCapStyle : int32_t {
 };
 
 enum LabelPrinterLineOrientation : int32_t {
-    kvLO_Horizontal = 0,  // from the left edge to the right edge at half the height
-    kvLO_Vertical = 1,    // from the top edge to the bottom edge at half the width
+    kvLO_Horizontal = 0, // from the left edge to the right edge at half the height
+    kvLO_Vertical = 1,   // from the top edge to the bottom edge at half the width
 };
 
 class Graphic final : public LabelElementBase {
@@ -142,4 +142,4 @@ private:
     float lineSize_ = 0.0f;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

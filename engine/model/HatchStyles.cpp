@@ -80,7 +80,7 @@ const HatchStyle &StyleOf(int32_t pattern)
     return kHatchStyles[static_cast<size_t>(pattern)];
 }
 
-}  // namespace
+} // namespace
 
 const HatchTileRows &HatchPatternRows(int32_t pattern)
 {
@@ -122,4 +122,4 @@ QImage HatchSample(int32_t pattern, const QSize &size, const QColor &fore, const
     return image;
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

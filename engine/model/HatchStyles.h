@@ -70,7 +70,10 @@ enum LabelPrinterHatchPattern : int32_t {
 
 constexpr int32_t kHatchPatternCount = 53;
 
-inline bool IsHatchPattern(int32_t value) { return value >= 0 && value < kHatchPatternCount; }
+inline bool IsHatchPattern(int32_t value)
+{
+    return value >= 0 && value < kHatchPatternCount;
+}
 
 // The tile of a pattern, top row first; bit 7 of a row is its left pixel and
 // a set bit is a pixel of the hatch colour. A value outside 0..52 raises 380.
@@ -92,7 +95,6 @@ QBrush HatchBrush(int32_t pattern, const QColor &color, bool reverse = false);
 
 // A sample picture of a pattern for the editors: the pattern in `fore` over
 // `back`, with a thin frame in `fore`.
-QImage HatchSample(int32_t pattern, const QSize &size, const QColor &fore, const QColor &back,
-                   bool reverse = false);
+QImage HatchSample(int32_t pattern, const QSize &size, const QColor &fore, const QColor &back, bool reverse = false);
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -24,4 +24,4 @@ public:
     virtual void SetDataMode(int32_t value) = 0;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -59,4 +59,4 @@ protected:
     virtual void StoreMouseAware(bool value) = 0;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

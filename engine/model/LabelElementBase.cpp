@@ -43,4 +43,4 @@ std::optional<int64_t> LabelElementBase::LabelsBeforeParent() const
     return group->LabelsBeforeGroup();
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

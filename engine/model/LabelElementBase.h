@@ -58,4 +58,4 @@ private:
     int32_t dataMode_ = 0;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -58,4 +58,4 @@ std::optional<int64_t> LabelGroup::LabelsBeforeGroup() const
     return std::nullopt;
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

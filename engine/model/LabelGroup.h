@@ -80,4 +80,4 @@ private:
     DrawingOrder labelElements_;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

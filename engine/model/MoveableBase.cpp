@@ -26,8 +26,7 @@ void ColorSlot::Release()
     object_.reset();
 }
 
-MoveableBase::MoveableBase(LabelPrinterDrawStyle backStyle)
-    : geometrics_(Geometrics::Create()), backStyle_(backStyle)
+MoveableBase::MoveableBase(LabelPrinterDrawStyle backStyle) : geometrics_(Geometrics::Create()), backStyle_(backStyle)
 {
     geometricsConnection_ = geometrics_->Change.Connect([this](bool) { RequestRedraw(); });
     InitColor(backColors_, 0xFFFFFFu);
@@ -38,7 +37,7 @@ MoveableBase::~MoveableBase() = default;
 void MoveableBase::RaiseInvalidValue()
 {
     RaiseLibraryError(platform::kErrInvalidPropertyValue);
-    std::abort();  // not reached: 380 always raises
+    std::abort(); // not reached: 380 always raises
 }
 
 void MoveableBase::RequireAlive() const
@@ -165,4 +164,4 @@ bool MoveableBase::HoldsObject(const QVariant &value)
     return type.id() >= QMetaType::User;
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

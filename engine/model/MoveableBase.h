@@ -105,8 +105,7 @@ protected:
 
     // Setter helpers: an equal value returns at once; a value refused by
     // `valid` raises 380; otherwise store and redraw.
-    template <typename T, typename Valid>
-    void SetChecked(T &field, T value, Valid valid)
+    template <typename T, typename Valid> void SetChecked(T &field, T value, Valid valid)
     {
         if (field == value)
             return;
@@ -115,8 +114,7 @@ protected:
         field = value;
         RequestRedraw();
     }
-    template <typename T>
-    void SetAndRedraw(T &field, T value)
+    template <typename T> void SetAndRedraw(T &field, T value)
     {
         if (field == value)
             return;
@@ -151,4 +149,4 @@ private:
     bool released_ = false;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -16,9 +16,7 @@ bool PageBoxShownOnPage(int32_t visibility, int32_t page, int32_t pageCount)
 }
 
 PageBox::PageBox()
-    : MoveableBase(kvBS_Transparent),
-      font_(std::make_shared<QFont>()),
-      rtfExs_(RtfStringExs::Create()),
+    : MoveableBase(kvBS_Transparent), font_(std::make_shared<QFont>()), rtfExs_(RtfStringExs::Create()),
       imagePlus_(std::make_shared<kvLabelPrinter5::ImagePlus>())
 {
     InitColor(foreColors_, 0);
@@ -158,4 +156,4 @@ void PageBox::ReleaseReferences()
     MoveableBase::ReleaseReferences();
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

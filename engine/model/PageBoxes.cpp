@@ -48,4 +48,4 @@ bool PageBoxes::ZOrderPageBox(PageBox &box, bool toFront)
     return true;
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -51,4 +51,4 @@ private:
     std::weak_ptr<LabelPrinter> control_;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -7,8 +7,7 @@
 
 namespace kvLabelPrinter5 {
 
-Text::Text()
-    : LabelElementBase(kvBS_Opaque), font_(std::make_shared<QFont>()), rtfExs_(RtfStringExs::Create())
+Text::Text() : LabelElementBase(kvBS_Opaque), font_(std::make_shared<QFont>()), rtfExs_(RtfStringExs::Create())
 {
     InitColor(foreColors_, 0);
     InitColor(outlineColors_, 0);
@@ -157,4 +156,4 @@ void Text::ReleaseReferences()
     LabelElementBase::ReleaseReferences();
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

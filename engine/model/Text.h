@@ -120,4 +120,4 @@ private:
     float textRotation_ = 0.0f;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

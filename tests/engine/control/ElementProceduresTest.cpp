@@ -51,7 +51,7 @@ TEST_F(RemoveElementTest, RemovingOneRenumbersBothOrders)
     EXPECT_EQ(g1->Index(), 1);
     EXPECT_EQ(g3->Index(), 2);
     EXPECT_TRUE(job.control->ScreenUpdate());
-    EXPECT_EQ(job.Redraws(), before + 1);  // once, when ScreenUpdate comes back on
+    EXPECT_EQ(job.Redraws(), before + 1); // once, when ScreenUpdate comes back on
     // The removed element is not torn down.
     EXPECT_EQ(g2->Parent(), job.group);
     EXPECT_NO_THROW(g2->Geometrics());
@@ -69,11 +69,9 @@ TEST_F(RemoveElementTest, RemovingByKeyWithScreenUpdateOff)
 
 TEST_F(RemoveElementTest, ARefusedPositionChangesNothingAndGivesScreenUpdateBack)
 {
-    const std::pair<platform::CollectionPosition, int32_t> bad[] = {
-        {0, 9}, {4, 9}, {QStringLiteral("none"), 5}};
+    const std::pair<platform::CollectionPosition, int32_t> bad[] = {{0, 9}, {4, 9}, {QStringLiteral("none"), 5}};
     for (const auto &[position, error] : bad) {
-        EXPECT_EQ(ErrorOf([&] { RemoveElement(position, *job.group, job.group->GraphicList(), *job.control); }),
-                  error);
+        EXPECT_EQ(ErrorOf([&] { RemoveElement(position, *job.group, job.group->GraphicList(), *job.control); }), error);
         EXPECT_TRUE(job.control->ScreenUpdate());
         EXPECT_EQ(job.group->GraphicList().Count(), 3);
         EXPECT_EQ(ElementIndexes(*job.group), (std::vector<int32_t>{1, 2, 3, 4, 5}));
@@ -130,7 +128,7 @@ TEST(UniqueDefaultName, FirstFreeNumberFromCountPlusOne)
             case kDefaultNamePageBox:
                 job.AddPageBox(name);
                 break;
-            case kDefaultNameBarcode:  // any element stands in for a barcode here
+            case kDefaultNameBarcode: // any element stands in for a barcode here
                 job.Link(Text::Create(), group->BarcodeList(), QString(), group)->SetName(name);
                 break;
             case kDefaultNameGraphic:
@@ -149,6 +147,41 @@ TEST(UniqueDefaultName, FirstFreeNumberFromCountPlusOne)
     }
 }
 
+TEST(DisplayNames, AreCutTo32Characters)
+{
+    Job job;
+    std::vector<std::pair<const char *, std::function<QString(const QString &)>>> owners = {
+        {"text",
+         [&](const QString &n) {
+             auto e = job.AddText();
+             e->SetName(n);
+             return e->Name();
+         }},
+        {"graphic",
+         [&](const QString &n) {
+             auto e = job.AddGraphic();
+             e->SetName(n);
+             return e->Name();
+         }},
+        {"page box",
+         [&](const QString &n) {
+             auto b = job.AddPageBox();
+             b->SetName(n);
+             return b->Name();
+         }},
+        {"group",
+         [&](const QString &n) {
+             job.group->SetName(n);
+             return job.group->Name();
+         }},
+    };
+    for (const auto &[what, nameOf] : owners)
+        for (int length : {0, 31, 32, 33, 40}) {
+            const QString name = QStringLiteral("%1").arg(QString(length, QLatin1Char('x')));
+            EXPECT_EQ(nameOf(name), name.left(32)) << what << " " << length;
+        }
+}
+
 struct SelectionCase {
     float l, t, w, h, rotation;
     float selL, selT, selW, selH;
@@ -157,11 +190,9 @@ struct SelectionCase {
 TEST(UpdateRotatedSelection, EnclosesTheRotatedBox)
 {
     const SelectionCase cases[] = {
-        {0, 0, 20, 10, 90, 5, -5, 10, 20},
-        {0, 0, 20, 10, 270, 5, -5, 10, 20},
-        {0, 0, 20, 10, 45, -0.5f, -5.5f, 21, 21},  // 21.2 rounded
-        {1, 2, 20.3f, 10.7f, 0, 1, 2, 20.3f, 10.7f},
-        {1, 2, 20.3f, 10.7f, 180, 1, 2, 20.3f, 10.7f},
+        {0, 0, 20, 10, 90, 5, -5, 10, 20},           {0, 0, 20, 10, 270, 5, -5, 10, 20},
+        {0, 0, 20, 10, 45, -0.5f, -5.5f, 21, 21}, // 21.2 rounded
+        {1, 2, 20.3f, 10.7f, 0, 1, 2, 20.3f, 10.7f}, {1, 2, 20.3f, 10.7f, 180, 1, 2, 20.3f, 10.7f},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.rotation);
@@ -208,8 +239,8 @@ TEST(MoveableFromPtr, ResolvesTheOwnerOfAContentList)
 TEST(ReferenceNames, CaptionsShowTheNamesTheHostSets)
 {
     const std::pair<int32_t, QString> names[] = {
-        {kvmt_CurrentPage, "Seite"}, {kvmt_TotalPages, "Seiten"}, {kvmt_LabelNumber, "Etikett"},
-        {kvmt_GroupName, "Gruppe"}, {kvmt_Modulo10Checksum, "Prüfziffer"},
+        {kvmt_CurrentPage, "Seite"}, {kvmt_TotalPages, "Seiten"},           {kvmt_LabelNumber, "Etikett"},
+        {kvmt_GroupName, "Gruppe"},  {kvmt_Modulo10Checksum, "Prüfziffer"},
     };
     Job job;
     auto box = job.AddPageBox();
@@ -229,9 +260,8 @@ TEST(ReferenceNames, CaptionsShowTheNamesTheHostSets)
 
 TEST(IsPrinterAvailable, AgreesWithThePrinterList)
 {
-    const bool expected =
-        !QPrinterInfo::availablePrinterNames().isEmpty() && !QPrinterInfo::defaultPrinter().isNull();
+    const bool expected = !QPrinterInfo::availablePrinterNames().isEmpty() && !QPrinterInfo::defaultPrinter().isNull();
     EXPECT_EQ(IsPrinterAvailable(), expected);
 }
 
-}  // namespace
+} // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QRegularExpression>
 
 using namespace kvtest;
@@ -61,9 +63,9 @@ TEST(LabelPrinter, BaseNamesAreCutTo16AndAlwaysReported)
         SCOPED_TRACE(c.property);
         EXPECT_EQ((control.get()->*c.get)(), c.initial);
         PropertyLog log(*control);
-        (control.get()->*c.set)(QStringLiteral("Abcdefghijklmnopqrst"));  // 20 characters
+        (control.get()->*c.set)(QStringLiteral("Abcdefghijklmnopqrst")); // 20 characters
         EXPECT_EQ((control.get()->*c.get)(), QStringLiteral("Abcdefghijklmnop"));
-        (control.get()->*c.set)(QStringLiteral("Abcdefghijklmnop"));  // the same: reported again
+        (control.get()->*c.set)(QStringLiteral("Abcdefghijklmnop")); // the same: reported again
         EXPECT_EQ(log.names, (std::vector<QString>{c.property, c.property}));
     }
 }
@@ -80,7 +82,7 @@ TEST(LabelPrinter, TagsHoldValuesAndObjects)
     control->SetUCTag(QVariant::fromValue(object));
     object.reset();
     EXPECT_EQ(control->UCTag().value<std::shared_ptr<ColorPlus>>(), weak.lock());
-    control.reset();  // the control's end releases what its tags hold
+    control.reset(); // the control's end releases what its tags hold
     EXPECT_TRUE(weak.expired());
 }
 
@@ -107,8 +109,17 @@ TEST(LabelPrinter, ReferenceNamesAreSharedAndResetByANewControl)
     EXPECT_EQ(GetCounterDisplayName(), QStringLiteral("Zähler"));
     EXPECT_EQ(GetReferenceName(17), before17);
 
-    auto second = LabelPrinter::Create();  // every control start restores the English names
+    auto second = LabelPrinter::Create(); // every control start restores the English names
     EXPECT_NE(GetReferenceName(kvmt_UserName), QStringLiteral("Benutzer"));
+    EXPECT_EQ(GetCounterDisplayName(), QStringLiteral("Counter"));
+}
+
+TEST(LabelPrinter, AChangeOfSystemSettingsRestoresTheDefaultNames)
+{
+    auto control = LabelPrinter::Create();
+    control->SetCounterName(QStringLiteral("Zähler"));
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(control.get(), &change);
     EXPECT_EQ(GetCounterDisplayName(), QStringLiteral("Counter"));
 }
 
@@ -117,7 +128,8 @@ TEST(LabelPrinter, VersionIsThreeDecimalNumbers)
     auto control = LabelPrinter::Create();
     const QString version = control->Version();
     EXPECT_EQ(version.count(QLatin1Char('.')), 2);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^(0|[1-9][0-9]*)(\\.(0|[1-9][0-9]*)){2}$")).match(version).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^(0|[1-9][0-9]*)(\\.(0|[1-9][0-9]*)){2}$")).match(version).hasMatch())
         << version.toStdString();
     control->SetHostAppVersion(QStringLiteral("5.1.7"));
     EXPECT_EQ(HostVersion(), QStringLiteral("5.1.7"));
@@ -138,7 +150,7 @@ TEST(LabelPrinter, ScreenUpdateGatesEveryRedraw)
     control->SetScreenUpdate(false);
     EXPECT_EQ(control->RedrawCount(), 2);
 
-    control->SetScreenUpdate(true);  // lays out again and draws once
+    control->SetScreenUpdate(true); // lays out again and draws once
     EXPECT_EQ(control->RedrawCount(), 3);
     EXPECT_EQ(control->RelayoutCount(), 2);
     EXPECT_EQ(log.names, (std::vector<QString>{"ScreenUpdate", "ScreenUpdate"}));
@@ -154,7 +166,7 @@ TEST(LabelPrinter, BackReferencesResolveOnlyWhileTheControlLives)
     control.reset();
     EXPECT_EQ(LabelPrinterFromPtr(weak), nullptr);
     EXPECT_EQ(boxes->GetLabelPrinterPtr(), nullptr);
-    boxes->RefreshControl();  // nothing to refresh, no error
+    boxes->RefreshControl(); // nothing to refresh, no error
 }
 
-}  // namespace
+} // namespace

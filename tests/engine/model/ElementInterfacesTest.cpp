@@ -28,8 +28,7 @@ struct PageBoxKind {
     static constexpr LabelPrinterMoveableType kType = kvET_PageBox;
 };
 
-template <class Kind>
-class MoveableTest : public ::testing::Test {
+template <class Kind> class MoveableTest : public ::testing::Test {
 protected:
     Job job;
     std::shared_ptr<typename Kind::Type> object = Kind::Make(job);
@@ -60,9 +59,9 @@ TYPED_TEST(MoveableTest, PrintOnlyScopeNeverRedrawsThePreview)
     o.BackColors()->SetSolid(0x123456);
     EXPECT_EQ(this->job.Redraws(), before);
 
-    o.SetScope(kvRP_Preview | kvRP_Print);  // the preview bit comes back: one redraw
+    o.SetScope(kvRP_Preview | kvRP_Print); // the preview bit comes back: one redraw
     EXPECT_EQ(this->job.Redraws(), before + 1);
-    o.SetScope(kvRP_Print);  // taken away: nothing
+    o.SetScope(kvRP_Print); // taken away: nothing
     o.SetScope(kvRP_Print);
     EXPECT_EQ(this->job.Redraws(), before + 1);
 
@@ -87,7 +86,7 @@ TYPED_TEST(MoveableTest, SelectingRemembersTheSelectionBox)
     EXPECT_FLOAT_EQ(g->LastSelectH(), 20);
 
     g->PhysicalMove(50, 50, 4, 4);
-    o.SetSelected(true);  // equal: nothing, the remembered box stays
+    o.SetSelected(true); // equal: nothing, the remembered box stays
     o.SetSelected(false);
     EXPECT_FLOAT_EQ(g->LastSelectW(), 10);
     EXPECT_FLOAT_EQ(g->LastSelectH(), 20);
@@ -107,7 +106,7 @@ TYPED_TEST(MoveableTest, MouseAwareThroughTheInterfaceOnlyStores)
     this->Face().SetMouseAware(false);
     EXPECT_FALSE(this->object->MouseAware());
     EXPECT_EQ(this->job.Redraws(), before);
-    this->object->SetMouseAware(true);  // the class's own setter redraws on a change
+    this->object->SetMouseAware(true); // the class's own setter redraws on a change
     EXPECT_EQ(this->job.Redraws(), before + 1);
     this->object->SetMouseAware(true);
     EXPECT_EQ(this->job.Redraws(), before + 1);
@@ -137,11 +136,11 @@ TYPED_TEST(MoveableTest, ChangesInsideRenderEventsStartNoNestedRedraw)
     auto pass = this->job.control->PreviewPass.Connect([&] {
         ++depth;
         deepest = std::max(deepest, depth);
-        o.SetRendering(true);  // render-before event: the host changes the object
+        o.SetRendering(true); // render-before event: the host changes the object
         o.SetVisible(!o.Visible());
         o.Geometrics()->SetPhysicalL(o.Geometrics()->PhysicalL() + 1);
         o.BackColors()->SetSolid(0x00FF00);
-        o.SetRendering(false);  // after the render-after event
+        o.SetRendering(false); // after the render-after event
         o.SetIsRendered(true);
         --depth;
     });
@@ -215,22 +214,21 @@ TYPED_TEST(MoveableTest, AReleasedObjectAnswersError91AndNeverRedraws)
     geometry->SetPhysicalL(99);
     fill->SetSolid(0x00FF00);
     EXPECT_EQ(this->job.Redraws(), before);
-    o.ReleaseReferences();  // a second release is harmless
+    o.ReleaseReferences(); // a second release is harmless
 }
 
 TYPED_TEST(MoveableTest, AGoneControlIsNeverReached)
 {
     auto &o = *this->object;
     this->job.control.reset();
-    o.SetVisible(false);  // no control to redraw: no crash, no error
+    o.SetVisible(false); // no control to redraw: no crash, no error
     o.Geometrics()->SetPhysicalL(3);
     EXPECT_FALSE(o.Visible());
 }
 
 // --- elements only ------------------------------------------------------
 
-template <class Kind>
-class ElementTest : public MoveableTest<Kind> {
+template <class Kind> class ElementTest : public MoveableTest<Kind> {
 protected:
     ILabelElement &Element() { return *this->object; }
 };
@@ -246,7 +244,7 @@ TYPED_TEST(ElementTest, ZOrderMovesWithinTheDrawingOrderAndRenumbers)
     EXPECT_EQ(this->Element().Parent(), job.group);
 
     int before = job.Redraws();
-    this->Element().zOrder();  // default: to the front
+    this->Element().zOrder(); // default: to the front
     EXPECT_EQ(this->Element().ElementIndex(), 3);
     EXPECT_EQ(below->ElementIndex(), 1);
     EXPECT_EQ(above->ElementIndex(), 2);
@@ -266,7 +264,7 @@ TYPED_TEST(ElementTest, ZOrderOfAnElementOutsideTheDrawingOrderLeavesItAlone)
     Job &job = this->job;
     auto other = job.AddGraphic();
     auto &order = job.group->LabelElementList();
-    order.erase(order.begin());  // taken out, as a removal does
+    order.erase(order.begin()); // taken out, as a removal does
     other->SetElementIndex(1);
     this->Element().zOrder(false);
     ASSERT_EQ(order.size(), 1u);
@@ -284,7 +282,7 @@ TYPED_TEST(ElementTest, TheGroupIsAWeakBackReference)
     EXPECT_EQ(this->Element().Parent(), nullptr);
     EXPECT_EQ(ErrorOf([&] { this->Element().zOrder(); }), 91);
     const int before = this->job.Redraws();
-    element->SetVisible(false);  // no group: no redraw
+    element->SetVisible(false); // no group: no redraw
     EXPECT_EQ(this->job.Redraws(), before);
 }
 
@@ -296,4 +294,4 @@ TYPED_TEST(ElementTest, DataModeIsStoredWithoutRedraw)
     EXPECT_EQ(this->job.Redraws(), before);
 }
 
-}  // namespace
+} // namespace

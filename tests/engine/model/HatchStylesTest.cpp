@@ -201,4 +201,4 @@ TEST(HatchStyles, SampleSheet)
     EXPECT_TRUE(sheet.save(QStringLiteral("/tmp/kv_hatch_styles.png")));
 }
 
-}  // namespace
+} // namespace

@@ -96,8 +96,7 @@ struct Job {
 // One numeric property of an object: values it takes (with the value read
 // back) and values it refuses with 380. Each accepted value must differ from
 // the one stored before it.
-template <class T>
-struct NumberCase {
+template <class T> struct NumberCase {
     const char *name;
     std::function<void(T &, double)> set;
     std::function<double(const T &)> get;
@@ -107,8 +106,7 @@ struct NumberCase {
 
 // A change redraws once, the same value again (as read back) does nothing,
 // a refused value raises 380, keeps the value and draws nothing.
-template <class T>
-void CheckNumberCases(const Job &job, T &object, const std::vector<NumberCase<T>> &cases)
+template <class T> void CheckNumberCases(const Job &job, T &object, const std::vector<NumberCase<T>> &cases)
 {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,4 +145,4 @@ void CheckSwitch(const Job &job, T &object, const char *name, const std::functio
     }
 }
 
-}  // namespace kvtest
+} // namespace kvtest

@@ -43,29 +43,57 @@ TEST_F(PageBoxTest, NumericPropertiesCheckTheirRanges)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     std::vector<NumberCase<PageBox>> cases = {
-        {"Position", [](PageBox &b, double v) { b.SetPosition(int32_t(v)); },
-         [](const PageBox &b) { return double(b.Position()); }, {{2, 2}, {1, 1}}, {0, 3}},
-        {"Shape", [](PageBox &b, double v) { b.SetShape(int32_t(v)); },
-         [](const PageBox &b) { return double(b.Shape()); }, {{2, 2}, {0, 0}}, {3, -1}},
-        {"TextFit", [](PageBox &b, double v) { b.SetTextFit(int32_t(v)); },
-         [](const PageBox &b) { return double(b.TextFit()); }, {{1, 1}, {2, 2}}, {3, -1}},
-        {"BorderStyle", [](PageBox &b, double v) { b.SetBorderStyle(int32_t(v)); },
-         [](const PageBox &b) { return double(b.BorderStyle()); }, {{1, 1}, {2, 2}}, {0, 3}},
-        {"ShapeRoundRectRatio", [](PageBox &b, double v) { b.SetShapeRoundRectRatio(float(v)); },
-         [](const PageBox &b) { return double(b.ShapeRoundRectRatio()); }, {{0.5, 0.5}, {0, 0}}, {0.51, -0.01, nan}},
-        {"TextRotation", [](PageBox &b, double v) { b.SetTextRotation(float(v)); },
-         [](const PageBox &b) { return double(b.TextRotation()); }, {{-45, 45}, {359.5, 359.5}}, {360, -360, nan}},
+        {"Position",
+         [](PageBox &b, double v) { b.SetPosition(int32_t(v)); },
+         [](const PageBox &b) { return double(b.Position()); },
+         {{2, 2}, {1, 1}},
+         {0, 3}},
+        {"Shape",
+         [](PageBox &b, double v) { b.SetShape(int32_t(v)); },
+         [](const PageBox &b) { return double(b.Shape()); },
+         {{2, 2}, {0, 0}},
+         {3, -1}},
+        {"TextFit",
+         [](PageBox &b, double v) { b.SetTextFit(int32_t(v)); },
+         [](const PageBox &b) { return double(b.TextFit()); },
+         {{1, 1}, {2, 2}},
+         {3, -1}},
+        {"BorderStyle",
+         [](PageBox &b, double v) { b.SetBorderStyle(int32_t(v)); },
+         [](const PageBox &b) { return double(b.BorderStyle()); },
+         {{1, 1}, {2, 2}},
+         {0, 3}},
+        {"ShapeRoundRectRatio",
+         [](PageBox &b, double v) { b.SetShapeRoundRectRatio(float(v)); },
+         [](const PageBox &b) { return double(b.ShapeRoundRectRatio()); },
+         {{0.5, 0.5}, {0, 0}},
+         {0.51, -0.01, nan}},
+        {"TextRotation",
+         [](PageBox &b, double v) { b.SetTextRotation(float(v)); },
+         [](const PageBox &b) { return double(b.TextRotation()); },
+         {{-45, 45}, {359.5, 359.5}},
+         {360, -360, nan}},
         // Any value is taken.
-        {"PageVisibility", [](PageBox &b, double v) { b.SetPageVisibility(int32_t(v)); },
-         [](const PageBox &b) { return double(b.PageVisibility()); }, {{1, 1}, {28, 28}, {-7, -7}}, {}},
-        {"TextAlignment", [](PageBox &b, double v) { b.SetTextAlignment(int32_t(v)); },
-         [](const PageBox &b) { return double(b.TextAlignment()); }, {{36, 36}, {1000, 1000}}, {}},
-        {"BorderSize", [](PageBox &b, double v) { b.SetBorderSize(float(v)); },
-         [](const PageBox &b) { return double(b.BorderSize()); }, {{-2, -2}, {45, 45}}, {}},
+        {"PageVisibility",
+         [](PageBox &b, double v) { b.SetPageVisibility(int32_t(v)); },
+         [](const PageBox &b) { return double(b.PageVisibility()); },
+         {{1, 1}, {28, 28}, {-7, -7}},
+         {}},
+        {"TextAlignment",
+         [](PageBox &b, double v) { b.SetTextAlignment(int32_t(v)); },
+         [](const PageBox &b) { return double(b.TextAlignment()); },
+         {{36, 36}, {1000, 1000}},
+         {}},
+        {"BorderSize",
+         [](PageBox &b, double v) { b.SetBorderSize(float(v)); },
+         [](const PageBox &b) { return double(b.BorderSize()); },
+         {{-2, -2}, {45, 45}},
+         {}},
     };
     CheckNumberCases(job, *box, cases);
-    CheckSwitch<PageBox>(job, *box, "WrapText", [](PageBox &b, bool v) { b.SetWrapText(v); },
-                         [](const PageBox &b) { return b.WrapText(); });
+    CheckSwitch<PageBox>(
+        job, *box, "WrapText", [](PageBox &b, bool v) { b.SetWrapText(v); },
+        [](const PageBox &b) { return b.WrapText(); });
 }
 
 TEST_F(PageBoxTest, CaptionKeepsTheChunksWhenItIsTheSame)
@@ -103,7 +131,7 @@ TEST_F(PageBoxTest, ZOrderChangesOnlyTheDrawingOrder)
     EXPECT_EQ(box->RenderOrder(), 3);
     EXPECT_EQ(second->RenderOrder(), 1);
     EXPECT_EQ(third->RenderOrder(), 2);
-    EXPECT_EQ(box->Index(), 1);  // the collection's own order stays
+    EXPECT_EQ(box->Index(), 1); // the collection's own order stays
     EXPECT_EQ(job.Redraws(), before + 1);
 
     third->zOrder(false);
@@ -131,7 +159,7 @@ TEST_F(PageBoxTest, RedrawsThroughItsCollectionWhileTheControlLives)
     EXPECT_EQ(job.Redraws(), before + 1);
     job.control.reset();
     EXPECT_TRUE(collection.expired());
-    box->SetPosition(kvPBR_AboveLabels);  // nothing left to redraw: no error
+    box->SetPosition(kvPBR_AboveLabels); // nothing left to redraw: no error
     EXPECT_EQ(box->Position(), kvPBR_AboveLabels);
 }
 
@@ -157,9 +185,8 @@ struct VisibilityCase {
 TEST(PageBoxVisibility, FlagsChooseThePages)
 {
     const VisibilityCase cases[] = {
-        {12, 4, {1, 2, 3, 4}}, {13, 4, {1, 2, 3, 4}}, {1, 4, {1}},      {28, 4, {2, 3, 4}},
-        {2, 4, {4}},           {4, 4, {1, 3}},        {8 + 32, 4, {2}}, {12 + 32, 1, {}},
-        {1 + 16, 3, {}},       {0, 3, {}},
+        {12, 4, {1, 2, 3, 4}}, {13, 4, {1, 2, 3, 4}}, {1, 4, {1}},      {28, 4, {2, 3, 4}}, {2, 4, {4}},
+        {4, 4, {1, 3}},        {8 + 32, 4, {2}},      {12 + 32, 1, {}}, {1 + 16, 3, {}},    {0, 3, {}},
     };
     for (const auto &c : cases) {
         std::vector<int32_t> shown;
@@ -189,4 +216,4 @@ TEST_F(PageBoxTest, LoadingAPictureRedrawsAndReleaseFreesIt)
     EXPECT_EQ(ErrorOf([&] { box->ImagePlus(); }), 91);
 }
 
-}  // namespace
+} // namespace

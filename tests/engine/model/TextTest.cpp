@@ -49,48 +49,86 @@ TEST_F(TextTest, NumericPropertiesCheckTheirRanges)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     std::vector<NumberCase<Text>> cases = {
-        {"OutlineFillStyle", [](Text &t, double v) { t.SetOutlineFillStyle(int32_t(v)); },
-         [](const Text &t) { return double(t.OutlineFillStyle()); }, {{1, 1}, {2, 2}}, {0, 3}},
-        {"BorderStyle", [](Text &t, double v) { t.SetBorderStyle(int32_t(v)); },
-         [](const Text &t) { return double(t.BorderStyle()); }, {{2, 2}, {1, 1}}, {0, 3}},
-        {"BackStyle", [](Text &t, double v) { t.SetBackStyle(int32_t(v)); },
-         [](const Text &t) { return double(t.BackStyle()); }, {{1, 1}, {2, 2}}, {0, 3}},
+        {"OutlineFillStyle",
+         [](Text &t, double v) { t.SetOutlineFillStyle(int32_t(v)); },
+         [](const Text &t) { return double(t.OutlineFillStyle()); },
+         {{1, 1}, {2, 2}},
+         {0, 3}},
+        {"BorderStyle",
+         [](Text &t, double v) { t.SetBorderStyle(int32_t(v)); },
+         [](const Text &t) { return double(t.BorderStyle()); },
+         {{2, 2}, {1, 1}},
+         {0, 3}},
+        {"BackStyle",
+         [](Text &t, double v) { t.SetBackStyle(int32_t(v)); },
+         [](const Text &t) { return double(t.BackStyle()); },
+         {{1, 1}, {2, 2}},
+         {0, 3}},
         // -0.5 is the stored value with a minus sign: refused, not "equal".
-        {"BorderSize", [](Text &t, double v) { t.SetBorderSize(float(v)); },
-         [](const Text &t) { return double(t.BorderSize()); }, {{0, 0}, {0.5, 0.5}, {100, 100}}, {-0.5, -0.01, nan}},
-        {"TextFit", [](Text &t, double v) { t.SetTextFit(int32_t(v)); },
-         [](const Text &t) { return double(t.TextFit()); }, {{1, 1}, {2, 2}, {0, 0}}, {-1, 3}},
-        {"Shape", [](Text &t, double v) { t.SetShape(int32_t(v)); },
-         [](const Text &t) { return double(t.Shape()); }, {{2, 2}, {1, 1}, {0, 0}}, {-1, 3}},
-        {"ShapeRoundRectRatio", [](Text &t, double v) { t.SetShapeRoundRectRatio(float(v)); },
-         [](const Text &t) { return double(t.ShapeRoundRectRatio()); }, {{0.5, 0.5}, {0, 0}}, {0.51, -0.01, nan}},
-        {"TextAlignment", [](Text &t, double v) { t.SetTextAlignment(int32_t(v)); },
-         [](const Text &t) { return double(t.TextAlignment()); }, {{kvTA_Right + kvTA_Bottom, 36}, {999, 999}, {-3, -3}}, {}},
-        {"CircleStartAngle", [](Text &t, double v) { t.SetCircleStartAngle(float(v)); },
+        {"BorderSize",
+         [](Text &t, double v) { t.SetBorderSize(float(v)); },
+         [](const Text &t) { return double(t.BorderSize()); },
+         {{0, 0}, {0.5, 0.5}, {100, 100}},
+         {-0.5, -0.01, nan}},
+        {"TextFit",
+         [](Text &t, double v) { t.SetTextFit(int32_t(v)); },
+         [](const Text &t) { return double(t.TextFit()); },
+         {{1, 1}, {2, 2}, {0, 0}},
+         {-1, 3}},
+        {"Shape",
+         [](Text &t, double v) { t.SetShape(int32_t(v)); },
+         [](const Text &t) { return double(t.Shape()); },
+         {{2, 2}, {1, 1}, {0, 0}},
+         {-1, 3}},
+        {"ShapeRoundRectRatio",
+         [](Text &t, double v) { t.SetShapeRoundRectRatio(float(v)); },
+         [](const Text &t) { return double(t.ShapeRoundRectRatio()); },
+         {{0.5, 0.5}, {0, 0}},
+         {0.51, -0.01, nan}},
+        {"TextAlignment",
+         [](Text &t, double v) { t.SetTextAlignment(int32_t(v)); },
+         [](const Text &t) { return double(t.TextAlignment()); },
+         {{kvTA_Right + kvTA_Bottom, 36}, {999, 999}, {-3, -3}},
+         {}},
+        {"CircleStartAngle",
+         [](Text &t, double v) { t.SetCircleStartAngle(float(v)); },
          [](const Text &t) { return double(t.CircleStartAngle()); },
-         {{45.4, 45}, {44.5, 44}, {45.5, 46}, {360, 360}, {0, 0}}, {360.5, -1, nan}},
-        {"CircleLength", [](Text &t, double v) { t.SetCircleLength(float(v)); },
-         [](const Text &t) { return double(t.CircleLength()); }, {{0, 0}, {0.25, 0.25}, {1, 1}}, {1.01, -0.1, nan}},
-        {"OutlineSize", [](Text &t, double v) { t.SetOutlineSize(float(v)); },
-         [](const Text &t) { return double(t.OutlineSize()); }, {{-4, -4}, {12, 12}}, {}},
-        {"TextRotation", [](Text &t, double v) { t.SetTextRotation(float(v)); },
-         [](const Text &t) { return double(t.TextRotation()); }, {{-90, 90}, {359.5, 359.5}, {0, 0}}, {360, -360, nan}},
+         {{45.4, 45}, {44.5, 44}, {45.5, 46}, {360, 360}, {0, 0}},
+         {360.5, -1, nan}},
+        {"CircleLength",
+         [](Text &t, double v) { t.SetCircleLength(float(v)); },
+         [](const Text &t) { return double(t.CircleLength()); },
+         {{0, 0}, {0.25, 0.25}, {1, 1}},
+         {1.01, -0.1, nan}},
+        {"OutlineSize",
+         [](Text &t, double v) { t.SetOutlineSize(float(v)); },
+         [](const Text &t) { return double(t.OutlineSize()); },
+         {{-4, -4}, {12, 12}},
+         {}},
+        {"TextRotation",
+         [](Text &t, double v) { t.SetTextRotation(float(v)); },
+         [](const Text &t) { return double(t.TextRotation()); },
+         {{-90, 90}, {359.5, 359.5}, {0, 0}},
+         {360, -360, nan}},
     };
     CheckNumberCases(job, *text, cases);
 }
 
 TEST_F(TextTest, SwitchesRedrawOnAChange)
 {
-    CheckSwitch<Text>(job, *text, "WrapText", [](Text &t, bool v) { t.SetWrapText(v); },
-                      [](const Text &t) { return t.WrapText(); });
-    CheckSwitch<Text>(job, *text, "DrawAsCircle", [](Text &t, bool v) { t.SetDrawAsCircle(v); },
-                      [](const Text &t) { return t.DrawAsCircle(); });
-    CheckSwitch<Text>(job, *text, "CircleReverse", [](Text &t, bool v) { t.SetCircleReverse(v); },
-                      [](const Text &t) { return t.CircleReverse(); });
-    CheckSwitch<Text>(job, *text, "DrawOutlined", [](Text &t, bool v) { t.SetDrawOutlined(v); },
-                      [](const Text &t) { return t.DrawOutlined(); });
-    CheckSwitch<Text>(job, *text, "Visible", [](Text &t, bool v) { t.SetVisible(v); },
-                      [](const Text &t) { return t.Visible(); });
+    CheckSwitch<Text>(
+        job, *text, "WrapText", [](Text &t, bool v) { t.SetWrapText(v); }, [](const Text &t) { return t.WrapText(); });
+    CheckSwitch<Text>(
+        job, *text, "DrawAsCircle", [](Text &t, bool v) { t.SetDrawAsCircle(v); },
+        [](const Text &t) { return t.DrawAsCircle(); });
+    CheckSwitch<Text>(
+        job, *text, "CircleReverse", [](Text &t, bool v) { t.SetCircleReverse(v); },
+        [](const Text &t) { return t.CircleReverse(); });
+    CheckSwitch<Text>(
+        job, *text, "DrawOutlined", [](Text &t, bool v) { t.SetDrawOutlined(v); },
+        [](const Text &t) { return t.DrawOutlined(); });
+    CheckSwitch<Text>(
+        job, *text, "Visible", [](Text &t, bool v) { t.SetVisible(v); }, [](const Text &t) { return t.Visible(); });
 }
 
 TEST_F(TextTest, CaptionKeepsTheChunksWhenItIsTheSame)
@@ -118,7 +156,7 @@ TEST_F(TextTest, CaptionKeepsTheChunksWhenItIsTheSame)
     EXPECT_EQ(job.Redraws(), before + 1);
 
     before = job.Redraws();
-    text->SetCaption(QStringLiteral("plain"));  // letter case counts
+    text->SetCaption(QStringLiteral("plain")); // letter case counts
     EXPECT_EQ(job.Redraws(), before + 1);
 }
 
@@ -131,9 +169,9 @@ TEST_F(TextTest, FontIsHeldNotCopied)
     EXPECT_EQ(job.Redraws(), before + 1);
 
     before = job.Redraws();
-    text->SetFont(font);     // the same object: nothing
-    text->SetFont(nullptr);  // no object: the text keeps its font
-    font->setPointSize(20);  // the host changes the object: no redraw
+    text->SetFont(font);    // the same object: nothing
+    text->SetFont(nullptr); // no object: the text keeps its font
+    font->setPointSize(20); // the host changes the object: no redraw
     EXPECT_EQ(job.Redraws(), before);
     EXPECT_EQ(text->font()->pointSize(), 20);
 }
@@ -208,4 +246,4 @@ TEST_F(TextTest, CountersKnowTheLabelsOfTheGroupsBefore)
     EXPECT_EQ(later->LabelsBeforeOwnerGroup(), std::nullopt);
 }
 
-}  // namespace
+} // namespace
