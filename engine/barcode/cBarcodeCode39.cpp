@@ -121,7 +121,8 @@ cBarcodeCode39::Encoded cBarcodeCode39::Encode(const QString &code)
     e.symbols = UpperCased(code);
     if (HasCheckCharacter())
         e.symbols += CheckCharacter(e.symbols);
-    e.draw = ValidateCode(e.symbols);
+    // An empty code stays empty with a check character: "0" alone is no data.
+    e.draw = ValidateCode(code.isEmpty() ? code : e.symbols);
     e.text = e.symbols;
     return e;
 }

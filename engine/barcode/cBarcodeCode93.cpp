@@ -82,7 +82,8 @@ cBarcodeCode93::Encoded cBarcodeCode93::Encode(const QString &code)
     for (QChar &c : up)
         c = c.toUpper();
     e.symbols = AppendCheckCharacters(up);
-    e.draw = ValidateCode(e.symbols);
+    // An empty code stays empty with its check characters: "00" is no data.
+    e.draw = ValidateCode(code.isEmpty() ? code : e.symbols);
     e.measured = e.symbols;
     e.description = e.symbols;
     e.shown = up;
