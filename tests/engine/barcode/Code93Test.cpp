@@ -50,8 +50,9 @@ TEST_F(Code93, EncodingAndTextLine)
         auto b = Make93(c.full);
         const auto enc = b->Encode(c.code);
         EXPECT_EQ(enc.symbols.chopped(2), c.symbols) << c.code.toStdString();
-        if (!c.checks.isEmpty())
+        if (!c.checks.isEmpty()) {
             EXPECT_EQ(enc.symbols.right(2), c.checks) << c.code.toStdString();
+        }
         const auto sym = b->BuildSymbol(c.code);
         ASSERT_EQ(sym->Texts().size(), 1u) << c.code.toStdString();
         EXPECT_EQ(sym->Texts()[0].text, c.text) << c.code.toStdString();
