@@ -3,13 +3,14 @@
 // 15 mm quiet zones, a 41.60 mm bar band and a frame by default.
 #pragma once
 
+#include "engine/barcode/BarcodeTypes.h"
 #include "engine/barcode/cBarcodeInterleaved2of5.h"
 
 namespace kvLabelPrinter5 {
 
 class cBarCodeITF14 : public cBarcodeInterleaved2of5 {
 public:
-    cBarCodeITF14() : cBarcodeInterleaved2of5(2) {}
+    cBarCodeITF14() : cBarcodeInterleaved2of5(kvIBTE_Frame) {}
 
     // The first 13 digits followed by their check digit, whatever
     // OptionalCheckSum is; empty for a rejected code (380 recorded).
