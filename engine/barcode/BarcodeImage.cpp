@@ -8,6 +8,7 @@
 #include "platform/ImageFile.h"
 #include "platform/OleColor.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLinearGradient>
 #include <QPainter>
@@ -154,8 +155,11 @@ bool RenderBarcodeToBitmap(Barcode *barcode, const QString &fileName, int32_t fo
         RaiseInvalid();
     // A file in the way that cannot be replaced is refused before anything
     // is drawn; the file itself is only replaced once the image is complete.
+    // A file without any write permission bit counts as read-only, whoever
+    // runs us (the user's own permission follows the user, not the file).
     const QFileInfo existing(fileName);
-    if (existing.exists() && (existing.isDir() || !existing.isWritable()))
+    constexpr QFile::Permissions kAnyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    if (existing.exists() && (existing.isDir() || !existing.isWritable() || !(existing.permissions() & kAnyWrite)))
         RaiseLibraryError(platform::kErrInvalidFileFormat);
 
     QImage image;

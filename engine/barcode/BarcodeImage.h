@@ -36,10 +36,11 @@ QImage RenderBarcodeImage(Barcode &barcode, float resolution, const QString &ren
 // file: 380 for a missing element or control, an empty file name, a format
 // outside 1..5, a resolution that is not positive, or a page, column or row
 // below 1; 321 when a file of that name exists and cannot be replaced (a
-// folder, or a file that may not be written). The hooks are called around
-// the drawing with the being-rendered flag set; a cancelled drawing writes
-// nothing and gives false. The file is replaced whole or not at all; false
-// when no image could be made or written.
+// folder, or a file that may not be written or has no write permission at
+// all). The hooks are called around the drawing with the being-rendered
+// flag set; a cancelled drawing writes nothing and gives false. The file is
+// replaced whole or not at all; false when no image could be made or
+// written.
 bool RenderBarcodeToBitmap(Barcode *barcode, const QString &fileName, int32_t format, int32_t page, int16_t column,
                            int16_t row, LabelPrinter *control, float resolution,
                            const BarcodeRenderHooks &hooks = {});
