@@ -9,7 +9,6 @@
 #include "engine/model/Geometrics.h"
 #include "platform/ComError.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <exception>
 

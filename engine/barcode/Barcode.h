@@ -18,6 +18,8 @@
 #include "engine/model/LabelElementBase.h"
 #include "engine/model/RtfExOwner.h"
 #include "engine/model/RtfStringExs.h"
+#include "engine/pdf417_datamatrix/DataMatrixTypes.h"
+#include "engine/pdf417_datamatrix/cBarcodePDF417.h"
 #include "platform/OleColor.h"
 #include "platform/SymbolRecord.h"
 
@@ -124,10 +126,16 @@ public:
     float DefaultHeight() const { return defaultHeight_; }
     // The five options below clear LastErr/LastErrDesc when a new value is
     // accepted. LabelPrinterDataMatrixEncodationMode 0..6.
-    int32_t DataMatrixEncoding() const { return dataMatrixEncoding_; }
+    LabelPrinterDataMatrixEncodationMode DataMatrixEncoding() const
+    {
+        return static_cast<LabelPrinterDataMatrixEncodationMode>(dataMatrixEncoding_);
+    }
     void SetDataMatrixEncoding(int32_t value);
     // LabelPrinterDataMatrixSymbolSize 0..30.
-    int32_t DataMatrixSymbolSize() const { return dataMatrixSymbolSize_; }
+    LabelPrinterDataMatrixSymbolSize DataMatrixSymbolSize() const
+    {
+        return static_cast<LabelPrinterDataMatrixSymbolSize>(dataMatrixSymbolSize_);
+    }
     void SetDataMatrixSymbolSize(int32_t value);
     // LabelPrinterQRCodeEncodationMode 0..5.
     int32_t QRCodeEncoding() const { return qrCodeEncoding_; }
@@ -145,10 +153,16 @@ public:
     bool GS1128CheckAISequence() const { return gs1128CheckAISequence_; }
     void SetGS1128CheckAISequence(bool value);
     // LabelPrinterPDF417ErrorCorrectionLevel 0..8.
-    int32_t PDF417ErrorCorrectionLevel() const { return pdf417ErrorCorrectionLevel_; }
+    LabelPrinterPDF417ErrorCorrectionLevel PDF417ErrorCorrectionLevel() const
+    {
+        return static_cast<LabelPrinterPDF417ErrorCorrectionLevel>(pdf417ErrorCorrectionLevel_);
+    }
     void SetPDF417ErrorCorrectionLevel(int32_t value);
     // LabelPrinterPDF417EncodingMode 0..2.
-    int32_t PDF417EncodingMode() const { return pdf417EncodingMode_; }
+    LabelPrinterPDF417EncodingMode PDF417EncodingMode() const
+    {
+        return static_cast<LabelPrinterPDF417EncodingMode>(pdf417EncodingMode_);
+    }
     void SetPDF417EncodingMode(int32_t value);
     // LabelPrinterQRCodeStringEncoding 0 (UTF-16) or 1 (UTF-8).
     int32_t QRCodeStringEncoding() const { return qrCodeStringEncoding_; }
@@ -243,8 +257,8 @@ private:
     int32_t qrCodeStringEncoding_ = 1;        // UTF-8
     int32_t code11CheckDigits_ = 0;
     bool gs1128CheckAISequence_ = false;
-    int32_t pdf417ErrorCorrectionLevel_ = 2;
-    int32_t pdf417EncodingMode_ = 0;
+    int32_t pdf417ErrorCorrectionLevel_ = kv417_2;
+    int32_t pdf417EncodingMode_ = kvPDFE_Mixed;
     int32_t code128Encoding_ = kvCode128_Auto;
     int32_t lastErr_ = 0;
     QString lastErrDesc_;
