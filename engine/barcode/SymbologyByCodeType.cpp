@@ -4,10 +4,23 @@
 #include "engine/barcode/cBarcodeEAN128.h"
 #include "engine/barcode/cBarcodeEAN13.h"
 #include "engine/barcode/cBarcodeEAN8.h"
+#include "engine/barcode/cBarCodeITF14.h"
+#include "engine/barcode/cBarcodeCodabar.h"
+#include "engine/barcode/cBarcodeCode11.h"
+#include "engine/barcode/cBarcodeCode39.h"
+#include "engine/barcode/cBarcodeCode39Ex.h"
+#include "engine/barcode/cBarcodeCode93.h"
+#include "engine/barcode/cBarcodeCode93Ex.h"
+#include "engine/barcode/cBarcodeGS1128.h"
+#include "engine/barcode/cBarcodeIndustrial2Of5.h"
+#include "engine/barcode/cBarcodeInterleaved2of5.h"
+#include "engine/barcode/cBarcodePlanet.h"
+#include "engine/barcode/cBarcodePostnet.h"
 #include "engine/barcode/cBarcodeStandIn.h"
 #include "engine/barcode/cBarcodeUPCA.h"
 #include "engine/pdf417_datamatrix/cBarcodeDataMatrix.h"
 #include "engine/pdf417_datamatrix/cBarcodePDF417.h"
+#include "engine/qrcode/cBarcodeQRCode.h"
 
 #include <array>
 
@@ -34,23 +47,23 @@ constexpr std::array<SymbologyCreator, kLastCodeType + 1> kSymbologies = {
     &Make<cBarcodeEAN13>,                    // 0  kvEAN13
     &Make<cBarcodeEAN8>,                     // 1  kvEAN8
     &Make<cBarcodeEAN128>,                   // 2  kvEAN128
-    &MakeStandIn<kvITF14>,                   // 3  kvITF14            cBarCodeITF14
+    &Make<cBarCodeITF14>,                    // 3 kvITF14
     &Make<cBarcodeUPCA>,                     // 4  kvUPCA
     &Make<cBarcodeUPCA>,                     // 5  kvUPCE
-    &MakeStandIn<kvCode39>,                  // 6  kvCode39           cBarcodeCode39
-    &MakeStandIn<kvCode39Extended>,          // 7  kvCode39Extended   cBarcodeCode39Ex
-    &MakeStandIn<kvInterleave2of5>,          // 8  kvInterleave2of5   cBarcodeInterleaved2of5
-    &MakeStandIn<kvCodabar>,                 // 9  kvCodabar          cBarcodeCodabar
+    &Make<cBarcodeCode39>,                   // 6 kvCode39
+    &Make<cBarcodeCode39Ex>,                 // 7 kvCode39Extended
+    &Make<cBarcodeInterleaved2of5>,          // 8 kvInterleave2of5
+    &Make<cBarcodeCodabar>,                  // 9 kvCodabar
     &Make<cBarcodeDataMatrix>,               // 10 kvDataMatrix
-    &MakeStandIn<kvQRCode>,                  // 11 kvQRCode           cBarcodeQRCode
-    &MakeStandIn<kvPostnet>,                 // 12 kvPostnet          cBarcodePostnet
-    &MakeStandIn<kvIndustrial2of5>,          // 13 kvIndustrial2of5   cBarcodeIndustrial2Of5
-    &MakeStandIn<kvCode93>,                  // 14 kvCode93           cBarcodeCode93
-    &MakeStandIn<kvCode93Extended>,          // 15 kvCode93Extended   cBarcodeCode93Ex
-    &MakeStandIn<kvCode11>,                  // 16 kvCode11           cBarcodeCode11
-    &MakeStandIn<kvPlanet>,                  // 17 kvPlanet           cBarcodePlanet
+    &Make<cBarcodeQRCode>,                   // 11 kvQRCode
+    &Make<cBarcodePostnet>,                  // 12 kvPostnet
+    &Make<cBarcodeIndustrial2Of5>,           // 13 kvIndustrial2of5
+    &Make<cBarcodeCode93>,                   // 14 kvCode93
+    &Make<cBarcodeCode93Ex>,                 // 15 kvCode93Extended
+    &Make<cBarcodeCode11>,                   // 16 kvCode11
+    &Make<cBarcodePlanet>,                   // 17 kvPlanet
     &Make<cBarcodeEAN128>,                   // 18 kvCode128
-    &MakeStandIn<kvGS1128>,                  // 19 kvGS1128           cBarcodeGS1128
+    &Make<cBarcodeGS1128>,                   // 19 kvGS1128
     &Make<cBarcodePDF417>,                   // 20 kvCodePDF417
 };
 

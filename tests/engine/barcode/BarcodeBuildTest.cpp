@@ -29,10 +29,7 @@ protected:
 
 TEST(SymbologyByCodeType, GivesEachTypeItsClass)
 {
-    const std::vector<int32_t> standIns = {kvITF14,  kvCode39,         kvCode39Extended, kvInterleave2of5,
-                                           kvCodabar, kvQRCode,        kvPostnet,        kvIndustrial2of5,
-                                           kvCode93, kvCode93Extended, kvCode11,         kvPlanet,
-                                           kvGS1128};
+    const std::vector<int32_t> standIns = {};  // every type has its own class
     for (int32_t type = 0; type <= 20; ++type) {
         SCOPED_TRACE(type);
         auto s = SymbologyByCodeType(type);
@@ -160,6 +157,7 @@ TEST_F(BarcodeBuild, SetCodeRefusesWithoutChangingTheElement)
     ScopedSymbology silent(kvCode11, &SilentFailure::Create);
     ScopedSymbology throwing(kvPlanet, &ThrowingSymbology::Create);
     ScopedSymbology withArgs(kvPostnet, &ArgumentError::Create);
+    ScopedSymbology standIn(kvQRCode, &MakeTestStandIn<kvQRCode>);
     const QString tooLongForDataMatrix(3200, QLatin1Char('z'));
     struct Case {
         const char *name;
@@ -247,7 +245,7 @@ TEST_F(BarcodeBuild, TestCodeChangesNothingButTheError)
 TEST_F(BarcodeBuild, ARefusedCodeFailsAgainFromTheCache)
 {
     for (const auto &[type, code] : std::vector<std::pair<int32_t, QString>>{
-             {kvEAN13, "98765432109Q"}, {kvUPCA, "0360002914Z"}, {kvGS1128, "(01)1234"}}) {
+             {kvEAN13, "98765432109Q"}, {kvUPCA, "0360002914Z"}, {kvEAN8, "963850X"}}) {
         SCOPED_TRACE(code.toStdString());
         BarcodeSymbolCache::Clear();
         int32_t err = 0;
@@ -355,7 +353,7 @@ TEST_F(BarcodeBuild, AddCheckSumByType)
         {kvEAN128, "590123412345", ""},
         {kvCodabar, "A123B", ""},
         {kvCodePDF417, "1", ""},
-        {kvCode39, "ABC", ""},  // not in the engine yet
+        {kvCode39, "ABC", "ABCX"},  // modulo-43 check character
         {-1, "1", ""},
         {21, "1", ""},
     };
@@ -475,6 +473,7 @@ TEST_F(BarcodeBuild, RenderingKeepsOrSetsTheErrorButNeverClearsIt)
     EXPECT_EQ(bc->DefaultWidth(), width);
     EXPECT_EQ(bc->Geometrics()->PhysicalW(), 1.0f);
 
+    ScopedSymbology standInQR(kvQRCode, &MakeTestStandIn<kvQRCode>);
     bc->SetCodeType(kvQRCode);  // a stand-in: the same, with its own frame
     const auto standIn = bc->GetRenderEmf("HELLO", 0);
     ASSERT_NE(standIn, nullptr);

@@ -261,6 +261,7 @@ TEST_F(BarcodeImage, TheHostGivesTheCodeAndMayCancel)
 // cached, drawn and saved, as the picture without bars of a refused code.
 TEST_F(BarcodeImage, AStandInSymbologyGoesTheWholeWay)
 {
+    ScopedSymbology standIn(kvCode93, &MakeTestStandIn<kvCode93>);
     int32_t err = 0;
     QString desc;
     EXPECT_FALSE(bc->TestCode(kvCode93, "CODE93", err, desc));

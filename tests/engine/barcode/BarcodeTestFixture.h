@@ -3,6 +3,8 @@
 // behaviour that tests put in place of a barcode type's own class.
 #pragma once
 
+#include "engine/barcode/cBarcodeStandIn.h"
+
 #include "engine/barcode/Barcode.h"
 #include "engine/barcode/IBarcode.h"
 #include "engine/barcode/SymbologyByCodeType.h"
@@ -26,6 +28,13 @@ struct BarcodeJob : kvtest::Job {
         return Link(Barcode::Create(), group->BarcodeList(), key, group);
     }
 };
+
+// The stand-in class behind a type: refuses every code.
+template <int32_t CodeType>
+std::unique_ptr<IBarcode> MakeTestStandIn()
+{
+    return std::make_unique<cBarcodeStandIn>(CodeType);
+}
 
 // Puts a creator in place of a type's class for the life of the object.
 class ScopedSymbology {
