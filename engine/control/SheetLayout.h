@@ -6,17 +6,13 @@
 #pragma once
 
 #include "engine/control/PaperSizes.h"
+#include "engine/model/ModelTypes.h"
+#include "platform/OleColor.h"
 
 #include <cstdint>
 #include <optional>
 
 namespace kvLabelPrinter5 {
-
-enum LabelPrinterShapeType {
-    kvOTRectangle = 0,
-    kvOTRoundRectangle = 1,
-    kvOTElliptical = 2,
-};
 
 enum LabelPrinterCropMarksMode {
     kvCM_None = 0,
@@ -96,7 +92,7 @@ struct SheetLayout {
     int32_t renderingOrder = 0;
     float tollerance = 0;
     int32_t cropMarksMode = kvCM_None;
-    uint32_t cropMarksColor = 0;
+    platform::OleColor cropMarksColor = 0;
     // While false (stored values still arriving one by one) the sheet rules
     // are not enforced.
     bool propertiesRead = false;
