@@ -8,6 +8,7 @@
 #include "engine/model/PageBoxes.h"
 #include "engine/model/ReferenceNames.h"
 #include "platform/ComError.h"
+#include "platform/VbMath.h"
 
 #include <QEvent>
 
@@ -435,6 +436,74 @@ void LabelPrinter::UpdatePageCount()
         SetPage(count);
     if (count != pageCount_)
         SetPageCount(page_, count);
+}
+
+double LabelPrinter::TwipsPerPixelX() const
+{
+    const int dpi = logicalDpiX();
+    return dpi > 0 ? 1440.0 / dpi : 15.0;
+}
+
+double LabelPrinter::TwipsPerPixelY() const
+{
+    const int dpi = logicalDpiY();
+    return dpi > 0 ? 1440.0 / dpi : 15.0;
+}
+
+int32_t LabelPrinter::PaperWidthPx() const
+{
+    return platform::RoundToInt(SheetLayout::MillimetresToPixels(sheet_.paperWidth, TwipsPerPixelX()));
+}
+
+int32_t LabelPrinter::PaperHeightPx() const
+{
+    return platform::RoundToInt(SheetLayout::MillimetresToPixels(sheet_.paperHeight, TwipsPerPixelY()));
+}
+
+int32_t LabelPrinter::MarginLeftPx() const
+{
+    return platform::RoundToInt(SheetLayout::MillimetresToPixels(sheet_.marginLeft, TwipsPerPixelX()));
+}
+
+int32_t LabelPrinter::MarginTopPx() const
+{
+    return platform::RoundToInt(SheetLayout::MillimetresToPixels(sheet_.marginTop, TwipsPerPixelY()));
+}
+
+int32_t LabelPrinter::MarginRightPx() const
+{
+    return platform::RoundToInt(SheetLayout::MillimetresToPixels(sheet_.marginRight, TwipsPerPixelX()));
+}
+
+int32_t LabelPrinter::MarginBottomPx() const
+{
+    return platform::RoundToInt(SheetLayout::MillimetresToPixels(sheet_.marginBottom, TwipsPerPixelY()));
+}
+
+int32_t LabelPrinter::LabelSpaceYPx() const
+{
+    return platform::RoundToInt(SheetLayout::MillimetresToPixels(sheet_.labelSpaceY, TwipsPerPixelY()));
+}
+
+float LabelPrinter::LabelSpaceXPx() const
+{
+    return static_cast<float>(SheetLayout::MillimetresToPixels(sheet_.labelSpaceX, TwipsPerPixelX()));
+}
+
+float LabelPrinter::LabelWidthPx() const
+{
+    return static_cast<float>(SheetLayout::MillimetresToPixels(sheet_.LabelWidth(), TwipsPerPixelX()));
+}
+
+float LabelPrinter::LabelHeightPx() const
+{
+    return static_cast<float>(SheetLayout::MillimetresToPixels(sheet_.LabelHeight(), TwipsPerPixelY()));
+}
+
+void LabelPrinter::TwipsToPixels(float &x, float &y) const
+{
+    x = static_cast<float>(x / TwipsPerPixelX());
+    y = static_cast<float>(y / TwipsPerPixelY());
 }
 
 // ---- end of sheet layout and pages ------------------------------------------

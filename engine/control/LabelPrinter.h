@@ -227,6 +227,23 @@ public:
     // past the new count, then stores a changed count.
     void UpdatePageCount();
 
+    // Sheet lengths in screen pixels at 100 % zoom; the whole-pixel ones
+    // rounded, halves to even.
+    double TwipsPerPixelX() const;
+    double TwipsPerPixelY() const;
+    int32_t PaperWidthPx() const;
+    int32_t PaperHeightPx() const;
+    int32_t MarginLeftPx() const;
+    int32_t MarginTopPx() const;
+    int32_t MarginRightPx() const;
+    int32_t MarginBottomPx() const;
+    int32_t LabelSpaceYPx() const;
+    float LabelSpaceXPx() const;
+    float LabelWidthPx() const;
+    float LabelHeightPx() const;
+    // Host twips to window pixels, in place (unrounded).
+    void TwipsToPixels(float &x, float &y) const;
+
     // (NewPage, PageCount)
     platform::Event<int32_t, int32_t> PageChange;
     // (CurrPage, PageCount)

@@ -255,4 +255,9 @@ float SheetLayout::FindHeight(int32_t rows, float paperHeight, float marginTop, 
     return SolveLength(rows, paperHeight, marginTop, marginBottom, labelHeight, labelSpaceY);
 }
 
+double SheetLayout::MillimetresToPixels(double mm, double twipsPerPixel)
+{
+    return mm * (1440.0 / 25.4) / twipsPerPixel;
+}
+
 } // namespace kvLabelPrinter5

@@ -157,6 +157,10 @@ struct SheetLayout {
                            float labelWidth, float labelSpaceX);
     static float FindHeight(int32_t rows, float paperHeight, float marginTop, float marginBottom,
                             float labelHeight, float labelSpaceY);
+
+    // Screen pixels of a length in millimetres at `twipsPerPixel`
+    // (1440 / 25.4 twips per millimetre), unrounded.
+    static double MillimetresToPixels(double mm, double twipsPerPixel);
 };
 
 } // namespace kvLabelPrinter5

@@ -5,6 +5,7 @@
 #include "engine/control/SharedProcedures.h"
 #include "engine/model/LabelGroup.h"
 #include "platform/ComError.h"
+#include "platform/VbMath.h"
 
 #include <gtest/gtest.h>
 
@@ -249,6 +250,21 @@ TEST(LabelPrinterSheet, FindWidthForwards)
     auto control = LabelPrinter::Create();
     EXPECT_EQ(control->FindWidth(3, -1, 10, 10, 60, 5), 210);
     EXPECT_EQ(control->FindHeight(1, 297, 10, 10, 277, -1), -1);
+}
+
+TEST(LabelPrinterSheet, ScreenPixels)
+{
+    auto control = A4Control();
+    const double tx = control->TwipsPerPixelX();
+    const double ty = control->TwipsPerPixelY();
+    EXPECT_EQ(control->PaperWidthPx(), platform::RoundToInt(210 * 1440 / 25.4 / tx));
+    EXPECT_EQ(control->PaperHeightPx(), platform::RoundToInt(297 * 1440 / 25.4 / ty));
+    EXPECT_EQ(control->MarginTopPx(), platform::RoundToInt(10 * 1440 / 25.4 / ty));
+    EXPECT_FLOAT_EQ(control->LabelHeightPx(), static_cast<float>(25.875 * 1440 / 25.4 / ty));
+    float x = 1440, y = 720;
+    control->TwipsToPixels(x, y);
+    EXPECT_FLOAT_EQ(x, static_cast<float>(1440 / tx));
+    EXPECT_FLOAT_EQ(y, static_cast<float>(720 / ty));
 }
 
 } // namespace

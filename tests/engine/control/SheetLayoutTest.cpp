@@ -436,4 +436,12 @@ TEST(SheetLayout, LabelsOnLastPage)
     EXPECT_EQ(s.LabelsOnLastPage(1, 5), 0);
 }
 
+TEST(SheetLayout, MillimetresToPixels)
+{
+    // 96 dots per inch: 15 twips a pixel, 25.4 mm an inch.
+    EXPECT_DOUBLE_EQ(SheetLayout::MillimetresToPixels(25.4, 15), 96);
+    EXPECT_DOUBLE_EQ(SheetLayout::MillimetresToPixels(210, 15), 210 * 96 / 25.4);
+    EXPECT_DOUBLE_EQ(SheetLayout::MillimetresToPixels(0, 15), 0);
+}
+
 } // namespace
