@@ -8,6 +8,7 @@
 #include "engine/model/PageBoxes.h"
 #include "engine/model/ReferenceNames.h"
 #include "platform/ComError.h"
+#include "platform/VbMath.h"
 
 #include <QEvent>
 
@@ -113,5 +114,398 @@ void LabelPrinter::SetHostAppVersion(const QString &value)
 {
     SetHostVersion(value);
 }
+
+
+// ---- Sheet layout and pages -------------------------------------------------
+
+namespace {
+
+void RaiseInvalidValue()
+{
+    RaiseLibraryError(platform::kErrInvalidPropertyValue);
+}
+
+template <typename T>
+bool InRange(T value, T low, T high)
+{
+    return value >= low && value <= high;
+}
+
+} // namespace
+
+void LabelPrinter::CommitSheet(const SheetLayout &candidate)
+{
+    if (!candidate.Accepts())
+        RaiseInvalidValue();
+    sheet_ = candidate;
+}
+
+template <typename T>
+void LabelPrinter::SetSheetValue(T SheetLayout::*field, T value, const char *name, bool pageCount)
+{
+    if (sheet_.*field == value)
+        return;
+    SheetLayout candidate = sheet_;
+    candidate.*field = value;
+    CommitSheet(candidate);
+    if (pageCount)
+        UpdatePageCount();
+    ReportProperty(name);
+    RedrawPreview(false);
+}
+
+void LabelPrinter::SetLayout(int32_t rows, int32_t cols, float pprWidth, float pprHeight, int32_t pprSize,
+                             int32_t pprOrientation, float mrgLeft, float mrgTop, float mrgRight, float mrgBottom,
+                             float spaceX, float spaceY, int32_t shape, float shapeRoundRectRatio,
+                             int32_t renderingOrder)
+{
+    bool swapped = false;
+    const std::optional<SheetLayout> next = sheet_.WithLayout(
+        {rows, cols, pprWidth, pprHeight, pprSize, pprOrientation, mrgLeft, mrgTop, mrgRight, mrgBottom, spaceX,
+         spaceY, shape, shapeRoundRectRatio, renderingOrder},
+        &swapped);
+    if (!next)
+        RaiseInvalidValue();
+
+    // One redraw at the end, whatever the page-count events do meanwhile.
+    struct ScreenUpdateGuard {
+        bool &flag;
+        bool saved;
+        ~ScreenUpdateGuard() { flag = saved; }
+    } guard{screenUpdate_, screenUpdate_};
+    screenUpdate_ = false;
+
+    const bool relayout = swapped || next->paperWidth != sheet_.paperWidth || next->paperHeight != sheet_.paperHeight;
+    sheet_ = *next;
+    UpdatePageCount();
+    for (const char *name : {"PaperSize", "PaperWidth", "PaperHeight", "PaperOrientation", "LabelCols", "LabelRows",
+                             "MarginLeft", "MarginTop", "MarginRight", "MarginBottom", "LabelSpaceX", "LabelSpaceY",
+                             "LabelShape"})
+        ReportProperty(name);
+    screenUpdate_ = guard.saved;
+    RedrawPreview(relayout);
+    LayoutChanged.Raise();
+}
+
+void LabelPrinter::SetPaperSize(int32_t value)
+{
+    if (value == sheet_.paperSize)
+        return;
+    const std::optional<SheetLayout> next = sheet_.WithPaperSize(value);
+    if (!next)
+        RaiseInvalidValue();
+    sheet_ = *next;
+    ReportProperty("PaperSize");
+    ReportProperty("PaperWidth");
+    ReportProperty("PaperHeight");
+    RedrawPreview(true);
+}
+
+void LabelPrinter::SetPaperOrientation(int32_t value)
+{
+    if (value == sheet_.paperOrientation)
+        return;
+    if (!InRange<int32_t>(value, kvPOPortrait, kvPOLandscape))
+        RaiseInvalidValue();
+    // The first orientation of a new control is taken as it is.
+    if (sheet_.paperOrientation > 0)
+        SwapOrientation();
+    sheet_.paperOrientation = value;
+    UpdatePageCount();
+    ReportProperty("PaperOrientation");
+}
+
+void LabelPrinter::SwapOrientation()
+{
+    sheet_.SwapOrientation();
+    for (const char *name : {"LabelCols", "LabelRows", "StartCol", "StartRow", "LabelSpaceX", "LabelSpaceY",
+                             "MarginLeft", "MarginTop", "MarginRight", "MarginBottom", "PaperWidth", "PaperHeight"})
+        ReportProperty(name);
+    RedrawPreview(true);
+}
+
+void LabelPrinter::SetPaperWidth(float value)
+{
+    if (value == sheet_.paperWidth)
+        return;
+    SheetLayout candidate = sheet_;
+    candidate.paperWidth = value;
+    candidate.paperSize = kvPSUser;
+    CommitSheet(candidate);
+    ReportProperty("PaperWidth");
+    ReportProperty("PaperSize");
+    RedrawPreview(true);
+}
+
+void LabelPrinter::SetPaperHeight(float value)
+{
+    if (value == sheet_.paperHeight)
+        return;
+    SheetLayout candidate = sheet_;
+    candidate.paperHeight = value;
+    candidate.paperSize = kvPSUser;
+    CommitSheet(candidate);
+    ReportProperty("PaperHeight");
+    ReportProperty("PaperSize");
+    RedrawPreview(true);
+}
+
+void LabelPrinter::SetLabelRows(int16_t value)
+{
+    SetSheetValue(&SheetLayout::labelRows, value, "LabelRows", true);
+}
+
+void LabelPrinter::SetLabelCols(int16_t value)
+{
+    SetSheetValue(&SheetLayout::labelCols, value, "LabelCols", true);
+}
+
+void LabelPrinter::SetStartRow(int16_t value)
+{
+    SetSheetValue(&SheetLayout::startRow, value, "StartRow", true);
+}
+
+void LabelPrinter::SetStartCol(int32_t value)
+{
+    if (value == sheet_.startCol)
+        return;
+    // Held in 16 bits: a column that does not fit is refused, never cut.
+    if (!InRange<int32_t>(value, 1, kMaxGridCount))
+        RaiseInvalidValue();
+    SetSheetValue(&SheetLayout::startCol, static_cast<int16_t>(value), "StartCol", true);
+}
+
+void LabelPrinter::SetStarPosition(int16_t row, int16_t column)
+{
+    if (row == sheet_.startRow && column == sheet_.startCol)
+        return;
+    SheetLayout candidate = sheet_;
+    candidate.startRow = row;
+    candidate.startCol = column;
+    CommitSheet(candidate);
+    UpdatePageCount();
+    ReportProperty("StartCol");
+    ReportProperty("StartRow");
+    RedrawPreview(false);
+}
+
+void LabelPrinter::SetMarginLeft(float value)
+{
+    SetSheetValue(&SheetLayout::marginLeft, value, "MarginLeft", false);
+}
+
+void LabelPrinter::SetMarginTop(float value)
+{
+    SetSheetValue(&SheetLayout::marginTop, value, "MarginTop", false);
+}
+
+void LabelPrinter::SetMarginRight(float value)
+{
+    SetSheetValue(&SheetLayout::marginRight, value, "MarginRight", false);
+}
+
+void LabelPrinter::SetMarginBottom(float value)
+{
+    SetSheetValue(&SheetLayout::marginBottom, value, "MarginBottom", false);
+}
+
+void LabelPrinter::SetLabelSpaceX(float value)
+{
+    SetSheetValue(&SheetLayout::labelSpaceX, value, "LabelSpaceX", false);
+}
+
+void LabelPrinter::SetLabelSpaceY(float value)
+{
+    SetSheetValue(&SheetLayout::labelSpaceY, value, "LabelSpaceY", false);
+}
+
+void LabelPrinter::SetTollerance(float value)
+{
+    if (value == sheet_.tollerance)
+        return;
+    if (!InRange(value, 0.0f, 5.0f))
+        RaiseInvalidValue();
+    SetSheetValue(&SheetLayout::tollerance, value, "Tollerance", false);
+}
+
+void LabelPrinter::SetCropMarksMode(int32_t value)
+{
+    if (value == sheet_.cropMarksMode)
+        return;
+    if (!InRange<int32_t>(value, kvCM_None, kvCM_LabelBorder))
+        RaiseInvalidValue();
+    SetSheetValue(&SheetLayout::cropMarksMode, value, "CropMarksMode", false);
+}
+
+void LabelPrinter::SetCropMarksColor(platform::OleColor value)
+{
+    SetSheetValue(&SheetLayout::cropMarksColor, value, "CropMarksColor", false);
+}
+
+void LabelPrinter::SetLabelShape(int32_t value)
+{
+    if (value == sheet_.labelShape)
+        return;
+    if (!InRange<int32_t>(value, kvOTRectangle, kvOTElliptical))
+        RaiseInvalidValue();
+    SetSheetValue(&SheetLayout::labelShape, value, "LabelShape", false);
+}
+
+void LabelPrinter::SetLabelShapeRoundRectRatio(float value)
+{
+    if (value == sheet_.labelShapeRoundRectRatio)
+        return;
+    if (!InRange(value, 0.0f, 0.5f))
+        RaiseInvalidValue();
+    SetSheetValue(&SheetLayout::labelShapeRoundRectRatio, value, "LabelShapeRoundRectRatio", false);
+}
+
+void LabelPrinter::SetRenderingOrder(int32_t value)
+{
+    if (value == sheet_.renderingOrder)
+        return;
+    if (!InRange<int32_t>(value, kvRO_ColThenRow, kvRO_RowThenCol))
+        RaiseInvalidValue();
+    SetSheetValue(&SheetLayout::renderingOrder, value, "RenderingOrder", true);
+}
+
+float LabelPrinter::FindWidth(int16_t columns, float paperWidth, float marginLeft, float marginRight,
+                              float labelWidth, float labelSpaceX) const
+{
+    return SheetLayout::FindWidth(columns, paperWidth, marginLeft, marginRight, labelWidth, labelSpaceX);
+}
+
+float LabelPrinter::FindHeight(int16_t rows, float paperHeight, float marginTop, float marginBottom,
+                               float labelHeight, float labelSpaceY) const
+{
+    return SheetLayout::FindHeight(rows, paperHeight, marginTop, marginBottom, labelHeight, labelSpaceY);
+}
+
+void LabelPrinter::SetPage(int32_t value)
+{
+    if (value < 1)
+        value = 1;
+    if (value > pageCount_)
+        value = pageCount_;
+    if (value == page_)
+        return;
+    page_ = value;
+    if (screenUpdate_)
+        RedrawPreview(false);
+    PageChange.Raise(value, pageCount_);
+}
+
+int16_t LabelPrinter::FirstAvailableRow() const
+{
+    return static_cast<int16_t>(sheet_.FirstAvailable(TotalLabels(), pageCount_).row);
+}
+
+int16_t LabelPrinter::FirstAvailableCol() const
+{
+    return static_cast<int16_t>(sheet_.FirstAvailable(TotalLabels(), pageCount_).col);
+}
+
+int64_t LabelPrinter::TotalLabels() const
+{
+    int64_t total = 0;
+    for (const auto &group : labelGroups_)
+        total += group->Quantity();
+    return total;
+}
+
+int32_t LabelPrinter::ComputePageCount() const
+{
+    return sheet_.PageCountFor(TotalLabels());
+}
+
+void LabelPrinter::SetPageCount(int32_t currPage, int32_t newCount)
+{
+    pageCount_ = newCount;
+    PageCountChange.Raise(currPage, newCount);
+}
+
+int32_t LabelPrinter::LabelsOnLastPage(int32_t pageCount) const
+{
+    return sheet_.LabelsOnLastPage(TotalLabels(), pageCount);
+}
+
+void LabelPrinter::UpdatePageCount()
+{
+    const int32_t count = ComputePageCount();
+    if (page_ > count)
+        SetPage(count);
+    if (count != pageCount_)
+        SetPageCount(page_, count);
+}
+
+double LabelPrinter::TwipsPerPixelX() const
+{
+    const int dpi = logicalDpiX();
+    return dpi > 0 ? 1440.0 / dpi : 15.0;
+}
+
+double LabelPrinter::TwipsPerPixelY() const
+{
+    const int dpi = logicalDpiY();
+    return dpi > 0 ? 1440.0 / dpi : 15.0;
+}
+
+int32_t LabelPrinter::PaperWidthPx() const
+{
+    return platform::RoundToInt(SheetLayout::MillimetresToPixels(sheet_.paperWidth, TwipsPerPixelX()));
+}
+
+int32_t LabelPrinter::PaperHeightPx() const
+{
+    return platform::RoundToInt(SheetLayout::MillimetresToPixels(sheet_.paperHeight, TwipsPerPixelY()));
+}
+
+int32_t LabelPrinter::MarginLeftPx() const
+{
+    return platform::RoundToInt(SheetLayout::MillimetresToPixels(sheet_.marginLeft, TwipsPerPixelX()));
+}
+
+int32_t LabelPrinter::MarginTopPx() const
+{
+    return platform::RoundToInt(SheetLayout::MillimetresToPixels(sheet_.marginTop, TwipsPerPixelY()));
+}
+
+int32_t LabelPrinter::MarginRightPx() const
+{
+    return platform::RoundToInt(SheetLayout::MillimetresToPixels(sheet_.marginRight, TwipsPerPixelX()));
+}
+
+int32_t LabelPrinter::MarginBottomPx() const
+{
+    return platform::RoundToInt(SheetLayout::MillimetresToPixels(sheet_.marginBottom, TwipsPerPixelY()));
+}
+
+int32_t LabelPrinter::LabelSpaceYPx() const
+{
+    return platform::RoundToInt(SheetLayout::MillimetresToPixels(sheet_.labelSpaceY, TwipsPerPixelY()));
+}
+
+float LabelPrinter::LabelSpaceXPx() const
+{
+    return static_cast<float>(SheetLayout::MillimetresToPixels(sheet_.labelSpaceX, TwipsPerPixelX()));
+}
+
+float LabelPrinter::LabelWidthPx() const
+{
+    return static_cast<float>(SheetLayout::MillimetresToPixels(sheet_.LabelWidth(), TwipsPerPixelX()));
+}
+
+float LabelPrinter::LabelHeightPx() const
+{
+    return static_cast<float>(SheetLayout::MillimetresToPixels(sheet_.LabelHeight(), TwipsPerPixelY()));
+}
+
+void LabelPrinter::TwipsToPixels(float &x, float &y) const
+{
+    x = static_cast<float>(x / TwipsPerPixelX());
+    y = static_cast<float>(y / TwipsPerPixelY());
+}
+
+// ---- end of sheet layout and pages ------------------------------------------
 
 } // namespace kvLabelPrinter5

@@ -9,6 +9,7 @@
 // preview and printing grow on this class.
 #pragma once
 
+#include "engine/control/SheetLayout.h"
 #include "platform/Event.h"
 
 #include <QString>
@@ -123,6 +124,143 @@ private:
     std::vector<std::shared_ptr<LabelGroup>> labelGroups_;
     int32_t redrawCount_ = 0;
     int32_t relayoutCount_ = 0;
+
+    // ---- Sheet layout and pages -------------------------------------------
+    // The sheet lives in a SheetLayout; these members forward to it. A let
+    // of the stored value does nothing; a value the sheet refuses raises 380
+    // and changes nothing; an accepted value is stored, reported through
+    // PropertyChanged and redrawn.
+public:
+    const SheetLayout &Sheet() const { return sheet_; }
+
+    // The whole layout at once. Out-of-range codes are replaced; rows and
+    // columns outside 1..32,767, a negative paper length or a layout whose
+    // labels do not fit raise 380 and leave the control as it was.
+    void SetLayout(int32_t rows, int32_t cols, float pprWidth, float pprHeight, int32_t pprSize,
+                   int32_t pprOrientation, float mrgLeft, float mrgTop, float mrgRight, float mrgBottom,
+                   float spaceX, float spaceY, int32_t shape, float shapeRoundRectRatio, int32_t renderingOrder);
+
+    // Any code; codes outside the paper table give 210 x 297.
+    int32_t PaperSize() const { return sheet_.paperSize; }
+    void SetPaperSize(int32_t value);
+    // 1 portrait or 2 landscape; a change turns the layout.
+    int32_t PaperOrientation() const { return sheet_.paperOrientation; }
+    void SetPaperOrientation(int32_t value);
+    // A new width or height makes the paper a user size (256).
+    float PaperWidth() const { return sheet_.paperWidth; }
+    void SetPaperWidth(float value);
+    float PaperHeight() const { return sheet_.paperHeight; }
+    void SetPaperHeight(float value);
+    int16_t LabelRows() const { return sheet_.labelRows; }
+    void SetLabelRows(int16_t value);
+    int16_t LabelCols() const { return sheet_.labelCols; }
+    void SetLabelCols(int16_t value);
+    int16_t StartRow() const { return sheet_.startRow; }
+    void SetStartRow(int16_t value);
+    int32_t StartCol() const { return sheet_.startCol; }
+    void SetStartCol(int32_t value);
+    // Both start values at once; nothing when both are unchanged.
+    void SetStarPosition(int16_t row, int16_t column);
+    float MarginLeft() const { return sheet_.marginLeft; }
+    void SetMarginLeft(float value);
+    float MarginTop() const { return sheet_.marginTop; }
+    void SetMarginTop(float value);
+    float MarginRight() const { return sheet_.marginRight; }
+    void SetMarginRight(float value);
+    float MarginBottom() const { return sheet_.marginBottom; }
+    void SetMarginBottom(float value);
+    float LabelSpaceX() const { return sheet_.labelSpaceX; }
+    void SetLabelSpaceX(float value);
+    float LabelSpaceY() const { return sheet_.labelSpaceY; }
+    void SetLabelSpaceY(float value);
+    float LabelWidth() const { return sheet_.LabelWidth(); }
+    float LabelHeight() const { return sheet_.LabelHeight(); }
+    // Bleed, 0..5 mm.
+    float Tollerance() const { return sheet_.tollerance; }
+    void SetTollerance(float value);
+    // 0..4.
+    int32_t CropMarksMode() const { return sheet_.cropMarksMode; }
+    void SetCropMarksMode(int32_t value);
+    platform::OleColor CropMarksColor() const { return sheet_.cropMarksColor; }
+    void SetCropMarksColor(platform::OleColor value);
+    // 0..2.
+    int32_t LabelShape() const { return sheet_.labelShape; }
+    void SetLabelShape(int32_t value);
+    // 0..0.5.
+    float LabelShapeRoundRectRatio() const { return sheet_.labelShapeRoundRectRatio; }
+    void SetLabelShapeRoundRectRatio(float value);
+    // kvRO_ColThenRow or kvRO_RowThenCol; a change brings the page count up
+    // to date (the skipped positions depend on it).
+    int32_t RenderingOrder() const { return sheet_.renderingOrder; }
+    void SetRenderingOrder(int32_t value);
+
+    // The missing one of five lengths (given as -1); see SheetLayout.
+    float FindWidth(int16_t columns, float paperWidth, float marginLeft, float marginRight, float labelWidth,
+                    float labelSpaceX) const;
+    float FindHeight(int16_t rows, float paperHeight, float marginTop, float marginBottom, float labelHeight,
+                     float labelSpaceY) const;
+
+    // False while the stored properties are being read: every sheet value
+    // is then taken as it comes.
+    bool PropertiesRead() const { return sheet_.propertiesRead; }
+    void SetPropertiesRead(bool value) { sheet_.propertiesRead = value; }
+
+    // Turns the current layout (no rule check) and redraws with relayout.
+    void SwapOrientation();
+
+    // Page shown by the preview, clamped to 1..PageCount.
+    int32_t Page() const { return page_; }
+    void SetPage(int32_t value);
+    // Sheets the job needs, as last stored by SetPageCount.
+    int32_t PageCount() const { return pageCount_; }
+    // The first free position after the job's last label.
+    int16_t FirstAvailableRow() const;
+    int16_t FirstAvailableCol() const;
+
+    // Sum of the groups' quantities.
+    int64_t TotalLabels() const;
+    int32_t ComputePageCount() const;
+    // The only writer of PageCount; raises PageCountChange.
+    void SetPageCount(int32_t currPage, int32_t newCount);
+    int32_t LabelsOnLastPage(int32_t pageCount) const;
+    // After a change that can move the page count: lowers Page when it is
+    // past the new count, then stores a changed count.
+    void UpdatePageCount();
+
+    // Sheet lengths in screen pixels at 100 % zoom; the whole-pixel ones
+    // rounded, halves to even.
+    double TwipsPerPixelX() const;
+    double TwipsPerPixelY() const;
+    int32_t PaperWidthPx() const;
+    int32_t PaperHeightPx() const;
+    int32_t MarginLeftPx() const;
+    int32_t MarginTopPx() const;
+    int32_t MarginRightPx() const;
+    int32_t MarginBottomPx() const;
+    int32_t LabelSpaceYPx() const;
+    float LabelSpaceXPx() const;
+    float LabelWidthPx() const;
+    float LabelHeightPx() const;
+    // Host twips to window pixels, in place (unrounded).
+    void TwipsToPixels(float &x, float &y) const;
+
+    // (NewPage, PageCount)
+    platform::Event<int32_t, int32_t> PageChange;
+    // (CurrPage, PageCount)
+    platform::Event<int32_t, int32_t> PageCountChange;
+    platform::Event<> LayoutChanged;
+
+private:
+    // Stores the candidate when the sheet accepts it, else raises 380.
+    void CommitSheet(const SheetLayout &candidate);
+    template <typename T>
+    void SetSheetValue(T SheetLayout::*field, T value, const char *name, bool pageCount);
+    void ReportProperty(const char *name) { PropertyChanged.Raise(QString::fromLatin1(name)); }
+
+    SheetLayout sheet_;
+    int32_t page_ = 0;
+    int32_t pageCount_ = 0;
+    // ---- end of sheet layout and pages --------------------------------------
 };
 
 } // namespace kvLabelPrinter5
