@@ -60,6 +60,9 @@ std::shared_ptr<LabelGroup> LabelGroups::Add(int32_t quantity, const QString &ke
     // Everything that can refuse the group is checked before it joins.
     if (HasKey(key))
         platform::RaiseRuntimeError(platform::kErrKeyAlreadyAssociated);
+    // A new group's quantity is 0, so its setter would take 0 as "unchanged".
+    if (quantity <= 0)
+        RaiseLibraryError(platform::kErrInvalidPropertyValue);
     const auto group = LabelGroup::Create();
     try {
         group->SetLabelPrinterPtr(control);
