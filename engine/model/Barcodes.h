@@ -39,17 +39,17 @@ public:
                            float left = 0, float top = 0, float width = 0, float height = 0, float rotation = 0,
                            const QString &key = QString())
     {
-        const auto element = AddElement(
-            [] { return std::static_pointer_cast<LabelElementBase>(B::Create()); },
-            [&](LabelElementBase &e) { return static_cast<B &>(e).SetCode(codeType, code); },
-            [&](LabelElementBase &e) {
-                auto &barcode = static_cast<B &>(e);
-                barcode.BackColors()->SetSolid(colorBack);
-                barcode.SetBackStyle(kvBS_Opaque);
-                barcode.SetColorFore(colorFore);
-                barcode.SetFontName(fontName);
-            },
-            Placement{left, top, width, height, rotation}, key);
+        const auto element =
+            AddElement([] { return std::static_pointer_cast<LabelElementBase>(B::Create()); },
+                       [&](LabelElementBase &e) { return static_cast<B &>(e).SetCode(codeType, code); },
+                       [&](LabelElementBase &e) {
+                           auto &barcode = static_cast<B &>(e);
+                           barcode.BackColors()->SetSolid(colorBack);
+                           barcode.SetBackStyle(kvBS_Opaque);
+                           barcode.SetColorFore(colorFore);
+                           barcode.SetFontName(fontName);
+                       },
+                       Placement{left, top, width, height, rotation}, key);
         return std::static_pointer_cast<B>(element);
     }
 

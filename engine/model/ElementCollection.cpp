@@ -10,10 +10,11 @@
 
 namespace kvLabelPrinter5 {
 
-std::shared_ptr<LabelElementBase> ElementCollection::AddElement(
-    const std::function<std::shared_ptr<LabelElementBase>()> &create,
-    const std::function<bool(LabelElementBase &)> &accept, const std::function<void(LabelElementBase &)> &configure,
-    const Placement &placement, const QString &key)
+std::shared_ptr<LabelElementBase>
+ElementCollection::AddElement(const std::function<std::shared_ptr<LabelElementBase>()> &create,
+                              const std::function<bool(LabelElementBase &)> &accept,
+                              const std::function<void(LabelElementBase &)> &configure, const Placement &placement,
+                              const QString &key)
 {
     const auto control = LabelPrinterFromPtr(control_);
     const auto group = parent_.lock();

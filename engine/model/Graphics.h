@@ -24,9 +24,8 @@ public:
                                  int32_t backStyle = kvBS_Opaque, platform::OleColor foreColor = 0,
                                  int32_t hatchStyle = kvBS_Transparent, platform::OleColor colorBorder = 0,
                                  float borderSize = 0.5f, const platform::PicturePtr &picture = nullptr,
-                                 int32_t pictureAlign = kvPA_Stretch, float left = 0, float top = 0,
-                                 float width = 10, float height = 10, float rotation = 0,
-                                 const QString &key = QString());
+                                 int32_t pictureAlign = kvPA_Stretch, float left = 0, float top = 0, float width = 10,
+                                 float height = 10, float rotation = 0, const QString &key = QString());
 };
 
 } // namespace kvLabelPrinter5

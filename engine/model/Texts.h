@@ -22,8 +22,7 @@ public:
                               platform::OleColor backColor = 0xFFFFFF, platform::OleColor foreColor = 0,
                               platform::OleColor borderColor = 0, const QString &fontName = QStringLiteral("Arial"),
                               float fontSize = 8, bool fontBold = false, float left = 0, float top = 0,
-                              float width = 10, float height = 10, float rotation = 0,
-                              const QString &key = QString());
+                              float width = 10, float height = 10, float rotation = 0, const QString &key = QString());
 };
 
 } // namespace kvLabelPrinter5

@@ -65,8 +65,8 @@ TEST(ElementCollections, DefaultNameTakesTheFirstFreeNumberFromCountPlusOne)
 TEST(ElementCollections, WidthZeroKeepsTheElementsOwnSize)
 {
     Job job;
-    auto text = job.group->Texts()->Add(QString(), 17, 1, 1, 0xFFFFFF, 0, 0, QStringLiteral("Arial"), 8, false, 1,
-                                        2, 0, 5);
+    auto text =
+        job.group->Texts()->Add(QString(), 17, 1, 1, 0xFFFFFF, 0, 0, QStringLiteral("Arial"), 8, false, 1, 2, 0, 5);
     EXPECT_FLOAT_EQ(text->Geometrics()->PhysicalW(), 0.0f);
     EXPECT_FLOAT_EQ(text->Geometrics()->PhysicalH(), 5.0f);
     auto graphic = job.group->Graphics()->Add(kvOTRectangle, 0xFFFFFF, kvBS_Opaque, 0, kvBS_Opaque);
@@ -81,8 +81,8 @@ TEST(ElementCollections, BarcodesPlugInTheirClassAndRefuseCodes)
     Job job;
     job.AddText();
     job.control->SetScreenUpdate(false);
-    auto barcode = job.group->Barcodes()->Add<StandInBarcode>(1, QStringLiteral("42"), 0x00FF00, 0x0000FF,
-                                                              QStringLiteral("Mono"), 0, 0, 0, 0, 0, QStringLiteral("B"));
+    auto barcode = job.group->Barcodes()->Add<StandInBarcode>(
+        1, QStringLiteral("42"), 0x00FF00, 0x0000FF, QStringLiteral("Mono"), 0, 0, 0, 0, 0, QStringLiteral("B"));
     ASSERT_NE(barcode, nullptr);
     EXPECT_EQ(barcode->Code(), QStringLiteral("42"));
     EXPECT_EQ(barcode->BackStyle(), kvBS_Opaque);
@@ -110,19 +110,24 @@ TEST(ElementCollections, AFailedAddLeavesNothingBehind)
     };
     const Case cases[] = {
         {"text back style", [](LabelGroup &g) { g.Texts()->Add(QString(), 17, 3); }, 380},
-        {"text rotation", [](LabelGroup &g) {
-             g.Texts()->Add(QString(), 17, 1, 1, 0xFFFFFF, 0, 0, QStringLiteral("Arial"), 8, false, 0, 0, 10, 10,
-                            400);
-         }, 380},
+        {"text rotation",
+         [](LabelGroup &g) {
+             g.Texts()->Add(QString(), 17, 1, 1, 0xFFFFFF, 0, 0, QStringLiteral("Arial"), 8, false, 0, 0, 10, 10, 400);
+         },
+         380},
         {"graphic shape", [](LabelGroup &g) { g.Graphics()->Add(7); }, 380},
-        {"text key in use", [](LabelGroup &g) {
+        {"text key in use",
+         [](LabelGroup &g) {
              g.Texts()->Add(QString(), 17, 1, 1, 0xFFFFFF, 0, 0, QStringLiteral("Arial"), 8, false, 0, 0, 10, 10, 0,
                             QStringLiteral("FIRST"));
-         }, 457},
-        {"barcode key in use", [](LabelGroup &g) {
-             g.Barcodes()->Add<StandInBarcode>(1, QStringLiteral("1"), 0xFFFFFF, 0, QStringLiteral("Arial"), 0, 0, 0,
-                                               0, 0, QStringLiteral("code"));
-         }, 457},
+         },
+         457},
+        {"barcode key in use",
+         [](LabelGroup &g) {
+             g.Barcodes()->Add<StandInBarcode>(1, QStringLiteral("1"), 0xFFFFFF, 0, QStringLiteral("Arial"), 0, 0, 0, 0,
+                                               0, QStringLiteral("code"));
+         },
+         457},
     };
     for (bool screenUpdate : {true, false}) {
         for (const auto &c : cases) {

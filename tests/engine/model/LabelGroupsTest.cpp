@@ -99,14 +99,14 @@ TEST(PageBoxes, AFailedAddChangesNothingAndRestoresScreenUpdate)
     for (bool screenUpdate : {true, false}) {
         Job job;
         auto boxes = job.control->PageBoxes();
-        boxes->Add(QString(), 12, 17, 1, 0xFFFFFF, 0, 0, 0, 0, nullptr, 4096, QStringLiteral("Arial"), 8, false, 0,
-                   0, 10, 10, 0, QStringLiteral("key"));
+        boxes->Add(QString(), 12, 17, 1, 0xFFFFFF, 0, 0, 0, 0, nullptr, 4096, QStringLiteral("Arial"), 8, false, 0, 0,
+                   10, 10, 0, QStringLiteral("key"));
         job.control->SetScreenUpdate(screenUpdate);
         EXPECT_EQ(ErrorOf([&] { boxes->Add(QString(), 12, 17, 5); }), 380);
         EXPECT_EQ(ErrorOf([&] { boxes->Add(QString(), 12, 17, 1, 0, 0, 0, 0, 9); }), 380);
         EXPECT_EQ(ErrorOf([&] {
-                      boxes->Add(QString(), 12, 17, 1, 0xFFFFFF, 0, 0, 0, 0, nullptr, 4096, QStringLiteral("Arial"),
-                                 8, false, 0, 0, 10, 10, 0, QStringLiteral("KEY"));
+                      boxes->Add(QString(), 12, 17, 1, 0xFFFFFF, 0, 0, 0, 0, nullptr, 4096, QStringLiteral("Arial"), 8,
+                                 false, 0, 0, 10, 10, 0, QStringLiteral("KEY"));
                   }),
                   457);
         EXPECT_EQ(job.control->ScreenUpdate(), screenUpdate);
