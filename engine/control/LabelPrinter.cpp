@@ -4,6 +4,7 @@
 #include "engine/control/LibraryInfo.h"
 #include "engine/control/SharedProcedures.h"
 #include "engine/model/LabelGroup.h"
+#include "engine/model/LabelGroups.h"
 #include "engine/model/LocaleFormats.h"
 #include "engine/model/PageBoxes.h"
 #include "engine/model/ReferenceNames.h"
@@ -18,11 +19,18 @@ LabelPrinter::LabelPrinter() = default;
 
 LabelPrinter::~LabelPrinter() = default;
 
+const std::vector<std::shared_ptr<LabelGroup>> &LabelPrinter::LabelGroupList() const
+{
+    return labelGroups_->List();
+}
+
 std::shared_ptr<LabelPrinter> LabelPrinter::Create()
 {
     std::shared_ptr<LabelPrinter> control(new LabelPrinter());
     control->pageBoxes_ = PageBoxes::Create();
     control->pageBoxes_->SetLabelPrinterPtr(control);
+    control->labelGroups_ = LabelGroups::Create();
+    control->labelGroups_->SetLabelPrinterPtr(control);
     InitLocaleFormats();
     return control;
 }

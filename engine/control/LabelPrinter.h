@@ -22,6 +22,7 @@
 namespace kvLabelPrinter5 {
 
 class LabelGroup;
+class LabelGroups;
 class PageBoxes;
 
 class LabelPrinter : public QWidget, public std::enable_shared_from_this<LabelPrinter> {
@@ -84,9 +85,10 @@ public:
 
     // The control's page boxes; created with the control.
     std::shared_ptr<kvLabelPrinter5::PageBoxes> PageBoxes() const { return pageBoxes_; }
-    // The job's label groups in order (the group collection wraps this list).
-    std::vector<std::shared_ptr<LabelGroup>> &LabelGroupList() { return labelGroups_; }
-    const std::vector<std::shared_ptr<LabelGroup>> &LabelGroupList() const { return labelGroups_; }
+    // The job's label groups in print order; created with the control.
+    std::shared_ptr<kvLabelPrinter5::LabelGroups> LabelGroups() const { return labelGroups_; }
+    // The groups as a plain list, for the engine.
+    const std::vector<std::shared_ptr<LabelGroup>> &LabelGroupList() const;
 
     // The name of a property whose value changed, for the container.
     platform::Event<const QString &> PropertyChanged;
@@ -121,7 +123,7 @@ private:
     QString newGraphicsName_ = QStringLiteral("Graphics");
     QString newTextName_ = QStringLiteral("Text");
     std::shared_ptr<kvLabelPrinter5::PageBoxes> pageBoxes_;
-    std::vector<std::shared_ptr<LabelGroup>> labelGroups_;
+    std::shared_ptr<kvLabelPrinter5::LabelGroups> labelGroups_;
     int32_t redrawCount_ = 0;
     int32_t relayoutCount_ = 0;
 

@@ -139,42 +139,30 @@ namespace kvLabelPrinter5 {
 
 namespace {
 
-// Switches ScreenUpdate off for its life and then gives it back its old
-// value (switching it on redraws), also when the work in between throws.
-class ScreenUpdatePause {
-public:
-    explicit ScreenUpdatePause(LabelPrinter &control) : control_(control), previous_(control.ScreenUpdate())
-    {
-        control_.SetScreenUpdate(false);
-    }
-    ~ScreenUpdatePause() { control_.SetScreenUpdate(previous_); }
-    ScreenUpdatePause(const ScreenUpdatePause &) = delete;
-    ScreenUpdatePause &operator=(const ScreenUpdatePause &) = delete;
-
-private:
-    LabelPrinter &control_;
-    bool previous_;
-};
-
 // Takes the element out of the drawing order, found by identity; its
 // 1-based position there, or 0 when it was not in it.
 int32_t RemoveFromDrawingOrder(LabelGroup &group, const std::shared_ptr<LabelElementBase> &element)
 {
-    DrawingOrder &order = group.LabelElementList();
-    const auto it = std::find(order.begin(), order.end(), element);
-    if (it == order.end())
-        return 0;
-    const auto position = static_cast<int32_t>(it - order.begin()) + 1;
-    order.erase(it);
-    return position;
+    return group.ElementOrder().RemoveElement(*element);
 }
 
 }  // namespace
 
-void RemoveElement(const platform::CollectionPosition &indexKey, LabelGroup &group, ElementList &collection,
+ScreenUpdatePause::ScreenUpdatePause(LabelPrinter &control) : control_(control), previous_(control.ScreenUpdate())
+{
+    control_.SetScreenUpdate(false);
+}
+
+ScreenUpdatePause::~ScreenUpdatePause()
+{
+    control_.SetScreenUpdate(previous_);
+}
+
+void RemoveElement(const platform::CollectionPosition &indexKey, LabelGroup &group, ElementCollection &elements,
                    LabelPrinter &control)
 {
     ScreenUpdatePause pause(control);
+    ElementList &collection = elements.List();
     const std::shared_ptr<LabelElementBase> element = collection.ItemAt(indexKey);
     const int32_t removedIndex = RemoveFromDrawingOrder(group, element);
     collection.RemoveAt(indexKey);
@@ -186,18 +174,17 @@ void RemoveElement(const platform::CollectionPosition &indexKey, LabelGroup &gro
             other->SetElementIndex(other->ElementIndex() - 1);
 }
 
-void RemoveAllElements(LabelGroup &group, ElementList &collection, LabelPrinter &control)
+void RemoveAllElements(LabelGroup &group, ElementCollection &elements, LabelPrinter &control)
 {
     ScreenUpdatePause pause(control);
+    ElementList &collection = elements.List();
     for (int32_t k = collection.Count(); k >= 1; --k) {
         // Found by identity: the removals before this one have shifted the
         // drawing order under the stored ElementIndex values.
         RemoveFromDrawingOrder(group, collection.Item(k));
         collection.Remove(k);
     }
-    int32_t i = 0;
-    for (const auto &element : group.LabelElementList())
-        element->SetElementIndex(++i);
+    group.ElementOrder().Renumber();
 }
 
 QString UniqueDefaultName(const LabelPrinter &control, const LabelGroup *group, int32_t kind)

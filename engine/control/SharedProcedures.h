@@ -78,17 +78,32 @@ QByteArray Utf8Bytes(const QString &text);
 void SetHostVersion(const QString &text);
 QString HostVersion();
 
+// Switches the control's ScreenUpdate off for its life and then gives it
+// back its previous value (switching it on redraws), also when the work in
+// between throws.
+class ScreenUpdatePause {
+public:
+    explicit ScreenUpdatePause(LabelPrinter &control);
+    ~ScreenUpdatePause();
+    ScreenUpdatePause(const ScreenUpdatePause &) = delete;
+    ScreenUpdatePause &operator=(const ScreenUpdatePause &) = delete;
+
+private:
+    LabelPrinter &control_;
+    bool previous_;
+};
+
 // Removes the element at a position or key of one of the group's typed
-// lists (`collection`) and from its drawing order; renumbers the Index of the
-// list and lowers the ElementIndex of the elements above it. The removed
-// element keeps its group and its objects. ScreenUpdate is off meanwhile and
-// gets its old value back, also when the position or key is refused (9 or
-// 5, the keyed list's errors).
-void RemoveElement(const platform::CollectionPosition &indexKey, LabelGroup &group, ElementList &collection,
+// collections and from its drawing order; renumbers the Index of the
+// collection and lowers the ElementIndex of the elements above it. The
+// removed element keeps its group and its objects. ScreenUpdate is off
+// meanwhile and gets its old value back, also when the position or key is
+// refused (9 or 5, the keyed list's errors).
+void RemoveElement(const platform::CollectionPosition &indexKey, LabelGroup &group, ElementCollection &collection,
                    LabelPrinter &control);
-// Removes every element of one typed list from the list and from the
+// Removes every element of one typed collection from it and from the
 // group's drawing order; renumbers the ElementIndex of the rest 1..n.
-void RemoveAllElements(LabelGroup &group, ElementList &collection, LabelPrinter &control);
+void RemoveAllElements(LabelGroup &group, ElementCollection &collection, LabelPrinter &control);
 
 // Kinds of UniqueDefaultName.
 enum DefaultNameKind : int32_t {

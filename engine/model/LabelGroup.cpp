@@ -2,16 +2,143 @@
 
 #include "engine/control/EngineErrors.h"
 #include "engine/control/LabelPrinter.h"
+#include "engine/model/Barcodes.h"
+#include "engine/model/ColorPlus.h"
+#include "engine/model/Graphics.h"
 #include "engine/model/LabelElementBase.h"
+#include "engine/model/LabelGroups.h"
+#include "engine/model/Texts.h"
 #include "platform/ComError.h"
 
 #include <algorithm>
 
 namespace kvLabelPrinter5 {
 
+LabelGroup::LabelGroup()
+    : barcodes_(std::make_shared<kvLabelPrinter5::Barcodes>()),
+      texts_(std::make_shared<kvLabelPrinter5::Texts>()),
+      graphics_(std::make_shared<kvLabelPrinter5::Graphics>()),
+      labelElements_(std::make_shared<kvLabelPrinter5::LabelElements>()), backColors_(ColorPlus::Create())
+{
+    backColorsConnection_ = backColors_->Change.Connect([this] { RefreshControl(); });
+    backColors_->SetSolid(0xFFFFFF);
+}
+
+LabelGroup::~LabelGroup()
+{
+    ReleaseAll();
+}
+
 std::shared_ptr<LabelGroup> LabelGroup::Create()
 {
-    return std::make_shared<LabelGroup>();
+    auto group = std::make_shared<LabelGroup>();
+    group->barcodes_->SetParent(group);
+    group->texts_->SetParent(group);
+    group->graphics_->SetParent(group);
+    return group;
+}
+
+void LabelGroup::RefreshControl() const
+{
+    if (const auto control = control_.lock())
+        control->Refresh();
+}
+
+void LabelGroup::SetBackStyle(int32_t value)
+{
+    if (value == backStyle_)
+        return;
+    if (value != kvBS_Transparent && value != kvBS_Opaque)
+        RaiseLibraryError(platform::kErrInvalidPropertyValue);
+    backStyle_ = value;
+    RefreshControl();
+}
+
+void LabelGroup::SetSelected(bool value)
+{
+    if (value == selected_)
+        return;
+    selected_ = value;
+    RefreshControl();
+}
+
+std::shared_ptr<Texts> LabelGroup::Texts() const
+{
+    return released_ ? nullptr : texts_;
+}
+
+std::shared_ptr<Graphics> LabelGroup::Graphics() const
+{
+    return released_ ? nullptr : graphics_;
+}
+
+std::shared_ptr<Barcodes> LabelGroup::Barcodes() const
+{
+    return released_ ? nullptr : barcodes_;
+}
+
+std::shared_ptr<LabelElements> LabelGroup::LabelElements() const
+{
+    return released_ ? nullptr : labelElements_;
+}
+
+std::shared_ptr<ColorPlus> LabelGroup::BackColors() const
+{
+    return released_ ? nullptr : backColors_;
+}
+
+int32_t LabelGroup::SelectionCount() const
+{
+    return static_cast<int32_t>(std::count_if(labelElements_->begin(), labelElements_->end(),
+                                              [](const auto &e) { return e->Selected(); }));
+}
+
+void LabelGroup::SetLabelPrinterPtr(const std::weak_ptr<LabelPrinter> &control)
+{
+    control_ = control;
+    barcodes_->SetLabelPrinterPtr(control);
+    texts_->SetLabelPrinterPtr(control);
+    graphics_->SetLabelPrinterPtr(control);
+}
+
+void LabelGroup::ReleaseAll()
+{
+    labelElements_->RemoveAllItems();
+    barcodes_->ReleaseAll();
+    texts_->ReleaseAll();
+    graphics_->ReleaseAll();
+    backColorsConnection_.Disconnect();
+    released_ = true;
+}
+
+ElementList &LabelGroup::BarcodeList()
+{
+    return barcodes_->List();
+}
+
+ElementList &LabelGroup::TextList()
+{
+    return texts_->List();
+}
+
+ElementList &LabelGroup::GraphicList()
+{
+    return graphics_->List();
+}
+
+const ElementList &LabelGroup::BarcodeList() const
+{
+    return barcodes_->List();
+}
+
+const ElementList &LabelGroup::TextList() const
+{
+    return texts_->List();
+}
+
+const ElementList &LabelGroup::GraphicList() const
+{
+    return graphics_->List();
 }
 
 void LabelGroup::SetName(const QString &value)
@@ -28,29 +155,13 @@ void LabelGroup::SetQuantity(int32_t value)
     quantity_ = value;
 }
 
-void LabelGroup::ZOrderElement(const LabelElementBase &element, bool toFront)
-{
-    const auto it = std::find_if(labelElements_.begin(), labelElements_.end(),
-                                 [&element](const auto &e) { return e.get() == &element; });
-    if (it == labelElements_.end())
-        return;
-    auto moved = *it;
-    labelElements_.erase(it);
-    if (toFront)
-        labelElements_.push_back(std::move(moved));
-    else
-        labelElements_.insert(labelElements_.begin(), std::move(moved));
-    for (size_t i = 0; i < labelElements_.size(); ++i)
-        labelElements_[i]->SetElementIndex(static_cast<int32_t>(i + 1));
-}
-
 std::optional<int64_t> LabelGroup::LabelsBeforeGroup() const
 {
     const auto control = control_.lock();
     if (!control)
         return std::nullopt;
     int64_t sum = 0;
-    for (const auto &group : control->LabelGroupList()) {
+    for (const auto &group : control->LabelGroups()->List()) {
         if (group.get() == this)
             return sum;
         sum += group->Quantity();

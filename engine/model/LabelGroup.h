@@ -1,14 +1,16 @@
 // One label design of the job: its name, key and place among the control's
 // groups, the number of labels printed from it, and its elements.
 //
-// This is the part of the group that its elements rely on: the weak back
-// reference to the control, the element lists (typed lists and the drawing
-// order) and the drawing-order move. The lists are plain keyed lists here;
-// the typed collections (Texts, Graphics, Barcodes, LabelElements) wrap
-// them with Add, Remove and Clear.
+// The group owns its four element collections (Texts, Graphics, Barcodes
+// and the drawing order LabelElements) and its background fill. ReleaseAll
+// empties and drops them: a released group answers null for them, keeps
+// its name, key and control reference, and takes no new elements.
 #pragma once
 
-#include "platform/KeyedCollection.h"
+#include "engine/model/ElementCollection.h"
+#include "engine/model/LabelElements.h"
+#include "engine/model/ModelTypes.h"
+#include "platform/Event.h"
 
 #include <QString>
 #include <cstdint>
@@ -18,18 +20,19 @@
 
 namespace kvLabelPrinter5 {
 
+class Barcodes;
+class ColorPlus;
+class Graphics;
 class LabelElementBase;
 class LabelPrinter;
-
-// A typed element list: 1-based, optional keys compared without letter case.
-using ElementList = platform::KeyedCollection<std::shared_ptr<LabelElementBase>>;
-// The drawing order: the first is drawn first, the last lies on top.
-using DrawingOrder = std::vector<std::shared_ptr<LabelElementBase>>;
+class Texts;
 
 class LabelGroup : public std::enable_shared_from_this<LabelGroup> {
 public:
+    // A new group with empty collections and a solid white fill.
     static std::shared_ptr<LabelGroup> Create();
-    LabelGroup() = default;
+    LabelGroup();
+    ~LabelGroup();
     LabelGroup(const LabelGroup &) = delete;
     LabelGroup &operator=(const LabelGroup &) = delete;
 
@@ -43,25 +46,48 @@ public:
     int32_t Quantity() const { return quantity_; }
     void SetQuantity(int32_t value);
 
+    // LabelPrinterDrawStyle, 1 or 2 (else 380); a change refreshes.
+    LabelPrinterDrawStyle BackStyle() const { return static_cast<LabelPrinterDrawStyle>(backStyle_); }
+    void SetBackStyle(int32_t value);
+    // A change refreshes.
+    bool Selected() const { return selected_; }
+    void SetSelected(bool value);
+
+    // The collections and the fill; null once the group is released.
+    std::shared_ptr<kvLabelPrinter5::Texts> Texts() const;
+    std::shared_ptr<kvLabelPrinter5::Graphics> Graphics() const;
+    std::shared_ptr<kvLabelPrinter5::Barcodes> Barcodes() const;
+    std::shared_ptr<kvLabelPrinter5::LabelElements> LabelElements() const;
+    std::shared_ptr<ColorPlus> BackColors() const;
+    // Elements of the group whose Selected is true.
+    int32_t SelectionCount() const;
+
     // Engine-internal operations.
     void SetKey(const QString &key) { key_ = key; }
     void SetIndex(int32_t n) { index_ = n; }
-    void SetLabelPrinterPtr(const std::weak_ptr<LabelPrinter> &control) { control_ = control; }
+    // Stores the control and hands it to the three typed collections.
+    void SetLabelPrinterPtr(const std::weak_ptr<LabelPrinter> &control);
     std::shared_ptr<LabelPrinter> GetLabelPrinterPtr() const { return control_.lock(); }
+    // Empties the drawing order, then releases every barcode, text and
+    // graphic and drops the collections and the fill. Idempotent.
+    void ReleaseAll();
+    bool Released() const { return released_; }
 
-    ElementList &BarcodeList() { return barcodes_; }
-    ElementList &TextList() { return texts_; }
-    ElementList &GraphicList() { return graphics_; }
-    const ElementList &BarcodeList() const { return barcodes_; }
-    const ElementList &TextList() const { return texts_; }
-    const ElementList &GraphicList() const { return graphics_; }
-    DrawingOrder &LabelElementList() { return labelElements_; }
-    const DrawingOrder &LabelElementList() const { return labelElements_; }
+    // The lists behind the collections, for the engine (empty after
+    // ReleaseAll).
+    ElementList &BarcodeList();
+    ElementList &TextList();
+    ElementList &GraphicList();
+    const ElementList &BarcodeList() const;
+    const ElementList &TextList() const;
+    const ElementList &GraphicList() const;
+    kvLabelPrinter5::LabelElements &ElementOrder() { return *labelElements_; }
+    const DrawingOrder &LabelElementList() const { return labelElements_->List(); }
 
     // Moves the element to the end (toFront) or the start of the drawing
     // order and renumbers every ElementIndex; no redraw. An element that is
     // not in the drawing order (removed earlier) is left alone.
-    void ZOrderElement(const LabelElementBase &element, bool toFront);
+    void ZOrderElement(const LabelElementBase &element, bool toFront) { labelElements_->ZOrderElement(element, toFront); }
 
     // The labels (sum of Quantity) of the control's groups in front of this
     // one; no value when the control is gone or the group is not among its
@@ -73,11 +99,18 @@ private:
     int32_t index_ = 0;
     QString name_;
     int32_t quantity_ = 0;
+    int32_t backStyle_ = kvBS_Opaque;
+    bool selected_ = false;
+    bool released_ = false;
     std::weak_ptr<LabelPrinter> control_;
-    ElementList barcodes_;
-    ElementList texts_;
-    ElementList graphics_;
-    DrawingOrder labelElements_;
+    std::shared_ptr<kvLabelPrinter5::Barcodes> barcodes_;
+    std::shared_ptr<kvLabelPrinter5::Texts> texts_;
+    std::shared_ptr<kvLabelPrinter5::Graphics> graphics_;
+    std::shared_ptr<kvLabelPrinter5::LabelElements> labelElements_;
+    std::shared_ptr<ColorPlus> backColors_;
+    platform::Connection backColorsConnection_;
+
+    void RefreshControl() const;
 };
 
 } // namespace kvLabelPrinter5

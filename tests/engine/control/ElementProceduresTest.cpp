@@ -44,7 +44,7 @@ protected:
 TEST_F(RemoveElementTest, RemovingOneRenumbersBothOrders)
 {
     const int before = job.Redraws();
-    RemoveElement(2, *job.group, job.group->GraphicList(), *job.control);
+    RemoveElement(2, *job.group, *job.group->Graphics(), *job.control);
     EXPECT_EQ(NamesInDrawingOrder(*job.group), (std::vector<QString>{"T1", "G1", "T2", "G3"}));
     EXPECT_EQ(ElementIndexes(*job.group), (std::vector<int32_t>{1, 2, 3, 4}));
     ASSERT_EQ(job.group->GraphicList().Count(), 2);
@@ -61,7 +61,7 @@ TEST_F(RemoveElementTest, RemovingByKeyWithScreenUpdateOff)
 {
     job.control->SetScreenUpdate(false);
     const int before = job.Redraws();
-    RemoveElement(QStringLiteral("SECOND"), *job.group, job.group->GraphicList(), *job.control);
+    RemoveElement(QStringLiteral("SECOND"), *job.group, *job.group->Graphics(), *job.control);
     EXPECT_EQ(NamesInDrawingOrder(*job.group), (std::vector<QString>{"T1", "G1", "T2", "G3"}));
     EXPECT_FALSE(job.control->ScreenUpdate());
     EXPECT_EQ(job.Redraws(), before);
@@ -71,7 +71,7 @@ TEST_F(RemoveElementTest, ARefusedPositionChangesNothingAndGivesScreenUpdateBack
 {
     const std::pair<platform::CollectionPosition, int32_t> bad[] = {{0, 9}, {4, 9}, {QStringLiteral("none"), 5}};
     for (const auto &[position, error] : bad) {
-        EXPECT_EQ(ErrorOf([&] { RemoveElement(position, *job.group, job.group->GraphicList(), *job.control); }), error);
+        EXPECT_EQ(ErrorOf([&] { RemoveElement(position, *job.group, *job.group->Graphics(), *job.control); }), error);
         EXPECT_TRUE(job.control->ScreenUpdate());
         EXPECT_EQ(job.group->GraphicList().Count(), 3);
         EXPECT_EQ(ElementIndexes(*job.group), (std::vector<int32_t>{1, 2, 3, 4, 5}));
@@ -84,7 +84,7 @@ TEST_F(RemoveElementTest, RemovingAllTextsLeavesTheGraphicsInTheirOrder)
     // follows the drawing order.
     t2->zOrder(false);
     ASSERT_EQ(NamesInDrawingOrder(*job.group), (std::vector<QString>{"T2", "T1", "G1", "G2", "G3"}));
-    RemoveAllElements(*job.group, job.group->TextList(), *job.control);
+    RemoveAllElements(*job.group, *job.group->Texts(), *job.control);
     EXPECT_EQ(NamesInDrawingOrder(*job.group), (std::vector<QString>{"G1", "G2", "G3"}));
     EXPECT_EQ(ElementIndexes(*job.group), (std::vector<int32_t>{1, 2, 3}));
     EXPECT_EQ(job.group->TextList().Count(), 0);
@@ -117,7 +117,7 @@ TEST(UniqueDefaultName, FirstFreeNumberFromCountPlusOne)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         Job job;
-        job.control->LabelGroupList().clear();
+        job.control->LabelGroups()->Clear();
         auto group = job.AddGroup(1, QStringLiteral("placeholder"));
         group->SetName(QString());
         for (const QString &name : c.existing) {
@@ -128,8 +128,8 @@ TEST(UniqueDefaultName, FirstFreeNumberFromCountPlusOne)
             case kDefaultNamePageBox:
                 job.AddPageBox(name);
                 break;
-            case kDefaultNameBarcode: // any element stands in for a barcode here
-                job.Link(Text::Create(), group->BarcodeList(), QString(), group)->SetName(name);
+            case kDefaultNameBarcode:
+                job.AddBarcode(name, QString(), group);
                 break;
             case kDefaultNameGraphic:
                 job.AddGraphic(name, QString(), group);
@@ -230,8 +230,7 @@ TEST(MoveableFromPtr, ResolvesTheOwnerOfAContentList)
     EXPECT_EQ(MoveableFromPtr(text->RtfExs()->OwnerPtr()).get(), static_cast<IMoveable *>(text.get()));
     EXPECT_EQ(MoveableFromPtr(box->RtfExs()->OwnerPtr())->MoveableType(), kvET_PageBox);
     auto list = text->RtfExs();
-    job.group->TextList().Clear();
-    job.group->LabelElementList().clear();
+    job.group->Texts()->Clear();
     text.reset();
     EXPECT_EQ(MoveableFromPtr(list->OwnerPtr()), nullptr);
 }

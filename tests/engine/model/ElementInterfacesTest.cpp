@@ -264,7 +264,7 @@ TYPED_TEST(ElementTest, ZOrderOfAnElementOutsideTheDrawingOrderLeavesItAlone)
     Job &job = this->job;
     auto other = job.AddGraphic();
     auto &order = job.group->LabelElementList();
-    order.erase(order.begin()); // taken out, as a removal does
+    job.group->ElementOrder().RemoveItem(1); // taken out, as a removal does
     other->SetElementIndex(1);
     this->Element().zOrder(false);
     ASSERT_EQ(order.size(), 1u);
@@ -276,7 +276,12 @@ TYPED_TEST(ElementTest, TheGroupIsAWeakBackReference)
 {
     std::weak_ptr<LabelGroup> weakGroup = this->job.group;
     auto element = this->object;
-    this->job.control->LabelGroupList().clear();
+    // Taken out of its group first: removing the group would release it.
+    if (this->object->MoveableType() == kvET_Text)
+        this->job.group->Texts()->Remove(1);
+    else
+        this->job.group->Graphics()->Remove(1);
+    this->job.control->LabelGroups()->Remove(1);
     this->job.group.reset();
     EXPECT_TRUE(weakGroup.expired());
     EXPECT_EQ(this->Element().Parent(), nullptr);

@@ -1,14 +1,17 @@
-// A control with one label group, and elements and page boxes linked into
-// it the way the collections' Add links them. Shared by the model and the
-// control tests.
+// A control with one label group, and elements and page boxes added to it
+// through the collections. Shared by the model and the control tests.
 #pragma once
 
 #include "engine/control/LabelPrinter.h"
+#include "engine/model/Barcodes.h"
 #include "engine/model/Graphic.h"
+#include "engine/model/Graphics.h"
 #include "engine/model/LabelGroup.h"
+#include "engine/model/LabelGroups.h"
 #include "engine/model/PageBox.h"
 #include "engine/model/PageBoxes.h"
 #include "engine/model/Text.h"
+#include "engine/model/Texts.h"
 #include "platform/ComError.h"
 
 #include <gtest/gtest.h>
@@ -33,41 +36,56 @@ inline int32_t ErrorOf(const std::function<void()> &f)
     return 0;
 }
 
+// A barcode element for the collection tests: any code but "refused" is
+// taken; a code type below 0 refuses too.
+class StandInBarcode final : public LabelElementBase {
+public:
+    static std::shared_ptr<StandInBarcode> Create() { return std::shared_ptr<StandInBarcode>(new StandInBarcode()); }
+    bool SetCode(int32_t codeType, const QString &code)
+    {
+        if (codeType < 0 || code == QStringLiteral("refused"))
+            return false;
+        code_ = code;
+        return true;
+    }
+    QString Code() const { return code_; }
+    platform::OleColor ColorFore() const { return colorFore_; }
+    void SetColorFore(platform::OleColor value) { colorFore_ = value; }
+    QString FontName() const { return fontName_; }
+    void SetFontName(const QString &value) { fontName_ = value; }
+    void SetDataField(const QString &value) override { dataField_ = value; }
+    void SetDataFormat(const QString &value) override { dataFormat_ = value; }
+    LabelPrinterMoveableType MoveableType() const override { return kvET_Barcode; }
+
+private:
+    StandInBarcode() : LabelElementBase(kvBS_Transparent) {}
+    QString code_;
+    platform::OleColor colorFore_ = 0;
+    QString fontName_;
+};
+
 struct Job {
     std::shared_ptr<LabelPrinter> control = LabelPrinter::Create();
     std::shared_ptr<LabelGroup> group = AddGroup();
 
     std::shared_ptr<LabelGroup> AddGroup(int32_t quantity = 1, const QString &name = QString())
     {
-        auto g = LabelGroup::Create();
-        g->SetLabelPrinterPtr(control);
-        g->SetQuantity(quantity);
+        auto g = control->LabelGroups()->Add(quantity);
         g->SetName(name);
-        control->LabelGroupList().push_back(g);
-        g->SetIndex(static_cast<int32_t>(control->LabelGroupList().size()));
         return g;
     }
 
-    template <class T>
-    std::shared_ptr<T> Link(const std::shared_ptr<T> &element, ElementList &list, const QString &key,
-                            const std::shared_ptr<LabelGroup> &into)
-    {
-        element->SetParent(into);
-        element->SetLabelPrinterPtr(control);
-        into->LabelElementList().push_back(element);
-        element->SetKey(key);
-        element->SetElementIndex(static_cast<int32_t>(into->LabelElementList().size()));
-        element->SetIndex(list.Count() + 1);
-        list.Add(element, key);
-        return element;
-    }
-
+    // The fixture's objects keep the given name (empty by default), not the
+    // default name Add gives, and their class's initial values, which the
+    // classes' own tests check: the arguments repeat them, and the graphic
+    // gets back the border that Add always switches off.
     std::shared_ptr<Text> AddText(const QString &name = QString(), const QString &key = QString(),
                                   std::shared_ptr<LabelGroup> into = nullptr)
     {
         if (!into)
             into = group;
-        auto t = Link(Text::Create(), into->TextList(), key, into);
+        auto t = into->Texts()->Add(QString(), kvTA_Left | kvTA_Middle, kvBS_Opaque, kvBS_Transparent,
+                                    0xFFFFFF, 0, 0, QStringLiteral("Arial"), 8, false, 0, 0, 10, 10, 0, key);
         t->SetName(name);
         return t;
     }
@@ -77,15 +95,29 @@ struct Job {
     {
         if (!into)
             into = group;
-        auto g = Link(Graphic::Create(), into->GraphicList(), key, into);
+        auto g = into->Graphics()->Add(kvOTRectangle, 0xFFFFFF, kvBS_Opaque, 0, kvBS_Transparent, 0, 0.5f, nullptr,
+                                       kvPA_Stretch, 0, 0, 10, 10, 0, key);
+        g->SetBorderStyle(kvBS_Opaque);
         g->SetName(name);
         return g;
     }
 
+    std::shared_ptr<StandInBarcode> AddBarcode(const QString &name = QString(), const QString &key = QString(),
+                                               std::shared_ptr<LabelGroup> into = nullptr)
+    {
+        if (!into)
+            into = group;
+        auto b = into->Barcodes()->Add<StandInBarcode>(1, QStringLiteral("123"), 0xFFFFFF, 0,
+                                                       QStringLiteral("Arial"), 0, 0, 0, 0, 0, key);
+        b->SetName(name);
+        return b;
+    }
+
     std::shared_ptr<PageBox> AddPageBox(const QString &name = QString(), const QString &key = QString())
     {
-        auto box = PageBox::Create();
-        control->PageBoxes()->Link(box, key);
+        auto box = control->PageBoxes()->Add(QString(), 12, kvTA_Left | kvTA_Middle, kvBS_Transparent, 0xFFFFFF, 0,
+                                             0, 0.5f, kvOTRectangle, nullptr, kvPA_Stretch, QStringLiteral("Arial"), 8,
+                                             false, 0, 0, 10, 10, 0, key);
         box->SetName(name);
         return box;
     }

@@ -1,0 +1,116 @@
+#include "engine/model/LabelGroups.h"
+
+#include "engine/control/EngineErrors.h"
+#include "engine/control/LabelPrinter.h"
+#include "engine/control/SharedProcedures.h"
+#include "engine/model/ColorPlus.h"
+#include "engine/model/LabelGroup.h"
+#include "platform/ComError.h"
+
+#include <algorithm>
+
+namespace kvLabelPrinter5 {
+
+std::shared_ptr<LabelGroups> LabelGroups::Create()
+{
+    return std::make_shared<LabelGroups>();
+}
+
+bool LabelGroups::HasKey(const QString &key) const
+{
+    if (key.isEmpty())
+        return false;
+    return std::any_of(items_.begin(), items_.end(),
+                       [&key](const auto &g) { return g->Key().compare(key, Qt::CaseInsensitive) == 0; });
+}
+
+size_t LabelGroups::Resolve(const platform::CollectionPosition &indexKey) const
+{
+    if (const auto *i = std::get_if<int32_t>(&indexKey.Value())) {
+        if (*i < 1 || *i > Count())
+            platform::RaiseRuntimeError(platform::kErrSubscriptOutOfRange);
+        return static_cast<size_t>(*i - 1);
+    }
+    if (const auto *k = std::get_if<QString>(&indexKey.Value())) {
+        if (!k->isEmpty())
+            for (size_t i = 0; i < items_.size(); ++i)
+                if (items_[i]->Key().compare(*k, Qt::CaseInsensitive) == 0)
+                    return i;
+    }
+    platform::RaiseRuntimeError(platform::kErrInvalidProcedureCall);
+}
+
+std::shared_ptr<LabelGroup> LabelGroups::Item(const platform::CollectionPosition &indexKey) const
+{
+    return items_[Resolve(indexKey)];
+}
+
+int32_t LabelGroups::SelectionCount() const
+{
+    return static_cast<int32_t>(
+        std::count_if(items_.begin(), items_.end(), [](const auto &g) { return g->Selected(); }));
+}
+
+std::shared_ptr<LabelGroup> LabelGroups::Add(int32_t quantity, const QString &key, platform::OleColor colorBack,
+                                             int32_t backStyle)
+{
+    const auto control = LabelPrinterFromPtr(control_);
+    if (!control)
+        return nullptr;
+    // Everything that can refuse the group is checked before it joins.
+    if (HasKey(key))
+        platform::RaiseRuntimeError(platform::kErrKeyAlreadyAssociated);
+    // A new group's quantity is 0, so its setter would take 0 as "unchanged".
+    if (quantity <= 0)
+        RaiseLibraryError(platform::kErrInvalidPropertyValue);
+    const auto group = LabelGroup::Create();
+    try {
+        group->SetLabelPrinterPtr(control);
+        group->SetKey(key);
+        group->SetQuantity(quantity);
+        group->SetIndex(Count() + 1);
+        group->SetName(UniqueDefaultName(*control, nullptr, kDefaultNameGroup));
+        group->BackColors()->SetSolid(colorBack);
+        group->SetBackStyle(backStyle);
+    } catch (...) {
+        group->ReleaseAll();
+        throw;
+    }
+    items_.push_back(group);
+    control->Refresh();
+    return group;
+}
+
+void LabelGroups::Remove(const platform::CollectionPosition &indexKey)
+{
+    const auto control = LabelPrinterFromPtr(control_);
+    if (!control)
+        return;
+    const size_t at = Resolve(indexKey);
+    const auto group = items_[at];
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(at));
+    group->ReleaseAll();
+    for (size_t i = 0; i < items_.size(); ++i)
+        items_[i]->SetIndex(static_cast<int32_t>(i + 1));
+    control->Refresh();
+}
+
+void LabelGroups::Clear()
+{
+    const auto control = LabelPrinterFromPtr(control_);
+    if (!control)
+        return;
+    ReleaseAll();
+    control->Refresh();
+}
+
+void LabelGroups::ReleaseAll()
+{
+    while (!items_.empty()) {
+        const auto group = items_.back();
+        items_.pop_back();
+        group->ReleaseAll();
+    }
+}
+
+} // namespace kvLabelPrinter5

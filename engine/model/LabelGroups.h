@@ -1,0 +1,64 @@
+// The control's label groups in print order: the positions of the sheet
+// are filled with the labels of the first group, then of the second, and so
+// on. 1-based; a group may be registered under its key (unique, compared
+// without letter case). The collection owns its groups: removing one
+// releases it, even when a host still holds it.
+#pragma once
+
+#include "platform/KeyedCollection.h"
+#include "platform/OleColor.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace kvLabelPrinter5 {
+
+class LabelGroup;
+class LabelPrinter;
+
+class LabelGroups {
+public:
+    static std::shared_ptr<LabelGroups> Create();
+    LabelGroups() = default;
+    LabelGroups(const LabelGroups &) = delete;
+    LabelGroups &operator=(const LabelGroups &) = delete;
+
+    int32_t Count() const { return static_cast<int32_t>(items_.size()); }
+    // By 1-based position (9 outside 1..Count) or key (5 when not registered).
+    std::shared_ptr<LabelGroup> Item(const platform::CollectionPosition &indexKey) const;
+    std::vector<std::shared_ptr<LabelGroup>>::const_iterator begin() const { return items_.begin(); }
+    std::vector<std::shared_ptr<LabelGroup>>::const_iterator end() const { return items_.end(); }
+    // Groups whose Selected is true.
+    int32_t SelectionCount() const;
+
+    // A new group at the end, named with the control's NewGroupName and the
+    // first free number. Quantity <= 0 or a BackStyle outside 1..2 raise 380,
+    // a key in use 457; nothing is added then. No object once the control is
+    // gone. Refreshes the control.
+    std::shared_ptr<LabelGroup> Add(int32_t quantity, const QString &key = QString(),
+                                    platform::OleColor colorBack = 0xFFFFFF, int32_t backStyle = 1);
+    // Releases and removes the group at a position or key (9 or 5, before
+    // anything changes), renumbers the rest and refreshes the control.
+    void Remove(const platform::CollectionPosition &indexKey);
+    // Releases and removes every group, last first, and refreshes.
+    void Clear();
+
+    // Engine-internal operations.
+    void SetLabelPrinterPtr(const std::weak_ptr<LabelPrinter> &control) { control_ = control; }
+    std::shared_ptr<LabelPrinter> GetLabelPrinterPtr() const { return control_.lock(); }
+    const std::vector<std::shared_ptr<LabelGroup>> &List() const { return items_; }
+    // Last to first: release and remove; no refresh, works without control.
+    void ReleaseAll();
+
+private:
+    // 0-based place of the group at a position or key; raises 9 or 5.
+    size_t Resolve(const platform::CollectionPosition &indexKey) const;
+    bool HasKey(const QString &key) const;
+
+    std::vector<std::shared_ptr<LabelGroup>> items_;
+    std::weak_ptr<LabelPrinter> control_;
+};
+
+} // namespace kvLabelPrinter5
