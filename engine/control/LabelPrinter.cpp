@@ -416,8 +416,9 @@ int16_t LabelPrinter::FirstAvailableCol() const
 int64_t LabelPrinter::TotalLabels() const
 {
     int64_t total = 0;
-    for (const auto &group : labelGroups_)
-        total += group->Quantity();
+    if (labelGroups_)
+        for (const auto &group : *labelGroups_)
+            total += group->Quantity();
     return total;
 }
 

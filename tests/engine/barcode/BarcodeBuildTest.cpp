@@ -220,12 +220,14 @@ TEST_F(BarcodeBuild, TestCodeChangesNothingButTheError)
     int32_t err = 77;
     QString desc = "untouched";
     const int before = job.Redraws();
-    EXPECT_TRUE(bc->TestCode(kvEAN13, kEan13, err, desc));
+    const float widthBefore = bc->DefaultWidth();
+    const QString codeBefore = bc->code();
+    EXPECT_TRUE(bc->TestCode(kvEAN8, "96385074", err, desc));
     EXPECT_EQ(err, 77);
     EXPECT_EQ(desc, "untouched");
-    EXPECT_EQ(bc->DefaultWidth(), 0.0f);
+    EXPECT_EQ(bc->DefaultWidth(), widthBefore);
     EXPECT_EQ(bc->Geometrics()->PhysicalW(), 40.0f);
-    EXPECT_EQ(bc->RtfExs()->Count(), 0);
+    EXPECT_EQ(bc->code(), codeBefore);
 
     EXPECT_FALSE(bc->TestCode(kvDataMatrix, "", err, desc));
     EXPECT_EQ(err, 380);
@@ -363,7 +365,7 @@ TEST_F(BarcodeBuild, AddCheckSumByType)
         EXPECT_EQ(bc->AddCheckSum(c.type, c.code, 1), c.expected);
     }
     EXPECT_EQ(bc->LastErr(), 380);  // the element's error is left alone
-    EXPECT_EQ(bc->code(), "");
+    EXPECT_EQ(bc->code(), kEan13);
 }
 
 TEST_F(BarcodeBuild, AddCheckSumClearsErrorsOfTheClass)
@@ -423,7 +425,7 @@ TEST_F(BarcodeBuild, RenderingFollowsTheRenderCodeAndRemembersTheBoxPerPosition)
     bc->SetRendering(false);
     EXPECT_EQ(job.Redraws(), before);  // box changes while rendering request nothing
     EXPECT_EQ(bc->PositionGeometricsCount(), 2);
-    EXPECT_EQ(bc->code(), "");  // the content is never touched
+    EXPECT_EQ(bc->code(), kEan13);  // the content is never touched
 
     bc->ApplyPositionGeometrics(7);
     EXPECT_FLOAT_EQ(bc->Geometrics()->PhysicalL(), 5.0f);

@@ -21,6 +21,7 @@ protected:
 
 TEST_F(BarcodeElement, StartsWithItsInitialValues)
 {
+    bc = Barcode::Create();  // as made, before a collection adds it
     EXPECT_EQ(bc->CodeType(), kvEAN13);
     EXPECT_EQ(bc->Frame(), 0);
     EXPECT_EQ(bc->UPCAStyle(), kvUNS_NoDividers);
@@ -51,8 +52,7 @@ TEST_F(BarcodeElement, StartsWithItsInitialValues)
     EXPECT_EQ(bc->LastErrDesc(), "");
     EXPECT_EQ(bc->RtfExs()->Count(), 0);
     EXPECT_EQ(bc->code(), "");
-    EXPECT_EQ(bc->Key(), "b1");
-    EXPECT_EQ(bc->Parent(), job.group);
+    EXPECT_EQ(bc->Parent(), nullptr);
 }
 
 TEST_F(BarcodeElement, NumberPropertiesKeepTheirRanges)
@@ -276,8 +276,7 @@ TEST(BarcodeElementLife, HoldsNeitherItsGroupNorItsControl)
         BarcodeJob job;
         bc = job.AddBarcode();
         control = job.control;
-        job.group->LabelElementList().clear();
-        job.group->BarcodeList().Clear();
+        job.group->Barcodes()->Clear();
     }
     EXPECT_TRUE(control.expired());
     EXPECT_EQ(bc->Parent(), nullptr);

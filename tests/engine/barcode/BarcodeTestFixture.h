@@ -10,7 +10,9 @@
 #include "engine/barcode/SymbologyByCodeType.h"
 #include "engine/barcode/modBarcode.h"
 #include "engine/control/EngineErrors.h"
+#include "engine/model/Barcodes.h"
 #include "engine/model/ModelTestFixture.h"
+#include "engine/barcode/BarcodeSymbolCache.h"
 
 #include <QStringList>
 #include <stdexcept>
@@ -25,7 +27,11 @@ constexpr int32_t kInternalError = static_cast<int32_t>(0x80040000u + 51);
 struct BarcodeJob : kvtest::Job {
     std::shared_ptr<Barcode> AddBarcode(const QString &key = QString())
     {
-        return Link(Barcode::Create(), group->BarcodeList(), key, group);
+        // Through the collection, with a code every test may replace.
+        auto bc = group->Barcodes()->Add<Barcode>(kvEAN13, QStringLiteral("5901234123457"), 0xFFFFFF, 0,
+                                                  QStringLiteral("Arial"), 0, 0, 0, 0, 0, key);
+        BarcodeSymbolCache::Clear();
+        return bc;
     }
 };
 

@@ -1,6 +1,7 @@
 // The control's sheet and page members: the property-let rules, SetLayout,
 // the orientation change and the page count with its events.
 #include "engine/control/LabelPrinter.h"
+#include "engine/model/LabelGroups.h"
 
 #include "engine/control/SharedProcedures.h"
 #include "engine/model/LabelGroup.h"
@@ -59,9 +60,7 @@ std::shared_ptr<LabelPrinter> A4Control()
 
 void AddGroup(LabelPrinter &control, int32_t quantity)
 {
-    auto group = LabelGroup::Create();
-    group->SetQuantity(quantity);
-    control.LabelGroupList().push_back(group);
+    control.LabelGroups()->Add(quantity);
     control.UpdatePageCount();
 }
 
