@@ -2,6 +2,7 @@
 # make test  - install what is missing, build, run every test
 # make bench - Release build of the benchmarks, then run them
 # make fuzz  - clang build of the libFuzzer targets, each run for a bounded time
+# make sanitize - Debug build with address/undefined sanitizers, then the tests
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
@@ -35,9 +36,7 @@ fuzz: deps
 	@tests/fuzz/run-all build-fuzz
 
 sanitize: deps
-	@cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON >/dev/null
-	@cmake --build build-asan -j $(JOBS)
-	@cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
+	@JOBS=$(JOBS) scripts/sanitize-test build-asan
 
 clean:
 	rm -rf $(BUILD) build-bench build-fuzz build-asan
