@@ -30,9 +30,12 @@ bench: deps
 	@cmake --build build-bench -j $(JOBS)
 	@bench/run-all build-bench
 
+# Only the fuzz targets are built: the test programs are for the gcc build.
+FUZZ_TARGETS := $(basename $(notdir $(wildcard tests/fuzz/fuzz_*.cpp)))
+
 fuzz: deps
 	@CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUZZ=ON >/dev/null
-	@cmake --build build-fuzz -j $(JOBS)
+	@cmake --build build-fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
 	@tests/fuzz/run-all build-fuzz
 
 sanitize: deps
