@@ -46,4 +46,22 @@ enum LabelPrinterCode128Encoding {
     kvCode128_C = 3,
 };
 
+enum LabelPrinterBarcodeFrame {
+    kvIBTE_None = 0,
+    kvIBTE_Horizontal = 1,
+    kvIBTE_Frame = 2,
+};
+
+enum LabelPrinterOptionalChecksumView {
+    kvOC_None = 0,
+    kvOC_BarcodeAndText = 1,
+    kvOC_BarcodeOnly = 2,
+};
+
+enum LabelPrinterCode11CheckDigits {
+    kv11_Default = 0,
+    kv11_1CheckDigit = 1,
+    kv11_2CheckDigits = 2,
+};
+
 }  // namespace kvLabelPrinter5

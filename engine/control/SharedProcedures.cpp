@@ -1,8 +1,16 @@
 #include "engine/control/SharedProcedures.h"
 
 #include "engine/control/EngineErrors.h"
+#include "engine/control/LabelPrinter.h"
+#include "engine/model/Geometrics.h"
+#include "engine/model/LabelElementBase.h"
+#include "engine/model/PageBox.h"
+#include "engine/model/PageBoxes.h"
+#include "engine/model/RtfExOwner.h"
 #include "platform/ComError.h"
 #include "platform/ImageFile.h"
+
+#include <QPrinterInfo>
 
 #include <algorithm>
 
@@ -121,6 +129,152 @@ void SetHostVersion(const QString &text)
 QString HostVersion()
 {
     return g_hostVersion;
+}
+
+}  // namespace kvLabelPrinter5
+
+namespace kvLabelPrinter5 {
+
+// --- element lists, default names, selection boxes ----------------------
+
+namespace {
+
+// Switches ScreenUpdate off for its life and then gives it back its old
+// value (switching it on redraws), also when the work in between throws.
+class ScreenUpdatePause {
+public:
+    explicit ScreenUpdatePause(LabelPrinter &control) : control_(control), previous_(control.ScreenUpdate())
+    {
+        control_.SetScreenUpdate(false);
+    }
+    ~ScreenUpdatePause() { control_.SetScreenUpdate(previous_); }
+    ScreenUpdatePause(const ScreenUpdatePause &) = delete;
+    ScreenUpdatePause &operator=(const ScreenUpdatePause &) = delete;
+
+private:
+    LabelPrinter &control_;
+    bool previous_;
+};
+
+// Takes the element out of the drawing order, found by identity; its
+// 1-based position there, or 0 when it was not in it.
+int32_t RemoveFromDrawingOrder(LabelGroup &group, const std::shared_ptr<LabelElementBase> &element)
+{
+    DrawingOrder &order = group.LabelElementList();
+    const auto it = std::find(order.begin(), order.end(), element);
+    if (it == order.end())
+        return 0;
+    const auto position = static_cast<int32_t>(it - order.begin()) + 1;
+    order.erase(it);
+    return position;
+}
+
+}  // namespace
+
+void RemoveElement(const platform::CollectionPosition &indexKey, LabelGroup &group, ElementList &collection,
+                   LabelPrinter &control)
+{
+    ScreenUpdatePause pause(control);
+    const std::shared_ptr<LabelElementBase> element = collection.ItemAt(indexKey);
+    const int32_t removedIndex = RemoveFromDrawingOrder(group, element);
+    collection.RemoveAt(indexKey);
+    int32_t i = 0;
+    for (const auto &entry : collection)
+        entry.item->SetIndex(++i);
+    for (const auto &other : group.LabelElementList())
+        if (removedIndex > 0 && other->ElementIndex() > removedIndex)
+            other->SetElementIndex(other->ElementIndex() - 1);
+}
+
+void RemoveAllElements(LabelGroup &group, ElementList &collection, LabelPrinter &control)
+{
+    ScreenUpdatePause pause(control);
+    for (int32_t k = collection.Count(); k >= 1; --k) {
+        // Found by identity: the removals before this one have shifted the
+        // drawing order under the stored ElementIndex values.
+        RemoveFromDrawingOrder(group, collection.Item(k));
+        collection.Remove(k);
+    }
+    int32_t i = 0;
+    for (const auto &element : group.LabelElementList())
+        element->SetElementIndex(++i);
+}
+
+QString UniqueDefaultName(const LabelPrinter &control, const LabelGroup *group, int32_t kind)
+{
+    QString base;
+    std::vector<QString> names;
+    auto collect = [&names](const ElementList &list) {
+        for (const auto &entry : list)
+            names.push_back(entry.item->Name());
+    };
+    switch (kind) {
+    case kDefaultNameGroup:
+        base = control.NewGroupName();
+        for (const auto &g : control.LabelGroupList())
+            names.push_back(g->Name());
+        break;
+    case kDefaultNameBarcode:
+        base = control.NewBarcodeName();
+        if (group)
+            collect(group->BarcodeList());
+        break;
+    case kDefaultNameText:
+        base = control.NewTextName();
+        if (group)
+            collect(group->TextList());
+        break;
+    case kDefaultNameGraphic:
+        base = control.NewGraphicsName();
+        if (group)
+            collect(group->GraphicList());
+        break;
+    case kDefaultNamePageBox:
+        base = control.NewPageBoxName();
+        if (const auto boxes = control.PageBoxes())
+            for (const auto &entry : *boxes)
+                names.push_back(entry.item->Name());
+        break;
+    default:
+        return QStringLiteral("0");
+    }
+    base += QLatin1Char(' ');
+    for (int64_t n = static_cast<int64_t>(names.size()) + 1;; ++n) {
+        const QString candidate = base + QString::number(n);
+        if (std::find(names.begin(), names.end(), candidate) == names.end())
+            return candidate;
+    }
+}
+
+void UpdateRotatedSelection(IMoveable &object)
+{
+    const std::shared_ptr<Geometrics> g = object.Geometrics();
+    if (!g)
+        platform::RaiseRuntimeError(platform::kErrObjectVariableNotSet);
+    // The same rule the geometry applies after every physical change.
+    Geometrics probe;
+    probe.SetRotation(g->Rotation());
+    probe.PhysicalMove(g->PhysicalL(), g->PhysicalT(), g->PhysicalW(), g->PhysicalH());
+    g->SelectionMove(probe.SelectionL(), probe.SelectionT(), probe.SelectionW(), probe.SelectionH());
+}
+
+bool IsPrinterAvailable()
+{
+    try {
+        return !QPrinterInfo::availablePrinterNames().isEmpty() && !QPrinterInfo::defaultPrinter().isNull();
+    } catch (...) {
+        return false;
+    }
+}
+
+std::shared_ptr<LabelPrinter> LabelPrinterFromPtr(const std::weak_ptr<LabelPrinter> &control)
+{
+    return control.lock();
+}
+
+std::shared_ptr<IMoveable> MoveableFromPtr(const std::weak_ptr<IRtfExOwner> &owner)
+{
+    return std::dynamic_pointer_cast<IMoveable>(owner.lock());
 }
 
 }  // namespace kvLabelPrinter5

@@ -3,6 +3,8 @@
 // value helpers.
 #pragma once
 
+#include "engine/model/LabelGroup.h"
+#include "platform/KeyedCollection.h"
 #include "platform/OleColor.h"
 
 #include <QByteArray>
@@ -11,8 +13,13 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <memory>
 
 namespace kvLabelPrinter5 {
+
+class IMoveable;
+class IRtfExOwner;
+class LabelPrinter;
 
 enum LabelPrinterImageSaveFormat {
     kvIF_Bitmap = 1,
@@ -70,5 +77,47 @@ QByteArray Utf8Bytes(const QString &text);
 // The host program's version text, kept for the life of the library.
 void SetHostVersion(const QString &text);
 QString HostVersion();
+
+// Removes the element at a position or key of one of the group's typed
+// lists (`collection`) and from its drawing order; renumbers the Index of the
+// list and lowers the ElementIndex of the elements above it. The removed
+// element keeps its group and its objects. ScreenUpdate is off meanwhile and
+// gets its old value back, also when the position or key is refused (9 or
+// 5, the keyed list's errors).
+void RemoveElement(const platform::CollectionPosition &indexKey, LabelGroup &group, ElementList &collection,
+                   LabelPrinter &control);
+// Removes every element of one typed list from the list and from the
+// group's drawing order; renumbers the ElementIndex of the rest 1..n.
+void RemoveAllElements(LabelGroup &group, ElementList &collection, LabelPrinter &control);
+
+// Kinds of UniqueDefaultName.
+enum DefaultNameKind : int32_t {
+    kDefaultNameGroup = 0,
+    kDefaultNameBarcode = 1,
+    kDefaultNameText = 2,
+    kDefaultNameGraphic = 3,
+    kDefaultNamePageBox = 4,
+};
+// The default name of a new object of a kind: the control's base name, a
+// blank and the smallest n from (count of the collection concerned) + 1
+// that no member carries in exactly that name (case-sensitive). The group
+// is needed for kinds 1..3 (no group: numbering starts at 1 among none).
+// Any other kind gives "0".
+QString UniqueDefaultName(const LabelPrinter &control, const LabelGroup *group, int32_t kind);
+
+// Sets the selection box of the object's geometry (SelectionMove, which
+// raises Change) to the box around its rotated physical box: the physical
+// box itself at 0 and 180 degrees, otherwise the centred bounding box with
+// whole-millimetre sides. Error 91 for a released object.
+void UpdateRotatedSelection(IMoveable &object);
+
+// True when the platform lists a printer and has a default printer; any
+// failure gives false.
+bool IsPrinterAvailable();
+
+// Back references: the control or the owning movable object, or null when
+// it is gone.
+std::shared_ptr<LabelPrinter> LabelPrinterFromPtr(const std::weak_ptr<LabelPrinter> &control);
+std::shared_ptr<IMoveable> MoveableFromPtr(const std::weak_ptr<IRtfExOwner> &owner);
 
 }  // namespace kvLabelPrinter5

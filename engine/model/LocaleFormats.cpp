@@ -31,6 +31,21 @@ QString LocaleNegativeSign()
     return platform::CurrentLocaleInfo().negativeSign;
 }
 
+QString LocaleShortDateFormat()
+{
+    return platform::CurrentLocaleInfo().shortDatePattern;
+}
+
+QString LocaleLongDateFormat()
+{
+    return platform::CurrentLocaleInfo().longDatePattern;
+}
+
+QString LocaleTimeFormat()
+{
+    return platform::CurrentLocaleInfo().timePattern;
+}
+
 QString LocaleNegativeMode()
 {
     return QString::number(platform::CurrentLocaleInfo().negativeNumberPattern);

@@ -16,6 +16,10 @@ void InitLocaleFormats();
 QString LocaleDecimalSeparator();
 QString LocaleGroupSeparator();
 QString LocaleNegativeSign();
+// Date and time patterns of the user's locale.
+QString LocaleShortDateFormat();
+QString LocaleLongDateFormat();
+QString LocaleTimeFormat();
 // Negative-number pattern: "0" (1.1), "1" -1.1, "2" - 1.1, "3" 1.1-, "4" 1.1 -.
 QString LocaleNegativeMode();
 // Sets the values directly (tests, hosts that know better).

@@ -74,4 +74,21 @@ enum LabelPrinterRenderingProcess : int32_t {
     kvRP_Print = 2,
 };
 
+// Placement of text in its box: one horizontal plus one vertical flag.
+enum LabelPrinterTextAlignment : int32_t {
+    kvTA_Left = 1,
+    kvTA_Center = 2,
+    kvTA_Right = 4,
+    kvTA_Top = 8,
+    kvTA_Middle = 16,
+    kvTA_Bottom = 32,
+};
+
+// How a text is fitted into its box.
+enum LabelPrinterTextFit : int32_t {
+    kvTF_None = 0,
+    kvTF_Zoom = 1,
+    kvTF_ShrinkToFit = 2,
+};
+
 }  // namespace kvLabelPrinter5

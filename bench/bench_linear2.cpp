@@ -1,0 +1,133 @@
+// Linear symbols per second, Code 39 and ITF-14: ours (encode and build the
+// record list, no cache) against libzint (encode and build its vector
+// output) on the same inputs in the same run. Prints ours/libzint as a speed
+// ratio at the end.
+#include "engine/barcode/BarcodeSymbolCache.h"
+#include "engine/barcode/BarcodeTypes.h"
+#include "engine/barcode/cBarCodeITF14.h"
+#include "engine/barcode/cBarcodeCode39.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+#include <zint.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace kvLabelPrinter5;
+
+namespace {
+
+const std::vector<std::string> &Code39Codes()
+{
+    static const std::vector<std::string> codes = {"CODE39",   "ABC-1234",  "LOT 2026/12", "PART-00042",
+                                                   "X1Y2Z3",   "SERIAL 77", "A$B%C+D",     "0123456789"};
+    return codes;
+}
+
+const std::vector<std::string> &Itf14Codes()
+{
+    static const std::vector<std::string> codes = {"1234567890123", "0001234560001", "1540014128876",
+                                                   "9876543210921", "0061414199999", "1000000000001",
+                                                   "5012345678900", "3456789012345"};
+    return codes;
+}
+
+template <class T>
+void Ours(benchmark::State &state, const std::vector<std::string> &codes)
+{
+    std::vector<QString> texts;
+    for (const auto &c : codes)
+        texts.push_back(QString::fromStdString(c));
+    size_t i = 0;
+    for (auto _ : state) {
+        // A fresh object per symbol, with the options a barcode element sets.
+        T b;
+        b.SetOptionalCheckSum(kvOC_BarcodeAndText);
+        b.SetFontName(QStringLiteral("Arial"));
+        b.SetForeColor(0);
+        b.SetHumanReadable(kvBT_Bottom);
+        b.SetFontSize(1.0f);
+        auto sym = b.BuildSymbol(texts[i++ % texts.size()]);
+        benchmark::DoNotOptimize(sym);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void Zint(benchmark::State &state, const std::vector<std::string> &codes, int symbology, int option2)
+{
+    size_t i = 0;
+    for (auto _ : state) {
+        zint_symbol *s = ZBarcode_Create();
+        s->symbology = symbology;
+        s->option_2 = option2;
+        const std::string &c = codes[i++ % codes.size()];
+        const int rc = ZBarcode_Encode_and_Buffer_Vector(s, reinterpret_cast<const unsigned char *>(c.data()),
+                                                         static_cast<int>(c.size()), 0);
+        if (rc >= ZINT_ERROR)
+            state.SkipWithError("zint failed");
+        benchmark::DoNotOptimize(s->vector);
+        ZBarcode_Delete(s);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// Both with the check character (Code 39 modulo 43, ITF-14 check digit).
+void BM_Code39_Ours(benchmark::State &s) { Ours<cBarcodeCode39>(s, Code39Codes()); }
+void BM_Code39_Zint(benchmark::State &s) { Zint(s, Code39Codes(), BARCODE_CODE39, 1); }
+void BM_ITF14_Ours(benchmark::State &s) { Ours<cBarCodeITF14>(s, Itf14Codes()); }
+void BM_ITF14_Zint(benchmark::State &s) { Zint(s, Itf14Codes(), BARCODE_ITF14, 0); }
+
+// Five rounds each, reported as mean, median, deviation; the ratio uses the medians.
+BENCHMARK(BM_Code39_Ours)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Code39_Zint)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ITF14_Ours)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ITF14_Zint)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Console output plus the ratio of each "_Ours" to its "_Zint" twin.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto &r : runs)
+            if (!r.error_occurred)
+                perItem_[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+    void PrintRatios() const
+    {
+        for (const auto &[name, t] : perItem_) {
+            const auto pos = name.find("_Ours");
+            if (pos == std::string::npos || name.find("_median") == std::string::npos)
+                continue;
+            std::string twin = name;
+            twin.replace(pos, 5, "_Zint");
+            const auto it = perItem_.find(twin);
+            if (it == perItem_.end() || t <= 0)
+                continue;
+            std::printf("%s: ours %.0f symbols/s, libzint %.0f symbols/s, speed ratio ours/libzint = %.2f\n",
+                        name.substr(0, pos).c_str(), 1e9 / t, 1e9 / it->second, it->second / t);
+        }
+    }
+
+private:
+    std::map<std::string, double> perItem_;
+};
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    // Text is measured with the platform's fonts, which need the GUI side.
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                   : qgetenv("QT_QPA_PLATFORM"));
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}

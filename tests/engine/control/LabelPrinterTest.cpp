@@ -1,0 +1,172 @@
+// The control's host-facing names, tags, version, print-job limit and its
+// redraw entry.
+#include "engine/model/ModelTestFixture.h"
+
+#include "engine/control/SharedProcedures.h"
+#include "engine/model/ColorPlus.h"
+#include "engine/model/ReferenceNames.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QRegularExpression>
+
+using namespace kvtest;
+
+namespace {
+
+struct PropertyLog {
+    explicit PropertyLog(LabelPrinter &control)
+        : connection(control.PropertyChanged.Connect([this](const QString &name) { names.push_back(name); }))
+    {
+    }
+    std::vector<QString> names;
+    platform::Connection connection;
+};
+
+TEST(LabelPrinter, MaxPagesForPrintJobTakes1To999)
+{
+    auto control = LabelPrinter::Create();
+    PropertyLog log(*control);
+    EXPECT_EQ(control->MaxPagesForPrintJob(), 100);
+    control->SetMaxPagesForPrintJob(100);
+    EXPECT_TRUE(log.names.empty());
+    for (int32_t ok : {1, 999}) {
+        control->SetMaxPagesForPrintJob(ok);
+        EXPECT_EQ(control->MaxPagesForPrintJob(), ok);
+    }
+    EXPECT_EQ(log.names, (std::vector<QString>{"MaxPagesForPrintJob", "MaxPagesForPrintJob"}));
+    for (int32_t bad : {0, 1000, -5}) {
+        EXPECT_EQ(ErrorOf([&] { control->SetMaxPagesForPrintJob(bad); }), 380);
+        EXPECT_EQ(control->MaxPagesForPrintJob(), 999);
+    }
+}
+
+TEST(LabelPrinter, BaseNamesAreCutTo16AndAlwaysReported)
+{
+    auto control = LabelPrinter::Create();
+    struct Case {
+        const char *property;
+        QString initial;
+        QString (LabelPrinter::*get)() const;
+        void (LabelPrinter::*set)(const QString &);
+    };
+    const Case cases[] = {
+        {"NewGroupName", "Group", &LabelPrinter::NewGroupName, &LabelPrinter::SetNewGroupName},
+        {"NewPageBoxName", "PageBox", &LabelPrinter::NewPageBoxName, &LabelPrinter::SetNewPageBoxName},
+        {"NewBarcodeName", "Barcode", &LabelPrinter::NewBarcodeName, &LabelPrinter::SetNewBarcodeName},
+        {"NewGraphicsName", "Graphics", &LabelPrinter::NewGraphicsName, &LabelPrinter::SetNewGraphicsName},
+        {"NewTextName", "Text", &LabelPrinter::NewTextName, &LabelPrinter::SetNewTextName},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.property);
+        EXPECT_EQ((control.get()->*c.get)(), c.initial);
+        PropertyLog log(*control);
+        (control.get()->*c.set)(QStringLiteral("Abcdefghijklmnopqrst")); // 20 characters
+        EXPECT_EQ((control.get()->*c.get)(), QStringLiteral("Abcdefghijklmnop"));
+        (control.get()->*c.set)(QStringLiteral("Abcdefghijklmnop")); // the same: reported again
+        EXPECT_EQ(log.names, (std::vector<QString>{c.property, c.property}));
+    }
+}
+
+TEST(LabelPrinter, TagsHoldValuesAndObjects)
+{
+    auto control = LabelPrinter::Create();
+    EXPECT_FALSE(control->Tag().isValid());
+    EXPECT_FALSE(control->UCTag().isValid());
+    control->SetTag(5);
+    EXPECT_EQ(control->Tag().toInt(), 5);
+    auto object = ColorPlus::Create();
+    std::weak_ptr<ColorPlus> weak = object;
+    control->SetUCTag(QVariant::fromValue(object));
+    object.reset();
+    EXPECT_EQ(control->UCTag().value<std::shared_ptr<ColorPlus>>(), weak.lock());
+    control.reset(); // the control's end releases what its tags hold
+    EXPECT_TRUE(weak.expired());
+}
+
+TEST(LabelPrinter, FirstAndLastLabelOfThePageBoxPass)
+{
+    auto control = LabelPrinter::Create();
+    EXPECT_EQ(control->IndexOfFirstLabel(), QVariant(int32_t(0)));
+    EXPECT_EQ(control->IndexOfLastLabel(), QVariant(int32_t(0)));
+    control->SetIndexOfFirstLabel(25);
+    control->SetIndexOfLastLabel(48);
+    EXPECT_EQ(control->IndexOfFirstLabel().toInt(), 25);
+    EXPECT_EQ(control->IndexOfLastLabel().toInt(), 48);
+}
+
+TEST(LabelPrinter, ReferenceNamesAreSharedAndResetByANewControl)
+{
+    auto first = LabelPrinter::Create();
+    first->SetReferenceName(kvmt_UserName, QStringLiteral("Benutzer"));
+    first->SetCounterName(QStringLiteral("Zähler"));
+    const QString before17 = GetReferenceName(17);
+    first->SetReferenceName(18, QStringLiteral("ignored"));
+    first->SetReferenceName(-1, QStringLiteral("ignored"));
+    EXPECT_EQ(GetReferenceName(kvmt_UserName), QStringLiteral("Benutzer"));
+    EXPECT_EQ(GetCounterDisplayName(), QStringLiteral("Zähler"));
+    EXPECT_EQ(GetReferenceName(17), before17);
+
+    auto second = LabelPrinter::Create(); // every control start restores the English names
+    EXPECT_NE(GetReferenceName(kvmt_UserName), QStringLiteral("Benutzer"));
+    EXPECT_EQ(GetCounterDisplayName(), QStringLiteral("Counter"));
+}
+
+TEST(LabelPrinter, AChangeOfSystemSettingsRestoresTheDefaultNames)
+{
+    auto control = LabelPrinter::Create();
+    control->SetCounterName(QStringLiteral("Zähler"));
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(control.get(), &change);
+    EXPECT_EQ(GetCounterDisplayName(), QStringLiteral("Counter"));
+}
+
+TEST(LabelPrinter, VersionIsThreeDecimalNumbers)
+{
+    auto control = LabelPrinter::Create();
+    const QString version = control->Version();
+    EXPECT_EQ(version.count(QLatin1Char('.')), 2);
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^(0|[1-9][0-9]*)(\\.(0|[1-9][0-9]*)){2}$")).match(version).hasMatch())
+        << version.toStdString();
+    control->SetHostAppVersion(QStringLiteral("5.1.7"));
+    EXPECT_EQ(HostVersion(), QStringLiteral("5.1.7"));
+}
+
+TEST(LabelPrinter, ScreenUpdateGatesEveryRedraw)
+{
+    auto control = LabelPrinter::Create();
+    PropertyLog log(*control);
+    control->Refresh();
+    control->RedrawPreview(true);
+    EXPECT_EQ(control->RedrawCount(), 2);
+    EXPECT_EQ(control->RelayoutCount(), 1);
+
+    control->SetScreenUpdate(false);
+    control->Refresh();
+    control->RedrawPreview(true);
+    control->SetScreenUpdate(false);
+    EXPECT_EQ(control->RedrawCount(), 2);
+
+    control->SetScreenUpdate(true); // lays out again and draws once
+    EXPECT_EQ(control->RedrawCount(), 3);
+    EXPECT_EQ(control->RelayoutCount(), 2);
+    EXPECT_EQ(log.names, (std::vector<QString>{"ScreenUpdate", "ScreenUpdate"}));
+}
+
+TEST(LabelPrinter, BackReferencesResolveOnlyWhileTheControlLives)
+{
+    auto control = LabelPrinter::Create();
+    std::weak_ptr<LabelPrinter> weak = control;
+    EXPECT_EQ(LabelPrinterFromPtr(weak), control);
+    EXPECT_EQ(control->PageBoxes()->GetLabelPrinterPtr(), control);
+    auto boxes = control->PageBoxes();
+    control.reset();
+    EXPECT_EQ(LabelPrinterFromPtr(weak), nullptr);
+    EXPECT_EQ(boxes->GetLabelPrinterPtr(), nullptr);
+    boxes->RefreshControl(); // nothing to refresh, no error
+}
+
+} // namespace
