@@ -3,6 +3,7 @@
 # make bench - Release build of the benchmarks, then run them
 # make fuzz  - clang build of the libFuzzer targets, each run for a bounded time
 # make sanitize - Debug build with address/undefined sanitizers, then the tests
+#                 (SANITIZE_PROGRAMS="test_platform ..." for only some programs)
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
