@@ -2,6 +2,8 @@
 # make test  - install what is missing, build, run every test
 # make bench - Release build of the benchmarks, then run them
 # make fuzz  - clang build of the libFuzzer targets, each run for a bounded time
+# make sanitize - Debug build with address/undefined sanitizers, then the tests
+#                 (SANITIZE_PROGRAMS="test_platform ..." for only some programs)
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
@@ -29,15 +31,16 @@ bench: deps
 	@cmake --build build-bench -j $(JOBS)
 	@bench/run-all build-bench
 
+# Only the fuzz targets are built: the test programs are for the gcc build.
+FUZZ_TARGETS := $(basename $(notdir $(wildcard tests/fuzz/fuzz_*.cpp)))
+
 fuzz: deps
 	@CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUZZ=ON >/dev/null
-	@cmake --build build-fuzz -j $(JOBS)
+	@cmake --build build-fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
 	@tests/fuzz/run-all build-fuzz
 
 sanitize: deps
-	@cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON >/dev/null
-	@cmake --build build-asan -j $(JOBS)
-	@cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
+	@JOBS=$(JOBS) scripts/sanitize-test build-asan
 
 clean:
 	rm -rf $(BUILD) build-bench build-fuzz build-asan
