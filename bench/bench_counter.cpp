@@ -74,6 +74,6 @@ void BM_ClosedFormRun(benchmark::State &state)
 }
 BENCHMARK(BM_ClosedFormRun)->Arg(1)->Arg(1000000)->Arg(2000000000)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

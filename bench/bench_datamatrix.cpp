@@ -22,7 +22,7 @@ namespace {
 
 QByteArray Text30()
 {
-    return QByteArray("Order 4711-0815, lot A23/17 ok");  // 30 characters
+    return QByteArray("Order 4711-0815, lot A23/17 ok"); // 30 characters
 }
 
 QByteArray Text300()
@@ -58,7 +58,8 @@ void Zint(benchmark::State &state, const QByteArray &text, bool vector)
         zint_symbol *s = ZBarcode_Create();
         s->symbology = BARCODE_DATAMATRIX;
         s->input_mode = DATA_MODE;
-        const int rc = vector ? ZBarcode_Encode_and_Buffer_Vector(s, data, length, 0) : ZBarcode_Encode(s, data, length);
+        const int rc =
+            vector ? ZBarcode_Encode_and_Buffer_Vector(s, data, length, 0) : ZBarcode_Encode(s, data, length);
         if (rc >= ZINT_ERROR)
             state.SkipWithError("zint failed");
         benchmark::DoNotOptimize(s->rows);
@@ -82,7 +83,7 @@ public:
     std::map<std::string, double> rates;
 };
 
-}  // namespace
+} // namespace
 
 BENCHMARK_CAPTURE(Ours, text30, Text30());
 BENCHMARK_CAPTURE(Zint, text30_encode, Text30(), false);

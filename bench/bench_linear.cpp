@@ -28,14 +28,13 @@ const std::vector<std::string> &Ean13Codes()
 
 const std::vector<std::string> &Code128Codes()
 {
-    static const std::vector<std::string> codes = {"1234567890", "A1234", "Hello World!", "xy12345",
-                                                   "1234a5678",  "LOT-2026/12-0042", "0112345678901231",
-                                                   "ship to: 42 Main St"};
+    static const std::vector<std::string> codes = {
+        "1234567890",         "A1234", "Hello World!", "xy12345", "1234a5678", "LOT-2026/12-0042", "0112345678901231",
+        "ship to: 42 Main St"};
     return codes;
 }
 
-template <class T>
-void Ours(benchmark::State &state, const std::vector<std::string> &codes, bool plain)
+template <class T> void Ours(benchmark::State &state, const std::vector<std::string> &codes, bool plain)
 {
     std::vector<QString> texts;
     for (const auto &c : codes)
@@ -72,10 +71,22 @@ void Zint(benchmark::State &state, const std::vector<std::string> &codes, int sy
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_EAN13_Ours(benchmark::State &s) { Ours<cBarcodeEAN13>(s, Ean13Codes(), false); }
-void BM_EAN13_Zint(benchmark::State &s) { Zint(s, Ean13Codes(), BARCODE_EANX); }
-void BM_Code128_Ours(benchmark::State &s) { Ours<cBarcodeEAN128>(s, Code128Codes(), true); }
-void BM_Code128_Zint(benchmark::State &s) { Zint(s, Code128Codes(), BARCODE_CODE128); }
+void BM_EAN13_Ours(benchmark::State &s)
+{
+    Ours<cBarcodeEAN13>(s, Ean13Codes(), false);
+}
+void BM_EAN13_Zint(benchmark::State &s)
+{
+    Zint(s, Ean13Codes(), BARCODE_EANX);
+}
+void BM_Code128_Ours(benchmark::State &s)
+{
+    Ours<cBarcodeEAN128>(s, Code128Codes(), true);
+}
+void BM_Code128_Zint(benchmark::State &s)
+{
+    Zint(s, Code128Codes(), BARCODE_CODE128);
+}
 
 // Five rounds each, reported as mean, median, deviation; the ratio uses the medians.
 BENCHMARK(BM_EAN13_Ours)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -113,13 +124,13 @@ private:
     std::map<std::string, double> perItem_;
 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {
     // Text is measured with the platform's fonts, which need the GUI side.
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                   : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

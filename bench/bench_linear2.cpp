@@ -22,21 +22,19 @@ namespace {
 
 const std::vector<std::string> &Code39Codes()
 {
-    static const std::vector<std::string> codes = {"CODE39",   "ABC-1234",  "LOT 2026/12", "PART-00042",
-                                                   "X1Y2Z3",   "SERIAL 77", "A$B%C+D",     "0123456789"};
+    static const std::vector<std::string> codes = {"CODE39", "ABC-1234",  "LOT 2026/12", "PART-00042",
+                                                   "X1Y2Z3", "SERIAL 77", "A$B%C+D",     "0123456789"};
     return codes;
 }
 
 const std::vector<std::string> &Itf14Codes()
 {
-    static const std::vector<std::string> codes = {"1234567890123", "0001234560001", "1540014128876",
-                                                   "9876543210921", "0061414199999", "1000000000001",
-                                                   "5012345678900", "3456789012345"};
+    static const std::vector<std::string> codes = {"1234567890123", "0001234560001", "1540014128876", "9876543210921",
+                                                   "0061414199999", "1000000000001", "5012345678900", "3456789012345"};
     return codes;
 }
 
-template <class T>
-void Ours(benchmark::State &state, const std::vector<std::string> &codes)
+template <class T> void Ours(benchmark::State &state, const std::vector<std::string> &codes)
 {
     std::vector<QString> texts;
     for (const auto &c : codes)
@@ -75,10 +73,22 @@ void Zint(benchmark::State &state, const std::vector<std::string> &codes, int sy
 }
 
 // Both with the check character (Code 39 modulo 43, ITF-14 check digit).
-void BM_Code39_Ours(benchmark::State &s) { Ours<cBarcodeCode39>(s, Code39Codes()); }
-void BM_Code39_Zint(benchmark::State &s) { Zint(s, Code39Codes(), BARCODE_CODE39, 1); }
-void BM_ITF14_Ours(benchmark::State &s) { Ours<cBarCodeITF14>(s, Itf14Codes()); }
-void BM_ITF14_Zint(benchmark::State &s) { Zint(s, Itf14Codes(), BARCODE_ITF14, 0); }
+void BM_Code39_Ours(benchmark::State &s)
+{
+    Ours<cBarcodeCode39>(s, Code39Codes());
+}
+void BM_Code39_Zint(benchmark::State &s)
+{
+    Zint(s, Code39Codes(), BARCODE_CODE39, 1);
+}
+void BM_ITF14_Ours(benchmark::State &s)
+{
+    Ours<cBarCodeITF14>(s, Itf14Codes());
+}
+void BM_ITF14_Zint(benchmark::State &s)
+{
+    Zint(s, Itf14Codes(), BARCODE_ITF14, 0);
+}
 
 // Five rounds each, reported as mean, median, deviation; the ratio uses the medians.
 BENCHMARK(BM_Code39_Ours)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -116,13 +126,13 @@ private:
     std::map<std::string, double> perItem_;
 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {
     // Text is measured with the platform's fonts, which need the GUI side.
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                   : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

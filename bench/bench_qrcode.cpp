@@ -19,7 +19,7 @@ namespace {
 
 const QString &Url()
 {
-    static const QString url = QStringLiteral("https://www.example.com/items?id=0012345");  // 40 characters
+    static const QString url = QStringLiteral("https://www.example.com/items?id=0012345"); // 40 characters
     return url;
 }
 
@@ -108,10 +108,10 @@ public:
     }
 
 private:
-    std::map<std::string, std::map<std::string, double>> times_;  // input -> side -> ns per symbol
+    std::map<std::string, std::map<std::string, double>> times_; // input -> side -> ns per symbol
 };
 
-}  // namespace
+} // namespace
 
 BENCHMARK_CAPTURE(Ours, Url40_M, Url(), kvQRL_M);
 BENCHMARK_CAPTURE(Zint, Url40_M, Url(), kvQRL_M);

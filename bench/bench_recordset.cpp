@@ -49,8 +49,8 @@ struct Data {
     std::vector<QDateTime> ordered;
     std::vector<double> orderedSerial;
     std::vector<bool> flag;
-    size_t rawUtf16 = 0;  // values at their natural width, texts in UTF-16
-    size_t rawUtf8 = 0;   // the same with texts in UTF-8
+    size_t rawUtf16 = 0; // values at their natural width, texts in UTF-16
+    size_t rawUtf8 = 0;  // the same with texts in UTF-8
 };
 
 uint64_t g_seed = 0x2545F4914F6CDD1DULL;
@@ -75,8 +75,8 @@ QString Syllables(int count)
 
 Data Generate(size_t n)
 {
-    static const char *const firstNames[] = {"Anna", "Ben", "Clara", "David", "Eva", "Felix", "Greta", "Hans",
-                                             "Ida", "Jonas", "Karla", "Lukas", "Mia", "Noah", "Olga", "Paul"};
+    static const char *const firstNames[] = {"Anna", "Ben",   "Clara", "David", "Eva", "Felix", "Greta", "Hans",
+                                             "Ida",  "Jonas", "Karla", "Lukas", "Mia", "Noah",  "Olga",  "Paul"};
     std::vector<QString> cities;
     for (int i = 0; i < 400; ++i)
         cities.push_back(Syllables(2 + i % 2) + (i % 3 == 0 ? QStringLiteral(" am See") : QString()));
@@ -93,12 +93,13 @@ Data Generate(size_t n)
         d.price.push_back(double(Rand() % 100000) / 100.0);
         const QDateTime when(base.addDays(Rand() % 3000), QTime(int(Rand() % 24), int(Rand() % 60)));
         d.ordered.push_back(when);
-        d.orderedSerial.push_back(double(when.date().toJulianDay() - 2415019) + when.time().msecsSinceStartOfDay() / 86400000.0);
+        d.orderedSerial.push_back(double(when.date().toJulianDay() - 2415019) +
+                                  when.time().msecsSinceStartOfDay() / 86400000.0);
         d.flag.push_back(Rand() % 10 != 0);
-        size_t units = size_t(d.first.back().size() + d.last.back().size() + d.street.back().size()
-                              + d.city.back().size() + d.zip.back().size());
+        size_t units = size_t(d.first.back().size() + d.last.back().size() + d.street.back().size() +
+                              d.city.back().size() + d.zip.back().size());
         d.rawUtf16 += 4 + 4 + 8 + 8 + 1 + 2 * units;
-        d.rawUtf8 += 4 + 4 + 8 + 8 + 1 + units;  // the texts are ASCII
+        d.rawUtf8 += 4 + 4 + 8 + 8 + 1 + units; // the texts are ASCII
     }
     return d;
 }
@@ -132,8 +133,8 @@ double Seconds(const std::function<void()> &f)
 }
 
 struct Timing {
-    double first = 0;  // the first run, on memory the process has not used yet
-    double best = 0;   // the best run
+    double first = 0; // the first run, on memory the process has not used yet
+    double best = 0;  // the best run
 };
 
 Timing Best(const std::function<void()> &setup, const std::function<void()> &f)
@@ -249,13 +250,12 @@ size_t SqliteRowids(sqlite3 *db, const std::string &sql)
 
 void Ratio(const char *what, const Timing &ours, const Timing &theirs)
 {
-    std::printf("%-32s %9.1f ms %9.1f ms %7.2fx %9.1f ms %9.1f ms %7.2fx%s\n", what, ours.best * 1e3,
-                theirs.best * 1e3, theirs.best / ours.best, ours.first * 1e3, theirs.first * 1e3,
-                theirs.first / ours.first,
+    std::printf("%-32s %9.1f ms %9.1f ms %7.2fx %9.1f ms %9.1f ms %7.2fx%s\n", what, ours.best * 1e3, theirs.best * 1e3,
+                theirs.best / ours.best, ours.first * 1e3, theirs.first * 1e3, theirs.first / ours.first,
                 (theirs.best >= ours.best && theirs.first >= ours.first) ? "" : "  (record set slower)");
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -304,14 +304,20 @@ int main(int argc, char **argv)
             return 1;
         }
         sqlite3 *mem = nullptr;
-        Timing sqOpenFile = Best([&] { if (mem) sqlite3_close(mem); mem = OpenSqlite(); }, [&] {
-            sqlite3 *file = nullptr;
-            Check(sqlite3_open_v2(dbPath.c_str(), &file, SQLITE_OPEN_READONLY, nullptr), file, "open file");
-            sqlite3_backup *b = sqlite3_backup_init(mem, "main", file, "main");
-            sqlite3_backup_step(b, -1);
-            Check(sqlite3_backup_finish(b), mem, "backup");
-            sqlite3_close(file);
-        });
+        Timing sqOpenFile = Best(
+            [&] {
+                if (mem)
+                    sqlite3_close(mem);
+                mem = OpenSqlite();
+            },
+            [&] {
+                sqlite3 *file = nullptr;
+                Check(sqlite3_open_v2(dbPath.c_str(), &file, SQLITE_OPEN_READONLY, nullptr), file, "open file");
+                sqlite3_backup *b = sqlite3_backup_init(mem, "main", file, "main");
+                sqlite3_backup_step(b, -1);
+                Check(sqlite3_backup_finish(b), mem, "backup");
+                sqlite3_close(file);
+            });
         sqlite3_close(mem);
         // (its first run is taken in a fresh process below)
 
@@ -335,16 +341,37 @@ int main(int argc, char **argv)
         std::shared_ptr<RecordSet> rs;
         const size_t rssBefore = ResidentBytes();
         sqOpenFile.first = sqOpenFileCold;
-        Timing rsOpen = Best([&] { rs.reset(); }, [&] { rs = RecordSet::Create(); rs->Open(path); });
+        Timing rsOpen = Best([&] { rs.reset(); },
+                             [&] {
+                                 rs = RecordSet::Create();
+                                 rs->Open(path);
+                             });
         rsOpen.first = rsOpenCold;
         const size_t rssAfter = ResidentBytes();
         const size_t held = rs->MemoryUsage();
         int32_t matches = 0;
-        const Timing rsFilter = Best([&] { rs->SetFilter(0); }, [&] { rs->SetFilter(kFilter); matches = rs->RecordCount(); });
-        const Timing rsSort = Best([&] { rs->SetFilter(0); rs->SetSort(""); }, [&] { rs->SetSort(kSort); });
+        const Timing rsFilter = Best([&] { rs->SetFilter(0); },
+                                     [&] {
+                                         rs->SetFilter(kFilter);
+                                         matches = rs->RecordCount();
+                                     });
+        const Timing rsSort = Best(
+            [&] {
+                rs->SetFilter(0);
+                rs->SetSort("");
+            },
+            [&] { rs->SetSort(kSort); });
         std::shared_ptr<RecordSet> copy;
-        const Timing rsCopy = Best([&] { rs->SetSort(""); rs->SetFilter(0); copy.reset(); },
-                                   [&] { rs->SetFilter(kFilter); copy = rs->Clone(); });
+        const Timing rsCopy = Best(
+            [&] {
+                rs->SetSort("");
+                rs->SetFilter(0);
+                copy.reset();
+            },
+            [&] {
+                rs->SetFilter(kFilter);
+                copy = rs->Clone();
+            });
         const int32_t copied = copy->RecordCount();
 
         // SQLite: load, WHERE ... LIKE, ORDER BY, CREATE TABLE AS SELECT.
@@ -352,26 +379,24 @@ int main(int argc, char **argv)
         Timing sqLoad = Best([] {}, [&] { SqliteLoad(db, data, utf8); });
         sqLoad.first = sqLoadCold;
         size_t sqMatches = 0, sqSorted = 0;
-        const Timing sqFilter = Best([] {}, [&] {
-            sqMatches = SqliteRowids(db, std::string("SELECT rowid FROM t WHERE ") + kSqlFilter);
-        });
-        const Timing sqSort = Best([] {}, [&] {
-            sqSorted = SqliteRowids(db, std::string("SELECT rowid FROM t ORDER BY ") + kSqlSort);
-        });
-        const Timing sqCopy = Best([&] { Exec(db, "DROP TABLE IF EXISTS c"); }, [&] {
-            Exec(db, (std::string("CREATE TABLE c AS SELECT * FROM t WHERE ") + kSqlFilter).c_str());
-        });
+        const Timing sqFilter =
+            Best([] {}, [&] { sqMatches = SqliteRowids(db, std::string("SELECT rowid FROM t WHERE ") + kSqlFilter); });
+        const Timing sqSort =
+            Best([] {}, [&] { sqSorted = SqliteRowids(db, std::string("SELECT rowid FROM t ORDER BY ") + kSqlSort); });
+        const Timing sqCopy =
+            Best([&] { Exec(db, "DROP TABLE IF EXISTS c"); },
+                 [&] { Exec(db, (std::string("CREATE TABLE c AS SELECT * FROM t WHERE ") + kSqlFilter).c_str()); });
         sqlite3_close(db);
 
         if (size_t(matches) != sqMatches || size_t(copied) != sqMatches || sqSorted != n) {
-            std::fprintf(stderr, "result mismatch: record set %d/%d, SQLite %zu/%zu\n", matches, copied,
-                         sqMatches, sqSorted);
+            std::fprintf(stderr, "result mismatch: record set %d/%d, SQLite %zu/%zu\n", matches, copied, sqMatches,
+                         sqSorted);
             return 1;
         }
         std::printf("filter %s: %d records\n\n", kFilter, matches);
         std::printf("ratio = SQLite time / record set time (above 1: the record set is faster)\n");
-        std::printf("%-32s %12s %12s %8s %12s %12s %8s\n", "operation", "best: rs", "SQLite", "ratio",
-                    "first run: rs", "SQLite", "ratio");
+        std::printf("%-32s %12s %12s %8s %12s %12s %8s\n", "operation", "best: rs", "SQLite", "ratio", "first run: rs",
+                    "SQLite", "ratio");
         Ratio("open saved file / load", rsOpen, sqLoad);
         Ratio("open saved file / open .db file", rsOpen, sqOpenFile);
         Ratio("LIKE filter", rsFilter, sqFilter);

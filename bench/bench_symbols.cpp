@@ -54,7 +54,7 @@ struct Case {
     std::vector<QString> inputs;
     std::function<std::unique_ptr<IBarcode>()> make;
     std::function<void(zint_symbol *, const QString &)> setupZint;
-    std::vector<QByteArray> zintInputs;  // filled from `inputs` by setupInputs
+    std::vector<QByteArray> zintInputs; // filled from `inputs` by setupInputs
 };
 
 std::unique_ptr<IBarcode> MakeLinear(std::unique_ptr<LinearBarcode> b, bool plainCode128)
@@ -73,8 +73,8 @@ std::vector<Case> &Cases()
     static std::vector<Case> cases = [] {
         std::vector<Case> c;
         c.push_back({"EAN-13",
-                     {"590123412345", "400638133393", "978020137962", "012345678901", "871234567890",
-                      "761234567890", "301234567890", "500000000001"},
+                     {"590123412345", "400638133393", "978020137962", "012345678901", "871234567890", "761234567890",
+                      "301234567890", "500000000001"},
                      [] { return MakeLinear(std::make_unique<cBarcodeEAN13>(), false); },
                      [](zint_symbol *z, const QString &) { z->symbology = BARCODE_EANX; },
                      {}});
@@ -85,8 +85,7 @@ std::vector<Case> &Cases()
                      [](zint_symbol *z, const QString &) { z->symbology = BARCODE_CODE128; },
                      {}});
         for (const auto &[label, text, level] :
-             {std::tuple{"QR 40 chars M", QStringLiteral("https://www.example.com/items?id=0012345"),
-                         int32_t(kvQRL_M)},
+             {std::tuple{"QR 40 chars M", QStringLiteral("https://www.example.com/items?id=0012345"), int32_t(kvQRL_M)},
               std::tuple{"QR 500 chars Q",
                          Repeat(QStringLiteral("Lot 4711, best before 2027-03-01; store dry and cool. "), 500),
                          int32_t(kvQRL_Q)}}) {
@@ -126,8 +125,8 @@ std::vector<Case> &Cases()
             "et dolore magna aliqua. Ut enim ad minim veniam, quis nostrud exercitation ullamco laboris nisi ut "
             "aliquip ex ea commodo consequat. ");
         for (const auto &[label, text] :
-             {std::pair{"PDF417 60", QStringLiteral("Order 2026-417, Pallet 12 of 40: Widgets, blue (Lot A7-Q3)..")
-                                         .left(60)},
+             {std::pair{"PDF417 60",
+                        QStringLiteral("Order 2026-417, Pallet 12 of 40: Widgets, blue (Lot A7-Q3)..").left(60)},
               std::pair{"PDF417 500", Repeat(lorem, 500)}}) {
             c.push_back({label,
                          {text},
@@ -221,10 +220,10 @@ public:
                 rates[r.run_name.function_name] = it->second.value;
         }
     }
-    std::map<std::string, double> rates;  // "ours/<case>" or "libzint/<case>" -> symbols per second
+    std::map<std::string, double> rates; // "ours/<case>" or "libzint/<case>" -> symbols per second
 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -234,9 +233,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     for (const Case &c : Cases()) {
-        benchmark::RegisterBenchmark(("ours/" + c.name).c_str(), Ours, &c)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark(("ours/" + c.name).c_str(), Ours, &c)->Repetitions(5)->ReportAggregatesOnly(true);
         benchmark::RegisterBenchmark(("libzint/" + c.name).c_str(), Zint, &c)
             ->Repetitions(5)
             ->ReportAggregatesOnly(true);

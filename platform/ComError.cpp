@@ -3,9 +3,7 @@
 namespace platform {
 
 ComError::ComError(int32_t number, QString source, QString description)
-    : std::runtime_error(description.toStdString()),
-      number_(number),
-      source_(std::move(source)),
+    : std::runtime_error(description.toStdString()), number_(number), source_(std::move(source)),
       description_(std::move(description))
 {
 }
@@ -20,7 +18,8 @@ QString StandardErrorText(int32_t number)
     case kErrObjectVariableNotSet: return QStringLiteral("Object variable or With block variable not set");
     case kErrInvalidFileFormat: return QStringLiteral("Invalid file format.");
     case kErrInvalidPropertyValue: return QStringLiteral("Invalid value.");
-    case kErrKeyAlreadyAssociated: return QStringLiteral("This key is already associated with an element of this collection");
+    case kErrKeyAlreadyAssociated:
+        return QStringLiteral("This key is already associated with an element of this collection");
     default: return QString();
     }
 }
@@ -30,4 +29,4 @@ void RaiseRuntimeError(int32_t number)
     throw ComError(number, QString(), StandardErrorText(number));
 }
 
-}  // namespace platform
+} // namespace platform

@@ -42,4 +42,4 @@ QString StandardErrorText(int32_t number);
 // Throws ComError with the standard text of a run-time error number.
 [[noreturn]] void RaiseRuntimeError(int32_t number);
 
-}  // namespace platform
+} // namespace platform

@@ -23,4 +23,4 @@ QByteArray ToCp1252(const QString &text, char replacement = '?', int *unmapped =
 // True when every character of the text has a Windows-1252 byte.
 bool IsCp1252(const QString &text);
 
-}  // namespace platform
+} // namespace platform

@@ -12,7 +12,7 @@ double TimeFraction(const QTime &time)
 {
     return time.isValid() ? time.msecsSinceStartOfDay() / static_cast<double>(kMsPerDay) : 0.0;
 }
-}  // namespace
+} // namespace
 
 bool IsValidDateSerial(double serial)
 {
@@ -60,4 +60,4 @@ QDate DateFromSerial(double serial)
     return DateTimeFromSerial(serial).date();
 }
 
-}  // namespace platform
+} // namespace platform

@@ -28,4 +28,4 @@ QDateTime DateTimeFromSerial(double serial);
 // True when the serial lies inside the host language's date range.
 bool IsValidDateSerial(double serial);
 
-}  // namespace platform
+} // namespace platform

@@ -44,8 +44,7 @@ private:
     std::function<void()> disconnect_;
 };
 
-template <typename... Args>
-class Event {
+template <typename... Args> class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
@@ -62,7 +61,7 @@ public:
             if (auto s = weak.lock()) {
                 for (auto &slot : s->handlers)
                     if (slot.id == id)
-                        slot.handler = nullptr;  // removed lazily, safe during a raise
+                        slot.handler = nullptr; // removed lazily, safe during a raise
                 s->dirty = true;
             }
         });
@@ -89,9 +88,9 @@ public:
         for (size_t i = 0; i < n; ++i) {
             if (i >= keep->handlers.size())
                 break;
-            auto h = keep->handlers[i].handler;  // copy: the slot list may grow meanwhile
+            auto h = keep->handlers[i].handler; // copy: the slot list may grow meanwhile
             if (h)
-                h(args...);  // lvalues: every handler sees the same values
+                h(args...); // lvalues: every handler sees the same values
         }
     }
 
@@ -118,4 +117,4 @@ private:
     std::shared_ptr<State> state_;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -62,7 +62,7 @@ QByteArray EncodeGif(const QImage &image, QString *error)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 QByteArray EncodeImage(const QImage &source, int format, double dpi, QString *error)
 {
@@ -88,7 +88,10 @@ QByteArray EncodeImage(const QImage &source, int format, double dpi, QString *er
     QByteArray out;
     QBuffer buffer(&out);
     buffer.open(QIODevice::WriteOnly);
-    const char *kind = format == kImageBmp ? "bmp" : format == kImageJpeg ? "jpeg" : format == kImageTiff ? "tiff" : "png";
+    const char *kind = format == kImageBmp    ? "bmp"
+                       : format == kImageJpeg ? "jpeg"
+                       : format == kImageTiff ? "tiff"
+                                              : "png";
     QImageWriter writer(&buffer, kind);
     if (format == kImageJpeg) {
         writer.setQuality(100);
@@ -117,4 +120,4 @@ bool SaveImageFile(const QImage &image, const QString &path, int format, double 
     return true;
 }
 
-}  // namespace platform
+} // namespace platform

@@ -18,7 +18,10 @@ enum ImageFileFormat {
     kImagePng = 5,
 };
 
-inline bool IsImageFileFormat(int format) { return format >= kImageBmp && format <= kImagePng; }
+inline bool IsImageFileFormat(int format)
+{
+    return format >= kImageBmp && format <= kImagePng;
+}
 
 // Encodes the image; JPEG at quality 100. dpi <= 0 keeps the image's own
 // resolution. Returns empty bytes and an error text on failure.
@@ -28,4 +31,4 @@ QByteArray EncodeImage(const QImage &image, int format, double dpi, QString *err
 // a failure leaves an existing file as it was. False with an error text.
 bool SaveImageFile(const QImage &image, const QString &path, int format, double dpi, QString *error = nullptr);
 
-}  // namespace platform
+} // namespace platform

@@ -29,11 +29,10 @@ private:
     std::variant<std::monostate, int32_t, QString> value_;
 };
 
-template <class T>
-class KeyedCollection {
+template <class T> class KeyedCollection {
 public:
     struct Entry {
-        QString key;  // as given; empty when the item has none
+        QString key; // as given; empty when the item has none
         T item;
     };
     using const_iterator = typename std::vector<Entry>::const_iterator;
@@ -113,4 +112,4 @@ private:
     std::vector<Entry> entries_;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -67,7 +67,7 @@ void CurrencyPatterns(const QLocale &locale, const QString &symbol, LocaleInfo &
             shape.append(u' ');
     }
     static const char *const kShapes[16] = {
-        "($1)", "-$1", "$-1", "$1-", "(1$)", "-1$", "1-$", "1$-",
+        "($1)", "-$1",  "$-1",  "$1-",  "(1$)", "-1$",  "1-$",   "1$-",
         "-1 $", "-$ 1", "1 $-", "$ 1-", "$ -1", "1- $", "($ 1)", "(1 $)",
     };
     shape = shape.trimmed();
@@ -80,7 +80,7 @@ void CurrencyPatterns(const QLocale &locale, const QString &symbol, LocaleInfo &
     info.currencyNegativePattern = info.currencyPositivePattern >= 2 ? 9 : 1;
 }
 
-}  // namespace
+} // namespace
 
 QString LocaleInfo::DayName(int dayOfWeek, bool abbreviated) const
 {
@@ -187,7 +187,7 @@ LocaleInfo LocaleInfoFromQLocale(const QLocale &locale)
     info.dayNames.clear();
     info.shortDayNames.clear();
     for (int i = 0; i < 7; ++i) {
-        const int qtDay = i == 0 ? 7 : i;  // Qt counts Monday = 1 .. Sunday = 7
+        const int qtDay = i == 0 ? 7 : i; // Qt counts Monday = 1 .. Sunday = 7
         info.dayNames.append(locale.dayName(qtDay, QLocale::LongFormat));
         info.shortDayNames.append(locale.dayName(qtDay, QLocale::ShortFormat));
     }
@@ -218,4 +218,4 @@ void ReloadLocaleInfo()
     Cache() = LocaleInfoFromQLocale(QLocale());
 }
 
-}  // namespace platform
+} // namespace platform

@@ -42,7 +42,7 @@ struct LocaleInfo {
     QString pm = QStringLiteral("PM");
 
     // Sunday first, 7 entries each.
-    QStringList dayNames = {QStringLiteral("Sunday"), QStringLiteral("Monday"), QStringLiteral("Tuesday"),
+    QStringList dayNames = {QStringLiteral("Sunday"),    QStringLiteral("Monday"),   QStringLiteral("Tuesday"),
                             QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday"),
                             QStringLiteral("Saturday")};
     QStringList shortDayNames = {QStringLiteral("Sun"), QStringLiteral("Mon"), QStringLiteral("Tue"),
@@ -50,8 +50,8 @@ struct LocaleInfo {
                                  QStringLiteral("Sat")};
     // January first, 12 entries each.
     QStringList monthNames = {QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
-                              QStringLiteral("April"), QStringLiteral("May"), QStringLiteral("June"),
-                              QStringLiteral("July"), QStringLiteral("August"), QStringLiteral("September"),
+                              QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
+                              QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
                               QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
     QStringList shortMonthNames = {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"),
                                    QStringLiteral("Apr"), QStringLiteral("May"), QStringLiteral("Jun"),
@@ -83,4 +83,4 @@ QString PictureFromQtFormat(const QString &qtFormat);
 // negative-number pattern says ("(12)", "-12", "- 12", "12-", "12 -").
 QString FormatNegativeDigits(const QString &digits, const LocaleInfo &info = CurrentLocaleInfo());
 
-}  // namespace platform
+} // namespace platform

@@ -15,7 +15,10 @@ constexpr OleColor RGBColor(uint8_t r, uint8_t g, uint8_t b)
     return static_cast<OleColor>(r) | (static_cast<OleColor>(g) << 8) | (static_cast<OleColor>(b) << 16);
 }
 
-inline bool IsSystemColor(OleColor c) { return (c & 0xFF000000u) == 0x80000000u; }
+inline bool IsSystemColor(OleColor c)
+{
+    return (c & 0xFF000000u) == 0x80000000u;
+}
 
 // Number of system colour indices the table knows (0..kSystemColorCount-1).
 constexpr int kSystemColorCount = 31;
@@ -32,4 +35,4 @@ OleColor OleColorToRgb(OleColor color);
 QColor ToQColor(OleColor color);
 OleColor FromQColor(const QColor &color);
 
-}  // namespace platform
+} // namespace platform

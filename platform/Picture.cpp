@@ -35,9 +35,18 @@ QByteArray NormalisedFormat(QByteArray format)
     return format;
 }
 
-quint16 ReadU16(const char *p) { return qFromLittleEndian<quint16>(p); }
-quint32 ReadU32(const char *p) { return qFromLittleEndian<quint32>(p); }
-qint32 ReadS32(const char *p) { return qFromLittleEndian<qint32>(p); }
+quint16 ReadU16(const char *p)
+{
+    return qFromLittleEndian<quint16>(p);
+}
+quint32 ReadU32(const char *p)
+{
+    return qFromLittleEndian<quint32>(p);
+}
+qint32 ReadS32(const char *p)
+{
+    return qFromLittleEndian<qint32>(p);
+}
 
 // A JPEG that ends before its end-of-image marker was cut short; the JPEG
 // reader would fill the missing part with grey and succeed. The walk follows
@@ -51,9 +60,9 @@ bool JpegLooksComplete(const QByteArray &bytes)
         return false;
     qsizetype i = 2;
     while (i < n) {
-        while (i < n && p[i] != 0xFF)  // stray bytes before a marker are skipped, as the reader does
+        while (i < n && p[i] != 0xFF) // stray bytes before a marker are skipped, as the reader does
             ++i;
-        while (i < n && p[i] == 0xFF)  // fill bytes
+        while (i < n && p[i] == 0xFF) // fill bytes
             ++i;
         if (i >= n)
             return false;
@@ -83,7 +92,7 @@ bool JpegLooksComplete(const QByteArray &bytes)
             else if (next == 0xFF)
                 ++i;
             else
-                break;  // the marker after the scan
+                break; // the marker after the scan
         }
     }
     return false;
@@ -102,7 +111,7 @@ bool BmpLooksComplete(const QByteArray &bytes)
     int64_t height = 0;
     int bitCount = 0;
     quint32 compression = 0;
-    if (infoSize == 12) {  // OS/2 core header
+    if (infoSize == 12) { // OS/2 core header
         width = ReadU16(p + 18);
         height = ReadU16(p + 20);
         bitCount = ReadU16(p + 24);
@@ -115,7 +124,7 @@ bool BmpLooksComplete(const QByteArray &bytes)
         return false;
     }
     if (compression != 0 && compression != 3 && compression != 6)
-        return true;  // run-length and embedded forms: the reader checks them
+        return true; // run-length and embedded forms: the reader checks them
     if (width <= 0 || bitCount <= 0)
         return false;
     height = height < 0 ? -height : height;
@@ -151,13 +160,13 @@ bool GifLooksComplete(const QByteArray &bytes)
     qsizetype i = 13 + skipColourTable(p[10]);
     while (i < n) {
         const unsigned char block = p[i++];
-        if (block == 0x21) {  // extension: label, then sub-blocks
+        if (block == 0x21) { // extension: label, then sub-blocks
             if (i >= n)
                 return false;
             i = skipSubBlocks(i + 1);
             if (i < 0)
                 return false;
-        } else if (block == 0x2C) {  // image: descriptor, colour table, code size, data
+        } else if (block == 0x2C) { // image: descriptor, colour table, code size, data
             if (n - i < 9)
                 return false;
             i += 9 + skipColourTable(p[i + 8]);
@@ -165,13 +174,13 @@ bool GifLooksComplete(const QByteArray &bytes)
                 return false;
             return skipSubBlocks(i + 1) >= 0;
         } else {
-            return false;  // the trailer or anything else before an image
+            return false; // the trailer or anything else before an image
         }
     }
     return false;
 }
 
-}  // namespace
+} // namespace
 
 PictureDecodeLimits DecodeLimits()
 {
@@ -225,8 +234,8 @@ QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format)
     const int64_t maxBytes = limits.maxPixels * 4;
     reader.setAllocationLimit(int(std::min<int64_t>(maxBytes / (1024 * 1024) + 1, 1 << 30)));
     const auto tooLarge = [&limits](QSize s) {
-        return s.width() > limits.maxSide || s.height() > limits.maxSide
-            || int64_t(s.width()) * s.height() > limits.maxPixels;
+        return s.width() > limits.maxSide || s.height() > limits.maxSide ||
+               int64_t(s.width()) * s.height() > limits.maxPixels;
     };
     if (!reader.canRead())
         return {};
@@ -299,9 +308,9 @@ PicturePtr Picture::FromFileBytes(const QByteArray &bytes, bool stream)
         return nullptr;
     const bool icon = format == "ico" || format == "cur";
     if (!stream && !icon && format != "bmp" && format != "jpeg" && format != "gif")
-        return nullptr;  // the picture loader reads these formats only
+        return nullptr; // the picture loader reads these formats only
     if (!icon)
-        image = image.convertToFormat(QImage::Format_RGB32);  // a bitmap has no transparency
+        image = image.convertToFormat(QImage::Format_RGB32); // a bitmap has no transparency
     return PicturePtr(new Picture(icon ? kPicTypeIcon : kPicTypeBitmap, std::move(image), bytes, format));
 }
 
@@ -345,4 +354,4 @@ QByteArray Picture::Save() const
     return PictureStream::Write(type_, data_);
 }
 
-}  // namespace platform
+} // namespace platform

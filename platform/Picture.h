@@ -21,8 +21,8 @@ namespace platform {
 // The largest picture that is decoded; larger ones are refused before any
 // pixel memory is taken.
 struct PictureDecodeLimits {
-    int32_t maxSide = 20000;                        // pixels, each of width and height
-    int64_t maxPixels = int64_t(20000) * 20000;     // width x height
+    int32_t maxSide = 20000;                    // pixels, each of width and height
+    int64_t maxPixels = int64_t(20000) * 20000; // width x height
 };
 PictureDecodeLimits DecodeLimits();
 void SetDecodeLimits(const PictureDecodeLimits &limits);
@@ -114,6 +114,6 @@ QByteArray Write(Picture::Type type, const QByteArray &fileBytes);
 // stream (wrong magic, newer version, length beyond the data, trailing data,
 // unknown type).
 bool Read(const QByteArray &stream, Picture::Type *type, QByteArray *fileBytes);
-}  // namespace PictureStream
+} // namespace PictureStream
 
-}  // namespace platform
+} // namespace platform

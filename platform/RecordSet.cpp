@@ -26,14 +26,16 @@ namespace {
 {
     RaiseRecordSetError(kRsErrItemNotFound,
                         QStringLiteral("Item cannot be found in the collection corresponding to the requested "
-                                       "name or ordinal: %1.").arg(what));
+                                       "name or ordinal: %1.")
+                            .arg(what));
 }
 
 [[noreturn]] void BadArgument(const QString &what)
 {
     RaiseRecordSetError(kRsErrInvalidArgument,
                         QStringLiteral("Arguments are of the wrong type, are out of acceptable range, or are in "
-                                       "conflict with one another. ") + what);
+                                       "conflict with one another. ") +
+                            what);
 }
 
 [[noreturn]] void ObjectOpen()
@@ -50,12 +52,11 @@ QVariant OutputOf(int32_t type, Kind kind, const QVariant &normalised)
     return tmp.Get(0);
 }
 
-}  // namespace
+} // namespace
 
 // --- Field --------------------------------------------------------------------
 
-Field::Field(RecordSet *owner, int32_t index, QString name, DataTypeEnum type, int32_t definedSize,
-             int32_t attributes)
+Field::Field(RecordSet *owner, int32_t index, QString name, DataTypeEnum type, int32_t definedSize, int32_t attributes)
     : owner_(owner), index_(index), name_(std::move(name)), type_(type), definedSize_(definedSize),
       attributes_(attributes)
 {
@@ -75,8 +76,14 @@ void Field::SetNumericScale(uint8_t value)
     numericScale_ = value;
 }
 
-QVariant Field::Value() const { return owner_->Value(index_); }
-void Field::SetValue(const QVariant &value) { owner_->SetValue(index_, value); }
+QVariant Field::Value() const
+{
+    return owner_->Value(index_);
+}
+void Field::SetValue(const QVariant &value)
+{
+    owner_->SetValue(index_, value);
+}
 
 int32_t Field::ActualSize() const
 {
@@ -178,7 +185,10 @@ void RecordSetData::AppendRowNormalised(const std::vector<QVariant> &values)
 RecordSet::RecordSet() : fields_(new FieldCollection(this)), d_(new RecordSetData) {}
 RecordSet::~RecordSet() = default;
 
-std::shared_ptr<RecordSet> RecordSet::Create() { return std::make_shared<RecordSet>(); }
+std::shared_ptr<RecordSet> RecordSet::Create()
+{
+    return std::make_shared<RecordSet>();
+}
 
 void RecordSet::RequireOpen() const
 {
@@ -235,8 +245,8 @@ void RecordSetData::Adopt(RecordSet &rs, rs::Parsed &&parsed)
     // Build everything aside; only a complete record set replaces the old state.
     auto fields = std::unique_ptr<FieldCollection>(new FieldCollection(&rs));
     for (const rs::FieldDef &def : parsed.defs) {
-        auto f = std::unique_ptr<Field>(new Field(&rs, fields->Count(), def.name, DataTypeEnum(def.type),
-                                                  def.definedSize, def.attributes));
+        auto f = std::unique_ptr<Field>(
+            new Field(&rs, fields->Count(), def.name, DataTypeEnum(def.type), def.definedSize, def.attributes));
         f->precision_ = def.precision;
         f->numericScale_ = def.scale;
         fields->fields_.push_back(std::move(f));
@@ -251,8 +261,8 @@ void RecordSetData::Adopt(RecordSet &rs, rs::Parsed &&parsed)
         data->sortKeys = rs::ParseSort(parsed.sort, defs, data->columns);
     } catch (const ComError &e) {
         RaiseRecordSetError(kRsErrInvalidFormat,
-                            QStringLiteral("Invalid file format. The stored filter or sort is not valid: ")
-                                + e.Description());
+                            QStringLiteral("Invalid file format. The stored filter or sort is not valid: ") +
+                                e.Description());
     }
     data->filterText = data->filter ? parsed.filter : QString();
     data->sortText = data->sortKeys.empty() ? QString() : parsed.sort;
@@ -302,8 +312,8 @@ static std::vector<rs::FieldDef> DefsOf(const FieldCollection &fields)
     std::vector<rs::FieldDef> defs;
     for (int32_t i = 0; i < fields.Count(); ++i) {
         const Field &f = fields.Item(i);
-        defs.push_back(rs::FieldDef{f.Name(), f.Type(), f.DefinedSize(), f.Attributes(), f.Precision(),
-                                    f.NumericScale()});
+        defs.push_back(
+            rs::FieldDef{f.Name(), f.Type(), f.DefinedSize(), f.Attributes(), f.Precision(), f.NumericScale()});
     }
     return defs;
 }
@@ -311,8 +321,7 @@ static std::vector<rs::FieldDef> DefsOf(const FieldCollection &fields)
 void RecordSet::Save(QIODevice &device) const
 {
     RequireOpen();
-    rs::WriteRecordSet(device, DefsOf(*fields_), d_->columns, d_->deleted, d_->rowCount, d_->filterText,
-                       d_->sortText);
+    rs::WriteRecordSet(device, DefsOf(*fields_), d_->columns, d_->deleted, d_->rowCount, d_->filterText, d_->sortText);
 }
 
 QByteArray RecordSet::SaveToBytes() const
@@ -526,8 +535,7 @@ void RecordSet::Move(int32_t numRecords, BookmarkEnum start)
             base = d_->pos;
         }
         break;
-    default:
-        BadArgument(QStringLiteral("Unknown start %1.").arg(int(start)));
+    default: BadArgument(QStringLiteral("Unknown start %1.").arg(int(start)));
     }
     int64_t target = base + numRecords;
     if (size == 0)
@@ -658,8 +666,7 @@ void RecordSet::SetSort(const QString &sort)
     }
 }
 
-bool RecordSet::Find(const QString &criteria, int32_t skipRecords, SearchDirectionEnum direction,
-                     BookmarkEnum start)
+bool RecordSet::Find(const QString &criteria, int32_t skipRecords, SearchDirectionEnum direction, BookmarkEnum start)
 {
     RequireOpen();
     CommitPending();
@@ -774,4 +781,4 @@ size_t RecordSet::MemoryUsage() const
     return total;
 }
 
-}  // namespace platform
+} // namespace platform

@@ -166,8 +166,7 @@ private:
     friend class RecordSet;
     friend class FieldCollection;
     friend struct RecordSetData;
-    Field(RecordSet *owner, int32_t index, QString name, DataTypeEnum type, int32_t definedSize,
-          int32_t attributes);
+    Field(RecordSet *owner, int32_t index, QString name, DataTypeEnum type, int32_t definedSize, int32_t attributes);
 
     RecordSet *owner_;
     int32_t index_;
@@ -199,8 +198,7 @@ public:
     // Unknown type codes and empty names give 3001, a name that is already
     // there (exactly) 3367. A definedSize of 0 for a fixed-size type takes
     // the type's own size.
-    void Append(const QString &name, DataTypeEnum type, int32_t definedSize = 0,
-                int32_t attributes = adFldUnspecified);
+    void Append(const QString &name, DataTypeEnum type, int32_t definedSize = 0, int32_t attributes = adFldUnspecified);
 
 private:
     friend class RecordSet;
@@ -259,8 +257,8 @@ public:
     // Moving. On an empty view MoveFirst and MoveLast leave BOF and EOF true.
     void MoveFirst();
     void MoveLast();
-    void MoveNext();      // 3021 at EOF
-    void MovePrevious();  // 3021 at BOF
+    void MoveNext();     // 3021 at EOF
+    void MovePrevious(); // 3021 at BOF
     // Moves numRecords from the current record (or from the first or last
     // one); past either end gives BOF or EOF.
     void Move(int32_t numRecords, BookmarkEnum start = adBookmarkCurrent);
@@ -314,8 +312,7 @@ public:
     // syntax), from the current record (or the first/last one) after
     // skipping skipRecords, forward or backward. Without a match the record
     // set is left at EOF (forward) or BOF (backward). True when found.
-    bool Find(const QString &criteria, int32_t skipRecords = 0,
-              SearchDirectionEnum direction = adSearchForward,
+    bool Find(const QString &criteria, int32_t skipRecords = 0, SearchDirectionEnum direction = adSearchForward,
               BookmarkEnum start = adBookmarkCurrent);
 
     // A detached copy that shares nothing with this record set: the same
@@ -333,8 +330,7 @@ public:
     // copied from its first record; the source is left on its first record
     // and the copy on its first record. Throws on the first value that does
     // not convert; nothing half-built is returned.
-    static std::shared_ptr<RecordSet> CopyFields(RecordSet &source,
-                                                 const QStringList *longTextFields = nullptr);
+    static std::shared_ptr<RecordSet> CopyFields(RecordSet &source, const QStringList *longTextFields = nullptr);
 
     // Value of field `field` (0-based) in the current record; what
     // Field::Value and Field::SetValue use.
@@ -359,4 +355,4 @@ private:
     bool open_ = false;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -54,12 +54,10 @@ constexpr size_t kBigBuffer = size_t(4) << 20;
 // filled from a file); does nothing for small ones.
 void Prefault(void *p, size_t bytes);
 
-template <typename T>
-struct BigAllocator {
+template <typename T> struct BigAllocator {
     using value_type = T;
     BigAllocator() = default;
-    template <typename U>
-    BigAllocator(const BigAllocator<U> &) {}
+    template <typename U> BigAllocator(const BigAllocator<U> &) {}
     T *allocate(size_t n)
     {
         const size_t bytes = n * sizeof(T);
@@ -75,16 +73,13 @@ struct BigAllocator {
         else
             std::allocator<T>().deallocate(p, n);
     }
-    template <typename U>
-    bool operator==(const BigAllocator<U> &) const { return true; }
+    template <typename U> bool operator==(const BigAllocator<U> &) const { return true; }
 };
 
-template <typename T>
-using BigVector = std::vector<T, BigAllocator<T>>;
+template <typename T> using BigVector = std::vector<T, BigAllocator<T>>;
 
 // Sizes a vector for n values, backing big ones with memory at once.
-template <typename T>
-void ResizeForRead(BigVector<T> &v, size_t n)
+template <typename T> void ResizeForRead(BigVector<T> &v, size_t n)
 {
     v.reserve(n);
     Prefault(v.data(), n * sizeof(T));
@@ -117,7 +112,11 @@ public:
         size_ = n;
         MaskTail();
     }
-    void clear() { words_.clear(); size_ = 0; }
+    void clear()
+    {
+        words_.clear();
+        size_ = 0;
+    }
     void reserve(size_t n) { words_.reserve((n + 63) / 64); }
     uint8_t *bytes() { return reinterpret_cast<uint8_t *>(words_.data()); }
     const uint8_t *bytes() const { return reinterpret_cast<const uint8_t *>(words_.data()); }
@@ -145,14 +144,14 @@ struct Column {
     int32_t type = adVariant;
     BitVector nulls;
     BigVector<int32_t> i32;
-    BigVector<int64_t> i64;     // Int64 and Date
+    BigVector<int64_t> i64; // Int64 and Date
     BigVector<double> f64;
-    BitVector bits;             // Bool
-    BigVector<Span> spans;      // Text and Binary
+    BitVector bits;        // Bool
+    BigVector<Span> spans; // Text and Binary
     BigVector<char16_t> chars;
     BigVector<uint8_t> bytes;
     std::vector<QVariant> vars;
-    size_t garbage = 0;         // units of chars/bytes no longer referenced
+    size_t garbage = 0; // units of chars/bytes no longer referenced
 
     size_t size() const { return nulls.size(); }
     bool isNull(size_t row) const { return nulls.get(row); }
@@ -232,11 +231,9 @@ struct SortKey {
     bool descending;
 };
 // Parses a sort text ("[a] ASC, b DESC"); throws 3001/3265.
-std::vector<SortKey> ParseSort(const QString &text, const FieldDefs &defs,
-                               const std::vector<Column> &columns);
+std::vector<SortKey> ParseSort(const QString &text, const FieldDefs &defs, const std::vector<Column> &columns);
 // Sorts row ids stably by the keys.
-void SortRows(std::vector<uint32_t> &rows, const std::vector<SortKey> &keys,
-              const std::vector<Column> &columns);
+void SortRows(std::vector<uint32_t> &rows, const std::vector<SortKey> &keys, const std::vector<Column> &columns);
 
 struct FieldDef {
     QString name;
@@ -261,18 +258,17 @@ void ParseRecordSet(const uint8_t *data, size_t size, Parsed &out);
 // The same from a device holding `size` more bytes.
 void ParseRecordSet(QIODevice &device, size_t size, Parsed &out);
 // Writes the stream format; rows marked in `skip` are left out.
-void WriteRecordSet(QIODevice &device, const std::vector<FieldDef> &defs,
-                    const std::vector<Column> &columns, const BitVector &skip, size_t rowCount,
-                    const QString &filter, const QString &sort);
+void WriteRecordSet(QIODevice &device, const std::vector<FieldDef> &defs, const std::vector<Column> &columns,
+                    const BitVector &skip, size_t rowCount, const QString &filter, const QString &sort);
 
-}  // namespace rs
+} // namespace rs
 
 struct RecordSetData {
     std::vector<rs::Column> columns;
     rs::BitVector deleted;
-    size_t rowCount = 0;                  // physical rows, deleted ones included
-    std::vector<uint32_t> view;           // row ids under filter and sort
-    int64_t pos = 0;                      // index into view; -1 BOF, view.size() EOF
+    size_t rowCount = 0;        // physical rows, deleted ones included
+    std::vector<uint32_t> view; // row ids under filter and sort
+    int64_t pos = 0;            // index into view; -1 BOF, view.size() EOF
     bool currentDeleted = false;
     QString filterText;
     std::unique_ptr<rs::Predicate> filter;
@@ -281,7 +277,7 @@ struct RecordSetData {
 
     // Pending edit.
     EditModeEnum editMode = adEditNone;
-    std::vector<QVariant> editValues;     // normalised
+    std::vector<QVariant> editValues; // normalised
     std::vector<uint8_t> editChanged;
     int64_t posBeforeAdd = 0;
 
@@ -289,7 +285,6 @@ struct RecordSetData {
     // Makes `rs` an open record set of what was read.
     static void Adopt(RecordSet &rs, rs::Parsed &&parsed);
     void AppendRowNormalised(const std::vector<QVariant> &values);
-
 };
 
-}  // namespace platform
+} // namespace platform

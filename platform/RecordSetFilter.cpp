@@ -43,14 +43,15 @@ constexpr int kMaxDepth = 100;
 {
     RaiseRecordSetError(kRsErrItemNotFound,
                         QStringLiteral("Item cannot be found in the collection corresponding to the requested "
-                                       "name or ordinal: \"%1\".").arg(name));
+                                       "name or ordinal: \"%1\".")
+                            .arg(name));
 }
 
 enum class Op { Eq, Ne, Lt, Gt, Le, Ge, Like };
 
 struct Literal {
     enum Kind { Text, Number, Date, Null, Bool } kind = Null;
-    QString text;      // text, or the source text of a number or date
+    QString text; // text, or the source text of a number or date
     double number = 0;
     int64_t dateKey = 0;
     bool boolean = false;
@@ -64,8 +65,14 @@ struct Node {
     Literal lit;
 };
 
-bool IsNameStart(QChar c) { return c.isLetter() || c == u'_'; }
-bool IsNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+bool IsNameStart(QChar c)
+{
+    return c.isLetter() || c == u'_';
+}
+bool IsNameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
 
 class Parser {
 public:
@@ -106,8 +113,8 @@ public:
             }
             SyntaxError(open, QStringLiteral("\"[\" without its \"]\""));
         }
-        if (!IsNameStart(s_[i_]) || KeywordAt(i_, u"AND") || KeywordAt(i_, u"OR") || KeywordAt(i_, u"NOT")
-            || KeywordAt(i_, u"LIKE"))
+        if (!IsNameStart(s_[i_]) || KeywordAt(i_, u"AND") || KeywordAt(i_, u"OR") || KeywordAt(i_, u"NOT") ||
+            KeywordAt(i_, u"LIKE"))
             SyntaxError(i_, QStringLiteral("a field name is expected"));
         const qsizetype start = i_;
         while (i_ < s_.size() && IsNameChar(s_[i_]))
@@ -120,7 +127,11 @@ public:
         while (i_ < s_.size() && s_[i_].isSpace())
             ++i_;
     }
-    bool AtEnd() { SkipSpaces(); return i_ >= s_.size(); }
+    bool AtEnd()
+    {
+        SkipSpaces();
+        return i_ >= s_.size();
+    }
     qsizetype Pos() const { return i_; }
     bool AcceptChar(QChar c)
     {
@@ -222,12 +233,30 @@ private:
             SyntaxError(i_, QStringLiteral("an operator is missing"));
         const QChar c = s_[i_];
         const QChar n = i_ + 1 < s_.size() ? s_[i_ + 1] : QChar();
-        if (c == u'=') { ++i_; return Op::Eq; }
-        if (c == u'<' && n == u'>') { i_ += 2; return Op::Ne; }
-        if (c == u'<' && n == u'=') { i_ += 2; return Op::Le; }
-        if (c == u'>' && n == u'=') { i_ += 2; return Op::Ge; }
-        if (c == u'<') { ++i_; return Op::Lt; }
-        if (c == u'>') { ++i_; return Op::Gt; }
+        if (c == u'=') {
+            ++i_;
+            return Op::Eq;
+        }
+        if (c == u'<' && n == u'>') {
+            i_ += 2;
+            return Op::Ne;
+        }
+        if (c == u'<' && n == u'=') {
+            i_ += 2;
+            return Op::Le;
+        }
+        if (c == u'>' && n == u'=') {
+            i_ += 2;
+            return Op::Ge;
+        }
+        if (c == u'<') {
+            ++i_;
+            return Op::Lt;
+        }
+        if (c == u'>') {
+            ++i_;
+            return Op::Gt;
+        }
         if (AcceptKeyword(u"LIKE"))
             return Op::Like;
         SyntaxError(i_, QStringLiteral("an operator (=, <>, <, >, <=, >=, LIKE) is expected"));
@@ -278,10 +307,16 @@ private:
             if (s_[j] == u'-' || s_[j] == u'+')
                 ++j;
             qsizetype digits = 0;
-            while (j < s_.size() && s_[j].isDigit() && s_[j].unicode() < 128) { ++j; ++digits; }
+            while (j < s_.size() && s_[j].isDigit() && s_[j].unicode() < 128) {
+                ++j;
+                ++digits;
+            }
             if (j < s_.size() && s_[j] == u'.') {
                 ++j;
-                while (j < s_.size() && s_[j].isDigit() && s_[j].unicode() < 128) { ++j; ++digits; }
+                while (j < s_.size() && s_[j].isDigit() && s_[j].unicode() < 128) {
+                    ++j;
+                    ++digits;
+                }
             }
             if (digits == 0)
                 SyntaxError(start, QStringLiteral("a number is expected"));
@@ -290,7 +325,10 @@ private:
                 if (k < s_.size() && (s_[k] == u'-' || s_[k] == u'+'))
                     ++k;
                 qsizetype expDigits = 0;
-                while (k < s_.size() && s_[k].isDigit() && s_[k].unicode() < 128) { ++k; ++expDigits; }
+                while (k < s_.size() && s_[k].isDigit() && s_[k].unicode() < 128) {
+                    ++k;
+                    ++expDigits;
+                }
                 if (expDigits == 0)
                     SyntaxError(start, QStringLiteral("the exponent of the number is incomplete"));
                 j = k;
@@ -360,8 +398,7 @@ private:
     bool want_;
 };
 
-template <typename Test>
-class LeafPred : public Predicate {
+template <typename Test> class LeafPred : public Predicate {
 public:
     LeafPred(const Column &c, Test t) : c_(c), test_(std::move(t)) {}
     bool Eval(uint32_t row) const override { return !c_.isNull(row) && test_(c_, row); }
@@ -371,15 +408,13 @@ private:
     Test test_;
 };
 
-template <typename Test>
-std::unique_ptr<Predicate> Leaf(const Column &c, Test t)
+template <typename Test> std::unique_ptr<Predicate> Leaf(const Column &c, Test t)
 {
     return std::make_unique<LeafPred<Test>>(c, std::move(t));
 }
 
 // Numeric comparison of a column whose cells read as double through `get`.
-template <typename Get>
-std::unique_ptr<Predicate> NumLeaf(const Column &c, Get get, Op op, double lit)
+template <typename Get> std::unique_ptr<Predicate> NumLeaf(const Column &c, Get get, Op op, double lit)
 {
     switch (op) {
     case Op::Eq: return Leaf(c, [get, lit](const Column &col, uint32_t r) { return get(col, r) == lit; });
@@ -483,16 +518,22 @@ bool VariantNumber(const QVariant &v, double &out)
 {
     switch (v.typeId()) {
     case QMetaType::Bool: out = v.toBool() ? -1 : 0; return true;
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
-        out = v.toDouble();
-        return true;
-    default:
-        return false;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort: out = v.toDouble(); return true;
+    default: return false;
     }
 }
 
-QString FieldLabel(const Field &f) { return QLatin1Char('[') + f.Name() + QLatin1Char(']'); }
+QString FieldLabel(const Field &f)
+{
+    return QLatin1Char('[') + f.Name() + QLatin1Char(']');
+}
 
 double NumericLiteral(const Field &f, const Literal &lit)
 {
@@ -505,8 +546,7 @@ double NumericLiteral(const Field &f, const Literal &lit)
             FilterError(QStringLiteral("'%1' is not a number for the field %2.").arg(lit.text.left(40), FieldLabel(f)));
         return d;
     }
-    default:
-        FilterError(QStringLiteral("a date cannot be compared with the number field %1.").arg(FieldLabel(f)));
+    default: FilterError(QStringLiteral("a date cannot be compared with the number field %1.").arg(FieldLabel(f)));
     }
 }
 
@@ -539,27 +579,28 @@ std::unique_ptr<Predicate> CompileCmp(const Node &n, const FieldDefs &defs, cons
             return Leaf(c, [value, op](const Column &col, uint32_t r) {
                 return CmpResult(op, CompareFolded(col.text(r), value));
             });
-        return Leaf(c, [value, op](const Column &col, uint32_t r) {
-            return CmpResult(op, CompareText(col.text(r), value));
-        });
+        return Leaf(
+            c, [value, op](const Column &col, uint32_t r) { return CmpResult(op, CompareText(col.text(r), value)); });
     }
     case Kind::Int32:
-        return NumLeaf(c, [](const Column &col, uint32_t r) { return double(col.i32[r]); }, n.op,
-                       NumericLiteral(f, lit));
+        return NumLeaf(
+            c, [](const Column &col, uint32_t r) { return double(col.i32[r]); }, n.op, NumericLiteral(f, lit));
     case Kind::Int64: {
         double value = NumericLiteral(f, lit);
         if (c.type == adCurrency)
             value *= double(kCurrencyScale);
-        return NumLeaf(c, [](const Column &col, uint32_t r) { return double(col.i64[r]); }, n.op, value);
+        return NumLeaf(
+            c, [](const Column &col, uint32_t r) { return double(col.i64[r]); }, n.op, value);
     }
     case Kind::Double:
-        return NumLeaf(c, [](const Column &col, uint32_t r) { return col.f64[r]; }, n.op, NumericLiteral(f, lit));
+        return NumLeaf(
+            c, [](const Column &col, uint32_t r) { return col.f64[r]; }, n.op, NumericLiteral(f, lit));
     case Kind::Bool: {
         double value = NumericLiteral(f, lit);
         if ((n.op == Op::Eq || n.op == Op::Ne) && value != 0)
             value = -1;
-        return NumLeaf(c, [](const Column &col, uint32_t r) { return col.bits.get(r) ? -1.0 : 0.0; }, n.op,
-                       value);
+        return NumLeaf(
+            c, [](const Column &col, uint32_t r) { return col.bits.get(r) ? -1.0 : 0.0; }, n.op, value);
     }
     case Kind::Date: {
         int64_t key = 0;
@@ -567,7 +608,8 @@ std::unique_ptr<Predicate> CompileCmp(const Node &n, const FieldDefs &defs, cons
             key = lit.dateKey;
         } else if (lit.kind == Literal::Text) {
             if (!ParseDateText(lit.text, key))
-                FilterError(QStringLiteral("'%1' is not a date for the field %2.").arg(lit.text.left(40), FieldLabel(f)));
+                FilterError(
+                    QStringLiteral("'%1' is not a date for the field %2.").arg(lit.text.left(40), FieldLabel(f)));
         } else if (lit.kind == Literal::Number) {
             if (!DateKeyFromSerial(lit.number, key))
                 FilterError(QStringLiteral("%1 is not a date for the field %2.").arg(lit.text, FieldLabel(f)));
@@ -577,7 +619,8 @@ std::unique_ptr<Predicate> CompileCmp(const Node &n, const FieldDefs &defs, cons
         if (c.type == adDBDate)
             key = (key / kMsPerDay) * kMsPerDay;
         // Date keys fit exactly into a double.
-        return NumLeaf(c, [](const Column &col, uint32_t r) { return double(col.i64[r]); }, n.op, double(key));
+        return NumLeaf(
+            c, [](const Column &col, uint32_t r) { return double(col.i64[r]); }, n.op, double(key));
     }
     case Kind::Binary:
         FilterError(QStringLiteral("the field %1 holds bytes, which cannot be compared.").arg(FieldLabel(f)));
@@ -592,8 +635,8 @@ std::unique_ptr<Predicate> CompileCmp(const Node &n, const FieldDefs &defs, cons
             });
         }
         double number = 0;
-        const bool haveNumber = lit.kind == Literal::Number || lit.kind == Literal::Bool
-            || (lit.kind == Literal::Text && ParseNumberText(text, number));
+        const bool haveNumber = lit.kind == Literal::Number || lit.kind == Literal::Bool ||
+                                (lit.kind == Literal::Text && ParseNumberText(text, number));
         if (lit.kind == Literal::Number || lit.kind == Literal::Bool)
             number = lit.number;
         return Leaf(c, [op, text, number, haveNumber](const Column &col, uint32_t r) {
@@ -628,10 +671,9 @@ std::unique_ptr<Predicate> Compile(const Node &n, const FieldDefs &defs, const s
     return p;
 }
 
-}  // namespace
+} // namespace
 
-std::unique_ptr<Predicate> CompileFilter(const QString &text, const FieldDefs &defs,
-                                         const std::vector<Column> &columns)
+std::unique_ptr<Predicate> CompileFilter(const QString &text, const FieldDefs &defs, const std::vector<Column> &columns)
 {
     if (text.trimmed().isEmpty())
         return nullptr;
@@ -666,8 +708,9 @@ std::vector<SortKey> ParseSort(const QString &text, const FieldDefs &defs, const
         if (p.AtEnd())
             break;
         if (!p.AcceptChar(u','))
-            RaiseRecordSetError(kRsErrInvalidArgument,
-                                QStringLiteral("The sort cannot be applied: syntax error after position %1.").arg(at + 1));
+            RaiseRecordSetError(
+                kRsErrInvalidArgument,
+                QStringLiteral("The sort cannot be applied: syntax error after position %1.").arg(at + 1));
     }
     return keys;
 }
@@ -681,7 +724,7 @@ int CompareVariants(const QVariant &a, const QVariant &b)
     if (na && nb)
         return x < y ? -1 : (x > y ? 1 : 0);
     if (na != nb)
-        return na ? -1 : 1;  // numbers before texts
+        return na ? -1 : 1; // numbers before texts
     if (a.typeId() == QMetaType::QDateTime && b.typeId() == QMetaType::QDateTime) {
         const QDateTime da = a.toDateTime(), db = b.toDateTime();
         return da < db ? -1 : (db < da ? 1 : 0);
@@ -689,7 +732,10 @@ int CompareVariants(const QVariant &a, const QVariant &b)
     return CompareFolded(VariantText(a), VariantText(b));
 }
 
-uint64_t OrderedBits(int64_t v) { return uint64_t(v) ^ (uint64_t(1) << 63); }
+uint64_t OrderedBits(int64_t v)
+{
+    return uint64_t(v) ^ (uint64_t(1) << 63);
+}
 
 uint64_t OrderedBits(double d)
 {
@@ -704,14 +750,18 @@ uint64_t PrefixOf(const Column &c, uint32_t row)
 {
     switch (c.kind) {
     case Kind::Int32: return OrderedBits(int64_t(c.i32[row]));
-    case Kind::Int64: case Kind::Date: return OrderedBits(c.i64[row]);
+    case Kind::Int64:
+    case Kind::Date: return OrderedBits(c.i64[row]);
     case Kind::Double: return OrderedBits(c.f64[row]);
     case Kind::Bool: return c.bits.get(row) ? 1 : 0;
     default: return 0;
     }
 }
 
-bool ExactPrefix(Kind k) { return k != Kind::Variant; }
+bool ExactPrefix(Kind k)
+{
+    return k != Kind::Variant;
+}
 
 // Dense ranks of the texts of `rows` without regard to letter case: equal
 // texts share a rank and ranks follow CompareText. Texts are grouped with
@@ -812,7 +862,7 @@ std::vector<uint32_t> TextRanks(const Column &c, const std::vector<uint32_t> &ro
     return ids;
 }
 
-}  // namespace
+} // namespace
 
 int CompareCells(const Column &c, uint32_t a, uint32_t b)
 {
@@ -821,7 +871,8 @@ int CompareCells(const Column &c, uint32_t a, uint32_t b)
         return na == nb ? 0 : (na ? -1 : 1);
     switch (c.kind) {
     case Kind::Int32: return c.i32[a] < c.i32[b] ? -1 : (c.i32[a] > c.i32[b] ? 1 : 0);
-    case Kind::Int64: case Kind::Date: return c.i64[a] < c.i64[b] ? -1 : (c.i64[a] > c.i64[b] ? 1 : 0);
+    case Kind::Int64:
+    case Kind::Date: return c.i64[a] < c.i64[b] ? -1 : (c.i64[a] > c.i64[b] ? 1 : 0);
     case Kind::Double: return c.f64[a] < c.f64[b] ? -1 : (c.f64[a] > c.f64[b] ? 1 : 0);
     case Kind::Bool: return int(c.bits.get(a)) - int(c.bits.get(b));
     case Kind::Text: return CompareFolded(c.text(a), c.text(b));
@@ -894,5 +945,5 @@ void SortRows(std::vector<uint32_t> &rows, const std::vector<SortKey> &keys, con
         rows[i] = items[i].row;
 }
 
-}  // namespace rs
-}  // namespace platform
+} // namespace rs
+} // namespace platform

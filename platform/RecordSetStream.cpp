@@ -49,7 +49,15 @@ constexpr uint32_t kVersion = 1;
 constexpr uint32_t kMaxFields = 4096;
 constexpr uint32_t kMaxNameUnits = 4096;
 
-enum VariantTag : uint8_t { kTagNull = 0, kTagBool = 1, kTagInt = 2, kTagDouble = 3, kTagText = 4, kTagBytes = 5, kTagDate = 6 };
+enum VariantTag : uint8_t {
+    kTagNull = 0,
+    kTagBool = 1,
+    kTagInt = 2,
+    kTagDouble = 3,
+    kTagText = 4,
+    kTagBytes = 5,
+    kTagDate = 6
+};
 
 [[noreturn]] void Bad(const QString &why)
 {
@@ -70,14 +78,21 @@ public:
     {
         if (n > Left())
             Bad(QStringLiteral("is truncated: %1 needs %2 bytes at offset %3, %4 are left")
-                    .arg(QLatin1String(what)).arg(n).arg(at_).arg(Left()));
+                    .arg(QLatin1String(what))
+                    .arg(n)
+                    .arg(at_)
+                    .arg(Left()));
     }
     // Checks count * unit against what is left, without overflow.
     void NeedArray(uint64_t count, size_t unit, const char *what) const
     {
         if (count > Left() / unit)
             Bad(QStringLiteral("is truncated: %1 needs %2 x %3 bytes at offset %4, %5 are left")
-                    .arg(QLatin1String(what)).arg(count).arg(unit).arg(at_).arg(Left()));
+                    .arg(QLatin1String(what))
+                    .arg(count)
+                    .arg(unit)
+                    .arg(at_)
+                    .arg(Left()));
     }
     void Copy(void *dst, size_t n, const char *what)
     {
@@ -98,11 +113,36 @@ public:
         }
         at_ += n;
     }
-    uint8_t U8(const char *what) { uint8_t v; Copy(&v, 1, what); return v; }
-    uint32_t U32(const char *what) { quint32 v; Copy(&v, 4, what); return qFromLittleEndian(v); }
-    int32_t I32(const char *what) { qint32 v; Copy(&v, 4, what); return qFromLittleEndian(v); }
-    uint64_t U64(const char *what) { quint64 v; Copy(&v, 8, what); return qFromLittleEndian(v); }
-    int64_t I64(const char *what) { qint64 v; Copy(&v, 8, what); return qFromLittleEndian(v); }
+    uint8_t U8(const char *what)
+    {
+        uint8_t v;
+        Copy(&v, 1, what);
+        return v;
+    }
+    uint32_t U32(const char *what)
+    {
+        quint32 v;
+        Copy(&v, 4, what);
+        return qFromLittleEndian(v);
+    }
+    int32_t I32(const char *what)
+    {
+        qint32 v;
+        Copy(&v, 4, what);
+        return qFromLittleEndian(v);
+    }
+    uint64_t U64(const char *what)
+    {
+        quint64 v;
+        Copy(&v, 8, what);
+        return qFromLittleEndian(v);
+    }
+    int64_t I64(const char *what)
+    {
+        qint64 v;
+        Copy(&v, 8, what);
+        return qFromLittleEndian(v);
+    }
     double F64(const char *what)
     {
         double d;
@@ -114,7 +154,9 @@ public:
         const uint32_t n = U32(what);
         if (n > maxUnits)
             Bad(QStringLiteral("has a %1 of %2 characters, more than the %3 allowed")
-                    .arg(QLatin1String(what)).arg(n).arg(maxUnits));
+                    .arg(QLatin1String(what))
+                    .arg(n)
+                    .arg(maxUnits));
         NeedArray(n, 2, what);
         QString s(qsizetype(n), Qt::Uninitialized);
         Copy(s.data(), size_t(n) * 2, what);
@@ -201,8 +243,7 @@ QVariant ReadVariantCell(Reader &r)
             Bad(QStringLiteral("holds a date out of range"));
         return QVariant(QDateTime(DateOfKey(key), TimeOfKey(key)));
     }
-    default:
-        Bad(QStringLiteral("holds an unknown variant tag %1").arg(tag));
+    default: Bad(QStringLiteral("holds an unknown variant tag %1").arg(tag));
     }
 }
 
@@ -250,15 +291,9 @@ void ReadColumn(Reader &r, Column &c, const FieldDef &def, size_t n)
         ResizeForRead(c.f64, n);
         r.Copy(c.f64.data(), n * 8, "number column");
         break;
-    case Kind::Bool:
-        ReadBits(r, c.bits, n, "Boolean column");
-        break;
-    case Kind::Text:
-        ReadSpans(r, c, n, 2, "text column");
-        break;
-    case Kind::Binary:
-        ReadSpans(r, c, n, 1, "bytes column");
-        break;
+    case Kind::Bool: ReadBits(r, c.bits, n, "Boolean column"); break;
+    case Kind::Text: ReadSpans(r, c, n, 2, "text column"); break;
+    case Kind::Binary: ReadSpans(r, c, n, 1, "bytes column"); break;
     case Kind::Variant:
         // Each cell takes at least its tag byte.
         r.NeedArray(n, 1, "variant column");
@@ -285,17 +320,32 @@ public:
             const qint64 chunk = qint64(std::min<size_t>(n, size_t(1) << 30));
             const qint64 w = d_.write(c, chunk);
             if (w != chunk)
-                RaiseRecordSetError(kRsErrWriteFile,
-                                    QStringLiteral("Write to file failed: %1").arg(d_.errorString()));
+                RaiseRecordSetError(kRsErrWriteFile, QStringLiteral("Write to file failed: %1").arg(d_.errorString()));
             c += chunk;
             n -= size_t(chunk);
         }
     }
     void U8(uint8_t v) { Raw(&v, 1); }
-    void U32(uint32_t v) { v = qToLittleEndian(v); Raw(&v, 4); }
-    void I32(int32_t v) { v = qToLittleEndian(v); Raw(&v, 4); }
-    void U64(uint64_t v) { v = qToLittleEndian(v); Raw(&v, 8); }
-    void I64(int64_t v) { v = qToLittleEndian(v); Raw(&v, 8); }
+    void U32(uint32_t v)
+    {
+        v = qToLittleEndian(v);
+        Raw(&v, 4);
+    }
+    void I32(int32_t v)
+    {
+        v = qToLittleEndian(v);
+        Raw(&v, 4);
+    }
+    void U64(uint64_t v)
+    {
+        v = qToLittleEndian(v);
+        Raw(&v, 8);
+    }
+    void I64(int64_t v)
+    {
+        v = qToLittleEndian(v);
+        Raw(&v, 8);
+    }
     void F64(double v) { Raw(&v, 8); }
     void Str(const QString &s)
     {
@@ -339,32 +389,56 @@ void WriteVariantCell(Writer &w, const QVariant &v)
         return;
     }
     switch (v.typeId()) {
-    case QMetaType::Bool: w.U8(kTagBool); w.U8(v.toBool() ? 1 : 0); return;
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::Short:
-    case QMetaType::UShort: case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
+    case QMetaType::Bool:
+        w.U8(kTagBool);
+        w.U8(v.toBool() ? 1 : 0);
+        return;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
     case QMetaType::Long:
-        w.U8(kTagInt); w.I64(v.toLongLong()); return;
-    case QMetaType::ULongLong: case QMetaType::ULong:
+        w.U8(kTagInt);
+        w.I64(v.toLongLong());
+        return;
+    case QMetaType::ULongLong:
+    case QMetaType::ULong:
         if (v.toULongLong() <= qulonglong(std::numeric_limits<int64_t>::max())) {
-            w.U8(kTagInt); w.I64(v.toLongLong()); return;
+            w.U8(kTagInt);
+            w.I64(v.toLongLong());
+            return;
         }
-        w.U8(kTagDouble); w.F64(v.toDouble()); return;
-    case QMetaType::Double: case QMetaType::Float: w.U8(kTagDouble); w.F64(v.toDouble()); return;
+        w.U8(kTagDouble);
+        w.F64(v.toDouble());
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        w.U8(kTagDouble);
+        w.F64(v.toDouble());
+        return;
     case QMetaType::QByteArray: {
         const QByteArray b = v.toByteArray();
-        w.U8(kTagBytes); w.U32(uint32_t(b.size())); w.Raw(b.constData(), size_t(b.size()));
+        w.U8(kTagBytes);
+        w.U32(uint32_t(b.size()));
+        w.Raw(b.constData(), size_t(b.size()));
         return;
     }
-    case QMetaType::QDateTime: case QMetaType::QDate: {
+    case QMetaType::QDateTime:
+    case QMetaType::QDate: {
         const QDateTime dt = v.toDateTime();
         const int64_t key = DateKeyFrom(dt.date(), dt.time());
         if (dt.isValid() && key >= MinDateKey() && key <= MaxDateKey()) {
-            w.U8(kTagDate); w.I64(key); return;
+            w.U8(kTagDate);
+            w.I64(key);
+            return;
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     // Anything else is kept as its text.
     w.U8(kTagText);
@@ -377,10 +451,12 @@ void WriteColumn(Writer &w, const Column &c, size_t n)
     w.Raw(c.nulls.bytes(), c.nulls.byteCount());
     switch (c.kind) {
     case Kind::Int32: w.Raw(c.i32.data(), n * 4); break;
-    case Kind::Int64: case Kind::Date: w.Raw(c.i64.data(), n * 8); break;
+    case Kind::Int64:
+    case Kind::Date: w.Raw(c.i64.data(), n * 8); break;
     case Kind::Double: w.Raw(c.f64.data(), n * 8); break;
     case Kind::Bool: w.Raw(c.bits.bytes(), c.bits.byteCount()); break;
-    case Kind::Text: case Kind::Binary: WriteSpans(w, c, n); break;
+    case Kind::Text:
+    case Kind::Binary: WriteSpans(w, c, n); break;
     case Kind::Variant:
         for (size_t i = 0; i < n; ++i)
             WriteVariantCell(w, c.nulls.get(i) ? QVariant() : c.vars[i]);
@@ -388,7 +464,7 @@ void WriteColumn(Writer &w, const Column &c, size_t n)
     }
 }
 
-}  // namespace
+} // namespace
 
 static void Parse(Reader &r, Parsed &out)
 {
@@ -507,5 +583,5 @@ void WriteRecordSet(QIODevice &device, const std::vector<FieldDef> &defs, const 
     w.Raw(kEnd, sizeof kEnd);
 }
 
-}  // namespace rs
-}  // namespace platform
+} // namespace rs
+} // namespace platform

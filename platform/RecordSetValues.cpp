@@ -24,8 +24,11 @@ namespace rs {
 
 namespace {
 constexpr size_t kHugePage = size_t(2) << 20;
-size_t MappedLength(size_t bytes) { return (bytes + kHugePage - 1) & ~(kHugePage - 1); }
-}  // namespace
+size_t MappedLength(size_t bytes)
+{
+    return (bytes + kHugePage - 1) & ~(kHugePage - 1);
+}
+} // namespace
 
 void *AllocateBig(size_t bytes)
 {
@@ -57,42 +60,76 @@ void Prefault(void *p, size_t bytes)
 bool KindOfType(int32_t type, Kind &kind)
 {
     switch (type) {
-    case adSmallInt: case adInteger: case adTinyInt: case adUnsignedTinyInt: case adUnsignedSmallInt:
-        kind = Kind::Int32; return true;
-    case adUnsignedInt: case adBigInt: case adUnsignedBigInt: case adCurrency:
-        kind = Kind::Int64; return true;
-    case adSingle: case adDouble: case adDecimal: case adNumeric: case adVarNumeric:
-        kind = Kind::Double; return true;
-    case adBoolean:
-        kind = Kind::Bool; return true;
-    case adDate: case adDBDate: case adDBTime: case adDBTimeStamp: case adFileTime: case adDBFileTime:
-        kind = Kind::Date; return true;
-    case adBSTR: case adChar: case adWChar: case adVarChar: case adLongVarChar: case adVarWChar:
-    case adLongVarWChar: case adGUID:
-        kind = Kind::Text; return true;
-    case adBinary: case adVarBinary: case adLongVarBinary:
-        kind = Kind::Binary; return true;
-    case adVariant: case adIDispatch: case adError: case adIUnknown: case adUserDefined:
-    case adChapter: case adPropVariant: case adArray:
-        kind = Kind::Variant; return true;
-    default:
-        return false;
+    case adSmallInt:
+    case adInteger:
+    case adTinyInt:
+    case adUnsignedTinyInt:
+    case adUnsignedSmallInt: kind = Kind::Int32; return true;
+    case adUnsignedInt:
+    case adBigInt:
+    case adUnsignedBigInt:
+    case adCurrency: kind = Kind::Int64; return true;
+    case adSingle:
+    case adDouble:
+    case adDecimal:
+    case adNumeric:
+    case adVarNumeric: kind = Kind::Double; return true;
+    case adBoolean: kind = Kind::Bool; return true;
+    case adDate:
+    case adDBDate:
+    case adDBTime:
+    case adDBTimeStamp:
+    case adFileTime:
+    case adDBFileTime: kind = Kind::Date; return true;
+    case adBSTR:
+    case adChar:
+    case adWChar:
+    case adVarChar:
+    case adLongVarChar:
+    case adVarWChar:
+    case adLongVarWChar:
+    case adGUID: kind = Kind::Text; return true;
+    case adBinary:
+    case adVarBinary:
+    case adLongVarBinary: kind = Kind::Binary; return true;
+    case adVariant:
+    case adIDispatch:
+    case adError:
+    case adIUnknown:
+    case adUserDefined:
+    case adChapter:
+    case adPropVariant:
+    case adArray: kind = Kind::Variant; return true;
+    default: return false;
     }
 }
 
 int32_t NaturalSize(int32_t type)
 {
     switch (type) {
-    case adTinyInt: case adUnsignedTinyInt: return 1;
-    case adSmallInt: case adUnsignedSmallInt: case adBoolean: return 2;
-    case adInteger: case adUnsignedInt: case adSingle: return 4;
-    case adBigInt: case adUnsignedBigInt: case adDouble: case adCurrency: case adDate:
+    case adTinyInt:
+    case adUnsignedTinyInt: return 1;
+    case adSmallInt:
+    case adUnsignedSmallInt:
+    case adBoolean: return 2;
+    case adInteger:
+    case adUnsignedInt:
+    case adSingle: return 4;
+    case adBigInt:
+    case adUnsignedBigInt:
+    case adDouble:
+    case adCurrency:
+    case adDate:
     case adFileTime: return 8;
     case adDBDate: return 6;
     case adDBTime: return 6;
-    case adDBTimeStamp: case adDBFileTime: return 16;
-    case adGUID: case adVariant: return 16;
-    case adDecimal: case adNumeric: case adVarNumeric: return 19;
+    case adDBTimeStamp:
+    case adDBFileTime: return 16;
+    case adGUID:
+    case adVariant: return 16;
+    case adDecimal:
+    case adNumeric:
+    case adVarNumeric: return 19;
     default: return 0;
     }
 }
@@ -100,19 +137,49 @@ int32_t NaturalSize(int32_t type)
 void IntRange(int32_t type, int64_t &lo, int64_t &hi)
 {
     switch (type) {
-    case adTinyInt: lo = -128; hi = 127; return;
-    case adUnsignedTinyInt: lo = 0; hi = 255; return;
-    case adSmallInt: lo = -32768; hi = 32767; return;
-    case adUnsignedSmallInt: lo = 0; hi = 65535; return;
-    case adInteger: lo = std::numeric_limits<int32_t>::min(); hi = std::numeric_limits<int32_t>::max(); return;
-    case adUnsignedInt: lo = 0; hi = 4294967295LL; return;
-    case adUnsignedBigInt: lo = 0; hi = std::numeric_limits<int64_t>::max(); return;
-    default: lo = std::numeric_limits<int64_t>::min(); hi = std::numeric_limits<int64_t>::max(); return;
+    case adTinyInt:
+        lo = -128;
+        hi = 127;
+        return;
+    case adUnsignedTinyInt:
+        lo = 0;
+        hi = 255;
+        return;
+    case adSmallInt:
+        lo = -32768;
+        hi = 32767;
+        return;
+    case adUnsignedSmallInt:
+        lo = 0;
+        hi = 65535;
+        return;
+    case adInteger:
+        lo = std::numeric_limits<int32_t>::min();
+        hi = std::numeric_limits<int32_t>::max();
+        return;
+    case adUnsignedInt:
+        lo = 0;
+        hi = 4294967295LL;
+        return;
+    case adUnsignedBigInt:
+        lo = 0;
+        hi = std::numeric_limits<int64_t>::max();
+        return;
+    default:
+        lo = std::numeric_limits<int64_t>::min();
+        hi = std::numeric_limits<int64_t>::max();
+        return;
     }
 }
 
-int64_t MinDateKey() { return QDate(100, 1, 1).toJulianDay() * kMsPerDay; }
-int64_t MaxDateKey() { return QDate(9999, 12, 31).toJulianDay() * kMsPerDay + kMsPerDay - 1; }
+int64_t MinDateKey()
+{
+    return QDate(100, 1, 1).toJulianDay() * kMsPerDay;
+}
+int64_t MaxDateKey()
+{
+    return QDate(9999, 12, 31).toJulianDay() * kMsPerDay + kMsPerDay - 1;
+}
 
 int64_t DateKeyFrom(const QDate &date, const QTime &time)
 {
@@ -127,7 +194,10 @@ static int64_t FloorDiv(int64_t a, int64_t b)
     return q;
 }
 
-QDate DateOfKey(int64_t key) { return QDate::fromJulianDay(FloorDiv(key, kMsPerDay)); }
+QDate DateOfKey(int64_t key)
+{
+    return QDate::fromJulianDay(FloorDiv(key, kMsPerDay));
+}
 QTime TimeOfKey(int64_t key)
 {
     return QTime::fromMSecsSinceStartOfDay(int(key - FloorDiv(key, kMsPerDay) * kMsPerDay));
@@ -156,7 +226,11 @@ struct Cursor {
     qsizetype i = 0;
     bool end() const { return i >= s.size(); }
     QChar peek() const { return end() ? QChar() : s[i]; }
-    void skipSpaces() { while (!end() && s[i].isSpace()) ++i; }
+    void skipSpaces()
+    {
+        while (!end() && s[i].isSpace())
+            ++i;
+    }
     bool number(int minDigits, int maxDigits, int &out)
     {
         int n = 0, v = 0;
@@ -170,7 +244,10 @@ struct Cursor {
     }
     bool accept(QChar c)
     {
-        if (peek() == c) { ++i; return true; }
+        if (peek() == c) {
+            ++i;
+            return true;
+        }
         return false;
     }
 };
@@ -218,7 +295,7 @@ bool ParseTime(Cursor &c, QTime &time)
     return time.isValid();
 }
 
-}  // namespace
+} // namespace
 
 bool ParseDateText(QStringView text, int64_t &key)
 {
@@ -249,7 +326,7 @@ bool ParseDateText(QStringView text, int64_t &key)
             date = sep == u'/' ? QDate(y, a, b) : QDate(y, b, a);
             haveDate = true;
         } else {
-            c.i = start;  // maybe a time alone
+            c.i = start; // maybe a time alone
         }
     }
     if (haveDate && !date.isValid())
@@ -345,25 +422,31 @@ namespace {
 [[noreturn]] void Conversion(const QString &what)
 {
     RaiseRecordSetError(kRsErrDataConversion,
-                        QStringLiteral("Application uses a value of the wrong type for the current operation. ") + what);
+                        QStringLiteral("Application uses a value of the wrong type for the current operation. ") +
+                            what);
 }
 
 bool IsIntegerType(const QVariant &v)
 {
     switch (v.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Char: case QMetaType::SChar:
-    case QMetaType::UChar: case QMetaType::Long: case QMetaType::ULong:
-        return true;
-    default:
-        return false;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::ULong: return true;
+    default: return false;
     }
 }
 
 bool IsDateType(const QVariant &v)
 {
-    return v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate
-        || v.typeId() == QMetaType::QTime;
+    return v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QTime;
 }
 
 // The number a value stands for; integers exactly when `exact` is set.
@@ -431,8 +514,7 @@ int64_t DateKeyOf(int32_t type, const QVariant &v)
         if (!ParseDateText(v.toString(), key))
             Conversion(QStringLiteral("\"%1\" is not a date.").arg(v.toString().left(64)));
         break;
-    case QMetaType::Bool:
-        Conversion(QStringLiteral("A Boolean is not a date."));
+    case QMetaType::Bool: Conversion(QStringLiteral("A Boolean is not a date."));
     default: {
         int64_t exact = 0;
         bool isExact = false;
@@ -454,21 +536,17 @@ int64_t DateKeyOf(int32_t type, const QVariant &v)
 QString TextOf(const QVariant &v)
 {
     switch (v.typeId()) {
-    case QMetaType::Bool:
-        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::QByteArray:
-        return QString::fromUtf8(v.toByteArray());
-    case QMetaType::QDateTime:
-        return v.toDateTime().toString(Qt::ISODate).replace(u'T', u' ');
-    default:
-        break;
+    case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QByteArray: return QString::fromUtf8(v.toByteArray());
+    case QMetaType::QDateTime: return v.toDateTime().toString(Qt::ISODate).replace(u'T', u' ');
+    default: break;
     }
     if (v.canConvert<QString>())
         return v.toString();
     Conversion(QStringLiteral("The value cannot be shown as text."));
 }
 
-}  // namespace
+} // namespace
 
 QVariant NormaliseValue(int32_t type, Kind kind, const QVariant &value)
 {
@@ -482,8 +560,8 @@ QVariant NormaliseValue(int32_t type, Kind kind, const QVariant &value)
         double d = NumberOf(value, exact, isExact);
         if (type == adCurrency) {
             if (isExact) {
-                if (exact > std::numeric_limits<int64_t>::max() / kCurrencyScale
-                    || exact < std::numeric_limits<int64_t>::min() / kCurrencyScale)
+                if (exact > std::numeric_limits<int64_t>::max() / kCurrencyScale ||
+                    exact < std::numeric_limits<int64_t>::min() / kCurrencyScale)
                     Conversion(QStringLiteral("The amount is out of range."));
                 return QVariant(qlonglong(exact * kCurrencyScale));
             }
@@ -534,10 +612,8 @@ QVariant NormaliseValue(int32_t type, Kind kind, const QVariant &value)
         double d = NumberOf(value, exact, isExact);
         return QVariant(d != 0);
     }
-    case Kind::Date:
-        return QVariant(qlonglong(DateKeyOf(type, value)));
-    case Kind::Text:
-        return QVariant(TextOf(value));
+    case Kind::Date: return QVariant(qlonglong(DateKeyOf(type, value)));
+    case Kind::Text: return QVariant(TextOf(value));
     case Kind::Binary:
         if (value.typeId() == QMetaType::QByteArray)
             return value;
@@ -547,8 +623,8 @@ QVariant NormaliseValue(int32_t type, Kind kind, const QVariant &value)
     case Kind::Variant:
         // Kept in the forms the saved record set can hold exactly.
         if (IsIntegerType(value)) {
-            if ((value.typeId() == QMetaType::ULongLong || value.typeId() == QMetaType::ULong)
-                && value.toULongLong() > qulonglong(std::numeric_limits<int64_t>::max()))
+            if ((value.typeId() == QMetaType::ULongLong || value.typeId() == QMetaType::ULong) &&
+                value.toULongLong() > qulonglong(std::numeric_limits<int64_t>::max()))
                 return QVariant(value.toDouble());
             return QVariant(value.toLongLong());
         }
@@ -568,19 +644,21 @@ void Column::Reserve(size_t n)
     nulls.reserve(n);
     switch (kind) {
     case Kind::Int32: i32.reserve(n); break;
-    case Kind::Int64: case Kind::Date: i64.reserve(n); break;
+    case Kind::Int64:
+    case Kind::Date: i64.reserve(n); break;
     case Kind::Double: f64.reserve(n); break;
     case Kind::Bool: bits.reserve(n); break;
-    case Kind::Text: case Kind::Binary: spans.reserve(n); break;
+    case Kind::Text:
+    case Kind::Binary: spans.reserve(n); break;
     case Kind::Variant: vars.reserve(n); break;
     }
 }
 
 size_t Column::MemoryUsage() const
 {
-    return nulls.capacityBytes() + i32.capacity() * 4 + i64.capacity() * 8 + f64.capacity() * 8
-        + bits.capacityBytes() + spans.capacity() * sizeof(Span) + chars.capacity() * 2
-        + bytes.capacity() + vars.capacity() * sizeof(QVariant);
+    return nulls.capacityBytes() + i32.capacity() * 4 + i64.capacity() * 8 + f64.capacity() * 8 + bits.capacityBytes() +
+           spans.capacity() * sizeof(Span) + chars.capacity() * 2 + bytes.capacity() +
+           vars.capacity() * sizeof(QVariant);
 }
 
 void Column::AppendRaw(const QVariant &v)
@@ -588,7 +666,8 @@ void Column::AppendRaw(const QVariant &v)
     const bool null = !v.isValid();
     switch (kind) {
     case Kind::Int32: i32.push_back(null ? 0 : v.toInt()); break;
-    case Kind::Int64: case Kind::Date: i64.push_back(null ? 0 : v.toLongLong()); break;
+    case Kind::Int64:
+    case Kind::Date: i64.push_back(null ? 0 : v.toLongLong()); break;
     case Kind::Double: f64.push_back(null ? 0.0 : v.toDouble()); break;
     case Kind::Bool: bits.push_back(null ? false : v.toBool()); break;
     case Kind::Text:
@@ -622,7 +701,7 @@ void Column::StoreText(size_t row, QStringView t)
         return;
     }
     garbage += s.length;
-    s.length = 0;  // the old text is garbage now, also for Compact
+    s.length = 0; // the old text is garbage now, also for Compact
     if (garbage > (1u << 20) && garbage > chars.size() / 2)
         Compact();
     if (chars.size() + len > std::numeric_limits<uint32_t>::max())
@@ -685,7 +764,8 @@ void Column::Set(size_t row, const QVariant &v)
     const bool null = !v.isValid();
     switch (kind) {
     case Kind::Int32: i32[row] = null ? 0 : v.toInt(); break;
-    case Kind::Int64: case Kind::Date: i64[row] = null ? 0 : v.toLongLong(); break;
+    case Kind::Int64:
+    case Kind::Date: i64[row] = null ? 0 : v.toLongLong(); break;
     case Kind::Double: f64[row] = null ? 0.0 : v.toDouble(); break;
     case Kind::Bool: bits.set(row, null ? false : v.toBool()); break;
     case Kind::Text:
@@ -714,7 +794,8 @@ void Column::AppendFrom(const Column &o, size_t row)
     const bool null = o.nulls.get(row);
     switch (kind) {
     case Kind::Int32: i32.push_back(o.i32[row]); break;
-    case Kind::Int64: case Kind::Date: i64.push_back(o.i64[row]); break;
+    case Kind::Int64:
+    case Kind::Date: i64.push_back(o.i64[row]); break;
     case Kind::Double: f64.push_back(o.f64[row]); break;
     case Kind::Bool: bits.push_back(o.bits.get(row)); break;
     case Kind::Text: {
@@ -771,5 +852,5 @@ QVariant Column::Get(size_t row) const
     return QVariant();
 }
 
-}  // namespace rs
-}  // namespace platform
+} // namespace rs
+} // namespace platform

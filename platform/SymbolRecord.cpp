@@ -42,7 +42,7 @@ void SymbolRecordList::Replay(QPainter &painter, const QRectF &target) const
             QFont font(t.fontFace);
             font.setPixelSize(std::max(1, t.fontHeight));
             font.setHintingPreference(QFont::PreferNoHinting);
-            font.setKerning(false);  // widths are measured as plain advances
+            font.setKerning(false); // widths are measured as plain advances
             if (t.fontWidth > 0) {
                 QFontMetricsF fm(font);
                 const double natural = fm.averageCharWidth();
@@ -101,4 +101,4 @@ SymbolPtr SymbolRecorder::Close()
                                                     std::move(texts_));
 }
 
-}  // namespace platform
+} // namespace platform

@@ -32,27 +32,27 @@ enum SymbolTextFlags : uint32_t {
 };
 
 struct SymbolRectRecord {
-    int32_t left, top, right, bottom;  // 0.01 mm, high-metric space
-    QRgb color;                        // 0xAARRGGBB
+    int32_t left, top, right, bottom; // 0.01 mm, high-metric space
+    QRgb color;                       // 0xAARRGGBB
 };
 
 struct SymbolTextRecord {
-    int32_t left, top, right, bottom;  // layout rectangle, high-metric space
+    int32_t left, top, right, bottom; // layout rectangle, high-metric space
     QString text;
-    uint32_t flags;                    // SymbolTextFlags
+    uint32_t flags; // SymbolTextFlags
     QString fontFace;
-    int32_t fontHeight;                // character cell height in 0.01 mm
-    int32_t fontWidth;                 // average character width, 0 = the face's own
+    int32_t fontHeight; // character cell height in 0.01 mm
+    int32_t fontWidth;  // average character width, 0 = the face's own
     QRgb color;
 };
 
 class SymbolRecordList {
 public:
-    SymbolRecordList(int32_t width, int32_t height, QString description,
-                     std::vector<SymbolRectRecord> rects, std::vector<SymbolTextRecord> texts);
+    SymbolRecordList(int32_t width, int32_t height, QString description, std::vector<SymbolRectRecord> rects,
+                     std::vector<SymbolTextRecord> texts);
 
-    int32_t FrameWidth() const { return width_; }    // 0.01 mm
-    int32_t FrameHeight() const { return height_; }  // 0.01 mm
+    int32_t FrameWidth() const { return width_; }   // 0.01 mm
+    int32_t FrameHeight() const { return height_; } // 0.01 mm
     // Library title, NUL, the text the class passed, NUL, NUL.
     const QString &Description() const { return description_; }
     const std::vector<SymbolRectRecord> &Rects() const { return rects_; }
@@ -99,4 +99,4 @@ private:
     std::vector<SymbolTextRecord> texts_;
 };
 
-}  // namespace platform
+} // namespace platform

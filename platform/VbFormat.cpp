@@ -19,10 +19,10 @@ namespace {
 
 struct Value {
     enum Kind { Null, Number, Date, Text } kind = Null;
-    double number = 0.0;     // Number, or the serial of a Date
-    bool isInteger = false;  // number held exactly in integer
+    double number = 0.0;    // Number, or the serial of a Date
+    bool isInteger = false; // number held exactly in integer
     qint64 integer = 0;
-    bool isSingle = false;   // single precision: 7 significant digits
+    bool isSingle = false; // single precision: 7 significant digits
     bool isBool = false;
     QString text;
 };
@@ -47,15 +47,22 @@ Value FromVariant(const QVariant &v)
         r.integer = v.toBool() ? -1 : 0;
         r.number = static_cast<double>(r.integer);
         return r;
-    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
-    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Int:
-    case QMetaType::Long: case QMetaType::LongLong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
         r.kind = Value::Number;
         r.isInteger = true;
         r.integer = v.toLongLong();
         r.number = static_cast<double>(r.integer);
         return r;
-    case QMetaType::UInt: case QMetaType::ULong: case QMetaType::ULongLong: {
+    case QMetaType::UInt:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong: {
         const qulonglong u = v.toULongLong();
         r.kind = Value::Number;
         r.number = static_cast<double>(u);
@@ -227,29 +234,60 @@ enum class Kind { Unknown, Number, Date, Text };
 
 enum class Tok {
     Literal,
-    Digit0, DigitHash, Decimal, Exponent,
-    DateSep, TimeSep, General, Day, Day0, DayShort, DayLong, ShortDate, LongDate,
-    WeekDay, WeekOfYear, Month, Month0, MonthShort, MonthLong, Quarter, DayOfYear,
-    Year2, Year4, Hour, Hour0, Minute, Minute0, Second, Second0, LongTime,
-    AmPmLocale, AmPmUpper, AmPmLower, APUpper, APLower,
-    TextAt, TextAmp,
+    Digit0,
+    DigitHash,
+    Decimal,
+    Exponent,
+    DateSep,
+    TimeSep,
+    General,
+    Day,
+    Day0,
+    DayShort,
+    DayLong,
+    ShortDate,
+    LongDate,
+    WeekDay,
+    WeekOfYear,
+    Month,
+    Month0,
+    MonthShort,
+    MonthLong,
+    Quarter,
+    DayOfYear,
+    Year2,
+    Year4,
+    Hour,
+    Hour0,
+    Minute,
+    Minute0,
+    Second,
+    Second0,
+    LongTime,
+    AmPmLocale,
+    AmPmUpper,
+    AmPmLower,
+    APUpper,
+    APLower,
+    TextAt,
+    TextAmp,
 };
 
 struct Token {
     Tok tok;
-    QString text;         // Literal
-    bool lowerE = false;  // Exponent: "e" instead of "E"
-    bool plusE = false;   // Exponent: "+" shown for positive exponents
-    int expDigits = 0;    // Exponent: minimum digits
+    QString text;        // Literal
+    bool lowerE = false; // Exponent: "e" instead of "E"
+    bool plusE = false;  // Exponent: "+" shown for positive exponents
+    int expDigits = 0;   // Exponent: minimum digits
 };
 
 struct Section {
-    bool present = false;  // the expression has this section and it is not empty
+    bool present = false; // the expression has this section and it is not empty
     std::vector<Token> tokens;
     // Numbers
     int whole = 0, frac = 0;
     bool grouping = false, percent = false, exponent = false;
-    int scale = 0;  // divide by 1000 per scaling comma
+    int scale = 0; // divide by 1000 per scaling comma
     // Dates
     bool twelveHour = false;
     // Texts
@@ -278,9 +316,7 @@ Parsed ParseFormat(const QString &f)
     bool wroteMinutes = false;
     const int n = f.size();
 
-    auto couldBe = [&](Kind k) {
-        return (sectionIndex == 0 && p.kind == Kind::Unknown) || p.kind == k;
-    };
+    auto couldBe = [&](Kind k) { return (sectionIndex == 0 && p.kind == Kind::Unknown) || p.kind == k; };
     auto literal = [&](const QString &s) {
         if (!sec->tokens.empty() && sec->tokens.back().tok == Tok::Literal)
             sec->tokens.back().text += s;
@@ -294,7 +330,10 @@ Parsed ParseFormat(const QString &f)
             const QChar c = f[j];
             if (c == u';' || (c == u'.' && !decimalWritten))
                 return false;
-            if (c == u'\\') { ++j; continue; }
+            if (c == u'\\') {
+                ++j;
+                continue;
+            }
             if (c == u'"') {
                 ++j;
                 while (j < n && f[j] != u'"')
@@ -352,8 +391,7 @@ Parsed ParseFormat(const QString &f)
             ++i;
             continue;
         }
-        if ((c == u'e' || c == u'E') && p.kind == Kind::Number && i + 1 < n &&
-            (f[i + 1] == u'+' || f[i + 1] == u'-')) {
+        if ((c == u'e' || c == u'E') && p.kind == Kind::Number && i + 1 < n && (f[i + 1] == u'+' || f[i + 1] == u'-')) {
             Token t{Tok::Exponent, QString()};
             t.lowerE = c == u'e';
             t.plusE = f[i + 1] == u'+';
@@ -431,7 +469,8 @@ Parsed ParseFormat(const QString &f)
                 ++count;
                 ++i;
             }
-            static const Tok kDays[6] = {Tok::Day, Tok::Day0, Tok::DayShort, Tok::DayLong, Tok::ShortDate, Tok::LongDate};
+            static const Tok kDays[6] = {Tok::Day,     Tok::Day0,      Tok::DayShort,
+                                         Tok::DayLong, Tok::ShortDate, Tok::LongDate};
             push(kDays[count - 1]);
             // A day token ends the hour context: mm is a month again.
             seenHours = false;
@@ -535,9 +574,12 @@ Parsed ParseFormat(const QString &f)
         }
         if ((c == u'<' || c == u'>' || c == u'!') && couldBe(Kind::Text)) {
             p.kind = Kind::Text;
-            if (c == u'<') sec->lower = true;
-            else if (c == u'>') sec->upper = true;
-            else sec->fromLeft = true;
+            if (c == u'<')
+                sec->lower = true;
+            else if (c == u'>')
+                sec->upper = true;
+            else
+                sec->fromLeft = true;
             ++i;
             continue;
         }
@@ -627,8 +669,8 @@ QString FormatNumberSection(const Value &v, const Section &s, bool writeSign, co
     QString out;
     if (writeSign)
         out += info.negativeSign;
-    int slot = 0;     // integer placeholder index from the left
-    int fslot = 0;    // fraction placeholder index
+    int slot = 0;  // integer placeholder index from the left
+    int fslot = 0; // fraction placeholder index
     bool afterDecimal = false;
     bool afterExponent = false;
     auto emitDigit = [&](int idx) {
@@ -644,15 +686,13 @@ QString FormatNumberSection(const Value &v, const Section &s, bool writeSign, co
     };
     for (const Token &t : s.tokens) {
         switch (t.tok) {
-        case Tok::Literal:
-            out += t.text;
-            break;
+        case Tok::Literal: out += t.text; break;
         case Tok::Digit0:
         case Tok::DigitHash:
             if (afterExponent)
                 break;
             if (!afterDecimal) {
-                const int r = s.whole - 1 - slot;  // place from the right
+                const int r = s.whole - 1 - slot; // place from the right
                 if (slot == 0 && nd > s.whole)
                     for (int k = 0; k < nd - s.whole; ++k)
                         emitDigit(k);
@@ -687,8 +727,7 @@ QString FormatNumberSection(const Value &v, const Section &s, bool writeSign, co
             out += e;
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
     return out;
@@ -748,7 +787,7 @@ bool SplitSerial(double serial, DateParts &parts)
 
 int SundayIndex(const QDate &d)
 {
-    return d.dayOfWeek() % 7;  // Sunday 0 .. Saturday 6
+    return d.dayOfWeek() % 7; // Sunday 0 .. Saturday 6
 }
 
 int WeekDayNumber(const QDate &d, int firstDay)
@@ -809,42 +848,40 @@ QString FormatDatePictureParts(const DateParts &dp, const QString &picture, cons
         const int h12 = dp.hour % 12 == 0 ? 12 : dp.hour % 12;
         switch (c.unicode()) {
         case 'd':
-            if (count == 1) out += QString::number(dp.date.day());
-            else if (count == 2) out += Two(dp.date.day());
-            else out += info.DayName(SundayIndex(dp.date) + 1, count == 3);
+            if (count == 1)
+                out += QString::number(dp.date.day());
+            else if (count == 2)
+                out += Two(dp.date.day());
+            else
+                out += info.DayName(SundayIndex(dp.date) + 1, count == 3);
             break;
         case 'M':
-            if (count == 1) out += QString::number(dp.date.month());
-            else if (count == 2) out += Two(dp.date.month());
-            else out += info.MonthName(dp.date.month(), count == 3);
+            if (count == 1)
+                out += QString::number(dp.date.month());
+            else if (count == 2)
+                out += Two(dp.date.month());
+            else
+                out += info.MonthName(dp.date.month(), count == 3);
             break;
         case 'y':
-            if (count == 1) out += QString::number(dp.date.year() % 100);
-            else if (count == 2) out += Two(dp.date.year() % 100);
-            else out += QString::number(dp.date.year()).rightJustified(4, u'0');
+            if (count == 1)
+                out += QString::number(dp.date.year() % 100);
+            else if (count == 2)
+                out += Two(dp.date.year() % 100);
+            else
+                out += QString::number(dp.date.year()).rightJustified(4, u'0');
             break;
-        case 'g':
-            break;  // era: none in the Gregorian calendar's usual display
-        case 'h':
-            out += count == 1 ? QString::number(h12) : Two(h12);
-            break;
-        case 'H':
-            out += count == 1 ? QString::number(dp.hour) : Two(dp.hour);
-            break;
-        case 'm':
-            out += count == 1 ? QString::number(dp.minute) : Two(dp.minute);
-            break;
-        case 's':
-            out += count == 1 ? QString::number(dp.second) : Two(dp.second);
-            break;
+        case 'g': break; // era: none in the Gregorian calendar's usual display
+        case 'h': out += count == 1 ? QString::number(h12) : Two(h12); break;
+        case 'H': out += count == 1 ? QString::number(dp.hour) : Two(dp.hour); break;
+        case 'm': out += count == 1 ? QString::number(dp.minute) : Two(dp.minute); break;
+        case 's': out += count == 1 ? QString::number(dp.second) : Two(dp.second); break;
         case 't': {
             const QString &d = dp.hour < 12 ? info.am : info.pm;
             out += count == 1 ? d.left(1) : d;
             break;
         }
-        default:
-            out += QString(count, c);
-            break;
+        default: out += QString(count, c); break;
         }
         i += count;
     }
@@ -952,9 +989,7 @@ QString FormatTextSection(const QString &text, const Section &s)
 bool ToNumber(const Value &v, const LocaleInfo &info, Value &out)
 {
     switch (v.kind) {
-    case Value::Number:
-        out = v;
-        return true;
+    case Value::Number: out = v; return true;
     case Value::Date:
         out = NumberValue();
         out.number = v.number;
@@ -967,8 +1002,7 @@ bool ToNumber(const Value &v, const LocaleInfo &info, Value &out)
         out.number = d;
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -976,9 +1010,7 @@ bool ToSerial(const Value &v, const LocaleInfo &info, double &serial)
 {
     switch (v.kind) {
     case Value::Number:
-    case Value::Date:
-        serial = v.number;
-        return IsValidDateSerial(serial);
+    case Value::Date: serial = v.number; return IsValidDateSerial(serial);
     case Value::Text: {
         double d = 0;
         // A date text first: "5.3.2024" is a date even where "." groups digits.
@@ -988,18 +1020,15 @@ bool ToSerial(const Value &v, const LocaleInfo &info, double &serial)
         }
         return false;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
 QString PlainText(const Value &v, const LocaleInfo &info)
 {
     switch (v.kind) {
-    case Value::Null:
-        return QString();
-    case Value::Text:
-        return v.text;
+    case Value::Null: return QString();
+    case Value::Text: return v.text;
     case Value::Date: {
         DateParts dp;
         return SplitSerial(v.number, dp) ? GeneralDate(dp, info) : PlainNumberText(v, info);
@@ -1071,9 +1100,7 @@ QString ThroughUserFormat(const Value &v, const QString &format, const FormatOpt
 bool NamedFormat(const Value &v, const QString &format, const FormatOptions &o, const LocaleInfo &info, QString &out)
 {
     const QString name = format.toLower();
-    auto number = [&](const char *userFormat) {
-        out = ThroughUserFormat(v, QLatin1String(userFormat), o, info);
-    };
+    auto number = [&](const char *userFormat) { out = ThroughUserFormat(v, QLatin1String(userFormat), o, info); };
     auto boolean = [&](const char *yes, const char *no) {
         Value n;
         if (v.kind == Value::Null)
@@ -1140,8 +1167,8 @@ QString ThroughUserFormat(const Value &v, const QString &format, const FormatOpt
     if (kind == Kind::Unknown) {
         // Only literal text: the value's own kind decides.
         kind = v.kind == Value::Number ? Kind::Number
-             : v.kind == Value::Date   ? Kind::Date
-             : v.kind == Value::Text   ? Kind::Text
+               : v.kind == Value::Date ? Kind::Date
+               : v.kind == Value::Text ? Kind::Text
                                        : Kind::Number;
     }
     switch (kind) {
@@ -1194,8 +1221,8 @@ int MonthFromName(const QString &word, const LocaleInfo &info)
             word.compare(info.MonthName(m, true), Qt::CaseInsensitive) == 0)
             return m;
         // English names are understood in every locale.
-        static const char *const kEnglish[12] = {"january", "february", "march", "april", "may", "june",
-                                                 "july", "august", "september", "october", "november", "december"};
+        static const char *const kEnglish[12] = {"january", "february", "march",     "april",   "may",      "june",
+                                                 "july",    "august",   "september", "october", "november", "december"};
         const QLatin1String en(kEnglish[m - 1]);
         if (word.size() >= 3 && en.startsWith(word.toLower()))
             return m;
@@ -1219,7 +1246,7 @@ int ExpandYear(int y, int digits)
     return y;
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------
 // Public entries
@@ -1276,7 +1303,7 @@ bool ParseLocaleNumber(const QString &text, double *value, const LocaleInfo &inf
         try {
             *value = Val(s);
         } catch (const ComError &) {
-            return false;  // beyond 32 bits: not a number of this kind
+            return false; // beyond 32 bits: not a number of this kind
         }
         return true;
     }
@@ -1288,13 +1315,35 @@ bool ParseLocaleNumber(const QString &text, double *value, const LocaleInfo &inf
     auto stripSign = [&](bool atStart) {
         const QString &ns = info.negativeSign;
         if (atStart) {
-            if (s.startsWith(u'+')) { s.remove(0, 1); return true; }
-            if (s.startsWith(u'-')) { s.remove(0, 1); negative = !negative; return true; }
-            if (!ns.isEmpty() && s.startsWith(ns)) { s.remove(0, ns.size()); negative = !negative; return true; }
+            if (s.startsWith(u'+')) {
+                s.remove(0, 1);
+                return true;
+            }
+            if (s.startsWith(u'-')) {
+                s.remove(0, 1);
+                negative = !negative;
+                return true;
+            }
+            if (!ns.isEmpty() && s.startsWith(ns)) {
+                s.remove(0, ns.size());
+                negative = !negative;
+                return true;
+            }
         } else {
-            if (s.endsWith(u'+')) { s.chop(1); return true; }
-            if (s.endsWith(u'-')) { s.chop(1); negative = !negative; return true; }
-            if (!ns.isEmpty() && s.endsWith(ns)) { s.chop(ns.size()); negative = !negative; return true; }
+            if (s.endsWith(u'+')) {
+                s.chop(1);
+                return true;
+            }
+            if (s.endsWith(u'-')) {
+                s.chop(1);
+                negative = !negative;
+                return true;
+            }
+            if (!ns.isEmpty() && s.endsWith(ns)) {
+                s.chop(ns.size());
+                negative = !negative;
+                return true;
+            }
         }
         return false;
     };
@@ -1302,8 +1351,10 @@ bool ParseLocaleNumber(const QString &text, double *value, const LocaleInfo &inf
         const QString &c = info.currencySymbol;
         if (c.isEmpty())
             return;
-        if (s.startsWith(c)) s = s.mid(c.size()).trimmed();
-        else if (s.endsWith(c)) s = s.left(s.size() - c.size()).trimmed();
+        if (s.startsWith(c))
+            s = s.mid(c.size()).trimmed();
+        else if (s.endsWith(c))
+            s = s.left(s.size() - c.size()).trimmed();
     };
     bool signed_ = stripSign(true);
     s = s.trimmed();
@@ -1364,10 +1415,15 @@ bool ParseLocaleNumber(const QString &text, double *value, const LocaleInfo &inf
 bool ParseLocaleDate(const QString &text, double *serial, const LocaleInfo &info)
 {
     // Split into numbers and words; remember which separators were used.
-    struct Part { bool number; int value; int digits; QString word; };
+    struct Part {
+        bool number;
+        int value;
+        int digits;
+        QString word;
+    };
     std::vector<Part> dateParts;
     int hour = -1, minute = 0, second = 0;
-    int ampm = 0;  // 1 am, 2 pm
+    int ampm = 0; // 1 am, 2 pm
     const QString s = text.trimmed();
     if (s.isEmpty())
         return false;
@@ -1415,16 +1471,18 @@ bool ParseLocaleDate(const QString &text, double *serial, const LocaleInfo &info
             QString word = s.mid(i, j - i);
             if (word.endsWith(u'.'))
                 word.chop(1);
-            if (word.compare(info.am, Qt::CaseInsensitive) == 0 || word.compare(QLatin1String("am"), Qt::CaseInsensitive) == 0 ||
+            if (word.compare(info.am, Qt::CaseInsensitive) == 0 ||
+                word.compare(QLatin1String("am"), Qt::CaseInsensitive) == 0 ||
                 word.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0)
                 ampm = 1;
-            else if (word.compare(info.pm, Qt::CaseInsensitive) == 0 || word.compare(QLatin1String("pm"), Qt::CaseInsensitive) == 0 ||
+            else if (word.compare(info.pm, Qt::CaseInsensitive) == 0 ||
+                     word.compare(QLatin1String("pm"), Qt::CaseInsensitive) == 0 ||
                      word.compare(QLatin1String("p"), Qt::CaseInsensitive) == 0)
                 ampm = 2;
             else if (word.compare(QLatin1String("T"), Qt::CaseInsensitive) == 0 && !dateParts.empty())
-                ;  // ISO date-time separator
+                ; // ISO date-time separator
             else if (IsDayName(word, info))
-                ;  // a weekday name adds nothing
+                ; // a weekday name adds nothing
             else if (int m = MonthFromName(word, info))
                 dateParts.push_back({false, m, 0, word});
             else
@@ -1439,8 +1497,10 @@ bool ParseLocaleDate(const QString &text, double *serial, const LocaleInfo &info
         return false;
     }
     if (hour >= 0) {
-        if (ampm == 2 && hour < 12) hour += 12;
-        if (ampm == 1 && hour == 12) hour = 0;
+        if (ampm == 2 && hour < 12)
+            hour += 12;
+        if (ampm == 1 && hour == 12)
+            hour = 0;
         if (hour > 23 || minute > 59 || second > 59)
             return false;
     } else if (ampm) {
@@ -1466,9 +1526,12 @@ bool ParseLocaleDate(const QString &text, double *serial, const LocaleInfo &info
     std::vector<Part> nums;
     int monthWord = 0;
     for (const Part &p : dateParts) {
-        if (p.number) nums.push_back(p);
-        else if (!monthWord) monthWord = p.value;
-        else return false;
+        if (p.number)
+            nums.push_back(p);
+        else if (!monthWord)
+            monthWord = p.value;
+        else
+            return false;
     }
     if (monthWord) {
         m = monthWord;
@@ -1476,9 +1539,13 @@ bool ParseLocaleDate(const QString &text, double *serial, const LocaleInfo &info
             // The four-digit or larger one is the year; else day comes first
             // unless the locale puts the year first.
             if (nums[0].digits > 2 || nums[0].value > 31 || order.startsWith(u'y')) {
-                y = nums[0].value; yDigits = nums[0].digits; d = nums[1].value;
+                y = nums[0].value;
+                yDigits = nums[0].digits;
+                d = nums[1].value;
             } else {
-                d = nums[0].value; y = nums[1].value; yDigits = nums[1].digits;
+                d = nums[0].value;
+                y = nums[1].value;
+                yDigits = nums[1].digits;
             }
         } else if (nums.size() == 1) {
             d = nums[0].value;
@@ -1488,13 +1555,20 @@ bool ParseLocaleDate(const QString &text, double *serial, const LocaleInfo &info
         }
     } else if (nums.size() == 3) {
         if (nums[0].digits == 4) {
-            y = nums[0].value; m = nums[1].value; d = nums[2].value;
+            y = nums[0].value;
+            m = nums[1].value;
+            d = nums[2].value;
         } else {
             for (int k = 0; k < 3; ++k) {
                 const QChar f = order[k];
-                if (f == u'd') d = nums[k].value;
-                else if (f == u'm') m = nums[k].value;
-                else { y = nums[k].value; yDigits = nums[k].digits; }
+                if (f == u'd')
+                    d = nums[k].value;
+                else if (f == u'm')
+                    m = nums[k].value;
+                else {
+                    y = nums[k].value;
+                    yDigits = nums[k].digits;
+                }
             }
         }
     } else if (nums.size() == 2) {
@@ -1515,4 +1589,4 @@ bool ParseLocaleDate(const QString &text, double *serial, const LocaleInfo &info
     return IsValidDateSerial(*serial);
 }
 
-}  // namespace platform
+} // namespace platform

@@ -71,4 +71,4 @@ bool ParseLocaleNumber(const QString &text, double *value, const LocaleInfo &inf
 // optional AM/PM); gives a date serial.
 bool ParseLocaleDate(const QString &text, double *serial, const LocaleInfo &info = CurrentLocaleInfo());
 
-}  // namespace platform
+} // namespace platform

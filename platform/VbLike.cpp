@@ -10,8 +10,8 @@ namespace {
 
 struct Element {
     enum Kind { AnyRun, AnyOne, Digit, Set, Char } kind;
-    QString chars;                           // Char: the character; Set: single members
-    std::vector<std::pair<QChar, QChar>> ranges;  // Set
+    QString chars;                               // Char: the character; Set: single members
+    std::vector<std::pair<QChar, QChar>> ranges; // Set
     bool negated = false;
 };
 
@@ -81,12 +81,9 @@ std::vector<Element> Compile(const QString &pattern, bool textCompare)
 bool MatchOne(const Element &e, QChar c, bool textCompare)
 {
     switch (e.kind) {
-    case Element::AnyOne:
-        return true;
-    case Element::Digit:
-        return c >= u'0' && c <= u'9';
-    case Element::Char:
-        return Fold(c, textCompare) == e.chars[0];
+    case Element::AnyOne: return true;
+    case Element::Digit: return c >= u'0' && c <= u'9';
+    case Element::Char: return Fold(c, textCompare) == e.chars[0];
     case Element::Set: {
         const QChar f = Fold(c, textCompare);
         bool in = e.chars.contains(f);
@@ -103,13 +100,12 @@ bool MatchOne(const Element &e, QChar c, bool textCompare)
         }
         return in != e.negated;
     }
-    case Element::AnyRun:
-        break;
+    case Element::AnyRun: break;
     }
     return false;
 }
 
-}  // namespace
+} // namespace
 
 bool Like(const QString &text, const QString &pattern, bool textCompare)
 {
@@ -139,4 +135,4 @@ bool Like(const QString &text, const QString &pattern, bool textCompare)
     return p == els.size();
 }
 
-}  // namespace platform
+} // namespace platform

@@ -18,4 +18,4 @@ constexpr int32_t kErrInvalidPatternString = 93;
 // case, also inside ranges.
 bool Like(const QString &text, const QString &pattern, bool textCompare = false);
 
-}  // namespace platform
+} // namespace platform

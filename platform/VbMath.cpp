@@ -108,10 +108,16 @@ double Val(const QString &text)
     if (i < n && (s[i] == u'+' || s[i] == u'-'))
         num.append(s[i++]);
     bool digits = false;
-    while (i < n && s[i] >= u'0' && s[i] <= u'9') { num.append(s[i++]); digits = true; }
+    while (i < n && s[i] >= u'0' && s[i] <= u'9') {
+        num.append(s[i++]);
+        digits = true;
+    }
     if (i < n && s[i] == u'.') {
         num.append(s[i++]);
-        while (i < n && s[i] >= u'0' && s[i] <= u'9') { num.append(s[i++]); digits = true; }
+        while (i < n && s[i] >= u'0' && s[i] <= u'9') {
+            num.append(s[i++]);
+            digits = true;
+        }
     }
     if (!digits)
         return 0.0;
@@ -121,7 +127,10 @@ double Val(const QString &text)
         if (j < n && (s[j] == u'+' || s[j] == u'-'))
             exp.append(s[j++]);
         bool ed = false;
-        while (j < n && s[j] >= u'0' && s[j] <= u'9') { exp.append(s[j++]); ed = true; }
+        while (j < n && s[j] >= u'0' && s[j] <= u'9') {
+            exp.append(s[j++]);
+            ed = true;
+        }
         if (ed)
             num.append(exp);
     }
@@ -133,4 +142,4 @@ double Val(const QString &text)
     return ok ? v : 0.0;
 }
 
-}  // namespace platform
+} // namespace platform

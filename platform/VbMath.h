@@ -33,4 +33,4 @@ int32_t MulDiv(int32_t a, int32_t b, int32_t c);
 // raises error 6 (overflow).
 double Val(const QString &text);
 
-}  // namespace platform
+} // namespace platform

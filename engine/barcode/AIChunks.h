@@ -66,4 +66,4 @@ private:
     std::vector<cAIchunk> items_;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -21,15 +21,42 @@ QString cAIInfo::Cell(int32_t column) const
     return ai_ < 0 ? QString() : GetAICell(ai_, column);
 }
 
-QString cAIInfo::Name() const { return Cell(kAICellName); }
-int32_t cAIInfo::MaxSize() const { return Cell(kAICellMaxSize).toInt(); }
-int32_t cAIInfo::CheckSumPosition() const { return Cell(kAICellCheckSumPosition).toInt(); }
-QString cAIInfo::Title() const { return Cell(kAICellTitle); }
-QString cAIInfo::Description() const { return Cell(kAICellDescription); }
-bool cAIInfo::FixedLength() const { return Cell(kAICellFixedLength) == QLatin1String("-1"); }
-bool cAIInfo::AlphaNumeric() const { return Cell(kAICellAlphaNumeric) == QLatin1String("-1"); }
-QString cAIInfo::IncopatibleList() const { return Cell(kAICellIncopatibleList); }
-QString cAIInfo::MandatoryList() const { return Cell(kAICellMandatoryList); }
+QString cAIInfo::Name() const
+{
+    return Cell(kAICellName);
+}
+int32_t cAIInfo::MaxSize() const
+{
+    return Cell(kAICellMaxSize).toInt();
+}
+int32_t cAIInfo::CheckSumPosition() const
+{
+    return Cell(kAICellCheckSumPosition).toInt();
+}
+QString cAIInfo::Title() const
+{
+    return Cell(kAICellTitle);
+}
+QString cAIInfo::Description() const
+{
+    return Cell(kAICellDescription);
+}
+bool cAIInfo::FixedLength() const
+{
+    return Cell(kAICellFixedLength) == QLatin1String("-1");
+}
+bool cAIInfo::AlphaNumeric() const
+{
+    return Cell(kAICellAlphaNumeric) == QLatin1String("-1");
+}
+QString cAIInfo::IncopatibleList() const
+{
+    return Cell(kAICellIncopatibleList);
+}
+QString cAIInfo::MandatoryList() const
+{
+    return Cell(kAICellMandatoryList);
+}
 
 int32_t cAIInfo::NameToAI(const QString &digits)
 {
@@ -42,14 +69,35 @@ int32_t cAIInfo::NameToAI(const QString &digits)
     return rows.value(digits, -1);
 }
 
-QString cAIInfoISO3166::Country(int32_t row) const { return GetISO3166Cell(row, 0); }
-QString cAIInfoISO3166::AlphabeticCode2(int32_t row) const { return GetISO3166Cell(row, 1); }
-QString cAIInfoISO3166::AlphabeticCode3(int32_t row) const { return GetISO3166Cell(row, 2); }
-QString cAIInfoISO3166::NumericCode(int32_t row) const { return GetISO3166Cell(row, 3); }
+QString cAIInfoISO3166::Country(int32_t row) const
+{
+    return GetISO3166Cell(row, 0);
+}
+QString cAIInfoISO3166::AlphabeticCode2(int32_t row) const
+{
+    return GetISO3166Cell(row, 1);
+}
+QString cAIInfoISO3166::AlphabeticCode3(int32_t row) const
+{
+    return GetISO3166Cell(row, 2);
+}
+QString cAIInfoISO3166::NumericCode(int32_t row) const
+{
+    return GetISO3166Cell(row, 3);
+}
 
-QString cAIInfoISO4217::CurrencyName(int32_t row) const { return GetISO4217Cell(row, 0); }
-QString cAIInfoISO4217::AlphabeticCode(int32_t row) const { return GetISO4217Cell(row, 1); }
-QString cAIInfoISO4217::NumericCode(int32_t row) const { return GetISO4217Cell(row, 2); }
+QString cAIInfoISO4217::CurrencyName(int32_t row) const
+{
+    return GetISO4217Cell(row, 0);
+}
+QString cAIInfoISO4217::AlphabeticCode(int32_t row) const
+{
+    return GetISO4217Cell(row, 1);
+}
+QString cAIInfoISO4217::NumericCode(int32_t row) const
+{
+    return GetISO4217Cell(row, 2);
+}
 
 bool IsIso646Subset(const QString &text)
 {
@@ -58,10 +106,15 @@ bool IsIso646Subset(const QString &text)
         if (!code || *code < 33 || *code > 122)
             return false;
         switch (*code) {
-        case '#': case '$': case '@': case '[': case '\\': case ']': case '^': case '`':
-            return false;
-        default:
-            break;
+        case '#':
+        case '$':
+        case '@':
+        case '[':
+        case '\\':
+        case ']':
+        case '^':
+        case '`': return false;
+        default: break;
         }
     }
     return true;
@@ -85,4 +138,4 @@ std::optional<AIRowInfo> LookupAIRow(int row)
     return info;
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -61,9 +61,9 @@ public:
 bool IsIso646Subset(const QString &text);
 
 struct AIRowInfo {
-    QString name;          // the AI's number, such as "00"
-    int maxSize = 0;       // data length without check digit
-    int checkSumPosition = 0;  // 0 when the data has no check digit
+    QString name;             // the AI's number, such as "00"
+    int maxSize = 0;          // data length without check digit
+    int checkSumPosition = 0; // 0 when the data has no check digit
     bool fixedLength = false;
 };
 
@@ -72,4 +72,4 @@ struct AIRowInfo {
 // reads as fixed, a range by its greatest length.
 std::optional<AIRowInfo> LookupAIRow(int row);
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

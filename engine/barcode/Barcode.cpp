@@ -31,7 +31,7 @@ QString WithFullStop(QString text)
     return text;
 }
 
-}  // namespace
+} // namespace
 
 Barcode::Barcode() : LabelElementBase(kvBS_Transparent), rtfExs_(RtfStringExs::Create()) {}
 
@@ -201,18 +201,13 @@ bool Barcode::IsAcceptedCodeText(const QString &text) const
 {
     const auto digits = [&text](int32_t minimum) { return !TakeLeadingDigits(text, minimum, false).isEmpty(); };
     switch (codeType_) {
-    case kvEAN13:
-        return digits(12);
-    case kvEAN8:
-        return digits(7);
+    case kvEAN13: return digits(12);
+    case kvEAN8: return digits(7);
     case kvEAN128:
-    case kvCode128:
-        return text.size() <= 48;
-    case kvITF14:
-        return digits(14);
+    case kvCode128: return text.size() <= 48;
+    case kvITF14: return digits(14);
     case kvUPCA:
-    case kvUPCE:
-        return digits(11);
+    case kvUPCE: return digits(11);
     case kvCode39:
     case kvCode39Extended:
     case kvInterleave2of5:
@@ -221,18 +216,13 @@ bool Barcode::IsAcceptedCodeText(const QString &text) const
     case kvCode93:
     case kvCode93Extended:
     case kvCode11:
-    case kvGS1128:
-        return text.size() <= 255;
-    case kvPostnet:
-        return text.size() == 5 || text.size() == 9 || text.size() == 11;
-    case kvPlanet:
-        return text.size() == 11 || text.size() == 13;
+    case kvGS1128: return text.size() <= 255;
+    case kvPostnet: return text.size() == 5 || text.size() == 9 || text.size() == 11;
+    case kvPlanet: return text.size() == 11 || text.size() == 13;
     case kvDataMatrix:
     case kvQRCode:
-    case kvCodePDF417:
-        return true;
-    default:
-        return false;
+    case kvCodePDF417: return true;
+    default: return false;
     }
 }
 
@@ -359,17 +349,10 @@ void Barcode::AdoptSymbolSize(const platform::SymbolRecordList &symbol, int32_t 
     const float t = g->PhysicalT();
     const float w = g->PhysicalW();
     switch (autosize_) {
-    case kvAS_AnchorLeft:
-        g->PhysicalMove(l, t, dw, dh);
-        break;
-    case kvAS_AnchorCenter:
-        g->PhysicalMove(l - (dw - w) / 2, t, dw, dh);
-        break;
-    case kvAS_AnchorRight:
-        g->PhysicalMove(l - (dw - w), t, dw, dh);
-        break;
-    default:
-        return;
+    case kvAS_AnchorLeft: g->PhysicalMove(l, t, dw, dh); break;
+    case kvAS_AnchorCenter: g->PhysicalMove(l - (dw - w) / 2, t, dw, dh); break;
+    case kvAS_AnchorRight: g->PhysicalMove(l - (dw - w), t, dw, dh); break;
+    default: return;
     }
     StorePositionGeometrics(positionKey);
 }
@@ -411,17 +394,13 @@ QString Barcode::AddCheckSum(int32_t codeType, const QString &code, int32_t chec
     case kvEAN13:
     case kvEAN8:
     case kvUPCA:
-    case kvUPCE:
-        break;
+    case kvUPCE: break;
     case kvITF14:
     case kvCode39:
     case kvCode39Extended:
     case kvInterleave2of5:
-    case kvIndustrial2of5:
-        optional = true;
-        break;
-    default:
-        return QString();
+    case kvIndustrial2of5: optional = true; break;
+    default: return QString();
     }
     try {
         std::unique_ptr<IBarcode> symbology = SymbologyByCodeType(codeType);
@@ -503,4 +482,4 @@ void Barcode::ReleaseReferences()
     LabelElementBase::ReleaseReferences();
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -36,10 +36,10 @@ class IBarcode;
 
 // How the element's box follows the natural size of its symbol.
 enum LabelPrinterAutoSize : int32_t {
-    kvAS_Manual = 0,        // the box is left alone
-    kvAS_AnchorLeft = 1,    // the left edge stays
-    kvAS_AnchorCenter = 2,  // the centre stays
-    kvAS_AnchorRight = 3,   // the right edge stays
+    kvAS_Manual = 0,       // the box is left alone
+    kvAS_AnchorLeft = 1,   // the left edge stays
+    kvAS_AnchorCenter = 2, // the centre stays
+    kvAS_AnchorRight = 3,  // the right edge stays
 };
 
 // What the host may do around one drawing of the element into an image:
@@ -90,8 +90,8 @@ public:
     // missing control; 321 when an existing file cannot be replaced; 1009
     // when no image could be made or written. The file is replaced whole or
     // not at all.
-    void SaveImage(const QString &fileName, int32_t format, int32_t page, int16_t column, int16_t row,
-                   float resolution, const BarcodeRenderHooks &hooks = {});
+    void SaveImage(const QString &fileName, int32_t format, int32_t page, int16_t column, int16_t row, float resolution,
+                   const BarcodeRenderHooks &hooks = {});
 
     platform::OleColor ColorFore() const { return colorFore_; }
     void SetColorFore(platform::OleColor value);
@@ -209,8 +209,8 @@ private:
     Barcode();
 
     struct BuildResult {
-        platform::SymbolPtr symbol;  // what to draw (a refused code's bar-less picture too)
-        bool accepted = false;       // a symbol without a recorded error
+        platform::SymbolPtr symbol; // what to draw (a refused code's bar-less picture too)
+        bool accepted = false;      // a symbol without a recorded error
     };
     // Builds one symbol with a fresh symbology object. A failure (no symbol,
     // or a symbol with an error recorded) copies the object's error into
@@ -253,8 +253,8 @@ private:
     int32_t dataMatrixSymbolSize_ = 0;
     int32_t qrCodeEncoding_ = 0;
     int32_t qrCodeSymbolSize_ = 0;
-    int32_t qrCodeErrorCorrectionLevel_ = 3;  // H
-    int32_t qrCodeStringEncoding_ = 1;        // UTF-8
+    int32_t qrCodeErrorCorrectionLevel_ = 3; // H
+    int32_t qrCodeStringEncoding_ = 1;       // UTF-8
     int32_t code11CheckDigits_ = 0;
     bool gs1128CheckAISequence_ = false;
     int32_t pdf417ErrorCorrectionLevel_ = kv417_2;
@@ -265,4 +265,4 @@ private:
     std::vector<PositionGeometry> positions_;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

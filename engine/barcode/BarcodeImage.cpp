@@ -88,10 +88,10 @@ private:
 [[noreturn]] void RaiseInvalid()
 {
     RaiseLibraryError(platform::kErrInvalidPropertyValue);
-    std::abort();  // not reached
+    std::abort(); // not reached
 }
 
-}  // namespace
+} // namespace
 
 void RenderBarcodeElement(Barcode &barcode, QPainter &painter, const QRectF &box, const QString &renderCode)
 {
@@ -150,8 +150,8 @@ QImage RenderBarcodeImage(Barcode &barcode, float resolution, const QString &ren
 bool RenderBarcodeToBitmap(Barcode *barcode, const QString &fileName, int32_t format, int32_t page, int16_t column,
                            int16_t row, LabelPrinter *control, float resolution, const BarcodeRenderHooks &hooks)
 {
-    if (!barcode || !control || fileName.isEmpty() || !platform::IsImageFileFormat(format) ||
-        !(resolution > 0) || !std::isfinite(resolution) || page < 1 || column < 1 || row < 1)
+    if (!barcode || !control || fileName.isEmpty() || !platform::IsImageFileFormat(format) || !(resolution > 0) ||
+        !std::isfinite(resolution) || page < 1 || column < 1 || row < 1)
         RaiseInvalid();
     // A file in the way that cannot be replaced is refused before anything
     // is drawn; the file itself is only replaced once the image is complete.
@@ -182,4 +182,4 @@ bool RenderBarcodeToBitmap(Barcode *barcode, const QString &fileName, int32_t fo
     return platform::SaveImageFile(image, fileName, format, resolution);
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -42,7 +42,6 @@ QImage RenderBarcodeImage(Barcode &barcode, float resolution, const QString &ren
 // replaced whole or not at all; false when no image could be made or
 // written.
 bool RenderBarcodeToBitmap(Barcode *barcode, const QString &fileName, int32_t format, int32_t page, int16_t column,
-                           int16_t row, LabelPrinter *control, float resolution,
-                           const BarcodeRenderHooks &hooks = {});
+                           int16_t row, LabelPrinter *control, float resolution, const BarcodeRenderHooks &hooks = {});
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

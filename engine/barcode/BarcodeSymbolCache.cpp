@@ -8,7 +8,7 @@ namespace kvLabelPrinter5 {
 namespace {
 struct CacheState {
     QHash<QString, CachedBarcodeSymbol> entries;
-    std::deque<QString> order;  // oldest first
+    std::deque<QString> order; // oldest first
 };
 
 CacheState &State()
@@ -16,7 +16,7 @@ CacheState &State()
     static CacheState state;
     return state;
 }
-}  // namespace
+} // namespace
 
 QString BarcodeCacheKey::ToText() const
 {
@@ -77,4 +77,4 @@ int BarcodeSymbolCache::Count()
     return static_cast<int>(State().entries.size());
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -47,4 +47,4 @@ public:
     static int Count();
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

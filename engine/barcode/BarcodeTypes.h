@@ -64,4 +64,4 @@ enum LabelPrinterCode11CheckDigits {
     kv11_2CheckDigits = 2,
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

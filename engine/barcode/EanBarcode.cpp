@@ -25,10 +25,16 @@ int32_t BarWidth(bool ean8, int addOnLength)
     return base + (addOnLength == 2 ? 825 : addOnLength == 5 ? 1716 : 0);
 }
 
-int32_t LeftQuiet(bool ean8) { return ean8 ? 231 : 363; }
+int32_t LeftQuiet(bool ean8)
+{
+    return ean8 ? 231 : 363;
+}
 
-int Digit(const QString &s, int i) { return s[i].unicode() - u'0'; }
-}  // namespace
+int Digit(const QString &s, int i)
+{
+    return s[i].unicode() - u'0';
+}
+} // namespace
 
 EanBarcode::Prepared EanBarcode::ValidateCode(const QString &code)
 {
@@ -121,8 +127,8 @@ platform::SymbolPtr EanBarcode::BuildSymbol(const QString &code)
         if (widened) {
             const int32_t top = humanReadable_ == 1 ? -2318 : 0;
             const int32_t bottom = humanReadable_ == 1 ? -RoundUnits(H) : -th;
-            DrawBarcodeText(*emf, *font, color, RoundUnits(s * lq), top, RoundUnits(W - s * kRightQuiet), bottom,
-                            line, kDT_NoClip | kDT_SingleLine | kDT_VCenter | kDT_Center);
+            DrawBarcodeText(*emf, *font, color, RoundUnits(s * lq), top, RoundUnits(W - s * kRightQuiet), bottom, line,
+                            kDT_NoClip | kDT_SingleLine | kDT_VCenter | kDT_Center);
         } else {
             const uint32_t flags = kDT_SingleLine | kDT_Center;
             const int32_t top = humanReadable_ == 1 ? -2318 : 0;
@@ -152,4 +158,4 @@ platform::SymbolPtr EanBarcode::BuildSymbol(const QString &code)
     return emf->Close();
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

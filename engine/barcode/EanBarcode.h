@@ -21,12 +21,12 @@ protected:
 private:
     struct Prepared {
         bool accepted = false;
-        QString main;   // 13 (8) digits
-        QString addOn;  // "", 2 or 5 digits
+        QString main;  // 13 (8) digits
+        QString addOn; // "", 2 or 5 digits
     };
     Prepared ValidateCode(const QString &code);
 
     bool ean8_;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -15,20 +15,20 @@ namespace kvLabelPrinter5 {
 namespace {
 
 enum class Op {
-    Count,          // exactly n parts
-    AtMost,         // at most n parts
-    Numeric,        // every part (part < 0) or the part is digits only
-    Iso646,         // every part (part < 0) or the part is in the GS1 set
-    Lengths,        // part k has exactly lengths[k] characters
-    LengthUpTo,     // the part has 1 to n characters
-    Country,        // every part (part < 0) or the part is a country number
-    Currency,       // the part is a currency number
-    Date,           // parts 0, 1, 2 are year, month, day
-    DateTime,       // the date, then hour, minute, second
-    Zero,           // the part is "0"
-    SerialNumeric,  // the part is empty, or digits and at most n characters
-    SerialIso646,   // the part is empty, or GS1 characters and at most n
-    CheckDigit,     // the last part becomes the check digit of the others
+    Count,         // exactly n parts
+    AtMost,        // at most n parts
+    Numeric,       // every part (part < 0) or the part is digits only
+    Iso646,        // every part (part < 0) or the part is in the GS1 set
+    Lengths,       // part k has exactly lengths[k] characters
+    LengthUpTo,    // the part has 1 to n characters
+    Country,       // every part (part < 0) or the part is a country number
+    Currency,      // the part is a currency number
+    Date,          // parts 0, 1, 2 are year, month, day
+    DateTime,      // the date, then hour, minute, second
+    Zero,          // the part is "0"
+    SerialNumeric, // the part is empty, or digits and at most n characters
+    SerialIso646,  // the part is empty, or GS1 characters and at most n
+    CheckDigit,    // the last part becomes the check digit of the others
 };
 
 struct Step {
@@ -41,8 +41,8 @@ struct Step {
 struct Rule {
     int32_t minLength = 0;
     int32_t maxLength = 0;
-    std::vector<int> cuts;  // parts of fixed size from the start
-    bool rest = false;      // everything after the cuts is one more part
+    std::vector<int> cuts; // parts of fixed size from the start
+    bool rest = false;     // everything after the cuts is one more part
     std::vector<Step> steps;
 };
 
@@ -76,7 +76,10 @@ const std::array<Rule, gs1data::kAIRows> &Rules()
             return Rule{1, max, {}, true, {{Op::Count, -1, 1}, {Op::Iso646}, {Op::LengthUpTo, 0, max}}};
         };
         auto date = [] {
-            return Rule{6, 6, {2, 2, 2}, false,
+            return Rule{6,
+                        6,
+                        {2, 2, 2},
+                        false,
                         {{Op::Count, -1, 3}, {Op::Numeric}, {Op::Lengths, -1, 0, {2, 2, 2}}, {Op::Date}}};
         };
 
@@ -87,20 +90,29 @@ const std::array<Rule, gs1data::kAIRows> &Rules()
             set(ai, text(20));
         for (const char *ai : {"11", "12", "13", "15", "17"})
             set(ai, date());
-        set("8008", Rule{12, 12, {2, 2, 2, 2, 2, 2}, false,
+        set("8008", Rule{12,
+                         12,
+                         {2, 2, 2, 2, 2, 2},
+                         false,
                          {{Op::Count, -1, 6}, {Op::Numeric}, {Op::Lengths, -1, 0, {2, 2, 2}}, {Op::DateTime}}});
         set("20", fixed({2}, false));
         set("22", text(29));
         for (const char *ai : {"240", "241", "250", "251", "400", "401", "403", "7002", "8004", "8007"})
             set(ai, text(30));
         setRange(90, 99, 2, text(30));
-        set("253", Rule{13, 30, {12, 1}, true,
+        set("253", Rule{13,
+                        30,
+                        {12, 1},
+                        true,
                         {{Op::Count, -1, 3},
                          {Op::Numeric, 0},
                          {Op::Numeric, 1},
                          {Op::Lengths, -1, 0, {12, 1}},
                          {Op::SerialNumeric, 2, 17}}});
-        set("8003", Rule{14, 30, {13, 1}, true,
+        set("8003", Rule{14,
+                         30,
+                         {13, 1},
+                         true,
                          {{Op::Count, -1, 3},
                           {Op::Numeric, 0},
                           {Op::Numeric, 1},
@@ -109,10 +121,9 @@ const std::array<Rule, gs1data::kAIRows> &Rules()
         const Rule count{1, 8, {}, true, {{Op::Count, -1, 1}, {Op::Numeric}, {Op::LengthUpTo, 0, 8}}};
         set("30", count);
         set("37", count);
-        for (int family : {310, 311, 312, 313, 314, 315, 316, 320, 321, 322, 323, 324, 325, 326, 327, 328, 329,
-                           330, 331, 332, 333, 334, 335, 336, 337, 340, 341, 342, 343, 344, 345, 346, 347, 348,
-                           349, 350, 351, 352, 353, 354, 355, 356, 357, 360, 361, 362, 363, 364, 365, 366, 367,
-                           368, 369})
+        for (int family : {310, 311, 312, 313, 314, 315, 316, 320, 321, 322, 323, 324, 325, 326, 327, 328, 329, 330,
+                           331, 332, 333, 334, 335, 336, 337, 340, 341, 342, 343, 344, 345, 346, 347, 348, 349, 350,
+                           351, 352, 353, 354, 355, 356, 357, 360, 361, 362, 363, 364, 365, 366, 367, 368, 369})
             setRange(family * 10, family * 10 + 6, 4, fixed({6}, false));
         const Rule amount{1, 15, {}, true, {{Op::Count, -1, 1}, {Op::Numeric}}};
         setRange(3900, 3909, 4, amount);
@@ -125,15 +136,18 @@ const std::array<Rule, gs1data::kAIRows> &Rules()
         setRange(410, 415, 3, fixed({12, 1}, true));
         // The postal code and the approval number also have to be characters
         // of the GS1 set: anything else could not be carried by the symbol.
-        set("421", Rule{1, 12, {3}, true,
-                        {{Op::Count, -1, 2}, {Op::Country, 0}, {Op::LengthUpTo, 1, 9}, {Op::Iso646, 1}}});
+        set("421",
+            Rule{1, 12, {3}, true, {{Op::Count, -1, 2}, {Op::Country, 0}, {Op::LengthUpTo, 1, 9}, {Op::Iso646, 1}}});
         const Rule country{3, 3, {}, true, {{Op::AtMost, -1, 1}, {Op::Numeric}, {Op::Country}}};
         for (const char *ai : {"422", "424", "425", "426"})
             set(ai, country);
         set("423", Rule{15, 15, {3, 3, 3, 3, 3}, false, {{Op::AtMost, -1, 5}, {Op::Numeric}, {Op::Country}}});
         set("7001", fixed({4, 2, 7}, false));
         setRange(7030, 7039, 4,
-                 Rule{1, 30, {3}, true,
+                 Rule{1,
+                      30,
+                      {3},
+                      true,
                       {{Op::Count, -1, 2},
                        {Op::Numeric, 0},
                        {Op::Lengths, -1, 0, {3}},
@@ -201,14 +215,10 @@ int32_t RunStep(const Step &step, QStringList &parts)
     };
     auto part = [&](int k) { return k < count ? parts[k] : QString(); };
     switch (step.op) {
-    case Op::Count:
-        return count == step.n ? 0 : 1;
-    case Op::AtMost:
-        return count <= step.n ? 0 : 1;
-    case Op::Numeric:
-        return each([](const QString &p) { return IsAllDigits(p); }) ? 0 : 2;
-    case Op::Iso646:
-        return each([](const QString &p) { return IsIso646Subset(p); }) ? 0 : 7;
+    case Op::Count: return count == step.n ? 0 : 1;
+    case Op::AtMost: return count <= step.n ? 0 : 1;
+    case Op::Numeric: return each([](const QString &p) { return IsAllDigits(p); }) ? 0 : 2;
+    case Op::Iso646: return each([](const QString &p) { return IsIso646Subset(p); }) ? 0 : 7;
     case Op::Lengths:
         for (size_t k = 0; k < step.lengths.size() && static_cast<int>(k) < count; ++k)
             if (parts[static_cast<int>(k)].size() != step.lengths[k])
@@ -218,10 +228,8 @@ int32_t RunStep(const Step &step, QStringList &parts)
         const QString p = part(step.part);
         return !p.isEmpty() && p.size() <= step.n ? 0 : 3;
     }
-    case Op::Country:
-        return each(IsCountryNumber) ? 0 : 5;
-    case Op::Currency:
-        return IsCurrencyNumber(part(step.part)) ? 0 : 10;
+    case Op::Country: return each(IsCountryNumber) ? 0 : 5;
+    case Op::Currency: return IsCurrencyNumber(part(step.part)) ? 0 : 10;
     case Op::Date:
     case Op::DateTime:
         if (!InRange(part(0), 0, 99) || !InRange(part(1), 1, 12) || !InRange(part(2), 0, 31))
@@ -230,8 +238,7 @@ int32_t RunStep(const Step &step, QStringList &parts)
             (!InRange(part(3), 0, 23) || !InRange(part(4), 0, 59) || !InRange(part(5), 0, 59)))
             return 9;
         return 0;
-    case Op::Zero:
-        return part(step.part) == QLatin1String("0") ? 0 : 8;
+    case Op::Zero: return part(step.part) == QLatin1String("0") ? 0 : 8;
     case Op::SerialNumeric:
     case Op::SerialIso646: {
         const QString p = part(step.part);
@@ -253,7 +260,7 @@ int32_t RunStep(const Step &step, QStringList &parts)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<GS1FieldLength> ElementFieldLength(int32_t row)
 {
@@ -269,8 +276,8 @@ bool ElementHasPredefinedLength(int32_t row)
     ai.SetAI(row);
     if (ai.AI() < 0 || !ai.FixedLength())
         return false;
-    static const QStringList prefixes = QStringLiteral("00 01 02 03 04 11 12 13 14 15 16 17 18 19 20 31 32 33 34 35 36 41")
-                                            .split(QLatin1Char(' '));
+    static const QStringList prefixes =
+        QStringLiteral("00 01 02 03 04 11 12 13 14 15 16 17 18 19 20 31 32 33 34 35 36 41").split(QLatin1Char(' '));
     return prefixes.contains(ai.Name().left(2));
 }
 
@@ -322,4 +329,4 @@ void GS1ElementStrings::Clear()
     codes_.clear();
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -70,4 +70,4 @@ private:
     std::vector<QStringList> codes_;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

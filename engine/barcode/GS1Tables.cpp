@@ -11,15 +11,14 @@ static_assert(gs1data::kISO4217Rows == kISO4217LastRow + 1);
 
 namespace {
 
-template <int Cells>
-QString Cell(const char16_t *const (&row)[Cells], int32_t column)
+template <int Cells> QString Cell(const char16_t *const (&row)[Cells], int32_t column)
 {
     if (column < 0 || column >= Cells)
         return QString();
     return QString::fromUtf16(row[column]);
 }
 
-}  // namespace
+} // namespace
 
 bool CheckTableRow(int32_t row, int32_t highestRow)
 {
@@ -47,4 +46,4 @@ QString GetISO4217Cell(int32_t row, int32_t column)
     return Cell(gs1data::kISO4217Table[row], column);
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

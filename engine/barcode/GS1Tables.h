@@ -33,4 +33,4 @@ QString GetAICell(int32_t row, int32_t column);
 QString GetISO3166Cell(int32_t row, int32_t column);
 QString GetISO4217Cell(int32_t row, int32_t column);
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

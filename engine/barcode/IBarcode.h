@@ -52,4 +52,4 @@ private:
     QString lastErrDesc_;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

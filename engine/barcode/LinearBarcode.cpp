@@ -62,4 +62,4 @@ void LinearBarcode::RejectCode()
     SetBarcodeError(*this, platform::kErrInvalidPropertyValue);
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -34,7 +34,7 @@ public:
 
     const QString &FontName() const { return fontName_; }
     float FontSize() const { return fontSize_; }
-    platform::OleColor ForeColor() const { return foreColor_; }  // 0x00BBGGRR
+    platform::OleColor ForeColor() const { return foreColor_; } // 0x00BBGGRR
     int32_t HumanReadable() const { return humanReadable_; }
 
 protected:
@@ -75,4 +75,4 @@ protected:
     int32_t humanReadable_ = 0;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -28,15 +28,13 @@ namespace kvLabelPrinter5 {
 
 namespace {
 
-template <class T>
-std::unique_ptr<IBarcode> Make()
+template <class T> std::unique_ptr<IBarcode> Make()
 {
     return std::make_unique<T>();
 }
 
 // For a type whose own class is not in the engine yet.
-template <int32_t CodeType>
-std::unique_ptr<IBarcode> MakeStandIn()
+template <int32_t CodeType> std::unique_ptr<IBarcode> MakeStandIn()
 {
     return std::make_unique<cBarcodeStandIn>(CodeType);
 }
@@ -44,32 +42,32 @@ std::unique_ptr<IBarcode> MakeStandIn()
 // The class of every type, in type order (UPC-A and UPC-E share a class, as
 // do EAN-128 and Code 128).
 constexpr std::array<SymbologyCreator, kLastCodeType + 1> kSymbologies = {
-    &Make<cBarcodeEAN13>,                    // 0  kvEAN13
-    &Make<cBarcodeEAN8>,                     // 1  kvEAN8
-    &Make<cBarcodeEAN128>,                   // 2  kvEAN128
-    &Make<cBarCodeITF14>,                    // 3 kvITF14
-    &Make<cBarcodeUPCA>,                     // 4  kvUPCA
-    &Make<cBarcodeUPCA>,                     // 5  kvUPCE
-    &Make<cBarcodeCode39>,                   // 6 kvCode39
-    &Make<cBarcodeCode39Ex>,                 // 7 kvCode39Extended
-    &Make<cBarcodeInterleaved2of5>,          // 8 kvInterleave2of5
-    &Make<cBarcodeCodabar>,                  // 9 kvCodabar
-    &Make<cBarcodeDataMatrix>,               // 10 kvDataMatrix
-    &Make<cBarcodeQRCode>,                   // 11 kvQRCode
-    &Make<cBarcodePostnet>,                  // 12 kvPostnet
-    &Make<cBarcodeIndustrial2Of5>,           // 13 kvIndustrial2of5
-    &Make<cBarcodeCode93>,                   // 14 kvCode93
-    &Make<cBarcodeCode93Ex>,                 // 15 kvCode93Extended
-    &Make<cBarcodeCode11>,                   // 16 kvCode11
-    &Make<cBarcodePlanet>,                   // 17 kvPlanet
-    &Make<cBarcodeEAN128>,                   // 18 kvCode128
-    &Make<cBarcodeGS1128>,                   // 19 kvGS1128
-    &Make<cBarcodePDF417>,                   // 20 kvCodePDF417
+    &Make<cBarcodeEAN13>,           // 0  kvEAN13
+    &Make<cBarcodeEAN8>,            // 1  kvEAN8
+    &Make<cBarcodeEAN128>,          // 2  kvEAN128
+    &Make<cBarCodeITF14>,           // 3 kvITF14
+    &Make<cBarcodeUPCA>,            // 4  kvUPCA
+    &Make<cBarcodeUPCA>,            // 5  kvUPCE
+    &Make<cBarcodeCode39>,          // 6 kvCode39
+    &Make<cBarcodeCode39Ex>,        // 7 kvCode39Extended
+    &Make<cBarcodeInterleaved2of5>, // 8 kvInterleave2of5
+    &Make<cBarcodeCodabar>,         // 9 kvCodabar
+    &Make<cBarcodeDataMatrix>,      // 10 kvDataMatrix
+    &Make<cBarcodeQRCode>,          // 11 kvQRCode
+    &Make<cBarcodePostnet>,         // 12 kvPostnet
+    &Make<cBarcodeIndustrial2Of5>,  // 13 kvIndustrial2of5
+    &Make<cBarcodeCode93>,          // 14 kvCode93
+    &Make<cBarcodeCode93Ex>,        // 15 kvCode93Extended
+    &Make<cBarcodeCode11>,          // 16 kvCode11
+    &Make<cBarcodePlanet>,          // 17 kvPlanet
+    &Make<cBarcodeEAN128>,          // 18 kvCode128
+    &Make<cBarcodeGS1128>,          // 19 kvGS1128
+    &Make<cBarcodePDF417>,          // 20 kvCodePDF417
 };
 
 std::array<SymbologyCreator, kLastCodeType + 1> g_replaced{};
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<IBarcode> SymbologyByCodeType(int32_t codeType)
 {
@@ -91,4 +89,4 @@ SymbologyCreator ReplaceSymbologyCreator(int32_t codeType, SymbologyCreator crea
     return previous;
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

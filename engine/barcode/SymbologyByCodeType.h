@@ -11,10 +11,13 @@ namespace kvLabelPrinter5 {
 
 using SymbologyCreator = std::unique_ptr<IBarcode> (*)();
 
-constexpr int32_t kFirstCodeType = 0;   // kvEAN13
-constexpr int32_t kLastCodeType = 20;   // kvCodePDF417
+constexpr int32_t kFirstCodeType = 0; // kvEAN13
+constexpr int32_t kLastCodeType = 20; // kvCodePDF417
 
-inline bool IsCodeType(int32_t codeType) { return codeType >= kFirstCodeType && codeType <= kLastCodeType; }
+inline bool IsCodeType(int32_t codeType)
+{
+    return codeType >= kFirstCodeType && codeType <= kLastCodeType;
+}
 
 // A new object of the class that draws `codeType` (LabelPrinterBarcodeType),
 // null outside 0..20. The Code 128 class gets IsCode128 here: true for
@@ -26,4 +29,4 @@ std::unique_ptr<IBarcode> SymbologyByCodeType(int32_t codeType);
 // in force. Meant for tests that need a symbology with a given behaviour.
 SymbologyCreator ReplaceSymbologyCreator(int32_t codeType, SymbologyCreator creator);
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

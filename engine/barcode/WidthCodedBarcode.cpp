@@ -77,4 +77,4 @@ platform::SymbolPtr WidthCodedBarcode::BuildElements(const Elements &e)
     return emf->Close();
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -22,30 +22,30 @@ class WidthCodedBarcode : public LinearBarcode {
 protected:
     // Fixed measures of a symbology, 0.01 mm.
     struct Geometry {
-        int32_t unit = 33;         // narrow element
-        int32_t quiet = 330;       // each side
-        int32_t band = 2285;       // bar height with the text below
-        int32_t fontFactor = 275;  // font height per FontSize
+        int32_t unit = 33;        // narrow element
+        int32_t quiet = 330;      // each side
+        int32_t band = 2285;      // bar height with the text below
+        int32_t fontFactor = 275; // font height per FontSize
     };
 
     // What one build draws.
     struct Elements {
         // Element widths in units, alternately bar and space, a bar first.
         std::vector<uint8_t> widths;
-        double barWidth = 0;  // b: the width the bars reserve at s = 1
-        QString measured;     // text that sizes the symbol
-        QString shown;        // text of the text line ("" = none)
-        QString description;  // text of the symbol's description
-        bool draw = true;     // false: a rejected code, frame only
+        double barWidth = 0; // b: the width the bars reserve at s = 1
+        QString measured;    // text that sizes the symbol
+        QString shown;       // text of the text line ("" = none)
+        QString description; // text of the symbol's description
+        bool draw = true;    // false: a rejected code, frame only
     };
 
     // The laid-out symbol, for what a symbology adds after the bars.
     struct Layout {
         platform::SymbolRecorder *emf = nullptr;
-        double width = 0;   // W
-        double height = 0;  // H
+        double width = 0;  // W
+        double height = 0; // H
         int32_t textHeight = 0;
-        double scale = 1;  // s
+        double scale = 1; // s
     };
 
     virtual Geometry Measures() const { return Geometry{}; }
@@ -65,4 +65,4 @@ protected:
     static void AppendPattern(std::vector<uint8_t> &widths, const char *pattern, uint8_t wide = 3);
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -33,4 +33,4 @@ void cBarCodeITF14::AppendBars(const QString &digits, Elements &e) const
     e.barWidth = 12243;
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

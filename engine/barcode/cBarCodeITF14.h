@@ -25,4 +25,4 @@ protected:
     int32_t FrameSideThickness() const override { return 480; }
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -6,10 +6,9 @@ namespace {
 
 const char kCharacters[] = "0123456789-$:/.+ABCD";
 
-const char *const kPatterns[20] = {"NnNnNwW", "NnNnWwN", "NnNwNnW", "WwNnNnN", "NnWnNwN",
-                                   "WnNnNwN", "NwNnNnW", "NwNnWnN", "NwWnNnN", "WnNwNnN",
-                                   "NnNwWnN", "NnWwNnN", "WnNnWnW", "WnWnNnW", "WnWnWnN",
-                                   "NnWnWnW", "NnWwNwN", "NwNwNnW", "NnNwNwW", "NnNwWwN"};
+const char *const kPatterns[20] = {"NnNnNwW", "NnNnWwN", "NnNwNnW", "WwNnNnN", "NnWnNwN", "WnNnNwN", "NwNnNnW",
+                                   "NwNnWnN", "NwWnNnN", "WnNwNnN", "NnNwWnN", "NnWwNnN", "WnNnWnW", "WnWnNnW",
+                                   "WnWnWnN", "NnWnWnW", "NnWwNwN", "NwNwNnW", "NnNwNwW", "NnNwWwN"};
 
 int IndexOf(QChar c)
 {
@@ -22,9 +21,12 @@ int IndexOf(QChar c)
     return -1;
 }
 
-bool IsStartStop(QChar c) { return c.unicode() >= u'A' && c.unicode() <= u'D'; }
+bool IsStartStop(QChar c)
+{
+    return c.unicode() >= u'A' && c.unicode() <= u'D';
+}
 
-}  // namespace
+} // namespace
 
 const char *cBarcodeCodabar::CharacterPattern(QChar c)
 {
@@ -48,7 +50,7 @@ platform::SymbolPtr cBarcodeCodabar::BuildSymbol(const QString &code)
     e.draw = ValidateCode(code);
     for (const QChar c : code) {
         AppendPattern(e.widths, CharacterPattern(c));
-        e.widths.push_back(1);  // the gap after every character
+        e.widths.push_back(1); // the gap after every character
     }
     e.barWidth = 33.0 * UnitCount(e.widths);
     e.measured = code;
@@ -58,4 +60,4 @@ platform::SymbolPtr cBarcodeCodabar::BuildSymbol(const QString &code)
     return BuildElements(e);
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

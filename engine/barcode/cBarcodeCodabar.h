@@ -21,4 +21,4 @@ private:
     bool ValidateCode(const QString &code);
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -6,11 +6,17 @@ namespace kvLabelPrinter5 {
 
 namespace {
 
-int Value(QChar c) { return c == QLatin1Char('-') ? 10 : c.unicode() - u'0'; }
+int Value(QChar c)
+{
+    return c == QLatin1Char('-') ? 10 : c.unicode() - u'0';
+}
 
-bool IsCode11Character(QChar c) { return c == QLatin1Char('-') || (c >= QLatin1Char('0') && c <= QLatin1Char('9')); }
+bool IsCode11Character(QChar c)
+{
+    return c == QLatin1Char('-') || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+}
 
-}  // namespace
+} // namespace
 
 const char *cBarcodeCode11::CharacterPattern(QChar c)
 {
@@ -46,7 +52,7 @@ QString cBarcodeCode11::AppendCheckDigits(const QString &code, bool two)
 void cBarcodeCode11::FillCacheKey(BarcodeCacheKey &key, const QString &code) const
 {
     LinearBarcode::FillCacheKey(key, code);
-    key.options[5] = checkDigits_;  // place 10
+    key.options[5] = checkDigits_; // place 10
 }
 
 bool cBarcodeCode11::ValidateCode(const QString &code)
@@ -74,7 +80,7 @@ platform::SymbolPtr cBarcodeCode11::BuildSymbol(const QString &code)
     for (qsizetype i = 0; i < all.size(); ++i) {
         AppendPattern(e.widths, CharacterPattern(all[i]));
         if (i + 1 < all.size())
-            e.widths.push_back(1);  // the gap between characters
+            e.widths.push_back(1); // the gap between characters
     }
     // A character without a pattern still counts its gap.
     int32_t units = -1;
@@ -90,4 +96,4 @@ platform::SymbolPtr cBarcodeCode11::BuildSymbol(const QString &code)
     return BuildElements(e);
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -32,4 +32,4 @@ private:
     int32_t checkDigits_ = 0;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

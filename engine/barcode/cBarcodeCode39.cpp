@@ -9,12 +9,11 @@ namespace {
 const char kCharacters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
 
 const char *const kPatterns[43] = {
-    "nnnwwnwnn", "wnnwnnnnw", "nnwwnnnnw", "wnwwnnnnn", "nnnwwnnnw", "wnnwwnnnn", "nnwwwnnnn", "nnnwnnwnw",
-    "wnnwnnwnn", "nnwwnnwnn", "wnnnnwnnw", "nnwnnwnnw", "wnwnnwnnn", "nnnnwwnnw", "wnnnwwnnn", "nnwnwwnnn",
-    "nnnnnwwnw", "wnnnnwwnn", "nnwnnwwnn", "nnnnwwwnn", "wnnnnnnww", "nnwnnnnww", "wnwnnnnwn", "nnnnwnnww",
-    "wnnnwnnwn", "nnwnwnnwn", "nnnnnnwww", "wnnnnnwwn", "nnwnnnwwn", "nnnnwnwwn", "wwnnnnnnw", "nwwnnnnnw",
-    "wwwnnnnnn", "nwnnwnnnw", "wwnnwnnnn", "nwwnwnnnn", "nwnnnnwnw", "wwnnnnwnn", "nwwnnnwnn", "nwnwnwnnn",
-    "nwnwnnnwn", "nwnnnwnwn", "nnnwnwnwn"};
+    "nnnwwnwnn", "wnnwnnnnw", "nnwwnnnnw", "wnwwnnnnn", "nnnwwnnnw", "wnnwwnnnn", "nnwwwnnnn", "nnnwnnwnw", "wnnwnnwnn",
+    "nnwwnnwnn", "wnnnnwnnw", "nnwnnwnnw", "wnwnnwnnn", "nnnnwwnnw", "wnnnwwnnn", "nnwnwwnnn", "nnnnnwwnw", "wnnnnwwnn",
+    "nnwnnwwnn", "nnnnwwwnn", "wnnnnnnww", "nnwnnnnww", "wnwnnnnwn", "nnnnwnnww", "wnnnwnnwn", "nnwnwnnwn", "nnnnnnwww",
+    "wnnnnnwwn", "nnwnnnwwn", "nnnnwnwwn", "wwnnnnnnw", "nwwnnnnnw", "wwwnnnnnn", "nwnnwnnnw", "wwnnwnnnn", "nwwnwnnnn",
+    "nwnnnnwnw", "wwnnnnwnn", "nwwnnnwnn", "nwnwnwnnn", "nwnwnnnwn", "nwnnnwnwn", "nnnwnwnwn"};
 
 const char kStartStop[] = "nwnnwnwnn";
 
@@ -29,7 +28,7 @@ int IndexOf(QChar c)
     return -1;
 }
 
-}  // namespace
+} // namespace
 
 int cBarcodeCode39::CharacterValue(QChar c)
 {
@@ -87,13 +86,13 @@ QString cBarcodeCode39::FullAsciiSequence(int code)
         return QStringLiteral("%W");
     if (code >= 'a' && code <= 'z')
         return pair('+', 'A' + code - 'a');
-    return pair('%', 'P' + code - '{');  // { | } ~ DEL
+    return pair('%', 'P' + code - '{'); // { | } ~ DEL
 }
 
 void cBarcodeCode39::FillCacheKey(BarcodeCacheKey &key, const QString &code) const
 {
     LinearBarcode::FillCacheKey(key, code);
-    key.options[5] = optionalCheckSum_;  // place 10
+    key.options[5] = optionalCheckSum_; // place 10
 }
 
 bool cBarcodeCode39::ValidateCode(const QString &code)
@@ -143,7 +142,7 @@ platform::SymbolPtr cBarcodeCode39::BuildSymbol(const QString &code)
     const QString all = QLatin1Char('*') + enc.symbols + QLatin1Char('*');
     for (const QChar c : all) {
         AppendPattern(e.widths, CharacterPattern(c));
-        e.widths.push_back(1);  // the gap between characters
+        e.widths.push_back(1); // the gap between characters
     }
     e.barWidth = 528.0 * all.size() - 1;
     e.measured = enc.text;
@@ -154,4 +153,4 @@ platform::SymbolPtr cBarcodeCode39::BuildSymbol(const QString &code)
     return BuildElements(e);
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -50,4 +50,4 @@ private:
     bool ValidateCode(const QString &code);
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

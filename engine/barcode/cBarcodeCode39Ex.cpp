@@ -39,4 +39,4 @@ QString cBarcodeCode39Ex::AddCheckSum(const QString &code)
     return code + CheckCharacter(EncodeFullAscii(code));
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -22,4 +22,4 @@ protected:
     int32_t CacheNumber() const override { return 7; }
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -7,12 +7,12 @@ namespace {
 // The 43 data characters, then the shift characters ($), (%), (/), (+).
 const char16_t kCharacters[] = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%\u00a3&\\!";
 
-const char *const kPatterns[47] = {
-    "131112", "111213", "111312", "111411", "121113", "121212", "121311", "111114", "131211", "141111",
-    "211113", "211212", "211311", "221112", "221211", "231111", "112113", "112212", "112311", "122112",
-    "132111", "111123", "111222", "111321", "121122", "131121", "212112", "212211", "211122", "211221",
-    "221121", "222111", "112122", "112221", "122121", "123111", "121131", "311112", "311211", "321111",
-    "112131", "113121", "211131", "121221", "312111", "311121", "122211"};
+const char *const kPatterns[47] = {"131112", "111213", "111312", "111411", "121113", "121212", "121311", "111114",
+                                   "131211", "141111", "211113", "211212", "211311", "221112", "221211", "231111",
+                                   "112113", "112212", "112311", "122112", "132111", "111123", "111222", "111321",
+                                   "121122", "131121", "212112", "212211", "211122", "211221", "221121", "222111",
+                                   "112122", "112221", "122121", "123111", "121131", "311112", "311211", "321111",
+                                   "112131", "113121", "211131", "121221", "312111", "311121", "122211"};
 
 const char kStartStop[] = "111141";
 
@@ -24,7 +24,7 @@ int IndexOf(QChar c)
     return -1;
 }
 
-}  // namespace
+} // namespace
 
 int cBarcodeCode93::CharacterValue(QChar c)
 {
@@ -98,7 +98,7 @@ platform::SymbolPtr cBarcodeCode93::BuildSymbol(const QString &code)
     const QString all = QLatin1Char('*') + enc.symbols + QLatin1Char('*');
     for (const QChar c : all)
         AppendPattern(e.widths, CharacterPattern(c));
-    e.widths.push_back(1);  // the termination bar
+    e.widths.push_back(1); // the termination bar
     e.barWidth = 297.0 * all.size() + 33;
     e.measured = enc.measured;
     e.shown = enc.shown;
@@ -106,4 +106,4 @@ platform::SymbolPtr cBarcodeCode93::BuildSymbol(const QString &code)
     return BuildElements(e);
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -41,4 +41,4 @@ private:
     bool ValidateCode(const QString &code);
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -43,4 +43,4 @@ cBarcodeCode93::Encoded cBarcodeCode93Ex::Encode(const QString &code)
     return e;
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -20,4 +20,4 @@ protected:
     int32_t CacheNumber() const override { return 15; }
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

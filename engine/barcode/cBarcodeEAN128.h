@@ -58,14 +58,14 @@ protected:
 
 private:
     struct Element {
-        std::vector<int> values;  // switch character first, then the data
-        int startSet = 0;         // kCodeB or kCodeC
+        std::vector<int> values; // switch character first, then the data
+        int startSet = 0;        // kCodeB or kCodeC
         int endSet = 0;
     };
     struct Encoded {
-        bool drawn = false;       // the symbol gets bars (false: rejected)
-        std::vector<int> values;  // start to check character
-        QString text;             // text line before display conversion
+        bool drawn = false;      // the symbol gets bars (false: rejected)
+        std::vector<int> values; // start to check character
+        QString text;            // text line before display conversion
     };
 
     QByteArray FilterCharacters(const QString &text) const;
@@ -82,4 +82,4 @@ private:
     int32_t encoding_ = 0;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

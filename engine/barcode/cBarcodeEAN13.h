@@ -10,4 +10,4 @@ public:
     cBarcodeEAN13() : EanBarcode(false) {}
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -10,4 +10,4 @@ public:
     cBarcodeEAN8() : EanBarcode(true) {}
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -30,8 +30,7 @@ bool KnownAIAt(const QString &code, qsizetype at)
 bool EntryMatches(const QString &entry, const QString &name)
 {
     if (entry.size() == 3 && entry.startsWith(QLatin1Char('3')))
-        return name.size() == 4 && name.startsWith(entry) && name[3] >= QLatin1Char('0') &&
-               name[3] <= QLatin1Char('6');
+        return name.size() == 4 && name.startsWith(entry) && name[3] >= QLatin1Char('0') && name[3] <= QLatin1Char('6');
     return name == entry;
 }
 
@@ -40,7 +39,7 @@ QStringList ListEntries(const QString &list)
     return list.isEmpty() ? QStringList() : list.split(QLatin1Char('\\'));
 }
 
-}  // namespace
+} // namespace
 
 platform::SymbolPtr cBarcodeGS1128::EmfMake(const QString &code)
 {
@@ -197,4 +196,4 @@ bool cBarcodeGS1128::CheckCombinations()
     return true;
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -51,4 +51,4 @@ private:
     bool checkAISequence_ = false;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

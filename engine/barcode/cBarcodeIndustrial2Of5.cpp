@@ -16,4 +16,4 @@ void cBarcodeIndustrial2Of5::AppendBars(const QString &digits, Elements &e) cons
     e.barWidth = 462.0 * digits.size() + 264 + 231;
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -14,4 +14,4 @@ protected:
     void AppendBars(const QString &digits, Elements &e) const override;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -23,8 +23,8 @@ void cBarcodeInterleaved2of5::SetFrame(int32_t value)
 void cBarcodeInterleaved2of5::FillCacheKey(BarcodeCacheKey &key, const QString &code) const
 {
     LinearBarcode::FillCacheKey(key, code);
-    key.options[3] = frame_;             // place 8
-    key.options[5] = optionalCheckSum_;  // place 10
+    key.options[3] = frame_;            // place 8
+    key.options[5] = optionalCheckSum_; // place 10
 }
 
 cBarcodeInterleaved2of5::Prepared cBarcodeInterleaved2of5::ValidateCode(const QString &code)
@@ -120,4 +120,4 @@ void cBarcodeInterleaved2of5::DrawAfterBars(const Layout &f)
     }
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

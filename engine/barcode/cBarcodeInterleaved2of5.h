@@ -40,7 +40,7 @@ protected:
 
     struct Prepared {
         bool accepted = false;
-        QString digits;  // what the bars carry (for a rejected code: what sizes it)
+        QString digits; // what the bars carry (for a rejected code: what sizes it)
     };
     // Validation, check digit and leading 0.
     virtual Prepared ValidateCode(const QString &code);
@@ -58,4 +58,4 @@ protected:
     int32_t optionalCheckSum_ = 0;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

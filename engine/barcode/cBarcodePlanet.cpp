@@ -10,4 +10,4 @@ const char *cBarcodePlanet::DigitBars(QChar digit) const
     return (c >= u'0' && c <= u'9') ? kBars[c - u'0'] : "";
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -15,4 +15,4 @@ protected:
     bool ValidLength(qsizetype n) const override { return n == 11 || n == 13; }
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -4,9 +4,9 @@ namespace kvLabelPrinter5 {
 
 namespace {
 constexpr int32_t kHeight = 317;
-constexpr int32_t kDigitWidth = 510;  // five bars at a pitch of 1.02 mm
-constexpr int32_t kEnds = 357;        // margins and the two frame bars
-}  // namespace
+constexpr int32_t kDigitWidth = 510; // five bars at a pitch of 1.02 mm
+constexpr int32_t kEnds = 357;       // margins and the two frame bars
+} // namespace
 
 const char *cBarcodePostnet::DigitBars(QChar digit) const
 {
@@ -58,4 +58,4 @@ platform::SymbolPtr cBarcodePostnet::BuildSymbol(const QString &code)
     return emf->Close();
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

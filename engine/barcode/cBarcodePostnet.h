@@ -27,4 +27,4 @@ private:
     bool ValidateCode(const QString &code);
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -27,4 +27,4 @@ platform::SymbolPtr cBarcodeStandIn::EmfMake(const QString &code)
     return symbol;
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -31,4 +31,4 @@ private:
     platform::OleColor foreColor_ = 0;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -16,13 +16,19 @@ using platform::kDT_SingleLine;
 using platform::kDT_VCenter;
 
 namespace {
-constexpr int32_t kQuiet = 297;        // UPC-A quiet zones, UPC-E left quiet zone
+constexpr int32_t kQuiet = 297; // UPC-A quiet zones, UPC-E left quiet zone
 constexpr int32_t kUpceRightQuiet = 231;
 
-int32_t AddOnGrowth(int addOnLength) { return addOnLength == 2 ? 825 : addOnLength == 5 ? 1716 : 0; }
+int32_t AddOnGrowth(int addOnLength)
+{
+    return addOnLength == 2 ? 825 : addOnLength == 5 ? 1716 : 0;
+}
 
-int Digit(const QString &s, int i) { return s[i].unicode() - u'0'; }
-}  // namespace
+int Digit(const QString &s, int i)
+{
+    return s[i].unicode() - u'0';
+}
+} // namespace
 
 void cBarcodeUPCA::SetNumberStyle(int32_t value)
 {
@@ -35,15 +41,15 @@ void cBarcodeUPCA::SetNumberStyle(int32_t value)
 void cBarcodeUPCA::FillCacheKey(BarcodeCacheKey &key, const QString &code) const
 {
     LinearBarcode::FillCacheKey(key, code);
-    key.options[4] = numberStyle_;      // place 9
-    key.options[5] = useUpce_ ? 1 : 0;  // place 10
+    key.options[4] = numberStyle_;     // place 9
+    key.options[5] = useUpce_ ? 1 : 0; // place 10
 }
 
 QString cBarcodeUPCA::CompressToUPCE(const QString &upca)
 {
     if (upca.size() != 12 || !IsAllDigits(upca) || upca[0] != QLatin1Char('0'))
         return QString();
-    auto d = [&upca](int i) { return upca[i - 1]; };  // d(1) .. d(12)
+    auto d = [&upca](int i) { return upca[i - 1]; }; // d(1) .. d(12)
     auto zeros = [&](int from, int to) {
         for (int i = from; i <= to; ++i)
             if (d(i) != QLatin1Char('0'))
@@ -196,8 +202,8 @@ platform::SymbolPtr cBarcodeUPCA::BuildSymbol(const QString &code)
         DrawBarcodeText(*emf, *font, color, l, t, r, bt, c, f);
     };
     if (widened) {
-        cell(RoundUnits(s * kQuiet), RoundUnits(W - s * rightQuiet), bottomText ? -2318 : 0,
-             bottomText ? -Hi : -th, line, kDT_NoClip | kDT_SingleLine | kDT_VCenter | kDT_Center);
+        cell(RoundUnits(s * kQuiet), RoundUnits(W - s * rightQuiet), bottomText ? -2318 : 0, bottomText ? -Hi : -th,
+             line, kDT_NoClip | kDT_SingleLine | kDT_VCenter | kDT_Center);
         return emf->Close();
     }
 
@@ -244,4 +250,4 @@ platform::SymbolPtr cBarcodeUPCA::BuildSymbol(const QString &code)
     return emf->Close();
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

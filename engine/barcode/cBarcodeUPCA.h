@@ -33,8 +33,8 @@ private:
     struct Prepared {
         bool accepted = false;
         bool upce = false;
-        QString main;   // 12 UPC-A digits or 8 UPC-E characters
-        QString addOn;  // "", 2 or 5 digits
+        QString main;  // 12 UPC-A digits or 8 UPC-E characters
+        QString addOn; // "", 2 or 5 digits
     };
     Prepared ValidateCode(const QString &code);
 
@@ -42,4 +42,4 @@ private:
     bool useUpce_ = true;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -15,7 +15,6 @@
 
 namespace kvLabelPrinter5 {
 
-
 namespace {
 
 // The size at which a face's proportions are measured: large enough that
@@ -48,7 +47,7 @@ struct MetricsEntry {
     BarcodeFont font;
     QFontMetricsF metrics;
     double height = 0;
-    std::array<double, 256> advance;  // by ANSI code; < 0 = not measured yet
+    std::array<double, 256> advance; // by ANSI code; < 0 = not measured yet
 };
 
 QHash<QString, std::shared_ptr<MetricsEntry>> &MetricsTable()
@@ -63,8 +62,8 @@ MetricsEntry &MetricsOf(const BarcodeFont &font)
     static std::shared_ptr<MetricsEntry> last;
     if (last && last->font.height == font.height && last->font.width == font.width && last->font.face == font.face)
         return *last;
-    const QString key = QString::number(font.height) + QLatin1Char('|') + QString::number(font.width) +
-                        QLatin1Char('|') + font.face;
+    const QString key =
+        QString::number(font.height) + QLatin1Char('|') + QString::number(font.width) + QLatin1Char('|') + font.face;
     auto &table = MetricsTable();
     auto it = table.constFind(key);
     if (it == table.constEnd()) {
@@ -79,7 +78,7 @@ MetricsEntry &MetricsOf(const BarcodeFont &font)
     return *last;
 }
 
-}  // namespace
+} // namespace
 
 float GetFontWidthRatio(const QString &face)
 {
@@ -173,8 +172,8 @@ std::unique_ptr<platform::SymbolRecorder> CreateBarcodeEmfDC(double width, doubl
     return std::make_unique<platform::SymbolRecorder>(width, height, LibraryTitle(), text);
 }
 
-void PlaySymbol(platform::SymbolRecorder &target, const platform::SymbolRecordList &source, int32_t left,
-                int32_t top, int32_t right, int32_t bottom)
+void PlaySymbol(platform::SymbolRecorder &target, const platform::SymbolRecordList &source, int32_t left, int32_t top,
+                int32_t right, int32_t bottom)
 {
     if (source.FrameWidth() <= 0 || source.FrameHeight() <= 0)
         return;
@@ -209,8 +208,8 @@ QString ToAnsiText(const QString &text)
     return platform::FromCp1252(platform::ToCp1252(text));
 }
 
-void DrawBarcodeText(platform::SymbolRecorder &emf, const BarcodeFont &font, QRgb color, int32_t left,
-                     int32_t top, int32_t right, int32_t bottom, const QString &text, uint32_t flags)
+void DrawBarcodeText(platform::SymbolRecorder &emf, const BarcodeFont &font, QRgb color, int32_t left, int32_t top,
+                     int32_t right, int32_t bottom, const QString &text, uint32_t flags)
 {
     if (text.isEmpty())
         return;
@@ -297,4 +296,4 @@ void DrawPostnetBar(const LinearDrawState &state, int32_t &x, bool tall)
     x += 102;
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -40,12 +40,12 @@ inline int32_t RoundUnits(double v)
 // character width, all the recorder needs to draw it again anywhere.
 struct BarcodeFont {
     QString face;
-    int32_t height = 0;  // 0.01 mm
-    int32_t width = 0;   // average character width in 0.01 mm; 0 = the face's own
+    int32_t height = 0; // 0.01 mm
+    int32_t width = 0;  // average character width in 0.01 mm; 0 = the face's own
 };
 
 struct BarcodeTextExtent {
-    int32_t cx = 0;  // 0.01 mm
+    int32_t cx = 0; // 0.01 mm
     int32_t cy = 0;
 };
 
@@ -77,8 +77,8 @@ bool IsUsableFrame(double width, double height);
 // Plays `source` into the rectangle (left, top)-(right, bottom) of `target`
 // (high-metric units; the frame of the source fills the rectangle), scaling
 // bars and text, as playing one picture into another would.
-void PlaySymbol(platform::SymbolRecorder &target, const platform::SymbolRecordList &source, int32_t left,
-                int32_t top, int32_t right, int32_t bottom);
+void PlaySymbol(platform::SymbolRecorder &target, const platform::SymbolRecordList &source, int32_t left, int32_t top,
+                int32_t right, int32_t bottom);
 
 // The text as the ANSI code page carries it (characters it lacks become "?").
 QString ToAnsiText(const QString &text);
@@ -86,8 +86,8 @@ QString ToAnsiText(const QString &text);
 // Records `text` in the rectangle (left, top)-(right, bottom) with the
 // DrawText flags, in `font` and `color`. The text is taken in the ANSI code
 // page; an empty text records nothing.
-void DrawBarcodeText(platform::SymbolRecorder &emf, const BarcodeFont &font, QRgb color, int32_t left,
-                     int32_t top, int32_t right, int32_t bottom, const QString &text, uint32_t flags);
+void DrawBarcodeText(platform::SymbolRecorder &emf, const BarcodeFont &font, QRgb color, int32_t left, int32_t top,
+                     int32_t right, int32_t bottom, const QString &text, uint32_t flags);
 
 // The bar colour of an OLE colour: system colours resolved now; what cannot
 // be translated is black.
@@ -116,10 +116,10 @@ QString AppendMod10CheckDigit(const QString &digits);
 struct LinearDrawState {
     platform::SymbolRecorder *emf = nullptr;
     QRgb barColor = 0xFF000000;
-    int32_t humanReadable = 0;  // LabelPrinterBarcodeTextPosition
-    double symbolHeight = 0;    // picture height, 0.01 mm
-    int32_t textHeight = 0;     // height of the text line, 0.01 mm
-    double moduleScale = 1;     // widening factor, 1 = none
+    int32_t humanReadable = 0; // LabelPrinterBarcodeTextPosition
+    double symbolHeight = 0;   // picture height, 0.01 mm
+    int32_t textHeight = 0;    // height of the text line, 0.01 mm
+    double moduleScale = 1;    // widening factor, 1 = none
 };
 
 // A bar or space of n narrow units (one unit = 33): x advances by
@@ -133,4 +133,4 @@ void DrawBarOrSpace(const LinearDrawState &state, int32_t &x, double n, bool bar
 // -127) down to -317; x advances by 1.02 mm.
 void DrawPostnetBar(const LinearDrawState &state, int32_t &x, bool tall);
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -19,8 +19,11 @@ const char *const kEan5Parity[10] = {"BBAAA", "BABAA", "BAABA", "BAAAB", "ABBAA"
 const char *const kUpceParity[10] = {"BBBAAA", "BBABAA", "BBAABA", "BBAAAB", "BABBAA",
                                      "BAABBA", "BAAABB", "BABABA", "BABAAB", "BAABAB"};
 
-bool InRange(int d) { return d >= 0 && d <= 9; }
-}  // namespace
+bool InRange(int d)
+{
+    return d >= 0 && d <= 9;
+}
+} // namespace
 
 QString EanSetAPattern(int digit)
 {
@@ -160,4 +163,4 @@ int32_t EanPainter::AddOn(int32_t x0, const QString &addOn)
     return x;
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -34,8 +34,8 @@ QString CharText(QChar c);
 // The parts of an EAN/UPC code: "main-addon", the main part validated by
 // the symbology, the add-on kept when it is exactly 2 or 5 digits.
 struct EanCodeParts {
-    QString main;    // the first part
-    QString addOn;   // "", or 2 or 5 digits
+    QString main;  // the first part
+    QString addOn; // "", or 2 or 5 digits
 };
 EanCodeParts SplitEanCode(const QString &code);
 
@@ -75,4 +75,4 @@ private:
     int32_t th_;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

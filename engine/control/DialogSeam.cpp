@@ -64,9 +64,8 @@ void ConfigureFileDialog(QFileDialog &dialog, const FileDialogRequest &request)
         nameFilters << QtNameFilter(f);
     if (!nameFilters.isEmpty()) {
         dialog.setNameFilters(nameFilters);
-        const qsizetype index = request.filterIndex >= 1 && request.filterIndex <= nameFilters.size()
-                                    ? request.filterIndex - 1
-                                    : 0;
+        const qsizetype index =
+            request.filterIndex >= 1 && request.filterIndex <= nameFilters.size() ? request.filterIndex - 1 : 0;
         dialog.selectNameFilter(nameFilters.at(index));
     }
     if (!request.defaultExtension.isEmpty())
@@ -79,9 +78,8 @@ void ReadFileDialog(const QFileDialog &dialog, const FileDialogRequest &request,
 {
     result.files = dialog.selectedFiles();
     const QStringList nameFilters = dialog.nameFilters();
-    result.filterIndex = request.filters.empty()
-                             ? 0
-                             : static_cast<int32_t>(nameFilters.indexOf(dialog.selectedNameFilter()) + 1);
+    result.filterIndex =
+        request.filters.empty() ? 0 : static_cast<int32_t>(nameFilters.indexOf(dialog.selectedNameFilter()) + 1);
     // Qt's dialog has no read-only box: the start tick comes back.
     result.readOnlyChecked = (request.flags & 1) != 0;
 }
@@ -100,9 +98,9 @@ bool QtDialogSeam::ChooseFont(const FontDialogRequest &request, FontDialogResult
 {
     QFontDialog dialog(request.font, request.owner);
     QFontDialog::FontDialogOptions options;
-    if (request.flags & 0x20000)  // scalable fonts only
+    if (request.flags & 0x20000) // scalable fonts only
         options |= QFontDialog::ScalableFonts;
-    if (request.flags & 0x4000)  // fixed-pitch fonts only
+    if (request.flags & 0x4000) // fixed-pitch fonts only
         options |= QFontDialog::MonospacedFonts;
     dialog.setOptions(options);
     if (dialog.exec() != QDialog::Accepted)
@@ -118,7 +116,7 @@ void ReadPrinterChoice(const QPrinter &printer, const PrintDialogRequest &reques
     result.deviceName = printer.printerName();
     result.driverName = request.driverName;
     result.port = request.port;
-    result.pageSelection = printer.printRange() == QPrinter::PageRange ? 1
+    result.pageSelection = printer.printRange() == QPrinter::PageRange   ? 1
                            : printer.printRange() == QPrinter::Selection ? 2
                                                                          : 0;
     result.pageFrom = result.pageSelection == 1 ? printer.fromPage() : request.pageFrom;
@@ -132,15 +130,9 @@ void ReadPrinterChoice(const QPrinter &printer, const PrintDialogRequest &reques
     result.paperHeightMm = static_cast<float>(paper.height());
     switch (printer.duplex()) {
     case QPrinter::DuplexLongSide:
-    case QPrinter::DuplexAuto:
-        result.duplex = 2;
-        break;
-    case QPrinter::DuplexShortSide:
-        result.duplex = 3;
-        break;
-    default:
-        result.duplex = 1;
-        break;
+    case QPrinter::DuplexAuto: result.duplex = 2; break;
+    case QPrinter::DuplexShortSide: result.duplex = 3; break;
+    default: result.duplex = 1; break;
     }
     result.colorMode = printer.colorMode() == QPrinter::GrayScale ? 1 : 2;
 }
@@ -189,4 +181,4 @@ QString QtDialogSeam::BrowseFolder(const FolderDialogRequest &request)
     return dialog.selectedFiles().value(0);
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

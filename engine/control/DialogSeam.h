@@ -25,42 +25,42 @@ using CustomColors = std::array<platform::OleColor, 16>;
 
 struct ColorDialogRequest {
     QWidget *owner = nullptr;
-    platform::OleColor initialRgb = 0;  // already translated, never a system colour
-    bool anyColor = true;               // all colours, or solid colours only
-    bool fullOpen = false;              // custom-colour part open at once
-    bool disableFullOpen = false;       // no way to open the custom-colour part
+    platform::OleColor initialRgb = 0; // already translated, never a system colour
+    bool anyColor = true;              // all colours, or solid colours only
+    bool fullOpen = false;             // custom-colour part open at once
+    bool disableFullOpen = false;      // no way to open the custom-colour part
 };
 
 // One pair of the caller's filter list.
 struct FileFilter {
     QString description;
-    QString pattern;  // "*.lpa" or "*.bmp;*.png"
+    QString pattern; // "*.lpa" or "*.bmp;*.png"
 };
 
 struct FileDialogRequest {
     QWidget *owner = nullptr;
     bool save = false;
-    QString fileName;          // preselected file, may be empty
-    QString initialDir;        // empty: the dialog's own choice
-    QString title;             // empty: the dialog's own title
-    QString defaultExtension;  // without the dot
+    QString fileName;         // preselected file, may be empty
+    QString initialDir;       // empty: the dialog's own choice
+    QString title;            // empty: the dialog's own title
+    QString defaultExtension; // without the dot
     std::vector<FileFilter> filters;
-    int32_t filterIndex = 0;  // 1-based; 0 or out of range: the first
+    int32_t filterIndex = 0; // 1-based; 0 or out of range: the first
     // The open-file flags: 1 read-only ticked, 2 overwrite prompt, 4 hide
     // read-only, 512 multiple selection, 4096 file must exist, ...
     int32_t flags = 0;
 };
 
 struct FileDialogResult {
-    QStringList files;         // chosen paths, absolute
-    int32_t filterIndex = 0;   // 1-based number of the chosen filter, 0 when none
+    QStringList files;       // chosen paths, absolute
+    int32_t filterIndex = 0; // 1-based number of the chosen filter, 0 when none
     bool readOnlyChecked = false;
 };
 
 struct FontDialogRequest {
     QWidget *owner = nullptr;
     QFont font;                   // the start font, size in points
-    platform::OleColor color = 0;  // start colour
+    platform::OleColor color = 0; // start colour
     int32_t flags = 0;            // the font-dialog flags as adjusted by Helper
 };
 
@@ -74,11 +74,11 @@ struct FontDialogResult {
 // last at most the maximum).
 struct PrintDialogRequest {
     QWidget *owner = nullptr;
-    bool setup = false;  // print setup in place of print
+    bool setup = false; // print setup in place of print
     QString driverName;
-    QString deviceName;  // the printer; empty: the default printer
+    QString deviceName; // the printer; empty: the default printer
     QString port;
-    int32_t flags = 0;  // print-dialog flags (1 selection, 2 page numbers, 4 no selection, 8 no page numbers, ...)
+    int32_t flags = 0; // print-dialog flags (1 selection, 2 page numbers, 4 no selection, 8 no page numbers, ...)
     int32_t pageFrom = 1;
     int32_t pageTo = 1;
     int32_t pageMin = 1;
@@ -92,22 +92,22 @@ struct PrintDialogResult {
     QString port;
     int32_t pageFrom = 1;
     int32_t pageTo = 1;
-    int32_t pageSelection = 0;  // 0 all, 1 page numbers, 2 selection
+    int32_t pageSelection = 0; // 0 all, 1 page numbers, 2 selection
     int32_t copies = 1;
     bool collate = false;
-    int32_t orientation = 1;  // 1 portrait, 2 landscape
-    float paperWidthMm = 0;   // portrait dimensions
+    int32_t orientation = 1; // 1 portrait, 2 landscape
+    float paperWidthMm = 0;  // portrait dimensions
     float paperHeightMm = 0;
-    int32_t duplex = 1;     // 1 simplex, 2 long edge (vertical), 3 short edge (horizontal)
-    int32_t colorMode = 2;  // 1 monochrome, 2 colour
+    int32_t duplex = 1;    // 1 simplex, 2 long edge (vertical), 3 short edge (horizontal)
+    int32_t colorMode = 2; // 1 monochrome, 2 colour
 };
 
 struct FolderDialogRequest {
-    QWidget *owner = nullptr;  // none: below the desktop
-    int32_t flags = 1;         // the folder-browser flags, passed through
+    QWidget *owner = nullptr; // none: below the desktop
+    int32_t flags = 1;        // the folder-browser flags, passed through
     QString title;
-    QString rootPath;     // empty: the whole file system
-    QString initialPath;  // empty: the dialog's own choice
+    QString rootPath;    // empty: the whole file system
+    QString initialPath; // empty: the dialog's own choice
 };
 
 class DialogSeam {
@@ -149,4 +149,4 @@ void ReadFileDialog(const QFileDialog &dialog, const FileDialogRequest &request,
 // Reads what a print or print-setup dialog left in its printer.
 void ReadPrinterChoice(const QPrinter &printer, const PrintDialogRequest &request, PrintDialogResult &result);
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -12,7 +12,7 @@ namespace {
 ErrLanguage g_errorLanguage = kvEL_English;
 
 const QString kCrLf = QStringLiteral("\r\n");
-}  // namespace
+} // namespace
 
 int32_t EngineErrorNumber(int32_t n)
 {
@@ -85,9 +85,11 @@ void SetBarcodeError(IBarcode &symbol, int32_t n, int32_t aiIndex)
             desc += QStringLiteral(".") + kCrLf +
                     GetErrorText(17).replace(QStringLiteral("|1"), QString::number(ai->maxSize + 1));
         else if (ai->fixedLength)
-            desc += QStringLiteral(".") + kCrLf + GetErrorText(18).replace(QStringLiteral("|1"), QString::number(ai->maxSize));
+            desc += QStringLiteral(".") + kCrLf +
+                    GetErrorText(18).replace(QStringLiteral("|1"), QString::number(ai->maxSize));
         else
-            desc += QStringLiteral(".") + kCrLf + GetErrorText(19).replace(QStringLiteral("|1"), QString::number(ai->maxSize));
+            desc += QStringLiteral(".") + kCrLf +
+                    GetErrorText(19).replace(QStringLiteral("|1"), QString::number(ai->maxSize));
     }
     if (desc.isEmpty())
         desc = GetErrorText(12);
@@ -108,4 +110,4 @@ void SetBarcodeErrorArgs(IBarcode &symbol, int32_t n, const QStringList &args)
     symbol.SetLastErr(EngineErrorNumber(n));
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

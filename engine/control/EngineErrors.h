@@ -62,4 +62,4 @@ void SetBarcodeError(IBarcode &symbol, int32_t n, int32_t aiIndex = -1);
 // overwrites an earlier error.
 void SetBarcodeErrorArgs(IBarcode &symbol, int32_t n, const QStringList &args);
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -10,4 +10,4 @@ namespace kvLabelPrinter5 {
 // cell falls back to English; empty for a line or column outside the table.
 QString ErrorTableText(int n, int language);
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

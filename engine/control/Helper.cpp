@@ -18,22 +18,22 @@ constexpr int kSaveFileBuffer = 254;
 
 // System colour indices of the 16 custom colours the colour dialog starts with.
 constexpr std::array<int, 16> kCustomColorSources = {
-    18,  // button text
-    15,  // button face
-    13,  // highlight
-    14,  // highlighted text
-    12,  // application workspace
-    9,   // caption text
-    1,   // desktop
-    1,   // desktop
-    24,  // tooltip background
-    18,  // button text
-    4,   // menu
-    30,  // menu bar
-    21,  // 3-D dark shadow
-    16,  // button shadow
-    10,  // active border
-    2,   // active caption
+    18, // button text
+    15, // button face
+    13, // highlight
+    14, // highlighted text
+    12, // application workspace
+    9,  // caption text
+    1,  // desktop
+    1,  // desktop
+    24, // tooltip background
+    18, // button text
+    4,  // menu
+    30, // menu bar
+    21, // 3-D dark shadow
+    16, // button shadow
+    10, // active border
+    2,  // active caption
 };
 
 // The text up to its first zero character.
@@ -54,7 +54,7 @@ bool IsAtOrBelow(const QString &path, const QString &root)
     return p.startsWith(r);
 }
 
-}  // namespace
+} // namespace
 
 Helper::Helper() : limitEdit_(std::make_unique<cLimitEdit>()), seam_(std::make_shared<QtDialogSeam>())
 {
@@ -130,8 +130,8 @@ bool Helper::ShowOpenFile(QWidget *hWndOwner, QString &FileName, int32_t OF_Flag
     request.defaultExtension = DefaultExt;
     request.filters = ParseFilter(Filter);
     request.filterIndex = FilterIndex;
-    request.flags = OF_Flags | (FileMustExist ? 4096 : 0) | (MultiSelect ? 512 : 0) | (HideReadOnly ? 4 : 0) |
-                    (ReadOnly ? 1 : 0);
+    request.flags =
+        OF_Flags | (FileMustExist ? 4096 : 0) | (MultiSelect ? 512 : 0) | (HideReadOnly ? 4 : 0) | (ReadOnly ? 1 : 0);
 
     FileDialogResult result;
     if (!seam_->GetFileName(request, result) || result.files.isEmpty())
@@ -201,8 +201,8 @@ bool Helper::ShowSaveFile(QWidget *hWndOwner, QString &FileName, QString &InitDi
     return true;
 }
 
-bool Helper::ShowChooseFont(QWidget *hWndOwner, const QFont &InFont, std::shared_ptr<QFont> &OutFont,
-                            int32_t &CF_Flags, platform::OleColor &Color)
+bool Helper::ShowChooseFont(QWidget *hWndOwner, const QFont &InFont, std::shared_ptr<QFont> &OutFont, int32_t &CF_Flags,
+                            platform::OleColor &Color)
 {
     CF_Flags = (CF_Flags & ~(8 | 16 | 512)) | 1 | 64;
 
@@ -316,4 +316,4 @@ bool Helper::ShowPrintDialog(const PrintDialogSettings &settings, int32_t Dialog
     return true;
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -58,7 +58,7 @@ struct PrintDialogSettings {
     bool noNetworkButton = false;
     bool disablePageNums = false;
     bool disablePageSelect = false;
-    int32_t pageSelection = 0;  // 0 all, 1 page numbers, 2 selection
+    int32_t pageSelection = 0; // 0 all, 1 page numbers, 2 selection
     int32_t pageFrom = 1;
     int32_t pageTo = 1;
     int32_t pageMin = 1;
@@ -95,10 +95,9 @@ public:
     // FileName is the folder followed by each file name, each after a zero
     // character, and FileTitle is empty. ReadOnly only ever turns True.
     // A FileName or FileTitle longer than 260 characters raises error 5.
-    bool ShowOpenFile(QWidget *hWndOwner, QString &FileName, int32_t OF_Flags, QString &FileTitle,
-                      bool FileMustExist, bool MultiSelect, bool &ReadOnly, bool HideReadOnly, QString &Filter,
-                      int32_t &FilterIndex, QString &InitDir, const QString &DlgTitle = QString(),
-                      const QString &DefaultExt = QString());
+    bool ShowOpenFile(QWidget *hWndOwner, QString &FileName, int32_t OF_Flags, QString &FileTitle, bool FileMustExist,
+                      bool MultiSelect, bool &ReadOnly, bool HideReadOnly, QString &Filter, int32_t &FilterIndex,
+                      QString &InitDir, const QString &DlgTitle = QString(), const QString &DefaultExt = QString());
 
     // The save-file dialog. An empty InitDir starts in the current directory;
     // a filter list with FilterIndex 0 starts on the first filter. On OK
@@ -116,8 +115,8 @@ public:
     // OutFont is a new font with the chosen face, size (to a tenth of a
     // point), weight, italic, underline and strikeout, and Color the chosen
     // colour.
-    bool ShowChooseFont(QWidget *hWndOwner, const QFont &InFont, std::shared_ptr<QFont> &OutFont,
-                        int32_t &CF_Flags, platform::OleColor &Color);
+    bool ShowChooseFont(QWidget *hWndOwner, const QFont &InFont, std::shared_ptr<QFont> &OutFont, int32_t &CF_Flags,
+                        platform::OleColor &Color);
 
     // The folder browser; the chosen folder, empty on Cancel. With a
     // RootPath only folders at or below it are answers.
@@ -158,4 +157,4 @@ private:
     std::shared_ptr<DialogSeam> seam_;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -123,7 +123,6 @@ void LabelPrinter::SetHostAppVersion(const QString &value)
     SetHostVersion(value);
 }
 
-
 // ---- Sheet layout and pages -------------------------------------------------
 
 namespace {
@@ -133,8 +132,7 @@ void RaiseInvalidValue()
     RaiseLibraryError(platform::kErrInvalidPropertyValue);
 }
 
-template <typename T>
-bool InRange(T value, T low, T high)
+template <typename T> bool InRange(T value, T low, T high)
 {
     return value >= low && value <= high;
 }
@@ -148,8 +146,7 @@ void LabelPrinter::CommitSheet(const SheetLayout &candidate)
     sheet_ = candidate;
 }
 
-template <typename T>
-void LabelPrinter::SetSheetValue(T SheetLayout::*field, T value, const char *name, bool pageCount)
+template <typename T> void LabelPrinter::SetSheetValue(T SheetLayout::*field, T value, const char *name, bool pageCount)
 {
     if (sheet_.*field == value)
         return;
@@ -168,10 +165,10 @@ void LabelPrinter::SetLayout(int32_t rows, int32_t cols, float pprWidth, float p
                              int32_t renderingOrder)
 {
     bool swapped = false;
-    const std::optional<SheetLayout> next = sheet_.WithLayout(
-        {rows, cols, pprWidth, pprHeight, pprSize, pprOrientation, mrgLeft, mrgTop, mrgRight, mrgBottom, spaceX,
-         spaceY, shape, shapeRoundRectRatio, renderingOrder},
-        &swapped);
+    const std::optional<SheetLayout> next =
+        sheet_.WithLayout({rows, cols, pprWidth, pprHeight, pprSize, pprOrientation, mrgLeft, mrgTop, mrgRight,
+                           mrgBottom, spaceX, spaceY, shape, shapeRoundRectRatio, renderingOrder},
+                          &swapped);
     if (!next)
         RaiseInvalidValue();
 
@@ -186,9 +183,9 @@ void LabelPrinter::SetLayout(int32_t rows, int32_t cols, float pprWidth, float p
     const bool relayout = swapped || next->paperWidth != sheet_.paperWidth || next->paperHeight != sheet_.paperHeight;
     sheet_ = *next;
     UpdatePageCount();
-    for (const char *name : {"PaperSize", "PaperWidth", "PaperHeight", "PaperOrientation", "LabelCols", "LabelRows",
-                             "MarginLeft", "MarginTop", "MarginRight", "MarginBottom", "LabelSpaceX", "LabelSpaceY",
-                             "LabelShape"})
+    for (const char *name :
+         {"PaperSize", "PaperWidth", "PaperHeight", "PaperOrientation", "LabelCols", "LabelRows", "MarginLeft",
+          "MarginTop", "MarginRight", "MarginBottom", "LabelSpaceX", "LabelSpaceY", "LabelShape"})
         ReportProperty(name);
     screenUpdate_ = guard.saved;
     RedrawPreview(relayout);
@@ -377,14 +374,14 @@ void LabelPrinter::SetRenderingOrder(int32_t value)
     SetSheetValue(&SheetLayout::renderingOrder, value, "RenderingOrder", true);
 }
 
-float LabelPrinter::FindWidth(int16_t columns, float paperWidth, float marginLeft, float marginRight,
-                              float labelWidth, float labelSpaceX) const
+float LabelPrinter::FindWidth(int16_t columns, float paperWidth, float marginLeft, float marginRight, float labelWidth,
+                              float labelSpaceX) const
 {
     return SheetLayout::FindWidth(columns, paperWidth, marginLeft, marginRight, labelWidth, labelSpaceX);
 }
 
-float LabelPrinter::FindHeight(int16_t rows, float paperHeight, float marginTop, float marginBottom,
-                               float labelHeight, float labelSpaceY) const
+float LabelPrinter::FindHeight(int16_t rows, float paperHeight, float marginTop, float marginBottom, float labelHeight,
+                               float labelSpaceY) const
 {
     return SheetLayout::FindHeight(rows, paperHeight, marginTop, marginBottom, labelHeight, labelSpaceY);
 }

@@ -138,9 +138,9 @@ public:
     // The whole layout at once. Out-of-range codes are replaced; rows and
     // columns outside 1..32,767, a negative paper length or a layout whose
     // labels do not fit raise 380 and leave the control as it was.
-    void SetLayout(int32_t rows, int32_t cols, float pprWidth, float pprHeight, int32_t pprSize,
-                   int32_t pprOrientation, float mrgLeft, float mrgTop, float mrgRight, float mrgBottom,
-                   float spaceX, float spaceY, int32_t shape, float shapeRoundRectRatio, int32_t renderingOrder);
+    void SetLayout(int32_t rows, int32_t cols, float pprWidth, float pprHeight, int32_t pprSize, int32_t pprOrientation,
+                   float mrgLeft, float mrgTop, float mrgRight, float mrgBottom, float spaceX, float spaceY,
+                   int32_t shape, float shapeRoundRectRatio, int32_t renderingOrder);
 
     // Any code; codes outside the paper table give 210 x 297.
     int32_t PaperSize() const { return sheet_.paperSize; }
@@ -255,8 +255,7 @@ public:
 private:
     // Stores the candidate when the sheet accepts it, else raises 380.
     void CommitSheet(const SheetLayout &candidate);
-    template <typename T>
-    void SetSheetValue(T SheetLayout::*field, T value, const char *name, bool pageCount);
+    template <typename T> void SetSheetValue(T SheetLayout::*field, T value, const char *name, bool pageCount);
     void ReportProperty(const char *name) { PropertyChanged.Raise(QString::fromLatin1(name)); }
 
     SheetLayout sheet_;

@@ -7,4 +7,4 @@ QString LibraryVersionText()
     return QStringLiteral("5.0.0");
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -7,8 +7,11 @@ namespace kvLabelPrinter5 {
 
 // The library title: the source of engine errors and the first field of
 // every symbol description.
-inline QString LibraryTitle() { return QStringLiteral("kvLabelPrinter5"); }
+inline QString LibraryTitle()
+{
+    return QStringLiteral("kvLabelPrinter5");
+}
 
 QString LibraryVersionText();
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -23,7 +23,7 @@ int Clamp255(int v)
 {
     return std::clamp(v, 0, 255);
 }
-}  // namespace
+} // namespace
 
 platform::OleColor DarkenRgb(platform::OleColor &color, int32_t n)
 {
@@ -131,7 +131,7 @@ QString HostVersion()
     return g_hostVersion;
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5
 
 namespace kvLabelPrinter5 {
 
@@ -146,7 +146,7 @@ int32_t RemoveFromDrawingOrder(LabelGroup &group, const std::shared_ptr<LabelEle
     return group.ElementOrder().RemoveElement(*element);
 }
 
-}  // namespace
+} // namespace
 
 ScreenUpdatePause::ScreenUpdatePause(LabelPrinter &control) : control_(control), previous_(control.ScreenUpdate())
 {
@@ -222,8 +222,7 @@ QString UniqueDefaultName(const LabelPrinter &control, const LabelGroup *group, 
             for (const auto &entry : *boxes)
                 names.push_back(entry.item->Name());
         break;
-    default:
-        return QStringLiteral("0");
+    default: return QStringLiteral("0");
     }
     base += QLatin1Char(' ');
     for (int64_t n = static_cast<int64_t>(names.size()) + 1;; ++n) {
@@ -264,4 +263,4 @@ std::shared_ptr<IMoveable> MoveableFromPtr(const std::weak_ptr<IRtfExOwner> &own
     return std::dynamic_pointer_cast<IMoveable>(owner.lock());
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -135,4 +135,4 @@ bool IsPrinterAvailable();
 std::shared_ptr<LabelPrinter> LabelPrinterFromPtr(const std::weak_ptr<LabelPrinter> &control);
 std::shared_ptr<IMoveable> MoveableFromPtr(const std::weak_ptr<IRtfExOwner> &owner);
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -56,8 +56,8 @@ float SolveLength(int32_t n, float paper, float margin1, float margin2, float la
 
 int32_t ClampToInt32(int64_t value)
 {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 } // namespace
@@ -76,7 +76,7 @@ bool SheetLayout::SatisfiesSheetRules() const
 {
     if (labelRows < 1 || labelCols < 1 || startRow < 1 || startCol < 1)
         return false;
-    const double lengths[] = {paperWidth, paperHeight, marginLeft, marginTop,
+    const double lengths[] = {paperWidth,  paperHeight,  marginLeft,  marginTop,
                               marginRight, marginBottom, labelSpaceX, labelSpaceY};
     for (double length : lengths) {
         if (!(length >= 0))
@@ -97,8 +97,8 @@ LabelBox SheetLayout::LabelBoxAt(int32_t row, int32_t col) const
 {
     const double width = LabelWidth();
     const double height = LabelHeight();
-    return {marginLeft + (col - 1) * (width + labelSpaceX), marginTop + (row - 1) * (height + labelSpaceY),
-            width, height};
+    return {marginLeft + (col - 1) * (width + labelSpaceX), marginTop + (row - 1) * (height + labelSpaceY), width,
+            height};
 }
 
 void SheetLayout::SwapOrientation()
@@ -121,11 +121,11 @@ std::optional<SheetLayout> SheetLayout::WithLayout(const LayoutRequest &request,
         return std::nullopt;
 
     const int32_t size = IsTablePaperSize(request.paperSize) ? request.paperSize : int32_t(kvPSUser);
-    const int32_t orientation =
-        request.orientation == kvPOPortrait || request.orientation == kvPOLandscape ? request.orientation
-                                                                                     : int32_t(kvPOPortrait);
-    const int32_t shape = request.shape >= kvOTRectangle && request.shape <= kvOTElliptical ? request.shape
-                                                                                          : int32_t(kvOTRectangle);
+    const int32_t orientation = request.orientation == kvPOPortrait || request.orientation == kvPOLandscape
+                                    ? request.orientation
+                                    : int32_t(kvPOPortrait);
+    const int32_t shape =
+        request.shape >= kvOTRectangle && request.shape <= kvOTElliptical ? request.shape : int32_t(kvOTRectangle);
     const int32_t order = request.renderingOrder == kvRO_ColThenRow || request.renderingOrder == kvRO_RowThenCol
                               ? request.renderingOrder
                               : int32_t(kvRO_ColThenRow);
@@ -243,14 +243,14 @@ LabelPlace SheetLayout::PlaceOfLabel(int64_t n) const
     return {page, onPage % labelRows + 1, onPage / labelRows + 1};
 }
 
-float SheetLayout::FindWidth(int32_t columns, float paperWidth, float marginLeft, float marginRight,
-                             float labelWidth, float labelSpaceX)
+float SheetLayout::FindWidth(int32_t columns, float paperWidth, float marginLeft, float marginRight, float labelWidth,
+                             float labelSpaceX)
 {
     return SolveLength(columns, paperWidth, marginLeft, marginRight, labelWidth, labelSpaceX);
 }
 
-float SheetLayout::FindHeight(int32_t rows, float paperHeight, float marginTop, float marginBottom,
-                              float labelHeight, float labelSpaceY)
+float SheetLayout::FindHeight(int32_t rows, float paperHeight, float marginTop, float marginBottom, float labelHeight,
+                              float labelSpaceY)
 {
     return SolveLength(rows, paperHeight, marginTop, marginBottom, labelHeight, labelSpaceY);
 }

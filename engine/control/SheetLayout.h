@@ -153,10 +153,10 @@ struct SheetLayout {
     // one length given as -1. Gives -1 when more than one is missing, when
     // the gap is asked for with a single column or row, or when the
     // result is not a finite number; 0 when nothing is missing.
-    static float FindWidth(int32_t columns, float paperWidth, float marginLeft, float marginRight,
-                           float labelWidth, float labelSpaceX);
-    static float FindHeight(int32_t rows, float paperHeight, float marginTop, float marginBottom,
-                            float labelHeight, float labelSpaceY);
+    static float FindWidth(int32_t columns, float paperWidth, float marginLeft, float marginRight, float labelWidth,
+                           float labelSpaceX);
+    static float FindHeight(int32_t rows, float paperHeight, float marginTop, float marginBottom, float labelHeight,
+                            float labelSpaceY);
 
     // Screen pixels of a length in millimetres at `twipsPerPixel`
     // (1440 / 25.4 twips per millimetre), unrounded.

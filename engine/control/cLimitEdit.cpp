@@ -64,8 +64,7 @@ bool MinusRefused(const QLineEdit *edit)
 // (the host set it so) is not interfered with.
 class NumberKeeper : public QValidator {
 public:
-    explicit NumberKeeper(QLineEdit *edit)
-        : QValidator(edit), edit_(edit), before_(edit->text())
+    explicit NumberKeeper(QLineEdit *edit) : QValidator(edit), edit_(edit), before_(edit->text())
     {
         QObject::connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { before_ = text; });
     }
@@ -86,7 +85,7 @@ private:
     QString before_;
 };
 
-}  // namespace
+} // namespace
 
 cLimitEdit::cLimitEdit(QObject *parent) : QObject(parent) {}
 
@@ -211,9 +210,8 @@ bool cLimitEdit::Subclass(QLineEdit *edit)
             Refuse();
     });
     // A destroyed box drops out of the table (its properties go with it).
-    connect(edit, &QObject::destroyed, this, [this]() {
-        std::erase_if(table_, [](const Entry &e) { return e.edit.isNull(); });
-    });
+    connect(edit, &QObject::destroyed, this,
+            [this]() { std::erase_if(table_, [](const Entry &e) { return e.edit.isNull(); }); });
     table_.push_back(entry);
     return true;
 }
@@ -282,10 +280,8 @@ bool cLimitEdit::OnKeyPress(QLineEdit *edit, QKeyEvent *event)
     case Qt::Key_Escape:
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-        return false;
-    default:
-        break;
+    case Qt::Key_Delete: return false;
+    default: break;
     }
 
     // The character the key types: Ctrl with a letter is its control code.
@@ -313,18 +309,15 @@ bool cLimitEdit::OnKeyPress(QLineEdit *edit, QKeyEvent *event)
     case 3:
     case 8:
     case 24:
-    case 26:
-        return false;
-    default:
-        break;
+    case 26: return false;
+    default: break;
     }
     if (IsDigit(ch))
         return false;
 
     const QChar sep = LocaleSeparator();
     if (kind == kvNT_Decimal) {
-        const bool keypadDecimal =
-            mods.testFlag(Qt::KeypadModifier) && (key == Qt::Key_Period || key == Qt::Key_Comma);
+        const bool keypadDecimal = mods.testFlag(Qt::KeypadModifier) && (key == Qt::Key_Period || key == Qt::Key_Comma);
         if (ch == sep || keypadDecimal) {
             if (TextOutsideSelection(edit).contains(sep)) {
                 Refuse();
@@ -349,16 +342,14 @@ bool cLimitEdit::eventFilter(QObject *watched, QEvent *event)
     if (!edit || !Filters(edit))
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::KeyPress:
-        return OnKeyPress(edit, static_cast<QKeyEvent *>(event));
+    case QEvent::KeyPress: return OnKeyPress(edit, static_cast<QKeyEvent *>(event));
     case QEvent::FocusOut:
         // A lone minus is no number: the box is emptied when the user leaves it.
         if (!edit->isReadOnly() && (NumberTypeOf(edit) & kvNT_Negative) && edit->text() == QStringLiteral("-"))
             edit->clear();
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

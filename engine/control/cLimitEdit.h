@@ -94,4 +94,4 @@ private:
     std::function<void()> beeper_;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -84,7 +84,7 @@ std::optional<int32_t> ReadFileTypeEntry(PropertyBag &bag)
     return ToLong(bag.TryReadProperty(QStringLiteral("FileType")));
 }
 
-}  // namespace
+} // namespace
 
 QByteArray LabelFileDescriptor(uint32_t n)
 {
@@ -216,7 +216,7 @@ std::optional<PropertyBag> OpenFileBag(const QString &path)
     }
 }
 
-}  // namespace
+} // namespace
 
 int32_t ReadFileTypeOf(const QString &path)
 {
@@ -260,4 +260,4 @@ int32_t ReadStoredCount(PropertyBag &bag, const QString &name, const QString &it
     return *n;
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

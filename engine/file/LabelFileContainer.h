@@ -61,8 +61,14 @@ public:
 
 constexpr int kLabelFileDescriptorSize = 12;
 // The identity entry and its only accepted value.
-inline QString LabelFileIdentityName() { return QStringLiteral("Brennick"); }
-inline QString LabelFileIdentity() { return QStringLiteral("BarcodeLabelPrinter"); }
+inline QString LabelFileIdentityName()
+{
+    return QStringLiteral("Brennick");
+}
+inline QString LabelFileIdentity()
+{
+    return QStringLiteral("BarcodeLabelPrinter");
+}
 
 // Writes the job's entries for a save type into the bag, then the identity
 // entries "Brennick", "FileType" (the save type as given) and "FileVersion"
@@ -103,4 +109,4 @@ QByteArray LabelFileBytes(const QByteArray &image);
 // starts with itemPrefix raises 321, so a damaged count fails at once.
 int32_t ReadStoredCount(PropertyBag &bag, const QString &name, const QString &itemPrefix);
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

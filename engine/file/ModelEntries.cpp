@@ -25,7 +25,10 @@ void Guarded(const std::function<void()> &step)
     }
 }
 
-QVariant Long(platform::OleColor colour) { return QVariant::fromValue(static_cast<qint32>(colour)); }
+QVariant Long(platform::OleColor colour)
+{
+    return QVariant::fromValue(static_cast<qint32>(colour));
+}
 
 QVariant RecordSetValue(const std::shared_ptr<platform::RecordSet> &records)
 {
@@ -39,7 +42,7 @@ std::shared_ptr<platform::RecordSet> RecordSetOf(const QVariant &value)
     return value.value<std::shared_ptr<platform::RecordSet>>();
 }
 
-}  // namespace
+} // namespace
 
 // ----- fills ---------------------------------------------------------------
 
@@ -74,7 +77,7 @@ void ReadColorPlusEntry(ColorPlus &fill, PropertyBag &bag, const QString &prefix
     });
     Guarded([&] {
         if (const auto v = ToSingle(read("Angle")))
-            fill.SetAngle(*v);  // 380 outside 0..360: the angle stays
+            fill.SetAngle(*v); // 380 outside 0..360: the angle stays
     });
     Guarded([&] {
         if (const auto v = read("Tag"))
@@ -175,7 +178,7 @@ void ReadRtfExCollection(RtfStringExs &list, PropertyBag &bag, const QString &pr
             item = list.Add(exStringType, plainText, field, reference, counterStart, counterStep,
                             static_cast<uint8_t>(numDigits), counterType, updateAfterPrint, format);
         } catch (const platform::ComError &) {
-            continue;  // the list refused the item: skip it with its other values
+            continue; // the list refused the item: skip it with its other values
         }
         Guarded([&] {
             const auto font = read("Font");
@@ -229,7 +232,7 @@ void ReadImagePlusEntry(ImagePlus &picture, PropertyBag &bag, const QString &pre
     auto single = [&](const char *name, void (ImagePlus::*set)(float)) {
         Guarded([&] {
             if (const auto v = ToSingle(read(name)))
-                (picture.*set)(*v);  // 380 outside 0..1: the member stays
+                (picture.*set)(*v); // 380 outside 0..1: the member stays
         });
     };
     Guarded([&] {
@@ -265,8 +268,7 @@ void ReadImagePlusEntry(ImagePlus &picture, PropertyBag &bag, const QString &pre
 
 // ----- data-source settings ------------------------------------------------
 
-void WriteDataHolderEntry(const DataHolder &holder, PropertyBag &bag, const QString &prefix,
-                          bool includeRecordset)
+void WriteDataHolderEntry(const DataHolder &holder, PropertyBag &bag, const QString &prefix, bool includeRecordset)
 {
     auto w = [&](const char *name, const QVariant &value) { bag.WriteProperty(prefix + QLatin1String(name), value); };
     w("Collate", holder.Collate());
@@ -275,8 +277,8 @@ void WriteDataHolderEntry(const DataHolder &holder, PropertyBag &bag, const QStr
     w("FieldDelimiter", holder.FieldDelimiter());
     w("File", holder.File());
     w("Index", QVariant::fromValue(holder.Index()));
-    w("Recordset", includeRecordset && holder.HasRecordset() ? RecordSetValue(holder.Recordset())
-                                                             : PropertyBag::NoObject());
+    w("Recordset",
+      includeRecordset && holder.HasRecordset() ? RecordSetValue(holder.Recordset()) : PropertyBag::NoObject());
     w("Repetitions", QVariant::fromValue(holder.Repetitions()));
     w("Table", holder.Table());
     w("Tag", holder.Tag());
@@ -376,4 +378,4 @@ void ReadDataHolderEntry(DataHolder &holder, PropertyBag &bag, const QString &pr
     held("Extra8", &DataHolder::SetExtra8);
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -38,8 +38,7 @@ void ReadRtfExCollection(RtfStringExs &list, PropertyBag &bag, const QString &pr
 // record set is stored only when includeRecordset is set and the holder has
 // one; otherwise "Recordset" holds no object. The password is a secret: it
 // is written as an empty text, and a stored password is never read back.
-void WriteDataHolderEntry(const DataHolder &holder, PropertyBag &bag, const QString &prefix,
-                          bool includeRecordset);
+void WriteDataHolderEntry(const DataHolder &holder, PropertyBag &bag, const QString &prefix, bool includeRecordset);
 void ReadDataHolderEntry(DataHolder &holder, PropertyBag &bag, const QString &prefix);
 
 // Picture: prefix + "Alpha", "Blue", "Gamma", "Green" (singles),
@@ -51,4 +50,4 @@ void ReadDataHolderEntry(DataHolder &holder, PropertyBag &bag, const QString &pr
 void WriteImagePlusEntry(const ImagePlus &picture, PropertyBag &bag, const QString &prefix);
 void ReadImagePlusEntry(ImagePlus &picture, PropertyBag &bag, const QString &prefix);
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -107,7 +107,10 @@ struct DepthGuard {
 
 // ----- writing -------------------------------------------------------------
 
-void PutU8(QByteArray &out, uint8_t v) { out.append(static_cast<char>(v)); }
+void PutU8(QByteArray &out, uint8_t v)
+{
+    out.append(static_cast<char>(v));
+}
 void PutU16(QByteArray &out, uint16_t v)
 {
     PutU8(out, v & 0xFF);
@@ -263,7 +266,7 @@ void LoadNested(PropertyBag &bag, const QByteArray &body)
     }
 }
 
-}  // namespace
+} // namespace
 
 // ----- object codecs -------------------------------------------------------
 
@@ -286,15 +289,42 @@ void EncodeValue(const QVariant &value, uint8_t &kind, QByteArray &payload)
     };
     switch (type.id()) {
     case QMetaType::Nullptr: kind = kNoObject; return;
-    case QMetaType::Short: kind = kInt16; PutU16(payload, static_cast<uint16_t>(value.value<qint16>())); return;
-    case QMetaType::Int: kind = kInt32; PutU32(payload, static_cast<uint32_t>(value.value<qint32>())); return;
-    case QMetaType::LongLong: kind = kInt64; PutU64(payload, static_cast<uint64_t>(value.value<qint64>())); return;
-    case QMetaType::UChar: kind = kByte; PutU8(payload, value.value<uchar>()); return;
-    case QMetaType::Float: kind = kSingle; PutF32(payload, value.value<float>()); return;
-    case QMetaType::Double: kind = kDouble; PutF64(payload, value.value<double>()); return;
-    case QMetaType::Bool: kind = kBoolean; PutU16(payload, value.value<bool>() ? 0xFFFF : 0); return;
-    case QMetaType::QString: kind = kText; payload = value.value<QString>().toUtf8(); return;
-    case QMetaType::QByteArray: kind = kBytes; payload = value.value<QByteArray>(); return;
+    case QMetaType::Short:
+        kind = kInt16;
+        PutU16(payload, static_cast<uint16_t>(value.value<qint16>()));
+        return;
+    case QMetaType::Int:
+        kind = kInt32;
+        PutU32(payload, static_cast<uint32_t>(value.value<qint32>()));
+        return;
+    case QMetaType::LongLong:
+        kind = kInt64;
+        PutU64(payload, static_cast<uint64_t>(value.value<qint64>()));
+        return;
+    case QMetaType::UChar:
+        kind = kByte;
+        PutU8(payload, value.value<uchar>());
+        return;
+    case QMetaType::Float:
+        kind = kSingle;
+        PutF32(payload, value.value<float>());
+        return;
+    case QMetaType::Double:
+        kind = kDouble;
+        PutF64(payload, value.value<double>());
+        return;
+    case QMetaType::Bool:
+        kind = kBoolean;
+        PutU16(payload, value.value<bool>() ? 0xFFFF : 0);
+        return;
+    case QMetaType::QString:
+        kind = kText;
+        payload = value.value<QString>().toUtf8();
+        return;
+    case QMetaType::QByteArray:
+        kind = kBytes;
+        payload = value.value<QByteArray>();
+        return;
     case QMetaType::QFont: object(kFont, EncodeFont(value.value<QFont>())); return;
     default: break;
     }
@@ -315,9 +345,8 @@ void EncodeValue(const QVariant &value, uint8_t &kind, QByteArray &payload)
         }
         DepthGuard depth(false);
         PropertyBag inner;
-        chunk->WriteProperties([&](const QString &key, const QVariant &v, const QVariant &deflt) {
-            inner.WriteProperty(key, v, deflt);
-        });
+        chunk->WriteProperties(
+            [&](const QString &key, const QVariant &v, const QVariant &deflt) { inner.WriteProperty(key, v, deflt); });
         object(kChunk, inner.Contents());
         return;
     }
@@ -450,7 +479,7 @@ QVariant DecodeValue(uint8_t kind, const QByteArray &payload, bool build)
     }
 }
 
-}  // namespace
+} // namespace
 
 // ----- PropertyBag ---------------------------------------------------------
 
@@ -569,7 +598,7 @@ void PropertyBag::SetContents(const QByteArray &image)
             const uint32_t length = in.U32();
             const char *at = in.Take(length);
             entry.payload = QByteArray(at, static_cast<qsizetype>(length));
-            DecodeValue(entry.kind, entry.payload, false);  // checks the payload
+            DecodeValue(entry.kind, entry.payload, false); // checks the payload
             index[entry.name].push_back(i);
             entries.push_back(std::move(entry));
         }
@@ -619,4 +648,4 @@ bool PropertyBag::IsObject(const QVariant &value)
            type == QMetaType::fromType<std::shared_ptr<RtfStringExs>>();
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -86,8 +86,8 @@ private:
     const Entry *Find(const QString &name);
 
     std::vector<Entry> entries_;
-    std::unordered_map<QString, std::vector<uint32_t>> index_;  // name -> entry indexes, ascending
-    size_t position_ = SIZE_MAX;  // index of the entry the last read returned
+    std::unordered_map<QString, std::vector<uint32_t>> index_; // name -> entry indexes, ascending
+    size_t position_ = SIZE_MAX;                               // index of the entry the last read returned
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -29,7 +29,7 @@ std::optional<double> NumberOf(const QVariant &value)
     }
 }
 
-}  // namespace
+} // namespace
 
 std::optional<int32_t> ToLong(const QVariant &value)
 {
@@ -98,4 +98,4 @@ std::optional<bool> ToBoolean(const QVariant &value)
     return *d != 0;
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

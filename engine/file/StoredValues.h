@@ -31,11 +31,29 @@ std::optional<T> ConvertOptional(const std::optional<QVariant> &value, std::opti
         return std::nullopt;
     return convert(*value);
 }
-inline std::optional<int32_t> ToLong(const std::optional<QVariant> &v) { return ConvertOptional(v, &ToLong); }
-inline std::optional<uint8_t> ToByte(const std::optional<QVariant> &v) { return ConvertOptional(v, &ToByte); }
-inline std::optional<double> ToDouble(const std::optional<QVariant> &v) { return ConvertOptional(v, &ToDouble); }
-inline std::optional<float> ToSingle(const std::optional<QVariant> &v) { return ConvertOptional(v, &ToSingle); }
-inline std::optional<QString> ToText(const std::optional<QVariant> &v) { return ConvertOptional(v, &ToText); }
-inline std::optional<bool> ToBoolean(const std::optional<QVariant> &v) { return ConvertOptional(v, &ToBoolean); }
+inline std::optional<int32_t> ToLong(const std::optional<QVariant> &v)
+{
+    return ConvertOptional(v, &ToLong);
+}
+inline std::optional<uint8_t> ToByte(const std::optional<QVariant> &v)
+{
+    return ConvertOptional(v, &ToByte);
+}
+inline std::optional<double> ToDouble(const std::optional<QVariant> &v)
+{
+    return ConvertOptional(v, &ToDouble);
+}
+inline std::optional<float> ToSingle(const std::optional<QVariant> &v)
+{
+    return ConvertOptional(v, &ToSingle);
+}
+inline std::optional<QString> ToText(const std::optional<QVariant> &v)
+{
+    return ConvertOptional(v, &ToText);
+}
+inline std::optional<bool> ToBoolean(const std::optional<QVariant> &v)
+{
+    return ConvertOptional(v, &ToBoolean);
+}
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

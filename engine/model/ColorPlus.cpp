@@ -14,8 +14,7 @@ std::shared_ptr<ColorPlus> ColorPlus::Create()
 
 bool ColorPlus::IsSolid() const
 {
-    return platform::OleColorToRgb(color1_) == platform::OleColorToRgb(color2_) && blend1_ == 255 &&
-           blend2_ == 255;
+    return platform::OleColorToRgb(color1_) == platform::OleColorToRgb(color2_) && blend1_ == 255 && blend2_ == 255;
 }
 
 void ColorPlus::SetColor1(platform::OleColor value)
@@ -40,7 +39,7 @@ void ColorPlus::SetAngle(float value)
 {
     if (value == angle_)
         return;
-    if (!(value >= 0.0f && value <= 360.0f))  // also refuses NaN
+    if (!(value >= 0.0f && value <= 360.0f)) // also refuses NaN
         RaiseLibraryError(platform::kErrInvalidPropertyValue);
     angle_ = value;
     UpdateFade();
@@ -87,4 +86,4 @@ void ColorPlus::SetColors(platform::OleColor color1, platform::OleColor color2, 
     Change.Raise();
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -45,8 +45,7 @@ public:
     // Both colours = color, both opaque, angle kept; always raises Change.
     void SetSolid(platform::OleColor color);
     // Stores all five values without any check; always raises Change.
-    void SetColors(platform::OleColor color1, platform::OleColor color2, uint8_t blend1, uint8_t blend2,
-                   float angle);
+    void SetColors(platform::OleColor color1, platform::OleColor color2, uint8_t blend1, uint8_t blend2, float angle);
     // Free value for the host (a QVariant holding a shared object keeps a
     // reference to it); never raises Change.
     QVariant Tag() const { return tag_; }
@@ -66,4 +65,4 @@ private:
     QVariant tag_;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -31,7 +31,7 @@ std::optional<int64_t> CounterSequence::Period() const
 {
     const std::optional<double> w = EffectiveWrap();
     if (!w || step == 0)
-        return std::nullopt;  // a zero step never passes the wrap
+        return std::nullopt; // a zero step never passes the wrap
     const double span = step > 0 ? (*w - start) / step : (start - *w) / -static_cast<double>(step);
     const double count = std::floor(span) + 1.0;
     // Beyond 2^53 positions the period can no longer be told apart from
@@ -84,7 +84,7 @@ std::optional<QString> CounterDigits(double value, const QString &alphabet, int 
     do {
         const double ax = std::fabs(x);
         const double r = ax - std::floor(ax / base) * base;
-        const double pos = platform::RoundHalfEven(r + 1.0);  // 1-based
+        const double pos = platform::RoundHalfEven(r + 1.0); // 1-based
         // A fractional value can round past the last character: no digit.
         if (pos >= 1.0 && pos <= base)
             reversed.append(alphabet.at(static_cast<int>(pos) - 1));
@@ -106,4 +106,4 @@ QString FormatExpression(const QString &text, const QString &format)
     return platform::Format(QVariant(text), format);
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -15,7 +15,7 @@ namespace kvLabelPrinter5 {
 struct CounterSequence {
     double start = 0;
     int32_t step = 1;
-    int32_t wrapValue = 0;  // 0 = no wrap
+    int32_t wrapValue = 0; // 0 = no wrap
 
     // The effective wrap value, or nothing when the sequence never wraps:
     // a wrap of the opposite sign to the step is mirrored; a wrap before the
@@ -47,4 +47,4 @@ std::optional<QString> CounterDigits(double value, const QString &alphabet, int 
 // format returns the text unchanged.
 QString FormatExpression(const QString &text, const QString &format);
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -8,7 +8,7 @@ namespace {
 void Wipe(QString &text)
 {
     if (!text.isEmpty() && !text.isDetached())
-        text = QString();  // shared with a caller: only drop our reference
+        text = QString(); // shared with a caller: only drop our reference
     if (!text.isEmpty()) {
         volatile char16_t *data = reinterpret_cast<volatile char16_t *>(text.data());
         for (qsizetype i = 0; i < text.size(); ++i)
@@ -16,7 +16,7 @@ void Wipe(QString &text)
     }
     text = QString();
 }
-}  // namespace
+} // namespace
 
 std::shared_ptr<DataHolder> DataHolder::Create()
 {
@@ -40,4 +40,4 @@ void DataHolder::SetPassword(const QString &value)
     password_ = value;
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

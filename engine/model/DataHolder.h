@@ -130,4 +130,4 @@ private:
     QString database_;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -33,7 +33,7 @@ bool IsBadSize(float value)
 {
     return std::isnan(value) || value < 0.0f;
 }
-}  // namespace
+} // namespace
 
 std::shared_ptr<Geometrics> Geometrics::Create()
 {
@@ -120,7 +120,7 @@ void Geometrics::PhysicalMove(float physicalL, float physicalT, float physicalW,
 void Geometrics::SetRotation(float value)
 {
     const float r = std::fabs(value);
-    if (!(r < 360.0f))  // also refuses NaN
+    if (!(r < 360.0f)) // also refuses NaN
         RaiseInvalidValue();
     if (r == rotation_)
         return;
@@ -314,4 +314,4 @@ void Geometrics::SetLastSelect(float l, float t, float w, float h)
     lastH_ = h;
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

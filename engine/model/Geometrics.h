@@ -94,4 +94,4 @@ private:
     QVariant tag_;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -29,10 +29,8 @@ bool Graphic::IsLineCap(int32_t value)
     case kvLC_LineCapSquareAnchor:
     case kvLC_LineCapRoundAnchor:
     case kvLC_LineCapDiamondAnchor:
-    case kvLC_LineCapArrowAnchor:
-        return true;
-    default:
-        return false;
+    case kvLC_LineCapArrowAnchor: return true;
+    default: return false;
     }
 }
 

@@ -33,7 +33,7 @@ Table GammaTable(float gamma, bool enabled)
     return t;
 }
 
-}  // namespace
+} // namespace
 
 ImageAttributes::ImageAttributes(float red, float green, float blue, float alpha, float gamma)
     : red_(red), green_(green), blue_(blue), alpha_(alpha), gamma_(gamma)
@@ -53,9 +53,7 @@ bool ImageAttributes::HasGamma() const
 QRgb ImageAttributes::ApplyToPixel(QRgb argb) const
 {
     const bool gamma = HasGamma();
-    const auto g = [&](int c) {
-        return gamma ? Clamp255(255.0 * std::pow(c / 255.0, double(gamma_))) : uint8_t(c);
-    };
+    const auto g = [&](int c) { return gamma ? Clamp255(255.0 * std::pow(c / 255.0, double(gamma_))) : uint8_t(c); };
     const int r = Clamp255(qRed(argb) * double(red_));
     const int gr = Clamp255(qGreen(argb) * double(green_));
     const int b = Clamp255(qBlue(argb) * double(blue_));
@@ -81,4 +79,4 @@ QImage ImageAttributes::Apply(const QImage &image) const
     return out;
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

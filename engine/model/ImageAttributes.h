@@ -46,4 +46,4 @@ private:
     float gamma_ = 1.0f;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

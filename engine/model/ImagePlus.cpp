@@ -43,7 +43,7 @@ FileRead ReadPictureFile(const QString &path, int64_t maxBytes, QByteArray *byte
     return bytes->isEmpty() ? FileRead::Missing : FileRead::Read;
 }
 
-}  // namespace
+} // namespace
 
 ImagePlus::ImagePlus() = default;
 
@@ -57,8 +57,7 @@ void ImagePlus::RaiseChange()
 
 // Every load: the events are held back while it runs, Change is raised once
 // at the end whatever the outcome, and only then is a failure reported.
-template <typename Work>
-void ImagePlus::RunLoad(Work &&work)
+template <typename Work> void ImagePlus::RunLoad(Work &&work)
 {
     const bool wasSuspended = eventsSuspended_;
     eventsSuspended_ = true;
@@ -123,13 +122,9 @@ ImagePlus::LoadResult ImagePlus::LoadFile(const QString &path)
 {
     QByteArray bytes;
     switch (ReadPictureFile(path, kMaxPictureFileBytes, &bytes)) {
-    case FileRead::Missing:
-        ClearState();
-        return LoadResult::Cleared;
-    case FileRead::Failed:
-        return LoadResult::Failed;
-    case FileRead::Read:
-        break;
+    case FileRead::Missing: ClearState(); return LoadResult::Cleared;
+    case FileRead::Failed: return LoadResult::Failed;
+    case FileRead::Read: break;
     }
     PictureBytes::DecodedPicture decoded = PictureBytes::DecodePictureBytes(bytes);
     if (!decoded.picture)
@@ -160,8 +155,7 @@ void ImagePlus::SetPicture(const QVariant &value)
         RunLoad([&] { return LoadBytes(bytes); });
         return;
     }
-    default:
-        RaiseLibraryError(platform::kErrInvalidPropertyValue);
+    default: RaiseLibraryError(platform::kErrInvalidPropertyValue);
     }
 }
 
@@ -213,10 +207,22 @@ void ImagePlus::SetScale(float &field, float value)
     RaiseChange();
 }
 
-void ImagePlus::SetRed(float value) { SetScale(red_, value); }
-void ImagePlus::SetGreen(float value) { SetScale(green_, value); }
-void ImagePlus::SetBlue(float value) { SetScale(blue_, value); }
-void ImagePlus::SetAlpha(float value) { SetScale(alpha_, value); }
+void ImagePlus::SetRed(float value)
+{
+    SetScale(red_, value);
+}
+void ImagePlus::SetGreen(float value)
+{
+    SetScale(green_, value);
+}
+void ImagePlus::SetBlue(float value)
+{
+    SetScale(blue_, value);
+}
+void ImagePlus::SetAlpha(float value)
+{
+    SetScale(alpha_, value);
+}
 
 void ImagePlus::SetGamma(float value)
 {
@@ -372,4 +378,4 @@ platform::PicturePtr ImagePlus::GetPictureFormFile(const QString &fileName) cons
     return platform::Picture::FromImage(image);
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

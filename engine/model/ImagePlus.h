@@ -43,8 +43,8 @@ enum LabelPrinterPictureAlignment : int32_t {
 };
 
 enum LabelPrinterImageType : int32_t {
-    kvIP_LegacyGdi = 0,  // the picture lives in ImageData only
-    kvIP_Gdiplus = 1,    // decoded by the image readers; GdipSourceStream holds the file bytes
+    kvIP_LegacyGdi = 0, // the picture lives in ImageData only
+    kvIP_Gdiplus = 1,   // decoded by the image readers; GdipSourceStream holds the file bytes
 };
 
 enum LabelPrinterInterpolationMode : int32_t {
@@ -159,8 +159,7 @@ public:
 
 private:
     enum class LoadResult { Loaded, Cleared, Failed };
-    template <typename Work>
-    void RunLoad(Work &&work);
+    template <typename Work> void RunLoad(Work &&work);
     LoadResult LoadFile(const QString &path);
     LoadResult LoadBytes(const QByteArray &bytes);
     void Commit(const platform::PicturePtr &picture, int32_t imageType, const QByteArray &sourceStream,
@@ -197,4 +196,4 @@ private:
     bool cachedAdjustedValid_ = false;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

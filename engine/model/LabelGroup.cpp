@@ -15,8 +15,7 @@
 namespace kvLabelPrinter5 {
 
 LabelGroup::LabelGroup()
-    : barcodes_(std::make_shared<kvLabelPrinter5::Barcodes>()),
-      texts_(std::make_shared<kvLabelPrinter5::Texts>()),
+    : barcodes_(std::make_shared<kvLabelPrinter5::Barcodes>()), texts_(std::make_shared<kvLabelPrinter5::Texts>()),
       graphics_(std::make_shared<kvLabelPrinter5::Graphics>()),
       labelElements_(std::make_shared<kvLabelPrinter5::LabelElements>()), backColors_(ColorPlus::Create())
 {
@@ -89,8 +88,8 @@ std::shared_ptr<ColorPlus> LabelGroup::BackColors() const
 
 int32_t LabelGroup::SelectionCount() const
 {
-    return static_cast<int32_t>(std::count_if(labelElements_->begin(), labelElements_->end(),
-                                              [](const auto &e) { return e->Selected(); }));
+    return static_cast<int32_t>(
+        std::count_if(labelElements_->begin(), labelElements_->end(), [](const auto &e) { return e->Selected(); }));
 }
 
 void LabelGroup::SetLabelPrinterPtr(const std::weak_ptr<LabelPrinter> &control)

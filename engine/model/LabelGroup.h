@@ -87,7 +87,10 @@ public:
     // Moves the element to the end (toFront) or the start of the drawing
     // order and renumbers every ElementIndex; no redraw. An element that is
     // not in the drawing order (removed earlier) is left alone.
-    void ZOrderElement(const LabelElementBase &element, bool toFront) { labelElements_->ZOrderElement(element, toFront); }
+    void ZOrderElement(const LabelElementBase &element, bool toFront)
+    {
+        labelElements_->ZOrderElement(element, toFront);
+    }
 
     // The labels (sum of Quantity) of the control's groups in front of this
     // one; no value when the control is gone or the group is not among its

@@ -51,8 +51,8 @@ QString LocaleNegativeMode()
     return QString::number(platform::CurrentLocaleInfo().negativeNumberPattern);
 }
 
-void SetLocaleNumberFormats(const QString &decimalSeparator, const QString &negativeSign,
-                            const QString &negativeMode, const QString &groupSeparator)
+void SetLocaleNumberFormats(const QString &decimalSeparator, const QString &negativeSign, const QString &negativeMode,
+                            const QString &groupSeparator)
 {
     platform::LocaleInfo info = platform::CurrentLocaleInfo();
     if (!decimalSeparator.isEmpty())
@@ -91,4 +91,4 @@ QString NumberToText(double value)
     return text;
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

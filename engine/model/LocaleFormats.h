@@ -23,8 +23,8 @@ QString LocaleTimeFormat();
 // Negative-number pattern: "0" (1.1), "1" -1.1, "2" - 1.1, "3" 1.1-, "4" 1.1 -.
 QString LocaleNegativeMode();
 // Sets the values directly (tests, hosts that know better).
-void SetLocaleNumberFormats(const QString &decimalSeparator, const QString &negativeSign,
-                            const QString &negativeMode, const QString &groupSeparator = QStringLiteral(","));
+void SetLocaleNumberFormats(const QString &decimalSeparator, const QString &negativeSign, const QString &negativeMode,
+                            const QString &groupSeparator = QStringLiteral(","));
 
 // The text with the locale's negative-number pattern: mode "0" gives
 // "(" text ")", "1" sign and text, "2" sign, a blank and text, "3" text and
@@ -36,4 +36,4 @@ QString FormatNegativeNumber(const QString &text);
 // for negative values, no leading blank, "E+nn" beyond 15 digits.
 QString NumberToText(double value);
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -91,4 +91,4 @@ enum LabelPrinterTextFit : int32_t {
     kvTF_ShrinkToFit = 2,
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -33,7 +33,10 @@ public:
     // By 1-based position (9 outside 1..Count) or key (5 when not registered).
     platform::KeyedCollection<std::shared_ptr<PageBox>>::const_iterator begin() const { return items_.begin(); }
     platform::KeyedCollection<std::shared_ptr<PageBox>>::const_iterator end() const { return items_.end(); }
-    std::shared_ptr<PageBox> Item(const platform::CollectionPosition &indexKey) const { return items_.ItemAt(indexKey); }
+    std::shared_ptr<PageBox> Item(const platform::CollectionPosition &indexKey) const
+    {
+        return items_.ItemAt(indexKey);
+    }
     // Boxes whose Selected is true.
     int32_t SelectionCount() const;
 

@@ -55,5 +55,5 @@ DecodedPicture DecodePictureBytes(const QByteArray &bytes)
     return out;
 }
 
-}  // namespace PictureBytes
-}  // namespace kvLabelPrinter5
+} // namespace PictureBytes
+} // namespace kvLabelPrinter5

@@ -39,10 +39,10 @@ bool IsGif(const QByteArray &bytes);
 
 // The outcome of DecodePictureBytes.
 struct DecodedPicture {
-    platform::PicturePtr picture;   // null when nothing decoded
-    int32_t imageType = 0;          // 0: picture only; 1: sourceStream holds the file bytes
-    QByteArray sourceStream;        // the bytes as given, for image type 1
-    QImage sourceImage;             // for image type 1: the decoded bytes, transparency kept
+    platform::PicturePtr picture; // null when nothing decoded
+    int32_t imageType = 0;        // 0: picture only; 1: sourceStream holds the file bytes
+    QByteArray sourceStream;      // the bytes as given, for image type 1
+    QImage sourceImage;           // for image type 1: the decoded bytes, transparency kept
 };
 
 // Decodes picture bytes: anything but a GIF is offered to the picture loader
@@ -50,5 +50,5 @@ struct DecodedPicture {
 // image type 1.
 DecodedPicture DecodePictureBytes(const QByteArray &bytes);
 
-}  // namespace PictureBytes
-}  // namespace kvLabelPrinter5
+} // namespace PictureBytes
+} // namespace kvLabelPrinter5

@@ -9,9 +9,12 @@ namespace kvLabelPrinter5 {
 
 namespace {
 const char *const kDefaultNames[kReferenceTypeCount - 1] = {
-    "Current page", "Total pages", "First label on page", "Last label on page", "Total labels", "File name",
-    "File title",   "Layout brand", "Layout info",        "Layout name",        "Current date", "PC name",
-    "User name",    "Column",      "Row",                 "Label number",       "Group name",
+    "Current page",       "Total pages",  "First label on page",
+    "Last label on page", "Total labels", "File name",
+    "File title",         "Layout brand", "Layout info",
+    "Layout name",        "Current date", "PC name",
+    "User name",          "Column",       "Row",
+    "Label number",       "Group name",
 };
 
 struct NameTable {
@@ -32,7 +35,7 @@ NameTable &Table()
     static NameTable table;
     return table;
 }
-}  // namespace
+} // namespace
 
 void InitReferenceNames()
 {
@@ -75,4 +78,4 @@ QString GetCounterDisplayName()
     return t.counterWord;
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

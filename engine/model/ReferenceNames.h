@@ -19,4 +19,4 @@ void SetCounterDisplayName(const QString &name);
 QString GetReferenceName(int32_t n);
 QString GetCounterDisplayName();
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -18,4 +18,4 @@ public:
     virtual std::optional<int64_t> LabelsBeforeOwnerGroup() const = 0;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

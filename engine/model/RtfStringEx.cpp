@@ -55,7 +55,7 @@ void RaiseInvalidValue()
     RaiseLibraryError(platform::kErrInvalidPropertyValue);
 }
 
-}  // namespace
+} // namespace
 
 std::shared_ptr<RtfStringEx> RtfStringEx::Create()
 {
@@ -89,12 +89,9 @@ void RtfStringEx::SetField(const QString &value)
 QString RtfStringEx::Caption() const
 {
     switch (exStringType_) {
-    case kvest_PlainText:
-        return plainText_;
-    case kvest_Reference:
-        return Braced(GetReferenceName(reference_));
-    case kvest_Field:
-        return Braced(field_);
+    case kvest_PlainText: return plainText_;
+    case kvest_Reference: return Braced(GetReferenceName(reference_));
+    case kvest_Field: return Braced(field_);
     case kvest_Counter: {
         QString text = GetCounterDisplayName() + QChar(0x00A0) + CounterRangeText(counterType_);
         if (counterStart_ != 0)
@@ -269,7 +266,7 @@ QString RtfStringEx::GetCounter(int32_t seed)
             }
         }
         if (counterRepetitions_ > 1)
-            n /= counterRepetitions_;  // truncates toward zero
+            n /= counterRepetitions_; // truncates toward zero
         if (n < 0)
             return QString();
         const CounterSequence sequence{counterStart_, counterStep_, counterWrapValue_};
@@ -374,4 +371,4 @@ void RtfStringEx::ReadProperties(const PropertyReader &read)
     apply("CounterWrapValue", qint32(0), [&](const QVariant &v) { SetCounterWrapValue(toInt32(v)); });
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -146,4 +146,4 @@ private:
     double counterNextValue_ = -1;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

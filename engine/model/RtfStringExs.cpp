@@ -12,18 +12,17 @@ QString FoldKey(const QString &key)
 {
     return key.toCaseFolded();
 }
-}  // namespace
+} // namespace
 
 std::shared_ptr<RtfStringExs> RtfStringExs::Create()
 {
     return std::make_shared<RtfStringExs>();
 }
 
-std::shared_ptr<RtfStringEx> RtfStringExs::Add(int32_t exStringType, const QString &plainText,
-                                               const QString &field, int32_t reference, double counterStart,
-                                               int32_t counterStep, uint8_t counterNumDigits, int32_t counterType,
-                                               bool counterUpdateAfterPrint, const QString &format,
-                                               const QString &sKey)
+std::shared_ptr<RtfStringEx> RtfStringExs::Add(int32_t exStringType, const QString &plainText, const QString &field,
+                                               int32_t reference, double counterStart, int32_t counterStep,
+                                               uint8_t counterNumDigits, int32_t counterType,
+                                               bool counterUpdateAfterPrint, const QString &format, const QString &sKey)
 {
     auto chunk = RtfStringEx::Create();
     chunk->SetExStringType(exStringType);
@@ -73,10 +72,8 @@ size_t RtfStringExs::IndexOf(const QVariant &indexKey) const
     switch (indexKey.typeId()) {
     case QMetaType::QString:
     case QMetaType::QChar:
-    case QMetaType::QByteArray:
-        return PositionOfKey(indexKey.toString());
-    default:
-        break;
+    case QMetaType::QByteArray: return PositionOfKey(indexKey.toString());
+    default: break;
     }
     bool ok = false;
     const double number = indexKey.toDouble(&ok);
@@ -146,4 +143,4 @@ QString JoinRtfCaptions(const RtfStringExs *list)
     }
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

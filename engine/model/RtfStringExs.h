@@ -32,8 +32,7 @@ public:
     // 380 and a key already in the list 457; nothing is added then.
     std::shared_ptr<RtfStringEx> Add(int32_t exStringType, const QString &plainText = QString(),
                                      const QString &field = QString(), int32_t reference = kvmt_CurrentPage,
-                                     double counterStart = 0, int32_t counterStep = 1,
-                                     uint8_t counterNumDigits = 1,
+                                     double counterStart = 0, int32_t counterStep = 1, uint8_t counterNumDigits = 1,
                                      int32_t counterType = kvct_Base36CharactersUpperCase,
                                      bool counterUpdateAfterPrint = false, const QString &format = QString(),
                                      const QString &sKey = QString());
@@ -66,14 +65,17 @@ private:
     size_t PositionOfKey(const QString &key) const;
 
     Items items_;
-    std::vector<QString> keys_;  // folded keys, parallel to items_ (empty = no key)
+    std::vector<QString> keys_; // folded keys, parallel to items_ (empty = no key)
     std::weak_ptr<IRtfExOwner> owner_;
 };
 
 // The captions of every item in order, joined without separators; empty for
 // an empty or missing list.
 QString JoinRtfCaptions(const RtfStringExs *list);
-inline QString JoinRtfCaptions(const std::shared_ptr<RtfStringExs> &list) { return JoinRtfCaptions(list.get()); }
+inline QString JoinRtfCaptions(const std::shared_ptr<RtfStringExs> &list)
+{
+    return JoinRtfCaptions(list.get());
+}
 
 // The one member through which hosts reach the content list of a text, page
 // box or barcode.
@@ -83,4 +85,4 @@ public:
     virtual std::shared_ptr<RtfStringExs> RtfExs() const = 0;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

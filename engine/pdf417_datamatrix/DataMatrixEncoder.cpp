@@ -20,9 +20,15 @@ constexpr int kPad = 129;
 // The EDIFACT unlatch value 011111 alone in a codeword, two zero bits after it.
 constexpr int kEdifactUnlatchCodeword = 0x7C;
 
-bool IsDigit(uint8_t c) { return c >= '0' && c <= '9'; }
+bool IsDigit(uint8_t c)
+{
+    return c >= '0' && c <= '9';
+}
 // Upper-case hexadecimal digits only.
-bool IsHexDigit(uint8_t c) { return IsDigit(c) || (c >= 'A' && c <= 'F'); }
+bool IsHexDigit(uint8_t c)
+{
+    return IsDigit(c) || (c >= 'A' && c <= 'F');
+}
 int HexValue(uint8_t c)
 {
     if (IsDigit(c))
@@ -50,8 +56,8 @@ int LatchOf(int scheme)
 int TextValues(bool text, uint8_t c, uint8_t *v)
 {
     if (c >= 128) {
-        v[0] = 1;   // Shift 2
-        v[1] = 30;  // Upper Shift
+        v[0] = 1;  // Shift 2
+        v[1] = 30; // Upper Shift
         return 2 + TextValues(text, static_cast<uint8_t>(c - 128), v + 2);
     }
     if (c == 32) {
@@ -63,7 +69,7 @@ int TextValues(bool text, uint8_t c, uint8_t *v)
         return 1;
     }
     if (c < 32) {
-        v[0] = 0;  // Shift 1
+        v[0] = 0; // Shift 1
         v[1] = c;
         return 2;
     }
@@ -82,7 +88,7 @@ int TextValues(bool text, uint8_t c, uint8_t *v)
             v[0] = static_cast<uint8_t>(c - 51);
             return 1;
         }
-        v[0] = 2;  // Shift 3
+        v[0] = 2; // Shift 3
         v[1] = static_cast<uint8_t>(c - 64);
         return 2;
     }
@@ -118,7 +124,7 @@ int X12Value(uint8_t c)
     return -1;
 }
 
-}  // namespace
+} // namespace
 
 DataMatrixEncoder::DataMatrixEncoder(int32_t encodationMode, int32_t symbolSize)
     : encodationMode_(encodationMode), symbolSize_(symbolSize)
@@ -233,7 +239,8 @@ void DataMatrixEncoder::AsciiStep()
         afterUnlatch_ = false;
         return;
     }
-    const bool fixedTriplets = encodationMode_ == kvDME_C40 || encodationMode_ == kvDME_Txt || encodationMode_ == kvDME_X12;
+    const bool fixedTriplets =
+        encodationMode_ == kvDME_C40 || encodationMode_ == kvDME_Txt || encodationMode_ == kvDME_X12;
     if (fixedTriplets && !afterUnlatch_) {
         currentMode_ = encodationMode_;
         latchIndex_ = Count();
@@ -315,7 +322,7 @@ void DataMatrixEncoder::TripletRun()
         return;
     }
     if (keep == 0 && latchIndex_ == Count() - 1)
-        data_.pop_back();  // nothing of the run is left: the latch before it goes too
+        data_.pop_back(); // nothing of the run is left: the latch before it goes too
     else
         Put(kUnlatch);
     currentMode_ = kAscii;
@@ -493,5 +500,5 @@ DataMatrixCodewords BuildDataMatrixCodewords(const QByteArray &text, int32_t enc
     return out;
 }
 
-}  // namespace modDataMatrix
-}  // namespace kvLabelPrinter5
+} // namespace modDataMatrix
+} // namespace kvLabelPrinter5

@@ -55,18 +55,18 @@ private:
     int len_ = 0;
     int pos_ = 0;
     bool afterUnlatch_ = false;
-    int latchIndex_ = -1;             // where the latch of the running mode was written
-    std::vector<uint8_t> values_;     // C40/Text/X12 values of the current run
-    std::vector<size_t> charEnds_;    // value count after each character of the run
+    int latchIndex_ = -1;          // where the latch of the running mode was written
+    std::vector<uint8_t> values_;  // C40/Text/X12 values of the current run
+    std::vector<size_t> charEnds_; // value count after each character of the run
     std::vector<uint8_t> base256_;
 };
 
 // Everything a symbol is drawn from.
 struct DataMatrixCodewords {
     DataMatrixSymbolAttributes attributes;
-    std::vector<uint8_t> data;       // data codewords, padded to the capacity
-    std::vector<uint8_t> ecc;        // error-correction codewords, symbol order
-    std::vector<uint8_t> codewords;  // data followed by ecc
+    std::vector<uint8_t> data;      // data codewords, padded to the capacity
+    std::vector<uint8_t> ecc;       // error-correction codewords, symbol order
+    std::vector<uint8_t> codewords; // data followed by ecc
 };
 
 namespace modDataMatrix {
@@ -83,10 +83,11 @@ void AddPadCodewords(std::vector<uint8_t> &data, int32_t capacity);
 // takes the data codewords b, b + B, b + 2B ...; the error-correction stream
 // interleaves the blocks the same way, except in 144 x 144, where it starts
 // with the blocks 8 and 9 (the order ZXing and zint use for that size).
-std::vector<uint8_t> ComputeErrorCorrection(const DataMatrixSymbolAttributes &attributes, const std::vector<uint8_t> &data);
+std::vector<uint8_t> ComputeErrorCorrection(const DataMatrixSymbolAttributes &attributes,
+                                            const std::vector<uint8_t> &data);
 
 // The whole pipeline for one text.
 DataMatrixCodewords BuildDataMatrixCodewords(const QByteArray &text, int32_t encodationMode, int32_t symbolSize);
 
-}  // namespace modDataMatrix
-}  // namespace kvLabelPrinter5
+} // namespace modDataMatrix
+} // namespace kvLabelPrinter5

@@ -158,7 +158,7 @@ GridCache &Cache()
     return cache;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<cDataMatrixPlacement> BuildPlacementGrid(int32_t rows, int32_t columns)
 {
@@ -194,4 +194,4 @@ int PlacementGridCacheCount()
     return static_cast<int>(cache.grids.size());
 }
 
-}  // namespace kvLabelPrinter5::modDataMatrix
+} // namespace kvLabelPrinter5::modDataMatrix

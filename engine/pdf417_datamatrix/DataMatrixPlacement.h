@@ -45,5 +45,5 @@ DataMatrixPlacementGrid PlacementGridFor(const QString &mappingName);
 // Number of grids built so far (one per mapping size asked for).
 int PlacementGridCacheCount();
 
-}  // namespace modDataMatrix
-}  // namespace kvLabelPrinter5
+} // namespace modDataMatrix
+} // namespace kvLabelPrinter5

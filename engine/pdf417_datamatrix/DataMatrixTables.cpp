@@ -12,7 +12,7 @@ struct Tables {
     int32_t gfLog[256];
     int32_t gfAntilog[256];
     std::array<bool, 8> byteBits[256];
-    std::array<bool, 6> edifactBits[64];  // codes 32..95
+    std::array<bool, 6> edifactBits[64]; // codes 32..95
 
     Tables()
     {
@@ -26,7 +26,7 @@ struct Tables {
             if (v >= 256)
                 v ^= 0x12D;
             gfAntilog[i] = v;
-            gfLog[v] = i;  // i = 255 gives GfLog(1) = 255
+            gfLog[v] = i; // i = 255 gives GfLog(1) = 255
         }
         for (int c = 32; c <= 95; ++c)
             for (int j = 0; j < 6; ++j)
@@ -40,7 +40,7 @@ const Tables &T()
     return tables;
 }
 
-}  // namespace
+} // namespace
 
 void InitDataMatrixTables()
 {
@@ -95,12 +95,14 @@ void LookupSymbolAttributes(int32_t count, DataMatrixSymbolAttributes &attribute
             continue;
         // 8 x 18 and 12 x 36 share their capacity with the square before
         // them and are taken only when a rectangle is asked for.
-        const bool isTieRectangle = index > 0 && datamatrix_generated::kSizeRows[index - 1].dataCodewords == r.dataCodewords;
-        const bool hasTieRectangle = index < 29 && datamatrix_generated::kSizeRows[index + 1].dataCodewords == r.dataCodewords;
+        const bool isTieRectangle =
+            index > 0 && datamatrix_generated::kSizeRows[index - 1].dataCodewords == r.dataCodewords;
+        const bool hasTieRectangle =
+            index < 29 && datamatrix_generated::kSizeRows[index + 1].dataCodewords == r.dataCodewords;
         if (hasTieRectangle && rectangular)
             continue;
         if (isTieRectangle && !rectangular)
-            continue;  // never reached: the square before it was taken
+            continue; // never reached: the square before it was taken
         break;
     }
     const DataMatrixSizeRow &r = datamatrix_generated::kSizeRows[index];
@@ -156,4 +158,4 @@ std::vector<uint8_t> EncodeReedSolomon(std::span<const uint8_t> generator, std::
     return out;
 }
 
-}  // namespace kvLabelPrinter5::modDataMatrix
+} // namespace kvLabelPrinter5::modDataMatrix

@@ -23,31 +23,31 @@ struct DataMatrixSizeRow {
 
 struct DataMatrixGeneratorRow {
     int n;
-    const uint8_t *coefficients;  // n entries, lowest order first
+    const uint8_t *coefficients; // n entries, lowest order first
 };
 
 namespace datamatrix_generated {
-extern const DataMatrixSizeRow kSizeRows[30];     // size number 1..30 at 0..29
+extern const DataMatrixSizeRow kSizeRows[30]; // size number 1..30 at 0..29
 extern const DataMatrixGeneratorRow kGenerators[16];
-}  // namespace datamatrix_generated
+} // namespace datamatrix_generated
 
 // The attributes of one symbol size. A default record is empty (all 0).
 struct DataMatrixSymbolAttributes {
-    int32_t SizeNumber = 0;       // 1..30, as LabelPrinterDataMatrixSymbolSize
+    int32_t SizeNumber = 0; // 1..30, as LabelPrinterDataMatrixSymbolSize
     int32_t DataCodewords = 0;
     int32_t EccCodewords = 0;
-    int32_t DataPerBlock = 0;     // 156 for 144 x 144, whose last two blocks hold 155
+    int32_t DataPerBlock = 0; // 156 for 144 x 144, whose last two blocks hold 155
     int32_t EccPerBlock = 0;
     int32_t BlockCount = 0;
-    int32_t SymbolRows = 0;       // modules, finder and clock included
+    int32_t SymbolRows = 0; // modules, finder and clock included
     int32_t SymbolColumns = 0;
-    int32_t RegionRows = 0;       // one data region, modules
+    int32_t RegionRows = 0; // one data region, modules
     int32_t RegionColumns = 0;
     int32_t RegionsVertical = 0;
     int32_t RegionsHorizontal = 0;
-    QString MappingName;          // "8x8", "6x16", "132x132"
+    QString MappingName; // "8x8", "6x16", "132x132"
     DataMatrixPlacementGrid PlacementGrid;
-    std::span<const uint8_t> Generator;  // the polynomial of EccPerBlock codewords
+    std::span<const uint8_t> Generator; // the polynomial of EccPerBlock codewords
 
     bool IsEmpty() const { return SizeNumber == 0; }
 };
@@ -89,5 +89,5 @@ std::vector<uint8_t> EncodeReedSolomon(std::span<const uint8_t> generator, std::
 // The same, written to out[0..n).
 void EncodeReedSolomonInto(std::span<const uint8_t> generator, std::span<const uint8_t> data, int32_t n, uint8_t *out);
 
-}  // namespace modDataMatrix
-}  // namespace kvLabelPrinter5
+} // namespace modDataMatrix
+} // namespace kvLabelPrinter5

@@ -50,4 +50,4 @@ enum LabelPrinterDataMatrixSymbolSize {
     kvDMSS_144x144 = 30,
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

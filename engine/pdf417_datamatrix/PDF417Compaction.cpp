@@ -284,16 +284,11 @@ bool CompactSegment(const std::vector<uint8_t> &codes, const Segment &segment, s
     if (segment.length <= 0 || segment.start < 0 || segment.start + segment.length > static_cast<int>(codes.size()))
         return false;
     switch (segment.mode) {
-    case kLatchText:
-        return CompactTextSegment(codes, segment.start, segment.length, out);
-    case kLatchNumeric:
-        return CompactNumeric(codes, segment.start, segment.length, out);
+    case kLatchText: return CompactTextSegment(codes, segment.start, segment.length, out);
+    case kLatchNumeric: return CompactNumeric(codes, segment.start, segment.length, out);
     case kLatchByte:
-    case kLatchByteFull:
-        CompactBytes(codes, segment.start, segment.length, out);
-        return true;
-    default:
-        return false;
+    case kLatchByteFull: CompactBytes(codes, segment.start, segment.length, out); return true;
+    default: return false;
     }
 }
 
@@ -305,17 +300,10 @@ std::optional<std::vector<uint16_t>> CompactText(const QString &text, int32_t en
     const int n = static_cast<int>(codes->size());
     std::vector<Segment> segments;
     switch (encodingMode) {
-    case 0:
-        segments = SplitIntoSegments(*codes);
-        break;
-    case 1:
-        segments.push_back({kLatchText, 0, n});
-        break;
-    case 2:
-        segments.push_back({kLatchNumeric, 0, n});
-        break;
-    default:
-        return std::nullopt;
+    case 0: segments = SplitIntoSegments(*codes); break;
+    case 1: segments.push_back({kLatchText, 0, n}); break;
+    case 2: segments.push_back({kLatchNumeric, 0, n}); break;
+    default: return std::nullopt;
     }
     std::vector<uint16_t> data;
     data.reserve(static_cast<size_t>(n) + 16);

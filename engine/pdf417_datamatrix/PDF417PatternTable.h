@@ -10,4 +10,4 @@ namespace kvLabelPrinter5::pdf417 {
 // clusters 0, 3 and 6; codewords 0 to 928.
 extern const uint32_t kCodewordPatterns[3][929];
 
-}  // namespace kvLabelPrinter5::pdf417
+} // namespace kvLabelPrinter5::pdf417

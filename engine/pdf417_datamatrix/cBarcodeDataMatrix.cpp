@@ -14,8 +14,8 @@ namespace kvLabelPrinter5 {
 
 namespace {
 
-constexpr int32_t kModule = 53;         // 0.53 mm
-constexpr int32_t kModuleFill = 54;     // one unit of overlap closes the gaps
+constexpr int32_t kModule = 53;     // 0.53 mm
+constexpr int32_t kModuleFill = 54; // one unit of overlap closes the gaps
 constexpr int32_t kQuiet = 4 * kModule;
 
 BarcodeCacheKey CacheKey(const QString &code, platform::OleColor color, int32_t mode, int32_t size)
@@ -24,8 +24,8 @@ BarcodeCacheKey CacheKey(const QString &code, platform::OleColor color, int32_t 
     key.symbology = kvDataMatrix;
     key.code = code;
     key.color = static_cast<int32_t>(color);
-    key.options[1] = mode;  // place 6
-    key.options[2] = size;  // place 7
+    key.options[1] = mode; // place 6
+    key.options[2] = size; // place 7
     return key;
 }
 
@@ -35,7 +35,7 @@ void Fill(platform::SymbolRecorder &rec, int32_t x, int32_t y, int32_t w, int32_
     rec.FillRect(x, -y, x + w, -(y + h), color);
 }
 
-}  // namespace
+} // namespace
 
 cBarcodeDataMatrix::cBarcodeDataMatrix()
 {
@@ -143,4 +143,4 @@ platform::SymbolPtr cBarcodeDataMatrix::BuildSymbol(const QString &text)
     }
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

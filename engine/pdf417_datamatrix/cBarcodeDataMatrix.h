@@ -32,9 +32,9 @@ public:
 private:
     platform::SymbolPtr BuildSymbol(const QString &text);
 
-    platform::OleColor foreColor_ = 0;  // resolved, 0x00BBGGRR
+    platform::OleColor foreColor_ = 0; // resolved, 0x00BBGGRR
     int32_t encodationMode_ = 0;
     int32_t symbolSize_ = 0;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

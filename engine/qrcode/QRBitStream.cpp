@@ -8,7 +8,7 @@
 namespace kvLabelPrinter5 {
 
 namespace {
-constexpr int kEciHeaderBits = 4 + 8;  // mode 0111 and the designator 26
+constexpr int kEciHeaderBits = 4 + 8; // mode 0111 and the designator 26
 
 // The eight bits of every byte value, most significant first, one byte each.
 struct ByteBits {
@@ -21,17 +21,17 @@ struct ByteBits {
     }
 };
 constexpr ByteBits kByteBits;
-}
+} // namespace
 
 int32_t QRSymbolBuilder::GetQRCountWidth(int32_t versionIndex, int32_t mode)
 {
     // Columns M1, M2, M3, M4, versions 1-9, 10-26, 27-40; 0 = not allowed.
     static constexpr int8_t kWidths[5][7] = {
-        {3, 4, 5, 6, 10, 12, 14},  // numeric
-        {0, 3, 4, 5, 9, 11, 13},   // alphanumeric
-        {0, 0, 4, 5, 8, 16, 16},   // byte
-        {0, 0, 4, 5, 8, 16, 16},   // byte-hex
-        {0, 0, 3, 4, 8, 10, 12},   // kanji
+        {3, 4, 5, 6, 10, 12, 14}, // numeric
+        {0, 3, 4, 5, 9, 11, 13},  // alphanumeric
+        {0, 0, 4, 5, 8, 16, 16},  // byte
+        {0, 0, 4, 5, 8, 16, 16},  // byte-hex
+        {0, 0, 3, 4, 8, 10, 12},  // kanji
     };
     if (mode < 1 || mode > 5 || versionIndex < 1 || versionIndex > 44)
         return 0;
@@ -156,9 +156,9 @@ void QRSymbolBuilder::BuildQRCodewords()
     const uint8_t *in = bitStream_.data();
     size_t i = 0;
     for (; i + 8 <= bits; i += 8) {
-        codewords[i >> 3] = static_cast<uint8_t>((in[i] & 1) << 7 | (in[i + 1] & 1) << 6 | (in[i + 2] & 1) << 5 |
-                                                 (in[i + 3] & 1) << 4 | (in[i + 4] & 1) << 3 | (in[i + 5] & 1) << 2 |
-                                                 (in[i + 6] & 1) << 1 | (in[i + 7] & 1));
+        codewords[i >> 3] =
+            static_cast<uint8_t>((in[i] & 1) << 7 | (in[i + 1] & 1) << 6 | (in[i + 2] & 1) << 5 | (in[i + 3] & 1) << 4 |
+                                 (in[i + 4] & 1) << 3 | (in[i + 5] & 1) << 2 | (in[i + 6] & 1) << 1 | (in[i + 7] & 1));
     }
     for (; i < bits; ++i)
         codewords[i >> 3] = static_cast<uint8_t>(codewords[i >> 3] | ((in[i] & 1) << (7 - (i & 7))));
@@ -201,4 +201,4 @@ void QRSymbolBuilder::BuildQRCodewords()
     bitStream_.swap(out);
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

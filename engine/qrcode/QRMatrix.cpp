@@ -193,7 +193,7 @@ constexpr MaskRows kMaskRows;
 
 constexpr int32_t kMicroMasks[4] = {2, 5, 7, 8};
 
-}  // namespace
+} // namespace
 
 void QRSymbolBuilder::ChooseQRMask(int32_t forcedMask)
 {
@@ -206,7 +206,7 @@ void QRSymbolBuilder::ChooseQRMask(int32_t forcedMask)
         QRCell *line = &matrix_[static_cast<size_t>(r) * n];
         for (int32_t c = 0; c < n; ++c) {
             QRCell &cell = line[c];
-            const uint8_t value = static_cast<uint8_t>(-cell.Module);  // 0 or 0xFF
+            const uint8_t value = static_cast<uint8_t>(-cell.Module); // 0 or 0xFF
             const uint8_t inv = cell.Kind == KindData ? inverted[c] : 0;
             cell.Masked = static_cast<uint8_t>((value ^ inv) & used);
         }
@@ -297,14 +297,14 @@ inline void RunsAllMasks(const uint8_t *v, int32_t n, int32_t *totals)
     constexpr uint64_t kBias = 0x7A7A7A7A7A7A7A7Au;
     constexpr uint64_t kHigh = 0x8080808080808080u;
     uint8_t reference = v[0];
-    uint64_t counters = 0;  // at most n - 2 = 175 per lane
+    uint64_t counters = 0; // at most n - 2 = 175 per lane
     for (int32_t t = 1; t <= n - 2; ++t) {
         const uint8_t a = v[t];
         const uint8_t equal = static_cast<uint8_t>(~(a ^ v[t + 1]));
         const uint8_t differs = static_cast<uint8_t>(a ^ reference);
         const uint8_t reset = static_cast<uint8_t>(equal & differs);
         counters += kSpread.lanes[equal ^ reset];
-        reference ^= reset;  // where a pair of the other colour starts a new count
+        reference ^= reset; // where a pair of the other colour starts a new count
         const uint64_t resetLanes = kLaneMask.lanes[reset];
         const uint64_t closing = counters & resetLanes;
         if (((closing | (closing + kBias)) & kHigh & resetLanes) != 0)
@@ -401,7 +401,7 @@ inline void PatternsAllMasks(const uint8_t *v, int32_t n, int32_t *totals)
     }
 }
 
-}  // namespace
+} // namespace
 
 void QRSymbolBuilder::ScoreAllQRMasks(int32_t totals[8]) const
 {
@@ -431,13 +431,13 @@ void QRSymbolBuilder::ScoreAllQRMasks(int32_t totals[8]) const
     for (int32_t r = 0; r < n; ++r) {
         const uint8_t *v = &rows[static_cast<size_t>(r) * n];
         PatternsAllMasks(v, n, totals);
-        uint64_t rowDark = 0;  // at most 177 per lane
+        uint64_t rowDark = 0; // at most 177 per lane
         for (int32_t c = 0; c < n; ++c)
             rowDark += kSpread.lanes[v[c]];
         AddLanes(rowDark, dark, 1);
         if (r % 2 == 0 && r <= n - 2) {
             const uint8_t *below = v + n;
-            uint64_t tiles = 0;  // at most 88 per lane
+            uint64_t tiles = 0; // at most 88 per lane
             for (int32_t t = 0; t <= n - 2; t += 2) {
                 const uint8_t a = v[t], b = v[t + 1], c = below[t], d = below[t + 1];
                 tiles += kSpread.lanes[static_cast<uint8_t>((a & b & c & d) | ~(a | b | c | d))];
@@ -627,4 +627,4 @@ void QRSymbolBuilder::Free()
     length_ = 0;
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

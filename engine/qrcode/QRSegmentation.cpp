@@ -12,10 +12,10 @@ namespace {
 
 // Alphanumeric values of 0x20..0x5A; -1 where the character has none.
 constexpr int8_t kAlnumValue[0x5B] = {
-    36, -1, -1, -1, 37, 38, -1, -1, -1, -1, 39, 40, -1, 41, 42, 43,  // 0x20
-    0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  44, -1, -1, -1, -1, -1,  // 0x30
-    -1, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,  // 0x40
-    25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35,                      // 0x50
+    36, -1, -1, -1, 37, 38, -1, -1, -1, -1, 39, 40, -1, 41, 42, 43, // 0x20
+    0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  44, -1, -1, -1, -1, -1, // 0x30
+    -1, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, // 0x40
+    25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35,                     // 0x50
 };
 
 int AlnumValue(char16_t u)
@@ -30,7 +30,7 @@ int HexValue(char16_t u)
     return u <= '9' ? u - '0' : u - 'A' + 10;
 }
 
-}  // namespace
+} // namespace
 
 QRSymbolBuilder::QRSymbolBuilder(const QROptions &options) : options_(options)
 {
@@ -96,8 +96,7 @@ int32_t QRSymbolBuilder::ChooseQRInitialMode() const
 {
     const int first = classes_[0];
     switch (first) {
-    case kQRModeKanji:
-        return (length_ >= 2 && classes_[1] != kQRModeByte) ? kQRModeKanji : kQRModeByte;
+    case kQRModeKanji: return (length_ >= 2 && classes_[1] != kQRModeByte) ? kQRModeKanji : kQRModeByte;
     case kQRModeAlphanumeric: {
         const int32_t n = CountQRRun(0, kQRModeAlphanumeric, 6);
         if (n >= 2 && n <= 5 && n < length_ && classes_[n] == kQRModeByte)
@@ -114,8 +113,7 @@ int32_t QRSymbolBuilder::ChooseQRInitialMode() const
         }
         return kQRModeNumeric;
     }
-    default:
-        return kQRModeByte;
+    default: return kQRModeByte;
     }
 }
 
@@ -179,16 +177,13 @@ void QRSymbolBuilder::SegmentQRData(const QString &text)
                 }
             }
             break;
-        case kQRModeByteHex:
-            n = rest;
-            break;
+        case kQRModeByteHex: n = rest; break;
         case kQRModeKanji:
             n = CountQRRun(pos, kQRModeKanji, 0);
             if (forced != 0 && n != rest)
                 Refuse();
             break;
-        default:
-            Fail();
+        default: Fail();
         }
         if (n <= 0)
             Fail();
@@ -211,9 +206,7 @@ void QRSymbolBuilder::SegmentQRData(const QString &text)
             else
                 state = kQRModeByte;
             break;
-        default:
-            state = next;
-            break;
+        default: state = next; break;
         }
     }
 
@@ -368,4 +361,4 @@ void QRSymbolBuilder::EncodeQRKanji(QRSegment &seg, int32_t pos, int32_t len)
     }
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

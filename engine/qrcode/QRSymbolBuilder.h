@@ -35,8 +35,8 @@ enum QRCellKind : uint8_t {
 };
 
 struct QRCell {
-    uint8_t Module = 0;  // 0 light, 1 dark, before masking
-    uint8_t Masked = 0;  // bit m-1: the value under mask index m
+    uint8_t Module = 0; // 0 light, 1 dark, before masking
+    uint8_t Masked = 0; // bit m-1: the value under mask index m
     uint8_t Kind = KindData;
     bool Filled = false;
 
@@ -47,22 +47,22 @@ struct QRSegment {
     int32_t Mode = 0;
     int32_t CharCount = 0;
     int32_t BitCount = 0;
-    std::vector<uint8_t> Bits;  // one 0/1 per bit, most significant first
+    std::vector<uint8_t> Bits; // one 0/1 per bit, most significant first
 };
 
 // How the bytes of byte segments were written.
 enum class QRByteEncoding {
-    None,     // no byte segment
-    Ansi,     // Windows-1252 (equal to ISO 8859-1, the QR default, for these texts)
-    Utf8,     // UTF-8, announced by ECI 26 in QR Code symbols
-    Utf16LE,  // UTF-16LE
+    None,    // no byte segment
+    Ansi,    // Windows-1252 (equal to ISO 8859-1, the QR default, for these texts)
+    Utf8,    // UTF-8, announced by ECI 26 in QR Code symbols
+    Utf16LE, // UTF-16LE
 };
 
 struct QROptions {
-    int32_t encodationMode = 0;  // 0 mixed, 1-5 one mode for the whole text
-    int32_t symbolSize = 0;      // 0 automatic, 1-44 the smallest version index allowed
-    int32_t level = 1;           // 0-3 L, M, Q, H
-    int32_t stringEncoding = 0;  // 1 UTF-8, anything else UTF-16LE
+    int32_t encodationMode = 0; // 0 mixed, 1-5 one mode for the whole text
+    int32_t symbolSize = 0;     // 0 automatic, 1-44 the smallest version index allowed
+    int32_t level = 1;          // 0-3 L, M, Q, H
+    int32_t stringEncoding = 0; // 1 UTF-8, anything else UTF-16LE
 };
 
 class QRSymbolBuilder {
@@ -145,19 +145,19 @@ private:
     void PlaceQRCodewordBits();
 
     QROptions options_;
-    const char16_t *text_ = nullptr;  // while segmenting
+    const char16_t *text_ = nullptr; // while segmenting
     int32_t length_ = 0;
-    std::vector<uint8_t> classes_;    // per unit, while segmenting
+    std::vector<uint8_t> classes_; // per unit, while segmenting
     std::vector<QRSegment> segments_;
     QRByteEncoding byteEncoding_ = QRByteEncoding::None;
     bool eciUtf8_ = false;
     QRSymbolInfo symbol_;
     std::vector<uint8_t> bitStream_;
-    std::vector<uint8_t> spareBits_;  // the data bits while the codewords are written
+    std::vector<uint8_t> spareBits_; // the data bits while the codewords are written
     int32_t bitCount_ = 0;
-    std::vector<QRCell> matrix_;  // row-major
+    std::vector<QRCell> matrix_; // row-major
     int32_t maskIndex_ = 0;
     bool refused_ = false;
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

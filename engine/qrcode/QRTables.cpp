@@ -85,7 +85,7 @@ static_assert(kGenerators[1][0] == 116 && kGenerators[1][4] == 31, "n = 5");
 // Error correction characteristics of versions 1 to 40 by level L, M, Q, H:
 // codewords per block and number of blocks.
 constexpr int8_t kEccPerBlock[4][40] = {
-    {7, 10, 15, 20, 26, 18, 20, 24, 30, 18, 20, 24, 26, 30, 22, 24, 28, 30, 28, 28,
+    {7,  10, 15, 20, 26, 18, 20, 24, 30, 18, 20, 24, 26, 30, 22, 24, 28, 30, 28, 28,
      28, 28, 30, 30, 26, 28, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30},
     {10, 16, 26, 18, 24, 16, 18, 22, 22, 26, 30, 22, 22, 24, 24, 28, 28, 26, 26, 26,
      26, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28},
@@ -95,19 +95,19 @@ constexpr int8_t kEccPerBlock[4][40] = {
      30, 24, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30},
 };
 constexpr int8_t kBlockCount[4][40] = {
-    {1, 1, 1, 1, 1, 2, 2, 2, 2, 4, 4, 4, 4, 4, 6, 6, 6, 6, 7, 8,
+    {1, 1, 1, 1,  1,  2,  2,  2,  2,  4,  4,  4,  4,  4,  6,  6,  6,  6,  7,  8,
      8, 9, 9, 10, 12, 12, 12, 13, 14, 15, 16, 17, 18, 19, 19, 20, 21, 22, 24, 25},
-    {1, 1, 1, 2, 2, 4, 4, 4, 5, 5, 5, 8, 9, 9, 10, 10, 11, 13, 14, 16,
+    {1,  1,  1,  2,  2,  4,  4,  4,  5,  5,  5,  8,  9,  9,  10, 10, 11, 13, 14, 16,
      17, 17, 18, 20, 21, 23, 25, 26, 28, 29, 31, 33, 35, 37, 38, 40, 43, 45, 47, 49},
-    {1, 1, 2, 2, 4, 4, 6, 6, 8, 8, 8, 10, 12, 16, 12, 17, 16, 18, 21, 20,
+    {1,  1,  2,  2,  4,  4,  6,  6,  8,  8,  8,  10, 12, 16, 12, 17, 16, 18, 21, 20,
      23, 23, 25, 27, 29, 34, 34, 35, 38, 40, 43, 45, 48, 51, 53, 56, 59, 62, 65, 68},
-    {1, 1, 2, 4, 4, 4, 5, 6, 8, 8, 11, 11, 16, 16, 18, 16, 19, 21, 25, 25,
+    {1,  1,  2,  4,  4,  4,  5,  6,  8,  8,  11, 11, 16, 16, 18, 16, 19, 21, 25, 25,
      25, 34, 30, 32, 35, 37, 40, 42, 45, 48, 51, 54, 57, 60, 63, 66, 70, 74, 77, 81},
 };
 
 // Micro QR: (version index, level, data codewords, error correction codewords).
 constexpr int kMicroRows[8][4] = {
-    {1, 0, 3, 2}, {2, 0, 5, 5}, {2, 1, 4, 6}, {3, 0, 11, 6},
+    {1, 0, 3, 2}, {2, 0, 5, 5},  {2, 1, 4, 6},   {3, 0, 11, 6},
     {3, 1, 9, 8}, {4, 0, 16, 8}, {4, 1, 14, 10}, {4, 2, 10, 14},
 };
 
@@ -137,7 +137,7 @@ uint32_t Bch(uint32_t data, int dataBits, uint32_t generator, int checkBits)
 struct Tables {
     std::vector<QRSymbolInfo> capacity;
     std::vector<QRBlockRow> blocks;
-    std::vector<std::vector<uint8_t>> generators;  // by count 0..30
+    std::vector<std::vector<uint8_t>> generators; // by count 0..30
     std::vector<QRFormatInfo> format;
     std::vector<QRFormatInfo> microFormat;
 
@@ -243,7 +243,7 @@ void Tables::BuildFormatTables()
 {
     // Level indicators: L 01, M 00, Q 11, H 10; rows in indicator order.
     static constexpr int kLevelsByIndicator[4] = {1, 0, 3, 2};
-    static constexpr int kIndicator[4] = {1, 0, 3, 2};  // by level L, M, Q, H
+    static constexpr int kIndicator[4] = {1, 0, 3, 2}; // by level L, M, Q, H
     for (int level : kLevelsByIndicator) {
         for (int mask = 1; mask <= 8; ++mask) {
             QRFormatInfo f;
@@ -278,19 +278,37 @@ const Tables &GetTables()
     return tables;
 }
 
-}  // namespace
+} // namespace
 
 void InitQRCodeTables()
 {
     GetTables();
 }
 
-const std::vector<QRSymbolInfo> &QRCapacityTable() { return GetTables().capacity; }
-const std::vector<QRBlockRow> &QRBlockTable() { return GetTables().blocks; }
-const std::array<int32_t, 256> &QRExpTable() { return kExp; }
-const std::array<int32_t, 256> &QRLogTable() { return kLog; }
-const std::vector<QRFormatInfo> &QRFormatTable() { return GetTables().format; }
-const std::vector<QRFormatInfo> &MicroQRFormatTable() { return GetTables().microFormat; }
+const std::vector<QRSymbolInfo> &QRCapacityTable()
+{
+    return GetTables().capacity;
+}
+const std::vector<QRBlockRow> &QRBlockTable()
+{
+    return GetTables().blocks;
+}
+const std::array<int32_t, 256> &QRExpTable()
+{
+    return kExp;
+}
+const std::array<int32_t, 256> &QRLogTable()
+{
+    return kLog;
+}
+const std::vector<QRFormatInfo> &QRFormatTable()
+{
+    return GetTables().format;
+}
+const std::vector<QRFormatInfo> &MicroQRFormatTable()
+{
+    return GetTables().microFormat;
+}
 
 const std::vector<uint8_t> &QRGeneratorPolynomial(int32_t n)
 {
@@ -372,4 +390,4 @@ std::vector<uint8_t> LookupQRFormatInfo(int32_t level, int32_t maskIndex, int32_
     return {};
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -17,15 +17,15 @@ namespace kvLabelPrinter5 {
 struct QRSymbolInfo {
     int32_t VersionIndex = 0;
     int32_t Level = 0;
-    int32_t DataBits = 0;       // data capacity in bits
-    int32_t DataCodewords = 0;  // the last one of M1 and M3 has 4 bits
-    int32_t Side = 0;           // modules per side
-    std::array<int32_t, 7> AlignmentCenters{};  // row/column coordinates
-    int32_t AlignmentCount = 0;                  // 0 when the symbol has none
-    int32_t DataModules = 0;    // codeword modules, remainder bits included
-    int32_t InfoModules = 0;    // format and version information modules
+    int32_t DataBits = 0;                      // data capacity in bits
+    int32_t DataCodewords = 0;                 // the last one of M1 and M3 has 4 bits
+    int32_t Side = 0;                          // modules per side
+    std::array<int32_t, 7> AlignmentCenters{}; // row/column coordinates
+    int32_t AlignmentCount = 0;                // 0 when the symbol has none
+    int32_t DataModules = 0;                   // codeword modules, remainder bits included
+    int32_t InfoModules = 0;                   // format and version information modules
     int32_t RemainderBits = 0;
-    std::array<uint8_t, 18> VersionInfoBits{};  // most significant first; 0 below version 7
+    std::array<uint8_t, 18> VersionInfoBits{}; // most significant first; 0 below version 7
 
     bool IsMicro() const { return VersionIndex <= 4; }
 };
@@ -40,14 +40,14 @@ struct QRBlock {
 struct QRBlockRow {
     int32_t VersionIndex = 0;
     int32_t Level = 0;
-    std::vector<QRBlock> Blocks;  // the group with fewer data codewords first
+    std::vector<QRBlock> Blocks; // the group with fewer data codewords first
 };
 
 struct QRFormatInfo {
     int32_t Level = 0;
     int32_t Mask = 0;
-    int32_t VersionIndex = 0;  // Micro QR rows only
-    std::array<uint8_t, 15> Bits{};  // bit 0 (least significant) first
+    int32_t VersionIndex = 0;       // Micro QR rows only
+    std::array<uint8_t, 15> Bits{}; // bit 0 (least significant) first
 };
 
 constexpr int kQRTableRows = 168;
@@ -59,8 +59,8 @@ const std::vector<QRSymbolInfo> &QRCapacityTable();
 const std::vector<QRBlockRow> &QRBlockTable();
 const std::array<int32_t, 256> &QRExpTable();
 const std::array<int32_t, 256> &QRLogTable();
-const std::vector<QRFormatInfo> &QRFormatTable();       // 32 rows: M, L, H, Q x masks 1-8
-const std::vector<QRFormatInfo> &MicroQRFormatTable();  // 32 rows: M1 .. M4-Q x masks 2, 5, 7, 8
+const std::vector<QRFormatInfo> &QRFormatTable();      // 32 rows: M, L, H, Q x masks 1-8
+const std::vector<QRFormatInfo> &MicroQRFormatTable(); // 32 rows: M1 .. M4-Q x masks 2, 5, 7, 8
 
 // The generator polynomial of n error-correction codewords: n field values,
 // element k the coefficient of x^k (the leading 1 left out); empty for a
@@ -87,4 +87,4 @@ std::vector<QRBlock> FindQRBlockStructure(int32_t versionIndex, int32_t level);
 // any argument is out of range or no row matches.
 std::vector<uint8_t> LookupQRFormatInfo(int32_t level, int32_t maskIndex, int32_t versionIndex);
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

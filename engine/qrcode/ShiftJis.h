@@ -7,8 +7,8 @@
 namespace kvLabelPrinter5 {
 
 struct ShiftJisPair {
-    uint16_t unit;  // UTF-16 code unit
-    uint16_t code;  // Shift-JIS code, lead byte high
+    uint16_t unit; // UTF-16 code unit
+    uint16_t code; // Shift-JIS code, lead byte high
 };
 
 constexpr int kShiftJisTableSize = 6879;
@@ -22,4 +22,4 @@ extern const ShiftJisPair kShiftJisTable[kShiftJisTableSize];
 // 0xE040-0xEBBF.
 uint16_t UnicodeToShiftJis(char16_t unit);
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

@@ -51,10 +51,10 @@ platform::SymbolPtr cBarcodeQRCode::EmfMake(const QString &code)
     key.symbology = kvQRCode;
     key.code = code;
     key.color = static_cast<int32_t>(foreRgb_);
-    key.options[6] = options_.encodationMode;  // place 11
-    key.options[7] = options_.symbolSize;      // place 12
-    key.options[8] = options_.level;           // place 13
-    key.more[2] = options_.stringEncoding;     // place 18
+    key.options[6] = options_.encodationMode; // place 11
+    key.options[7] = options_.symbolSize;     // place 12
+    key.options[8] = options_.level;          // place 13
+    key.more[2] = options_.stringEncoding;    // place 18
     if (auto hit = BarcodeSymbolCache::Get(key)) {
         if (hit->lastErr != 0) {
             SetLastErr(hit->lastErr);
@@ -115,7 +115,8 @@ platform::SymbolPtr cBarcodeQRCode::DrawQRSymbol(const QRSymbolBuilder &builder,
         uint8_t *out = dark + j;
         for (int32_t i = 0; i < n; ++i, ++cell, out += n) {
             // Format information is drawn as placed, everything else masked.
-            const uint8_t d = cell->Kind == KindFormat ? cell->Module : static_cast<uint8_t>((cell->Masked >> shift) & 1);
+            const uint8_t d =
+                cell->Kind == KindFormat ? cell->Module : static_cast<uint8_t>((cell->Masked >> shift) & 1);
             *out = d;
             count += d;
         }
@@ -134,4 +135,4 @@ platform::SymbolPtr cBarcodeQRCode::DrawQRSymbol(const QRSymbolBuilder &builder,
     return recorder.Close();
 }
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

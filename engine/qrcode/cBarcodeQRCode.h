@@ -39,8 +39,8 @@ enum LabelPrinterQRCodeStringEncoding {
 
 class cBarcodeQRCode : public IBarcode {
 public:
-    static constexpr int32_t kModulePitch = 53;   // 0.01 mm
-    static constexpr int32_t kModuleSquare = 54;  // neighbours overlap by one unit
+    static constexpr int32_t kModulePitch = 53;  // 0.01 mm
+    static constexpr int32_t kModuleSquare = 54; // neighbours overlap by one unit
 
     cBarcodeQRCode();
     ~cBarcodeQRCode() override = default;
@@ -75,7 +75,7 @@ private:
     QROptions options_;
     platform::OleColor foreRgb_ = 0;
     QRSymbolInfo lastSymbol_;
-    QRSymbolBuilder builder_;  // its buffers serve every build of this object
+    QRSymbolBuilder builder_; // its buffers serve every build of this object
 };
 
-}  // namespace kvLabelPrinter5
+} // namespace kvLabelPrinter5

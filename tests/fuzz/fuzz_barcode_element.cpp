@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     (void)app;
     if (size < 2)
         return 0;
-    const int32_t type = static_cast<int32_t>(data[0] % 23) - 1;  // -1..21
+    const int32_t type = static_cast<int32_t>(data[0] % 23) - 1; // -1..21
     const uint8_t options = data[1];
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 2), static_cast<qsizetype>(size - 2));
     if (options & 0x80)

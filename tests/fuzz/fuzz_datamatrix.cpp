@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     IBarcode &b = dm;
     b.SetDataMatrixEncodationMode(data[0] % 7);
     b.SetDataMatrixSymbolSize(data[1] % 31);
-    const QString text = QString::fromLatin1(reinterpret_cast<const char *>(data + 2), static_cast<qsizetype>(size - 2));
+    const QString text =
+        QString::fromLatin1(reinterpret_cast<const char *>(data + 2), static_cast<qsizetype>(size - 2));
     BarcodeSymbolCache::Clear();
     const platform::SymbolPtr symbol = b.EmfMake(text);
     if (symbol) {

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     b.SetFontSize(1.0f);
     const auto symbol = b.EmfMake(code);
     if (!symbol && b.LastErr() == 0)
-        std::abort();  // a refused code must say why
+        std::abort(); // a refused code must say why
     if (BarcodeSymbolCache::Count() >= BarcodeSymbolCache::kCapacity)
         BarcodeSymbolCache::Clear();
     return 0;

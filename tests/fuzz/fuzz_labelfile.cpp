@@ -24,7 +24,7 @@ void EnsureApplication()
     (void)app;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -14,7 +14,7 @@
 
 namespace {
 void Quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (e.Number() != platform::kErrInvalidFileFormat)
             std::abort();
         if (image.HasPicture())
-            std::abort();  // nothing was loaded before
+            std::abort(); // nothing was loaded before
     }
     const kvLabelPrinter5::ImageDrawRecord record = image.GetDrawImage();
     if (image.HasPicture() && !record.HasImage())

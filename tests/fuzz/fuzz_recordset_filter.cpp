@@ -34,7 +34,7 @@ std::shared_ptr<platform::RecordSet> Sample()
     return rs;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         rs->OpenFromBytes(bytes);
     } catch (const platform::ComError &) {
         if (rs->State() != platform::adStateClosed)
-            __builtin_trap();  // a refused stream must leave the record set closed
+            __builtin_trap(); // a refused stream must leave the record set closed
         return 0;
     }
     try {
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 (void)rs->Fields().Item(i).Value();
         const QByteArray again = rs->SaveToBytes();
         auto back = platform::RecordSet::Create();
-        back->OpenFromBytes(again);  // what we write we must read
+        back->OpenFromBytes(again); // what we write we must read
         if (back->RecordCount() != rs->RecordCount() || back->Fields().Count() != fields)
             __builtin_trap();
         if (fields > 0) {

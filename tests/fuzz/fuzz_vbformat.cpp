@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     case 2: value = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)); break;
     case 3: value = static_cast<qlonglong>(pick) * 1000000007LL; break;
     case 4: value = 1e300 / (pick + 1); break;
-    default: break;  // Null
+    default: break; // Null
     }
     (void)platform::Format(value, format);
     (void)platform::FormatDateSerial(static_cast<double>(pick) * 400.25 - 1000.0, format);

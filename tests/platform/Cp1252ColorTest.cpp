@@ -22,7 +22,8 @@ TEST(Cp1252, TextsOutsideTheCodePageAreCounted)
     int missing = 0;
     const QByteArray b = ToCp1252(QStringLiteral("Grüße €\u4E2D"), '?', &missing);
     EXPECT_EQ(missing, 1);
-    EXPECT_EQ(b, QByteArray("Gr\xFC\xDF" "e \x80?"));
+    EXPECT_EQ(b, QByteArray("Gr\xFC\xDF"
+                            "e \x80?"));
     EXPECT_EQ(FromCp1252(b.left(7)), QStringLiteral("Grüße €"));
     EXPECT_FALSE(IsCp1252(QStringLiteral("\u4E2D")));
 }
@@ -30,8 +31,8 @@ TEST(Cp1252, TextsOutsideTheCodePageAreCounted)
 TEST(OleColor, SystemColoursResolveThroughTheFixedTable)
 {
     EXPECT_EQ(OleColorToRgb(0x00123456), 0x00123456u);
-    EXPECT_EQ(OleColorToRgb(0x80000005), RGBColor(255, 255, 255));  // window
-    EXPECT_EQ(OleColorToRgb(0x80000008), RGBColor(0, 0, 0));        // window text
+    EXPECT_EQ(OleColorToRgb(0x80000005), RGBColor(255, 255, 255)); // window
+    EXPECT_EQ(OleColorToRgb(0x80000008), RGBColor(0, 0, 0));       // window text
     OleColor out = 1;
     EXPECT_FALSE(OleTranslateColor(0x800000FF, &out));
     EXPECT_EQ(out, 0u);

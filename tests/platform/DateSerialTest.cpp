@@ -6,8 +6,11 @@ using namespace platform;
 
 TEST(DateSerial, DaysCountFromTheThirtiethOfDecember1899)
 {
-    struct Case { QDate date; double serial; } cases[] = {
-        {{1899, 12, 30}, 0}, {{1899, 12, 31}, 1}, {{1900, 1, 1}, 2}, {{1900, 3, 1}, 61},
+    struct Case {
+        QDate date;
+        double serial;
+    } cases[] = {
+        {{1899, 12, 30}, 0},   {{1899, 12, 31}, 1},  {{1900, 1, 1}, 2},      {{1900, 3, 1}, 61},
         {{2024, 1, 1}, 45292}, {{1899, 12, 29}, -1}, {{100, 1, 1}, -657434}, {{9999, 12, 31}, 2958465},
     };
     for (const auto &c : cases) {
@@ -18,13 +21,13 @@ TEST(DateSerial, DaysCountFromTheThirtiethOfDecember1899)
 
 TEST(DateSerial, TimesAndTheRuleForNegativeSerials)
 {
-    struct Case { double serial; QDateTime dt; } cases[] = {
-        {2.525, {{1900, 1, 1}, {12, 36}}},
-        {0.25, {{1899, 12, 30}, {6, 0}}},
-        {-1.5, {{1899, 12, 29}, {12, 0}}},
-        {-1.25, {{1899, 12, 29}, {6, 0}}},
-        {-2.75, {{1899, 12, 28}, {18, 0}}},
-        {45292.999999, {{2024, 1, 1}, {23, 59, 59, 914}}},
+    struct Case {
+        double serial;
+        QDateTime dt;
+    } cases[] = {
+        {2.525, {{1900, 1, 1}, {12, 36}}},  {0.25, {{1899, 12, 30}, {6, 0}}},
+        {-1.5, {{1899, 12, 29}, {12, 0}}},  {-1.25, {{1899, 12, 29}, {6, 0}}},
+        {-2.75, {{1899, 12, 28}, {18, 0}}}, {45292.999999, {{2024, 1, 1}, {23, 59, 59, 914}}},
     };
     for (const auto &c : cases) {
         const QDateTime got = DateTimeFromSerial(c.serial);

@@ -32,7 +32,7 @@ TEST(Event, ConnectionDisconnectsWhenDestroyedEvenDuringRaise)
     Connection cb;
     *ca = ev.Connect([&] {
         ++a;
-        cb.Disconnect();  // a later handler of the same raise is not called
+        cb.Disconnect(); // a later handler of the same raise is not called
     });
     cb = ev.Connect([&] { ++b; });
     ev.Raise();

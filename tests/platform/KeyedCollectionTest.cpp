@@ -6,8 +6,7 @@
 using namespace platform;
 
 namespace {
-template <class F>
-int32_t ErrorOf(F &&f)
+template <class F> int32_t ErrorOf(F &&f)
 {
     try {
         f();
@@ -24,7 +23,7 @@ QString Items(const KeyedCollection<QString> &c)
         parts << e.item;
     return parts.join(u',');
 }
-}  // namespace
+} // namespace
 
 TEST(KeyedCollection, AddsInOrderAndFindsByIndexOrKey)
 {
@@ -35,16 +34,16 @@ TEST(KeyedCollection, AddsInOrderAndFindsByIndexOrKey)
     EXPECT_EQ(c.Count(), 3);
     EXPECT_EQ(c.Item(1), "a");
     EXPECT_EQ(c.Item(3), "c");
-    EXPECT_EQ(c.Item(QStringLiteral("KEYA")), "a");  // letter case does not matter
+    EXPECT_EQ(c.Item(QStringLiteral("KEYA")), "a"); // letter case does not matter
     EXPECT_TRUE(c.Contains("kEyC"));
     EXPECT_FALSE(c.Contains(""));
     EXPECT_EQ(c.IndexOf("keyc"), 3);
     EXPECT_EQ(c.Key(2), "");
     EXPECT_EQ(Items(c), "a,b,c");
 
-    c.Add("x", "X", 1);            // before item 1
-    c.Add("y", "", {}, "keya");    // after the item with key "keya"
-    c.Add("z", "", {}, 5);         // after the last one
+    c.Add("x", "X", 1);         // before item 1
+    c.Add("y", "", {}, "keya"); // after the item with key "keya"
+    c.Add("z", "", {}, 5);      // after the last one
     EXPECT_EQ(Items(c), "x,a,y,b,c,z");
 
     c.Item(2) = "A";
@@ -58,7 +57,7 @@ TEST(KeyedCollection, AddsInOrderAndFindsByIndexOrKey)
     EXPECT_EQ(view.Item(QStringLiteral("KeyA")), "A");
     EXPECT_EQ(Items(c), "A,y,b,z");
     EXPECT_FALSE(c.Contains("keyC"));
-    c.Add("c2", "keyC");  // the key is free again
+    c.Add("c2", "keyC"); // the key is free again
     EXPECT_EQ(c.Count(), 5);
 }
 
@@ -77,9 +76,9 @@ TEST(KeyedCollection, ErrorsOfTheHostLanguage)
     EXPECT_EQ(ErrorOf([&] { c.Remove(QStringLiteral("none")); }), 5);
     EXPECT_EQ(ErrorOf([&] { c.ItemAt({}); }), 5);
     EXPECT_EQ(ErrorOf([&] { c.RemoveAt(9); }), 9);
-    EXPECT_EQ(ErrorOf([&] { c.Add(4, "", 1, 2); }), 5);     // before and after
-    EXPECT_EQ(ErrorOf([&] { c.Add(4, "", 7); }), 9);        // before a missing index
-    EXPECT_EQ(ErrorOf([&] { c.Add(4, "", "nokey"); }), 5);  // before a missing key
+    EXPECT_EQ(ErrorOf([&] { c.Add(4, "", 1, 2); }), 5);    // before and after
+    EXPECT_EQ(ErrorOf([&] { c.Add(4, "", 7); }), 9);       // before a missing index
+    EXPECT_EQ(ErrorOf([&] { c.Add(4, "", "nokey"); }), 5); // before a missing key
     EXPECT_EQ(c.Count(), 2);
     EXPECT_EQ(c.Item(1), 1);
     EXPECT_EQ(c.Item(2), 2);

@@ -9,7 +9,7 @@ namespace testlocale {
 
 inline platform::LocaleInfo EnUs()
 {
-    platform::LocaleInfo info;  // the defaults are the en-US values
+    platform::LocaleInfo info; // the defaults are the en-US values
     info.currencyNegativePattern = 0;
     return info;
 }
@@ -31,19 +31,18 @@ inline platform::LocaleInfo DeDe()
     info.timePattern = QStringLiteral("HH:mm:ss");
     info.am = QStringLiteral("vorm.");
     info.pm = QStringLiteral("nachm.");
-    info.dayNames = {QStringLiteral("Sonntag"), QStringLiteral("Montag"), QStringLiteral("Dienstag"),
+    info.dayNames = {QStringLiteral("Sonntag"),  QStringLiteral("Montag"),     QStringLiteral("Dienstag"),
                      QStringLiteral("Mittwoch"), QStringLiteral("Donnerstag"), QStringLiteral("Freitag"),
                      QStringLiteral("Samstag")};
     info.shortDayNames = {QStringLiteral("So"), QStringLiteral("Mo"), QStringLiteral("Di"), QStringLiteral("Mi"),
                           QStringLiteral("Do"), QStringLiteral("Fr"), QStringLiteral("Sa")};
-    info.monthNames = {QStringLiteral("Januar"), QStringLiteral("Februar"), QStringLiteral("März"),
-                       QStringLiteral("April"), QStringLiteral("Mai"), QStringLiteral("Juni"),
-                       QStringLiteral("Juli"), QStringLiteral("August"), QStringLiteral("September"),
+    info.monthNames = {QStringLiteral("Januar"),  QStringLiteral("Februar"),  QStringLiteral("März"),
+                       QStringLiteral("April"),   QStringLiteral("Mai"),      QStringLiteral("Juni"),
+                       QStringLiteral("Juli"),    QStringLiteral("August"),   QStringLiteral("September"),
                        QStringLiteral("Oktober"), QStringLiteral("November"), QStringLiteral("Dezember")};
-    info.shortMonthNames = {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mär"),
-                            QStringLiteral("Apr"), QStringLiteral("Mai"), QStringLiteral("Jun"),
-                            QStringLiteral("Jul"), QStringLiteral("Aug"), QStringLiteral("Sep"),
-                            QStringLiteral("Okt"), QStringLiteral("Nov"), QStringLiteral("Dez")};
+    info.shortMonthNames = {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mär"), QStringLiteral("Apr"),
+                            QStringLiteral("Mai"), QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Aug"),
+                            QStringLiteral("Sep"), QStringLiteral("Okt"), QStringLiteral("Nov"), QStringLiteral("Dez")};
     return info;
 }
 
@@ -61,4 +60,4 @@ private:
     platform::LocaleInfo saved_;
 };
 
-}  // namespace testlocale
+} // namespace testlocale

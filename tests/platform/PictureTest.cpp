@@ -16,7 +16,10 @@ using platform::PictureStream::Write;
 
 namespace {
 
-QByteArray Le16(int v) { return QByteArray(1, char(v & 0xFF)) + QByteArray(1, char((v >> 8) & 0xFF)); }
+QByteArray Le16(int v)
+{
+    return QByteArray(1, char(v & 0xFF)) + QByteArray(1, char((v >> 8) & 0xFF));
+}
 QByteArray Le32(uint32_t v)
 {
     QByteArray b;
@@ -25,7 +28,7 @@ QByteArray Le32(uint32_t v)
     return b;
 }
 
-}  // namespace
+} // namespace
 
 TEST(PictureTest, StreamFormRoundTripKeepsTheFileBytes)
 {
@@ -59,7 +62,7 @@ TEST(PictureTest, DamagedStreamsAreRefused)
     struct Case {
         const char *name;
         QByteArray bytes;
-        bool frameIntact;  // only the bytes inside are bad
+        bool frameIntact; // only the bytes inside are bad
     };
     const std::vector<Case> cases = {
         {"header cut short", good.left(10), false},
@@ -132,10 +135,8 @@ TEST(PictureTest, TruncatedFilesDoNotDecode)
 {
     const QImage img = kvtest::QuadrantImage(64, 48);
     const std::vector<std::pair<const char *, QByteArray>> files = {
-        {"png", kvtest::Encode(img, "png")},
-        {"jpeg", kvtest::Encode(img, "jpeg", 90)},
-        {"bmp", kvtest::Encode(img, "bmp")},
-        {"tiff", kvtest::Encode(img, "tiff")},
+        {"png", kvtest::Encode(img, "png")}, {"jpeg", kvtest::Encode(img, "jpeg", 90)},
+        {"bmp", kvtest::Encode(img, "bmp")}, {"tiff", kvtest::Encode(img, "tiff")},
         {"gif", kvtest::EncodeGif(img)},
     };
     for (const auto &[name, bytes] : files) {
@@ -174,14 +175,14 @@ TEST(PictureTest, DecodeLimitsRefuseHugeImages)
 
     // C-source bitmaps are not read at all: this one would decode, with
     // every pixel made up, to 1.6 GB.
-    EXPECT_TRUE(platform::DecodeImageBytes(
-                    "#define x_width 19999\n#define x_height 19999\nstatic char x_bits[] = {0x00};\n")
-                    .isNull());
+    EXPECT_TRUE(
+        platform::DecodeImageBytes("#define x_width 19999\n#define x_height 19999\nstatic char x_bits[] = {0x00};\n")
+            .isNull());
 
     const platform::PictureDecodeLimits saved = platform::DecodeLimits();
     platform::SetDecodeLimits({100, 50 * 50});
     const QByteArray png = kvtest::Encode(kvtest::QuadrantImage(60, 60), "png");
-    EXPECT_TRUE(platform::DecodeImageBytes(png).isNull());  // 3600 pixels > 2500
+    EXPECT_TRUE(platform::DecodeImageBytes(png).isNull()); // 3600 pixels > 2500
     EXPECT_FALSE(platform::DecodeImageBytes(kvtest::Encode(kvtest::QuadrantImage(50, 50), "png")).isNull());
     platform::SetDecodeLimits(saved);
     EXPECT_FALSE(platform::DecodeImageBytes(png).isNull());

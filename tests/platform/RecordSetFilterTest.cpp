@@ -12,7 +12,7 @@ struct FilterCase {
     std::vector<int> ids;
 };
 
-}  // namespace
+} // namespace
 
 TEST(RecordSetFilter, ExpressionsSelectTheRightRecords)
 {
@@ -124,9 +124,7 @@ TEST(RecordSetFilter, MalformedFiltersAreRefusedAndTheOldOneStays)
 TEST(RecordSetFilter, NestingDepthIsBounded)
 {
     auto rs = MakeSample();
-    auto nested = [](int depth) {
-        return QString(depth, u'(') + "[ID] = 4" + QString(depth, u')');
-    };
+    auto nested = [](int depth) { return QString(depth, u'(') + "[ID] = 4" + QString(depth, u')'); };
     rs->SetFilter(nested(50));
     EXPECT_EQ(Ids(*rs), std::vector<int>{4});
     EXPECT_EQ(ErrorOf([&] { rs->SetFilter(nested(5000)); }), kRsErrInvalidArgument);
@@ -139,7 +137,7 @@ TEST(RecordSetFilter, FilterPropertyValues)
     EXPECT_EQ(rs->Filter(), QVariant(0));
     rs->SetAbsolutePosition(4);
     rs->SetFilter("[Qty] = 5");
-    EXPECT_EQ(rs->AbsolutePosition(), 1);  // a new filter starts at the first record
+    EXPECT_EQ(rs->AbsolutePosition(), 1); // a new filter starts at the first record
     EXPECT_EQ(rs->Filter().toString(), "[Qty] = 5");
     rs->SetFilter(0);
     EXPECT_EQ(rs->RecordCount(), 6);
@@ -168,7 +166,7 @@ struct SortCase {
     std::vector<int> ids;
 };
 
-}  // namespace
+} // namespace
 
 TEST(RecordSetSort, OrdersByTypeStablyWithNullsFirst)
 {
@@ -195,7 +193,7 @@ TEST(RecordSetSort, OrdersByTypeStablyWithNullsFirst)
     }
     rs->SetSort("[Qty] DESC");
     rs->SetFilter("[Qty] < 10");
-    EXPECT_EQ(Ids(*rs), (std::vector<int>{4, 1, 5, 6}));  // the sort stays under a new filter
+    EXPECT_EQ(Ids(*rs), (std::vector<int>{4, 1, 5, 6})); // the sort stays under a new filter
 }
 
 TEST(RecordSetSort, TextsIgnoreCaseAndKeepTheirOrderOnTies)
@@ -218,7 +216,7 @@ TEST(RecordSetSort, TextsIgnoreCaseAndKeepTheirOrderOnTies)
 TEST(RecordSetSort, KeepsTheCurrentRecordAndRefusesBadSorts)
 {
     auto rs = MakeSample();
-    rs->SetAbsolutePosition(4);  // ID 4
+    rs->SetAbsolutePosition(4); // ID 4
     rs->SetSort("[City] DESC");
     EXPECT_EQ(rs->Fields()["ID"].Value().toInt(), 4);
     EXPECT_EQ(rs->AbsolutePosition(), 1);
@@ -227,12 +225,8 @@ TEST(RecordSetSort, KeepsTheCurrentRecordAndRefusesBadSorts)
     rs->SetSort("[Qty]");
     EXPECT_EQ(rs->Sort(), "[Qty]");
     const std::vector<std::pair<const char *, int32_t>> bad = {
-        {"[Nope]", kRsErrItemNotFound},
-        {"[City] UP", kRsErrInvalidArgument},
-        {"[City],", kRsErrInvalidArgument},
-        {", [City]", kRsErrInvalidArgument},
-        {"[City] Qty", kRsErrInvalidArgument},
-        {"[Data]", kRsErrInvalidArgument},
+        {"[Nope]", kRsErrItemNotFound},      {"[City] UP", kRsErrInvalidArgument},  {"[City],", kRsErrInvalidArgument},
+        {", [City]", kRsErrInvalidArgument}, {"[City] Qty", kRsErrInvalidArgument}, {"[Data]", kRsErrInvalidArgument},
         {"[City", kRsErrInvalidArgument},
     };
     for (const auto &c : bad) {

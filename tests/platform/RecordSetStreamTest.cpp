@@ -17,8 +17,13 @@ QStringList Dump(RecordSet &rs)
     QStringList out;
     for (int32_t i = 0; i < rs.Fields().Count(); ++i) {
         const Field &f = rs.Fields().Item(i);
-        out << QString("%1|%2|%3|%4|%5|%6").arg(f.Name()).arg(f.Type()).arg(f.DefinedSize())
-                   .arg(f.Attributes()).arg(f.Precision()).arg(f.NumericScale());
+        out << QString("%1|%2|%3|%4|%5|%6")
+                   .arg(f.Name())
+                   .arg(f.Type())
+                   .arg(f.DefinedSize())
+                   .arg(f.Attributes())
+                   .arg(f.Precision())
+                   .arg(f.NumericScale());
     }
     if (rs.RecordCount() == 0)
         return out;
@@ -33,14 +38,14 @@ QStringList Dump(RecordSet &rs)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST(RecordSetStream, RoundTripKeepsEveryRecordFilterAndSort)
 {
     auto rs = MakeSample();
     rs->MoveFirst();
     rs->Move(2);
-    rs->Delete();  // record 3 is gone for good
+    rs->Delete(); // record 3 is gone for good
     rs->SetFilter("B_r_e_n_n_i_c_k_V_i_s_i_b_l_e_F_i_e_l_d_F_l_a_g = -1");
     rs->SetSort("[City] DESC");
     const QByteArray bytes = rs->SaveToBytes();
@@ -64,17 +69,41 @@ TEST(RecordSetStream, RoundTripKeepsEveryRecordFilterAndSort)
 TEST(RecordSetStream, EveryTypeSurvivesAFile)
 {
     const std::vector<std::pair<DataTypeEnum, QVariant>> values = {
-        {adTinyInt, -5}, {adSmallInt, -32768}, {adInteger, 2147483647}, {adUnsignedTinyInt, 200},
-        {adUnsignedSmallInt, 65535}, {adUnsignedInt, 4000000000LL}, {adBigInt, -(qlonglong(1) << 60)},
-        {adUnsignedBigInt, qlonglong(1) << 62}, {adSingle, 1.5f}, {adDouble, -2.75}, {adCurrency, 12.3456},
-        {adDecimal, 0.125}, {adNumeric, 99.5}, {adVarNumeric, 1.0}, {adBoolean, true},
-        {adDate, QDateTime(QDate(1899, 12, 30), QTime(6, 0))}, {adDBDate, QDate(2000, 2, 29)},
-        {adDBTime, QTime(23, 59, 59, 999)}, {adDBTimeStamp, QDateTime(QDate(9999, 12, 31), QTime(1, 2))},
-        {adFileTime, QDateTime(QDate(100, 1, 1), QTime(0, 0))}, {adBSTR, "b"}, {adChar, "c"},
-        {adWChar, "w"}, {adVarChar, "v"}, {adLongVarChar, QString(70000, u'x')}, {adVarWChar, "Ω≈ç"},
-        {adLongVarWChar, "long"}, {adGUID, "{6F9619FF-8B86-D011-B42D-00C04FC964FF}"},
-        {adBinary, QByteArray("\0\1\2", 3)}, {adVarBinary, QByteArray()}, {adLongVarBinary, QByteArray(1000, 'z')},
-        {adVariant, QVariant()}, {adError, 5}, {adUserDefined, "u"}, {adPropVariant, 1.5},
+        {adTinyInt, -5},
+        {adSmallInt, -32768},
+        {adInteger, 2147483647},
+        {adUnsignedTinyInt, 200},
+        {adUnsignedSmallInt, 65535},
+        {adUnsignedInt, 4000000000LL},
+        {adBigInt, -(qlonglong(1) << 60)},
+        {adUnsignedBigInt, qlonglong(1) << 62},
+        {adSingle, 1.5f},
+        {adDouble, -2.75},
+        {adCurrency, 12.3456},
+        {adDecimal, 0.125},
+        {adNumeric, 99.5},
+        {adVarNumeric, 1.0},
+        {adBoolean, true},
+        {adDate, QDateTime(QDate(1899, 12, 30), QTime(6, 0))},
+        {adDBDate, QDate(2000, 2, 29)},
+        {adDBTime, QTime(23, 59, 59, 999)},
+        {adDBTimeStamp, QDateTime(QDate(9999, 12, 31), QTime(1, 2))},
+        {adFileTime, QDateTime(QDate(100, 1, 1), QTime(0, 0))},
+        {adBSTR, "b"},
+        {adChar, "c"},
+        {adWChar, "w"},
+        {adVarChar, "v"},
+        {adLongVarChar, QString(70000, u'x')},
+        {adVarWChar, "Ω≈ç"},
+        {adLongVarWChar, "long"},
+        {adGUID, "{6F9619FF-8B86-D011-B42D-00C04FC964FF}"},
+        {adBinary, QByteArray("\0\1\2", 3)},
+        {adVarBinary, QByteArray()},
+        {adLongVarBinary, QByteArray(1000, 'z')},
+        {adVariant, QVariant()},
+        {adError, 5},
+        {adUserDefined, "u"},
+        {adPropVariant, 1.5},
     };
     auto rs = RecordSet::Create();
     for (size_t i = 0; i < values.size(); ++i)
@@ -135,7 +164,7 @@ QByteArray Patch32(QByteArray b, int at, uint32_t v)
     return b;
 }
 
-}  // namespace
+} // namespace
 
 TEST(RecordSetStream, LayoutIsAsDocumented)
 {
@@ -182,7 +211,7 @@ TEST(RecordSetStream, BadOrTruncatedBytesAreRefusedCleanly)
     // the format error and never reads past the end.
     const QByteArray full = MakeSample()->SaveToBytes();
     for (int len = 0; len < full.size(); ++len) {
-        const QByteArray cut(full.constData(), len);  // its own buffer: reads past it are caught by ASan
+        const QByteArray cut(full.constData(), len); // its own buffer: reads past it are caught by ASan
         auto rs = RecordSet::Create();
         int32_t err = ErrorOf([&] { rs->OpenFromBytes(cut); });
         ASSERT_EQ(err, kRsErrInvalidFormat) << "length " << len;

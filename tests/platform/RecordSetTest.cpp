@@ -11,13 +11,13 @@ TEST(RecordSetFields, DefinitionsLookupsAndErrors)
     auto &f = rs->Fields();
     f.Append("Name", adVarWChar, 255);
     f.Append("Qty", adSmallInt);
-    f.Append("name", adInteger);  // differs only in letter case: allowed, exact match wins
+    f.Append("name", adInteger); // differs only in letter case: allowed, exact match wins
     EXPECT_EQ(f.Count(), 3);
-    EXPECT_EQ(f.Item("Qty").DefinedSize(), 2);       // natural size of a fixed type
+    EXPECT_EQ(f.Item("Qty").DefinedSize(), 2); // natural size of a fixed type
     EXPECT_EQ(f.Item("Name").DefinedSize(), 255);
     EXPECT_EQ(f.Item("Name").Attributes(), adFldUnspecified);
     EXPECT_EQ(f.Item("name").Type(), adInteger);
-    EXPECT_EQ(f.Item("QTY").Type(), adSmallInt);       // without regard to case when not exact
+    EXPECT_EQ(f.Item("QTY").Type(), adSmallInt); // without regard to case when not exact
     EXPECT_EQ(f.IndexOf("missing"), -1);
     EXPECT_EQ(ErrorOf([&] { f.Item("missing"); }), kRsErrItemNotFound);
     EXPECT_EQ(ErrorOf([&] { f.Item(3); }), kRsErrItemNotFound);
@@ -39,7 +39,7 @@ TEST(RecordSetFields, DefinitionsLookupsAndErrors)
     rs->AddNew({"a", 1, 2});
     rs->Close();
     EXPECT_EQ(rs->State(), adStateClosed);
-    rs->Open();  // the definitions stay, the records are gone
+    rs->Open(); // the definitions stay, the records are gone
     EXPECT_EQ(rs->Fields().Count(), 3);
     EXPECT_EQ(rs->RecordCount(), 0);
 }
@@ -47,7 +47,7 @@ TEST(RecordSetFields, DefinitionsLookupsAndErrors)
 struct ConversionCase {
     DataTypeEnum type;
     QVariant in;
-    QVariant out;  // invalid = expect error 3421 (unless in is Null)
+    QVariant out; // invalid = expect error 3421 (unless in is Null)
 };
 
 TEST(RecordSetValues, ConvertToTheFieldTypeOrRefuse)
@@ -55,7 +55,7 @@ TEST(RecordSetValues, ConvertToTheFieldTypeOrRefuse)
     const QVariant bad;
     const std::vector<ConversionCase> cases = {
         {adSmallInt, QString("12"), 12},
-        {adSmallInt, 2.5, 2},                 // halves to even
+        {adSmallInt, 2.5, 2}, // halves to even
         {adSmallInt, 3.5, 4},
         {adSmallInt, 40000, bad},
         {adSmallInt, QString("abc"), bad},
@@ -82,7 +82,7 @@ TEST(RecordSetValues, ConvertToTheFieldTypeOrRefuse)
         {adDate, QString("2024-01-15 10:30"), QDateTime(QDate(2024, 1, 15), QTime(10, 30))},
         {adDate, QString("1/15/2024"), QDateTime(QDate(2024, 1, 15), QTime(0, 0))},
         {adDate, QString("15.01.2024 08:05:09"), QDateTime(QDate(2024, 1, 15), QTime(8, 5, 9))},
-        {adDate, 45306.5, QDateTime(QDate(2024, 1, 15), QTime(12, 0))},  // date serial
+        {adDate, 45306.5, QDateTime(QDate(2024, 1, 15), QTime(12, 0))}, // date serial
         {adDate, QString("2024-02-30"), bad},
         {adDate, QString("soon"), bad},
         {adDBDate, QDateTime(QDate(2024, 3, 1), QTime(23, 59)), QDate(2024, 3, 1)},
@@ -102,7 +102,7 @@ TEST(RecordSetValues, ConvertToTheFieldTypeOrRefuse)
         rs->Open();
         if (!c.out.isValid()) {
             EXPECT_EQ(ErrorOf([&] { rs->AddNew({c.in}); }), kRsErrDataConversion);
-            EXPECT_EQ(rs->RecordCount(), 0);  // nothing half-added
+            EXPECT_EQ(rs->RecordCount(), 0); // nothing half-added
             continue;
         }
         rs->AddNew({c.in});
@@ -116,11 +116,11 @@ TEST(RecordSetValues, NullIsDistinctFromEmptyText)
 {
     auto rs = MakeSample();
     rs->MoveFirst();
-    rs->Move(1);  // record 2: Note = ""
+    rs->Move(1); // record 2: Note = ""
     const QVariant empty = rs->Fields()["Note"].Value();
     EXPECT_TRUE(empty.isValid());
     EXPECT_EQ(empty.toString(), QString());
-    rs->MoveNext();  // record 3: Note Null
+    rs->MoveNext(); // record 3: Note Null
     EXPECT_FALSE(rs->Fields()["Note"].Value().isValid());
     EXPECT_EQ(rs->Fields()["Note"].ActualSize(), 0);
     rs->Fields()["Note"].SetValue(QString(""));
@@ -129,7 +129,7 @@ TEST(RecordSetValues, NullIsDistinctFromEmptyText)
     rs->Fields()["Note"].SetValue(QVariant());
     rs->Update();
     EXPECT_FALSE(rs->Fields()["Note"].Value().isValid());
-    EXPECT_EQ(rs->Fields()["City"].ActualSize(), 7);  // "Hamburg"
+    EXPECT_EQ(rs->Fields()["City"].ActualSize(), 7); // "Hamburg"
 }
 
 TEST(RecordSetEditing, AddUpdateCancelAndImplicitUpdateOnMove)
@@ -138,10 +138,10 @@ TEST(RecordSetEditing, AddUpdateCancelAndImplicitUpdateOnMove)
     rs->AddNew();
     EXPECT_EQ(rs->EditMode(), adEditAdd);
     EXPECT_FALSE(rs->IsEOF());
-    EXPECT_FALSE(rs->Fields()["ID"].Value().isValid());  // new records start Null
+    EXPECT_FALSE(rs->Fields()["ID"].Value().isValid()); // new records start Null
     rs->Fields()["ID"].SetValue(7);
     rs->Fields()["City"].SetValue("Kiel");
-    EXPECT_EQ(rs->RecordCount(), 6);  // not stored before Update
+    EXPECT_EQ(rs->RecordCount(), 6); // not stored before Update
     rs->Update();
     EXPECT_EQ(rs->EditMode(), adEditNone);
     EXPECT_EQ(rs->RecordCount(), 7);
@@ -153,7 +153,7 @@ TEST(RecordSetEditing, AddUpdateCancelAndImplicitUpdateOnMove)
     rs->Fields()["ID"].SetValue(8);
     rs->CancelUpdate();
     EXPECT_EQ(rs->RecordCount(), 7);
-    EXPECT_EQ(rs->Fields()["ID"].Value().toInt(), 3);  // back where it was
+    EXPECT_EQ(rs->Fields()["ID"].Value().toInt(), 3); // back where it was
 
     // An edit is visible at once, dropped by CancelUpdate, stored by a move.
     rs->Fields()["City"].SetValue("Lübeck");
@@ -165,7 +165,7 @@ TEST(RecordSetEditing, AddUpdateCancelAndImplicitUpdateOnMove)
     rs->MoveNext();
     rs->MovePrevious();
     EXPECT_EQ(rs->Fields()["City"].Value().toString(), "A much longer city name than Hamburg");
-    rs->Fields()["City"].SetValue("Ulm");  // shorter text reuses its place
+    rs->Fields()["City"].SetValue("Ulm"); // shorter text reuses its place
     rs->Update();
     EXPECT_EQ(rs->Fields()["City"].Value().toString(), "Ulm");
     // A refused value leaves the record and the edit state as they were.
@@ -192,7 +192,7 @@ TEST(RecordSetEditing, ManyLongerValuesKeepEveryText)
         }
     }
     const size_t afterRounds = rs->MemoryUsage();
-    EXPECT_LT(afterRounds, size_t(200 * 30 * 531 * 2));  // not every old value is still held
+    EXPECT_LT(afterRounds, size_t(200 * 30 * 531 * 2)); // not every old value is still held
     for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) {
         const int i = rs->AbsolutePosition() - 1;
         ASSERT_EQ(rs->Fields()["T"].Value().toString(), QString(530, QChar(u'a' + i % 26)) + QString::number(i));
@@ -292,7 +292,7 @@ TEST(RecordSetFind, SearchesForwardAndBackwardFromTheStart)
     EXPECT_EQ(rs->AbsolutePosition(), 4);
     EXPECT_FALSE(rs->Find("ID = 99"));
     EXPECT_TRUE(rs->IsEOF());
-    rs->MoveFirst();  // every search of the text table starts from the first record
+    rs->MoveFirst(); // every search of the text table starts from the first record
     EXPECT_TRUE(rs->Find("ID = 2"));
     EXPECT_TRUE(rs->Find("[Qty] = 5", 0, adSearchForward, adBookmarkFirst));
     EXPECT_EQ(rs->Fields()["ID"].Value().toInt(), 1);
@@ -337,10 +337,10 @@ TEST(RecordSetCopies, FieldByFieldCopy)
     auto rs = MakeSample();
     rs->SetFilter("[ID] <> 3");
     rs->SetAbsolutePosition(3);
-    const QStringList longText{"Qty", "city"};  // exact comparison: "city" does not match City
+    const QStringList longText{"Qty", "city"}; // exact comparison: "city" does not match City
     auto copy = RecordSet::CopyFields(*rs, &longText);
     ASSERT_TRUE(copy);
-    EXPECT_EQ(rs->AbsolutePosition(), 1);  // the source is left on its first record
+    EXPECT_EQ(rs->AbsolutePosition(), 1); // the source is left on its first record
     EXPECT_EQ(copy->AbsolutePosition(), 1);
     EXPECT_EQ(copy->RecordCount(), 5);
     const Field &qty = copy->Fields()["Qty"];
@@ -349,7 +349,7 @@ TEST(RecordSetCopies, FieldByFieldCopy)
     EXPECT_EQ(qty.Attributes(), 234);
     EXPECT_EQ(copy->Fields()["City"].Type(), adVarWChar);
     EXPECT_EQ(copy->Fields()["City"].DefinedSize(), 50);
-    EXPECT_EQ(qty.Value(), QVariant(QString("5")));  // numbers become their text
+    EXPECT_EQ(qty.Value(), QVariant(QString("5"))); // numbers become their text
     EXPECT_EQ(Ids(*copy), (std::vector<int>{1, 2, 4, 5, 6}));
 
     auto empty = RecordSet::Create();
@@ -358,5 +358,5 @@ TEST(RecordSetCopies, FieldByFieldCopy)
     empty->Open();
     auto emptyCopy = RecordSet::CopyFields(*empty);
     EXPECT_EQ(emptyCopy->RecordCount(), 0);
-    EXPECT_EQ(emptyCopy->Fields()["A"].Precision(), 0);  // precision is not copied
+    EXPECT_EQ(emptyCopy->Fields()["A"].Precision(), 0); // precision is not copied
 }

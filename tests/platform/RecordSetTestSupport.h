@@ -35,7 +35,9 @@ inline std::shared_ptr<platform::RecordSet> MakeSample()
     f.Append(kFlag, adBoolean, 1);
     rs->Open();
     const QVariant null;
-    auto dt = [](int y, int m, int d, int h = 0, int mi = 0) { return QVariant(QDateTime(QDate(y, m, d), QTime(h, mi))); };
+    auto dt = [](int y, int m, int d, int h = 0, int mi = 0) {
+        return QVariant(QDateTime(QDate(y, m, d), QTime(h, mi)));
+    };
     rs->AddNew({1, "Berlin", 5, 1.5, dt(2024, 1, 15, 10), "O'Hare", 0.5, QByteArray("\x01\x02", 2), 7, "10115", true});
     rs->AddNew({2, "bern", 12, 2.25, dt(2023, 12, 31), "", -1.0, null, "abc", "3000", false});
     rs->AddNew({3, "Hamburg", null, 0, null, null, 2.0, null, null, "20095", true});
@@ -72,4 +74,4 @@ inline int32_t ErrorOf(const std::function<void()> &f)
     return 0;
 }
 
-}  // namespace rstest
+} // namespace rstest

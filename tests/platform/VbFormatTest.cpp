@@ -19,8 +19,8 @@ void RunCases(const std::vector<Case> &cases, const FormatOptions &options = {})
 {
     for (const Case &c : cases) {
         EXPECT_EQ(Format(c.value, QString::fromUtf8(c.format), options).toStdString(), std::string(c.expected))
-            << "value " << c.value.toString().toStdString() << " (" << c.value.typeName() << "), format \""
-            << c.format << '"';
+            << "value " << c.value.toString().toStdString() << " (" << c.value.typeName() << "), format \"" << c.format
+            << '"';
     }
 }
 
@@ -37,7 +37,7 @@ protected:
     ScopedLocale locale_{testlocale::DeDe()};
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(FormatEnUs, DigitPlaceholders)
 {
@@ -176,7 +176,7 @@ TEST_F(FormatEnUs, ValuesOfOtherTypesInNumberFormats)
         {QStringLiteral("1D5"), "0", "1D5"},
         {QStringLiteral("1E5"), "#,##0", "100,000"},
         {QStringLiteral(""), "0.00", ""},
-        {QStringLiteral("3,5"), "0.00", "35.00"},  // "," groups in this locale
+        {QStringLiteral("3,5"), "0.00", "35.00"}, // "," groups in this locale
         {true, "0", "-1"},
         {false, "0", "0"},
         {QVariant(0.1f), "0.000000000", "0.100000000"},
@@ -243,8 +243,12 @@ TEST_F(FormatEnUs, NamedNumberFormats)
 
 TEST_F(FormatEnUs, DateTokens)
 {
-    const double noonish = 2.525;  // 1900-01-01 12:36:00
-    struct DateCase { double serial; const char *format; const char *expected; };
+    const double noonish = 2.525; // 1900-01-01 12:36:00
+    struct DateCase {
+        double serial;
+        const char *format;
+        const char *expected;
+    };
     const DateCase cases[] = {
         {noonish, "q", "1"},
         {noonish, "d", "1"},
@@ -325,9 +329,9 @@ TEST_F(FormatEnUs, WeekOptions)
     EXPECT_EQ(Format(fri, "w", {2, 1}), "5");
     EXPECT_EQ(Format(mon, "w", {2, 1}), "1");
     EXPECT_EQ(Format(mon, "ww", {1, 1}), "2");
-    EXPECT_EQ(Format(mon, "ww", {2, 2}), "1");   // first four-day week, Monday first
-    EXPECT_EQ(Format(fri, "ww", {2, 2}), "53");  // belongs to the last week of 2020
-    EXPECT_EQ(Format(fri, "ww", {2, 3}), "52");  // first full week starts on 4 January
+    EXPECT_EQ(Format(mon, "ww", {2, 2}), "1");  // first four-day week, Monday first
+    EXPECT_EQ(Format(fri, "ww", {2, 2}), "53"); // belongs to the last week of 2020
+    EXPECT_EQ(Format(fri, "ww", {2, 3}), "52"); // first full week starts on 4 January
     EXPECT_EQ(Format(mon, "ww", {2, 3}), "1");
 }
 

@@ -7,7 +7,12 @@ using namespace platform;
 
 TEST(VbLike, Patterns)
 {
-    struct Case { const char *text; const char *pattern; bool binary; bool text_; } cases[] = {
+    struct Case {
+        const char *text;
+        const char *pattern;
+        bool binary;
+        bool text_;
+    } cases[] = {
         {"aBBBa", "a*a", true, true},
         {"F", "[A-Z]", true, true},
         {"f", "[A-Z]", false, true},

@@ -81,7 +81,7 @@ inline QByteArray EncodeGif(const QImage &source)
     };
     u16(img.width());
     u16(img.height());
-    out.append(char(0xF7));  // global colour table of 256 entries
+    out.append(char(0xF7)); // global colour table of 256 entries
     out.append(char(0));
     out.append(char(0));
     for (QRgb c : palette) {
@@ -100,7 +100,7 @@ inline QByteArray EncodeGif(const QImage &source)
     u16(img.width());
     u16(img.height());
     out.append(char(0));
-    out.append(char(8));  // minimum code size
+    out.append(char(8)); // minimum code size
 
     QByteArray data;
     uint32_t acc = 0;
@@ -160,4 +160,4 @@ inline QByteArray PngAnnouncingSize(int width, int height)
     return png;
 }
 
-}  // namespace kvtest
+} // namespace kvtest

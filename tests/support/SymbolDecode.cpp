@@ -225,4 +225,4 @@ QString ModuleRow(const QImage &image, int y, int modulePixels)
     return out;
 }
 
-}  // namespace testsupport
+} // namespace testsupport

@@ -18,11 +18,11 @@ QImage RenderSymbol(const platform::SymbolRecordList &symbol, int minModulePixel
 
 struct DecodeResult {
     bool ok = false;
-    QString text;      // decoded text (ZXingReader's "Text:" line)
-    QString format;    // the reader's format name
-    QString raw;       // the reader's whole output, for failure messages
-    QByteArray bytes;  // decoded bytes (the reader's "Bytes:" line); batch decoding only
-    bool hasEci = false;  // the symbol carries an ECI (batch decoding only)
+    QString text;        // decoded text (ZXingReader's "Text:" line)
+    QString format;      // the reader's format name
+    QString raw;         // the reader's whole output, for failure messages
+    QByteArray bytes;    // decoded bytes (the reader's "Bytes:" line); batch decoding only
+    bool hasEci = false; // the symbol carries an ECI (batch decoding only)
 };
 
 // ZXingReader on a PNG written from the image; `format` restricts the reader
@@ -49,5 +49,4 @@ std::vector<DecodeResult> DecodeManyWithDmtx(const std::vector<QImage> &images);
 // `zint --dump` style module strings.
 QString ModuleRow(const QImage &image, int y, int modulePixels);
 
-}  // namespace testsupport
-
+} // namespace testsupport

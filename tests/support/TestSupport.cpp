@@ -35,4 +35,4 @@ QString SourceDir()
     return QStringLiteral(KV_SOURCE_DIR);
 }
 
-}  // namespace testsupport
+} // namespace testsupport

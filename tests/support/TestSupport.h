@@ -9,9 +9,9 @@
 namespace testsupport {
 
 struct ToolResult {
-    int exitCode = -1;     // -1 when the program could not be started
-    QString out;           // standard output
-    QString err;           // standard error
+    int exitCode = -1; // -1 when the program could not be started
+    QString out;       // standard output
+    QString err;       // standard error
 };
 
 // Runs an outside program and waits for it (at most timeoutMs).
@@ -24,4 +24,4 @@ bool HaveTool(const QString &program);
 // The root of the source tree (for test data kept in the repository).
 QString SourceDir();
 
-}  // namespace testsupport
+} // namespace testsupport

@@ -29,7 +29,7 @@ protected:
 
 TEST(SymbologyByCodeType, GivesEachTypeItsClass)
 {
-    const std::vector<int32_t> standIns = {};  // every type has its own class
+    const std::vector<int32_t> standIns = {}; // every type has its own class
     for (int32_t type = 0; type <= 20; ++type) {
         SCOPED_TRACE(type);
         auto s = SymbologyByCodeType(type);
@@ -109,11 +109,24 @@ TEST_F(BarcodeBuild, EveryOptionGoesToTheSymbologyInTheFixedOrder)
 
     OptionLog::log.clear();
     ASSERT_TRUE(bc->SetCode(kvCode128, "abc"));
-    const QStringList options = {"Frame=1",        "NumberStyle=2", "OptionalCheckSum=2", "Code11CheckDigits=1",
-                                 "DMEnc=3",        "DMSize=4",      "QREnc=5",            "QRLevel=0",
-                                 "QRSize=6",       "PDFMode=2",     "PDFLevel=7",         "FontName=Liberation Sans",
-                                 "ForeColor=1193046", "HumanReadable=2", "GS1Seq=1",      "FontSize=1.5",
-                                 "QRStr=0",        "C128=3"};
+    const QStringList options = {"Frame=1",
+                                 "NumberStyle=2",
+                                 "OptionalCheckSum=2",
+                                 "Code11CheckDigits=1",
+                                 "DMEnc=3",
+                                 "DMSize=4",
+                                 "QREnc=5",
+                                 "QRLevel=0",
+                                 "QRSize=6",
+                                 "PDFMode=2",
+                                 "PDFLevel=7",
+                                 "FontName=Liberation Sans",
+                                 "ForeColor=1193046",
+                                 "HumanReadable=2",
+                                 "GS1Seq=1",
+                                 "FontSize=1.5",
+                                 "QRStr=0",
+                                 "C128=3"};
     QStringList expected = QStringList{"IsCode128=1"} + options;
     expected.insert(2, "UseUPCEIfPossible=0");
     expected << "EmfMake=abc";
@@ -164,7 +177,7 @@ TEST_F(BarcodeBuild, SetCodeRefusesWithoutChangingTheElement)
         int32_t type;
         QString code;
         int32_t err;
-        QString desc;  // empty: not compared
+        QString desc; // empty: not compared
     };
     const std::vector<Case> cases = {
         // A linear class draws a refused code without bars: still refused.
@@ -259,7 +272,7 @@ TEST_F(BarcodeBuild, ARefusedCodeFailsAgainFromTheCache)
         EXPECT_FALSE(bc->TestCode(type, code, err, desc));
         EXPECT_EQ(err, 380);
         EXPECT_EQ(desc, "Invalid value.");
-        EXPECT_EQ(BarcodeSymbolCache::Count(), 1);  // the second check was a cache hit
+        EXPECT_EQ(BarcodeSymbolCache::Count(), 1); // the second check was a cache hit
         EXPECT_FALSE(bc->SetCode(type, code));
         EXPECT_EQ(bc->LastErr(), 380);
     }
@@ -276,21 +289,36 @@ TEST_F(BarcodeBuild, CodePropertyChecksTheTextByType)
     };
     const QString d255(255, QLatin1Char('1'));
     const std::vector<Case> cases = {
-        {kvEAN13, "123456789012", true},      {kvEAN13, "12345678901", false},
-        {kvEAN13, "5901234123457-12", false},  {kvEAN13, "12345678901A", false},
-        {kvEAN8, "1234567", true},            {kvEAN8, "123456", false},
-        {kvEAN8, "1234567A", false},          {kvUPCA, "12345678901", true},
-        {kvUPCE, "1234567890", false},        {kvITF14, "12345678901234", true},
-        {kvITF14, "1234567890123", false},    {kvEAN128, QString(48, 'A'), true},
-        {kvEAN128, QString(49, 'A'), false},  {kvCode128, QString(49, 'A'), false},
-        {kvCode39, d255, true},               {kvCode39, d255 + "1", false},
-        {kvGS1128, d255 + "1", false},        {kvCode11, d255, true},
-        {kvIndustrial2of5, d255 + "1", false}, {kvPostnet, "abcde", true},
-        {kvPostnet, "123456789", true},       {kvPostnet, "12345678901", true},
-        {kvPostnet, "1234", false},           {kvPostnet, "123456", false},
-        {kvPlanet, "12345678901", true},      {kvPlanet, "1234567890123", true},
-        {kvPlanet, "123456789012", false},    {kvDataMatrix, QString(5000, 'x'), true},
-        {kvQRCode, "any text", true},         {kvCodePDF417, "x", true},
+        {kvEAN13, "123456789012", true},
+        {kvEAN13, "12345678901", false},
+        {kvEAN13, "5901234123457-12", false},
+        {kvEAN13, "12345678901A", false},
+        {kvEAN8, "1234567", true},
+        {kvEAN8, "123456", false},
+        {kvEAN8, "1234567A", false},
+        {kvUPCA, "12345678901", true},
+        {kvUPCE, "1234567890", false},
+        {kvITF14, "12345678901234", true},
+        {kvITF14, "1234567890123", false},
+        {kvEAN128, QString(48, 'A'), true},
+        {kvEAN128, QString(49, 'A'), false},
+        {kvCode128, QString(49, 'A'), false},
+        {kvCode39, d255, true},
+        {kvCode39, d255 + "1", false},
+        {kvGS1128, d255 + "1", false},
+        {kvCode11, d255, true},
+        {kvIndustrial2of5, d255 + "1", false},
+        {kvPostnet, "abcde", true},
+        {kvPostnet, "123456789", true},
+        {kvPostnet, "12345678901", true},
+        {kvPostnet, "1234", false},
+        {kvPostnet, "123456", false},
+        {kvPlanet, "12345678901", true},
+        {kvPlanet, "1234567890123", true},
+        {kvPlanet, "123456789012", false},
+        {kvDataMatrix, QString(5000, 'x'), true},
+        {kvQRCode, "any text", true},
+        {kvCodePDF417, "x", true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QString("%1 %2").arg(c.type).arg(c.text.left(20)).toStdString());
@@ -309,7 +337,7 @@ TEST_F(BarcodeBuild, CodePropertyChecksTheTextByType)
             EXPECT_EQ(bc->code(), kEan13);
             EXPECT_EQ(job.Redraws(), before);
         }
-        EXPECT_EQ(bc->CodeType(), c.type);  // never changed by the text
+        EXPECT_EQ(bc->CodeType(), c.type); // never changed by the text
     }
 }
 
@@ -319,12 +347,12 @@ TEST_F(BarcodeBuild, CodePropertyBuildsNothingAndClearsTheErrorOnlyForANewText)
     bc->SetAutosize(kvAS_AnchorLeft);
     bc->Geometrics()->PhysicalMove(0, 0, 1, 1);
     ASSERT_FALSE(bc->SetCode(kvEAN13, "bad"));
-    bc->LetCode(kEan13);  // the current text: nothing, not even the error
+    bc->LetCode(kEan13); // the current text: nothing, not even the error
     EXPECT_EQ(bc->LastErr(), 380);
     EXPECT_EQ(ErrorOf([&] { bc->LetCode(""); }), 380);
-    EXPECT_EQ(bc->LastErr(), 0);  // a new text clears it before the check
+    EXPECT_EQ(bc->LastErr(), 0); // a new text clears it before the check
     const float width = bc->DefaultWidth();
-    bc->LetCode("400638133393");  // accepted without a build
+    bc->LetCode("400638133393"); // accepted without a build
     EXPECT_EQ(bc->DefaultWidth(), width);
     EXPECT_EQ(bc->Geometrics()->PhysicalW(), 1.0f);
 
@@ -351,11 +379,11 @@ TEST_F(BarcodeBuild, AddCheckSumByType)
         {kvUPCA, "03600029145", "036000291452"},
         {kvUPCE, "04210000526", "04252614"},
         {kvUPCA, "04210000526", "042100005264"},
-        {kvEAN13, "59012341234X", ""},  // refused by the class
+        {kvEAN13, "59012341234X", ""}, // refused by the class
         {kvEAN128, "590123412345", ""},
         {kvCodabar, "A123B", ""},
         {kvCodePDF417, "1", ""},
-        {kvCode39, "ABC", "ABCX"},  // modulo-43 check character
+        {kvCode39, "ABC", "ABCX"}, // modulo-43 check character
         {-1, "1", ""},
         {21, "1", ""},
     };
@@ -364,7 +392,7 @@ TEST_F(BarcodeBuild, AddCheckSumByType)
         SCOPED_TRACE(QString("%1 %2").arg(c.type).arg(c.code).toStdString());
         EXPECT_EQ(bc->AddCheckSum(c.type, c.code, 1), c.expected);
     }
-    EXPECT_EQ(bc->LastErr(), 380);  // the element's error is left alone
+    EXPECT_EQ(bc->LastErr(), 380); // the element's error is left alone
     EXPECT_EQ(bc->code(), kEan13);
 }
 
@@ -416,16 +444,16 @@ TEST_F(BarcodeBuild, RenderingFollowsTheRenderCodeAndRemembersTheBoxPerPosition)
     bc->Geometrics()->PhysicalMove(10, 5, 20, 10);
     bc->SetRendering(true);
     const int before = job.Redraws();
-    ASSERT_NE(bc->GetRenderEmf("A", 7), nullptr);  // 30 mm wide at position 7
+    ASSERT_NE(bc->GetRenderEmf("A", 7), nullptr); // 30 mm wide at position 7
     EXPECT_FLOAT_EQ(bc->Geometrics()->PhysicalL(), 5.0f);
     bc->SetCodeType(kvPlanet);
-    ASSERT_NE(bc->GetRenderEmf("B", 8), nullptr);  // 10 mm wide at position 8
+    ASSERT_NE(bc->GetRenderEmf("B", 8), nullptr); // 10 mm wide at position 8
     EXPECT_FLOAT_EQ(bc->Geometrics()->PhysicalL(), 15.0f);
-    ASSERT_NE(bc->GetRenderEmf("C", 0), nullptr);  // position 0: drawn, not remembered
+    ASSERT_NE(bc->GetRenderEmf("C", 0), nullptr); // position 0: drawn, not remembered
     bc->SetRendering(false);
-    EXPECT_EQ(job.Redraws(), before);  // box changes while rendering request nothing
+    EXPECT_EQ(job.Redraws(), before); // box changes while rendering request nothing
     EXPECT_EQ(bc->PositionGeometricsCount(), 2);
-    EXPECT_EQ(bc->code(), kEan13);  // the content is never touched
+    EXPECT_EQ(bc->code(), kEan13); // the content is never touched
 
     bc->ApplyPositionGeometrics(7);
     EXPECT_FLOAT_EQ(bc->Geometrics()->PhysicalL(), 5.0f);
@@ -433,7 +461,7 @@ TEST_F(BarcodeBuild, RenderingFollowsTheRenderCodeAndRemembersTheBoxPerPosition)
     bc->ApplyPositionGeometrics(8);
     EXPECT_FLOAT_EQ(bc->Geometrics()->PhysicalL(), 15.0f);
     EXPECT_FLOAT_EQ(bc->Geometrics()->PhysicalW(), 10.0f);
-    bc->ApplyPositionGeometrics(9);  // unknown position: unchanged
+    bc->ApplyPositionGeometrics(9); // unknown position: unchanged
     EXPECT_FLOAT_EQ(bc->Geometrics()->PhysicalW(), 10.0f);
 
     // A position drawn again keeps only its newest box.
@@ -459,7 +487,7 @@ TEST_F(BarcodeBuild, RenderingKeepsOrSetsTheErrorButNeverClearsIt)
     bc->SetCodeType(kvEAN13);
     ASSERT_FALSE(bc->SetCode(kvEAN13, "bad"));
     ASSERT_NE(bc->GetRenderEmf(kEan13, 0), nullptr);
-    EXPECT_EQ(bc->LastErr(), 380);  // a good build leaves the old error
+    EXPECT_EQ(bc->LastErr(), 380); // a good build leaves the old error
     EXPECT_GT(bc->DefaultWidth(), 0.0f);
 
     ASSERT_TRUE(bc->TestCode(kvEAN13, kEan13, *std::make_unique<int32_t>(), *std::make_unique<QString>()));
@@ -476,12 +504,12 @@ TEST_F(BarcodeBuild, RenderingKeepsOrSetsTheErrorButNeverClearsIt)
     EXPECT_EQ(bc->Geometrics()->PhysicalW(), 1.0f);
 
     ScopedSymbology standInQR(kvQRCode, &MakeTestStandIn<kvQRCode>);
-    bc->SetCodeType(kvQRCode);  // a stand-in: the same, with its own frame
+    bc->SetCodeType(kvQRCode); // a stand-in: the same, with its own frame
     const auto standIn = bc->GetRenderEmf("HELLO", 0);
     ASSERT_NE(standIn, nullptr);
     EXPECT_EQ(standIn->FrameWidth(), cBarcodeStandIn::kFrameWidth);
-    EXPECT_EQ(bc->GetRenderEmf("HELLO", 0), standIn);  // from the cache
+    EXPECT_EQ(bc->GetRenderEmf("HELLO", 0), standIn); // from the cache
     EXPECT_EQ(bc->LastErr(), 380);
 }
 
-}  // namespace
+} // namespace

@@ -21,7 +21,7 @@ protected:
 
 TEST_F(BarcodeElement, StartsWithItsInitialValues)
 {
-    bc = Barcode::Create();  // as made, before a collection adds it
+    bc = Barcode::Create(); // as made, before a collection adds it
     EXPECT_EQ(bc->CodeType(), kvEAN13);
     EXPECT_EQ(bc->Frame(), 0);
     EXPECT_EQ(bc->UPCAStyle(), kvUNS_NoDividers);
@@ -59,45 +59,97 @@ TEST_F(BarcodeElement, NumberPropertiesKeepTheirRanges)
 {
     using C = NumberCase<Barcode>;
     const std::vector<C> cases = {
-        {"CodeType", [](Barcode &b, double v) { b.SetCodeType(int32_t(v)); },
-         [](const Barcode &b) { return double(b.CodeType()); }, {{20, 20}, {13, 13}, {0, 0}}, {-1, 21}},
-        {"Frame", [](Barcode &b, double v) { b.SetFrame(int32_t(v)); },
-         [](const Barcode &b) { return double(b.Frame()); }, {{2, 2}, {1, 1}}, {-1, 3}},
-        {"UPCAStyle", [](Barcode &b, double v) { b.SetUPCAStyle(int32_t(v)); },
-         [](const Barcode &b) { return double(b.UPCAStyle()); }, {{2, 2}, {0, 0}}, {-1, 3}},
+        {"CodeType",
+         [](Barcode &b, double v) { b.SetCodeType(int32_t(v)); },
+         [](const Barcode &b) { return double(b.CodeType()); },
+         {{20, 20}, {13, 13}, {0, 0}},
+         {-1, 21}},
+        {"Frame",
+         [](Barcode &b, double v) { b.SetFrame(int32_t(v)); },
+         [](const Barcode &b) { return double(b.Frame()); },
+         {{2, 2}, {1, 1}},
+         {-1, 3}},
+        {"UPCAStyle",
+         [](Barcode &b, double v) { b.SetUPCAStyle(int32_t(v)); },
+         [](const Barcode &b) { return double(b.UPCAStyle()); },
+         {{2, 2}, {0, 0}},
+         {-1, 3}},
         // The absolute value is taken before the comparison and the check.
-        {"OptionalCheckSum", [](Barcode &b, double v) { b.SetOptionalCheckSum(int32_t(v)); },
-         [](const Barcode &b) { return double(b.OptionalCheckSum()); }, {{-1, 1}, {2, 2}, {0, 0}},
+        {"OptionalCheckSum",
+         [](Barcode &b, double v) { b.SetOptionalCheckSum(int32_t(v)); },
+         [](const Barcode &b) { return double(b.OptionalCheckSum()); },
+         {{-1, 1}, {2, 2}, {0, 0}},
          {3, -3, -2147483647.0 - 1}},
-        {"HumanReadable", [](Barcode &b, double v) { b.SetHumanReadable(int32_t(v)); },
-         [](const Barcode &b) { return double(b.HumanReadable()); }, {{-2, 2}, {0, 0}, {-1, 1}},
+        {"HumanReadable",
+         [](Barcode &b, double v) { b.SetHumanReadable(int32_t(v)); },
+         [](const Barcode &b) { return double(b.HumanReadable()); },
+         {{-2, 2}, {0, 0}, {-1, 1}},
          {-3, 3, -2147483647.0 - 1}},
-        {"Code11CheckDigits", [](Barcode &b, double v) { b.SetCode11CheckDigits(int32_t(v)); },
-         [](const Barcode &b) { return double(b.Code11CheckDigits()); }, {{2, 2}}, {-1, 3}},
-        {"PDF417ErrorCorrectionLevel", [](Barcode &b, double v) { b.SetPDF417ErrorCorrectionLevel(int32_t(v)); },
-         [](const Barcode &b) { return double(b.PDF417ErrorCorrectionLevel()); }, {{8, 8}, {0, 0}}, {-1, 9}},
-        {"PDF417EncodingMode", [](Barcode &b, double v) { b.SetPDF417EncodingMode(int32_t(v)); },
-         [](const Barcode &b) { return double(b.PDF417EncodingMode()); }, {{2, 2}}, {-1, 3}},
-        {"QRCodeStringEncoding", [](Barcode &b, double v) { b.SetQRCodeStringEncoding(int32_t(v)); },
-         [](const Barcode &b) { return double(b.QRCodeStringEncoding()); }, {{0, 0}}, {-1, 2}},
-        {"Code128Encoding", [](Barcode &b, double v) { b.SetCode128Encoding(int32_t(v)); },
-         [](const Barcode &b) { return double(b.Code128Encoding()); }, {{3, 3}}, {-1, 4}},
-        {"DataMatrixEncoding", [](Barcode &b, double v) { b.SetDataMatrixEncoding(int32_t(v)); },
-         [](const Barcode &b) { return double(b.DataMatrixEncoding()); }, {{6, 6}}, {-1, 7}},
-        {"DataMatrixSymbolSize", [](Barcode &b, double v) { b.SetDataMatrixSymbolSize(int32_t(v)); },
-         [](const Barcode &b) { return double(b.DataMatrixSymbolSize()); }, {{30, 30}}, {-1, 31}},
-        {"QRCodeEncoding", [](Barcode &b, double v) { b.SetQRCodeEncoding(int32_t(v)); },
-         [](const Barcode &b) { return double(b.QRCodeEncoding()); }, {{5, 5}}, {-1, 6}},
-        {"QRCodeSymbolSize", [](Barcode &b, double v) { b.SetQRCodeSymbolSize(int32_t(v)); },
-         [](const Barcode &b) { return double(b.QRCodeSymbolSize()); }, {{44, 44}, {1, 1}}, {-1, 45}},
-        {"QRCodeErrorCorrectionLevel", [](Barcode &b, double v) { b.SetQRCodeErrorCorrectionLevel(int32_t(v)); },
-         [](const Barcode &b) { return double(b.QRCodeErrorCorrectionLevel()); }, {{0, 0}}, {-1, 4}},
-        {"Autosize", [](Barcode &b, double v) { b.SetAutosize(int32_t(v)); },
-         [](const Barcode &b) { return double(b.Autosize()); }, {{3, 3}, {1, 1}, {0, 0}}, {-1, 4, 7}},
-        {"FontSize (any value)", [](Barcode &b, double v) { b.SetFontSize(float(v)); },
-         [](const Barcode &b) { return double(b.FontSize()); }, {{-2.5, -2.5}, {0, 0}, {1e30, 1e30}}, {}},
-        {"ColorFore (any value)", [](Barcode &b, double v) { b.SetColorFore(platform::OleColor(v)); },
-         [](const Barcode &b) { return double(b.ColorFore()); }, {{0x8000000F, 0x8000000F}, {0xFF, 0xFF}}, {}},
+        {"Code11CheckDigits",
+         [](Barcode &b, double v) { b.SetCode11CheckDigits(int32_t(v)); },
+         [](const Barcode &b) { return double(b.Code11CheckDigits()); },
+         {{2, 2}},
+         {-1, 3}},
+        {"PDF417ErrorCorrectionLevel",
+         [](Barcode &b, double v) { b.SetPDF417ErrorCorrectionLevel(int32_t(v)); },
+         [](const Barcode &b) { return double(b.PDF417ErrorCorrectionLevel()); },
+         {{8, 8}, {0, 0}},
+         {-1, 9}},
+        {"PDF417EncodingMode",
+         [](Barcode &b, double v) { b.SetPDF417EncodingMode(int32_t(v)); },
+         [](const Barcode &b) { return double(b.PDF417EncodingMode()); },
+         {{2, 2}},
+         {-1, 3}},
+        {"QRCodeStringEncoding",
+         [](Barcode &b, double v) { b.SetQRCodeStringEncoding(int32_t(v)); },
+         [](const Barcode &b) { return double(b.QRCodeStringEncoding()); },
+         {{0, 0}},
+         {-1, 2}},
+        {"Code128Encoding",
+         [](Barcode &b, double v) { b.SetCode128Encoding(int32_t(v)); },
+         [](const Barcode &b) { return double(b.Code128Encoding()); },
+         {{3, 3}},
+         {-1, 4}},
+        {"DataMatrixEncoding",
+         [](Barcode &b, double v) { b.SetDataMatrixEncoding(int32_t(v)); },
+         [](const Barcode &b) { return double(b.DataMatrixEncoding()); },
+         {{6, 6}},
+         {-1, 7}},
+        {"DataMatrixSymbolSize",
+         [](Barcode &b, double v) { b.SetDataMatrixSymbolSize(int32_t(v)); },
+         [](const Barcode &b) { return double(b.DataMatrixSymbolSize()); },
+         {{30, 30}},
+         {-1, 31}},
+        {"QRCodeEncoding",
+         [](Barcode &b, double v) { b.SetQRCodeEncoding(int32_t(v)); },
+         [](const Barcode &b) { return double(b.QRCodeEncoding()); },
+         {{5, 5}},
+         {-1, 6}},
+        {"QRCodeSymbolSize",
+         [](Barcode &b, double v) { b.SetQRCodeSymbolSize(int32_t(v)); },
+         [](const Barcode &b) { return double(b.QRCodeSymbolSize()); },
+         {{44, 44}, {1, 1}},
+         {-1, 45}},
+        {"QRCodeErrorCorrectionLevel",
+         [](Barcode &b, double v) { b.SetQRCodeErrorCorrectionLevel(int32_t(v)); },
+         [](const Barcode &b) { return double(b.QRCodeErrorCorrectionLevel()); },
+         {{0, 0}},
+         {-1, 4}},
+        {"Autosize",
+         [](Barcode &b, double v) { b.SetAutosize(int32_t(v)); },
+         [](const Barcode &b) { return double(b.Autosize()); },
+         {{3, 3}, {1, 1}, {0, 0}},
+         {-1, 4, 7}},
+        {"FontSize (any value)",
+         [](Barcode &b, double v) { b.SetFontSize(float(v)); },
+         [](const Barcode &b) { return double(b.FontSize()); },
+         {{-2.5, -2.5}, {0, 0}, {1e30, 1e30}},
+         {}},
+        {"ColorFore (any value)",
+         [](Barcode &b, double v) { b.SetColorFore(platform::OleColor(v)); },
+         [](const Barcode &b) { return double(b.ColorFore()); },
+         {{0x8000000F, 0x8000000F}, {0xFF, 0xFF}},
+         {}},
     };
     kvtest::CheckNumberCases(job, *bc, cases);
 }
@@ -130,14 +182,14 @@ TEST_F(BarcodeElement, TextAndSwitchPropertiesRedrawOnlyOnAChange)
             c.set(v);
             c.set(v);
             EXPECT_EQ(c.get(), v);
-            EXPECT_EQ(job.Redraws(), before + 1);  // letter case counts as a change
+            EXPECT_EQ(job.Redraws(), before + 1); // letter case counts as a change
         }
     }
-    kvtest::CheckSwitch<Barcode>(job, *bc, "GS1128CheckAISequence",
-                                 [](Barcode &b, bool v) { b.SetGS1128CheckAISequence(v); },
-                                 [](const Barcode &b) { return b.GS1128CheckAISequence(); });
-    kvtest::CheckSwitch<Barcode>(job, *bc, "Visible", [](Barcode &b, bool v) { b.SetVisible(v); },
-                                 [](const Barcode &b) { return b.Visible(); });
+    kvtest::CheckSwitch<Barcode>(
+        job, *bc, "GS1128CheckAISequence", [](Barcode &b, bool v) { b.SetGS1128CheckAISequence(v); },
+        [](const Barcode &b) { return b.GS1128CheckAISequence(); });
+    kvtest::CheckSwitch<Barcode>(
+        job, *bc, "Visible", [](Barcode &b, bool v) { b.SetVisible(v); }, [](const Barcode &b) { return b.Visible(); });
 }
 
 TEST_F(BarcodeElement, OnlyTheEncodingOptionsOfTwoDimensionalSymbolsClearTheLastError)
@@ -265,7 +317,7 @@ TEST_F(BarcodeElement, NameFillAndRelease)
     EXPECT_EQ(ErrorOf([&] { bc->SetCode(kvEAN13, "5901234123457"); }), 91);
     EXPECT_EQ(ErrorOf([&] { bc->GetRenderEmf("5901234123457", 0); }), 91);
     EXPECT_EQ(ErrorOf([&] { bc->Geometrics(); }), 91);
-    bc->ApplyPositionGeometrics(1);  // nothing to restore, nothing raised
+    bc->ApplyPositionGeometrics(1); // nothing to restore, nothing raised
 }
 
 TEST(BarcodeElementLife, HoldsNeitherItsGroupNorItsControl)
@@ -280,8 +332,8 @@ TEST(BarcodeElementLife, HoldsNeitherItsGroupNorItsControl)
     }
     EXPECT_TRUE(control.expired());
     EXPECT_EQ(bc->Parent(), nullptr);
-    bc->SetFrame(1);  // no control left to redraw: nothing happens
+    bc->SetFrame(1); // no control left to redraw: nothing happens
     EXPECT_EQ(bc->Frame(), 1);
 }
 
-}  // namespace
+} // namespace

@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(bc->SetCode(kvEAN13, kEan13));
         bc->SetAutosize(kvAS_AnchorLeft);
         bc->Geometrics()->PhysicalMove(10, 10, 1, 1);
-        ASSERT_TRUE(bc->SetCode(kvEAN13, kEan13));  // the box now has the symbol's size
+        ASSERT_TRUE(bc->SetCode(kvEAN13, kEan13)); // the box now has the symbol's size
     }
     QString Path(const QString &name) const { return dir.filePath(name); }
     void Save(const QString &path, int32_t format = 5, float dpi = 300, int32_t page = 1, int16_t column = 1,
@@ -107,7 +107,7 @@ TEST_F(BarcodeImage, SavesEveryFormatAtTheResolution)
 TEST_F(BarcodeImage, DrawsTheBackgroundAndTurnsWithTheElement)
 {
     bc->SetBackStyle(kvBS_Opaque);
-    bc->BackColors()->SetSolid(0x0000FF);  // red in OLE byte order
+    bc->BackColors()->SetSolid(0x0000FF); // red in OLE byte order
     bc->SetAutosize(kvAS_Manual);
     bc->Geometrics()->SetRotation(90);
     const float dpi = 200;
@@ -162,7 +162,7 @@ TEST_F(BarcodeImage, RefusedArgumentsTouchNoFile)
         std::function<void()> call;
         int32_t err;
     };
-    auto loose = Barcode::Create();  // no control
+    auto loose = Barcode::Create(); // no control
     ASSERT_TRUE(loose->SetCode(kvEAN13, kEan13));
     const std::vector<Case> cases = {
         {"format 0", [&] { Save(path, 0, 300, 1, 1, 1, hooks); }, 380},
@@ -210,9 +210,9 @@ TEST_F(BarcodeImage, NoImageIs1009AndLeavesTheOldFile)
     ASSERT_FALSE(before.isEmpty());
 
     bc->SetAutosize(kvAS_Manual);
-    bc->Geometrics()->PhysicalMove(0, 0, 0, 10);  // nothing to draw
+    bc->Geometrics()->PhysicalMove(0, 0, 0, 10); // nothing to draw
     EXPECT_EQ(ErrorOf([&] { Save(path); }), kErrImage);
-    bc->Geometrics()->PhysicalMove(0, 0, 20000, 20000);  // far too large
+    bc->Geometrics()->PhysicalMove(0, 0, 20000, 20000); // far too large
     EXPECT_EQ(ErrorOf([&] { Save(path, kvIF_Png, 2400); }), kErrImage);
     EXPECT_EQ(ReadAll(path), before);
 
@@ -235,7 +235,7 @@ TEST_F(BarcodeImage, TheHostGivesTheCodeAndMayCancel)
     int redraws = 0;
     BarcodeRenderHooks hooks{[&](QString &code, bool &) {
                                  code = "from host";
-                                 bc->SetFrame(bc->Frame() == 1 ? 2 : 1);  // a change inside the event
+                                 bc->SetFrame(bc->Frame() == 1 ? 2 : 1); // a change inside the event
                                  renderingSeen = true;
                                  redraws = job.Redraws();
                              },
@@ -244,9 +244,9 @@ TEST_F(BarcodeImage, TheHostGivesTheCodeAndMayCancel)
     Save(path, kvIF_Png, 254, 1, 1, 1, hooks);
     EXPECT_TRUE(renderingSeen);
     EXPECT_EQ(after, 1);
-    EXPECT_EQ(job.Redraws(), redraws);  // neither the change nor Autosize redrew
+    EXPECT_EQ(job.Redraws(), redraws); // neither the change nor Autosize redrew
     const QImage image(path);
-    EXPECT_EQ(image.width(), 200);  // Autosize took the 20 mm symbol of the host's code
+    EXPECT_EQ(image.width(), 200); // Autosize took the 20 mm symbol of the host's code
     EXPECT_EQ(image.height(), 100);
     EXPECT_FALSE(bc->Rendering());
 
@@ -278,7 +278,7 @@ TEST_F(BarcodeImage, AStandInSymbologyGoesTheWholeWay)
     const QString path = Path("standin.bmp");
     Save(path, kvIF_Bitmap, 254, 1, 1, 1, {[](QString &code, bool &) { code = "CODE93"; }, {}});
     const auto r = testsupport::RunTool("identify", {"-format", "%m %w %h %[fx:minima.r]", path});
-    EXPECT_EQ(r.out.trimmed(), "BMP3 300 150 1");  // all white
+    EXPECT_EQ(r.out.trimmed(), "BMP3 300 150 1"); // all white
     EXPECT_EQ(bc->LastErr(), 380);
 }
 
@@ -287,7 +287,7 @@ TEST_F(BarcodeImage, TwoDimensionalSymbolsStaySquareAndCentred)
     ASSERT_TRUE(bc->SetCode(kvDataMatrix, "Square and centred"));
     bc->SetAutosize(kvAS_Manual);
     bc->Geometrics()->PhysicalMove(0, 0, 40, 20);
-    const float dpi = 254;  // 10 pixels per millimetre
+    const float dpi = 254; // 10 pixels per millimetre
     const QImage image = RenderBarcodeImage(*bc, dpi, "Square and centred");
     ASSERT_EQ(image.width(), 400);
     int left = image.width(), right = -1;
@@ -306,4 +306,4 @@ TEST_F(BarcodeImage, TwoDimensionalSymbolsStaySquareAndCentred)
     EXPECT_EQ(read.text, "Square and centred") << read.raw.toStdString();
 }
 
-}  // namespace
+} // namespace

@@ -11,7 +11,7 @@ platform::SymbolPtr MakeSymbol(int w)
     rec.FillRect(0, 0, 10, -100, 0xFF000000);
     return rec.Close();
 }
-}  // namespace
+} // namespace
 
 TEST(BarcodeSymbolCache, KeepsSixtyFourAndEvictionSparesHolders)
 {
@@ -27,7 +27,7 @@ TEST(BarcodeSymbolCache, KeepsSixtyFourAndEvictionSparesHolders)
     }
     EXPECT_EQ(BarcodeSymbolCache::Count(), 64);
     EXPECT_FALSE(BarcodeSymbolCache::Get(first).has_value());
-    EXPECT_EQ(held->FrameWidth(), 1);  // still valid for its holder
+    EXPECT_EQ(held->FrameWidth(), 1); // still valid for its holder
 }
 
 TEST(BarcodeSymbolCache, KeyPlacesAreDistinctAndErrorsTravelWithTheSymbol)
@@ -37,13 +37,13 @@ TEST(BarcodeSymbolCache, KeyPlacesAreDistinctAndErrorsTravelWithTheSymbol)
     a.code = "a|1";
     BarcodeCacheKey b;
     b.code = "a";
-    b.color = 1;  // would collide with a naive join
+    b.color = 1; // would collide with a naive join
     EXPECT_NE(a.ToText(), b.ToText());
     BarcodeSymbolCache::Put(a, {MakeSymbol(5), 380, "Invalid value."});
     auto hit = BarcodeSymbolCache::Get(a);
     ASSERT_TRUE(hit.has_value());
     EXPECT_EQ(hit->lastErr, 380);
     EXPECT_FALSE(BarcodeSymbolCache::Get(b).has_value());
-    BarcodeSymbolCache::Put(a, {MakeSymbol(7), 0, {}});  // stored key is left as it was
+    BarcodeSymbolCache::Put(a, {MakeSymbol(7), 0, {}}); // stored key is left as it was
     EXPECT_EQ(BarcodeSymbolCache::Get(a)->symbol->FrameWidth(), 5);
 }

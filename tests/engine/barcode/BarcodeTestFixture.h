@@ -36,8 +36,7 @@ struct BarcodeJob : kvtest::Job {
 };
 
 // The stand-in class behind a type: refuses every code.
-template <int32_t CodeType>
-std::unique_ptr<IBarcode> MakeTestStandIn()
+template <int32_t CodeType> std::unique_ptr<IBarcode> MakeTestStandIn()
 {
     return std::make_unique<cBarcodeStandIn>(CodeType);
 }
@@ -59,8 +58,7 @@ private:
 };
 
 // A symbol of a fixed frame with one bar, accepted for every code.
-template <int32_t Width, int32_t Height>
-class FixedSymbology : public IBarcode {
+template <int32_t Width, int32_t Height> class FixedSymbology : public IBarcode {
 public:
     platform::SymbolPtr EmfMake(const QString &code) override
     {
@@ -95,4 +93,4 @@ public:
     static std::unique_ptr<IBarcode> Create() { return std::make_unique<ArgumentError>(); }
 };
 
-}  // namespace bctest
+} // namespace bctest

@@ -16,7 +16,7 @@ protected:
     void SetUp() override { BarcodeSymbolCache::Clear(); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(Codabar, GeometryAndTextLine)
 {
@@ -47,8 +47,7 @@ TEST_F(Codabar, GeometryAndTextLine)
     ASSERT_GT(ext.cx, 2772);
     EXPECT_EQ(wide->FrameWidth(), ext.cx);
     EXPECT_EQ(wide->Rects().front().left, platform::RoundToInt(330.0 * ext.cx / 2772));
-    EXPECT_EQ(Make<cBarcodeCodabar>(kvBT_Hidden, 0, 9.0f)->BuildSymbol(QStringLiteral("A123B"))->FrameWidth(),
-              2772);
+    EXPECT_EQ(Make<cBarcodeCodabar>(kvBT_Hidden, 0, 9.0f)->BuildSymbol(QStringLiteral("A123B"))->FrameWidth(), 2772);
 }
 
 TEST_F(Codabar, PatternsEqualZintAndDecode)
@@ -70,18 +69,19 @@ TEST_F(Codabar, PatternsEqualZintAndDecode)
         {kvBT_Bottom, 1, "A123B"},
         {kvBT_Top, 1, "C40156D"},
         {kvBT_Hidden, 1, all},
-        {kvBT_Bottom, 6, "A123B"},  // widened by the text
+        {kvBT_Bottom, 6, "A123B"}, // widened by the text
     };
     // (ZXing reads no symbol of fewer than four characters.)
     std::vector<QImage> images;
     for (const auto &c : cases)
-        images.push_back(testsupport::RenderSymbol(*Make<cBarcodeCodabar>(c.hr, 0, c.fontSize)->BuildSymbol(c.code), 3));
+        images.push_back(
+            testsupport::RenderSymbol(*Make<cBarcodeCodabar>(c.hr, 0, c.fontSize)->BuildSymbol(c.code), 3));
     const auto results = testsupport::DecodeManyWithZXing(images, QStringLiteral("Codabar"));
     for (size_t i = 0; i < std::size(cases); ++i) {
         // The reader leaves out the start and stop characters.
         const QString code = cases[i].code;
-        EXPECT_EQ(results[i].text, code.mid(1, code.size() - 2))
-            << code.toStdString() << "\n" << results[i].raw.toStdString();
+        EXPECT_EQ(results[i].text, code.mid(1, code.size() - 2)) << code.toStdString() << "\n"
+                                                                 << results[i].raw.toStdString();
     }
 }
 

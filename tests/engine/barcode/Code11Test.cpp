@@ -21,14 +21,14 @@ protected:
     void SetUp() override { BarcodeSymbolCache::Clear(); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(Code11, CheckDigits)
 {
     struct Case {
         int32_t mode;
         const char *code;
-        const char *drawn;  // between start and stop
+        const char *drawn; // between start and stop
     } cases[] = {
         {kv11_2CheckDigits, "123-45", "123-4552"},
         {kv11_Default, "123-45", "123-455"},
@@ -37,7 +37,7 @@ TEST_F(Code11, CheckDigits)
         {kv11_Default, "1234567890", "123456789019"},
         {kv11_2CheckDigits, "123", "123-4"},
         {kv11_2CheckDigits, "7", "77-"},
-        {5, "123", "123"},  // an unknown mode adds none
+        {5, "123", "123"}, // an unknown mode adds none
     };
     for (const auto &c : cases) {
         auto b = Make11(c.mode);
@@ -59,12 +59,9 @@ TEST_F(Code11, ModulesEqualZint)
         QString code;
         QStringList zintOptions;
     } cases[] = {
-        {kv11_1CheckDigit, "123-45", {"--vers=1"}},
-        {kv11_2CheckDigits, "123-45", {}},
-        {kv11_2CheckDigits, "0123456789-", {}},
-        {kv11_1CheckDigit, "7", {"--vers=1"}},
-        {kv11_Default, "1234567890", {}},
-        {kv11_Default, "123456789", {"--vers=1"}},
+        {kv11_1CheckDigit, "123-45", {"--vers=1"}}, {kv11_2CheckDigits, "123-45", {}},
+        {kv11_2CheckDigits, "0123456789-", {}},     {kv11_1CheckDigit, "7", {"--vers=1"}},
+        {kv11_Default, "1234567890", {}},           {kv11_Default, "123456789", {"--vers=1"}},
     };
     for (const auto &c : cases) {
         const auto sym = Make11(c.mode, kvBT_Hidden)->BuildSymbol(c.code);

@@ -39,7 +39,7 @@ protected:
     void SetUp() override { BarcodeSymbolCache::Clear(); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(Code128Test, SymbolCharacters)
 {
@@ -47,8 +47,8 @@ TEST_F(Code128Test, SymbolCharacters)
         int plain;
         int32_t encoding;
         QString code;
-        std::vector<int> values;  // start .. last data character
-        int check;                // -1: not given, computed
+        std::vector<int> values; // start .. last data character
+        int check;               // -1: not given, computed
     } cases[] = {
         {Code128, 0, "1234567890", {105, 12, 34, 56, 78, 90}, 85},
         {Code128, 0, "123456789", {105, 12, 34, 56, 78, 100, 25}, 79},
@@ -66,12 +66,12 @@ TEST_F(Code128Test, SymbolCharacters)
         {Ean128, 0, "|a|", {104, 102, 65}, -1},
         {Ean128, 0, "|", {104, 102, 92}, -1},
         {Ean128, 0, "12|34", {105, 102, 12, 102, 34}, -1},
-        {Code128, 0, "a|b", {104, 65, 92, 66}, -1},  // plain Code 128: "|" is data
+        {Code128, 0, "a|b", {104, 65, 92, 66}, -1}, // plain Code 128: "|" is data
         {Code128, kvCode128_C, ",B", {105, 12, 34}, -1},
-        {Code128, kvCode128_C, QString(QChar(0x0192)), {105, 99}, -1},  // ANSI 131 is the pair 99
+        {Code128, kvCode128_C, QString(QChar(0x0192)), {105, 99}, -1}, // ANSI 131 is the pair 99
         {Code128, kvCode128_A, "a", {103, 65}, -1},
         {Code128, kvCode128_B, "a1234", {104, 65, 17, 18, 19, 20}, -1},
-        {Ean128, kvCode128_B, "12", {104, 17, 18}, -1},  // a forced set means plain Code 128
+        {Ean128, kvCode128_B, "12", {104, 17, 18}, -1}, // a forced set means plain Code 128
         // Characters without a symbol character are dropped.
         {Code128, 0, QStringLiteral("\u00e9"), {104}, -1},
         {Ean128, 0, QStringLiteral("\u00e9"), {104, 102}, -1},
@@ -101,7 +101,7 @@ TEST_F(Code128Test, PatternsAreElevenModules)
                 bars += p[i].unicode() - u'0';
         }
         EXPECT_EQ(sum, 11) << v;
-        EXPECT_EQ(bars % 2, 0) << v;  // even bar modules: the symbol character parity
+        EXPECT_EQ(bars % 2, 0) << v; // even bar modules: the symbol character parity
     }
     EXPECT_TRUE(cBarcodeEAN128::Pattern(106).isEmpty());
 }
@@ -120,7 +120,7 @@ TEST_F(Code128Test, SymbolsDecodeWithZXing)
         {Code128, 0, "1234567890", kvBT_Top, 1, "1234567890"},
         {Code128, 0, "A1234", kvBT_Hidden, 1, "A1234"},
         {Code128, 0, "xy12345", kvBT_Bottom, 1, "xy12345"},
-        {Code128, 0, "1234a5678", kvBT_Bottom, 3, "1234a5678"},  // text wider: stretched
+        {Code128, 0, "1234a5678", kvBT_Bottom, 3, "1234a5678"}, // text wider: stretched
         {Code128, kvCode128_A, "ABC-123", kvBT_Bottom, 1, "ABC-123"},
         {Code128, kvCode128_B, "abc123", kvBT_Bottom, 1, "abc123"},
         {Code128, kvCode128_C, ",B", kvBT_Bottom, 1, "1234"},
@@ -189,9 +189,8 @@ TEST_F(Code128Test, GeometryAndQuietZones)
     EXPECT_EQ(hidden->Rects().front().left, 510);
     EXPECT_EQ(hidden->Rects().back().right, hidden->FrameWidth() - 510);
     EXPECT_EQ(hidden->Rects().front().top, 0);
-    EXPECT_EQ(hidden->Rects().front().bottom, -3711);  // stretched to the full height
-    EXPECT_EQ(lineartest::BarModules(*hidden, 51),
-              lineartest::ZintModules(20, QStringLiteral("1234567890")));
+    EXPECT_EQ(hidden->Rects().front().bottom, -3711); // stretched to the full height
+    EXPECT_EQ(lineartest::BarModules(*hidden, 51), lineartest::ZintModules(20, QStringLiteral("1234567890")));
     EXPECT_TRUE(hidden->Texts().empty());
 
     // Text below: bars end 0.51 mm above the text band, both scaled to 37.11 mm.
@@ -254,7 +253,7 @@ TEST_F(Code128Test, TextLineShowsWhatTheBarsCarry)
 
 TEST_F(Code128Test, RejectedCodesRecord380AndFailEveryTime)
 {
-    const QString tooLong(51, QLatin1Char('A'));  // start + 51 > 51
+    const QString tooLong(51, QLatin1Char('A')); // start + 51 > 51
     EXPECT_EQ(Make(Code128)->SymbolCharacters(QString(50, QLatin1Char('A'))).size(), 52u);
     for (const QString &code : {QString(), tooLong, QString(100, QLatin1Char('1')) + QStringLiteral("x")}) {
         for (int round = 0; round < 2; ++round) {
@@ -282,12 +281,12 @@ TEST_F(Code128Test, OversizedTextIsAnInvalidValue)
         QString code;
         int32_t hr;
         float fontSize;
-        bool symbol;  // a bar-less symbol still comes back
+        bool symbol; // a bar-less symbol still comes back
     } cases[] = {
-        {QString(200000, QLatin1Char('W')), kvBT_Bottom, 1.0f, false},   // text wider than 100 m
-        {QString(200000, QLatin1Char('W')), kvBT_Hidden, 1.0f, true},    // hidden: the text does not widen
+        {QString(200000, QLatin1Char('W')), kvBT_Bottom, 1.0f, false}, // text wider than 100 m
+        {QString(200000, QLatin1Char('W')), kvBT_Hidden, 1.0f, true},  // hidden: the text does not widen
         {QString(2000, QLatin1Char('W')), kvBT_Top, 20.0f, false},
-        {QStringLiteral("12"), kvBT_Bottom, 1.0e30f, false},             // no font of that size
+        {QStringLiteral("12"), kvBT_Bottom, 1.0e30f, false}, // no font of that size
         {QStringLiteral("12"), kvBT_Bottom, -1.0f, false},
     };
     for (const auto &c : cases) {
@@ -308,7 +307,7 @@ TEST_F(Code128Test, CacheKeysSeparateTypesAndCodeSets)
     EXPECT_NE(ean, plain);
     EXPECT_NE(plain, forcedB);
     EXPECT_EQ(Make(Ean128)->EmfMake(code), ean);
-    EXPECT_EQ(Make(Ean128, kvCode128_B)->EmfMake(code), forcedB);  // cached as plain Code 128
+    EXPECT_EQ(Make(Ean128, kvCode128_B)->EmfMake(code), forcedB); // cached as plain Code 128
     EXPECT_EQ(BarcodeSymbolCache::Count(), 3);
 
     // Letting IsCode128 False resets a forced code set.
@@ -361,7 +360,7 @@ TEST_F(Code128Test, ChunkLists)
     EXPECT_EQ(empty.LastErr(), 380);
 
     cBarcodeEAN128 tooLong;
-    EXPECT_FALSE(run({{"10", QString(30, QLatin1Char('X')), false}, {"21", QString(20, QLatin1Char('Y')), false}},
-                     tooLong));
+    EXPECT_FALSE(
+        run({{"10", QString(30, QLatin1Char('X')), false}, {"21", QString(20, QLatin1Char('Y')), false}}, tooLong));
     EXPECT_EQ(tooLong.LastErr(), 380);
 }

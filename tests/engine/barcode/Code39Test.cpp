@@ -31,19 +31,19 @@ QString FullAsciiDecode(const QString &plain)
         const QChar c = plain[i];
         const char16_t n = i + 1 < plain.size() ? plain[i + 1].unicode() : 0;
         const bool letter = n >= u'A' && n <= u'Z';
-        if (!letter || (c != QLatin1Char('$') && c != QLatin1Char('%') && c != QLatin1Char('/') &&
-                        c != QLatin1Char('+'))) {
+        if (!letter ||
+            (c != QLatin1Char('$') && c != QLatin1Char('%') && c != QLatin1Char('/') && c != QLatin1Char('+'))) {
             out += c;
             continue;
         }
         ++i;
-        const int k = n - u'A';  // 0..25
+        const int k = n - u'A'; // 0..25
         char16_t v = 0;
         switch (c.toLatin1()) {
         case '$': v = char16_t(1 + k); break;
         case '+': v = char16_t(u'a' + k); break;
         case '/': v = n == u'Z' ? u':' : char16_t(u'!' + k); break;
-        default:  // '%'
+        default: // '%'
             if (k <= 4)
                 v = char16_t(27 + k);
             else if (k <= 9)
@@ -65,7 +65,7 @@ protected:
     void SetUp() override { BarcodeSymbolCache::Clear(); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(Code39, EncodingAndTextLine)
 {
@@ -73,8 +73,8 @@ TEST_F(Code39, EncodingAndTextLine)
         bool full;
         int32_t check;
         QString code;
-        QString symbols;  // between start and stop
-        QString text;     // the text line
+        QString symbols; // between start and stop
+        QString text;    // the text line
     } cases[] = {
         {false, kvOC_None, "code39", "CODE39", "CODE39"},
         {false, kvOC_BarcodeAndText, "code39", "CODE39W", "CODE39W"},
@@ -112,14 +112,14 @@ TEST_F(Code39, SymbolsDecodeWithZXing)
         int32_t hr;
         float fontSize;
         QString code;
-        QString expected;  // the text read (with the check character)
+        QString expected; // the text read (with the check character)
     } cases[] = {
         {false, kvOC_None, kvBT_Bottom, 1, "code39", "CODE39"},
         {false, kvOC_BarcodeAndText, kvBT_Bottom, 1, "code39", "CODE39W"},
         {false, kvOC_BarcodeOnly, kvBT_Top, 1, "code39", "CODE39W"},
         {false, kvOC_None, kvBT_Hidden, 1, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%",
          "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%"},
-        {false, kvOC_None, kvBT_Bottom, 6, "A1", "A1"},  // widened by the text
+        {false, kvOC_None, kvBT_Bottom, 6, "A1", "A1"}, // widened by the text
         {true, kvOC_None, kvBT_Bottom, 1, "Hello, World!", "Hello, World!"},
         {true, kvOC_BarcodeAndText, kvBT_Bottom, 1, "a", "a8"},
         {true, kvOC_None, kvBT_Top, 1, "A*B {x}", "A*B {x}"},
@@ -179,7 +179,7 @@ TEST_F(Code39, Geometry)
     EXPECT_EQ(sym->Rects().front().left, 330);
     EXPECT_EQ(sym->Rects().front().top, 0);
     EXPECT_EQ(sym->Rects().front().bottom, -2285);
-    EXPECT_EQ(sym->Rects().back().right, 3299 - 329 - 33);  // the last gap, then 3.29 mm
+    EXPECT_EQ(sym->Rects().back().right, 3299 - 329 - 33); // the last gap, then 3.29 mm
     const auto &t = sym->Texts()[0];
     EXPECT_EQ(t.top, -2285);
     EXPECT_EQ(t.bottom, -(th + 2285));
@@ -193,10 +193,10 @@ TEST_F(Code39, Geometry)
     EXPECT_EQ(wide->FrameWidth(), ext.cx);
     const double s = ext.cx / 3299.0;
     EXPECT_EQ(wide->Rects().front().left, platform::RoundToInt(330 * s));
-    EXPECT_EQ(wide->Rects().front().top, -ext.cy);  // text on top
+    EXPECT_EQ(wide->Rects().front().top, -ext.cy); // text on top
     const auto hidden = Make39(false, kvBT_Hidden, kvOC_None, 8.0f)->BuildSymbol(QStringLiteral("AB1"));
     EXPECT_EQ(hidden->FrameWidth(), 3299);
-    EXPECT_EQ(hidden->FrameHeight(), ext.cy + 2285);  // the text band is kept
+    EXPECT_EQ(hidden->FrameHeight(), ext.cy + 2285); // the text band is kept
     EXPECT_EQ(hidden->Rects().front().bottom, -(ext.cy + 2285));
 
     // The description holds the whole text, check character included.

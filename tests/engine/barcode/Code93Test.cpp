@@ -15,7 +15,7 @@ namespace {
 std::unique_ptr<cBarcodeCode93> Make93(bool full, int32_t hr = kvBT_Bottom, float fontSize = 1.0f)
 {
     if (full)
-        return Make<cBarcodeCode93Ex>(hr, kvOC_BarcodeAndText, fontSize);  // the option is ignored
+        return Make<cBarcodeCode93Ex>(hr, kvOC_BarcodeAndText, fontSize); // the option is ignored
     return Make<cBarcodeCode93>(hr, kvOC_BarcodeAndText, fontSize);
 }
 
@@ -24,22 +24,22 @@ protected:
     void SetUp() override { BarcodeSymbolCache::Clear(); }
 };
 
-const QString kPound = QStringLiteral("\u00a3");  // the writing of ($)
+const QString kPound = QStringLiteral("\u00a3"); // the writing of ($)
 
-}  // namespace
+} // namespace
 
 TEST_F(Code93, EncodingAndTextLine)
 {
     struct Case {
         bool full;
         QString code;
-        QString symbols;  // between start and stop; C and K unless `checks` is empty
-        QString checks;   // C and K
-        QString text;     // the text line
+        QString symbols; // between start and stop; C and K unless `checks` is empty
+        QString checks;  // C and K
+        QString text;    // the text line
     } cases[] = {
         {false, "TEST93", "TEST93", "+6", "TEST93"},
         {false, "test93", "TEST93", "+6", "TEST93"},
-        {false, "2%", "2%", "!%", "2%"},  // C = 46 is the shift (+)
+        {false, "2%", "2%", "!%", "2%"}, // C = 46 is the shift (+)
         {true, "a", "!A", "8P", "a"},
         {true, "$", "\\D", "9T", "$"},
         {true, QStringLiteral("\x01\x00\x1b@`\x7f"), kPound + "A&U&A&V&W&T", "", QStringLiteral("\x01\x00\x1b@`\x7f")},
@@ -101,7 +101,7 @@ TEST_F(Code93, SymbolsDecodeWithZXing)
         {false, kvBT_Bottom, 1, "TEST93", "TEST93"},
         {false, kvBT_Top, 1, "code-93 $/+%", "CODE-93 $/+%"},
         {false, kvBT_Hidden, 1, "2%", "2%"},
-        {false, kvBT_Bottom, 7, "A1", "A1"},  // widened by the text
+        {false, kvBT_Bottom, 7, "A1", "A1"}, // widened by the text
         {true, kvBT_Bottom, 1, "Hello, World!", "Hello, World!"},
         {true, kvBT_Bottom, 1, "a$b", "a$b"},
         {true, kvBT_Top, 1, QStringLiteral("caf\u00e9 {x}"), "caf {x}"},

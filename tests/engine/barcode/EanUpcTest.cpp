@@ -50,7 +50,7 @@ protected:
     void SetUp() override { BarcodeSymbolCache::Clear(); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(EanUpc, PicturesHaveTheNominalSizes)
 {
@@ -60,15 +60,22 @@ TEST_F(EanUpc, PicturesHaveTheNominalSizes)
         int32_t style;
         int32_t w, h;
     } cases[] = {
-        {kEan13, "590123412345", 0, 3729, 2591},     {kEan13, "590123412345-12", 0, 4554, 2591},
-        {kEan13, "590123412345-12345", 0, 5445, 2591}, {kEan8, "9638507", 0, 2673, 2591},
-        {kEan8, "9638507-12", 0, 3498, 2591},        {kEan8, "9638507-12345", 0, 4389, 2591},
-        {kUpcA, "03600029145", 0, 3729, 2591},       {kUpcA, "03600029145-12", 0, 4554, 2591},
-        {kUpcA, "03600029145-12345", 0, 5445, 2591}, {kUpcA, "03600029145", 1, 3729, 2751},
-        {kUpcE, "01234500006", 0, 2211, 2591},       {kUpcE, "01234500006-12", 0, 3036, 2591},
+        {kEan13, "590123412345", 0, 3729, 2591},
+        {kEan13, "590123412345-12", 0, 4554, 2591},
+        {kEan13, "590123412345-12345", 0, 5445, 2591},
+        {kEan8, "9638507", 0, 2673, 2591},
+        {kEan8, "9638507-12", 0, 3498, 2591},
+        {kEan8, "9638507-12345", 0, 4389, 2591},
+        {kUpcA, "03600029145", 0, 3729, 2591},
+        {kUpcA, "03600029145-12", 0, 4554, 2591},
+        {kUpcA, "03600029145-12345", 0, 5445, 2591},
+        {kUpcA, "03600029145", 1, 3729, 2751},
+        {kUpcE, "01234500006", 0, 2211, 2591},
+        {kUpcE, "01234500006-12", 0, 3036, 2591},
         {kUpcE, "01234500006-12345", 2, 3927, 2591},
         // Rejected codes keep the nominal frame without add-on.
-        {kEan13, "59012341234", 0, 3729, 2591},      {kEan8, "", 0, 2673, 2591},
+        {kEan13, "59012341234", 0, 3729, 2591},
+        {kEan8, "", 0, 2673, 2591},
         {kUpcA, "0360002914a", 2, 3729, 2751},
     };
     for (const auto &c : cases) {
@@ -84,13 +91,13 @@ TEST_F(EanUpc, CodePreparationAndAddCheckSum)
     struct Case {
         Kind kind;
         const char *code;
-        const char *expected;  // AddCheckSum; "" = rejected
+        const char *expected; // AddCheckSum; "" = rejected
     } cases[] = {
         {kEan13, "590123412345", "5901234123457"},
-        {kEan13, "5901234123450", "5901234123457"},   // wrong check digit replaced
-        {kEan13, "59012341234599", "5901234123457"},  // surplus digits dropped
+        {kEan13, "5901234123450", "5901234123457"},  // wrong check digit replaced
+        {kEan13, "59012341234599", "5901234123457"}, // surplus digits dropped
         {kEan13, "590123412345-12", "5901234123457-12"},
-        {kEan13, "590123412345-123", "5901234123457"},  // malformed add-on dropped
+        {kEan13, "590123412345-123", "5901234123457"}, // malformed add-on dropped
         {kEan13, "590123412345-1a", "5901234123457"},
         {kEan13, "590123412345-", "5901234123457"},
         {kEan13, "590123412345-52495-9", "5901234123457-52495"},
@@ -106,8 +113,8 @@ TEST_F(EanUpc, CodePreparationAndAddCheckSum)
         {kUpcE, "01234500006", "01234565"},
         {kUpcE, "01234000005", "01234543"},
         {kUpcE, "04210000526", "04252614"},
-        {kUpcE, "03600029145", "036000291452"},  // does not compress
-        {kUpcE, "11234500006", "112345000062"},  // number system 1 stays UPC-A
+        {kUpcE, "03600029145", "036000291452"}, // does not compress
+        {kUpcE, "11234500006", "112345000062"}, // number system 1 stays UPC-A
         {kUpcE, "01234500006-12", "01234565-12"},
         {kUpcE, "0123450000", ""},
     };
@@ -123,12 +130,11 @@ TEST_F(EanUpc, UpceZeroSuppressionRules)
         const char *upca;
         const char *upce;
     } cases[] = {
-        {"012345000065", "01234565"},  // manufacturer 5 digits, product 5..9
-        {"012340000053", "01234543"},  // product digit after four zeros
-        {"042100005264", "04252614"},  // d4 <= 2
-        {"012300000455", "01234535"},  // d4 >= 3
-        {"036000291452", ""},
-        {"112345000064", ""},
+        {"012345000065", "01234565"}, // manufacturer 5 digits, product 5..9
+        {"012340000053", "01234543"}, // product digit after four zeros
+        {"042100005264", "04252614"}, // d4 <= 2
+        {"012300000455", "01234535"}, // d4 >= 3
+        {"036000291452", ""},         {"112345000064", ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(cBarcodeUPCA::CompressToUPCE(QString::fromLatin1(c.upca)), QString::fromLatin1(c.upce)) << c.upca;
@@ -259,8 +265,8 @@ TEST_F(EanUpc, StandardTextCells)
     // Drawn left cell, right cell in turn after the first digit.
     EXPECT_EQ(lineartest::AllText(*sym), QStringLiteral("5910213243547"));
     // Description: title, NUL, code as drawn, NUL, NUL.
-    EXPECT_EQ(sym->Description(), QStringLiteral("kvLabelPrinter5") + QChar(0) + QStringLiteral("5901234123457") +
-                                      QChar(0) + QChar(0));
+    EXPECT_EQ(sym->Description(),
+              QStringLiteral("kvLabelPrinter5") + QChar(0) + QStringLiteral("5901234123457") + QChar(0) + QChar(0));
 
     // UPC-A grouped: d1 and d12 apart, the middle line with dashes.
     const auto upc = Build(kUpcA, QStringLiteral("03600029145"), kvBT_Bottom, 1, kvUNS_4_5_1);
@@ -279,7 +285,7 @@ TEST_F(EanUpc, WidenedLayoutWidensOnlyForWiderText)
     const auto two = Build(kEan13, QStringLiteral("590123412345"), kvBT_Bottom, 1.5f);
     ASSERT_EQ(two->Texts().size(), 1u);
     EXPECT_EQ(two->Texts()[0].text, QStringLiteral("5901234123457"));
-    EXPECT_EQ(two->Texts()[0].fontHeight, 412);  // 412.5 rounds to even
+    EXPECT_EQ(two->Texts()[0].fontHeight, 412); // 412.5 rounds to even
     for (const auto &r : two->Rects())
         EXPECT_EQ(r.bottom, -2285);
     const int32_t th = two->FrameHeight() - 2285;
@@ -290,8 +296,8 @@ TEST_F(EanUpc, WidenedLayoutWidensOnlyForWiderText)
     // At size 5 the text is wider than the bars: every element grows.
     auto b = Make(kEan13, kvBT_Top, 5.0f);
     const auto five = b->BuildSymbol(QStringLiteral("590123412345"));
-    const auto ext = MeasureBarcodeText(*CreateBarcodeFont(1375, QStringLiteral("Arial")),
-                                        QStringLiteral("5901234123457"));
+    const auto ext =
+        MeasureBarcodeText(*CreateBarcodeFont(1375, QStringLiteral("Arial")), QStringLiteral("5901234123457"));
     ASSERT_GT(ext.cx, 3135);
     const double s = double(ext.cx) / 3135;
     EXPECT_EQ(five->FrameWidth(), platform::RoundToInt(s * 3729));
@@ -305,7 +311,7 @@ TEST_F(EanUpc, RejectedCodesRecord380AndFailEveryTime)
 {
     for (Kind kind : {kEan13, kEan8, kUpcA}) {
         for (const char *code : {"", "12a4567890123", "123456", "-12345"}) {
-            for (int round = 0; round < 2; ++round) {  // the second is a cache hit
+            for (int round = 0; round < 2; ++round) { // the second is a cache hit
                 auto b = Make(kind);
                 const auto sym = b->EmfMake(QString::fromLatin1(code));
                 ASSERT_TRUE(sym) << code;
@@ -342,9 +348,9 @@ TEST_F(EanUpc, CacheKeyHoldsEveryOption)
     const QString code = QStringLiteral("01234500006");
     auto first = Make(kUpcA);
     const auto a = first->EmfMake(code);
-    EXPECT_EQ(Make(kUpcA)->EmfMake(code), a);  // the same symbol again
+    EXPECT_EQ(Make(kUpcA)->EmfMake(code), a); // the same symbol again
     EXPECT_EQ(BarcodeSymbolCache::Count(), 1);
-    EXPECT_NE(Make(kUpcE)->EmfMake(code), a);  // UPC-E flag
+    EXPECT_NE(Make(kUpcE)->EmfMake(code), a); // UPC-E flag
     EXPECT_NE(Make(kUpcA, kvBT_Top)->EmfMake(code), a);
     EXPECT_NE(Make(kUpcA, kvBT_Bottom, 1.5f)->EmfMake(code), a);
     EXPECT_NE(Make(kUpcA, kvBT_Bottom, 1.0f, 1)->EmfMake(code), a);
@@ -365,11 +371,11 @@ TEST_F(EanUpc, CacheKeyHoldsEveryOption)
 TEST_F(EanUpc, ForeColorResolvesSystemColoursWhenSet)
 {
     auto b = Make(kEan13);
-    b->SetForeColor(0x80000008u);  // window text
+    b->SetForeColor(0x80000008u); // window text
     const platform::OleColor resolved = platform::OleColorToRgb(0x80000008u);
     const auto sym = b->BuildSymbol(QStringLiteral("590123412345"));
     EXPECT_EQ(sym->Rects()[0].color, BarcodeColorToRgb(resolved));
-    b->SetForeColor(0x8000FFFFu);  // not a colour: black
+    b->SetForeColor(0x8000FFFFu); // not a colour: black
     EXPECT_EQ(b->BuildSymbol(QStringLiteral("590123412345"))->Rects()[0].color, qRgb(0, 0, 0));
 }
 

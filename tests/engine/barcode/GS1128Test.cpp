@@ -45,7 +45,7 @@ protected:
 
 const QString kGtin = QStringLiteral("(01)09501101530003");
 
-}  // namespace
+} // namespace
 
 TEST_F(GS1128Test, WorkedValues)
 {
@@ -73,8 +73,8 @@ TEST_F(GS1128Test, ParsingAndItsErrors)
 {
     struct Case {
         QString code;
-        int32_t err;       // engine error n; 0 accepted
-        QString elements;  // accepted: PrintBarcode of each element, joined by "|"
+        int32_t err;      // engine error n; 0 accepted
+        QString elements; // accepted: PrintBarcode of each element, joined by "|"
         QString desc = {};
     } cases[] = {
         {"", 380, "", "Invalid value."},
@@ -154,8 +154,8 @@ TEST_F(GS1128Test, AICombinations)
     };
     for (const auto &c : cases) {
         const Result r = Build(c.code, true);
-        EXPECT_EQ(r.err, c.err == 0 ? 0 : EngineErrorNumber(c.err)) << c.code.toStdString() << ": "
-                                                                     << r.desc.toStdString();
+        EXPECT_EQ(r.err, c.err == 0 ? 0 : EngineErrorNumber(c.err))
+            << c.code.toStdString() << ": " << r.desc.toStdString();
         EXPECT_EQ(bool(r.symbol), c.err == 0) << c.code.toStdString();
         if (!c.desc.isEmpty()) {
             EXPECT_EQ(r.desc, c.desc) << c.code.toStdString();
@@ -172,15 +172,20 @@ TEST_F(GS1128Test, SymbolsDecodeToTheElementStrings)
     struct Case {
         QString code;
         int32_t hr;
-        QString expected;  // the element string with FNC1 as GS
-        QString text;      // the text line
+        QString expected; // the element string with FNC1 as GS
+        QString text;     // the text line
     } cases[] = {
         {"(01)09501101530009", 1, "0109501101530003", "(01)09501101530003"},
-        {"(01)09501101530003(17)991231(10)AB-12", 1, "010950110153000317991231" "10AB-12",
+        {"(01)09501101530003(17)991231(10)AB-12", 1,
+         "010950110153000317991231"
+         "10AB-12",
          "(01)09501101530003(17)991231(10)AB-12"},
         {"(10)A(B)C(21)xyz", 2, "10A(B)C" + gs + "21xyz", "(10)A(B)C(21)xyz"},
         {"(402)12345678901234567(10)X", 1, "40212345678901234560" + gs + "10X", "(402)12345678901234560(10)X"},
-        {"(00)106141411234567891(3103)001250(3912)978123", 0, "00106141411234567897310300125039129781" "23", ""},
+        {"(00)106141411234567891(3103)001250(3912)978123", 0,
+         "00106141411234567897310300125039129781"
+         "23",
+         ""},
         {"(8003)01234567890128SER/1(21)a1", 1, "800301234567890128SER/1" + gs + "21a1",
          "(8003)01234567890128SER/1(21)a1"},
         {"(421)276D-101(90)x", 1, "421276D-101" + gs + "90x", "(421)276D-101(90)x"},

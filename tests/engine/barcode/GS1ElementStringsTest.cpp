@@ -16,7 +16,7 @@ int32_t Row(const char *name)
 }
 
 struct Outcome {
-    int32_t err = 0;  // engine error n, 0 = accepted
+    int32_t err = 0; // engine error n, 0 = accepted
     QStringList parts;
     QString desc;
 };
@@ -32,7 +32,7 @@ Outcome Split(int32_t row, const QString &data)
     return o;
 }
 
-}  // namespace
+} // namespace
 
 TEST(GS1ElementStringsTest, RulesByAI)
 {
@@ -40,7 +40,7 @@ TEST(GS1ElementStringsTest, RulesByAI)
         const char *ai;
         QString data;
         int32_t err;
-        QString parts;  // the accepted parts joined by "|"
+        QString parts; // the accepted parts joined by "|"
     } cases[] = {
         // Check digits are computed; an entered one is replaced, never refused.
         {"01", "09501101530003", 0, "0|950110153000|3"},
@@ -105,7 +105,7 @@ TEST(GS1ElementStringsTest, RulesByAI)
         {"421", "276D-10115", 0, "276|D-10115"},
         {"421", "276", 3, ""},
         {"421", "999123", 5, ""},
-        {"421", "276AB CD", 7, ""},  // the postal code must be carried by the symbol
+        {"421", "276AB CD", 7, ""}, // the postal code must be carried by the symbol
         {"7031", "276ABC", 0, "276|ABC"},
         {"7031", "27A123", 2, ""},
         {"7031", "999ABC", 5, ""},
@@ -114,8 +114,7 @@ TEST(GS1ElementStringsTest, RulesByAI)
         // Document and asset identifiers: their check digit is not compared.
         {"253", "1234567890128", 0, "123456789012|8|"},
         {"253", "1234567890121", 0, "123456789012|1|"},
-        {"253", "1234567890121" + QString(17, QLatin1Char('5')), 0,
-         "123456789012|1|" + QString(17, QLatin1Char('5'))},
+        {"253", "1234567890121" + QString(17, QLatin1Char('5')), 0, "123456789012|1|" + QString(17, QLatin1Char('5'))},
         {"253", "1234567890121A", 2, ""},
         {"253", "123456789012", 3, ""},
         {"8003", "01234567890128" + QString(16, QLatin1Char('S')), 0,
@@ -166,7 +165,7 @@ TEST(GS1ElementStringsTest, LengthMessagesStateTheRuleThatIsChecked)
     struct Case {
         const char *ai;
         QString data;
-        QString second;  // the line after the error text
+        QString second; // the line after the error text
     } cases[] = {
         {"01", "0950110153000", "Data length must be 14 characters including control character."},
         {"00", "10614141123456789", "Data length must be 18 characters including control character."},
@@ -223,7 +222,7 @@ TEST(GS1ElementStringsTest, ListKeepsOrderAndFirstError)
     EXPECT_FALSE(list.Add(Row("17"), QStringLiteral("991331")));
     EXPECT_EQ(owner.LastErr(), EngineErrorNumber(9));
     EXPECT_FALSE(list.Add(Row("01"), QStringLiteral("1")));
-    EXPECT_EQ(owner.LastErr(), EngineErrorNumber(9));  // the first error stays
+    EXPECT_EQ(owner.LastErr(), EngineErrorNumber(9)); // the first error stays
     EXPECT_EQ(list.Count(), 3);
     list.Clear();
     EXPECT_EQ(list.Count(), 0);

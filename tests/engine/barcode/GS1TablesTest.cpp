@@ -59,7 +59,7 @@ int32_t ErrorOf(const std::function<void()> &f)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 TEST(GS1TablesTest, AICellsAndRowRange)
 {
@@ -112,8 +112,8 @@ TEST(GS1TablesTest, AINamesAscendAndRowsAreWellFormed)
 
 TEST(GS1TablesTest, CountryTableHoldsEveryCodeWithItsNumber)
 {
-    QMap<QString, QString> numeric = IsoCodes(QStringLiteral("iso_3166-1.json"), QStringLiteral("3166-1"),
-                                              QStringLiteral("alpha_2"));
+    QMap<QString, QString> numeric =
+        IsoCodes(QStringLiteral("iso_3166-1.json"), QStringLiteral("3166-1"), QStringLiteral("alpha_2"));
     // Withdrawn since, with the numbers they had.
     numeric.insert(QStringLiteral("AN"), QStringLiteral("530"));
     numeric.insert(QStringLiteral("YU"), QStringLiteral("891"));
@@ -215,9 +215,9 @@ TEST(GS1TablesTest, NameToAIComparesExactly)
     struct Case {
         QString digits;
         int32_t row;
-    } cases[] = {{"00", 0},   {"01", 1},    {"3103", 22}, {"37", 390},  {"3904", 395}, {"99", 482},
-                 {"1", -1},   {"310", -1},  {"252", -1},  {"", -1},     {" 01", -1},   {"001", -1},
-                 {"19", -1},  {"3107", -1}, {"8019", -1}, {"01 ", -1}};
+    } cases[] = {{"00", 0},  {"01", 1},    {"3103", 22}, {"37", 390}, {"3904", 395}, {"99", 482},
+                 {"1", -1},  {"310", -1},  {"252", -1},  {"", -1},    {" 01", -1},   {"001", -1},
+                 {"19", -1}, {"3107", -1}, {"8019", -1}, {"01 ", -1}};
     for (const auto &c : cases)
         EXPECT_EQ(cAIInfo::NameToAI(c.digits), c.row) << c.digits.toStdString();
 }
@@ -239,6 +239,6 @@ TEST(GS1TablesTest, Iso646SubsetIsTheGS1CharacterSet)
     EXPECT_TRUE(IsIso646Subset(QStringLiteral("ABC-123/x")));
     for (const char *bad : {"AB#1", "A$", "x@y", "[1]", "a\\b", "^", "`", "A B", "{", "~", "\xc3\xa9"})
         EXPECT_FALSE(IsIso646Subset(QString::fromUtf8(bad))) << bad;
-    EXPECT_FALSE(IsIso646Subset(QStringLiteral("\u20ac")));  // in the code page, outside the set
-    EXPECT_FALSE(IsIso646Subset(QStringLiteral("\u4e2d")));  // not in the code page
+    EXPECT_FALSE(IsIso646Subset(QStringLiteral("\u20ac"))); // in the code page, outside the set
+    EXPECT_FALSE(IsIso646Subset(QStringLiteral("\u4e2d"))); // not in the code page
 }

@@ -35,7 +35,7 @@ protected:
     void SetUp() override { BarcodeSymbolCache::Clear(); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(TwoOfFive, BarsAndTextLine)
 {
@@ -43,8 +43,8 @@ TEST_F(TwoOfFive, BarsAndTextLine)
         Kind kind;
         int32_t check;
         const char *code;
-        const char *bars;  // the digits the bars carry
-        const char *text;  // the text line
+        const char *bars; // the digits the bars carry
+        const char *text; // the text line
     } cases[] = {
         {kI25, kvOC_None, "123", "0123", "0123"},
         {kI25, kvOC_BarcodeAndText, "123", "1236", "1236"},
@@ -85,7 +85,7 @@ TEST_F(TwoOfFive, SymbolsDecodeWithZXing)
         {kI25, kvOC_BarcodeAndText, kvBT_Bottom, 0, 1, "1234", "012348"},
         {kI25, kvOC_BarcodeOnly, kvBT_Top, 0, 1, "12345", "123457"},
         {kI25, kvOC_None, kvBT_Hidden, 1, 1, "0123456789", "0123456789"},
-        {kI25, kvOC_None, kvBT_Bottom, 1, 4, "12345678", "12345678"},  // widened by the text
+        {kI25, kvOC_None, kvBT_Bottom, 1, 4, "12345678", "12345678"}, // widened by the text
         {kItf14, kvOC_None, kvBT_Bottom, -1, 1, "12345678901231", "12345678901231"},
         {kItf14, kvOC_BarcodeAndText, kvBT_Top, 1, 1, "12345678901230", "12345678901231"},
         {kItf14, kvOC_BarcodeOnly, kvBT_Hidden, 0, 1, "0001234560001", "00012345600012"},
@@ -101,7 +101,7 @@ TEST_F(TwoOfFive, SymbolsDecodeWithZXing)
     const auto results = testsupport::DecodeManyWithZXing(images, QStringLiteral("ITF"));
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(results[i].text, QString::fromLatin1(cases[i].expected)) << i << " " << cases[i].code << "\n"
-                                                                          << results[i].raw.toStdString();
+                                                                           << results[i].raw.toStdString();
 }
 
 TEST_F(TwoOfFive, Geometry)
@@ -124,7 +124,7 @@ TEST_F(TwoOfFive, Geometry)
     EXPECT_EQ(top->Rects().front().top, -th);
     EXPECT_EQ(top->Rects().front().bottom, -(th + 2285));
     const auto hidden = Make25(kI25, kvBT_Hidden, kvOC_None, 9.0f)->BuildSymbol(QStringLiteral("1234"));
-    EXPECT_EQ(hidden->FrameWidth(), 2145);  // a hidden text never widens
+    EXPECT_EQ(hidden->FrameWidth(), 2145); // a hidden text never widens
     EXPECT_EQ(hidden->Rects().front().bottom, -hidden->FrameHeight());
     EXPECT_TRUE(hidden->Texts().empty());
 
@@ -143,8 +143,8 @@ TEST_F(TwoOfFive, Geometry)
 
     // ITF-14: 152.43 mm wide, 41.60 mm bar band, 15 mm left quiet zone,
     // 121.50 mm of bars.
-    const auto itf = Make25(kItf14, kvBT_Bottom, kvOC_None, 1.0f, kvIBTE_None)
-                         ->BuildSymbol(QStringLiteral("12345678901231"));
+    const auto itf =
+        Make25(kItf14, kvBT_Bottom, kvOC_None, 1.0f, kvIBTE_None)->BuildSymbol(QStringLiteral("12345678901231"));
     const int32_t th14 = TextHeight(800, QStringLiteral("12345678901231"));
     EXPECT_EQ(itf->FrameWidth(), 15243);
     EXPECT_EQ(itf->FrameHeight(), th14 + 4160);
@@ -173,7 +173,7 @@ TEST_F(TwoOfFive, BearerBarsAndFrame)
     EXPECT_EQ(atZero[0].top, 0);
     EXPECT_EQ(atZero[0].bottom, -530);
     EXPECT_EQ(atZero[0].right, 15244);
-    EXPECT_EQ(atZero[1].top, -530);  // the left side
+    EXPECT_EQ(atZero[1].top, -530); // the left side
     EXPECT_EQ(atZero[1].right, 480);
     EXPECT_EQ(atZero[1].bottom, -4161 + 530);
     EXPECT_EQ(atZero[2].top, -4161 + 530);
@@ -183,8 +183,8 @@ TEST_F(TwoOfFive, BearerBarsAndFrame)
     EXPECT_EQ(right[0].right, 15244);
 
     // Interleaved 2 of 5 with bearer bars only: 1.16 mm over the whole width.
-    const auto bearers = Make25(kI25, kvBT_Hidden, kvOC_None, 1.0f, kvIBTE_Horizontal)
-                             ->BuildSymbol(QStringLiteral("1234"));
+    const auto bearers =
+        Make25(kI25, kvBT_Hidden, kvOC_None, 1.0f, kvIBTE_Horizontal)->BuildSymbol(QStringLiteral("1234"));
     const auto h = bearers->FrameHeight();
     const auto horizontal = rectsAt(*bearers, 0);
     ASSERT_EQ(horizontal.size(), 2u);
@@ -227,7 +227,7 @@ TEST_F(TwoOfFive, RejectedCodes)
         {kI25, kvOC_None, "12A4", 297 * 5 + 660},
         {kI25, kvOC_BarcodeAndText, "12A4", 297 * 5 + 660},
         {kI25, kvOC_None, "", 297 + 660},
-        {kI25, kvOC_None, QStringLiteral("12\u0663"), 297 * 5 + 660},  // an Arabic-Indic digit is no digit
+        {kI25, kvOC_None, QStringLiteral("12\u0663"), 297 * 5 + 660}, // an Arabic-Indic digit is no digit
         {kItf14, kvOC_None, "1234567890123", 15243},
         {kItf14, kvOC_BarcodeAndText, "123456789012A", 15243},
         {kItf14, kvOC_None, "", 15243},
@@ -235,7 +235,7 @@ TEST_F(TwoOfFive, RejectedCodes)
         {kInd25, kvOC_BarcodeOnly, "12A", 462 * 4 + 495 + 660},
     };
     for (const auto &c : cases) {
-        for (int round = 0; round < 2; ++round) {  // the second build is a cache hit
+        for (int round = 0; round < 2; ++round) { // the second build is a cache hit
             auto b = Make25(c.kind, kvBT_Bottom, c.check);
             const auto sym = b->EmfMake(c.code);
             ASSERT_TRUE(sym);

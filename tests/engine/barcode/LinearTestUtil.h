@@ -38,8 +38,7 @@ inline QString BarModules(const platform::SymbolRecordList &symbol, int unit, in
 // zint's first module row of the data as "0"/"1", trailing padding removed.
 inline QString ZintModules(int type, const QString &data, const QStringList &extra = {})
 {
-    QStringList args{QStringLiteral("--dump"), QStringLiteral("-b"), QString::number(type), QStringLiteral("-d"),
-                     data};
+    QStringList args{QStringLiteral("--dump"), QStringLiteral("-b"), QString::number(type), QStringLiteral("-d"), data};
     args << extra;
     const auto r = testsupport::RunTool(QStringLiteral("zint"), args);
     const QString row = r.out.split(QLatin1Char('\n')).value(0).remove(QLatin1Char(' '));
@@ -66,4 +65,4 @@ inline QString AllText(const platform::SymbolRecordList &symbol)
     return t;
 }
 
-}  // namespace lineartest
+} // namespace lineartest

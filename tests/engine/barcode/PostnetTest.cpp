@@ -47,9 +47,8 @@ QString Heights(const platform::SymbolRecordList &symbol)
 // row every bar, one module per bar and per gap.
 QString ZintHeights(int type, const QString &data)
 {
-    const auto r = testsupport::RunTool(QStringLiteral("zint"),
-                                        {QStringLiteral("--dump"), QStringLiteral("-b"), QString::number(type),
-                                         QStringLiteral("-d"), data});
+    const auto r = testsupport::RunTool(QStringLiteral("zint"), {QStringLiteral("--dump"), QStringLiteral("-b"),
+                                                                 QString::number(type), QStringLiteral("-d"), data});
     QStringList rows = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (rows.size() < 2)
         return QString();
@@ -77,14 +76,14 @@ protected:
     void SetUp() override { BarcodeSymbolCache::Clear(); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(Postal, SizesAndCheckDigits)
 {
     struct Case {
         Kind kind;
         const char *code;
-        const char *drawn;  // the digits with the check digit
+        const char *drawn; // the digits with the check digit
         int bars;
         int32_t width;
     } cases[] = {
@@ -121,7 +120,7 @@ TEST_F(Postal, BarsEqualZint)
         Kind kind;
         QString code;
     } cases[] = {
-        {kPostnet, "12345"}, {kPostnet, "123456789"}, {kPostnet, "98765432109"},
+        {kPostnet, "12345"},      {kPostnet, "123456789"},    {kPostnet, "98765432109"},
         {kPlanet, "12345678901"}, {kPlanet, "0987654321098"},
     };
     for (const auto &c : cases) {
@@ -136,8 +135,8 @@ TEST_F(Postal, RejectedCodes)
         Kind kind;
         QString code;
     } cases[] = {
-        {kPostnet, "1234A"}, {kPostnet, "123456"}, {kPostnet, ""}, {kPostnet, "1234567890"},
-        {kPlanet, "12345"}, {kPlanet, "123456789012"}, {kPlanet, "12345 78901"}, {kPlanet, "12345678901234"},
+        {kPostnet, "1234A"}, {kPostnet, "123456"},      {kPostnet, ""},           {kPostnet, "1234567890"},
+        {kPlanet, "12345"},  {kPlanet, "123456789012"}, {kPlanet, "12345 78901"}, {kPlanet, "12345678901234"},
     };
     for (const auto &c : cases) {
         for (int round = 0; round < 2; ++round) {

@@ -63,4 +63,4 @@ inline QString Modules33(const platform::SymbolRecordList &symbol)
         platform::SymbolRecordList(symbol.FrameWidth(), symbol.FrameHeight(), symbol.Description(), rects, {}), 33);
 }
 
-}  // namespace widthtest
+} // namespace widthtest

@@ -17,7 +17,7 @@ TEST(modBarcode, DigitServices)
     EXPECT_TRUE(IsAllDigits(QString()));
     EXPECT_TRUE(IsAllDigits(QStringLiteral("0123456789")));
     EXPECT_FALSE(IsAllDigits(QStringLiteral("12 3")));
-    EXPECT_FALSE(IsAllDigits(QStringLiteral("\u0661")));  // a digit of another script is not "0".."9"
+    EXPECT_FALSE(IsAllDigits(QStringLiteral("\u0661"))); // a digit of another script is not "0".."9"
 
     struct Take {
         const char *text;
@@ -41,7 +41,7 @@ TEST(modBarcode, DigitServices)
         const char *digits;
         const char *check;
     } checks[] = {
-        {"03600029145", "2"}, {"400638133393", "1"}, {"7", "9"}, {"12", "3"}, {"012", "3"}, {"", "0"},
+        {"03600029145", "2"},  {"400638133393", "1"}, {"7", "9"}, {"12", "3"}, {"012", "3"}, {"", "0"},
         {"590123412345", "7"}, {"9638507", "4"},
     };
     for (const auto &c : checks)
@@ -100,8 +100,8 @@ TEST(modBarcode, RecorderAndPlayback)
                     QStringLiteral("x\u4e2d"), platform::kDT_Center);
     DrawBarcodeText(*emf, *CreateBarcodeFont(100, QStringLiteral("Arial")), 0, 0, 0, 1, 1, QString(), 0);
     const auto inner = emf->Close();
-    EXPECT_EQ(inner->Description(), QStringLiteral("kvLabelPrinter5") + QChar(0) + QStringLiteral("123") + QChar(0) +
-                                        QChar(0));
+    EXPECT_EQ(inner->Description(),
+              QStringLiteral("kvLabelPrinter5") + QChar(0) + QStringLiteral("123") + QChar(0) + QChar(0));
     ASSERT_EQ(inner->Texts().size(), 1u);
     EXPECT_EQ(inner->Texts()[0].text, QStringLiteral("x?"));
 
@@ -133,9 +133,9 @@ TEST(modBarcode, ElementSteps)
     for (const auto &c : cases) {
         st.humanReadable = c.hr;
         const int32_t from = x;
-        DrawBarOrSpace(st, x, 2.5, true);  // R(1.5 x R(82.5)) = R(123) = 123
+        DrawBarOrSpace(st, x, 2.5, true); // R(1.5 x R(82.5)) = R(123) = 123
         EXPECT_EQ(x - from, 123);
-        DrawBarOrSpace(st, x, 1, false);   // R(49.5) = 50
+        DrawBarOrSpace(st, x, 1, false); // R(49.5) = 50
         EXPECT_EQ(x - from, 173);
     }
     DrawPostnetBar(st, x, true);
@@ -175,7 +175,7 @@ public:
 protected:
     int32_t CacheNumber() const override { return 99; }
 };
-}  // namespace
+} // namespace
 
 TEST(modBarcode, EmfMakeCachesSymbolsWithTheirErrors)
 {
@@ -189,7 +189,7 @@ TEST(modBarcode, EmfMakeCachesSymbolsWithTheirErrors)
     const auto bad = b.EmfMake(QStringLiteral("bad"));
     ASSERT_TRUE(bad);
     EXPECT_EQ(b.LastErr(), 380);
-    ProbeBarcode c;  // a fresh object, as every build has: the hit brings the error back
+    ProbeBarcode c; // a fresh object, as every build has: the hit brings the error back
     EXPECT_EQ(c.EmfMake(QStringLiteral("bad")), bad);
     EXPECT_EQ(c.builds, 0);
     EXPECT_EQ(c.LastErr(), 380);
@@ -198,7 +198,7 @@ TEST(modBarcode, EmfMakeCachesSymbolsWithTheirErrors)
     ProbeBarcode d;
     EXPECT_FALSE(d.EmfMake(QStringLiteral("none")));
     EXPECT_FALSE(d.EmfMake(QStringLiteral("none")));
-    EXPECT_EQ(d.builds, 2);  // nothing stored for no symbol
+    EXPECT_EQ(d.builds, 2); // nothing stored for no symbol
     EXPECT_EQ(d.LastErr(), 0);
 
     // The default options of a linear symbology.

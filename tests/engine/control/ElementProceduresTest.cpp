@@ -122,20 +122,11 @@ TEST(UniqueDefaultName, FirstFreeNumberFromCountPlusOne)
         group->SetName(QString());
         for (const QString &name : c.existing) {
             switch (c.kind) {
-            case kDefaultNameGroup:
-                job.AddGroup(1, name);
-                break;
-            case kDefaultNamePageBox:
-                job.AddPageBox(name);
-                break;
-            case kDefaultNameBarcode:
-                job.AddBarcode(name, QString(), group);
-                break;
-            case kDefaultNameGraphic:
-                job.AddGraphic(name, QString(), group);
-                break;
-            default:
-                job.AddText(name, QString(), group);
+            case kDefaultNameGroup: job.AddGroup(1, name); break;
+            case kDefaultNamePageBox: job.AddPageBox(name); break;
+            case kDefaultNameBarcode: job.AddBarcode(name, QString(), group); break;
+            case kDefaultNameGraphic: job.AddGraphic(name, QString(), group); break;
+            default: job.AddText(name, QString(), group);
             }
         }
         job.control->SetNewGroupName(c.base);

@@ -17,7 +17,7 @@ platform::ComError Catch(int32_t n)
     ADD_FAILURE() << "no error for " << n;
     return platform::ComError(0, {}, {});
 }
-}  // namespace
+} // namespace
 
 TEST(EngineErrors, RaiseFollowsTheNumberingConvention)
 {

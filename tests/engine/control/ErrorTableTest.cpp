@@ -27,7 +27,7 @@ std::string Described(int32_t n)
     return {};
 }
 
-}  // namespace
+} // namespace
 
 TEST(ErrorTable, EveryCellIsATranslationWithTheSamePlaceholders)
 {

@@ -109,7 +109,7 @@ TEST_F(HelperTest, ColourDialogKeepsAConfirmedSystemColour)
 {
     const platform::OleColor buttonFace = 0x8000000F;
     platform::OleColor color = buttonFace;
-    seam->colorAnswer = platform::RGBColor(212, 208, 200);  // the same colour, confirmed
+    seam->colorAnswer = platform::RGBColor(212, 208, 200); // the same colour, confirmed
     EXPECT_TRUE(helper.ShowChooseColor(nullptr, color, false, true, false));
     EXPECT_EQ(color, buttonFace);
     EXPECT_EQ(seam->colorRequest.initialRgb, platform::RGBColor(212, 208, 200));
@@ -130,15 +130,15 @@ TEST_F(HelperTest, ColourDialogKeepsAConfirmedSystemColour)
 TEST_F(HelperTest, CustomColoursStartFromSystemColoursAndLastBetweenDialogs)
 {
     const CustomColors &start = helper.GetCustomColors();
-    EXPECT_EQ(start[0], platform::OleColorToRgb(0x80000012));   // button text
-    EXPECT_EQ(start[6], platform::OleColorToRgb(0x80000001));   // desktop
+    EXPECT_EQ(start[0], platform::OleColorToRgb(0x80000012)); // button text
+    EXPECT_EQ(start[6], platform::OleColorToRgb(0x80000001)); // desktop
     EXPECT_EQ(start[7], platform::OleColorToRgb(0x80000001));
-    EXPECT_EQ(start[11], platform::OleColorToRgb(0x8000001E));  // menu bar
-    EXPECT_EQ(start[15], platform::OleColorToRgb(0x80000002));  // active caption
+    EXPECT_EQ(start[11], platform::OleColorToRgb(0x8000001E)); // menu bar
+    EXPECT_EQ(start[15], platform::OleColorToRgb(0x80000002)); // active caption
 
     platform::OleColor color = 0;
     seam->editCustomColors = [](CustomColors &c) { c[3] = platform::RGBColor(10, 20, 30); };
-    seam->ok = false;  // defined, then cancelled: still kept
+    seam->ok = false; // defined, then cancelled: still kept
     helper.ShowChooseColor(nullptr, color);
     seam->editCustomColors = nullptr;
     seam->ok = true;
@@ -154,8 +154,8 @@ TEST(HelperFilter, FilterTextToPairs)
     EXPECT_EQ(pairs[1].pattern, QStringLiteral("*.bmp;*.png"));
     EXPECT_EQ(QtNameFilter(pairs[1]), QStringLiteral("Images (*.bmp *.png)"));
     EXPECT_TRUE(Helper::ParseFilter(QString()).empty());
-    EXPECT_EQ(Helper::ParseFilter(QStringLiteral("A|*.a||B|*.b")).size(), 1u);  // an empty part ends the list
-    EXPECT_EQ(Helper::ParseFilter(QStringLiteral("A|*.a|B")).size(), 1u);       // no pattern
+    EXPECT_EQ(Helper::ParseFilter(QStringLiteral("A|*.a||B|*.b")).size(), 1u); // an empty part ends the list
+    EXPECT_EQ(Helper::ParseFilter(QStringLiteral("A|*.a|B")).size(), 1u);      // no pattern
     // The chosen pair that the open dialog writes back is a filter list again.
     const auto again = Helper::ParseFilter(QStringLiteral("All files") + QChar(0) + QStringLiteral("*.*"));
     ASSERT_EQ(again.size(), 1u);
@@ -195,11 +195,11 @@ TEST_F(HelperTest, OpenFileArgumentsAndResults)
     // Read-only is never turned off here; multi-select and read-only flags.
     seam->fileAnswer.readOnlyChecked = false;
     seam->fileAnswer.files = {QStringLiteral("/a.lpa")};
-    ASSERT_TRUE(helper.ShowOpenFile(nullptr, fileName, 0, fileTitle, false, true, readOnly, false, filter,
-                                    filterIndex, initDir));
+    ASSERT_TRUE(helper.ShowOpenFile(nullptr, fileName, 0, fileTitle, false, true, readOnly, false, filter, filterIndex,
+                                    initDir));
     EXPECT_EQ(seam->fileRequest.flags, 512 | 1);
     EXPECT_TRUE(readOnly);
-    EXPECT_EQ(initDir, QStringLiteral("/"));  // a file in the root folder
+    EXPECT_EQ(initDir, QStringLiteral("/")); // a file in the root folder
 }
 
 TEST_F(HelperTest, OpenFileWithSeveralFiles)
@@ -208,13 +208,13 @@ TEST_F(HelperTest, OpenFileWithSeveralFiles)
     bool readOnly = false;
     int32_t filterIndex = 0;
     seam->fileAnswer.files = {QStringLiteral("/jobs/a.lpa"), QStringLiteral("/jobs/b.lpa")};
-    ASSERT_TRUE(helper.ShowOpenFile(nullptr, fileName, 0, fileTitle, true, true, readOnly, true, filter,
-                                    filterIndex, initDir));
+    ASSERT_TRUE(
+        helper.ShowOpenFile(nullptr, fileName, 0, fileTitle, true, true, readOnly, true, filter, filterIndex, initDir));
     const QStringList parts = fileName.split(QChar(0));
     EXPECT_EQ(parts, QStringList({"/jobs", "a.lpa", "b.lpa"}));
     EXPECT_EQ(fileTitle, QString());
     EXPECT_EQ(initDir, QStringLiteral("/jobs"));
-    EXPECT_EQ(filterIndex, 0);  // no filter list: unchanged
+    EXPECT_EQ(filterIndex, 0); // no filter list: unchanged
 }
 
 TEST_F(HelperTest, OpenFileCancelAndOverlongNames)
@@ -224,8 +224,8 @@ TEST_F(HelperTest, OpenFileCancelAndOverlongNames)
     bool readOnly = false;
     int32_t filterIndex = 1;
     seam->ok = false;
-    EXPECT_FALSE(helper.ShowOpenFile(nullptr, fileName, 0, fileTitle, true, false, readOnly, true, filter,
-                                     filterIndex, initDir));
+    EXPECT_FALSE(helper.ShowOpenFile(nullptr, fileName, 0, fileTitle, true, false, readOnly, true, filter, filterIndex,
+                                     initDir));
     EXPECT_EQ(fileName, QStringLiteral("keep"));
     EXPECT_EQ(fileTitle, QStringLiteral("t"));
     EXPECT_EQ(filter, QStringLiteral("A|*.a"));
@@ -235,20 +235,19 @@ TEST_F(HelperTest, OpenFileCancelAndOverlongNames)
     seam->calls = 0;
     QString tooLong(261, u'x');
     try {
-        helper.ShowOpenFile(nullptr, tooLong, 0, fileTitle, true, false, readOnly, true, filter, filterIndex,
-                            initDir);
+        helper.ShowOpenFile(nullptr, tooLong, 0, fileTitle, true, false, readOnly, true, filter, filterIndex, initDir);
         FAIL() << "no error";
     } catch (const platform::ComError &e) {
         EXPECT_EQ(e.Number(), 5);
     }
     QString longTitle(261, u'x');
-    EXPECT_THROW(helper.ShowOpenFile(nullptr, fileName, 0, longTitle, true, false, readOnly, true, filter,
-                                     filterIndex, initDir),
-                 platform::ComError);
+    EXPECT_THROW(
+        helper.ShowOpenFile(nullptr, fileName, 0, longTitle, true, false, readOnly, true, filter, filterIndex, initDir),
+        platform::ComError);
     EXPECT_EQ(seam->calls, 0);
     QString fits(260, u'x');
-    EXPECT_NO_THROW(helper.ShowOpenFile(nullptr, fits, 0, fileTitle, true, false, readOnly, true, filter,
-                                        filterIndex, initDir));
+    EXPECT_NO_THROW(
+        helper.ShowOpenFile(nullptr, fits, 0, fileTitle, true, false, readOnly, true, filter, filterIndex, initDir));
 }
 
 TEST_F(HelperTest, SaveFileArgumentsAndResults)
@@ -328,7 +327,7 @@ TEST_F(HelperTest, FontDialogFlagsFontAndColour)
     ASSERT_TRUE(helper.ShowChooseFont(nullptr, in, out, flags, color));
     ASSERT_NE(out, nullptr);
     EXPECT_EQ(out->family(), QStringLiteral("DejaVu Serif"));
-    EXPECT_DOUBLE_EQ(out->pointSizeF(), 11.3);  // tenths of a point
+    EXPECT_DOUBLE_EQ(out->pointSizeF(), 11.3); // tenths of a point
     EXPECT_TRUE(out->bold());
     EXPECT_FALSE(out->italic());
     EXPECT_TRUE(out->underline());
@@ -345,8 +344,7 @@ TEST_F(HelperTest, BrowseFolder)
 
     seam->ok = true;
     seam->folderAnswer = QStringLiteral("/srv/labels/2026");
-    EXPECT_EQ(helper.ShowBrowseFolder(nullptr, bifUseNewUI, QStringLiteral("Pick"), QString(),
-                                      QStringLiteral("/srv")),
+    EXPECT_EQ(helper.ShowBrowseFolder(nullptr, bifUseNewUI, QStringLiteral("Pick"), QString(), QStringLiteral("/srv")),
               QStringLiteral("/srv/labels/2026"));
     EXPECT_EQ(seam->folderRequest.flags, 80);
     EXPECT_EQ(seam->folderRequest.title, QStringLiteral("Pick"));
@@ -435,7 +433,7 @@ TEST(HelperLimitEdit, NumericFilterEndsWithTheHelper)
         helper.LimitToNumbersOn(&box, kvNT_Decimal);
         EXPECT_EQ(helper.LimitEdit().Count(), 1);
         EXPECT_EQ(box.property("ztLimitType").toInt(), kvNT_Decimal);
-        helper.LimitToNumbersOff(&never);  // never filtered: nothing happens
+        helper.LimitToNumbersOff(&never); // never filtered: nothing happens
         EXPECT_FALSE(never.property("ztLimitEdit").isValid());
         EXPECT_EQ(helper.LimitEdit().Count(), 1);
     }
@@ -486,9 +484,9 @@ TEST(QtDialogSeam, FileDialogSetUpAndChoiceRead)
         int32_t chosenFilter;
     };
     const Case cases[] = {
-        {false, 0, 0, QFileDialog::AnyFile, true, 1},       // index 0: the first filter
+        {false, 0, 0, QFileDialog::AnyFile, true, 1}, // index 0: the first filter
         {false, 512 | 4096, 9, QFileDialog::ExistingFiles, true, 1},
-        {true, 0, 1, QFileDialog::AnyFile, false, 1},       // no overwrite prompt unless asked
+        {true, 0, 1, QFileDialog::AnyFile, false, 1}, // no overwrite prompt unless asked
         {true, 2, 2, QFileDialog::AnyFile, true, 2},
     };
     for (const Case &c : cases) {
@@ -531,7 +529,7 @@ TEST(QtDialogSeam, PrinterChoiceRead)
     EXPECT_EQ(result.copies, 3);
     EXPECT_TRUE(result.collate);
     EXPECT_EQ(result.orientation, 2);
-    EXPECT_NEAR(result.paperWidthMm, 148, 0.5);  // portrait dimensions whatever the orientation
+    EXPECT_NEAR(result.paperWidthMm, 148, 0.5); // portrait dimensions whatever the orientation
     EXPECT_NEAR(result.paperHeightMm, 210, 0.5);
     EXPECT_EQ(result.colorMode, 1);
     EXPECT_EQ(result.driverName, QStringLiteral("drv"));
@@ -546,4 +544,4 @@ TEST(QtDialogSeam, PrinterChoiceRead)
     EXPECT_EQ(result.pageSelection, 2);
 }
 
-}  // namespace
+} // namespace

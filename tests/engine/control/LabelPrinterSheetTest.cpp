@@ -19,8 +19,12 @@ namespace {
 struct Log {
     explicit Log(LabelPrinter &control)
         : names(control.PropertyChanged.Connect([this](const QString &n) { properties.push_back(n); })),
-          page(control.PageChange.Connect([this](int32_t p, int32_t c) { events.push_back({"page", p, c}); })),
-          count(control.PageCountChange.Connect([this](int32_t p, int32_t c) { events.push_back({"count", p, c}); })),
+          page(control.PageChange.Connect([this](int32_t p, int32_t c) {
+              events.push_back({"page", p, c});
+          })),
+          count(control.PageCountChange.Connect([this](int32_t p, int32_t c) {
+              events.push_back({"count", p, c});
+          })),
           layout(control.LayoutChanged.Connect([this] { ++layouts; }))
     {
     }
@@ -82,9 +86,8 @@ TEST(LabelPrinterSheet, PropertyLetsFollowTheConventions)
          [](LabelPrinter &c) { c.SetStartCol(65537); }, [](const LabelPrinter &c) { return c.StartCol() == 3; }},
         {"MarginLeft", [](LabelPrinter &c) { c.SetMarginLeft(10); }, [](LabelPrinter &c) { c.SetMarginLeft(0); },
          [](LabelPrinter &c) { c.SetMarginLeft(-1); }, [](const LabelPrinter &c) { return c.MarginLeft() == 0; }},
-        {"MarginBottom", [](LabelPrinter &c) { c.SetMarginBottom(10); },
-         [](LabelPrinter &c) { c.SetMarginBottom(20); }, [](LabelPrinter &c) { c.SetMarginBottom(290); },
-         [](const LabelPrinter &c) { return c.MarginBottom() == 20; }},
+        {"MarginBottom", [](LabelPrinter &c) { c.SetMarginBottom(10); }, [](LabelPrinter &c) { c.SetMarginBottom(20); },
+         [](LabelPrinter &c) { c.SetMarginBottom(290); }, [](const LabelPrinter &c) { return c.MarginBottom() == 20; }},
         {"LabelSpaceY", [](LabelPrinter &c) { c.SetLabelSpaceY(10); }, [](LabelPrinter &c) { c.SetLabelSpaceY(0); },
          [](LabelPrinter &c) { c.SetLabelSpaceY(40); }, [](const LabelPrinter &c) { return c.LabelSpaceY() == 0; }},
         {"Tollerance", [](LabelPrinter &c) { c.SetTollerance(0); }, [](LabelPrinter &c) { c.SetTollerance(5); },
@@ -179,10 +182,9 @@ TEST(LabelPrinterSheet, SetLayout)
     EXPECT_EQ(control->RenderingOrder(), kvRO_ColThenRow);
     EXPECT_EQ(control->RedrawCount(), redraws + 1);
     EXPECT_EQ(log.layouts, 1);
-    EXPECT_EQ(log.properties,
-              (std::vector<QString>{"PaperSize", "PaperWidth", "PaperHeight", "PaperOrientation", "LabelCols",
-                                    "LabelRows", "MarginLeft", "MarginTop", "MarginRight", "MarginBottom",
-                                    "LabelSpaceX", "LabelSpaceY", "LabelShape"}));
+    EXPECT_EQ(log.properties, (std::vector<QString>{"PaperSize", "PaperWidth", "PaperHeight", "PaperOrientation",
+                                                    "LabelCols", "LabelRows", "MarginLeft", "MarginTop", "MarginRight",
+                                                    "MarginBottom", "LabelSpaceX", "LabelSpaceY", "LabelShape"}));
 
     // Refused layouts leave everything as it was, orientation included.
     const SheetLayout before = control->Sheet();

@@ -58,16 +58,16 @@ TEST_F(LimitEditTest, DecimalBoxTakesOneLocaleSeparator)
     EXPECT_EQ(edit_.text(), QStringLiteral("1,5"));
     EXPECT_EQ(beeps_, 0);
 
-    QTest::keyClick(&edit_, Qt::Key_Comma);  // a second separator
+    QTest::keyClick(&edit_, Qt::Key_Comma); // a second separator
     EXPECT_EQ(edit_.text(), QStringLiteral("1,5"));
     EXPECT_EQ(beeps_, 1);
 
     edit_.setText(QStringLiteral("12"));
-    QTest::keyClick(&edit_, Qt::Key_Period);  // "." of the main keyboard
+    QTest::keyClick(&edit_, Qt::Key_Period); // "." of the main keyboard
     EXPECT_EQ(edit_.text(), QStringLiteral("12"));
     EXPECT_EQ(beeps_, 2);
 
-    QTest::keyClick(&edit_, Qt::Key_Period, Qt::KeypadModifier);  // keypad decimal key
+    QTest::keyClick(&edit_, Qt::Key_Period, Qt::KeypadModifier); // keypad decimal key
     EXPECT_EQ(edit_.text(), QStringLiteral("12,"));
     EXPECT_EQ(beeps_, 2);
     QTest::keyClick(&edit_, Qt::Key_Period, Qt::KeypadModifier);
@@ -98,16 +98,16 @@ TEST_F(LimitEditTest, MinusSignOnlyAtTheStartAndOnlyWithTheFlag)
     struct Case {
         int32_t type;
         QString text;
-        int selStart, selLength;  // selLength 0: caret at selStart
+        int selStart, selLength; // selLength 0: caret at selStart
         QString expected;
         bool beep;
     };
     const Case cases[] = {
         {kvNT_Integer, "12", 0, 0, "12", true},                   // no flag
-        {kvNT_Integer | kvNT_Negative, "12", 0, 0, "-12", false},  // at the start
-        {kvNT_Integer | kvNT_Negative, "12", 1, 0, "12", true},    // not at the start
-        {kvNT_Integer | kvNT_Negative, "-12", 0, 0, "-12", true},  // a second one
-        {kvNT_Integer | kvNT_Negative, "-12", 0, 3, "-", false},   // all of "-12" selected
+        {kvNT_Integer | kvNT_Negative, "12", 0, 0, "-12", false}, // at the start
+        {kvNT_Integer | kvNT_Negative, "12", 1, 0, "12", true},   // not at the start
+        {kvNT_Integer | kvNT_Negative, "-12", 0, 0, "-12", true}, // a second one
+        {kvNT_Integer | kvNT_Negative, "-12", 0, 3, "-", false},  // all of "-12" selected
         {kvNT_Decimal | kvNT_Negative, "1.5", 0, 0, "-1.5", false},
         {kvNT_Decimal, "1.5", 0, 0, "1.5", true},
     };
@@ -161,15 +161,15 @@ TEST_F(LimitEditTest, PastedTextMustKeepTheNumber)
     const Case cases[] = {
         {kvNT_Integer, "", 0, "12a", false},
         {kvNT_Decimal, "", 0, "12a", false},
-        {kvNT_Integer, "", 0, "", false},  // empty clipboard
+        {kvNT_Integer, "", 0, "", false}, // empty clipboard
         {kvNT_Integer, "7", 1, "42", true},
         {kvNT_Integer | kvNT_Negative, "", 0, "-5", true},
-        {kvNT_Integer | kvNT_Negative, "3", 1, "-5", false},  // caret after a digit
-        {kvNT_Integer, "", 0, "-5", false},                   // no flag
-        {kvNT_Decimal, "1,5", 3, "2,5", false},               // a second separator
+        {kvNT_Integer | kvNT_Negative, "3", 1, "-5", false}, // caret after a digit
+        {kvNT_Integer, "", 0, "-5", false},                  // no flag
+        {kvNT_Decimal, "1,5", 3, "2,5", false},              // a second separator
         {kvNT_Decimal, "15", 2, ",25", true},
         {kvNT_Decimal, "", 0, "1,2,3", false},
-        {kvNT_Decimal, "", 0, "1.5", false},  // not the locale's separator
+        {kvNT_Decimal, "", 0, "1.5", false}, // not the locale's separator
         {7, "", 0, "abc", true},             // unknown kind: anything
     };
     UseSeparator(u',');
@@ -222,7 +222,7 @@ TEST_F(LimitEditTest, LoneMinusIsClearedWhenTheBoxLosesTheFocus)
     const Case cases[] = {
         {kvNT_Integer | kvNT_Negative, "-", ""},
         {kvNT_Integer | kvNT_Negative, "-1", "-1"},
-        {kvNT_Integer, "-", "-"},  // no flag: nothing to do
+        {kvNT_Integer, "-", "-"}, // no flag: nothing to do
     };
     for (const Case &c : cases) {
         Start(c.type, c.text);
@@ -243,7 +243,7 @@ TEST_F(LimitEditTest, AttachDetachAndLifetime)
     EXPECT_TRUE(edit_.property("ztLimitEdit").isValid());
     EXPECT_EQ(edit_.property("ztLimitType").toInt(), kvNT_Integer);
     UseSeparator(u',');
-    QTest::keyClick(&edit_, Qt::Key_Comma);  // the second type applies
+    QTest::keyClick(&edit_, Qt::Key_Comma); // the second type applies
     EXPECT_EQ(beeps_, 1);
 
     filter_.Detach(&edit_);
@@ -302,15 +302,21 @@ TEST(LimitEditText, NumberTextRule)
         bool ok;
     };
     const Case cases[] = {
-        {kvNT_Integer, "", true},          {kvNT_Integer, "0123", true},       {kvNT_Integer, "-1", false},
-        {kvNT_Integer | kvNT_Negative, "-", true}, {kvNT_Integer | kvNT_Negative, "1-", false},
-        {kvNT_Decimal, ",5", true},        {kvNT_Decimal, "1,", true},         {kvNT_Decimal, "1,2,", false},
-        {kvNT_Decimal, "1.2", false},      {kvNT_Decimal | kvNT_Negative, "-1,2", true},
-        {kvNT_Integer, "\xd9\xa3", false},  // an Arabic-Indic digit is no digit here
+        {kvNT_Integer, "", true},
+        {kvNT_Integer, "0123", true},
+        {kvNT_Integer, "-1", false},
+        {kvNT_Integer | kvNT_Negative, "-", true},
+        {kvNT_Integer | kvNT_Negative, "1-", false},
+        {kvNT_Decimal, ",5", true},
+        {kvNT_Decimal, "1,", true},
+        {kvNT_Decimal, "1,2,", false},
+        {kvNT_Decimal, "1.2", false},
+        {kvNT_Decimal | kvNT_Negative, "-1,2", true},
+        {kvNT_Integer, "\xd9\xa3", false}, // an Arabic-Indic digit is no digit here
         {5, "anything", true},
     };
     for (const Case &c : cases)
         EXPECT_EQ(cLimitEdit::IsNumberText(QString::fromUtf8(c.text), c.type, u','), c.ok) << c.text;
 }
 
-}  // namespace
+} // namespace

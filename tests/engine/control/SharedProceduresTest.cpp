@@ -13,7 +13,7 @@ TEST(SharedProcedures, ColourHelpers)
     platform::OleColor white = platform::RGBColor(255, 255, 255);
     EXPECT_EQ(DarkenRgb(white, 40), platform::RGBColor(215, 215, 215));
     EXPECT_EQ(DarkenRgb(white, -40), platform::RGBColor(255, 255, 255));
-    platform::OleColor sys = 0x80000005;  // window colour: resolved and handed back
+    platform::OleColor sys = 0x80000005; // window colour: resolved and handed back
     DarkenRgb(sys, 0);
     EXPECT_EQ(sys, platform::RGBColor(255, 255, 255));
     EXPECT_EQ(MakeArgb(255, 1, 2, 3), 0xFF010203u);
@@ -28,21 +28,24 @@ TEST(SharedProcedures, RoundRectPathKeepsItsBoxAndRoundsItsCorners)
     EXPECT_NEAR(p.boundingRect().width(), 100, 1e-3);
     EXPECT_NEAR(p.boundingRect().height(), 50, 1e-3);
     EXPECT_TRUE(p.contains(QPointF(60, 45)));
-    EXPECT_FALSE(p.contains(QPointF(10.5, 20.5)));  // cut corner
-    EXPECT_TRUE(p.contains(QPointF(12, 45)));       // straight side
+    EXPECT_FALSE(p.contains(QPointF(10.5, 20.5))); // cut corner
+    EXPECT_TRUE(p.contains(QPointF(12, 45)));      // straight side
 }
 
 TEST(SharedProcedures, RectsOverlap)
 {
-    struct Case { LongRect a, b; bool overlap; } cases[] = {
-        {{0, 0, 10, 10}, {5, 5, 15, 15}, true},      // corner inside
-        {{0, 0, 10, 10}, {10, 10, 20, 20}, true},    // A's corner on B's top-left edge is inside
-        {{10, 10, 20, 20}, {0, 0, 10, 10}, false},   // the reverse: on B's outside edges
+    struct Case {
+        LongRect a, b;
+        bool overlap;
+    } cases[] = {
+        {{0, 0, 10, 10}, {5, 5, 15, 15}, true},    // corner inside
+        {{0, 0, 10, 10}, {10, 10, 20, 20}, true},  // A's corner on B's top-left edge is inside
+        {{10, 10, 20, 20}, {0, 0, 10, 10}, false}, // the reverse: on B's outside edges
         {{0, 0, 10, 10}, {11, 11, 20, 20}, false},
-        {{0, 0, 100, 10}, {20, 5, 30, 50}, true},    // B spans A vertically, within horizontally
-        {{20, 0, 30, 100}, {0, 40, 100, 50}, true},  // crossing bars
+        {{0, 0, 100, 10}, {20, 5, 30, 50}, true},   // B spans A vertically, within horizontally
+        {{20, 0, 30, 100}, {0, 40, 100, 50}, true}, // crossing bars
         {{0, 0, 10, 10}, {20, 20, 30, 30}, false},
-        {{0, 0, 10, 10}, {0, 10, 10, 20}, true},     // touching edge counts with B within A horizontally
+        {{0, 0, 10, 10}, {0, 10, 10, 20}, true}, // touching edge counts with B within A horizontally
     };
     for (const auto &c : cases)
         EXPECT_EQ(RectsOverlap(c.a, c.b), c.overlap) << c.a.left << "," << c.b.left << "," << c.b.top;
@@ -68,7 +71,7 @@ TEST(SharedProcedures, SaveGdipImageWritesEveryFormatAndReportsFailures)
     QTemporaryDir dir;
     QImage img(40, 30, QImage::Format_RGB32);
     img.fill(Qt::red);
-    img.setDotsPerMeterX(11811);  // 300 dpi
+    img.setDotsPerMeterX(11811); // 300 dpi
     img.setDotsPerMeterY(11811);
     const char *ext[] = {"bmp", "jpg", "gif", "tif", "png"};
     for (int f = kvIF_Bitmap; f <= kvIF_Png; ++f) {

@@ -34,9 +34,14 @@ SheetLayout A4Sheet()
 
 LayoutRequest RequestFrom(const SheetLayout &s)
 {
-    return {s.labelRows,   s.labelCols,   s.paperWidth,  s.paperHeight,  s.paperSize,
-            s.paperOrientation, s.marginLeft, s.marginTop, s.marginRight, s.marginBottom,
-            s.labelSpaceX, s.labelSpaceY, s.labelShape, s.labelShapeRoundRectRatio, s.renderingOrder};
+    return {s.labelRows,     s.labelCols,
+            s.paperWidth,    s.paperHeight,
+            s.paperSize,     s.paperOrientation,
+            s.marginLeft,    s.marginTop,
+            s.marginRight,   s.marginBottom,
+            s.labelSpaceX,   s.labelSpaceY,
+            s.labelShape,    s.labelShapeRoundRectRatio,
+            s.renderingOrder};
 }
 
 TEST(SheetLayout, DerivedLabelSize)
@@ -88,7 +93,12 @@ TEST(SheetLayout, SheetRules)
         {"negative margin", [](SheetLayout &s) { s.marginTop = -1; }, false},
         {"negative gap", [](SheetLayout &s) { s.labelSpaceY = -0.5f; }, false},
         {"negative paper", [](SheetLayout &s) { s.paperWidth = -210; }, false},
-        {"margins wider than paper", [](SheetLayout &s) { s.marginLeft = 150; s.marginRight = 61; }, false},
+        {"margins wider than paper",
+         [](SheetLayout &s) {
+             s.marginLeft = 150;
+             s.marginRight = 61;
+         },
+         false},
         {"paper above 3200", [](SheetLayout &s) { s.paperHeight = 3200.5f; }, false},
         {"paper at 3200", [](SheetLayout &s) { s.paperHeight = 3200; }, true},
         {"labels do not fit", [](SheetLayout &s) { s.labelSpaceX = 100; }, false},
@@ -232,9 +242,17 @@ TEST(SheetLayout, WithLayoutRefusals)
         {"rows 0", [](LayoutRequest &r) { r.rows = 0; }},
         {"cols -1", [](LayoutRequest &r) { r.cols = -1; }},
         {"negative width with a table size", [](LayoutRequest &r) { r.paperWidth = -5; }},
-        {"negative height with a user size", [](LayoutRequest &r) { r.paperSize = kvPSUser; r.paperHeight = -1; }},
+        {"negative height with a user size",
+         [](LayoutRequest &r) {
+             r.paperSize = kvPSUser;
+             r.paperHeight = -1;
+         }},
         {"labels do not fit", [](LayoutRequest &r) { r.marginLeft = 205; }},
-        {"landscape with margins too wide", [](LayoutRequest &r) { r.orientation = kvPOLandscape; r.marginTop = 300; }},
+        {"landscape with margins too wide",
+         [](LayoutRequest &r) {
+             r.orientation = kvPOLandscape;
+             r.marginTop = 300;
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -303,10 +321,10 @@ TEST(SheetLayout, FindWidthAndHeight)
         {3, 210, 10, -1, 60, 5, 10},
         {3, 210, 10, 10, -1, 5, 60},
         {8, 297, 10, 10, -1, 10, 25.875f},
-        {3, -1, -1, 10, 60, 5, -1},   // two missing
-        {3, 210, 10, 10, 60, 5, 0},   // nothing missing
-        {1, 210, 10, 10, 190, -1, -1}, // no gap with a single column
-        {0, 210, 10, 10, -1, 5, -1},  // no columns
+        {3, -1, -1, 10, 60, 5, -1},                // two missing
+        {3, 210, 10, 10, 60, 5, 0},                // nothing missing
+        {1, 210, 10, 10, 190, -1, -1},             // no gap with a single column
+        {0, 210, 10, 10, -1, 5, -1},               // no columns
         {3, 3e38f, -1, -3e38f, -3e38f, 3e38f, -1}, // not a finite single
     };
     for (const Case &c : cases) {
@@ -349,7 +367,8 @@ TEST(SheetLayout, PageCount)
         {1, 1, kvRO_ColThenRow, 24LL * 3000000000LL, 0, std::numeric_limits<int32_t>::max()},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.startRow << "/" << c.startCol << " order " << c.order << " total " << c.total);
+        SCOPED_TRACE(testing::Message() << c.startRow << "/" << c.startCol << " order " << c.order << " total "
+                                        << c.total);
         const SheetLayout s = Grid(8, 3, c.startRow, c.startCol, c.order);
         EXPECT_EQ(s.SkippedPositions(), c.skipped);
         EXPECT_EQ(s.SkippedPositions() + 1, PositionNumber(c.order, 8, 3, c.startRow, c.startCol));
@@ -414,7 +433,8 @@ TEST(SheetLayout, FirstAvailablePosition)
         {1, 1, kvRO_RowThenCol, 25, {2, 1}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.startRow << "/" << c.startCol << " order " << c.order << " total " << c.total);
+        SCOPED_TRACE(testing::Message() << c.startRow << "/" << c.startCol << " order " << c.order << " total "
+                                        << c.total);
         const SheetLayout s = Grid(8, 3, c.startRow, c.startCol, c.order);
         const int32_t pages = s.PageCountFor(c.total);
         EXPECT_EQ(s.FirstAvailable(c.total, pages), c.expected);

@@ -95,7 +95,7 @@ QByteArray ImageWith(const QVariant &identity, const QVariant &fileVersion)
     return bag.Contents();
 }
 
-}  // namespace
+} // namespace
 
 TEST(LabelFile, FileHoldsDescriptorThenTheByteArrayImage)
 {
@@ -110,8 +110,8 @@ TEST(LabelFile, FileHoldsDescriptorThenTheByteArrayImage)
     const QByteArray bytes = file.readAll();
     ASSERT_EQ(bytes.size(), image.size() + 12);
     const uint32_t n = static_cast<uint32_t>(image.size());
-    const QByteArray descriptor = QByteArray::fromHex("11200100") +
-                                  QByteArray(reinterpret_cast<const char *>(&n), 4) + QByteArray(4, '\0');
+    const QByteArray descriptor =
+        QByteArray::fromHex("11200100") + QByteArray(reinterpret_cast<const char *>(&n), 4) + QByteArray(4, '\0');
     EXPECT_EQ(bytes.left(12).toHex(), descriptor.toHex());
     EXPECT_EQ(bytes.mid(12), image);
     EXPECT_EQ(LabelFileBytes(image), bytes);
@@ -284,9 +284,13 @@ TEST(LabelFile, OrdinaryFailuresReturnZeroAndChangeNothing)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("just some text, not a label file");
     }
-    const QVariant sources[] = {QVariant(), QVariant(QByteArray()), QVariant(QByteArray(12, '\0')),
-                                QVariant(QByteArray("not an image at all")), QVariant(dir.filePath("none.lbl")),
-                                QVariant(notLabel), QVariant(qint32(5))};
+    const QVariant sources[] = {QVariant(),
+                                QVariant(QByteArray()),
+                                QVariant(QByteArray(12, '\0')),
+                                QVariant(QByteArray("not an image at all")),
+                                QVariant(dir.filePath("none.lbl")),
+                                QVariant(notLabel),
+                                QVariant(qint32(5))};
     for (const QVariant &source : sources) {
         SampleJob control;
         SampleJob staging;
@@ -353,7 +357,7 @@ TEST(LabelFile, SaveReplacesTheFileWholeAndAFailedSaveKeepsIt)
     small.groups.push_back(kvtest::SampleGroup{});
     ASSERT_GT(SaveLabelFile(small, target, kvFT_Labels), 0);
     const QByteArray smallImage = SaveToBytes(small, kvFT_Labels);
-    EXPECT_EQ(QFileInfo(path).size(), smallImage.size() + 12);  // no old tail
+    EXPECT_EQ(QFileInfo(path).size(), smallImage.size() + 12); // no old tail
     EXPECT_LT(QFileInfo(path).size(), bigSize);
     SampleJob staging;
     EXPECT_EQ(LoadLabelFile(staging, target), kvFT_Labels);

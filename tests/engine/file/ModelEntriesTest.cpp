@@ -36,7 +36,7 @@ QByteArray PngBytes(QColor colour)
     return bytes;
 }
 
-}  // namespace
+} // namespace
 
 // ----- fills -----------------------------------------------------------------
 
@@ -52,7 +52,7 @@ TEST(ColorPlusEntry, GradientAndSystemColoursRoundTrip)
     WriteColorPlusEntry(*fill, bag, "PageBox1BackColors");
     WriteColorPlusEntry(*system, bag, "PageBox1ForeColors");
     PropertyBag read = Reloaded(bag);
-    EXPECT_EQ(read.ReadProperty("PageBox1BackColorsColor2").toInt(), 0xFF0000);  // names as stored
+    EXPECT_EQ(read.ReadProperty("PageBox1BackColorsColor2").toInt(), 0xFF0000); // names as stored
 
     auto back = ColorPlus::Create();
     auto fore = ColorPlus::Create();
@@ -68,7 +68,7 @@ TEST(ColorPlusEntry, GradientAndSystemColoursRoundTrip)
     EXPECT_FALSE(back->IsSolid());
     EXPECT_EQ(back->Tag().toString(), "tag");
     EXPECT_GT(changes, 0);
-    EXPECT_EQ(fore->Color1(), 0x8000000Fu);  // not resolved to RGB
+    EXPECT_EQ(fore->Color1(), 0x8000000Fu); // not resolved to RGB
     EXPECT_EQ(fore->Color2(), 0x8000000Fu);
 }
 
@@ -86,7 +86,7 @@ TEST(ColorPlusEntry, RefusedValuesKeepTheMemberAndReadingGoesOn)
     EXPECT_EQ(fill->Color1(), 0x00FF00u);
     EXPECT_EQ(fill->Color2(), 2u);
     EXPECT_EQ(fill->Blend1(), 10);
-    EXPECT_EQ(fill->Blend2(), 20);  // absent
+    EXPECT_EQ(fill->Blend2(), 20); // absent
     EXPECT_EQ(fill->Angle(), 30.0f);
     EXPECT_EQ(fill->Tag().metaType().id(), QMetaType::Short);
 }
@@ -387,9 +387,9 @@ TEST(DataHolderEntry, PasswordIsNeitherWrittenNorRead)
     PropertyBag bag;
     WriteDataHolderEntry(*holder, bag, "D", true);
     EXPECT_FALSE(bag.Contents().contains("s3cr3t-pw"));
-    EXPECT_EQ(bag.ReadProperty("DPassword").toString(), QString());  // the entry keeps its place
+    EXPECT_EQ(bag.ReadProperty("DPassword").toString(), QString()); // the entry keeps its place
 
-    PropertyBag old;  // a file written before: the password in clear
+    PropertyBag old; // a file written before: the password in clear
     old.WriteProperty("DPassword", QStringLiteral("old-secret"));
     old.WriteProperty("DUserID", QStringLiteral("me"));
     auto back = DataHolder::Create();
@@ -419,7 +419,7 @@ std::shared_ptr<platform::RecordSet> Rows()
     return records;
 }
 
-}  // namespace
+} // namespace
 
 TEST(DataHolderEntry, RecordSetTravelsThroughItsOwnStream)
 {
@@ -434,7 +434,7 @@ TEST(DataHolderEntry, RecordSetTravelsThroughItsOwnStream)
         WriteDataHolderEntry(*holder, bag, "G", c.include);
         PropertyBag read = Reloaded(bag);
         auto back = DataHolder::Create();
-        back->SetRecordset(Rows());  // a stored empty reference clears it
+        back->SetRecordset(Rows()); // a stored empty reference clears it
         ReadDataHolderEntry(*back, read, "G");
         EXPECT_EQ(back->HasRecordset(), c.expectRows);
         if (!c.expectRows)

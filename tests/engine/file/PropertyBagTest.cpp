@@ -21,9 +21,12 @@ int ErrorOf(const std::function<void()> &f)
     return 0;
 }
 
-QByteArray Hex(const char *hex) { return QByteArray::fromHex(hex); }
+QByteArray Hex(const char *hex)
+{
+    return QByteArray::fromHex(hex);
+}
 
-}  // namespace
+} // namespace
 
 TEST(PropertyBag, LookupFollowsWritingOrderAndWrapsAround)
 {
@@ -46,7 +49,7 @@ TEST(PropertyBag, LookupFollowsWritingOrderAndWrapsAround)
 
     EXPECT_EQ(bag.ReadProperty("Missing", qint32(7)).toInt(), 7);
     EXPECT_EQ(ErrorOf([&] { bag.ReadProperty("Missing"); }), PropertyBag::kErrValueNotFound);
-    EXPECT_FALSE(bag.TryReadProperty("kind"));  // names compare exactly
+    EXPECT_FALSE(bag.TryReadProperty("kind")); // names compare exactly
 
     // Loading an image starts reading from the first entry again.
     PropertyBag copy;
@@ -74,12 +77,19 @@ TEST(PropertyBag, EveryKindReadsBackAsWritten)
     font.setUnderline(true);
     font.setStrikeOut(false);
     const QVariant values[] = {
-        QVariant::fromValue(qint16(-32768)), QVariant::fromValue(qint32(-2147483647 - 1)),
-        QVariant::fromValue(qint64(1) << 40), QVariant::fromValue(uchar(255)),
-        QVariant::fromValue(1.25f), QVariant::fromValue(-2.5e-300),
-        QVariant(true), QVariant(false),
-        QVariant(QStringLiteral("Grüße \u20AC \U0001F600")), QVariant(QStringLiteral("\uFEFFbom")), QVariant(QByteArray("\0\1\xFF", 3)),
-        QVariant(), PropertyBag::NoObject(),
+        QVariant::fromValue(qint16(-32768)),
+        QVariant::fromValue(qint32(-2147483647 - 1)),
+        QVariant::fromValue(qint64(1) << 40),
+        QVariant::fromValue(uchar(255)),
+        QVariant::fromValue(1.25f),
+        QVariant::fromValue(-2.5e-300),
+        QVariant(true),
+        QVariant(false),
+        QVariant(QStringLiteral("Grüße \u20AC \U0001F600")),
+        QVariant(QStringLiteral("\uFEFFbom")),
+        QVariant(QByteArray("\0\1\xFF", 3)),
+        QVariant(),
+        PropertyBag::NoObject(),
     };
     PropertyBag bag;
     for (const QVariant &v : values)
@@ -149,7 +159,7 @@ TEST(PropertyBag, WriteRefusesWhatItCannotStore)
     auto chunk = RtfStringEx::Create();
     chunk->SetTag1(QVariant::fromValue(chunk));
     EXPECT_EQ(ErrorOf([&] { bag.WriteProperty("C", QVariant::fromValue(chunk)); }), platform::kErrTypeMismatch);
-    chunk->SetTag1(QVariant());  // break the cycle
+    chunk->SetTag1(QVariant()); // break the cycle
     EXPECT_EQ(bag.EntryCount(), 0);
 }
 
@@ -271,7 +281,7 @@ TEST(PropertyBag, NestingDeeperThanTheLimitIsRefused)
     for (int i = 0; i < 12; ++i) {
         QByteArray entry = Hex("0100 41 20");
         const uint32_t p = static_cast<uint32_t>(image.size() + 2);
-        entry.append(reinterpret_cast<const char *>(&p), 4);  // little-endian host
+        entry.append(reinterpret_cast<const char *>(&p), 4); // little-endian host
         entry.append(Hex("0400"));
         entry.append(image);
         image = Hex("4B565042 0100 0000 01000000") + entry;

@@ -35,9 +35,9 @@ struct SamplePageBox {
 class SampleJob : public ILabelFileJob {
 public:
     // The "control".
-    QString caption;        // a setting (kvFT_Settings)
-    float labelWidth = 50;  // the layout (kvFT_Layout)
-    int32_t copies = 1;     // a print setting (kvFT_PrintSettings)
+    QString caption;       // a setting (kvFT_Settings)
+    float labelWidth = 50; // the layout (kvFT_Layout)
+    int32_t copies = 1;    // a print setting (kvFT_PrintSettings)
     QVariant tag;
     QVariant ucTag;
     std::vector<SampleGroup> groups;
@@ -48,7 +48,10 @@ public:
     bool failWritingLabels = false;
     int commits = 0;
 
-    static QString G(int i, const char *name) { return QStringLiteral("LabelGroup%1%2").arg(i).arg(QLatin1String(name)); }
+    static QString G(int i, const char *name)
+    {
+        return QStringLiteral("LabelGroup%1%2").arg(i).arg(QLatin1String(name));
+    }
     static QString P(int i, const char *name) { return QStringLiteral("PageBox%1%2").arg(i).arg(QLatin1String(name)); }
 
     void WriteControlProperties(PropertyBag &bag, int32_t fileType) override
@@ -167,4 +170,4 @@ private:
     }
 };
 
-}  // namespace kvtest
+} // namespace kvtest

@@ -20,7 +20,7 @@ int32_t ErrorOf(const std::function<void()> &f)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ColorPlus, NewObjectIsOpaqueSolidBlack)
 {
@@ -75,8 +75,7 @@ TEST(ColorPlus, AngleRangeIsZeroTo360)
     EXPECT_EQ(c->Angle(), 360.0f);
     int changes = 0;
     auto conn = c->Change.Connect([&] { ++changes; });
-    for (float bad : {360.5f, -0.5f, std::numeric_limits<float>::quiet_NaN(),
-                      std::numeric_limits<float>::infinity()}) {
+    for (float bad : {360.5f, -0.5f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(ErrorOf([&] { c->SetAngle(bad); }), 380);
         EXPECT_EQ(c->Angle(), 360.0f);

@@ -33,16 +33,59 @@ struct Settings {
     QString format;
     int32_t offset = 0;
 
-    Settings Start(double v) const { Settings s = *this; s.start = v; return s; }
-    Settings Step(int32_t v) const { Settings s = *this; s.step = v; return s; }
-    Settings Repetitions(int32_t v) const { Settings s = *this; s.repetitions = v; return s; }
-    Settings Wrap(int32_t v) const { Settings s = *this; s.wrap = v; return s; }
-    Settings Type(int32_t v) const { Settings s = *this; s.type = v; return s; }
-    Settings Digits(uint8_t v) const { Settings s = *this; s.digits = v; return s; }
-    Settings Format(const QString &v) const { Settings s = *this; s.format = v; return s; }
-    Settings Offset(int32_t v) const { Settings s = *this; s.offset = v; return s; }
+    Settings Start(double v) const
+    {
+        Settings s = *this;
+        s.start = v;
+        return s;
+    }
+    Settings Step(int32_t v) const
+    {
+        Settings s = *this;
+        s.step = v;
+        return s;
+    }
+    Settings Repetitions(int32_t v) const
+    {
+        Settings s = *this;
+        s.repetitions = v;
+        return s;
+    }
+    Settings Wrap(int32_t v) const
+    {
+        Settings s = *this;
+        s.wrap = v;
+        return s;
+    }
+    Settings Type(int32_t v) const
+    {
+        Settings s = *this;
+        s.type = v;
+        return s;
+    }
+    Settings Digits(uint8_t v) const
+    {
+        Settings s = *this;
+        s.digits = v;
+        return s;
+    }
+    Settings Format(const QString &v) const
+    {
+        Settings s = *this;
+        s.format = v;
+        return s;
+    }
+    Settings Offset(int32_t v) const
+    {
+        Settings s = *this;
+        s.offset = v;
+        return s;
+    }
 };
-Settings S() { return Settings(); }
+Settings S()
+{
+    return Settings();
+}
 
 std::shared_ptr<RtfStringEx> MakeCounter(const Settings &s)
 {
@@ -79,7 +122,7 @@ struct FakeOwner : IRtfExOwner {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(CounterTest, SequencesWithStepRepetitionsAndWrap)
 {
@@ -99,10 +142,11 @@ TEST_F(CounterTest, SequencesWithStepRepetitionsAndWrap)
         {"wrap below the start is ignored", S().Start(5).Wrap(3), 1, {"5", "6", "7", "8"}},
         {"wrap below the step is ignored", S().Start(1).Step(5).Wrap(3), 1, {"1", "6", "11"}},
         {"wrap between steps", S().Start(1).Step(2).Wrap(4), 1, {"1", "3", "1", "3"}},
-        {"negative step, wrap mirrored", S().Start(10).Step(-3).Wrap(5), 1,
+        {"negative step, wrap mirrored",
+         S().Start(10).Step(-3).Wrap(5),
+         1,
          {"10", "7", "4", "1", "-2", "-5", "10", "7"}},
-        {"negative step beyond the wrap", S().Start(10).Step(-3).Wrap(2), 1,
-         {"10", "7", "4", "1", "-2", "-5", "-8"}},
+        {"negative step beyond the wrap", S().Start(10).Step(-3).Wrap(2), 1, {"10", "7", "4", "1", "-2", "-5", "-8"}},
         {"zero step", S().Start(4).Step(0).Wrap(9), 1, {"4", "4", "4"}},
         {"wrap with repetitions", S().Repetitions(2).Wrap(2), 1, {"1", "1", "2", "2", "1", "1"}},
         {"hex", S().Start(255).Type(kvct_Base16Characters), 1, {"FF", "100"}},
@@ -110,8 +154,7 @@ TEST_F(CounterTest, SequencesWithStepRepetitionsAndWrap)
         {"base 36 upper", S().Start(35).Type(kvct_Base36CharactersUpperCase), 1, {"Z", "10"}},
         {"letters", S().Start(0).Type(kvct_Base26CharactersUpperCase), 1, {"A", "B"}},
         {"letters 25 and 26", S().Start(25).Type(kvct_Base26CharactersUpperCase), 1, {"Z", "BA"}},
-        {"lower letters padded", S().Start(1).Type(kvct_Base26CharactersLowerCase).Digits(3), 1,
-         {"aab", "aac"}},
+        {"lower letters padded", S().Start(1).Type(kvct_Base26CharactersLowerCase).Digits(3), 1, {"aab", "aac"}},
         {"seed offset 10", S().Offset(10), 1, {"11", "12"}},
         {"format", S().Format(QStringLiteral("\"#\"00000")), 12, {"#00012"}},
         {"text format", S().Type(kvct_Base16Characters).Format(QStringLiteral(">@@@")), 10, {"  A"}},
@@ -127,12 +170,12 @@ TEST_F(CounterTest, SequencesWithStepRepetitionsAndWrap)
 TEST_F(CounterTest, LastAndNextValuesAndRenderedSeed)
 {
     auto c = MakeCounter(S().Wrap(3).Offset(10));
-    EXPECT_EQ(c->GetCounter(1), QStringLiteral("2"));  // 11th value of 1, 2, 3, 1, ...
+    EXPECT_EQ(c->GetCounter(1), QStringLiteral("2")); // 11th value of 1, 2, 3, 1, ...
     EXPECT_EQ(c->CounterLastRenderedSeed(), 11);
     EXPECT_EQ(c->CounterLastValue(), 2.0);
     EXPECT_EQ(c->CounterNextValue(), 3.0);
     EXPECT_EQ(c->GetCounter(2), QStringLiteral("3"));
-    EXPECT_EQ(c->CounterNextValue(), 1.0);  // the wrap
+    EXPECT_EQ(c->CounterNextValue(), 1.0); // the wrap
 
     auto d = MakeCounter(S().Start(10).Step(-3));
     d->GetCounter(2);
@@ -163,7 +206,7 @@ TEST_F(CounterTest, FarSeedsAreComputedDirectly)
     EXPECT_EQ(c->GetCounter(INT32_MAX), QStringLiteral("2147483647"));
 
     auto wrapped = MakeCounter(S().Wrap(3));
-    EXPECT_EQ(wrapped->GetCounter(2000000000), QStringLiteral("2"));  // (2e9 - 1) mod 3 = 1
+    EXPECT_EQ(wrapped->GetCounter(2000000000), QStringLiteral("2")); // (2e9 - 1) mod 3 = 1
 
     auto offset = MakeCounter(S().Offset(2000000000));
     EXPECT_EQ(offset->GetCounter(2), QStringLiteral("2000000002"));
@@ -182,7 +225,7 @@ TEST_F(CounterTest, NonFiniteStartGivesNoText)
 TEST_F(CounterTest, SeedAtGroupStartSubtractsTheLabelsOfEarlierGroups)
 {
     auto owner = std::make_shared<FakeOwner>();
-    owner->before = 4;  // first group of 4 labels, this chunk in the second
+    owner->before = 4; // first group of 4 labels, this chunk in the second
     auto c = MakeCounter(S());
     c->SetOwnerPtr(owner);
     c->SetCounterSeedAtGroupStart(true);
@@ -224,7 +267,7 @@ TEST(CounterSequence, WrapRules)
         {10, -3, 5, -5.0, 6},
         {10, -3, 2, std::nullopt, std::nullopt},
         {0.5, 1, 3, 3.0, 3},
-        {-1e300, 1, 5, 5.0, std::nullopt},  // too long a cycle to matter
+        {-1e300, 1, 5, 5.0, std::nullopt}, // too long a cycle to matter
     };
     for (const Case &tc : cases) {
         SCOPED_TRACE(testing::Message() << tc.start << " " << tc.step << " " << tc.wrap);
@@ -242,8 +285,8 @@ TEST(CounterDigits, PositionalDigits)
         int minDigits;
         const char *digits;
     } cases[] = {
-        {0, 0, 1, "0"},     {0, 0, 3, "000"},  {255, 5, 1, "FF"}, {35, 2, 1, "z"},     {26, 3, 1, "BA"},
-        {0, 4, 2, "aa"},    {-42, 0, 1, "42"}, {1e15, 0, 1, "1000000000000000"},
+        {0, 0, 1, "0"},       {0, 0, 3, "000"}, {255, 5, 1, "FF"}, {35, 2, 1, "z"},
+        {26, 3, 1, "BA"},     {0, 4, 2, "aa"},  {-42, 0, 1, "42"}, {1e15, 0, 1, "1000000000000000"},
         {46655, 1, 1, "ZZZ"},
     };
     for (const Case &tc : cases) {
@@ -279,7 +322,7 @@ TEST_F(CounterTest, FormatExpressions)
         {"abcdef", "@@@", "abcdef"},
         {"ab", ">", "AB"},
         {"AB", "<@@@", " ab"},
-        {"FF", "000", "FF"},  // not a number: unchanged
+        {"FF", "000", "FF"}, // not a number: unchanged
         {"12", "@-@", "1-2"},
     };
     for (const Case &tc : cases) {

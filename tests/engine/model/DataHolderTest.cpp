@@ -13,7 +13,7 @@ std::shared_ptr<platform::RecordSet> HeldRecordset(const std::shared_ptr<int> &o
     return std::shared_ptr<platform::RecordSet>(owner, reinterpret_cast<platform::RecordSet *>(owner.get()));
 }
 
-}  // namespace
+} // namespace
 
 TEST(DataHolder, NewObjectIsEmpty)
 {
@@ -34,8 +34,8 @@ TEST(DataHolder, NewObjectIsEmpty)
     EXPECT_FALSE(d->IsSorted());
     EXPECT_FALSE(d->Filter().isValid());
     EXPECT_EQ(d->Sort(), QString());
-    for (const QVariant &extra : {d->Extra1(), d->Extra2(), d->Extra3(), d->Extra4(), d->Extra5(), d->Extra6(),
-                                  d->Extra7(), d->Extra8()})
+    for (const QVariant &extra :
+         {d->Extra1(), d->Extra2(), d->Extra3(), d->Extra4(), d->Extra5(), d->Extra6(), d->Extra7(), d->Extra8()})
         EXPECT_FALSE(extra.isValid());
     EXPECT_EQ(d->UserID(), QString());
     EXPECT_EQ(d->Password(), QString());
@@ -115,7 +115,7 @@ TEST(DataHolder, RecordsetSetsHasRecordsetAndIsReleasedWithTheHolder)
     d->SetRecordset(HeldRecordset(owner));
     const auto held = d->Recordset().get();
     owner.reset();
-    EXPECT_FALSE(watch.expired());  // the holder keeps it alive
+    EXPECT_FALSE(watch.expired()); // the holder keeps it alive
     EXPECT_EQ(d->Recordset().get(), held);
     d.reset();
     EXPECT_TRUE(watch.expired());

@@ -53,7 +53,7 @@ void ExpectBox(const Box &actual, const Box &expected, float tolerance = 1e-4f)
     EXPECT_NEAR(actual.h, expected.h, tolerance);
 }
 
-}  // namespace
+} // namespace
 
 TEST(Geometrics, NewObjectIsAllZero)
 {
@@ -91,8 +91,7 @@ TEST(Geometrics, SelectionBoxFollowsPhysicalBoxAndRotation)
         {{0, 0, 20, 10}, 210, {-1, -4.5f, 22, 19}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << "rotation " << c.rotation << " box " << c.physical.w << "x"
-                                        << c.physical.h);
+        SCOPED_TRACE(testing::Message() << "rotation " << c.rotation << " box " << c.physical.w << "x" << c.physical.h);
         auto g = Geometrics::Create();
         g->SetRotation(c.rotation);
         g->PhysicalMove(c.physical.l, c.physical.t, c.physical.w, c.physical.h);
@@ -246,7 +245,7 @@ TEST(Geometrics, ResizeRotatedBoxThroughSelection)
         const char *what;
         float rotation;
         Box physical;
-        float wantW, wantH;  // -1 keeps
+        float wantW, wantH; // -1 keeps
         float expectW, expectH;
     } cases[] = {
         {"30 wider", 30, {0, 0, 20, 10}, 30, -1, 30, 19},
@@ -326,7 +325,7 @@ TEST(Geometrics, DraggedExtentAlwaysLandsOnTheRequestedMillimetre)
 {
     struct Case {
         float rotation;
-        int keepFrom, keepTo;  // widths for which the height holds
+        int keepFrom, keepTo; // widths for which the height holds
     } cases[] = {{30, 11, 32}, {45, 21, 21}, {90, 1, 60}, {150, 11, 32}, {315, 21, 21}, {10, 3, 60}};
     for (const Case &c : cases) {
         for (int v = 1; v <= 60; ++v) {
@@ -419,7 +418,7 @@ TEST(Geometrics, RememberedSelectionOnlyChangesWhenAsked)
     EXPECT_EQ(g->LastSelectL(), -5.0f);
     g->SetLastSelect(-1, -2, -3, -4);
     EXPECT_EQ(g->LastSelectW(), -3.0f);
-    EXPECT_EQ(log.events.size(), 1u);  // only the PhysicalL change
+    EXPECT_EQ(log.events.size(), 1u); // only the PhysicalL change
 }
 
 TEST(Geometrics, TagKeepsValuesAndObjectReferencesWithoutEvent)

@@ -14,8 +14,8 @@
 #include "platform/ComError.h"
 #include "support/PictureSamples.h"
 
-using kvLabelPrinter5::ImagePlus;
 using kvLabelPrinter5::ImageDrawRecord;
+using kvLabelPrinter5::ImagePlus;
 
 namespace {
 
@@ -34,8 +34,7 @@ protected:
     }
 
     // Runs f, which must raise error `number`.
-    template <typename F>
-    static void ExpectError(int32_t number, F f)
+    template <typename F> static void ExpectError(int32_t number, F f)
     {
         try {
             f();
@@ -79,7 +78,7 @@ int Adjusted(int c, float factor, float gamma)
     return int(std::nearbyint(255.0 * std::pow(scaled / 255.0, double(gamma))));
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(ImagePlusTest, NewObjectHasNoPictureAndDefaultSettings)
 {
@@ -112,12 +111,9 @@ TEST_F(ImagePlusTest, LoadsEveryFormatFromBytesAndFromFiles)
         bool lossless;
     };
     std::vector<Case> cases = {
-        {"bmp", kvtest::Encode(quadrants, "bmp"), 0, true},
-        {"jpeg", kvtest::Encode(quadrants, "jpeg", 95), 0, false},
-        {"ico", kvtest::Encode(quadrants, "ico"), 0, true},
-        {"png", kvtest::Encode(quadrants, "png"), 1, true},
-        {"gif", kvtest::EncodeGif(quadrants), 1, true},
-        {"tiff", kvtest::Encode(quadrants, "tiff"), 1, true},
+        {"bmp", kvtest::Encode(quadrants, "bmp"), 0, true}, {"jpeg", kvtest::Encode(quadrants, "jpeg", 95), 0, false},
+        {"ico", kvtest::Encode(quadrants, "ico"), 0, true}, {"png", kvtest::Encode(quadrants, "png"), 1, true},
+        {"gif", kvtest::EncodeGif(quadrants), 1, true},     {"tiff", kvtest::Encode(quadrants, "tiff"), 1, true},
     };
     if (QImageReader::supportedImageFormats().contains("webp"))
         cases.push_back({"webp", kvtest::Encode(quadrants, "webp", 100), 1, false});
@@ -141,7 +137,7 @@ TEST_F(ImagePlusTest, LoadsEveryFormatFromBytesAndFromFiles)
             ASSERT_TRUE(picture);
             if (c.type == 0) {
                 EXPECT_TRUE(image_.GdipSourceStream().isEmpty());
-                EXPECT_EQ(picture->Data(), c.bytes);  // the file bytes, unchanged
+                EXPECT_EQ(picture->Data(), c.bytes); // the file bytes, unchanged
             } else {
                 EXPECT_EQ(image_.GdipSourceStream(), c.bytes);
             }
@@ -210,7 +206,7 @@ TEST_F(ImagePlusTest, LoadsFromAPictureObject)
 {
     const platform::PicturePtr picture = platform::Picture::Load(kvtest::Encode(kvtest::QuadrantImage(), "bmp"));
     ASSERT_TRUE(picture);
-    image_.SetPicture(QVariant(QuadrantPng()));  // type 1 before
+    image_.SetPicture(QVariant(QuadrantPng())); // type 1 before
     TakeChanges();
 
     image_.SetPicture(picture);
@@ -270,7 +266,7 @@ TEST_F(ImagePlusTest, UnreadablePictureRaises321AndKeepsThePreviousPicture)
     const QByteArray bmp = kvtest::Encode(kvtest::QuadrantImage(), "bmp");
     const QByteArray gif = kvtest::EncodeGif(kvtest::QuadrantImage());
     QByteArray stream = platform::Picture::Load(bmp)->Save();
-    stream[4] = 9;  // a version we do not know
+    stream[4] = 9; // a version we do not know
     const std::vector<std::pair<const char *, QByteArray>> bad = {
         {"text", QByteArray("this is not a picture")},
         {"zeros", QByteArray(4096, '\0')},
@@ -356,7 +352,7 @@ TEST_F(ImagePlusTest, ColourSettingsCheckTheirRangeAndRaiseChange)
             ExpectError(platform::kErrInvalidPropertyValue, [&] { (image_.*m.set)(bad); });
             EXPECT_EQ((image_.*m.get)(), 1.0f);
         }
-        (image_.*m.set)(1.0f);  // equal: nothing
+        (image_.*m.set)(1.0f); // equal: nothing
         EXPECT_EQ(TakeChanges(), 0);
 
         (image_.*m.set)(0.5f);
@@ -439,18 +435,15 @@ TEST_F(ImagePlusTest, DrawRecordAppliesColourMatrixAndGamma)
         float r, g, b, a, gamma;
     };
     const Setting settings[] = {
-        {0.5f, 0.25f, 1.0f, 1.0f, 1.0f},
-        {1.0f, 1.0f, 1.0f, 0.5f, 1.0f},
-        {1.0f, 1.0f, 1.0f, 1.0f, 0.5f},
-        {0.8f, 0.6f, 0.3f, 0.9f, 0.7f},
-        {0.0f, 1.0f, 0.1f, 0.0f, 0.25f},
+        {0.5f, 0.25f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.5f, 1.0f},  {1.0f, 1.0f, 1.0f, 1.0f, 0.5f},
+        {0.8f, 0.6f, 0.3f, 0.9f, 0.7f},  {0.0f, 1.0f, 0.1f, 0.0f, 0.25f},
     };
     for (bool persist : {false, true}) {
         image_.SetPersistGdiPlus(persist);
         image_.SetPicture(QVariant(png));
         for (const Setting &s : settings) {
-            SCOPED_TRACE(testing::Message() << "persist " << persist << " r " << s.r << " g " << s.g << " b "
-                                            << s.b << " a " << s.a << " gamma " << s.gamma);
+            SCOPED_TRACE(testing::Message() << "persist " << persist << " r " << s.r << " g " << s.g << " b " << s.b
+                                            << " a " << s.a << " gamma " << s.gamma);
             image_.Reset();
             image_.SetRed(s.r);
             image_.SetGreen(s.g);
@@ -460,7 +453,7 @@ TEST_F(ImagePlusTest, DrawRecordAppliesColourMatrixAndGamma)
             const ImageDrawRecord rec = image_.GetDrawImage();
             ASSERT_TRUE(rec.attributes);
             ASSERT_EQ(rec.adjustedImage.format(), QImage::Format_ARGB32);
-            EXPECT_EQ(rec.image.pixel(0, 0), pixels[0]);  // the decoded image stays as it was
+            EXPECT_EQ(rec.image.pixel(0, 0), pixels[0]); // the decoded image stays as it was
             for (int x = 0; x < 4; ++x) {
                 SCOPED_TRACE(x);
                 const QRgb in = pixels[x];

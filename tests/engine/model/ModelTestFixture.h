@@ -84,8 +84,8 @@ struct Job {
     {
         if (!into)
             into = group;
-        auto t = into->Texts()->Add(QString(), kvTA_Left | kvTA_Middle, kvBS_Opaque, kvBS_Transparent,
-                                    0xFFFFFF, 0, 0, QStringLiteral("Arial"), 8, false, 0, 0, 10, 10, 0, key);
+        auto t = into->Texts()->Add(QString(), kvTA_Left | kvTA_Middle, kvBS_Opaque, kvBS_Transparent, 0xFFFFFF, 0, 0,
+                                    QStringLiteral("Arial"), 8, false, 0, 0, 10, 10, 0, key);
         t->SetName(name);
         return t;
     }
@@ -107,16 +107,16 @@ struct Job {
     {
         if (!into)
             into = group;
-        auto b = into->Barcodes()->Add<StandInBarcode>(1, QStringLiteral("123"), 0xFFFFFF, 0,
-                                                       QStringLiteral("Arial"), 0, 0, 0, 0, 0, key);
+        auto b = into->Barcodes()->Add<StandInBarcode>(1, QStringLiteral("123"), 0xFFFFFF, 0, QStringLiteral("Arial"),
+                                                       0, 0, 0, 0, 0, key);
         b->SetName(name);
         return b;
     }
 
     std::shared_ptr<PageBox> AddPageBox(const QString &name = QString(), const QString &key = QString())
     {
-        auto box = control->PageBoxes()->Add(QString(), 12, kvTA_Left | kvTA_Middle, kvBS_Transparent, 0xFFFFFF, 0,
-                                             0, 0.5f, kvOTRectangle, nullptr, kvPA_Stretch, QStringLiteral("Arial"), 8,
+        auto box = control->PageBoxes()->Add(QString(), 12, kvTA_Left | kvTA_Middle, kvBS_Transparent, 0xFFFFFF, 0, 0,
+                                             0.5f, kvOTRectangle, nullptr, kvPA_Stretch, QStringLiteral("Arial"), 8,
                                              false, 0, 0, 10, 10, 0, key);
         box->SetName(name);
         return box;

@@ -38,7 +38,7 @@ protected:
     void TearDown() override { SetUp(); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(RtfStringExTest, NewChunkIsAnEmptyPlainChunkWithBase10CounterSettings)
 {
@@ -73,7 +73,7 @@ TEST_F(RtfStringExTest, PointerIsUniqueAmongLiveChunks)
         chunks.push_back(RtfStringEx::Create());
         ids.insert(chunks.back()->Pointer());
         if (i % 3 == 0)
-            chunks.erase(chunks.begin());  // identities are given back
+            chunks.erase(chunks.begin()); // identities are given back
     }
     std::set<int32_t> live;
     for (const auto &c : chunks)
@@ -188,8 +188,7 @@ TEST_F(RtfStringExTest, CaptionOfEachKind)
         QString caption;
     } cases[] = {
         {"plain", [](RtfStringEx &c) { c.SetPlainText(QStringLiteral("No. {1}")); }, QStringLiteral("No. {1}")},
-        {"reference", [](RtfStringEx &c) { c.SetExStringType(kvest_Reference); },
-         QStringLiteral("{Current page}")},
+        {"reference", [](RtfStringEx &c) { c.SetExStringType(kvest_Reference); }, QStringLiteral("{Current page}")},
         {"reference 10",
          [](RtfStringEx &c) {
              c.SetExStringType(kvest_Reference);
@@ -297,10 +296,12 @@ TEST_F(RtfStringExTest, CaptionsFollowTheProcessWideNamesAndLocale)
 
 TEST_F(RtfStringExTest, DefaultReferenceNames)
 {
-    const char *names[] = {"Current page", "Total pages", "First label on page", "Last label on page",
-                           "Total labels", "File name", "File title", "Layout brand", "Layout info",
-                           "Layout name", "Current date", "PC name", "User name", "Column", "Row",
-                           "Label number", "Group name", ""};
+    const char *names[] = {"Current page",       "Total pages",  "First label on page",
+                           "Last label on page", "Total labels", "File name",
+                           "File title",         "Layout brand", "Layout info",
+                           "Layout name",        "Current date", "PC name",
+                           "User name",          "Column",       "Row",
+                           "Label number",       "Group name",   ""};
     for (int i = 0; i < 18; ++i)
         EXPECT_EQ(GetReferenceName(i), QString::fromLatin1(names[i])) << i;
 }
@@ -334,7 +335,7 @@ TEST_F(RtfStringExTest, PropertyStoreRoundTrip)
         if (key == QLatin1String("Font") || value != deflt)
             store.insert(key, value);
     });
-    EXPECT_FALSE(store.contains(QStringLiteral("Forecolor")));  // equal to its default
+    EXPECT_FALSE(store.contains(QStringLiteral("Forecolor"))); // equal to its default
     EXPECT_FALSE(store.contains(QStringLiteral("Text")));
     EXPECT_FALSE(store.contains(QStringLiteral("Key")));
     EXPECT_FALSE(store.contains(QStringLiteral("CounterSeedOffset")));
@@ -347,7 +348,7 @@ TEST_F(RtfStringExTest, PropertyStoreRoundTrip)
             return std::nullopt;
         return store.value(key);
     });
-    EXPECT_EQ(changes, 0);  // events are suspended while reading
+    EXPECT_EQ(changes, 0); // events are suspended while reading
     EXPECT_EQ(copy->ExStringType(), kvest_Counter);
     EXPECT_EQ(copy->Field(), QStringLiteral("F"));
     EXPECT_EQ(copy->Reference(), kvmt_Row);
@@ -383,12 +384,9 @@ TEST_F(RtfStringExTest, PropertyStoreRoundTrip)
 TEST_F(RtfStringExTest, ReadingSkipsBadEntries)
 {
     QMap<QString, QVariant> store{
-        {QStringLiteral("Reference"), 99},
-        {QStringLiteral("CounterType"), QStringLiteral("abc")},
-        {QStringLiteral("ExStringType"), 3},
-        {QStringLiteral("Field"), QStringLiteral("Name")},
-        {QStringLiteral("CounterNumDigits"), 300},
-        {QStringLiteral("CounterRepetitions"), -4},
+        {QStringLiteral("Reference"), 99},         {QStringLiteral("CounterType"), QStringLiteral("abc")},
+        {QStringLiteral("ExStringType"), 3},       {QStringLiteral("Field"), QStringLiteral("Name")},
+        {QStringLiteral("CounterNumDigits"), 300}, {QStringLiteral("CounterRepetitions"), -4},
     };
     auto c = RtfStringEx::Create();
     c->ReadProperties([&](const QString &key) -> std::optional<QVariant> {

@@ -42,7 +42,7 @@ QStringList Captions(const RtfStringExs &list)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(RtfStringExsTest, AddAppliesItsDefaults)
 {
@@ -58,8 +58,8 @@ TEST_F(RtfStringExsTest, AddAppliesItsDefaults)
     EXPECT_EQ(counter->Key(), QString());
     EXPECT_EQ(counter->GetCounter(36), QStringLiteral("Z"));
 
-    auto full = list->Add(kvest_Counter, QString(), QStringLiteral("F"), kvmt_Row, 5, -2, 3,
-                          kvct_Base10Characters, true, QStringLiteral("0000"), QStringLiteral("c"));
+    auto full = list->Add(kvest_Counter, QString(), QStringLiteral("F"), kvmt_Row, 5, -2, 3, kvct_Base10Characters,
+                          true, QStringLiteral("0000"), QStringLiteral("c"));
     EXPECT_EQ(full->Field(), QStringLiteral("F"));
     EXPECT_EQ(full->Reference(), kvmt_Row);
     EXPECT_EQ(full->CounterStart(), 5.0);
@@ -88,8 +88,7 @@ TEST_F(RtfStringExsTest, RefusedAddsAddNothing)
         {"kind 4", [](RtfStringExs &l) { l.Add(4); }, 380},
         {"kind -1", [](RtfStringExs &l) { l.Add(-1); }, 380},
         {"reference 18", [](RtfStringExs &l) { l.Add(kvest_Reference, QString(), QString(), 18); }, 380},
-        {"counter type 6",
-         [](RtfStringExs &l) { l.Add(kvest_Counter, QString(), QString(), 0, 0, 1, 1, 6); }, 380},
+        {"counter type 6", [](RtfStringExs &l) { l.Add(kvest_Counter, QString(), QString(), 0, 0, 1, 1, 6); }, 380},
         {"key used twice, other case",
          [](RtfStringExs &l) {
              l.Add(kvest_PlainText, QStringLiteral("x"), QString(), 0, 0, 1, 1, 1, false, QString(),
@@ -126,7 +125,7 @@ TEST_F(RtfStringExsTest, ItemAndRemoveByPositionOrKey)
     EXPECT_EQ(list->Item(2)->PlainText(), QStringLiteral("two"));
     EXPECT_EQ(list->Item("TWO")->PlainText(), QStringLiteral("two"));
     EXPECT_EQ(list->Item(QVariant(3))->PlainText(), QStringLiteral("three"));
-    EXPECT_EQ(list->Item(QVariant(2.6))->PlainText(), QStringLiteral("three"));  // rounded
+    EXPECT_EQ(list->Item(QVariant(2.6))->PlainText(), QStringLiteral("three")); // rounded
     EXPECT_EQ(list->Item(QVariant(QStringLiteral("One")))->PlainText(), QStringLiteral("one"));
 
     struct Case {
@@ -166,7 +165,7 @@ TEST_F(RtfStringExsTest, ClearEmptiesTheList)
     list->Add(kvest_Field, QString(), QStringLiteral("f"));
     list->Clear();
     EXPECT_EQ(list->Count(), 0);
-    EXPECT_EQ(kept->PlainText(), QStringLiteral("a"));  // a host's reference stays valid
+    EXPECT_EQ(kept->PlainText(), QStringLiteral("a")); // a host's reference stays valid
     list->Add(kvest_PlainText, QString(), QString(), 0, 0, 1, 1, 1, false, QString(), QStringLiteral("k"));
     EXPECT_EQ(list->Count(), 1);
 }
@@ -181,8 +180,8 @@ TEST_F(RtfStringExsTest, JoinedCaptions)
     list->Add(kvest_PlainText, QStringLiteral(" / "));
     list->Add(kvest_Reference, QString(), QString(), kvmt_TotalPages);
     list->Add(kvest_Field, QString(), QStringLiteral("City"));
-    EXPECT_EQ(JoinRtfCaptions(list), QStringLiteral("No. {Counter") + QChar(0x00A0) +
-                                         QStringLiteral("0~9} / {Total pages}{City}"));
+    EXPECT_EQ(JoinRtfCaptions(list),
+              QStringLiteral("No. {Counter") + QChar(0x00A0) + QStringLiteral("0~9} / {Total pages}{City}"));
 }
 
 TEST_F(RtfStringExsTest, OwnerIsHandedToItemsAddedAfterwards)

@@ -25,7 +25,7 @@ QString SymbolOf(const QByteArray &text, int mode, int size = kvDMSS_Auto)
     return QString::number(cw.attributes.SymbolRows) + QLatin1Char('x') + QString::number(cw.attributes.SymbolColumns);
 }
 
-}  // namespace
+} // namespace
 
 TEST(DataMatrixEncoder, CodewordsOfEachEncodation)
 {
@@ -62,14 +62,20 @@ TEST(DataMatrixEncoder, CodewordsOfEachEncodation)
         {"edifact one group", "ABCD", kvDME_EDF, {240, 0x04, 0x20, 0xC4}},
         {"edifact group, last in ascii", "ABCDE", kvDME_EDF, {240, 0x04, 0x20, 0xC4, 70}},
         // Enough room after the groups: the unlatch value in its own codeword.
-        {"edifact unlatch codeword", "ABCDEFGHIJKLMNOP", kvDME_EDF,
+        {"edifact unlatch codeword",
+         "ABCDEFGHIJKLMNOP",
+         kvDME_EDF,
          {240, 0x04, 0x20, 0xC4, 0x14, 0x61, 0xC8, 0x24, 0xA2, 0xCC, 0x34, 0xE3, 0xD0, 0x7C}},
         // Unlatch in the group, only the codewords that carry its bits.
-        {"edifact partial group", "ABCDEFGHIJKLMNOPQ", kvDME_EDF,
+        {"edifact partial group",
+         "ABCDEFGHIJKLMNOPQ",
+         kvDME_EDF,
          {240, 0x04, 0x20, 0xC4, 0x14, 0x61, 0xC8, 0x24, 0xA2, 0xCC, 0x34, 0xE3, 0xD0, 0x45, 0xF0}},
         // Explicit length 2 at position 2, then the bytes at 3 and 4.
         {"base256 with length", "41 42", kvDME_256, {231, 46, 2, 153}},
-        {"base256 three-digit groups", "A1B2C3", kvDME_256,
+        {"base256 three-digit groups",
+         "A1B2C3",
+         kvDME_256,
          {231, static_cast<uint8_t>(Randomize255(2, 2)), static_cast<uint8_t>(Randomize255(27, 3)),
           static_cast<uint8_t>(Randomize255(195, 4))}},
     };
@@ -81,8 +87,8 @@ TEST(DataMatrixEncoder, CodewordsOfEachEncodation)
 TEST(DataMatrixEncoder, RefusedInput)
 {
     const std::pair<QByteArray, int> cases[] = {
-        {"ab", kvDME_X12},     {"A\x7F", kvDME_EDF}, {"a", kvDME_EDF},      {"4", kvDME_256},
-        {"4G", kvDME_256},     {"41-42", kvDME_256}, {"41 4", kvDME_256},   {"a1", kvDME_256},
+        {"ab", kvDME_X12}, {"A\x7F", kvDME_EDF}, {"a", kvDME_EDF},    {"4", kvDME_256},
+        {"4G", kvDME_256}, {"41-42", kvDME_256}, {"41 4", kvDME_256}, {"a1", kvDME_256},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         DataMatrixEncoder e(cases[i].second, kvDMSS_Auto);
@@ -114,8 +120,9 @@ TEST(DataMatrixEncoder, WorkedSymbolAndPads)
 
     EXPECT_EQ(BuildDataMatrixCodewords("A", kvDME_Mixed, kvDMSS_Auto).data, (Bytes{66, 129, 70}));
     // Pads of a longer symbol: 129, then 129 randomised at positions 3, 4, 5.
-    EXPECT_EQ(BuildDataMatrixCodewords("ab", kvDME_Mixed, kvDMSS_012x012).data,
-              (Bytes{98, 99, 129, static_cast<uint8_t>(Randomize253(129, 4)), static_cast<uint8_t>(Randomize253(129, 5))}));
+    EXPECT_EQ(
+        BuildDataMatrixCodewords("ab", kvDME_Mixed, kvDMSS_012x012).data,
+        (Bytes{98, 99, 129, static_cast<uint8_t>(Randomize253(129, 4)), static_cast<uint8_t>(Randomize253(129, 5))}));
     EXPECT_EQ(Randomize253(129, 3), 70);
     EXPECT_EQ(Randomize255(0, 2), 44);
 }
@@ -128,12 +135,12 @@ TEST(DataMatrixEncoder, SizeChoice)
         const char *symbol;
     };
     const Case cases[] = {
-        {"12345678", kvDMSS_008x018, "8x18"},           // 4 codewords
-        {"1234567890", kvDMSS_008x018, "12x12"},        // exactly 5: the automatic choice
+        {"12345678", kvDMSS_008x018, "8x18"},    // 4 codewords
+        {"1234567890", kvDMSS_008x018, "12x12"}, // exactly 5: the automatic choice
         {QByteArray(21, 'a'), kvDMSS_012x036, "12x36"},
         {QByteArray(22, 'a'), kvDMSS_012x036, "20x20"},
         {"abc", kvDMSS_144x144, "144x144"},
-        {"abcdefgh", kvDMSS_010x010, "14x14"},          // does not fit: smallest that holds it
+        {"abcdefgh", kvDMSS_010x010, "14x14"}, // does not fit: smallest that holds it
         {QByteArray(204, 'a'), kvDMSS_Auto, "52x52"},
         {QByteArray(205, 'a'), kvDMSS_Auto, "64x64"},
         {QByteArray(10, 'a'), kvDMSS_Auto, "8x32"},

@@ -135,7 +135,7 @@ QString Printable(const QString &s)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST(DataMatrixSymbology, OptionsErrorsAndFrame)
 {
@@ -154,15 +154,15 @@ TEST(DataMatrixSymbology, OptionsErrorsAndFrame)
     EXPECT_TRUE(worked.symbol->Texts().empty());
     for (const auto &r : worked.symbol->Rects()) {
         EXPECT_LE(r.top, -212);
-        EXPECT_GE(r.bottom, -954 + 211);  // modules overlap their neighbour by one unit
+        EXPECT_GE(r.bottom, -954 + 211); // modules overlap their neighbour by one unit
         EXPECT_EQ(r.color, 0xFF000000u);
     }
 
     // Refusals inside the encodation leave the report to the element.
-    for (const auto &[text, mode] : {std::pair{QStringLiteral("ab"), int(kvDME_X12)},
-                                     std::pair{QStringLiteral("a"), int(kvDME_EDF)},
-                                     std::pair{QStringLiteral("4G"), int(kvDME_256)},
-                                     std::pair{QString(1559, QLatin1Char('x')), int(kvDME_Mixed)}}) {
+    for (const auto &[text, mode] :
+         {std::pair{QStringLiteral("ab"), int(kvDME_X12)}, std::pair{QStringLiteral("a"), int(kvDME_EDF)},
+          std::pair{QStringLiteral("4G"), int(kvDME_256)},
+          std::pair{QString(1559, QLatin1Char('x')), int(kvDME_Mixed)}}) {
         const Built b = Make(text, mode);
         EXPECT_FALSE(b.symbol) << Printable(text).toStdString();
         EXPECT_EQ(b.lastErr, 0);
@@ -171,7 +171,7 @@ TEST(DataMatrixSymbology, OptionsErrorsAndFrame)
     const Built greek = Make(QStringLiteral("A\u03A9B"));
     EXPECT_FALSE(greek.symbol);
     EXPECT_EQ(greek.lastErr, 380);
-    EXPECT_TRUE(Make(QStringLiteral("\u20AC 5")).symbol);  // the euro sign is in it
+    EXPECT_TRUE(Make(QStringLiteral("\u20AC 5")).symbol); // the euro sign is in it
 
     cBarcodeDataMatrix dm;
     IBarcode &b = dm;
@@ -207,7 +207,7 @@ TEST(DataMatrixSymbology, CacheKeysAndLineBreaks)
     EXPECT_EQ(BarcodeSymbolCache::Count(), 3);
     // A system colour is resolved before it is used.
     const Built system = Make(QStringLiteral("cache me"), kvDME_Mixed, kvDMSS_Auto, 0x80000008u);
-    EXPECT_EQ(system.symbol.get(), a.symbol.get());  // window text is black
+    EXPECT_EQ(system.symbol.get(), a.symbol.get()); // window text is black
 
     // CR LF is encoded as CR; the cache keeps the two texts apart.
     const Built crlf = Make(QStringLiteral("A\r\nB"));
@@ -237,8 +237,8 @@ TEST(DataMatrixSymbology, AsciiSymbolsEqualZint)
         for (int i = 0; i < 2 * cap; ++i)
             digits += char('0' + (i * 7 + size) % 10);
         if (!tie)
-            texts.push_back(digits);                 // exactly full
-        texts.push_back(digits.left(2 * cap - 3));  // one pad
+            texts.push_back(digits);               // exactly full
+        texts.push_back(digits.left(2 * cap - 3)); // one pad
         // A short mixed text (seven codewords) with pads.
         texts.push_back(cap >= 7 ? QByteArray("Ab1-") + char(0xE9) + "23" : QByteArray("b"));
         for (const QByteArray &t : texts) {
@@ -272,7 +272,8 @@ TEST(DataMatrixSymbology, ReadersReadEveryEncodationAndSize)
         ASSERT_TRUE(b.symbol) << label.toStdString();
         if (wantSize != 0) {
             const auto &r = *b.symbol;
-            const auto cw = modDataMatrix::BuildDataMatrixCodewords(platform::ToCp1252(QString(text).replace("\r\n", "\r")), mode, size);
+            const auto cw = modDataMatrix::BuildDataMatrixCodewords(
+                platform::ToCp1252(QString(text).replace("\r\n", "\r")), mode, size);
             EXPECT_EQ(cw.attributes.SizeNumber, wantSize) << label.toStdString();
             EXPECT_EQ(r.FrameWidth(), (cw.attributes.SymbolColumns + 8) * 53);
         }
@@ -311,7 +312,8 @@ TEST(DataMatrixSymbology, ReadersReadEveryEncodationAndSize)
     QByteArray longBytes;
     for (int i = 0; i < 300; ++i)
         longBytes += char((i * 31 + 7) & 0xFF);
-    add(QStringLiteral("base256 300"), QString::fromLatin1(HexText(longBytes)), kvDME_256, 0, QString::fromLatin1(longBytes));
+    add(QStringLiteral("base256 300"), QString::fromLatin1(HexText(longBytes)), kvDME_256, 0,
+        QString::fromLatin1(longBytes));
 
     // Every size in C40 and EDIFACT, with texts that fill it as far as whole
     // triples and groups go (8x18 and 12x36 one codeword short of full, as a
@@ -319,7 +321,7 @@ TEST(DataMatrixSymbology, ReadersReadEveryEncodationAndSize)
     for (int size = 1; size <= 30; ++size) {
         const bool tie = size == kvDMSS_008x018 || size == kvDMSS_012x036;
         const int cap = modDataMatrix::CapacityOfSize(size);
-        const int room = cap - (tie ? 1 : 0) - 1;  // after the latch
+        const int room = cap - (tie ? 1 : 0) - 1; // after the latch
         // Whole triples after the latch; the unlatch after them must fit too.
         const int triples = tie ? (cap - 3) / 2 : (cap - 1) / 2;
         QString c40;
@@ -374,8 +376,9 @@ TEST(DataMatrixSymbology, ReadersReadEveryEncodationAndSize)
         const Item &it = items[i];
         const bool is144 = it.symbol->FrameWidth() == (144 + 8) * 53;
         EXPECT_TRUE(zx[i].ok && QString::fromLatin1(zx[i].bytes) == it.expected)
-            << "ZXingReader, " << it.label.toStdString() << ": got " << Printable(QString::fromLatin1(zx[i].bytes)).toStdString()
-            << " want " << Printable(it.expected).toStdString();
+            << "ZXingReader, " << it.label.toStdString() << ": got "
+            << Printable(QString::fromLatin1(zx[i].bytes)).toStdString() << " want "
+            << Printable(it.expected).toStdString();
         if (dmIndex[i] < 0) {
             if (!zx[i].ok)
                 ++failures;

@@ -43,7 +43,7 @@ QStringList Cells(const DataMatrixSymbolAttributes &a, bool row, int index, int 
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST(DataMatrixTables, FieldTablesAndBitPatterns)
 {
@@ -52,14 +52,14 @@ TEST(DataMatrixTables, FieldTablesAndBitPatterns)
     EXPECT_EQ(GfLog(1), 255);
     EXPECT_EQ(GfAntilog(0), 1);
     EXPECT_EQ(GfAntilog(255), 1);
-    EXPECT_EQ(GfAntilog(8), 0x2D);  // 2^8 reduced by 0x12D
+    EXPECT_EQ(GfAntilog(8), 0x2D); // 2^8 reduced by 0x12D
     std::set<int> seen;
     for (int k = 1; k <= 255; ++k) {
         seen.insert(GfAntilog(k));
         EXPECT_EQ(GfAntilog(GfLog(GfAntilog(k)) % 255), GfAntilog(k));
     }
     EXPECT_EQ(seen.size(), 255u);
-    EXPECT_EQ(GfMul(1, 0x53), 0x53);  // the factor 1 goes through the mod 255
+    EXPECT_EQ(GfMul(1, 0x53), 0x53); // the factor 1 goes through the mod 255
 
     const auto b = ByteBits(0x80);
     EXPECT_TRUE(b[0]);
@@ -74,7 +74,7 @@ TEST(DataMatrixTables, GeneratorPolynomialsAreTheProductsOverTheField)
     const std::vector<uint8_t> five(GeneratorPolynomial(5).begin(), GeneratorPolynomial(5).end());
     EXPECT_EQ(five, (std::vector<uint8_t>{228, 48, 15, 111, 62}));
     for (int n : {5, 7, 10, 11, 12, 14, 18, 20, 24, 28, 36, 42, 48, 56, 62, 68}) {
-        std::vector<int> poly{1};  // lowest order first
+        std::vector<int> poly{1}; // lowest order first
         for (int i = 1; i <= n; ++i) {
             std::vector<int> next(poly.size() + 1, 0);
             for (size_t k = 0; k < poly.size(); ++k) {
@@ -120,10 +120,10 @@ TEST(DataMatrixTables, LookupBySizeAndCapacity)
         int size;
     };
     const Case cases[] = {
-        {-1, false, "10x10", 1}, {0, false, "10x10", 1},   {3, false, "10x10", 1},   {4, false, "12x12", 2},
-        {5, false, "12x12", 2},  {4, true, "8x18", 3},     {5, true, "8x18", 3},     {6, false, "14x14", 4},
-        {9, false, "8x32", 5},   {10, true, "8x32", 5},    {19, false, "20x20", 9},  {22, false, "20x20", 9},
-        {19, true, "12x36", 10}, {22, true, "12x36", 10},  {45, false, "16x48", 15}, {49, false, "16x48", 15},
+        {-1, false, "10x10", 1},   {0, false, "10x10", 1},    {3, false, "10x10", 1},       {4, false, "12x12", 2},
+        {5, false, "12x12", 2},    {4, true, "8x18", 3},      {5, true, "8x18", 3},         {6, false, "14x14", 4},
+        {9, false, "8x32", 5},     {10, true, "8x32", 5},     {19, false, "20x20", 9},      {22, false, "20x20", 9},
+        {19, true, "12x36", 10},   {22, true, "12x36", 10},   {45, false, "16x48", 15},     {49, false, "16x48", 15},
         {175, false, "52x52", 21}, {204, false, "52x52", 21}, {1558, false, "144x144", 30},
     };
     for (const Case &c : cases) {
@@ -156,15 +156,15 @@ TEST(DataMatrixTables, LookupBySizeAndCapacity)
 
 TEST(DataMatrixPlacement, SmallGridsAsInTheStandard)
 {
-    const auto a = Lookup(3, false);  // 10x10, mapping 8x8
+    const auto a = Lookup(3, false); // 10x10, mapping 8x8
     EXPECT_EQ(Cells(a, true, 0, 0, 8).join(' '), QStringLiteral("2.1 2.2 3.6 3.7 3.8 4.3 4.4 4.5"));
     EXPECT_EQ(Cells(a, false, 0, 0, 8).join(' '), QStringLiteral("2.1 2.3 2.6 1.5 1.8 7.2 7.4 7.7"));
 
-    const auto b = Lookup(5, false);  // 12x12, mapping 10x10 with the fixed corner
+    const auto b = Lookup(5, false); // 12x12, mapping 10x10 with the fixed corner
     EXPECT_EQ(Cells(b, true, 8, 8, 10).join(' '), QStringLiteral("-1.-1 -2.-2"));
     EXPECT_EQ(Cells(b, true, 9, 8, 10).join(' '), QStringLiteral("-2.-2 -1.-1"));
 
-    const auto c = Lookup(5, true);  // 8x18, mapping 6x16
+    const auto c = Lookup(5, true); // 8x18, mapping 6x16
     const QStringList top = Cells(c, true, 0, 0, 16);
     EXPECT_EQ(top.mid(0, 3).join(' '), QStringLiteral("2.1 2.2 3.6"));
     EXPECT_EQ(top.mid(13, 3).join(' '), QStringLiteral("7.3 7.4 7.5"));
@@ -217,7 +217,14 @@ TEST(DataMatrixPlacement, CornerCasesAndOneGridPerSize)
             {{nr - 1, 0}, {nr - 1, 1}, {nr - 1, 2}, {0, nc - 2}, {0, nc - 1}, {1, nc - 1}, {2, nc - 1}, {3, nc - 1}},
             {{nr - 3, 0}, {nr - 2, 0}, {nr - 1, 0}, {0, nc - 4}, {0, nc - 3}, {0, nc - 2}, {0, nc - 1}, {1, nc - 1}},
             {{nr - 3, 0}, {nr - 2, 0}, {nr - 1, 0}, {0, nc - 2}, {0, nc - 1}, {1, nc - 1}, {2, nc - 1}, {3, nc - 1}},
-            {{nr - 1, 0}, {nr - 1, nc - 1}, {0, nc - 3}, {0, nc - 2}, {0, nc - 1}, {1, nc - 3}, {1, nc - 2}, {1, nc - 1}},
+            {{nr - 1, 0},
+             {nr - 1, nc - 1},
+             {0, nc - 3},
+             {0, nc - 2},
+             {0, nc - 1},
+             {1, nc - 3},
+             {1, nc - 2},
+             {1, nc - 1}},
         };
         for (size_t s = 0; s < shapes.size(); ++s) {
             const int k = (*g)[shapes[s][0].first * nc + shapes[s][0].second].ByteData();
@@ -242,7 +249,7 @@ TEST(DataMatrixPlacement, CornerCasesAndOneGridPerSize)
     for (const char *n : {"8x8", "16x16", "24x24", "10x24", "64x64", "96x96"})
         EXPECT_EQ(cornerOf(n), 0) << n;
 
-    const auto first = Lookup(12, false);   // 16x16 symbol, mapping 14x14
+    const auto first = Lookup(12, false); // 16x16 symbol, mapping 14x14
     const int before = PlacementGridCacheCount();
     const auto second = Lookup(11, false);
     EXPECT_EQ(first.PlacementGrid.get(), second.PlacementGrid.get());

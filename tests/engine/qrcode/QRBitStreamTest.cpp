@@ -47,7 +47,7 @@ QString Digits(int n)
     return QString(n, QLatin1Char('9'));
 }
 
-}  // namespace
+} // namespace
 
 TEST(QRBitStream, VersionChoice)
 {
@@ -56,12 +56,12 @@ TEST(QRBitStream, VersionChoice)
         int32_t level, size, versionIndex;
     };
     const Case cases[] = {
-        {QStringLiteral("12345"), kvQRL_L, 0, 1},     // exactly the 20 bits of M1
-        {QStringLiteral("12345678"), kvQRL_L, 0, 2},  // 30 bits do not fit M1
-        {QStringLiteral("ABCDE"), kvQRL_M, 0, 2},     // exactly 32 bits
-        {QStringLiteral("abc"), kvQRL_L, 0, 3},       // bytes need M3
-        {QStringLiteral("1"), kvQRL_H, 0, 5},         // level H only in QR
-        {QStringLiteral("ABCDE"), kvQRL_H, 2, 5},     // a requested size is a lower bound
+        {QStringLiteral("12345"), kvQRL_L, 0, 1},    // exactly the 20 bits of M1
+        {QStringLiteral("12345678"), kvQRL_L, 0, 2}, // 30 bits do not fit M1
+        {QStringLiteral("ABCDE"), kvQRL_M, 0, 2},    // exactly 32 bits
+        {QStringLiteral("abc"), kvQRL_L, 0, 3},      // bytes need M3
+        {QStringLiteral("1"), kvQRL_H, 0, 5},        // level H only in QR
+        {QStringLiteral("ABCDE"), kvQRL_H, 2, 5},    // a requested size is a lower bound
         {Digits(100), kvQRL_H, 5, 9},
         {QStringLiteral("1"), kvQRL_M, 30, 30},
         {Digits(7089), kvQRL_L, 0, 44},
@@ -93,7 +93,8 @@ TEST(QRBitStream, TerminatorAndPadCodewords)
     EXPECT_EQ(Packed(Stream(QStringLiteral("1"), Opts(kvQRL_M, 5)).BitStream()),
               QStringLiteral("100440EC11EC11EC11EC11EC11EC11EC"));
     EXPECT_EQ(Packed(Stream(QStringLiteral("01234567"), Opts(kvQRL_M, 5)).BitStream()),
-              QStringLiteral("10200C56618" "0EC11EC11EC11EC11EC11"));
+              QStringLiteral("10200C56618"
+                             "0EC11EC11EC11EC11EC11"));
     EXPECT_EQ(Stream(QStringLiteral("1"), Opts(kvQRL_M, 5)).BitCount(), 18);
     // M1: no room for an 8-bit pad; the last 4-bit codeword stays 0000.
     EXPECT_EQ(Packed(Stream(QStringLiteral("1"), Opts(kvQRL_L)).BitStream()), QStringLiteral("22000"));
@@ -114,7 +115,8 @@ TEST(QRBitStream, CodewordsAndInterleaving)
     QRSymbolBuilder b = Stream(QStringLiteral("01234567"), Opts(kvQRL_M, 5));
     b.BuildQRCodewords();
     EXPECT_EQ(b.BitStream().size(), 208u);
-    EXPECT_EQ(Packed(b.BitStream()), QStringLiteral("10200C56618" "0EC11EC11EC11EC11EC11A524D4C1ED36C7872C55"));
+    EXPECT_EQ(Packed(b.BitStream()), QStringLiteral("10200C56618"
+                                                    "0EC11EC11EC11EC11EC11A524D4C1ED36C7872C55"));
 
     // M1: 20 data bits, then the two error correction codewords.
     QRSymbolBuilder m1 = Stream(QStringLiteral("1"), Opts(kvQRL_L));

@@ -14,9 +14,9 @@ struct ReadBackCase {
     const char *name;
     QString code;
     Options options;
-    int32_t versionIndex;  // expected symbol; 0 = not checked
-    QString expected;      // the text the reader must return
-    QByteArray bytes;      // when not empty: the data bytes the reader must return
+    int32_t versionIndex; // expected symbol; 0 = not checked
+    QString expected;     // the text the reader must return
+    QByteArray bytes;     // when not empty: the data bytes the reader must return
 };
 
 QString Digits(int n)
@@ -38,11 +38,20 @@ std::vector<ReadBackCase> Cases()
     longText.truncate(500);
     return {
         {"numeric H", QStringLiteral("01234567"), {kvQRL_H}, 5, QStringLiteral("01234567"), {}},
-        {"alphanumeric Q", QStringLiteral("HELLO WORLD $%*+-./:"), {kvQRL_Q}, 0, QStringLiteral("HELLO WORLD $%*+-./:"), {}},
+        {"alphanumeric Q",
+         QStringLiteral("HELLO WORLD $%*+-./:"),
+         {kvQRL_Q},
+         0,
+         QStringLiteral("HELLO WORLD $%*+-./:"),
+         {}},
         {"byte L", QStringLiteral("hello, world!"), {kvQRL_L, kvQRS_Version01}, 5, QStringLiteral("hello, world!"), {}},
         {"kanji M", kanji, {kvQRL_M}, 0, kanji, {}},
-        {"mixed M", QStringLiteral("HELLO world 123456 ABCDEFGHIJKLMNOP 1234567890123"), {kvQRL_M}, 0,
-         QStringLiteral("HELLO world 123456 ABCDEFGHIJKLMNOP 1234567890123"), {}},
+        {"mixed M",
+         QStringLiteral("HELLO world 123456 ABCDEFGHIJKLMNOP 1234567890123"),
+         {kvQRL_M},
+         0,
+         QStringLiteral("HELLO world 123456 ABCDEFGHIJKLMNOP 1234567890123"),
+         {}},
         {"M1", QStringLiteral("12345"), {kvQRL_L}, 1, QStringLiteral("12345"), {}},
         {"M2", QStringLiteral("ABCDE"), {kvQRL_M}, 2, QStringLiteral("ABCDE"), {}},
         {"M3", QStringLiteral("abc"), {kvQRL_L}, 3, QStringLiteral("abc"), {}},
@@ -61,14 +70,30 @@ std::vector<ReadBackCase> Cases()
         // Text beyond Latin-1: one UTF-8 byte encoding for every byte
         // segment, announced by ECI 26.
         {"UTF-8 with ECI", greeting, {kvQRL_M, kvQRS_Version01}, 0, greeting, {}},
-        {"UTF-8 and kanji", QStringLiteral("Preis €5 漢字テストです"), {kvQRL_M, kvQRS_Version01}, 0,
-         QStringLiteral("Preis €5 漢字テストです"), {}},
+        {"UTF-8 and kanji",
+         QStringLiteral("Preis €5 漢字テストです"),
+         {kvQRL_M, kvQRS_Version01},
+         0,
+         QStringLiteral("Preis €5 漢字テストです"),
+         {}},
         {"UTF-8 in Micro QR", greeting, {kvQRL_L}, 4, greeting, {}},
-        {"Latin-1 and kanji", QStringLiteral("Grüße 漢字テストです"), {kvQRL_M}, 0,
-         QStringLiteral("Grüße 漢字テストです"), {}},
-        {"UTF-16LE bytes", QStringLiteral("€uro"), {kvQRL_M, kvQRS_Version01, kvQRE_ByteString, kvQRStr_Unicode}, 5,
-         QString(), QByteArray::fromHex("AC20750072006F00")},
-        {"hex bytes", QStringLiteral("4A 0D 7E"), {kvQRL_M, kvQRS_Version01, kvQRE_ByteHex}, 5, QString(),
+        {"Latin-1 and kanji",
+         QStringLiteral("Grüße 漢字テストです"),
+         {kvQRL_M},
+         0,
+         QStringLiteral("Grüße 漢字テストです"),
+         {}},
+        {"UTF-16LE bytes",
+         QStringLiteral("€uro"),
+         {kvQRL_M, kvQRS_Version01, kvQRE_ByteString, kvQRStr_Unicode},
+         5,
+         QString(),
+         QByteArray::fromHex("AC20750072006F00")},
+        {"hex bytes",
+         QStringLiteral("4A 0D 7E"),
+         {kvQRL_M, kvQRS_Version01, kvQRE_ByteHex},
+         5,
+         QString(),
          QByteArray::fromHex("4A0D7E")},
     };
 }
@@ -108,4 +133,4 @@ TEST(QRCodeReadBack, EverySymbolDecodesToItsText)
     }
 }
 
-}  // namespace
+} // namespace

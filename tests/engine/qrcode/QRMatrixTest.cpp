@@ -35,15 +35,14 @@ std::vector<uint8_t> Modules(const char *pattern)
 }
 
 // Every module of the matrix set to `dark(row, column)` under every mask.
-template <typename F>
-void Paint(QRSymbolBuilder &b, F dark)
+template <typename F> void Paint(QRSymbolBuilder &b, F dark)
 {
     for (int r = 0; r < b.Side(); ++r)
         for (int c = 0; c < b.Side(); ++c)
             b.Cell(r, c).Masked = dark(r, c) ? 0xFF : 0;
 }
 
-}  // namespace
+} // namespace
 
 TEST(QRMatrix, EverySymbolHasItsDataModules)
 {
@@ -59,12 +58,12 @@ TEST(QRMatrix, EverySymbolHasItsDataModules)
             }
         }
         EXPECT_EQ(data, b.Symbol().DataModules) << v;
-        EXPECT_EQ(filled, b.Symbol().DataModules) << v;  // remainder bits included
+        EXPECT_EQ(filled, b.Symbol().DataModules) << v; // remainder bits included
         if (v >= 5) {
             const int n = b.Side();
             EXPECT_EQ(b.Cell(n - 8, 8).Kind, KindFormat) << v;
             EXPECT_TRUE(b.IsDark(n - 8, 8)) << "dark module " << v;
-            EXPECT_EQ(format, 31) << v;  // (6, 8) and (8, 6) are timing
+            EXPECT_EQ(format, 31) << v; // (6, 8) and (8, 6) are timing
         } else {
             EXPECT_EQ(format, 15) << v;
         }
@@ -99,9 +98,11 @@ TEST(QRMatrix, FormatInformation)
     const int n = v1.Side();
     EXPECT_EQ(Line(v1, {{0, 8}, {1, 8}, {2, 8}, {3, 8}, {4, 8}, {5, 8}, {7, 8}, {8, 8}, {8, 7}}), "010010000");
     EXPECT_EQ(Line(v1, {{8, 5}, {8, 4}, {8, 3}, {8, 2}, {8, 1}, {8, 0}}), "010101");
-    EXPECT_EQ(Line(v1, {{8, n - 1}, {8, n - 2}, {8, n - 3}, {8, n - 4}, {8, n - 5}, {8, n - 6}, {8, n - 7}, {8, n - 8}}),
-              "01001000");
-    EXPECT_EQ(Line(v1, {{n - 7, 8}, {n - 6, 8}, {n - 5, 8}, {n - 4, 8}, {n - 3, 8}, {n - 2, 8}, {n - 1, 8}}), "0010101");
+    EXPECT_EQ(
+        Line(v1, {{8, n - 1}, {8, n - 2}, {8, n - 3}, {8, n - 4}, {8, n - 5}, {8, n - 6}, {8, n - 7}, {8, n - 8}}),
+        "01001000");
+    EXPECT_EQ(Line(v1, {{n - 7, 8}, {n - 6, 8}, {n - 5, 8}, {n - 4, 8}, {n - 3, 8}, {n - 2, 8}, {n - 1, 8}}),
+              "0010101");
     // M1, mask index 2: word 100010001000101.
     const QRSymbolBuilder m1 = Built(QStringLiteral("1"), kvQRL_L, 1, 2);
     EXPECT_EQ(Line(m1, {{1, 8}, {2, 8}, {3, 8}, {4, 8}, {5, 8}, {6, 8}, {7, 8}, {8, 8}}), "10100010");
@@ -121,8 +122,8 @@ TEST(QRMatrix, MasksInvertOnlyDataModules)
     EXPECT_EQ(inverted(9, 9), "1348");
     EXPECT_EQ(inverted(9, 10), "67");
     EXPECT_EQ(inverted(10, 9), "23567");
-    EXPECT_EQ(inverted(0, 0), "");   // finder
-    EXPECT_EQ(inverted(6, 10), "");  // timing
+    EXPECT_EQ(inverted(0, 0), "");  // finder
+    EXPECT_EQ(inverted(6, 10), ""); // timing
 }
 
 TEST(QRMaskScore, LineRules)
@@ -132,14 +133,14 @@ TEST(QRMaskScore, LineRules)
         int runs, patterns;
     };
     const Case cases[] = {
-        {"00 11111111 00 101010101", 4, 0},   // eight equal modules
-        {"00 1111111 00 1010101010", 0, 0},   // seven
-        {"00 111111111 00 10101010", 5, 0},   // nine
-        {"000000000000000000000", 17, 0},     // a whole line: counter 19
+        {"00 11111111 00 101010101", 4, 0}, // eight equal modules
+        {"00 1111111 00 1010101010", 0, 0}, // seven
+        {"00 111111111 00 10101010", 5, 0}, // nine
+        {"000000000000000000000", 17, 0},   // a whole line: counter 19
         {"0101 0000 1011101 010101", 0, 40},
-        {"0101010101 0000 1011101", 0, 0},      // the pattern ends on the last module
+        {"0101010101 0000 1011101", 0, 0}, // the pattern ends on the last module
         {"0101 0000 1011101 0 10101", 0, 40},
-        {"1011101 0000 1010101010", 0, 40},   // at the start: four light modules after it
+        {"1011101 0000 1010101010", 0, 40}, // at the start: four light modules after it
         {"1011101 0100 1010101010", 0, 0},
     };
     for (const Case &c : cases) {
@@ -152,7 +153,7 @@ TEST(QRMaskScore, LineRules)
 
 TEST(QRMaskScore, DarkProportion)
 {
-    const int n = 21;  // 441 modules
+    const int n = 21; // 441 modules
     struct Case {
         int dark, score;
     };
@@ -160,8 +161,8 @@ TEST(QRMaskScore, DarkProportion)
     const Case cases[] = {{0, 0}, {221, 50}, {225, 0}, {238, 0}, {243, 50}, {260, 50}, {265, 100}, {441, 500}};
     for (const Case &c : cases)
         EXPECT_EQ(QRSymbolBuilder::ScoreQRDarkProportion(c.dark, n), c.score) << c.dark;
-    EXPECT_EQ(QRSymbolBuilder::ScoreQRDarkProportion(227, n), 0);  // 51.47 % rounds to 51
-    EXPECT_EQ(QRSymbolBuilder::ScoreQRDarkProportion(223, n), 0);  // 50.57 % rounds to 51
+    EXPECT_EQ(QRSymbolBuilder::ScoreQRDarkProportion(227, n), 0); // 51.47 % rounds to 51
+    EXPECT_EQ(QRSymbolBuilder::ScoreQRDarkProportion(223, n), 0); // 50.57 % rounds to 51
 }
 
 TEST(QRMaskScore, WholeMatrix)
@@ -212,7 +213,7 @@ TEST(QRMaskScore, OnePassAgreesWithTheRulesOnRandomMatrices)
             uint8_t last = 0;
             for (int r = 0; r < b.Side(); ++r) {
                 for (int c = 0; c < b.Side(); ++c) {
-                    if (next() % 4 == 0)  // mostly keep the last value: long runs
+                    if (next() % 4 == 0) // mostly keep the last value: long runs
                         last = static_cast<uint8_t>(next());
                     b.Cell(r, c).Masked = last;
                 }
@@ -231,8 +232,8 @@ TEST(QRMaskScore, OnePassAgreesWithTheRulesOnRandomMatrices)
 TEST(QRMaskScore, ChosenMasks)
 {
     const QString texts[] = {QStringLiteral("01234567"), QStringLiteral("HELLO WORLD"),
-                             QStringLiteral("https://www.example.com/labels?id=12345"),
-                             QString(900, QLatin1Char('7')), QString(300, QLatin1Char('x'))};
+                             QStringLiteral("https://www.example.com/labels?id=12345"), QString(900, QLatin1Char('7')),
+                             QString(300, QLatin1Char('x'))};
     for (const QString &text : texts) {
         const QRSymbolBuilder b = Built(text, kvQRL_M, kvQRS_Version01);
         int best = 0, bestTotal = 1 << 30;
@@ -242,7 +243,7 @@ TEST(QRMaskScore, ChosenMasks)
             int32_t total = 0;
             ASSERT_TRUE(b.ScoreQRMask(m, 16777215, total));
             EXPECT_EQ(all[m - 1], total) << m;
-            if (total <= bestTotal) {  // the higher index wins a tie
+            if (total <= bestTotal) { // the higher index wins a tie
                 best = m;
                 bestTotal = total;
             }
@@ -274,7 +275,7 @@ TEST(QRMaskScore, MicroEdges)
             return r == 2 || r == 4 || r == n - 1;
         if (r == n - 1 && c >= 1)
             return c == 1 || c == 3 || c == 5 || c == 7;
-        return r == 0 || c == 0;  // the timing row and column are not counted
+        return r == 0 || c == 0; // the timing row and column are not counted
     });
     EXPECT_EQ(b.ScoreMicroQRMask(2), 3 * 5 * 16);
     Paint(b, [n](int r, int c) { return r == n - 1 && c < n - 1; });

@@ -55,7 +55,7 @@ bool Refused(const QString &text, int32_t mode)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 TEST(QRSegmentation, MixedModeSegments)
 {
@@ -72,8 +72,8 @@ TEST(QRSegmentation, MixedModeSegments)
         {QStringLiteral("12a"), "3:2 3:1"},
         {QStringLiteral("AAAAAa"), "3:5 3:1"},
         {QStringLiteral("HELLO world 123456"), "2:6 3:6 1:6"},
-        {QStringLiteral("Müller"), "2:1 3:5"},  // ü is an ANSI byte
-        {QStringLiteral("漢"), "3:3"},           // one kanji alone: UTF-8 bytes
+        {QStringLiteral("Müller"), "2:1 3:5"}, // ü is an ANSI byte
+        {QStringLiteral("漢"), "3:3"},         // one kanji alone: UTF-8 bytes
         {QStringLiteral("漢字"), "5:2"},
         {QStringLiteral("a漢字テストです漢字テ"), "3:1 5:10"},
         {QStringLiteral("7"), "1:1"},
@@ -112,17 +112,18 @@ TEST(QRSegmentation, ForcedModes)
     EXPECT_EQ(Describe(Segment(QStringLiteral("12ab漢字"), kvQRE_ByteString)), "3:10");
     EXPECT_EQ(Describe(Segment(QStringLiteral("漢字"), kvQRE_Kanji)), "5:2");
     EXPECT_EQ(Describe(Segment(QStringLiteral("4A 0D"), kvQRE_ByteHex)), "4:2");
-    EXPECT_EQ(SegmentBytes(Segment(QStringLiteral("4A 0D 7E"), kvQRE_ByteHex).Segments()[0]), QByteArray("\x4A\x0D\x7E"));
+    EXPECT_EQ(SegmentBytes(Segment(QStringLiteral("4A 0D 7E"), kvQRE_ByteHex).Segments()[0]),
+              QByteArray("\x4A\x0D\x7E"));
     EXPECT_EQ(SegmentBytes(Segment(QStringLiteral("FF "), kvQRE_ByteHex).Segments()[0]), QByteArray("\xFF"));
 
     EXPECT_TRUE(Refused(QStringLiteral("12a"), kvQRE_Numeric));
     EXPECT_TRUE(Refused(QStringLiteral("ab"), kvQRE_AlphaNumeric));
     EXPECT_TRUE(Refused(QStringLiteral("漢a"), kvQRE_Kanji));
-    EXPECT_TRUE(Refused(QStringLiteral("4A0D"), kvQRE_ByteHex));      // a third digit
-    EXPECT_TRUE(Refused(QStringLiteral("4A0D12"), kvQRE_ByteHex));    // would read as A0 12
-    EXPECT_TRUE(Refused(QStringLiteral("4a"), kvQRE_ByteHex));        // lower case
-    EXPECT_TRUE(Refused(QStringLiteral("4A,0D"), kvQRE_ByteHex));     // other separator
-    EXPECT_TRUE(Refused(QStringLiteral("4A 0"), kvQRE_ByteHex));      // one unit left
+    EXPECT_TRUE(Refused(QStringLiteral("4A0D"), kvQRE_ByteHex));   // a third digit
+    EXPECT_TRUE(Refused(QStringLiteral("4A0D12"), kvQRE_ByteHex)); // would read as A0 12
+    EXPECT_TRUE(Refused(QStringLiteral("4a"), kvQRE_ByteHex));     // lower case
+    EXPECT_TRUE(Refused(QStringLiteral("4A,0D"), kvQRE_ByteHex));  // other separator
+    EXPECT_TRUE(Refused(QStringLiteral("4A 0"), kvQRE_ByteHex));   // one unit left
     EXPECT_TRUE(Refused(QStringLiteral("4G"), kvQRE_ByteHex));
     EXPECT_TRUE(QRSymbolBuilder::IsHexDigit(u'F'));
     EXPECT_FALSE(QRSymbolBuilder::IsHexDigit(u'f'));
@@ -136,8 +137,8 @@ TEST(QRSegmentation, CharacterClasses)
     EXPECT_EQ(QRSymbolBuilder::GetQRCharClass(u' '), 2);
     EXPECT_EQ(QRSymbolBuilder::GetQRCharClass(u'a'), 3);
     EXPECT_EQ(QRSymbolBuilder::GetQRCharClass(u'\\'), 3);
-    EXPECT_EQ(QRSymbolBuilder::GetQRCharClass(0x00F7), 5);  // division sign has a kanji-mode code
-    EXPECT_EQ(QRSymbolBuilder::GetQRCharClass(0x00D7), 3);  // multiplication sign never does
+    EXPECT_EQ(QRSymbolBuilder::GetQRCharClass(0x00F7), 5); // division sign has a kanji-mode code
+    EXPECT_EQ(QRSymbolBuilder::GetQRCharClass(0x00D7), 3); // multiplication sign never does
     EXPECT_EQ(QRSymbolBuilder::GetQRCharClass(0x6F22), 5);
     EXPECT_EQ(QRSymbolBuilder::GetQRCharClass(0xFF76), 3);
     EXPECT_EQ(QRSymbolBuilder::GetQRKanjiOffset(0x8140), 0x8140);
@@ -157,14 +158,16 @@ TEST(QRSegmentation, OneByteEncodingPerSymbol)
     EXPECT_EQ(latin.ByteEncoding(), QRByteEncoding::Ansi);
     EXPECT_EQ(SegmentBytes(latin.Segments()[0]), QByteArray("\xE9"));
     // Above U+00FF: UTF-8 or UTF-16LE as the string encoding says.
-    EXPECT_EQ(SegmentBytes(Segment(QStringLiteral("€"), kvQRE_ByteString, 1).Segments()[0]), QByteArray("\xE2\x82\xAC"));
+    EXPECT_EQ(SegmentBytes(Segment(QStringLiteral("€"), kvQRE_ByteString, 1).Segments()[0]),
+              QByteArray("\xE2\x82\xAC"));
     EXPECT_EQ(SegmentBytes(Segment(QStringLiteral("€"), kvQRE_ByteString, 0).Segments()[0]), QByteArray("\xAC\x20"));
     EXPECT_EQ(SegmentBytes(Segment(QStringLiteral("€"), kvQRE_ByteString, 7).Segments()[0]), QByteArray("\xAC\x20"));
     // "Grüße €" has two byte segments; both are UTF-8, not ANSI and UTF-8.
     QRSymbolBuilder mixed = Segment(QStringLiteral("Grüße €"));
     ASSERT_EQ(Describe(mixed), "2:1 3:7 3:3");
     EXPECT_EQ(mixed.ByteEncoding(), QRByteEncoding::Utf8);
-    EXPECT_EQ(SegmentBytes(mixed.Segments()[1]), QByteArray("r\xC3\xBC\xC3\x9F" "e "));
+    EXPECT_EQ(SegmentBytes(mixed.Segments()[1]), QByteArray("r\xC3\xBC\xC3\x9F"
+                                                            "e "));
     QRSymbolBuilder wide = Segment(QStringLiteral("Grüße €"), 0, 0);
     EXPECT_EQ(wide.ByteEncoding(), QRByteEncoding::Utf16LE);
     EXPECT_EQ(SegmentBytes(wide.Segments()[1]), QByteArray("r\0\xFC\0\xDF\0e\0 \0", 10));

@@ -30,7 +30,7 @@ std::string FormatWord(const std::vector<uint8_t> &bits)
     return s;
 }
 
-}  // namespace
+} // namespace
 
 TEST(QRTables, CapacityRows)
 {
@@ -41,11 +41,10 @@ TEST(QRTables, CapacityRows)
         int index, version, level, bits, codewords;
     };
     const Row rows[] = {
-        {0, 1, 0, 20, 3},       {1, 2, 0, 40, 5},       {2, 2, 1, 32, 4},       {3, 3, 0, 84, 11},
-        {4, 3, 1, 68, 9},       {5, 4, 0, 128, 16},     {6, 4, 1, 112, 14},     {7, 4, 2, 80, 10},
-        {8, 5, 0, 152, 19},     {9, 5, 1, 128, 16},     {10, 5, 2, 104, 13},    {11, 5, 3, 72, 9},
-        {164, 44, 0, 23648, 2956}, {165, 44, 1, 18672, 2334}, {166, 44, 2, 13328, 1666},
-        {167, 44, 3, 10208, 1276},
+        {0, 1, 0, 20, 3},          {1, 2, 0, 40, 5},          {2, 2, 1, 32, 4},          {3, 3, 0, 84, 11},
+        {4, 3, 1, 68, 9},          {5, 4, 0, 128, 16},        {6, 4, 1, 112, 14},        {7, 4, 2, 80, 10},
+        {8, 5, 0, 152, 19},        {9, 5, 1, 128, 16},        {10, 5, 2, 104, 13},       {11, 5, 3, 72, 9},
+        {164, 44, 0, 23648, 2956}, {165, 44, 1, 18672, 2334}, {166, 44, 2, 13328, 1666}, {167, 44, 3, 10208, 1276},
     };
     for (const Row &r : rows) {
         const QRSymbolInfo &s = t[static_cast<size_t>(r.index)];
@@ -69,8 +68,8 @@ TEST(QRTables, Geometry)
         int version, side, dataModules, infoModules, remainder;
     };
     const Geo geo[] = {
-        {1, 11, 36, 15, 0}, {2, 13, 80, 15, 0}, {3, 15, 132, 15, 0}, {4, 17, 192, 15, 0},
-        {5, 21, 208, 31, 0}, {6, 25, 359, 31, 7}, {11, 45, 1568, 67, 0}, {18, 73, 4651, 67, 3},
+        {1, 11, 36, 15, 0},     {2, 13, 80, 15, 0},      {3, 15, 132, 15, 0},   {4, 17, 192, 15, 0},
+        {5, 21, 208, 31, 0},    {6, 25, 359, 31, 7},     {11, 45, 1568, 67, 0}, {18, 73, 4651, 67, 3},
         {25, 101, 9252, 67, 4}, {44, 177, 29648, 67, 0},
     };
     for (const Geo &g : geo) {
@@ -141,8 +140,8 @@ TEST(QRTables, BlockStructures)
     EXPECT_EQ(FindQRBlockStructure(44, 1).size(), 49u);
     EXPECT_EQ(FindQRBlockStructure(44, 2).size(), 68u);
     EXPECT_EQ(FindQRBlockStructure(44, 3).size(), 81u);
-    for (auto [version, level] : {std::pair{1, 1}, std::pair{1, 3}, std::pair{2, 2}, std::pair{3, 3},
-                                  std::pair{4, 3}, std::pair{0, 0}, std::pair{45, 0}}) {
+    for (auto [version, level] : {std::pair{1, 1}, std::pair{1, 3}, std::pair{2, 2}, std::pair{3, 3}, std::pair{4, 3},
+                                  std::pair{0, 0}, std::pair{45, 0}}) {
         try {
             FindQRBlockStructure(version, level);
             ADD_FAILURE() << version << "/" << level;
@@ -170,7 +169,9 @@ TEST(QRTables, FieldAndGenerators)
 TEST(QRTables, ReedSolomon)
 {
     // Version 1-M, "01234567".
-    EXPECT_EQ(ComputeQRErrorCorrection(Hex("10200C56618" "0EC11EC11EC11EC11EC11"), 10),
+    EXPECT_EQ(ComputeQRErrorCorrection(Hex("10200C56618"
+                                           "0EC11EC11EC11EC11EC11"),
+                                       10),
               Hex("A524D4C1ED36C7872C55"));
     // A data byte equal to the highest register gives feedback 0: the
     // registers only shift. The remainder of x^n * d(x) then still divides out.
@@ -205,14 +206,14 @@ TEST(QRTables, FormatInformation)
     EXPECT_EQ(FormatWord(LookupQRFormatInfo(2, 8, 4)), "011101110111010");
     EXPECT_EQ(QRFormatTable().size(), 32u);
     EXPECT_EQ(MicroQRFormatTable().size(), 32u);
-    EXPECT_EQ(QRFormatTable().front().Level, 1);  // rows in indicator order M, L, H, Q
+    EXPECT_EQ(QRFormatTable().front().Level, 1); // rows in indicator order M, L, H, Q
     EXPECT_TRUE(LookupQRFormatInfo(4, 1, 5).empty());
     EXPECT_TRUE(LookupQRFormatInfo(1, 0, 5).empty());
     EXPECT_TRUE(LookupQRFormatInfo(1, 9, 5).empty());
     EXPECT_TRUE(LookupQRFormatInfo(1, 1, 0).empty());
     EXPECT_TRUE(LookupQRFormatInfo(1, 1, 45).empty());
-    EXPECT_TRUE(LookupQRFormatInfo(1, 2, 1).empty());  // M1 has no level M
-    EXPECT_TRUE(LookupQRFormatInfo(0, 1, 2).empty());  // Micro QR has no mask index 1
+    EXPECT_TRUE(LookupQRFormatInfo(1, 2, 1).empty()); // M1 has no level M
+    EXPECT_TRUE(LookupQRFormatInfo(0, 1, 2).empty()); // Micro QR has no mask index 1
 }
 
 TEST(QRTables, FindCapacityRow)
@@ -220,7 +221,7 @@ TEST(QRTables, FindCapacityRow)
     QRSymbolInfo row;
     int32_t start = 0;
     ASSERT_TRUE(FindQRCapacityRow(row, 100, 3, 1, start));
-    EXPECT_EQ(row.VersionIndex, 6);  // level H begins at version 1 (72 bits); version 2 holds 128
+    EXPECT_EQ(row.VersionIndex, 6); // level H begins at version 1 (72 bits); version 2 holds 128
     EXPECT_EQ(start, 15);
     start = 0;
     EXPECT_FALSE(FindQRCapacityRow(row, 23649, 0, 1, start));

@@ -58,7 +58,8 @@ inline std::vector<std::string> MatrixRows(const QRSymbolBuilder &b)
 // `zint --dump` of a symbol as rows of '0' / '1'; empty when zint failed.
 inline std::vector<std::string> ZintRows(const QStringList &args, int side)
 {
-    const testsupport::ToolResult r = testsupport::RunTool(QStringLiteral("zint"), QStringList{QStringLiteral("--dump")} + args);
+    const testsupport::ToolResult r =
+        testsupport::RunTool(QStringLiteral("zint"), QStringList{QStringLiteral("--dump")} + args);
     std::vector<std::string> rows;
     if (r.exitCode != 0)
         return rows;
@@ -77,4 +78,4 @@ inline std::vector<std::string> ZintRows(const QStringList &args, int side)
     return rows;
 }
 
-}  // namespace qrtest
+} // namespace qrtest

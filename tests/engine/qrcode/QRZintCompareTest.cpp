@@ -11,9 +11,9 @@ namespace {
 struct ZintCase {
     const char *name;
     QString text;
-    int32_t versionIndex;  // ours: 1-4 M1-M4, 5-44 versions 1-40
-    int32_t level;         // 0-3
-    int32_t mask;          // mask reference (Micro QR 0-3)
+    int32_t versionIndex; // ours: 1-4 M1-M4, 5-44 versions 1-40
+    int32_t level;        // 0-3
+    int32_t mask;         // mask reference (Micro QR 0-3)
 };
 
 QString Repeat(const QString &s, int n)
@@ -64,10 +64,13 @@ TEST(QRZintCompare, MatrixEqualsZintDump)
         builder.Build(c.text, micro ? kMicro[c.mask] : c.mask + 1);
         ASSERT_EQ(builder.Symbol().VersionIndex, c.versionIndex) << c.name;
         const int zintVersion = micro ? c.versionIndex : c.versionIndex - 4;
-        const QStringList args = {QStringLiteral("-b"), micro ? QStringLiteral("97") : QStringLiteral("58"),
+        const QStringList args = {QStringLiteral("-b"),
+                                  micro ? QStringLiteral("97") : QStringLiteral("58"),
                                   QStringLiteral("--vers=%1").arg(zintVersion),
                                   QStringLiteral("--secure=%1").arg(c.level + 1),
-                                  QStringLiteral("--mask=%1").arg(c.mask), QStringLiteral("-d"), c.text};
+                                  QStringLiteral("--mask=%1").arg(c.mask),
+                                  QStringLiteral("-d"),
+                                  c.text};
         const auto zint = qrtest::ZintRows(args, builder.Side());
         const auto ours = qrtest::MatrixRows(builder);
         ASSERT_EQ(zint.size(), ours.size()) << c.name;
@@ -76,4 +79,4 @@ TEST(QRZintCompare, MatrixEqualsZintDump)
     }
 }
 
-}  // namespace
+} // namespace

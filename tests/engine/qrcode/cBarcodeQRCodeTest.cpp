@@ -25,7 +25,7 @@ protected:
     void SetUp() override { BarcodeSymbolCache::Clear(); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(QRCodeClass, OptionRanges)
 {
@@ -42,7 +42,7 @@ TEST_F(QRCodeClass, OptionRanges)
     EXPECT_EQ(qr.QRCodeSymbolSize(), 12);
     EXPECT_EQ(qr.QRCodeEncodationMode(), kvQRE_Kanji);
     EXPECT_EQ(qr.QRCodeErrorCorrectionLevel(), kvQRL_H);
-    qr.SetQRCodeStringEncoding(7);  // stored as it is
+    qr.SetQRCodeStringEncoding(7); // stored as it is
     EXPECT_EQ(qr.QRCodeStringEncoding(), 7);
     EXPECT_EQ(qr.AddCheckSum(QStringLiteral("123")), QString());
 }
@@ -92,13 +92,13 @@ TEST_F(QRCodeClass, SymbolGeometry)
     struct Case {
         QString code;
         Options options;
-        int32_t frame;  // 0.01 mm
+        int32_t frame; // 0.01 mm
         int32_t quiet;
     };
     const Case cases[] = {
-        {QStringLiteral("12345"), {kvQRL_L}, 795, 106},       // M1, 7.95 mm
-        {QStringLiteral("01234567"), {kvQRL_H}, 1537, 212},   // version 1, 15.37 mm
-        {QString(7089, QLatin1Char('1')), {kvQRL_L}, 9805, 212},  // version 40
+        {QStringLiteral("12345"), {kvQRL_L}, 795, 106},          // M1, 7.95 mm
+        {QStringLiteral("01234567"), {kvQRL_H}, 1537, 212},      // version 1, 15.37 mm
+        {QString(7089, QLatin1Char('1')), {kvQRL_L}, 9805, 212}, // version 40
     };
     for (const Case &c : cases) {
         auto qr = qrtest::MakeQR(c.options);
@@ -142,10 +142,11 @@ TEST_F(QRCodeClass, SymbolGeometry)
 TEST_F(QRCodeClass, DescriptionColourAndIgnoredOptions)
 {
     auto qr = qrtest::MakeQR({});
-    qr->SetForeColor(0x80000008u);  // system colour: window text
+    qr->SetForeColor(0x80000008u); // system colour: window text
     const auto s = qr->EmfMake(QStringLiteral("A\r\nB"));
     ASSERT_TRUE(s);
-    EXPECT_EQ(s->Description(), QStringLiteral("kvLabelPrinter5") + QChar(0) + QStringLiteral("A\rB") + QChar(0) + QChar(0));
+    EXPECT_EQ(s->Description(),
+              QStringLiteral("kvLabelPrinter5") + QChar(0) + QStringLiteral("A\rB") + QChar(0) + QChar(0));
     const QRgb expected = platform::ToQColor(platform::OleColorToRgb(0x80000008u)).rgb();
     for (const auto &r : s->Rects())
         ASSERT_EQ(r.color, expected);
@@ -169,7 +170,7 @@ TEST_F(QRCodeClass, DescriptionColourAndIgnoredOptions)
     other->SetPDF417ErrorCorrectionLevel(3);
     const auto a = plain->EmfMake(QStringLiteral("SAME TEXT"));
     const auto b = other->EmfMake(QStringLiteral("SAME TEXT"));
-    EXPECT_EQ(a, b);  // same cache key
+    EXPECT_EQ(a, b); // same cache key
     BarcodeSymbolCache::Clear();
     const auto c = other->EmfMake(QStringLiteral("SAME TEXT"));
     ASSERT_EQ(a->Rects().size(), c->Rects().size());
