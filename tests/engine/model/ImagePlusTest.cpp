@@ -279,7 +279,9 @@ TEST_F(ImagePlusTest, UnreadablePictureRaises321AndKeepsThePreviousPicture)
         {"png announcing 20001 pixels", kvtest::PngAnnouncingSize(20001, 5)},
     };
     for (bool fromFile : {false, true}) {
-        for (const auto &[name, bytes] : bad) {
+        for (const auto &entry : bad) {
+            const char *name = entry.first;
+            const QByteArray &bytes = entry.second;  // a plain reference, so lambdas may capture it
             SCOPED_TRACE(std::string(name) + (fromFile ? " from a file" : " from bytes"));
             image_.SetPicture(QVariant(jpeg));
             const QByteArray before = image_.ImageData();
