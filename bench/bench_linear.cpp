@@ -6,6 +6,8 @@
 #include "engine/barcode/cBarcodeEAN128.h"
 #include "engine/barcode/cBarcodeEAN13.h"
 
+#include "bench/BenchRatio.h"
+
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <zint.h>
@@ -94,48 +96,9 @@ BENCHMARK(BM_EAN13_Zint)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Code128_Ours)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Code128_Zint)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Console output plus the ratio of each "_Ours" to its "_Zint" twin.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto &r : runs)
-            if (!r.error_occurred)
-                perItem_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    void PrintRatios() const
-    {
-        for (const auto &[name, t] : perItem_) {
-            const auto pos = name.find("_Ours");
-            if (pos == std::string::npos || name.find("_median") == std::string::npos)
-                continue;
-            std::string twin = name;
-            twin.replace(pos, 5, "_Zint");
-            const auto it = perItem_.find(twin);
-            if (it == perItem_.end() || t <= 0)
-                continue;
-            std::printf("%s: ours %.0f symbols/s, libzint %.0f symbols/s, speed ratio ours/libzint = %.2f\n",
-                        name.substr(0, pos).c_str(), 1e9 / t, 1e9 / it->second, it->second / t);
-        }
-    }
-
-private:
-    std::map<std::string, double> perItem_;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    // Text is measured with the platform's fonts, which need the GUI side.
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    benchmark::Shutdown();
-    return 0;
+    return benchratio::RunWithRatios(argc, argv);
 }
