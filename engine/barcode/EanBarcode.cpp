@@ -70,17 +70,11 @@ platform::SymbolPtr EanBarcode::BuildSymbol(const QString &code)
     const int32_t b = BarWidth(ean8_, p.addOn.size());
     const bool widened = fontSize_ > 1.0f;
     const QString line = p.addOn.isEmpty() ? p.main : p.main + QLatin1Char(' ') + p.addOn;
-    double s = 1.0;
-    double W = b + lq + kRightQuiet;
-    double H = kStandardHeight;
-    int32_t th = 0;
-    if (widened) {
-        const BarcodeTextExtent ext = MeasureBarcodeText(*font, line);
-        s = double(std::max(b, ext.cx)) / b;
-        W = s * (b + lq + kRightQuiet);
-        th = ext.cy;
-        H = double(ext.cy) + 2285;
-    }
+    const EanFrame frame = EanFrameFor(widened, *font, line, b, lq + kRightQuiet, kStandardHeight);
+    const double s = frame.scale;
+    const double W = frame.width;
+    const double H = frame.height;
+    const int32_t th = frame.textHeight;
     const QString description = p.addOn.isEmpty() ? p.main : p.main + QLatin1Char('-') + p.addOn;
     auto emf = NewSymbol(W, H, description);
     if (!emf)

@@ -128,17 +128,11 @@ platform::SymbolPtr cBarcodeUPCA::BuildSymbol(const QString &code)
     if (!p.addOn.isEmpty())
         line += QLatin1Char(' ') + p.addOn;
 
-    double s = 1.0;
-    double W = b + kQuiet + rightQuiet;
-    double H = (!upce && grouped) ? 2751 : 2591;
-    int32_t th = 0;
-    if (widened) {
-        const BarcodeTextExtent ext = MeasureBarcodeText(*font, line);
-        s = double(std::max(b, ext.cx)) / b;
-        W = s * (b + kQuiet + rightQuiet);
-        th = ext.cy;
-        H = double(ext.cy) + 2285;
-    }
+    const EanFrame frame = EanFrameFor(widened, *font, line, b, kQuiet + rightQuiet, (!upce && grouped) ? 2751 : 2591);
+    const double s = frame.scale;
+    const double W = frame.width;
+    const double H = frame.height;
+    const int32_t th = frame.textHeight;
     const QString description = p.addOn.isEmpty() ? p.main : p.main + QLatin1Char('-') + p.addOn;
     auto emf = NewSymbol(W, H, description);
     if (!emf)

@@ -163,4 +163,20 @@ int32_t EanPainter::AddOn(int32_t x0, const QString &addOn)
     return x;
 }
 
+EanFrame EanFrameFor(bool widened, const BarcodeFont &font, const QString &line, int32_t barWidth, int32_t quietZones,
+                     double standardHeight)
+{
+    EanFrame f;
+    f.width = barWidth + quietZones;
+    f.height = standardHeight;
+    if (widened) {
+        const BarcodeTextExtent ext = MeasureBarcodeText(font, line);
+        f.scale = double(std::max(barWidth, ext.cx)) / barWidth;
+        f.width = f.scale * (barWidth + quietZones);
+        f.textHeight = ext.cy;
+        f.height = double(ext.cy) + 2285;
+    }
+    return f;
+}
+
 } // namespace kvLabelPrinter5

@@ -33,6 +33,18 @@ QString CharText(QChar c);
 
 // The parts of an EAN/UPC code: "main-addon", the main part validated by
 // the symbology, the add-on kept when it is exactly 2 or 5 digits.
+// The frame of an EAN/UPC symbol: with the widened layout (a font size above
+// 1) the bars stretch to the width of the text line and the height becomes
+// the text plus the bars; otherwise the standard width and height.
+struct EanFrame {
+    double scale = 1.0; // horizontal stretch of every bar and space
+    double width = 0;   // 0.01 mm
+    double height = 0;  // 0.01 mm
+    int32_t textHeight = 0;
+};
+EanFrame EanFrameFor(bool widened, const BarcodeFont &font, const QString &line, int32_t barWidth, int32_t quietZones,
+                     double standardHeight);
+
 struct EanCodeParts {
     QString main;  // the first part
     QString addOn; // "", or 2 or 5 digits

@@ -55,12 +55,8 @@ QString PageBox::Caption() const
 
 void PageBox::SetCaption(const QString &value)
 {
-    const auto list = RtfExs();
-    if (value == JoinRtfCaptions(list))
-        return;
-    list->Clear();
-    list->Add(kvest_PlainText, value);
-    RequestRedraw();
+    if (SetPlainCaption(RtfExs(), value))
+        RequestRedraw();
 }
 
 std::shared_ptr<QFont> PageBox::font() const

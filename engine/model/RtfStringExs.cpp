@@ -129,6 +129,15 @@ void RtfStringExs::Clear() noexcept
     }
 }
 
+bool SetPlainCaption(const std::shared_ptr<RtfStringExs> &list, const QString &text)
+{
+    if (text == JoinRtfCaptions(list))
+        return false;
+    list->Clear();
+    list->Add(kvest_PlainText, text);
+    return true;
+}
+
 QString JoinRtfCaptions(const RtfStringExs *list)
 {
     if (!list)

@@ -77,6 +77,10 @@ inline QString JoinRtfCaptions(const std::shared_ptr<RtfStringExs> &list)
     return JoinRtfCaptions(list.get());
 }
 
+// Makes the list one plain-text item holding `text`, unless its joined
+// captions already read so. True when the list changed.
+bool SetPlainCaption(const std::shared_ptr<RtfStringExs> &list, const QString &text);
+
 // The one member through which hosts reach the content list of a text, page
 // box or barcode.
 class IRtfExObject {

@@ -30,12 +30,8 @@ QString Text::Caption() const
 
 void Text::SetCaption(const QString &value)
 {
-    const auto list = RtfExs();
-    if (value == JoinRtfCaptions(list))
-        return;
-    list->Clear();
-    list->Add(kvest_PlainText, value);
-    RequestRedraw();
+    if (SetPlainCaption(RtfExs(), value))
+        RequestRedraw();
 }
 
 std::shared_ptr<QFont> Text::font() const
