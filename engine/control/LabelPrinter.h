@@ -262,6 +262,22 @@ private:
     int32_t page_ = 0;
     int32_t pageCount_ = 0;
     // ---- end of sheet layout and pages --------------------------------------
+
+    // ---- view: zoom, scrolling, rulers, selection look and input ----
+    // (members of this block are added here)
+    // ---- end of view: zoom, scrolling, rulers, selection look and input ----
+
+    // ---- page image export and about window ----
+    // (members of this block are added here)
+    // ---- end of page image export and about window ----
+
+    // ---- print settings, printing, saving and loading ----
+    // (members of this block are added here)
+    // ---- end of print settings, printing, saving and loading ----
+
+    // ---- undo history ----
+    // (members of this block are added here)
+    // ---- end of undo history ----
 };
 
 } // namespace kvLabelPrinter5
