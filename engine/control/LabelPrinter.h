@@ -271,9 +271,13 @@ private:
     // (members of this block are added here)
     // ---- end of page image export and about window ----
 
-    // ---- print settings, printing, saving and loading ----
+    // ---- print settings and printing ----
     // (members of this block are added here)
-    // ---- end of print settings, printing, saving and loading ----
+    // ---- end of print settings and printing ----
+
+    // ---- saving, loading and stored properties ----
+    // (members of this block are added here)
+    // ---- end of saving, loading and stored properties ----
 
     // ---- undo history ----
     // (members of this block are added here)
