@@ -97,6 +97,10 @@ public:
     // groups.
     std::optional<int64_t> LabelsBeforeGroup() const;
 
+    // ---- drawing: preview and print of one position, label pictures ----
+    // (members of this block are added here; implemented in engine/render)
+    // ---- end of drawing ----
+
 private:
     QString key_;
     int32_t index_ = 0;
