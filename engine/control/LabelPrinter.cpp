@@ -1,8 +1,10 @@
 #include "engine/control/LabelPrinter.h"
 
 #include "engine/control/EngineErrors.h"
+#include "engine/control/Helper.h"
 #include "engine/control/LibraryInfo.h"
 #include "engine/control/SharedProcedures.h"
+#include "engine/model/ImagePlus.h"
 #include "engine/model/LabelGroup.h"
 #include "engine/model/LabelGroups.h"
 #include "engine/model/LocaleFormats.h"
@@ -23,6 +25,10 @@ LabelPrinter::~LabelPrinter()
         labelGroups_->ReleaseAll();
     if (pageBoxes_)
         pageBoxes_->ReleaseAll();
+    helper_.reset();
+    layoutScreenImageChange_.Disconnect();
+    if (layoutScreenImage_)
+        layoutScreenImage_->ReleaseImage();
     // Host values held in the tags go with the control.
     tag_.clear();
     ucTag_.clear();
@@ -74,15 +80,21 @@ std::shared_ptr<LabelPrinter> LabelPrinter::Create()
     control->pageBoxes_->SetLabelPrinterPtr(control);
     control->labelGroups_ = LabelGroups::Create();
     control->labelGroups_->SetLabelPrinterPtr(control);
+    control->helper_ = std::make_shared<kvLabelPrinter5::Helper>();
+    control->layoutScreenImage_ = std::make_shared<kvLabelPrinter5::ImagePlus>();
+    LabelPrinter *self = control.get();
+    control->layoutScreenImageChange_ = control->layoutScreenImage_->Change.Connect([self] { self->Refresh(); });
     InitLocaleFormats();
     return control;
 }
 
 void LabelPrinter::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LocaleChange)
-        InitLocaleFormats();
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange) {
+        InitLocaleFormats();
+        WinIniChange.Raise();
+    }
 }
 
 void LabelPrinter::SetScreenUpdate(bool value)

@@ -22,6 +22,8 @@
 
 namespace kvLabelPrinter5 {
 
+class Helper;
+class ImagePlus;
 class LabelGroup;
 class LabelGroups;
 class PageBoxes;
@@ -105,6 +107,12 @@ public:
     std::shared_ptr<kvLabelPrinter5::LabelGroups> LabelGroups() const { return labelGroups_; }
     // The groups as a plain list, for the engine.
     const std::vector<std::shared_ptr<LabelGroup>> &LabelGroupList() const;
+    // The service object (dialogs, numeric edit boxes, sample pictures);
+    // created with the control.
+    std::shared_ptr<kvLabelPrinter5::Helper> Helper() const { return helper_; }
+    // The picture of the sheet drawn over the page in the preview; created
+    // with the control. A change of it refreshes the preview.
+    std::shared_ptr<kvLabelPrinter5::ImagePlus> LayoutScreenImage() const { return layoutScreenImage_; }
 
     // The name of a property whose value changed, for the container.
     platform::Event<const QString &> PropertyChanged;
@@ -169,8 +177,9 @@ public:
     void RaisePreviewRenderComplete(int32_t firstGroup, int32_t lastGroup, int32_t selectedGroup);
 
 protected:
-    // A change of the system's locale settings reads the locale values again
-    // and restores the English reference names and counter word.
+    // A change of the system's locale settings reads the locale values again,
+    // restores the English reference names and counter word and raises
+    // WinIniChange.
     void changeEvent(QEvent *event) override;
 
 private:
@@ -190,6 +199,9 @@ private:
     QString newTextName_ = QStringLiteral("Text");
     std::shared_ptr<kvLabelPrinter5::PageBoxes> pageBoxes_;
     std::shared_ptr<kvLabelPrinter5::LabelGroups> labelGroups_;
+    std::shared_ptr<kvLabelPrinter5::Helper> helper_;
+    std::shared_ptr<kvLabelPrinter5::ImagePlus> layoutScreenImage_;
+    platform::Connection layoutScreenImageChange_;
     int32_t redrawCount_ = 0;
     int32_t relayoutCount_ = 0;
 

@@ -6,6 +6,8 @@
 
 #include "engine/barcode/Barcode.h"
 #include "engine/control/EngineErrors.h"
+#include "engine/control/Helper.h"
+#include "engine/model/ImagePlus.h"
 #include "engine/model/Barcodes.h"
 #include "engine/model/Graphics.h"
 #include "engine/model/LabelGroup.h"
@@ -324,4 +326,28 @@ TEST(LabelPrinterJob, TeardownReleasesWhatTheHostStillHolds)
     groups->Clear();
     box->SetName(QStringLiteral("still usable"));
     EXPECT_EQ(box->Name(), QStringLiteral("still usable"));
+}
+
+// The objects the control creates live as long as it does; a change of the
+// sheet picture refreshes the preview.
+TEST(LabelPrinterJob, OwnedObjectsAndTheSheetPictureRelay)
+{
+    auto control = LabelPrinter::Create();
+    control->InitProperties();
+    ASSERT_NE(control->Helper(), nullptr);
+    ASSERT_NE(control->LayoutScreenImage(), nullptr);
+    EXPECT_EQ(control->LayoutScreenImage(), control->LayoutScreenImage());
+    EXPECT_EQ(control->LabelGroups(), control->LabelGroups());
+    const int32_t redraws = control->RedrawCount();
+    control->LayoutScreenImage()->Change.Raise();
+    EXPECT_EQ(control->RedrawCount(), redraws + 1);
+    control->SetScreenUpdate(false);
+    control->LayoutScreenImage()->Change.Raise();
+    EXPECT_EQ(control->RedrawCount(), redraws + 1);
+
+    // A picture the host still holds outlives the control without reaching
+    // it.
+    auto picture = control->LayoutScreenImage();
+    control.reset();
+    picture->Change.Raise();
 }
