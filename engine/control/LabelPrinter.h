@@ -96,6 +96,15 @@ public:
     void SetReferenceName(int32_t reference, const QString &name);
     void SetCounterName(const QString &name);
 
+    // Language of the engine's error texts, 1..18 (else 380); one value for
+    // every control of the process.
+    int32_t ErrorLanguage() const;
+    void SetErrorLanguage(int32_t value);
+    // The control's window, and the window of its container (0 when it has
+    // none).
+    WId hWnd() const { return winId(); }
+    WId ParenthWnd() const;
+
     // The library's version, "major.minor.revision".
     QString Version() const;
     // The host's version text (kept for the library's life).
