@@ -203,7 +203,7 @@ QPainterPath ShapePathOr(int32_t shape, const QRectF &box, float radius)
 
 void CheckPosition(const LabelPrinter &control, int32_t page, int32_t column, int32_t row)
 {
-    if (page < 1 || page > control.PageCount() || column < 1 || column > control.LabelCols() || row < 1 ||
+    if (page < 1 || page > EffectivePageCount(control) || column < 1 || column > control.LabelCols() || row < 1 ||
         row > control.LabelRows())
         RaiseInvalid();
 }
@@ -240,6 +240,13 @@ int64_t ImageMemoryBudget()
 }
 
 } // namespace
+
+int32_t EffectivePageCount(const LabelPrinter &control)
+{
+    // A control whose page count was never stored yet has the pages its
+    // job needs.
+    return control.PageCount() > 0 ? control.PageCount() : control.ComputePageCount();
+}
 
 QImage AllocateRenderImage(double width, double height, double dpi)
 {
