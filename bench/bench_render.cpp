@@ -82,7 +82,7 @@ struct Sheet {
         connections.push_back(control->RenderBeforeText.Connect(
             [](const std::shared_ptr<Text> &t, int32_t, int16_t, int16_t, int32_t n, LabelPrinterRenderingProcess,
                QString &text, bool &) {
-                static const char *lines[] = {"Article %1", "Batch 2026-12 / %1", "Best before 31.12.2027"};
+                static const char *lines[] = {"Article %1", "Batch 2026-12 / %1", "Best before 31.12.2027 (%1)"};
                 text = QString::fromLatin1(lines[(t->ElementIndex() - 3) % 3]).arg(n);
             }));
     }
@@ -146,7 +146,7 @@ void DrawDirectSheet(QImage &buffer, double dpi, const QByteArray &pictureBytes)
             font.setBold(i == 0);
             const QString text = i == 0 ? QString("Article %1").arg(n + 1)
                                  : i == 1 ? QString("Batch 2026-12 / %1").arg(n + 1)
-                                          : QString("Best before 31.12.2027");
+                                          : QString("Best before 31.12.2027 (%1)").arg(n + 1);
             QTextLayout layout(text, font, &buffer);
             layout.beginLayout();
             QTextLine line = layout.createLine();
@@ -157,12 +157,16 @@ void DrawDirectSheet(QImage &buffer, double dpi, const QByteArray &pictureBytes)
     }
 }
 
+// The back buffer, kept from one run to the next like the preview's: its
+// memory is touched once before the timing starts (a first touch of a
+// 35 MB page buffer costs more than drawing the whole sheet).
 QImage Buffer(double dpi)
 {
     QImage image(int(210 / 25.4 * dpi + 0.5), int(297 / 25.4 * dpi + 0.5), QImage::Format_RGB32);
     const int dpm = int(dpi / 0.0254 + 0.5);
     image.setDotsPerMeterX(dpm);
     image.setDotsPerMeterY(dpm);
+    image.fill(Qt::white);
     return image;
 }
 
