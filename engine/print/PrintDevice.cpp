@@ -14,7 +14,7 @@ bool PrintDevice::StartDocument(const QString &documentName)
 {
     if (DocumentOpen())
         EndDocument();
-    QPagedPaintDevice *device = OpenDevice(documents_ + 1, documentName);
+    QPaintDevice *device = OpenDevice(documents_ + 1, documentName);
     if (!device)
         return false;
     painter_ = std::make_unique<QPainter>();
@@ -38,11 +38,9 @@ QPainter *PrintDevice::StartPage()
     firstPage_ = false;
     pageOpen_ = true;
     ++pages_;
-    painter_->resetTransform();
     painter_->save();
-    const double scale = Resolution() / 25.4;
-    painter_->scale(scale, scale);
-    const QPointF offset = PrintableOffset();
+    painter_->resetTransform();
+    const QPointF offset = PrintableOffset() * (Resolution() / 25.4);
     painter_->translate(-offset.x(), -offset.y());
     return painter_.get();
 }
@@ -92,7 +90,7 @@ PdfPrintDevice::~PdfPrintDevice()
     AbortDocument();
 }
 
-QPagedPaintDevice *PdfPrintDevice::OpenDevice(int document, const QString &documentName)
+QPaintDevice *PdfPrintDevice::OpenDevice(int document, const QString &documentName)
 {
     current_ = PdfDocumentFileName(fileName_, document);
     writer_ = std::make_unique<QPdfWriter>(current_);
@@ -136,7 +134,7 @@ QueuePrintDevice::~QueuePrintDevice()
     AbortDocument();
 }
 
-QPagedPaintDevice *QueuePrintDevice::OpenDevice(int, const QString &documentName)
+QPaintDevice *QueuePrintDevice::OpenDevice(int, const QString &documentName)
 {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setOutputFormat(QPrinter::NativeFormat);

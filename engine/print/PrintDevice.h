@@ -1,6 +1,6 @@
 // A printing device for one print job: it opens printer documents, pages
-// in them, and hands out a painter whose units are millimetres with the
-// origin at the paper's top-left corner. Two kinds: a QPrinter on a CUPS
+// in them, and hands out a painter in device pixels with the origin at the
+// paper's top-left corner. Two kinds: a QPrinter on a CUPS
 // queue, and the PDF printer, which writes each document to its own file.
 #pragma once
 
@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <memory>
 
-class QPagedPaintDevice;
+class QPaintDevice;
 class QPdfWriter;
 class QPrinter;
 
@@ -23,8 +23,8 @@ public:
 
     // Opens a document; false when the device cannot start one.
     bool StartDocument(const QString &documentName);
-    // Starts the next page of the open document; the painter (millimetres)
-    // or null when the page cannot be started.
+    // Starts the next page of the open document; the painter (device
+    // pixels, Dpi() per inch) or null when the page cannot be started.
     QPainter *StartPage();
     // Ends the page; false when it could not be finished.
     bool EndPage();
@@ -37,6 +37,8 @@ public:
     // Documents started and pages started since the device was made.
     int DocumentCount() const { return documents_; }
     int PageCount() const { return pages_; }
+    // Device pixels per inch of the open document.
+    double Dpi() const { return Resolution(); }
     // The paper's unprintable left and top margin in millimetres (0 on
     // devices that draw on the whole paper).
     virtual QPointF PrintableOffset() const { return {}; }
@@ -45,7 +47,7 @@ public:
 
 protected:
     // A new paint device for the n-th document (1-based); null on failure.
-    virtual QPagedPaintDevice *OpenDevice(int document, const QString &documentName) = 0;
+    virtual QPaintDevice *OpenDevice(int document, const QString &documentName) = 0;
     // Before the painter of an aborted document ends.
     virtual void OnAbort() {}
     // After the painter ended (ok false: after an abort).
@@ -70,7 +72,7 @@ public:
     QStringList WrittenFiles() const override { return written_; }
 
 protected:
-    QPagedPaintDevice *OpenDevice(int document, const QString &documentName) override;
+    QPaintDevice *OpenDevice(int document, const QString &documentName) override;
     void CloseDevice(bool ok) override;
     bool NewPage() override;
     double Resolution() const override;
@@ -91,7 +93,7 @@ public:
     QPointF PrintableOffset() const override;
 
 protected:
-    QPagedPaintDevice *OpenDevice(int document, const QString &documentName) override;
+    QPaintDevice *OpenDevice(int document, const QString &documentName) override;
     void OnAbort() override;
     void CloseDevice(bool ok) override;
     bool NewPage() override;

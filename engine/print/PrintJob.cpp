@@ -43,7 +43,7 @@ PrintJob::Outcome PrintJob::PrintPageRange(int32_t first, int32_t last, int16_t 
             return Outcome::Failed;
         bool drawn = false;
         try {
-            drawn = drawSheet_ && drawSheet_(*painter, page, printedLabels_);
+            drawn = drawSheet_ && drawSheet_(*painter, device_->Dpi(), page, printedLabels_);
         } catch (...) {
             drawn = false;
         }

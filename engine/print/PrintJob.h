@@ -6,7 +6,7 @@
 // its progress through PrintJobEvents and ends every run with Terminate.
 //
 // The job draws nothing itself: a sheet is drawn by the DrawSheet step on a
-// painter in millimetres with the origin at the paper's top-left corner.
+// painter in device pixels with the origin at the paper's top-left corner.
 #pragma once
 
 #include <QPainter>
@@ -40,9 +40,10 @@ public:
 
 class PrintJob {
 public:
-    // Draws page `page` on the painter (millimetres); adds the labels it
-    // drew to printedLabels. False when the sheet could not be drawn.
-    using DrawSheet = std::function<bool(QPainter &painter, int32_t page, int32_t &printedLabels)>;
+    // Draws page `page` on the painter (device pixels, `dpi` per inch); adds
+    // the labels it drew to printedLabels. False when the sheet could not
+    // be drawn.
+    using DrawSheet = std::function<bool(QPainter &painter, double dpi, int32_t page, int32_t &printedLabels)>;
 
     // Engine errors a run can leave (raised after Terminate).
     static constexpr int32_t kErrNoDevice = 1001;

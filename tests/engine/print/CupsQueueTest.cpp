@@ -208,7 +208,8 @@ TEST(CupsQueue, ChildPrintsTwoPages)
     s.SetPaperSize(9);
     s.SetDocumentName(QStringLiteral("kv two pages"));
     NoEvents events;
-    PrintJob job(s, events, [](QPainter &p, int32_t page, int32_t &) {
+    PrintJob job(s, events, [](QPainter &p, double dpi, int32_t page, int32_t &) {
+        p.scale(dpi / 25.4, dpi / 25.4);
         p.setPen(QPen(Qt::black, 1.0));
         p.drawRect(QRectF(10, 10, 50, 30));
         p.drawText(QPointF(15, 25), QStringLiteral("Page %1").arg(page));

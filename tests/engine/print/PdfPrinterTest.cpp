@@ -26,8 +26,9 @@ public:
 
 // A frame 1 mm wide, 10 mm from the left and top edges, 50 x 30 mm; the
 // page number as that many small squares below it.
-bool DrawFrame(QPainter &p, int32_t page)
+bool DrawFrame(QPainter &p, double dpi, int32_t page)
 {
+    p.scale(dpi / 25.4, dpi / 25.4);
     p.setPen(QPen(Qt::black, 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(10, 10, 50, 30));
@@ -53,9 +54,9 @@ TEST(PdfPrinter, APrintedJobIsAValidPdfWithTheFrameWhereItBelongs)
     s.SetPdfFileName(dir.filePath("labels.pdf"));
     s.SetDocumentName(QStringLiteral("Shelf labels"));
     SilentEvents events;
-    PrintJob job(s, events, [](QPainter &p, int32_t page, int32_t &labels) {
+    PrintJob job(s, events, [](QPainter &p, double dpi, int32_t page, int32_t &labels) {
         ++labels;
-        return DrawFrame(p, page);
+        return DrawFrame(p, dpi, page);
     });
     ASSERT_TRUE(job.Run(3, 1, 3, 100));
     ASSERT_EQ(s.PrintedFiles(), QStringList{dir.filePath("labels.pdf")});
@@ -98,7 +99,7 @@ TEST(PdfPrinter, CopiesCollationAndDocumentSplitsGiveFilesAndPages)
         s.SetCollate(c.collate);
         s.SetPaperOrientation(kvPOLandscape);
         SilentEvents events;
-        PrintJob job(s, events, [](QPainter &p, int32_t page, int32_t &) { return DrawFrame(p, page); });
+        PrintJob job(s, events, [](QPainter &p, double dpi, int32_t page, int32_t &) { return DrawFrame(p, dpi, page); });
         ASSERT_TRUE(job.Run(3, 1, 3, c.maxPages)) << c.what;
         const QStringList files = s.PrintedFiles();
         ASSERT_EQ(files.size(), static_cast<int>(c.pagesPerFile.size())) << c.what;
@@ -124,7 +125,7 @@ TEST(PdfPrinter, AnAbortedDocumentLeavesNoFile)
     s.SetDeviceName(PdfPrinterName());
     s.SetPdfFileName(dir.filePath("x.pdf"));
     SilentEvents events;
-    PrintJob job(s, events, [](QPainter &, int32_t page, int32_t &) { return page < 2; });
+    PrintJob job(s, events, [](QPainter &, double, int32_t page, int32_t &) { return page < 2; });
     EXPECT_FALSE(job.Run(2, 1, 2, 100));
     EXPECT_TRUE(s.PrintedFiles().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("x.pdf")));

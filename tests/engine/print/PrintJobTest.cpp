@@ -6,8 +6,7 @@
 #include "engine/print/PrintSettings.h"
 #include "engine/print/Printers.h"
 
-#include <QBuffer>
-#include <QPdfWriter>
+#include <QImage>
 #include <gtest/gtest.h>
 
 using namespace kvLabelPrinter5;
@@ -19,39 +18,33 @@ struct DeviceStats {
     int opened = 0, closedOk = 0, aborted = 0;
 };
 
-// A device that writes small PDFs into memory and counts what happens.
+// A device that paints into a tiny image and counts what happens.
 class MemoryDevice : public PrintDevice {
 public:
     MemoryDevice(DeviceStats &stats, int failOpenDocument) : stats_(stats), failOpenDocument_(failOpenDocument) {}
     ~MemoryDevice() override { AbortDocument(); }
 
 protected:
-    QPagedPaintDevice *OpenDevice(int document, const QString &) override
+    QPaintDevice *OpenDevice(int document, const QString &) override
     {
         if (document == failOpenDocument_)
             return nullptr;
         ++stats_.opened;
-        buffer_ = std::make_unique<QBuffer>();
-        buffer_->open(QIODevice::WriteOnly);
-        writer_ = std::make_unique<QPdfWriter>(buffer_.get());
-        writer_->setResolution(72);
-        writer_->setPageSize(QPageSize(QSizeF(20, 20), QPageSize::Millimeter));
-        return writer_.get();
+        image_ = std::make_unique<QImage>(8, 8, QImage::Format_RGB32);
+        return image_.get();
     }
     void CloseDevice(bool ok) override
     {
-        writer_.reset();
-        buffer_.reset();
+        image_.reset();
         ok ? ++stats_.closedOk : ++stats_.aborted;
     }
-    bool NewPage() override { return writer_->newPage(); }
+    bool NewPage() override { return image_ != nullptr; }
     double Resolution() const override { return 72; }
 
 private:
     DeviceStats &stats_;
     int failOpenDocument_;
-    std::unique_ptr<QBuffer> buffer_;
-    std::unique_ptr<QPdfWriter> writer_;
+    std::unique_ptr<QImage> image_;
 };
 
 // Records every event as a short text; a Cancel can be set on one of them.
@@ -108,7 +101,7 @@ struct JobFixture {
     PrintJob job;
 
     JobFixture()
-        : job(settings, events, [this](QPainter &p, int32_t, int32_t &labels) {
+        : job(settings, events, [this](QPainter &p, double, int32_t, int32_t &labels) {
               p.drawRect(QRectF(1, 1, 5, 5));
               ++pagesDrawn;
               labels += 3;
