@@ -328,10 +328,11 @@ QPainterPath ClipToShape(const RenderSurface &s, const QRectF &box, int32_t shap
         radius = CornerRadius(0, 0, static_cast<float>(box.width()), static_cast<float>(box.height()), ratio);
     QPainterPath path = CreateShapePath(shape == 1 && radius == 0 ? 0 : shape, box, radius).value_or(QPainterPath());
     if (!path.isEmpty()) {
+        // Inside the label's own clip, as a nested container would.
         if (shape == 0)
-            s.painter->setClipRect(box, Qt::ReplaceClip);
+            s.painter->setClipRect(box, Qt::IntersectClip);
         else
-            s.painter->setClipPath(path, Qt::ReplaceClip);
+            s.painter->setClipPath(path, Qt::IntersectClip);
     }
     return path;
 }

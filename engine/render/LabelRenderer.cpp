@@ -274,6 +274,22 @@ BleedMargins GetBleedMargins(const LabelPrinter &control, int32_t column, int32_
     return m;
 }
 
+PreviewLook PreviewLookOf(const LabelPrinter &control)
+{
+    PreviewLook look;
+    look.zoom = control.Zoom();
+    look.selectionFrameColor = control.SelectionFrameColor();
+    look.selectionFrameMode = control.SelectionFrameMode();
+    look.selectionFillColor = control.SelectionFillColor();
+    look.selectionFillOpacity = control.SelectionFillOpacity();
+    look.colorOutline = control.ColorOutline();
+    look.rulerView = control.RulerView();
+    look.rulerWidthPx = control.RulerWidthPx();
+    look.rulerHeightPx = control.RulerHeightPx();
+    look.selectionShown = control.IsSelectionShown();
+    return look;
+}
+
 QPen SelectionPen(const PreviewLook &look)
 {
     ColorPlus fill;

@@ -85,6 +85,9 @@ void DrawSelectionFrame(const RenderSurface &s, const LongRect &selection, const
 void DrawLabelSelection(const RenderSurface &s, const LongRect &position, const QPen &pen, const QBrush &brush,
                         const LabelPrinter &control);
 
+// The preview's look taken from the control's view properties.
+PreviewLook PreviewLookOf(const LabelPrinter &control);
+
 // The selection pen and brush of the preview's look.
 QPen SelectionPen(const PreviewLook &look);
 QBrush SelectionBrush(const PreviewLook &look);
