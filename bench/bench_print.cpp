@@ -181,6 +181,7 @@ int main(int argc, char **argv)
             sizes.push_back(n);
     if (sizes.empty())
         sizes = {1000, 10000, 20000};
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QTemporaryDir dir;
     const bool haveGlabels = !QStandardPaths::findExecutable(QStringLiteral("glabels-3-batch")).isEmpty();
     std::printf("bench_print: labels 3 x 7 on A4, three text lines each, to a PDF file\n");
