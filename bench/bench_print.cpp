@@ -7,10 +7,10 @@
 // its pages and holds no per-label state).
 //
 // The same job goes through glabels-3-batch (a 3 x 7 A4 template with three
-// merged text lines from a CSV file of N rows) when it is installed, and the
-// speed ratio is printed.
+// merged text lines from a CSV file of N rows) when it is installed, up to
+// 5,000 labels, and the speed ratio is printed.
 //
-// bench_print [labels...]   (default: 1000 10000 20000)
+// bench_print [labels...]   (default: 1000 5000 10000 20000)
 #include "engine/control/LabelPrinter.h"
 #include "engine/control/SharedProcedures.h"
 #include "engine/model/LabelGroup.h"
@@ -43,8 +43,21 @@ struct Result {
     double seconds = 0;
     long peakKb = 0;
     long pdfBytes = 0;
+    int documents = 0;
+    int pages = 0;
     int ok = 0;
 };
+
+int PdfPages(const QString &file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {file});
+    p.waitForFinished(-1);
+    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return 0;
+}
 
 Result RunOurs(int argc, char **argv, int labels, const QString &file)
 {
@@ -62,9 +75,9 @@ Result RunOurs(int argc, char **argv, int labels, const QString &file)
                   QStringLiteral("Arial"), 10, false, 3, 4 + line * 9, 55, 8)
             ->SetTag(line);
     control->UpdatePageCount();
-    auto lines = control->RenderBeforeText.Connect(
-        [](const std::shared_ptr<Text> &text, int32_t, int16_t, int16_t, int32_t n, LabelPrinterRenderingProcess,
-           QString &renderText, bool &) {
+    auto lines =
+        control->RenderBeforeText.Connect([](const std::shared_ptr<Text> &text, int32_t, int16_t, int16_t, int32_t n,
+                                             LabelPrinterRenderingProcess, QString &renderText, bool &) {
             switch (text->Tag().toInt()) {
             case 0: renderText = QStringLiteral("Customer %1").arg(n); break;
             case 1: renderText = QStringLiteral("%1 Market Street").arg(n % 997 + 1); break;
@@ -80,10 +93,16 @@ Result RunOurs(int argc, char **argv, int labels, const QString &file)
     Result r;
     r.ok = control->PrintLabels() ? 1 : 0;
     r.seconds = t.nsecsElapsed() / 1e9;
-    r.pdfBytes = QFileInfo(file).size();
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     r.peakKb = u.ru_maxrss;
+    // Outside the timing: every document the job wrote (one per
+    // MaxPagesForPrintJob pages).
+    for (const QString &doc : s->PrintedFiles()) {
+        r.pdfBytes += QFileInfo(doc).size();
+        r.pages += PdfPages(doc);
+        ++r.documents;
+    }
     return r;
 }
 
@@ -126,13 +145,14 @@ QString GlabelsDocument(const QString &csv)
                " </Template>\n"
                " <Objects id=\"0\" rotate=\"False\">\n"
                "  <Object-text x=\"3mm\" y=\"4mm\" w=\"55mm\" h=\"27mm\" justify=\"Left\" valign=\"Top\" "
-               "auto_shrink=\"False\" lock_aspect_ratio=\"False\">\n"
+               "auto_shrink=\"False\" lock_aspect_ratio=\"False\" "
+               "a0=\"1\" a1=\"0\" a2=\"0\" a3=\"1\" a4=\"0\" a5=\"0\">\n"
                "   <Span font_family=\"Arial\" font_size=\"10\" font_weight=\"Regular\" font_italic=\"False\" "
-               "color=\"0xff\" line_spacing=\"1\"><Field name=\"1\"/><NL/><Field name=\"2\"/><NL/>"
-               "<Field name=\"3\"/></Span>\n"
+               "color=\"0x000000ff\" line_spacing=\"1\"><Field name=\"name\"/><NL/><Field name=\"street\"/><NL/>"
+               "<Field name=\"city\"/></Span>\n"
                "  </Object-text>\n"
                " </Objects>\n"
-               " <Merge type=\"Text/Comma\" src=\"%1\"/>\n"
+               " <Merge type=\"Text/Comma/Line1Keys\" src=\"%1\"/>\n"
                "</Glabels-document>\n")
         .arg(csv);
 }
@@ -144,9 +164,9 @@ Result RunGlabels(int labels, const QString &dir)
     if (!f.open(QIODevice::WriteOnly))
         return {};
     QTextStream out(&f);
+    out << "name,street,city\n";
     for (int n = 1; n <= labels; ++n)
-        out << "Customer " << n << "," << (n % 997 + 1) << " Market Street,Springfield " << (10000 + n % 89999)
-            << "\n";
+        out << "Customer " << n << "," << (n % 997 + 1) << " Market Street,Springfield " << (10000 + n % 89999) << "\n";
     f.close();
     const QString doc = dir + QStringLiteral("/bench.glabels");
     QFile d(doc);
@@ -180,7 +200,7 @@ int main(int argc, char **argv)
         if (const int n = std::atoi(argv[i]); n > 0)
             sizes.push_back(n);
     if (sizes.empty())
-        sizes = {1000, 10000, 20000};
+        sizes = {1000, 5000, 10000, 20000};
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QTemporaryDir dir;
     const bool haveGlabels = !QStandardPaths::findExecutable(QStringLiteral("glabels-3-batch")).isEmpty();
@@ -191,22 +211,28 @@ int main(int argc, char **argv)
     for (const int n : sizes) {
         const QString file = dir.filePath(QStringLiteral("ours-%1.pdf").arg(n));
         const Result ours = InChild([&] { return RunOurs(argc, argv, n, file); });
-        std::printf("ours    %6d labels (%4d sheets): %7.2f s, %8.0f labels/s, peak memory %6.1f MB, PDF %.1f MB%s\n",
-                    n, (n + 20) / 21, ours.seconds, ours.seconds > 0 ? n / ours.seconds : 0, ours.peakKb / 1024.0,
-                    ours.pdfBytes / 1048576.0, ours.ok ? "" : "  FAILED");
-        failures += ours.ok ? 0 : 1;
+        const int sheets = (n + 20) / 21;
+        std::printf("ours    %6d labels (%4d sheets): %7.2f s, %8.0f labels/s, peak memory %6.1f MB, PDF %.1f MB "
+                    "in %d files, %d pages%s\n",
+                    n, sheets, ours.seconds, ours.seconds > 0 ? n / ours.seconds : 0, ours.peakKb / 1024.0,
+                    ours.pdfBytes / 1048576.0, ours.documents, ours.pages,
+                    ours.ok && ours.pages == sheets ? "" : "  FAILED");
+        failures += ours.ok && ours.pages == sheets ? 0 : 1;
         if (n == 10000)
             peak10k = ours.peakKb;
         if (n > maxSize) {
             maxSize = n;
             peakMax = ours.peakKb;
         }
-        if (haveGlabels) {
+        // glabels-3-batch holds the whole job in memory and slows down as it
+        // grows (10,000 labels: past 1.9 GB and unfinished after 4 minutes).
+        if (haveGlabels && n <= 5000) {
             QTemporaryDir gdir;
             const Result g = InChild([&] { return RunGlabels(n, gdir.path()); });
-            std::printf("glabels %6d labels              : %7.2f s, %8.0f labels/s, peak memory %6.1f MB, PDF %.1f MB%s\n",
-                        n, g.seconds, g.seconds > 0 ? n / g.seconds : 0, g.peakKb / 1024.0, g.pdfBytes / 1048576.0,
-                        g.ok ? "" : "  FAILED");
+            std::printf(
+                "glabels %6d labels              : %7.2f s, %8.0f labels/s, peak memory %6.1f MB, PDF %.1f MB%s\n", n,
+                g.seconds, g.seconds > 0 ? n / g.seconds : 0, g.peakKb / 1024.0, g.pdfBytes / 1048576.0,
+                g.ok ? "" : "  FAILED");
             if (g.ok && ours.ok && ours.seconds > 0)
                 std::printf("        speed ratio ours/glabels-3-batch = %.2f\n", g.seconds / ours.seconds);
         }

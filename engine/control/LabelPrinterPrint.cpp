@@ -19,10 +19,7 @@ class ControlPrintEvents : public PrintJobEvents {
 public:
     explicit ControlPrintEvents(LabelPrinter &control) : c_(control) {}
     void PrintInit(int32_t pages, int16_t copies, bool &cancel) override { c_.RaisePrintInit(pages, copies, cancel); }
-    void PrintStart(int32_t pages, int16_t copies, bool &cancel) override
-    {
-        c_.RaisePrintStart(pages, copies, cancel);
-    }
+    void PrintStart(int32_t pages, int16_t copies, bool &cancel) override { c_.RaisePrintStart(pages, copies, cancel); }
     void PrintBeforePage(int32_t page, int32_t pages, int32_t sheet, int32_t sheets, int16_t copy, int16_t copies,
                          bool &cancel) override
     {

@@ -149,7 +149,8 @@ QStringList DevModeRecord::CupsOptions() const
     options << (Duplex() == 2   ? QStringLiteral("sides=two-sided-long-edge")
                 : Duplex() == 3 ? QStringLiteral("sides=two-sided-short-edge")
                                 : QStringLiteral("sides=one-sided"));
-    options << (Color() == 1 ? QStringLiteral("print-color-mode=monochrome") : QStringLiteral("print-color-mode=color"));
+    options << (Color() == 1 ? QStringLiteral("print-color-mode=monochrome")
+                             : QStringLiteral("print-color-mode=color"));
     options << QStringLiteral("copies=%1").arg(std::max<int>(1, Copies()));
     options << (Collate() != 0 ? QStringLiteral("Collate=True") : QStringLiteral("Collate=False"));
     if (Resolution() > 0)

@@ -85,58 +85,58 @@ bool PrintJob::Run(int32_t totalPages, int32_t first, int32_t last, int32_t maxP
     };
 
     try {
-    if (!device_) {
-        error = kErrNoDevice;
-    } else {
-        bool cancel = false;
-        events_.PrintInit(totalPages_, totalCopies_, cancel);
-        if (!cancel) {
-            if (!device_->StartDocument(settings_.DocumentName())) {
-                error = kErrStartDoc;
-            } else {
-                events_.PrintStart(totalPages_, totalCopies_, cancel);
-                Outcome outcome = cancel ? Outcome::Cancel : Outcome::Done;
-                const bool collated = totalCopies_ > 1 && settings_.Collate();
-                if (outcome == Outcome::Done && collated) {
-                    for (int16_t copy = 1; copy <= totalCopies_ && outcome == Outcome::Done; ++copy) {
-                        outcome = PrintPageRange(first, last, copy);
-                        if (outcome == Outcome::Done && copy < totalCopies_)
-                            outcome = NextDocument();
-                    }
-                } else if (outcome == Outcome::Done) {
-                    int32_t pagesInDocument = 0;
-                    for (int32_t page = first; page <= last && outcome == Outcome::Done; ++page) {
-                        for (int16_t copy = 1; copy <= totalCopies_ && outcome == Outcome::Done; ++copy)
-                            outcome = PrintPageRange(page, page, copy);
-                        ++pagesInDocument;
-                        if (outcome == Outcome::Done && page < last && pagesInDocument == maxPagesPerDocument) {
-                            outcome = NextDocument();
-                            pagesInDocument = 0;
+        if (!device_) {
+            error = kErrNoDevice;
+        } else {
+            bool cancel = false;
+            events_.PrintInit(totalPages_, totalCopies_, cancel);
+            if (!cancel) {
+                if (!device_->StartDocument(settings_.DocumentName())) {
+                    error = kErrStartDoc;
+                } else {
+                    events_.PrintStart(totalPages_, totalCopies_, cancel);
+                    Outcome outcome = cancel ? Outcome::Cancel : Outcome::Done;
+                    const bool collated = totalCopies_ > 1 && settings_.Collate();
+                    if (outcome == Outcome::Done && collated) {
+                        for (int16_t copy = 1; copy <= totalCopies_ && outcome == Outcome::Done; ++copy) {
+                            outcome = PrintPageRange(first, last, copy);
+                            if (outcome == Outcome::Done && copy < totalCopies_)
+                                outcome = NextDocument();
+                        }
+                    } else if (outcome == Outcome::Done) {
+                        int32_t pagesInDocument = 0;
+                        for (int32_t page = first; page <= last && outcome == Outcome::Done; ++page) {
+                            for (int16_t copy = 1; copy <= totalCopies_ && outcome == Outcome::Done; ++copy)
+                                outcome = PrintPageRange(page, page, copy);
+                            ++pagesInDocument;
+                            if (outcome == Outcome::Done && page < last && pagesInDocument == maxPagesPerDocument) {
+                                outcome = NextDocument();
+                                pagesInDocument = 0;
+                            }
                         }
                     }
-                }
-                if (outcome == Outcome::Done) {
-                    events_.PrintEnd(totalPages_, totalCopies_, cancel);
-                    if (cancel)
-                        outcome = Outcome::Cancel;
-                }
-                switch (outcome) {
-                case Outcome::Done:
-                    if (device_->EndDocument()) {
-                        events_.PrintSuccess(totalPages_, totalCopies_);
-                        result = true;
-                    } else {
-                        // The last document could not be finished: not a success.
-                        events_.PrintAbort(totalPages_, totalCopies_);
+                    if (outcome == Outcome::Done) {
+                        events_.PrintEnd(totalPages_, totalCopies_, cancel);
+                        if (cancel)
+                            outcome = Outcome::Cancel;
                     }
-                    break;
-                case Outcome::Cancel:
-                case Outcome::Failed: abortJob(); break;
-                case Outcome::StartDocFailed: error = kErrStartDoc; break;
+                    switch (outcome) {
+                    case Outcome::Done:
+                        if (device_->EndDocument()) {
+                            events_.PrintSuccess(totalPages_, totalCopies_);
+                            result = true;
+                        } else {
+                            // The last document could not be finished: not a success.
+                            events_.PrintAbort(totalPages_, totalCopies_);
+                        }
+                        break;
+                    case Outcome::Cancel:
+                    case Outcome::Failed: abortJob(); break;
+                    case Outcome::StartDocFailed: error = kErrStartDoc; break;
+                    }
                 }
             }
         }
-    }
     } catch (...) {
         // A handler's error ends the job; the settings come back as they were.
         device_.reset();

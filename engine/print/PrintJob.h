@@ -30,8 +30,8 @@ public:
     virtual void PrintStart(int32_t totPages, int16_t totCopies, bool &cancel) = 0;
     virtual void PrintBeforePage(int32_t pageNum, int32_t totPages, int32_t sheetNum, int32_t totSheets,
                                  int16_t copyNum, int16_t totCopies, bool &cancel) = 0;
-    virtual void PrintAfterPage(int32_t pageNum, int32_t totPages, int32_t sheetNum, int32_t totSheets,
-                                int16_t copyNum, int16_t totCopies, bool &cancel) = 0;
+    virtual void PrintAfterPage(int32_t pageNum, int32_t totPages, int32_t sheetNum, int32_t totSheets, int16_t copyNum,
+                                int16_t totCopies, bool &cancel) = 0;
     virtual void PrintEnd(int32_t totPages, int16_t totCopies, bool &cancel) = 0;
     virtual void PrintAbort(int32_t totPages, int16_t totCopies) = 0;
     virtual void PrintSuccess(int32_t totPages, int16_t totCopies) = 0;

@@ -50,19 +50,32 @@ TEST(PrintSettingsKeys, TwentySixEntriesInOrderWithTheirKinds)
         const char *name;
         QMetaType type;
     } expected[] = {
-        {"Collate", QMetaType::fromType<bool>()},        {"ColorMode", QMetaType::fromType<qint32>()},
-        {"Copies", QMetaType::fromType<qint16>()},       {"DeviceName", QMetaType::fromType<QString>()},
-        {"DevMode", QMetaType::fromType<QByteArray>()},  {"DisablePageNums", QMetaType::fromType<bool>()},
-        {"DisablePageSelect", QMetaType::fromType<bool>()}, {"DocumentName", QMetaType::fromType<QString>()},
-        {"DriverName", QMetaType::fromType<QString>()},  {"Duplex", QMetaType::fromType<qint32>()},
-        {"NoNetworkButton", QMetaType::fromType<bool>()}, {"PageFrom", QMetaType::fromType<qint16>()},
-        {"PageMax", QMetaType::fromType<qint16>()},      {"PageMin", QMetaType::fromType<qint16>()},
-        {"PageSelection", QMetaType::fromType<qint32>()}, {"PageTo", QMetaType::fromType<qint16>()},
-        {"PaperBin", QMetaType::fromType<qint32>()},     {"PaperHeight", QMetaType::fromType<float>()},
-        {"PaperOrientation", QMetaType::fromType<qint32>()}, {"PaperSize", QMetaType::fromType<qint32>()},
-        {"PaperWidth", QMetaType::fromType<float>()},    {"Port", QMetaType::fromType<QString>()},
-        {"PreventNoDefPrinter", QMetaType::fromType<bool>()}, {"PrintQuality", QMetaType::fromType<qint32>()},
-        {"ShowHelpButton", QMetaType::fromType<bool>()}, {"Zoom", QMetaType::fromType<qint16>()},
+        {"Collate", QMetaType::fromType<bool>()},
+        {"ColorMode", QMetaType::fromType<qint32>()},
+        {"Copies", QMetaType::fromType<qint16>()},
+        {"DeviceName", QMetaType::fromType<QString>()},
+        {"DevMode", QMetaType::fromType<QByteArray>()},
+        {"DisablePageNums", QMetaType::fromType<bool>()},
+        {"DisablePageSelect", QMetaType::fromType<bool>()},
+        {"DocumentName", QMetaType::fromType<QString>()},
+        {"DriverName", QMetaType::fromType<QString>()},
+        {"Duplex", QMetaType::fromType<qint32>()},
+        {"NoNetworkButton", QMetaType::fromType<bool>()},
+        {"PageFrom", QMetaType::fromType<qint16>()},
+        {"PageMax", QMetaType::fromType<qint16>()},
+        {"PageMin", QMetaType::fromType<qint16>()},
+        {"PageSelection", QMetaType::fromType<qint32>()},
+        {"PageTo", QMetaType::fromType<qint16>()},
+        {"PaperBin", QMetaType::fromType<qint32>()},
+        {"PaperHeight", QMetaType::fromType<float>()},
+        {"PaperOrientation", QMetaType::fromType<qint32>()},
+        {"PaperSize", QMetaType::fromType<qint32>()},
+        {"PaperWidth", QMetaType::fromType<float>()},
+        {"Port", QMetaType::fromType<QString>()},
+        {"PreventNoDefPrinter", QMetaType::fromType<bool>()},
+        {"PrintQuality", QMetaType::fromType<qint32>()},
+        {"ShowHelpButton", QMetaType::fromType<bool>()},
+        {"Zoom", QMetaType::fromType<qint16>()},
     };
     ASSERT_EQ(bag.EntryCount(), 26);
     EXPECT_EQ(bag.CountNamesStartingWith(kPrefix), 26);
@@ -127,11 +140,32 @@ TEST(PrintSettingsKeys, AMissingPrinterKeepsThePrinterValuesButTakesTheOptions)
     PropertyBag read;
     read.SetContents(bag.Contents());
     PropertyBag renamed;
-    for (const char *name : {"Collate", "ColorMode", "Copies", "DeviceName", "DevMode", "DisablePageNums",
-                             "DisablePageSelect", "DocumentName", "DriverName", "Duplex", "NoNetworkButton",
-                             "PageFrom", "PageMax", "PageMin", "PageSelection", "PageTo", "PaperBin",
-                             "PaperHeight", "PaperOrientation", "PaperSize", "PaperWidth", "Port",
-                             "PreventNoDefPrinter", "PrintQuality", "ShowHelpButton", "Zoom"}) {
+    for (const char *name : {"Collate",
+                             "ColorMode",
+                             "Copies",
+                             "DeviceName",
+                             "DevMode",
+                             "DisablePageNums",
+                             "DisablePageSelect",
+                             "DocumentName",
+                             "DriverName",
+                             "Duplex",
+                             "NoNetworkButton",
+                             "PageFrom",
+                             "PageMax",
+                             "PageMin",
+                             "PageSelection",
+                             "PageTo",
+                             "PaperBin",
+                             "PaperHeight",
+                             "PaperOrientation",
+                             "PaperSize",
+                             "PaperWidth",
+                             "Port",
+                             "PreventNoDefPrinter",
+                             "PrintQuality",
+                             "ShowHelpButton",
+                             "Zoom"}) {
         QVariant v = read.ReadProperty(kPrefix + QLatin1String(name));
         if (QLatin1String(name) == QLatin1String("DeviceName"))
             v = QStringLiteral("Printer of another office");

@@ -76,17 +76,15 @@ public:
             QDir().mkpath(Path(sub));
         // Filters run as the lp user: the folders must be open to it.
         for (const char *sub : {"", "conf", "conf/ppd", "spool", "cache", "state", "log", "run"})
-            QFile::setPermissions(Path(sub), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                 QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                                 QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                                 QFileDevice::ExeOther);
+            QFile::setPermissions(Path(sub), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                 QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                                 QFileDevice::ReadOther | QFileDevice::ExeOther);
         ::chmod(Path("spool/tmp").toLocal8Bit().constData(), 01777);
         ::chmod(Path("out").toLocal8Bit().constData(), 01777);
         WriteText(Path("conf/cups-files.conf"),
                   QStringLiteral("ServerRoot %1\nRequestRoot %2\nTempDir %3\nCacheDir %4\nStateDir %5\n"
                                  "ErrorLog %6/error_log\nAccessLog %6/access_log\nPageLog %6/page_log\n")
-                      .arg(Path("conf"), Path("spool"), Path("spool/tmp"), Path("cache"), Path("state"),
-                           Path("log")));
+                      .arg(Path("conf"), Path("spool"), Path("spool/tmp"), Path("cache"), Path("state"), Path("log")));
         WriteText(Path("conf/cupsd.conf"), QStringLiteral("LogLevel info\nListen %1\nBrowsing No\nWebInterface No\n"
                                                           "DefaultAuthType None\n"
                                                           "<Location />\n Order allow,deny\n Allow all\n</Location>\n"
@@ -102,8 +100,7 @@ public:
             return Fail("cannot write the queue's cups-pdf configuration in /etc/cups");
         }
         cupsd.setProcessChannelMode(QProcess::MergedChannels);
-        cupsd.start("/usr/sbin/cupsd",
-                    {"-f", "-c", Path("conf/cupsd.conf"), "-s", Path("conf/cups-files.conf")});
+        cupsd.start("/usr/sbin/cupsd", {"-f", "-c", Path("conf/cupsd.conf"), "-s", Path("conf/cups-files.conf")});
         if (!cupsd.waitForStarted(10000))
             return Fail("cupsd did not start");
         QElapsedTimer t;

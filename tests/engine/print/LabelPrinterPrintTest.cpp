@@ -52,29 +52,26 @@ struct ControlFixture {
         auto &c = *control;
         connections.push_back(c.PrintInit.Connect([this](int32_t, int16_t, bool &) { log.push_back("Init"); }));
         connections.push_back(c.PrintStart.Connect([this](int32_t, int16_t, bool &) { log.push_back("Start"); }));
-        connections.push_back(c.PrintBeforePage.Connect(
-            [this](int32_t p, int32_t, int32_t, int32_t, int16_t, int16_t, bool &) {
+        connections.push_back(
+            c.PrintBeforePage.Connect([this](int32_t p, int32_t, int32_t, int32_t, int16_t, int16_t, bool &) {
                 log.push_back("Before" + std::to_string(p));
             }));
-        connections.push_back(c.PrintAfterPage.Connect(
-            [this](int32_t p, int32_t, int32_t, int32_t, int16_t, int16_t, bool &) {
-                log.push_back("After" + std::to_string(p));
-            }));
+        connections.push_back(c.PrintAfterPage.Connect([this](int32_t p, int32_t, int32_t, int32_t, int16_t, int16_t,
+                                                              bool &) { log.push_back("After" + std::to_string(p)); }));
         connections.push_back(c.PrintEnd.Connect([this](int32_t, int16_t, bool &) { log.push_back("End"); }));
         connections.push_back(c.PrintAbort.Connect([this](int32_t, int16_t) { log.push_back("Abort"); }));
         connections.push_back(c.PrintSuccess.Connect([this](int32_t, int16_t) { log.push_back("Success"); }));
-        connections.push_back(c.PrintTerminate.Connect([this](int32_t, int16_t, int32_t labels) {
-            log.push_back("Terminate" + std::to_string(labels));
-        }));
-        connections.push_back(c.RenderProcessPosition.Connect(
-            [this](const std::shared_ptr<LabelGroup> &, bool, int32_t, int16_t, int16_t, int32_t n,
-                   LabelPrinterRenderingProcess process) {
+        connections.push_back(c.PrintTerminate.Connect(
+            [this](int32_t, int16_t, int32_t labels) { log.push_back("Terminate" + std::to_string(labels)); }));
+        connections.push_back(
+            c.RenderProcessPosition.Connect([this](const std::shared_ptr<LabelGroup> &, bool, int32_t, int16_t, int16_t,
+                                                   int32_t n, LabelPrinterRenderingProcess process) {
                 if (process == kvRP_Print)
                     log.push_back("Position" + std::to_string(n));
             }));
-        connections.push_back(c.RenderBeforeText.Connect(
-            [](const std::shared_ptr<Text> &, int32_t, int16_t, int16_t, int32_t n, LabelPrinterRenderingProcess,
-               QString &text, bool &) { text = QStringLiteral("Label %1").arg(n); }));
+        connections.push_back(c.RenderBeforeText.Connect([](const std::shared_ptr<Text> &, int32_t, int16_t, int16_t,
+                                                            int32_t n, LabelPrinterRenderingProcess, QString &text,
+                                                            bool &) { text = QStringLiteral("Label %1").arg(n); }));
     }
 
     std::vector<std::string> PrintLog() const
@@ -87,9 +84,8 @@ struct ControlFixture {
     }
     int Positions() const
     {
-        return static_cast<int>(std::count_if(log.begin(), log.end(), [](const std::string &e) {
-            return e.rfind("Position", 0) == 0;
-        }));
+        return static_cast<int>(
+            std::count_if(log.begin(), log.end(), [](const std::string &e) { return e.rfind("Position", 0) == 0; }));
     }
 };
 
@@ -105,8 +101,8 @@ TEST(LabelPrinterPrint, PrintsEveryPageToThePdfPrinterWithItsEventsInOrder)
     ControlFixture f(25);
     ASSERT_EQ(f.control->PageCount(), 2);
     ASSERT_TRUE(f.control->PrintLabels());
-    EXPECT_EQ(f.PrintLog(), (std::vector<std::string>{"Init", "Start", "Before1", "After1", "Before2", "After2",
-                                                      "End", "Success", "Terminate25"}));
+    EXPECT_EQ(f.PrintLog(), (std::vector<std::string>{"Init", "Start", "Before1", "After1", "Before2", "After2", "End",
+                                                      "Success", "Terminate25"}));
     EXPECT_EQ(f.Positions(), 25);
     // The positions of sheet 1 come between its Before and After events.
     const auto before2 = std::find(f.log.begin(), f.log.end(), "Before2");
@@ -121,16 +117,22 @@ TEST(LabelPrinterPrint, PrintsEveryPageToThePdfPrinterWithItsEventsInOrder)
     EXPECT_NEAR(info.widthPt, 595.28, 0.5);
     EXPECT_NEAR(info.heightPt, 841.89, 0.5);
 
+    // The texts the host gave are in the file.
+    const auto text = testsupport::RunTool("pdftotext", {"-f", "1", "-l", "1", files.first(), "-"});
+    EXPECT_TRUE(text.out.contains("Label 1\n")) << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains("Label 21")) << text.out.toStdString();
+    EXPECT_FALSE(text.out.contains("Label 22")) << text.out.toStdString();
+
     // Page 2 holds labels 22 to 25: positions 1 to 4, the frames drawn there
     // and nowhere else.
     const QImage page2 = printtest::RenderPdfPage(files.first(), 2, 100, f.dir.path());
     ASSERT_FALSE(page2.isNull());
     const double rowH = 277.0 / 7, colW = 190.0 / 3;
-    EXPECT_TRUE(Dark(page2, 10, 10 + rowH * 0.5, 100));           // label 22, left edge
-    EXPECT_TRUE(Dark(page2, 10 + colW * 0.5, 10, 100));           // label 22, top edge
-    EXPECT_TRUE(Dark(page2, 10, 10 + rowH * 1.5, 100));           // label 25 (column 1, row 2)
+    EXPECT_TRUE(Dark(page2, 10, 10 + rowH * 0.5, 100));             // label 22, left edge
+    EXPECT_TRUE(Dark(page2, 10 + colW * 0.5, 10, 100));             // label 22, top edge
+    EXPECT_TRUE(Dark(page2, 10, 10 + rowH * 1.5, 100));             // label 25 (column 1, row 2)
     EXPECT_FALSE(Dark(page2, 10 + colW * 1.5, 10 + rowH * 2, 100)); // below label 24: nothing
-    EXPECT_FALSE(Dark(page2, 10, 10 + rowH * 2.5, 100));          // row 3: empty
+    EXPECT_FALSE(Dark(page2, 10, 10 + rowH * 2.5, 100));            // row 3: empty
 }
 
 TEST(LabelPrinterPrint, SelectionPrintsThePreviewedPageUnderTheLayoutName)
@@ -161,10 +163,11 @@ TEST(LabelPrinterPrint, CancelInTheFirstPageAbortsCleanly)
     auto s = f.control->PrintSettings();
     s->SetCopies(3);
     int copiesSeen = 0;
-    auto c = f.control->PrintBeforePage.Connect([&](int32_t, int32_t, int32_t, int32_t, int16_t, int16_t, bool &cancel) {
-        copiesSeen = s->Copies();
-        cancel = true;
-    });
+    auto c =
+        f.control->PrintBeforePage.Connect([&](int32_t, int32_t, int32_t, int32_t, int16_t, int16_t, bool &cancel) {
+            copiesSeen = s->Copies();
+            cancel = true;
+        });
     EXPECT_FALSE(f.control->PrintLabels());
     EXPECT_EQ(f.PrintLog(), (std::vector<std::string>{"Init", "Start", "Before1", "Abort", "Terminate0"}));
     EXPECT_EQ(copiesSeen, 1);

@@ -69,11 +69,11 @@ TEST(PdfPrinter, APrintedJobIsAValidPdfWithTheFrameWhereItBelongs)
 
     const QImage page2 = printtest::RenderPdfPage(file, 2, 100, dir.path());
     ASSERT_FALSE(page2.isNull());
-    EXPECT_TRUE(Dark(page2, 10, 25, 100));   // left edge of the frame
-    EXPECT_TRUE(Dark(page2, 35, 10, 100));   // top edge
-    EXPECT_FALSE(Dark(page2, 35, 25, 100));  // inside
-    EXPECT_TRUE(Dark(page2, 18, 52, 100));   // the second square: page 2
-    EXPECT_FALSE(Dark(page2, 24, 52, 100));  // no third one
+    EXPECT_TRUE(Dark(page2, 10, 25, 100));  // left edge of the frame
+    EXPECT_TRUE(Dark(page2, 35, 10, 100));  // top edge
+    EXPECT_FALSE(Dark(page2, 35, 25, 100)); // inside
+    EXPECT_TRUE(Dark(page2, 18, 52, 100));  // the second square: page 2
+    EXPECT_FALSE(Dark(page2, 24, 52, 100)); // no third one
 }
 
 TEST(PdfPrinter, CopiesCollationAndDocumentSplitsGiveFilesAndPages)
@@ -99,7 +99,8 @@ TEST(PdfPrinter, CopiesCollationAndDocumentSplitsGiveFilesAndPages)
         s.SetCollate(c.collate);
         s.SetPaperOrientation(kvPOLandscape);
         SilentEvents events;
-        PrintJob job(s, events, [](QPainter &p, double dpi, int32_t page, int32_t &) { return DrawFrame(p, dpi, page); });
+        PrintJob job(s, events,
+                     [](QPainter &p, double dpi, int32_t page, int32_t &) { return DrawFrame(p, dpi, page); });
         ASSERT_TRUE(job.Run(3, 1, 3, c.maxPages)) << c.what;
         const QStringList files = s.PrintedFiles();
         ASSERT_EQ(files.size(), static_cast<int>(c.pagesPerFile.size())) << c.what;

@@ -109,9 +109,7 @@ struct JobFixture {
           })
     {
         settings.SetDeviceName(PdfPrinterName());
-        job.SetDeviceFactory([this] {
-            return std::make_unique<MemoryDevice>(stats, failOpenDocument);
-        });
+        job.SetDeviceFactory([this] { return std::make_unique<MemoryDevice>(stats, failOpenDocument); });
     }
 };
 
@@ -131,7 +129,14 @@ TEST(PrintJob, SheetOrderAndDocumentsOfCopiesAndCollation)
         {"not collated", 3, false, 1, 2, 100, {{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}}, 1},
         {"collated", 3, true, 1, 2, 100, {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}}, 3},
         {"one page per document", 1, false, 1, 5, 1, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}, 5},
-        {"pages with their copies per document", 2, false, 2, 4, 2, {{2, 1}, {2, 2}, {3, 1}, {3, 2}, {4, 1}, {4, 2}}, 2},
+        {"pages with their copies per document",
+         2,
+         false,
+         2,
+         4,
+         2,
+         {{2, 1}, {2, 2}, {3, 1}, {3, 2}, {4, 1}, {4, 2}},
+         2},
         {"collation does not split", 2, true, 1, 3, 1, {{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}}, 2},
     };
     for (const auto &c : cases) {
@@ -214,12 +219,8 @@ TEST(PrintJob, RangesAndCopiesAreCheckedBeforeTheJobStarts)
         const char *what;
         int pages, first, last, copies;
     } cases[] = {
-        {"first page 0", 3, 0, 2, 1},
-        {"first above last", 3, 3, 2, 1},
-        {"past the last page", 3, 2, 4, 1},
-        {"no pages at all", 0, 1, 1, 1},
-        {"no copies", 3, 1, 3, 0},
-        {"negative copies", 3, 1, 3, -2},
+        {"first page 0", 3, 0, 2, 1},    {"first above last", 3, 3, 2, 1}, {"past the last page", 3, 2, 4, 1},
+        {"no pages at all", 0, 1, 1, 1}, {"no copies", 3, 1, 3, 0},        {"negative copies", 3, 1, 3, -2},
     };
     for (const auto &c : cases) {
         JobFixture f;
