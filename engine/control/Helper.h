@@ -26,6 +26,7 @@ namespace kvLabelPrinter5 {
 
 class ColorPlus;
 class ImagePlus;
+class PrintSettings;
 
 enum LabelPrinterPrinterDialog : int32_t {
     kvPD_Standard = 0,
@@ -137,6 +138,17 @@ public:
     // without a dialog (the driver's document-properties dialogs work on the
     // print settings' device mode and are shown by their owner).
     bool ShowPrintDialog(const PrintDialogSettings &settings, int32_t DialogType, PrintDialogResult &result);
+    // The printer dialogs on a PrintSettings. kvPD_Standard and
+    // kvPD_PrintSetup: the print (setup) dialog; OK hands the chosen
+    // printer, pages, copies, collation, paper, orientation, duplex and
+    // colour, with the device mode they make, to the settings as one
+    // selection. kvPD_Document and kvPD_Advanced: the page setup of the
+    // settings' printer; OK hands the job values to the settings. Any other
+    // type, and Cancel, return False and change nothing. Errors, with the
+    // settings unchanged: 1004 when the dialog names no printer, 1005 when
+    // there is no device mode to start from, 1007 when the printer does not
+    // exist.
+    bool ShowPrinter(PrintSettings &settings, int32_t DialogType = kvPD_Standard);
     // The request the print dialogs start from: flags and corrected pages.
     static PrintDialogRequest BuildPrintDialogRequest(const PrintDialogSettings &settings, bool setup);
 

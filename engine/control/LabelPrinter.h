@@ -596,6 +596,25 @@ private:
 
     // ---- print settings and printing ----
     // (members of this block are added here)
+public:
+    // The printer, paper, copies and page selection of PrintLabels; created
+    // with the control and kept for its life.
+    std::shared_ptr<class PrintSettings> PrintSettings() const { return printSettings_; }
+    // Prints the job as PrintSettings selects: PageSelection 1 prints
+    // PageFrom..PageTo, 2 the previewed Page, anything else every page;
+    // with PrintSettings' copies and collation, one printer document per
+    // MaxPagesForPrintJob pages. An empty DocumentName becomes LayoutName
+    // first. False without labels and page boxes (nothing happens then),
+    // after a Cancel or when a sheet could not be printed; true after
+    // PrintSuccess. A range outside 1..PageCount, a first page above the
+    // last or fewer than 1 copy raise 380 before anything is printed; 1001
+    // (no printing device) and 1003 (a document could not be started) are
+    // raised after PrintTerminate.
+    bool PrintLabels();
+
+private:
+    static std::shared_ptr<kvLabelPrinter5::PrintSettings> CreatePrintSettings();
+    std::shared_ptr<kvLabelPrinter5::PrintSettings> printSettings_ = CreatePrintSettings();
     // ---- end of print settings and printing ----
 
     // ---- saving, loading and stored properties ----

@@ -1,0 +1,141 @@
+#include "engine/print/Printers.h"
+
+#include "engine/control/PaperSizes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <cmath>
+
+namespace kvLabelPrinter5 {
+
+namespace {
+
+constexpr int kMaxNameLength = 256;
+
+QStringList SystemPrinterNames()
+{
+    QStringList names = QPrinterInfo::availablePrinterNames();
+    names.removeAll(PdfPrinterName());
+    return names;
+}
+
+// The job fields every fresh record of ours carries.
+void FillDefaults(DevModeRecord &dm, const QPageSize &page, int16_t color, int16_t duplex, int resolution)
+{
+    const QSizeF mm = page.size(QPageSize::Millimeter);
+    dm.SetOrientation(kvPOPortrait);
+    const int16_t code = DevModeRecord::PaperCodeOf(page);
+    dm.SetPaperSize(code);
+    const double w = IsTablePaperSize(code) ? PaperWidthOfSize(code) : std::min(mm.width(), mm.height());
+    const double h = IsTablePaperSize(code) ? PaperHeightOfSize(code) : std::max(mm.width(), mm.height());
+    dm.SetPaperWidth(static_cast<int16_t>(std::lround(std::min(w * 10, 32767.0))));
+    dm.SetPaperLength(static_cast<int16_t>(std::lround(std::min(h * 10, 32767.0))));
+    dm.SetScale(100);
+    dm.SetCopies(1);
+    dm.SetDefaultSource(7); // automatic
+    dm.SetPrintQuality(static_cast<int16_t>(resolution));
+    dm.SetYResolution(static_cast<int16_t>(resolution));
+    dm.SetColor(color);
+    dm.SetDuplex(duplex);
+    dm.SetCollate(0);
+    dm.SetFields(kDevModeWrittenFields | DM_YRESOLUTION);
+}
+
+} // namespace
+
+QString PdfPrinterName()
+{
+    return QStringLiteral("Print to PDF file");
+}
+
+QStringList PrinterNames()
+{
+    QStringList names = SystemPrinterNames();
+    names << PdfPrinterName();
+    return names;
+}
+
+bool IsInstalledPrinter(const QString &name)
+{
+    return PrinterNames().contains(name, Qt::CaseSensitive);
+}
+
+QString DefaultPrinterName()
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (!info.isNull() && !info.printerName().isEmpty())
+        return info.printerName();
+    return PdfPrinterName();
+}
+
+std::optional<PrinterDefaults> ReadPrinterDefaults(const QString &name)
+{
+    if (name.isEmpty() || name.size() >= kMaxNameLength)
+        return std::nullopt;
+    if (name == PdfPrinterName()) {
+        PrinterDefaults d{name, QStringLiteral("FILE:"), QStringLiteral("PDF"), DevModeRecord::Make(name)};
+        FillDefaults(d.devMode, QPageSize(QPageSize::A4), 2, 1, 1200);
+        return d;
+    }
+    if (!SystemPrinterNames().contains(name, Qt::CaseSensitive))
+        return std::nullopt;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    if (info.isNull())
+        return std::nullopt;
+    QString driver = info.makeAndModel();
+    if (driver.isEmpty())
+        driver = QStringLiteral("CUPS");
+    const QString port = QStringLiteral("CUPS:") + name;
+    if (driver.size() >= kMaxNameLength || port.size() >= kMaxNameLength)
+        return std::nullopt;
+    PrinterDefaults d{name, port, driver, DevModeRecord::Make(name)};
+    QPageSize page = info.defaultPageSize();
+    if (!page.isValid())
+        page = QPageSize(QPageSize::A4);
+    const int16_t color = info.defaultColorMode() == QPrinter::GrayScale ? 1 : 2;
+    const int16_t duplex = info.defaultDuplexMode() == QPrinter::DuplexLongSide    ? 2
+                           : info.defaultDuplexMode() == QPrinter::DuplexShortSide ? 3
+                                                                                   : 1;
+    int resolution = 0;
+    const QList<int> resolutions = info.supportedResolutions();
+    if (!resolutions.isEmpty())
+        resolution = std::clamp(resolutions.constLast(), 0, 32767);
+    FillDefaults(d.devMode, page, color, duplex, resolution > 0 ? resolution : 300);
+    return d;
+}
+
+QString DefaultPdfFileName(const QString &stem)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    QDir().mkpath(folder);
+    QString base = stem;
+    // A document name may hold characters a file name cannot.
+    for (QChar &c : base)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 32)
+            c = QLatin1Char('_');
+    base = base.trimmed();
+    if (base.isEmpty() || base.startsWith(QLatin1Char('.')))
+        base = QStringLiteral("Labels");
+    for (int n = 1;; ++n) {
+        const QString path = QDir(folder).filePath(QStringLiteral("%1 %2.pdf").arg(base).arg(n));
+        if (!QFileInfo::exists(path))
+            return path;
+    }
+}
+
+QString PdfDocumentFileName(const QString &fileName, int document)
+{
+    if (document <= 1)
+        return fileName;
+    const QFileInfo info(fileName);
+    const QString suffix = info.suffix();
+    const QString base = suffix.isEmpty() ? fileName : fileName.chopped(suffix.size() + 1);
+    return suffix.isEmpty() ? QStringLiteral("%1 (%2)").arg(base).arg(document)
+                            : QStringLiteral("%1 (%2).%3").arg(base).arg(document).arg(suffix);
+}
+
+} // namespace kvLabelPrinter5
