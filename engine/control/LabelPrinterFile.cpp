@@ -18,6 +18,7 @@
 #include "engine/model/PageBox.h"
 #include "engine/model/PageBoxes.h"
 #include "engine/model/ReferenceNames.h"
+#include "engine/preview/PreviewTypes.h"
 #include "platform/ComError.h"
 #include "platform/LocaleInfo.h"
 
@@ -197,7 +198,8 @@ void LabelPrinter::WriteControlProperties(PropertyBag &bag, int32_t flags) const
 {
     if (flags & kvFT_Settings) {
         WriteControlEntries(*this, bag, ControlSettingsEntries());
-        bag.WriteProperty(QStringLiteral("ScreenUpdate"), screenUpdate_, true);
+        // In design mode the host keeps a control that draws.
+        bag.WriteProperty(QStringLiteral("ScreenUpdate"), AmbientUserMode() ? screenUpdate_ : true, true);
     }
     if (flags & kvFT_Layout)
         WriteControlEntries(*this, bag, ControlLayoutEntries());
@@ -214,6 +216,7 @@ void LabelPrinter::ReadControlProperties(PropertyBag &bag, int32_t flags)
     sheet_.propertiesRead = false;
     if (flags & kvFT_Layout) {
         ReadControlEntries(*this, bag, ControlLayoutEntries(), ControlLayoutReadOrder());
+        MeasureRulers();
         LayoutChanged.Raise();
     }
     if (flags & kvFT_PrintSettings) {
@@ -222,16 +225,23 @@ void LabelPrinter::ReadControlProperties(PropertyBag &bag, int32_t flags)
     }
     if (flags & kvFT_Settings) {
         ReadControlEntries(*this, bag, ControlSettingsEntries(), ControlSettingsReadOrder());
-        // Stored as it is, without the setter: nothing redraws here.
-        try {
-            if (const auto v = ToBoolean(bag.ReadProperty(QStringLiteral("ScreenUpdate"), true)))
-                screenUpdate_ = *v;
-        } catch (const platform::ComError &) {
+        // Stored as it is, without the setter: nothing redraws here. In
+        // design mode the control always draws.
+        if (!AmbientUserMode()) {
+            screenUpdate_ = true;
+        } else {
+            try {
+                if (const auto v = ToBoolean(bag.ReadProperty(QStringLiteral("ScreenUpdate"), true)))
+                    screenUpdate_ = *v;
+            } catch (const platform::ComError &) {
+            }
         }
     }
     ReadControlTags(*this, bag);
     sheet_.propertiesRead = true;
     RedrawPreview(true);
+    if (ZoomMode() == kvZMPageWidth)
+        RedrawPreview(false);
 }
 
 } // namespace kvLabelPrinter5
