@@ -526,3 +526,22 @@ TEST(LabelJobFile, EngineJobCanReplaceTheGroupsAndPageBoxes)
     EXPECT_EQ(RenderOrders(*target), (std::vector<int32_t>{3, 1, 2}));
     EXPECT_EQ(target->PageBoxes()->Item(1)->Key(), QStringLiteral("header"));
 }
+
+// Stored drawing orders that repeat, are missing or lie beyond the boxes
+// still give every loaded box its own place behind the old ones, in the
+// order the file asks for.
+TEST(LabelJobFile, DrawingOrderOfDamagedEntriesStaysDense)
+{
+    auto control = LabelPrinter::Create();
+    auto boxes = control->PageBoxes();
+    boxes->Add(QStringLiteral("old"));
+    std::vector<std::shared_ptr<PageBox>> loaded;
+    for (int k = 0; k < 4; ++k)
+        loaded.push_back(boxes->Add(QStringLiteral("new")));
+    PropertyBag bag;
+    bag.WriteProperty(QStringLiteral("PageBox1RenderOrder"), qint32(2));
+    bag.WriteProperty(QStringLiteral("PageBox2RenderOrder"), qint32(2));
+    bag.WriteProperty(QStringLiteral("PageBox4RenderOrder"), qint32(99));
+    ApplyPageBoxOrder(loaded, bag, 1);
+    EXPECT_EQ(RenderOrders(*control), (std::vector<int32_t>{1, 2, 3, 5, 4}));
+}
