@@ -122,8 +122,11 @@ public:
     {
         if (!bag_)
             return;
-        if (flags & (kvFT_Settings | kvFT_Layout | kvFT_PrintSettings))
+        if (flags & (kvFT_Settings | kvFT_Layout | kvFT_PrintSettings)) {
             control_.ReadControlProperties(*bag_, flags);
+            for (const std::shared_ptr<LabelGroup> &group : *control_.LabelGroups())
+                group->SetLabelSize(control_.LabelWidth(), control_.LabelHeight(), control_);
+        }
         if (!(flags & kvFT_Labels))
             return;
         if (replaceJob_) {

@@ -5,6 +5,8 @@
 #include "engine/control/PaperSizes.h"
 #include "engine/control/SharedProcedures.h"
 #include "engine/file/ElementEntries.h"
+#include "engine/file/ModelEntries.h"
+#include "engine/model/ImagePlus.h"
 #include "engine/file/PropertyBag.h"
 #include "engine/file/StoredValues.h"
 #include "platform/ComError.h"
@@ -71,7 +73,8 @@ std::optional<QVariant> Converted(const QVariant &value, ControlEntry::Kind kind
         if (const auto v = ToByte(value))
             return QVariant::fromValue(static_cast<uchar>(*v));
         return std::nullopt;
-    case ControlEntry::Object: return value;
+    case ControlEntry::Object:
+    case ControlEntry::Picture: return value;
     }
     return std::nullopt;
 }
@@ -284,8 +287,7 @@ const std::vector<ControlEntry> &ControlLayoutEntries()
          [](C &c, const QVariant &v) { c.SetLayoutInfo(v.toString()); }},
         {"Tollerance", ControlEntry::Single, S(1), [](const C &c) { return S(c.Tollerance()); },
          [](C &c, const QVariant &v) { c.SetTollerance(AsSingle(v)); }},
-        // ---- the sheet picture ("LayoutScreenImage" picture entries) joins
-        // here when the control has it ----
+        {"LayoutScreenImage", ControlEntry::Picture, QVariant(), nullptr, nullptr},
         {"RenderingOrder", ControlEntry::Long, L(kvRO_ColThenRow), [](const C &c) { return L(c.RenderingOrder()); },
          [](C &c, const QVariant &v) { c.SetRenderingOrder(AsLong(v)); }},
     };
@@ -299,7 +301,7 @@ const std::vector<const char *> &ControlLayoutReadOrder()
         "PaperWidth",       "PaperHeight", "PaperSize",   "MarginLeft", "MarginTop",
         "MarginRight",      "MarginBottom", "LabelSpaceX", "LabelSpaceY", "LabelShape",
         "LabelShapeRoundRectRatio", "LayoutContinousForm", "LayoutBrand", "LayoutName", "LayoutInfo", "Tollerance",
-        "RenderingOrder",
+        "LayoutScreenImage", "RenderingOrder",
     };
     return order;
 }
@@ -309,6 +311,10 @@ void WriteControlEntries(const LabelPrinter &control, PropertyBag &bag, const st
     for (const ControlEntry &entry : entries) {
         const QString name = QLatin1String(entry.name);
         // The base names are always stored; their default is a read default.
+        if (entry.kind == ControlEntry::Picture) {
+            WriteImagePlusEntry(*control.LayoutScreenImage(), bag, name);
+            continue;
+        }
         if (entry.kind == ControlEntry::Object) {
             const QVariant value = entry.get(control);
             if (value.isValid())
@@ -330,6 +336,12 @@ void ReadControlEntries(LabelPrinter &control, PropertyBag &bag, const std::vect
         for (const ControlEntry &entry : entries) {
             if (std::strcmp(entry.name, name) != 0)
                 continue;
+            if (entry.kind == ControlEntry::Picture) {
+                // Into the control's own picture object.
+                entries::Guarded(
+                    [&] { ReadImagePlusEntry(*control.LayoutScreenImage(), bag, QLatin1String(entry.name)); });
+                break;
+            }
             entries::Guarded([&] {
                 const QString key = QLatin1String(entry.name);
                 const std::optional<QVariant> stored =

@@ -24,7 +24,9 @@ class PropertyBag;
 struct ControlEntry {
     // Object: the getter's value is stored as it is, and only when valid;
     // the setter receives the stored value unconverted.
-    enum Kind { Long, Integer, Single, Boolean, Text, Byte, Object };
+    // Picture: the picture entries of the sheet picture under the name as
+    // prefix (get and set are not used).
+    enum Kind { Long, Integer, Single, Boolean, Text, Byte, Object, Picture };
     const char *name;
     Kind kind;
     QVariant deflt; // invalid: no default (always stored, read without one)

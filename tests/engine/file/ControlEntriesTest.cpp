@@ -5,9 +5,11 @@
 #include "engine/file/ControlEntries.h"
 #include "engine/file/LabelFileContainer.h"
 #include "engine/file/PropertyBag.h"
+#include "engine/model/ImagePlus.h"
 #include "engine/model/LabelGroup.h"
 #include "engine/model/LabelGroups.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -24,8 +26,10 @@ std::string Describe(const LabelPrinter &control)
     QStringList out;
     for (const auto *entries : {&ControlSettingsEntries(), &ControlLayoutEntries()})
         for (const ControlEntry &entry : *entries)
-            if (QLatin1String(entry.name) != QLatin1String("Page"))
+            if (QLatin1String(entry.name) != QLatin1String("Page") && entry.kind != ControlEntry::Picture)
                 out << QStringLiteral("%1=%2").arg(QLatin1String(entry.name), entry.get(control).toString());
+    const auto picture = control.LayoutScreenImage();
+    out << QStringLiteral("picture=%1 bytes, gamma %2").arg(picture->ImageData().size()).arg(picture->Gamma());
     out << QStringLiteral("Tag=") + control.Tag().toString() << QStringLiteral("UCTag=") + control.UCTag().toString();
     return out.join(QLatin1Char('\n')).toStdString();
 }
@@ -62,6 +66,12 @@ std::shared_ptr<LabelPrinter> ChangedControl()
     control->SetLayoutBrand(QStringLiteral("Brand"));
     control->SetLayoutInfo(QStringLiteral("Info"));
     control->SetLayoutContinousForm(true);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    icon.toImage().save(&buffer, "PNG");
+    control->LayoutScreenImage()->LoadFromBytes(png);
+    control->LayoutScreenImage()->SetGamma(0.5f);
     return control;
 }
 
