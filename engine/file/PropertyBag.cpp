@@ -486,7 +486,9 @@ QVariant DecodeValue(uint8_t kind, const QByteArray &payload, bool build)
 
 void PropertyBag::WriteProperty(const QString &name, const QVariant &value)
 {
-    if (name.toUtf8().size() > 0xFFFF)
+    // A UTF-16 unit takes at most 3 bytes in UTF-8: only long names need
+    // the exact length.
+    if (name.size() > 0xFFFF / 3 && name.toUtf8().size() > 0xFFFF)
         platform::RaiseRuntimeError(platform::kErrInvalidProcedureCall);
     uint8_t kind = kEmpty;
     QByteArray payload;
@@ -558,6 +560,10 @@ QVariant PropertyBag::ReadProperty(const QString &name, const QVariant &deflt)
 QByteArray PropertyBag::Contents() const
 {
     QByteArray out;
+    qsizetype estimate = 12;
+    for (const Entry &entry : entries_)
+        estimate += 7 + entry.name.size() + entry.payload.size();
+    out.reserve(estimate);
     out.append(kMagic, 4);
     PutU16(out, kFormatVersion);
     PutU16(out, 0);
