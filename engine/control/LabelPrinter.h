@@ -31,6 +31,8 @@ class ImagePlus;
 class LabelGroup;
 class LabelGroups;
 class PageBoxes;
+class PropertyBag;
+class ILabelFileJob;
 
 class LabelPrinter : public QWidget, public LabelPrinterEvents, public std::enable_shared_from_this<LabelPrinter> {
 public:
@@ -619,6 +621,43 @@ private:
 
     // ---- saving, loading and stored properties ----
     // (members of this block are added here)
+    // Label files and byte images of the job (LabelPrinterFile.cpp).
+public:
+    // Writes the parts of the job that saveType names (kvFT_Settings 1,
+    // kvFT_Layout 2, kvFT_Labels 4, kvFT_PrintSettings 8; other bits travel
+    // along) to the file a text names, or into a byte array, which then
+    // holds the image. Returns saveType, or 0 when the write failed (nothing
+    // raised). A saveType of 0 or below, or without any of the four flags,
+    // raises 380 and writes nothing.
+    int32_t Save(QVariant &fileNameOrDynaByteArray, int32_t saveType);
+    // Reads a label file (text: its path) or image (bytes, with or without
+    // the file's 12-byte descriptor) and appends its groups and page boxes
+    // to the job; returns the stored flags, or 0 when nothing was loaded.
+    // The whole image is read into a staging job first: a load that fails
+    // leaves the control as it was. Raises 321 for the file of another
+    // program or a damaged image (then nothing is redrawn); otherwise the
+    // preview is redrawn with relayout.
+    int32_t Load(const QVariant &fileNameOrDynaByteArray);
+    // The flags and the writing library's version of a label file, without
+    // loading it.
+    int32_t FileType(const QString &fileName) const;
+    QString FileVersion(const QString &fileName) const;
+    // The control's own entries for the flags (settings, layout, print
+    // settings), then always "Tag" and "UCTag". Writing passes errors on;
+    // reading never fails on a single entry and redraws at the end.
+    void WriteControlProperties(PropertyBag &bag, int32_t flags) const;
+    void ReadControlProperties(PropertyBag &bag, int32_t flags);
+    // What the host keeps of the control: the settings and the layout.
+    void WriteProperties(PropertyBag &bag) const { WriteControlProperties(bag, 3); }
+    void ReadProperties(PropertyBag &bag) { ReadControlProperties(bag, 3); }
+    // The control's side of a label file, for the engine's own writers and
+    // readers (the undo snapshots): writes the job (record sets only with
+    // includeRecordsets); a read goes through a staging control first, and
+    // its commit appends the groups and page boxes read (replaceJob false)
+    // or replaces the job's by them (true), their drawing order included.
+    std::unique_ptr<ILabelFileJob> NewLabelFileJob(bool includeRecordsets, bool replaceJob);
+
+private:
     // ---- end of saving, loading and stored properties ----
 
     // ---- undo history ----
