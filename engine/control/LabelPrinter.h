@@ -10,13 +10,17 @@
 #pragma once
 
 #include "engine/control/SheetLayout.h"
+#include "engine/preview/PreviewTypes.h"
 #include "platform/Event.h"
 
+#include <QFont>
+#include <QPixmap>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace kvLabelPrinter5 {
@@ -24,6 +28,7 @@ namespace kvLabelPrinter5 {
 class LabelGroup;
 class LabelGroups;
 class PageBoxes;
+class PropertyBag;
 
 class LabelPrinter : public QWidget, public std::enable_shared_from_this<LabelPrinter> {
 public:
@@ -264,7 +269,219 @@ private:
     // ---- end of sheet layout and pages --------------------------------------
 
     // ---- view: zoom, scrolling, rulers, selection look and input ----
-    // (members of this block are added here)
+    // How the preview looks and behaves. A setter given the stored value
+    // returns at once (exceptions are noted); a value out of range raises
+    // 380 and changes nothing; otherwise the value is stored, reported
+    // through PropertyChanged and the preview is redrawn (or laid out again
+    // where noted). Sizes are pixels, colours OLE colours.
+public:
+    // The container's ambient user mode: true at run time, false in design
+    // mode, where the preview fits the whole page and draws no labels or
+    // page boxes. Set by the host; a change lays the preview out again.
+    bool AmbientUserMode() const { return ambientUserMode_; }
+    void SetAmbientUserMode(bool runMode);
+
+    // Area around the page; also the window's own background.
+    platform::OleColor ColorBack() const { return colorBack_; }
+    void SetColorBack(platform::OleColor value);
+    platform::OleColor ColorPaper() const { return colorPaper_; }
+    void SetColorPaper(platform::OleColor value);
+    // Label outlines and replica crosses.
+    platform::OleColor ColorOutline() const { return colorOutline_; }
+    void SetColorOutline(platform::OleColor value);
+    // Hatch of the positions skipped before the start position.
+    platform::OleColor ColorEmpty() const { return colorEmpty_; }
+    void SetColorEmpty(platform::OleColor value);
+    // Page edge rectangle.
+    platform::OleColor ColorEdge() const { return colorEdge_; }
+    void SetColorEdge(platform::OleColor value);
+    // Printer-margin lines and their pen style (5 = not drawn).
+    platform::OleColor ColorMargins() const { return colorMargins_; }
+    void SetColorMargins(platform::OleColor value);
+    int32_t MarginMode() const { return marginMode_; }
+    void SetMarginMode(int32_t value);
+    platform::OleColor ColorRulerHBack() const { return colorRulerHBack_; }
+    void SetColorRulerHBack(platform::OleColor value);
+    platform::OleColor ColorRulerVBack() const { return colorRulerVBack_; }
+    void SetColorRulerVBack(platform::OleColor value);
+    platform::OleColor ColorRulerHFore() const { return colorRulerHFore_; }
+    void SetColorRulerHFore(platform::OleColor value);
+    platform::OleColor ColorRulerVFore() const { return colorRulerVFore_; }
+    void SetColorRulerVFore(platform::OleColor value);
+
+    // Sprocket holes in the side margins.
+    bool LayoutContinousForm() const { return layoutContinousForm_; }
+    void SetLayoutContinousForm(bool value);
+    // Descriptive texts of the sheet: cut to 255 characters, stored without
+    // notification or redraw.
+    QString LayoutBrand() const { return layoutBrand_; }
+    void SetLayoutBrand(const QString &value);
+    QString LayoutName() const { return layoutName_; }
+    void SetLayoutName(const QString &value);
+    QString LayoutInfo() const { return layoutInfo_; }
+    void SetLayoutInfo(const QString &value);
+    // A repeated label of the same group is drawn as a crossed box.
+    bool PreviewHideReplicas() const { return previewHideReplicas_; }
+    void SetPreviewHideReplicas(bool value);
+
+    // kvFTNone..kvFTTheme; lays out again.
+    int32_t BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(int32_t value);
+    // Free space around the page; lays out again.
+    int16_t EmptySpace() const { return emptySpace_; }
+    void SetEmptySpace(int16_t value);
+    // Paper shadow.
+    int16_t ShadowSize() const { return shadowSize_; }
+    void SetShadowSize(int16_t value);
+
+    // Font of the ruler numbers: the control's own font until one is set.
+    // Setting the font already held does nothing; otherwise the rulers are
+    // measured again.
+    QFont FontRuler() const;
+    bool FontRulerIsControlFont() const { return !fontRuler_.has_value(); }
+    void SetFontRuler(const QFont &value);
+    // kvRVNone..kvRVBoth; lays out again.
+    int32_t RulerView() const { return rulerView_; }
+    void SetRulerView(int32_t value);
+    // kvRM_Centimeters or kvRM_Inches.
+    int32_t RulersMode() const { return rulersMode_; }
+    void SetRulersMode(int32_t value);
+
+    // Selections are not drawn while the control lacks the focus.
+    bool HideSelection() const { return hideSelection_; }
+    void SetHideSelection(bool value);
+    uint8_t SelectionFillOpacity() const { return selectionFillOpacity_; }
+    void SetSelectionFillOpacity(uint8_t value);
+    platform::OleColor SelectionFillColor() const { return selectionFillColor_; }
+    void SetSelectionFillColor(platform::OleColor value);
+    platform::OleColor SelectionFrameColor() const { return selectionFrameColor_; }
+    void SetSelectionFrameColor(platform::OleColor value);
+    // Pen style of selection frames, 0..5.
+    int32_t SelectionFrameMode() const { return selectionFrameMode_; }
+    void SetSelectionFrameMode(int32_t value);
+
+    // Tracking lines of the pointer position; stored and reported also when
+    // unchanged; no redraw.
+    bool MouseTracking() const { return mouseTracking_; }
+    void SetMouseTracking(bool value);
+    // Pointer shown over the control: 0..15, or 99 for MouseIcon; reported
+    // also when unchanged.
+    int16_t MousePointer() const { return mousePointer_; }
+    void SetMousePointer(int16_t value);
+    QPixmap MouseIcon() const { return mouseIcon_; }
+    void SetMouseIcon(const QPixmap &value);
+    // The window's enabled state; reported, never compared, no redraw.
+    bool Enabled() const;
+    void SetEnabled(bool value);
+    // At run time the preview draws its content only while true.
+    bool Visible() const { return visible_; }
+    void SetVisible(bool value);
+    // Whether the end of a thumb drag is applied; stored and reported also
+    // when unchanged; no redraw.
+    bool ContinuosScroll() const { return continuosScroll_; }
+    void SetContinuosScroll(bool value);
+    // The Tab key goes to the control (TabKeyDown / TabKeyUp).
+    bool InterceptTabs() const { return interceptTabs_; }
+    void SetInterceptTabs(bool value);
+
+    // Zoom in percent, 1..1600; setting it (even to the same value) selects
+    // kvZMPercentage and lays out again.
+    int16_t Zoom() const { return zoom_; }
+    void SetZoom(int16_t value);
+    // kvZMPercentage..kvZMPageWidth (checked also when unchanged).
+    int32_t ZoomMode() const { return zoomMode_; }
+    void SetZoomMode(int32_t value);
+
+    // Hit tests and zoom steps; x and y are twips relative to the client
+    // area.
+    bool HitTestPage(float x, float y);
+    std::shared_ptr<PageBox> HitTestPageBox(float x, float y);
+    int16_t HitTestColumn(float x, float y);
+    int16_t HitTestRow(float x, float y);
+    std::shared_ptr<ILabelElement> HitTestElement(float x, float y);
+    std::shared_ptr<LabelGroup> HitTesLabelGroup(float x, float y);
+    void ZoomIn(float x, float y, int16_t zoomOffset);
+    void ZoomOut(float x, float y, int16_t zoomOffset);
+
+    // Read by the preview and the renderer.
+    int32_t ClientWidthPx() const;
+    int32_t ClientHeightPx() const;
+    int32_t RulerHeightPx() const { return rulerHeightPx_; }
+    int32_t RulerWidthPx() const { return rulerWidthPx_; }
+    int32_t RulerTextOffsetPx() const { return rulerTextOffsetPx_; }
+    // True in design mode; at run time the value of Visible.
+    bool ShouldDrawContent() const { return !ambientUserMode_ || visible_; }
+    // False only while HideSelection is on and the control lacks the focus.
+    bool IsSelectionShown() const;
+    void ApplyBorderStyle();
+    // Ruler sizes from FontRuler at the widget's logical dpi.
+    void MeasureRulers();
+    // Screen twips per pixel as whole numbers (15 at 96 dpi).
+    int32_t ScreenTwipsPerPixelX() const;
+    int32_t ScreenTwipsPerPixelY() const;
+    // 1 Shift, plus 2 Ctrl, from the keyboard state now.
+    static int16_t ShiftState();
+    // The Tab key while InterceptTabs is on: raises TabKeyDown / TabKeyUp
+    // and, unless cancelled, the KeyDown / KeyUp handling with KeyCode 9.
+    // True when the key was taken (the container must not see it).
+    bool TranslateTabKey(bool keyDown);
+    // The preview (a child widget filling the control).
+    kvLabelPrinter5::cPreview *Preview() const { return preview_.get(); }
+    // The effective zoom reported by a re-layout at run time (no
+    // notification, no redraw).
+    void StoreReportedZoom(int16_t value) { zoom_ = value; }
+    // The control's resize steps: a re-layout with drawing and zoom report
+    // while ScreenUpdate is on.
+    void ResizePreview();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    std::shared_ptr<kvLabelPrinter5::cPreview> CreatePreview();
+    template <typename T> void SetViewValue(T &field, T value, const char *name, bool relayout);
+
+    bool ambientUserMode_ = true;
+    platform::OleColor colorBack_ = 0x80000010u;
+    platform::OleColor colorPaper_ = 0xFFFFFFu;
+    platform::OleColor colorOutline_ = 0x808080u;
+    platform::OleColor colorEmpty_ = 0xE0E0E0u;
+    platform::OleColor colorEdge_ = 0u;
+    platform::OleColor colorMargins_ = 0x80000012u;
+    int32_t marginMode_ = kvPS_Dot;
+    platform::OleColor colorRulerHBack_ = 0x8000000Fu;
+    platform::OleColor colorRulerVBack_ = 0x8000000Fu;
+    platform::OleColor colorRulerHFore_ = 0xFFu;
+    platform::OleColor colorRulerVFore_ = 0xFF0000u;
+    bool layoutContinousForm_ = false;
+    QString layoutBrand_;
+    QString layoutName_;
+    QString layoutInfo_;
+    bool previewHideReplicas_ = false;
+    int32_t borderStyle_ = kvFTTheme;
+    int16_t emptySpace_ = 12;
+    int16_t shadowSize_ = 8;
+    std::optional<QFont> fontRuler_;
+    int32_t rulerView_ = kvRVBoth;
+    int32_t rulersMode_ = kvRM_Centimeters;
+    bool hideSelection_ = false;
+    uint8_t selectionFillOpacity_ = 32;
+    platform::OleColor selectionFillColor_ = 0x8000000Du;
+    platform::OleColor selectionFrameColor_ = 0x80000012u;
+    int32_t selectionFrameMode_ = kvPS_Dot;
+    bool mouseTracking_ = false;
+    int16_t mousePointer_ = 0;
+    QPixmap mouseIcon_;
+    bool visible_ = true;
+    bool continuosScroll_ = true;
+    bool interceptTabs_ = true;
+    int16_t zoom_ = 100;
+    int32_t zoomMode_ = kvZMWholePage;
+    int32_t rulerHeightPx_ = 0;
+    int32_t rulerWidthPx_ = 0;
+    int32_t rulerTextOffsetPx_ = 0;
+    // Last: it reads the values above and holds a child widget.
+    std::shared_ptr<kvLabelPrinter5::cPreview> preview_ = CreatePreview();
     // ---- end of view: zoom, scrolling, rulers, selection look and input ----
 
     // ---- page image export and about window ----
@@ -277,6 +494,37 @@ private:
 
     // ---- saving, loading and stored properties ----
     // (members of this block are added here)
+    // Label files and byte images of the job (LabelPrinterFile.cpp).
+public:
+    // Writes the parts of the job that saveType names (kvFT_Settings 1,
+    // kvFT_Layout 2, kvFT_Labels 4, kvFT_PrintSettings 8; other bits travel
+    // along) to the file a text names, or into a byte array, which then
+    // holds the image. Returns saveType, or 0 when the write failed (nothing
+    // raised). A saveType of 0 or below, or without any of the four flags,
+    // raises 380 and writes nothing.
+    int32_t Save(QVariant &fileNameOrDynaByteArray, int32_t saveType);
+    // Reads a label file (text: its path) or image (bytes, with or without
+    // the file's 12-byte descriptor) and appends its groups and page boxes
+    // to the job; returns the stored flags, or 0 when nothing was loaded.
+    // The whole image is read into a staging job first: a load that fails
+    // leaves the control as it was. Raises 321 for the file of another
+    // program or a damaged image (then nothing is redrawn); otherwise the
+    // preview is redrawn with relayout.
+    int32_t Load(const QVariant &fileNameOrDynaByteArray);
+    // The flags and the writing library's version of a label file, without
+    // loading it.
+    int32_t FileType(const QString &fileName) const;
+    QString FileVersion(const QString &fileName) const;
+    // The control's own entries for the flags (settings, layout, print
+    // settings), then always "Tag" and "UCTag". Writing passes errors on;
+    // reading never fails on a single entry and redraws at the end.
+    void WriteControlProperties(PropertyBag &bag, int32_t flags) const;
+    void ReadControlProperties(PropertyBag &bag, int32_t flags);
+    // What the host keeps of the control: the settings and the layout.
+    void WriteProperties(PropertyBag &bag) const { WriteControlProperties(bag, 3); }
+    void ReadProperties(PropertyBag &bag) { ReadControlProperties(bag, 3); }
+
+private:
     // ---- end of saving, loading and stored properties ----
 
     // ---- undo history ----

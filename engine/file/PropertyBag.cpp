@@ -10,6 +10,7 @@
 #include "platform/RecordSet.h"
 
 #include <QFont>
+#include <algorithm>
 #include <QStringDecoder>
 #include <algorithm>
 #include <cstring>
@@ -497,6 +498,7 @@ void PropertyBag::WriteProperty(const QString &name, const QVariant &value)
     entry.kind = kind;
     entry.payload = std::move(payload);
     index_[name].push_back(static_cast<uint32_t>(entries_.size()));
+    sortedNamesValid_ = false;
     entries_.push_back(std::move(entry));
 }
 
@@ -609,22 +611,40 @@ void PropertyBag::SetContents(const QByteArray &image)
     }
     entries_ = std::move(entries);
     index_ = std::move(index);
+    sortedNamesValid_ = false;
     position_ = SIZE_MAX;
 }
 
 int32_t PropertyBag::CountNamesStartingWith(const QString &start) const
 {
-    int32_t n = 0;
-    for (const auto &[name, at] : index_)
-        if (name.startsWith(start))
-            n += static_cast<int32_t>(at.size());
-    return n;
+    if (!sortedNamesValid_) {
+        sortedNames_.clear();
+        sortedNames_.reserve(index_.size());
+        for (const auto &[name, at] : index_)
+            sortedNames_.emplace_back(name, static_cast<int32_t>(at.size()));
+        std::sort(sortedNames_.begin(), sortedNames_.end());
+        sortedNamesValid_ = true;
+    }
+    // Names that start with the text follow each other in this order.
+    auto it = std::lower_bound(sortedNames_.begin(), sortedNames_.end(), start,
+                               [](const std::pair<QString, int32_t> &entry, const QString &s) { return entry.first < s; });
+    int64_t n = 0;
+    for (; it != sortedNames_.end() && it->first.startsWith(start); ++it)
+        n += it->second;
+    return static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX));
+}
+
+int32_t PropertyBag::CountOf(const QString &name) const
+{
+    const auto it = index_.find(name);
+    return it == index_.end() ? 0 : static_cast<int32_t>(it->second.size());
 }
 
 void PropertyBag::Clear()
 {
     entries_.clear();
     index_.clear();
+    sortedNamesValid_ = false;
     position_ = SIZE_MAX;
 }
 

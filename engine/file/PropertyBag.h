@@ -65,6 +65,8 @@ public:
 
     // Number of entries whose name starts with the text (exact letters).
     int32_t CountNamesStartingWith(const QString &start) const;
+    // Number of entries with exactly this name.
+    int32_t CountOf(const QString &name) const;
 
     int32_t EntryCount() const { return static_cast<int32_t>(entries_.size()); }
     void Clear();
@@ -88,6 +90,10 @@ private:
     std::vector<Entry> entries_;
     std::unordered_map<QString, std::vector<uint32_t>> index_; // name -> entry indexes, ascending
     size_t position_ = SIZE_MAX;                               // index of the entry the last read returned
+    // Names in ascending order with their entry counts, built on the first
+    // prefix count after a change, so prefix counts stay cheap on big bags.
+    mutable std::vector<std::pair<QString, int32_t>> sortedNames_;
+    mutable bool sortedNamesValid_ = false;
 };
 
 } // namespace kvLabelPrinter5

@@ -7,12 +7,14 @@
 // its name, key and control reference, and takes no new elements.
 #pragma once
 
+#include "engine/model/DataHolder.h"
 #include "engine/model/ElementCollection.h"
 #include "engine/model/LabelElements.h"
 #include "engine/model/ModelTypes.h"
 #include "platform/Event.h"
 
 #include <QString>
+#include <QVariant>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -61,6 +63,12 @@ public:
     std::shared_ptr<ColorPlus> BackColors() const;
     // Elements of the group whose Selected is true.
     int32_t SelectionCount() const;
+    // Free value of the host: a value, or an object held as a shared
+    // pointer inside the QVariant.
+    QVariant Tag() const { return tag_; }
+    void SetTag(const QVariant &value) { tag_ = value; }
+    // The group's data-source settings, created with the group.
+    std::shared_ptr<kvLabelPrinter5::DataHolder> DataHolder() const { return dataHolder_; }
 
     // Engine-internal operations.
     void SetKey(const QString &key) { key_ = key; }
@@ -116,6 +124,8 @@ private:
     std::shared_ptr<kvLabelPrinter5::LabelElements> labelElements_;
     std::shared_ptr<ColorPlus> backColors_;
     platform::Connection backColorsConnection_;
+    QVariant tag_;
+    std::shared_ptr<kvLabelPrinter5::DataHolder> dataHolder_ = kvLabelPrinter5::DataHolder::Create();
 
     void RefreshControl() const;
 };

@@ -1,12 +1,20 @@
 // Arbitrary bytes into the label-file loader and the property bag: every
 // input must give a clean load, a 0, or error 321; never a crash, a hang, an
 // out-of-range read or another error.
+//
+// The bytes go to three readers: the container with a small stand-in job,
+// a real label control (groups, every element kind, page boxes, fills,
+// chunk lists, pictures, data sources, its settings and layout, first-format
+// conversion), and the property bag alone.
+#include "engine/control/LabelPrinter.h"
 #include "engine/file/LabelFileContainer.h"
 #include "engine/file/PropertyBag.h"
+#include "engine/model/LabelGroups.h"
+#include "engine/model/PageBoxes.h"
 #include "platform/ComError.h"
 #include "tests/engine/file/SampleJob.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <cstdint>
 #include <cstdlib>
 
@@ -14,12 +22,12 @@ namespace {
 
 void EnsureApplication()
 {
-    static QGuiApplication *app = [] {
+    static QApplication *app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "fuzz_labelfile";
         static char *argv[] = {name, nullptr};
-        return new QGuiApplication(argc, argv);
+        return new QApplication(argc, argv);
     }();
     (void)app;
 }
@@ -39,6 +47,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
     } catch (const platform::ComError &e) {
         if (e.Number() != platform::kErrInvalidFileFormat)
+            std::abort();
+    }
+
+    // A control holding one group and one page box: a failed load keeps
+    // them and adds nothing.
+    {
+        auto control = kvLabelPrinter5::LabelPrinter::Create();
+        control->LabelGroups()->Add(1, QStringLiteral("kept"));
+        control->PageBoxes()->Add(QStringLiteral("kept"));
+        int32_t result = 0;
+        try {
+            result = control->Load(bytes);
+        } catch (const platform::ComError &e) {
+            if (e.Number() != platform::kErrInvalidFileFormat)
+                std::abort();
+        }
+        if (result == 0 && (control->LabelGroups()->Count() != 1 || control->PageBoxes()->Count() != 1))
             std::abort();
     }
 

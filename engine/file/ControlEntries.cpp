@@ -1,0 +1,253 @@
+#include "engine/file/ControlEntries.h"
+
+#include "engine/control/EngineErrors.h"
+#include "engine/control/LabelPrinter.h"
+#include "engine/control/PaperSizes.h"
+#include "engine/control/SharedProcedures.h"
+#include "engine/file/ElementEntries.h"
+#include "engine/file/PropertyBag.h"
+#include "engine/file/StoredValues.h"
+#include "platform/ComError.h"
+
+#include <cstring>
+
+namespace kvLabelPrinter5 {
+
+namespace {
+
+QVariant L(int32_t v)
+{
+    return QVariant::fromValue(static_cast<qint32>(v));
+}
+QVariant I(int16_t v)
+{
+    return QVariant::fromValue(static_cast<qint16>(v));
+}
+QVariant S(float v)
+{
+    return QVariant::fromValue(v);
+}
+QVariant B(bool v)
+{
+    return QVariant(v);
+}
+QVariant T(const QString &v)
+{
+    return QVariant(v);
+}
+QVariant Colour(platform::OleColor v)
+{
+    return L(static_cast<int32_t>(v));
+}
+
+// The value in the entry's kind; nothing when it cannot be converted.
+std::optional<QVariant> Converted(const QVariant &value, ControlEntry::Kind kind)
+{
+    switch (kind) {
+    case ControlEntry::Long:
+        if (const auto v = ToLong(value))
+            return L(*v);
+        return std::nullopt;
+    case ControlEntry::Integer:
+        if (const auto v = ToLong(value); v && *v >= INT16_MIN && *v <= INT16_MAX)
+            return I(static_cast<int16_t>(*v));
+        return std::nullopt;
+    case ControlEntry::Single:
+        if (const auto v = ToSingle(value))
+            return S(*v);
+        return std::nullopt;
+    case ControlEntry::Boolean:
+        if (const auto v = ToBoolean(value))
+            return B(*v);
+        return std::nullopt;
+    case ControlEntry::Text:
+        if (const auto v = ToText(value))
+            return T(*v);
+        return std::nullopt;
+    case ControlEntry::Byte:
+        if (const auto v = ToByte(value))
+            return QVariant::fromValue(static_cast<uchar>(*v));
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+int32_t AsLong(const QVariant &v)
+{
+    return v.value<qint32>();
+}
+int16_t AsInteger(const QVariant &v)
+{
+    return v.value<qint16>();
+}
+float AsSingle(const QVariant &v)
+{
+    return v.value<float>();
+}
+
+using C = LabelPrinter;
+
+} // namespace
+
+const std::vector<ControlEntry> &ControlSettingsEntries()
+{
+    static const std::vector<ControlEntry> entries = {
+        // ---- view settings: the entries of the preview's properties join
+        // here, in their writing order, when the control has them ----
+        {"Page", ControlEntry::Long, L(1), [](const C &c) { return L(c.Page()); },
+         [](C &c, const QVariant &v) { c.SetPage(AsLong(v)); }},
+        {"MaxPagesForPrintJob", ControlEntry::Long, L(100), [](const C &c) { return L(c.MaxPagesForPrintJob()); },
+         [](C &c, const QVariant &v) { c.SetMaxPagesForPrintJob(AsLong(v)); }},
+        {"Enabled", ControlEntry::Boolean, B(true), [](const C &c) { return B(c.isEnabled()); },
+         [](C &c, const QVariant &v) { c.setEnabled(v.toBool()); }},
+        {"CropMarksMode", ControlEntry::Long, QVariant(), [](const C &c) { return L(c.CropMarksMode()); },
+         [](C &c, const QVariant &v) { c.SetCropMarksMode(AsLong(v)); }},
+        {"CropMarksColor", ControlEntry::Long, QVariant(), [](const C &c) { return Colour(c.CropMarksColor()); },
+         [](C &c, const QVariant &v) { c.SetCropMarksColor(static_cast<platform::OleColor>(AsLong(v))); }},
+        // The base names have no default when written; a read of an absent
+        // one gives the control's first name.
+        {"NewBarcodeName", ControlEntry::Text, T(QStringLiteral("Barcode")),
+         [](const C &c) { return T(c.NewBarcodeName()); },
+         [](C &c, const QVariant &v) { c.SetNewBarcodeName(v.toString()); }},
+        {"NewGraphicsName", ControlEntry::Text, T(QStringLiteral("Graphics")),
+         [](const C &c) { return T(c.NewGraphicsName()); },
+         [](C &c, const QVariant &v) { c.SetNewGraphicsName(v.toString()); }},
+        {"NewGroupName", ControlEntry::Text, T(QStringLiteral("Group")), [](const C &c) { return T(c.NewGroupName()); },
+         [](C &c, const QVariant &v) { c.SetNewGroupName(v.toString()); }},
+        {"NewPageBoxName", ControlEntry::Text, T(QStringLiteral("PageBox")),
+         [](const C &c) { return T(c.NewPageBoxName()); },
+         [](C &c, const QVariant &v) { c.SetNewPageBoxName(v.toString()); }},
+        {"NewTextName", ControlEntry::Text, T(QStringLiteral("Text")), [](const C &c) { return T(c.NewTextName()); },
+         [](C &c, const QVariant &v) { c.SetNewTextName(v.toString()); }},
+        {"ErrorLanguage", ControlEntry::Long, L(4), [](const C &) { return L(static_cast<int32_t>(ErrorLanguage())); },
+         [](C &, const QVariant &v) { SetErrorLanguage(AsLong(v)); }},
+    };
+    return entries;
+}
+
+const std::vector<const char *> &ControlSettingsReadOrder()
+{
+    static const std::vector<const char *> order = {
+        "Page",           "Enabled",         "MaxPagesForPrintJob", "CropMarksMode", "CropMarksColor",
+        "NewBarcodeName", "NewGraphicsName", "NewGroupName",        "NewPageBoxName", "NewTextName",
+        "ErrorLanguage",
+    };
+    return order;
+}
+
+const std::vector<ControlEntry> &ControlLayoutEntries()
+{
+    static const std::vector<ControlEntry> entries = {
+        {"PaperSize", ControlEntry::Long, L(9), [](const C &c) { return L(c.PaperSize()); },
+         [](C &c, const QVariant &v) { c.SetPaperSize(AsLong(v)); }},
+        {"LabelRows", ControlEntry::Integer, I(8), [](const C &c) { return I(c.LabelRows()); },
+         [](C &c, const QVariant &v) { c.SetLabelRows(AsInteger(v)); }},
+        {"LabelCols", ControlEntry::Integer, I(3), [](const C &c) { return I(c.LabelCols()); },
+         [](C &c, const QVariant &v) { c.SetLabelCols(AsInteger(v)); }},
+        {"PaperWidth", ControlEntry::Single, S(210), [](const C &c) { return S(c.PaperWidth()); },
+         [](C &c, const QVariant &v) { c.SetPaperWidth(AsSingle(v)); }},
+        {"PaperHeight", ControlEntry::Single, S(297), [](const C &c) { return S(c.PaperHeight()); },
+         [](C &c, const QVariant &v) { c.SetPaperHeight(AsSingle(v)); }},
+        {"StartRow", ControlEntry::Integer, I(1), [](const C &c) { return I(c.StartRow()); },
+         [](C &c, const QVariant &v) { c.SetStartRow(AsInteger(v)); }},
+        {"StartCol", ControlEntry::Integer, I(1), [](const C &c) { return I(static_cast<int16_t>(c.StartCol())); },
+         [](C &c, const QVariant &v) { c.SetStartCol(AsInteger(v)); }},
+        {"MarginLeft", ControlEntry::Single, S(10), [](const C &c) { return S(c.MarginLeft()); },
+         [](C &c, const QVariant &v) { c.SetMarginLeft(AsSingle(v)); }},
+        {"MarginTop", ControlEntry::Single, S(10), [](const C &c) { return S(c.MarginTop()); },
+         [](C &c, const QVariant &v) { c.SetMarginTop(AsSingle(v)); }},
+        {"MarginRight", ControlEntry::Single, S(10), [](const C &c) { return S(c.MarginRight()); },
+         [](C &c, const QVariant &v) { c.SetMarginRight(AsSingle(v)); }},
+        {"MarginBottom", ControlEntry::Single, S(10), [](const C &c) { return S(c.MarginBottom()); },
+         [](C &c, const QVariant &v) { c.SetMarginBottom(AsSingle(v)); }},
+        {"LabelSpaceX", ControlEntry::Single, S(10), [](const C &c) { return S(c.LabelSpaceX()); },
+         [](C &c, const QVariant &v) { c.SetLabelSpaceX(AsSingle(v)); }},
+        {"LabelSpaceY", ControlEntry::Single, S(10), [](const C &c) { return S(c.LabelSpaceY()); },
+         [](C &c, const QVariant &v) { c.SetLabelSpaceY(AsSingle(v)); }},
+        {"PaperOrientation", ControlEntry::Long, L(kvPOPortrait), [](const C &c) { return L(c.PaperOrientation()); },
+         [](C &c, const QVariant &v) { c.SetPaperOrientation(AsLong(v)); }},
+        {"LabelShape", ControlEntry::Long, L(kvOTRectangle), [](const C &c) { return L(c.LabelShape()); },
+         [](C &c, const QVariant &v) { c.SetLabelShape(AsLong(v)); }},
+        {"LabelShapeRoundRectRatio", ControlEntry::Single, S(0.1f),
+         [](const C &c) { return S(c.LabelShapeRoundRectRatio()); },
+         [](C &c, const QVariant &v) { c.SetLabelShapeRoundRectRatio(AsSingle(v)); }},
+        // ---- the layout texts ("LayoutContinousForm", "LayoutBrand",
+        // "LayoutName", "LayoutInfo") join here when the control has them ----
+        {"Tollerance", ControlEntry::Single, S(1), [](const C &c) { return S(c.Tollerance()); },
+         [](C &c, const QVariant &v) { c.SetTollerance(AsSingle(v)); }},
+        // ---- the sheet picture ("LayoutScreenImage" picture entries) joins
+        // here when the control has it ----
+        {"RenderingOrder", ControlEntry::Long, L(kvRO_ColThenRow), [](const C &c) { return L(c.RenderingOrder()); },
+         [](C &c, const QVariant &v) { c.SetRenderingOrder(AsLong(v)); }},
+    };
+    return entries;
+}
+
+const std::vector<const char *> &ControlLayoutReadOrder()
+{
+    static const std::vector<const char *> order = {
+        "PaperOrientation", "StartRow",    "StartCol",    "LabelRows",  "LabelCols",
+        "PaperWidth",       "PaperHeight", "PaperSize",   "MarginLeft", "MarginTop",
+        "MarginRight",      "MarginBottom", "LabelSpaceX", "LabelSpaceY", "LabelShape",
+        "LabelShapeRoundRectRatio", "Tollerance", "RenderingOrder",
+    };
+    return order;
+}
+
+void WriteControlEntries(const LabelPrinter &control, PropertyBag &bag, const std::vector<ControlEntry> &entries)
+{
+    for (const ControlEntry &entry : entries) {
+        const QString name = QLatin1String(entry.name);
+        // The base names are always stored; their default is a read default.
+        const bool readDefaultOnly = entry.kind == ControlEntry::Text;
+        if (entry.deflt.isValid() && !readDefaultOnly)
+            bag.WriteProperty(name, entry.get(control), entry.deflt);
+        else
+            bag.WriteProperty(name, entry.get(control));
+    }
+}
+
+void ReadControlEntries(LabelPrinter &control, PropertyBag &bag, const std::vector<ControlEntry> &entries,
+                        const std::vector<const char *> &order)
+{
+    for (const char *name : order) {
+        for (const ControlEntry &entry : entries) {
+            if (std::strcmp(entry.name, name) != 0)
+                continue;
+            entries::Guarded([&] {
+                const QString key = QLatin1String(entry.name);
+                const std::optional<QVariant> stored =
+                    entry.deflt.isValid() ? std::optional<QVariant>(bag.ReadProperty(key, entry.deflt))
+                                          : bag.TryReadProperty(key);
+                if (!stored)
+                    return;
+                if (const auto value = Converted(*stored, entry.kind))
+                    entry.set(control, *value);
+            });
+            break;
+        }
+    }
+}
+
+void WriteControlTags(const LabelPrinter &control, PropertyBag &bag)
+{
+    // An empty value equals either default, as 0 and "" do: not stored.
+    if (control.Tag().isValid())
+        bag.WriteProperty(QStringLiteral("Tag"), control.Tag(), L(0));
+    if (control.UCTag().isValid())
+        bag.WriteProperty(QStringLiteral("UCTag"), control.UCTag(), T(QString()));
+}
+
+void ReadControlTags(LabelPrinter &control, PropertyBag &bag)
+{
+    entries::Guarded([&] {
+        const QVariant tag = bag.ReadProperty(QStringLiteral("Tag"), L(0));
+        control.SetTag(PropertyBag::IsNoObject(tag) ? QVariant() : tag);
+    });
+    entries::Guarded([&] {
+        const QVariant tag = bag.ReadProperty(QStringLiteral("UCTag"), T(QString()));
+        control.SetUCTag(PropertyBag::IsNoObject(tag) ? QVariant() : tag);
+    });
+}
+
+} // namespace kvLabelPrinter5

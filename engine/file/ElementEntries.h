@@ -1,0 +1,65 @@
+// Entries of the elements of a label group in a property bag. Every name is
+// the group prefix P ("LabelGroup" + g), the value's name and the element
+// number e, joined without separators (LabelGroup2PhysicalL3). Sub-records
+// (fills, the content chunk list, the picture) use P + name + e as their own
+// prefix.
+//
+// Writers write every value in a fixed order and pass every error on.
+// Readers take each value on its own: an absent value, one that cannot be
+// converted, or one that the member refuses leaves the member as it was,
+// and reading goes on; nothing fails out of a reader.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace kvLabelPrinter5 {
+
+class Barcode;
+class Graphic;
+class LabelElementBase;
+class PropertyBag;
+class Text;
+
+// P + name + e.
+QString ElementKey(const QString &prefix, const char *name, int32_t e);
+
+// Common values: the fill under P + "BackColors" + e, "BackStyle",
+// "DataField", "DataFormat", "Key", "Selected", "Tag", "Visible",
+// "Rotation", "PhysicalL", "PhysicalT", "PhysicalH", "PhysicalW",
+// "LastSelectL", "LastSelectT", "LastSelectH", "LastSelectW",
+// "GeometricsTag", "Name", "DataMode".
+void WriteElementCommon(const QString &prefix, int32_t e, const LabelElementBase &element, PropertyBag &bag);
+// Reads the common values; the physical box is applied as a whole (absent
+// values count as 0), the selection box recomputed, and the stored
+// last-selection box (each absent value: the physical one) stored last.
+void ReadElementCommon(const QString &prefix, int32_t e, LabelElementBase &element, PropertyBag &bag);
+
+// The values of each kind. legacyFile: the image is a first-format file,
+// whose barcode and text content is converted from the old values.
+void WriteBarcodeEntry(const QString &prefix, int32_t e, const Barcode &barcode, PropertyBag &bag);
+void ReadBarcodeEntry(const QString &prefix, int32_t e, Barcode &barcode, PropertyBag &bag, bool legacyFile);
+void WriteTextEntry(const QString &prefix, int32_t e, const Text &text, PropertyBag &bag);
+void ReadTextEntry(const QString &prefix, int32_t e, Text &text, PropertyBag &bag, bool legacyFile);
+void WriteGraphicEntry(const QString &prefix, int32_t e, const Graphic &graphic, PropertyBag &bag);
+void ReadGraphicEntry(const QString &prefix, int32_t e, Graphic &graphic, PropertyBag &bag);
+
+// Helpers shared by the group and page-box readers.
+namespace entries {
+// Runs one guarded step: a failure of a single value never ends the whole.
+void Guarded(const std::function<void()> &step);
+// A host value as stored: a value, or an object the bag can store.
+void AssignHeld(PropertyBag &bag, const QString &name, const std::function<void(const QVariant &)> &set);
+void ReadLong(PropertyBag &bag, const QString &name, const std::function<void(int32_t)> &set);
+void ReadSingle(PropertyBag &bag, const QString &name, const std::function<void(float)> &set);
+void ReadBool(PropertyBag &bag, const QString &name, const std::function<void(bool)> &set);
+void ReadText(PropertyBag &bag, const QString &name, const std::function<void(const QString &)> &set);
+// A stored font object (anything else: nothing).
+std::optional<QVariant> ReadFont(PropertyBag &bag, const QString &name);
+QVariant Long(int32_t value);
+} // namespace entries
+
+} // namespace kvLabelPrinter5
