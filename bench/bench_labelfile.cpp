@@ -10,6 +10,7 @@
 #include "engine/file/PropertyBag.h"
 #include "engine/model/Barcodes.h"
 #include "engine/model/ColorPlus.h"
+#include "engine/model/Geometrics.h"
 #include "engine/model/Graphic.h"
 #include "engine/model/Graphics.h"
 #include "engine/model/LabelGroup.h"

@@ -29,6 +29,7 @@ class LabelGroup;
 class LabelGroups;
 class PageBoxes;
 class PropertyBag;
+class ILabelFileJob;
 
 class LabelPrinter : public QWidget, public std::enable_shared_from_this<LabelPrinter> {
 public:
@@ -523,6 +524,12 @@ public:
     // What the host keeps of the control: the settings and the layout.
     void WriteProperties(PropertyBag &bag) const { WriteControlProperties(bag, 3); }
     void ReadProperties(PropertyBag &bag) { ReadControlProperties(bag, 3); }
+    // The control's side of a label file, for the engine's own writers and
+    // readers (the undo snapshots): writes the job (record sets only with
+    // includeRecordsets); a read goes through a staging control first, and
+    // its commit appends the groups and page boxes read (replaceJob false)
+    // or replaces the job's by them (true), their drawing order included.
+    std::unique_ptr<ILabelFileJob> NewLabelFileJob(bool includeRecordsets, bool replaceJob);
 
 private:
     // ---- end of saving, loading and stored properties ----

@@ -4,7 +4,8 @@
 // nobody sees, which proves that the whole image reads (every count, key
 // and Add); only then into this control. A load that fails therefore
 // leaves the job, the control's properties and the host's events
-// untouched.
+// untouched. The second read cannot fail where the first one passed; should
+// it all the same, what it added is taken out again.
 #include "engine/control/EngineErrors.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/file/ControlEntries.h"
@@ -18,6 +19,7 @@
 #include "engine/model/PageBox.h"
 #include "engine/model/PageBoxes.h"
 #include "engine/model/ReferenceNames.h"
+#include "engine/preview/PreviewTypes.h"
 #include "platform/ComError.h"
 #include "platform/LocaleInfo.h"
 
@@ -78,23 +80,31 @@ void RemoveAdded(LabelPrinter &control, const JobLabelsRead &added)
     }
 }
 
-// The control's side of a label file.
+// The control's side of a label file or snapshot. Writing: the control's
+// properties and its labels. Reading: the labels are first read into a
+// staging control (which proves that the whole image reads); CommitLoad
+// then reads the same bag into the control, appending the groups and page
+// boxes (files) or replacing them (snapshots).
 class ControlFileJob final : public ILabelFileJob {
 public:
-    explicit ControlFileJob(LabelPrinter &control) : control_(control) {}
+    ControlFileJob(LabelPrinter &control, bool includeRecordsets, bool replaceJob)
+        : control_(control), includeRecordsets_(includeRecordsets), replaceJob_(replaceJob)
+    {
+    }
 
     void WriteControlProperties(PropertyBag &bag, int32_t fileType) override
     {
         control_.WriteControlProperties(bag, fileType);
     }
-    void WriteLabels(PropertyBag &bag) override { WriteJobLabels(control_, bag, true); }
+    void WriteLabels(PropertyBag &bag) override { WriteJobLabels(control_, bag, includeRecordsets_); }
 
     // The control's properties never fail to read: they are applied when
     // the load commits.
-    void ReadControlProperties(PropertyBag &, int32_t) override {}
+    void ReadControlProperties(PropertyBag &bag, int32_t) override { bag_ = &bag; }
 
     void ReadLabels(PropertyBag &bag, bool legacyFile) override
     {
+        bag_ = &bag;
         legacyFile_ = legacyFile;
         std::shared_ptr<LabelPrinter> stage;
         {
@@ -108,12 +118,34 @@ public:
         stage->PageBoxes()->ReleaseAll();
     }
 
-    void CommitLoad(int32_t) override {}
-
-    bool legacyFile_ = false;
+    void CommitLoad(int32_t flags) override
+    {
+        if (!bag_)
+            return;
+        if (flags & (kvFT_Settings | kvFT_Layout | kvFT_PrintSettings))
+            control_.ReadControlProperties(*bag_, flags);
+        if (!(flags & kvFT_Labels))
+            return;
+        if (replaceJob_) {
+            control_.LabelGroups()->Clear();
+            control_.PageBoxes()->Clear();
+        }
+        JobLabelsRead added;
+        try {
+            ReadJobLabels(control_, *bag_, legacyFile_, added);
+        } catch (...) {
+            RemoveAdded(control_, added);
+            throw;
+        }
+        ApplyPageBoxOrder(added.pageBoxes, *bag_, added.pageBoxesBefore);
+    }
 
 private:
     LabelPrinter &control_;
+    bool includeRecordsets_;
+    bool replaceJob_;
+    PropertyBag *bag_ = nullptr;
+    bool legacyFile_ = false;
 };
 
 } // namespace
@@ -122,57 +154,22 @@ int32_t LabelPrinter::Save(QVariant &fileNameOrDynaByteArray, int32_t saveType)
 {
     if (saveType <= 0 || (saveType & (kvFT_Settings | kvFT_Layout | kvFT_Labels | kvFT_PrintSettings)) == 0)
         RaiseLibraryError(platform::kErrInvalidPropertyValue);
-    ControlFileJob job(*this);
+    ControlFileJob job(*this, true, false);
     return SaveLabelFile(job, fileNameOrDynaByteArray, saveType);
+}
+
+std::unique_ptr<ILabelFileJob> LabelPrinter::NewLabelFileJob(bool includeRecordsets, bool replaceJob)
+{
+    return std::make_unique<ControlFileJob>(*this, includeRecordsets, replaceJob);
 }
 
 int32_t LabelPrinter::Load(const QVariant &fileNameOrDynaByteArray)
 {
-    // The staging pass: the image is checked and every group and page box
-    // read into a control of its own. The container commits only when all
-    // of it was read; the commit then reads the same bag into this control.
-    struct CommittingJob final : public ILabelFileJob {
-        LabelPrinter &control;
-        ControlFileJob stage;
-        PropertyBag *bag = nullptr;
-        int32_t propertyFlags = 0;
-        explicit CommittingJob(LabelPrinter &c) : control(c), stage(c) {}
-        void WriteControlProperties(PropertyBag &, int32_t) override {}
-        void WriteLabels(PropertyBag &) override {}
-        void ReadControlProperties(PropertyBag &b, int32_t flags) override
-        {
-            bag = &b;
-            propertyFlags = flags;
-        }
-        void ReadLabels(PropertyBag &b, bool legacyFile) override
-        {
-            bag = &b;
-            stage.ReadLabels(b, legacyFile);
-        }
-        void CommitLoad(int32_t flags) override
-        {
-            if (!bag)
-                return;
-            if (flags & (kvFT_Settings | kvFT_Layout | kvFT_PrintSettings))
-                control.ReadControlProperties(*bag, flags);
-            if (flags & kvFT_Labels) {
-                JobLabelsRead added;
-                try {
-                    ReadJobLabels(control, *bag, stage.legacyFile_, added);
-                } catch (...) {
-                    RemoveAdded(control, added);
-                    throw;
-                }
-                ApplyPageBoxOrder(added.pageBoxes, *bag, added.pageBoxesBefore);
-            }
-        }
-    };
-
     const bool keptScreenUpdate = screenUpdate_;
     screenUpdate_ = false;
     int32_t flags = 0;
     try {
-        CommittingJob job(*this);
+        ControlFileJob job(*this, true, false);
         flags = LoadLabelFile(job, fileNameOrDynaByteArray);
     } catch (...) {
         screenUpdate_ = keptScreenUpdate;
@@ -197,7 +194,8 @@ void LabelPrinter::WriteControlProperties(PropertyBag &bag, int32_t flags) const
 {
     if (flags & kvFT_Settings) {
         WriteControlEntries(*this, bag, ControlSettingsEntries());
-        bag.WriteProperty(QStringLiteral("ScreenUpdate"), screenUpdate_, true);
+        // In design mode the host keeps a control that draws.
+        bag.WriteProperty(QStringLiteral("ScreenUpdate"), AmbientUserMode() ? screenUpdate_ : true, true);
     }
     if (flags & kvFT_Layout)
         WriteControlEntries(*this, bag, ControlLayoutEntries());
@@ -214,6 +212,7 @@ void LabelPrinter::ReadControlProperties(PropertyBag &bag, int32_t flags)
     sheet_.propertiesRead = false;
     if (flags & kvFT_Layout) {
         ReadControlEntries(*this, bag, ControlLayoutEntries(), ControlLayoutReadOrder());
+        MeasureRulers();
         LayoutChanged.Raise();
     }
     if (flags & kvFT_PrintSettings) {
@@ -222,16 +221,23 @@ void LabelPrinter::ReadControlProperties(PropertyBag &bag, int32_t flags)
     }
     if (flags & kvFT_Settings) {
         ReadControlEntries(*this, bag, ControlSettingsEntries(), ControlSettingsReadOrder());
-        // Stored as it is, without the setter: nothing redraws here.
-        try {
-            if (const auto v = ToBoolean(bag.ReadProperty(QStringLiteral("ScreenUpdate"), true)))
-                screenUpdate_ = *v;
-        } catch (const platform::ComError &) {
+        // Stored as it is, without the setter: nothing redraws here. In
+        // design mode the control always draws.
+        if (!AmbientUserMode()) {
+            screenUpdate_ = true;
+        } else {
+            try {
+                if (const auto v = ToBoolean(bag.ReadProperty(QStringLiteral("ScreenUpdate"), true)))
+                    screenUpdate_ = *v;
+            } catch (const platform::ComError &) {
+            }
         }
     }
     ReadControlTags(*this, bag);
     sheet_.propertiesRead = true;
     RedrawPreview(true);
+    if (ZoomMode() == kvZMPageWidth)
+        RedrawPreview(false);
 }
 
 } // namespace kvLabelPrinter5

@@ -9,6 +9,9 @@
 #include "engine/file/StoredValues.h"
 #include "platform/ComError.h"
 
+#include <QBuffer>
+#include <QFont>
+#include <QPixmap>
 #include <cstring>
 
 namespace kvLabelPrinter5 {
@@ -68,6 +71,7 @@ std::optional<QVariant> Converted(const QVariant &value, ControlEntry::Kind kind
         if (const auto v = ToByte(value))
             return QVariant::fromValue(static_cast<uchar>(*v));
         return std::nullopt;
+    case ControlEntry::Object: return value;
     }
     return std::nullopt;
 }
@@ -89,17 +93,106 @@ using C = LabelPrinter;
 
 } // namespace
 
+// The pixmap of the mouse icon as PNG bytes; nothing for no icon.
+static QVariant IconBytes(const QPixmap &icon)
+{
+    if (icon.isNull())
+        return QVariant();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    icon.save(&buffer, "PNG");
+    return bytes;
+}
+
 const std::vector<ControlEntry> &ControlSettingsEntries()
 {
     static const std::vector<ControlEntry> entries = {
-        // ---- view settings: the entries of the preview's properties join
-        // here, in their writing order, when the control has them ----
+        {"ColorBack", ControlEntry::Long, Colour(0x80000010), [](const C &c) { return Colour(c.ColorBack()); },
+         [](C &c, const QVariant &v) { c.SetColorBack(static_cast<platform::OleColor>(AsLong(v))); }},
+        {"ColorPaper", ControlEntry::Long, Colour(0xFFFFFF), [](const C &c) { return Colour(c.ColorPaper()); },
+         [](C &c, const QVariant &v) { c.SetColorPaper(static_cast<platform::OleColor>(AsLong(v))); }},
+        {"ColorOutline", ControlEntry::Long, Colour(0x808080), [](const C &c) { return Colour(c.ColorOutline()); },
+         [](C &c, const QVariant &v) { c.SetColorOutline(static_cast<platform::OleColor>(AsLong(v))); }},
+        {"ColorEmpty", ControlEntry::Long, Colour(0xE0E0E0), [](const C &c) { return Colour(c.ColorEmpty()); },
+         [](C &c, const QVariant &v) { c.SetColorEmpty(static_cast<platform::OleColor>(AsLong(v))); }},
+        {"ColorEdge", ControlEntry::Long, Colour(0), [](const C &c) { return Colour(c.ColorEdge()); },
+         [](C &c, const QVariant &v) { c.SetColorEdge(static_cast<platform::OleColor>(AsLong(v))); }},
+        {"PreviewHideReplicas", ControlEntry::Boolean, B(false), [](const C &c) { return B(c.PreviewHideReplicas()); },
+         [](C &c, const QVariant &v) { c.SetPreviewHideReplicas(v.toBool()); }},
+        {"BorderStyle", ControlEntry::Long, L(4), [](const C &c) { return L(c.BorderStyle()); },
+         [](C &c, const QVariant &v) { c.SetBorderStyle(AsLong(v)); }},
+        {"EmptySpace", ControlEntry::Integer, I(12), [](const C &c) { return I(c.EmptySpace()); },
+         [](C &c, const QVariant &v) { c.SetEmptySpace(AsInteger(v)); }},
+        {"Zoom", ControlEntry::Integer, I(100), [](const C &c) { return I(c.Zoom()); },
+         [](C &c, const QVariant &v) { c.SetZoom(AsInteger(v)); }},
+        {"ZoomMode", ControlEntry::Long, L(2), [](const C &c) { return L(c.ZoomMode()); },
+         [](C &c, const QVariant &v) { c.SetZoomMode(AsLong(v)); }},
+        {"ShadowSize", ControlEntry::Integer, I(8), [](const C &c) { return I(c.ShadowSize()); },
+         [](C &c, const QVariant &v) { c.SetShadowSize(AsInteger(v)); }},
+        {"RulerView", ControlEntry::Long, L(3), [](const C &c) { return L(c.RulerView()); },
+         [](C &c, const QVariant &v) { c.SetRulerView(AsLong(v)); }},
+        {"ColorRulerHBack", ControlEntry::Long, Colour(0x8000000F),
+         [](const C &c) { return Colour(c.ColorRulerHBack()); },
+         [](C &c, const QVariant &v) { c.SetColorRulerHBack(static_cast<platform::OleColor>(AsLong(v))); }},
+        {"ColorRulerVBack", ControlEntry::Long, Colour(0x8000000F),
+         [](const C &c) { return Colour(c.ColorRulerVBack()); },
+         [](C &c, const QVariant &v) { c.SetColorRulerVBack(static_cast<platform::OleColor>(AsLong(v))); }},
+        {"ColorRulerHFore", ControlEntry::Long, Colour(0xFF), [](const C &c) { return Colour(c.ColorRulerHFore()); },
+         [](C &c, const QVariant &v) { c.SetColorRulerHFore(static_cast<platform::OleColor>(AsLong(v))); }},
+        {"ColorRulerVFore", ControlEntry::Long, Colour(0xFF0000),
+         [](const C &c) { return Colour(c.ColorRulerVFore()); },
+         [](C &c, const QVariant &v) { c.SetColorRulerVFore(static_cast<platform::OleColor>(AsLong(v))); }},
+        {"RulerMode", ControlEntry::Long, L(1), [](const C &c) { return L(c.RulersMode()); },
+         [](C &c, const QVariant &v) { c.SetRulersMode(AsLong(v)); }},
         {"Page", ControlEntry::Long, L(1), [](const C &c) { return L(c.Page()); },
          [](C &c, const QVariant &v) { c.SetPage(AsLong(v)); }},
+        // The control's own font is the default: only another font is stored.
+        {"FontRuler", ControlEntry::Object, QVariant(),
+         [](const C &c) { return c.FontRulerIsControlFont() ? QVariant() : QVariant::fromValue(c.FontRuler()); },
+         [](C &c, const QVariant &v) {
+             if (v.metaType().id() == QMetaType::QFont)
+                 c.SetFontRuler(v.value<QFont>());
+         }},
+        {"SelectionFillColor", ControlEntry::Long, Colour(0x8000000D),
+         [](const C &c) { return Colour(c.SelectionFillColor()); },
+         [](C &c, const QVariant &v) { c.SetSelectionFillColor(static_cast<platform::OleColor>(AsLong(v))); }},
+        {"SelectionFillOpacity", ControlEntry::Byte, QVariant::fromValue(static_cast<uchar>(32)),
+         [](const C &c) { return QVariant::fromValue(static_cast<uchar>(c.SelectionFillOpacity())); },
+         [](C &c, const QVariant &v) { c.SetSelectionFillOpacity(v.value<uchar>()); }},
+        {"SelectionFrameMode", ControlEntry::Long, L(0), [](const C &c) { return L(c.SelectionFrameMode()); },
+         [](C &c, const QVariant &v) { c.SetSelectionFrameMode(AsLong(v)); }},
+        {"SelectionFrameColor", ControlEntry::Long, Colour(0x80000012),
+         [](const C &c) { return Colour(c.SelectionFrameColor()); },
+         [](C &c, const QVariant &v) { c.SetSelectionFrameColor(static_cast<platform::OleColor>(AsLong(v))); }},
+        {"MousePointer", ControlEntry::Integer, I(0), [](const C &c) { return I(c.MousePointer()); },
+         [](C &c, const QVariant &v) { c.SetMousePointer(AsInteger(v)); }},
+        // The icon as image-file bytes; an absent entry reads as no icon.
+        {"MouseIcon", ControlEntry::Object, QVariant(), [](const C &c) { return IconBytes(c.MouseIcon()); },
+         [](C &c, const QVariant &v) {
+             QPixmap icon;
+             if (v.metaType().id() == QMetaType::QByteArray)
+                 icon.loadFromData(v.toByteArray());
+             c.SetMouseIcon(icon);
+         }},
+        {"MouseTracking", ControlEntry::Boolean, B(false), [](const C &c) { return B(c.MouseTracking()); },
+         [](C &c, const QVariant &v) { c.SetMouseTracking(v.toBool()); }},
+        {"ColorMargins", ControlEntry::Long, Colour(0x80000012), [](const C &c) { return Colour(c.ColorMargins()); },
+         [](C &c, const QVariant &v) { c.SetColorMargins(static_cast<platform::OleColor>(AsLong(v))); }},
+        {"MarginMode", ControlEntry::Long, L(2), [](const C &c) { return L(c.MarginMode()); },
+         [](C &c, const QVariant &v) { c.SetMarginMode(AsLong(v)); }},
+        {"HideSelection", ControlEntry::Boolean, B(false), [](const C &c) { return B(c.HideSelection()); },
+         [](C &c, const QVariant &v) { c.SetHideSelection(v.toBool()); }},
+        {"Visible", ControlEntry::Boolean, B(true), [](const C &c) { return B(c.Visible()); },
+         [](C &c, const QVariant &v) { c.SetVisible(v.toBool()); }},
+        {"ContinuosScroll", ControlEntry::Boolean, B(true), [](const C &c) { return B(c.ContinuosScroll()); },
+         [](C &c, const QVariant &v) { c.SetContinuosScroll(v.toBool()); }},
         {"MaxPagesForPrintJob", ControlEntry::Long, L(100), [](const C &c) { return L(c.MaxPagesForPrintJob()); },
          [](C &c, const QVariant &v) { c.SetMaxPagesForPrintJob(AsLong(v)); }},
-        {"Enabled", ControlEntry::Boolean, B(true), [](const C &c) { return B(c.isEnabled()); },
-         [](C &c, const QVariant &v) { c.setEnabled(v.toBool()); }},
+        {"Enabled", ControlEntry::Boolean, B(true), [](const C &c) { return B(c.Enabled()); },
+         [](C &c, const QVariant &v) { c.SetEnabled(v.toBool()); }},
+        // "ScreenUpdate" (34) is the control's own business: see
+        // LabelPrinter::WriteControlProperties.
         {"CropMarksMode", ControlEntry::Long, QVariant(), [](const C &c) { return L(c.CropMarksMode()); },
          [](C &c, const QVariant &v) { c.SetCropMarksMode(AsLong(v)); }},
         {"CropMarksColor", ControlEntry::Long, QVariant(), [](const C &c) { return Colour(c.CropMarksColor()); },
@@ -119,6 +212,8 @@ const std::vector<ControlEntry> &ControlSettingsEntries()
          [](C &c, const QVariant &v) { c.SetNewPageBoxName(v.toString()); }},
         {"NewTextName", ControlEntry::Text, T(QStringLiteral("Text")), [](const C &c) { return T(c.NewTextName()); },
          [](C &c, const QVariant &v) { c.SetNewTextName(v.toString()); }},
+        {"InterceptTabs", ControlEntry::Boolean, B(true), [](const C &c) { return B(c.InterceptTabs()); },
+         [](C &c, const QVariant &v) { c.SetInterceptTabs(v.toBool()); }},
         {"ErrorLanguage", ControlEntry::Long, L(4), [](const C &) { return L(static_cast<int32_t>(ErrorLanguage())); },
          [](C &, const QVariant &v) { SetErrorLanguage(AsLong(v)); }},
     };
@@ -127,10 +222,18 @@ const std::vector<ControlEntry> &ControlSettingsEntries()
 
 const std::vector<const char *> &ControlSettingsReadOrder()
 {
+    // "ScreenUpdate" is read by the control between HideSelection and
+    // Visible.
     static const std::vector<const char *> order = {
-        "Page",           "Enabled",         "MaxPagesForPrintJob", "CropMarksMode", "CropMarksColor",
-        "NewBarcodeName", "NewGraphicsName", "NewGroupName",        "NewPageBoxName", "NewTextName",
-        "ErrorLanguage",
+        "ColorBack",          "ColorPaper",          "ColorOutline",    "ColorEmpty",      "ColorEdge",
+        "PreviewHideReplicas", "BorderStyle",        "EmptySpace",      "Zoom",            "ZoomMode",
+        "ShadowSize",         "RulerView",           "ColorRulerHBack", "ColorRulerVBack", "ColorRulerHFore",
+        "ColorRulerVFore",    "RulerMode",           "Page",            "SelectionFillColor", "SelectionFillOpacity",
+        "SelectionFrameMode", "SelectionFrameColor", "FontRuler",       "MousePointer",    "MouseIcon",
+        "MouseTracking",      "ColorMargins",        "MarginMode",      "Enabled",         "HideSelection",
+        "Visible",            "ContinuosScroll",     "CropMarksMode",   "CropMarksColor",  "MaxPagesForPrintJob",
+        "NewBarcodeName",     "NewGraphicsName",     "NewGroupName",    "NewPageBoxName",  "NewTextName",
+        "InterceptTabs",      "ErrorLanguage",
     };
     return order;
 }
@@ -171,8 +274,14 @@ const std::vector<ControlEntry> &ControlLayoutEntries()
         {"LabelShapeRoundRectRatio", ControlEntry::Single, S(0.1f),
          [](const C &c) { return S(c.LabelShapeRoundRectRatio()); },
          [](C &c, const QVariant &v) { c.SetLabelShapeRoundRectRatio(AsSingle(v)); }},
-        // ---- the layout texts ("LayoutContinousForm", "LayoutBrand",
-        // "LayoutName", "LayoutInfo") join here when the control has them ----
+        {"LayoutContinousForm", ControlEntry::Boolean, B(false), [](const C &c) { return B(c.LayoutContinousForm()); },
+         [](C &c, const QVariant &v) { c.SetLayoutContinousForm(v.toBool()); }},
+        {"LayoutBrand", ControlEntry::Text, QVariant(), [](const C &c) { return T(c.LayoutBrand()); },
+         [](C &c, const QVariant &v) { c.SetLayoutBrand(v.toString()); }},
+        {"LayoutName", ControlEntry::Text, QVariant(), [](const C &c) { return T(c.LayoutName()); },
+         [](C &c, const QVariant &v) { c.SetLayoutName(v.toString()); }},
+        {"LayoutInfo", ControlEntry::Text, QVariant(), [](const C &c) { return T(c.LayoutInfo()); },
+         [](C &c, const QVariant &v) { c.SetLayoutInfo(v.toString()); }},
         {"Tollerance", ControlEntry::Single, S(1), [](const C &c) { return S(c.Tollerance()); },
          [](C &c, const QVariant &v) { c.SetTollerance(AsSingle(v)); }},
         // ---- the sheet picture ("LayoutScreenImage" picture entries) joins
@@ -189,7 +298,8 @@ const std::vector<const char *> &ControlLayoutReadOrder()
         "PaperOrientation", "StartRow",    "StartCol",    "LabelRows",  "LabelCols",
         "PaperWidth",       "PaperHeight", "PaperSize",   "MarginLeft", "MarginTop",
         "MarginRight",      "MarginBottom", "LabelSpaceX", "LabelSpaceY", "LabelShape",
-        "LabelShapeRoundRectRatio", "Tollerance", "RenderingOrder",
+        "LabelShapeRoundRectRatio", "LayoutContinousForm", "LayoutBrand", "LayoutName", "LayoutInfo", "Tollerance",
+        "RenderingOrder",
     };
     return order;
 }
@@ -199,6 +309,12 @@ void WriteControlEntries(const LabelPrinter &control, PropertyBag &bag, const st
     for (const ControlEntry &entry : entries) {
         const QString name = QLatin1String(entry.name);
         // The base names are always stored; their default is a read default.
+        if (entry.kind == ControlEntry::Object) {
+            const QVariant value = entry.get(control);
+            if (value.isValid())
+                bag.WriteProperty(name, value);
+            continue;
+        }
         const bool readDefaultOnly = entry.kind == ControlEntry::Text;
         if (entry.deflt.isValid() && !readDefaultOnly)
             bag.WriteProperty(name, entry.get(control), entry.deflt);
@@ -219,8 +335,12 @@ void ReadControlEntries(LabelPrinter &control, PropertyBag &bag, const std::vect
                 const std::optional<QVariant> stored =
                     entry.deflt.isValid() ? std::optional<QVariant>(bag.ReadProperty(key, entry.deflt))
                                           : bag.TryReadProperty(key);
-                if (!stored)
+                if (!stored) {
+                    // An absent object is no object.
+                    if (entry.kind == ControlEntry::Object)
+                        entry.set(control, QVariant());
                     return;
+                }
                 if (const auto value = Converted(*stored, entry.kind))
                     entry.set(control, *value);
             });

@@ -22,7 +22,9 @@ class PropertyBag;
 
 // One stored property of the control.
 struct ControlEntry {
-    enum Kind { Long, Integer, Single, Boolean, Text, Byte };
+    // Object: the getter's value is stored as it is, and only when valid;
+    // the setter receives the stored value unconverted.
+    enum Kind { Long, Integer, Single, Boolean, Text, Byte, Object };
     const char *name;
     Kind kind;
     QVariant deflt; // invalid: no default (always stored, read without one)

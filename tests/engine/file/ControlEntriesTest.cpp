@@ -8,6 +8,8 @@
 #include "engine/model/LabelGroup.h"
 #include "engine/model/LabelGroups.h"
 
+#include <QFont>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -41,6 +43,25 @@ std::shared_ptr<LabelPrinter> ChangedControl()
     control->SetNewTextName(QStringLiteral("Caption"));
     control->SetTag(qint32(42));
     control->SetUCTag(QStringLiteral("host data"));
+    control->SetColorPaper(0x00FFFF);
+    control->SetColorBack(0x80000005);
+    control->SetZoom(150);
+    control->SetRulerView(1);
+    control->SetRulersMode(2);
+    control->SetSelectionFillOpacity(90);
+    control->SetSelectionFrameMode(1);
+    control->SetFontRuler(QFont(QStringLiteral("DejaVu Sans"), 7));
+    QPixmap icon(8, 8);
+    icon.fill(Qt::red);
+    control->SetMouseIcon(icon);
+    control->SetMousePointer(99);
+    control->SetHideSelection(true);
+    control->SetInterceptTabs(false);
+    control->SetEmptySpace(20);
+    control->SetLayoutName(QStringLiteral("Shelf 3x4"));
+    control->SetLayoutBrand(QStringLiteral("Brand"));
+    control->SetLayoutInfo(QStringLiteral("Info"));
+    control->SetLayoutContinousForm(true);
     return control;
 }
 
@@ -151,4 +172,24 @@ TEST(ControlEntries, ErrorLanguageIsStoredForTheProcess)
     ASSERT_EQ(loaded->Load(image), kvFT_Settings);
     EXPECT_EQ(static_cast<int32_t>(ErrorLanguage()), 7);
     SetErrorLanguage(before);
+}
+
+// In design mode a stored ScreenUpdate is ignored and the control draws;
+// at run time the stored value is taken as it is.
+TEST(ControlEntries, ScreenUpdateFollowsTheHostMode)
+{
+    PropertyBag bag;
+    bag.WriteProperty(QStringLiteral("ScreenUpdate"), false);
+    auto control = LabelPrinter::Create();
+    control->SetAmbientUserMode(false);
+    control->ReadProperties(bag);
+    EXPECT_TRUE(control->ScreenUpdate());
+    control->SetAmbientUserMode(true);
+    control->ReadProperties(bag);
+    EXPECT_FALSE(control->ScreenUpdate());
+    // A bag without the selection frame mode gives 0.
+    PropertyBag empty;
+    control->SetSelectionFrameMode(2);
+    control->ReadProperties(empty);
+    EXPECT_EQ(control->SelectionFrameMode(), 0);
 }

@@ -505,3 +505,24 @@ TEST(LabelJobFile, MutatedFullJobsLoadCleanlyOrFailWithoutChange)
     EXPECT_GT(refused, 0);
     EXPECT_GT(loaded, 0);
 }
+
+// The job as the engine's own writers and readers see it (undo snapshots):
+// without record sets when asked, and a read that replaces the job's groups
+// and page boxes, their drawing order included.
+TEST(LabelJobFile, EngineJobCanReplaceTheGroupsAndPageBoxes)
+{
+    const auto source = MakeFullJob();
+    PropertyBag bag;
+    WriteLabelFileBag(*source->NewLabelFileJob(false, false), bag, kvFT_Layout | kvFT_Labels);
+    EXPECT_TRUE(PropertyBag::IsNoObject(bag.ReadProperty(QStringLiteral("LabelGroup1DataHolderRecordset"))));
+
+    auto target = LabelPrinter::Create();
+    target->LabelGroups()->Add(1, QStringLiteral("old"));
+    target->PageBoxes()->Add(QStringLiteral("old"));
+    ASSERT_EQ(LoadLabelFile(*target->NewLabelFileJob(false, true), bag.Contents()), kvFT_Layout | kvFT_Labels);
+    ASSERT_EQ(target->LabelGroups()->Count(), 2);
+    EXPECT_EQ(target->LabelGroups()->Item(1)->Key(), QStringLiteral("main"));
+    EXPECT_FALSE(target->LabelGroups()->Item(1)->DataHolder()->Recordset());
+    EXPECT_EQ(RenderOrders(*target), (std::vector<int32_t>{3, 1, 2}));
+    EXPECT_EQ(target->PageBoxes()->Item(1)->Key(), QStringLiteral("header"));
+}
