@@ -4,6 +4,8 @@
 #include "engine/model/ModelTestFixture.h"
 
 #include "engine/file/UndoHistory.h"
+#include "engine/model/DataHolder.h"
+#include "platform/RecordSet.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,36 @@ TEST(LabelPrinterUndo, ElementsFollowTheirGroup)
     EXPECT_EQ(c->LabelGroups()->Item(1)->LabelElements()->Count(), 1);
     h->Redo();
     EXPECT_EQ(c->LabelGroups()->Item(1)->LabelElements()->Count(), 3);
+}
+
+TEST(LabelPrinterUndo, RecordSetsComeBackOnlyWhenAskedFor)
+{
+    for (const bool withData : {false, true}) {
+        SCOPED_TRACE(withData);
+        auto c = NewControl();
+        auto g = c->LabelGroups()->Add(1, QStringLiteral("g"));
+        g->Texts()->Add(QStringLiteral("Price"));
+        auto rows = platform::RecordSet::Create();
+        rows->Fields().Append(QStringLiteral("Price"), platform::adInteger);
+        rows->Open();
+        rows->AddNew({qint32(199)});
+        g->DataHolder()->SetRecordset(rows);
+        auto h = c->UndoRedo();
+        h->SetSaveGroupDataHolder(withData);
+        h->Reset();
+        g->Texts()->Add(QStringLiteral("more"));
+        h->SaveState(QStringLiteral("add text"));
+        h->Undo();
+
+        const auto restored = c->LabelGroups()->Item(1);
+        ASSERT_EQ(restored->LabelElements()->Count(), 1);
+        EXPECT_EQ(restored->Texts()->Item(1)->Caption(), QStringLiteral("Price"));
+        EXPECT_EQ(restored->DataHolder()->HasRecordset(), withData);
+        if (withData) {
+            EXPECT_NE(restored->DataHolder()->Recordset(), rows);
+            EXPECT_EQ(restored->DataHolder()->Recordset()->RecordCount(), 1);
+        }
+    }
 }
 
 TEST(LabelPrinterUndo, ALayoutChangeIsUndone)
