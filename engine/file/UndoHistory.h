@@ -38,7 +38,8 @@ public:
     virtual ILabelFileJob &SnapshotSource(bool includeRecordsets) = 0;
     // A new, empty staging job to read this snapshot into. Its CommitLoad
     // replaces the job's layout, tags, label groups and page boxes by what
-    // it read, keys and drawing order included; it must not fail.
+    // it read, keys and drawing order included; should it fail all the
+    // same, it leaves the job as it was and raises.
     virtual std::unique_ptr<ILabelFileJob> NewRestoreJob(const QByteArray &snapshot) = 0;
 };
 
