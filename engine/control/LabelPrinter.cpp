@@ -4,6 +4,7 @@
 #include "engine/control/Helper.h"
 #include "engine/control/LibraryInfo.h"
 #include "engine/control/SharedProcedures.h"
+#include "engine/render/RenderCaches.h"
 #include "engine/model/ImagePlus.h"
 #include "engine/model/LabelGroup.h"
 #include "engine/model/LabelGroups.h"
@@ -32,6 +33,7 @@ LabelPrinter::~LabelPrinter()
     // Host values held in the tags go with the control.
     tag_.clear();
     ucTag_.clear();
+    ReleaseRenderCaches();
 }
 
 void LabelPrinter::InitProperties()
@@ -85,6 +87,7 @@ std::shared_ptr<LabelPrinter> LabelPrinter::Create()
     LabelPrinter *self = control.get();
     control->layoutScreenImageChange_ = control->layoutScreenImage_->Change.Connect([self] { self->Refresh(); });
     InitLocaleFormats();
+    AcquireRenderCaches();
     return control;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/file/GroupEntries.h"
 #include "engine/file/LabelFileContainer.h"
 #include "engine/file/PageBoxEntries.h"
+#include "engine/file/PrintSettingsEntries.h"
 #include "engine/file/PropertyBag.h"
 #include "engine/file/StoredValues.h"
 #include "engine/model/LabelGroup.h"
@@ -203,8 +204,7 @@ void LabelPrinter::WriteControlProperties(PropertyBag &bag, int32_t flags) const
     if (flags & kvFT_Layout)
         WriteControlEntries(*this, bag, ControlLayoutEntries());
     if (flags & kvFT_PrintSettings) {
-        // ---- print settings: the "PrinterSettings" entries of the
-        // control's PrintSettings object are written here ----
+        WritePrintSettingsEntry(*printSettings_, bag, QStringLiteral("PrinterSettings"));
     }
     WriteControlTags(*this, bag);
 }
@@ -219,8 +219,7 @@ void LabelPrinter::ReadControlProperties(PropertyBag &bag, int32_t flags)
         LayoutChanged.Raise();
     }
     if (flags & kvFT_PrintSettings) {
-        // ---- print settings: the "PrinterSettings" entries are read into
-        // the control's PrintSettings object here ----
+        ReadPrintSettingsEntry(*printSettings_, bag, QStringLiteral("PrinterSettings"));
     }
     if (flags & kvFT_Settings) {
         ReadControlEntries(*this, bag, ControlSettingsEntries(), ControlSettingsReadOrder());

@@ -39,6 +39,9 @@ std::shared_ptr<LabelGroup> LabelGroup::Create()
 
 void LabelGroup::RefreshControl() const
 {
+    // Changes a host makes inside the group's render events start no redraw.
+    if (rendering_)
+        return;
     if (const auto control = control_.lock())
         control->Refresh();
 }
@@ -167,6 +170,8 @@ void LabelGroup::SetQuantity(int32_t value)
 
 void LabelGroup::SetLabelSize(float /*width*/, float /*height*/, LabelPrinter &control)
 {
+    if (rendering_)
+        return;
     control.Refresh();
 }
 

@@ -132,7 +132,7 @@ TEST(RenderEvents, ABitmapRaisesEveryEventInDrawingOrder)
     EXPECT_TRUE(job.renderingSeen);
     EXPECT_FALSE(job.t->Rendering());
     EXPECT_FALSE(job.b->Rendering());
-    EXPECT_FALSE(job.group->QuantityLock());
+    EXPECT_FALSE(job.group->QuantityLocked());
     // The host's code is drawn.
     const auto read = testsupport::DecodeWithZXing(image, "EAN-13");
     EXPECT_EQ(read.text, "5901234123457") << read.raw.toStdString();
@@ -163,7 +163,7 @@ TEST(RenderEvents, ACancelledLabelGivesNoPictureAndFreesTheQuantity)
     EventJob job;
     job.cancelLabel = true;
     EXPECT_EQ(job.group->GetPicture(1, 1, 1, 300), nullptr);
-    EXPECT_FALSE(job.group->QuantityLock());
+    EXPECT_FALSE(job.group->QuantityLocked());
     EXPECT_EQ(job.log, (QStringList{"position 1 1 1 1 preview", "before label"}));
     job.log.clear();
     const QImage printed = job.Print();
