@@ -622,6 +622,15 @@ private:
 
     // ---- undo history ----
     // (members of this block are added here)
+public:
+    // The control's undo history, made with its first use and living as
+    // long as the control. The control records nothing by itself: the host
+    // calls SaveState after each change and Reset after a load or a new job.
+    std::shared_ptr<class UndoRedo> UndoRedo() const;
+
+private:
+    mutable std::shared_ptr<kvLabelPrinter5::UndoRedo> undoRedo_;
+    mutable std::shared_ptr<class IUndoJob> undoJob_;
     // ---- end of undo history ----
 };
 

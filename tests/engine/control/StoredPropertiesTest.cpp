@@ -1,0 +1,144 @@
+// The control's stored properties as the container keeps them (settings and
+// layout): defaults left out, missing entries read as their defaults, and a
+// reader that skips what fails and goes on.
+#include "engine/model/ModelTestFixture.h"
+
+#include "engine/file/PropertyBag.h"
+
+#include <QFont>
+#include <gtest/gtest.h>
+
+using namespace kvtest;
+
+namespace {
+
+std::vector<QString> Names(PropertyBag &bag, const std::vector<const char *> &candidates)
+{
+    std::vector<QString> present;
+    for (const char *name : candidates)
+        if (bag.TryReadProperty(QLatin1String(name)))
+            present.push_back(QLatin1String(name));
+    return present;
+}
+
+TEST(StoredProperties, ValuesAtTheirDefaultsAreLeftOut)
+{
+    auto control = LabelPrinter::Create();
+    control->SetLayout(8, 3, 210, 297, kvPSA4, kvPOPortrait, 10, 10, 10, 10, 10, 10, kvOTRectangle, 0.1f,
+                       kvRO_ColThenRow);
+    control->SetStarPosition(1, 1);
+    control->SetTollerance(1);
+    control->SetSelectionFrameMode(0);
+    PropertyBag bag;
+    control->WriteProperties(bag);
+
+    // Entries with a default that the control holds: not stored.
+    EXPECT_EQ(Names(bag, {"ColorPaper", "ColorOutline", "Zoom", "ShadowSize", "SelectionFrameMode",
+                          "SelectionFillOpacity", "MouseTracking", "HideSelection", "PaperSize", "LabelRows",
+                          "LabelCols", "PaperWidth", "PaperHeight", "StartRow", "MarginLeft", "LabelSpaceY",
+                          "PaperOrientation", "LabelShape", "Tollerance", "RenderingOrder", "MaxPagesForPrintJob",
+                          "Tag", "UCTag"}),
+              std::vector<QString>{});
+    // Entries without a default: always stored.
+    const std::vector<const char *> always = {"CropMarksMode", "CropMarksColor", "NewBarcodeName", "NewGraphicsName",
+                                              "NewGroupName",  "NewPageBoxName", "NewTextName",    "LayoutBrand",
+                                              "LayoutName",    "LayoutInfo"};
+    EXPECT_EQ(Names(bag, always).size(), always.size());
+
+    // A changed value is stored, and comes back in a new control.
+    control->SetSelectionFrameMode(2);
+    control->SetZoom(150);
+    control->SetZoomMode(kvZMWholePage);
+    control->SetMarginLeft(4.5f);
+    PropertyBag changed;
+    control->WriteProperties(changed);
+    EXPECT_EQ(Names(changed, {"SelectionFrameMode", "Zoom", "MarginLeft"}).size(), 3u);
+    auto copy = LabelPrinter::Create();
+    copy->ReadProperties(changed);
+    EXPECT_EQ(copy->SelectionFrameMode(), 2);
+    EXPECT_EQ(copy->ZoomMode(), kvZMWholePage); // "Zoom" is applied first, then the mode
+    EXPECT_EQ(copy->MarginLeft(), 4.5f);
+}
+
+TEST(StoredProperties, MissingEntriesReadAsTheirDefaults)
+{
+    auto control = LabelPrinter::Create();
+    control->SetColorPaper(0x00FFFF);
+    control->SetShadowSize(3);
+    control->SetHideSelection(true);
+    control->SetNewGroupName(QStringLiteral("Lot"));
+    control->SetMaxPagesForPrintJob(7);
+    control->SetLayoutBrand(QStringLiteral("Brand"));
+    control->SetLayoutName(QStringLiteral("Name"));
+    control->SetCropMarksMode(2);
+    control->SetTag(QStringLiteral("host"));
+    control->SetUCTag(QStringLiteral("data"));
+
+    PropertyBag empty;
+    control->ReadProperties(empty);
+    EXPECT_EQ(control->ColorPaper(), 0xFFFFFFu);
+    EXPECT_EQ(control->ShadowSize(), 8);
+    EXPECT_FALSE(control->HideSelection());
+    EXPECT_EQ(control->NewGroupName(), QStringLiteral("Group"));
+    EXPECT_EQ(control->MaxPagesForPrintJob(), 100);
+    EXPECT_EQ(control->Tag(), QVariant::fromValue(qint32(0)));
+    EXPECT_EQ(control->UCTag().toString(), QString());
+    // Properties without a default keep their value.
+    EXPECT_EQ(control->LayoutBrand(), QStringLiteral("Brand"));
+    EXPECT_EQ(control->LayoutName(), QStringLiteral("Name"));
+    EXPECT_EQ(control->CropMarksMode(), 2);
+}
+
+TEST(StoredProperties, AnEntryThatFailsIsSkippedAndReadingGoesOn)
+{
+    auto control = LabelPrinter::Create();
+    control->SetColorPaper(0x0000FF);
+    control->SetSelectionFrameMode(1);
+    control->SetLabelShapeRoundRectRatio(0.2f);
+    PropertyBag bag;
+    bag.WriteProperty(QStringLiteral("ColorPaper"), QStringLiteral("not a colour"));   // cannot be converted
+    bag.WriteProperty(QStringLiteral("SelectionFrameMode"), QVariant::fromValue(qint32(9))); // refused (380)
+    bag.WriteProperty(QStringLiteral("LabelShapeRoundRectRatio"), QVariant::fromValue(0.7f)); // refused
+    bag.WriteProperty(QStringLiteral("ShadowSize"), QVariant::fromValue(qint32(100000))); // out of 16 bits
+    bag.WriteProperty(QStringLiteral("FontRuler"), QVariant::fromValue(qint32(3)));      // not a font
+    bag.WriteProperty(QStringLiteral("InterceptTabs"), false);
+    bag.WriteProperty(QStringLiteral("NewTextName"), QStringLiteral("Caption"));
+    bag.WriteProperty(QStringLiteral("LabelSpaceX"), QVariant::fromValue(3.5f));
+    control->ReadProperties(bag);
+
+    EXPECT_EQ(control->ColorPaper(), 0x0000FFu);
+    EXPECT_EQ(control->SelectionFrameMode(), 1);
+    EXPECT_EQ(control->LabelShapeRoundRectRatio(), 0.2f);
+    EXPECT_EQ(control->ShadowSize(), 8);
+    EXPECT_TRUE(control->FontRulerIsControlFont());
+    // The entries after the failing ones were read.
+    EXPECT_FALSE(control->InterceptTabs());
+    EXPECT_EQ(control->NewTextName(), QStringLiteral("Caption"));
+    EXPECT_EQ(control->LabelSpaceX(), 3.5f);
+    EXPECT_TRUE(control->PropertiesRead());
+}
+
+TEST(StoredProperties, ALayoutIsTakenAsStoredWhileItIsRead)
+{
+    // Five start rows on a sheet that has eight rows only once the rows are
+    // read: the values arrive one by one and are not checked on the way.
+    auto source = LabelPrinter::Create();
+    source->SetLayout(8, 3, 210, 297, kvPSA4, kvPOPortrait, 10, 10, 10, 10, 10, 10, kvOTRectangle, 0.1f,
+                      kvRO_ColThenRow);
+    source->SetStartRow(5);
+    PropertyBag bag;
+    source->WriteProperties(bag);
+
+    auto control = LabelPrinter::Create();
+    control->SetLayout(2, 2, 210, 297, kvPSA4, kvPOPortrait, 10, 10, 10, 10, 10, 10, kvOTRectangle, 0.1f,
+                       kvRO_ColThenRow);
+    control->ReadProperties(bag);
+    EXPECT_EQ(control->LabelRows(), 8);
+    EXPECT_EQ(control->StartRow(), 5);
+    EXPECT_EQ(control->LabelWidth(), source->LabelWidth());
+    EXPECT_TRUE(control->PropertiesRead());
+    // Afterwards the sheet rules hold again.
+    EXPECT_EQ(ErrorOf([&] { control->SetStartRow(9); }), platform::kErrInvalidPropertyValue);
+}
+
+} // namespace
