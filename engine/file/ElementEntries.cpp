@@ -14,6 +14,8 @@
 #include "platform/ComError.h"
 
 #include <QFont>
+#include <charconv>
+#include <cstring>
 
 namespace kvLabelPrinter5 {
 
@@ -109,7 +111,17 @@ QVariant Held(const QVariant &value)
 
 QString ElementKey(const QString &prefix, const char *name, int32_t e)
 {
-    return prefix + QLatin1String(name) + QString::number(e);
+    // Built in one allocation: keys are made for every value of every
+    // element on each save, load and undo snapshot.
+    const auto length = static_cast<qsizetype>(std::strlen(name));
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, e).ptr;
+    QString key;
+    key.reserve(prefix.size() + length + (end - digits));
+    key.append(prefix);
+    key.append(QLatin1String(name, length));
+    key.append(QLatin1String(digits, end - digits));
+    return key;
 }
 
 // ----- common values -------------------------------------------------------

@@ -38,18 +38,31 @@ private:
 
 } // namespace
 
-std::optional<QByteArray> WriteUndoSnapshot(ILabelFileJob &job)
+namespace {
+
+// sizeHint: the size of a recent snapshot, so the image is written into room
+// of about its final size.
+std::optional<QByteArray> WriteSnapshot(ILabelFileJob &job, qsizetype sizeHint)
 {
     try {
         PropertyBag bag;
+        if (sizeHint > 0)
+            bag.Reserve(sizeHint + sizeHint / 8);
         job.WriteControlProperties(bag, kvFT_Layout);
         job.WriteLabels(bag);
-        return bag.Contents();
+        return bag.TakeContents();
     } catch (const platform::ComError &) {
         return std::nullopt;
     } catch (const std::exception &) {
         return std::nullopt;
     }
+}
+
+} // namespace
+
+std::optional<QByteArray> WriteUndoSnapshot(ILabelFileJob &job)
+{
+    return WriteSnapshot(job, 0);
 }
 
 void ReadUndoSnapshot(ILabelFileJob &staging, const QByteArray &snapshot)
@@ -109,7 +122,8 @@ void UndoRedo::SaveState(const QString &description)
     if (!job)
         return;
     WaitCursor wait;
-    std::optional<QByteArray> snapshot = WriteUndoSnapshot(job->SnapshotSource(saveGroupDataHolder_));
+    const qsizetype sizeHint = states_.empty() ? 0 : states_.back().snapshot.size();
+    std::optional<QByteArray> snapshot = WriteSnapshot(job->SnapshotSource(saveGroupDataHolder_), sizeHint);
     if (!snapshot)
         return;
     // A step that changed nothing the snapshot holds shares the bytes of
