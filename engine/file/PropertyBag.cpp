@@ -815,6 +815,15 @@ void PropertyBag::Reserve(qsizetype bytes)
         image_.reserve(bytes);
 }
 
+void PropertyBag::ReuseBuffer(QByteArray buffer)
+{
+    Clear();
+    if (buffer.isDetached()) {
+        buffer.truncate(0); // keeps the room
+        image_ = std::move(buffer);
+    }
+}
+
 bool PropertyBag::LooksLikeImage(const QByteArray &bytes)
 {
     return bytes.size() >= static_cast<qsizetype>(kHeaderSize) && std::memcmp(bytes.constData(), kMagic, 4) == 0;

@@ -73,6 +73,10 @@ public:
     // Room for an image of about that many bytes, so a bag of known size
     // grows without copying.
     void Reserve(qsizetype bytes);
+    // Writes the image into the memory of a spent buffer (its bytes are
+    // dropped, its room kept): a writer that makes images of similar size
+    // again and again then touches no fresh memory.
+    void ReuseBuffer(QByteArray buffer);
     // The whole bag as bytes, leaving the bag empty; cheaper than Contents
     // when the bag is not needed any more.
     QByteArray TakeContents();
