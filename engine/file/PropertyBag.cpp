@@ -164,20 +164,31 @@ bool IsAscii(const char *p, size_t n)
     return true;
 }
 
+bool IsAscii(const char16_t *s, qsizetype n)
+{
+    char16_t high = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        high |= s[i];
+    return high < 0x80;
+}
+
+void NarrowAscii(char *d, const char16_t *s, qsizetype n)
+{
+    for (qsizetype i = 0; i < n; ++i)
+        d[i] = static_cast<char>(s[i]);
+}
+
 // Appends the UTF-8 form of a text: the bytes QString::toUtf8 gives, without
 // a temporary for the common plain-ASCII text.
 void PutUtf8(QByteArray &out, QStringView text)
 {
     const qsizetype n = text.size();
     const char16_t *s = text.utf16();
-    for (qsizetype i = 0; i < n; ++i)
-        if (s[i] >= 0x80) {
-            out.append(text.toUtf8());
-            return;
-        }
-    char *d = Grow(out, n);
-    for (qsizetype i = 0; i < n; ++i)
-        d[i] = static_cast<char>(s[i]);
+    if (!IsAscii(s, n)) {
+        out.append(text.toUtf8());
+        return;
+    }
+    NarrowAscii(Grow(out, n), s, n);
 }
 
 void EncodeFont(const QFont &font, QByteArray &out)
@@ -629,13 +640,57 @@ void PropertyBag::WriteProperty(const QString &name, const QVariant &value)
     if (image_.isEmpty())
         PutHeader(image_, 0);
     const qsizetype start = image_.size();
+    // The common entry, a plain-ASCII name with a number or a flag, is
+    // written in one go.
+    const auto *chars = reinterpret_cast<const char16_t *>(name.constData());
+    const qsizetype nameLength = name.size();
+    uint8_t kind = 0;
+    uint32_t size = 0;
+    uint64_t bits = 0;
+    if (nameLength <= 0xFFFF && IsAscii(chars, nameLength)) {
+        switch (value.metaType().id()) {
+        case QMetaType::Short:
+            kind = kInt16, size = 2, bits = static_cast<uint16_t>(*static_cast<const qint16 *>(value.constData()));
+            break;
+        case QMetaType::Int:
+            kind = kInt32, size = 4, bits = static_cast<uint32_t>(*static_cast<const qint32 *>(value.constData()));
+            break;
+        case QMetaType::Float: {
+            uint32_t u;
+            std::memcpy(&u, value.constData(), 4);
+            kind = kSingle, size = 4, bits = u;
+            break;
+        }
+        case QMetaType::Bool:
+            kind = kBoolean, size = 2, bits = *static_cast<const bool *>(value.constData()) ? 0xFFFF : 0;
+            break;
+        default: break;
+        }
+    }
+    if (size != 0) {
+        char *d = Grow(image_, 2 + nameLength + 1 + 4 + size);
+        qToLittleEndian<quint16>(static_cast<uint16_t>(nameLength), d);
+        NarrowAscii(d + 2, chars, nameLength);
+        d += 2 + nameLength;
+        *d = static_cast<char>(kind);
+        qToLittleEndian<quint32>(size, d + 1);
+        if (size == 2)
+            qToLittleEndian<quint16>(static_cast<uint16_t>(bits), d + 5);
+        else
+            qToLittleEndian<quint32>(static_cast<uint32_t>(bits), d + 5);
+        ++count_;
+        qToLittleEndian<quint32>(count_, image_.data() + 8);
+        if (indexed_)
+            IndexEntry(start);
+        return;
+    }
     try {
         PutU16(image_, 0);
         PutUtf8(image_, name);
-        const qsizetype nameLength = image_.size() - start - 2;
-        if (nameLength > 0xFFFF)
+        const qsizetype nameBytes = image_.size() - start - 2;
+        if (nameBytes > 0xFFFF)
             platform::RaiseRuntimeError(platform::kErrInvalidProcedureCall);
-        qToLittleEndian<quint16>(static_cast<uint16_t>(nameLength), image_.data() + start);
+        qToLittleEndian<quint16>(static_cast<uint16_t>(nameBytes), image_.data() + start);
         EncodeValue(value, image_);
     } catch (...) {
         image_.truncate(start);

@@ -73,6 +73,11 @@ std::optional<QByteArray> WriteUndoSnapshot(ILabelFileJob &job)
 {
     try {
         PropertyBag bag;
+        // Room for about the size of the last snapshot, so a big image is
+        // not copied again and again while it grows.
+        const qsizetype last = SnapshotBuffer().size();
+        if (last > 0)
+            bag.Reserve(last + last / 8);
         job.WriteControlProperties(bag, kvFT_Layout);
         job.WriteLabels(bag);
         return bag.TakeContents();
