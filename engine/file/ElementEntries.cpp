@@ -128,7 +128,12 @@ QString ElementKey(const QString &prefix, const char *name, int32_t e)
 
 void WriteElementCommon(const QString &prefix, int32_t e, const LabelElementBase &element, PropertyBag &bag)
 {
-    auto w = [&](const char *name, const QVariant &value) { bag.WriteProperty(ElementKey(prefix, name, e), value); };
+    auto w = [&](const char *name, const QVariant &value) {
+        if (e >= 0)
+            bag.WriteProperty(prefix, QLatin1String(name), e, value);
+        else
+            bag.WriteProperty(ElementKey(prefix, name, e), value);
+    };
     WriteColorPlusEntry(*element.BackColors(), bag, ElementKey(prefix, "BackColors", e));
     w("BackStyle", Long(element.BackStyle()));
     w("DataField", element.DataField());
@@ -185,7 +190,12 @@ void ReadElementCommon(const QString &prefix, int32_t e, LabelElementBase &eleme
 
 void WriteBarcodeEntry(const QString &prefix, int32_t e, const Barcode &barcode, PropertyBag &bag)
 {
-    auto w = [&](const char *name, const QVariant &value) { bag.WriteProperty(ElementKey(prefix, name, e), value); };
+    auto w = [&](const char *name, const QVariant &value) {
+        if (e >= 0)
+            bag.WriteProperty(prefix, QLatin1String(name), e, value);
+        else
+            bag.WriteProperty(ElementKey(prefix, name, e), value);
+    };
     w("CodeType", Long(barcode.CodeType()));
     w("ColorFore", Long(static_cast<int32_t>(barcode.ColorFore())));
     w("FontName", barcode.FontName());
@@ -258,7 +268,12 @@ void ReadBarcodeEntry(const QString &prefix, int32_t e, Barcode &barcode, Proper
 
 void WriteTextEntry(const QString &prefix, int32_t e, const Text &text, PropertyBag &bag)
 {
-    auto w = [&](const char *name, const QVariant &value) { bag.WriteProperty(ElementKey(prefix, name, e), value); };
+    auto w = [&](const char *name, const QVariant &value) {
+        if (e >= 0)
+            bag.WriteProperty(prefix, QLatin1String(name), e, value);
+        else
+            bag.WriteProperty(ElementKey(prefix, name, e), value);
+    };
     w("TextAlignment", Long(text.TextAlignment()));
     w("TextFit", Long(text.TextFit()));
     w("WrapText", text.WrapText());
@@ -328,7 +343,12 @@ void ReadTextEntry(const QString &prefix, int32_t e, Text &text, PropertyBag &ba
 
 void WriteGraphicEntry(const QString &prefix, int32_t e, const Graphic &graphic, PropertyBag &bag)
 {
-    auto w = [&](const char *name, const QVariant &value) { bag.WriteProperty(ElementKey(prefix, name, e), value); };
+    auto w = [&](const char *name, const QVariant &value) {
+        if (e >= 0)
+            bag.WriteProperty(prefix, QLatin1String(name), e, value);
+        else
+            bag.WriteProperty(ElementKey(prefix, name, e), value);
+    };
     w("BorderSize", Single(graphic.BorderSize()));
     w("BorderStyle", Long(graphic.BorderStyle()));
     w("HatchStyle", Long(graphic.HatchStyle()));

@@ -15,6 +15,7 @@
 #include <QVarLengthArray>
 #include <QtEndian>
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 namespace kvLabelPrinter5 {
@@ -637,17 +638,30 @@ PropertyBag::EntryView PropertyBag::At(qsizetype offset) const
 
 void PropertyBag::WriteProperty(const QString &name, const QVariant &value)
 {
+    WriteProperty(QStringView(name), QLatin1String(), -1, value);
+}
+
+void PropertyBag::WriteProperty(QStringView start, QLatin1String middle, int64_t number, const QVariant &value)
+{
     if (image_.isEmpty())
         PutHeader(image_, 0);
-    const qsizetype start = image_.size();
+    char digits[24];
+    const qsizetype digitCount = number < 0 ? 0 : std::to_chars(digits, digits + sizeof digits, number).ptr - digits;
+    const auto *chars = start.utf16();
+    const bool ascii = IsAscii(chars, start.size()) && IsAscii(middle.data(), static_cast<size_t>(middle.size()));
+    const qsizetype nameLength = start.size() + middle.size() + digitCount;
+    const auto putName = [&](char *d) {
+        NarrowAscii(d, chars, start.size());
+        std::memcpy(d + start.size(), middle.data(), static_cast<size_t>(middle.size()));
+        std::memcpy(d + start.size() + middle.size(), digits, static_cast<size_t>(digitCount));
+    };
+    const qsizetype at = image_.size();
     // The common entry, a plain-ASCII name with a number or a flag, is
     // written in one go.
-    const auto *chars = reinterpret_cast<const char16_t *>(name.constData());
-    const qsizetype nameLength = name.size();
     uint8_t kind = 0;
     uint32_t size = 0;
     uint64_t bits = 0;
-    if (nameLength <= 0xFFFF && IsAscii(chars, nameLength)) {
+    if (ascii && nameLength <= 0xFFFF) {
         switch (value.metaType().id()) {
         case QMetaType::Short:
             kind = kInt16, size = 2, bits = static_cast<uint16_t>(*static_cast<const qint16 *>(value.constData()));
@@ -670,7 +684,7 @@ void PropertyBag::WriteProperty(const QString &name, const QVariant &value)
     if (size != 0) {
         char *d = Grow(image_, 2 + nameLength + 1 + 4 + size);
         qToLittleEndian<quint16>(static_cast<uint16_t>(nameLength), d);
-        NarrowAscii(d + 2, chars, nameLength);
+        putName(d + 2);
         d += 2 + nameLength;
         *d = static_cast<char>(kind);
         qToLittleEndian<quint32>(size, d + 1);
@@ -678,28 +692,27 @@ void PropertyBag::WriteProperty(const QString &name, const QVariant &value)
             qToLittleEndian<quint16>(static_cast<uint16_t>(bits), d + 5);
         else
             qToLittleEndian<quint32>(static_cast<uint32_t>(bits), d + 5);
-        ++count_;
-        qToLittleEndian<quint32>(count_, image_.data() + 8);
-        if (indexed_)
-            IndexEntry(start);
-        return;
-    }
-    try {
-        PutU16(image_, 0);
-        PutUtf8(image_, name);
-        const qsizetype nameBytes = image_.size() - start - 2;
-        if (nameBytes > 0xFFFF)
-            platform::RaiseRuntimeError(platform::kErrInvalidProcedureCall);
-        qToLittleEndian<quint16>(static_cast<uint16_t>(nameBytes), image_.data() + start);
-        EncodeValue(value, image_);
-    } catch (...) {
-        image_.truncate(start);
-        throw;
+    } else {
+        try {
+            PutU16(image_, 0);
+            if (ascii)
+                putName(Grow(image_, nameLength));
+            else
+                image_.append((start.toString() + middle + QLatin1String(digits, digitCount)).toUtf8());
+            const qsizetype nameBytes = image_.size() - at - 2;
+            if (nameBytes > 0xFFFF)
+                platform::RaiseRuntimeError(platform::kErrInvalidProcedureCall);
+            qToLittleEndian<quint16>(static_cast<uint16_t>(nameBytes), image_.data() + at);
+            EncodeValue(value, image_);
+        } catch (...) {
+            image_.truncate(at);
+            throw;
+        }
     }
     ++count_;
     qToLittleEndian<quint32>(count_, image_.data() + 8);
     if (indexed_)
-        IndexEntry(start);
+        IndexEntry(at);
 }
 
 void PropertyBag::WriteProperty(const QString &name, const QVariant &value, const QVariant &deflt)

@@ -41,6 +41,10 @@ public:
     // the bag cannot store raises 13 and appends nothing.
     void WriteProperty(const QString &name, const QVariant &value);
     void WriteProperty(const QString &name, const QVariant &value, const QVariant &deflt);
+    // The same entry as WriteProperty(start + middle + number, value), the
+    // number in decimal and left out when negative; the writers of big jobs
+    // use it so no name has to be built.
+    void WriteProperty(QStringView start, QLatin1String middle, int64_t number, const QVariant &value);
 
     // The value of the next entry with that name (see the lookup rule
     // above). Without a default an absent name raises 327; with one, the
@@ -101,7 +105,6 @@ private:
     void IndexEntry(qsizetype offset) const;
     int64_t LookupName(const char *utf8, size_t size) const;
     int64_t Find(const QString &name);
-    void AppendEntry(const QString &name, const QVariant &value);
 
     // The image itself: header (its entry count kept current) and the
     // entries, encoded as they are written. An empty array is an empty bag.
