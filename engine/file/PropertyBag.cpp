@@ -731,6 +731,7 @@ void PropertyBag::EnsureIndex() const
     sortedNames_.clear();
     sortedNamesValid_ = false;
     entries_.reserve(count_);
+    names_.reserve(count_);
     size_t slots = 16;
     while (slots < size_t(count_) * 2)
         slots *= 2;
@@ -947,11 +948,13 @@ int32_t PropertyBag::CountNamesStartingWith(const QString &start) const
         return static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX));
     }
     if (!sortedNamesValid_) {
-        sortedNames_.resize(names_.size());
+        std::vector<std::pair<QByteArrayView, uint32_t>> order(names_.size());
         for (uint32_t id = 0; id < names_.size(); ++id)
-            sortedNames_[id] = id;
-        std::sort(sortedNames_.begin(), sortedNames_.end(),
-                  [&](uint32_t a, uint32_t b) { return nameOf(a).compare(nameOf(b)) < 0; });
+            order[id] = {nameOf(id), id};
+        std::sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
+        sortedNames_.resize(order.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            sortedNames_[i] = order[i].second;
         sortedNamesValid_ = true;
     }
     // Names that start with the text follow each other in this order.
