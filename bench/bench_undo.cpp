@@ -22,6 +22,7 @@
 #include "engine/model/LabelGroup.h"
 #include "engine/model/LabelGroups.h"
 #include "engine/model/PageBoxes.h"
+#include "engine/model/Text.h"
 #include "engine/model/Texts.h"
 
 #include <QApplication>
@@ -81,6 +82,28 @@ void SaveState_Ours(benchmark::State &state)
     state.counters["entries"] = double(bag.EntryCount());
 }
 
+// The same with a change before every snapshot, as in real use: each
+// snapshot is new bytes the history has to keep (ten levels here, filled
+// before the timing, so the oldest state drops out at every step).
+void SaveState_Changed(benchmark::State &state)
+{
+    const auto control = MakeJob(int(state.range(0)));
+    const auto history = control->UndoRedo();
+    history->SetMaxLevels(10);
+    history->Reset();
+    const auto text = control->LabelGroups()->Item(1)->Texts()->Item(1);
+    int step = 0;
+    for (int i = 0; i < 10; ++i) {
+        text->SetCaption(QStringLiteral("Article, step %1").arg(++step));
+        history->SaveState(QStringLiteral("step"));
+    }
+    for (auto _ : state) {
+        text->SetCaption(QStringLiteral("Article, step %1").arg(++step));
+        history->SaveState(QStringLiteral("step"));
+    }
+    state.counters["history_bytes"] = double(history->MemoryBytes());
+}
+
 void Save_Bytes(benchmark::State &state)
 {
     const auto control = MakeJob(int(state.range(0)));
@@ -124,6 +147,7 @@ void Load_Bytes(benchmark::State &state)
 }
 
 BENCHMARK(SaveState_Ours)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveState_Changed)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Save_Bytes)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Undo_Ours)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Load_Bytes)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
@@ -146,10 +170,12 @@ public:
             };
             const double save = get("SaveState_Ours"), file = get("Save_Bytes");
             const double undo = get("Undo_Ours"), load = get("Load_Bytes");
+            const double changed = get("SaveState_Changed");
             const double elements = std::stod(n);
             std::printf("%5s elements: SaveState %.3f ms (%.2f us/element), Save to bytes %.3f ms, ratio %.2f; "
-                        "Undo %.3f ms (%.2f us/element), Load + remove %.3f ms, ratio %.2f\n",
-                        n, save / 1000, save / elements, file / 1000, save > 0 ? file / save : 0.0, undo / 1000,
+                        "SaveState after a change %.3f ms; Undo %.3f ms (%.2f us/element), Load + remove %.3f ms, ratio %.2f\n",
+                        n, save / 1000, save / elements, file / 1000, save > 0 ? file / save : 0.0, changed / 1000,
+                        undo / 1000,
                         undo / elements, load / 1000, undo > 0 ? load / undo : 0.0);
         }
     }

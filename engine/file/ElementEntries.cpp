@@ -14,6 +14,8 @@
 #include "platform/ComError.h"
 
 #include <QFont>
+#include <charconv>
+#include <cstring>
 
 namespace kvLabelPrinter5 {
 
@@ -109,14 +111,29 @@ QVariant Held(const QVariant &value)
 
 QString ElementKey(const QString &prefix, const char *name, int32_t e)
 {
-    return prefix + QLatin1String(name) + QString::number(e);
+    // Built in one allocation: keys are made for every value of every
+    // element on each save, load and undo snapshot.
+    const auto length = static_cast<qsizetype>(std::strlen(name));
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, e).ptr;
+    QString key;
+    key.reserve(prefix.size() + length + (end - digits));
+    key.append(prefix);
+    key.append(QLatin1String(name, length));
+    key.append(QLatin1String(digits, end - digits));
+    return key;
 }
 
 // ----- common values -------------------------------------------------------
 
 void WriteElementCommon(const QString &prefix, int32_t e, const LabelElementBase &element, PropertyBag &bag)
 {
-    auto w = [&](const char *name, const QVariant &value) { bag.WriteProperty(ElementKey(prefix, name, e), value); };
+    auto w = [&](const char *name, const QVariant &value) {
+        if (e >= 0)
+            bag.WriteProperty(prefix, QLatin1String(name), e, value);
+        else
+            bag.WriteProperty(ElementKey(prefix, name, e), value);
+    };
     WriteColorPlusEntry(*element.BackColors(), bag, ElementKey(prefix, "BackColors", e));
     w("BackStyle", Long(element.BackStyle()));
     w("DataField", element.DataField());
@@ -173,7 +190,12 @@ void ReadElementCommon(const QString &prefix, int32_t e, LabelElementBase &eleme
 
 void WriteBarcodeEntry(const QString &prefix, int32_t e, const Barcode &barcode, PropertyBag &bag)
 {
-    auto w = [&](const char *name, const QVariant &value) { bag.WriteProperty(ElementKey(prefix, name, e), value); };
+    auto w = [&](const char *name, const QVariant &value) {
+        if (e >= 0)
+            bag.WriteProperty(prefix, QLatin1String(name), e, value);
+        else
+            bag.WriteProperty(ElementKey(prefix, name, e), value);
+    };
     w("CodeType", Long(barcode.CodeType()));
     w("ColorFore", Long(static_cast<int32_t>(barcode.ColorFore())));
     w("FontName", barcode.FontName());
@@ -246,7 +268,12 @@ void ReadBarcodeEntry(const QString &prefix, int32_t e, Barcode &barcode, Proper
 
 void WriteTextEntry(const QString &prefix, int32_t e, const Text &text, PropertyBag &bag)
 {
-    auto w = [&](const char *name, const QVariant &value) { bag.WriteProperty(ElementKey(prefix, name, e), value); };
+    auto w = [&](const char *name, const QVariant &value) {
+        if (e >= 0)
+            bag.WriteProperty(prefix, QLatin1String(name), e, value);
+        else
+            bag.WriteProperty(ElementKey(prefix, name, e), value);
+    };
     w("TextAlignment", Long(text.TextAlignment()));
     w("TextFit", Long(text.TextFit()));
     w("WrapText", text.WrapText());
@@ -316,7 +343,12 @@ void ReadTextEntry(const QString &prefix, int32_t e, Text &text, PropertyBag &ba
 
 void WriteGraphicEntry(const QString &prefix, int32_t e, const Graphic &graphic, PropertyBag &bag)
 {
-    auto w = [&](const char *name, const QVariant &value) { bag.WriteProperty(ElementKey(prefix, name, e), value); };
+    auto w = [&](const char *name, const QVariant &value) {
+        if (e >= 0)
+            bag.WriteProperty(prefix, QLatin1String(name), e, value);
+        else
+            bag.WriteProperty(ElementKey(prefix, name, e), value);
+    };
     w("BorderSize", Single(graphic.BorderSize()));
     w("BorderStyle", Long(graphic.BorderStyle()));
     w("HatchStyle", Long(graphic.HatchStyle()));

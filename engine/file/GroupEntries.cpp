@@ -43,7 +43,7 @@ bool KeyInUse(const QString &key, const std::vector<QString> &keys)
 void WriteLabelGroupEntry(const LabelGroup &group, PropertyBag &bag, bool includeRecordset)
 {
     const QString p = LabelGroupPrefix(group.Index());
-    auto w = [&](const char *name, const QVariant &value) { bag.WriteProperty(p + QLatin1String(name), value); };
+    auto w = [&](const char *name, const QVariant &value) { bag.WriteProperty(p, QLatin1String(name), -1, value); };
     const std::shared_ptr<kvLabelPrinter5::LabelElements> elements = group.LabelElements();
     if (!elements)
         platform::RaiseRuntimeError(platform::kErrObjectVariableNotSet);

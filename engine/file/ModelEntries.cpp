@@ -48,12 +48,12 @@ std::shared_ptr<platform::RecordSet> RecordSetOf(const QVariant &value)
 
 void WriteColorPlusEntry(const ColorPlus &fill, PropertyBag &bag, const QString &prefix)
 {
-    bag.WriteProperty(prefix + QStringLiteral("Color1"), Long(fill.Color1()));
-    bag.WriteProperty(prefix + QStringLiteral("Color2"), Long(fill.Color2()));
-    bag.WriteProperty(prefix + QStringLiteral("Blend1"), QVariant::fromValue(static_cast<uchar>(fill.Blend1())));
-    bag.WriteProperty(prefix + QStringLiteral("Blend2"), QVariant::fromValue(static_cast<uchar>(fill.Blend2())));
-    bag.WriteProperty(prefix + QStringLiteral("Angle"), QVariant::fromValue(fill.Angle()));
-    bag.WriteProperty(prefix + QStringLiteral("Tag"), fill.Tag());
+    bag.WriteProperty(prefix, QLatin1String("Color1"), -1, Long(fill.Color1()));
+    bag.WriteProperty(prefix, QLatin1String("Color2"), -1, Long(fill.Color2()));
+    bag.WriteProperty(prefix, QLatin1String("Blend1"), -1, QVariant::fromValue(static_cast<uchar>(fill.Blend1())));
+    bag.WriteProperty(prefix, QLatin1String("Blend2"), -1, QVariant::fromValue(static_cast<uchar>(fill.Blend2())));
+    bag.WriteProperty(prefix, QLatin1String("Angle"), -1, QVariant::fromValue(fill.Angle()));
+    bag.WriteProperty(prefix, QLatin1String("Tag"), -1, fill.Tag());
 }
 
 void ReadColorPlusEntry(ColorPlus &fill, PropertyBag &bag, const QString &prefix)
@@ -211,7 +211,7 @@ void ReadRtfExCollection(RtfStringExs &list, PropertyBag &bag, const QString &pr
 
 void WriteImagePlusEntry(const ImagePlus &picture, PropertyBag &bag, const QString &prefix)
 {
-    auto w = [&](const char *name, const QVariant &value) { bag.WriteProperty(prefix + QLatin1String(name), value); };
+    auto w = [&](const char *name, const QVariant &value) { bag.WriteProperty(prefix, QLatin1String(name), -1, value); };
     w("Alpha", picture.Alpha());
     w("Blue", picture.Blue());
     w("Gamma", picture.Gamma());
@@ -270,7 +270,7 @@ void ReadImagePlusEntry(ImagePlus &picture, PropertyBag &bag, const QString &pre
 
 void WriteDataHolderEntry(const DataHolder &holder, PropertyBag &bag, const QString &prefix, bool includeRecordset)
 {
-    auto w = [&](const char *name, const QVariant &value) { bag.WriteProperty(prefix + QLatin1String(name), value); };
+    auto w = [&](const char *name, const QVariant &value) { bag.WriteProperty(prefix, QLatin1String(name), -1, value); };
     w("Collate", holder.Collate());
     w("Connectionstring", holder.ConnectionString());
     w("Count", QVariant::fromValue(holder.Count()));

@@ -28,7 +28,7 @@ QString PageBoxPrefix(int32_t i)
 void WritePageBoxEntry(const PageBox &box, PropertyBag &bag, bool legacyCaption)
 {
     const QString p = PageBoxPrefix(box.Index());
-    auto w = [&](const char *name, const QVariant &value) { bag.WriteProperty(p + QLatin1String(name), value); };
+    auto w = [&](const char *name, const QVariant &value) { bag.WriteProperty(p, QLatin1String(name), -1, value); };
     auto single = [](float v) { return QVariant::fromValue(v); };
     const std::shared_ptr<Geometrics> g = box.Geometrics();
     w("BackStyle", Long(box.BackStyle()));

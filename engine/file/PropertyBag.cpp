@@ -10,9 +10,12 @@
 #include "platform/RecordSet.h"
 
 #include <QFont>
-#include <algorithm>
+#include <QHashFunctions>
 #include <QStringDecoder>
+#include <QVarLengthArray>
+#include <QtEndian>
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 namespace kvLabelPrinter5 {
@@ -108,24 +111,31 @@ struct DepthGuard {
 
 // ----- writing -------------------------------------------------------------
 
+// Makes room for n more bytes at the end and returns where they start.
+char *Grow(QByteArray &out, qsizetype n)
+{
+    const qsizetype at = out.size();
+    if (at + n > out.capacity())
+        out.reserve(std::max<qsizetype>(at + n, std::max<qsizetype>(out.capacity() * 2, 256)));
+    out.resize(at + n);
+    return out.data() + at;
+}
+
 void PutU8(QByteArray &out, uint8_t v)
 {
-    out.append(static_cast<char>(v));
+    *Grow(out, 1) = static_cast<char>(v);
 }
 void PutU16(QByteArray &out, uint16_t v)
 {
-    PutU8(out, v & 0xFF);
-    PutU8(out, v >> 8);
+    qToLittleEndian<quint16>(v, Grow(out, 2));
 }
 void PutU32(QByteArray &out, uint32_t v)
 {
-    for (int i = 0; i < 4; ++i)
-        PutU8(out, (v >> (8 * i)) & 0xFF);
+    qToLittleEndian<quint32>(v, Grow(out, 4));
 }
 void PutU64(QByteArray &out, uint64_t v)
 {
-    for (int i = 0; i < 8; ++i)
-        PutU8(out, (v >> (8 * i)) & 0xFF);
+    qToLittleEndian<quint64>(v, Grow(out, 8));
 }
 void PutF32(QByteArray &out, float f)
 {
@@ -140,12 +150,54 @@ void PutF64(QByteArray &out, double d)
     PutU64(out, u);
 }
 
-QByteArray EncodeFont(const QFont &font)
+bool IsAscii(const char *p, size_t n)
 {
-    QByteArray out;
-    const QByteArray family = font.family().toUtf8();
-    PutU32(out, static_cast<uint32_t>(family.size()));
-    out.append(family);
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        if (w & 0x8080808080808080ull)
+            return false;
+    }
+    for (; i < n; ++i)
+        if (static_cast<unsigned char>(p[i]) >= 0x80)
+            return false;
+    return true;
+}
+
+bool IsAscii(const char16_t *s, qsizetype n)
+{
+    char16_t high = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        high |= s[i];
+    return high < 0x80;
+}
+
+void NarrowAscii(char *d, const char16_t *s, qsizetype n)
+{
+    for (qsizetype i = 0; i < n; ++i)
+        d[i] = static_cast<char>(s[i]);
+}
+
+// Appends the UTF-8 form of a text: the bytes QString::toUtf8 gives, without
+// a temporary for the common plain-ASCII text.
+void PutUtf8(QByteArray &out, QStringView text)
+{
+    const qsizetype n = text.size();
+    const char16_t *s = text.utf16();
+    if (!IsAscii(s, n)) {
+        out.append(text.toUtf8());
+        return;
+    }
+    NarrowAscii(Grow(out, n), s, n);
+}
+
+void EncodeFont(const QFont &font, QByteArray &out)
+{
+    const qsizetype at = out.size();
+    PutU32(out, 0);
+    PutUtf8(out, font.family());
+    qToLittleEndian<quint32>(static_cast<uint32_t>(out.size() - at - 4), out.data() + at);
     PutF32(out, font.pointSizeF() > 0 ? static_cast<float>(font.pointSizeF()) : 0.0f);
     PutU16(out, static_cast<uint16_t>(static_cast<int16_t>(font.weight())));
     uint8_t style = 0;
@@ -158,7 +210,6 @@ QByteArray EncodeFont(const QFont &font)
     if (font.strikeOut())
         style |= 8;
     PutU8(out, style);
-    return out;
 }
 
 // ----- reading -------------------------------------------------------------
@@ -222,6 +273,8 @@ public:
     QString Utf8(size_t n)
     {
         const char *at = Take(n);
+        if (IsAscii(at, n))
+            return QString::fromLatin1(at, static_cast<qsizetype>(n));
         QStringDecoder decoder(QStringDecoder::Utf8,
                                QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         QString text = decoder.decode(QByteArrayView(at, static_cast<qsizetype>(n)));
@@ -235,9 +288,16 @@ private:
     size_t left_;
 };
 
-QFont DecodeFont(const QByteArray &body)
+// Throws BadImage unless the bytes are well-formed UTF-8.
+void CheckUtf8(const char *p, size_t n)
 {
-    ByteReader in(body.constData(), static_cast<size_t>(body.size()));
+    if (!IsAscii(p, n))
+        ByteReader(p, n).Utf8(n);
+}
+
+QFont DecodeFont(const char *data, size_t length)
+{
+    ByteReader in(data, length);
     const uint32_t familyLength = in.U32();
     QFont font(in.Utf8(familyLength));
     const float size = in.F32();
@@ -273,88 +333,120 @@ void LoadNested(PropertyBag &bag, const QByteArray &body)
 
 namespace {
 
-// Encodes a value into (kind, payload). Raises 13 for a kind the bag cannot
-// store.
-void EncodeValue(const QVariant &value, uint8_t &kind, QByteArray &payload)
+// Appends a value as kind, payload length and payload. Raises 13 for a kind
+// the bag cannot store; the caller drops what was appended then.
+void EncodeValue(const QVariant &value, QByteArray &out)
 {
-    payload.clear();
     if (!value.isValid()) {
-        kind = kEmpty;
+        PutU8(out, kEmpty);
+        PutU32(out, 0);
         return;
     }
     const QMetaType type = value.metaType();
+    auto fixed = [&](uint8_t kind, uint32_t size) {
+        PutU8(out, kind);
+        PutU32(out, size);
+    };
+    // A payload of unknown length: the length is filled in after it.
+    auto open = [&](uint8_t kind) {
+        PutU8(out, kind);
+        PutU32(out, 0);
+        return out.size();
+    };
+    auto close = [&](qsizetype start) {
+        const qsizetype size = out.size() - start;
+        if (static_cast<quint64>(size) > 0xFFFFFFFFull)
+            platform::RaiseRuntimeError(platform::kErrInvalidProcedureCall);
+        qToLittleEndian<quint32>(static_cast<uint32_t>(size), out.data() + start - 4);
+    };
     auto object = [&](uint16_t typeId, const QByteArray &body) {
-        kind = kObject;
-        PutU16(payload, typeId);
-        payload.append(body);
+        const qsizetype start = open(kObject);
+        PutU16(out, typeId);
+        out.append(body);
+        close(start);
     };
     switch (type.id()) {
-    case QMetaType::Nullptr: kind = kNoObject; return;
+    case QMetaType::Nullptr: fixed(kNoObject, 0); return;
     case QMetaType::Short:
-        kind = kInt16;
-        PutU16(payload, static_cast<uint16_t>(value.value<qint16>()));
+        fixed(kInt16, 2);
+        PutU16(out, static_cast<uint16_t>(*static_cast<const qint16 *>(value.constData())));
         return;
     case QMetaType::Int:
-        kind = kInt32;
-        PutU32(payload, static_cast<uint32_t>(value.value<qint32>()));
+        fixed(kInt32, 4);
+        PutU32(out, static_cast<uint32_t>(*static_cast<const qint32 *>(value.constData())));
         return;
     case QMetaType::LongLong:
-        kind = kInt64;
-        PutU64(payload, static_cast<uint64_t>(value.value<qint64>()));
+        fixed(kInt64, 8);
+        PutU64(out, static_cast<uint64_t>(*static_cast<const qint64 *>(value.constData())));
         return;
     case QMetaType::UChar:
-        kind = kByte;
-        PutU8(payload, value.value<uchar>());
+        fixed(kByte, 1);
+        PutU8(out, *static_cast<const uchar *>(value.constData()));
         return;
     case QMetaType::Float:
-        kind = kSingle;
-        PutF32(payload, value.value<float>());
+        fixed(kSingle, 4);
+        PutF32(out, *static_cast<const float *>(value.constData()));
         return;
     case QMetaType::Double:
-        kind = kDouble;
-        PutF64(payload, value.value<double>());
+        fixed(kDouble, 8);
+        PutF64(out, *static_cast<const double *>(value.constData()));
         return;
     case QMetaType::Bool:
-        kind = kBoolean;
-        PutU16(payload, value.value<bool>() ? 0xFFFF : 0);
+        fixed(kBoolean, 2);
+        PutU16(out, *static_cast<const bool *>(value.constData()) ? 0xFFFF : 0);
         return;
-    case QMetaType::QString:
-        kind = kText;
-        payload = value.value<QString>().toUtf8();
+    case QMetaType::QString: {
+        const qsizetype start = open(kText);
+        PutUtf8(out, *static_cast<const QString *>(value.constData()));
+        close(start);
         return;
-    case QMetaType::QByteArray:
-        kind = kBytes;
-        payload = value.value<QByteArray>();
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray &bytes = *static_cast<const QByteArray *>(value.constData());
+        if (static_cast<quint64>(bytes.size()) > 0xFFFFFFFFull)
+            platform::RaiseRuntimeError(platform::kErrInvalidProcedureCall);
+        fixed(kBytes, static_cast<uint32_t>(bytes.size()));
+        out.append(bytes);
         return;
-    case QMetaType::QFont: object(kFont, EncodeFont(value.value<QFont>())); return;
+    }
+    case QMetaType::QFont: {
+        const qsizetype start = open(kObject);
+        PutU16(out, kFont);
+        EncodeFont(*static_cast<const QFont *>(value.constData()), out);
+        close(start);
+        return;
+    }
     default: break;
     }
     if (type == QMetaType::fromType<std::shared_ptr<QFont>>()) {
         const auto font = value.value<std::shared_ptr<QFont>>();
         if (!font) {
-            kind = kNoObject;
+            fixed(kNoObject, 0);
             return;
         }
-        object(kFont, EncodeFont(*font));
+        const qsizetype start = open(kObject);
+        PutU16(out, kFont);
+        EncodeFont(*font, out);
+        close(start);
         return;
     }
     if (type == QMetaType::fromType<std::shared_ptr<RtfStringEx>>()) {
         const auto chunk = value.value<std::shared_ptr<RtfStringEx>>();
         if (!chunk) {
-            kind = kNoObject;
+            fixed(kNoObject, 0);
             return;
         }
         DepthGuard depth(false);
         PropertyBag inner;
         chunk->WriteProperties(
             [&](const QString &key, const QVariant &v, const QVariant &deflt) { inner.WriteProperty(key, v, deflt); });
-        object(kChunk, inner.Contents());
+        object(kChunk, inner.TakeContents());
         return;
     }
     if (type == QMetaType::fromType<std::shared_ptr<platform::RecordSet>>()) {
         const auto records = value.value<std::shared_ptr<platform::RecordSet>>();
         if (!records) {
-            kind = kNoObject;
+            fixed(kNoObject, 0);
             return;
         }
         // The record set's own stream; a closed one raises its error here.
@@ -364,25 +456,25 @@ void EncodeValue(const QVariant &value, uint8_t &kind, QByteArray &payload)
     if (type == QMetaType::fromType<std::shared_ptr<ImagePlus>>()) {
         const auto picture = value.value<std::shared_ptr<ImagePlus>>();
         if (!picture) {
-            kind = kNoObject;
+            fixed(kNoObject, 0);
             return;
         }
         DepthGuard depth(false);
         PropertyBag inner;
         WriteImagePlusEntry(*picture, inner, QString());
-        object(kPicture, inner.Contents());
+        object(kPicture, inner.TakeContents());
         return;
     }
     if (type == QMetaType::fromType<std::shared_ptr<RtfStringExs>>()) {
         const auto list = value.value<std::shared_ptr<RtfStringExs>>();
         if (!list) {
-            kind = kNoObject;
+            fixed(kNoObject, 0);
             return;
         }
         DepthGuard depth(false);
         PropertyBag inner;
         WriteRtfExCollection(*list, inner, QString());
-        object(kChunkList, inner.Contents());
+        object(kChunkList, inner.TakeContents());
         return;
     }
     platform::RaiseRuntimeError(platform::kErrTypeMismatch);
@@ -392,14 +484,15 @@ void EncodeValue(const QVariant &value, uint8_t &kind, QByteArray &payload)
 // BadImage for a body that is not what its type id announces. Checking
 // without building walks nested images once, so a check costs time in
 // proportion to the bytes, however deep objects nest.
-QVariant DecodeObject(uint16_t typeId, const QByteArray &body, bool build)
+QVariant DecodeObject(uint16_t typeId, const char *data, size_t size, bool build)
 {
+    const auto bytes = [&] { return QByteArray(data, static_cast<qsizetype>(size)); };
     switch (typeId) {
-    case kFont: return QVariant::fromValue(DecodeFont(body));
+    case kFont: return QVariant::fromValue(DecodeFont(data, size));
     case kChunk: {
         DepthGuard depth(true);
         PropertyBag inner;
-        LoadNested(inner, body);
+        LoadNested(inner, bytes());
         if (!build)
             return QVariant();
         auto chunk = RtfStringEx::Create();
@@ -409,7 +502,7 @@ QVariant DecodeObject(uint16_t typeId, const QByteArray &body, bool build)
     case kRecordSet: {
         auto records = platform::RecordSet::Create();
         try {
-            records->OpenFromBytes(body);
+            records->OpenFromBytes(bytes());
         } catch (const platform::ComError &) {
             throw BadImage{};
         }
@@ -418,7 +511,7 @@ QVariant DecodeObject(uint16_t typeId, const QByteArray &body, bool build)
     case kPicture: {
         DepthGuard depth(true);
         PropertyBag inner;
-        LoadNested(inner, body);
+        LoadNested(inner, bytes());
         if (!build)
             return QVariant();
         auto picture = std::make_shared<ImagePlus>();
@@ -428,7 +521,7 @@ QVariant DecodeObject(uint16_t typeId, const QByteArray &body, bool build)
     case kChunkList: {
         DepthGuard depth(true);
         PropertyBag inner;
-        LoadNested(inner, body);
+        LoadNested(inner, bytes());
         const std::optional<int32_t> count = ToLong(inner.ReadProperty(QStringLiteral("_COUNT"), qint32(0)));
         if (count && *count > 0 && *count > inner.CountNamesStartingWith(QStringLiteral("_")))
             throw BadImage{};
@@ -446,12 +539,13 @@ QVariant DecodeObject(uint16_t typeId, const QByteArray &body, bool build)
     }
 }
 
-// Decodes one payload of a kind; throws BadImage on any mismatch.
-QVariant DecodeValue(uint8_t kind, const QByteArray &payload, bool build)
+// Decodes one payload of a kind (with build) or only checks it; throws
+// BadImage on any mismatch.
+QVariant DecodeValue(uint8_t kind, const char *data, size_t size, bool build)
 {
-    ByteReader in(payload.constData(), static_cast<size_t>(payload.size()));
+    ByteReader in(data, size);
     auto exact = [&](size_t n) {
-        if (in.Left() != n)
+        if (size != n)
             throw BadImage{};
     };
     switch (kind) {
@@ -470,38 +564,155 @@ QVariant DecodeValue(uint8_t kind, const QByteArray &payload, bool build)
             throw BadImage{};
         return QVariant::fromValue(b != 0);
     }
-    case kText: return QVariant::fromValue(in.Utf8(in.Left()));
-    case kBytes: return QVariant::fromValue(payload);
+    case kText:
+        if (!build) {
+            CheckUtf8(data, size);
+            return QVariant();
+        }
+        return QVariant::fromValue(in.Utf8(size));
+    case kBytes:
+        if (!build)
+            return QVariant();
+        return QVariant::fromValue(QByteArray(data, static_cast<qsizetype>(size)));
     case kObject: {
         const uint16_t typeId = in.U16();
-        return DecodeObject(typeId, payload.mid(2), build);
+        return DecodeObject(typeId, data + 2, size - 2, build);
     }
     default: throw BadImage{};
     }
+}
+
+size_t HashName(const char *utf8, size_t size)
+{
+    return qHash(QByteArrayView(utf8, static_cast<qsizetype>(size)), QHashSeed::globalSeed());
+}
+
+// A name in UTF-8, the bytes the writer stores for it.
+struct NameBytes {
+    explicit NameBytes(const QString &name)
+    {
+        const qsizetype n = name.size();
+        const auto *s = reinterpret_cast<const char16_t *>(name.constData());
+        bytes.resize(n);
+        for (qsizetype i = 0; i < n; ++i) {
+            if (s[i] >= 0x80) {
+                wide = name.toUtf8();
+                data = wide.constData();
+                size = static_cast<size_t>(wide.size());
+                return;
+            }
+            bytes[i] = static_cast<char>(s[i]);
+        }
+        data = bytes.constData();
+        size = static_cast<size_t>(n);
+    }
+    QVarLengthArray<char, 128> bytes;
+    QByteArray wide;
+    const char *data = nullptr;
+    size_t size = 0;
+};
+
+void PutHeader(QByteArray &out, uint32_t count)
+{
+    out.append(kMagic, 4);
+    PutU16(out, kFormatVersion);
+    PutU16(out, 0);
+    PutU32(out, count);
 }
 
 } // namespace
 
 // ----- PropertyBag ---------------------------------------------------------
 
+PropertyBag::EntryView PropertyBag::At(qsizetype offset) const
+{
+    const char *p = image_.constData() + offset;
+    EntryView v;
+    v.nameLength = qFromLittleEndian<quint16>(p);
+    v.name = p + 2;
+    v.kind = static_cast<uint8_t>(p[2 + v.nameLength]);
+    v.payloadLength = qFromLittleEndian<quint32>(p + 3 + v.nameLength);
+    v.payload = p + 7 + v.nameLength;
+    return v;
+}
+
 void PropertyBag::WriteProperty(const QString &name, const QVariant &value)
 {
-    // A UTF-16 unit takes at most 3 bytes in UTF-8: only long names need
-    // the exact length.
-    if (name.size() > 0xFFFF / 3 && name.toUtf8().size() > 0xFFFF)
-        platform::RaiseRuntimeError(platform::kErrInvalidProcedureCall);
-    uint8_t kind = kEmpty;
-    QByteArray payload;
-    EncodeValue(value, kind, payload);
-    if (static_cast<quint64>(payload.size()) > 0xFFFFFFFFull)
-        platform::RaiseRuntimeError(platform::kErrInvalidProcedureCall);
-    Entry entry;
-    entry.name = name;
-    entry.kind = kind;
-    entry.payload = std::move(payload);
-    index_[name].push_back(static_cast<uint32_t>(entries_.size()));
-    sortedNamesValid_ = false;
-    entries_.push_back(std::move(entry));
+    WriteProperty(QStringView(name), QLatin1String(), -1, value);
+}
+
+void PropertyBag::WriteProperty(QStringView start, QLatin1String middle, int64_t number, const QVariant &value)
+{
+    if (image_.isEmpty())
+        PutHeader(image_, 0);
+    char digits[24];
+    const qsizetype digitCount = number < 0 ? 0 : std::to_chars(digits, digits + sizeof digits, number).ptr - digits;
+    const auto *chars = start.utf16();
+    const bool ascii = IsAscii(chars, start.size()) && IsAscii(middle.data(), static_cast<size_t>(middle.size()));
+    const qsizetype nameLength = start.size() + middle.size() + digitCount;
+    const auto putName = [&](char *d) {
+        NarrowAscii(d, chars, start.size());
+        std::memcpy(d + start.size(), middle.data(), static_cast<size_t>(middle.size()));
+        std::memcpy(d + start.size() + middle.size(), digits, static_cast<size_t>(digitCount));
+    };
+    const qsizetype at = image_.size();
+    // The common entry, a plain-ASCII name with a number or a flag, is
+    // written in one go.
+    uint8_t kind = 0;
+    uint32_t size = 0;
+    uint64_t bits = 0;
+    if (ascii && nameLength <= 0xFFFF) {
+        switch (value.metaType().id()) {
+        case QMetaType::Short:
+            kind = kInt16, size = 2, bits = static_cast<uint16_t>(*static_cast<const qint16 *>(value.constData()));
+            break;
+        case QMetaType::Int:
+            kind = kInt32, size = 4, bits = static_cast<uint32_t>(*static_cast<const qint32 *>(value.constData()));
+            break;
+        case QMetaType::Float: {
+            uint32_t u;
+            std::memcpy(&u, value.constData(), 4);
+            kind = kSingle, size = 4, bits = u;
+            break;
+        }
+        case QMetaType::Bool:
+            kind = kBoolean, size = 2, bits = *static_cast<const bool *>(value.constData()) ? 0xFFFF : 0;
+            break;
+        default: break;
+        }
+    }
+    if (size != 0) {
+        char *d = Grow(image_, 2 + nameLength + 1 + 4 + size);
+        qToLittleEndian<quint16>(static_cast<uint16_t>(nameLength), d);
+        putName(d + 2);
+        d += 2 + nameLength;
+        *d = static_cast<char>(kind);
+        qToLittleEndian<quint32>(size, d + 1);
+        if (size == 2)
+            qToLittleEndian<quint16>(static_cast<uint16_t>(bits), d + 5);
+        else
+            qToLittleEndian<quint32>(static_cast<uint32_t>(bits), d + 5);
+    } else {
+        try {
+            PutU16(image_, 0);
+            if (ascii)
+                putName(Grow(image_, nameLength));
+            else
+                image_.append((start.toString() + middle + QLatin1String(digits, digitCount)).toUtf8());
+            const qsizetype nameBytes = image_.size() - at - 2;
+            if (nameBytes > 0xFFFF)
+                platform::RaiseRuntimeError(platform::kErrInvalidProcedureCall);
+            qToLittleEndian<quint16>(static_cast<uint16_t>(nameBytes), image_.data() + at);
+            EncodeValue(value, image_);
+        } catch (...) {
+            image_.truncate(at);
+            throw;
+        }
+    }
+    ++count_;
+    qToLittleEndian<quint32>(count_, image_.data() + 8);
+    if (indexed_)
+        IndexEntry(at);
 }
 
 void PropertyBag::WriteProperty(const QString &name, const QVariant &value, const QVariant &deflt)
@@ -511,31 +722,119 @@ void PropertyBag::WriteProperty(const QString &name, const QVariant &value, cons
     WriteProperty(name, value);
 }
 
-const PropertyBag::Entry *PropertyBag::Find(const QString &name)
+void PropertyBag::EnsureIndex() const
 {
-    const auto it = index_.find(name);
-    if (it == index_.end() || it->second.empty())
-        return nullptr;
-    const std::vector<uint32_t> &at = it->second;
-    uint32_t found = at.front();
-    if (position_ != SIZE_MAX) {
-        const auto next = std::upper_bound(at.begin(), at.end(), static_cast<uint32_t>(position_));
-        if (next != at.end())
-            found = *next;
+    if (indexed_)
+        return;
+    entries_.clear();
+    names_.clear();
+    sortedNames_.clear();
+    sortedNamesValid_ = false;
+    entries_.reserve(count_);
+    names_.reserve(count_);
+    size_t slots = 16;
+    while (slots < size_t(count_) * 2)
+        slots *= 2;
+    slots_.assign(slots, 0);
+    qsizetype offset = static_cast<qsizetype>(kHeaderSize);
+    for (uint32_t i = 0; i < count_; ++i) {
+        IndexEntry(offset);
+        const EntryView e = At(offset);
+        offset += 7 + e.nameLength + static_cast<qsizetype>(e.payloadLength);
     }
+    indexed_ = true;
+}
+
+void PropertyBag::IndexEntry(qsizetype offset) const
+{
+    const EntryView e = At(offset);
+    const size_t hash = HashName(e.name, e.nameLength);
+    const auto number = static_cast<uint32_t>(entries_.size());
+    size_t mask = slots_.size() - 1;
+    size_t slot = hash & mask;
+    for (; slots_[slot] != 0; slot = (slot + 1) & mask) {
+        Name &name = names_[slots_[slot] - 1];
+        if (name.hash != hash)
+            continue;
+        const EntryView first = At(entries_[name.first].offset);
+        if (first.nameLength == e.nameLength && std::memcmp(first.name, e.name, e.nameLength) == 0) {
+            entries_.push_back(IndexedEntry{offset, slots_[slot] - 1, kNone});
+            entries_[name.last].next = number;
+            name.last = number;
+            ++name.count;
+            return;
+        }
+    }
+    // A new name.
+    if ((names_.size() + 1) * 2 > slots_.size()) {
+        slots_.assign(slots_.size() * 2, 0);
+        mask = slots_.size() - 1;
+        for (size_t i = 0; i < names_.size(); ++i) {
+            size_t s = names_[i].hash & mask;
+            while (slots_[s] != 0)
+                s = (s + 1) & mask;
+            slots_[s] = static_cast<uint32_t>(i + 1);
+        }
+        slot = hash & mask;
+        while (slots_[slot] != 0)
+            slot = (slot + 1) & mask;
+    }
+    names_.push_back(Name{hash, number, number, 1, kNone});
+    slots_[slot] = static_cast<uint32_t>(names_.size());
+    entries_.push_back(IndexedEntry{offset, static_cast<uint32_t>(names_.size() - 1), kNone});
+    sortedNamesValid_ = false;
+}
+
+int64_t PropertyBag::LookupName(const char *utf8, size_t size) const
+{
+    EnsureIndex();
+    const size_t hash = HashName(utf8, size);
+    const size_t mask = slots_.size() - 1;
+    for (size_t slot = hash & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
+        const Name &name = names_[slots_[slot] - 1];
+        if (name.hash != hash)
+            continue;
+        const EntryView first = At(entries_[name.first].offset);
+        if (first.nameLength == size && std::memcmp(first.name, utf8, size) == 0)
+            return slots_[slot] - 1;
+    }
+    return -1;
+}
+
+int64_t PropertyBag::Find(const QString &name)
+{
+    const NameBytes key(name);
+    const int64_t id = LookupName(key.data, key.size);
+    if (id < 0)
+        return -1;
+    Name &entries = names_[static_cast<size_t>(id)];
+    uint32_t found = entries.first;
+    if (position_ != SIZE_MAX && entries.count > 1) {
+        // The first entry of the name after the position, else the first
+        // one. The walk starts at the entry this name last gave when that
+        // lies before the position, so reading a repeated name in order
+        // costs no more than reading it once.
+        uint32_t at = entries.cursor != kNone && entries.cursor <= position_ ? entries.cursor : entries.first;
+        while (at != kNone && at <= position_)
+            at = entries_[at].next;
+        if (at != kNone)
+            found = at;
+    }
+    entries.cursor = found;
     position_ = found;
-    return &entries_[found];
+    return found;
 }
 
 std::optional<QVariant> PropertyBag::TryReadProperty(const QString &name)
 {
-    const Entry *entry = Find(name);
-    if (!entry)
+    const int64_t number = Find(name);
+    if (number < 0)
         return std::nullopt;
+    const EntryView e = At(entries_[static_cast<size_t>(number)].offset);
     // Every read of an object makes a new one; the image was checked when
     // it was written or loaded.
     try {
-        return DecodeValue(entry->kind, entry->payload, true);
+        return DecodeValue(e.kind, e.payload, e.payloadLength, true);
     } catch (const BadImage &) {
     }
     RaiseLibraryError(platform::kErrInvalidFileFormat);
@@ -548,35 +847,50 @@ QVariant PropertyBag::ReadProperty(const QString &name)
     if (!value)
         throw platform::ComError(kErrValueNotFound, QString(),
                                  QStringLiteral("Data value named '%1' not found").arg(name));
-    return *value;
+    return std::move(*value);
 }
 
 QVariant PropertyBag::ReadProperty(const QString &name, const QVariant &deflt)
 {
     std::optional<QVariant> value = TryReadProperty(name);
-    return value ? *value : deflt;
+    return value ? std::move(*value) : deflt;
 }
 
 QByteArray PropertyBag::Contents() const
 {
-    QByteArray out;
-    qsizetype estimate = 12;
-    for (const Entry &entry : entries_)
-        estimate += 7 + entry.name.size() + entry.payload.size();
-    out.reserve(estimate);
-    out.append(kMagic, 4);
-    PutU16(out, kFormatVersion);
-    PutU16(out, 0);
-    PutU32(out, static_cast<uint32_t>(entries_.size()));
-    for (const Entry &entry : entries_) {
-        const QByteArray name = entry.name.toUtf8();
-        PutU16(out, static_cast<uint16_t>(name.size()));
-        out.append(name);
-        PutU8(out, entry.kind);
-        PutU32(out, static_cast<uint32_t>(entry.payload.size()));
-        out.append(entry.payload);
+    if (image_.isEmpty()) {
+        QByteArray out;
+        PutHeader(out, 0);
+        return out;
     }
+    return image_;
+}
+
+QByteArray PropertyBag::TakeContents()
+{
+    if (image_.isEmpty())
+        return Contents();
+    QByteArray out = std::move(image_);
+    Clear();
+    // An image built here has room to grow; a kept one should not hold it.
+    if (out.isDetached() && out.capacity() - out.size() > out.size() / 16)
+        out.squeeze();
     return out;
+}
+
+void PropertyBag::Reserve(qsizetype bytes)
+{
+    if (bytes > image_.capacity())
+        image_.reserve(bytes);
+}
+
+void PropertyBag::ReuseBuffer(QByteArray buffer)
+{
+    Clear();
+    if (buffer.isDetached()) {
+        buffer.truncate(0); // keeps the room
+        image_ = std::move(buffer);
+    }
 }
 
 bool PropertyBag::LooksLikeImage(const QByteArray &bytes)
@@ -588,68 +902,86 @@ void PropertyBag::SetContents(const QByteArray &image)
 {
     if (!LooksLikeImage(image))
         platform::RaiseRuntimeError(platform::kErrInvalidProcedureCall);
-    std::vector<Entry> entries;
-    std::unordered_map<QString, std::vector<uint32_t>> index;
+    uint32_t count = 0;
     try {
         ByteReader in(image.constData(), static_cast<size_t>(image.size()));
         in.Take(4);
         if (in.U16() != kFormatVersion || in.U16() != 0)
             throw BadImage{};
-        const uint32_t count = in.U32();
+        count = in.U32();
         if (count > in.Left() / kMinEntrySize)
             throw BadImage{};
-        entries.reserve(count);
         for (uint32_t i = 0; i < count; ++i) {
-            Entry entry;
-            entry.name = in.Utf8(in.U16());
-            entry.kind = in.U8();
+            const uint16_t nameLength = in.U16();
+            CheckUtf8(in.Take(nameLength), nameLength);
+            const uint8_t kind = in.U8();
             const uint32_t length = in.U32();
             const char *at = in.Take(length);
-            entry.payload = QByteArray(at, static_cast<qsizetype>(length));
-            DecodeValue(entry.kind, entry.payload, false); // checks the payload
-            index[entry.name].push_back(i);
-            entries.push_back(std::move(entry));
+            DecodeValue(kind, at, length, false); // checks the payload
         }
         if (in.Left() != 0)
             throw BadImage{};
     } catch (const BadImage &) {
         RaiseLibraryError(platform::kErrInvalidFileFormat);
     }
-    entries_ = std::move(entries);
-    index_ = std::move(index);
-    sortedNamesValid_ = false;
-    position_ = SIZE_MAX;
+    Clear();
+    // The bag shares the checked bytes; bytes it does not own are copied.
+    image_ = const_cast<QByteArray &>(image).data_ptr().isMutable() ? image : QByteArray(image.constData(), image.size());
+    count_ = count;
 }
 
 int32_t PropertyBag::CountNamesStartingWith(const QString &start) const
 {
+    EnsureIndex();
+    const auto nameOf = [&](uint32_t id) {
+        const EntryView e = At(entries_[names_[id].first].offset);
+        return QByteArrayView(e.name, e.nameLength);
+    };
+    int64_t n = 0;
+    if (!start.isValidUtf16()) {
+        // No name's bytes stand for such a text; compare the texts.
+        for (uint32_t id = 0; id < names_.size(); ++id) {
+            const QByteArrayView bytes = nameOf(id);
+            if (QString::fromUtf8(bytes).startsWith(start))
+                n += names_[id].count;
+        }
+        return static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX));
+    }
     if (!sortedNamesValid_) {
-        sortedNames_.clear();
-        sortedNames_.reserve(index_.size());
-        for (const auto &[name, at] : index_)
-            sortedNames_.emplace_back(name, static_cast<int32_t>(at.size()));
-        std::sort(sortedNames_.begin(), sortedNames_.end());
+        std::vector<std::pair<QByteArrayView, uint32_t>> order(names_.size());
+        for (uint32_t id = 0; id < names_.size(); ++id)
+            order[id] = {nameOf(id), id};
+        std::sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
+        sortedNames_.resize(order.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            sortedNames_[i] = order[i].second;
         sortedNamesValid_ = true;
     }
     // Names that start with the text follow each other in this order.
-    auto it = std::lower_bound(sortedNames_.begin(), sortedNames_.end(), start,
-                               [](const std::pair<QString, int32_t> &entry, const QString &s) { return entry.first < s; });
-    int64_t n = 0;
-    for (; it != sortedNames_.end() && it->first.startsWith(start); ++it)
-        n += it->second;
+    const QByteArray prefix = start.toUtf8();
+    auto it = std::lower_bound(sortedNames_.begin(), sortedNames_.end(), prefix,
+                               [&](uint32_t id, const QByteArray &p) { return nameOf(id).compare(p) < 0; });
+    for (; it != sortedNames_.end() && nameOf(*it).startsWith(prefix); ++it)
+        n += names_[*it].count;
     return static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX));
 }
 
 int32_t PropertyBag::CountOf(const QString &name) const
 {
-    const auto it = index_.find(name);
-    return it == index_.end() ? 0 : static_cast<int32_t>(it->second.size());
+    const NameBytes key(name);
+    const int64_t id = LookupName(key.data, key.size);
+    return id < 0 ? 0 : static_cast<int32_t>(names_[static_cast<size_t>(id)].count);
 }
 
 void PropertyBag::Clear()
 {
+    image_ = QByteArray();
+    count_ = 0;
     entries_.clear();
-    index_.clear();
+    names_.clear();
+    slots_.clear();
+    sortedNames_.clear();
+    indexed_ = false;
     sortedNamesValid_ = false;
     position_ = SIZE_MAX;
 }

@@ -25,7 +25,6 @@
 #include <QVariant>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace kvLabelPrinter5 {
@@ -42,6 +41,10 @@ public:
     // the bag cannot store raises 13 and appends nothing.
     void WriteProperty(const QString &name, const QVariant &value);
     void WriteProperty(const QString &name, const QVariant &value, const QVariant &deflt);
+    // The same entry as WriteProperty(start + middle + number, value), the
+    // number in decimal and left out when negative; the writers of big jobs
+    // use it so no name has to be built.
+    void WriteProperty(QStringView start, QLatin1String middle, int64_t number, const QVariant &value);
 
     // The value of the next entry with that name (see the lookup rule
     // above). Without a default an absent name raises 327; with one, the
@@ -68,8 +71,19 @@ public:
     // Number of entries with exactly this name.
     int32_t CountOf(const QString &name) const;
 
-    int32_t EntryCount() const { return static_cast<int32_t>(entries_.size()); }
+    int32_t EntryCount() const { return static_cast<int32_t>(count_); }
     void Clear();
+
+    // Room for an image of about that many bytes, so a bag of known size
+    // grows without copying.
+    void Reserve(qsizetype bytes);
+    // Writes the image into the memory of a spent buffer (its bytes are
+    // dropped, its room kept): a writer that makes images of similar size
+    // again and again then touches no fresh memory.
+    void ReuseBuffer(QByteArray buffer);
+    // The whole bag as bytes, leaving the bag empty; cheaper than Contents
+    // when the bag is not needed any more.
+    QByteArray TakeContents();
 
     // The empty object reference as a value, and its test.
     static QVariant NoObject();
@@ -78,21 +92,50 @@ public:
     static bool IsObject(const QVariant &value);
 
 private:
-    // An entry keeps its encoded value: objects are stored as they were at
-    // the write, and every read of one makes a new object.
-    struct Entry {
-        QString name;
-        uint8_t kind = 0;
-        QByteArray payload;
+    // Where an entry lies in the image.
+    struct EntryView {
+        const char *name;
+        uint16_t nameLength;
+        uint8_t kind;
+        const char *payload;
+        uint32_t payloadLength;
     };
-    const Entry *Find(const QString &name);
+    EntryView At(qsizetype offset) const;
+    void EnsureIndex() const;
+    void IndexEntry(qsizetype offset) const;
+    int64_t LookupName(const char *utf8, size_t size) const;
+    int64_t Find(const QString &name);
 
-    std::vector<Entry> entries_;
-    std::unordered_map<QString, std::vector<uint32_t>> index_; // name -> entry indexes, ascending
-    size_t position_ = SIZE_MAX;                               // index of the entry the last read returned
-    // Names in ascending order with their entry counts, built on the first
+    // The image itself: header (its entry count kept current) and the
+    // entries, encoded as they are written. An empty array is an empty bag.
+    // Objects are stored as they were at the write, and every read of one
+    // makes a new object.
+    QByteArray image_;
+    uint32_t count_ = 0;
+    size_t position_ = SIZE_MAX; // number of the entry the last read returned
+
+    // The name index, built on the first lookup and then kept current by
+    // writes. Entries of one name are chained in writing order.
+    static constexpr uint32_t kNone = UINT32_MAX;
+    struct IndexedEntry {
+        qsizetype offset;
+        uint32_t name;
+        uint32_t next;
+    };
+    struct Name {
+        size_t hash;
+        uint32_t first;
+        uint32_t last;
+        uint32_t count;
+        uint32_t cursor; // the entry of this name the last read returned
+    };
+    mutable std::vector<IndexedEntry> entries_;
+    mutable std::vector<Name> names_;
+    mutable std::vector<uint32_t> slots_; // open addressing: name number + 1, 0 = free
+    mutable bool indexed_ = false;
+    // Name numbers in ascending byte order of the names, built on the first
     // prefix count after a change, so prefix counts stay cheap on big bags.
-    mutable std::vector<std::pair<QString, int32_t>> sortedNames_;
+    mutable std::vector<uint32_t> sortedNames_;
     mutable bool sortedNamesValid_ = false;
 };
 

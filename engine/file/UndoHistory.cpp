@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <unordered_set>
 
@@ -38,13 +39,48 @@ private:
 
 } // namespace
 
+namespace {
+
+// Writes a snapshot into the room of a buffer kept from the previous one;
+// false when the job could not be written.
+bool WriteSnapshot(ILabelFileJob &job, QByteArray &buffer)
+{
+    try {
+        PropertyBag bag;
+        bag.ReuseBuffer(std::move(buffer));
+        job.WriteControlProperties(bag, kvFT_Layout);
+        job.WriteLabels(bag);
+        buffer = bag.Contents();
+        return true;
+    } catch (const platform::ComError &) {
+        return false;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+// The buffer snapshots are written into. A snapshot of a big job is
+// megabytes; writing each into fresh memory costs more than the writing.
+QByteArray &SnapshotBuffer()
+{
+    thread_local QByteArray buffer;
+    return buffer;
+}
+
+} // namespace
+
 std::optional<QByteArray> WriteUndoSnapshot(ILabelFileJob &job)
 {
     try {
         PropertyBag bag;
+        // Room for about the size of the last snapshot, so a big image is
+        // not copied again and again while it grows.
+        const qsizetype last = SnapshotBuffer().size();
+        if (last > 0)
+            bag.Reserve(last + last / 8);
         job.WriteControlProperties(bag, kvFT_Layout);
         job.WriteLabels(bag);
-        return bag.Contents();
+        return bag.TakeContents();
     } catch (const platform::ComError &) {
         return std::nullopt;
     } catch (const std::exception &) {
@@ -109,23 +145,43 @@ void UndoRedo::SaveState(const QString &description)
     if (!job)
         return;
     WaitCursor wait;
-    std::optional<QByteArray> snapshot = WriteUndoSnapshot(job->SnapshotSource(saveGroupDataHolder_));
-    if (!snapshot)
+    QByteArray &buffer = SnapshotBuffer();
+    if (!WriteSnapshot(job->SnapshotSource(saveGroupDataHolder_), buffer))
         return;
     // A step that changed nothing the snapshot holds shares the bytes of
     // the state it follows.
-    if (current_ >= 1 && current_ <= Count()) {
-        const QByteArray &previous = states_[static_cast<size_t>(current_ - 1)].snapshot;
-        if (previous == *snapshot)
-            snapshot = previous;
-    }
+    QByteArray snapshot;
+    if (current_ >= 1 && current_ <= Count() && states_[static_cast<size_t>(current_ - 1)].snapshot == buffer)
+        snapshot = states_[static_cast<size_t>(current_ - 1)].snapshot;
+    // Otherwise the history keeps a copy of just the snapshot's size, and
+    // the buffer serves the next one. The copy goes into the memory of a
+    // state that drops out now where there is one of about the size.
+    QByteArray spare;
+    const auto drop = [&](std::vector<Step>::iterator from, std::vector<Step>::iterator to) {
+        for (auto it = from; it != to; ++it)
+            if (spare.isNull() && it->snapshot.isDetached() &&
+                it->snapshot.capacity() >= buffer.size() - buffer.size() / 4 &&
+                it->snapshot.capacity() <= buffer.size() + buffer.size() / 4)
+                spare = std::move(it->snapshot);
+        states_.erase(from, to);
+    };
     if (current_ + 1 > maxLevels_ && !states_.empty()) {
-        states_.erase(states_.begin());
+        drop(states_.begin(), states_.begin() + 1);
         --current_;
     }
     if (current_ > 0 && current_ < Count())
-        states_.erase(states_.begin() + current_, states_.end());
-    states_.push_back(Step{std::move(*snapshot), description});
+        drop(states_.begin() + current_, states_.end());
+    if (snapshot.isNull()) {
+        if (spare.isNull()) {
+            snapshot = QByteArray(buffer.constData(), buffer.size());
+        } else {
+            spare.reserve(buffer.size()); // at most resizes the block in place
+            spare.resize(buffer.size());
+            std::memcpy(spare.data(), buffer.constData(), static_cast<size_t>(buffer.size()));
+            snapshot = std::move(spare);
+        }
+    }
+    states_.push_back(Step{std::move(snapshot), description});
     current_ = Count();
 }
 
