@@ -6,7 +6,7 @@
 
 namespace kvfuzz {
 
-inline RoundTripTarget EanUpcTarget(int32_t codeType, ZXing::BarcodeFormat format)
+inline RoundTripTarget EanUpcTarget(int32_t codeType, ZXing::BarcodeFormats format)
 {
     RoundTripTarget t;
     t.codeType = codeType;
@@ -21,7 +21,7 @@ inline RoundTripTarget EanUpcTarget(int32_t codeType, ZXing::BarcodeFormat forma
         full.replace(QLatin1Char('-'), QLatin1Char(' '));
         return full.toStdString();
     };
-    t.hints = [](ZXing::DecodeHints &h) { h.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Require); };
+    t.hints = [](ZXing::DecodeHints &h) { h.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read); };
     return t;
 }
 

@@ -138,14 +138,17 @@ inline int RunRoundTrip(const RoundTripTarget &t, const uint8_t *data, size_t si
     const platform::SymbolPtr symbol = bc->GetRenderEmf(text, 0);
     if (!symbol || symbol->Rects().empty())
         Fail("gave no symbol for an accepted code", text, "", "");
+    // (A symbol without data, e.g. of an empty text where the symbology
+    // takes one, is not reported by the reader.)
     const std::optional<std::string> expected = t.expected(*bc, text, opt);
-    if (!expected)
+    if (!expected || (expected->empty() && !t.readOnly))
         return 0;
     const QImage img = Render(*symbol);
+    // KV_FUZZ_SAVE=file.png keeps the image, to read it with other tools.
+    if (std::getenv("KV_FUZZ_SAVE"))
+        img.save(QString::fromLocal8Bit(std::getenv("KV_FUZZ_SAVE")));
     const std::optional<ZXing::Result> r = Read(img, t);
     if (!r) {
-        if (std::getenv("KV_FUZZ_SAVE"))
-            img.save(QString::fromLocal8Bit(std::getenv("KV_FUZZ_SAVE")));
         Fail("found no symbol", text, *expected, "");
     }
     if (t.readOnly)

@@ -14,8 +14,13 @@ static kvfuzz::RoundTripTarget Target(int32_t type)
         b.SetCode128Encoding((opt >> 2) % 4);
         b.SetGS1128CheckAISequence(opt & 0x40);
     };
-    t.expected = [](const kvLabelPrinter5::Barcode &, const QString &, uint8_t) {
-        return std::optional<std::string>(std::string());
+    // A text of which no character is left (only 32..127 carry data) gives
+    // a symbol without data, which the reader does not report.
+    t.expected = [](const kvLabelPrinter5::Barcode &, const QString &text, uint8_t) -> std::optional<std::string> {
+        for (const QChar ch : text)
+            if (ch.unicode() >= 32 && ch.unicode() <= 127 && ch != QLatin1Char('|'))
+                return std::string();
+        return std::nullopt;
     };
     return t;
 }

@@ -3,4 +3,4 @@
 #include "ZXingRoundTrip.h"
 #include "EanUpcExpected.h"
 
-KV_ROUND_TRIP_TARGET(kvfuzz::EanUpcTarget(kvEAN13, ZXing::BarcodeFormat::EAN13))
+KV_ROUND_TRIP_TARGET(kvfuzz::EanUpcTarget(kvLabelPrinter5::kvEAN13, ZXing::BarcodeFormat::EAN13))

@@ -2,4 +2,4 @@
 #include "ZXingRoundTrip.h"
 #include "EanUpcExpected.h"
 
-KV_ROUND_TRIP_TARGET(kvfuzz::EanUpcTarget(kvEAN8, ZXing::BarcodeFormat::EAN8))
+KV_ROUND_TRIP_TARGET(kvfuzz::EanUpcTarget(kvLabelPrinter5::kvEAN8, ZXing::BarcodeFormat::EAN8))

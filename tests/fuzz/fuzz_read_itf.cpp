@@ -1,6 +1,7 @@
 // Interleaved 2 of 5 and ITF-14 (bit 5 of the option byte) through the
 // barcode element, read back with zxing-cpp: the digits in the bars, check
-// digit included, with a leading zero for an odd count.
+// digit included, with a leading zero for an odd count (ITF-14 without the
+// check option: its first 14 digits as given).
 #include "ZXingRoundTrip.h"
 
 static kvfuzz::RoundTripTarget Target(bool itf14)
@@ -17,7 +18,10 @@ static kvfuzz::RoundTripTarget Target(bool itf14)
     t.expected = [itf14](const kvLabelPrinter5::Barcode &b, const QString &text,
                          uint8_t) -> std::optional<std::string> {
         QString bars = text;
-        if (itf14 || b.OptionalCheckSum() != 0) {
+        if (itf14 && b.OptionalCheckSum() == 0) {
+            // Without the check option ITF-14 draws the first 14 digits as given.
+            bars = text.left(14);
+        } else if (itf14 || b.OptionalCheckSum() != 0) {
             auto probe = kvLabelPrinter5::Barcode::Create();
             bars = probe->AddCheckSum(itf14 ? kvLabelPrinter5::kvITF14 : kvLabelPrinter5::kvInterleave2of5, text, 1);
         }

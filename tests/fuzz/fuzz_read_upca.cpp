@@ -3,4 +3,4 @@
 #include "ZXingRoundTrip.h"
 #include "EanUpcExpected.h"
 
-KV_ROUND_TRIP_TARGET(kvfuzz::EanUpcTarget(kvUPCA, ZXing::BarcodeFormat::UPCA))
+KV_ROUND_TRIP_TARGET(kvfuzz::EanUpcTarget(kvLabelPrinter5::kvUPCA, ZXing::BarcodeFormat::UPCA))

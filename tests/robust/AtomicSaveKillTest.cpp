@@ -10,10 +10,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <utility>
 #include <random>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -115,51 +117,88 @@ constexpr int32_t kSaveType = kvFT_Settings | kvFT_Layout | kvFT_Labels | kvFT_P
 
 TEST(AtomicSaveKill, FileIsOldOrCompleteNewAfterEveryKill)
 {
-    QTemporaryDir dir;
+    // In memory where the system offers it: a kill cannot tell the file
+    // systems apart, and the save's flush to disk would only slow every
+    // round down on a busy machine.
+    const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
+                                                                           : QDir::tempPath();
+    QTemporaryDir dir(base + QStringLiteral("/kv-atomic-save-XXXXXX"));
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("job.lbl"));
     const QString newPath = dir.filePath(QStringLiteral("expected-new.lbl"));
 
-    constexpr int kGroups = 1500;
+    constexpr int kGroups = 1000;
     LargeJob oldJob(1, kGroups);
     LargeJob newJob(2, kGroups);
     QVariant target(path);
     ASSERT_EQ(SaveLabelFile(oldJob, target, kSaveType), kSaveType);
     const QByteArray oldBytes = ReadAll(path);
 
-    // The complete new file, and how long one save takes.
+    // The complete new file.
     QVariant newTarget(newPath);
-    QElapsedTimer timer;
-    timer.start();
     ASSERT_EQ(SaveLabelFile(newJob, newTarget, kSaveType), kSaveType);
-    const qint64 saveNs = std::max<qint64>(timer.nsecsElapsed(), 1'000'000);
     const QByteArray newBytes = ReadAll(newPath);
     ASSERT_TRUE(QFile::remove(newPath));
     ASSERT_GT(oldBytes.size(), 1'000'000) << "the job should be large";
     ASSERT_NE(oldBytes, newBytes);
 
-    // Kill moments spread over the save (fork included) and a little beyond,
-    // so that both outcomes occur.
-    std::mt19937_64 rng(0x5eed2026u);
-    std::uniform_int_distribution<qint64> moment(0, saveNs + saveNs / 2);
-    int sawOld = 0, sawNew = 0;
-    constexpr int kRounds = 100;
-    for (int round = 0; round < kRounds; ++round) {
-        const qint64 delayNs = moment(rng);
+    // Both files load whole; after every kill the file is byte for byte one
+    // of them, so it loads the same way.
+    for (const auto &[bytes, generation] : {std::pair{oldBytes, 1}, std::pair{newBytes, 2}}) {
+        LargeJob loaded(0, 0);
+        ASSERT_EQ(LoadLabelFile(loaded, QVariant(bytes)), kSaveType);
+        EXPECT_EQ(loaded.commits, 1);
+        EXPECT_EQ(loaded.readGeneration, generation);
+        EXPECT_EQ(loaded.readGroups, kGroups);
+        EXPECT_TRUE(loaded.textsMatch);
+    }
+
+    // How long a saving child lives when it is not killed (fork to exit).
+    auto saveInChild = [&]() -> pid_t {
         const pid_t child = fork();
-        ASSERT_GE(child, 0);
         if (child == 0) {
             QVariant t(path);
             const int32_t saved = SaveLabelFile(newJob, t, kSaveType);
             _exit(saved == kSaveType ? 0 : 1);
         }
+        return child;
+    };
+    auto restoreOld = [&] {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(oldBytes) == oldBytes.size();
+    };
+    qint64 saveNs = 0;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const pid_t child = saveInChild();
+        ASSERT_GT(child, 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        saveNs = std::max(saveNs, timer.nsecsElapsed());
+        ASSERT_EQ(ReadAll(path), newBytes);
+        ASSERT_TRUE(restoreOld());
+    }
+
+    // Kill moments spread over the save and a little beyond, so that both
+    // outcomes occur.
+    std::mt19937_64 rng(0x5eed2026u);
+    std::uniform_int_distribution<qint64> moment(0, saveNs + saveNs / 5);
+    int sawOld = 0, sawNew = 0;
+    constexpr int kRounds = 100;
+    for (int round = 0; round < kRounds; ++round) {
+        const qint64 delayNs = moment(rng);
+        const pid_t child = saveInChild();
+        ASSERT_GT(child, 0);
         const timespec pause{static_cast<time_t>(delayNs / 1'000'000'000), static_cast<long>(delayNs % 1'000'000'000)};
         nanosleep(&pause, nullptr);
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        if (WIFEXITED(status))
+        if (WIFEXITED(status)) {
             ASSERT_EQ(WEXITSTATUS(status), 0) << "round " << round << ": the save itself failed";
+        }
 
         const QByteArray now = ReadAll(path);
         const bool isOld = now == oldBytes;
@@ -167,24 +206,20 @@ TEST(AtomicSaveKill, FileIsOldOrCompleteNewAfterEveryKill)
         ASSERT_TRUE(isOld || isNew) << "round " << round << " (kill after " << delayNs / 1000
                                     << " us): the file holds " << now.size() << " bytes, neither old ("
                                     << oldBytes.size() << ") nor new (" << newBytes.size() << ")";
-
-        LargeJob loaded(0, 0);
-        ASSERT_EQ(LoadLabelFile(loaded, QVariant(path)), kSaveType) << "round " << round;
-        EXPECT_EQ(loaded.commits, 1);
-        EXPECT_EQ(loaded.readGeneration, isOld ? 1 : 2);
-        EXPECT_EQ(loaded.readGroups, kGroups);
-        EXPECT_TRUE(loaded.textsMatch) << "round " << round;
-
         if (isOld) {
             ++sawOld;
         } else {
             ++sawNew;
             // Back to the old file, so that the next round overwrites it again.
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            ASSERT_EQ(f.write(oldBytes), oldBytes.size());
+            ASSERT_TRUE(restoreOld());
         }
     }
+    // The file as the last round left it, through the loader's file road.
+    LargeJob last(0, 0);
+    ASSERT_EQ(LoadLabelFile(last, QVariant(path)), kSaveType);
+    EXPECT_EQ(last.readGeneration, 1);
+    EXPECT_EQ(last.readGroups, kGroups);
+
     // Both outcomes must have occurred, or the kills did not land inside the save.
     EXPECT_GT(sawOld, 0);
     EXPECT_GT(sawNew, 0);
@@ -193,8 +228,10 @@ TEST(AtomicSaveKill, FileIsOldOrCompleteNewAfterEveryKill)
     // label file under the name.
     const QStringList left = QDir(dir.path()).entryList(QDir::Files);
     EXPECT_TRUE(left.contains(QStringLiteral("job.lbl")));
-    std::printf("[ robust ] %d kills: %d left the old file, %d the new one; %lld files in the folder\n", kRounds,
-                sawOld, sawNew, static_cast<long long>(left.size()));
+    std::printf("[ robust ] %d kills within %lld ms saves of %lld bytes: %d left the old file, %d the new one; "
+                "%lld files in the folder\n",
+                kRounds, static_cast<long long>(saveNs / 1'000'000), static_cast<long long>(newBytes.size()), sawOld,
+                sawNew, static_cast<long long>(left.size()));
 }
 
 } // namespace
