@@ -58,6 +58,9 @@ struct RoundTripTarget {
     // Only check that the reader finds the symbol (contents the reader
     // reports in its own form, e.g. GS1 element strings).
     bool readOnly = false;
+    // Other readings that also match (e.g. the same bytes under another
+    // character set guess of the reader).
+    std::function<bool(const ZXing::Result &, const QString &text)> alsoMatches;
 };
 
 inline void EnsureApp()
@@ -104,6 +107,13 @@ inline std::optional<ZXing::Result> Read(const QImage &img, const RoundTripTarge
     const ZXing::ImageView view(img.constBits(), img.width(), img.height(), ZXing::ImageFormat::Lum,
                                 int(img.bytesPerLine()));
     ZXing::Result r = ZXing::ReadBarcode(view, hints);
+    if (!r.isValid()) {
+        // The image is a perfect symbol: where the reader's detector misses
+        // it (it does for a few QR symbols whose data draws finder-like
+        // patterns), the symbol is read as what it is.
+        hints.setIsPure(true);
+        r = ZXing::ReadBarcode(view, hints);
+    }
     if (!r.isValid())
         return std::nullopt;
     return r;
@@ -155,7 +165,7 @@ inline int RunRoundTrip(const RoundTripTarget &t, const uint8_t *data, size_t si
         return 0;
     const std::string read =
         t.compareBytes ? std::string(r->bytes().begin(), r->bytes().end()) : r->text();
-    if (read != *expected)
+    if (read != *expected && !(t.alsoMatches && t.alsoMatches(*r, text)))
         Fail("mismatch", text, *expected, read);
     return 0;
 }

@@ -33,6 +33,15 @@ static kvfuzz::RoundTripTarget Target()
         }
         return bytes;
     };
+    // Without an ECI the reader guesses the character set of byte segments
+    // (Shift JIS for some Latin-1 bytes); the bytes themselves must then be
+    // the text in Latin-1.
+    t.alsoMatches = [](const ZXing::Result &r, const QString &text) {
+        QString x = text;
+        x.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+        const std::optional<std::string> latin1 = kvfuzz::Latin1(x);
+        return latin1 && std::string(r.bytes().begin(), r.bytes().end()) == *latin1;
+    };
     return t;
 }
 
