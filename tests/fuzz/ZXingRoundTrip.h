@@ -153,11 +153,17 @@ inline int RunRoundTrip(const RoundTripTarget &t, const uint8_t *data, size_t si
     const std::optional<std::string> expected = t.expected(*bc, text, opt);
     if (!expected || (expected->empty() && !t.readOnly))
         return 0;
-    const QImage img = Render(*symbol);
+    QImage img = Render(*symbol);
     // KV_FUZZ_SAVE=file.png keeps the image, to read it with other tools.
     if (std::getenv("KV_FUZZ_SAVE"))
         img.save(QString::fromLocal8Bit(std::getenv("KV_FUZZ_SAVE")));
-    const std::optional<ZXing::Result> r = Read(img, t);
+    std::optional<ZXing::Result> r = Read(img, t);
+    if (!r) {
+        // Module edges lie on whole 0.01 mm, so modules may differ by one
+        // unit; at three pixels a module that can flip a pixel row. Finer.
+        img = Render(*symbol, 8);
+        r = Read(img, t);
+    }
     if (!r) {
         Fail("found no symbol", text, *expected, "");
     }
