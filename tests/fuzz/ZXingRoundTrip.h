@@ -119,11 +119,27 @@ inline std::optional<ZXing::Result> Read(const QImage &img, const RoundTripTarge
     return r;
 }
 
+// Printable ASCII as it is, every other byte as \xHH.
+inline std::string Escaped(const std::string &bytes)
+{
+    std::string out;
+    for (const unsigned char c : bytes) {
+        if (c >= 0x20 && c < 0x7F && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += hex;
+        }
+    }
+    return out;
+}
+
 [[noreturn]] inline void Fail(const char *what, const QString &text, const std::string &expected,
                               const std::string &read)
 {
     std::fprintf(stderr, "read-back %s\n  text     \"%s\"\n  expected \"%s\"\n  read     \"%s\"\n", what,
-                 text.toUtf8().constData(), expected.c_str(), read.c_str());
+                 Escaped(text.toUtf8().toStdString()).c_str(), Escaped(expected).c_str(), Escaped(read).c_str());
     std::abort();
 }
 
