@@ -80,7 +80,8 @@ void SymbolRecordList::Replay(QPainter &painter, const QRectF &target) const
 SymbolRecorder::SymbolRecorder(double width, double height, const QString &title, const QString &text)
     : width_(RoundToInt(width)), height_(RoundToInt(height))
 {
-    description_ = title + QChar(0) + text + QChar(0) + QChar(0);
+    description_.reserve(title.size() + text.size() + 3);
+    description_.append(title).append(QChar(0)).append(text).append(QChar(0)).append(QChar(0));
 }
 
 void SymbolRecorder::FillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, QRgb color)
@@ -93,6 +94,11 @@ void SymbolRecorder::FillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, QR
 void SymbolRecorder::DrawText(const SymbolTextRecord &text)
 {
     texts_.push_back(text);
+}
+
+void SymbolRecorder::DrawText(SymbolTextRecord &&text)
+{
+    texts_.push_back(std::move(text));
 }
 
 SymbolPtr SymbolRecorder::Close()

@@ -85,6 +85,7 @@ public:
     // Room for this many rectangles, for symbols that know their count.
     void ReserveRects(size_t count) { rects_.reserve(count); }
     void DrawText(const SymbolTextRecord &text);
+    void DrawText(SymbolTextRecord &&text);
 
     int32_t Width() const { return width_; }
     int32_t Height() const { return height_; }

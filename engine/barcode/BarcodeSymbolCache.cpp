@@ -1,21 +1,70 @@
 #include "engine/barcode/BarcodeSymbolCache.h"
 
 #include <QHash>
+#include <cmath>
+#include <cstring>
 #include <deque>
+#include <unordered_map>
 
 namespace kvLabelPrinter5 {
 
 namespace {
+
+// The float of place 15 as the key compares it: by value as written with
+// nine significant digits, which tells every other float apart but writes
+// negative zero as "0" and every NaN as "nan".
+uint32_t FontSizeBits(float v)
+{
+    if (std::isnan(v))
+        return 0x7FC00000u;
+    if (v == 0.0f)
+        return 0;
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+bool SameKey(const BarcodeCacheKey &a, const BarcodeCacheKey &b)
+{
+    return a.symbology == b.symbology && a.color == b.color && a.flag == b.flag &&
+           FontSizeBits(a.fontSize) == FontSizeBits(b.fontSize) &&
+           std::memcmp(a.options, b.options, sizeof a.options) == 0 &&
+           std::memcmp(a.more, b.more, sizeof a.more) == 0 && a.code == b.code && a.fontName == b.fontName;
+}
+
+size_t HashKey(const BarcodeCacheKey &k)
+{
+    size_t seed = qHash(k.code, 0);
+    seed = qHashMulti(seed, k.symbology, k.color, k.fontName, k.flag, FontSizeBits(k.fontSize));
+    for (int32_t v : k.options)
+        seed = qHashMulti(seed, v);
+    for (int32_t v : k.more)
+        seed = qHashMulti(seed, v);
+    return seed;
+}
+
+struct KeyHash {
+    size_t operator()(const BarcodeCacheKey &k) const { return HashKey(k); }
+};
+struct KeyEqual {
+    bool operator()(const BarcodeCacheKey &a, const BarcodeCacheKey &b) const { return SameKey(a, b); }
+};
+
 struct CacheState {
-    QHash<QString, CachedBarcodeSymbol> entries;
-    std::deque<QString> order; // oldest first
+    std::unordered_map<BarcodeCacheKey, CachedBarcodeSymbol, KeyHash, KeyEqual> entries;
+    std::deque<BarcodeCacheKey> order; // oldest first
 };
 
 CacheState &State()
 {
-    static CacheState state;
+    static CacheState state = [] {
+        CacheState s;
+        s.entries.reserve(BarcodeSymbolCache::kCapacity + 1);
+        return s;
+    }();
     return state;
 }
+
 } // namespace
 
 QString BarcodeCacheKey::ToText() const
@@ -43,10 +92,10 @@ QString BarcodeCacheKey::ToText() const
 std::optional<CachedBarcodeSymbol> BarcodeSymbolCache::Get(const BarcodeCacheKey &key)
 {
     auto &s = State();
-    auto it = s.entries.constFind(key.ToText());
-    if (it == s.entries.constEnd())
+    auto it = s.entries.find(key);
+    if (it == s.entries.end())
         return std::nullopt;
-    return *it;
+    return it->second;
 }
 
 void BarcodeSymbolCache::Put(const BarcodeCacheKey &key, const CachedBarcodeSymbol &entry)
@@ -54,13 +103,11 @@ void BarcodeSymbolCache::Put(const BarcodeCacheKey &key, const CachedBarcodeSymb
     if (!entry.symbol)
         return;
     auto &s = State();
-    const QString text = key.ToText();
-    if (s.entries.contains(text))
+    if (!s.entries.emplace(key, entry).second)
         return;
-    s.entries.insert(text, entry);
-    s.order.push_back(text);
+    s.order.push_back(key);
     while (static_cast<int>(s.order.size()) > kCapacity) {
-        s.entries.remove(s.order.front());
+        s.entries.erase(s.order.front());
         s.order.pop_front();
     }
 }

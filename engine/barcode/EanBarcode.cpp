@@ -82,6 +82,8 @@ platform::SymbolPtr EanBarcode::BuildSymbol(const QString &code)
     if (!p.accepted)
         return emf->Close();
 
+    // 30 bars at most in the main symbol (EAN-13), 16 in a five-digit add-on.
+    emf->ReserveRects(48);
     const QRgb color = BarColor();
     EanPainter paint(*emf, color, humanReadable_, widened, s, RoundUnits(H), th);
     const int32_t guard = paint.GuardBar();

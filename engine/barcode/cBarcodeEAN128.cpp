@@ -288,6 +288,7 @@ std::vector<int> cBarcodeEAN128::SymbolCharacters(const QString &code)
 QString cBarcodeEAN128::DisplayText(const QByteArray &codes) const
 {
     QString out;
+    out.reserve(codes.size());
     for (const char ch : codes) {
         const int c = static_cast<uint8_t>(ch);
         if (encoding_ == kvCode128_C) {
@@ -394,6 +395,8 @@ platform::SymbolPtr cBarcodeEAN128::CreateSymbol(const QString &text, const QStr
     auto mapY = [&](int32_t y) { return RoundUnits(y * sy); };
 
     if (draw) {
+        // Three bars per symbol character, four in the stop pattern.
+        emf->ReserveRects(3 * values.size() + 4);
         const QRgb color = BarColor();
         const int32_t y1 = mapY(humanReadable_ == 2 ? -th : 0);
         const int32_t y2 = mapY(humanReadable_ == 1 ? -kBarHeight : -Hi);

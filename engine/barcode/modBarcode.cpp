@@ -224,7 +224,7 @@ void DrawBarcodeText(platform::SymbolRecorder &emf, const BarcodeFont &font, QRg
     rec.fontHeight = font.height;
     rec.fontWidth = font.width;
     rec.color = color;
-    emf.DrawText(rec);
+    emf.DrawText(std::move(rec));
 }
 
 QRgb BarcodeColorToRgb(platform::OleColor color)
