@@ -2,6 +2,8 @@
 // pointer, zoom, and the small operations the preview reads.
 #include "engine/control/EngineErrors.h"
 #include "engine/control/LabelPrinter.h"
+#include "engine/model/LocaleFormats.h"
+#include "engine/preview/PreviewHost.h"
 #include "engine/preview/cPreview.h"
 #include "platform/ComError.h"
 #include "platform/OleColor.h"
@@ -50,6 +52,34 @@ Qt::CursorShape CursorForPointer(int16_t pointer)
 
 } // namespace
 
+namespace {
+
+void ApplyFrame(cPreview &preview, int32_t borderStyle)
+{
+    switch (borderStyle) {
+    case kvFTFlat:
+        preview.setFrameStyle(QFrame::Box | QFrame::Plain);
+        preview.setLineWidth(1);
+        break;
+    case kvFTSunken:
+        preview.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        break;
+    case kvFTRaised:
+        preview.setFrameStyle(QFrame::Panel | QFrame::Raised);
+        preview.setLineWidth(2);
+        break;
+    case kvFTTheme:
+        // The style draws its own themed frame.
+        preview.setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+        break;
+    default:
+        preview.setFrameStyle(QFrame::NoFrame);
+        break;
+    }
+}
+
+} // namespace
+
 std::shared_ptr<cPreview> LabelPrinter::CreatePreview()
 {
     setAutoFillBackground(true);
@@ -60,10 +90,76 @@ std::shared_ptr<cPreview> LabelPrinter::CreatePreview()
     preview->SetContinuosScroll(continuosScroll_);
     preview->SetMouseTracking(mouseTracking_);
     setFocusProxy(preview.get());
-    preview_ = preview;
+    ApplyFrame(*preview, borderStyle_);
     MeasureRulers();
-    ApplyBorderStyle();
+    ConnectPreviewRelays(*preview);
     return preview;
+}
+
+void LabelPrinter::ConnectPreviewRelays(cPreview &preview)
+{
+    cPreview *p = &preview;
+    previewRelays_.push_back(preview.GotFocus.Connect([this](QWidget *) {
+        if (hideSelection_)
+            RedrawPreview(false);
+        PreviewHost::RaiseFocusChange(*this);
+    }));
+    previewRelays_.push_back(preview.LostFocus.Connect([this, p](QWidget *) {
+        p->Router().EndCapture();
+        if (hideSelection_)
+            RedrawPreview(false);
+        PreviewHost::RaiseFocusChange(*this);
+    }));
+    previewRelays_.push_back(
+        preview.MouseEnter.Connect([this] { PreviewHost::RaiseMouseEnterLeave(*this, true); }));
+    previewRelays_.push_back(preview.MouseLeave.Connect([this, p] {
+        if (mouseTracking_)
+            p->PaintWindow();
+        PreviewHost::RaiseMouseEnterLeave(*this, false);
+    }));
+    previewRelays_.push_back(preview.MouseZoom.Connect([this](int32_t steps) {
+        const int16_t newZoom = static_cast<int16_t>(zoom_ + 25 * steps);
+        if (newZoom < 25 || newZoom > kMaxZoom)
+            return;
+        if (!PreviewHost::RaiseMouseZoom(*this, newZoom))
+            SetZoom(newZoom);
+    }));
+    previewRelays_.push_back(preview.Paint.Connect([this, p] {
+        if (firstPaintDone_)
+            return;
+        firstPaintDone_ = true;
+        if (zoomMode_ == kvZMLabel || zoomMode_ == kvZMPageWidth)
+            p->RefreshPreview(true, true, true, false, true);
+    }));
+    previewRelays_.push_back(preview.Resize.Connect(
+        [this](int32_t &width, int32_t &height, int32_t pageWidth, int32_t pageHeight, int32_t rulerHeight,
+               int32_t rulerWidth) {
+            if (zoomMode_ != kvZMPageWidth && zoomMode_ != kvZMLabel)
+                return;
+            height = pageHeight + 2 * emptySpace_ + ((rulerView_ & kvRVHorizontal) ? rulerHeight : 0);
+            if (zoomMode_ == kvZMLabel)
+                width = pageWidth + 2 * emptySpace_ + ((rulerView_ & kvRVVertical) ? rulerWidth : 0);
+        }));
+    previewRelays_.push_back(preview.ScrollH.Connect([this, p] {
+        p->RefreshPreview(true, false, false, false, false);
+        PreviewHost::RaiseScroll(*this, true);
+    }));
+    previewRelays_.push_back(preview.ScrollV.Connect([this, p] {
+        p->RefreshPreview(true, false, false, false, false);
+        PreviewHost::RaiseScroll(*this, false);
+    }));
+    previewRelays_.push_back(preview.VisibilityChanged.Connect(
+        [this](bool visible) { PreviewHost::RaiseVisibilityChanged(*this, visible); }));
+    previewRelays_.push_back(preview.WinIniChange.Connect([this] {
+        InitLocaleFormats();
+        PreviewHost::RaiseWinIniChange(*this);
+    }));
+    previewRelays_.push_back(preview.Zoom.Connect([this, p](int16_t zoom) {
+        if (!p->RunTime())
+            return;
+        zoom_ = zoom;
+        PreviewHost::RaiseZoomReport(*this, zoom);
+    }));
 }
 
 template <typename T> void LabelPrinter::SetViewValue(T &field, T value, const char *name, bool relayout)
@@ -410,28 +506,8 @@ bool LabelPrinter::IsSelectionShown() const
 
 void LabelPrinter::ApplyBorderStyle()
 {
-    if (!preview_)
-        return;
-    switch (borderStyle_) {
-    case kvFTFlat:
-        preview_->setFrameStyle(QFrame::Box | QFrame::Plain);
-        preview_->setLineWidth(1);
-        break;
-    case kvFTSunken:
-        preview_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        break;
-    case kvFTRaised:
-        preview_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        preview_->setLineWidth(2);
-        break;
-    case kvFTTheme:
-        // The style draws its own themed frame.
-        preview_->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
-        break;
-    default:
-        preview_->setFrameStyle(QFrame::NoFrame);
-        break;
-    }
+    if (preview_)
+        ApplyFrame(*preview_, borderStyle_);
 }
 
 void LabelPrinter::MeasureRulers()
@@ -458,9 +534,19 @@ int16_t LabelPrinter::ShiftState()
     return state;
 }
 
-bool LabelPrinter::TranslateTabKey(bool)
+bool LabelPrinter::TranslateTabKey(bool keyDown, int16_t shift)
 {
-    return false;
+    if (!interceptTabs_ || !preview_)
+        return false;
+    bool cancel = false;
+    PreviewHost::RaiseTabKey(*this, keyDown, shift, cancel);
+    if (cancel)
+        return false;
+    if (keyDown)
+        preview_->KeyDown(9, shift);
+    else
+        preview_->KeyUp(9, shift);
+    return true;
 }
 
 void LabelPrinter::ResizePreview()

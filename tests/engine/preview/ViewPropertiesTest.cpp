@@ -205,6 +205,7 @@ TEST(ViewProperties, MousePointerRange)
 TEST(ViewProperties, RulersMeasuredFromTheirFont)
 {
     auto c = LabelPrinter::Create();
+    c->SetPaperHeight(297);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(13);
     c->SetFontRuler(font);
