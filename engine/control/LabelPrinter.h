@@ -9,6 +9,7 @@
 // preview and printing grow on this class.
 #pragma once
 
+#include "engine/control/LabelPrinterEvents.h"
 #include "engine/control/SheetLayout.h"
 #include "engine/preview/PreviewTypes.h"
 #include "platform/ComError.h"
@@ -30,7 +31,9 @@ class LabelGroup;
 class LabelGroups;
 class PageBoxes;
 
-class LabelPrinter : public QWidget, public std::enable_shared_from_this<LabelPrinter> {
+class LabelPrinter : public QWidget,
+                     public LabelPrinterEvents,
+                     public std::enable_shared_from_this<LabelPrinter> {
 public:
     // A new control: empty job, English reference names and counter word,
     // locale values read again (shared by every control of the process).
@@ -106,6 +109,52 @@ public:
     int32_t RelayoutCount() const { return relayoutCount_; }
 
     static constexpr int kMaxBaseNameLength = 16;
+
+    // ---- Event raisers ----------------------------------------------------
+    // The renderers, the preview and the print job raise the host events
+    // through these. By-value arguments are copied into the event; `text`,
+    // `code` and `cancel` are the caller's own variables, so the caller reads
+    // after the call what the host left there. A Before/After pair goes
+    // through one raiser: `before` true raises the Before event; false raises
+    // the After event, which carries no text and no Cancel (the arguments are
+    // then left untouched).
+    void RaiseRenderBarcode(const std::shared_ptr<Barcode> &element, int32_t page, int16_t column, int16_t row,
+                            int32_t positionCount, LabelPrinterRenderingProcess process, bool before, QString &code,
+                            bool &cancel);
+    void RaiseRenderText(const std::shared_ptr<Text> &element, int32_t page, int16_t column, int16_t row,
+                         int32_t positionCount, LabelPrinterRenderingProcess process, bool before, QString &text,
+                         bool &cancel);
+    void RaiseRenderGraphic(const std::shared_ptr<Graphic> &element, int32_t page, int16_t column, int16_t row,
+                            int32_t positionCount, LabelPrinterRenderingProcess process, bool before, bool &cancel);
+    void RaiseRenderLabel(const std::shared_ptr<LabelGroup> &group, int32_t page, int16_t column, int16_t row,
+                          int32_t positionCount, LabelPrinterRenderingProcess process, bool before, bool &cancel);
+    void RaiseRenderPageBox(const std::shared_ptr<PageBox> &pageBox, int32_t page, int32_t firstLabel,
+                            int32_t lastLabel, LabelPrinterRenderingProcess process, bool before, QString &text,
+                            bool &cancel);
+    void RaiseRenderProcessPosition(const std::shared_ptr<LabelGroup> &group, bool visible, int32_t page,
+                                    int16_t column, int16_t row, int32_t positionCount,
+                                    LabelPrinterRenderingProcess process);
+    void RaiseRenderPreviewReplica(const std::shared_ptr<LabelGroup> &group, int32_t page, int16_t column,
+                                   int16_t row, int32_t positionCount);
+    // PrintBeforePage when `before`, else PrintAfterPage; both carry Cancel.
+    void RaisePrintPage(int32_t page, int32_t totalPages, int32_t sheet, int32_t totalSheets, int16_t copy,
+                        int16_t totalCopies, bool &cancel, bool before);
+    void RaisePrintInit(int32_t totalPages, int16_t totalCopies, bool &cancel);
+    void RaisePrintStart(int32_t totalPages, int16_t totalCopies, bool &cancel);
+    void RaisePrintEnd(int32_t totalPages, int16_t totalCopies, bool &cancel);
+    void RaisePrintAbort(int32_t totalPages, int16_t totalCopies);
+    void RaisePrintSuccess(int32_t totalPages, int16_t totalCopies);
+    void RaisePrintTerminate(int32_t totalPages, int16_t totalCopies, int32_t printedLabels);
+    // PreviewBeforeRender / PreviewAfterRender.
+    void RaisePreviewRender(QPainter *backBuffer, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                            bool before);
+    // PreviewBeforeDraw / PreviewAfterDraw.
+    void RaisePreviewDraw(QPainter *backBuffer, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                          bool before);
+    void RaisePreviewElementSelection(const std::shared_ptr<IMoveable> &moveable, int32_t left, int32_t top,
+                                      int32_t right, int32_t bottom);
+    // What the host writes into the three values is not read back.
+    void RaisePreviewRenderComplete(int32_t firstGroup, int32_t lastGroup, int32_t selectedGroup);
 
 protected:
     // A change of the system's locale settings reads the locale values again
@@ -250,12 +299,6 @@ public:
     float LabelHeightPx() const;
     // Host twips to window pixels, in place (unrounded).
     void TwipsToPixels(float &x, float &y) const;
-
-    // (NewPage, PageCount)
-    platform::Event<int32_t, int32_t> PageChange;
-    // (CurrPage, PageCount)
-    platform::Event<int32_t, int32_t> PageCountChange;
-    platform::Event<> LayoutChanged;
 
 private:
     // Stores the candidate when the sheet accepts it, else raises 380.
