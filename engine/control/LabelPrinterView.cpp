@@ -99,16 +99,16 @@ std::shared_ptr<cPreview> LabelPrinter::CreatePreview()
 void LabelPrinter::ConnectPreviewRelays(cPreview &preview)
 {
     cPreview *p = &preview;
-    previewRelays_.push_back(preview.GotFocus.Connect([this](QWidget *) {
+    previewRelays_.push_back(preview.GotFocus.Connect([this](QWidget *other) {
         if (hideSelection_)
             RedrawPreview(false);
-        PreviewHost::RaiseFocusChange(*this);
+        PreviewHost::RaiseFocusChange(*this, other);
     }));
-    previewRelays_.push_back(preview.LostFocus.Connect([this, p](QWidget *) {
+    previewRelays_.push_back(preview.LostFocus.Connect([this, p](QWidget *other) {
         p->Router().EndCapture();
         if (hideSelection_)
             RedrawPreview(false);
-        PreviewHost::RaiseFocusChange(*this);
+        PreviewHost::RaiseFocusChange(*this, other);
     }));
     previewRelays_.push_back(
         preview.MouseEnter.Connect([this] { PreviewHost::RaiseMouseEnterLeave(*this, true); }));

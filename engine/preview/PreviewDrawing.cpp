@@ -73,7 +73,7 @@ void cPreview::ReportPassError()
 {
     std::exception_ptr error = passError_;
     passError_ = nullptr;
-    PreviewHost::ReportError(owner_, error);
+    PreviewHost::ReportError(owner_, error, eventDepth_ == 0);
 }
 
 void cPreview::RenderPreview()

@@ -34,36 +34,160 @@ void ClearRenderedFlags(LabelPrinter &control)
     }
 }
 
-void RaisePreviewDraw(LabelPrinter &, QPainter *, const LongRect &, bool) {}
-void RaisePreviewRender(LabelPrinter &, QPainter *, const LongRect &, bool) {}
-void RaisePreviewRenderComplete(LabelPrinter &, int32_t, int32_t, int32_t) {}
-void RaiseRenderProcessPosition(LabelPrinter &, std::shared_ptr<LabelGroup>, bool, int32_t, int32_t, int32_t, int32_t)
+void RaisePreviewDraw(LabelPrinter &control, QPainter *painter, const LongRect &page, bool before)
 {
+    control.RaisePreviewDraw(painter, page.left, page.top, page.right, page.bottom, before);
 }
-void RaiseRenderPreviewReplica(LabelPrinter &, std::shared_ptr<LabelGroup>, int32_t, int32_t, int32_t, int32_t) {}
-void RaisePaint(LabelPrinter &) {}
 
-void RaiseMouse(LabelPrinter &, const RoutedMouseEvent &) {}
-void RaiseClick(LabelPrinter &, bool, MouseHitKind, std::shared_ptr<LabelGroup>, std::shared_ptr<ILabelElement>,
-                std::shared_ptr<PageBox>)
+void RaisePreviewRender(LabelPrinter &control, QPainter *painter, const LongRect &page, bool before)
 {
+    control.RaisePreviewRender(painter, page.left, page.top, page.right, page.bottom, before);
 }
-void RaiseKeyDown(LabelPrinter &, int16_t &, int16_t &) {}
-void RaiseKeyPress(LabelPrinter &, int16_t &) {}
-void RaiseKeyUp(LabelPrinter &, int16_t &, int16_t &) {}
-void RaiseTabKey(LabelPrinter &, bool, int16_t &, bool &) {}
-void RaiseDragOver(LabelPrinter &, const QMimeData *, int32_t &, int16_t, int16_t, float, float, int16_t) {}
-void RaiseDragDrop(LabelPrinter &, const QMimeData *, int32_t &, int16_t, int16_t, float, float) {}
-void RaiseMouseEnterLeave(LabelPrinter &, bool) {}
-void RaiseScroll(LabelPrinter &, bool) {}
-void RaiseFocusChange(LabelPrinter &) {}
-void RaiseZoomReport(LabelPrinter &, int16_t) {}
-bool RaiseMouseZoom(LabelPrinter &, int16_t)
+
+void RaisePreviewRenderComplete(LabelPrinter &control, int32_t firstGroup, int32_t lastGroup, int32_t selectedGroup)
 {
-    return false;
+    control.RaisePreviewRenderComplete(firstGroup, lastGroup, selectedGroup);
 }
-void RaiseVisibilityChanged(LabelPrinter &, bool) {}
-void RaiseWinIniChange(LabelPrinter &) {}
+
+void RaiseRenderProcessPosition(LabelPrinter &control, std::shared_ptr<LabelGroup> group, bool visible, int32_t page,
+                                int32_t column, int32_t row, int32_t labelNumber)
+{
+    control.RaiseRenderProcessPosition(group, visible, page, static_cast<int16_t>(column), static_cast<int16_t>(row),
+                                       labelNumber, kvRP_Preview);
+}
+
+void RaiseRenderPreviewReplica(LabelPrinter &control, std::shared_ptr<LabelGroup> group, int32_t page,
+                               int32_t column, int32_t row, int32_t labelNumber)
+{
+    control.RaiseRenderPreviewReplica(group, page, static_cast<int16_t>(column), static_cast<int16_t>(row),
+                                      labelNumber);
+}
+
+void RaisePaint(LabelPrinter &control)
+{
+    control.Paint.Raise();
+}
+
+void RaiseMouse(LabelPrinter &control, const RoutedMouseEvent &e)
+{
+    int16_t button = e.button;
+    int16_t shift = e.shift;
+    float x = e.x;
+    float y = e.y;
+    float ox = e.offsetX;
+    float oy = e.offsetY;
+    int32_t column = e.column;
+    int32_t row = e.row;
+    const int k = e.kind;
+    switch (e.hit) {
+    case kHitPage:
+        (k == kMousePress ? control.MouseDownPage : k == kMouseMove ? control.MouseMovePage : control.MouseUpPage)
+            .Raise(button, shift, x, y, ox, oy);
+        break;
+    case kHitLabel:
+        (k == kMousePress ? control.MouseDownLabel : k == kMouseMove ? control.MouseMoveLabel : control.MouseUpLabel)
+            .Raise(button, shift, x, y, ox, oy, e.group, column, row);
+        break;
+    case kHitElement:
+        (k == kMousePress   ? control.MouseDownElement
+         : k == kMouseMove ? control.MouseMoveElement
+                           : control.MouseUpElement)
+            .Raise(button, shift, x, y, ox, oy, e.element, column, row);
+        break;
+    case kHitPageBox:
+        (k == kMousePress   ? control.MouseDownPageBox
+         : k == kMouseMove ? control.MouseMovePageBox
+                           : control.MouseUpPageBox)
+            .Raise(button, shift, x, y, ox, oy, e.pageBox);
+        break;
+    default:
+        (k == kMousePress ? control.MouseDown : k == kMouseMove ? control.MouseMove : control.MouseUp)
+            .Raise(button, shift, x, y);
+        break;
+    }
+}
+
+void RaiseClick(LabelPrinter &control, bool doubleClick, MouseHitKind hit, std::shared_ptr<LabelGroup> group,
+                std::shared_ptr<ILabelElement> element, std::shared_ptr<PageBox> pageBox)
+{
+    switch (hit) {
+    case kHitOutside: (doubleClick ? control.DblClick : control.Click).Raise(); break;
+    case kHitPage: (doubleClick ? control.DblClickPage : control.ClickPage).Raise(); break;
+    case kHitLabel: (doubleClick ? control.DblClickLabelGroup : control.ClickLabelGroup).Raise(group); break;
+    case kHitElement: (doubleClick ? control.DblClickLabelElement : control.ClickLabelElement).Raise(element); break;
+    case kHitPageBox: (doubleClick ? control.DblClickPageBox : control.ClickPageBox).Raise(pageBox); break;
+    default: break;
+    }
+}
+
+void RaiseKeyDown(LabelPrinter &control, int16_t &keyCode, int16_t &shift)
+{
+    control.KeyDown.Raise(keyCode, shift);
+}
+
+void RaiseKeyPress(LabelPrinter &control, int16_t &keyAscii)
+{
+    control.KeyPress.Raise(keyAscii);
+}
+
+void RaiseKeyUp(LabelPrinter &control, int16_t &keyCode, int16_t &shift)
+{
+    control.KeyUp.Raise(keyCode, shift);
+}
+
+void RaiseTabKey(LabelPrinter &control, bool down, int16_t &shift, bool &cancel)
+{
+    (down ? control.TabKeyDown : control.TabKeyUp).Raise(shift, cancel);
+}
+
+void RaiseDragOver(LabelPrinter &control, const QMimeData *data, int32_t &effect, int16_t button, int16_t shift,
+                   float x, float y, int16_t state)
+{
+    control.OLEDragOver.Raise(data, effect, button, shift, x, y, state);
+}
+
+void RaiseDragDrop(LabelPrinter &control, const QMimeData *data, int32_t &effect, int16_t button, int16_t shift,
+                   float x, float y)
+{
+    control.OLEDragDrop.Raise(data, effect, button, shift, x, y);
+}
+
+void RaiseMouseEnterLeave(LabelPrinter &control, bool enter)
+{
+    (enter ? control.MouseEnter : control.MouseLeave).Raise();
+}
+
+void RaiseScroll(LabelPrinter &control, bool horizontal)
+{
+    (horizontal ? control.ScrollH : control.ScrollV).Raise();
+}
+
+void RaiseFocusChange(LabelPrinter &control, QWidget *other)
+{
+    control.FocusChange.Raise(other);
+}
+
+void RaiseZoomReport(LabelPrinter &control, int16_t zoom)
+{
+    control.ZoomEvent.Raise(zoom);
+}
+
+bool RaiseMouseZoom(LabelPrinter &control, int16_t newZoom)
+{
+    bool cancel = false;
+    control.MouseZoom.Raise(newZoom, cancel);
+    return cancel;
+}
+
+void RaiseVisibilityChanged(LabelPrinter &control, bool visible)
+{
+    control.VisibilityChanged.Raise(visible);
+}
+
+void RaiseWinIniChange(LabelPrinter &control)
+{
+    control.WinIniChange.Raise();
+}
 
 void DrawLayoutScreenImage(LabelPrinter &, QPainter &, const LongRect &) {}
 
@@ -115,9 +239,26 @@ bool PrinterMarginsMm(LabelPrinter &, float &, float &, float &, float &)
     return false;
 }
 
-void ReportError(LabelPrinter &, const std::exception_ptr &error)
+void ReportError(LabelPrinter &control, const std::exception_ptr &error, bool raise)
 {
-    std::rethrow_exception(error);
+    if (!error)
+        return;
+    if (raise)
+        std::rethrow_exception(error);
+    platform::ComError err(51, QString(), QString());
+    try {
+        std::rethrow_exception(error);
+    } catch (const platform::ComError &e) {
+        err = e;
+    } catch (const std::exception &e) {
+        err = platform::ComError(51, QString(), QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+    }
+    if (control.DrawingError.HandlerCount() > 0)
+        control.DrawingError.Raise(err);
+    else
+        qWarning("kvLabelPrinter5: error %d in a host handler during a window event: %s", int(err.Number()),
+                 qPrintable(err.Description()));
 }
 
 } // namespace kvLabelPrinter5::PreviewHost

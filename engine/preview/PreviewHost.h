@@ -13,6 +13,7 @@
 #include <memory>
 
 class QMimeData;
+class QWidget;
 class QPainter;
 
 namespace kvLabelPrinter5 {
@@ -54,7 +55,7 @@ void RaiseDragDrop(LabelPrinter &control, const QMimeData *data, int32_t &effect
                    float x, float y);
 void RaiseMouseEnterLeave(LabelPrinter &control, bool enter);
 void RaiseScroll(LabelPrinter &control, bool horizontal);
-void RaiseFocusChange(LabelPrinter &control);
+void RaiseFocusChange(LabelPrinter &control, QWidget *other);
 void RaiseZoomReport(LabelPrinter &control, int16_t zoom);
 bool RaiseMouseZoom(LabelPrinter &control, int16_t newZoom);
 void RaiseVisibilityChanged(LabelPrinter &control, bool visible);
@@ -95,10 +96,11 @@ private:
 // printer to ask.
 bool PrinterMarginsMm(LabelPrinter &control, float &left, float &top, float &right, float &bottom);
 
-// An error of a drawing pass, after the pass finished what it could: raised
-// to the caller when the pass ran inside a call of the host, else handed to
-// the control's error event.
-void ReportError(LabelPrinter &control, const std::exception_ptr &error);
+// An error raised by a host handler, after the work around it finished what
+// it could: raised again to the caller (raise true: the work ran inside a
+// call of the host), else handed to the control's DrawingError event (a
+// window event, where nothing may be thrown).
+void ReportError(LabelPrinter &control, const std::exception_ptr &error, bool raise);
 
 } // namespace PreviewHost
 

@@ -154,7 +154,7 @@ void cPreview::mouseDoubleClickEvent(QMouseEvent *event)
     event->accept();
 }
 
-bool cPreview::event(QEvent *event)
+bool cPreview::EventImpl(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Show:

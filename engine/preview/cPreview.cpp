@@ -9,6 +9,7 @@
 #include "engine/model/LabelGroups.h"
 #include "engine/model/PageBox.h"
 #include "engine/model/PageBoxes.h"
+#include "engine/preview/PreviewHost.h"
 #include "engine/preview/PreviewShapes.h"
 #include "platform/VbMath.h"
 
@@ -17,6 +18,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
+#include <type_traits>
 
 namespace kvLabelPrinter5 {
 
@@ -36,8 +38,8 @@ cPreview::cPreview(LabelPrinter &owner) : QAbstractScrollArea(&owner), owner_(ow
     horizontalScrollBar()->installEventFilter(this);
     verticalScrollBar()->installEventFilter(this);
     scrollbars_.AttachWindow(this);
-    scrollHConnection_ = scrollbars_.ScrollH.Connect([this](int32_t) { ScrollH.Raise(); });
-    scrollVConnection_ = scrollbars_.ScrollV.Connect([this](int32_t) { ScrollV.Raise(); });
+    scrollHConnection_ = scrollbars_.ScrollH.Connect([this](int32_t) { InEvent([this] { ScrollH.Raise(); }); });
+    scrollVConnection_ = scrollbars_.ScrollV.Connect([this](int32_t) { InEvent([this] { ScrollV.Raise(); }); });
     resizeConnection_ = scrollbars_.Resize.Connect(
         [this](int32_t &width, int32_t &height) { Resize.Raise(width, height, W_, H_, RH_, RW_); });
     zoomConnection_ = scrollbars_.MouseZoom.Connect([this](int32_t notches) { MouseZoom.Raise(notches); });
@@ -580,7 +582,33 @@ void cPreview::HandleWindowResize()
     scrollbars_.WindowResized();
 }
 
+template <typename F> auto cPreview::InEvent(F &&f) -> decltype(f())
+{
+    ++eventDepth_;
+    struct Depth {
+        int32_t &d;
+        ~Depth() { --d; }
+    } depth{eventDepth_};
+    try {
+        return f();
+    } catch (...) {
+        PreviewHost::ReportError(owner_, std::current_exception(), false);
+    }
+    if constexpr (!std::is_void_v<decltype(f())>)
+        return decltype(f()){};
+}
+
 bool cPreview::viewportEvent(QEvent *event)
+{
+    return InEvent([&] { return ViewportEventImpl(event); }) || event->type() == QEvent::Paint;
+}
+
+bool cPreview::event(QEvent *event)
+{
+    return InEvent([&] { return EventImpl(event); });
+}
+
+bool cPreview::ViewportEventImpl(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Resize:
@@ -614,6 +642,14 @@ bool cPreview::viewportEvent(QEvent *event)
 }
 
 bool cPreview::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel &&
+        (watched == horizontalScrollBar() || watched == verticalScrollBar()))
+        return InEvent([&] { return FilterWheel(watched, event); });
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+bool cPreview::FilterWheel(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Wheel &&
         (watched == horizontalScrollBar() || watched == verticalScrollBar())) {

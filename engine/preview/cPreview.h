@@ -199,6 +199,12 @@ private:
     // Runs f; an error is kept (the first one) and the pass goes on.
     template <typename F> void Step(F &&f);
     void ReportPassError();
+    // Runs the handling of a window event: nothing may be thrown from it,
+    // so an error of a host handler goes to the control's DrawingError.
+    template <typename F> auto InEvent(F &&f) -> decltype(f());
+    bool ViewportEventImpl(QEvent *event);
+    bool EventImpl(QEvent *event);
+    bool FilterWheel(QObject *watched, QEvent *event);
     // The back buffer onto the viewport in its paint event.
     void PaintViewport();
     int32_t ScaleX10(double mm) const;
@@ -238,6 +244,7 @@ private:
     int32_t passCount_ = 0;
     // Resizes that arrive while a refresh runs are handled after it.
     int32_t refreshDepth_ = 0;
+    int32_t eventDepth_ = 0;
     bool pendingResize_ = false;
     int32_t resizeDepth_ = 0;
     // The first error of a pass, raised again once the pass is done.
