@@ -549,6 +549,12 @@ bool LabelPrinter::TranslateTabKey(bool keyDown, int16_t shift)
     return true;
 }
 
+void LabelPrinter::ClearPreviewPositions()
+{
+    if (preview_)
+        preview_->ClearPositions();
+}
+
 void LabelPrinter::ResizePreview()
 {
     const QWidget *parent = parentWidget();

@@ -202,7 +202,10 @@ void cPreview::RenderLabelPositions(QPainter *painter)
         while (groupCursor < groupEnds.size() && groupEnds[groupCursor] < n)
             ++groupCursor;
         PreviewLabelPosition entry;
-        entry.GroupIndex = groupCursor < groups.size() ? groups[groupCursor]->Index() : 0;
+        if (groupCursor < groups.size() && groups[groupCursor]) {
+            entry.GroupIndex = groups[groupCursor]->Index();
+            entry.Group = groups[groupCursor];
+        }
         const int32_t dx = RoundToInt((col - 1) * colPitch);
         const int32_t dy = RoundToInt((row - 1) * rowPitch);
         entry.LabelRect = {left + dx, top + dy, right + dx, bottom + dy};

@@ -338,6 +338,18 @@ int32_t cPreview::PositionAt(int32_t x, int32_t y) const
     return 0;
 }
 
+std::shared_ptr<LabelGroup> cPreview::EntryGroup(const PreviewLabelPosition &entry) const
+{
+    const auto &groups = owner_.LabelGroupList();
+    const int32_t g = entry.GroupIndex;
+    if (g < 1 || g > static_cast<int32_t>(groups.size()))
+        return nullptr;
+    const std::shared_ptr<LabelGroup> &group = groups[size_t(g - 1)];
+    if (!group || group != entry.Group.lock())
+        return nullptr;
+    return group;
+}
+
 std::shared_ptr<LabelGroup> cPreview::LabelGroupAt(int32_t x, int32_t y) const
 {
     if (!IsPointOnPage(x, y))
@@ -345,11 +357,7 @@ std::shared_ptr<LabelGroup> cPreview::LabelGroupAt(int32_t x, int32_t y) const
     const int32_t p = PositionAt(x, y);
     if (p == 0)
         return nullptr;
-    const auto &groups = owner_.LabelGroupList();
-    const int32_t g = positions_[size_t(p - 1)].GroupIndex;
-    if (g < 1 || g > static_cast<int32_t>(groups.size()))
-        return nullptr;
-    return groups[size_t(g - 1)];
+    return EntryGroup(positions_[size_t(p - 1)]);
 }
 
 namespace {
@@ -374,14 +382,14 @@ bool cPreview::HitTestLabelAt(std::shared_ptr<LabelGroup> &group, int32_t &x, in
     if (p == 0 || positionIndex <= 0)
         return false;
     const PreviewLabelPosition &entry = positions_[size_t(positionIndex - 1)];
-    const auto &groups = owner_.LabelGroupList();
-    if (entry.GroupIndex <= 0 || entry.GroupIndex > static_cast<int32_t>(groups.size()))
+    std::shared_ptr<LabelGroup> found = EntryGroup(entry);
+    if (!found)
         return false;
     x -= entry.LabelRect.left;
     y -= entry.LabelRect.top;
     column = entry.Column;
     row = entry.Row;
-    group = groups[size_t(entry.GroupIndex - 1)];
+    group = found;
     ApplyBarcodePositions(*group, entry.LabelNumber);
     return true;
 }
@@ -433,6 +441,8 @@ std::shared_ptr<ILabelElement> cPreview::ElementAt(int32_t x, int32_t y, bool mo
     if (p == 0)
         return nullptr;
     const PreviewLabelPosition &entry = positions_[size_t(p - 1)];
+    if (!EntryGroup(entry))
+        return nullptr;
     LongRect box{};
     return ElementInLabelAt(entry.GroupIndex, x - entry.LabelRect.left, y - entry.LabelRect.top, box, mouseAwareOnly,
                             entry.LabelNumber);

@@ -41,6 +41,9 @@ struct PreviewLabelPosition {
     bool OnScreen = false;
     bool IsReplica = false;
     bool IsSelected = false;
+    // The group drawn there; a table older than a removal of groups finds
+    // another group (or none) at GroupIndex and answers no label.
+    std::weak_ptr<LabelGroup> Group;
 };
 
 // Left and right (or top and bottom) of one column (or row) of the grid;
@@ -180,6 +183,8 @@ protected:
 private:
     friend class PreviewPainter;
 
+    // The group of an entry when it is still the one drawn there.
+    std::shared_ptr<LabelGroup> EntryGroup(const PreviewLabelPosition &entry) const;
     void FitPageInto(int32_t cw, int32_t ch, int32_t e2);
     void DrawPaper(QPainter &p);
     void DrawLabelGrid(QPainter &p);
