@@ -542,6 +542,21 @@ private:
 
     // ---- page image export and about window ----
     // (members of this block are added here)
+public:
+    // Writes page `page` of the sheet as an image file (LabelPrinterImageSaveFormat
+    // 1..5) at `resolution` dots per inch, with the render events of every
+    // label and page box drawn. 380 for a resolution outside 72..2400 or a
+    // format outside 1..5 (before anything is drawn); 1009 for a page
+    // outside 1..PageCount, an image too large to make, or a file that
+    // cannot be written. The file is replaced whole or not at all. The
+    // result is always empty.
+    QVariant SaveImage(const QString &fileName, int32_t format, int32_t page, float resolution);
+    // Shows a new modal about window.
+    void AboutBox();
+    // The about window, not shown (AboutBox shows it modally).
+    QWidget *CreateAboutWindow(QWidget *parent = nullptr) const;
+
+private:
     // ---- end of page image export and about window ----
 
     // ---- print settings and printing ----

@@ -11,6 +11,10 @@
 #include "engine/model/LabelElements.h"
 #include "engine/model/ModelTypes.h"
 #include "platform/Event.h"
+#include "platform/Picture.h"
+
+#include <QRectF>
+#include <QRegion>
 
 #include <QString>
 #include <cstdint>
@@ -26,6 +30,9 @@ class Graphics;
 class LabelElementBase;
 class LabelPrinter;
 class Texts;
+struct LongRect;
+struct PreviewLook;
+struct RenderSurface;
 
 class LabelGroup : public std::enable_shared_from_this<LabelGroup> {
 public:
@@ -99,6 +106,50 @@ public:
 
     // ---- drawing: preview and print of one position, label pictures ----
     // (members of this block are added here; implemented in engine/render)
+
+    // The label the sheet holds at a position, drawn at `resolution` dots
+    // per inch (72..2400, else 380) with its render events. No picture when
+    // the control is gone or the host cancelled the label.
+    platform::PicturePtr GetPicture(int32_t page, int16_t column, int16_t row, float resolution);
+    // The same label written into an image file (LabelPrinterImageSaveFormat
+    // 1..5, else 380): 380 for a position outside the sheet or a missing
+    // control, 321 when an existing file cannot be replaced, 1009 when no
+    // image could be made or written. The file is replaced whole or not at
+    // all.
+    void SaveImage(const QString &fileName, int32_t format, int32_t page, int16_t column, int16_t row,
+                   float resolution);
+
+    // The group's label was drawn in the current preview pass.
+    bool IsRendered() const { return isRendered_; }
+    void SetIsRendered(bool flag) { isRendered_ = flag; }
+    // Set while a printed label of the group is drawn, so that changes made
+    // in its render events start no preview redraw.
+    bool Rendering() const { return rendering_; }
+    void SetRendering(bool flag) { rendering_ = flag; }
+    // Held while a label of the group is drawn with its events (a Quantity
+    // let is to be ignored meanwhile); cleared on every path.
+    bool QuantityLock() const { return quantityLock_; }
+    void SetQuantityLock(bool flag) { quantityLock_ = flag; }
+
+    // One position of the preview (pixels on the back buffer), between
+    // RenderBeforeLabel and RenderAfterLabel; a cancelled label draws
+    // nothing. selectionShown becomes true when a selected element's frame
+    // was drawn.
+    void RenderForPreview(const RenderSurface &surface, const QRegion *clip, const LongRect &positionRect,
+                          const LongRect &pageRect, const LongRect &clientRect, int32_t page, int16_t column,
+                          int16_t row, int32_t positionCount, LabelPrinter &control, const PreviewLook &look,
+                          bool &selectionShown);
+    // One printed label (millimetres) in its box on the sheet, with the
+    // print process in its events and the group marked as being rendered.
+    void RenderForPrint(const RenderSurface &surface, const QRectF &labelRect, int32_t page, int16_t column,
+                        int16_t row, int32_t positionCount, LabelPrinter &control);
+
+private:
+    bool isRendered_ = false;
+    bool rendering_ = false;
+    bool quantityLock_ = false;
+
+public:
     // ---- end of drawing ----
 
 private:

@@ -1,0 +1,71 @@
+// Drawing of graphic elements (background, hatch, picture, line, border)
+// and of pictures in general: page boxes and the editors' sample pictures
+// draw their ImagePlus through DrawImagePlus.
+//
+// A picture is converted once: the decoded, colour-adjusted image is kept in
+// the process-wide picture cache for as long as the ImagePlus holds the same
+// bytes and colour settings, and so is its copy scaled to the last size it
+// was drawn at.
+#pragma once
+
+#include "engine/render/DrawingResources.h"
+#include "engine/render/RenderTypes.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QRectF>
+#include <cstdint>
+#include <memory>
+
+namespace kvLabelPrinter5 {
+
+class ColorPlus;
+class Graphic;
+class ImagePlus;
+
+// A picture ready to draw, and its last scaled copy.
+struct ConvertedPicture {
+    QByteArray imageData;    // held, so that the cache key stays unique
+    QByteArray sourceStream; // held likewise
+    QImage image;
+    float widthMm = 0;
+    float heightMm = 0;
+    mutable QImage scaled;
+    mutable int scaledMode = 0;
+};
+
+// The picture of an ImagePlus ready to draw (null when it holds none).
+std::shared_ptr<const ConvertedPicture> ConvertPicture(ImagePlus &picture);
+
+void RenderGraphicElement(Graphic &graphic, float scale, const RenderSurface &s, const LongRect &pixelRect,
+                          const QPointF &origin);
+
+// The hatch over the box when the hatch style is opaque, in the first colour
+// of the fill.
+void FillHatch(const RenderSurface &s, int32_t hatchStyle, int32_t pattern, bool reverse, const ColorPlus *fore,
+               const QRectF &box);
+
+struct LineStyle {
+    int32_t lineStyle = 1;
+    const ColorPlus *fore = nullptr;
+    float sizeMm = 0;
+    int32_t mode = 0;
+    int32_t startCap = 0;
+    int32_t endCap = 0;
+    int32_t dashCap = 0;
+    int32_t orientation = 0;
+};
+void DrawGraphicLine(const RenderSurface &s, const DrawBox &d, const LineStyle &line, float scale);
+
+// Moves the start and shortens the length so that the caps end where the
+// line would: Round and Triangle by half the width, SquareAnchor by 1.5
+// half widths, RoundAnchor and DiamondAnchor by two; the end cap only
+// shortens. Returns the end.
+double AdjustLineForCaps(double &start, double length, double penWidth, int32_t startCap, int32_t endCap);
+
+void DrawImagePlus(const RenderSurface &s, ImagePlus &picture, const DrawBox &d, float scale);
+
+// Where a picture of pw x ph millimetres goes in the box.
+QRectF AlignPicture(const RenderSurface &s, float pw, float ph, int32_t align, const QRectF &box, float scale);
+
+} // namespace kvLabelPrinter5

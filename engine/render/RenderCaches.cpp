@@ -1,0 +1,106 @@
+#include "engine/render/RenderCaches.h"
+
+#include "engine/barcode/BarcodeSymbolCache.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/render/GraphicRenderer.h"
+#include "platform/Cp1252.h"
+
+namespace kvLabelPrinter5 {
+
+namespace {
+
+int32_t g_useCount = 0;
+std::unique_ptr<RenderCacheLists> g_lists;
+
+} // namespace
+
+int32_t GdiplusCacheLimit()
+{
+    // One fixed limit: Qt's values are small and shared, so the largest of
+    // the limits the lists ever had is used.
+    return 512;
+}
+
+QString CodeToCacheKey(const QString &code)
+{
+    QString key;
+    key.reserve(code.size() * 3);
+    for (const QChar ch : code) {
+        const auto byte = platform::UnicodeToCp1252(ch.unicode());
+        // Characters outside the code page convert to "?" as the ANSI
+        // conversion does.
+        key += QString::number(byte ? *byte : 63);
+    }
+    return key;
+}
+
+void AcquireRenderCaches()
+{
+    ++g_useCount;
+}
+
+void ReleaseRenderCaches()
+{
+    --g_useCount;
+    if (g_useCount > 0)
+        return;
+    BarcodeSymbolCache::Clear();
+    if (g_lists) {
+        g_lists->brushes.Clear();
+        g_lists->pens.Clear();
+        g_lists->fonts.Clear();
+        g_lists->fontFamilies.Clear();
+        g_lists->stringFormats.Clear();
+        g_lists->textLayouts.Clear();
+        g_lists->pictures.Clear();
+    }
+    g_lists.reset();
+    g_useCount = 0;
+}
+
+int32_t RenderCachesUseCount()
+{
+    return g_useCount;
+}
+
+RenderCacheLists &RenderCaches()
+{
+    if (!g_lists)
+        g_lists = std::make_unique<RenderCacheLists>();
+    return *g_lists;
+}
+
+std::shared_ptr<const QBrush> GetCachedBrush(const QString &key)
+{
+    return RenderCaches().brushes.Get(key + QLatin1String("brush"));
+}
+void CacheBrush(const QBrush &brush, const QString &key)
+{
+    RenderCaches().brushes.Put(key + QLatin1String("brush"), std::make_shared<const QBrush>(brush));
+}
+std::shared_ptr<const QPen> GetCachedPen(const QString &key)
+{
+    return RenderCaches().pens.Get(key + QLatin1String("pen"));
+}
+void CachePen(const QPen &pen, const QString &key)
+{
+    RenderCaches().pens.Put(key + QLatin1String("pen"), std::make_shared<const QPen>(pen));
+}
+std::shared_ptr<const QFont> GetCachedFont(const QString &key)
+{
+    return RenderCaches().fonts.Get(key + QLatin1String("font"));
+}
+void CacheFont(const QFont &font, const QString &key)
+{
+    RenderCaches().fonts.Put(key + QLatin1String("font"), std::make_shared<const QFont>(font));
+}
+std::shared_ptr<const QString> GetCachedFontFamily(const QString &key)
+{
+    return RenderCaches().fontFamilies.Get(key + QLatin1String("family"));
+}
+void CacheFontFamily(const QString &family, const QString &key)
+{
+    RenderCaches().fontFamilies.Put(key + QLatin1String("family"), std::make_shared<const QString>(family));
+}
+
+} // namespace kvLabelPrinter5

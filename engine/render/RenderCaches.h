@@ -1,0 +1,120 @@
+// Process-wide caches of the drawing objects the renderer makes: brushes,
+// pens, fonts, font families and text formats as Qt values, plus the laid
+// out texts and the converted pictures. Every list keeps its entries in the
+// order they were stored, finds them by a key compared without regard to
+// letter case, and drops the oldest entry once it holds more than its
+// limit. Entries are shared: dropping one never frees what a caller still
+// draws with. The lists are shared by every control of the process and
+// emptied when the last control ends (AcquireRenderCaches and
+// ReleaseRenderCaches pair with the control's life).
+//
+// Barcode symbols have their own cache (BarcodeSymbolCache), emptied here
+// with the rest.
+#pragma once
+
+#include <QBrush>
+#include <QFont>
+#include <QHash>
+#include <QPen>
+#include <QString>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <utility>
+
+namespace kvLabelPrinter5 {
+
+// A keyed list in insertion order with a size limit (first in, first out).
+template <typename T> class FifoCache {
+public:
+    explicit FifoCache(int limit) : limit_(limit) {}
+
+    // The entry stored under the key, or null. A lookup does not change the
+    // order.
+    std::shared_ptr<const T> Get(const QString &key) const
+    {
+        if (map_.isEmpty())
+            return nullptr;
+        const auto it = map_.constFind(key.toCaseFolded());
+        return it == map_.constEnd() ? nullptr : it.value();
+    }
+    // Appends the entry (a key already stored is replaced in place); drops
+    // the first entry when the list grows past its limit.
+    void Put(const QString &key, std::shared_ptr<const T> value)
+    {
+        const QString folded = key.toCaseFolded();
+        if (map_.contains(folded)) {
+            map_[folded] = std::move(value);
+            return;
+        }
+        map_.insert(folded, std::move(value));
+        order_.push_back(folded);
+        if (limit_ > 0 && static_cast<int>(order_.size()) > limit_) {
+            map_.remove(order_.front());
+            order_.pop_front();
+        }
+    }
+    void Clear()
+    {
+        // Newest first, as the entries were handed out.
+        while (!order_.empty()) {
+            map_.remove(order_.back());
+            order_.pop_back();
+        }
+        map_.clear();
+    }
+    int Count() const { return static_cast<int>(order_.size()); }
+    int Limit() const { return limit_; }
+    // The key of the oldest entry (case-folded); empty when none.
+    QString FirstKey() const { return order_.empty() ? QString() : order_.front(); }
+
+private:
+    int limit_;
+    QHash<QString, std::shared_ptr<const T>> map_;
+    std::deque<QString> order_;
+};
+
+// Size limit of the brush, pen, font, font-family and format lists.
+int32_t GdiplusCacheLimit();
+// Size limit of the barcode symbol list.
+constexpr int32_t BarcodeEmfCacheLimit()
+{
+    return 64;
+}
+
+// The decimal character codes (Windows-1252) of the code, without separator.
+QString CodeToCacheKey(const QString &code);
+
+// Use count of the caches: each control acquires them once when it starts
+// and releases them when it ends; the release that brings the count to 0
+// (or below) empties every list and sets the count back to 0.
+void AcquireRenderCaches();
+void ReleaseRenderCaches();
+int32_t RenderCachesUseCount();
+
+class TextLayoutEntry;
+struct ConvertedPicture;
+
+// The lists. Keys get the list's suffix ("brush", "pen", ...) appended here.
+struct RenderCacheLists {
+    FifoCache<QBrush> brushes{GdiplusCacheLimit()};
+    FifoCache<QPen> pens{GdiplusCacheLimit()};
+    FifoCache<QFont> fonts{GdiplusCacheLimit()};
+    FifoCache<QString> fontFamilies{GdiplusCacheLimit()};
+    FifoCache<int32_t> stringFormats{GdiplusCacheLimit()};
+    // Laid-out texts and converted pictures (see TextRenderer, GraphicRenderer).
+    FifoCache<TextLayoutEntry> textLayouts{1024};
+    FifoCache<ConvertedPicture> pictures{64};
+};
+RenderCacheLists &RenderCaches();
+
+std::shared_ptr<const QBrush> GetCachedBrush(const QString &key);
+void CacheBrush(const QBrush &brush, const QString &key);
+std::shared_ptr<const QPen> GetCachedPen(const QString &key);
+void CachePen(const QPen &pen, const QString &key);
+std::shared_ptr<const QFont> GetCachedFont(const QString &key);
+void CacheFont(const QFont &font, const QString &key);
+std::shared_ptr<const QString> GetCachedFontFamily(const QString &key);
+void CacheFontFamily(const QString &family, const QString &key);
+
+} // namespace kvLabelPrinter5

@@ -1,0 +1,421 @@
+#include "engine/render/TextRenderer.h"
+
+#include "engine/model/ColorPlus.h"
+#include "engine/model/Geometrics.h"
+#include "engine/model/Text.h"
+#include "engine/render/RenderCaches.h"
+#include "platform/VbMath.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QTextLine>
+#include <algorithm>
+#include <cmath>
+
+namespace kvLabelPrinter5 {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// Path text is laid out at this pixel size and scaled to its em size, so
+// that it is the same at every resolution.
+constexpr int kPathReferencePx = 1000;
+// A width that never wraps.
+constexpr double kUnbounded = 1.0e7;
+
+QString FontKey(const QFont &f)
+{
+    return f.family() + '|' + QString::number(f.pointSizeF(), 'g', 9) + '|' + QString::number(f.pixelSize()) + '|' +
+           QString::number(FontStyleOf(f));
+}
+
+// The font resized for the device, so that `points` gives points x dpi / 72
+// device pixels whatever the device's own logical resolution.
+QFont DeviceFont(const QFont &font, const RenderSurface &s)
+{
+    QFont f = font;
+    const int logical = s.painter->device() ? s.painter->device()->logicalDpiY() : 96;
+    if (logical > 0 && std::fabs(logical - s.dpiY) > 0.01)
+        f.setPointSizeF(font.pointSizeF() * s.dpiY / logical);
+    return f;
+}
+
+// Line offsets of an aligned layout inside a box of size (w, h).
+double HorizontalOffset(int horizontal, double boxWidth, double lineWidth)
+{
+    if (horizontal == 1)
+        return (boxWidth - lineWidth) / 2;
+    if (horizontal == 2)
+        return boxWidth - lineWidth;
+    return 0;
+}
+
+double VerticalOffset(int vertical, double boxHeight, double textHeight)
+{
+    if (vertical == 1)
+        return (boxHeight - textHeight) / 2;
+    if (vertical == 2)
+        return boxHeight - textHeight;
+    return 0;
+}
+
+// Everything is drawn in device pixels: in millimetre mode the painter is
+// moved to the box and scaled to pixels; the box becomes (0, 0, w, h) px.
+struct PixelFrame {
+    QRectF box;
+    explicit PixelFrame(const RenderSurface &s, const QRectF &world)
+    {
+        if (s.mode == kRenderMillimetres) {
+            s.painter->translate(world.topLeft());
+            s.painter->scale(s.WorldPerPixel() * s.dpiY / s.dpiX, s.WorldPerPixel());
+            box = QRectF(0, 0, world.width() * s.PxPerMmX(), world.height() * s.PxPerMmY());
+        } else {
+            box = world;
+        }
+    }
+};
+
+} // namespace
+
+std::shared_ptr<const TextLayoutEntry> LayoutText(const QString &text, const QFont &font, double widthPx,
+                                                  QPaintDevice *device)
+{
+    const bool wrap = widthPx >= 0;
+    const QString key = text + QChar(0) + FontKey(font) + '|' +
+                        (wrap ? QString::number(std::round(widthPx * 100) / 100, 'g', 12) : QStringLiteral("-")) +
+                        '|' + QString::number(device ? device->logicalDpiY() : 0);
+    auto &cache = RenderCaches().textLayouts;
+    if (auto hit = cache.Get(key))
+        return hit;
+    // Line breaks of every kind end a line; a line wraps at word boundaries
+    // (or inside a word that is wider than the box).
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+    shown.replace(QChar('\r'), QChar::LineSeparator);
+    shown.replace(QChar('\n'), QChar::LineSeparator);
+    auto entry = std::make_shared<TextLayoutEntry>(shown, font, device);
+    QTextOption option;
+    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    entry->layout.setTextOption(option);
+    entry->layout.setCacheEnabled(true);
+    entry->layout.beginLayout();
+    double y = 0;
+    double widest = 0;
+    const double lineWidth = wrap ? std::max(widthPx, 1.0) : kUnbounded;
+    for (;;) {
+        QTextLine line = entry->layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(lineWidth);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        const double w = line.naturalTextWidth();
+        entry->lineWidths.push_back(w);
+        widest = std::max(widest, w);
+    }
+    entry->layout.endLayout();
+    entry->size = QSizeF(widest, y);
+    std::shared_ptr<const TextLayoutEntry> result = entry;
+    cache.Put(key, result);
+    return result;
+}
+
+void SetStringAlignment(int32_t alignment, int &horizontal, int &vertical)
+{
+    horizontal = (alignment & 2) ? 1 : (alignment & 4) ? 2 : 0;
+    vertical = (alignment & 16) ? 1 : (alignment & 32) ? 2 : 0;
+}
+
+int32_t FontStyleOf(const QFont &font)
+{
+    return (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0) | (font.strikeOut() ? 8 : 0);
+}
+
+void FitRectToTextRotation(QRectF &box, float angle)
+{
+    if (angle == 0.0f || angle == 180.0f)
+        return;
+    const double w = box.width();
+    const double h = box.height();
+    double t = 0;
+    double nw = 0;
+    double nh = 0;
+    if ((angle >= 90 && angle <= 180) || (angle >= 270 && angle <= 360)) {
+        t = (angle <= 180 ? angle - 90 : angle - 270) * kPi / 180.0;
+        nw = platform::RoundHalfEven(std::sin(t) * w + std::cos(t) * h);
+        nh = platform::RoundHalfEven(std::cos(t) * w + std::sin(t) * h);
+    } else {
+        t = (angle <= 90 ? angle : angle - 180) * kPi / 180.0;
+        nw = platform::RoundHalfEven(std::cos(t) * w + std::sin(t) * h);
+        nh = platform::RoundHalfEven(std::sin(t) * w + std::cos(t) * h);
+    }
+    box = QRectF(box.x() - (nw - w) / 2, box.y() - (nh - h) / 2, nw, nh);
+}
+
+void DrawTextString(const RenderSurface &s, const QFont &font, const QString &text, const ColorPlus *fore,
+                    int32_t alignment, int32_t fit, const QRectF &worldBox, float scale, bool wrap)
+{
+    if (text.isEmpty())
+        return;
+    auto gdipFont = GetGdipFont(font, scale);
+    if (!gdipFont)
+        return;
+    QPainter &painter = *s.painter;
+    painter.save();
+    const PixelFrame frame(s, worldBox);
+    const QRectF &box = frame.box;
+    QPaintDevice *device = painter.device();
+    QFont f = DeviceFont(*gdipFont, s);
+    auto laid = LayoutText(text, f, wrap ? box.width() : -1, device);
+    if (fit > 0 && laid->size.width() > 0 && laid->size.height() > 0) {
+        const double factor = std::min(box.width() / laid->size.width(), box.height() / laid->size.height());
+        // Zoom grows or shrinks; shrink-to-fit only acts on a text wider
+        // than its box.
+        if (fit == 1 || laid->size.width() > box.width()) {
+            if (auto refit = GetGdipFont(font, static_cast<float>(scale * factor))) {
+                f = DeviceFont(*refit, s);
+                laid = LayoutText(text, f, wrap ? box.width() : -1, device);
+            }
+        }
+    }
+    int horizontal = 0;
+    int vertical = 0;
+    SetStringAlignment(alignment, horizontal, vertical);
+    const double top = box.top() + VerticalOffset(vertical, box.height(), laid->size.height());
+    // The brush of a fading fill spans the measured text.
+    QRectF measured(box.left() + HorizontalOffset(horizontal, box.width(), laid->size.width()), top,
+                    laid->size.width(), laid->size.height());
+    const auto brush = CreateColorPlusBrush(fore && fore->IsFade() ? measured : box, fore);
+    if (brush) {
+        painter.setClipRect(box, Qt::IntersectClip);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        painter.setPen(QPen(*brush, 0));
+        const QTextLayout &layout = laid->layout;
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            const double x = box.left() + HorizontalOffset(horizontal, box.width(), laid->lineWidths[size_t(i)]);
+            line.draw(&painter, QPointF(x, top));
+        }
+    }
+    painter.restore();
+}
+
+double PathEmSize(const RenderSurface &s, const QFont &font, float scale)
+{
+    const double e =
+        platform::MulDiv(platform::RoundToInt(font.pointSizeF() * scale * 100), platform::RoundToInt(s.dpiY), 72) /
+        100.0;
+    return s.mode == kRenderMillimetres ? e / s.MmToPixelsX(1) : e;
+}
+
+namespace {
+
+QFont ReferenceFont(const QFont &font)
+{
+    QFont f(GetFontFamily(font.family()).value_or(font.family()));
+    f.setPixelSize(kPathReferencePx);
+    f.setBold(font.bold());
+    f.setItalic(font.italic());
+    f.setUnderline(font.underline());
+    f.setStrikeOut(font.strikeOut());
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+// The string's outline laid into the box with the alignment, `em` world
+// units per em.
+QPainterPath StringPath(const QString &text, const QFont &reference, const QRectF &box, double em, int32_t alignment,
+                        bool wrap)
+{
+    const double k = em / kPathReferencePx;
+    const double width = box.width() / k;
+    const auto laid = LayoutText(text, reference, wrap ? width : -1, nullptr);
+    int horizontal = 0;
+    int vertical = 0;
+    SetStringAlignment(alignment, horizontal, vertical);
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    const double top = VerticalOffset(vertical, box.height() / k, laid->size.height());
+    const QTextLayout &layout = laid->layout;
+    const QString shown = layout.text();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const double x = HorizontalOffset(horizontal, width, laid->lineWidths[size_t(i)]);
+        QString part = shown.mid(line.textStart(), line.textLength());
+        while (!part.isEmpty() && (part.back().isSpace() || part.back() == QChar::LineSeparator))
+            part.chop(1);
+        path.addText(QPointF(x, top + line.y() + line.ascent()), reference, part);
+    }
+    QTransform t;
+    t.translate(box.left(), box.top());
+    t.scale(k, k);
+    return t.map(path);
+}
+
+} // namespace
+
+QPainterPath CircleTextPath(const QString &text, float startAngle, float length, const QFont &font,
+                            const QRectF &box, double em, bool reverse)
+{
+    QPainterPath main;
+    main.setFillRule(Qt::WindingFill);
+    if (text.isEmpty())
+        return main;
+    const QPointF c = box.center();
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    shown.replace(QChar('\r'), QChar(' '));
+    shown.replace(QChar('\n'), QChar(' '));
+    const int n = static_cast<int>(shown.size());
+    double step = 0;
+    if (length == 0.0f)
+        step = 0;
+    else if (length == 1.0f)
+        step = 360.0 / n;
+    else if (length > 1.0f)
+        step = 360.0 / length;
+    else
+        step = 360.0 * length / n;
+    const double side = std::min(box.width(), box.height());
+    const QRectF square(c.x() - side / 2, c.y() - side / 2, side, side);
+    const QFont reference = ReferenceFont(font);
+    const QFontMetricsF metrics(reference);
+    const double k = em / kPathReferencePx;
+
+    QTransform flip;
+    bool flipped = false;
+    if (reverse) {
+        // The turn of 180 degrees about a point on the text's base line, so
+        // that the letters stand inside the circle reading the other way.
+        const QPainterPath whole = StringPath(shown, reference, square, em, 2 | 8, false);
+        const double bh = whole.boundingRect().height();
+        const double ascent = metrics.ascent();
+        const double emHeight = metrics.ascent() + metrics.descent();
+        if (emHeight > 0) {
+            const double py = square.top() + platform::MulDiv(platform::RoundToInt(bh * 100),
+                                                              platform::RoundToInt(ascent), platform::RoundToInt(emHeight)) /
+                                                 100.0;
+            flip.translate(c.x(), py);
+            flip.rotate(180);
+            flip.translate(-c.x(), -py);
+            flipped = true;
+            step = -step;
+        }
+    }
+    QTransform turn;
+    turn.translate(c.x(), c.y());
+    turn.rotate(step);
+    turn.translate(-c.x(), -c.y());
+    for (int i = n - 1; i >= 0; --i) {
+        const QString ch = shown.mid(i, 1);
+        const double advance = metrics.horizontalAdvance(ch) * k;
+        QPainterPath glyph;
+        glyph.addText(QPointF(0, metrics.ascent()), reference, ch);
+        QTransform place;
+        place.translate(c.x() - advance / 2, square.top());
+        place.scale(k, k);
+        glyph = place.map(glyph);
+        if (flipped)
+            glyph = flip.map(glyph);
+        main.addPath(glyph);
+        if (i > 0)
+            main = turn.map(main);
+    }
+    if (startAngle != 0.0f) {
+        QTransform start;
+        start.translate(c.x(), c.y());
+        start.rotate(startAngle);
+        start.translate(-c.x(), -c.y());
+        main = start.map(main);
+    }
+    return main;
+}
+
+void DrawTextPath(const RenderSurface &s, const QFont &font, const QString &text, const TextPathStyle &style,
+                  const QRectF &box, float scale, const DrawBox &geometrics)
+{
+    if (text.isEmpty() || !GetFontFamily(font.family()))
+        return;
+    const double em = PathEmSize(s, font, scale);
+    if (!(em > 0))
+        return;
+    QPainter &painter = *s.painter;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QPainterPath path =
+        style.drawAsCircle
+            ? CircleTextPath(text, style.circleStartAngle, style.circleLength, font, geometrics.box, em,
+                             style.circleReverse)
+            : StringPath(text, ReferenceFont(font), box, em, style.alignment, style.wrap);
+    const QRectF bounds = path.boundingRect();
+    if (!style.drawOutlined || style.outlineFillStyle == kvBS_Opaque) {
+        if (const auto brush = CreateColorPlusBrush(bounds, style.foreColors))
+            painter.fillPath(path, *brush);
+    }
+    if (style.drawOutlined) {
+        const float width = static_cast<float>(s.MmToPixelsX(style.outlineSizeMm) * scale);
+        const auto pen = style.outlineColors && style.outlineColors->IsFade()
+                             ? CreateBrushPen(style.outlineColors, width, bounds)
+                             : GetSolidPen(style.outlineColors, width, 0, 0, 0, 0);
+        if (pen) {
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(PenOnSurface(*pen, s));
+            painter.drawPath(path);
+        }
+    }
+    painter.restore();
+}
+
+void RenderTextElement(Text &text, float scale, const RenderSurface &s, const LongRect &pixelRect,
+                       const QPointF &origin, const QString &renderText)
+{
+    text.SetIsRendered(true);
+    QPainter &painter = *s.painter;
+    painter.save();
+    const DrawBox d = MakeRenderGeometrics(s.mode, *text.Geometrics(), pixelRect, origin, scale);
+    ApplyRotation(s, d, false, 0);
+    QRectF box = d.box;
+    const QPainterPath shape = ClipToShape(s, box, text.Shape(), text.ShapeRoundRectRatio());
+    FillElementBackground(text, box, s);
+
+    const float textRotation = text.TextRotation();
+    const bool turned = !text.DrawAsCircle() && platform::RoundToInt(textRotation) != 0;
+    if (turned) {
+        ApplyRotation(s, d, false, textRotation);
+        FitRectToTextRotation(box, textRotation);
+    }
+    const auto font = text.font();
+    const auto fore = text.ForeColors();
+    if (font && !renderText.isEmpty()) {
+        if (text.DrawOutlined() || text.DrawAsCircle()) {
+            const auto outline = text.OutlineColors();
+            TextPathStyle style;
+            style.outlineColors = outline.get();
+            style.foreColors = fore.get();
+            style.outlineFillStyle = text.OutlineFillStyle();
+            style.alignment = text.TextAlignment();
+            style.drawAsCircle = text.DrawAsCircle();
+            style.circleReverse = text.CircleReverse();
+            style.circleLength = text.CircleLength();
+            style.circleStartAngle = text.CircleStartAngle();
+            style.drawOutlined = text.DrawOutlined();
+            style.outlineSizeMm = text.OutlineSize();
+            style.wrap = text.WrapText();
+            DrawTextPath(s, *font, renderText, style, box, scale, d);
+        } else {
+            DrawTextString(s, *font, renderText, fore.get(), text.TextAlignment(), text.TextFit(), box, scale,
+                           text.WrapText());
+        }
+    }
+    if (turned) {
+        if (d.rotation != 0)
+            ApplyRotation(s, d, false, 0);
+        else
+            s.ResetTransform();
+    }
+    const auto border = text.BorderColors();
+    DrawElementBorder(s, d.box, shape, text.BorderStyle(), text.BorderSize() * scale, border.get());
+    painter.restore();
+}
+
+} // namespace kvLabelPrinter5

@@ -1,0 +1,89 @@
+// Drawing of text elements and of page-box text: a string laid out in its
+// box (wrapped or not, aligned, zoomed or shrunk to fit), or a path when it
+// is outlined or written around a circle. The string drawn is always the
+// one the host handed back in the render event.
+//
+// Laid-out strings are kept in the process-wide layout cache, keyed by
+// everything that shapes them, so a label redrawn with the same text, font
+// and box reuses its layout.
+#pragma once
+
+#include "engine/render/DrawingResources.h"
+#include "engine/render/RenderTypes.h"
+
+#include <QFont>
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+#include <QTextLayout>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QPaintDevice;
+
+namespace kvLabelPrinter5 {
+
+class ColorPlus;
+class Text;
+
+// One laid-out string in device pixels: its lines (positions relative to the
+// layout's top left, before alignment) and its natural size.
+class TextLayoutEntry {
+public:
+    TextLayoutEntry(const QString &text, const QFont &font, QPaintDevice *device) : layout(text, font, device) {}
+    QTextLayout layout;
+    QSizeF size; // widest line x total height
+    std::vector<double> lineWidths;
+};
+
+// The string laid out with a font (device-pixel sized for `device`), in a
+// width (wrap) or unbounded (width < 0). Shared from the layout cache.
+std::shared_ptr<const TextLayoutEntry> LayoutText(const QString &text, const QFont &font, double widthPx,
+                                                  QPaintDevice *device);
+
+// The alignment of a string format: horizontal Center (2) else Far (4) else
+// Near; vertical Center (16) else Far (32) else Near. 0 near, 1 centre, 2 far.
+void SetStringAlignment(int32_t alignment, int &horizontal, int &vertical);
+
+// Bold 1, italic 2, underline 4, strikethrough 8.
+int32_t FontStyleOf(const QFont &font);
+
+// The box widened to the bounding box of itself turned by `angle` degrees,
+// in whole drawing units, about the same centre.
+void FitRectToTextRotation(QRectF &box, float angle);
+
+// The text element between its render events.
+void RenderTextElement(Text &text, float scale, const RenderSurface &s, const LongRect &pixelRect,
+                       const QPointF &origin, const QString &renderText);
+
+// A string in its box (world units of the surface).
+void DrawTextString(const RenderSurface &s, const QFont &font, const QString &text, const ColorPlus *fore,
+                    int32_t alignment, int32_t fit, const QRectF &box, float scale, bool wrap);
+
+// The parameters of path text.
+struct TextPathStyle {
+    const ColorPlus *outlineColors = nullptr;
+    const ColorPlus *foreColors = nullptr;
+    int32_t outlineFillStyle = 2;
+    int32_t alignment = 1 | 16;
+    bool drawAsCircle = false;
+    bool circleReverse = false;
+    float circleLength = 1.0f;
+    float circleStartAngle = 0.0f;
+    bool drawOutlined = false;
+    float outlineSizeMm = 0.1f;
+    bool wrap = true;
+};
+void DrawTextPath(const RenderSurface &s, const QFont &font, const QString &text, const TextPathStyle &style,
+                  const QRectF &box, float scale, const DrawBox &geometrics);
+
+// The outline of the string written around the circle of the box; `em` in
+// world units. Empty for an empty string.
+QPainterPath CircleTextPath(const QString &text, float startAngle, float length, const QFont &font,
+                            const QRectF &box, double em, bool reverse);
+
+// The em size of path text in world units.
+double PathEmSize(const RenderSurface &s, const QFont &font, float scale);
+
+} // namespace kvLabelPrinter5

@@ -1,0 +1,175 @@
+// The drawing-object caches and factories, the shape helpers and the
+// element frame's conversions.
+#include "RenderTestFixture.h"
+
+#include "engine/render/RenderCaches.h"
+
+#include <QFont>
+
+using namespace rendertest;
+
+namespace {
+
+TEST(RenderCaches, KeepInsertionOrderAndDropTheOldest)
+{
+    FifoCache<int> cache(64);
+    for (int i = 1; i <= 65; ++i)
+        cache.Put(QString("bcd|%1").arg(i), std::make_shared<const int>(i));
+    EXPECT_EQ(cache.Count(), 64);
+    EXPECT_EQ(cache.Get("bcd|1"), nullptr);
+    ASSERT_NE(cache.Get("bcd|2"), nullptr);
+    // A lookup does not move an entry: the next store drops entry 2 even
+    // though it was just used.
+    const auto held = cache.Get("bcd|2");
+    cache.Put("bcd|66", std::make_shared<const int>(66));
+    EXPECT_EQ(cache.Get("bcd|2"), nullptr);
+    EXPECT_EQ(*held, 2); // a caller's copy outlives its eviction
+    // Keys are compared without regard to letter case.
+    cache.Put("Arial", std::make_shared<const int>(7));
+    EXPECT_EQ(*cache.Get("ARIAL"), 7);
+}
+
+TEST(RenderCaches, CodesDifferingInCaseGetDifferentKeys)
+{
+    EXPECT_EQ(CodeToCacheKey("A"), "65");
+    EXPECT_EQ(CodeToCacheKey("a"), "97");
+    EXPECT_EQ(CodeToCacheKey(""), "");
+    EXPECT_EQ(CodeToCacheKey(QString::fromUtf8("A\u20ac")), "65128"); // the euro sign is 128 in Windows-1252
+}
+
+TEST(RenderCaches, TheLastControlToEndEmptiesThem)
+{
+    while (RenderCachesUseCount() > 0)
+        ReleaseRenderCaches();
+    AcquireRenderCaches();
+    AcquireRenderCaches();
+    GetSolidBrush(0x123456, 255);
+    ASSERT_EQ(RenderCaches().brushes.Count(), 1);
+    ReleaseRenderCaches();
+    EXPECT_EQ(RenderCaches().brushes.Count(), 1); // one control still lives
+    ReleaseRenderCaches();
+    EXPECT_EQ(RenderCaches().brushes.Count(), 0);
+    EXPECT_EQ(RenderCachesUseCount(), 0);
+    ReleaseRenderCaches(); // at 0 already: stays 0
+    EXPECT_EQ(RenderCachesUseCount(), 0);
+}
+
+TEST(DrawingResources, SolidFillsAreSharedAndFadesAreNew)
+{
+    auto solid = Solid(0x0000FF);
+    const auto a = CreateColorPlusBrush(QRectF(0, 0, 10, 10), solid.get());
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->style(), Qt::SolidPattern);
+    EXPECT_EQ(a->color(), QColor(255, 0, 0));
+    auto fade = ColorPlus::Create();
+    fade->SetColors(0xFF0000, 0x00FF00, 255, 128, 90);
+    const auto g = CreateColorPlusBrush(QRectF(0, 0, 10, 20), fade.get());
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->style(), Qt::LinearGradientPattern);
+    EXPECT_FALSE(CreateColorPlusBrush(QRectF(0, 0, 1, 1), nullptr));
+
+    // A gradient at 90 degrees runs from top (colour 1) to bottom (colour 2).
+    QImage image = WhiteImage(10, 20);
+    QPainter p(&image);
+    p.fillRect(QRectF(0, 0, 10, 20), *g);
+    p.end();
+    EXPECT_GT(qBlue(image.pixel(5, 0)), 240);
+    EXPECT_LT(qRed(image.pixel(5, 0)), 10);
+    EXPECT_GT(qGreen(image.pixel(5, 19)), 150);
+}
+
+TEST(DrawingResources, SimpleAndSolidPensAreTheSameCachedPen)
+{
+    auto fill = Solid(0x00FF00);
+    const QPen simple = GetSimplePen(0x00FF00, 255, 2);
+    const auto solid = GetSolidPen(fill.get(), 2, 0, 0, 0, 0);
+    ASSERT_TRUE(solid);
+    EXPECT_EQ(simple, *solid);
+    EXPECT_EQ(GetCachedPen("65280|255|2|0|0|0|0").get() != nullptr, true);
+    EXPECT_FALSE(GetSolidPen(nullptr, 1, 0));
+    // Widths are device pixels: on a millimetre surface they shrink to
+    // world units.
+    QImage image = WhiteImage(10, 10, 254);
+    QPainter painter(&image);
+    const RenderSurface mm = RenderSurface::Millimetres(painter, 254, 254);
+    EXPECT_NEAR(PenOnSurface(simple, mm).widthF(), 0.2, 1e-9);
+}
+
+TEST(DrawingResources, HatchLeavesWhiteAtOpacityOne)
+{
+    const auto brush = GetHatchBrush(kvHS_HatchStyleHorizontal, 0x000000, 255, false);
+    ASSERT_TRUE(brush);
+    const QImage tile = brush->textureImage();
+    ASSERT_EQ(tile.size(), QSize(8, 8));
+    EXPECT_EQ(qAlpha(tile.pixel(0, 0)), 255); // row 0 is the line
+    EXPECT_EQ(tile.pixel(0, 4), qRgba(255, 255, 255, 1));
+    EXPECT_FALSE(GetHatchBrush(53, 0, 255, false));
+}
+
+TEST(DrawingResources, AMissingFaceGivesNoFont)
+{
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(10);
+    const auto font = GetGdipFont(arial, 2);
+    ASSERT_TRUE(font);
+    EXPECT_DOUBLE_EQ(font->pointSizeF(), 20.0);
+    QFont missing(QStringLiteral("No Such Face Anywhere"));
+    missing.setPointSizeF(10);
+    EXPECT_FALSE(GetGdipFont(missing, 1));
+}
+
+TEST(DrawingResources, CornerRadiusAndShapes)
+{
+    EXPECT_FLOAT_EQ(CornerRadius(0, 0, 40, 20, 0.5f), 10.0f); // a stadium
+    EXPECT_FLOAT_EQ(CornerRadius(0, 0, 40, 20, 0.1f), 2.0f);
+    EXPECT_FLOAT_EQ(CornerRadius(0, 0, 40, 20, 0.0f), 0.0f);
+    const auto round0 = CreateShapePath(1, QRectF(0, 0, 40, 20), 0);
+    ASSERT_TRUE(round0);
+    EXPECT_EQ(round0->boundingRect(), QRectF(0, 0, 40, 20));
+    EXPECT_TRUE(round0->contains(QPointF(0.2, 0.2))); // a plain rectangle
+    EXPECT_FALSE(CreateShapePath(3, QRectF(0, 0, 4, 4), 0));
+
+    int32_t w = 0, h = 0;
+    RoundRegionCornerSize(LongRect{0, 0, 40, 20}, 0.5f, w, h);
+    EXPECT_EQ(w, 10);
+    EXPECT_EQ(h, 10);
+    const auto region = CreateLabelShapeRegion(LongRect{0, 0, 40, 20}, 0, 0, true);
+    ASSERT_TRUE(region);
+    EXPECT_EQ(region->boundingRect(), QRect(0, 0, 41, 21)); // inclusive of the far edges
+}
+
+TEST(DrawingResources, PixelRectanglesRoundHalvesToEven)
+{
+    QImage image = WhiteImage(10, 10, 254); // 10 pixels per millimetre
+    QPainter painter(&image);
+    const RenderSurface s = RenderSurface::Pixels(painter, 254, 254);
+    auto g = Geometrics::Create();
+    g->PhysicalMove(1.25f, 2.05f, 3, 4);
+    const LongRect r = ElementPixelRect(s, *g);
+    EXPECT_EQ(r.left, 12); // 12.5 to even
+    EXPECT_EQ(r.top, 20);  // 20.5 to even
+    EXPECT_EQ(r.right, 42);
+    EXPECT_EQ(r.bottom, 60);
+    const LongRect z = PhysicalRectPx(s, *g, LongRect{100, 200, 0, 0}, 2.0f);
+    EXPECT_EQ(z.left, 125);
+    EXPECT_EQ(z.top, 241);
+    EXPECT_EQ(z.right, 185);
+}
+
+TEST(DrawingResources, ApplyRotationTurnsClockwiseAboutTheCentre)
+{
+    QImage image = WhiteImage(100, 100);
+    QPainter painter(&image);
+    const RenderSurface s = RenderSurface::Pixels(painter, 96, 96);
+    DrawBox d{QRectF(20, 20, 60, 20), 0.0f};
+    ApplyRotation(s, d, false, 0);
+    EXPECT_TRUE(painter.transform().isIdentity());
+    d.rotation = 90;
+    ApplyRotation(s, d, false, 0);
+    // The box's right end turns down.
+    const QPointF p = painter.transform().map(QPointF(80, 30));
+    EXPECT_NEAR(p.x(), 50, 1e-9);
+    EXPECT_NEAR(p.y(), 60, 1e-9);
+}
+
+} // namespace

@@ -1,0 +1,178 @@
+// Graphic elements: hatch, picture, line with caps, border; the picture
+// placement and its conversion cache.
+#include "RenderTestFixture.h"
+
+#include "support/PictureSamples.h"
+#include "engine/model/Graphic.h"
+#include "engine/model/ImagePlus.h"
+#include "engine/render/GraphicRenderer.h"
+
+using namespace rendertest;
+
+namespace {
+
+constexpr double kDpi = 254;
+
+struct GraphicCanvas {
+    kvtest::Job job;
+    std::shared_ptr<Graphic> graphic = job.AddGraphic();
+    QImage image = WhiteImage(600, 400, kDpi);
+
+    GraphicCanvas()
+    {
+        graphic->SetBackStyle(kvBS_Transparent);
+        graphic->SetBorderStyle(kvBS_Transparent);
+        graphic->Geometrics()->PhysicalMove(10, 10, 40, 20);
+    }
+    QImage Draw(float scale = 1)
+    {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        const RenderSurface s = RenderSurface::Pixels(painter, kDpi, kDpi);
+        RenderGraphicElement(*graphic, scale, s, LongRect{100, 100, 500, 300}, QPointF());
+        painter.end();
+        return image;
+    }
+    QImage DrawMillimetres()
+    {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        const RenderSurface s = RenderSurface::Millimetres(painter, kDpi, kDpi);
+        RenderGraphicElement(*graphic, 1, s, LongRect{}, QPointF(0, 0));
+        painter.end();
+        return image;
+    }
+};
+
+TEST(GraphicRenderer, LineCapsShortenTheLine)
+{
+    struct Case {
+        int32_t start, end;
+        double from, to;
+    };
+    // A 100 pixel line drawn with a 4 pixel pen.
+    const std::vector<Case> cases = {
+        {kvLC_LineCapFlat, kvLC_LineCapFlat, 0, 100},
+        {kvLC_LineCapRound, kvLC_LineCapRound, 2, 98},
+        {kvLC_LineCapTriangle, kvLC_LineCapFlat, 2, 100},
+        {kvLC_LineCapArrowAnchor, kvLC_LineCapArrowAnchor, 0, 100},
+        {kvLC_LineCapSquareAnchor, kvLC_LineCapSquareAnchor, 3, 97},
+        {kvLC_LineCapRoundAnchor, kvLC_LineCapDiamondAnchor, 4, 96},
+    };
+    for (const auto &c : cases) {
+        double start = 0;
+        const double end = AdjustLineForCaps(start, 100, 4, c.start, c.end);
+        EXPECT_DOUBLE_EQ(start, c.from) << c.start;
+        EXPECT_DOUBLE_EQ(end, c.to) << c.end;
+    }
+}
+
+TEST(GraphicRenderer, PictureAlignment)
+{
+    QImage image = WhiteImage(10, 10);
+    QPainter painter(&image);
+    const RenderSurface s = RenderSurface::Pixels(painter, kDpi, kDpi);
+    const QRectF box(0, 0, 10, 10);
+    EXPECT_EQ(AlignPicture(s, 30, 20, kvPA_Zoom, box, 1), QRectF(0, 0, 10, 7));
+    EXPECT_EQ(AlignPicture(s, 30, 20, kvPA_Zoom | kvPA_Center | kvPA_Middle, box, 1), QRectF(0, 1.5, 10, 7));
+    EXPECT_EQ(AlignPicture(s, 30, 20, kvPA_Stretch | kvPA_Center, box, 1), box);
+    // Natural size: millimetres at the surface's resolution, times the scale.
+    EXPECT_EQ(AlignPicture(s, 2, 1, kvPA_Right | kvPA_Bottom, QRectF(0, 0, 100, 100), 2), QRectF(60, 80, 40, 20));
+}
+
+TEST(GraphicRenderer, NoLineWhenTransparentAndNoBorderOfSizeZero)
+{
+    GraphicCanvas c;
+    c.graphic->SetLineSize(2);
+    c.graphic->SetLineStyle(kvBS_Transparent);
+    c.graphic->SetBorderStyle(kvBS_Opaque);
+    c.graphic->SetBorderSize(0);
+    EXPECT_TRUE(InkBox(c.Draw()).isEmpty());
+    c.graphic->SetLineStyle(kvBS_Opaque);
+    const QRect line = InkBox(c.Draw());
+    // A 2 mm line across the middle of the box.
+    EXPECT_EQ(line, QRect(100, 190, 400, 20));
+}
+
+TEST(GraphicRenderer, RoundCapsEndWhereTheLineWould)
+{
+    GraphicCanvas c;
+    c.graphic->SetLineStyle(kvBS_Opaque);
+    c.graphic->SetLineSize(2);
+    c.graphic->SetLineStartCap(kvLC_LineCapRound);
+    c.graphic->SetLineEndCap(kvLC_LineCapArrowAnchor);
+    const QRect ink = InkBox(c.Draw());
+    EXPECT_NEAR(ink.left(), 100, 1);
+    EXPECT_NEAR(ink.right(), 499, 1);
+    EXPECT_GT(ink.height(), 20); // the arrow head is wider than the line
+}
+
+TEST(GraphicRenderer, BorderLiesInsideTheShape)
+{
+    GraphicCanvas c;
+    c.graphic->SetBorderStyle(kvBS_Opaque);
+    c.graphic->SetBorderSize(1);
+    c.graphic->BorderColors()->SetSolid(0x0000FF);
+    const QImage image = c.Draw();
+    EXPECT_EQ(ColorBox(image, qRgb(255, 0, 0)), QRect(100, 100, 400, 200));
+    EXPECT_EQ(image.pixel(109, 150), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(111, 150), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(99, 150), qRgb(255, 255, 255));
+}
+
+TEST(GraphicRenderer, HatchUsesTheFirstForeColour)
+{
+    GraphicCanvas c;
+    c.graphic->SetHatchStyle(kvBS_Opaque);
+    c.graphic->SetHatchPattern(kvHS_HatchStyleVertical);
+    c.graphic->ForeColors()->SetColors(0xFF0000, 0x00FF00, 255, 255, 0);
+    const QImage image = c.Draw();
+    const QRect blue = ColorBox(image, qRgb(0, 0, 255));
+    // The tile repeats from the device's origin: lines on every eighth pixel.
+    EXPECT_EQ(blue, QRect(104, 100, 393, 200));
+    int columns = 0;
+    for (int x = 100; x < 500; ++x)
+        columns += image.pixel(x, 150) == qRgb(0, 0, 255) ? 1 : 0;
+    EXPECT_EQ(columns, 50); // one pixel in eight
+}
+
+TEST(GraphicRenderer, PictureIsConvertedOnceAndDrawnInItsBox)
+{
+    GraphicCanvas c;
+    auto picture = c.graphic->ImagePlus();
+    picture->SetPicture(QVariant(kvtest::Encode(kvtest::QuadrantImage(40, 30), "png")));
+    ASSERT_TRUE(picture->HasPicture());
+    picture->SetPictureAlign(kvPA_Stretch);
+    const auto first = ConvertPicture(*picture);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(ConvertPicture(*picture).get(), first.get());
+    const QImage image = c.Draw();
+    EXPECT_EQ(image.pixel(150, 120), qRgb(200, 40, 60));
+    EXPECT_EQ(image.pixel(450, 280), qRgb(250, 250, 10));
+    EXPECT_EQ(image.pixel(90, 120), qRgb(255, 255, 255));
+    // A colour setting makes a new conversion.
+    picture->SetRed(0.5f);
+    EXPECT_NE(ConvertPicture(*picture).get(), first.get());
+}
+
+TEST(GraphicRenderer, RotatedLineInMillimetresTurnsAboutTheBoxCentre)
+{
+    GraphicCanvas c;
+    c.graphic->Geometrics()->PhysicalMove(10, 10, 20, 20);
+    c.graphic->Geometrics()->SetRotation(90);
+    c.graphic->SetLineStyle(kvBS_Opaque);
+    c.graphic->SetLineSize(1);
+    c.graphic->SetBackStyle(kvBS_Opaque);
+    c.graphic->BackColors()->SetSolid(0x0000FF);
+    const QImage image = c.DrawMillimetres();
+    // Turned by 90 degrees the horizontal line stands vertical through the
+    // centre (20, 20) mm, over the red background.
+    const QRect line = ColorBox(image, qRgb(0, 0, 0));
+    EXPECT_NEAR(line.center().x(), 200, 1);
+    EXPECT_EQ(line.top(), 100);
+    EXPECT_EQ(line.bottom(), 299);
+    EXPECT_EQ(line.width(), 10);
+    EXPECT_EQ(ColorBox(image, qRgb(255, 0, 0)), QRect(100, 100, 200, 200));
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+// Page boxes on the sheet and whole pages as images.
+#include "RenderTestFixture.h"
+
+#include "engine/render/PageBoxRenderer.h"
+#include "engine/render/SheetRenderer.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace rendertest;
+
+namespace {
+
+constexpr int32_t kErrImage = static_cast<int32_t>(0x80040000u + 1009);
+
+TEST(PageBoxRender, PageVisibility)
+{
+    struct Case {
+        int32_t flags;
+        int32_t pageCount;
+        std::vector<int32_t> shownOn;
+    };
+    const std::vector<Case> cases = {
+        {kvPT_Odd | kvPT_ExcludeFirst, 7, {3, 5, 7}},
+        {kvPT_ExcludeFirst, 7, {}},
+        {kvPT_LastOnly | kvPT_ExcludeFirst, 1, {}},
+        {kvPT_FirstOnly | kvPT_LastOnly, 4, {1, 4}},
+        {kvPT_Even | kvPT_ExcludeLast, 6, {2, 4}},
+    };
+    for (const auto &c : cases) {
+        std::vector<int32_t> shown;
+        for (int32_t page = 1; page <= c.pageCount; ++page)
+            if (IsShownOnPage(c.flags, page, c.pageCount))
+                shown.push_back(page);
+        EXPECT_EQ(shown, c.shownOn) << c.flags;
+    }
+}
+
+struct PageJob : SheetJob {
+    PageJob() { control->UpdatePageCount(); }
+    std::shared_ptr<PageBox> Box(float l, float t, float w, float h, platform::OleColor back)
+    {
+        auto box = AddPageBox();
+        box->Geometrics()->PhysicalMove(l, t, w, h);
+        box->SetBackStyle(kvBS_Opaque);
+        box->BackColors()->SetSolid(back);
+        box->SetBorderSize(0);
+        return box;
+    }
+    // A page drawn in millimetres at 10 pixels per millimetre.
+    QImage Print(double offsetX, double offsetY, int32_t position = kvPBR_AboveLabels, int32_t page = 1)
+    {
+        QImage image = WhiteImage(2100, 2970, 254);
+        QPainter painter(&image);
+        const RenderSurface s = RenderSurface::Millimetres(painter, 254, 254);
+        PageBoxPass pass;
+        pass.page = page;
+        pass.position = position;
+        pass.offsetX = offsetX;
+        pass.offsetY = offsetY;
+        RenderPageBoxes(*control, s, pass);
+        painter.end();
+        return image;
+    }
+};
+
+TEST(PageBoxRender, PrintedBoxesMoveByTheLabelsExactOffset)
+{
+    PageJob job;
+    job.Box(10, 20, 10, 10, 0x0000FF);
+    // The printable area starts 4.2 mm from the left and 3.6 mm from the top.
+    const QImage image = job.Print(4.2, -3.6);
+    const QRect red = ColorBox(image, qRgb(255, 0, 0));
+    EXPECT_EQ(red.left(), 58);
+    EXPECT_EQ(red.top(), 164);
+    EXPECT_EQ(red.width(), 100);
+}
+
+TEST(PageBoxRender, OrderPositionAndScope)
+{
+    PageJob job;
+    auto below = job.Box(0, 0, 20, 20, 0x0000FF);
+    below->SetPosition(kvPBR_BelowLabels);
+    auto above = job.Box(10, 10, 20, 20, 0x00FF00);
+    auto previewOnly = job.Box(50, 50, 10, 10, 0xFF0000);
+    previewOnly->SetScope(kvRP_Preview);
+    const QImage top = job.Print(0, 0, kvPBR_AboveLabels);
+    EXPECT_TRUE(ColorBox(top, qRgb(255, 0, 0)).isEmpty());
+    EXPECT_EQ(ColorBox(top, qRgb(0, 255, 0)), QRect(100, 100, 200, 200));
+    EXPECT_TRUE(ColorBox(top, qRgb(0, 0, 255)).isEmpty()); // the preview-only box is not printed
+    const QImage bottom = job.Print(0, 0, kvPBR_BelowLabels);
+    EXPECT_EQ(ColorBox(bottom, qRgb(255, 0, 0)), QRect(0, 0, 200, 200));
+    EXPECT_TRUE(below->IsRendered());
+    // A box that shares its place in the order with another is not drawn.
+    above->SetRenderOrder(1);
+    const QImage shared = job.Print(0, 0, kvPBR_AboveLabels);
+    EXPECT_TRUE(ColorBox(shared, qRgb(0, 255, 0)).isEmpty());
+}
+
+TEST(PageBoxRender, PageImagesHaveThePapersSize)
+{
+    PageJob job;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.png");
+    const QVariant result = job.control->SaveImage(path, kvIF_Png, 1, 300);
+    EXPECT_FALSE(result.isValid());
+    const auto r = testsupport::RunTool(
+        "identify", {"-units", "PixelsPerInch", "-format", "%w %h %[fx:round(resolution.x)]", path});
+    EXPECT_EQ(r.out.trimmed(), "2480 3508 300");
+    for (float dpi : {71.9f, 2400.5f})
+        EXPECT_EQ(ErrorOf([&] { job.control->SaveImage(path, kvIF_Png, 1, dpi); }), 380) << dpi;
+    EXPECT_EQ(ErrorOf([&] { job.control->SaveImage(path, kvIF_Png, 0, 72); }), kErrImage);
+    EXPECT_EQ(ErrorOf([&] { job.control->SaveImage(path, kvIF_Png, 2, 72); }), kErrImage);
+    const QByteArray before = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    EXPECT_EQ(ErrorOf([&] { job.control->SaveImage(path, 6, 1, 72); }), 380);
+    EXPECT_EQ(ErrorOf([&] { job.control->SaveImage(dir.filePath("none/page.png"), kvIF_Png, 1, 72); }), kErrImage);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+}
+
+TEST(PageBoxRender, AnA3PageAt2400DpiIsRefusedWithTheImageError)
+{
+    PageJob job;
+    job.control->SetLayout(1, 1, 297, 420, 8, 1, 0, 0, 0, 0, 0, 0, 0, 0, kvRO_ColThenRow);
+    QTemporaryDir dir;
+    EXPECT_EQ(ErrorOf([&] { job.control->SaveImage(dir.filePath("a3.png"), kvIF_Png, 1, 2400); }), kErrImage);
+    EXPECT_FALSE(QFile::exists(dir.filePath("a3.png")));
+}
+
+TEST(PageBoxRender, LabelsOfAPageStartAtTheStartPosition)
+{
+    PageJob job;
+    job.group->SetQuantity(50);
+    job.control->SetStartRow(2);
+    job.control->UpdatePageCount();
+    ASSERT_EQ(job.control->PageCount(), 2);
+    const auto first = LabelsOfPage(*job.control, 1);
+    ASSERT_EQ(first.size(), 40u); // 44 cells, the first row skipped
+    EXPECT_EQ(first.front().row, 2);
+    EXPECT_EQ(first.front().column, 1);
+    EXPECT_EQ(first.front().labelNumber, 1);
+    const auto second = LabelsOfPage(*job.control, 2);
+    ASSERT_EQ(second.size(), 10u);
+    EXPECT_EQ(second.front().labelNumber, 41);
+    EXPECT_EQ(second.front().row, 1);
+    EXPECT_EQ(second.back().column, 2);
+    EXPECT_EQ(second.back().row, 3);
+}
+
+} // namespace

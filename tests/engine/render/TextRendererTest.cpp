@@ -1,0 +1,215 @@
+// Text drawn into its box: fitting, wrapping, alignment, rotation, outline
+// and circle text.
+#include "RenderTestFixture.h"
+
+#include "engine/model/Text.h"
+#include "engine/render/TextRenderer.h"
+
+#include <QFont>
+
+using namespace rendertest;
+
+namespace {
+
+constexpr double kDpi = 254; // 10 pixels per millimetre
+
+struct TextCanvas {
+    kvtest::Job job;
+    std::shared_ptr<Text> text = job.AddText();
+    QImage image = WhiteImage(600, 300, kDpi);
+
+    TextCanvas()
+    {
+        text->SetBackStyle(kvBS_Transparent);
+        auto f = std::make_shared<QFont>(QStringLiteral("Arial"));
+        f->setPointSizeF(12);
+        text->SetFont(f);
+    }
+    // Draws the text at (10, 10) mm, size w x h mm, in pixel mode.
+    QImage Draw(const QString &s, float w, float h, float scale = 1)
+    {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        const RenderSurface surface = RenderSurface::Pixels(painter, kDpi, kDpi);
+        const LongRect r{100, 100, 100 + int(w * 10 * scale), 100 + int(h * 10 * scale)};
+        RenderTextElement(*text, scale, surface, r, QPointF(), s);
+        painter.end();
+        return image;
+    }
+};
+
+TEST(TextRenderer, FitRectToTextRotation)
+{
+    struct Case {
+        float angle;
+        QRectF expected;
+    };
+    const std::vector<Case> cases = {
+        {0, QRectF(0, 0, 40, 20)},
+        {180, QRectF(0, 0, 40, 20)},
+        {90, QRectF(10, -10, 20, 40)},
+        {270, QRectF(10, -10, 20, 40)},
+        {30.6f, QRectF(-6.5, -18.5, 53, 37)}, // cos 30.6 x 40 + sin 30.6 x 20 = 44.6 -> 45? see below
+    };
+    for (const auto &c : cases) {
+        QRectF box(0, 0, 40, 20);
+        FitRectToTextRotation(box, c.angle);
+        if (c.angle == 30.6f) {
+            const double t = 30.6 * M_PI / 180;
+            const double w = std::round(std::cos(t) * 40 + std::sin(t) * 20);
+            const double h = std::round(std::sin(t) * 40 + std::cos(t) * 20);
+            EXPECT_DOUBLE_EQ(box.width(), w);
+            EXPECT_DOUBLE_EQ(box.height(), h);
+            EXPECT_DOUBLE_EQ(box.center().x(), 20);
+            EXPECT_DOUBLE_EQ(box.center().y(), 10);
+        } else {
+            EXPECT_EQ(box, c.expected) << c.angle;
+        }
+    }
+}
+
+TEST(TextRenderer, StringStaysInItsBoxAndFollowsTheAlignment)
+{
+    TextCanvas c;
+    c.text->SetTextAlignment(kvTA_Left | kvTA_Top);
+    QRect ink = InkBox(c.Draw("Label", 40, 20));
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GE(ink.left(), 100);
+    EXPECT_LT(ink.left(), 110);
+    EXPECT_LT(ink.top(), 115);
+    c.text->SetTextAlignment(kvTA_Right | kvTA_Bottom);
+    ink = InkBox(c.Draw("Label", 40, 20));
+    EXPECT_LE(ink.right(), 500);
+    EXPECT_GT(ink.right(), 490);
+    EXPECT_GT(ink.bottom(), 280);
+    EXPECT_LE(ink.bottom(), 300);
+    c.text->SetTextAlignment(kvTA_Center | kvTA_Middle);
+    ink = InkBox(c.Draw("Label", 40, 20));
+    EXPECT_NEAR(ink.center().x(), 300, 3);
+    EXPECT_NEAR(ink.center().y(), 200, 8);
+}
+
+TEST(TextRenderer, AnEmptyRenderTextDrawsBackgroundAndBorderOnly)
+{
+    TextCanvas c;
+    c.text->SetBackStyle(kvBS_Opaque);
+    c.text->BackColors()->SetSolid(0x0000FF);
+    c.text->SetBorderStyle(kvBS_Opaque);
+    c.text->SetBorderSize(1);
+    c.text->BorderColors()->SetSolid(0x00FF00);
+    const QImage image = c.Draw(QString(), 40, 20);
+    EXPECT_EQ(ColorBox(image, qRgb(255, 0, 0)), QRect(110, 110, 380, 180)); // inside a 1 mm border
+    EXPECT_EQ(ColorBox(image, qRgb(0, 255, 0)), QRect(100, 100, 400, 200));
+    EXPECT_EQ(image.pixel(50, 50), qRgb(255, 255, 255));
+}
+
+TEST(TextRenderer, ZoomFillsTheBoxAndShrinkLeavesNarrowTextAlone)
+{
+    TextCanvas c;
+    c.text->SetTextAlignment(kvTA_Left | kvTA_Top);
+    c.text->SetWrapText(false);
+    const QRect natural = InkBox(c.Draw("ab", 40, 20));
+    c.text->SetTextFit(kvTF_Zoom);
+    const QRect zoomed = InkBox(c.Draw("ab", 40, 20));
+    // The text grows until it meets the box's height (it is wider than tall).
+    EXPECT_GT(zoomed.height(), natural.height() * 2);
+    EXPECT_LE(zoomed.bottom(), 300);
+    c.text->SetTextFit(kvTF_ShrinkToFit);
+    const QRect shrunk = InkBox(c.Draw("ab", 40, 3)); // too tall, but narrow enough: kept
+    c.text->SetTextFit(kvTF_None);
+    const QRect plain = InkBox(c.Draw("ab", 40, 3));
+    c.text->SetTextFit(kvTF_ShrinkToFit);
+    EXPECT_EQ(shrunk.width(), plain.width());
+    const QRect wide = InkBox(c.Draw("a rather long line of text", 40, 20));
+    EXPECT_LE(wide.right(), 500);
+    EXPECT_GT(wide.width(), 300);
+}
+
+TEST(TextRenderer, WrappingBreaksLongLines)
+{
+    TextCanvas c;
+    c.text->SetTextAlignment(kvTA_Left | kvTA_Top);
+    c.text->SetWrapText(true);
+    const QRect wrapped = InkBox(c.Draw("one two three four five six seven", 20, 20));
+    EXPECT_LE(wrapped.right(), 300);
+    EXPECT_GT(wrapped.height(), 80); // several lines
+    c.text->SetWrapText(false);
+    const QRect single = InkBox(c.Draw("one two three four five six seven", 20, 20));
+    EXPECT_LT(single.height(), 60);
+    EXPECT_LE(single.right(), 299); // cut at the box
+    EXPECT_GT(single.right(), 290);
+}
+
+TEST(TextRenderer, TextRotationRoundsBeforeItTurns)
+{
+    TextCanvas c;
+    c.text->SetTextAlignment(kvTA_Center | kvTA_Middle);
+    const QRect upright = InkBox(c.Draw("Turn", 40, 20));
+    c.text->SetTextRotation(0.4f);
+    EXPECT_EQ(InkBox(c.Draw("Turn", 40, 20)), upright);
+    c.text->SetTextRotation(90);
+    const QRect turned = InkBox(c.Draw("Turn", 40, 20));
+    EXPECT_GT(turned.height(), turned.width());
+    EXPECT_NEAR(turned.center().x(), 300, 6);
+}
+
+TEST(TextRenderer, CircleTextStartsAtTheTopAndTurnsWithTheStartAngle)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(10);
+    const QRectF box(0, 0, 100, 100);
+    const QPainterPath at12 = CircleTextPath("I", 0, 1, font, box, 10, false);
+    ASSERT_FALSE(at12.isEmpty());
+    EXPECT_NEAR(at12.boundingRect().center().x(), 50, 2);
+    EXPECT_LT(at12.boundingRect().bottom(), 15);
+    const QPainterPath at3 = CircleTextPath("I", 90, 1, font, box, 10, false);
+    EXPECT_GT(at3.boundingRect().left(), 85);
+    EXPECT_NEAR(at3.boundingRect().center().y(), 50, 2);
+    // With CircleLength 1, "II" spreads over the circle: the second letter
+    // stands at the bottom.
+    const QPainterPath two = CircleTextPath("II", 0, 1, font, box, 10, false);
+    EXPECT_GT(two.boundingRect().bottom(), 85);
+}
+
+TEST(TextRenderer, OutlinesGrowWithTheZoom)
+{
+    TextCanvas c;
+    c.text->SetDrawOutlined(true);
+    c.text->SetOutlineFillStyle(kvBS_Transparent);
+    c.text->SetOutlineSize(0.2f);
+    c.text->OutlineColors()->SetSolid(0);
+    c.text->SetTextAlignment(kvTA_Left | kvTA_Top);
+    auto darkRun = [](const QImage &image) {
+        // The thickest dark run across the middle row of the first letter.
+        const QRect ink = InkBox(image);
+        int best = 0;
+        for (int y = ink.top(); y <= ink.bottom(); ++y) {
+            int run = 0;
+            for (int x = ink.left(); x <= ink.right(); ++x) {
+                run = qGray(image.pixel(x, y)) < 128 ? run + 1 : 0;
+                best = std::max(best, run);
+            }
+        }
+        return best;
+    };
+    auto small = std::make_shared<QFont>(QStringLiteral("Arial"));
+    small->setPointSizeF(6);
+    c.text->SetFont(small);
+    const int at100 = darkRun(c.Draw("I", 10, 10, 1));
+    const int at400 = darkRun(c.Draw("I", 10, 10, 4));
+    // A hollow letter: the two outline strokes, each 2 px wide at 100 %.
+    EXPECT_GE(at400, at100 * 3);
+}
+
+TEST(TextRenderer, LayoutsAreComputedOnce)
+{
+    QImage image = WhiteImage(100, 100);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9);
+    const auto a = LayoutText("cached", font, 200, &image);
+    const auto b = LayoutText("cached", font, 200, &image);
+    EXPECT_EQ(a.get(), b.get());
+    EXPECT_NE(LayoutText("cached", font, 100, &image).get(), a.get());
+}
+
+} // namespace
