@@ -464,12 +464,9 @@ void cPreview::DrawSelectedPositions(QPainter &p)
         any = any || e.IsSelected;
     if (!any)
         return;
-    const QPen pen = CosmeticPen(Rgb(owner_.SelectionFrameColor()), DashStyle(owner_.SelectionFrameMode()));
-    QColor fill = Rgb(owner_.SelectionFillColor());
-    fill.setAlpha(owner_.SelectionFillOpacity());
     for (const auto &e : positions_)
         if (e.IsSelected)
-            PreviewHost::DrawLabelSelection(owner_, p, e.LabelRect, pen, fill);
+            PreviewHost::DrawLabelSelection(owner_, p, e.LabelRect);
 }
 
 void cPreview::DrawPageEdge(QPainter &p)

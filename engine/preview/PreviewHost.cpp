@@ -7,10 +7,14 @@
 #include "engine/model/PageBox.h"
 #include "engine/model/PageBoxes.h"
 #include "engine/preview/PreviewShapes.h"
+#include "engine/render/LabelRenderer.h"
+#include "engine/render/PageBoxRenderer.h"
+#include "engine/render/RenderTypes.h"
 #include "platform/ComError.h"
 #include "platform/OleColor.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <QtGlobal>
 
 namespace kvLabelPrinter5::PreviewHost {
@@ -24,6 +28,7 @@ void ClearRenderedFlags(LabelPrinter &control)
     for (const auto &group : control.LabelGroupList()) {
         if (!group)
             continue;
+        group->SetIsRendered(false);
         for (auto *list : {&group->BarcodeList(), &group->TextList(), &group->GraphicList()})
             for (const auto &entry : *list)
                 if (const auto &element = entry.item) {
@@ -191,48 +196,87 @@ void RaiseWinIniChange(LabelPrinter &control)
 
 void DrawLayoutScreenImage(LabelPrinter &, QPainter &, const LongRect &) {}
 
-void RenderPageBoxes(LabelPrinter &, QPainter &, const LongRect &, const LongRect &, int32_t, int32_t, int32_t) {}
+namespace {
 
-bool RenderLabel(LabelPrinter &, LabelGroup &, QPainter &, const LongRect &, const LongRect &, const LongRect &,
-                 int32_t, int32_t, int32_t, int32_t)
+RenderSurface SurfaceOf(LabelPrinter &control, QPainter &painter)
 {
-    return false;
+    return RenderSurface::Pixels(painter, control.logicalDpiX(), control.logicalDpiY());
 }
 
-void DrawReplicaCross(LabelPrinter &control, QPainter &painter, const LongRect &r)
+// The page as a clip, far edges included.
+QRegion PageClip(const LongRect &page)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(platform::ToQColor(control.ColorOutline()));
-    pen.setCosmetic(true);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
-    painter.drawLine(r.left, r.top, r.right, r.bottom);
-    painter.drawLine(r.left, r.bottom, r.right, r.top);
-    painter.restore();
+    return QRegion(page.left, page.top, page.right - page.left + 1, page.bottom - page.top + 1);
 }
 
-void DrawLabelSelection(LabelPrinter &control, QPainter &painter, const LongRect &r, const QPen &pen,
-                        const QColor &fill)
+// The painter comes back as the pass left it.
+struct Saved {
+    QPainter &p;
+    explicit Saved(QPainter &painter) : p(painter) { p.save(); }
+    ~Saved() { p.restore(); }
+};
+
+} // namespace
+
+void RenderPageBoxes(LabelPrinter &control, QPainter &painter, const LongRect &page, const LongRect &client,
+                     int32_t position, int32_t firstLabel, int32_t lastLabel)
 {
-    const int32_t shape = control.LabelShape();
-    const int32_t radius = GridCornerRadius(r, shape, control.LabelShapeRoundRectRatio());
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, shape != kvOTRectangle);
-    painter.fillPath(LabelShapePath(shape, r.left, r.top, r.right - r.left, r.bottom - r.top, radius), fill);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(
-        LabelShapePath(shape, r.left - 1, r.top - 1, r.right - r.left + 2, r.bottom - r.top + 2, radius));
-    painter.restore();
+    Saved saved(painter);
+    const PreviewLook look = PreviewLookOf(control);
+    const QRegion clip = PageClip(page);
+    PageBoxPass pass;
+    pass.page = control.Page();
+    pass.firstLabel = firstLabel;
+    pass.lastLabel = lastLabel;
+    pass.position = position;
+    pass.clip = &clip;
+    pass.sheetRect = page;
+    pass.windowRect = client;
+    pass.look = &look;
+    pass.scale = look.zoom / 100.0f;
+    RenderPageBoxes(control, SurfaceOf(control, painter), pass);
+}
+
+bool RenderLabel(LabelPrinter &control, LabelGroup &group, QPainter &painter, const LongRect &labelRect,
+                 const LongRect &page, const LongRect &client, int32_t pageNumber, int32_t column, int32_t row,
+                 int32_t labelNumber)
+{
+    Saved saved(painter);
+    const PreviewLook look = PreviewLookOf(control);
+    const QRegion clip = PageClip(page);
+    bool selectionShown = false;
+    group.RenderForPreview(SurfaceOf(control, painter), &clip, labelRect, page, client, pageNumber,
+                           static_cast<int16_t>(column), static_cast<int16_t>(row), labelNumber, control, look,
+                           selectionShown);
+    return selectionShown;
+}
+
+void DrawReplicaCross(LabelPrinter &control, QPainter &painter, const LongRect &labelRect)
+{
+    Saved saved(painter);
+    kvLabelPrinter5::DrawReplicaCross(SurfaceOf(control, painter), labelRect, control, PreviewLookOf(control));
+}
+
+void DrawLabelSelection(LabelPrinter &control, QPainter &painter, const LongRect &labelRect)
+{
+    Saved saved(painter);
+    const PreviewLook look = PreviewLookOf(control);
+    kvLabelPrinter5::DrawLabelSelection(SurfaceOf(control, painter), labelRect, SelectionPen(look),
+                                        SelectionBrush(look), control);
 }
 
 void ResetFirstDisplay(LabelGroup &) {}
 void NoteFirstDisplay(LabelGroup &, int32_t, int32_t, int32_t) {}
 
-QuantityLock::QuantityLock(LabelGroup &group) : group_(group) {}
-QuantityLock::~QuantityLock() = default;
+QuantityLock::QuantityLock(LabelGroup &group) : group_(group)
+{
+    group_.SetQuantityLock(true);
+}
+
+QuantityLock::~QuantityLock()
+{
+    group_.SetQuantityLock(false);
+}
 
 bool PrinterMarginsMm(LabelPrinter &, float &, float &, float &, float &)
 {

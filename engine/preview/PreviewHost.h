@@ -72,8 +72,7 @@ bool RenderLabel(LabelPrinter &control, LabelGroup &group, QPainter &painter, co
                  const LongRect &page, const LongRect &client, int32_t pageNumber, int32_t column, int32_t row,
                  int32_t labelNumber);
 void DrawReplicaCross(LabelPrinter &control, QPainter &painter, const LongRect &labelRect);
-void DrawLabelSelection(LabelPrinter &control, QPainter &painter, const LongRect &labelRect, const QPen &pen,
-                        const QColor &fill);
+void DrawLabelSelection(LabelPrinter &control, QPainter &painter, const LongRect &labelRect);
 
 // The group's first display page, row and column: reset before the
 // positions are walked, then set at its first visible position.
