@@ -173,10 +173,14 @@ bool cPreview::EventImpl(QEvent *event)
                 shift |= 1;
             if (key->modifiers() & Qt::ControlModifier)
                 shift |= 2;
-            if (owner_.TranslateTabKey(event->type() == QEvent::KeyPress, shift)) {
-                event->accept();
-                return true;
+            const bool down = event->type() == QEvent::KeyPress;
+            if (!owner_.TranslateTabKey(down, shift) && down) {
+                // Left to the container: the focus moves on; the control
+                // itself sees no Tab.
+                focusNextPrevChild(!(key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier)));
             }
+            event->accept();
+            return true;
         }
         break;
     }
