@@ -305,8 +305,9 @@ void cPreview::DrawLabelGrid(QPainter &p)
     const int32_t order = owner_.RenderingOrder();
     const int32_t start = PositionNumber(order, rows, cols, owner_.StartRow(), owner_.StartCol());
     const int64_t cells = int64_t(cols) * rows;
-    const int32_t page = owner_.Page();
-    const bool lastPage = page == owner_.PageCount();
+    // A control that has not yet been given a page shows page 1.
+    const int32_t page = std::max(owner_.Page(), 1);
+    const bool lastPage = page >= owner_.PageCount();
     const bool spaceX = RoundToInt(owner_.LabelSpaceX()) != 0;
     const bool spaceY = RoundToInt(owner_.LabelSpaceY()) != 0;
     const QBrush hatchBrush = HatchBrush(kvHS_HatchStyleDarkUpwardDiagonal, Rgb(empty));
