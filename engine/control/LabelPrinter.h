@@ -474,9 +474,6 @@ public:
     // The effective zoom reported by a re-layout at run time (no
     // notification, no redraw).
     void StoreReportedZoom(int16_t value) { zoom_ = value; }
-    // Empties the preview's table of label positions (after groups were
-    // removed), so that no hit test finds a group that is gone.
-    void ClearPreviewPositions();
     // The control's resize steps: a re-layout with drawing and zoom report
     // while ScreenUpdate is on.
     void ResizePreview();

@@ -150,10 +150,6 @@ void LabelPrinter::ConnectPreviewRelays(cPreview &preview)
     }));
     previewRelays_.push_back(preview.VisibilityChanged.Connect(
         [this](bool visible) { PreviewHost::RaiseVisibilityChanged(*this, visible); }));
-    previewRelays_.push_back(preview.WinIniChange.Connect([this] {
-        InitLocaleFormats();
-        PreviewHost::RaiseWinIniChange(*this);
-    }));
     previewRelays_.push_back(preview.Zoom.Connect([this, p](int16_t zoom) {
         if (!p->RunTime())
             return;
@@ -456,34 +452,37 @@ std::shared_ptr<LabelGroup> LabelPrinter::HitTesLabelGroup(float x, float y)
                                        TwipsToClientPx(y, ScreenTwipsPerPixelY()));
 }
 
+namespace {
+
+// Zoom by a step about a point given in twips: the new zoom, a layout
+// without drawing, the point (scaled by the step) brought to the middle of
+// the window, then one redraw. A zoom outside 10..1600 only redraws.
+void ZoomAboutPoint(LabelPrinter &control, cPreview &preview, float x, float y, int32_t newZoom)
+{
+    const int16_t oldZoom = control.Zoom();
+    if (newZoom >= 10 && newZoom <= kMaxZoom) {
+        const int32_t px = TwipsToClientPx(x, control.ScreenTwipsPerPixelX());
+        const int32_t py = TwipsToClientPx(y, control.ScreenTwipsPerPixelY());
+        control.SetZoom(static_cast<int16_t>(newZoom));
+        preview.RefreshPreview(control.AmbientUserMode(), true, true, true, true);
+        preview.CenterViewOnPoint(platform::RoundToInt(double(px) * control.Zoom() / oldZoom),
+                                  platform::RoundToInt(double(py) * control.Zoom() / oldZoom));
+    }
+    control.RedrawPreview(false);
+}
+
+} // namespace
+
 void LabelPrinter::ZoomIn(float x, float y, int16_t zoomOffset)
 {
-    const int32_t px = TwipsToClientPx(x, ScreenTwipsPerPixelX());
-    const int32_t py = TwipsToClientPx(y, ScreenTwipsPerPixelY());
-    const int16_t oldZoom = zoom_;
-    const int32_t newZoom = int32_t(oldZoom) + zoomOffset;
-    if (newZoom > kMaxZoom) {
-        Refresh();
-        return;
-    }
-    SetZoom(static_cast<int16_t>(newZoom));
-    preview_->CenterViewOnPoint(platform::RoundToInt(double(px) * zoom_ / oldZoom),
-                                platform::RoundToInt(double(py) * zoom_ / oldZoom));
+    const int32_t newZoom = static_cast<int16_t>(zoom_ + zoomOffset);
+    ZoomAboutPoint(*this, *preview_, x, y, newZoom > kMaxZoom ? kMaxZoom + 1 : newZoom);
 }
 
 void LabelPrinter::ZoomOut(float x, float y, int16_t zoomOffset)
 {
-    const int32_t px = TwipsToClientPx(x, ScreenTwipsPerPixelX());
-    const int32_t py = TwipsToClientPx(y, ScreenTwipsPerPixelY());
-    const int16_t oldZoom = zoom_;
-    const int32_t newZoom = int32_t(oldZoom) - zoomOffset;
-    if (newZoom < 10) {
-        Refresh();
-        return;
-    }
-    SetZoom(static_cast<int16_t>(newZoom));
-    preview_->CenterViewOnPoint(platform::RoundToInt(double(px) * zoom_ / oldZoom),
-                                platform::RoundToInt(double(py) * zoom_ / oldZoom));
+    const int32_t newZoom = static_cast<int16_t>(zoom_ - zoomOffset);
+    ZoomAboutPoint(*this, *preview_, x, y, newZoom < 10 ? 0 : newZoom);
 }
 
 int32_t LabelPrinter::ClientWidthPx() const
@@ -547,12 +546,6 @@ bool LabelPrinter::TranslateTabKey(bool keyDown, int16_t shift)
     else
         preview_->KeyUp(9, shift);
     return true;
-}
-
-void LabelPrinter::ClearPreviewPositions()
-{
-    if (preview_)
-        preview_->ClearPositions();
 }
 
 void LabelPrinter::ResizePreview()

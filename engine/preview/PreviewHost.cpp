@@ -189,11 +189,6 @@ void RaiseVisibilityChanged(LabelPrinter &control, bool visible)
     control.VisibilityChanged.Raise(visible);
 }
 
-void RaiseWinIniChange(LabelPrinter &control)
-{
-    control.WinIniChange.Raise();
-}
-
 void DrawLayoutScreenImage(LabelPrinter &, QPainter &, const LongRect &) {}
 
 namespace {

@@ -59,7 +59,6 @@ void RaiseFocusChange(LabelPrinter &control, QWidget *other);
 void RaiseZoomReport(LabelPrinter &control, int16_t zoom);
 bool RaiseMouseZoom(LabelPrinter &control, int16_t newZoom);
 void RaiseVisibilityChanged(LabelPrinter &control, bool visible);
-void RaiseWinIniChange(LabelPrinter &control);
 
 // The sheet picture over the page.
 void DrawLayoutScreenImage(LabelPrinter &control, QPainter &painter, const LongRect &page);

@@ -672,13 +672,6 @@ bool cPreview::FilterWheel(QObject *watched, QEvent *event)
     return QAbstractScrollArea::eventFilter(watched, event);
 }
 
-void cPreview::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::ApplicationFontChange)
-        WinIniChange.Raise();
-    QAbstractScrollArea::changeEvent(event);
-}
-
 void cPreview::scrollContentsBy(int, int)
 {
     // The page is placed from the bar positions at every pass; the scroll

@@ -156,7 +156,6 @@ public:
     platform::Event<QWidget *> GotFocus;
     platform::Event<QWidget *> LostFocus;
     platform::Event<bool> VisibilityChanged;
-    platform::Event<> WinIniChange;
     platform::Event<int32_t> MouseZoom;
     platform::Event<> ScrollH;
     platform::Event<> ScrollV;
@@ -167,7 +166,6 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
-    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
