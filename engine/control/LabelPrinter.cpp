@@ -1,8 +1,10 @@
 #include "engine/control/LabelPrinter.h"
 
 #include "engine/control/EngineErrors.h"
+#include "engine/control/Helper.h"
 #include "engine/control/LibraryInfo.h"
 #include "engine/control/SharedProcedures.h"
+#include "engine/model/ImagePlus.h"
 #include "engine/model/LabelGroup.h"
 #include "engine/model/LabelGroups.h"
 #include "engine/model/LocaleFormats.h"
@@ -17,7 +19,54 @@ namespace kvLabelPrinter5 {
 
 LabelPrinter::LabelPrinter() = default;
 
-LabelPrinter::~LabelPrinter() = default;
+LabelPrinter::~LabelPrinter()
+{
+    if (labelGroups_)
+        labelGroups_->ReleaseAll();
+    if (pageBoxes_)
+        pageBoxes_->ReleaseAll();
+    helper_.reset();
+    layoutScreenImageChange_.Disconnect();
+    if (layoutScreenImage_)
+        layoutScreenImage_->ReleaseImage();
+    // Host values held in the tags go with the control.
+    tag_.clear();
+    ucTag_.clear();
+}
+
+void LabelPrinter::InitProperties()
+{
+    SheetLayout sheet;
+    sheet.paperSize = kvPSA4;
+    sheet.paperOrientation = kvPOPortrait;
+    sheet.paperWidth = 210;
+    sheet.paperHeight = 297;
+    sheet.labelCols = 3;
+    sheet.labelRows = 8;
+    sheet.marginLeft = sheet.marginTop = sheet.marginRight = sheet.marginBottom = 10;
+    sheet.labelSpaceX = sheet.labelSpaceY = 10;
+    sheet.startRow = sheet.startCol = 1;
+    sheet.labelShape = kvOTRectangle;
+    sheet.labelShapeRoundRectRatio = 0.1f;
+    sheet.renderingOrder = kvRO_ColThenRow;
+    sheet.tollerance = 1;
+    sheet.cropMarksMode = kvCM_None;
+    sheet.cropMarksColor = 0;
+    // The defaults are a valid sheet: the rules hold from here on.
+    sheet.propertiesRead = true;
+    sheet_ = sheet;
+    page_ = 1;
+    pageCount_ = 1;
+    screenUpdate_ = true;
+    maxPagesForPrintJob_ = 100;
+    newBarcodeName_ = QStringLiteral("Barcode");
+    newGraphicsName_ = QStringLiteral("Graphics");
+    newGroupName_ = QStringLiteral("Group");
+    newPageBoxName_ = QStringLiteral("PageBox");
+    newTextName_ = QStringLiteral("Text");
+    SetErrorLanguage(kvEL_English);
+    RedrawPreview(true);
+}
 
 const std::vector<std::shared_ptr<LabelGroup>> &LabelPrinter::LabelGroupList() const
 {
@@ -31,15 +80,21 @@ std::shared_ptr<LabelPrinter> LabelPrinter::Create()
     control->pageBoxes_->SetLabelPrinterPtr(control);
     control->labelGroups_ = LabelGroups::Create();
     control->labelGroups_->SetLabelPrinterPtr(control);
+    control->helper_ = std::make_shared<kvLabelPrinter5::Helper>();
+    control->layoutScreenImage_ = std::make_shared<kvLabelPrinter5::ImagePlus>();
+    LabelPrinter *self = control.get();
+    control->layoutScreenImageChange_ = control->layoutScreenImage_->Change.Connect([self] { self->Refresh(); });
     InitLocaleFormats();
     return control;
 }
 
 void LabelPrinter::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LocaleChange)
-        InitLocaleFormats();
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange) {
+        InitLocaleFormats();
+        WinIniChange.Raise();
+    }
 }
 
 void LabelPrinter::SetScreenUpdate(bool value)
@@ -139,9 +194,42 @@ template <typename T> bool InRange(T value, T low, T high)
 
 } // namespace
 
+bool LabelPrinter::RecalcLabelSize(const SheetLayout &candidate)
+{
+    if (!sheet_.propertiesRead || !candidate.propertiesRead)
+        return true;
+    try {
+        if (!candidate.SatisfiesSheetRules())
+            return false;
+        const float width = candidate.LabelWidth();
+        const float height = candidate.LabelHeight();
+        if (width == sheet_.LabelWidth() && height == sheet_.LabelHeight())
+            return true;
+        if (labelGroups_) {
+            const auto groups = labelGroups_->List();
+            for (const auto &group : groups)
+                group->SetLabelSize(width, height, *this);
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void LabelPrinter::ResizeGroups()
+{
+    if (!labelGroups_)
+        return;
+    const float width = sheet_.LabelWidth();
+    const float height = sheet_.LabelHeight();
+    const auto groups = labelGroups_->List();
+    for (const auto &group : groups)
+        group->SetLabelSize(width, height, *this);
+}
+
 void LabelPrinter::CommitSheet(const SheetLayout &candidate)
 {
-    if (!candidate.Accepts())
+    if (!RecalcLabelSize(candidate))
         RaiseInvalidValue();
     sheet_ = candidate;
 }
@@ -169,16 +257,16 @@ void LabelPrinter::SetLayout(int32_t rows, int32_t cols, float pprWidth, float p
         sheet_.WithLayout({rows, cols, pprWidth, pprHeight, pprSize, pprOrientation, mrgLeft, mrgTop, mrgRight,
                            mrgBottom, spaceX, spaceY, shape, shapeRoundRectRatio, renderingOrder},
                           &swapped);
-    if (!next)
-        RaiseInvalidValue();
-
-    // One redraw at the end, whatever the page-count events do meanwhile.
+    // One redraw at the end, whatever the groups and the page-count events
+    // do meanwhile; a refusal gives ScreenUpdate back too.
     struct ScreenUpdateGuard {
         bool &flag;
         bool saved;
         ~ScreenUpdateGuard() { flag = saved; }
     } guard{screenUpdate_, screenUpdate_};
     screenUpdate_ = false;
+    if (!next || !RecalcLabelSize(*next))
+        RaiseInvalidValue();
 
     const bool relayout = swapped || next->paperWidth != sheet_.paperWidth || next->paperHeight != sheet_.paperHeight;
     sheet_ = *next;
@@ -197,7 +285,7 @@ void LabelPrinter::SetPaperSize(int32_t value)
     if (value == sheet_.paperSize)
         return;
     const std::optional<SheetLayout> next = sheet_.WithPaperSize(value);
-    if (!next)
+    if (!next || !RecalcLabelSize(*next))
         RaiseInvalidValue();
     sheet_ = *next;
     ReportProperty("PaperSize");
@@ -226,6 +314,7 @@ void LabelPrinter::SwapOrientation()
     for (const char *name : {"LabelCols", "LabelRows", "StartCol", "StartRow", "LabelSpaceX", "LabelSpaceY",
                              "MarginLeft", "MarginTop", "MarginRight", "MarginBottom", "PaperWidth", "PaperHeight"})
         ReportProperty(name);
+    ResizeGroups();
     RedrawPreview(true);
 }
 
@@ -426,8 +515,18 @@ int32_t LabelPrinter::ComputePageCount() const
 
 void LabelPrinter::SetPageCount(int32_t currPage, int32_t newCount)
 {
+    SetGroupsQuantityLock(false);
     pageCount_ = newCount;
     PageCountChange.Raise(currPage, newCount);
+}
+
+void LabelPrinter::SetGroupsQuantityLock(bool lock)
+{
+    if (!labelGroups_)
+        return;
+    const auto groups = labelGroups_->List();
+    for (const auto &group : groups)
+        group->SetQuantityLock(lock);
 }
 
 int32_t LabelPrinter::LabelsOnLastPage(int32_t pageCount) const

@@ -27,6 +27,8 @@
 
 namespace kvLabelPrinter5 {
 
+class Helper;
+class ImagePlus;
 class LabelGroup;
 class LabelGroups;
 class PageBoxes;
@@ -37,8 +39,21 @@ class LabelPrinter : public QWidget,
 public:
     // A new control: empty job, English reference names and counter word,
     // locale values read again (shared by every control of the process).
+    // Its sheet is empty until InitProperties or the stored properties
+    // fill it.
     static std::shared_ptr<LabelPrinter> Create();
+    // Releases every group and page box (a host that still holds one sees a
+    // released object), then the rest of the job.
     ~LabelPrinter() override;
+
+    // The first defaults of a control new to its container (one that has no
+    // stored properties): A4 portrait, 8 rows by 3 columns, margins and gaps
+    // of 10 mm, start 1/1, bleed 1 mm, rectangles with a corner ratio of
+    // 0.1 filled column then row, page 1 of 1, 100 pages per print job, the
+    // English base names and English error texts. The values are written
+    // without their setters (no notification); the sheet rules are enforced
+    // from then on. Ends with a redraw with re-layout.
+    void InitProperties();
 
     // While false, Refresh and RedrawPreview draw nothing. Switching it on
     // lays the preview out again and redraws.
@@ -97,12 +112,22 @@ public:
     std::shared_ptr<kvLabelPrinter5::LabelGroups> LabelGroups() const { return labelGroups_; }
     // The groups as a plain list, for the engine.
     const std::vector<std::shared_ptr<LabelGroup>> &LabelGroupList() const;
+    // The service object (dialogs, numeric edit boxes, sample pictures);
+    // created with the control.
+    std::shared_ptr<kvLabelPrinter5::Helper> Helper() const { return helper_; }
+    // The picture of the sheet drawn over the page in the preview; created
+    // with the control. A change of it refreshes the preview.
+    std::shared_ptr<kvLabelPrinter5::ImagePlus> LayoutScreenImage() const { return layoutScreenImage_; }
 
     // The name of a property whose value changed, for the container.
     platform::Event<const QString &> PropertyChanged;
     // Raised once per drawing pass of the preview, synchronously inside
     // RedrawPreview; the preview draws the sheet here.
     platform::Event<> PreviewPass;
+    // Raised by ClearPreviewPositions: the preview's table of label
+    // positions no longer fits the groups.
+    platform::Event<> PreviewPositionsCleared;
+    void ClearPreviewPositions() { PreviewPositionsCleared.Raise(); }
 
     // Drawing passes and re-layouts made so far.
     int32_t RedrawCount() const { return redrawCount_; }
@@ -157,8 +182,9 @@ public:
     void RaisePreviewRenderComplete(int32_t firstGroup, int32_t lastGroup, int32_t selectedGroup);
 
 protected:
-    // A change of the system's locale settings reads the locale values again
-    // and restores the English reference names and counter word.
+    // A change of the system's locale settings reads the locale values again,
+    // restores the English reference names and counter word and raises
+    // WinIniChange.
     void changeEvent(QEvent *event) override;
 
 private:
@@ -178,6 +204,9 @@ private:
     QString newTextName_ = QStringLiteral("Text");
     std::shared_ptr<kvLabelPrinter5::PageBoxes> pageBoxes_;
     std::shared_ptr<kvLabelPrinter5::LabelGroups> labelGroups_;
+    std::shared_ptr<kvLabelPrinter5::Helper> helper_;
+    std::shared_ptr<kvLabelPrinter5::ImagePlus> layoutScreenImage_;
+    platform::Connection layoutScreenImageChange_;
     int32_t redrawCount_ = 0;
     int32_t relayoutCount_ = 0;
 
@@ -276,8 +305,12 @@ public:
     // Sum of the groups' quantities.
     int64_t TotalLabels() const;
     int32_t ComputePageCount() const;
-    // The only writer of PageCount; raises PageCountChange.
+    // The only writer of PageCount: unlocks every group's quantity (so that
+    // the host may change quantities from its handler), stores the count and
+    // raises PageCountChange.
     void SetPageCount(int32_t currPage, int32_t newCount);
+    // Locks or unlocks the quantity of every group, in collection order.
+    void SetGroupsQuantityLock(bool lock);
     int32_t LabelsOnLastPage(int32_t pageCount) const;
     // After a change that can move the page count: lowers Page when it is
     // past the new count, then stores a changed count.
@@ -300,9 +333,19 @@ public:
     // Host twips to window pixels, in place (unrounded).
     void TwipsToPixels(float &x, float &y) const;
 
+    // The gate of every sheet change: true when the candidate may be stored.
+    // While the stored properties are being read everything passes and the
+    // groups are left alone. Otherwise the sheet rules are checked, and when
+    // the candidate's label size differs from the current one every group is
+    // given the new size (before the caller stores the candidate). Never
+    // raises.
+    bool RecalcLabelSize(const SheetLayout &candidate);
+
 private:
-    // Stores the candidate when the sheet accepts it, else raises 380.
+    // Stores the candidate when RecalcLabelSize accepts it, else raises 380.
     void CommitSheet(const SheetLayout &candidate);
+    // Gives every group the current label size.
+    void ResizeGroups();
     template <typename T> void SetSheetValue(T SheetLayout::*field, T value, const char *name, bool pageCount);
     void ReportProperty(const char *name) { PropertyChanged.Raise(QString::fromLatin1(name)); }
 

@@ -147,11 +147,27 @@ void LabelGroup::SetName(const QString &value)
 
 void LabelGroup::SetQuantity(int32_t value)
 {
-    if (value == quantity_)
+    const auto control = control_.lock();
+    if (!control || quantityLocked_ || value == quantity_)
         return;
     if (value <= 0)
         RaiseLibraryError(platform::kErrInvalidPropertyValue);
+    const int32_t before = control->PageCount();
     quantity_ = value;
+    if (attached_) {
+        const int32_t count = control->ComputePageCount();
+        if (count != before) {
+            if (count < control->Page())
+                control->SetPage(count);
+            control->LabelGroups()->RaisePageCountChange(control->Page(), count);
+        }
+    }
+    RefreshControl();
+}
+
+void LabelGroup::SetLabelSize(float /*width*/, float /*height*/, LabelPrinter &control)
+{
+    control.Refresh();
 }
 
 std::optional<int64_t> LabelGroup::LabelsBeforeGroup() const

@@ -48,8 +48,12 @@ public:
     // Cut to 32 characters; no uniqueness check.
     QString Name() const { return name_; }
     void SetName(const QString &value);
-    // Labels printed from this design. Here only stored (380 for 0 or less);
-    // the page-count work belongs to the group collection.
+    // Labels printed from this design. A let does nothing while the group
+    // has no control, while its quantity is locked, or when the value is
+    // the stored one; 0 or less raises 380. Once the group belongs to the
+    // control's groups, a change that moves the page count lowers the
+    // control's Page first when it is past the new count (PageChange) and
+    // then raises PageCountChange. Refreshes the control.
     int32_t Quantity() const { return quantity_; }
     void SetQuantity(int32_t value);
 
@@ -72,6 +76,19 @@ public:
     // Engine-internal operations.
     void SetKey(const QString &key) { key_ = key; }
     void SetIndex(int32_t n) { index_ = n; }
+    // While locked, every Quantity let is ignored without an error. The
+    // engine locks a group only while it raises events about the group's
+    // labels or about a change of the page count.
+    void SetQuantityLock(bool locked) { quantityLocked_ = locked; }
+    bool QuantityLocked() const { return quantityLocked_; }
+    // Set by the group collection once the group is one of the control's
+    // groups: from then on Quantity changes update the page count.
+    void SetAttached(bool attached) { attached_ = attached; }
+    bool Attached() const { return attached_; }
+    // The sheet's label size changed (or the group joined the job or a job
+    // was loaded). The renderers take the size from the control, so the
+    // group keeps nothing; it refreshes the control.
+    void SetLabelSize(float width, float height, LabelPrinter &control);
     // Stores the control and hands it to the three typed collections.
     void SetLabelPrinterPtr(const std::weak_ptr<LabelPrinter> &control);
     std::shared_ptr<LabelPrinter> GetLabelPrinterPtr() const { return control_.lock(); }
@@ -160,6 +177,8 @@ private:
     int32_t backStyle_ = kvBS_Opaque;
     bool selected_ = false;
     bool released_ = false;
+    bool quantityLocked_ = false;
+    bool attached_ = false;
     std::weak_ptr<LabelPrinter> control_;
     std::shared_ptr<kvLabelPrinter5::Barcodes> barcodes_;
     std::shared_ptr<kvLabelPrinter5::Texts> texts_;

@@ -63,22 +63,40 @@ std::shared_ptr<LabelGroup> LabelGroups::Add(int32_t quantity, const QString &ke
     // A new group's quantity is 0, so its setter would take 0 as "unchanged".
     if (quantity <= 0)
         RaiseLibraryError(platform::kErrInvalidPropertyValue);
+    const int32_t countBefore = control->PageCount();
     const auto group = LabelGroup::Create();
     try {
         group->SetLabelPrinterPtr(control);
         group->SetKey(key);
         group->SetQuantity(quantity);
+        group->SetAttached(true);
         group->SetIndex(Count() + 1);
         group->SetName(UniqueDefaultName(*control, nullptr, kDefaultNameGroup));
+        group->SetLabelSize(control->LabelWidth(), control->LabelHeight(), *control);
         group->BackColors()->SetSolid(colorBack);
         group->SetBackStyle(backStyle);
     } catch (...) {
+        group->SetAttached(false);
         group->ReleaseAll();
         throw;
     }
     items_.push_back(group);
+    const int32_t count = control->ComputePageCount();
+    if (count != countBefore)
+        RaisePageCountChange(control->Page(), count);
     control->Refresh();
     return group;
+}
+
+void LabelGroups::AfterRemoval(LabelPrinter &control, int32_t countBefore)
+{
+    control.ClearPreviewPositions();
+    const int32_t count = control.ComputePageCount();
+    if (count < control.Page())
+        control.SetPage(count);
+    if (count != countBefore)
+        RaisePageCountChange(control.Page(), count);
+    control.Refresh();
 }
 
 void LabelGroups::Remove(const platform::CollectionPosition &indexKey)
@@ -86,13 +104,15 @@ void LabelGroups::Remove(const platform::CollectionPosition &indexKey)
     const auto control = LabelPrinterFromPtr(control_);
     if (!control)
         return;
+    const int32_t countBefore = control->PageCount();
     const size_t at = Resolve(indexKey);
     const auto group = items_[at];
     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(at));
+    group->SetAttached(false);
     group->ReleaseAll();
     for (size_t i = 0; i < items_.size(); ++i)
         items_[i]->SetIndex(static_cast<int32_t>(i + 1));
-    control->Refresh();
+    AfterRemoval(*control, countBefore);
 }
 
 void LabelGroups::Clear()
@@ -100,8 +120,29 @@ void LabelGroups::Clear()
     const auto control = LabelPrinterFromPtr(control_);
     if (!control)
         return;
+    const int32_t countBefore = control->PageCount();
     ReleaseAll();
-    control->Refresh();
+    AfterRemoval(*control, countBefore);
+}
+
+void LabelGroups::RaisePageCountChange(int32_t currPage, int32_t count)
+{
+    const auto control = LabelPrinterFromPtr(control_);
+    if (!control)
+        return;
+    // Copies: a handler may add or remove groups.
+    const auto groups = items_;
+    for (const auto &group : groups)
+        group->SetQuantityLock(true);
+    struct Unlock {
+        const std::vector<std::shared_ptr<LabelGroup>> &groups;
+        ~Unlock()
+        {
+            for (const auto &group : groups)
+                group->SetQuantityLock(false);
+        }
+    } unlock{groups};
+    control->SetPageCount(currPage, count);
 }
 
 void LabelGroups::ReleaseAll()
@@ -109,6 +150,7 @@ void LabelGroups::ReleaseAll()
     while (!items_.empty()) {
         const auto group = items_.back();
         items_.pop_back();
+        group->SetAttached(false);
         group->ReleaseAll();
     }
 }

@@ -34,15 +34,20 @@ public:
     int32_t SelectionCount() const;
 
     // A new group at the end, named with the control's NewGroupName and the
-    // first free number. Quantity <= 0 or a BackStyle outside 1..2 raise 380,
-    // a key in use 457; nothing is added then. No object once the control is
-    // gone. Refreshes the control.
+    // first free number and given the sheet's label size. Quantity <= 0 or a
+    // BackStyle outside 1..2 raise 380, a key in use 457; nothing is added
+    // then and the page count is untouched. No object once the control is
+    // gone. When the job needs another number of pages, PageCountChange is
+    // raised once the group is in the collection. Refreshes the control.
     std::shared_ptr<LabelGroup> Add(int32_t quantity, const QString &key = QString(),
                                     platform::OleColor colorBack = 0xFFFFFF, int32_t backStyle = 1);
     // Releases and removes the group at a position or key (9 or 5, before
-    // anything changes), renumbers the rest and refreshes the control.
+    // anything changes) and renumbers the rest. When the job needs fewer
+    // pages, Page is lowered first (PageChange), then PageCountChange is
+    // raised. Refreshes the control.
     void Remove(const platform::CollectionPosition &indexKey);
-    // Releases and removes every group, last first, and refreshes.
+    // Releases and removes every group, last first, with the page
+    // bookkeeping of Remove, and refreshes.
     void Clear();
 
     // Engine-internal operations.
@@ -51,10 +56,18 @@ public:
     const std::vector<std::shared_ptr<LabelGroup>> &List() const { return items_; }
     // Last to first: release and remove; no refresh, works without control.
     void ReleaseAll();
+    // Stores a new page count on the control and raises PageCountChange
+    // (currPage, count), with every group's quantity locked around the
+    // call; the quantities are unlocked when it returns. Nothing once the
+    // control is gone.
+    void RaisePageCountChange(int32_t currPage, int32_t count);
 
 private:
     // 0-based place of the group at a position or key; raises 9 or 5.
     size_t Resolve(const platform::CollectionPosition &indexKey) const;
+    // After a removal: the preview forgets its positions, Page comes down to
+    // the new count, and a changed count is reported.
+    void AfterRemoval(LabelPrinter &control, int32_t countBefore);
     bool HasKey(const QString &key) const;
 
     std::vector<std::shared_ptr<LabelGroup>> items_;

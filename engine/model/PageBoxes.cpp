@@ -106,8 +106,8 @@ void PageBoxes::Clear()
 
 void PageBoxes::ReleaseAll()
 {
-    if (!control_.lock())
-        return;
+    // Also without the control: the control's own teardown calls it once
+    // its back references no longer resolve.
     for (int32_t k = items_.Count(); k >= 1; --k) {
         items_.Item(k)->ReleaseReferences();
         items_.Remove(k);

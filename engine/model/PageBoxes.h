@@ -65,7 +65,7 @@ public:
     void SetLabelPrinterPtr(const std::weak_ptr<LabelPrinter> &control) { control_ = control; }
     std::shared_ptr<LabelPrinter> GetLabelPrinterPtr() const { return control_.lock(); }
     // Last to first: the box drops its references and leaves; no redraw.
-    // Nothing once the control is gone.
+    // Works also once the control is gone (its teardown calls it).
     void ReleaseAll();
     // Refresh of the control while it exists.
     void RefreshControl();

@@ -118,9 +118,15 @@ TEST(LabelPrinter, AChangeOfSystemSettingsRestoresTheDefaultNames)
 {
     auto control = LabelPrinter::Create();
     control->SetCounterName(QStringLiteral("Zähler"));
+    int32_t raised = 0;
+    auto relay = control->WinIniChange.Connect([&] {
+        EXPECT_EQ(GetCounterDisplayName(), QStringLiteral("Counter")); // already read again
+        ++raised;
+    });
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(control.get(), &change);
     EXPECT_EQ(GetCounterDisplayName(), QStringLiteral("Counter"));
+    EXPECT_EQ(raised, 1);
 }
 
 TEST(LabelPrinter, VersionIsThreeDecimalNumbers)

@@ -229,10 +229,13 @@ TEST(ElementCollections, NothingHappensOnceTheControlIsGone)
     auto group = job.group;
     auto texts = group->Texts();
     job.control.reset();
+    // The control's end released the group's elements.
+    EXPECT_EQ(texts->Count(), 0);
+    EXPECT_EQ(t->Parent(), nullptr);
     EXPECT_EQ(texts->Add(), nullptr);
     texts->Remove(1);
     texts->Clear();
-    EXPECT_EQ(texts->Count(), 1);
+    EXPECT_EQ(texts->Count(), 0);
 }
 
 } // namespace

@@ -222,8 +222,9 @@ TYPED_TEST(MoveableTest, AGoneControlIsNeverReached)
     auto &o = *this->object;
     this->job.control.reset();
     o.SetVisible(false); // no control to redraw: no crash, no error
-    o.Geometrics()->SetPhysicalL(3);
     EXPECT_FALSE(o.Visible());
+    // The control's end released the object: its value objects are gone.
+    EXPECT_EQ(kvtest::ErrorOf([&] { o.Geometrics(); }), 91);
 }
 
 // --- elements only ------------------------------------------------------
