@@ -143,10 +143,6 @@ public:
     // in its render events start no preview redraw.
     bool Rendering() const { return rendering_; }
     void SetRendering(bool flag) { rendering_ = flag; }
-    // Held while a label of the group is drawn with its events (a Quantity
-    // let is to be ignored meanwhile); cleared on every path.
-    bool QuantityLock() const { return quantityLock_; }
-    void SetQuantityLock(bool flag) { quantityLock_ = flag; }
 
     // One position of the preview (pixels on the back buffer), between
     // RenderBeforeLabel and RenderAfterLabel; a cancelled label draws
@@ -164,7 +160,6 @@ public:
 private:
     bool isRendered_ = false;
     bool rendering_ = false;
-    bool quantityLock_ = false;
 
 public:
     // ---- end of drawing ----

@@ -7,6 +7,9 @@
 #include "engine/model/PageBox.h"
 #include "engine/model/PageBoxes.h"
 #include "engine/preview/PreviewShapes.h"
+#include "engine/model/ImagePlus.h"
+#include "engine/render/DrawingResources.h"
+#include "engine/render/GraphicRenderer.h"
 #include "engine/render/LabelRenderer.h"
 #include "engine/render/PageBoxRenderer.h"
 #include "engine/render/RenderTypes.h"
@@ -189,7 +192,6 @@ void RaiseVisibilityChanged(LabelPrinter &control, bool visible)
     control.VisibilityChanged.Raise(visible);
 }
 
-void DrawLayoutScreenImage(LabelPrinter &, QPainter &, const LongRect &) {}
 
 namespace {
 
@@ -212,6 +214,17 @@ struct Saved {
 };
 
 } // namespace
+
+void DrawLayoutScreenImage(LabelPrinter &control, QPainter &painter, const LongRect &page)
+{
+    const std::shared_ptr<ImagePlus> picture = control.LayoutScreenImage();
+    if (!picture || !picture->HasPicture())
+        return;
+    Saved saved(painter);
+    DrawBox box;
+    box.box = QRectF(page.left, page.top, page.right - page.left, page.bottom - page.top);
+    DrawImagePlus(SurfaceOf(control, painter), *picture, box, control.Zoom() / 100.0f);
+}
 
 void RenderPageBoxes(LabelPrinter &control, QPainter &painter, const LongRect &page, const LongRect &client,
                      int32_t position, int32_t firstLabel, int32_t lastLabel)

@@ -43,6 +43,7 @@ cPreview::cPreview(LabelPrinter &owner) : QAbstractScrollArea(&owner), owner_(ow
     resizeConnection_ = scrollbars_.Resize.Connect(
         [this](int32_t &width, int32_t &height) { Resize.Raise(width, height, W_, H_, RH_, RW_); });
     zoomConnection_ = scrollbars_.MouseZoom.Connect([this](int32_t notches) { MouseZoom.Raise(notches); });
+    clearConnection_ = owner.PreviewPositionsCleared.Connect([this] { ClearPositions(); });
     // Every redraw of the control ends in one pass here.
     lastRelayoutCount_ = owner.RelayoutCount();
     passConnection_ = owner.PreviewPass.Connect([this] {

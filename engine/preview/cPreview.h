@@ -253,6 +253,7 @@ private:
     // The first error of a pass, raised again once the pass is done.
     std::exception_ptr passError_;
     platform::Connection passConnection_;
+    platform::Connection clearConnection_;
     platform::Connection scrollHConnection_;
     platform::Connection scrollVConnection_;
     platform::Connection resizeConnection_;

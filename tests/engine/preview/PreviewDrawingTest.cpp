@@ -51,11 +51,6 @@ int CountColour(const QImage &img, const QRect &r, QRgb colour)
     return n;
 }
 
-QRect ToQRect(const LongRect &r)
-{
-    return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
-}
-
 } // namespace
 
 TEST(PreviewDrawing, EventsOfOnePassInOrder)
