@@ -12,6 +12,9 @@
 #include "engine/preview/cPreview.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -97,11 +100,49 @@ private:
 
 } // namespace
 
+// The sample job in a host window; the screen's picture of it into `file`.
+int Screenshot(const QString &file)
+{
+    QWidget host;
+    host.setWindowTitle(QStringLiteral("Label preview"));
+    host.resize(900, 700);
+    auto *layout = new QVBoxLayout(&host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    SampleJob job(100);
+    job.control->SetBorderStyle(kvFTTheme);
+    job.control->setParent(&host);
+    layout->addWidget(job.control.get());
+    host.show();
+    host.activateWindow();
+    bool saved = false;
+    QTimer::singleShot(1500, [&] {
+        job.control->Preview()->Scrollbars().SetPositionV(40);
+        job.control->Preview()->Scrollbars().SetPositionH(0);
+        job.control->Refresh();
+        QApplication::processEvents();
+        QTimer::singleShot(500, [&] {
+            const QPixmap shot = host.screen()->grabWindow(host.winId());
+            saved = shot.save(file);
+            job.control->setParent(nullptr);
+            QApplication::quit();
+        });
+    });
+    QApplication::exec();
+    std::printf("%s %s\n", saved ? "saved" : "could not save", qPrintable(file));
+    return saved ? 0 : 1;
+}
+
 int main(int argc, char **argv)
 {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+    QString screenshot;
+    for (int i = 1; i < argc; ++i)
+        if (qstrncmp(argv[i], "--screenshot=", 13) == 0)
+            screenshot = QString::fromLocal8Bit(argv[i] + 13);
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty() && screenshot.isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (!screenshot.isEmpty())
+        return Screenshot(screenshot);
     benchmark::Initialize(&argc, argv);
     FrameReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
