@@ -65,6 +65,7 @@ void LabelPrinter::InitProperties()
     newPageBoxName_ = QStringLiteral("PageBox");
     newTextName_ = QStringLiteral("Text");
     SetErrorLanguage(kvEL_English);
+    MeasureRulers();
     RedrawPreview(true);
 }
 

@@ -150,6 +150,15 @@ void LabelPrinter::ConnectPreviewRelays(cPreview &preview)
     }));
     previewRelays_.push_back(preview.VisibilityChanged.Connect(
         [this](bool visible) { PreviewHost::RaiseVisibilityChanged(*this, visible); }));
+    // A new layout as a whole measures the rulers again (their widest
+    // number follows the paper height).
+    previewRelays_.push_back(LayoutChanged.Connect([this] {
+        const int32_t height = rulerHeightPx_;
+        const int32_t width = rulerWidthPx_;
+        MeasureRulers();
+        if (height != rulerHeightPx_ || width != rulerWidthPx_)
+            RedrawPreview(true);
+    }));
     previewRelays_.push_back(preview.Zoom.Connect([this, p](int16_t zoom) {
         if (!p->RunTime())
             return;

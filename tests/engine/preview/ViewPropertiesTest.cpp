@@ -221,3 +221,16 @@ TEST(ViewProperties, RulersMeasuredFromTheirFont)
     c->SetFontRuler(font); // the font held
     EXPECT_TRUE(changed.isEmpty());
 }
+
+// The first defaults and every whole new layout measure the rulers for the
+// paper's height: a taller paper has a wider widest number.
+TEST(ViewProperties, RulersFollowTheLayout)
+{
+    auto c = LabelPrinter::Create();
+    c->InitProperties();
+    const QFontMetrics m(c->FontRuler(), c.get());
+    EXPECT_EQ(c->RulerWidthPx(), int(std::nearbyint(m.horizontalAdvance(QStringLiteral("30")) + m.descent() / 2.0)));
+    const int32_t narrow = c->RulerWidthPx();
+    c->SetLayout(1, 1, 210, 1000, 256, 1, 10, 10, 10, 10, 0, 0, 0, 0.1f, 1);
+    EXPECT_GT(c->RulerWidthPx(), narrow);
+}
