@@ -44,10 +44,9 @@ struct SampleJob {
                             QStringLiteral("Arial"), 8, false, 2, 9, 34, 5);
         group->Graphics()->Add(kvOTRectangle, 0xF0F0F0, kvBS_Opaque, 0, kvBS_Transparent, 0x404040, 0.3f, nullptr,
                                kvPA_Stretch, 2, 15, 20, 4);
-        text = control->RenderBeforeText.Connect([](const std::shared_ptr<Text> &, int32_t, int16_t, int16_t,
-                                                    int32_t n, LabelPrinterRenderingProcess, QString &t, bool &) {
-            t = QStringLiteral("Sample label %1").arg(n);
-        });
+        text = control->RenderBeforeText.Connect([](const std::shared_ptr<Text> &, int32_t, int16_t, int16_t, int32_t n,
+                                                    LabelPrinterRenderingProcess, QString &t,
+                                                    bool &) { t = QStringLiteral("Sample label %1").arg(n); });
         control->resize(1024, 768);
         control->show();
         QApplication::processEvents();

@@ -61,9 +61,7 @@ void ApplyFrame(cPreview &preview, int32_t borderStyle)
         preview.setFrameStyle(QFrame::Box | QFrame::Plain);
         preview.setLineWidth(1);
         break;
-    case kvFTSunken:
-        preview.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        break;
+    case kvFTSunken: preview.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken); break;
     case kvFTRaised:
         preview.setFrameStyle(QFrame::Panel | QFrame::Raised);
         preview.setLineWidth(2);
@@ -72,9 +70,7 @@ void ApplyFrame(cPreview &preview, int32_t borderStyle)
         // The style draws its own themed frame.
         preview.setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
         break;
-    default:
-        preview.setFrameStyle(QFrame::NoFrame);
-        break;
+    default: preview.setFrameStyle(QFrame::NoFrame); break;
     }
 }
 
@@ -110,8 +106,7 @@ void LabelPrinter::ConnectPreviewRelays(cPreview &preview)
             RedrawPreview(false);
         PreviewHost::RaiseFocusChange(*this, other);
     }));
-    previewRelays_.push_back(
-        preview.MouseEnter.Connect([this] { PreviewHost::RaiseMouseEnterLeave(*this, true); }));
+    previewRelays_.push_back(preview.MouseEnter.Connect([this] { PreviewHost::RaiseMouseEnterLeave(*this, true); }));
     previewRelays_.push_back(preview.MouseLeave.Connect([this, p] {
         if (mouseTracking_)
             p->PaintWindow();
@@ -131,9 +126,9 @@ void LabelPrinter::ConnectPreviewRelays(cPreview &preview)
         if (zoomMode_ == kvZMLabel || zoomMode_ == kvZMPageWidth)
             p->RefreshPreview(true, true, true, false, true);
     }));
-    previewRelays_.push_back(preview.Resize.Connect(
-        [this](int32_t &width, int32_t &height, int32_t pageWidth, int32_t pageHeight, int32_t rulerHeight,
-               int32_t rulerWidth) {
+    previewRelays_.push_back(
+        preview.Resize.Connect([this](int32_t &width, int32_t &height, int32_t pageWidth, int32_t pageHeight,
+                                      int32_t rulerHeight, int32_t rulerWidth) {
             if (zoomMode_ != kvZMPageWidth && zoomMode_ != kvZMLabel)
                 return;
             height = pageHeight + 2 * emptySpace_ + ((rulerView_ & kvRVHorizontal) ? rulerHeight : 0);
@@ -196,12 +191,30 @@ void LabelPrinter::SetColorBack(platform::OleColor value)
     RedrawPreview(false);
 }
 
-void LabelPrinter::SetColorPaper(platform::OleColor value) { SetViewValue(colorPaper_, value, "ColorPaper", false); }
-void LabelPrinter::SetColorOutline(platform::OleColor value) { SetViewValue(colorOutline_, value, "ColorOutline", false); }
-void LabelPrinter::SetColorEmpty(platform::OleColor value) { SetViewValue(colorEmpty_, value, "ColorEmpty", false); }
-void LabelPrinter::SetColorEdge(platform::OleColor value) { SetViewValue(colorEdge_, value, "ColorEdge", false); }
-void LabelPrinter::SetColorMargins(platform::OleColor value) { SetViewValue(colorMargins_, value, "ColorMargins", false); }
-void LabelPrinter::SetMarginMode(int32_t value) { SetViewValue(marginMode_, value, "MarginMode", false); }
+void LabelPrinter::SetColorPaper(platform::OleColor value)
+{
+    SetViewValue(colorPaper_, value, "ColorPaper", false);
+}
+void LabelPrinter::SetColorOutline(platform::OleColor value)
+{
+    SetViewValue(colorOutline_, value, "ColorOutline", false);
+}
+void LabelPrinter::SetColorEmpty(platform::OleColor value)
+{
+    SetViewValue(colorEmpty_, value, "ColorEmpty", false);
+}
+void LabelPrinter::SetColorEdge(platform::OleColor value)
+{
+    SetViewValue(colorEdge_, value, "ColorEdge", false);
+}
+void LabelPrinter::SetColorMargins(platform::OleColor value)
+{
+    SetViewValue(colorMargins_, value, "ColorMargins", false);
+}
+void LabelPrinter::SetMarginMode(int32_t value)
+{
+    SetViewValue(marginMode_, value, "MarginMode", false);
+}
 
 void LabelPrinter::SetColorRulerHBack(platform::OleColor value)
 {
@@ -228,9 +241,18 @@ void LabelPrinter::SetLayoutContinousForm(bool value)
     SetViewValue(layoutContinousForm_, value, "LayoutContinousForm", false);
 }
 
-void LabelPrinter::SetLayoutBrand(const QString &value) { layoutBrand_ = value.left(kMaxLayoutTextLength); }
-void LabelPrinter::SetLayoutName(const QString &value) { layoutName_ = value.left(kMaxLayoutTextLength); }
-void LabelPrinter::SetLayoutInfo(const QString &value) { layoutInfo_ = value.left(kMaxLayoutTextLength); }
+void LabelPrinter::SetLayoutBrand(const QString &value)
+{
+    layoutBrand_ = value.left(kMaxLayoutTextLength);
+}
+void LabelPrinter::SetLayoutName(const QString &value)
+{
+    layoutName_ = value.left(kMaxLayoutTextLength);
+}
+void LabelPrinter::SetLayoutInfo(const QString &value)
+{
+    layoutInfo_ = value.left(kMaxLayoutTextLength);
+}
 
 void LabelPrinter::SetPreviewHideReplicas(bool value)
 {
@@ -249,8 +271,14 @@ void LabelPrinter::SetBorderStyle(int32_t value)
     RedrawPreview(true);
 }
 
-void LabelPrinter::SetEmptySpace(int16_t value) { SetViewValue(emptySpace_, value, "EmptySpace", true); }
-void LabelPrinter::SetShadowSize(int16_t value) { SetViewValue(shadowSize_, value, "ShadowSize", false); }
+void LabelPrinter::SetEmptySpace(int16_t value)
+{
+    SetViewValue(emptySpace_, value, "EmptySpace", true);
+}
+void LabelPrinter::SetShadowSize(int16_t value)
+{
+    SetViewValue(shadowSize_, value, "ShadowSize", false);
+}
 
 QFont LabelPrinter::FontRuler() const
 {
@@ -289,7 +317,10 @@ void LabelPrinter::SetRulersMode(int32_t value)
     RedrawPreview(false);
 }
 
-void LabelPrinter::SetHideSelection(bool value) { SetViewValue(hideSelection_, value, "HideSelection", false); }
+void LabelPrinter::SetHideSelection(bool value)
+{
+    SetViewValue(hideSelection_, value, "HideSelection", false);
+}
 
 void LabelPrinter::SetSelectionFillOpacity(uint8_t value)
 {
@@ -358,7 +389,10 @@ void LabelPrinter::SetEnabled(bool value)
     ReportProperty("Enabled");
 }
 
-void LabelPrinter::SetVisible(bool value) { SetViewValue(visible_, value, "Visible", false); }
+void LabelPrinter::SetVisible(bool value)
+{
+    SetViewValue(visible_, value, "Visible", false);
+}
 
 void LabelPrinter::SetContinuosScroll(bool value)
 {
@@ -429,7 +463,8 @@ int32_t TwipsToClientPx(float twips, int32_t twipsPerPixel)
 
 bool LabelPrinter::HitTestPage(float x, float y)
 {
-    return preview_->HitTestPage(TwipsToClientPx(x, ScreenTwipsPerPixelX()), TwipsToClientPx(y, ScreenTwipsPerPixelY()));
+    return preview_->HitTestPage(TwipsToClientPx(x, ScreenTwipsPerPixelX()),
+                                 TwipsToClientPx(y, ScreenTwipsPerPixelY()));
 }
 
 std::shared_ptr<PageBox> LabelPrinter::HitTestPageBox(float x, float y)

@@ -142,9 +142,7 @@ void MouseRouter::RouteCaptured(int16_t button, int16_t shift, float x, float y,
     int32_t offX = RoundToInt(x);
     int32_t offY = RoundToInt(y);
     switch (hitKind_) {
-    case kHitPage:
-        preview_.WindowToPagePoint(offX, offY);
-        break;
+    case kHitPage: preview_.WindowToPagePoint(offX, offY); break;
     case kHitLabel: {
         std::shared_ptr<LabelGroup> under;
         int32_t column = 0;
@@ -171,8 +169,7 @@ void MouseRouter::RouteCaptured(int16_t button, int16_t shift, float x, float y,
         e.pageBox = capturedPageBox_;
         break;
     }
-    default:
-        break;
+    default: break;
     }
     e.offsetX = float(offX) * float(tx);
     e.offsetY = float(offY) * float(ty);
@@ -195,9 +192,7 @@ void MouseRouter::Click()
 {
     switch (hitKind_) {
     case kHitOutside:
-    case kHitPage:
-        PreviewHost::RaiseClick(control_, false, hitKind_, nullptr, nullptr, nullptr);
-        break;
+    case kHitPage: PreviewHost::RaiseClick(control_, false, hitKind_, nullptr, nullptr, nullptr); break;
     case kHitLabel:
         if (auto group = preview_.LabelGroupAt(downX_, downY_))
             PreviewHost::RaiseClick(control_, false, hitKind_, group, nullptr, nullptr);
@@ -210,8 +205,7 @@ void MouseRouter::Click()
         if (auto box = preview_.PageBoxAtPoint(downX_, downY_, control_.Page(), control_.PageCount(), 0, false))
             PreviewHost::RaiseClick(control_, false, hitKind_, nullptr, nullptr, box);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -219,9 +213,7 @@ void MouseRouter::DblClick()
 {
     switch (hitKind_) {
     case kHitOutside:
-    case kHitPage:
-        PreviewHost::RaiseClick(control_, true, hitKind_, nullptr, nullptr, nullptr);
-        break;
+    case kHitPage: PreviewHost::RaiseClick(control_, true, hitKind_, nullptr, nullptr, nullptr); break;
     case kHitLabel:
         if (auto group = preview_.LabelGroupAt(downX_, downY_))
             PreviewHost::RaiseClick(control_, true, hitKind_, group, nullptr, nullptr);
@@ -234,8 +226,7 @@ void MouseRouter::DblClick()
         if (auto box = preview_.PageBoxAtPoint(downX_, downY_, control_.Page(), control_.PageCount(), 0, false))
             PreviewHost::RaiseClick(control_, true, hitKind_, nullptr, nullptr, box);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

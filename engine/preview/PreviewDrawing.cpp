@@ -104,16 +104,20 @@ void cPreview::RenderPreview()
         Step([&] { DrawPaper(painter); });
         if (runTime_) {
             Step([&] { PreviewHost::DrawLayoutScreenImage(owner_, painter, page_); });
-            Step([&] { PreviewHost::RenderPageBoxes(owner_, painter, page_, client_, kvPBR_BelowLabels,
-                                                    firstLabel_, lastLabel_); });
+            Step([&] {
+                PreviewHost::RenderPageBoxes(owner_, painter, page_, client_, kvPBR_BelowLabels, firstLabel_,
+                                             lastLabel_);
+            });
             Step([&] { RenderLabelPositions(&painter); });
         } else {
             positions_.clear();
         }
         Step([&] { DrawLabelGrid(painter); });
         if (runTime_) {
-            Step([&] { PreviewHost::RenderPageBoxes(owner_, painter, page_, client_, kvPBR_AboveLabels, firstLabel_,
-                                                    lastLabel_); });
+            Step([&] {
+                PreviewHost::RenderPageBoxes(owner_, painter, page_, client_, kvPBR_AboveLabels, firstLabel_,
+                                             lastLabel_);
+            });
             Step([&] { DrawCropMarks(painter); });
             if (owner_.LayoutContinousForm())
                 Step([&] { DrawSprocketHoles(painter); });
@@ -195,9 +199,8 @@ void cPreview::RenderLabelPositions(QPainter *painter)
     positions_.reserve(size_t(std::max(cells, 0)));
     int32_t lastDrawnGroup = 0;
     size_t groupCursor = 0;
-    for (int64_t n = first; n <= labelTotal_ && n <= first + cells && row <= rows && col <= cols && row >= 1 &&
-                            col >= 1;
-         ++n) {
+    for (int64_t n = first;
+         n <= labelTotal_ && n <= first + cells && row <= rows && col <= cols && row >= 1 && col >= 1; ++n) {
         lastLabel_ = static_cast<int32_t>(n);
         while (groupCursor < groupEnds.size() && groupEnds[groupCursor] < n)
             ++groupCursor;
@@ -289,8 +292,8 @@ void cPreview::DrawLabelGrid(QPainter &p)
     const platform::OleColor outline = owner_.ColorOutline();
     const platform::OleColor empty = owner_.ColorEmpty();
     const bool drawOutline = outline != kNoColor;
-    const bool hatch = platform::OleColorToRgb(owner_.ColorPaper()) != platform::OleColorToRgb(empty) &&
-                       empty != kNoColor;
+    const bool hatch =
+        platform::OleColorToRgb(owner_.ColorPaper()) != platform::OleColorToRgb(empty) && empty != kNoColor;
     const int32_t shape = owner_.LabelShape();
     const double ratio = owner_.LabelShapeRoundRectRatio();
     const int32_t radius = GridCornerRadius({left, top, right, bottom}, shape, ratio);

@@ -64,8 +64,8 @@ void RaiseRenderProcessPosition(LabelPrinter &control, std::shared_ptr<LabelGrou
                                        labelNumber, kvRP_Preview);
 }
 
-void RaiseRenderPreviewReplica(LabelPrinter &control, std::shared_ptr<LabelGroup> group, int32_t page,
-                               int32_t column, int32_t row, int32_t labelNumber)
+void RaiseRenderPreviewReplica(LabelPrinter &control, std::shared_ptr<LabelGroup> group, int32_t page, int32_t column,
+                               int32_t row, int32_t labelNumber)
 {
     control.RaiseRenderPreviewReplica(group, page, static_cast<int16_t>(column), static_cast<int16_t>(row),
                                       labelNumber);
@@ -89,27 +89,33 @@ void RaiseMouse(LabelPrinter &control, const RoutedMouseEvent &e)
     const int k = e.kind;
     switch (e.hit) {
     case kHitPage:
-        (k == kMousePress ? control.MouseDownPage : k == kMouseMove ? control.MouseMovePage : control.MouseUpPage)
+        (k == kMousePress  ? control.MouseDownPage
+         : k == kMouseMove ? control.MouseMovePage
+                           : control.MouseUpPage)
             .Raise(button, shift, x, y, ox, oy);
         break;
     case kHitLabel:
-        (k == kMousePress ? control.MouseDownLabel : k == kMouseMove ? control.MouseMoveLabel : control.MouseUpLabel)
+        (k == kMousePress  ? control.MouseDownLabel
+         : k == kMouseMove ? control.MouseMoveLabel
+                           : control.MouseUpLabel)
             .Raise(button, shift, x, y, ox, oy, e.group, column, row);
         break;
     case kHitElement:
-        (k == kMousePress   ? control.MouseDownElement
+        (k == kMousePress  ? control.MouseDownElement
          : k == kMouseMove ? control.MouseMoveElement
                            : control.MouseUpElement)
             .Raise(button, shift, x, y, ox, oy, e.element, column, row);
         break;
     case kHitPageBox:
-        (k == kMousePress   ? control.MouseDownPageBox
+        (k == kMousePress  ? control.MouseDownPageBox
          : k == kMouseMove ? control.MouseMovePageBox
                            : control.MouseUpPageBox)
             .Raise(button, shift, x, y, ox, oy, e.pageBox);
         break;
     default:
-        (k == kMousePress ? control.MouseDown : k == kMouseMove ? control.MouseMove : control.MouseUp)
+        (k == kMousePress  ? control.MouseDown
+         : k == kMouseMove ? control.MouseMove
+                           : control.MouseUp)
             .Raise(button, shift, x, y);
         break;
     }
@@ -191,7 +197,6 @@ void RaiseVisibilityChanged(LabelPrinter &control, bool visible)
 {
     control.VisibilityChanged.Raise(visible);
 }
-
 
 namespace {
 

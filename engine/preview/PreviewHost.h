@@ -34,8 +34,8 @@ void RaisePreviewRender(LabelPrinter &control, QPainter *painter, const LongRect
 void RaisePreviewRenderComplete(LabelPrinter &control, int32_t firstGroup, int32_t lastGroup, int32_t selectedGroup);
 void RaiseRenderProcessPosition(LabelPrinter &control, std::shared_ptr<LabelGroup> group, bool visible, int32_t page,
                                 int32_t column, int32_t row, int32_t labelNumber);
-void RaiseRenderPreviewReplica(LabelPrinter &control, std::shared_ptr<LabelGroup> group, int32_t page,
-                               int32_t column, int32_t row, int32_t labelNumber);
+void RaiseRenderPreviewReplica(LabelPrinter &control, std::shared_ptr<LabelGroup> group, int32_t page, int32_t column,
+                               int32_t row, int32_t labelNumber);
 // The control's Paint event.
 void RaisePaint(LabelPrinter &control);
 

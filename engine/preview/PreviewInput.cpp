@@ -157,17 +157,12 @@ void cPreview::mouseDoubleClickEvent(QMouseEvent *event)
 bool cPreview::EventImpl(QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::Show:
-        VisibilityChanged.Raise(true);
-        break;
-    case QEvent::Hide:
-        VisibilityChanged.Raise(false);
-        break;
+    case QEvent::Show: VisibilityChanged.Raise(true); break;
+    case QEvent::Hide: VisibilityChanged.Raise(false); break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
-            !(key->modifiers() & Qt::AltModifier)) {
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && !(key->modifiers() & Qt::AltModifier)) {
             int16_t shift = 0;
             if (key->modifiers() & Qt::ShiftModifier)
                 shift |= 1;
@@ -184,8 +179,7 @@ bool cPreview::EventImpl(QEvent *event)
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return QAbstractScrollArea::event(event);
 }

@@ -161,9 +161,7 @@ void cPreview::ApplyZoomMode(int32_t zoomMode, bool noZoomEvent)
         }
         break;
     }
-    case kvZMWholePage:
-        FitPageInto(cw_, ch_, e2);
-        break;
+    case kvZMWholePage: FitPageInto(cw_, ch_, e2); break;
     case kvZMPageWidth:
         W_ = cw_ - e2;
         H_ = MulDiv(W_, Q_, P_);
@@ -173,8 +171,7 @@ void cPreview::ApplyZoomMode(int32_t zoomMode, bool noZoomEvent)
             W_ = W_ - w;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     if (zoomMode >= kvZMLabel && zoomMode <= kvZMPageWidth) {
         const int32_t spare = rulerView != kvRVBoth ? E : 0;
@@ -228,8 +225,7 @@ void cPreview::PlacePage()
         left = scrollbars_.HasHBar() ? E - scrollbars_.PositionH() : RoundToInt((cw_ - W_) / 2.0);
         top = scrollbars_.HasVBar() ? E - scrollbars_.PositionV() : centredTop();
         break;
-    default:
-        break;
+    default: break;
     }
     if (mode != kvZMWholePage) {
         if (rulerView & kvRVHorizontal)
@@ -372,8 +368,8 @@ void ApplyBarcodePositions(const LabelGroup &group, int32_t labelNumber)
 
 } // namespace
 
-bool cPreview::HitTestLabelAt(std::shared_ptr<LabelGroup> &group, int32_t &x, int32_t &y, int32_t &column,
-                              int32_t &row, int32_t &positionIndex) const
+bool cPreview::HitTestLabelAt(std::shared_ptr<LabelGroup> &group, int32_t &x, int32_t &y, int32_t &column, int32_t &row,
+                              int32_t &positionIndex) const
 {
     if (positions_.empty() || positionIndex > static_cast<int32_t>(positions_.size()))
         return false;
@@ -555,8 +551,8 @@ std::shared_ptr<PageBox> cPreview::PageBoxAtPoint(int32_t x, int32_t y, int32_t 
     return nullptr;
 }
 
-bool cPreview::HitTestPageBoxAt(std::shared_ptr<PageBox> &box, int32_t &x, int32_t &y, int32_t page,
-                                int32_t pageCount, int32_t positionFilter) const
+bool cPreview::HitTestPageBoxAt(std::shared_ptr<PageBox> &box, int32_t &x, int32_t &y, int32_t page, int32_t pageCount,
+                                int32_t positionFilter) const
 {
     if (!box)
         box = PageBoxAtPoint(x, y, page, pageCount, positionFilter, true);
@@ -628,11 +624,8 @@ bool cPreview::ViewportEventImpl(QEvent *event)
         else
             HandleWindowResize();
         return true;
-    case QEvent::Paint:
-        PaintViewport();
-        return true;
-    case QEvent::Enter:
-        return QAbstractScrollArea::viewportEvent(event);
+    case QEvent::Paint: PaintViewport(); return true;
+    case QEvent::Enter: return QAbstractScrollArea::viewportEvent(event);
     case QEvent::Leave:
         if (mouseInside_) {
             mouseInside_ = false;
@@ -647,23 +640,20 @@ bool cPreview::ViewportEventImpl(QEvent *event)
         wheel->accept();
         return true;
     }
-    default:
-        return QAbstractScrollArea::viewportEvent(event);
+    default: return QAbstractScrollArea::viewportEvent(event);
     }
 }
 
 bool cPreview::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Wheel &&
-        (watched == horizontalScrollBar() || watched == verticalScrollBar()))
+    if (event->type() == QEvent::Wheel && (watched == horizontalScrollBar() || watched == verticalScrollBar()))
         return InEvent([&] { return FilterWheel(watched, event); });
     return QAbstractScrollArea::eventFilter(watched, event);
 }
 
 bool cPreview::FilterWheel(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Wheel &&
-        (watched == horizontalScrollBar() || watched == verticalScrollBar())) {
+    if (event->type() == QEvent::Wheel && (watched == horizontalScrollBar() || watched == verticalScrollBar())) {
         auto *wheel = static_cast<QWheelEvent *>(event);
         const QPoint delta = wheel->angleDelta();
         const int32_t d = delta.y() != 0 ? delta.y() : delta.x();

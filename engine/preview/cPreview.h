@@ -25,7 +25,6 @@
 class QDropEvent;
 class QPainter;
 
-
 namespace kvLabelPrinter5 {
 
 class LabelGroup;

@@ -24,21 +24,23 @@ struct EventLog {
     explicit EventLog(LabelPrinter &control)
     {
         auto &l = lines;
-        c.push_back(control.PreviewBeforeDraw.Connect([&l](QPainter *, int32_t, int32_t, int32_t, int32_t) { l << "BeforeDraw"; }));
-        c.push_back(control.PreviewAfterDraw.Connect([&l](QPainter *, int32_t, int32_t, int32_t, int32_t) { l << "AfterDraw"; }));
-        c.push_back(control.PreviewBeforeRender.Connect([&l](QPainter *, int32_t, int32_t, int32_t, int32_t) { l << "BeforeRender"; }));
-        c.push_back(control.PreviewAfterRender.Connect([&l](QPainter *, int32_t, int32_t, int32_t, int32_t) { l << "AfterRender"; }));
-        c.push_back(control.RenderProcessPosition.Connect(
-            [&l](LabelGroupRef, bool visible, int32_t, int16_t col, int16_t row, int32_t n, LabelPrinterRenderingProcess) {
-                l << QString("Position %1 %2,%3 %4").arg(n).arg(col).arg(row).arg(visible);
-            }));
-        c.push_back(control.RenderBeforeLabel.Connect(
-            [&l](LabelGroupRef, int32_t, int16_t, int16_t, int32_t n, LabelPrinterRenderingProcess, bool &) {
-                l << QString("Label %1").arg(n);
-            }));
-        c.push_back(control.PreviewRenderComplete.Connect([&l](int32_t &f, int32_t &la, int32_t &s) {
-            l << QString("Complete %1 %2 %3").arg(f).arg(la).arg(s);
+        c.push_back(control.PreviewBeforeDraw.Connect(
+            [&l](QPainter *, int32_t, int32_t, int32_t, int32_t) { l << "BeforeDraw"; }));
+        c.push_back(control.PreviewAfterDraw.Connect(
+            [&l](QPainter *, int32_t, int32_t, int32_t, int32_t) { l << "AfterDraw"; }));
+        c.push_back(control.PreviewBeforeRender.Connect(
+            [&l](QPainter *, int32_t, int32_t, int32_t, int32_t) { l << "BeforeRender"; }));
+        c.push_back(control.PreviewAfterRender.Connect(
+            [&l](QPainter *, int32_t, int32_t, int32_t, int32_t) { l << "AfterRender"; }));
+        c.push_back(control.RenderProcessPosition.Connect([&l](LabelGroupRef, bool visible, int32_t, int16_t col,
+                                                               int16_t row, int32_t n, LabelPrinterRenderingProcess) {
+            l << QString("Position %1 %2,%3 %4").arg(n).arg(col).arg(row).arg(visible);
         }));
+        c.push_back(control.RenderBeforeLabel.Connect([&l](LabelGroupRef, int32_t, int16_t, int16_t, int32_t n,
+                                                           LabelPrinterRenderingProcess,
+                                                           bool &) { l << QString("Label %1").arg(n); }));
+        c.push_back(control.PreviewRenderComplete.Connect(
+            [&l](int32_t &f, int32_t &la, int32_t &s) { l << QString("Complete %1 %2 %3").arg(f).arg(la).arg(s); }));
     }
 };
 
@@ -70,8 +72,7 @@ TEST(PreviewDrawing, DesignModeAndInvisibleControl)
     s.control->SetAmbientUserMode(false);
     EventLog log(*s.control);
     s.control->Refresh();
-    EXPECT_EQ(log.lines,
-              QStringList({"BeforeDraw", "AfterDraw", "BeforeRender", "AfterRender", "Complete 0 0 0"}));
+    EXPECT_EQ(log.lines, QStringList({"BeforeDraw", "AfterDraw", "BeforeRender", "AfterRender", "Complete 0 0 0"}));
 
     // Invisible at run time: the background only, no draw events.
     s.control->SetAmbientUserMode(true);
@@ -169,9 +170,9 @@ TEST(PreviewDrawing, SkippedAndUnusedPositionsAreHatched)
                      QPoint(r + int(std::lround((col - 1) * cp)) - 2, b + int(std::lround((row - 1) * rp)) - 2));
     };
     const QRgb empty = 0xE0E0E0;
-    EXPECT_GT(CountColour(img, cell(1, 1), empty), 50);   // before the start
-    EXPECT_EQ(CountColour(img, cell(2, 1), empty), 0);    // a label
-    EXPECT_GT(CountColour(img, cell(1, 3), empty), 50);   // after the last label
+    EXPECT_GT(CountColour(img, cell(1, 1), empty), 50); // before the start
+    EXPECT_EQ(CountColour(img, cell(2, 1), empty), 0);  // a label
+    EXPECT_GT(CountColour(img, cell(1, 3), empty), 50); // after the last label
     // Empty colour equal to the paper: no hatching.
     s.control->SetColorEmpty(0xFFFFFF);
     EXPECT_EQ(CountColour(s.Grab(), cell(1, 1), empty), 0);

@@ -176,8 +176,8 @@ TEST(PreviewHitTests, ReplicasAndRemovedGroupsAreNotHit)
     s.control->SetPreviewHideReplicas(true);
     int replicas = 0;
     int processed = 0;
-    auto r = s.control->RenderPreviewReplica.Connect(
-        [&](LabelGroupRef, int32_t, int16_t, int16_t, int32_t) { ++replicas; });
+    auto r =
+        s.control->RenderPreviewReplica.Connect([&](LabelGroupRef, int32_t, int16_t, int16_t, int32_t) { ++replicas; });
     auto p = s.control->RenderProcessPosition.Connect(
         [&](LabelGroupRef, bool, int32_t, int16_t, int16_t, int32_t, LabelPrinterRenderingProcess) { ++processed; });
     auto group = s.AddGroup(6);
@@ -262,7 +262,10 @@ TEST(PreviewZoom, ZoomStepsAndTheirLimits)
         int16_t expected;
     };
     const Case cases[] = {
-        {1550, 100, true, 1550}, {1500, 100, true, 1600}, {50, 45, false, 50}, {100, 25, false, 75},
+        {1550, 100, true, 1550},
+        {1500, 100, true, 1600},
+        {50, 45, false, 50},
+        {100, 25, false, 75},
     };
     for (const Case &c : cases) {
         s.control->SetZoom(c.start);

@@ -35,38 +35,46 @@ struct RoutingSheet : ShownSheet {
         control->RedrawPreview(false);
         auto &l = log.lines;
         auto pt = [](const char *name, float x, float y) { return QStringLiteral("%1 %2,%3").arg(name).arg(x).arg(y); };
-        log.c.push_back(control->MouseDown.Connect(
-            [&l, pt](int16_t &b, int16_t &, float &x, float &y) { l << pt("MouseDown", x, y) + QString(" b%1").arg(b); }));
+        log.c.push_back(control->MouseDown.Connect([&l, pt](int16_t &b, int16_t &, float &x, float &y) {
+            l << pt("MouseDown", x, y) + QString(" b%1").arg(b);
+        }));
         log.c.push_back(control->MouseMove.Connect(
             [&l, pt](int16_t &, int16_t &, float &x, float &y) { l << pt("MouseMove", x, y); }));
-        log.c.push_back(control->MouseUp.Connect(
-            [&l, pt](int16_t &, int16_t &, float &x, float &y) { l << pt("MouseUp", x, y); }));
+        log.c.push_back(
+            control->MouseUp.Connect([&l, pt](int16_t &, int16_t &, float &x, float &y) { l << pt("MouseUp", x, y); }));
         log.c.push_back(control->MouseDownPage.Connect(
             [&l, pt](int16_t &, int16_t &, float &, float &, float &ox, float &oy) { l << pt("DownPage", ox, oy); }));
         log.c.push_back(control->MouseMovePage.Connect(
             [&l, pt](int16_t &, int16_t &, float &, float &, float &ox, float &oy) { l << pt("MovePage", ox, oy); }));
-        log.c.push_back(control->MouseDownLabel.Connect(
-            [&l, pt](int16_t &, int16_t &, float &, float &, float &ox, float &oy, LabelGroupRef g, int32_t &c,
-                     int32_t &r) { l << pt("DownLabel", ox, oy) + QString(" %1,%2 %3").arg(c).arg(r).arg(g != nullptr); }));
+        log.c.push_back(control->MouseDownLabel.Connect([&l, pt](int16_t &, int16_t &, float &, float &, float &ox,
+                                                                 float &oy, LabelGroupRef g, int32_t &c, int32_t &r) {
+            l << pt("DownLabel", ox, oy) + QString(" %1,%2 %3").arg(c).arg(r).arg(g != nullptr);
+        }));
         log.c.push_back(control->MouseMoveLabel.Connect(
             [&l, pt](int16_t &, int16_t &, float &, float &, float &ox, float &oy, LabelGroupRef, int32_t &c,
                      int32_t &r) { l << pt("MoveLabel", ox, oy) + QString(" %1,%2").arg(c).arg(r); }));
         log.c.push_back(control->MouseUpLabel.Connect(
             [&l, pt](int16_t &, int16_t &, float &, float &, float &ox, float &oy, LabelGroupRef, int32_t &c,
                      int32_t &r) { l << pt("UpLabel", ox, oy) + QString(" %1,%2").arg(c).arg(r); }));
-        log.c.push_back(control->MouseDownElement.Connect(
-            [&l, pt](int16_t &, int16_t &, float &, float &, float &ox, float &oy, LabelElementRef e, int32_t &c,
-                     int32_t &r) { l << pt("DownElement", ox, oy) + QString(" %1,%2 %3").arg(c).arg(r).arg(e != nullptr); }));
-        log.c.push_back(control->MouseMoveElement.Connect(
-            [&l, pt](int16_t &, int16_t &, float &, float &, float &ox, float &oy, LabelElementRef e, int32_t &c,
-                     int32_t &r) { l << pt("MoveElement", ox, oy) + QString(" %1,%2 %3").arg(c).arg(r).arg(e != nullptr); }));
-        log.c.push_back(control->MouseUpElement.Connect(
-            [&l, pt](int16_t &, int16_t &, float &, float &, float &ox, float &oy, LabelElementRef, int32_t &,
-                     int32_t &) { l << pt("UpElement", ox, oy); }));
+        log.c.push_back(
+            control->MouseDownElement.Connect([&l, pt](int16_t &, int16_t &, float &, float &, float &ox, float &oy,
+                                                       LabelElementRef e, int32_t &c, int32_t &r) {
+                l << pt("DownElement", ox, oy) + QString(" %1,%2 %3").arg(c).arg(r).arg(e != nullptr);
+            }));
+        log.c.push_back(
+            control->MouseMoveElement.Connect([&l, pt](int16_t &, int16_t &, float &, float &, float &ox, float &oy,
+                                                       LabelElementRef e, int32_t &c, int32_t &r) {
+                l << pt("MoveElement", ox, oy) + QString(" %1,%2 %3").arg(c).arg(r).arg(e != nullptr);
+            }));
+        log.c.push_back(control->MouseUpElement.Connect([&l, pt](int16_t &, int16_t &, float &, float &, float &ox,
+                                                                 float &oy, LabelElementRef, int32_t &,
+                                                                 int32_t &) { l << pt("UpElement", ox, oy); }));
         log.c.push_back(control->Click.Connect([&l] { l << "Click"; }));
         log.c.push_back(control->ClickPage.Connect([&l] { l << "ClickPage"; }));
-        log.c.push_back(control->ClickLabelGroup.Connect([&l](LabelGroupRef g) { l << QString("ClickLabelGroup %1").arg(g != nullptr); }));
-        log.c.push_back(control->ClickLabelElement.Connect([&l](LabelElementRef e) { l << QString("ClickLabelElement %1").arg(e != nullptr); }));
+        log.c.push_back(control->ClickLabelGroup.Connect(
+            [&l](LabelGroupRef g) { l << QString("ClickLabelGroup %1").arg(g != nullptr); }));
+        log.c.push_back(control->ClickLabelElement.Connect(
+            [&l](LabelElementRef e) { l << QString("ClickLabelElement %1").arg(e != nullptr); }));
         log.c.push_back(control->DblClickLabelGroup.Connect([&l](LabelGroupRef) { l << "DblClickLabelGroup"; }));
     }
 
@@ -152,7 +160,8 @@ TEST(PreviewInput, LeftDragKeepsTheElementOfThePress)
     QTest::mouseRelease(s.vp(), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     EXPECT_FALSE(s.preview->Router().Captured());
     EXPECT_TRUE(s.log.lines.contains("UpElement", Qt::CaseSensitive) ||
-                std::any_of(s.log.lines.begin(), s.log.lines.end(), [](const QString &l) { return l.startsWith("UpElement"); }));
+                std::any_of(s.log.lines.begin(), s.log.lines.end(),
+                            [](const QString &l) { return l.startsWith("UpElement"); }));
 }
 
 TEST(PreviewInput, RightPressStartsNoCapture)
@@ -173,8 +182,7 @@ TEST(PreviewInput, DragFromALabelOffEveryLabelReportsNoPosition)
     const LongRect page = s.preview->PageRect();
     const QPoint inMargin(page.left + 5, page.top + 5);
     QTest::mouseMove(s.vp(), inMargin);
-    EXPECT_EQ(s.log.lines.last(),
-              QStringLiteral("MoveLabel %1,%2 0,0").arg(inMargin.x() * 15).arg(inMargin.y() * 15));
+    EXPECT_EQ(s.log.lines.last(), QStringLiteral("MoveLabel %1,%2 0,0").arg(inMargin.x() * 15).arg(inMargin.y() * 15));
 }
 
 TEST(PreviewInput, PageOffsetsAndDoubleClick)

@@ -14,8 +14,8 @@ namespace {
 void Wheel(QWidget *target, int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     const QPointF at(50, 50);
-    QWheelEvent e(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
-                  Qt::NoScrollPhase, false);
+    QWheelEvent e(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers, Qt::NoScrollPhase,
+                  false);
     QCoreApplication::sendEvent(target, &e);
 }
 
@@ -41,8 +41,7 @@ TEST(PreviewScroll, BarsFollowTheContentAndKeepTheirPlace)
     EXPECT_EQ(bars.PositionH(), s.preview->horizontalScrollBar()->maximum());
     // The page moves with the bar at the next pass.
     s.control->Refresh();
-    EXPECT_EQ(s.preview->PageRect().left,
-              s.control->EmptySpace() + s.control->RulerWidthPx() - bars.PositionH());
+    EXPECT_EQ(s.preview->PageRect().left, s.control->EmptySpace() + s.control->RulerWidthPx() - bars.PositionH());
 }
 
 TEST(PreviewScroll, WheelScrollsLinesAndCtrlWheelZooms)
