@@ -64,7 +64,7 @@ void LabelPrinter::InitProperties()
     newGroupName_ = QStringLiteral("Group");
     newPageBoxName_ = QStringLiteral("PageBox");
     newTextName_ = QStringLiteral("Text");
-    SetErrorLanguage(kvEL_English);
+    kvLabelPrinter5::SetErrorLanguage(kvEL_English);
     MeasureRulers();
     RedrawPreview(true);
 }
@@ -167,6 +167,25 @@ void LabelPrinter::SetReferenceName(int32_t reference, const QString &name)
 void LabelPrinter::SetCounterName(const QString &name)
 {
     SetCounterDisplayName(name);
+}
+
+int32_t LabelPrinter::ErrorLanguage() const
+{
+    return kvLabelPrinter5::ErrorLanguage();
+}
+
+void LabelPrinter::SetErrorLanguage(int32_t value)
+{
+    if (value == kvLabelPrinter5::ErrorLanguage())
+        return;
+    kvLabelPrinter5::SetErrorLanguage(value);
+    ReportProperty("ErrorLanguage");
+}
+
+WId LabelPrinter::ParenthWnd() const
+{
+    const QWidget *parent = parentWidget();
+    return parent ? parent->winId() : WId(0);
 }
 
 QString LabelPrinter::Version() const

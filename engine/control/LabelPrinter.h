@@ -33,9 +33,7 @@ class LabelGroup;
 class LabelGroups;
 class PageBoxes;
 
-class LabelPrinter : public QWidget,
-                     public LabelPrinterEvents,
-                     public std::enable_shared_from_this<LabelPrinter> {
+class LabelPrinter : public QWidget, public LabelPrinterEvents, public std::enable_shared_from_this<LabelPrinter> {
 public:
     // A new control: empty job, English reference names and counter word,
     // locale values read again (shared by every control of the process).
@@ -101,6 +99,15 @@ public:
     void SetReferenceName(int32_t reference, const QString &name);
     void SetCounterName(const QString &name);
 
+    // Language of the engine's error texts, 1..18 (else 380); one value for
+    // every control of the process.
+    int32_t ErrorLanguage() const;
+    void SetErrorLanguage(int32_t value);
+    // The control's window, and the window of its container (0 when it has
+    // none).
+    WId hWnd() const { return winId(); }
+    WId ParenthWnd() const;
+
     // The library's version, "major.minor.revision".
     QString Version() const;
     // The host's version text (kept for the library's life).
@@ -159,8 +166,8 @@ public:
     void RaiseRenderProcessPosition(const std::shared_ptr<LabelGroup> &group, bool visible, int32_t page,
                                     int16_t column, int16_t row, int32_t positionCount,
                                     LabelPrinterRenderingProcess process);
-    void RaiseRenderPreviewReplica(const std::shared_ptr<LabelGroup> &group, int32_t page, int16_t column,
-                                   int16_t row, int32_t positionCount);
+    void RaiseRenderPreviewReplica(const std::shared_ptr<LabelGroup> &group, int32_t page, int16_t column, int16_t row,
+                                   int32_t positionCount);
     // PrintBeforePage when `before`, else PrintAfterPage; both carry Cancel.
     void RaisePrintPage(int32_t page, int32_t totalPages, int32_t sheet, int32_t totalSheets, int16_t copy,
                         int16_t totalCopies, bool &cancel, bool before);
@@ -174,8 +181,7 @@ public:
     void RaisePreviewRender(QPainter *backBuffer, int32_t left, int32_t top, int32_t right, int32_t bottom,
                             bool before);
     // PreviewBeforeDraw / PreviewAfterDraw.
-    void RaisePreviewDraw(QPainter *backBuffer, int32_t left, int32_t top, int32_t right, int32_t bottom,
-                          bool before);
+    void RaisePreviewDraw(QPainter *backBuffer, int32_t left, int32_t top, int32_t right, int32_t bottom, bool before);
     void RaisePreviewElementSelection(const std::shared_ptr<IMoveable> &moveable, int32_t left, int32_t top,
                                       int32_t right, int32_t bottom);
     // What the host writes into the three values is not read back.

@@ -33,9 +33,9 @@ void LabelPrinter::RaiseRenderGraphic(const std::shared_ptr<Graphic> &element, i
         RenderAfterGraphic.Raise(element, page, column, row, positionCount, process);
 }
 
-void LabelPrinter::RaiseRenderLabel(const std::shared_ptr<LabelGroup> &group, int32_t page, int16_t column,
-                                    int16_t row, int32_t positionCount, LabelPrinterRenderingProcess process,
-                                    bool before, bool &cancel)
+void LabelPrinter::RaiseRenderLabel(const std::shared_ptr<LabelGroup> &group, int32_t page, int16_t column, int16_t row,
+                                    int32_t positionCount, LabelPrinterRenderingProcess process, bool before,
+                                    bool &cancel)
 {
     if (before)
         RenderBeforeLabel.Raise(group, page, column, row, positionCount, process, cancel);
@@ -123,8 +123,8 @@ void LabelPrinter::RaisePreviewDraw(QPainter *backBuffer, int32_t left, int32_t 
         PreviewAfterDraw.Raise(backBuffer, left, top, right, bottom);
 }
 
-void LabelPrinter::RaisePreviewElementSelection(const std::shared_ptr<IMoveable> &moveable, int32_t left,
-                                                int32_t top, int32_t right, int32_t bottom)
+void LabelPrinter::RaisePreviewElementSelection(const std::shared_ptr<IMoveable> &moveable, int32_t left, int32_t top,
+                                                int32_t right, int32_t bottom)
 {
     PreviewRenderElementSelection.Raise(moveable, left, top, right, bottom);
 }

@@ -49,69 +49,92 @@ TEST(LabelPrinterEvents, RenderRaisersPairBeforeAndAfterAndHandBackTextAndCancel
 {
     EventJob job;
     auto &c = *job.control;
-    c.RenderBeforeBarcode.Connect([&](const std::shared_ptr<Barcode> &b, int32_t page, int16_t col, int16_t row,
-                                      int32_t pos, LabelPrinterRenderingProcess process, QString &code, bool &cancel) {
-        EXPECT_EQ(b, job.barcode);
-        EXPECT_TRUE(code.isEmpty());
-        EXPECT_FALSE(cancel);
-        job.Note("BeforeBarcode " + Args({page, col, row, pos, process}));
-        code = QStringLiteral("4006381333931");
-    }).Release();
-    c.RenderAfterBarcode.Connect([&](const std::shared_ptr<Barcode> &b, int32_t page, int16_t col, int16_t row,
-                                     int32_t pos, LabelPrinterRenderingProcess process) {
-        EXPECT_EQ(b, job.barcode);
-        job.Note("AfterBarcode " + Args({page, col, row, pos, process}));
-    }).Release();
-    c.RenderBeforeText.Connect([&](const std::shared_ptr<Text> &t, int32_t page, int16_t col, int16_t row, int32_t pos,
-                                   LabelPrinterRenderingProcess process, QString &text, bool &cancel) {
-        EXPECT_EQ(t, job.text);
-        job.Note("BeforeText " + Args({page, col, row, pos, process}));
-        text = QStringLiteral("record 7");
-        cancel = true;
-    }).Release();
-    c.RenderAfterText.Connect([&](const std::shared_ptr<Text> &, int32_t page, int16_t col, int16_t row, int32_t pos,
-                                  LabelPrinterRenderingProcess process) {
-        job.Note("AfterText " + Args({page, col, row, pos, process}));
-    }).Release();
-    c.RenderBeforeGraphic.Connect([&](const std::shared_ptr<Graphic> &g, int32_t page, int16_t col, int16_t row,
-                                      int32_t pos, LabelPrinterRenderingProcess process, bool &cancel) {
-        EXPECT_EQ(g, job.graphic);
-        job.Note("BeforeGraphic " + Args({page, col, row, pos, process}));
-        cancel = true;
-    }).Release();
-    c.RenderAfterGraphic.Connect([&](const std::shared_ptr<Graphic> &, int32_t page, int16_t col, int16_t row,
-                                     int32_t pos, LabelPrinterRenderingProcess process) {
-        job.Note("AfterGraphic " + Args({page, col, row, pos, process}));
-    }).Release();
-    c.RenderBeforeLabel.Connect([&](const std::shared_ptr<LabelGroup> &g, int32_t page, int16_t col, int16_t row,
-                                    int32_t pos, LabelPrinterRenderingProcess process, bool &cancel) {
-        EXPECT_EQ(g, job.group);
-        job.Note("BeforeLabel " + Args({page, col, row, pos, process}));
-        cancel = true;
-    }).Release();
-    c.RenderAfterLabel.Connect([&](const std::shared_ptr<LabelGroup> &, int32_t page, int16_t col, int16_t row,
-                                   int32_t pos, LabelPrinterRenderingProcess process) {
-        job.Note("AfterLabel " + Args({page, col, row, pos, process}));
-    }).Release();
-    c.RenderBeforePageBox.Connect([&](const std::shared_ptr<PageBox> &p, int32_t page, int32_t first, int32_t last,
-                                      LabelPrinterRenderingProcess process, QString &text, bool &) {
-        EXPECT_EQ(p, job.pageBox);
-        job.Note("BeforePageBox " + Args({page, first, last, process}));
-        text = QStringLiteral("page 40000");
-    }).Release();
-    c.RenderAfterPageBox.Connect([&](const std::shared_ptr<PageBox> &, int32_t page, int32_t first, int32_t last,
-                                     LabelPrinterRenderingProcess process) {
-        job.Note("AfterPageBox " + Args({page, first, last, process}));
-    }).Release();
-    c.RenderProcessPosition.Connect([&](const std::shared_ptr<LabelGroup> &g, bool visible, int32_t page, int16_t col,
-                                        int16_t row, int32_t pos, LabelPrinterRenderingProcess process) {
-        EXPECT_EQ(g, job.group);
-        job.Note("Position " + Args({visible, page, col, row, pos, process}));
-    }).Release();
-    c.RenderPreviewReplica.Connect(
-        [&](const std::shared_ptr<LabelGroup> &, int32_t page, int16_t col, int16_t row, int32_t pos) {
+    c.RenderBeforeBarcode
+        .Connect([&](const std::shared_ptr<Barcode> &b, int32_t page, int16_t col, int16_t row, int32_t pos,
+                     LabelPrinterRenderingProcess process, QString &code, bool &cancel) {
+            EXPECT_EQ(b, job.barcode);
+            EXPECT_TRUE(code.isEmpty());
+            EXPECT_FALSE(cancel);
+            job.Note("BeforeBarcode " + Args({page, col, row, pos, process}));
+            code = QStringLiteral("4006381333931");
+        })
+        .Release();
+    c.RenderAfterBarcode
+        .Connect([&](const std::shared_ptr<Barcode> &b, int32_t page, int16_t col, int16_t row, int32_t pos,
+                     LabelPrinterRenderingProcess process) {
+            EXPECT_EQ(b, job.barcode);
+            job.Note("AfterBarcode " + Args({page, col, row, pos, process}));
+        })
+        .Release();
+    c.RenderBeforeText
+        .Connect([&](const std::shared_ptr<Text> &t, int32_t page, int16_t col, int16_t row, int32_t pos,
+                     LabelPrinterRenderingProcess process, QString &text, bool &cancel) {
+            EXPECT_EQ(t, job.text);
+            job.Note("BeforeText " + Args({page, col, row, pos, process}));
+            text = QStringLiteral("record 7");
+            cancel = true;
+        })
+        .Release();
+    c.RenderAfterText
+        .Connect([&](const std::shared_ptr<Text> &, int32_t page, int16_t col, int16_t row, int32_t pos,
+                     LabelPrinterRenderingProcess process) {
+            job.Note("AfterText " + Args({page, col, row, pos, process}));
+        })
+        .Release();
+    c.RenderBeforeGraphic
+        .Connect([&](const std::shared_ptr<Graphic> &g, int32_t page, int16_t col, int16_t row, int32_t pos,
+                     LabelPrinterRenderingProcess process, bool &cancel) {
+            EXPECT_EQ(g, job.graphic);
+            job.Note("BeforeGraphic " + Args({page, col, row, pos, process}));
+            cancel = true;
+        })
+        .Release();
+    c.RenderAfterGraphic
+        .Connect([&](const std::shared_ptr<Graphic> &, int32_t page, int16_t col, int16_t row, int32_t pos,
+                     LabelPrinterRenderingProcess process) {
+            job.Note("AfterGraphic " + Args({page, col, row, pos, process}));
+        })
+        .Release();
+    c.RenderBeforeLabel
+        .Connect([&](const std::shared_ptr<LabelGroup> &g, int32_t page, int16_t col, int16_t row, int32_t pos,
+                     LabelPrinterRenderingProcess process, bool &cancel) {
+            EXPECT_EQ(g, job.group);
+            job.Note("BeforeLabel " + Args({page, col, row, pos, process}));
+            cancel = true;
+        })
+        .Release();
+    c.RenderAfterLabel
+        .Connect([&](const std::shared_ptr<LabelGroup> &, int32_t page, int16_t col, int16_t row, int32_t pos,
+                     LabelPrinterRenderingProcess process) {
+            job.Note("AfterLabel " + Args({page, col, row, pos, process}));
+        })
+        .Release();
+    c.RenderBeforePageBox
+        .Connect([&](const std::shared_ptr<PageBox> &p, int32_t page, int32_t first, int32_t last,
+                     LabelPrinterRenderingProcess process, QString &text, bool &) {
+            EXPECT_EQ(p, job.pageBox);
+            job.Note("BeforePageBox " + Args({page, first, last, process}));
+            text = QStringLiteral("page 40000");
+        })
+        .Release();
+    c.RenderAfterPageBox
+        .Connect([&](const std::shared_ptr<PageBox> &, int32_t page, int32_t first, int32_t last,
+                     LabelPrinterRenderingProcess process) {
+            job.Note("AfterPageBox " + Args({page, first, last, process}));
+        })
+        .Release();
+    c.RenderProcessPosition
+        .Connect([&](const std::shared_ptr<LabelGroup> &g, bool visible, int32_t page, int16_t col, int16_t row,
+                     int32_t pos, LabelPrinterRenderingProcess process) {
+            EXPECT_EQ(g, job.group);
+            job.Note("Position " + Args({visible, page, col, row, pos, process}));
+        })
+        .Release();
+    c.RenderPreviewReplica
+        .Connect([&](const std::shared_ptr<LabelGroup> &, int32_t page, int16_t col, int16_t row, int32_t pos) {
             job.Note("Replica " + Args({page, col, row, pos}));
-        }).Release();
+        })
+        .Release();
 
     // Page numbers past 32,767 pass unchanged.
     QString code, text;
@@ -143,12 +166,18 @@ TEST(LabelPrinterEvents, RenderRaisersPairBeforeAndAfterAndHandBackTextAndCancel
     c.RaiseRenderPreviewReplica(job.group, 1, 2, 1, 2);
 
     const QStringList expected = {
-        "Position 1,40000,3,8,960000,2",        "BeforeLabel 40000,3,8,960000,2",
-        "BeforeBarcode 40000,3,8,960000,2",     "AfterBarcode 40000,3,8,960000,2",
-        "BeforeText 2,1,2,5,1",                 "AfterText 2,1,2,5,1",
-        "BeforeGraphic 2,1,2,5,1",              "AfterGraphic 2,1,2,5,1",
-        "AfterLabel 2,1,2,5,1",                 "BeforePageBox 40000,959977,960000,2",
-        "AfterPageBox 40000,959977,960000,2",   "Replica 1,2,1,2",
+        "Position 1,40000,3,8,960000,2",
+        "BeforeLabel 40000,3,8,960000,2",
+        "BeforeBarcode 40000,3,8,960000,2",
+        "AfterBarcode 40000,3,8,960000,2",
+        "BeforeText 2,1,2,5,1",
+        "AfterText 2,1,2,5,1",
+        "BeforeGraphic 2,1,2,5,1",
+        "AfterGraphic 2,1,2,5,1",
+        "AfterLabel 2,1,2,5,1",
+        "BeforePageBox 40000,959977,960000,2",
+        "AfterPageBox 40000,959977,960000,2",
+        "Replica 1,2,1,2",
     };
     EXPECT_EQ(job.log, expected);
 }
@@ -187,11 +216,11 @@ TEST(LabelPrinterEvents, PrintAndPreviewRaisers)
             EXPECT_EQ(p, nullptr);
             job.Note(n + Args({l, t, r, b}));
         });
-    job.On(c.PreviewRenderElementSelection, [&](const std::shared_ptr<IMoveable> &m, int32_t l, int32_t t, int32_t r,
-                                                int32_t b) {
-        EXPECT_EQ(m.get(), static_cast<IMoveable *>(job.text.get()));
-        job.Note("Selection " + Args({l, t, r, b}));
-    });
+    job.On(c.PreviewRenderElementSelection,
+           [&](const std::shared_ptr<IMoveable> &m, int32_t l, int32_t t, int32_t r, int32_t b) {
+               EXPECT_EQ(m.get(), static_cast<IMoveable *>(job.text.get()));
+               job.Note("Selection " + Args({l, t, r, b}));
+           });
     job.On(c.PreviewRenderComplete, [&](int32_t &first, int32_t &last, int32_t &selected) {
         job.Note("Complete " + Args({first, last, selected}));
         first = last = selected = 99;
@@ -219,10 +248,20 @@ TEST(LabelPrinterEvents, PrintAndPreviewRaisers)
     c.RaisePreviewRenderComplete(1, 2, 0);
 
     const QStringList expected = {
-        "Init 40000,2",          "Start 40000,2",        "BeforePage 1,40000,1,4,1,2", "AfterPage 2,40000,2,4,1,2",
-        "End 40000,2",           "Abort 40000,2",        "Success 40000,2",            "Terminate 40000,2,48",
-        "BeforeDraw 12,12,800,1100", "Selection 20,30,40,50", "AfterDraw 12,12,800,1100", "BeforeRender 12,12,800,1100",
-        "AfterRender 12,12,800,1100", "Complete 1,2,0",
+        "Init 40000,2",
+        "Start 40000,2",
+        "BeforePage 1,40000,1,4,1,2",
+        "AfterPage 2,40000,2,4,1,2",
+        "End 40000,2",
+        "Abort 40000,2",
+        "Success 40000,2",
+        "Terminate 40000,2,48",
+        "BeforeDraw 12,12,800,1100",
+        "Selection 20,30,40,50",
+        "AfterDraw 12,12,800,1100",
+        "BeforeRender 12,12,800,1100",
+        "AfterRender 12,12,800,1100",
+        "Complete 1,2,0",
     };
     EXPECT_EQ(job.log, expected);
 }

@@ -256,9 +256,9 @@ TEST(LabelPrinterJob, QuantityLockAroundTheEvents)
     grow.Disconnect();
 
     // Locked by the caller around RenderProcessPosition: the let is ignored.
-    auto ignore = control->RenderProcessPosition.Connect(
-        [&](const std::shared_ptr<LabelGroup> &g, bool, int32_t, int16_t, int16_t, int32_t,
-            LabelPrinterRenderingProcess) { g->SetQuantity(1); });
+    auto ignore = control->RenderProcessPosition.Connect([&](const std::shared_ptr<LabelGroup> &g, bool, int32_t,
+                                                             int16_t, int16_t, int32_t,
+                                                             LabelPrinterRenderingProcess) { g->SetQuantity(1); });
     second->SetQuantityLock(true);
     control->RaiseRenderProcessPosition(second, true, 3, 1, 1, 30, kvRP_Print);
     second->SetQuantityLock(false);

@@ -2,6 +2,7 @@
 // redraw entry.
 #include "engine/model/ModelTestFixture.h"
 
+#include "engine/control/EngineErrors.h"
 #include "engine/control/SharedProcedures.h"
 #include "engine/model/ColorPlus.h"
 #include "engine/model/ReferenceNames.h"
@@ -173,6 +174,23 @@ TEST(LabelPrinter, BackReferencesResolveOnlyWhileTheControlLives)
     EXPECT_EQ(LabelPrinterFromPtr(weak), nullptr);
     EXPECT_EQ(boxes->GetLabelPrinterPtr(), nullptr);
     boxes->RefreshControl(); // nothing to refresh, no error
+}
+
+TEST(LabelPrinter, ErrorLanguageIsOneValueForEveryControl)
+{
+    auto first = LabelPrinter::Create();
+    auto second = LabelPrinter::Create();
+    std::vector<QString> names;
+    auto log = first->PropertyChanged.Connect([&](const QString &n) { names.push_back(n); });
+    first->SetErrorLanguage(kvEL_German);
+    EXPECT_EQ(second->ErrorLanguage(), kvEL_German);
+    for (int32_t bad : {0, 19})
+        EXPECT_EQ(ErrorOf([&] { second->SetErrorLanguage(bad); }), 380) << bad;
+    EXPECT_EQ(first->ErrorLanguage(), kvEL_German);
+    first->SetErrorLanguage(kvEL_German);
+    second->SetErrorLanguage(kvEL_English);
+    EXPECT_EQ(names, std::vector<QString>{QStringLiteral("ErrorLanguage")});
+    EXPECT_EQ(first->ParenthWnd(), WId(0));
 }
 
 } // namespace
