@@ -42,10 +42,10 @@ enum LabelPrinterAutoSize : int32_t {
     kvAS_AnchorRight = 3,  // the right edge stays
 };
 
-// What the host may do around one drawing of the element into an image:
-// `before` may set the code to draw and cancel the drawing, `after` follows
-// a drawing that was not cancelled. Without `before`, the element's own
-// text (code()) is drawn.
+// A caller's own hooks around one drawing of the element into an image, on
+// top of the control's render events: `before` follows RenderBeforeBarcode
+// and sees (and may change) the code the host left and its Cancel; `after`
+// follows RenderAfterBarcode. The code starts empty, as in the event.
 struct BarcodeRenderHooks {
     std::function<void(QString &renderCode, bool &cancel)> before;
     std::function<void()> after;

@@ -13,6 +13,7 @@
 #include "engine/control/DialogSeam.h"
 #include "engine/control/cLimitEdit.h"
 #include "platform/OleColor.h"
+#include "platform/Picture.h"
 
 #include <QFont>
 #include <QString>
@@ -22,6 +23,9 @@
 class QWidget;
 
 namespace kvLabelPrinter5 {
+
+class ColorPlus;
+class ImagePlus;
 
 enum LabelPrinterPrinterDialog : int32_t {
     kvPD_Standard = 0,
@@ -150,6 +154,31 @@ public:
     // character separates like "|"); the list ends at the first empty part
     // or at a description without a pattern.
     static std::vector<FileFilter> ParseFilter(const QString &filter);
+
+    // Sample pictures for the editors, drawn by the label renderer: each is a
+    // pixWidth x pixHeight bitmap; no picture for a size below 1 or one too
+    // large to make. A fill over white or over a silver hatch (pattern < 0:
+    // white):
+    platform::PicturePtr PictureFromColorPlus(int32_t pixWidth, int32_t pixHeight,
+                                              const std::shared_ptr<ColorPlus> &oColorPlusPlus,
+                                              int32_t eHatchedBackGround = -1);
+    // BackColor with the hatch inside a frame of Border pixels (the lines in
+    // Hatchcolor; reversed, the gaps).
+    platform::PicturePtr HatchedPicture(int32_t pixWidth, int32_t pixHeight, int32_t Border,
+                                        platform::OleColor BackColor, platform::OleColor Hatchcolor,
+                                        int32_t eHatchedBackGround, bool HatchReverse);
+    // One line snSize pixels wide across BackColor, Border pixels short of
+    // both edges, with its dash mode and caps.
+    platform::PicturePtr LinePicture(int32_t pixWidth, int32_t pixHeight, int32_t Border,
+                                     const std::shared_ptr<ColorPlus> &oForeColors, platform::OleColor BackColor,
+                                     float snSize, int32_t eLineMode, int32_t eLineStartCap, int32_t eLineEndCap,
+                                     int32_t eLineDashCap, int32_t eLineOrientation);
+    // The picture placed in the whole bitmap as labels draw it, over a
+    // silver checkerboard or over BackgroundColor.
+    platform::PicturePtr PictureFromImagePlus(int32_t pixWidth, int32_t pixHeight,
+                                              const std::shared_ptr<ImagePlus> &oImagePlus,
+                                              bool HatchedBackGround = true,
+                                              platform::OleColor BackgroundColor = 16777215);
 
 private:
     std::unique_ptr<cLimitEdit> limitEdit_;

@@ -3,6 +3,7 @@
 #include "engine/control/LabelPrinter.h"
 #include "engine/control/LibraryInfo.h"
 #include "engine/control/SharedProcedures.h"
+#include "engine/render/LabelRenderer.h"
 #include "engine/render/SheetRenderer.h"
 #include "platform/ComError.h"
 #include "platform/ImageFile.h"
@@ -53,7 +54,7 @@ QVariant LabelPrinter::SaveImage(const QString &fileName, int32_t format, int32_
     // not reported as success without a file.
     if (!platform::IsImageFileFormat(format) || fileName.isEmpty())
         RaiseLibraryError(platform::kErrInvalidPropertyValue);
-    if (page < 1 || page > PageCount())
+    if (page < 1 || page > EffectivePageCount(*this))
         RaiseLibraryError(kErrImage);
     const QImage image = RenderPageImage(*this, page, resolution);
     if (image.isNull())

@@ -346,27 +346,62 @@ void FillElementBackground(const IMoveable &element, const QRectF &box, const Re
         s.painter->fillRect(box, *brush);
 }
 
+void SetShapeClip(QPainter &painter, int32_t shape, const QPainterPath &path, Qt::ClipOperation op)
+{
+    if (shape == 0)
+        painter.setClipRect(path.boundingRect(), op);
+    else
+        painter.setClipPath(path, op);
+}
+
 void DrawElementBorder(const RenderSurface &s, const QRectF &box, const QPainterPath &shapePath, int32_t borderStyle,
-                       float sizeMm, const ColorPlus *colors)
+                       float sizeMm, const ColorPlus *colors, int32_t shape, float ratio)
 {
     if (!(sizeMm > 0) || borderStyle != kvBS_Opaque || !colors || shapePath.isEmpty())
         return;
     const double width = (s.MmToPixelsY(sizeMm) + s.MmToPixelsX(sizeMm)) / 2;
-    // The pen lies inside the outline: twice as wide, centred on it, with
-    // the outer half cut off by the shape's clip.
-    const auto pen = colors->IsFade() ? CreateBrushPen(colors, static_cast<float>(width * 2), box)
-                                      : GetSolidPen(colors, static_cast<float>(width), 0, 0, 0, 0);
-    if (!pen)
-        return;
-    QPen p = *pen;
-    p.setWidthF(width * 2);
-    p.setJoinStyle(Qt::MiterJoin);
     QPainter &painter = *s.painter;
     painter.save();
-    painter.setClipPath(shapePath, Qt::IntersectClip);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(PenOnSurface(p, s));
-    painter.drawPath(shapePath);
+    if (shape >= 0 && shape <= 2) {
+        // The pen lies inside the outline: the outline moved inwards by half
+        // the pen's width (in world units) and stroked with the full width.
+        const double hx = width / 2 / s.PixelsPerWorldX();
+        const double hy = width / 2 / s.PixelsPerWorldY();
+        const QRectF inner = box.adjusted(hx, hy, -hx, -hy);
+        float radius = 0;
+        if (shape == 1 && ratio != 0.0f)
+            radius = std::max(0.0f, CornerRadius(0, 0, float(box.width()), float(box.height()), ratio) -
+                                        float(std::min(hx, hy)));
+        const auto pen = colors->IsFade() ? CreateBrushPen(colors, static_cast<float>(width), box)
+                                          : GetSolidPen(colors, static_cast<float>(width), 0, 0, 0, 0);
+        if (pen && inner.width() > 0 && inner.height() > 0) {
+            QPen p = *pen;
+            p.setJoinStyle(Qt::MiterJoin);
+            painter.setPen(PenOnSurface(p, s));
+            if (shape == 0 || (shape == 1 && radius == 0))
+                painter.drawRect(inner);
+            else
+                painter.drawPath(CreateShapePath(shape, inner, radius).value_or(QPainterPath()));
+        } else if (pen) {
+            // Thicker than the box: the whole box is border.
+            painter.fillPath(shapePath, pen->brush());
+        }
+        painter.restore();
+        return;
+    }
+    // The pen lies inside the outline: twice as wide, centred on it, with
+    // the outer half cut off by a clip to the outline.
+    const auto pen = colors->IsFade() ? CreateBrushPen(colors, static_cast<float>(width * 2), box)
+                                      : GetSolidPen(colors, static_cast<float>(width), 0, 0, 0, 0);
+    if (pen) {
+        QPen p = *pen;
+        p.setWidthF(width * 2);
+        p.setJoinStyle(Qt::MiterJoin);
+        painter.setClipPath(shapePath, Qt::IntersectClip);
+        painter.setPen(PenOnSurface(p, s));
+        painter.drawPath(shapePath);
+    }
     painter.restore();
 }
 

@@ -103,8 +103,13 @@ QPainterPath ClipToShape(const RenderSurface &s, const QRectF &box, int32_t shap
 void FillElementBackground(const IMoveable &element, const QRectF &box, const RenderSurface &s);
 // The border along the shape path, inside it, `sizeMm` (already scaled)
 // wide; nothing unless the size is above 0 and the style opaque.
+// With the element's shape (0..2) and corner ratio the border is stroked
+// along the outline moved inwards by half its width, without a clip.
 void DrawElementBorder(const RenderSurface &s, const QRectF &box, const QPainterPath &shapePath, int32_t borderStyle,
-                       float sizeMm, const ColorPlus *colors);
+                       float sizeMm, const ColorPlus *colors, int32_t shape = -1, float ratio = 0);
+// Sets the clip to a shape path, as a rectangle when the shape is one
+// (much cheaper on large surfaces).
+void SetShapeClip(QPainter &painter, int32_t shape, const QPainterPath &path, Qt::ClipOperation op);
 
 // Integer pixel boxes of an element: relative to the label (bitmaps), and
 // zoomed at a label position (preview), for the physical and the selection

@@ -312,7 +312,7 @@ void RenderGraphicElement(Graphic &graphic, float scale, const RenderSurface &s,
     line.orientation = graphic.LineOrientation();
     DrawGraphicLine(s, d, line, scale);
     const auto border = graphic.BorderColors();
-    DrawElementBorder(s, box, shape, graphic.BorderStyle(), graphic.BorderSize() * scale, border.get());
+    DrawElementBorder(s, box, shape, graphic.BorderStyle(), graphic.BorderSize() * scale, border.get(), graphic.Shape(), graphic.ShapeRoundRectRatio());
     painter.restore();
 }
 

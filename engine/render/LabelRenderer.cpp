@@ -203,7 +203,7 @@ QPainterPath ShapePathOr(int32_t shape, const QRectF &box, float radius)
 
 void CheckPosition(const LabelPrinter &control, int32_t page, int32_t column, int32_t row)
 {
-    if (page < 1 || page > control.PageCount() || column < 1 || column > control.LabelCols() || row < 1 ||
+    if (page < 1 || page > EffectivePageCount(control) || column < 1 || column > control.LabelCols() || row < 1 ||
         row > control.LabelRows())
         RaiseInvalid();
 }
@@ -240,6 +240,13 @@ int64_t ImageMemoryBudget()
 }
 
 } // namespace
+
+int32_t EffectivePageCount(const LabelPrinter &control)
+{
+    // A control whose page count was never stored yet has the pages its
+    // job needs.
+    return control.PageCount() > 0 ? control.PageCount() : control.ComputePageCount();
+}
 
 QImage AllocateRenderImage(double width, double height, double dpi)
 {
@@ -325,10 +332,7 @@ void RenderLabelPreview(const RenderSurface &s, const QRegion *clip, const LongR
     const QRectF bled(label.x() - bl, label.y() - bt, label.width() + bl + br, label.height() + bt + bb);
     const QPainterPath bledPath = ShapePathOr(control.LabelShape(), bled, radius);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    if (clip)
-        painter.setClipPath(bledPath, Qt::IntersectClip);
-    else
-        painter.setClipPath(bledPath, Qt::ReplaceClip);
+    SetShapeClip(painter, control.LabelShape(), bledPath, clip ? Qt::IntersectClip : Qt::ReplaceClip);
     if (group->BackStyle() == kvBS_Opaque) {
         const auto fill = group->BackColors();
         if (const auto brush = CreateColorPlusBrush(bled, fill.get()))
@@ -369,7 +373,8 @@ void RenderLabelPrint(const RenderSurface &s, const QRectF &labelBox, const std:
     const QRectF bled(labelBox.x() - b.left, labelBox.y() - b.top, labelBox.width() + b.left + b.right,
                       labelBox.height() + b.top + b.bottom);
     const QPainterPath bledPath = ShapePathOr(control.LabelShape(), bled, radius);
-    painter.setClipPath(bledPath, Qt::IntersectClip);
+    SetShapeClip(painter, radius == 0 && control.LabelShape() == 1 ? 0 : control.LabelShape(), bledPath,
+                 Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, true);
     if (group->BackStyle() == kvBS_Opaque) {
         const auto fill = group->BackColors();
@@ -424,7 +429,8 @@ bool RenderLabelToBitmap(const std::shared_ptr<LabelGroup> &group, const QString
         const QPainterPath path = ShapePathOr(control->LabelShape(), box, radius);
         {
             PainterState container(painter);
-            painter.setClipPath(path, Qt::ReplaceClip);
+            SetShapeClip(painter, radius == 0 && control->LabelShape() == 1 ? 0 : control->LabelShape(), path,
+                         Qt::ReplaceClip);
             if (group->BackStyle() == kvBS_Opaque) {
                 const auto fill = group->BackColors();
                 if (const auto brush = CreateColorPlusBrush(box, fill.get()))
@@ -557,7 +563,8 @@ void DrawReplicaCross(const RenderSurface &s, const LongRect &position, const La
     const QPainterPath path = ShapePathOr(control.LabelShape(), box, radius);
     QPainter &painter = *s.painter;
     PainterState state(painter);
-    painter.setClipPath(path, Qt::IntersectClip);
+    SetShapeClip(painter, radius == 0 && control.LabelShape() == 1 ? 0 : control.LabelShape(), path,
+                 Qt::IntersectClip);
     painter.setPen(PenOnSurface(GetSimplePen(look.colorOutline, 255, 1), s));
     painter.drawLine(box.topLeft(), box.bottomRight());
     painter.drawLine(box.topRight(), box.bottomLeft());

@@ -30,6 +30,9 @@ class LabelPrinter;
 // can spare (the caller reports its image error).
 QImage AllocateRenderImage(double width, double height, double dpi);
 
+// The control's page count (the pages its job needs while none was stored).
+int32_t EffectivePageCount(const LabelPrinter &control);
+
 // Bleed of a label at a sheet position, in millimetres: the full tolerance
 // at the sheet's edges, at most half the gap towards a neighbour.
 struct BleedMargins {

@@ -62,7 +62,7 @@ void RenderPageBoxElement(PageBox &box, const QRectF &rectOrOffset, bool selecti
         }
     }
     const auto border = box.BorderColors();
-    DrawElementBorder(s, d.box, shape, box.BorderStyle(), box.BorderSize() * scale, border.get());
+    DrawElementBorder(s, d.box, shape, box.BorderStyle(), box.BorderSize() * scale, border.get(), box.Shape(), box.ShapeRoundRectRatio());
     painter.restore();
 
     if (selectionsShown && box.Selected() && look) {

@@ -205,7 +205,7 @@ void DrawCropMarks(LabelPrinter &control, const RenderSurface &s, const std::vec
 
 QImage RenderPageImage(LabelPrinter &control, int32_t page, float resolution)
 {
-    if (control.PageCount() <= 0 || page < 1 || page > control.PageCount())
+    if (page < 1 || page > EffectivePageCount(control))
         return QImage();
     if (!(resolution > 0) || !std::isfinite(resolution))
         return QImage();

@@ -68,6 +68,12 @@ struct PixelFrame {
         if (s.mode == kRenderMillimetres) {
             s.painter->translate(world.topLeft());
             s.painter->scale(s.WorldPerPixel() * s.dpiY / s.dpiX, s.WorldPerPixel());
+            // Upright, this is a plain move in device pixels: say so exactly,
+            // so that glyphs come from the glyph cache and not as outlines.
+            const QTransform t = s.painter->transform();
+            if (std::fabs(t.m11() - 1) < 1e-6 && std::fabs(t.m22() - 1) < 1e-6 && std::fabs(t.m12()) < 1e-9 &&
+                std::fabs(t.m21()) < 1e-9 && t.m13() == 0 && t.m23() == 0)
+                s.painter->setTransform(QTransform::fromTranslate(t.dx(), t.dy()));
             box = QRectF(0, 0, world.width() * s.PxPerMmX(), world.height() * s.PxPerMmY());
         } else {
             box = world;
@@ -414,7 +420,7 @@ void RenderTextElement(Text &text, float scale, const RenderSurface &s, const Lo
             s.ResetTransform();
     }
     const auto border = text.BorderColors();
-    DrawElementBorder(s, d.box, shape, text.BorderStyle(), text.BorderSize() * scale, border.get());
+    DrawElementBorder(s, d.box, shape, text.BorderStyle(), text.BorderSize() * scale, border.get(), text.Shape(), text.ShapeRoundRectRatio());
     painter.restore();
 }
 

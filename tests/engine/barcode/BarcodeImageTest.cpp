@@ -42,6 +42,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        // A sheet of 2 x 3 labels, so that position (1, 1, 1) exists.
+        job.control->SetLayout(3, 2, 210, 297, 9, 1, 10, 10, 10, 10, 0, 0, 0, 0, kvRO_ColThenRow);
+        job.control->SetStarPosition(1, 1);
         ASSERT_TRUE(bc->SetCode(kvEAN13, kEan13));
         bc->SetAutosize(kvAS_AnchorLeft);
         bc->Geometrics()->PhysicalMove(10, 10, 1, 1);
@@ -51,7 +54,10 @@ protected:
     void Save(const QString &path, int32_t format = 5, float dpi = 300, int32_t page = 1, int16_t column = 1,
               int16_t row = 1, const BarcodeRenderHooks &hooks = {})
     {
-        bc->SaveImage(path, format, page, column, row, dpi, hooks);
+        // The host hands back the element's own code unless the test's
+        // hooks say otherwise.
+        const BarcodeRenderHooks own{[this](QString &code, bool &) { code = bc->code(); }, {}};
+        bc->SaveImage(path, format, page, column, row, dpi, hooks.before ? hooks : own);
     }
 
     QTemporaryDir dir;

@@ -137,6 +137,30 @@ TEST(LabelRender, APrintedLabelsBackgroundRunsOverItsBleed)
     EXPECT_EQ(red.top(), 90);
 }
 
+TEST(LabelRender, ThePreviewBleedsByTheZoomedMargins)
+{
+    SheetJob job;
+    job.control->SetLayout(2, 3, 210, 297, 9, 1, 10, 10, 10, 10, 1, 0, 0, 0, kvRO_ColThenRow);
+    job.control->SetTollerance(1);
+    job.control->UpdatePageCount();
+    job.group->SetBackStyle(kvBS_Opaque);
+    job.group->BackColors()->SetSolid(0x0000FF);
+    QImage image = WhiteImage(800, 800, 254); // 10 pixels per millimetre
+    QPainter painter(&image);
+    const RenderSurface s = RenderSurface::Pixels(painter, 254, 254);
+    PreviewLook look;
+    look.zoom = 200;
+    bool shown = false;
+    const LongRect position{100, 100, 500, 400};
+    RenderLabelPreview(s, nullptr, position, job.group, *job.control, look, LabelPosition{1, 1, 1, 1},
+                       LongRect{0, 0, 800, 800}, LongRect{0, 0, 800, 800}, shown);
+    painter.end();
+    // Column 1, row 1 of 3 x 2: 1 mm to the left and top, half the 1 mm gap
+    // to the right, nothing below (no gap between the rows); at 200 %.
+    EXPECT_EQ(ColorBox(image, qRgb(255, 0, 0)), QRect(QPoint(80, 80), QPoint(509, 399)));
+    EXPECT_TRUE(job.group->IsRendered());
+}
+
 TEST(LabelRender, QrCodeStaysSquareAndCentredInAWideBox)
 {
     LabelJob job;

@@ -123,6 +123,26 @@ TEST(PageBoxRender, PageImagesHaveThePapersSize)
     EXPECT_EQ(f.readAll(), before);
 }
 
+TEST(PageBoxRender, PageImagesInEveryFormat)
+{
+    PageJob job;
+    QTemporaryDir dir;
+    const std::vector<std::pair<int32_t, QString>> formats = {
+        {kvIF_Bitmap, "BMP3"}, {kvIF_Jpeg, "JPEG"}, {kvIF_Gif, "GIF"}, {kvIF_Tiff, "TIFF"}, {kvIF_Png, "PNG"}};
+    QStringList paths;
+    for (const auto &[format, name] : formats) {
+        paths << dir.filePath("page." + name.toLower());
+        job.control->SaveImage(paths.back(), format, 1, 72);
+    }
+    const auto r = testsupport::RunTool(
+        "identify", QStringList{"-units", "PixelsPerInch", "-format", "%m %w %h %[fx:round(resolution.x)]\\n"} +
+                        paths);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    // GIF has no field for a resolution; the others carry 72 dpi.
+    EXPECT_EQ(r.out.trimmed().split('\n'),
+              (QStringList{"BMP3 595 842 72", "JPEG 595 842 72", "GIF 595 842 0", "TIFF 595 842 72", "PNG 595 842 72"}));
+}
+
 TEST(PageBoxRender, AnA3PageAt2400DpiIsRefusedWithTheImageError)
 {
     PageJob job;
