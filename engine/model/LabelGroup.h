@@ -143,6 +143,9 @@ public:
     // in its render events start no preview redraw.
     bool Rendering() const { return rendering_; }
     void SetRendering(bool flag) { rendering_ = flag; }
+    // Held while a label of the group is drawn with its events (the lock of
+    // SetQuantityLock above).
+    bool QuantityLock() const { return quantityLocked_; }
 
     // One position of the preview (pixels on the back buffer), between
     // RenderBeforeLabel and RenderAfterLabel; a cancelled label draws
