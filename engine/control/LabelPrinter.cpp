@@ -67,6 +67,7 @@ void LabelPrinter::InitProperties()
     newPageBoxName_ = QStringLiteral("PageBox");
     newTextName_ = QStringLiteral("Text");
     kvLabelPrinter5::SetErrorLanguage(kvEL_English);
+    MeasureRulers();
     RedrawPreview(true);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/control/LabelPrinterEvents.h"
 #include "engine/control/SheetLayout.h"
 #include "engine/preview/PreviewTypes.h"
+#include "platform/ComError.h"
 #include "platform/Event.h"
 
 #include <QFont>
@@ -515,9 +516,10 @@ public:
     // 1 Shift, plus 2 Ctrl, from the keyboard state now.
     static int16_t ShiftState();
     // The Tab key while InterceptTabs is on: raises TabKeyDown / TabKeyUp
-    // and, unless cancelled, the KeyDown / KeyUp handling with KeyCode 9.
-    // True when the key was taken (the container must not see it).
-    bool TranslateTabKey(bool keyDown);
+    // with the shift state (1 Shift, 2 Ctrl) and, unless cancelled, the
+    // KeyDown / KeyUp handling with KeyCode 9. True when the key was taken
+    // (focus does not move); false leaves it to the container.
+    bool TranslateTabKey(bool keyDown, int16_t shift);
     // The preview (a child widget filling the control).
     kvLabelPrinter5::cPreview *Preview() const { return preview_.get(); }
     // The effective zoom reported by a re-layout at run time (no
@@ -527,11 +529,18 @@ public:
     // while ScreenUpdate is on.
     void ResizePreview();
 
+    // An error raised by a host's handler during a drawing pass that no
+    // call of the host was waiting for (a paint, a resize, a scroll): the
+    // pass finished what it could and reports the error here. Without a
+    // handler it is written to the log.
+    platform::Event<const platform::ComError &> DrawingError;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     std::shared_ptr<kvLabelPrinter5::cPreview> CreatePreview();
+    void ConnectPreviewRelays(kvLabelPrinter5::cPreview &preview);
     template <typename T> void SetViewValue(T &field, T value, const char *name, bool relayout);
 
     bool ambientUserMode_ = true;
@@ -573,6 +582,8 @@ private:
     int32_t rulerHeightPx_ = 0;
     int32_t rulerWidthPx_ = 0;
     int32_t rulerTextOffsetPx_ = 0;
+    bool firstPaintDone_ = false;
+    std::vector<platform::Connection> previewRelays_;
     // Last: it reads the values above and holds a child widget.
     std::shared_ptr<kvLabelPrinter5::cPreview> preview_ = CreatePreview();
     // ---- end of view: zoom, scrolling, rulers, selection look and input ----

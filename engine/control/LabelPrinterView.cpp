@@ -2,6 +2,8 @@
 // pointer, zoom, and the small operations the preview reads.
 #include "engine/control/EngineErrors.h"
 #include "engine/control/LabelPrinter.h"
+#include "engine/model/LocaleFormats.h"
+#include "engine/preview/PreviewHost.h"
 #include "engine/preview/cPreview.h"
 #include "platform/ComError.h"
 #include "platform/OleColor.h"
@@ -50,6 +52,30 @@ Qt::CursorShape CursorForPointer(int16_t pointer)
 
 } // namespace
 
+namespace {
+
+void ApplyFrame(cPreview &preview, int32_t borderStyle)
+{
+    switch (borderStyle) {
+    case kvFTFlat:
+        preview.setFrameStyle(QFrame::Box | QFrame::Plain);
+        preview.setLineWidth(1);
+        break;
+    case kvFTSunken: preview.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken); break;
+    case kvFTRaised:
+        preview.setFrameStyle(QFrame::Panel | QFrame::Raised);
+        preview.setLineWidth(2);
+        break;
+    case kvFTTheme:
+        // The style draws its own themed frame.
+        preview.setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+        break;
+    default: preview.setFrameStyle(QFrame::NoFrame); break;
+    }
+}
+
+} // namespace
+
 std::shared_ptr<cPreview> LabelPrinter::CreatePreview()
 {
     setAutoFillBackground(true);
@@ -60,10 +86,80 @@ std::shared_ptr<cPreview> LabelPrinter::CreatePreview()
     preview->SetContinuosScroll(continuosScroll_);
     preview->SetMouseTracking(mouseTracking_);
     setFocusProxy(preview.get());
-    preview_ = preview;
+    ApplyFrame(*preview, borderStyle_);
     MeasureRulers();
-    ApplyBorderStyle();
+    ConnectPreviewRelays(*preview);
     return preview;
+}
+
+void LabelPrinter::ConnectPreviewRelays(cPreview &preview)
+{
+    cPreview *p = &preview;
+    previewRelays_.push_back(preview.GotFocus.Connect([this](QWidget *other) {
+        if (hideSelection_)
+            RedrawPreview(false);
+        PreviewHost::RaiseFocusChange(*this, other);
+    }));
+    previewRelays_.push_back(preview.LostFocus.Connect([this, p](QWidget *other) {
+        p->Router().EndCapture();
+        if (hideSelection_)
+            RedrawPreview(false);
+        PreviewHost::RaiseFocusChange(*this, other);
+    }));
+    previewRelays_.push_back(preview.MouseEnter.Connect([this] { PreviewHost::RaiseMouseEnterLeave(*this, true); }));
+    previewRelays_.push_back(preview.MouseLeave.Connect([this, p] {
+        if (mouseTracking_)
+            p->PaintWindow();
+        PreviewHost::RaiseMouseEnterLeave(*this, false);
+    }));
+    previewRelays_.push_back(preview.MouseZoom.Connect([this](int32_t steps) {
+        const int16_t newZoom = static_cast<int16_t>(zoom_ + 25 * steps);
+        if (newZoom < 25 || newZoom > kMaxZoom)
+            return;
+        if (!PreviewHost::RaiseMouseZoom(*this, newZoom))
+            SetZoom(newZoom);
+    }));
+    previewRelays_.push_back(preview.Paint.Connect([this, p] {
+        if (firstPaintDone_)
+            return;
+        firstPaintDone_ = true;
+        if (zoomMode_ == kvZMLabel || zoomMode_ == kvZMPageWidth)
+            p->RefreshPreview(true, true, true, false, true);
+    }));
+    previewRelays_.push_back(
+        preview.Resize.Connect([this](int32_t &width, int32_t &height, int32_t pageWidth, int32_t pageHeight,
+                                      int32_t rulerHeight, int32_t rulerWidth) {
+            if (zoomMode_ != kvZMPageWidth && zoomMode_ != kvZMLabel)
+                return;
+            height = pageHeight + 2 * emptySpace_ + ((rulerView_ & kvRVHorizontal) ? rulerHeight : 0);
+            if (zoomMode_ == kvZMLabel)
+                width = pageWidth + 2 * emptySpace_ + ((rulerView_ & kvRVVertical) ? rulerWidth : 0);
+        }));
+    previewRelays_.push_back(preview.ScrollH.Connect([this, p] {
+        p->RefreshPreview(true, false, false, false, false);
+        PreviewHost::RaiseScroll(*this, true);
+    }));
+    previewRelays_.push_back(preview.ScrollV.Connect([this, p] {
+        p->RefreshPreview(true, false, false, false, false);
+        PreviewHost::RaiseScroll(*this, false);
+    }));
+    previewRelays_.push_back(preview.VisibilityChanged.Connect(
+        [this](bool visible) { PreviewHost::RaiseVisibilityChanged(*this, visible); }));
+    // A new layout as a whole measures the rulers again (their widest
+    // number follows the paper height).
+    previewRelays_.push_back(LayoutChanged.Connect([this] {
+        const int32_t height = rulerHeightPx_;
+        const int32_t width = rulerWidthPx_;
+        MeasureRulers();
+        if (height != rulerHeightPx_ || width != rulerWidthPx_)
+            RedrawPreview(true);
+    }));
+    previewRelays_.push_back(preview.Zoom.Connect([this, p](int16_t zoom) {
+        if (!p->RunTime())
+            return;
+        zoom_ = zoom;
+        PreviewHost::RaiseZoomReport(*this, zoom);
+    }));
 }
 
 template <typename T> void LabelPrinter::SetViewValue(T &field, T value, const char *name, bool relayout)
@@ -95,12 +191,30 @@ void LabelPrinter::SetColorBack(platform::OleColor value)
     RedrawPreview(false);
 }
 
-void LabelPrinter::SetColorPaper(platform::OleColor value) { SetViewValue(colorPaper_, value, "ColorPaper", false); }
-void LabelPrinter::SetColorOutline(platform::OleColor value) { SetViewValue(colorOutline_, value, "ColorOutline", false); }
-void LabelPrinter::SetColorEmpty(platform::OleColor value) { SetViewValue(colorEmpty_, value, "ColorEmpty", false); }
-void LabelPrinter::SetColorEdge(platform::OleColor value) { SetViewValue(colorEdge_, value, "ColorEdge", false); }
-void LabelPrinter::SetColorMargins(platform::OleColor value) { SetViewValue(colorMargins_, value, "ColorMargins", false); }
-void LabelPrinter::SetMarginMode(int32_t value) { SetViewValue(marginMode_, value, "MarginMode", false); }
+void LabelPrinter::SetColorPaper(platform::OleColor value)
+{
+    SetViewValue(colorPaper_, value, "ColorPaper", false);
+}
+void LabelPrinter::SetColorOutline(platform::OleColor value)
+{
+    SetViewValue(colorOutline_, value, "ColorOutline", false);
+}
+void LabelPrinter::SetColorEmpty(platform::OleColor value)
+{
+    SetViewValue(colorEmpty_, value, "ColorEmpty", false);
+}
+void LabelPrinter::SetColorEdge(platform::OleColor value)
+{
+    SetViewValue(colorEdge_, value, "ColorEdge", false);
+}
+void LabelPrinter::SetColorMargins(platform::OleColor value)
+{
+    SetViewValue(colorMargins_, value, "ColorMargins", false);
+}
+void LabelPrinter::SetMarginMode(int32_t value)
+{
+    SetViewValue(marginMode_, value, "MarginMode", false);
+}
 
 void LabelPrinter::SetColorRulerHBack(platform::OleColor value)
 {
@@ -127,9 +241,18 @@ void LabelPrinter::SetLayoutContinousForm(bool value)
     SetViewValue(layoutContinousForm_, value, "LayoutContinousForm", false);
 }
 
-void LabelPrinter::SetLayoutBrand(const QString &value) { layoutBrand_ = value.left(kMaxLayoutTextLength); }
-void LabelPrinter::SetLayoutName(const QString &value) { layoutName_ = value.left(kMaxLayoutTextLength); }
-void LabelPrinter::SetLayoutInfo(const QString &value) { layoutInfo_ = value.left(kMaxLayoutTextLength); }
+void LabelPrinter::SetLayoutBrand(const QString &value)
+{
+    layoutBrand_ = value.left(kMaxLayoutTextLength);
+}
+void LabelPrinter::SetLayoutName(const QString &value)
+{
+    layoutName_ = value.left(kMaxLayoutTextLength);
+}
+void LabelPrinter::SetLayoutInfo(const QString &value)
+{
+    layoutInfo_ = value.left(kMaxLayoutTextLength);
+}
 
 void LabelPrinter::SetPreviewHideReplicas(bool value)
 {
@@ -148,8 +271,14 @@ void LabelPrinter::SetBorderStyle(int32_t value)
     RedrawPreview(true);
 }
 
-void LabelPrinter::SetEmptySpace(int16_t value) { SetViewValue(emptySpace_, value, "EmptySpace", true); }
-void LabelPrinter::SetShadowSize(int16_t value) { SetViewValue(shadowSize_, value, "ShadowSize", false); }
+void LabelPrinter::SetEmptySpace(int16_t value)
+{
+    SetViewValue(emptySpace_, value, "EmptySpace", true);
+}
+void LabelPrinter::SetShadowSize(int16_t value)
+{
+    SetViewValue(shadowSize_, value, "ShadowSize", false);
+}
 
 QFont LabelPrinter::FontRuler() const
 {
@@ -188,7 +317,10 @@ void LabelPrinter::SetRulersMode(int32_t value)
     RedrawPreview(false);
 }
 
-void LabelPrinter::SetHideSelection(bool value) { SetViewValue(hideSelection_, value, "HideSelection", false); }
+void LabelPrinter::SetHideSelection(bool value)
+{
+    SetViewValue(hideSelection_, value, "HideSelection", false);
+}
 
 void LabelPrinter::SetSelectionFillOpacity(uint8_t value)
 {
@@ -257,7 +389,10 @@ void LabelPrinter::SetEnabled(bool value)
     ReportProperty("Enabled");
 }
 
-void LabelPrinter::SetVisible(bool value) { SetViewValue(visible_, value, "Visible", false); }
+void LabelPrinter::SetVisible(bool value)
+{
+    SetViewValue(visible_, value, "Visible", false);
+}
 
 void LabelPrinter::SetContinuosScroll(bool value)
 {
@@ -328,7 +463,8 @@ int32_t TwipsToClientPx(float twips, int32_t twipsPerPixel)
 
 bool LabelPrinter::HitTestPage(float x, float y)
 {
-    return preview_->HitTestPage(TwipsToClientPx(x, ScreenTwipsPerPixelX()), TwipsToClientPx(y, ScreenTwipsPerPixelY()));
+    return preview_->HitTestPage(TwipsToClientPx(x, ScreenTwipsPerPixelX()),
+                                 TwipsToClientPx(y, ScreenTwipsPerPixelY()));
 }
 
 std::shared_ptr<PageBox> LabelPrinter::HitTestPageBox(float x, float y)
@@ -360,34 +496,37 @@ std::shared_ptr<LabelGroup> LabelPrinter::HitTesLabelGroup(float x, float y)
                                        TwipsToClientPx(y, ScreenTwipsPerPixelY()));
 }
 
+namespace {
+
+// Zoom by a step about a point given in twips: the new zoom, a layout
+// without drawing, the point (scaled by the step) brought to the middle of
+// the window, then one redraw. A zoom outside 10..1600 only redraws.
+void ZoomAboutPoint(LabelPrinter &control, cPreview &preview, float x, float y, int32_t newZoom)
+{
+    const int16_t oldZoom = control.Zoom();
+    if (newZoom >= 10 && newZoom <= kMaxZoom) {
+        const int32_t px = TwipsToClientPx(x, control.ScreenTwipsPerPixelX());
+        const int32_t py = TwipsToClientPx(y, control.ScreenTwipsPerPixelY());
+        control.SetZoom(static_cast<int16_t>(newZoom));
+        preview.RefreshPreview(control.AmbientUserMode(), true, true, true, true);
+        preview.CenterViewOnPoint(platform::RoundToInt(double(px) * control.Zoom() / oldZoom),
+                                  platform::RoundToInt(double(py) * control.Zoom() / oldZoom));
+    }
+    control.RedrawPreview(false);
+}
+
+} // namespace
+
 void LabelPrinter::ZoomIn(float x, float y, int16_t zoomOffset)
 {
-    const int32_t px = TwipsToClientPx(x, ScreenTwipsPerPixelX());
-    const int32_t py = TwipsToClientPx(y, ScreenTwipsPerPixelY());
-    const int16_t oldZoom = zoom_;
-    const int32_t newZoom = int32_t(oldZoom) + zoomOffset;
-    if (newZoom > kMaxZoom) {
-        Refresh();
-        return;
-    }
-    SetZoom(static_cast<int16_t>(newZoom));
-    preview_->CenterViewOnPoint(platform::RoundToInt(double(px) * zoom_ / oldZoom),
-                                platform::RoundToInt(double(py) * zoom_ / oldZoom));
+    const int32_t newZoom = static_cast<int16_t>(zoom_ + zoomOffset);
+    ZoomAboutPoint(*this, *preview_, x, y, newZoom > kMaxZoom ? kMaxZoom + 1 : newZoom);
 }
 
 void LabelPrinter::ZoomOut(float x, float y, int16_t zoomOffset)
 {
-    const int32_t px = TwipsToClientPx(x, ScreenTwipsPerPixelX());
-    const int32_t py = TwipsToClientPx(y, ScreenTwipsPerPixelY());
-    const int16_t oldZoom = zoom_;
-    const int32_t newZoom = int32_t(oldZoom) - zoomOffset;
-    if (newZoom < 10) {
-        Refresh();
-        return;
-    }
-    SetZoom(static_cast<int16_t>(newZoom));
-    preview_->CenterViewOnPoint(platform::RoundToInt(double(px) * zoom_ / oldZoom),
-                                platform::RoundToInt(double(py) * zoom_ / oldZoom));
+    const int32_t newZoom = static_cast<int16_t>(zoom_ - zoomOffset);
+    ZoomAboutPoint(*this, *preview_, x, y, newZoom < 10 ? 0 : newZoom);
 }
 
 int32_t LabelPrinter::ClientWidthPx() const
@@ -410,28 +549,8 @@ bool LabelPrinter::IsSelectionShown() const
 
 void LabelPrinter::ApplyBorderStyle()
 {
-    if (!preview_)
-        return;
-    switch (borderStyle_) {
-    case kvFTFlat:
-        preview_->setFrameStyle(QFrame::Box | QFrame::Plain);
-        preview_->setLineWidth(1);
-        break;
-    case kvFTSunken:
-        preview_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        break;
-    case kvFTRaised:
-        preview_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        preview_->setLineWidth(2);
-        break;
-    case kvFTTheme:
-        // The style draws its own themed frame.
-        preview_->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
-        break;
-    default:
-        preview_->setFrameStyle(QFrame::NoFrame);
-        break;
-    }
+    if (preview_)
+        ApplyFrame(*preview_, borderStyle_);
 }
 
 void LabelPrinter::MeasureRulers()
@@ -458,9 +577,19 @@ int16_t LabelPrinter::ShiftState()
     return state;
 }
 
-bool LabelPrinter::TranslateTabKey(bool)
+bool LabelPrinter::TranslateTabKey(bool keyDown, int16_t shift)
 {
-    return false;
+    if (!interceptTabs_ || !preview_)
+        return false;
+    bool cancel = false;
+    PreviewHost::RaiseTabKey(*this, keyDown, shift, cancel);
+    if (cancel)
+        return false;
+    if (keyDown)
+        preview_->KeyDown(9, shift);
+    else
+        preview_->KeyUp(9, shift);
+    return true;
 }
 
 void LabelPrinter::ResizePreview()

@@ -205,6 +205,7 @@ TEST(ViewProperties, MousePointerRange)
 TEST(ViewProperties, RulersMeasuredFromTheirFont)
 {
     auto c = LabelPrinter::Create();
+    c->SetPaperHeight(297);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(13);
     c->SetFontRuler(font);
@@ -219,4 +220,17 @@ TEST(ViewProperties, RulersMeasuredFromTheirFont)
     auto conn = c->PropertyChanged.Connect([&](const QString &n) { changed << n; });
     c->SetFontRuler(font); // the font held
     EXPECT_TRUE(changed.isEmpty());
+}
+
+// The first defaults and every whole new layout measure the rulers for the
+// paper's height: a taller paper has a wider widest number.
+TEST(ViewProperties, RulersFollowTheLayout)
+{
+    auto c = LabelPrinter::Create();
+    c->InitProperties();
+    const QFontMetrics m(c->FontRuler(), c.get());
+    EXPECT_EQ(c->RulerWidthPx(), int(std::nearbyint(m.horizontalAdvance(QStringLiteral("30")) + m.descent() / 2.0)));
+    const int32_t narrow = c->RulerWidthPx();
+    c->SetLayout(1, 1, 210, 1000, 256, 1, 10, 10, 10, 10, 0, 0, 0, 0.1f, 1);
+    EXPECT_GT(c->RulerWidthPx(), narrow);
 }
