@@ -46,11 +46,31 @@ cPreview::cPreview(LabelPrinter &owner) : QAbstractScrollArea(&owner), owner_(ow
     clearConnection_ = owner.PreviewPositionsCleared.Connect([this] { ClearPositions(); });
     // Every redraw of the control ends in one pass here.
     lastRelayoutCount_ = owner.RelayoutCount();
-    passConnection_ = owner.PreviewPass.Connect([this] {
+    passConnection_ = owner.PreviewPass.Connect([this] { RunPass(); });
+}
+
+void cPreview::RunPass(bool shown)
+{
+    // A control that is not on screen draws nothing: its passes wait for the
+    // first paint after it is shown, so that a job built or printed without
+    // a window raises no preview events and changes no element on the way.
+    if (!shown && !owner_.isVisible()) {
+        deferredPass_ = true;
+        return;
+    }
+    deferredPass_ = false;
+    {
         const bool relayout = owner_.RelayoutCount() != lastRelayoutCount_;
         lastRelayoutCount_ = owner_.RelayoutCount();
         RefreshPreview(owner_.AmbientUserMode(), relayout, relayout, false, false);
-    });
+    }
+}
+
+void cPreview::showEvent(QShowEvent *event)
+{
+    QAbstractScrollArea::showEvent(event);
+    if (deferredPass_)
+        RunPass(true);
 }
 
 cPreview::~cPreview()

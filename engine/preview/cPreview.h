@@ -164,6 +164,7 @@ protected:
     bool event(QEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void focusInEvent(QFocusEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -258,6 +259,9 @@ private:
     platform::Connection resizeConnection_;
     platform::Connection zoomConnection_;
     int32_t lastRelayoutCount_ = 0;
+    // A pass asked for while the control was hidden; run at the next paint.
+    bool deferredPass_ = false;
+    void RunPass(bool shown = false);
 };
 
 } // namespace kvLabelPrinter5

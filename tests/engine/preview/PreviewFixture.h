@@ -35,6 +35,9 @@ struct ShownSheet {
 
     explicit ShownSheet(int width = 600, int height = 500, int32_t zoomMode = kvZMWholePage)
     {
+        control->resize(width, height);
+        control->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(control.get()));
         control->InitProperties();
         control->SetBorderStyle(kvFTNone);
         control->SetLayout(4, 2, 200, 300, 256, 1, 10, 10, 10, 10, 10, 10, 0, 0.1f, 1);
