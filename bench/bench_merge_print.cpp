@@ -16,6 +16,7 @@
 // the page limit per document allows it; larger jobs are split by the
 // printer, and every file written is listed on stdout as "printed: FILE".
 // Exit status 0 when the job printed, 1 on a print failure, 2 on bad input.
+// Without arguments it prints where to run it from and exits 0.
 #include "engine/barcode/Barcode.h"
 #include "engine/barcode/BarcodeTypes.h"
 #include "engine/control/LabelPrinter.h"
@@ -224,6 +225,13 @@ int Usage()
 
 int main(int argc, char **argv)
 {
+    // Called without arguments (bench/run-all runs every benchmark program
+    // so), it only says where the job comes from.
+    if (argc == 1) {
+        std::printf("bench_merge_print: run bench/merge_print/run, which makes the CSV and compares us with "
+                    "glabels-3-batch\n");
+        return 0;
+    }
     std::string csv, pdf;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--csv") == 0 && i + 1 < argc)
