@@ -129,6 +129,15 @@ public:
     // groups.
     std::optional<int64_t> LabelsBeforeGroup() const;
 
+    // The group's first position in the visible part of the preview when it
+    // last laid out the page shown (page, column, row); 0 when none was.
+    int32_t FirstDisplayPage() const { return firstDisplayPage_; }
+    int16_t FirstDisplayCol() const { return firstDisplayCol_; }
+    int16_t FirstDisplayRow() const { return firstDisplayRow_; }
+    void SetFirstDisplayPage(int32_t n) { firstDisplayPage_ = n; }
+    void SetFirstDisplayCol(int16_t n) { firstDisplayCol_ = n; }
+    void SetFirstDisplayRow(int16_t n) { firstDisplayRow_ = n; }
+
     // ---- drawing: preview and print of one position, label pictures ----
     // (members of this block are added here; implemented in engine/render)
 
@@ -168,6 +177,9 @@ public:
 private:
     bool isRendered_ = false;
     bool rendering_ = false;
+    int32_t firstDisplayPage_ = 0;
+    int16_t firstDisplayCol_ = 0;
+    int16_t firstDisplayRow_ = 0;
 
 public:
     // ---- end of drawing ----

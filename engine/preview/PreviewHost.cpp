@@ -278,8 +278,21 @@ void DrawLabelSelection(LabelPrinter &control, QPainter &painter, const LongRect
                                         SelectionBrush(look), control);
 }
 
-void ResetFirstDisplay(LabelGroup &) {}
-void NoteFirstDisplay(LabelGroup &, int32_t, int32_t, int32_t) {}
+void ResetFirstDisplay(LabelGroup &group)
+{
+    group.SetFirstDisplayPage(0);
+    group.SetFirstDisplayCol(0);
+    group.SetFirstDisplayRow(0);
+}
+
+void NoteFirstDisplay(LabelGroup &group, int32_t page, int32_t row, int32_t column)
+{
+    if (group.FirstDisplayPage() != 0)
+        return;
+    group.SetFirstDisplayPage(page);
+    group.SetFirstDisplayRow(static_cast<int16_t>(row));
+    group.SetFirstDisplayCol(static_cast<int16_t>(column));
+}
 
 QuantityLock::QuantityLock(LabelGroup &group) : group_(group)
 {

@@ -296,3 +296,39 @@ TEST(PreviewZoom, ZoomInCentresThePoint)
     // The page was drawn again at the new place.
     EXPECT_EQ(s.preview->PageRect().left, 12 - s.preview->Scrollbars().PositionH());
 }
+
+TEST(PreviewGeometry, GroupsRememberTheirFirstVisiblePosition)
+{
+    ShownSheet s(600, 500);
+    auto first = s.AddGroup(3);
+    auto second = s.AddGroup(4);
+    auto onPageTwo = s.AddGroup(2); // labels 8 and 9: the second starts page 2
+    auto later = s.AddGroup(3);     // only on page 2
+    s.control->RedrawPreview(true);
+    const auto firstOnScreen = [&](int32_t groupIndex) -> const PreviewLabelPosition * {
+        for (const auto &p : s.preview->Positions())
+            if (p.GroupIndex == groupIndex && p.OnScreen)
+                return &p;
+        return nullptr;
+    };
+    for (const auto &[group, index] : {std::pair{first, 1}, std::pair{second, 2}, std::pair{onPageTwo, 3}}) {
+        const PreviewLabelPosition *p = firstOnScreen(index);
+        ASSERT_NE(p, nullptr) << index;
+        EXPECT_EQ(group->FirstDisplayPage(), 1) << index;
+        EXPECT_EQ(group->FirstDisplayCol(), p->Column) << index;
+        EXPECT_EQ(group->FirstDisplayRow(), p->Row) << index;
+    }
+    EXPECT_EQ(second->FirstDisplayCol(), 2);
+    EXPECT_EQ(second->FirstDisplayRow(), 2);
+    EXPECT_EQ(later->FirstDisplayPage(), 0);
+    EXPECT_EQ(later->FirstDisplayCol(), 0);
+
+    // On page 2 the earlier groups have no position and answer 0.
+    s.control->SetPage(2);
+    EXPECT_EQ(first->FirstDisplayPage(), 0);
+    EXPECT_EQ(first->FirstDisplayRow(), 0);
+    EXPECT_EQ(onPageTwo->FirstDisplayPage(), 2);
+    EXPECT_EQ(onPageTwo->FirstDisplayCol(), 1);
+    EXPECT_EQ(onPageTwo->FirstDisplayRow(), 1);
+    EXPECT_EQ(later->FirstDisplayPage(), 2);
+}
