@@ -54,15 +54,14 @@ std::shared_ptr<LabelPrinter> MakeJob()
                 break;
             }
             case 1: {
-                auto barcode =
-                    group->Barcodes()->Add<Barcode>(kvCode128, QStringLiteral("ABC-%1").arg(e), 0xFFFFFF, 0,
-                                                    QStringLiteral("Arial"), x, y, 30, 10);
+                auto barcode = group->Barcodes()->Add<Barcode>(kvCode128, QStringLiteral("ABC-%1").arg(e), 0xFFFFFF, 0,
+                                                               QStringLiteral("Arial"), x, y, 30, 10);
                 (void)barcode;
                 break;
             }
             default: {
-                auto graphic = group->Graphics()->Add(kvOTRectangle, 0xFFFFFF, kvBS_Opaque, 0, 1, 0, 0.5f,
-                                                      nullptr, kvPA_Stretch, x, y, 4, 4);
+                auto graphic = group->Graphics()->Add(kvOTRectangle, 0xFFFFFF, kvBS_Opaque, 0, 1, 0, 0.5f, nullptr,
+                                                      kvPA_Stretch, x, y, 4, 4);
                 graphic->ForeColors()->SetColors(0x112233, 0x445566, 10, 20, 30);
                 break;
             }

@@ -213,7 +213,10 @@ private:
     int32_t current_ = 0;
 };
 
-QString Utf8(const std::string &s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Utf8(const std::string &s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 int Usage()
 {
@@ -244,8 +247,8 @@ int main(int argc, char **argv)
     if (csv.empty() || pdf.empty())
         return Usage();
 
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
 
     Records records;
@@ -272,8 +275,8 @@ int main(int argc, char **argv)
     control->SetMaxPagesForPrintJob(999);
 
     auto group = control->LabelGroups()->Add(count);
-    auto text = group->Texts()->Add(QString(), kvTA_Left | kvTA_Top, kvBS_Transparent, kvBS_Transparent, 0xFFFFFF, 0,
-                                    0, QStringLiteral("Arial"), 10, false, 3, 2.5f, 57.5f, 17);
+    auto text = group->Texts()->Add(QString(), kvTA_Left | kvTA_Top, kvBS_Transparent, kvBS_Transparent, 0xFFFFFF, 0, 0,
+                                    QStringLiteral("Arial"), 10, false, 3, 2.5f, 57.5f, 17);
     auto barcode = group->Barcodes()->Add<Barcode>(kvCode128, QStringLiteral("SKU-00000000"), 0xFFFFFF, 0,
                                                    QStringLiteral("Arial"), 3, 20.5f, 57.5f, 15);
     if (!text || !barcode) {
@@ -283,9 +286,9 @@ int main(int argc, char **argv)
     control->UpdatePageCount();
 
     const QString lineBreak = QStringLiteral("\r\n");
-    auto onText = control->RenderBeforeText.Connect(
-        [&](const std::shared_ptr<Text> &, int32_t, int16_t, int16_t, int32_t n, LabelPrinterRenderingProcess,
-            QString &renderText, bool &) {
+    auto onText =
+        control->RenderBeforeText.Connect([&](const std::shared_ptr<Text> &, int32_t, int16_t, int16_t, int32_t n,
+                                              LabelPrinterRenderingProcess, QString &renderText, bool &) {
             renderText = Utf8(records.Field(n, 0));
             renderText += lineBreak;
             renderText += Utf8(records.Field(n, 1));

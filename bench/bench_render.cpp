@@ -63,8 +63,7 @@ struct Sheet {
 
     Sheet()
     {
-        control->SetLayout(kRows, kCols, 210, 297, 9, 1, 4.75f, 10.7f, 4.75f, 10.7f, 2.5f, 0, 1, 0.1f,
-                           kvRO_ColThenRow);
+        control->SetLayout(kRows, kCols, 210, 297, 9, 1, 4.75f, 10.7f, 4.75f, 10.7f, 2.5f, 0, 1, 0.1f, kvRO_ColThenRow);
         control->SetStarPosition(1, 1);
         group = control->LabelGroups()->Add(kLabels);
         control->UpdatePageCount();
@@ -77,11 +76,11 @@ struct Sheet {
                                               nullptr, kvPA_Zoom | kvPA_Center | kvPA_Middle, 28, 2, 8, 8, 0);
         picture->ImagePlus()->SetPicture(QVariant(PictureBytes()));
         for (int i = 0; i < 3; ++i)
-            group->Texts()->Add(QString(), kvTA_Left | kvTA_Middle, kvBS_Transparent, kvBS_Transparent, 0xFFFFFF, 0,
-                                0, QStringLiteral("Arial"), i == 0 ? 9 : 7, i == 0, 2, 2.5f + i * 5.5f, 25, 5, 0);
-        connections.push_back(control->RenderBeforeText.Connect(
-            [](const std::shared_ptr<Text> &t, int32_t, int16_t, int16_t, int32_t n, LabelPrinterRenderingProcess,
-               QString &text, bool &) {
+            group->Texts()->Add(QString(), kvTA_Left | kvTA_Middle, kvBS_Transparent, kvBS_Transparent, 0xFFFFFF, 0, 0,
+                                QStringLiteral("Arial"), i == 0 ? 9 : 7, i == 0, 2, 2.5f + i * 5.5f, 25, 5, 0);
+        connections.push_back(
+            control->RenderBeforeText.Connect([](const std::shared_ptr<Text> &t, int32_t, int16_t, int16_t, int32_t n,
+                                                 LabelPrinterRenderingProcess, QString &text, bool &) {
                 static const char *lines[] = {"Article %1", "Batch 2026-12 / %1", "Best before 31.12.2027 (%1)"};
                 text = QString::fromLatin1(lines[(t->ElementIndex() - 3) % 3]).arg(n);
             }));
@@ -138,13 +137,14 @@ void DrawDirectSheet(QImage &buffer, double dpi, const QByteArray &pictureBytes)
         painter.drawPath(path);
         QImage picture = QImage::fromData(pictureBytes);
         const QRectF target(x + 28 * k, y + 2 * k + 1 * k, 8 * k, 6 * k);
-        painter.drawImage(target, picture.scaled(target.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        painter.drawImage(target,
+                          picture.scaled(target.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         painter.setPen(Qt::black);
         for (int i = 0; i < 3; ++i) {
             QFont font(QStringLiteral("Arial"));
             font.setPointSizeF(i == 0 ? 9 : 7);
             font.setBold(i == 0);
-            const QString text = i == 0 ? QString("Article %1").arg(n + 1)
+            const QString text = i == 0   ? QString("Article %1").arg(n + 1)
                                  : i == 1 ? QString("Batch 2026-12 / %1").arg(n + 1)
                                           : QString("Best before 31.12.2027 (%1)").arg(n + 1);
             QTextLayout layout(text, font, &buffer);
@@ -247,8 +247,7 @@ public:
                 continue;
             std::printf("%s: ours %.2f ms per sheet, %.3f ms per label; direct QPainter %.2f ms per sheet; "
                         "speed ratio ours/direct = %.2f\n",
-                        name + 3, ours->second, ours->second / kLabels, direct->second,
-                        direct->second / ours->second);
+                        name + 3, ours->second, ours->second / kLabels, direct->second, direct->second / ours->second);
         }
     }
 

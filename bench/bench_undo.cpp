@@ -54,8 +54,8 @@ std::shared_ptr<LabelPrinter> MakeJob(int n)
                                    kvPA_Stretch, x, y, 20, 5);
         else
             group->Texts()->Add(QStringLiteral("Article %1, net weight 250 g").arg(i), kvTA_Left | kvTA_Middle,
-                                kvBS_Transparent, kvBS_Transparent, 0xFFFFFF, 0, 0, QStringLiteral("Arial"), 8,
-                                false, x, y, 30, 6);
+                                kvBS_Transparent, kvBS_Transparent, 0xFFFFFF, 0, 0, QStringLiteral("Arial"), 8, false,
+                                x, y, 30, 6);
     }
     for (int i = 0; i < 3; ++i)
         control->PageBoxes()->Add(QStringLiteral("Page box %1").arg(i));
@@ -172,11 +172,11 @@ public:
             const double undo = get("Undo_Ours"), load = get("Load_Bytes");
             const double changed = get("SaveState_Changed");
             const double elements = std::stod(n);
-            std::printf("%5s elements: SaveState %.3f ms (%.2f us/element), Save to bytes %.3f ms, ratio %.2f; "
-                        "SaveState after a change %.3f ms; Undo %.3f ms (%.2f us/element), Load + remove %.3f ms, ratio %.2f\n",
-                        n, save / 1000, save / elements, file / 1000, save > 0 ? file / save : 0.0, changed / 1000,
-                        undo / 1000,
-                        undo / elements, load / 1000, undo > 0 ? load / undo : 0.0);
+            std::printf(
+                "%5s elements: SaveState %.3f ms (%.2f us/element), Save to bytes %.3f ms, ratio %.2f; "
+                "SaveState after a change %.3f ms; Undo %.3f ms (%.2f us/element), Load + remove %.3f ms, ratio %.2f\n",
+                n, save / 1000, save / elements, file / 1000, save > 0 ? file / save : 0.0, changed / 1000, undo / 1000,
+                undo / elements, load / 1000, undo > 0 ? load / undo : 0.0);
         }
     }
 

@@ -228,15 +228,48 @@ const std::vector<const char *> &ControlSettingsReadOrder()
     // "ScreenUpdate" is read by the control between HideSelection and
     // Visible.
     static const std::vector<const char *> order = {
-        "ColorBack",          "ColorPaper",          "ColorOutline",    "ColorEmpty",      "ColorEdge",
-        "PreviewHideReplicas", "BorderStyle",        "EmptySpace",      "Zoom",            "ZoomMode",
-        "ShadowSize",         "RulerView",           "ColorRulerHBack", "ColorRulerVBack", "ColorRulerHFore",
-        "ColorRulerVFore",    "RulerMode",           "Page",            "SelectionFillColor", "SelectionFillOpacity",
-        "SelectionFrameMode", "SelectionFrameColor", "FontRuler",       "MousePointer",    "MouseIcon",
-        "MouseTracking",      "ColorMargins",        "MarginMode",      "Enabled",         "HideSelection",
-        "Visible",            "ContinuosScroll",     "CropMarksMode",   "CropMarksColor",  "MaxPagesForPrintJob",
-        "NewBarcodeName",     "NewGraphicsName",     "NewGroupName",    "NewPageBoxName",  "NewTextName",
-        "InterceptTabs",      "ErrorLanguage",
+        "ColorBack",
+        "ColorPaper",
+        "ColorOutline",
+        "ColorEmpty",
+        "ColorEdge",
+        "PreviewHideReplicas",
+        "BorderStyle",
+        "EmptySpace",
+        "Zoom",
+        "ZoomMode",
+        "ShadowSize",
+        "RulerView",
+        "ColorRulerHBack",
+        "ColorRulerVBack",
+        "ColorRulerHFore",
+        "ColorRulerVFore",
+        "RulerMode",
+        "Page",
+        "SelectionFillColor",
+        "SelectionFillOpacity",
+        "SelectionFrameMode",
+        "SelectionFrameColor",
+        "FontRuler",
+        "MousePointer",
+        "MouseIcon",
+        "MouseTracking",
+        "ColorMargins",
+        "MarginMode",
+        "Enabled",
+        "HideSelection",
+        "Visible",
+        "ContinuosScroll",
+        "CropMarksMode",
+        "CropMarksColor",
+        "MaxPagesForPrintJob",
+        "NewBarcodeName",
+        "NewGraphicsName",
+        "NewGroupName",
+        "NewPageBoxName",
+        "NewTextName",
+        "InterceptTabs",
+        "ErrorLanguage",
     };
     return order;
 }
@@ -297,11 +330,12 @@ const std::vector<ControlEntry> &ControlLayoutEntries()
 const std::vector<const char *> &ControlLayoutReadOrder()
 {
     static const std::vector<const char *> order = {
-        "PaperOrientation", "StartRow",    "StartCol",    "LabelRows",  "LabelCols",
-        "PaperWidth",       "PaperHeight", "PaperSize",   "MarginLeft", "MarginTop",
-        "MarginRight",      "MarginBottom", "LabelSpaceX", "LabelSpaceY", "LabelShape",
-        "LabelShapeRoundRectRatio", "LayoutContinousForm", "LayoutBrand", "LayoutName", "LayoutInfo", "Tollerance",
-        "LayoutScreenImage", "RenderingOrder",
+        "PaperOrientation",    "StartRow",          "StartCol",       "LabelRows",
+        "LabelCols",           "PaperWidth",        "PaperHeight",    "PaperSize",
+        "MarginLeft",          "MarginTop",         "MarginRight",    "MarginBottom",
+        "LabelSpaceX",         "LabelSpaceY",       "LabelShape",     "LabelShapeRoundRectRatio",
+        "LayoutContinousForm", "LayoutBrand",       "LayoutName",     "LayoutInfo",
+        "Tollerance",          "LayoutScreenImage", "RenderingOrder",
     };
     return order;
 }
@@ -344,9 +378,9 @@ void ReadControlEntries(LabelPrinter &control, PropertyBag &bag, const std::vect
             }
             entries::Guarded([&] {
                 const QString key = QLatin1String(entry.name);
-                const std::optional<QVariant> stored =
-                    entry.deflt.isValid() ? std::optional<QVariant>(bag.ReadProperty(key, entry.deflt))
-                                          : bag.TryReadProperty(key);
+                const std::optional<QVariant> stored = entry.deflt.isValid()
+                                                           ? std::optional<QVariant>(bag.ReadProperty(key, entry.deflt))
+                                                           : bag.TryReadProperty(key);
                 if (!stored) {
                     // An absent object is no object.
                     if (entry.kind == ControlEntry::Object)

@@ -42,8 +42,7 @@ bool KeyInUse(const QString &key, const std::vector<QString> &keys);
 // every page box of the control. version1 writes the page boxes' content as
 // first-format captions (the elements' first-format values are their data
 // binding, which is always written); only tests and tools write such files.
-void WriteJobLabels(const LabelPrinter &control, PropertyBag &bag, bool includeRecordset = true,
-                    bool version1 = false);
+void WriteJobLabels(const LabelPrinter &control, PropertyBag &bag, bool includeRecordset = true, bool version1 = false);
 
 // What a read of the labels added to the control.
 struct JobLabelsRead {

@@ -211,7 +211,9 @@ void ReadRtfExCollection(RtfStringExs &list, PropertyBag &bag, const QString &pr
 
 void WriteImagePlusEntry(const ImagePlus &picture, PropertyBag &bag, const QString &prefix)
 {
-    auto w = [&](const char *name, const QVariant &value) { bag.WriteProperty(prefix, QLatin1String(name), -1, value); };
+    auto w = [&](const char *name, const QVariant &value) {
+        bag.WriteProperty(prefix, QLatin1String(name), -1, value);
+    };
     w("Alpha", picture.Alpha());
     w("Blue", picture.Blue());
     w("Gamma", picture.Gamma());
@@ -270,7 +272,9 @@ void ReadImagePlusEntry(ImagePlus &picture, PropertyBag &bag, const QString &pre
 
 void WriteDataHolderEntry(const DataHolder &holder, PropertyBag &bag, const QString &prefix, bool includeRecordset)
 {
-    auto w = [&](const char *name, const QVariant &value) { bag.WriteProperty(prefix, QLatin1String(name), -1, value); };
+    auto w = [&](const char *name, const QVariant &value) {
+        bag.WriteProperty(prefix, QLatin1String(name), -1, value);
+    };
     w("Collate", holder.Collate());
     w("Connectionstring", holder.ConnectionString());
     w("Count", QVariant::fromValue(holder.Count()));

@@ -157,7 +157,8 @@ void ApplyPageBoxOrder(const std::vector<std::shared_ptr<PageBox>> &boxes, Prope
         });
         ranked.push_back({stored, k});
     }
-    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) { return a.stored < b.stored; });
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const Ranked &a, const Ranked &b) { return a.stored < b.stored; });
     int32_t order = before;
     for (const Ranked &r : ranked)
         boxes[r.entry]->SetRenderOrder(++order);

@@ -926,7 +926,8 @@ void PropertyBag::SetContents(const QByteArray &image)
     }
     Clear();
     // The bag shares the checked bytes; bytes it does not own are copied.
-    image_ = const_cast<QByteArray &>(image).data_ptr().isMutable() ? image : QByteArray(image.constData(), image.size());
+    image_ =
+        const_cast<QByteArray &>(image).data_ptr().isMutable() ? image : QByteArray(image.constData(), image.size());
     count_ = count;
 }
 
@@ -951,7 +952,8 @@ int32_t PropertyBag::CountNamesStartingWith(const QString &start) const
         std::vector<std::pair<QByteArrayView, uint32_t>> order(names_.size());
         for (uint32_t id = 0; id < names_.size(); ++id)
             order[id] = {nameOf(id), id};
-        std::sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
+        std::sort(order.begin(), order.end(),
+                  [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
         sortedNames_.resize(order.size());
         for (size_t i = 0; i < order.size(); ++i)
             sortedNames_[i] = order[i].second;

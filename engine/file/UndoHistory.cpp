@@ -19,8 +19,7 @@ namespace {
 // The hourglass while a snapshot is written, where there is a screen.
 class WaitCursor {
 public:
-    WaitCursor()
-        : shown_(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
+    WaitCursor() : shown_(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
     {
         if (shown_)
             QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));

@@ -189,8 +189,7 @@ void ConvertLegacyElementText(RtfStringExs &list, PropertyBag &bag, const QStrin
     }
 }
 
-void ConvertLegacyDataField(RtfStringExs &list, PropertyBag &bag, const QString &prefix, int32_t e,
-                            const QString &code)
+void ConvertLegacyDataField(RtfStringExs &list, PropertyBag &bag, const QString &prefix, int32_t e, const QString &code)
 {
     try {
         const QString n = QString::number(e);

@@ -52,6 +52,59 @@ void TextMode(QPainter &p, const QColor &color)
     p.setPen(color);
 }
 
+// A fraction of an inch written beside its tick.
+struct RulerFraction {
+    int32_t at;
+    const char *text;
+};
+
+// The ticks between inch k (at origin) and the next one, u pixels further,
+// finer the more room there is: sixteenths, eighths, quarters or a half.
+// Ticks past limit are left out; the quarter and half marks get a fraction.
+template <typename Tick>
+void InchTicks(double u, int32_t origin, int32_t limit, const Tick &tick, std::vector<RulerFraction> &fractions)
+{
+    if (u / 16 > 7) {
+        for (int32_t i = 1; i <= 15; ++i) {
+            const int32_t at = RoundToInt(i * u / 16 + origin);
+            if (at > limit)
+                break;
+            int32_t length = (i % 2) ? 6 : 8;
+            if (i == 4 || i == 12)
+                length = 10;
+            if (i == 8)
+                length = 12;
+            tick(at, length);
+            if (i == 4)
+                fractions.push_back({at, "\u00BC"});
+            if (i == 8)
+                fractions.push_back({at, "\u00BD"});
+            if (i == 12)
+                fractions.push_back({at, "\u00BE"});
+        }
+    } else if (u / 8 > 7) {
+        for (int32_t i = 1; i <= 7; ++i) {
+            const int32_t at = RoundToInt(i * u / 8 + origin);
+            if (at > limit)
+                break;
+            tick(at, i == 4 ? 12 : 10);
+            if (i == 4)
+                fractions.push_back({at, "\u00BD"});
+        }
+    } else if (u / 4 > 7) {
+        for (int32_t i = 1; i <= 3; ++i) {
+            const int32_t at = RoundToInt(u / 4 * i + origin);
+            if (at > limit)
+                break;
+            tick(at, i == 2 ? 12 : 10);
+            if (i == 2)
+                fractions.push_back({at, "\u00BD"});
+        }
+    } else {
+        tick(RoundToInt(u / 2 + origin), 12);
+    }
+}
+
 } // namespace
 
 void cPreview::DrawRulers(QPainter &p)
@@ -116,51 +169,9 @@ void cPreview::DrawRulerH(QPainter &p)
             break;
         if (g > 0.5 || k % 5 == 0)
             tick(x, 16);
-        struct Fraction {
-            int32_t at;
-            const char *text;
-        };
-        std::vector<Fraction> fractions;
+        std::vector<RulerFraction> fractions;
         if (inches) {
-            if (u / 16 > 7) {
-                for (int32_t i = 1; i <= 15; ++i) {
-                    const int32_t at = RoundToInt(i * u / 16 + x);
-                    if (at > page_.right)
-                        break;
-                    int32_t length = (i % 2) ? 6 : 8;
-                    if (i == 4 || i == 12)
-                        length = 10;
-                    if (i == 8)
-                        length = 12;
-                    tick(at, length);
-                    if (i == 4)
-                        fractions.push_back({at, "\u00BC"});
-                    if (i == 8)
-                        fractions.push_back({at, "\u00BD"});
-                    if (i == 12)
-                        fractions.push_back({at, "\u00BE"});
-                }
-            } else if (u / 8 > 7) {
-                for (int32_t i = 1; i <= 7; ++i) {
-                    const int32_t at = RoundToInt(i * u / 8 + x);
-                    if (at > page_.right)
-                        break;
-                    tick(at, i == 4 ? 12 : 10);
-                    if (i == 4)
-                        fractions.push_back({at, "\u00BD"});
-                }
-            } else if (u / 4 > 7) {
-                for (int32_t i = 1; i <= 3; ++i) {
-                    const int32_t at = RoundToInt(u / 4 * i + x);
-                    if (at > page_.right)
-                        break;
-                    tick(at, i == 2 ? 12 : 10);
-                    if (i == 2)
-                        fractions.push_back({at, "\u00BD"});
-                }
-            } else {
-                tick(RoundToInt(u / 2 + x), 12);
-            }
+            InchTicks(u, x, page_.right, tick, fractions);
         } else if (g > 6) {
             for (int32_t i = 1; i <= 9; ++i) {
                 const int32_t at = RoundToInt(i * g + x);
@@ -179,7 +190,7 @@ void cPreview::DrawRulerH(QPainter &p)
             const QString text = QString::number(k);
             label(x, int32_t(text.size()) * RW_, text);
         }
-        for (const Fraction &fr : fractions)
+        for (const RulerFraction &fr : fractions)
             label(fr.at, RW_, QString::fromUtf8(fr.text));
     }
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -224,51 +235,9 @@ void cPreview::DrawRulerV(QPainter &p)
             break;
         if (g > 0.5 || k % 5 == 0)
             tick(y, 16);
-        struct Fraction {
-            int32_t at;
-            const char *text;
-        };
-        std::vector<Fraction> fractions;
+        std::vector<RulerFraction> fractions;
         if (inches) {
-            if (u / 16 > 7) {
-                for (int32_t i = 1; i <= 15; ++i) {
-                    const int32_t at = RoundToInt(i * u / 16 + y);
-                    if (at > page_.bottom)
-                        break;
-                    int32_t length = (i % 2) ? 6 : 8;
-                    if (i == 4 || i == 12)
-                        length = 10;
-                    if (i == 8)
-                        length = 12;
-                    tick(at, length);
-                    if (i == 4)
-                        fractions.push_back({at, "\u00BC"});
-                    if (i == 8)
-                        fractions.push_back({at, "\u00BD"});
-                    if (i == 12)
-                        fractions.push_back({at, "\u00BE"});
-                }
-            } else if (u / 8 > 7) {
-                for (int32_t i = 1; i <= 7; ++i) {
-                    const int32_t at = RoundToInt(i * u / 8 + y);
-                    if (at > page_.bottom)
-                        break;
-                    tick(at, i == 4 ? 12 : 10);
-                    if (i == 4)
-                        fractions.push_back({at, "\u00BD"});
-                }
-            } else if (u / 4 > 7) {
-                for (int32_t i = 1; i <= 3; ++i) {
-                    const int32_t at = RoundToInt(u / 4 * i + y);
-                    if (at > page_.bottom)
-                        break;
-                    tick(at, i == 2 ? 12 : 10);
-                    if (i == 2)
-                        fractions.push_back({at, "\u00BD"});
-                }
-            } else {
-                tick(RoundToInt(u / 2 + y), 12);
-            }
+            InchTicks(u, y, page_.bottom, tick, fractions);
         } else if (g > 6) {
             for (int32_t i = 1; i <= 9; ++i) {
                 const int32_t at = RoundToInt(f * MulDiv(10 * k + i, ph, roundedHeight) + page_.top);
@@ -285,7 +254,7 @@ void cPreview::DrawRulerV(QPainter &p)
         }
         if (u > RH_ || k % 5 == 0)
             label(y, QString::number(k));
-        for (const Fraction &fr : fractions)
+        for (const RulerFraction &fr : fractions)
             label(fr.at, QString::fromUtf8(fr.text));
     }
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);

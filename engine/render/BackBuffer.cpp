@@ -40,8 +40,8 @@ void MemBuffer::Resize(int32_t width, int32_t height)
     Create(width, height);
 }
 
-void MemBuffer::Draw(QPainter &target, int32_t srcLeft, int32_t srcTop, int32_t width, int32_t height,
-                     int32_t dstLeft, int32_t dstTop) const
+void MemBuffer::Draw(QPainter &target, int32_t srcLeft, int32_t srcTop, int32_t width, int32_t height, int32_t dstLeft,
+                     int32_t dstTop) const
 {
     if (image_.isNull())
         return;

@@ -59,16 +59,11 @@ std::optional<QBrush> GetHatchBrush(int32_t pattern, platform::OleColor color, u
 Qt::PenStyle DashStyleOf(int32_t dashStyle)
 {
     switch (dashStyle) {
-    case 1:
-        return Qt::DashLine;
-    case 2:
-        return Qt::DotLine;
-    case 3:
-        return Qt::DashDotLine;
-    case 4:
-        return Qt::DashDotDotLine;
-    default:
-        return Qt::SolidLine;
+    case 1: return Qt::DashLine;
+    case 2: return Qt::DotLine;
+    case 3: return Qt::DashDotLine;
+    case 4: return Qt::DashDotDotLine;
+    default: return Qt::SolidLine;
     }
 }
 
@@ -83,21 +78,11 @@ namespace {
 void ApplyDash(QPen &pen, int32_t dashStyle, int32_t dashCap)
 {
     switch (dashStyle) {
-    case 1:
-        pen.setDashPattern({3, 1});
-        break;
-    case 2:
-        pen.setDashPattern({1, 1});
-        break;
-    case 3:
-        pen.setDashPattern({3, 1, 1, 1});
-        break;
-    case 4:
-        pen.setDashPattern({3, 1, 1, 1, 1, 1});
-        break;
-    default:
-        pen.setStyle(Qt::SolidLine);
-        break;
+    case 1: pen.setDashPattern({3, 1}); break;
+    case 2: pen.setDashPattern({1, 1}); break;
+    case 3: pen.setDashPattern({3, 1, 1, 1}); break;
+    case 4: pen.setDashPattern({3, 1, 1, 1, 1, 1}); break;
+    default: pen.setStyle(Qt::SolidLine); break;
     }
     // Qt has one cap for the line ends and the dashes: a dashed line takes
     // the dash cap, a solid line the line's own (the line renderer draws
@@ -161,8 +146,7 @@ std::optional<QString> GetFontFamily(const QString &name)
             // A face name fontconfig maps to another face (Arial to a
             // metric-compatible one) is installed for us; a name that only
             // gets the default fallback face is not.
-            static const QString fallback =
-                QFontInfo(QFont(QStringLiteral("kv-no-such-face-\u00a7"))).family();
+            static const QString fallback = QFontInfo(QFont(QStringLiteral("kv-no-such-face-\u00a7"))).family();
             const QString family = QFontInfo(QFont(name)).family();
             if (!family.isEmpty() && family != fallback)
                 resolved = name;
@@ -245,14 +229,10 @@ std::optional<QPainterPath> CreateShapePath(int32_t shape, const QRectF &box, fl
     if (shape == 1 && radius == 0.0f)
         shape = 0;
     switch (shape) {
-    case 0:
-        return RectanglePath(x, y, w, h);
-    case 1:
-        return RoundRectPath(x, y, w, h, radius);
-    case 2:
-        return EllipsePath(x, y, w, h);
-    default:
-        return std::nullopt;
+    case 0: return RectanglePath(x, y, w, h);
+    case 1: return RoundRectPath(x, y, w, h, radius);
+    case 2: return EllipsePath(x, y, w, h);
+    default: return std::nullopt;
     }
 }
 
@@ -296,7 +276,8 @@ DrawBox MakeRenderGeometrics(RenderMode mode, const Geometrics &g, const LongRec
 {
     DrawBox d;
     if (mode == kRenderPixels) {
-        d.box = QRectF(pixelRect.left, pixelRect.top, pixelRect.right - pixelRect.left, pixelRect.bottom - pixelRect.top);
+        d.box =
+            QRectF(pixelRect.left, pixelRect.top, pixelRect.right - pixelRect.left, pixelRect.bottom - pixelRect.top);
     } else {
         d.box = QRectF((g.PhysicalL() + origin.x()) * scale, (g.PhysicalT() + origin.y()) * scale,
                        static_cast<double>(g.PhysicalW()) * scale, static_cast<double>(g.PhysicalH()) * scale);

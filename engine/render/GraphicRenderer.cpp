@@ -74,15 +74,11 @@ double AdjustLineForCaps(double &start, double length, double penWidth, int32_t 
     auto inset = [h](int32_t cap) {
         switch (cap) {
         case 2:
-        case 3:
-            return h;
-        case 17:
-            return 1.5 * h;
+        case 3: return h;
+        case 17: return 1.5 * h;
         case 18:
-        case 19:
-            return 2 * h;
-        default:
-            return 0.0;
+        case 19: return 2 * h;
+        default: return 0.0;
         }
     };
     const double a = inset(startCap);
@@ -141,8 +137,7 @@ QPainterPath CapPath(int32_t cap, const QPointF &at, const QPointF &dir, double 
         p.closeSubpath();
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return p;
 }
@@ -254,7 +249,8 @@ void DrawImagePlus(const RenderSurface &s, ImagePlus &picture, const DrawBox &d,
     const auto converted = ConvertPicture(picture);
     if (!converted || converted->image.isNull())
         return;
-    const QRectF target = AlignPicture(s, converted->widthMm, converted->heightMm, picture.PictureAlign(), d.box, scale);
+    const QRectF target =
+        AlignPicture(s, converted->widthMm, converted->heightMm, picture.PictureAlign(), d.box, scale);
     if (target.width() <= 0 || target.height() <= 0)
         return;
     QPainter &painter = *s.painter;
@@ -312,7 +308,8 @@ void RenderGraphicElement(Graphic &graphic, float scale, const RenderSurface &s,
     line.orientation = graphic.LineOrientation();
     DrawGraphicLine(s, d, line, scale);
     const auto border = graphic.BorderColors();
-    DrawElementBorder(s, box, shape, graphic.BorderStyle(), graphic.BorderSize() * scale, border.get(), graphic.Shape(), graphic.ShapeRoundRectRatio());
+    DrawElementBorder(s, box, shape, graphic.BorderStyle(), graphic.BorderSize() * scale, border.get(), graphic.Shape(),
+                      graphic.ShapeRoundRectRatio());
     painter.restore();
 }
 

@@ -180,17 +180,10 @@ void RunElementLoop(const ElementLoop &loop, LabelGroup &group)
         if (!element || element->Released() || !InScope(*element, loop.pass))
             continue;
         switch (element->MoveableType()) {
-        case kvET_Barcode:
-            DrawBarcode(loop, std::static_pointer_cast<Barcode>(element));
-            break;
-        case kvET_Text:
-            DrawText(loop, std::static_pointer_cast<Text>(element));
-            break;
-        case kvET_Graphic:
-            DrawGraphic(loop, std::static_pointer_cast<Graphic>(element));
-            break;
-        default:
-            continue;
+        case kvET_Barcode: DrawBarcode(loop, std::static_pointer_cast<Barcode>(element)); break;
+        case kvET_Text: DrawText(loop, std::static_pointer_cast<Text>(element)); break;
+        case kvET_Graphic: DrawGraphic(loop, std::static_pointer_cast<Graphic>(element)); break;
+        default: continue;
         }
         DrawElementSelection(loop, element);
     }
@@ -322,8 +315,8 @@ void RenderLabelPreview(const RenderSurface &s, const QRegion *clip, const LongR
         painter.setClipRegion(*clip, Qt::ReplaceClip);
     const float zoom = look.zoom / 100.0f;
     const QRectF label(position.left, position.top, position.right - position.left, position.bottom - position.top);
-    const float radius = CornerRadius(0, 0, float(label.width()), float(label.height()),
-                                      control.LabelShapeRoundRectRatio());
+    const float radius =
+        CornerRadius(0, 0, float(label.width()), float(label.height()), control.LabelShapeRoundRectRatio());
     const BleedMargins bleed = GetBleedMargins(control, pos.column, pos.row);
     const double bl = bleed.left * s.MmToPixelsX(1) * zoom;
     const double br = bleed.right * s.MmToPixelsX(1) * zoom;
@@ -558,13 +551,12 @@ void DrawReplicaCross(const RenderSurface &s, const LongRect &position, const La
 {
     const QRectF box(position.left, position.top, position.right - position.left, position.bottom - position.top);
     const float radius = control.LabelShape() == 1 ? CornerRadius(0, 0, float(box.width()), float(box.height()),
-                                                                   control.LabelShapeRoundRectRatio())
+                                                                  control.LabelShapeRoundRectRatio())
                                                    : 0.0f;
     const QPainterPath path = ShapePathOr(control.LabelShape(), box, radius);
     QPainter &painter = *s.painter;
     PainterState state(painter);
-    SetShapeClip(painter, radius == 0 && control.LabelShape() == 1 ? 0 : control.LabelShape(), path,
-                 Qt::IntersectClip);
+    SetShapeClip(painter, radius == 0 && control.LabelShape() == 1 ? 0 : control.LabelShape(), path, Qt::IntersectClip);
     painter.setPen(PenOnSurface(GetSimplePen(look.colorOutline, 255, 1), s));
     painter.drawLine(box.topLeft(), box.bottomRight());
     painter.drawLine(box.topRight(), box.bottomLeft());
@@ -591,8 +583,8 @@ void DrawLabelSelection(const RenderSurface &s, const LongRect &r, const QPen &p
                         const LabelPrinter &control)
 {
     const QRectF inner(r.left, r.top, r.right - r.left, r.bottom - r.top);
-    const float radius = CornerRadius(0, 0, float(inner.width()), float(inner.height()),
-                                      control.LabelShapeRoundRectRatio());
+    const float radius =
+        CornerRadius(0, 0, float(inner.width()), float(inner.height()), control.LabelShapeRoundRectRatio());
     QPainter &painter = *s.painter;
     PainterState state(painter);
     painter.fillPath(ShapePathOr(control.LabelShape(), inner, radius), brush);

@@ -62,7 +62,8 @@ void RenderPageBoxElement(PageBox &box, const QRectF &rectOrOffset, bool selecti
         }
     }
     const auto border = box.BorderColors();
-    DrawElementBorder(s, d.box, shape, box.BorderStyle(), box.BorderSize() * scale, border.get(), box.Shape(), box.ShapeRoundRectRatio());
+    DrawElementBorder(s, d.box, shape, box.BorderStyle(), box.BorderSize() * scale, border.get(), box.Shape(),
+                      box.ShapeRoundRectRatio());
     painter.restore();
 
     if (selectionsShown && box.Selected() && look) {
@@ -118,9 +119,11 @@ void RenderPageBoxes(LabelPrinter &control, const RenderSurface &s, const PageBo
                 continue;
             LongRect r;
             r.left = sheet.left + platform::MulDiv(platform::RoundToInt(g->PhysicalL() * 10), sw, pw);
-            r.right = sheet.left + platform::MulDiv(platform::RoundToInt((g->PhysicalL() + g->PhysicalW()) * 10), sw, pw);
+            r.right =
+                sheet.left + platform::MulDiv(platform::RoundToInt((g->PhysicalL() + g->PhysicalW()) * 10), sw, pw);
             r.top = sheet.top + platform::MulDiv(platform::RoundToInt(g->PhysicalT() * 10), sh, ph);
-            r.bottom = sheet.top + platform::MulDiv(platform::RoundToInt((g->PhysicalT() + g->PhysicalH()) * 10), sh, ph);
+            r.bottom =
+                sheet.top + platform::MulDiv(platform::RoundToInt((g->PhysicalT() + g->PhysicalH()) * 10), sh, ph);
             if (r.right <= r.left || r.bottom <= r.top || !RectsOverlap(r, pass.windowRect))
                 continue;
             rectOrOffset = QRectF(r.left, r.top, r.right - r.left, r.bottom - r.top);

@@ -43,8 +43,8 @@ bool RaiseRenderBeforeText(LabelPrinter &control, const std::shared_ptr<Text> &t
 {
     bool cancel = false;
     renderText.clear();
-    control.RaiseRenderText(text, pos.page, pos.column, pos.row, pos.positionCount, Process(process), true,
-                            renderText, cancel);
+    control.RaiseRenderText(text, pos.page, pos.column, pos.row, pos.positionCount, Process(process), true, renderText,
+                            cancel);
     return cancel;
 }
 
@@ -57,8 +57,8 @@ void RaiseRenderAfterText(LabelPrinter &control, const std::shared_ptr<Text> &te
                             cancel);
 }
 
-bool RaiseRenderBeforeGraphic(LabelPrinter &control, const std::shared_ptr<Graphic> &graphic,
-                              const LabelPosition &pos, int32_t process)
+bool RaiseRenderBeforeGraphic(LabelPrinter &control, const std::shared_ptr<Graphic> &graphic, const LabelPosition &pos,
+                              int32_t process)
 {
     bool cancel = false;
     control.RaiseRenderGraphic(graphic, pos.page, pos.column, pos.row, pos.positionCount, Process(process), true,
@@ -74,8 +74,8 @@ void RaiseRenderAfterGraphic(LabelPrinter &control, const std::shared_ptr<Graphi
                                cancel);
 }
 
-bool RaiseRenderBeforeBarcode(LabelPrinter &control, const std::shared_ptr<Barcode> &barcode,
-                              const LabelPosition &pos, int32_t process, QString &renderCode)
+bool RaiseRenderBeforeBarcode(LabelPrinter &control, const std::shared_ptr<Barcode> &barcode, const LabelPosition &pos,
+                              int32_t process, QString &renderCode)
 {
     bool cancel = false;
     renderCode.clear();

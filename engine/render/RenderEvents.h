@@ -34,12 +34,12 @@ bool RaiseRenderBeforeText(LabelPrinter &control, const std::shared_ptr<Text> &t
                            int32_t process, QString &renderText);
 void RaiseRenderAfterText(LabelPrinter &control, const std::shared_ptr<Text> &text, const LabelPosition &pos,
                           int32_t process);
-bool RaiseRenderBeforeGraphic(LabelPrinter &control, const std::shared_ptr<Graphic> &graphic,
-                              const LabelPosition &pos, int32_t process);
+bool RaiseRenderBeforeGraphic(LabelPrinter &control, const std::shared_ptr<Graphic> &graphic, const LabelPosition &pos,
+                              int32_t process);
 void RaiseRenderAfterGraphic(LabelPrinter &control, const std::shared_ptr<Graphic> &graphic, const LabelPosition &pos,
                              int32_t process);
-bool RaiseRenderBeforeBarcode(LabelPrinter &control, const std::shared_ptr<Barcode> &barcode,
-                              const LabelPosition &pos, int32_t process, QString &renderCode);
+bool RaiseRenderBeforeBarcode(LabelPrinter &control, const std::shared_ptr<Barcode> &barcode, const LabelPosition &pos,
+                              int32_t process, QString &renderCode);
 void RaiseRenderAfterBarcode(LabelPrinter &control, const std::shared_ptr<Barcode> &barcode, const LabelPosition &pos,
                              int32_t process);
 bool RaiseRenderBeforePageBox(LabelPrinter &control, const std::shared_ptr<PageBox> &box, int32_t page,

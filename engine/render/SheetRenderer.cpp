@@ -44,11 +44,11 @@ std::vector<SheetLabel> LabelsOfPage(const LabelPrinter &control, int32_t page)
     const int64_t perSheet = rows * cols;
     if (page < 1 || perSheet <= 0)
         return labels;
-    const int64_t skipped =
-        std::clamp<int64_t>(PositionNumber(control.RenderingOrder(), int32_t(rows), int32_t(cols), std::max<int32_t>(1, control.StartRow()),
-                                           std::max<int32_t>(1, control.StartCol())) -
-                                1,
-                            0, perSheet - 1);
+    const int64_t skipped = std::clamp<int64_t>(PositionNumber(control.RenderingOrder(), int32_t(rows), int32_t(cols),
+                                                               std::max<int32_t>(1, control.StartRow()),
+                                                               std::max<int32_t>(1, control.StartCol())) -
+                                                    1,
+                                                0, perSheet - 1);
     int64_t label = page == 1 ? 1 : perSheet - skipped + int64_t(page - 2) * perSheet + 1;
     int64_t cell = page == 1 ? skipped + 1 : 1;
     const int64_t total = control.TotalLabels();

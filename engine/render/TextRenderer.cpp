@@ -88,8 +88,8 @@ std::shared_ptr<const TextLayoutEntry> LayoutText(const QString &text, const QFo
 {
     const bool wrap = widthPx >= 0;
     const QString key = text + QChar(0) + FontKey(font) + '|' +
-                        (wrap ? QString::number(std::round(widthPx * 100) / 100, 'g', 12) : QStringLiteral("-")) +
-                        '|' + QString::number(device ? device->logicalDpiY() : 0);
+                        (wrap ? QString::number(std::round(widthPx * 100) / 100, 'g', 12) : QStringLiteral("-")) + '|' +
+                        QString::number(device ? device->logicalDpiY() : 0);
     auto &cache = RenderCaches().textLayouts;
     if (auto hit = cache.Get(key))
         return hit;
@@ -189,8 +189,8 @@ void DrawTextString(const RenderSurface &s, const QFont &font, const QString &te
     SetStringAlignment(alignment, horizontal, vertical);
     const double top = box.top() + VerticalOffset(vertical, box.height(), laid->size.height());
     // The brush of a fading fill spans the measured text.
-    QRectF measured(box.left() + HorizontalOffset(horizontal, box.width(), laid->size.width()), top,
-                    laid->size.width(), laid->size.height());
+    QRectF measured(box.left() + HorizontalOffset(horizontal, box.width(), laid->size.width()), top, laid->size.width(),
+                    laid->size.height());
     const auto brush = CreateColorPlusBrush(fore && fore->IsFade() ? measured : box, fore);
     if (brush) {
         painter.setClipRect(box, Qt::IntersectClip);
@@ -260,8 +260,8 @@ QPainterPath StringPath(const QString &text, const QFont &reference, const QRect
 
 } // namespace
 
-QPainterPath CircleTextPath(const QString &text, float startAngle, float length, const QFont &font,
-                            const QRectF &box, double em, bool reverse)
+QPainterPath CircleTextPath(const QString &text, float startAngle, float length, const QFont &font, const QRectF &box,
+                            double em, bool reverse)
 {
     QPainterPath main;
     main.setFillRule(Qt::WindingFill);
@@ -298,9 +298,10 @@ QPainterPath CircleTextPath(const QString &text, float startAngle, float length,
         const double ascent = metrics.ascent();
         const double emHeight = metrics.ascent() + metrics.descent();
         if (emHeight > 0) {
-            const double py = square.top() + platform::MulDiv(platform::RoundToInt(bh * 100),
-                                                              platform::RoundToInt(ascent), platform::RoundToInt(emHeight)) /
-                                                 100.0;
+            const double py =
+                square.top() + platform::MulDiv(platform::RoundToInt(bh * 100), platform::RoundToInt(ascent),
+                                                platform::RoundToInt(emHeight)) /
+                                   100.0;
             flip.translate(c.x(), py);
             flip.rotate(180);
             flip.translate(-c.x(), -py);
@@ -348,11 +349,10 @@ void DrawTextPath(const RenderSurface &s, const QFont &font, const QString &text
     QPainter &painter = *s.painter;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    const QPainterPath path =
-        style.drawAsCircle
-            ? CircleTextPath(text, style.circleStartAngle, style.circleLength, font, geometrics.box, em,
-                             style.circleReverse)
-            : StringPath(text, ReferenceFont(font), box, em, style.alignment, style.wrap);
+    const QPainterPath path = style.drawAsCircle
+                                  ? CircleTextPath(text, style.circleStartAngle, style.circleLength, font,
+                                                   geometrics.box, em, style.circleReverse)
+                                  : StringPath(text, ReferenceFont(font), box, em, style.alignment, style.wrap);
     const QRectF bounds = path.boundingRect();
     if (!style.drawOutlined || style.outlineFillStyle == kvBS_Opaque) {
         if (const auto brush = CreateColorPlusBrush(bounds, style.foreColors))
@@ -420,7 +420,8 @@ void RenderTextElement(Text &text, float scale, const RenderSurface &s, const Lo
             s.ResetTransform();
     }
     const auto border = text.BorderColors();
-    DrawElementBorder(s, d.box, shape, text.BorderStyle(), text.BorderSize() * scale, border.get(), text.Shape(), text.ShapeRoundRectRatio());
+    DrawElementBorder(s, d.box, shape, text.BorderStyle(), text.BorderSize() * scale, border.get(), text.Shape(),
+                      text.ShapeRoundRectRatio());
     painter.restore();
 }
 

@@ -80,8 +80,8 @@ void DrawTextPath(const RenderSurface &s, const QFont &font, const QString &text
 
 // The outline of the string written around the circle of the box; `em` in
 // world units. Empty for an empty string.
-QPainterPath CircleTextPath(const QString &text, float startAngle, float length, const QFont &font,
-                            const QRectF &box, double em, bool reverse);
+QPainterPath CircleTextPath(const QString &text, float startAngle, float length, const QFont &font, const QRectF &box,
+                            double em, bool reverse);
 
 // The em size of path text in world units.
 double PathEmSize(const RenderSurface &s, const QFont &font, float scale);

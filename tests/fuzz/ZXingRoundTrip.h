@@ -185,8 +185,7 @@ inline int RunRoundTrip(const RoundTripTarget &t, const uint8_t *data, size_t si
     }
     if (t.readOnly)
         return 0;
-    const std::string read =
-        t.compareBytes ? std::string(r->bytes().begin(), r->bytes().end()) : r->text();
+    const std::string read = t.compareBytes ? std::string(r->bytes().begin(), r->bytes().end()) : r->text();
     if (read != *expected && !(t.alsoMatches && t.alsoMatches(*r, text)))
         Fail("mismatch", text, *expected, read);
     return 0;
@@ -223,8 +222,8 @@ inline bool AllAscii(const QString &text)
 } // namespace kvfuzz
 
 // One target: `target` is an expression giving a RoundTripTarget.
-#define KV_ROUND_TRIP_TARGET(target)                                                                                  \
-    extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)                                           \
+#define KV_ROUND_TRIP_TARGET(target)                                                                                   \
+    extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)                                            \
     {                                                                                                                  \
         static const kvfuzz::RoundTripTarget t = (target);                                                             \
         return kvfuzz::RunRoundTrip(t, data, size);                                                                    \

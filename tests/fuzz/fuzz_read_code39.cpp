@@ -11,8 +11,7 @@ static kvfuzz::RoundTripTarget Target(bool full)
     t.configure = [full](kvLabelPrinter5::Barcode &b, uint8_t opt) {
         b.SetOptionalCheckSum(full ? 0 : (opt >> 2) % 3);
     };
-    t.expected = [full](const kvLabelPrinter5::Barcode &b, const QString &text,
-                        uint8_t) -> std::optional<std::string> {
+    t.expected = [full](const kvLabelPrinter5::Barcode &b, const QString &text, uint8_t) -> std::optional<std::string> {
         if (!kvfuzz::AllAscii(text))
             return std::nullopt;
         if (full)

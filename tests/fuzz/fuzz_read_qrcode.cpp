@@ -16,8 +16,7 @@ static kvfuzz::RoundTripTarget Target()
         b.SetQRCodeEncoding((opt >> 2) % 6);
         b.SetQRCodeErrorCorrectionLevel((opt >> 5) % 4);
     };
-    t.expected = [](const kvLabelPrinter5::Barcode &b, const QString &text,
-                    uint8_t) -> std::optional<std::string> {
+    t.expected = [](const kvLabelPrinter5::Barcode &b, const QString &text, uint8_t) -> std::optional<std::string> {
         if (b.QRCodeEncoding() != 4) {
             QString t = text;
             t.replace(QStringLiteral("\r\n"), QStringLiteral("\r")); // the symbol keeps CR LF as CR

@@ -4,4 +4,5 @@
 #include "ZXingRoundTrip.h"
 #include "EanUpcExpected.h"
 
-KV_ROUND_TRIP_TARGET(kvfuzz::EanUpcTarget(kvLabelPrinter5::kvUPCE, ZXing::BarcodeFormat::UPCE | ZXing::BarcodeFormat::UPCA))
+KV_ROUND_TRIP_TARGET(kvfuzz::EanUpcTarget(kvLabelPrinter5::kvUPCE,
+                                          ZXing::BarcodeFormat::UPCE | ZXing::BarcodeFormat::UPCA))

@@ -120,8 +120,8 @@ TEST(AtomicSaveKill, FileIsOldOrCompleteNewAfterEveryKill)
     // In memory where the system offers it: a kill cannot tell the file
     // systems apart, and the save's flush to disk would only slow every
     // round down on a busy machine.
-    const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
-                                                                           : QDir::tempPath();
+    const QString base =
+        QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     QTemporaryDir dir(base + QStringLiteral("/kv-atomic-save-XXXXXX"));
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("job.lbl"));
@@ -203,9 +203,9 @@ TEST(AtomicSaveKill, FileIsOldOrCompleteNewAfterEveryKill)
         const QByteArray now = ReadAll(path);
         const bool isOld = now == oldBytes;
         const bool isNew = now == newBytes;
-        ASSERT_TRUE(isOld || isNew) << "round " << round << " (kill after " << delayNs / 1000
-                                    << " us): the file holds " << now.size() << " bytes, neither old ("
-                                    << oldBytes.size() << ") nor new (" << newBytes.size() << ")";
+        ASSERT_TRUE(isOld || isNew) << "round " << round << " (kill after " << delayNs / 1000 << " us): the file holds "
+                                    << now.size() << " bytes, neither old (" << oldBytes.size() << ") nor new ("
+                                    << newBytes.size() << ")";
         if (isOld) {
             ++sawOld;
         } else {

@@ -26,9 +26,9 @@ QString Dump(const platform::SymbolRecordList &s)
         ts << "R " << r.left << " " << r.top << " " << r.right << " " << r.bottom << " " << Qt::hex << r.color
            << Qt::dec << "\n";
     for (const auto &t : s.Texts())
-        ts << "T " << t.left << " " << t.top << " " << t.right << " " << t.bottom << " [" << t.text << "] "
-           << t.flags << " " << t.fontFace << " " << t.fontHeight << " " << t.fontWidth << " " << Qt::hex
-           << t.color << Qt::dec << "\n";
+        ts << "T " << t.left << " " << t.top << " " << t.right << " " << t.bottom << " [" << t.text << "] " << t.flags
+           << " " << t.fontFace << " " << t.fontHeight << " " << t.fontWidth << " " << Qt::hex << t.color << Qt::dec
+           << "\n";
     return out;
 }
 

@@ -64,8 +64,9 @@ TEST(HelperSamples, ALineAcrossTheSample)
     Helper helper;
     auto fore = ColorPlus::Create();
     fore->SetSolid(0x000000);
-    const QImage h = helper.LinePicture(40, 20, 3, fore, 0xFFFFFF, 4, kvLS_LineStyleSolid, kvLC_LineCapFlat,
-                                        kvLC_LineCapFlat, kvDC_DashCapFlat, kvLO_Horizontal)
+    const QImage h = helper
+                         .LinePicture(40, 20, 3, fore, 0xFFFFFF, 4, kvLS_LineStyleSolid, kvLC_LineCapFlat,
+                                      kvLC_LineCapFlat, kvDC_DashCapFlat, kvLO_Horizontal)
                          ->Image();
     EXPECT_EQ(h.pixel(3, 10), qRgb(0, 0, 0));
     EXPECT_EQ(h.pixel(36, 8), qRgb(0, 0, 0));
@@ -73,8 +74,9 @@ TEST(HelperSamples, ALineAcrossTheSample)
     EXPECT_EQ(h.pixel(37, 10), qRgb(255, 255, 255));
     EXPECT_EQ(h.pixel(20, 7), qRgb(255, 255, 255));
     EXPECT_EQ(CountColor(h, qRgb(0, 0, 0)), 34 * 4);
-    const QImage v = helper.LinePicture(20, 40, 5, fore, 0xFFFFFF, 2, kvLS_LineStyleSolid, kvLC_LineCapFlat,
-                                        kvLC_LineCapFlat, kvDC_DashCapFlat, kvLO_Vertical)
+    const QImage v = helper
+                         .LinePicture(20, 40, 5, fore, 0xFFFFFF, 2, kvLS_LineStyleSolid, kvLC_LineCapFlat,
+                                      kvLC_LineCapFlat, kvDC_DashCapFlat, kvLO_Vertical)
                          ->Image();
     EXPECT_EQ(CountColor(v, qRgb(0, 0, 0)), 30 * 2);
 }

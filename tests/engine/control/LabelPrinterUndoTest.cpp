@@ -74,13 +74,14 @@ TEST(LabelPrinterUndo, PageBoxesComeBackWithKeyAndDrawingOrder)
     auto c = NewControl();
     auto h = c->UndoRedo();
     for (const char *key : {"head", "", "foot"})
-        c->PageBoxes()->Add(QString(), 12, kvTA_Left | kvTA_Middle, kvBS_Transparent, 0xFFFFFF, 0, 0, 0,
-                            kvOTRectangle, nullptr, kvPA_Stretch, QStringLiteral("Arial"), 8, false, 0, 0, 10, 10, 0,
+        c->PageBoxes()->Add(QString(), 12, kvTA_Left | kvTA_Middle, kvBS_Transparent, 0xFFFFFF, 0, 0, 0, kvOTRectangle,
+                            nullptr, kvPA_Stretch, QStringLiteral("Arial"), 8, false, 0, 0, 10, 10, 0,
                             QString::fromLatin1(key));
     c->PageBoxes()->ZOrderPageBox(*c->PageBoxes()->Item(1), true);
     h->Reset();
     const QString before = Shape(*c);
-    ASSERT_EQ(before.section(QLatin1Char('|'), 2).toStdString(), " b[head PageBox 1 r3] b[ PageBox 2 r1] b[foot PageBox 3 r2]");
+    ASSERT_EQ(before.section(QLatin1Char('|'), 2).toStdString(),
+              " b[head PageBox 1 r3] b[ PageBox 2 r1] b[foot PageBox 3 r2]");
 
     c->PageBoxes()->Remove(QStringLiteral("head"));
     h->SaveState(QStringLiteral("delete box"));

@@ -33,11 +33,29 @@ TEST(StoredProperties, ValuesAtTheirDefaultsAreLeftOut)
     control->WriteProperties(bag);
 
     // Entries with a default that the control holds: not stored.
-    EXPECT_EQ(Names(bag, {"ColorPaper", "ColorOutline", "Zoom", "ShadowSize", "SelectionFrameMode",
-                          "SelectionFillOpacity", "MouseTracking", "HideSelection", "PaperSize", "LabelRows",
-                          "LabelCols", "PaperWidth", "PaperHeight", "StartRow", "MarginLeft", "LabelSpaceY",
-                          "PaperOrientation", "LabelShape", "Tollerance", "RenderingOrder", "MaxPagesForPrintJob",
-                          "Tag", "UCTag"}),
+    EXPECT_EQ(Names(bag, {"ColorPaper",
+                          "ColorOutline",
+                          "Zoom",
+                          "ShadowSize",
+                          "SelectionFrameMode",
+                          "SelectionFillOpacity",
+                          "MouseTracking",
+                          "HideSelection",
+                          "PaperSize",
+                          "LabelRows",
+                          "LabelCols",
+                          "PaperWidth",
+                          "PaperHeight",
+                          "StartRow",
+                          "MarginLeft",
+                          "LabelSpaceY",
+                          "PaperOrientation",
+                          "LabelShape",
+                          "Tollerance",
+                          "RenderingOrder",
+                          "MaxPagesForPrintJob",
+                          "Tag",
+                          "UCTag"}),
               std::vector<QString>{});
     // Entries without a default: always stored.
     const std::vector<const char *> always = {"CropMarksMode", "CropMarksColor", "NewBarcodeName", "NewGraphicsName",
@@ -96,11 +114,11 @@ TEST(StoredProperties, AnEntryThatFailsIsSkippedAndReadingGoesOn)
     control->SetSelectionFrameMode(1);
     control->SetLabelShapeRoundRectRatio(0.2f);
     PropertyBag bag;
-    bag.WriteProperty(QStringLiteral("ColorPaper"), QStringLiteral("not a colour"));   // cannot be converted
-    bag.WriteProperty(QStringLiteral("SelectionFrameMode"), QVariant::fromValue(qint32(9))); // refused (380)
+    bag.WriteProperty(QStringLiteral("ColorPaper"), QStringLiteral("not a colour"));          // cannot be converted
+    bag.WriteProperty(QStringLiteral("SelectionFrameMode"), QVariant::fromValue(qint32(9)));  // refused (380)
     bag.WriteProperty(QStringLiteral("LabelShapeRoundRectRatio"), QVariant::fromValue(0.7f)); // refused
-    bag.WriteProperty(QStringLiteral("ShadowSize"), QVariant::fromValue(qint32(100000))); // out of 16 bits
-    bag.WriteProperty(QStringLiteral("FontRuler"), QVariant::fromValue(qint32(3)));      // not a font
+    bag.WriteProperty(QStringLiteral("ShadowSize"), QVariant::fromValue(qint32(100000)));     // out of 16 bits
+    bag.WriteProperty(QStringLiteral("FontRuler"), QVariant::fromValue(qint32(3)));           // not a font
     bag.WriteProperty(QStringLiteral("InterceptTabs"), false);
     bag.WriteProperty(QStringLiteral("NewTextName"), QStringLiteral("Caption"));
     bag.WriteProperty(QStringLiteral("LabelSpaceX"), QVariant::fromValue(3.5f));

@@ -65,8 +65,8 @@ void FillContent(RtfStringExs &list, const QString &text)
     plain->SetFont(std::make_shared<QFont>(QStringLiteral("DejaVu Sans"), 11));
     plain->SetForeColor(0x0000FF);
     list.Add(kvest_Reference, QString(), QString(), kvmt_TotalPages);
-    auto counter = list.Add(kvest_Counter, QString(), QString(), kvmt_CurrentPage, 7, 3, 4, kvct_Base16Characters,
-                            true, QStringLiteral("0000"));
+    auto counter = list.Add(kvest_Counter, QString(), QString(), kvmt_CurrentPage, 7, 3, 4, kvct_Base16Characters, true,
+                            QStringLiteral("0000"));
     counter->SetCounterRepetitions(2);
     counter->SetCounterWrapValue(999);
     list.Add(kvest_Field, QString(), QStringLiteral("Price"), kvmt_CurrentPage, 0, 1, 1, 1, false,
@@ -102,8 +102,8 @@ std::shared_ptr<LabelPrinter> MakeFullJob()
     rows->AddNew({qint32(250)});
     holder->SetRecordset(rows);
 
-    auto text = group->Texts()->Add(QStringLiteral("x"), kvTA_Left | kvTA_Middle, kvBS_Opaque, kvBS_Opaque, 0xFFFFFF,
-                                    0, 0, QStringLiteral("Arial"), 8, false, 0, 0, 10, 10, 0, QStringLiteral("title"));
+    auto text = group->Texts()->Add(QStringLiteral("x"), kvTA_Left | kvTA_Middle, kvBS_Opaque, kvBS_Opaque, 0xFFFFFF, 0,
+                                    0, QStringLiteral("Arial"), 8, false, 0, 0, 10, 10, 0, QStringLiteral("title"));
     auto font = std::make_shared<QFont>(QStringLiteral("Liberation Serif"));
     font->setPointSizeF(12);
     font->setBold(true);
@@ -136,9 +136,9 @@ std::shared_ptr<LabelPrinter> MakeFullJob()
     Place(*text, 2, 3, 40, 8, 30);
     text->SetSelected(true);
 
-    auto barcode = group->Barcodes()->Add<Barcode>(kvQRCode, QStringLiteral("HELLO"), 0xEEEEEE, 0x000080,
-                                                   QStringLiteral("DejaVu Sans"), 5, 5, 20, 20, 0,
-                                                   QStringLiteral("code"));
+    auto barcode =
+        group->Barcodes()->Add<Barcode>(kvQRCode, QStringLiteral("HELLO"), 0xEEEEEE, 0x000080,
+                                        QStringLiteral("DejaVu Sans"), 5, 5, 20, 20, 0, QStringLiteral("code"));
     barcode->SetQRCodeErrorCorrectionLevel(1);
     barcode->SetQRCodeSymbolSize(7);
     barcode->SetFontSize(1.5f);
@@ -174,9 +174,9 @@ std::shared_ptr<LabelPrinter> MakeFullJob()
     second->Texts()->Add(QStringLiteral("alone"));
 
     auto boxes = control->PageBoxes();
-    auto header = boxes->Add(QString(), 12, kvTA_Left | kvTA_Middle, kvBS_Opaque, 0xFFFFCC, 0, 0xFF, 0.3f, 1,
-                             nullptr, kvPA_Stretch, QStringLiteral("Arial"), 9, true, 10, 5, 100, 12, 0,
-                             QStringLiteral("header"));
+    auto header =
+        boxes->Add(QString(), 12, kvTA_Left | kvTA_Middle, kvBS_Opaque, 0xFFFFCC, 0, 0xFF, 0.3f, 1, nullptr,
+                   kvPA_Stretch, QStringLiteral("Arial"), 9, true, 10, 5, 100, 12, 0, QStringLiteral("header"));
     FillContent(*header->RtfExs(), QStringLiteral("Page "));
     header->SetPosition(kvPBR_BelowLabels);
     header->SetTag(QStringLiteral("box tag"));

@@ -23,10 +23,7 @@ public:
 
     class RestoreJob : public SampleJob {
     public:
-        RestoreJob(UndoJob &owner)
-            : owner_(owner)
-        {
-        }
+        RestoreJob(UndoJob &owner) : owner_(owner) {}
         void ReadLabels(PropertyBag &bag, bool legacy) override
         {
             SampleJob::ReadLabels(bag, legacy);
@@ -55,7 +52,10 @@ public:
         lastIncludeRecordsets = includeRecordsets;
         return live;
     }
-    std::unique_ptr<ILabelFileJob> NewRestoreJob(const QByteArray &) override { return std::make_unique<RestoreJob>(*this); }
+    std::unique_ptr<ILabelFileJob> NewRestoreJob(const QByteArray &) override
+    {
+        return std::make_unique<RestoreJob>(*this);
+    }
 };
 
 // The job's visible state in one text: layout, then group and box keys.
@@ -178,7 +178,7 @@ TEST_F(UndoHistoryTest, FullHistoryDropsTheOldestAndANewStepDropsTheRedoTail)
 TEST_F(UndoHistoryTest, LoweringMaxLevelsKeepsTheCurrentStateCurrent)
 {
     struct Case {
-        int undos;        // from the eighth of eight states
+        int undos; // from the eighth of eight states
         uint8_t limit;
         int count;        // states left
         int current;      // position of the current state afterwards

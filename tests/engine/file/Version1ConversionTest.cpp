@@ -112,7 +112,8 @@ TEST(Version1Conversion, TextModes)
               (QStringList{"F:Name", "P:, ", QStringLiteral("R:10|") + LocaleLongDateFormat()}));
     EXPECT_EQ(ElementText("[Name", kS, "1", kS), QStringList{"P:[Name"});
     EXPECT_EQ(ElementText("[]", kS, "1", kS), QStringList{"F:"});
-    EXPECT_EQ(ElementText("#c#/#r#/#n#/#P#", kS, "1", kS), (QStringList{"R:13", "P:/", "R:14", "P:/", "R:15", "P:/#P#"}));
+    EXPECT_EQ(ElementText("#c#/#r#/#n#/#P#", kS, "1", kS),
+              (QStringList{"R:13", "P:/", "R:14", "P:/", "R:15", "P:/#P#"}));
     EXPECT_EQ(ElementText(kS, kS, "1", kS), QStringList{});
     // A mode stored as a number compares by its text.
     EXPECT_EQ(ElementText("Price", "0.00", qint32(2), kS), QStringList{"F:Price|0.00"});
@@ -138,11 +139,8 @@ TEST(Version1Conversion, BarcodeContent)
         QStringList items;
     };
     const Case cases[] = {
-        {kS, "1", "123-45", {"P:123-45"}},
-        {"Ean", "2", "123", {"F:Ean"}},
-        {kS, "2", "123", {}},
-        {"Ean", "3", "123", {}},
-        {QVariant(), "1", "123", {"P:kept"}}, // a value missing: the list stays
+        {kS, "1", "123-45", {"P:123-45"}}, {"Ean", "2", "123", {"F:Ean"}},       {kS, "2", "123", {}},
+        {"Ean", "3", "123", {}},           {QVariant(), "1", "123", {"P:kept"}}, // a value missing: the list stays
     };
     for (const Case &c : cases) {
         PropertyBag bag;

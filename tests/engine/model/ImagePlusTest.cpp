@@ -281,7 +281,7 @@ TEST_F(ImagePlusTest, UnreadablePictureRaises321AndKeepsThePreviousPicture)
     for (bool fromFile : {false, true}) {
         for (const auto &entry : bad) {
             const char *name = entry.first;
-            const QByteArray &bytes = entry.second;  // a plain reference, so lambdas may capture it
+            const QByteArray &bytes = entry.second; // a plain reference, so lambdas may capture it
             SCOPED_TRACE(std::string(name) + (fromFile ? " from a file" : " from bytes"));
             image_.SetPicture(QVariant(jpeg));
             const QByteArray before = image_.ImageData();

@@ -47,8 +47,7 @@ struct LabelJob : SheetJob {
     {
         QImage image;
         platform::PicturePtr picture;
-        EXPECT_TRUE(
-            RenderLabelToBitmap(group, QString(), 0, page, column, row, control.get(), dpi, &picture, &image));
+        EXPECT_TRUE(RenderLabelToBitmap(group, QString(), 0, page, column, row, control.get(), dpi, &picture, &image));
         EXPECT_NE(picture, nullptr);
         return image;
     }
@@ -99,8 +98,7 @@ TEST(LabelRender, BleedMarginsFollowTheSheetEdgesAndGaps)
         int32_t column, row;
         float l, t, r, b;
     };
-    const std::vector<Case> cases = {
-        {1, 1, 1, 1, 0.5f, 0}, {2, 1, 0.5f, 1, 0.5f, 0}, {3, 2, 0.5f, 0, 1, 1}};
+    const std::vector<Case> cases = {{1, 1, 1, 1, 0.5f, 0}, {2, 1, 0.5f, 1, 0.5f, 0}, {3, 2, 0.5f, 0, 1, 1}};
     for (const auto &c : cases) {
         const BleedMargins m = GetBleedMargins(*job.control, c.column, c.row);
         EXPECT_FLOAT_EQ(m.left, c.l) << c.column;
@@ -247,8 +245,7 @@ TEST(LabelRender, RefusedLabelFilesLeaveTheOldFile)
     EXPECT_EQ(ErrorOf([&] { job.group->SaveImage(path, kvIF_Png, 1, 1, 1, 2400.5f); }), 380);
     EXPECT_EQ(ErrorOf([&] { job.group->SaveImage(path, kvIF_Png, 0, 1, 1, 300); }), 380);
     EXPECT_EQ(ReadAll(path), "old");
-    EXPECT_EQ(ErrorOf([&] { job.group->SaveImage(job.Path("no/such/dir/x.png"), kvIF_Png, 1, 1, 1, 300); }),
-              kErrImage);
+    EXPECT_EQ(ErrorOf([&] { job.group->SaveImage(job.Path("no/such/dir/x.png"), kvIF_Png, 1, 1, 1, 300); }), kErrImage);
     EXPECT_EQ(QDir(job.dir.path()).entryList(QDir::Files), QStringList{"keep.png"});
 }
 

@@ -22,10 +22,8 @@ TEST(PageBoxRender, PageVisibility)
         std::vector<int32_t> shownOn;
     };
     const std::vector<Case> cases = {
-        {kvPT_Odd | kvPT_ExcludeFirst, 7, {3, 5, 7}},
-        {kvPT_ExcludeFirst, 7, {}},
-        {kvPT_LastOnly | kvPT_ExcludeFirst, 1, {}},
-        {kvPT_FirstOnly | kvPT_LastOnly, 4, {1, 4}},
+        {kvPT_Odd | kvPT_ExcludeFirst, 7, {3, 5, 7}}, {kvPT_ExcludeFirst, 7, {}},
+        {kvPT_LastOnly | kvPT_ExcludeFirst, 1, {}},   {kvPT_FirstOnly | kvPT_LastOnly, 4, {1, 4}},
         {kvPT_Even | kvPT_ExcludeLast, 6, {2, 4}},
     };
     for (const auto &c : cases) {
@@ -135,12 +133,11 @@ TEST(PageBoxRender, PageImagesInEveryFormat)
         job.control->SaveImage(paths.back(), format, 1, 72);
     }
     const auto r = testsupport::RunTool(
-        "identify", QStringList{"-units", "PixelsPerInch", "-format", "%m %w %h %[fx:round(resolution.x)]\\n"} +
-                        paths);
+        "identify", QStringList{"-units", "PixelsPerInch", "-format", "%m %w %h %[fx:round(resolution.x)]\\n"} + paths);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     // GIF has no field for a resolution; the others carry 72 dpi.
-    EXPECT_EQ(r.out.trimmed().split('\n'),
-              (QStringList{"BMP3 595 842 72", "JPEG 595 842 72", "GIF 595 842 0", "TIFF 595 842 72", "PNG 595 842 72"}));
+    EXPECT_EQ(r.out.trimmed().split('\n'), (QStringList{"BMP3 595 842 72", "JPEG 595 842 72", "GIF 595 842 0",
+                                                        "TIFF 595 842 72", "PNG 595 842 72"}));
 }
 
 TEST(PageBoxRender, AnA3PageAt2400DpiIsRefusedWithTheImageError)

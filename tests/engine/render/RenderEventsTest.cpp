@@ -37,11 +37,13 @@ struct EventJob : SheetJob {
         b->SetName("b");
         b->SetAutosize(kvAS_Manual);
         b->Geometrics()->PhysicalMove(10, 10, 38, 14);
-        auto tag = [](LabelPrinterRenderingProcess p) { return p == kvRP_Print ? QString("print") : QString("preview"); };
+        auto tag = [](LabelPrinterRenderingProcess p) {
+            return p == kvRP_Print ? QString("print") : QString("preview");
+        };
         auto &c = *control;
-        connections.push_back(c.RenderProcessPosition.Connect(
-            [this, tag](LabelGroupRef, bool, int32_t page, int16_t col, int16_t row, int32_t n,
-                        LabelPrinterRenderingProcess p) {
+        connections.push_back(
+            c.RenderProcessPosition.Connect([this, tag](LabelGroupRef, bool, int32_t page, int16_t col, int16_t row,
+                                                        int32_t n, LabelPrinterRenderingProcess p) {
                 log << QString("position %1 %2 %3 %4 %5").arg(page).arg(col).arg(row).arg(n).arg(tag(p));
             }));
         connections.push_back(c.RenderBeforeLabel.Connect(
@@ -49,35 +51,33 @@ struct EventJob : SheetJob {
                 log << "before label";
                 cancel = cancelLabel;
             }));
-        connections.push_back(c.RenderAfterLabel.Connect(
-            [this](LabelGroupRef, int32_t, int16_t, int16_t, int32_t, LabelPrinterRenderingProcess) {
-                log << "after label";
+        connections.push_back(
+            c.RenderAfterLabel.Connect([this](LabelGroupRef, int32_t, int16_t, int16_t, int32_t,
+                                              LabelPrinterRenderingProcess) { log << "after label"; }));
+        connections.push_back(
+            c.RenderBeforeText.Connect([this](const std::shared_ptr<Text> &e, int32_t, int16_t, int16_t, int32_t,
+                                              LabelPrinterRenderingProcess, QString &renderText, bool &cancel) {
+                log << "before text " + e->Name();
+                EXPECT_TRUE(renderText.isEmpty());
+                renderingSeen = e->Rendering();
+                renderText = text;
+                cancel = cancelText;
             }));
-        connections.push_back(c.RenderBeforeText.Connect([this](const std::shared_ptr<Text> &e, int32_t, int16_t,
-                                                                 int16_t, int32_t, LabelPrinterRenderingProcess,
-                                                                 QString &renderText, bool &cancel) {
-            log << "before text " + e->Name();
-            EXPECT_TRUE(renderText.isEmpty());
-            renderingSeen = e->Rendering();
-            renderText = text;
-            cancel = cancelText;
-        }));
-        connections.push_back(c.RenderAfterText.Connect(
-            [this](const std::shared_ptr<Text> &e, int32_t, int16_t, int16_t, int32_t, LabelPrinterRenderingProcess) {
-                log << "after text " + e->Name();
-            }));
-        connections.push_back(c.RenderBeforeGraphic.Connect(
-            [this](const std::shared_ptr<Graphic> &e, int32_t, int16_t, int16_t, int32_t, LabelPrinterRenderingProcess,
-                   bool &cancel) {
+        connections.push_back(
+            c.RenderAfterText.Connect([this](const std::shared_ptr<Text> &e, int32_t, int16_t, int16_t, int32_t,
+                                             LabelPrinterRenderingProcess) { log << "after text " + e->Name(); }));
+        connections.push_back(
+            c.RenderBeforeGraphic.Connect([this](const std::shared_ptr<Graphic> &e, int32_t, int16_t, int16_t, int32_t,
+                                                 LabelPrinterRenderingProcess, bool &cancel) {
                 log << "before graphic " + e->Name();
                 cancel = cancelGraphic;
             }));
         connections.push_back(c.RenderAfterGraphic.Connect(
             [this](const std::shared_ptr<Graphic> &e, int32_t, int16_t, int16_t, int32_t,
                    LabelPrinterRenderingProcess) { log << "after graphic " + e->Name(); }));
-        connections.push_back(c.RenderBeforeBarcode.Connect(
-            [this](const std::shared_ptr<Barcode> &e, int32_t, int16_t, int16_t, int32_t, LabelPrinterRenderingProcess,
-                   QString &renderCode, bool &cancel) {
+        connections.push_back(
+            c.RenderBeforeBarcode.Connect([this](const std::shared_ptr<Barcode> &e, int32_t, int16_t, int16_t, int32_t,
+                                                 LabelPrinterRenderingProcess, QString &renderCode, bool &cancel) {
                 log << "before barcode " + e->Name();
                 EXPECT_TRUE(renderCode.isEmpty());
                 renderCode = code;
@@ -111,8 +111,8 @@ struct EventJob : SheetJob {
         const RenderSurface s = RenderSurface::Pixels(painter, 96, 96);
         const int w = Px(50, 96), h = Px(25, 96);
         bool shown = false;
-        group->RenderForPreview(s, nullptr, LongRect{100, 100, 100 + w, 100 + h}, visible, LongRect{0, 0, 400, 300},
-                                1, 2, 3, 7, *control, look, shown);
+        group->RenderForPreview(s, nullptr, LongRect{100, 100, 100 + w, 100 + h}, visible, LongRect{0, 0, 400, 300}, 1,
+                                2, 3, 7, *control, look, shown);
         painter.end();
         selectionShown = shown;
         return image;
@@ -125,9 +125,9 @@ TEST(RenderEvents, ABitmapRaisesEveryEventInDrawingOrder)
     EventJob job;
     const QImage image = job.Bitmap();
     // Column 2, row 3 of a 4-column sheet in column-then-row order: cell 10.
-    const QStringList expected = {"position 1 2 3 10 preview", "before label", "before text t", "after text t",
-                                  "before graphic g", "after graphic g", "before barcode b", "after barcode b",
-                                  "after label"};
+    const QStringList expected = {
+        "position 1 2 3 10 preview", "before label",     "before text t",   "after text t", "before graphic g",
+        "after graphic g",           "before barcode b", "after barcode b", "after label"};
     EXPECT_EQ(job.log, expected);
     EXPECT_TRUE(job.renderingSeen);
     EXPECT_FALSE(job.t->Rendering());
@@ -245,12 +245,11 @@ TEST(RenderEvents, PageBoxesGetTheirTextFromTheHost)
     box->Geometrics()->PhysicalMove(20, 287, 60, 9); // in the bottom margin
     box->SetBorderSize(0);
     QStringList seen;
-    auto before = job.control->RenderBeforePageBox.Connect(
-        [&](PageBoxRef b, int32_t page, int32_t first, int32_t last, LabelPrinterRenderingProcess p, QString &text,
-            bool &) {
-            seen << QString("%1 %2 %3 %4 %5").arg(b->Name()).arg(page).arg(first).arg(last).arg(int(p));
-            text = "PAGE BOX";
-        });
+    auto before = job.control->RenderBeforePageBox.Connect([&](PageBoxRef b, int32_t page, int32_t first, int32_t last,
+                                                               LabelPrinterRenderingProcess p, QString &text, bool &) {
+        seen << QString("%1 %2 %3 %4 %5").arg(b->Name()).arg(page).arg(first).arg(last).arg(int(p));
+        text = "PAGE BOX";
+    });
     QImage image = WhiteImage(2100, 2970, 254);
     {
         QPainter painter(&image);

@@ -45,11 +45,9 @@ TEST(TextRenderer, FitRectToTextRotation)
         QRectF expected;
     };
     const std::vector<Case> cases = {
-        {0, QRectF(0, 0, 40, 20)},
-        {180, QRectF(0, 0, 40, 20)},
-        {90, QRectF(10, -10, 20, 40)},
-        {270, QRectF(10, -10, 20, 40)},
-        {30.6f, QRectF(-6.5, -18.5, 53, 37)}, // cos 30.6 x 40 + sin 30.6 x 20 = 44.6 -> 45? see below
+        {0, QRectF(0, 0, 40, 20)},      {180, QRectF(0, 0, 40, 20)},          {90, QRectF(10, -10, 20, 40)},
+        {270, QRectF(10, -10, 20, 40)}, {30.6f, QRectF(-6.5, -18.5, 53, 37)}, // cos 30.6 x 40 + sin 30.6 x 20 = 44.6 ->
+                                                                              // 45? see below
     };
     for (const auto &c : cases) {
         QRectF box(0, 0, 40, 20);
