@@ -652,7 +652,9 @@ void PropertyBag::WriteProperty(QStringView start, QLatin1String middle, int64_t
     const qsizetype nameLength = start.size() + middle.size() + digitCount;
     const auto putName = [&](char *d) {
         NarrowAscii(d, chars, start.size());
-        std::memcpy(d + start.size(), middle.data(), static_cast<size_t>(middle.size()));
+        // An empty middle has no data pointer at all.
+        if (!middle.isEmpty())
+            std::memcpy(d + start.size(), middle.data(), static_cast<size_t>(middle.size()));
         std::memcpy(d + start.size() + middle.size(), digits, static_cast<size_t>(digitCount));
     };
     const qsizetype at = image_.size();
