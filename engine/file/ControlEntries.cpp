@@ -372,11 +372,10 @@ void ReadControlEntries(LabelPrinter &control, PropertyBag &bag, const std::vect
                 continue;
             if (entry.kind == ControlEntry::Picture) {
                 // Into the control's own picture object.
-                entries::Guarded(
-                    [&] { ReadImagePlusEntry(*control.LayoutScreenImage(), bag, QLatin1String(entry.name)); });
+                Guarded([&] { ReadImagePlusEntry(*control.LayoutScreenImage(), bag, QLatin1String(entry.name)); });
                 break;
             }
-            entries::Guarded([&] {
+            Guarded([&] {
                 const QString key = QLatin1String(entry.name);
                 const std::optional<QVariant> stored = entry.deflt.isValid()
                                                            ? std::optional<QVariant>(bag.ReadProperty(key, entry.deflt))
@@ -406,11 +405,11 @@ void WriteControlTags(const LabelPrinter &control, PropertyBag &bag)
 
 void ReadControlTags(LabelPrinter &control, PropertyBag &bag)
 {
-    entries::Guarded([&] {
+    Guarded([&] {
         const QVariant tag = bag.ReadProperty(QStringLiteral("Tag"), L(0));
         control.SetTag(PropertyBag::IsNoObject(tag) ? QVariant() : tag);
     });
-    entries::Guarded([&] {
+    Guarded([&] {
         const QVariant tag = bag.ReadProperty(QStringLiteral("UCTag"), T(QString()));
         control.SetUCTag(PropertyBag::IsNoObject(tag) ? QVariant() : tag);
     });

@@ -23,14 +23,6 @@ using namespace entries;
 
 namespace entries {
 
-void Guarded(const std::function<void()> &step)
-{
-    try {
-        step();
-    } catch (const platform::ComError &) {
-    }
-}
-
 void AssignHeld(PropertyBag &bag, const QString &name, const std::function<void(const QVariant &)> &set)
 {
     Guarded([&] {

@@ -49,8 +49,6 @@ void ReadGraphicEntry(const QString &prefix, int32_t e, Graphic &graphic, Proper
 
 // Helpers shared by the group and page-box readers.
 namespace entries {
-// Runs one guarded step: a failure of a single value never ends the whole.
-void Guarded(const std::function<void()> &step);
 // A host value as stored: a value, or an object the bag can store.
 void AssignHeld(PropertyBag &bag, const QString &name, const std::function<void(const QVariant &)> &set);
 void ReadLong(PropertyBag &bag, const QString &name, const std::function<void(int32_t)> &set);

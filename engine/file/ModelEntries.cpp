@@ -16,15 +16,6 @@ namespace kvLabelPrinter5 {
 
 namespace {
 
-// Runs one guarded step: a failure of a single value never ends the whole.
-void Guarded(const std::function<void()> &step)
-{
-    try {
-        step();
-    } catch (const platform::ComError &) {
-    }
-}
-
 QVariant Long(platform::OleColor colour)
 {
     return QVariant::fromValue(static_cast<qint32>(colour));

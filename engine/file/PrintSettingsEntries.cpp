@@ -11,14 +11,6 @@ namespace kvLabelPrinter5 {
 
 namespace {
 
-void Guarded(const std::function<void()> &step)
-{
-    try {
-        step();
-    } catch (const platform::ComError &) {
-    }
-}
-
 QVariant Int16(int16_t v)
 {
     return QVariant::fromValue(static_cast<qint16>(v));

@@ -4,12 +4,25 @@
 // range); the readers then leave the member as it was.
 #pragma once
 
+#include "platform/ComError.h"
+
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace kvLabelPrinter5 {
+
+// Runs one step of a reader or writer: a failure of a single value never
+// ends the whole.
+inline void Guarded(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const platform::ComError &) {
+    }
+}
 
 // 32-bit integer. Integers from INT32_MIN to UINT32_MAX (values above
 // INT32_MAX wrap, as OLE colours do); floats and numeric texts rounded half
