@@ -232,6 +232,26 @@ void QRSymbolBuilder::SegmentQRData(const QString &text)
             break;
     }
     eciUtf8_ = byteEncoding_ == QRByteEncoding::Utf8;
+    // Kanji mode means Shift JIS; once ECI 26 announces UTF-8, readers take
+    // a kanji segment in that interpretation (or drop it), so kanji runs go
+    // into the byte segments as UTF-8 too.
+    if (eciUtf8_ && forced == 0) {
+        std::vector<Span> merged;
+        merged.reserve(spans.size());
+        bool lastWasKanji = false;
+        for (Span s : spans) {
+            const bool kanji = s.mode == kQRModeKanji;
+            if (kanji)
+                s.mode = kQRModeByte;
+            if ((kanji || lastWasKanji) && !merged.empty() && s.mode == kQRModeByte &&
+                merged.back().mode == kQRModeByte)
+                merged.back().len += s.len;
+            else
+                merged.push_back(s);
+            lastWasKanji = kanji;
+        }
+        spans.swap(merged);
+    }
 
     segments_.reserve(spans.size());
     for (const Span &s : spans)

@@ -76,6 +76,9 @@ TEST(QRSegmentation, MixedModeSegments)
         {QStringLiteral("漢"), "3:3"},         // one kanji alone: UTF-8 bytes
         {QStringLiteral("漢字"), "5:2"},
         {QStringLiteral("a漢字テストです漢字テ"), "3:1 5:10"},
+        // UTF-8 bytes (ECI 26) take a kanji run along: kanji mode is Shift JIS.
+        {QStringLiteral("€漢字テストです漢字テ"), "3:33"},
+        {QStringLiteral("€ 123456789012345 漢字テストです漢字テ"), "3:4 1:15 2:1 3:30"},
         {QStringLiteral("7"), "1:1"},
         {QStringLiteral("A"), "2:1"},
         {QStringLiteral("1A"), "1:1 2:1"},
