@@ -128,8 +128,13 @@ bool BmpLooksComplete(const QByteArray &bytes)
     if (width <= 0 || bitCount <= 0)
         return false;
     height = height < 0 ? -height : height;
+    // Both factors are checked against the file's size first, so that the
+    // product of a forged header's width, depth and height cannot overflow.
     const int64_t stride = ((width * bitCount + 31) / 32) * 4;
-    return int64_t(offBits) + stride * height <= int64_t(bytes.size());
+    const int64_t size = bytes.size();
+    if (stride > size || height > size)
+        return false;
+    return int64_t(offBits) + stride * height <= size;
 }
 
 // A GIF whose first image ends before its data blocks do was cut short; the

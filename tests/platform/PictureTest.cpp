@@ -149,6 +149,16 @@ TEST(PictureTest, TruncatedFilesDoNotDecode)
     }
 }
 
+// Found by fuzzing: a bitmap header whose width, depth and height multiply
+// past 64 bits (a signed overflow before the size check).
+TEST(PictureTest, BitmapHeaderWithHugeDimensionsIsRefused)
+{
+    const QByteArray bmp = QByteArray::fromBase64(
+        "Qk1OAAAA+AAAADYAAAAoAAAAAwAAQQABAAEAAAAYAAAAAAAYAHoAABMLAAATCwCg/wAA/wBm/wAAAAAA/wBQ/wCg/wAAAA==");
+    EXPECT_TRUE(platform::DecodeImageBytes(bmp).isNull());
+    EXPECT_FALSE(Picture::Load(bmp));
+}
+
 TEST(PictureTest, JpegWithDataAfterTheEndStillDecodes)
 {
     const QByteArray jpeg = kvtest::Encode(kvtest::QuadrantImage(), "jpeg", 90);
