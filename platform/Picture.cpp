@@ -123,6 +123,10 @@ bool BmpLooksComplete(const QByteArray &bytes)
     } else {
         return false;
     }
+    // The header and the pixel data must lie inside the file, whatever the
+    // compression: the reader would otherwise decode from outside it.
+    if (int64_t(infoSize) > bytes.size() - 14 || int64_t(offBits) >= bytes.size())
+        return false;
     if (compression != 0 && compression != 3 && compression != 6)
         return true; // run-length and embedded forms: the reader checks them
     if (width <= 0 || bitCount <= 0)

@@ -178,6 +178,10 @@ int32_t LoadLabelFile(ILabelFileJob &job, const QVariant &source)
         if (!fileType)
             return 0;
         const int32_t flags = *fileType;
+        // A file that holds no part of a job loads nothing (and reports 0,
+        // a failed load, without touching the job).
+        if (flags == 0)
+            return 0;
         if (flags & (kvFT_Settings | kvFT_Layout | kvFT_PrintSettings))
             job.ReadControlProperties(bag, flags);
         if (flags & kvFT_Labels)

@@ -157,6 +157,11 @@ TEST(PictureTest, BitmapHeaderWithHugeDimensionsIsRefused)
         "Qk1OAAAA+AAAADYAAAAoAAAAAwAAQQABAAEAAAAYAAAAAAAYAHoAABMLAAATCwCg/wAA/wBm/wAAAAAA/wBQ/wCg/wAAAA==");
     EXPECT_TRUE(platform::DecodeImageBytes(bmp).isNull());
     EXPECT_FALSE(Picture::Load(bmp));
+    // A header that says the pixels start past the end of the file (the
+    // reader filled the image from memory it never wrote).
+    const QByteArray outside =
+        QByteArray::fromBase64("Qk1OAAAAKAAAADkALwADAAAIQgCMAAEAGAAAAAAAABgAEwsAAAAAAAAAAAAA/wAAAACgAAAA");
+    EXPECT_TRUE(platform::DecodeImageBytes(outside).isNull());
 }
 
 TEST(PictureTest, JpegWithDataAfterTheEndStillDecodes)

@@ -284,7 +284,15 @@ TEST(LabelFile, OrdinaryFailuresReturnZeroAndChangeNothing)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("just some text, not a label file");
     }
+    // A complete label file of file type 0 holds no part of a job.
+    QVariant typeZero = QByteArray();
+    {
+        SampleJob job = MakeJob();
+        SaveLabelFile(job, typeZero, 0);
+        ASSERT_FALSE(typeZero.toByteArray().isEmpty());
+    }
     const QVariant sources[] = {QVariant(),
+                                typeZero,
                                 QVariant(QByteArray()),
                                 QVariant(QByteArray(12, '\0')),
                                 QVariant(QByteArray("not an image at all")),
