@@ -474,7 +474,8 @@ bool PdfPaintEngine::NewPage()
         return false;
     FinishPage();
     StartPage();
-    if (file_ && std::ferror(file_))
+    // The finished page goes to the disk now.
+    if (std::fflush(file_) != 0 || std::ferror(file_))
         failed_ = true;
     return !failed_;
 }
@@ -1287,13 +1288,22 @@ void PdfPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
         codes[i] = GlyphCode(font, fe, glyphs_[i]);
     if (font.codes.size() != known && ti.chars && ti.logClusters && ti.num_chars > 0) {
         // What the new glyphs stand for, for copying text out of the file.
+        // Each new code takes the characters of the first place it is used.
+        QVarLengthArray<std::pair<uint32_t, int>, 16> owner;
         const int base = ti.logClusters[0];
         for (int k = 0; k < ti.num_chars; ++k) {
             const int g = ti.logClusters[k] - base;
             if (g < 0 || g >= ti.glyphs.numGlyphs)
                 continue;
             const auto it = font.codes.find(ti.glyphs.glyphs[g]);
-            if (it == font.codes.end())
+            // Codes are handed out in order: only those new in this item.
+            if (it == font.codes.end() || ((it->second >> 8) * 256 + (it->second & 0xff)) < known)
+                continue;
+            const auto o = std::find_if(owner.begin(), owner.end(),
+                                        [&](const std::pair<uint32_t, int> &e) { return e.first == it->second; });
+            if (o == owner.end())
+                owner.push_back({it->second, g});
+            else if (o->second != g)
                 continue;
             QString &t = font.chunks[it->second >> 8].text[it->second & 0xff];
             if (t.size() < 8)
