@@ -35,7 +35,7 @@ namespace {
 constexpr int kDeflateLevel = 1;
 
 // Numbers as PDF writes them: fixed point, trailing zeros dropped.
-void AppendNumber(std::string &s, double v, int decimals = 3)
+void AppendNumber(std::string &s, double v, int decimals = 2)
 {
     if (!std::isfinite(v))
         v = 0;
@@ -665,6 +665,9 @@ void PdfPaintEngine::ApplyClip()
     }
     for (size_t i = writtenClips_.size(); i < want.size(); ++i) {
         const QPainterPath &path = want[i];
+        // Intersecting with the same path again changes nothing.
+        if (i > 0 && path.fillRule() == want[i - 1].fillRule() && path == want[i - 1])
+            continue;
         if (path.isEmpty())
             content_ += "0 0 0 0 re";
         else
@@ -707,6 +710,27 @@ void PdfPaintEngine::AppendPath(const QPainterPath &path, const QTransform *map)
     };
     for (int i = 0; i < n; ++i) {
         const QPainterPath::Element &e = path.elementAt(i);
+        if (e.type == QPainterPath::MoveToElement && i + 4 < n && (!map || map->type() <= QTransform::TxScale)) {
+            // An axis-aligned rectangle (as addRect and regions give them).
+            const QPainterPath::Element &b = path.elementAt(i + 1);
+            const QPainterPath::Element &c = path.elementAt(i + 2);
+            const QPainterPath::Element &d = path.elementAt(i + 3);
+            const QPainterPath::Element &f = path.elementAt(i + 4);
+            const bool lines = b.type == QPainterPath::LineToElement && c.type == QPainterPath::LineToElement &&
+                               d.type == QPainterPath::LineToElement && f.type == QPainterPath::LineToElement;
+            const bool ends = i + 5 == n || path.elementAt(i + 5).type == QPainterPath::MoveToElement;
+            // Only the direction `re` draws in (along x first): the winding
+            // of overlapping parts stays as it was.
+            if (lines && ends && f.x == e.x && f.y == e.y && b.y == e.y && c.x == b.x && d.y == c.y && d.x == e.x) {
+                closeIfClosed(i);
+                start = -1;
+                const QPointF p0 = point(e);
+                const QPointF p2 = point(c);
+                AppendRect(QRectF(p0, p2));
+                i += 4;
+                continue;
+            }
+        }
         switch (e.type) {
         case QPainterPath::MoveToElement:
             closeIfClosed(i);

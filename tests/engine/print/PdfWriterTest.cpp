@@ -548,3 +548,45 @@ TEST(PdfWriter, AFailedWriteIsReportedAndLeavesNoFile)
     EXPECT_TRUE(device.EndDocument());
     EXPECT_EQ(device.WrittenFiles(), QStringList{dir.filePath(QStringLiteral("ok.pdf"))});
 }
+
+TEST(PdfWriter, AFontOfMoreThan256GlyphsSpreadsOverSeveralType3FontsAndStaysText)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("glyphs.pdf"));
+    // 320 different letters (Latin Extended and Cyrillic), 40 to a line.
+    QStringList lines;
+    QString line;
+    for (char16_t c = 0x100; c < 0x180; ++c)
+        line += QChar(c);
+    for (char16_t c = 0x410; c < 0x450; ++c)
+        line += QChar(c);
+    for (char16_t c = 0x391; c < 0x3a9; ++c)
+        if (c != 0x3a2)
+            line += QChar(c);
+    for (char16_t c = 0x3b1; c < 0x3c9; ++c)
+        line += QChar(c);
+    for (char16_t c = 'A'; c <= 'Z'; ++c)
+        line += QChar(c);
+    for (qsizetype i = 0; i < line.size(); i += 40)
+        lines << line.mid(i, 40);
+    {
+        PdfWriter writer(file);
+        writer.SetResolution(300);
+        QPainter p;
+        ASSERT_TRUE(p.begin(&writer));
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(40);
+        p.setFont(font);
+        for (int i = 0; i < lines.size(); ++i)
+            p.drawText(QPointF(100, 200 + i * 80), lines[i]);
+        ASSERT_TRUE(p.end());
+    }
+    printtest::ExpectQpdfClean(file);
+    const QString expanded = Expanded(file, dir.path());
+    EXPECT_GE(expanded.count(QStringLiteral("/Subtype /Type3")), 2);
+    const auto text = testsupport::RunTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    const QStringList got = text.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(got.size(), lines.size()) << text.out.toStdString();
+    for (int i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(got[i].trimmed(), lines[i]) << "line " << i;
+}
