@@ -139,13 +139,22 @@ private:
     std::vector<char> out_;
 };
 
-// The clip of the painter in device pixels: paths intersected in order.
-using ClipList = std::vector<QPainterPath>;
+// The clip of the painter: paths intersected in order, each with the
+// transform it was set under (mapped to device pixels only when written).
+struct ClipPath {
+    QPainterPath path;
+    QTransform matrix;
+    bool operator==(const ClipPath &o) const
+    {
+        return matrix == o.matrix && path.fillRule() == o.path.fillRule() && path == o.path;
+    }
+};
+using ClipList = std::vector<ClipPath>;
 
 bool SameClips(const ClipList &a, const ClipList &b, size_t count)
 {
     for (size_t i = 0; i < count; ++i) {
-        if (a[i].fillRule() != b[i].fillRule() || !(a[i] == b[i]))
+        if (!(a[i] == b[i]))
             return false;
     }
     return true;
@@ -622,7 +631,7 @@ void PdfPaintEngine::updateState(const QPaintEngineState &state)
         } else {
             if (op == Qt::ReplaceClip)
                 clips_.clear();
-            clips_.push_back(matrix_.isIdentity() ? path : matrix_.map(path));
+            clips_.push_back({path, matrix_});
             clipEnabled_ = true;
         }
     }
@@ -664,14 +673,14 @@ void PdfPaintEngine::ApplyClip()
         clipOpen_ = true;
     }
     for (size_t i = writtenClips_.size(); i < want.size(); ++i) {
-        const QPainterPath &path = want[i];
+        const QPainterPath &path = want[i].path;
         // Intersecting with the same path again changes nothing.
-        if (i > 0 && path.fillRule() == want[i - 1].fillRule() && path == want[i - 1])
+        if (i > 0 && want[i] == want[i - 1])
             continue;
         if (path.isEmpty())
-            content_ += "0 0 0 0 re";
+            content_ += "0 0 0 0 re\n";
         else
-            AppendPath(path, nullptr);
+            AppendPath(path, want[i].matrix.isIdentity() ? nullptr : &want[i].matrix);
         content_ += path.fillRule() == Qt::OddEvenFill ? "W* n\n" : "W n\n";
     }
     writtenClips_ = want;
