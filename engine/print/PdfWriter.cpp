@@ -331,6 +331,7 @@ private:
     // Resources of the document.
     std::map<std::tuple<int, qint64, int, int, int, int>, int> images_; // key -> resource number
     std::vector<int> imageObjects_;                                    // resource number -> object
+    std::map<int, std::pair<QRgb, QRgb>> bitmapColors_;                // bitmaps: ink and ground
     std::map<int, int> alphaStates_;                                   // key -> object
     QHash<QByteArray, Type3Font *> fontsByKey_;
     std::vector<std::unique_ptr<Type3Font>> fonts_;
@@ -402,6 +403,7 @@ bool PdfPaintEngine::begin(QPaintDevice *)
     pages_.clear();
     images_.clear();
     imageObjects_.clear();
+    bitmapColors_.clear();
     alphaStates_.clear();
     fontsByKey_.clear();
     fonts_.clear();
@@ -1047,15 +1049,32 @@ void PdfPaintEngine::drawPixmap(const QRectF &r, const QPixmap &pm, const QRectF
     const QRect src = sr.toAlignedRect().intersected(pm.rect());
     if (src.isEmpty())
         return;
-    const auto key = std::make_tuple(1, pm.cacheKey(), src.x(), src.y(), src.width(), src.height());
+    // A bitmap is drawn in the pen's colour where its bits are set, the
+    // rest left as it was (or in the background colour when that is opaque).
+    const bool bitmap = pm.depth() == 1;
+    const bool opaqueGround = bitmap && painter() && painter()->backgroundMode() == Qt::OpaqueMode;
+    const QRgb ink = bitmap ? pen_.color().rgba() : 0;
+    const QRgb ground = opaqueGround ? painter()->background().color().rgba() : 0;
+    const int kind = bitmap ? 2 + static_cast<int>((static_cast<quint64>(ink) * 31 + ground) % 1000003) : 1;
+    const auto key = std::make_tuple(kind, pm.cacheKey(), src.x(), src.y(), src.width(), src.height());
     auto it = images_.find(key);
     int resource;
-    if (it != images_.end()) {
+    if (it != images_.end() && !bitmap) {
+        resource = it->second;
+    } else if (it != images_.end() && bitmap && bitmapColors_[it->second] == std::make_pair(ink, ground)) {
         resource = it->second;
     } else {
-        const QImage image = pm.toImage();
-        resource = WriteImage(src == image.rect() ? image : image.copy(src));
-        images_.emplace(key, resource);
+        QImage image = pm.toImage();
+        if (src != image.rect())
+            image = image.copy(src);
+        if (bitmap) {
+            image = image.convertToFormat(QImage::Format_Mono);
+            image.setColorTable({ground, ink});
+        }
+        resource = WriteImage(image);
+        if (bitmap)
+            bitmapColors_[resource] = std::make_pair(ink, ground);
+        images_[key] = resource;
     }
     // Draw the stored picture through the image path.
     ApplyClip();
@@ -1297,10 +1316,14 @@ void PdfPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
         return;
     if (pen_.style() == Qt::NoPen)
         return;
-    if (pen_.brush().style() != Qt::SolidPattern || fe->type() != QFontEngine::Freetype ||
+    const int stretch = fe->fontDef.stretch;
+    if (pen_.brush().style() != Qt::SolidPattern || fe->type() != QFontEngine::Freetype || !fe->isSmoothlyScalable ||
+        (fe->synthesized() & QFontEngine::SynthesizedBold) || (stretch != 0 && stretch != 100) ||
         matrix_.type() >= QTransform::TxProject) {
         // Outlines filled with the pen's brush (QPainter rasterises what
-        // this engine does not draw).
+        // this engine does not draw); also the fonts whose glyphs the font
+        // engine changes as it draws them (made bold, stretched) and those
+        // without outlines.
         QPaintEngine::drawTextItem(p, textItem);
         return;
     }

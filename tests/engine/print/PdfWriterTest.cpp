@@ -12,6 +12,7 @@
 #include "support/SymbolDecode.h"
 #include "support/TestSupport.h"
 
+#include <QBitmap>
 #include <QFile>
 #include <QFileInfo>
 #include <QLinearGradient>
@@ -162,7 +163,8 @@ void DrawFixture(QPainter &p, const QImage &picture)
     dejavu.setPixelSize(4.5);
     p.setFont(dejavu);
     p.drawText(QPointF(2, 10), QStringLiteral("\u039a\u03b1\u03bb\u03b7\u03bc\u03ad\u03c1\u03b1"));
-    p.drawText(QPointF(2, 20), QStringLiteral("\u041f\u0440\u0438\u0432\u0435\u0442"));
+    p.drawText(QPointF(2, 18), QStringLiteral("\u041f\u0440\u0438\u0432\u0435\u0442"));
+    p.drawText(QPointF(2, 26), QStringLiteral("\u05e9\u05dc\u05d5\u05dd 12")); // right to left
     // (3,2) a pixmap, turned.
     Cell(p, 3, 2);
     p.translate(15, 15);
@@ -199,6 +201,19 @@ void DrawFixture(QPainter &p, const QImage &picture)
     p.setPen(round);
     const QPointF zigzag[] = {{3, 25}, {9, 5}, {15, 25}, {21, 5}, {27, 25}};
     p.drawPolyline(zigzag, 5);
+    // Under half opacity, a box and a bitmap in the pen's colour.
+    p.setOpacity(0.5);
+    p.fillRect(QRectF(2, 12, 26, 6), QColor(0, 0, 255));
+    p.setOpacity(1);
+    QBitmap bits(8, 8);
+    bits.clear();
+    {
+        QPainter b(&bits);
+        b.fillRect(0, 0, 4, 4, Qt::color1);
+        b.fillRect(4, 4, 4, 4, Qt::color1);
+    }
+    p.setPen(QColor(200, 0, 0));
+    p.drawPixmap(QRectF(11, 1, 8, 8), bits, QRectF(0, 0, 8, 8));
 }
 
 struct Rendered {
