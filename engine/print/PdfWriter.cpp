@@ -1316,14 +1316,11 @@ void PdfPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
         return;
     if (pen_.style() == Qt::NoPen)
         return;
-    const int stretch = fe->fontDef.stretch;
-    if (pen_.brush().style() != Qt::SolidPattern || fe->type() != QFontEngine::Freetype || !fe->isSmoothlyScalable ||
-        (fe->synthesized() & QFontEngine::SynthesizedBold) || (stretch != 0 && stretch != 100) ||
-        matrix_.type() >= QTransform::TxProject) {
+    if (pen_.brush().style() != Qt::SolidPattern || fe->type() != QFontEngine::Freetype ||
+        (fe->synthesized() & QFontEngine::SynthesizedBold) || matrix_.type() >= QTransform::TxProject) {
         // Outlines filled with the pen's brush (QPainter rasterises what
-        // this engine does not draw); also the fonts whose glyphs the font
-        // engine changes as it draws them (made bold, stretched) and those
-        // without outlines.
+        // this engine does not draw); also the fonts the font engine makes
+        // bold as it draws them.
         QPaintEngine::drawTextItem(p, textItem);
         return;
     }
@@ -1336,6 +1333,10 @@ void PdfPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
     const double size = fe->fontDef.pixelSize;
     if (size <= 0)
         return;
+    // A stretched font: the glyphs are as much wider (the positions already
+    // are).
+    const int stretch = fe->fontDef.stretch > 0 ? fe->fontDef.stretch : 100;
+    const double h = stretch / 100.0;
 
     // Codes first: new glyphs write their procedures to the file.
     const size_t known = font.codes.size();
@@ -1385,6 +1386,10 @@ void PdfPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
     content_ += ' ';
     AppendNumber(content_, matrix_.dy());
     content_ += " Tm\n";
+    if (stretch != 100) {
+        AppendInt(content_, stretch);
+        content_ += " Tz\n";
+    }
 
     int chunk = -1;
     bool inArray = false;
@@ -1432,7 +1437,7 @@ void PdfPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
             content_ += '[';
             inArray = true;
         }
-        const double adjust = (expectX - x) * 1000.0 / size;
+        const double adjust = (expectX - x) * 1000.0 / (size * h);
         if (std::abs(adjust) >= 0.05) {
             closeString();
             AppendNumber(content_, adjust, 1);
@@ -1442,9 +1447,11 @@ void PdfPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
             inString = true;
         }
         AppendHexByte(content_, code & 0xff);
-        expectX = x + font.chunks[static_cast<size_t>(c)].widths[code & 0xff] / font.unitsPerEm * size;
+        expectX = x + font.chunks[static_cast<size_t>(c)].widths[code & 0xff] / font.unitsPerEm * size * h;
     }
     closeArray();
+    if (stretch != 100)
+        content_ += "100 Tz\n";
     content_ += "ET\n";
 }
 

@@ -193,8 +193,14 @@ void DrawFixture(QPainter &p, const QImage &picture)
     // (2,3) cosmetic hairlines and a frame drawn in device pixels.
     Cell(p, 2, 3);
     p.setPen(QPen(Qt::black, 0));
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 4; ++i)
         p.drawLine(QPointF(3, 3 + i * 4), QPointF(27, 5 + i * 4));
+    // and a stretched font.
+    QFont wide(QStringLiteral("Liberation Sans"));
+    wide.setPixelSize(6);
+    wide.setStretch(170);
+    p.setFont(wide);
+    p.drawText(QPointF(2, 27), QStringLiteral("Wide"));
     // (3,3) a round-capped, round-joined open polyline and points.
     Cell(p, 3, 3);
     QPen round(Qt::darkMagenta, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
