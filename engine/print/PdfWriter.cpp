@@ -928,9 +928,13 @@ void PdfPaintEngine::drawRects(const QRectF *rects, int rectCount)
             FlushPending();
         SetAlpha(alpha, gs_.alpha < 0 ? 255 : gs_.alpha % 256);
         SetFill(c);
-        for (int i = 0; i < rectCount; ++i)
+        for (int i = 0; i < rectCount; ++i) {
             AppendRect(matrix_.mapRect(rects[i]).normalized());
-        pendingFill_ = true;
+            // Translucent boxes that overlap darken where they do.
+            if (alpha != 255)
+                content_ += "f\n";
+        }
+        pendingFill_ = alpha == 255;
         return;
     }
     QPainterPath path;

@@ -82,6 +82,10 @@ void DrawFixture(QPainter &p, const QImage &picture)
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(3, 3, 24, 24));
     p.fillRect(QRectF(8, 8, 14, 10), QColor(0, 120, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 128));
+    const QRectF overlapping[] = {QRectF(6, 20, 8, 5), QRectF(10, 20, 8, 5)};
+    p.drawRects(overlapping, 2); // darker where they overlap
     // (1,0) the two fill rules: a star with a hole and a full one.
     Cell(p, 1, 0);
     p.setPen(QPen(Qt::darkBlue, 0.4));
@@ -136,6 +140,7 @@ void DrawFixture(QPainter &p, const QImage &picture)
     p.fillRect(QRectF(3, 3, 24, 12), QBrush(Qt::darkGreen, Qt::DiagCrossPattern));
     p.fillRect(QRectF(3, 18, 24, 9), Qt::black);
     p.fillRect(QRectF(10, 16, 10, 13), QColor(255, 255, 255, 128));
+
     // (0,2) texts in two fonts, one underlined.
     Cell(p, 0, 2);
     QFont sans(QStringLiteral("Liberation Sans"));
@@ -409,6 +414,9 @@ TEST(PdfWriter, TheFixtureLooksLikeTheSameDrawingOnAPicture)
     const QRect hatch = QRectF((90 + 4) * mm, (30 + 4) * mm, 22 * mm, 10 * mm).toRect();
     EXPECT_NEAR(MeanGrey(r.page, hatch), MeanGrey(r.picture, hatch), 12);
     EXPECT_LT(MeanGrey(r.page, hatch), 225); // not blank
+    const QRect overlap = QRectF(10.5 * mm, 21 * mm, 3 * mm, 3 * mm).toRect();
+    EXPECT_NEAR(MeanGrey(r.page, overlap), 64, 12);
+    EXPECT_NEAR(MeanGrey(r.picture, overlap), 64, 12);
     const QRect veil = QRectF((90 + 12) * mm, (30 + 20) * mm, 6 * mm, 6 * mm).toRect();
     EXPECT_NEAR(MeanGrey(r.page, veil), 128, 12); // white at half strength over black
     EXPECT_NEAR(MeanGrey(r.picture, veil), 128, 12);
