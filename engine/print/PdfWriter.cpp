@@ -674,16 +674,21 @@ void PdfPaintEngine::ApplyClip()
         clipSaved_ = gs_;
         clipOpen_ = true;
     }
+    std::string previous;
     for (size_t i = writtenClips_.size(); i < want.size(); ++i) {
         const QPainterPath &path = want[i].path;
-        // Intersecting with the same path again changes nothing.
-        if (i > 0 && want[i] == want[i - 1])
-            continue;
+        const size_t start = content_.size();
         if (path.isEmpty())
             content_ += "0 0 0 0 re\n";
         else
             AppendPath(path, want[i].matrix.isIdentity() ? nullptr : &want[i].matrix);
         content_ += path.fillRule() == Qt::OddEvenFill ? "W* n\n" : "W n\n";
+        // Intersecting with the same path again changes nothing.
+        if (content_.compare(start, std::string::npos, previous) == 0) {
+            content_.resize(start);
+            continue;
+        }
+        previous.assign(content_, start, std::string::npos);
     }
     writtenClips_ = want;
 }
