@@ -296,7 +296,7 @@ private:
     const char *PaintOp(bool fill, bool stroke, Qt::FillRule rule);
 
     // ---- resources
-    int ImageObject(const QImage &image);
+    void PlaceImage(int resource, const QRectF &r);
     int WriteImage(const QImage &image);
     Type3Font *FontFor(QFontEngine *fe);
     uint32_t GlyphCode(Type3Font &font, QFontEngine *fe, glyph_t glyph);
@@ -1051,6 +1051,31 @@ void PdfPaintEngine::drawPolygon(const QPointF *points, int pointCount, PolygonD
     drawPath(path);
 }
 
+void PdfPaintEngine::PlaceImage(int resource, const QRectF &r)
+{
+    ApplyClip();
+    FlushPending();
+    SetAlpha(Opacity255(255), gs_.alpha < 0 ? 255 : gs_.alpha % 256);
+    // The image's unit square (bottom row first) onto the target.
+    QTransform place(r.width(), 0, 0, -r.height(), r.x(), r.y() + r.height());
+    place *= matrix_;
+    content_ += "q ";
+    AppendNumber(content_, place.m11(), 5);
+    content_ += ' ';
+    AppendNumber(content_, place.m12(), 5);
+    content_ += ' ';
+    AppendNumber(content_, place.m21(), 5);
+    content_ += ' ';
+    AppendNumber(content_, place.m22(), 5);
+    content_ += ' ';
+    AppendNumber(content_, place.dx());
+    content_ += ' ';
+    AppendNumber(content_, place.dy());
+    content_ += " cm /Im";
+    AppendInt(content_, resource);
+    content_ += " Do Q\n";
+}
+
 void PdfPaintEngine::drawPixmap(const QRectF &r, const QPixmap &pm, const QRectF &sr)
 {
     if (!file_ || pm.isNull() || r.isEmpty())
@@ -1085,27 +1110,7 @@ void PdfPaintEngine::drawPixmap(const QRectF &r, const QPixmap &pm, const QRectF
             bitmapColors_[resource] = std::make_pair(ink, ground);
         images_[key] = resource;
     }
-    // Draw the stored picture through the image path.
-    ApplyClip();
-    FlushPending();
-    SetAlpha(Opacity255(255), gs_.alpha < 0 ? 255 : gs_.alpha % 256);
-    QTransform place(r.width(), 0, 0, -r.height(), r.x(), r.y() + r.height());
-    place *= matrix_;
-    content_ += "q ";
-    AppendNumber(content_, place.m11(), 5);
-    content_ += ' ';
-    AppendNumber(content_, place.m12(), 5);
-    content_ += ' ';
-    AppendNumber(content_, place.m21(), 5);
-    content_ += ' ';
-    AppendNumber(content_, place.m22(), 5);
-    content_ += ' ';
-    AppendNumber(content_, place.dx());
-    content_ += ' ';
-    AppendNumber(content_, place.dy());
-    content_ += " cm /Im";
-    AppendInt(content_, resource);
-    content_ += " Do Q\n";
+    PlaceImage(resource, r);
 }
 
 void PdfPaintEngine::drawImage(const QRectF &r, const QImage &image, const QRectF &sr, Qt::ImageConversionFlags)
@@ -1124,26 +1129,7 @@ void PdfPaintEngine::drawImage(const QRectF &r, const QImage &image, const QRect
         resource = WriteImage(src == image.rect() ? image : image.copy(src));
         images_.emplace(key, resource);
     }
-    ApplyClip();
-    FlushPending();
-    SetAlpha(Opacity255(255), gs_.alpha < 0 ? 255 : gs_.alpha % 256);
-    QTransform place(r.width(), 0, 0, -r.height(), r.x(), r.y() + r.height());
-    place *= matrix_;
-    content_ += "q ";
-    AppendNumber(content_, place.m11(), 5);
-    content_ += ' ';
-    AppendNumber(content_, place.m12(), 5);
-    content_ += ' ';
-    AppendNumber(content_, place.m21(), 5);
-    content_ += ' ';
-    AppendNumber(content_, place.m22(), 5);
-    content_ += ' ';
-    AppendNumber(content_, place.dx());
-    content_ += ' ';
-    AppendNumber(content_, place.dy());
-    content_ += " cm /Im";
-    AppendInt(content_, resource);
-    content_ += " Do Q\n";
+    PlaceImage(resource, r);
 }
 
 int PdfPaintEngine::WriteImage(const QImage &source)
