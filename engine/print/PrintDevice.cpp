@@ -3,7 +3,6 @@
 #include "engine/print/Printers.h"
 
 #include <QFile>
-#include <QPdfWriter>
 #include <QPrinter>
 
 namespace kvLabelPrinter5 {
@@ -93,12 +92,12 @@ PdfPrintDevice::~PdfPrintDevice()
 QPaintDevice *PdfPrintDevice::OpenDevice(int document, const QString &documentName)
 {
     current_ = PdfDocumentFileName(fileName_, document);
-    writer_ = std::make_unique<QPdfWriter>(current_);
-    writer_->setCreator(QStringLiteral("kvLabelPrinter5"));
-    writer_->setTitle(documentName);
-    writer_->setPageLayout(QPageLayout(devMode_.PageSize(), devMode_.PageOrientation(), QMarginsF(0, 0, 0, 0)));
+    writer_ = std::make_unique<PdfWriter>(current_);
+    writer_->SetCreator(QStringLiteral("kvLabelPrinter5"));
+    writer_->SetTitle(documentName);
+    writer_->SetPageLayout(QPageLayout(devMode_.PageSize(), devMode_.PageOrientation(), QMarginsF(0, 0, 0, 0)));
     if (devMode_.Resolution() > 0)
-        writer_->setResolution(devMode_.Resolution());
+        writer_->SetResolution(devMode_.Resolution());
     return writer_.get();
 }
 
@@ -114,12 +113,12 @@ void PdfPrintDevice::CloseDevice(bool ok)
 
 bool PdfPrintDevice::NewPage()
 {
-    return writer_ && writer_->newPage();
+    return writer_ && writer_->NewPage();
 }
 
 double PdfPrintDevice::Resolution() const
 {
-    return writer_ ? writer_->resolution() : 1200;
+    return writer_ ? writer_->Resolution() : 1200;
 }
 
 // ----- a CUPS queue ----------------------------------------------------------

@@ -1,10 +1,12 @@
 // A printing device for one print job: it opens printer documents, pages
 // in them, and hands out a painter in device pixels with the origin at the
 // paper's top-left corner. Two kinds: a QPrinter on a CUPS
-// queue, and the PDF printer, which writes each document to its own file.
+// queue, and the PDF printer, which writes each document to its own file
+// through PdfWriter.
 #pragma once
 
 #include "engine/print/DevMode.h"
+#include "engine/print/PdfWriter.h"
 
 #include <QPainter>
 #include <QString>
@@ -12,7 +14,6 @@
 #include <memory>
 
 class QPaintDevice;
-class QPdfWriter;
 class QPrinter;
 
 namespace kvLabelPrinter5 {
@@ -80,7 +81,7 @@ protected:
 private:
     QString fileName_;
     DevModeRecord devMode_;
-    std::unique_ptr<QPdfWriter> writer_;
+    std::unique_ptr<PdfWriter> writer_;
     QString current_;
     QStringList written_;
 };

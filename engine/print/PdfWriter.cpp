@@ -1,0 +1,1594 @@
+#include "engine/print/PdfWriter.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QTransform>
+#include <QtGui/private/qfontengine_p.h>
+#include <QtGui/private/qtextengine_p.h>
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+namespace kvLabelPrinter5 {
+
+namespace {
+
+// Content streams are deflated at zlib's fastest level: on label sheets it
+// gives nearly the size of the default level in a fraction of the time.
+constexpr int kDeflateLevel = 1;
+
+// Numbers as PDF writes them: fixed point, trailing zeros dropped.
+void AppendNumber(std::string &s, double v, int decimals = 2)
+{
+    if (!std::isfinite(v))
+        v = 0;
+    static const double kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    decimals = std::max(0, std::min(decimals, 9));
+    double scaled = v * kScale[decimals];
+    if (scaled > 9.0e17)
+        scaled = 9.0e17;
+    if (scaled < -9.0e17)
+        scaled = -9.0e17;
+    long long n = std::llround(scaled);
+    if (n == 0) {
+        s += '0';
+        return;
+    }
+    if (n < 0) {
+        s += '-';
+        n = -n;
+    }
+    char buf[32];
+    int len = 0;
+    int digits = 0;
+    bool any = false;
+    // Fraction digits from the right, skipping trailing zeros.
+    for (; digits < decimals; ++digits) {
+        const int d = static_cast<int>(n % 10);
+        n /= 10;
+        if (d != 0 || any) {
+            buf[len++] = static_cast<char>('0' + d);
+            any = true;
+        }
+    }
+    if (any)
+        buf[len++] = '.';
+    do {
+        buf[len++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    while (len > 0)
+        s += buf[--len];
+}
+
+void AppendInt(std::string &s, long long v)
+{
+    char buf[24];
+    const int n = std::snprintf(buf, sizeof buf, "%lld", v);
+    s.append(buf, static_cast<size_t>(n));
+}
+
+void AppendHexByte(std::string &s, unsigned v)
+{
+    static const char kHex[] = "0123456789abcdef";
+    s += kHex[(v >> 4) & 15];
+    s += kHex[v & 15];
+}
+
+// A text string: UTF-16BE with its byte order mark, in hex.
+std::string TextString(const QString &text)
+{
+    std::string s = "<feff";
+    for (const QChar c : text) {
+        AppendHexByte(s, c.unicode() >> 8);
+        AppendHexByte(s, c.unicode() & 0xff);
+    }
+    s += '>';
+    return s;
+}
+
+// One zlib stream reused for every PDF stream of a document, with an output
+// buffer that keeps its size: no allocation per page.
+class Deflater {
+public:
+    Deflater() { ok_ = deflateInit(&z_, kDeflateLevel) == Z_OK; }
+    ~Deflater()
+    {
+        if (ok_)
+            deflateEnd(&z_);
+    }
+    Deflater(const Deflater &) = delete;
+    Deflater &operator=(const Deflater &) = delete;
+
+    // The zlib stream of the data; null on failure.
+    const std::vector<char> *Deflate(const char *data, size_t size)
+    {
+        if (!ok_ || deflateReset(&z_) != Z_OK)
+            return nullptr;
+        out_.resize(deflateBound(&z_, static_cast<uLong>(size)) + 16);
+        z_.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data));
+        z_.avail_in = static_cast<uInt>(size);
+        z_.next_out = reinterpret_cast<Bytef *>(out_.data());
+        z_.avail_out = static_cast<uInt>(out_.size());
+        if (deflate(&z_, Z_FINISH) != Z_STREAM_END)
+            return nullptr;
+        out_.resize(out_.size() - z_.avail_out);
+        return &out_;
+    }
+
+private:
+    z_stream z_{};
+    bool ok_ = false;
+    std::vector<char> out_;
+};
+
+// The clip of the painter: paths intersected in order, each with the
+// transform it was set under (mapped to device pixels only when written).
+struct ClipPath {
+    QPainterPath path;
+    QTransform matrix;
+    bool operator==(const ClipPath &o) const
+    {
+        return matrix == o.matrix && path.fillRule() == o.path.fillRule() && path == o.path;
+    }
+};
+using ClipList = std::vector<ClipPath>;
+
+bool SameClips(const ClipList &a, const ClipList &b, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        if (!(a[i] == b[i]))
+            return false;
+    }
+    return true;
+}
+
+// A transform that keeps angles and scales both axes alike: a line drawn
+// through it is as wide everywhere.
+bool IsSimilarity(const QTransform &t)
+{
+    if (t.type() >= QTransform::TxProject)
+        return false;
+    const double a = t.m11(), b = t.m12(), c = t.m21(), d = t.m22();
+    const double eps = 1e-9 * (std::abs(a) + std::abs(b) + std::abs(c) + std::abs(d) + 1e-300);
+    return (std::abs(a - d) <= eps && std::abs(b + c) <= eps) || (std::abs(a + d) <= eps && std::abs(b - c) <= eps);
+}
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    bool operator==(const Rgb &o) const { return r == o.r && g == o.g && b == o.b; }
+    bool operator!=(const Rgb &o) const { return !(*this == o); }
+};
+
+Rgb RgbOf(const QColor &c)
+{
+    const QRgb v = c.rgb();
+    return {qRed(v), qGreen(v), qBlue(v)};
+}
+
+void AppendColor(std::string &s, const Rgb &c, bool stroke)
+{
+    if (c.r == c.g && c.g == c.b) {
+        AppendNumber(s, c.r / 255.0);
+        s += stroke ? " G\n" : " g\n";
+        return;
+    }
+    AppendNumber(s, c.r / 255.0);
+    s += ' ';
+    AppendNumber(s, c.g / 255.0);
+    s += ' ';
+    AppendNumber(s, c.b / 255.0);
+    s += stroke ? " RG\n" : " rg\n";
+}
+
+// The graphics state last written to the content stream.
+struct GState {
+    Rgb fill;
+    Rgb stroke;
+    double width = 1;
+    int cap = 0;
+    int join = 0;
+    double miter = 10;
+    std::string dash = "[] 0";
+    int alpha = -1; // ExtGState key: fill alpha * 256 + stroke alpha; -1 = none set
+};
+
+// The stroke a pen gives in the space it is written in.
+struct Stroke {
+    bool on = false;
+    Rgb color;
+    int alpha = 255;
+    double width = 1;
+    int cap = 0;
+    int join = 0;
+    double miter = 10;
+    std::string dash = "[] 0";
+};
+
+struct Type3Chunk {
+    int fontObject = 0;
+    int resource = 0; // /F<resource>
+    std::vector<int> procs;
+    std::vector<double> widths;
+    std::vector<QString> text;
+};
+
+struct Type3Font {
+    double unitsPerEm = 1000;
+    double shear = 0; // synthesized oblique
+    std::vector<Type3Chunk> chunks;
+    std::unordered_map<glyph_t, uint32_t> codes; // chunk << 8 | code
+};
+
+} // namespace
+
+class PdfPaintEngine final : public QPaintEngine {
+public:
+    explicit PdfPaintEngine(PdfWriter &device)
+        : QPaintEngine(PrimitiveTransform | PixmapTransform | PainterPaths | AlphaBlend | ConstantOpacity),
+          device_(device)
+    {
+    }
+    ~PdfPaintEngine() override { CloseFile(); }
+
+    bool begin(QPaintDevice *pdev) override;
+    bool end() override;
+    void updateState(const QPaintEngineState &state) override;
+    void drawRects(const QRectF *rects, int rectCount) override;
+    void drawLines(const QLineF *lines, int lineCount) override;
+    void drawPath(const QPainterPath &path) override;
+    void drawPoints(const QPointF *points, int pointCount) override;
+    void drawPolygon(const QPointF *points, int pointCount, PolygonDrawMode mode) override;
+    void drawPixmap(const QRectF &r, const QPixmap &pm, const QRectF &sr) override;
+    void drawImage(const QRectF &r, const QImage &pm, const QRectF &sr, Qt::ImageConversionFlags flags) override;
+    void drawTextItem(const QPointF &p, const QTextItem &textItem) override;
+    Type type() const override { return QPaintEngine::User; }
+
+    bool NewPage();
+    bool Failed() const { return failed_; }
+
+private:
+    // ---- the file
+    void Write(const char *data, size_t size);
+    void Write(const std::string &s) { Write(s.data(), s.size()); }
+    int NewObject()
+    {
+        offsets_.push_back(0);
+        return static_cast<int>(offsets_.size()) - 1;
+    }
+    void BeginObject(int id);
+    void WriteStreamObject(int id, const std::string &dict, const std::string &data, bool deflate);
+    void CloseFile();
+
+    // ---- pages
+    void StartPage();
+    void FinishPage();
+
+    // ---- state
+    void FlushPending();
+    void ApplyClip();
+    void AppendPath(const QPainterPath &path, const QTransform *map);
+    void AppendRect(const QRectF &r);
+    void SetFill(const Rgb &c);
+    void SetAlpha(int fillAlpha, int strokeAlpha);
+    void SetStroke(const Stroke &s);
+    Stroke PenStroke(bool mapped) const;
+    bool FillOn() const { return brush_.style() != Qt::NoBrush; }
+    int Opacity255(int alpha) const { return static_cast<int>(std::lround(alpha * opacity_)); }
+    // Sets what fill and stroke need; the operator that paints.
+    const char *PaintOp(bool fill, bool stroke, Qt::FillRule rule);
+
+    // ---- resources
+    void PlaceImage(int resource, const QRectF &r);
+    int WriteImage(const QImage &image);
+    Type3Font *FontFor(QFontEngine *fe);
+    uint32_t GlyphCode(Type3Font &font, QFontEngine *fe, glyph_t glyph);
+    void WriteFonts();
+
+    PdfWriter &device_;
+    std::FILE *file_ = nullptr;
+    bool failed_ = false;
+    long long pos_ = 0;
+    std::vector<long long> offsets_{0};
+    std::vector<int> pages_;
+    int catalogObj_ = 0, pagesObj_ = 0, infoObj_ = 0, resourcesObj_ = 0;
+    double pageWidthPt_ = 0, pageHeightPt_ = 0;
+    std::string pageStart_;
+
+    // The page being drawn.
+    std::string content_;
+    GState gs_;          // written state
+    GState clipSaved_;   // the state the clip's q saved
+    bool clipOpen_ = false;
+    ClipList writtenClips_;
+    bool pendingFill_ = false;
+
+    // The painter's state.
+    QTransform matrix_;
+    QPen pen_;
+    QBrush brush_;
+    double opacity_ = 1;
+    ClipList clips_;
+    bool clipEnabled_ = false;
+
+    // Resources of the document.
+    std::map<std::tuple<int, qint64, int, int, int, int>, int> images_; // key -> resource number
+    std::vector<int> imageObjects_;                                    // resource number -> object
+    std::map<int, std::pair<QRgb, QRgb>> bitmapColors_;                // bitmaps: ink and ground
+    std::map<int, int> alphaStates_;                                   // key -> object
+    QHash<QByteArray, Type3Font *> fontsByKey_;
+    std::vector<std::unique_ptr<Type3Font>> fonts_;
+    int nextFontResource_ = 0;
+
+    // Scratch.
+    Deflater deflater_;
+    QVarLengthArray<glyph_t> glyphs_;
+    QVarLengthArray<QFixedPoint> positions_;
+};
+
+// ---- the file ---------------------------------------------------------------
+
+void PdfPaintEngine::Write(const char *data, size_t size)
+{
+    if (!file_ || failed_)
+        return;
+    if (std::fwrite(data, 1, size, file_) != size)
+        failed_ = true;
+    pos_ += static_cast<long long>(size);
+}
+
+void PdfPaintEngine::BeginObject(int id)
+{
+    offsets_[static_cast<size_t>(id)] = pos_;
+    std::string s;
+    AppendInt(s, id);
+    s += " 0 obj\n";
+    Write(s);
+}
+
+void PdfPaintEngine::WriteStreamObject(int id, const std::string &dict, const std::string &data, bool deflate)
+{
+    BeginObject(id);
+    const std::vector<char> *z = deflate ? deflater_.Deflate(data.data(), data.size()) : nullptr;
+    if (deflate && !z)
+        failed_ = true;
+    const char *body = z ? z->data() : data.data();
+    const size_t size = z ? z->size() : data.size();
+    std::string head = "<<";
+    head += dict;
+    head += " /Length ";
+    AppendInt(head, static_cast<long long>(size));
+    if (z)
+        head += " /Filter /FlateDecode";
+    head += " >>\nstream\n";
+    Write(head);
+    Write(body, size);
+    Write("\nendstream\nendobj\n", 18);
+}
+
+void PdfPaintEngine::CloseFile()
+{
+    if (!file_)
+        return;
+    if (std::fflush(file_) != 0)
+        failed_ = true;
+    if (std::fclose(file_) != 0)
+        failed_ = true;
+    file_ = nullptr;
+}
+
+bool PdfPaintEngine::begin(QPaintDevice *)
+{
+    CloseFile();
+    failed_ = false;
+    pos_ = 0;
+    offsets_.assign(1, 0);
+    pages_.clear();
+    images_.clear();
+    imageObjects_.clear();
+    bitmapColors_.clear();
+    alphaStates_.clear();
+    fontsByKey_.clear();
+    fonts_.clear();
+    nextFontResource_ = 0;
+    file_ = std::fopen(QFile::encodeName(device_.FileName()).constData(), "wb");
+    if (!file_)
+        return false;
+    std::setvbuf(file_, nullptr, _IOFBF, 1 << 18);
+    Write("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n", 15);
+    catalogObj_ = NewObject();
+    pagesObj_ = NewObject();
+    infoObj_ = NewObject();
+    resourcesObj_ = NewObject();
+
+    // Points of the page as QPdfWriter has them (whole points), and the
+    // matrix from device pixels (y down) to them.
+    const QRect full = device_.PageLayout().fullRectPoints();
+    pageWidthPt_ = full.width();
+    pageHeightPt_ = full.height();
+    const double scale = 72.0 / device_.Resolution();
+    pageStart_.clear();
+    AppendNumber(pageStart_, scale, 9);
+    pageStart_ += " 0 0 ";
+    AppendNumber(pageStart_, -scale, 9);
+    pageStart_ += " 0 ";
+    AppendNumber(pageStart_, pageHeightPt_);
+    pageStart_ += " cm\n";
+
+    matrix_ = QTransform();
+    pen_ = QPen();
+    brush_ = QBrush();
+    opacity_ = 1;
+    clips_.clear();
+    clipEnabled_ = false;
+    content_.reserve(1 << 16);
+    StartPage();
+    return !failed_;
+}
+
+void PdfPaintEngine::StartPage()
+{
+    content_.clear();
+    content_ += pageStart_;
+    gs_ = GState();
+    clipOpen_ = false;
+    writtenClips_.clear();
+    pendingFill_ = false;
+}
+
+void PdfPaintEngine::FinishPage()
+{
+    FlushPending();
+    if (clipOpen_)
+        content_ += "Q\n";
+    clipOpen_ = false;
+    const int contentObj = NewObject();
+    WriteStreamObject(contentObj, std::string(), content_, true);
+    const int pageObj = NewObject();
+    BeginObject(pageObj);
+    std::string s = "<< /Type /Page /Parent ";
+    AppendInt(s, pagesObj_);
+    s += " 0 R /MediaBox [0 0 ";
+    AppendNumber(s, pageWidthPt_);
+    s += ' ';
+    AppendNumber(s, pageHeightPt_);
+    s += "] /Resources ";
+    AppendInt(s, resourcesObj_);
+    s += " 0 R /Contents ";
+    AppendInt(s, contentObj);
+    s += " 0 R >>\nendobj\n";
+    Write(s);
+    pages_.push_back(pageObj);
+    content_.clear();
+}
+
+bool PdfPaintEngine::NewPage()
+{
+    if (!file_ || failed_)
+        return false;
+    FinishPage();
+    StartPage();
+    // The finished page goes to the disk now.
+    if (std::fflush(file_) != 0 || std::ferror(file_))
+        failed_ = true;
+    return !failed_;
+}
+
+bool PdfPaintEngine::end()
+{
+    if (!file_)
+        return false;
+    FinishPage();
+    WriteFonts();
+
+    // Resources shared by every page.
+    BeginObject(resourcesObj_);
+    std::string s = "<< /ProcSet [/PDF /Text /ImageB /ImageC]";
+    if (!fonts_.empty()) {
+        s += " /Font <<";
+        for (const auto &f : fonts_)
+            for (const auto &c : f->chunks) {
+                s += " /F";
+                AppendInt(s, c.resource);
+                s += ' ';
+                AppendInt(s, c.fontObject);
+                s += " 0 R";
+            }
+        s += " >>";
+    }
+    if (!imageObjects_.empty()) {
+        s += " /XObject <<";
+        for (size_t i = 0; i < imageObjects_.size(); ++i) {
+            s += " /Im";
+            AppendInt(s, static_cast<long long>(i));
+            s += ' ';
+            AppendInt(s, imageObjects_[i]);
+            s += " 0 R";
+        }
+        s += " >>";
+    }
+    if (!alphaStates_.empty()) {
+        s += " /ExtGState <<";
+        for (const auto &[key, obj] : alphaStates_) {
+            s += " /A";
+            AppendInt(s, key);
+            s += ' ';
+            AppendInt(s, obj);
+            s += " 0 R";
+        }
+        s += " >>";
+    }
+    s += " >>\nendobj\n";
+    Write(s);
+
+    BeginObject(pagesObj_);
+    s = "<< /Type /Pages /Count ";
+    AppendInt(s, static_cast<long long>(pages_.size()));
+    s += " /Kids [";
+    for (const int p : pages_) {
+        AppendInt(s, p);
+        s += " 0 R ";
+    }
+    s += "] >>\nendobj\n";
+    Write(s);
+
+    BeginObject(catalogObj_);
+    s = "<< /Type /Catalog /Pages ";
+    AppendInt(s, pagesObj_);
+    s += " 0 R >>\nendobj\n";
+    Write(s);
+
+    BeginObject(infoObj_);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    s = "<< /Title ";
+    s += TextString(device_.Title());
+    s += " /Creator ";
+    s += TextString(device_.Creator());
+    s += " /Producer ";
+    s += TextString(device_.Creator());
+    s += " /CreationDate (D:";
+    s += now.toString(QStringLiteral("yyyyMMddHHmmss")).toStdString();
+    s += "Z) >>\nendobj\n";
+    Write(s);
+
+    const long long xref = pos_;
+    s = "xref\n0 ";
+    AppendInt(s, static_cast<long long>(offsets_.size()));
+    s += "\n0000000000 65535 f \n";
+    Write(s);
+    for (size_t i = 1; i < offsets_.size(); ++i) {
+        char line[24];
+        std::snprintf(line, sizeof line, "%010lld 00000 n \n", offsets_[i]);
+        Write(line, 20);
+    }
+    const QByteArray id = QCryptographicHash::hash(
+        (device_.FileName() + now.toString(Qt::ISODateWithMs)).toUtf8() + QByteArray::number(pos_),
+        QCryptographicHash::Md5);
+    s = "trailer\n<< /Size ";
+    AppendInt(s, static_cast<long long>(offsets_.size()));
+    s += " /Root ";
+    AppendInt(s, catalogObj_);
+    s += " 0 R /Info ";
+    AppendInt(s, infoObj_);
+    s += " 0 R /ID [<";
+    s += id.toHex().toStdString();
+    s += "> <";
+    s += id.toHex().toStdString();
+    s += ">] >>\nstartxref\n";
+    AppendInt(s, xref);
+    s += "\n%%EOF\n";
+    Write(s);
+    if (std::ferror(file_))
+        failed_ = true;
+    CloseFile();
+    content_ = std::string();
+    return !failed_;
+}
+
+// ---- state ------------------------------------------------------------------
+
+void PdfPaintEngine::updateState(const QPaintEngineState &state)
+{
+    const DirtyFlags flags = state.state();
+    if (flags & DirtyTransform)
+        matrix_ = state.transform();
+    if (flags & DirtyPen)
+        pen_ = state.pen();
+    if (flags & DirtyBrush)
+        brush_ = state.brush();
+    if (flags & DirtyOpacity)
+        opacity_ = std::clamp(state.opacity(), 0.0, 1.0);
+    if (flags & DirtyClipEnabled)
+        clipEnabled_ = state.isClipEnabled();
+    if (flags & (DirtyClipPath | DirtyClipRegion)) {
+        const Qt::ClipOperation op = state.clipOperation();
+        QPainterPath path;
+        if (flags & DirtyClipPath) {
+            path = state.clipPath();
+        } else {
+            path.setFillRule(Qt::WindingFill);
+            for (const QRect &r : state.clipRegion())
+                path.addRect(r);
+        }
+        if (op == Qt::NoClip) {
+            clips_.clear();
+            clipEnabled_ = false;
+        } else {
+            if (op == Qt::ReplaceClip)
+                clips_.clear();
+            clips_.push_back({path, matrix_});
+            clipEnabled_ = true;
+        }
+    }
+}
+
+void PdfPaintEngine::FlushPending()
+{
+    if (pendingFill_) {
+        content_ += "f\n";
+        pendingFill_ = false;
+    }
+}
+
+void PdfPaintEngine::ApplyClip()
+{
+    static const ClipList kNone;
+    const ClipList &want = clipEnabled_ ? clips_ : kNone;
+    if (want.size() == writtenClips_.size() && SameClips(want, writtenClips_, want.size()))
+        return;
+    FlushPending();
+    if (want.size() > writtenClips_.size() && SameClips(want, writtenClips_, writtenClips_.size())) {
+        // Only narrower: the new paths go inside the clip's q.
+        if (!clipOpen_) {
+            content_ += "q\n";
+            clipSaved_ = gs_;
+            clipOpen_ = true;
+        }
+    } else {
+        if (clipOpen_) {
+            content_ += "Q\n";
+            gs_ = clipSaved_;
+            clipOpen_ = false;
+        }
+        writtenClips_.clear();
+        if (want.empty())
+            return;
+        content_ += "q\n";
+        clipSaved_ = gs_;
+        clipOpen_ = true;
+    }
+    std::string previous;
+    for (size_t i = writtenClips_.size(); i < want.size(); ++i) {
+        const QPainterPath &path = want[i].path;
+        const size_t start = content_.size();
+        if (path.isEmpty())
+            content_ += "0 0 0 0 re\n";
+        else
+            AppendPath(path, want[i].matrix.isIdentity() ? nullptr : &want[i].matrix);
+        content_ += path.fillRule() == Qt::OddEvenFill ? "W* n\n" : "W n\n";
+        // Intersecting with the same path again changes nothing.
+        if (content_.compare(start, std::string::npos, previous) == 0) {
+            content_.resize(start);
+            continue;
+        }
+        previous.assign(content_, start, std::string::npos);
+    }
+    writtenClips_ = want;
+}
+
+void PdfPaintEngine::AppendRect(const QRectF &r)
+{
+    AppendNumber(content_, r.x());
+    content_ += ' ';
+    AppendNumber(content_, r.y());
+    content_ += ' ';
+    AppendNumber(content_, r.width());
+    content_ += ' ';
+    AppendNumber(content_, r.height());
+    content_ += " re\n";
+}
+
+void PdfPaintEngine::AppendPath(const QPainterPath &path, const QTransform *map)
+{
+    const int n = path.elementCount();
+    int start = -1;
+    QPointF first;
+    QPointF last;
+    auto point = [&](const QPainterPath::Element &e) {
+        return map ? map->map(QPointF(e.x, e.y)) : QPointF(e.x, e.y);
+    };
+    auto put = [&](const QPointF &p) {
+        AppendNumber(content_, p.x());
+        content_ += ' ';
+        AppendNumber(content_, p.y());
+    };
+    auto closeIfClosed = [&](int end) {
+        if (start >= 0 && end - start > 1 && qFuzzyCompare(first.x() + 1, last.x() + 1) &&
+            qFuzzyCompare(first.y() + 1, last.y() + 1))
+            content_ += "h\n";
+    };
+    for (int i = 0; i < n; ++i) {
+        const QPainterPath::Element &e = path.elementAt(i);
+        if (e.type == QPainterPath::MoveToElement && i + 4 < n && (!map || map->type() <= QTransform::TxScale)) {
+            // An axis-aligned rectangle (as addRect and regions give them).
+            const QPainterPath::Element &b = path.elementAt(i + 1);
+            const QPainterPath::Element &c = path.elementAt(i + 2);
+            const QPainterPath::Element &d = path.elementAt(i + 3);
+            const QPainterPath::Element &f = path.elementAt(i + 4);
+            const bool lines = b.type == QPainterPath::LineToElement && c.type == QPainterPath::LineToElement &&
+                               d.type == QPainterPath::LineToElement && f.type == QPainterPath::LineToElement;
+            const bool ends = i + 5 == n || path.elementAt(i + 5).type == QPainterPath::MoveToElement;
+            // Only the direction `re` draws in (along x first): the winding
+            // of overlapping parts stays as it was.
+            if (lines && ends && f.x == e.x && f.y == e.y && b.y == e.y && c.x == b.x && d.y == c.y && d.x == e.x) {
+                closeIfClosed(i);
+                start = -1;
+                const QPointF p0 = point(e);
+                const QPointF p2 = point(c);
+                AppendRect(QRectF(p0, p2));
+                i += 4;
+                continue;
+            }
+        }
+        switch (e.type) {
+        case QPainterPath::MoveToElement:
+            closeIfClosed(i);
+            start = i;
+            first = last = point(e);
+            put(first);
+            content_ += " m\n";
+            break;
+        case QPainterPath::LineToElement:
+            last = point(e);
+            put(last);
+            content_ += " l\n";
+            break;
+        case QPainterPath::CurveToElement:
+            if (i + 2 < n) {
+                put(point(e));
+                content_ += ' ';
+                put(point(path.elementAt(i + 1)));
+                content_ += ' ';
+                last = point(path.elementAt(i + 2));
+                put(last);
+                content_ += " c\n";
+                i += 2;
+            }
+            break;
+        case QPainterPath::CurveToDataElement:
+            break;
+        }
+    }
+    closeIfClosed(n);
+}
+
+void PdfPaintEngine::SetFill(const Rgb &c)
+{
+    if (gs_.fill != c) {
+        FlushPending();
+        AppendColor(content_, c, false);
+        gs_.fill = c;
+    }
+}
+
+void PdfPaintEngine::SetAlpha(int fillAlpha, int strokeAlpha)
+{
+    fillAlpha = std::clamp(fillAlpha, 0, 255);
+    strokeAlpha = std::clamp(strokeAlpha, 0, 255);
+    int key = fillAlpha * 256 + strokeAlpha;
+    if (gs_.alpha == key || (gs_.alpha < 0 && key == 255 * 256 + 255))
+        return;
+    FlushPending();
+    auto it = alphaStates_.find(key);
+    if (it == alphaStates_.end()) {
+        const int obj = NewObject();
+        BeginObject(obj);
+        std::string s = "<< /Type /ExtGState /ca ";
+        AppendNumber(s, fillAlpha / 255.0);
+        s += " /CA ";
+        AppendNumber(s, strokeAlpha / 255.0);
+        s += " >>\nendobj\n";
+        Write(s);
+        it = alphaStates_.emplace(key, obj).first;
+    }
+    content_ += "/A";
+    AppendInt(content_, key);
+    content_ += " gs\n";
+    gs_.alpha = key;
+}
+
+Stroke PdfPaintEngine::PenStroke(bool mapped) const
+{
+    Stroke s;
+    if (pen_.style() == Qt::NoPen || pen_.brush().style() == Qt::NoBrush)
+        return s;
+    s.on = true;
+    s.color = RgbOf(pen_.color());
+    s.alpha = pen_.color().alpha();
+    const double penWidth = pen_.widthF();
+    // Width in the space the path is written in: device pixels when the
+    // path was mapped there, else the painter's own units.
+    double width = penWidth > 0 ? penWidth : 1;
+    if (mapped && !pen_.isCosmetic())
+        width *= std::sqrt(std::abs(matrix_.determinant()));
+    else if (!mapped && pen_.isCosmetic()) {
+        // Only non-cosmetic pens are written in painter units.
+        width = penWidth;
+    }
+    s.width = width;
+    switch (pen_.capStyle()) {
+    case Qt::FlatCap: s.cap = 0; break;
+    case Qt::RoundCap: s.cap = 1; break;
+    default: s.cap = 2; break;
+    }
+    switch (pen_.joinStyle()) {
+    case Qt::RoundJoin: s.join = 1; break;
+    case Qt::BevelJoin: s.join = 2; break;
+    default: s.join = 0; break;
+    }
+    s.miter = std::max(1.0, pen_.miterLimit() * 2);
+    if (pen_.style() != Qt::SolidLine) {
+        const QList<qreal> pattern = pen_.dashPattern();
+        if (!pattern.isEmpty()) {
+            const double unit = penWidth > 0 ? width : 1;
+            s.dash = "[";
+            for (qsizetype i = 0; i < pattern.size(); ++i) {
+                if (i)
+                    s.dash += ' ';
+                AppendNumber(s.dash, pattern[i] * unit);
+            }
+            s.dash += "] ";
+            AppendNumber(s.dash, pen_.dashOffset() * unit);
+        }
+    }
+    return s;
+}
+
+void PdfPaintEngine::SetStroke(const Stroke &s)
+{
+    if (gs_.stroke != s.color) {
+        FlushPending();
+        AppendColor(content_, s.color, true);
+        gs_.stroke = s.color;
+    }
+    if (std::abs(gs_.width - s.width) > 1e-6) {
+        FlushPending();
+        AppendNumber(content_, s.width, 4);
+        content_ += " w\n";
+        gs_.width = s.width;
+    }
+    if (gs_.cap != s.cap) {
+        FlushPending();
+        AppendInt(content_, s.cap);
+        content_ += " J\n";
+        gs_.cap = s.cap;
+    }
+    if (gs_.join != s.join) {
+        FlushPending();
+        AppendInt(content_, s.join);
+        content_ += " j\n";
+        gs_.join = s.join;
+    }
+    if (s.join == 0 && std::abs(gs_.miter - s.miter) > 1e-6) {
+        FlushPending();
+        AppendNumber(content_, s.miter);
+        content_ += " M\n";
+        gs_.miter = s.miter;
+    }
+    if (gs_.dash != s.dash) {
+        FlushPending();
+        content_ += s.dash;
+        content_ += " d\n";
+        gs_.dash = s.dash;
+    }
+}
+
+const char *PdfPaintEngine::PaintOp(bool fill, bool stroke, Qt::FillRule rule)
+{
+    const bool evenOdd = rule == Qt::OddEvenFill;
+    if (fill && stroke)
+        return evenOdd ? "B*\n" : "B\n";
+    if (fill)
+        return evenOdd ? "f*\n" : "f\n";
+    if (stroke)
+        return "S\n";
+    return "n\n";
+}
+
+// ---- drawing ----------------------------------------------------------------
+
+void PdfPaintEngine::drawRects(const QRectF *rects, int rectCount)
+{
+    if (rectCount <= 0 || !file_)
+        return;
+    const bool fill = FillOn();
+    const Stroke pen = PenStroke(true);
+    if (!fill && !pen.on)
+        return;
+    const bool axisAligned = matrix_.type() <= QTransform::TxScale;
+    if (!pen.on && axisAligned) {
+        // Fills of plain rectangles (the bars of a symbol) run together into
+        // one path until something else is drawn.
+        ApplyClip();
+        const Rgb c = RgbOf(brush_.color());
+        const int alpha = Opacity255(brush_.color().alpha());
+        if (gs_.fill != c || (gs_.alpha < 0 ? alpha != 255 : gs_.alpha / 256 != alpha))
+            FlushPending();
+        SetAlpha(alpha, gs_.alpha < 0 ? 255 : gs_.alpha % 256);
+        SetFill(c);
+        for (int i = 0; i < rectCount; ++i) {
+            AppendRect(matrix_.mapRect(rects[i]).normalized());
+            // Translucent boxes that overlap darken where they do.
+            if (alpha != 255)
+                content_ += "f\n";
+        }
+        pendingFill_ = alpha == 255;
+        return;
+    }
+    QPainterPath path;
+    for (int i = 0; i < rectCount; ++i)
+        path.addRect(rects[i]);
+    drawPath(path);
+}
+
+void PdfPaintEngine::drawPath(const QPainterPath &path)
+{
+    if (!file_ || path.isEmpty())
+        return;
+    const bool fill = FillOn();
+    Stroke pen = PenStroke(true);
+    if (!fill && !pen.on)
+        return;
+    ApplyClip();
+    FlushPending();
+    const bool cm = pen.on && !pen_.isCosmetic() && !IsSimilarity(matrix_);
+    const int fillAlpha = fill ? Opacity255(brush_.color().alpha()) : (gs_.alpha < 0 ? 255 : gs_.alpha / 256);
+    const int strokeAlpha = pen.on ? Opacity255(pen.alpha) : (gs_.alpha < 0 ? 255 : gs_.alpha % 256);
+    SetAlpha(fillAlpha, strokeAlpha);
+    if (fill)
+        SetFill(RgbOf(brush_.color()));
+    if (cm) {
+        // A pen that the transform stretches unevenly: stroke in the
+        // painter's units under its matrix.
+        const GState saved = gs_;
+        content_ += "q\n";
+        AppendNumber(content_, matrix_.m11(), 6);
+        content_ += ' ';
+        AppendNumber(content_, matrix_.m12(), 6);
+        content_ += ' ';
+        AppendNumber(content_, matrix_.m21(), 6);
+        content_ += ' ';
+        AppendNumber(content_, matrix_.m22(), 6);
+        content_ += ' ';
+        AppendNumber(content_, matrix_.dx());
+        content_ += ' ';
+        AppendNumber(content_, matrix_.dy());
+        content_ += " cm\n";
+        pen = PenStroke(false);
+        SetStroke(pen);
+        AppendPath(path, nullptr);
+        content_ += PaintOp(fill, true, path.fillRule());
+        content_ += "Q\n";
+        gs_ = saved;
+        return;
+    }
+    if (pen.on)
+        SetStroke(pen);
+    AppendPath(path, matrix_.isIdentity() ? nullptr : &matrix_);
+    content_ += PaintOp(fill, pen.on, path.fillRule());
+}
+
+void PdfPaintEngine::drawLines(const QLineF *lines, int lineCount)
+{
+    if (lineCount <= 0)
+        return;
+    QPainterPath path;
+    for (int i = 0; i < lineCount; ++i) {
+        path.moveTo(lines[i].p1());
+        path.lineTo(lines[i].p2());
+    }
+    const QBrush saved = brush_;
+    brush_ = QBrush();
+    drawPath(path);
+    brush_ = saved;
+}
+
+void PdfPaintEngine::drawPoints(const QPointF *points, int pointCount)
+{
+    if (pointCount <= 0)
+        return;
+    // A point is a dot of the pen's width: a very short line with the
+    // pen's cap (a flat cap still gets a square dot, as on screen).
+    QPainterPath path;
+    for (int i = 0; i < pointCount; ++i) {
+        path.moveTo(points[i]);
+        path.lineTo(points[i] + QPointF(0.001, 0));
+    }
+    const QBrush savedBrush = brush_;
+    const QPen savedPen = pen_;
+    brush_ = QBrush();
+    if (pen_.capStyle() == Qt::FlatCap)
+        pen_.setCapStyle(Qt::SquareCap);
+    drawPath(path);
+    brush_ = savedBrush;
+    pen_ = savedPen;
+}
+
+void PdfPaintEngine::drawPolygon(const QPointF *points, int pointCount, PolygonDrawMode mode)
+{
+    if (pointCount <= 0)
+        return;
+    QPainterPath path;
+    path.setFillRule(mode == OddEvenMode ? Qt::OddEvenFill : Qt::WindingFill);
+    path.moveTo(points[0]);
+    for (int i = 1; i < pointCount; ++i)
+        path.lineTo(points[i]);
+    if (mode == PolylineMode) {
+        const QBrush saved = brush_;
+        brush_ = QBrush();
+        drawPath(path);
+        brush_ = saved;
+        return;
+    }
+    path.closeSubpath();
+    drawPath(path);
+}
+
+void PdfPaintEngine::PlaceImage(int resource, const QRectF &r)
+{
+    ApplyClip();
+    FlushPending();
+    SetAlpha(Opacity255(255), gs_.alpha < 0 ? 255 : gs_.alpha % 256);
+    // The image's unit square (bottom row first) onto the target.
+    QTransform place(r.width(), 0, 0, -r.height(), r.x(), r.y() + r.height());
+    place *= matrix_;
+    content_ += "q ";
+    AppendNumber(content_, place.m11(), 5);
+    content_ += ' ';
+    AppendNumber(content_, place.m12(), 5);
+    content_ += ' ';
+    AppendNumber(content_, place.m21(), 5);
+    content_ += ' ';
+    AppendNumber(content_, place.m22(), 5);
+    content_ += ' ';
+    AppendNumber(content_, place.dx());
+    content_ += ' ';
+    AppendNumber(content_, place.dy());
+    content_ += " cm /Im";
+    AppendInt(content_, resource);
+    content_ += " Do Q\n";
+}
+
+void PdfPaintEngine::drawPixmap(const QRectF &r, const QPixmap &pm, const QRectF &sr)
+{
+    if (!file_ || pm.isNull() || r.isEmpty())
+        return;
+    const QRect src = sr.toAlignedRect().intersected(pm.rect());
+    if (src.isEmpty())
+        return;
+    // A bitmap is drawn in the pen's colour where its bits are set, the
+    // rest left as it was (or in the background colour when that is opaque).
+    const bool bitmap = pm.depth() == 1;
+    const bool opaqueGround = bitmap && painter() && painter()->backgroundMode() == Qt::OpaqueMode;
+    const QRgb ink = bitmap ? pen_.color().rgba() : 0;
+    const QRgb ground = opaqueGround ? painter()->background().color().rgba() : 0;
+    const int kind = bitmap ? 2 + static_cast<int>((static_cast<quint64>(ink) * 31 + ground) % 1000003) : 1;
+    const auto key = std::make_tuple(kind, pm.cacheKey(), src.x(), src.y(), src.width(), src.height());
+    auto it = images_.find(key);
+    int resource;
+    if (it != images_.end() && !bitmap) {
+        resource = it->second;
+    } else if (it != images_.end() && bitmap && bitmapColors_[it->second] == std::make_pair(ink, ground)) {
+        resource = it->second;
+    } else {
+        QImage image = pm.toImage();
+        if (src != image.rect())
+            image = image.copy(src);
+        if (bitmap) {
+            image = image.convertToFormat(QImage::Format_Mono);
+            image.setColorTable({ground, ink});
+        }
+        resource = WriteImage(image);
+        if (bitmap)
+            bitmapColors_[resource] = std::make_pair(ink, ground);
+        images_[key] = resource;
+    }
+    PlaceImage(resource, r);
+}
+
+void PdfPaintEngine::drawImage(const QRectF &r, const QImage &image, const QRectF &sr, Qt::ImageConversionFlags)
+{
+    if (!file_ || image.isNull() || r.isEmpty())
+        return;
+    const QRect src = sr.toAlignedRect().intersected(image.rect());
+    if (src.isEmpty())
+        return;
+    const auto key = std::make_tuple(0, image.cacheKey(), src.x(), src.y(), src.width(), src.height());
+    auto it = images_.find(key);
+    int resource;
+    if (it != images_.end()) {
+        resource = it->second;
+    } else {
+        resource = WriteImage(src == image.rect() ? image : image.copy(src));
+        images_.emplace(key, resource);
+    }
+    PlaceImage(resource, r);
+}
+
+int PdfPaintEngine::WriteImage(const QImage &source)
+{
+    const bool hasAlpha = source.hasAlphaChannel();
+    const QImage image = source.convertToFormat(hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const int w = image.width();
+    const int h = image.height();
+    bool gray = true;
+    bool bilevel = true;
+    bool anyAlpha = false;
+    for (int y = 0; y < h; ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const QRgb p = line[x];
+            const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+            if (r != g || g != b)
+                gray = bilevel = false;
+            else if (r != 0 && r != 255)
+                bilevel = false;
+            if (qAlpha(p) != 255)
+                anyAlpha = true;
+        }
+    }
+    int smask = 0;
+    if (anyAlpha) {
+        std::string alpha;
+        alpha.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+        size_t k = 0;
+        for (int y = 0; y < h; ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < w; ++x)
+                alpha[k++] = static_cast<char>(qAlpha(line[x]));
+        }
+        smask = NewObject();
+        std::string dict = " /Type /XObject /Subtype /Image /Width ";
+        AppendInt(dict, w);
+        dict += " /Height ";
+        AppendInt(dict, h);
+        dict += " /ColorSpace /DeviceGray /BitsPerComponent 8";
+        WriteStreamObject(smask, dict, alpha, true);
+    }
+    std::string data;
+    int bits = 8;
+    const char *space = "/DeviceRGB";
+    if (bilevel) {
+        bits = 1;
+        space = "/DeviceGray";
+        const size_t stride = (static_cast<size_t>(w) + 7) / 8;
+        data.assign(stride * static_cast<size_t>(h), '\0');
+        for (int y = 0; y < h; ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            char *row = data.data() + stride * static_cast<size_t>(y);
+            for (int x = 0; x < w; ++x)
+                if (qRed(line[x]))
+                    row[x >> 3] = static_cast<char>(row[x >> 3] | (0x80 >> (x & 7)));
+        }
+    } else if (gray) {
+        space = "/DeviceGray";
+        data.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+        size_t k = 0;
+        for (int y = 0; y < h; ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < w; ++x)
+                data[k++] = static_cast<char>(qRed(line[x]));
+        }
+    } else {
+        data.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+        size_t k = 0;
+        for (int y = 0; y < h; ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < w; ++x) {
+                data[k++] = static_cast<char>(qRed(line[x]));
+                data[k++] = static_cast<char>(qGreen(line[x]));
+                data[k++] = static_cast<char>(qBlue(line[x]));
+            }
+        }
+    }
+    const int obj = NewObject();
+    std::string dict = " /Type /XObject /Subtype /Image /Width ";
+    AppendInt(dict, w);
+    dict += " /Height ";
+    AppendInt(dict, h);
+    dict += " /ColorSpace ";
+    dict += space;
+    dict += " /BitsPerComponent ";
+    AppendInt(dict, bits);
+    if (smask) {
+        dict += " /SMask ";
+        AppendInt(dict, smask);
+        dict += " 0 R";
+    }
+    WriteStreamObject(obj, dict, data, true);
+    imageObjects_.push_back(obj);
+    return static_cast<int>(imageObjects_.size()) - 1;
+}
+
+// ---- text -------------------------------------------------------------------
+
+Type3Font *PdfPaintEngine::FontFor(QFontEngine *fe)
+{
+    const QFontEngine::FaceId face = fe->faceId();
+    QByteArray key = face.filename;
+    key += '#';
+    key += QByteArray::number(face.index);
+    key += '#';
+    key += QByteArray::number(fe->synthesized() & QFontEngine::SynthesizedItalic);
+    if (face.filename.isEmpty())
+        key += "#" + fe->fontDef.families.join(QLatin1Char(',')).toUtf8() + '#' +
+               QByteArray::number(fe->fontDef.weight) + '#' + QByteArray::number(fe->fontDef.style);
+    if (Type3Font *f = fontsByKey_.value(key))
+        return f;
+    auto font = std::make_unique<Type3Font>();
+    font->unitsPerEm = fe->emSquareSize().toReal();
+    if (font->unitsPerEm <= 0)
+        font->unitsPerEm = 1000;
+    if (fe->synthesized() & QFontEngine::SynthesizedItalic)
+        font->shear = 0.3;
+    Type3Font *raw = font.get();
+    fonts_.push_back(std::move(font));
+    fontsByKey_.insert(key, raw);
+    return raw;
+}
+
+uint32_t PdfPaintEngine::GlyphCode(Type3Font &font, QFontEngine *fe, glyph_t glyph)
+{
+    const auto found = font.codes.find(glyph);
+    if (found != font.codes.end())
+        return found->second;
+    if (font.chunks.empty() || font.chunks.back().procs.size() >= 256) {
+        Type3Chunk chunk;
+        chunk.fontObject = NewObject();
+        chunk.resource = nextFontResource_++;
+        font.chunks.push_back(std::move(chunk));
+    }
+    Type3Chunk &chunk = font.chunks.back();
+    QPainterPath outline;
+    glyph_metrics_t metrics;
+    fe->getUnscaledGlyph(glyph, &outline, &metrics);
+    const double advance = metrics.xoff.toReal();
+    // Glyph space: font units, y up.
+    const QTransform flip(1, 0, -font.shear, -1, 0, 0);
+    const QRectF box = flip.mapRect(outline.controlPointRect());
+    std::string proc;
+    AppendNumber(proc, advance);
+    proc += " 0 ";
+    AppendNumber(proc, std::floor(box.left()), 0);
+    proc += ' ';
+    AppendNumber(proc, std::floor(box.top()), 0);
+    proc += ' ';
+    AppendNumber(proc, std::ceil(box.right()), 0);
+    proc += ' ';
+    AppendNumber(proc, std::ceil(box.bottom()), 0);
+    proc += " d1\n";
+    if (!outline.isEmpty()) {
+        std::swap(proc, content_);
+        AppendPath(outline, &flip);
+        content_ += "f\n";
+        std::swap(proc, content_);
+    }
+    const int obj = NewObject();
+    WriteStreamObject(obj, std::string(), proc, proc.size() > 200);
+    chunk.procs.push_back(obj);
+    chunk.widths.push_back(advance);
+    chunk.text.emplace_back();
+    const uint32_t code =
+        (static_cast<uint32_t>(font.chunks.size() - 1) << 8) | static_cast<uint32_t>(chunk.procs.size() - 1);
+    font.codes.emplace(glyph, code);
+    return code;
+}
+
+void PdfPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
+{
+    if (!file_)
+        return;
+    const QTextItemInt &ti = static_cast<const QTextItemInt &>(textItem);
+    QFontEngine *fe = ti.fontEngine;
+    if (!ti.glyphs.numGlyphs || !fe)
+        return;
+    if (pen_.style() == Qt::NoPen)
+        return;
+    if (pen_.brush().style() != Qt::SolidPattern || fe->type() != QFontEngine::Freetype ||
+        (fe->synthesized() & QFontEngine::SynthesizedBold) || matrix_.type() >= QTransform::TxProject) {
+        // Outlines filled with the pen's brush (QPainter rasterises what
+        // this engine does not draw); also the fonts the font engine makes
+        // bold as it draws them.
+        QPaintEngine::drawTextItem(p, textItem);
+        return;
+    }
+    glyphs_.clear();
+    positions_.clear();
+    fe->getGlyphPositions(ti.glyphs, QTransform::fromTranslate(p.x(), p.y()), ti.flags, glyphs_, positions_);
+    if (glyphs_.isEmpty())
+        return;
+    Type3Font &font = *FontFor(fe);
+    const double size = fe->fontDef.pixelSize;
+    if (size <= 0)
+        return;
+    // A stretched font: the glyphs are as much wider (the positions already
+    // are).
+    const int stretch = fe->fontDef.stretch > 0 ? fe->fontDef.stretch : 100;
+    const double h = stretch / 100.0;
+
+    // Codes first: new glyphs write their procedures to the file.
+    const size_t known = font.codes.size();
+    QVarLengthArray<uint32_t, 64> codes(glyphs_.size());
+    for (qsizetype i = 0; i < glyphs_.size(); ++i)
+        codes[i] = GlyphCode(font, fe, glyphs_[i]);
+    if (font.codes.size() != known && ti.chars && ti.logClusters && ti.num_chars > 0) {
+        // What the new glyphs stand for, for copying text out of the file.
+        // Each new code takes the characters of the first place it is used.
+        QVarLengthArray<std::pair<uint32_t, int>, 16> owner;
+        const int base = ti.logClusters[0];
+        for (int k = 0; k < ti.num_chars; ++k) {
+            const int g = ti.logClusters[k] - base;
+            if (g < 0 || g >= ti.glyphs.numGlyphs)
+                continue;
+            const auto it = font.codes.find(ti.glyphs.glyphs[g]);
+            // Codes are handed out in order: only those new in this item.
+            if (it == font.codes.end() || ((it->second >> 8) * 256 + (it->second & 0xff)) < known)
+                continue;
+            const auto o = std::find_if(owner.begin(), owner.end(),
+                                        [&](const std::pair<uint32_t, int> &e) { return e.first == it->second; });
+            if (o == owner.end())
+                owner.push_back({it->second, g});
+            else if (o->second != g)
+                continue;
+            QString &t = font.chunks[it->second >> 8].text[it->second & 0xff];
+            if (t.size() < 8)
+                t += ti.chars[k];
+        }
+    }
+
+    ApplyClip();
+    FlushPending();
+    SetAlpha(Opacity255(pen_.color().alpha()), gs_.alpha < 0 ? 255 : gs_.alpha % 256);
+    SetFill(RgbOf(pen_.color()));
+
+    content_ += "BT\n";
+    AppendNumber(content_, matrix_.m11(), 6);
+    content_ += ' ';
+    AppendNumber(content_, matrix_.m12(), 6);
+    content_ += ' ';
+    AppendNumber(content_, -matrix_.m21(), 6);
+    content_ += ' ';
+    AppendNumber(content_, -matrix_.m22(), 6);
+    content_ += ' ';
+    AppendNumber(content_, matrix_.dx());
+    content_ += ' ';
+    AppendNumber(content_, matrix_.dy());
+    content_ += " Tm\n";
+    if (stretch != 100) {
+        AppendInt(content_, stretch);
+        content_ += " Tz\n";
+    }
+
+    int chunk = -1;
+    bool inArray = false;
+    bool inString = false;
+    double lineX = 0, lineY = 0;   // the last Td point
+    double expectX = 0;            // where the next glyph lands without adjustment
+    bool started = false;
+    auto closeString = [&] {
+        if (inString)
+            content_ += '>';
+        inString = false;
+    };
+    auto closeArray = [&] {
+        closeString();
+        if (inArray)
+            content_ += "] TJ\n";
+        inArray = false;
+    };
+    for (qsizetype i = 0; i < glyphs_.size(); ++i) {
+        const double x = positions_[i].x.toReal();
+        const double y = positions_[i].y.toReal();
+        const uint32_t code = codes[i];
+        const int c = static_cast<int>(code >> 8);
+        if (c != chunk) {
+            closeArray();
+            content_ += "/F";
+            AppendInt(content_, font.chunks[static_cast<size_t>(c)].resource);
+            content_ += ' ';
+            AppendNumber(content_, size, 4);
+            content_ += " Tf\n";
+            chunk = c;
+        }
+        if (!started || std::abs(y - lineY) > 1e-6) {
+            closeArray();
+            AppendNumber(content_, x - lineX, 4);
+            content_ += ' ';
+            AppendNumber(content_, -(y - lineY), 4);
+            content_ += " Td\n";
+            lineX = x;
+            lineY = y;
+            expectX = x;
+            started = true;
+        }
+        if (!inArray) {
+            content_ += '[';
+            inArray = true;
+        }
+        const double adjust = (expectX - x) * 1000.0 / (size * h);
+        if (std::abs(adjust) >= 0.05) {
+            closeString();
+            AppendNumber(content_, adjust, 1);
+        }
+        if (!inString) {
+            content_ += '<';
+            inString = true;
+        }
+        AppendHexByte(content_, code & 0xff);
+        expectX = x + font.chunks[static_cast<size_t>(c)].widths[code & 0xff] / font.unitsPerEm * size * h;
+    }
+    closeArray();
+    if (stretch != 100)
+        content_ += "100 Tz\n";
+    content_ += "ET\n";
+}
+
+void PdfPaintEngine::WriteFonts()
+{
+    for (const auto &font : fonts_) {
+        for (const Type3Chunk &chunk : font->chunks) {
+            const int count = static_cast<int>(chunk.procs.size());
+            // The text each code stands for.
+            int toUnicode = 0;
+            bool anyText = false;
+            for (const QString &t : chunk.text)
+                anyText = anyText || !t.isEmpty();
+            if (anyText) {
+                std::string cmap =
+                    "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                    "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                    "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+                    "1 begincodespacerange\n<00> <ff>\nendcodespacerange\n";
+                std::vector<int> mapped;
+                for (int i = 0; i < count; ++i)
+                    if (!chunk.text[static_cast<size_t>(i)].isEmpty())
+                        mapped.push_back(i);
+                for (size_t start = 0; start < mapped.size(); start += 100) {
+                    const size_t n = std::min<size_t>(100, mapped.size() - start);
+                    AppendInt(cmap, static_cast<long long>(n));
+                    cmap += " beginbfchar\n";
+                    for (size_t k = start; k < start + n; ++k) {
+                        cmap += '<';
+                        AppendHexByte(cmap, static_cast<unsigned>(mapped[k]));
+                        cmap += "> <";
+                        for (const QChar ch : chunk.text[static_cast<size_t>(mapped[k])]) {
+                            AppendHexByte(cmap, ch.unicode() >> 8);
+                            AppendHexByte(cmap, ch.unicode() & 0xff);
+                        }
+                        cmap += ">\n";
+                    }
+                    cmap += "endbfchar\n";
+                }
+                cmap += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+                toUnicode = NewObject();
+                WriteStreamObject(toUnicode, std::string(), cmap, true);
+            }
+            BeginObject(chunk.fontObject);
+            std::string s = "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 0 0] /FontMatrix [";
+            AppendNumber(s, 1.0 / font->unitsPerEm, 9);
+            s += " 0 0 ";
+            AppendNumber(s, 1.0 / font->unitsPerEm, 9);
+            s += " 0 0] /Resources << >> /FirstChar 0 /LastChar ";
+            AppendInt(s, count - 1);
+            s += " /Widths [";
+            for (int i = 0; i < count; ++i) {
+                if (i)
+                    s += ' ';
+                AppendNumber(s, chunk.widths[static_cast<size_t>(i)]);
+            }
+            s += "] /Encoding << /Type /Encoding /Differences [0";
+            for (int i = 0; i < count; ++i) {
+                s += " /g";
+                AppendInt(s, i);
+            }
+            s += "] >> /CharProcs <<";
+            for (int i = 0; i < count; ++i) {
+                s += " /g";
+                AppendInt(s, i);
+                s += ' ';
+                AppendInt(s, chunk.procs[static_cast<size_t>(i)]);
+                s += " 0 R";
+            }
+            s += " >>";
+            if (toUnicode) {
+                s += " /ToUnicode ";
+                AppendInt(s, toUnicode);
+                s += " 0 R";
+            }
+            s += " >>\nendobj\n";
+            Write(s);
+        }
+    }
+}
+
+// ---- the device -------------------------------------------------------------
+
+PdfWriter::PdfWriter(const QString &fileName)
+    : fileName_(fileName),
+      layout_(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)),
+      engine_(std::make_unique<PdfPaintEngine>(*this))
+{
+}
+
+PdfWriter::~PdfWriter() = default;
+
+void PdfWriter::SetResolution(int dpi)
+{
+    if (dpi > 0)
+        resolution_ = dpi;
+}
+
+bool PdfWriter::NewPage()
+{
+    return engine_->isActive() && engine_->NewPage();
+}
+
+bool PdfWriter::WriteFailed() const
+{
+    return engine_->Failed();
+}
+
+QPaintEngine *PdfWriter::paintEngine() const
+{
+    return engine_.get();
+}
+
+int PdfWriter::metric(PaintDeviceMetric metric) const
+{
+    // As QPdfWriter answers for the same layout and resolution.
+    switch (metric) {
+    case PdmWidth:
+        return layout_.paintRectPixels(resolution_).width();
+    case PdmHeight:
+        return layout_.paintRectPixels(resolution_).height();
+    case PdmDpiX:
+    case PdmDpiY:
+        return resolution_;
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY:
+        return 1200;
+    case PdmWidthMM:
+        return qRound(layout_.paintRect(QPageLayout::Millimeter).width());
+    case PdmHeightMM:
+        return qRound(layout_.paintRect(QPageLayout::Millimeter).height());
+    case PdmNumColors:
+        return INT_MAX;
+    case PdmDepth:
+        return 32;
+    case PdmDevicePixelRatio:
+        return 1;
+    case PdmDevicePixelRatioScaled:
+        return static_cast<int>(1 * QPaintDevice::devicePixelRatioFScale());
+    default:
+        return QPaintDevice::metric(metric);
+    }
+}
+
+} // namespace kvLabelPrinter5

@@ -1,0 +1,61 @@
+// A paint device that writes a PDF 1.4 file as it is drawn: each page's
+// objects go to the file when the page ends, so memory stays flat however
+// many pages a document has. Fonts become Type 3 fonts of glyph outlines,
+// pictures are stored once per document however often they are drawn, and
+// what the engine does not draw itself (gradients, pattern and texture
+// brushes) QPainter rasterises and hands over as a picture.
+//
+// The device reports the metrics a QPdfWriter reports for the same page
+// layout and resolution. A failed write makes NewPage() and QPainter::end()
+// report failure; the caller removes the file.
+#pragma once
+
+#include <QPageLayout>
+#include <QPaintDevice>
+#include <QString>
+#include <memory>
+
+namespace kvLabelPrinter5 {
+
+class PdfPaintEngine;
+
+class PdfWriter : public QPaintDevice {
+public:
+    explicit PdfWriter(const QString &fileName);
+    ~PdfWriter() override;
+    PdfWriter(const PdfWriter &) = delete;
+    PdfWriter &operator=(const PdfWriter &) = delete;
+
+    QString FileName() const { return fileName_; }
+    // Set before painting starts.
+    void SetTitle(const QString &title) { title_ = title; }
+    QString Title() const { return title_; }
+    void SetCreator(const QString &creator) { creator_ = creator; }
+    QString Creator() const { return creator_; }
+    void SetPageLayout(const QPageLayout &layout) { layout_ = layout; }
+    QPageLayout PageLayout() const { return layout_; }
+    // Device pixels per inch (1200 unless set).
+    void SetResolution(int dpi);
+    int Resolution() const { return resolution_; }
+
+    // Ends the page and starts the next one; false when painting has not
+    // begun or the file could not be written.
+    bool NewPage();
+    // True once a write to the file failed.
+    bool WriteFailed() const;
+
+    QPaintEngine *paintEngine() const override;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override;
+
+private:
+    QString fileName_;
+    QString title_;
+    QString creator_;
+    QPageLayout layout_;
+    int resolution_ = 1200;
+    std::unique_ptr<PdfPaintEngine> engine_;
+};
+
+} // namespace kvLabelPrinter5
