@@ -79,14 +79,49 @@ QVariant Long(int32_t value)
     return QVariant::fromValue(static_cast<qint32>(value));
 }
 
+void ValueWriter::operator()(const char *name, const QVariant &value) const
+{
+    if (keyed_)
+        bag_.WriteProperty(ElementKey(prefix_, name, number_), value);
+    else
+        bag_.WriteProperty(prefix_, QLatin1String(name), number_, value);
+}
+
+void ValueWriter::Long(const char *name, int32_t value) const
+{
+    if (keyed_)
+        bag_.WriteProperty(ElementKey(prefix_, name, number_), entries::Long(value));
+    else
+        bag_.WriteLong(prefix_, QLatin1String(name), number_, value);
+}
+
+void ValueWriter::Single(const char *name, float value) const
+{
+    if (keyed_)
+        bag_.WriteProperty(ElementKey(prefix_, name, number_), QVariant::fromValue(value));
+    else
+        bag_.WriteSingle(prefix_, QLatin1String(name), number_, value);
+}
+
+void ValueWriter::Boolean(const char *name, bool value) const
+{
+    if (keyed_)
+        bag_.WriteProperty(ElementKey(prefix_, name, number_), QVariant::fromValue(value));
+    else
+        bag_.WriteBoolean(prefix_, QLatin1String(name), number_, value);
+}
+
+void ValueWriter::Text(const char *name, const QString &value) const
+{
+    if (keyed_)
+        bag_.WriteProperty(ElementKey(prefix_, name, number_), QVariant::fromValue(value));
+    else
+        bag_.WriteText(prefix_, QLatin1String(name), number_, value);
+}
+
 } // namespace entries
 
 namespace {
-
-QVariant Single(float value)
-{
-    return QVariant::fromValue(value);
-}
 
 QVariant FontValue(const std::shared_ptr<QFont> &font)
 {
@@ -120,33 +155,28 @@ QString ElementKey(const QString &prefix, const char *name, int32_t e)
 
 void WriteElementCommon(const QString &prefix, int32_t e, const LabelElementBase &element, PropertyBag &bag)
 {
-    auto w = [&](const char *name, const QVariant &value) {
-        if (e >= 0)
-            bag.WriteProperty(prefix, QLatin1String(name), e, value);
-        else
-            bag.WriteProperty(ElementKey(prefix, name, e), value);
-    };
+    const ValueWriter w(bag, prefix, e);
     WriteColorPlusEntry(*element.BackColors(), bag, ElementKey(prefix, "BackColors", e));
-    w("BackStyle", Long(element.BackStyle()));
-    w("DataField", element.DataField());
-    w("DataFormat", element.DataFormat());
-    w("Key", element.Key());
-    w("Selected", element.Selected());
+    w.Long("BackStyle", element.BackStyle());
+    w.Text("DataField", element.DataField());
+    w.Text("DataFormat", element.DataFormat());
+    w.Text("Key", element.Key());
+    w.Boolean("Selected", element.Selected());
     w("Tag", Held(element.Tag()));
-    w("Visible", element.Visible());
+    w.Boolean("Visible", element.Visible());
     const std::shared_ptr<Geometrics> g = element.Geometrics();
-    w("Rotation", Single(g->Rotation()));
-    w("PhysicalL", Single(g->PhysicalL()));
-    w("PhysicalT", Single(g->PhysicalT()));
-    w("PhysicalH", Single(g->PhysicalH()));
-    w("PhysicalW", Single(g->PhysicalW()));
-    w("LastSelectL", Single(g->LastSelectL()));
-    w("LastSelectT", Single(g->LastSelectT()));
-    w("LastSelectH", Single(g->LastSelectH()));
-    w("LastSelectW", Single(g->LastSelectW()));
+    w.Single("Rotation", g->Rotation());
+    w.Single("PhysicalL", g->PhysicalL());
+    w.Single("PhysicalT", g->PhysicalT());
+    w.Single("PhysicalH", g->PhysicalH());
+    w.Single("PhysicalW", g->PhysicalW());
+    w.Single("LastSelectL", g->LastSelectL());
+    w.Single("LastSelectT", g->LastSelectT());
+    w.Single("LastSelectH", g->LastSelectH());
+    w.Single("LastSelectW", g->LastSelectW());
     w("GeometricsTag", Held(g->Tag()));
-    w("Name", element.Name());
-    w("DataMode", Long(element.DataMode()));
+    w.Text("Name", element.Name());
+    w.Long("DataMode", element.DataMode());
 }
 
 void ReadElementCommon(const QString &prefix, int32_t e, LabelElementBase &element, PropertyBag &bag)
@@ -182,34 +212,29 @@ void ReadElementCommon(const QString &prefix, int32_t e, LabelElementBase &eleme
 
 void WriteBarcodeEntry(const QString &prefix, int32_t e, const Barcode &barcode, PropertyBag &bag)
 {
-    auto w = [&](const char *name, const QVariant &value) {
-        if (e >= 0)
-            bag.WriteProperty(prefix, QLatin1String(name), e, value);
-        else
-            bag.WriteProperty(ElementKey(prefix, name, e), value);
-    };
-    w("CodeType", Long(barcode.CodeType()));
-    w("ColorFore", Long(static_cast<int32_t>(barcode.ColorFore())));
-    w("FontName", barcode.FontName());
-    w("FontSize", Single(barcode.FontSize()));
-    w("Code", barcode.code());
-    w("UPCAStyle", Long(barcode.UPCAStyle()));
-    w("ITF14Frame", Long(barcode.Frame()));
-    w("MouseAware", barcode.MouseAware());
-    w("HumanReadable", Long(barcode.HumanReadable()));
-    w("OptionalCheckSum", Long(barcode.OptionalCheckSum()));
-    w("Code11CheckDigits", Long(barcode.Code11CheckDigits()));
-    w("DataMatrixEncode", Long(barcode.DataMatrixEncoding()));
-    w("DataMatrixSymbolSize", Long(barcode.DataMatrixSymbolSize()));
-    w("QRCodeEncode", Long(barcode.QRCodeEncoding()));
-    w("QRCodeSymbolSize", Long(barcode.QRCodeSymbolSize()));
-    w("QRCodeErrorLevel", Long(barcode.QRCodeErrorCorrectionLevel()));
-    w("GS1128CheckAISequence", barcode.GS1128CheckAISequence());
-    w("QRCodeStringEncoding", Long(barcode.QRCodeStringEncoding()));
-    w("Code128Encoding", Long(barcode.Code128Encoding()));
-    w("PDF417EncodingMode", Long(barcode.PDF417EncodingMode()));
-    w("PDF417ErrorCorrectionLevel", Long(barcode.PDF417ErrorCorrectionLevel()));
-    w("Autosize", Long(barcode.Autosize()));
+    const ValueWriter w(bag, prefix, e);
+    w.Long("CodeType", barcode.CodeType());
+    w.Long("ColorFore", static_cast<int32_t>(barcode.ColorFore()));
+    w.Text("FontName", barcode.FontName());
+    w.Single("FontSize", barcode.FontSize());
+    w.Text("Code", barcode.code());
+    w.Long("UPCAStyle", barcode.UPCAStyle());
+    w.Long("ITF14Frame", barcode.Frame());
+    w.Boolean("MouseAware", barcode.MouseAware());
+    w.Long("HumanReadable", barcode.HumanReadable());
+    w.Long("OptionalCheckSum", barcode.OptionalCheckSum());
+    w.Long("Code11CheckDigits", barcode.Code11CheckDigits());
+    w.Long("DataMatrixEncode", barcode.DataMatrixEncoding());
+    w.Long("DataMatrixSymbolSize", barcode.DataMatrixSymbolSize());
+    w.Long("QRCodeEncode", barcode.QRCodeEncoding());
+    w.Long("QRCodeSymbolSize", barcode.QRCodeSymbolSize());
+    w.Long("QRCodeErrorLevel", barcode.QRCodeErrorCorrectionLevel());
+    w.Boolean("GS1128CheckAISequence", barcode.GS1128CheckAISequence());
+    w.Long("QRCodeStringEncoding", barcode.QRCodeStringEncoding());
+    w.Long("Code128Encoding", barcode.Code128Encoding());
+    w.Long("PDF417EncodingMode", barcode.PDF417EncodingMode());
+    w.Long("PDF417ErrorCorrectionLevel", barcode.PDF417ErrorCorrectionLevel());
+    w.Long("Autosize", barcode.Autosize());
     WriteRtfExCollection(*barcode.RtfExs(), bag, ElementKey(prefix, "RtfExCollection", e));
 }
 
@@ -260,29 +285,24 @@ void ReadBarcodeEntry(const QString &prefix, int32_t e, Barcode &barcode, Proper
 
 void WriteTextEntry(const QString &prefix, int32_t e, const Text &text, PropertyBag &bag)
 {
-    auto w = [&](const char *name, const QVariant &value) {
-        if (e >= 0)
-            bag.WriteProperty(prefix, QLatin1String(name), e, value);
-        else
-            bag.WriteProperty(ElementKey(prefix, name, e), value);
-    };
-    w("TextAlignment", Long(text.TextAlignment()));
-    w("TextFit", Long(text.TextFit()));
-    w("WrapText", text.WrapText());
+    const ValueWriter w(bag, prefix, e);
+    w.Long("TextAlignment", text.TextAlignment());
+    w.Long("TextFit", text.TextFit());
+    w.Boolean("WrapText", text.WrapText());
     w("Font", FontValue(text.font()));
-    w("BorderSize", Single(text.BorderSize()));
-    w("BorderStyle", Long(text.BorderStyle()));
-    w("DrawAsCircle", text.DrawAsCircle());
-    w("CircleLength", Single(text.CircleLength()));
-    w("CircleStartAngle", Single(static_cast<float>(text.CircleStartAngle())));
-    w("MouseAware", text.MouseAware());
-    w("Shape", Long(text.Shape()));
-    w("ShapeRoundRectRatio", Single(text.ShapeRoundRectRatio()));
-    w("OutlineSize", Single(text.OutlineSize()));
-    w("DrawOutlined", text.DrawOutlined());
-    w("OutlineFillStyle", Long(text.OutlineFillStyle()));
-    w("CircleReverse", text.CircleReverse());
-    w("TextRotation", Single(text.TextRotation()));
+    w.Single("BorderSize", text.BorderSize());
+    w.Long("BorderStyle", text.BorderStyle());
+    w.Boolean("DrawAsCircle", text.DrawAsCircle());
+    w.Single("CircleLength", text.CircleLength());
+    w.Single("CircleStartAngle", static_cast<float>(text.CircleStartAngle()));
+    w.Boolean("MouseAware", text.MouseAware());
+    w.Long("Shape", text.Shape());
+    w.Single("ShapeRoundRectRatio", text.ShapeRoundRectRatio());
+    w.Single("OutlineSize", text.OutlineSize());
+    w.Boolean("DrawOutlined", text.DrawOutlined());
+    w.Long("OutlineFillStyle", text.OutlineFillStyle());
+    w.Boolean("CircleReverse", text.CircleReverse());
+    w.Single("TextRotation", text.TextRotation());
     WriteColorPlusEntry(*text.ForeColors(), bag, ElementKey(prefix, "ForeColors", e));
     WriteColorPlusEntry(*text.BorderColors(), bag, ElementKey(prefix, "BorderColors", e));
     WriteColorPlusEntry(*text.OutlineColors(), bag, ElementKey(prefix, "OutlineColors", e));
@@ -335,28 +355,23 @@ void ReadTextEntry(const QString &prefix, int32_t e, Text &text, PropertyBag &ba
 
 void WriteGraphicEntry(const QString &prefix, int32_t e, const Graphic &graphic, PropertyBag &bag)
 {
-    auto w = [&](const char *name, const QVariant &value) {
-        if (e >= 0)
-            bag.WriteProperty(prefix, QLatin1String(name), e, value);
-        else
-            bag.WriteProperty(ElementKey(prefix, name, e), value);
-    };
-    w("BorderSize", Single(graphic.BorderSize()));
-    w("BorderStyle", Long(graphic.BorderStyle()));
-    w("HatchStyle", Long(graphic.HatchStyle()));
-    w("HatchPattern", Long(graphic.HatchPattern()));
-    w("HatchReverse", graphic.HatchReverse());
-    w("Shape", Long(graphic.Shape()));
-    w("ShapeRoundRectRatio", Single(graphic.ShapeRoundRectRatio()));
+    const ValueWriter w(bag, prefix, e);
+    w.Single("BorderSize", graphic.BorderSize());
+    w.Long("BorderStyle", graphic.BorderStyle());
+    w.Long("HatchStyle", graphic.HatchStyle());
+    w.Long("HatchPattern", graphic.HatchPattern());
+    w.Boolean("HatchReverse", graphic.HatchReverse());
+    w.Long("Shape", graphic.Shape());
+    w.Single("ShapeRoundRectRatio", graphic.ShapeRoundRectRatio());
     WriteImagePlusEntry(*graphic.ImagePlus(), bag, ElementKey(prefix, "ImagePlus", e));
-    w("LineStyle", Long(graphic.LineStyle()));
-    w("LineMode", Long(graphic.LineMode()));
-    w("LineStartCap", Long(graphic.LineStartCap()));
-    w("LineEndCap", Long(graphic.LineEndCap()));
-    w("LineDashCap", Long(graphic.LineDashCap()));
-    w("LineSize", Single(graphic.LineSize()));
-    w("LineOrientation", Long(graphic.LineOrientation()));
-    w("MouseAware", graphic.MouseAware());
+    w.Long("LineStyle", graphic.LineStyle());
+    w.Long("LineMode", graphic.LineMode());
+    w.Long("LineStartCap", graphic.LineStartCap());
+    w.Long("LineEndCap", graphic.LineEndCap());
+    w.Long("LineDashCap", graphic.LineDashCap());
+    w.Single("LineSize", graphic.LineSize());
+    w.Long("LineOrientation", graphic.LineOrientation());
+    w.Boolean("MouseAware", graphic.MouseAware());
     WriteColorPlusEntry(*graphic.ForeColors(), bag, ElementKey(prefix, "ForeColors", e));
     WriteColorPlusEntry(*graphic.BorderColors(), bag, ElementKey(prefix, "BorderColors", e));
 }

@@ -58,6 +58,33 @@ void ReadText(PropertyBag &bag, const QString &name, const std::function<void(co
 // A stored font object (anything else: nothing).
 std::optional<QVariant> ReadFont(PropertyBag &bag, const QString &name);
 QVariant Long(int32_t value);
+
+// Writes the values of one object, each as the kind its member names:
+// under prefix + name, or, for an element, under ElementKey(prefix, name, e).
+class ValueWriter {
+public:
+    ValueWriter(PropertyBag &bag, const QString &prefix) : bag_(bag), prefix_(prefix), number_(-1), keyed_(false) {}
+    ValueWriter(PropertyBag &bag, const QString &prefix, int32_t e)
+        : bag_(bag), prefix_(prefix), number_(e), keyed_(e < 0)
+    {
+    }
+    // A value of any kind the bag stores.
+    void operator()(const char *name, const QVariant &value) const;
+    // A 32-bit integer.
+    void Long(const char *name, int32_t value) const;
+    void Single(const char *name, float value) const;
+    // Only a bool and a QString: any other type would change the stored kind.
+    template <typename T> void Boolean(const char *, T) const = delete;
+    void Boolean(const char *name, bool value) const;
+    template <typename T> void Text(const char *, const T &) const = delete;
+    void Text(const char *name, const QString &value) const;
+
+private:
+    PropertyBag &bag_;
+    const QString &prefix_;
+    int32_t number_; // -1: no number
+    bool keyed_;     // a negative element number: the name is built whole
+};
 } // namespace entries
 
 } // namespace kvLabelPrinter5

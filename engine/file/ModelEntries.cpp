@@ -16,11 +16,6 @@ namespace kvLabelPrinter5 {
 
 namespace {
 
-QVariant Long(platform::OleColor colour)
-{
-    return QVariant::fromValue(static_cast<qint32>(colour));
-}
-
 QVariant RecordSetValue(const std::shared_ptr<platform::RecordSet> &records)
 {
     return records ? QVariant::fromValue(records) : PropertyBag::NoObject();
@@ -39,11 +34,11 @@ std::shared_ptr<platform::RecordSet> RecordSetOf(const QVariant &value)
 
 void WriteColorPlusEntry(const ColorPlus &fill, PropertyBag &bag, const QString &prefix)
 {
-    bag.WriteProperty(prefix, QLatin1String("Color1"), -1, Long(fill.Color1()));
-    bag.WriteProperty(prefix, QLatin1String("Color2"), -1, Long(fill.Color2()));
+    bag.WriteLong(prefix, QLatin1String("Color1"), -1, static_cast<int32_t>(fill.Color1()));
+    bag.WriteLong(prefix, QLatin1String("Color2"), -1, static_cast<int32_t>(fill.Color2()));
     bag.WriteProperty(prefix, QLatin1String("Blend1"), -1, QVariant::fromValue(static_cast<uchar>(fill.Blend1())));
     bag.WriteProperty(prefix, QLatin1String("Blend2"), -1, QVariant::fromValue(static_cast<uchar>(fill.Blend2())));
-    bag.WriteProperty(prefix, QLatin1String("Angle"), -1, QVariant::fromValue(fill.Angle()));
+    bag.WriteSingle(prefix, QLatin1String("Angle"), -1, fill.Angle());
     bag.WriteProperty(prefix, QLatin1String("Tag"), -1, fill.Tag());
 }
 
@@ -80,42 +75,58 @@ void ReadColorPlusEntry(ColorPlus &fill, PropertyBag &bag, const QString &prefix
 
 void WriteRtfExCollection(const RtfStringExs &list, PropertyBag &bag, const QString &prefix)
 {
-    auto write = [&](const QString &name, const std::function<QVariant()> &value) {
-        Guarded([&] { bag.WriteProperty(name, value()); });
+    // Each write on its own: one that fails is skipped. The item prefix is
+    // built once per item; the bag joins it with each member name.
+    QString p;
+    const auto step = [](auto &&write) {
+        try {
+            write();
+        } catch (const platform::ComError &) {
+        }
     };
-    write(prefix + QStringLiteral("_COUNT"), [&] { return QVariant::fromValue(static_cast<qint32>(list.Count())); });
+    const auto held = [&](const char *name, auto &&value) {
+        step([&] { bag.WriteProperty(p, QLatin1String(name), -1, value()); });
+    };
+    const auto long_ = [&](const char *name, int32_t value) {
+        step([&] { bag.WriteLong(p, QLatin1String(name), -1, value); });
+    };
+    const auto boolean = [&](const char *name, bool value) {
+        step([&] { bag.WriteBoolean(p, QLatin1String(name), -1, value); });
+    };
+    const auto text = [&](const char *name, const QString &value) {
+        step([&] { bag.WriteText(p, QLatin1String(name), -1, value); });
+    };
+    p = prefix;
+    long_("_COUNT", list.Count());
     int32_t k = 0;
     for (const std::shared_ptr<RtfStringEx> &item : list) {
         ++k;
-        const QString p = prefix + QStringLiteral("_%1_").arg(k);
+        p = prefix;
+        p += QLatin1Char('_');
+        p += QString::number(k);
+        p += QLatin1Char('_');
         const RtfStringEx &c = *item;
-        write(p + QStringLiteral("Font"),
-              [&] { return c.font() ? QVariant::fromValue(*c.font()) : PropertyBag::NoObject(); });
-        write(p + QStringLiteral("ForeColors"), [&] { return Long(c.ForeColor()); });
-        write(p + QStringLiteral("BackColors"), [&] { return Long(c.BackColor()); });
-        write(p + QStringLiteral("Reference"), [&] { return QVariant::fromValue(static_cast<qint32>(c.Reference())); });
-        write(p + QStringLiteral("CounterStart"), [&] { return QVariant::fromValue(c.CounterStart()); });
-        write(p + QStringLiteral("CounterStep"), [&] { return QVariant::fromValue(c.CounterStep()); });
-        write(p + QStringLiteral("Format"), [&] { return QVariant::fromValue(c.Format()); });
-        write(p + QStringLiteral("Field"), [&] { return QVariant::fromValue(c.Field()); });
-        write(p + QStringLiteral("CounterUpdateAfterPrint"),
-              [&] { return QVariant::fromValue(c.CounterUpdateAfterPrint()); });
-        write(p + QStringLiteral("CounterNumDigits"),
-              [&] { return QVariant::fromValue(static_cast<uchar>(c.CounterNumDigits())); });
-        write(p + QStringLiteral("CounterType"),
-              [&] { return QVariant::fromValue(static_cast<qint32>(c.CounterType())); });
-        write(p + QStringLiteral("ExStringType"),
-              [&] { return QVariant::fromValue(static_cast<qint32>(c.ExStringType())); });
-        write(p + QStringLiteral("PlainText"), [&] { return QVariant::fromValue(c.PlainText()); });
-        write(p + QStringLiteral("Tag1"), [&] { return c.Tag1(); });
-        write(p + QStringLiteral("Tag2"), [&] { return c.Tag2(); });
-        write(p + QStringLiteral("Tag3"), [&] { return c.Tag3(); });
-        write(p + QStringLiteral("Tag4"), [&] { return c.Tag4(); });
-        write(p + QStringLiteral("CounterRepetitions"), [&] { return QVariant::fromValue(c.CounterRepetitions()); });
-        write(p + QStringLiteral("CounterSeedAtGroupStart"),
-              [&] { return QVariant::fromValue(c.CounterSeedAtGroupStart()); });
-        write(p + QStringLiteral("CounterWrapValue"), [&] { return QVariant::fromValue(c.CounterWrapValue()); });
-        write(p + QStringLiteral("CounterSeedOffset"), [&] { return QVariant::fromValue(c.CounterSeedOffset()); });
+        held("Font", [&] { return c.font() ? QVariant::fromValue(*c.font()) : PropertyBag::NoObject(); });
+        long_("ForeColors", static_cast<int32_t>(c.ForeColor()));
+        long_("BackColors", static_cast<int32_t>(c.BackColor()));
+        long_("Reference", c.Reference());
+        held("CounterStart", [&] { return QVariant::fromValue(c.CounterStart()); });
+        long_("CounterStep", c.CounterStep());
+        text("Format", c.Format());
+        text("Field", c.Field());
+        boolean("CounterUpdateAfterPrint", c.CounterUpdateAfterPrint());
+        held("CounterNumDigits", [&] { return QVariant::fromValue(static_cast<uchar>(c.CounterNumDigits())); });
+        long_("CounterType", c.CounterType());
+        long_("ExStringType", c.ExStringType());
+        text("PlainText", c.PlainText());
+        held("Tag1", [&] { return c.Tag1(); });
+        held("Tag2", [&] { return c.Tag2(); });
+        held("Tag3", [&] { return c.Tag3(); });
+        held("Tag4", [&] { return c.Tag4(); });
+        long_("CounterRepetitions", c.CounterRepetitions());
+        boolean("CounterSeedAtGroupStart", c.CounterSeedAtGroupStart());
+        long_("CounterWrapValue", c.CounterWrapValue());
+        long_("CounterSeedOffset", c.CounterSeedOffset());
     }
 }
 

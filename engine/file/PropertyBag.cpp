@@ -111,10 +111,18 @@ struct DepthGuard {
 
 // ----- writing -------------------------------------------------------------
 
-// Makes room for n more bytes at the end and returns where they start.
+// Makes room for n more bytes at the end and returns where they start. The
+// common case, an unshared array with room left, only moves the end (and
+// its terminating zero): a big image takes one call per value.
 char *Grow(QByteArray &out, qsizetype n)
 {
-    const qsizetype at = out.size();
+    QByteArray::DataPointer &d = out.data_ptr();
+    const qsizetype at = d.size;
+    if (Q_LIKELY(!d.needsDetach() && d.freeSpaceAtEnd() > n)) {
+        d.size = at + n;
+        d.data()[at + n] = '\0';
+        return d.data() + at;
+    }
     if (at + n > out.capacity())
         out.reserve(std::max<qsizetype>(at + n, std::max<qsizetype>(out.capacity() * 2, 256)));
     out.resize(at + n);
@@ -641,80 +649,159 @@ void PropertyBag::WriteProperty(const QString &name, const QVariant &value)
     WriteProperty(QStringView(name), QLatin1String(), -1, value);
 }
 
-void PropertyBag::WriteProperty(QStringView start, QLatin1String middle, int64_t number, const QVariant &value)
+char *PropertyBag::AppendHead(QStringView start, QLatin1String middle, int64_t number, uint8_t kind, uint32_t size,
+                              qsizetype &at)
 {
-    if (image_.isEmpty())
-        PutHeader(image_, 0);
+    const char16_t *chars = start.utf16();
+    if (!IsAscii(chars, start.size()) || !IsAscii(middle.data(), static_cast<size_t>(middle.size())))
+        return nullptr;
     char digits[24];
     const qsizetype digitCount = number < 0 ? 0 : std::to_chars(digits, digits + sizeof digits, number).ptr - digits;
-    const auto *chars = start.utf16();
-    const bool ascii = IsAscii(chars, start.size()) && IsAscii(middle.data(), static_cast<size_t>(middle.size()));
     const qsizetype nameLength = start.size() + middle.size() + digitCount;
-    const auto putName = [&](char *d) {
-        NarrowAscii(d, chars, start.size());
-        // An empty middle has no data pointer at all.
-        if (!middle.isEmpty())
-            std::memcpy(d + start.size(), middle.data(), static_cast<size_t>(middle.size()));
-        std::memcpy(d + start.size() + middle.size(), digits, static_cast<size_t>(digitCount));
-    };
-    const qsizetype at = image_.size();
-    // The common entry, a plain-ASCII name with a number or a flag, is
-    // written in one go.
-    uint8_t kind = 0;
-    uint32_t size = 0;
-    uint64_t bits = 0;
-    if (ascii && nameLength <= 0xFFFF) {
-        switch (value.metaType().id()) {
-        case QMetaType::Short:
-            kind = kInt16, size = 2, bits = static_cast<uint16_t>(*static_cast<const qint16 *>(value.constData()));
-            break;
-        case QMetaType::Int:
-            kind = kInt32, size = 4, bits = static_cast<uint32_t>(*static_cast<const qint32 *>(value.constData()));
-            break;
-        case QMetaType::Float: {
-            uint32_t u;
-            std::memcpy(&u, value.constData(), 4);
-            kind = kSingle, size = 4, bits = u;
-            break;
-        }
-        case QMetaType::Bool:
-            kind = kBoolean, size = 2, bits = *static_cast<const bool *>(value.constData()) ? 0xFFFF : 0;
-            break;
-        default: break;
-        }
-    }
-    if (size != 0) {
-        char *d = Grow(image_, 2 + nameLength + 1 + 4 + size);
-        qToLittleEndian<quint16>(static_cast<uint16_t>(nameLength), d);
-        putName(d + 2);
-        d += 2 + nameLength;
-        *d = static_cast<char>(kind);
-        qToLittleEndian<quint32>(size, d + 1);
-        if (size == 2)
-            qToLittleEndian<quint16>(static_cast<uint16_t>(bits), d + 5);
-        else
-            qToLittleEndian<quint32>(static_cast<uint32_t>(bits), d + 5);
-    } else {
-        try {
-            PutU16(image_, 0);
-            if (ascii)
-                putName(Grow(image_, nameLength));
-            else
-                image_.append((start.toString() + middle + QLatin1String(digits, digitCount)).toUtf8());
-            const qsizetype nameBytes = image_.size() - at - 2;
-            if (nameBytes > 0xFFFF)
-                platform::RaiseRuntimeError(platform::kErrInvalidProcedureCall);
-            qToLittleEndian<quint16>(static_cast<uint16_t>(nameBytes), image_.data() + at);
-            EncodeValue(value, image_);
-        } catch (...) {
-            image_.truncate(at);
-            throw;
-        }
-    }
+    if (nameLength > 0xFFFF)
+        return nullptr;
+    if (image_.isEmpty())
+        PutHeader(image_, 0);
+    at = image_.size();
+    char *d = Grow(image_, 2 + nameLength + 1 + 4 + static_cast<qsizetype>(size));
+    qToLittleEndian<quint16>(static_cast<uint16_t>(nameLength), d);
+    d += 2;
+    NarrowAscii(d, chars, start.size());
+    d += start.size();
+    // Short copies by hand: a call of memcpy costs more than these bytes.
+    const char *m = middle.data();
+    for (qsizetype i = 0; i < middle.size(); ++i)
+        d[i] = m[i];
+    d += middle.size();
+    for (qsizetype i = 0; i < digitCount; ++i)
+        d[i] = digits[i];
+    d += digitCount;
+    *d = static_cast<char>(kind);
+    qToLittleEndian<quint32>(size, d + 1);
+    return d + 5;
+}
+
+void PropertyBag::Appended(qsizetype at)
+{
     ++count_;
     qToLittleEndian<quint32>(count_, image_.data() + 8);
     if (indexed_)
         IndexEntry(at);
+}
+
+void PropertyBag::WriteEncoded(QStringView start, QLatin1String middle, int64_t number, const QVariant &value)
+{
+    if (image_.isEmpty())
+        PutHeader(image_, 0);
+    const qsizetype at = image_.size();
+    try {
+        char digits[24];
+        const qsizetype digitCount =
+            number < 0 ? 0 : std::to_chars(digits, digits + sizeof digits, number).ptr - digits;
+        PutU16(image_, 0);
+        const char16_t *chars = start.utf16();
+        if (IsAscii(chars, start.size()) && IsAscii(middle.data(), static_cast<size_t>(middle.size()))) {
+            NarrowAscii(Grow(image_, start.size()), chars, start.size());
+            image_.append(middle.data(), middle.size());
+            image_.append(digits, digitCount);
+        } else {
+            image_.append((start.toString() + middle + QLatin1String(digits, digitCount)).toUtf8());
+        }
+        const qsizetype nameBytes = image_.size() - at - 2;
+        if (nameBytes > 0xFFFF)
+            platform::RaiseRuntimeError(platform::kErrInvalidProcedureCall);
+        qToLittleEndian<quint16>(static_cast<uint16_t>(nameBytes), image_.data() + at);
+        EncodeValue(value, image_);
+    } catch (...) {
+        image_.truncate(at);
+        throw;
+    }
+    Appended(at);
+}
+
+void PropertyBag::WriteLong(QStringView start, QLatin1String middle, int64_t number, int32_t value)
+{
+    qsizetype at;
+    if (char *d = AppendHead(start, middle, number, kInt32, 4, at)) {
+        qToLittleEndian<quint32>(static_cast<uint32_t>(value), d);
+        Appended(at);
+        return;
+    }
+    WriteEncoded(start, middle, number, QVariant::fromValue(static_cast<qint32>(value)));
+}
+
+void PropertyBag::WriteSingle(QStringView start, QLatin1String middle, int64_t number, float value)
+{
+    qsizetype at;
+    if (char *d = AppendHead(start, middle, number, kSingle, 4, at)) {
+        uint32_t u;
+        std::memcpy(&u, &value, 4);
+        qToLittleEndian<quint32>(u, d);
+        Appended(at);
+        return;
+    }
+    WriteEncoded(start, middle, number, QVariant::fromValue(value));
+}
+
+void PropertyBag::WriteBoolean(QStringView start, QLatin1String middle, int64_t number, bool value)
+{
+    qsizetype at;
+    if (char *d = AppendHead(start, middle, number, kBoolean, 2, at)) {
+        qToLittleEndian<quint16>(value ? 0xFFFF : 0, d);
+        Appended(at);
+        return;
+    }
+    WriteEncoded(start, middle, number, QVariant::fromValue(value));
+}
+
+void PropertyBag::WriteText(QStringView start, QLatin1String middle, int64_t number, const QString &value)
+{
+    const char16_t *text = QStringView(value).utf16();
+    const qsizetype n = value.size();
+    qsizetype at;
+    if (n <= 0xFFFFFF && IsAscii(text, n)) {
+        if (char *d = AppendHead(start, middle, number, kText, static_cast<uint32_t>(n), at)) {
+            NarrowAscii(d, text, n);
+            Appended(at);
+            return;
+        }
+    }
+    WriteEncoded(start, middle, number, QVariant::fromValue(value));
+}
+
+void PropertyBag::WriteProperty(QStringView start, QLatin1String middle, int64_t number, const QVariant &value)
+{
+    // The common values, numbers, flags and plain-ASCII texts, go in one
+    // piece (the same bytes EncodeValue gives); anything else, or a name
+    // that is not plain ASCII, goes through the general encoder.
+    const void *v = value.constData();
+    uint8_t kind = 0;
+    uint32_t size = 0;
+    uint64_t bits = 0;
+    switch (value.metaType().id()) {
+    case QMetaType::Int: return WriteLong(start, middle, number, *static_cast<const qint32 *>(v));
+    case QMetaType::Float: return WriteSingle(start, middle, number, *static_cast<const float *>(v));
+    case QMetaType::Bool: return WriteBoolean(start, middle, number, *static_cast<const bool *>(v));
+    case QMetaType::QString: return WriteText(start, middle, number, *static_cast<const QString *>(v));
+    case QMetaType::UnknownType: kind = kEmpty; break;
+    case QMetaType::Nullptr: kind = kNoObject; break;
+    case QMetaType::Short: kind = kInt16, size = 2, bits = static_cast<uint16_t>(*static_cast<const qint16 *>(v)); break;
+    case QMetaType::UChar: kind = kByte, size = 1, bits = *static_cast<const uchar *>(v); break;
+    case QMetaType::Double: kind = kDouble, size = 8, std::memcpy(&bits, v, 8); break;
+    case QMetaType::LongLong: kind = kInt64, size = 8, std::memcpy(&bits, v, 8); break;
+    default: return WriteEncoded(start, middle, number, value);
+    }
+    qsizetype at;
+    char *d = AppendHead(start, middle, number, kind, size, at);
+    if (!d)
+        return WriteEncoded(start, middle, number, value);
+    if (size == 1)
+        *d = static_cast<char>(bits);
+    else if (size == 2)
+        qToLittleEndian<quint16>(static_cast<uint16_t>(bits), d);
+    else if (size == 8)
+        qToLittleEndian<quint64>(bits, d);
+    Appended(at);
 }
 
 void PropertyBag::WriteProperty(const QString &name, const QVariant &value, const QVariant &deflt)

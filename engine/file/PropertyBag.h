@@ -45,6 +45,12 @@ public:
     // number in decimal and left out when negative; the writers of big jobs
     // use it so no name has to be built.
     void WriteProperty(QStringView start, QLatin1String middle, int64_t number, const QVariant &value);
+    // The same entries for a value of one kind (32-bit integer, single,
+    // Boolean, text), without a QVariant to build.
+    void WriteLong(QStringView start, QLatin1String middle, int64_t number, int32_t value);
+    void WriteSingle(QStringView start, QLatin1String middle, int64_t number, float value);
+    void WriteBoolean(QStringView start, QLatin1String middle, int64_t number, bool value);
+    void WriteText(QStringView start, QLatin1String middle, int64_t number, const QString &value);
 
     // The value of the next entry with that name (see the lookup rule
     // above). Without a default an absent name raises 327; with one, the
@@ -101,6 +107,16 @@ private:
         uint32_t payloadLength;
     };
     EntryView At(qsizetype offset) const;
+    // Appends the head of an entry named start + middle + number, of a kind
+    // and payload size, and returns where the payload goes (at: where the
+    // entry starts); null, with nothing appended, for a name that is not
+    // plain ASCII or too long.
+    char *AppendHead(QStringView start, QLatin1String middle, int64_t number, uint8_t kind, uint32_t size,
+                     qsizetype &at);
+    // Counts the entry that starts at `at`, once its payload is in place.
+    void Appended(qsizetype at);
+    // Any name and value, through the general encoder.
+    void WriteEncoded(QStringView start, QLatin1String middle, int64_t number, const QVariant &value);
     void EnsureIndex() const;
     void IndexEntry(qsizetype offset) const;
     int64_t LookupName(const char *utf8, size_t size) const;
