@@ -136,7 +136,10 @@ void ReadRtfExCollection(RtfStringExs &list, PropertyBag &bag, const QString &pr
     Guarded([&] { n = ToLong(bag.ReadProperty(prefix + QStringLiteral("_COUNT"), qint32(0))).value_or(0); });
     // Every stored item has its own entries under the prefix: a count above
     // them is a damaged image, refused before anything changes.
-    if (n > 0 && n > bag.CountNamesStartingWith(prefix + QLatin1Char('_')))
+    const QString items = prefix + QLatin1Char('_');
+    if (n > 0 && !bag.HasNamesStartingWith(items, n, [&](int32_t k) {
+            return items + QString::number(k) + QStringLiteral("_PlainText");
+        }))
         RaiseLibraryError(platform::kErrInvalidFileFormat);
     list.Clear();
     for (int32_t k = 1; k <= n; ++k) {

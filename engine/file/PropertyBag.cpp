@@ -819,6 +819,7 @@ void PropertyBag::EnsureIndex() const
     names_.clear();
     sortedNames_.clear();
     sortedNamesValid_ = false;
+    prefixCounts_ = 0;
     entries_.reserve(count_);
     names_.reserve(count_);
     size_t slots = 16;
@@ -872,6 +873,7 @@ void PropertyBag::IndexEntry(qsizetype offset) const
     slots_[slot] = static_cast<uint32_t>(names_.size());
     entries_.push_back(IndexedEntry{offset, static_cast<uint32_t>(names_.size() - 1), kNone});
     sortedNamesValid_ = false;
+    prefixCounts_ = 0;
 }
 
 int64_t PropertyBag::LookupName(const char *utf8, size_t size) const
@@ -943,6 +945,13 @@ QVariant PropertyBag::ReadProperty(const QString &name, const QVariant &deflt)
 {
     std::optional<QVariant> value = TryReadProperty(name);
     return value ? std::move(*value) : deflt;
+}
+
+void PropertyBag::RestartReading()
+{
+    position_ = SIZE_MAX;
+    for (Name &name : names_)
+        name.cursor = kNone;
 }
 
 QByteArray PropertyBag::Contents() const
@@ -1022,6 +1031,8 @@ void PropertyBag::SetContents(const QByteArray &image)
 
 int32_t PropertyBag::CountNamesStartingWith(const QString &start) const
 {
+    // A walk over the names costs about a twentieth of sorting them.
+    constexpr uint32_t kPrefixCountsBeforeSorting = 8;
     EnsureIndex();
     const auto nameOf = [&](uint32_t id) {
         const EntryView e = At(entries_[names_[id].first].offset);
@@ -1037,6 +1048,14 @@ int32_t PropertyBag::CountNamesStartingWith(const QString &start) const
         }
         return static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX));
     }
+    const QByteArray prefix = start.toUtf8();
+    if (!sortedNamesValid_ && prefixCounts_ < kPrefixCountsBeforeSorting) {
+        ++prefixCounts_;
+        for (uint32_t id = 0; id < names_.size(); ++id)
+            if (nameOf(id).startsWith(prefix))
+                n += names_[id].count;
+        return static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX));
+    }
     if (!sortedNamesValid_) {
         std::vector<std::pair<QByteArrayView, uint32_t>> order(names_.size());
         for (uint32_t id = 0; id < names_.size(); ++id)
@@ -1049,7 +1068,6 @@ int32_t PropertyBag::CountNamesStartingWith(const QString &start) const
         sortedNamesValid_ = true;
     }
     // Names that start with the text follow each other in this order.
-    const QByteArray prefix = start.toUtf8();
     auto it = std::lower_bound(sortedNames_.begin(), sortedNames_.end(), prefix,
                                [&](uint32_t id, const QByteArray &p) { return nameOf(id).compare(p) < 0; });
     for (; it != sortedNames_.end() && nameOf(*it).startsWith(prefix); ++it)
@@ -1074,6 +1092,7 @@ void PropertyBag::Clear()
     sortedNames_.clear();
     indexed_ = false;
     sortedNamesValid_ = false;
+    prefixCounts_ = 0;
     position_ = SIZE_MAX;
 }
 

@@ -60,6 +60,10 @@ public:
     // The same lookup; nothing when the name is absent.
     std::optional<QVariant> TryReadProperty(const QString &name);
 
+    // Reads start over as in a bag just loaded: the next read of a repeated
+    // name finds its first entry again.
+    void RestartReading();
+
     // The whole bag as bytes.
     QByteArray Contents() const;
     // Replaces every entry by those of an image and resets the read
@@ -76,6 +80,23 @@ public:
     int32_t CountNamesStartingWith(const QString &start) const;
     // Number of entries with exactly this name.
     int32_t CountOf(const QString &name) const;
+    // Whether at least n entries have names that start with the text: the
+    // answer of n <= CountNamesStartingWith(start). probe(i), for i from 1,
+    // names the entry the caller expects of its item i (distinct names
+    // under the text); while they are there they are counted, so the bag
+    // of a sound file answers without counting every name.
+    template <typename Probe> bool HasNamesStartingWith(const QString &start, int64_t n, Probe probe) const
+    {
+        int64_t found = 0;
+        for (int32_t i = 1; found < n; ++i) {
+            const QString name = probe(i);
+            const int32_t count = name.startsWith(start) ? CountOf(name) : 0;
+            if (count == 0)
+                break;
+            found += count;
+        }
+        return found >= n || n <= CountNamesStartingWith(start);
+    }
 
     int32_t EntryCount() const { return static_cast<int32_t>(count_); }
     void Clear();
@@ -153,6 +174,9 @@ private:
     // prefix count after a change, so prefix counts stay cheap on big bags.
     mutable std::vector<uint32_t> sortedNames_;
     mutable bool sortedNamesValid_ = false;
+    // Prefix counts since the last change; the first few walk the names
+    // instead of sorting them.
+    mutable uint32_t prefixCounts_ = 0;
 };
 
 } // namespace kvLabelPrinter5
