@@ -2,7 +2,8 @@
 //
 // A snapshot holds the layout, the tags, every label group with its
 // elements and every page box, in the label-file key scheme. A restore
-// first reads the whole snapshot into a staging control that nobody sees,
+// first reads the whole snapshot into a staging control that nobody sees
+// (one per history, kept empty between restores),
 // through the same Add methods a host uses; only when that read succeeded
 // does it replace the job: the control reads the layout and tags, its
 // groups and page boxes are taken out and the staged ones moved in, with
@@ -107,16 +108,40 @@ void SettleJob(LabelPrinter &control)
     control.Refresh();
 }
 
+// The staging control of a history, kept from one restore to the next: a
+// new control costs more than a small job's restore (it asks the system
+// for its default printer, among others). Empty between restores.
+struct StagingControl {
+    std::shared_ptr<LabelPrinter> control;
+    bool busy = false; // a restore uses it (a host handler may start another)
+};
+
 // The staging job of one restore: reads into a control of its own; its
-// commit moves what it read into the live control.
+// commit moves what it read into the live control. Whatever stays in the
+// staging control afterwards (after a failure) is released.
 class RestoreJob final : public ILabelFileJob {
 public:
-    explicit RestoreJob(LabelPrinter &live) : live_(live), stage_(NewStagingControl()) {}
+    RestoreJob(LabelPrinter &live, StagingControl &kept) : live_(live)
+    {
+        if (kept.busy) {
+            stage_ = NewStagingControl();
+        } else {
+            if (!kept.control)
+                kept.control = NewStagingControl();
+            stage_ = kept.control;
+            kept_ = &kept;
+            kept.busy = true;
+        }
+    }
     ~RestoreJob() override
     {
         stage_->LabelGroups()->ReleaseAll();
         stage_->PageBoxes()->ReleaseAll();
+        if (kept_)
+            kept_->busy = false;
     }
+    RestoreJob(const RestoreJob &) = delete;
+    RestoreJob &operator=(const RestoreJob &) = delete;
     void WriteControlProperties(PropertyBag &, int32_t) override {}
     void WriteLabels(PropertyBag &) override {}
     void ReadControlProperties(PropertyBag &bag, int32_t fileType) override
@@ -185,7 +210,8 @@ public:
 private:
     LabelPrinter &live_;
     std::shared_ptr<LabelPrinter> stage_;
-    PropertyBag *bag_ = nullptr; // the snapshot's bag, alive until the commit returns
+    StagingControl *kept_ = nullptr; // where stage_ came from, when it is the kept one
+    PropertyBag *bag_ = nullptr;     // the snapshot's bag, alive until the commit returns
 };
 
 // The control's side of its undo history.
@@ -199,13 +225,14 @@ public:
     }
     std::unique_ptr<ILabelFileJob> NewRestoreJob(const QByteArray &) override
     {
-        return std::make_unique<RestoreJob>(control_);
+        return std::make_unique<RestoreJob>(control_, stage_);
     }
 
 private:
     // The control owns this object and outlives it.
     LabelPrinter &control_;
     std::unique_ptr<ControlSnapshotJob> writer_;
+    StagingControl stage_;
 };
 
 } // namespace
