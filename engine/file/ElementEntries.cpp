@@ -23,57 +23,6 @@ using namespace entries;
 
 namespace entries {
 
-void AssignHeld(PropertyBag &bag, const QString &name, const std::function<void(const QVariant &)> &set)
-{
-    Guarded([&] {
-        if (const auto v = bag.TryReadProperty(name))
-            set(PropertyBag::IsNoObject(*v) ? QVariant() : *v);
-    });
-}
-
-void ReadLong(PropertyBag &bag, const QString &name, const std::function<void(int32_t)> &set)
-{
-    Guarded([&] {
-        if (const auto v = ToLong(bag.TryReadProperty(name)))
-            set(*v);
-    });
-}
-
-void ReadSingle(PropertyBag &bag, const QString &name, const std::function<void(float)> &set)
-{
-    Guarded([&] {
-        if (const auto v = ToSingle(bag.TryReadProperty(name)))
-            set(*v);
-    });
-}
-
-void ReadBool(PropertyBag &bag, const QString &name, const std::function<void(bool)> &set)
-{
-    Guarded([&] {
-        if (const auto v = ToBoolean(bag.TryReadProperty(name)))
-            set(*v);
-    });
-}
-
-void ReadText(PropertyBag &bag, const QString &name, const std::function<void(const QString &)> &set)
-{
-    Guarded([&] {
-        if (const auto v = ToText(bag.TryReadProperty(name)))
-            set(*v);
-    });
-}
-
-std::optional<QVariant> ReadFont(PropertyBag &bag, const QString &name)
-{
-    std::optional<QVariant> font;
-    Guarded([&] {
-        const auto v = bag.TryReadProperty(name);
-        if (v && v->metaType().id() == QMetaType::QFont)
-            font = v;
-    });
-    return font;
-}
-
 QVariant Long(int32_t value)
 {
     return QVariant::fromValue(static_cast<qint32>(value));
@@ -182,29 +131,30 @@ void WriteElementCommon(const QString &prefix, int32_t e, const LabelElementBase
 void ReadElementCommon(const QString &prefix, int32_t e, LabelElementBase &element, PropertyBag &bag)
 {
     auto key = [&](const char *name) { return ElementKey(prefix, name, e); };
+    auto at = [&](const char *n) { return ElementName(prefix, n, e); };
     Guarded([&] { ReadColorPlusEntry(*element.BackColors(), bag, key("BackColors")); });
-    ReadLong(bag, key("BackStyle"), [&](int32_t v) { element.SetBackStyle(v); });
-    ReadBool(bag, key("Selected"), [&](bool v) { element.SetSelected(v); });
-    ReadText(bag, key("DataField"), [&](const QString &v) { element.SetDataField(v); });
-    ReadText(bag, key("DataFormat"), [&](const QString &v) { element.SetDataFormat(v); });
-    ReadLong(bag, key("DataMode"), [&](int32_t v) { element.SetDataMode(v); });
-    AssignHeld(bag, key("Tag"), [&](const QVariant &v) { element.SetTag(v); });
-    ReadBool(bag, key("Visible"), [&](bool v) { element.SetVisible(v); });
-    ReadText(bag, key("Name"), [&](const QString &v) { element.SetName(v); });
+    ReadLong(bag, at("BackStyle"), [&](int32_t v) { element.SetBackStyle(v); });
+    ReadBool(bag, at("Selected"), [&](bool v) { element.SetSelected(v); });
+    ReadText(bag, at("DataField"), [&](const QString &v) { element.SetDataField(v); });
+    ReadText(bag, at("DataFormat"), [&](const QString &v) { element.SetDataFormat(v); });
+    ReadLong(bag, at("DataMode"), [&](int32_t v) { element.SetDataMode(v); });
+    AssignHeld(bag, at("Tag"), [&](const QVariant &v) { element.SetTag(v); });
+    ReadBool(bag, at("Visible"), [&](bool v) { element.SetVisible(v); });
+    ReadText(bag, at("Name"), [&](const QString &v) { element.SetName(v); });
 
     float box[4] = {0, 0, 0, 0}; // L, T, W, H
     static const char *const physical[4] = {"PhysicalL", "PhysicalT", "PhysicalW", "PhysicalH"};
     for (int k = 0; k < 4; ++k)
-        ReadSingle(bag, key(physical[k]), [&](float v) { box[k] = v; });
+        ReadSingle(bag, at(physical[k]), [&](float v) { box[k] = v; });
     const std::shared_ptr<Geometrics> g = element.Geometrics();
-    AssignHeld(bag, key("GeometricsTag"), [&](const QVariant &v) { g->SetTag(v); });
-    ReadSingle(bag, key("Rotation"), [&](float v) { g->SetRotation(v); });
+    AssignHeld(bag, at("GeometricsTag"), [&](const QVariant &v) { g->SetTag(v); });
+    ReadSingle(bag, at("Rotation"), [&](float v) { g->SetRotation(v); });
     // A negative or unreadable size keeps the element's own.
     Guarded([&] { g->PhysicalMove(box[0], box[1], box[2], box[3]); });
     Guarded([&] { UpdateRotatedSelection(element); });
     static const char *const last[4] = {"LastSelectL", "LastSelectT", "LastSelectW", "LastSelectH"};
     for (int k = 0; k < 4; ++k)
-        ReadSingle(bag, key(last[k]), [&](float v) { box[k] = v; });
+        ReadSingle(bag, at(last[k]), [&](float v) { box[k] = v; });
     g->SetLastSelect(box[0], box[1], box[2], box[3]);
 }
 
@@ -241,25 +191,26 @@ void WriteBarcodeEntry(const QString &prefix, int32_t e, const Barcode &barcode,
 void ReadBarcodeEntry(const QString &prefix, int32_t e, Barcode &barcode, PropertyBag &bag, bool legacyFile)
 {
     auto key = [&](const char *name) { return ElementKey(prefix, name, e); };
+    auto at = [&](const char *n) { return ElementName(prefix, n, e); };
     auto long_ = [&](const char *name, void (Barcode::*set)(int32_t)) {
-        ReadLong(bag, key(name), [&](int32_t v) { (barcode.*set)(v); });
+        ReadLong(bag, at(name), [&](int32_t v) { (barcode.*set)(v); });
     };
     int32_t codeType = 0;
-    ReadLong(bag, key("CodeType"), [&](int32_t v) { codeType = v; });
+    ReadLong(bag, at("CodeType"), [&](int32_t v) { codeType = v; });
     QString code;
-    ReadText(bag, key("Code"), [&](const QString &v) { code = v; });
+    ReadText(bag, at("Code"), [&](const QString &v) { code = v; });
     if (legacyFile) {
-        ReadText(bag, key("AddOn"), [&](const QString &addOn) {
+        ReadText(bag, at("AddOn"), [&](const QString &addOn) {
             if (!addOn.isEmpty())
                 code += QLatin1Char('-') + addOn;
         });
     }
-    ReadLong(bag, key("ColorFore"), [&](int32_t v) { barcode.SetColorFore(static_cast<platform::OleColor>(v)); });
-    ReadText(bag, key("FontName"), [&](const QString &v) { barcode.SetFontName(v); });
-    ReadSingle(bag, key("FontSize"), [&](float v) { barcode.SetFontSize(v); });
+    ReadLong(bag, at("ColorFore"), [&](int32_t v) { barcode.SetColorFore(static_cast<platform::OleColor>(v)); });
+    ReadText(bag, at("FontName"), [&](const QString &v) { barcode.SetFontName(v); });
+    ReadSingle(bag, at("FontSize"), [&](float v) { barcode.SetFontSize(v); });
     long_("UPCAStyle", &Barcode::SetUPCAStyle);
     long_("ITF14Frame", &Barcode::SetFrame);
-    ReadBool(bag, key("MouseAware"), [&](bool v) { barcode.SetMouseAware(v); });
+    ReadBool(bag, at("MouseAware"), [&](bool v) { barcode.SetMouseAware(v); });
     long_("HumanReadable", &Barcode::SetHumanReadable);
     long_("OptionalCheckSum", &Barcode::SetOptionalCheckSum);
     long_("Code11CheckDigits", &Barcode::SetCode11CheckDigits);
@@ -268,7 +219,7 @@ void ReadBarcodeEntry(const QString &prefix, int32_t e, Barcode &barcode, Proper
     long_("QRCodeEncode", &Barcode::SetQRCodeEncoding);
     long_("QRCodeSymbolSize", &Barcode::SetQRCodeSymbolSize);
     long_("QRCodeErrorLevel", &Barcode::SetQRCodeErrorCorrectionLevel);
-    ReadBool(bag, key("GS1128CheckAISequence"), [&](bool v) { barcode.SetGS1128CheckAISequence(v); });
+    ReadBool(bag, at("GS1128CheckAISequence"), [&](bool v) { barcode.SetGS1128CheckAISequence(v); });
     long_("PDF417EncodingMode", &Barcode::SetPDF417EncodingMode);
     long_("PDF417ErrorCorrectionLevel", &Barcode::SetPDF417ErrorCorrectionLevel);
     long_("QRCodeStringEncoding", &Barcode::SetQRCodeStringEncoding);
@@ -312,29 +263,30 @@ void WriteTextEntry(const QString &prefix, int32_t e, const Text &text, Property
 void ReadTextEntry(const QString &prefix, int32_t e, Text &text, PropertyBag &bag, bool legacyFile)
 {
     auto key = [&](const char *name) { return ElementKey(prefix, name, e); };
+    auto at = [&](const char *n) { return ElementName(prefix, n, e); };
     auto long_ = [&](const char *name, void (Text::*set)(int32_t)) {
-        ReadLong(bag, key(name), [&](int32_t v) { (text.*set)(v); });
+        ReadLong(bag, at(name), [&](int32_t v) { (text.*set)(v); });
     };
     auto single = [&](const char *name, void (Text::*set)(float)) {
-        ReadSingle(bag, key(name), [&](float v) { (text.*set)(v); });
+        ReadSingle(bag, at(name), [&](float v) { (text.*set)(v); });
     };
     auto boolean = [&](const char *name, void (Text::*set)(bool)) {
-        ReadBool(bag, key(name), [&](bool v) { (text.*set)(v); });
+        ReadBool(bag, at(name), [&](bool v) { (text.*set)(v); });
     };
     long_("TextAlignment", &Text::SetTextAlignment);
     long_("TextFit", &Text::SetTextFit);
     boolean("WrapText", &Text::SetWrapText);
-    if (const auto font = ReadFont(bag, key("Font")))
+    if (const auto font = ReadFont(bag, at("Font")))
         Guarded([&] { text.SetFont(std::make_shared<QFont>(font->value<QFont>())); });
     long_("BorderStyle", &Text::SetBorderStyle);
     single("BorderSize", &Text::SetBorderSize);
     boolean("DrawAsCircle", &Text::SetDrawAsCircle);
     single("CircleLength", &Text::SetCircleLength);
     single("CircleStartAngle", &Text::SetCircleStartAngle);
-    ReadBool(bag, key("MouseAware"), [&](bool v) { text.SetMouseAware(v); });
+    ReadBool(bag, at("MouseAware"), [&](bool v) { text.SetMouseAware(v); });
     long_("Shape", &Text::SetShape);
     Guarded([&] {
-        if (const auto v = ToSingle(bag.ReadProperty(key("ShapeRoundRectRatio"), 0.1f)))
+        if (const auto v = ToSingle(bag.ReadProperty(at("ShapeRoundRectRatio"), 0.1f)))
             text.SetShapeRoundRectRatio(*v);
     });
     single("OutlineSize", &Text::SetOutlineSize);
@@ -379,17 +331,18 @@ void WriteGraphicEntry(const QString &prefix, int32_t e, const Graphic &graphic,
 void ReadGraphicEntry(const QString &prefix, int32_t e, Graphic &graphic, PropertyBag &bag)
 {
     auto key = [&](const char *name) { return ElementKey(prefix, name, e); };
+    auto at = [&](const char *n) { return ElementName(prefix, n, e); };
     auto long_ = [&](const char *name, void (Graphic::*set)(int32_t)) {
-        ReadLong(bag, key(name), [&](int32_t v) { (graphic.*set)(v); });
+        ReadLong(bag, at(name), [&](int32_t v) { (graphic.*set)(v); });
     };
-    ReadSingle(bag, key("BorderSize"), [&](float v) { graphic.SetBorderSize(v); });
+    ReadSingle(bag, at("BorderSize"), [&](float v) { graphic.SetBorderSize(v); });
     long_("BorderStyle", &Graphic::SetBorderStyle);
     long_("HatchStyle", &Graphic::SetHatchStyle);
     long_("HatchPattern", &Graphic::SetHatchPattern);
-    ReadBool(bag, key("HatchReverse"), [&](bool v) { graphic.SetHatchReverse(v); });
+    ReadBool(bag, at("HatchReverse"), [&](bool v) { graphic.SetHatchReverse(v); });
     long_("Shape", &Graphic::SetShape);
     Guarded([&] {
-        if (const auto v = ToSingle(bag.ReadProperty(key("ShapeRoundRectRatio"), 0.1f)))
+        if (const auto v = ToSingle(bag.ReadProperty(at("ShapeRoundRectRatio"), 0.1f)))
             graphic.SetShapeRoundRectRatio(*v);
     });
     Guarded([&] { ReadImagePlusEntry(*graphic.ImagePlus(), bag, key("ImagePlus")); });
@@ -398,9 +351,9 @@ void ReadGraphicEntry(const QString &prefix, int32_t e, Graphic &graphic, Proper
     long_("LineStartCap", &Graphic::SetLineStartCap);
     long_("LineEndCap", &Graphic::SetLineEndCap);
     long_("LineDashCap", &Graphic::SetLineDashCap);
-    ReadSingle(bag, key("LineSize"), [&](float v) { graphic.SetLineSize(v); });
+    ReadSingle(bag, at("LineSize"), [&](float v) { graphic.SetLineSize(v); });
     long_("LineOrientation", &Graphic::SetLineOrientation);
-    ReadBool(bag, key("MouseAware"), [&](bool v) { graphic.SetMouseAware(v); });
+    ReadBool(bag, at("MouseAware"), [&](bool v) { graphic.SetMouseAware(v); });
     Guarded([&] { ReadColorPlusEntry(*graphic.ForeColors(), bag, key("ForeColors")); });
     Guarded([&] { ReadColorPlusEntry(*graphic.BorderColors(), bag, key("BorderColors")); });
 }

@@ -44,7 +44,9 @@ void WriteColorPlusEntry(const ColorPlus &fill, PropertyBag &bag, const QString 
 
 void ReadColorPlusEntry(ColorPlus &fill, PropertyBag &bag, const QString &prefix)
 {
-    auto read = [&](const char *name) { return bag.TryReadProperty(prefix + QLatin1String(name)); };
+    auto read = [&](const char *name) {
+        return bag.TryReadProperty(PropertyBag::EntryName{prefix, QLatin1String(name)});
+    };
     Guarded([&] {
         if (const auto v = ToLong(read("Color1")))
             fill.SetColor1(static_cast<platform::OleColor>(*v));
@@ -137,14 +139,15 @@ void ReadRtfExCollection(RtfStringExs &list, PropertyBag &bag, const QString &pr
     // Every stored item has its own entries under the prefix: a count above
     // them is a damaged image, refused before anything changes.
     const QString items = prefix + QLatin1Char('_');
-    if (n > 0 && !bag.HasNamesStartingWith(items, n, [&](int32_t k) {
-            return items + QString::number(k) + QStringLiteral("_PlainText");
-        }))
+    if (n > 0 && !bag.HasNamesStartingWith(
+                     items, n, [&](int32_t k) { return items + QString::number(k) + QStringLiteral("_PlainText"); }))
         RaiseLibraryError(platform::kErrInvalidFileFormat);
     list.Clear();
     for (int32_t k = 1; k <= n; ++k) {
         const QString p = prefix + QStringLiteral("_%1_").arg(k);
-        auto read = [&](const char *name) { return bag.TryReadProperty(p + QLatin1String(name)); };
+        auto read = [&](const char *name) {
+            return bag.TryReadProperty(PropertyBag::EntryName{p, QLatin1String(name)});
+        };
         auto longOr = [&](const char *name, int32_t deflt) {
             std::optional<int32_t> v;
             Guarded([&] { v = ToLong(read(name)); });
@@ -192,17 +195,13 @@ void ReadRtfExCollection(RtfStringExs &list, PropertyBag &bag, const QString &pr
         });
         item->SetForeColor(static_cast<platform::OleColor>(longOr("ForeColors", 0)));
         item->SetBackColor(static_cast<platform::OleColor>(longOr("BackColors", 0xFFFFFF)));
-        const std::function<void(RtfStringEx &, const QVariant &)> setTag[4] = {
-            [](RtfStringEx &c, const QVariant &v) { c.SetTag1(v); },
-            [](RtfStringEx &c, const QVariant &v) { c.SetTag2(v); },
-            [](RtfStringEx &c, const QVariant &v) { c.SetTag3(v); },
-            [](RtfStringEx &c, const QVariant &v) { c.SetTag4(v); },
-        };
+        static const char *const tagNames[4] = {"Tag1", "Tag2", "Tag3", "Tag4"};
+        static void (RtfStringEx::*const setTag[4])(const QVariant &) = {&RtfStringEx::SetTag1, &RtfStringEx::SetTag2,
+                                                                         &RtfStringEx::SetTag3, &RtfStringEx::SetTag4};
         for (int t = 0; t < 4; ++t) {
             Guarded([&] {
-                const QByteArray name = QByteArrayLiteral("Tag") + QByteArray::number(t + 1);
-                if (const auto v = read(name.constData()))
-                    setTag[t](*item, *v);
+                if (const auto v = read(tagNames[t]))
+                    ((*item).*setTag[t])(*v);
             });
         }
         Guarded([&] { item->SetCounterRepetitions(repetitions); });
@@ -235,7 +234,9 @@ void WriteImagePlusEntry(const ImagePlus &picture, PropertyBag &bag, const QStri
 
 void ReadImagePlusEntry(ImagePlus &picture, PropertyBag &bag, const QString &prefix)
 {
-    auto read = [&](const char *name) { return bag.TryReadProperty(prefix + QLatin1String(name)); };
+    auto read = [&](const char *name) {
+        return bag.TryReadProperty(PropertyBag::EntryName{prefix, QLatin1String(name)});
+    };
     auto single = [&](const char *name, void (ImagePlus::*set)(float)) {
         Guarded([&] {
             if (const auto v = ToSingle(read(name)))
@@ -319,7 +320,9 @@ void WriteDataHolderEntry(const DataHolder &holder, PropertyBag &bag, const QStr
 
 void ReadDataHolderEntry(DataHolder &holder, PropertyBag &bag, const QString &prefix)
 {
-    auto read = [&](const char *name) { return bag.TryReadProperty(prefix + QLatin1String(name)); };
+    auto read = [&](const char *name) {
+        return bag.TryReadProperty(PropertyBag::EntryName{prefix, QLatin1String(name)});
+    };
     auto boolean = [&](const char *name, void (DataHolder::*set)(bool)) {
         Guarded([&] {
             if (const auto v = ToBoolean(read(name)))

@@ -303,6 +303,20 @@ void CheckUtf8(const char *p, size_t n)
         ByteReader(p, n).Utf8(n);
 }
 
+// Throws BadImage unless the bytes are a font body DecodeFont takes.
+void CheckFont(const char *data, size_t length)
+{
+    ByteReader in(data, length);
+    const uint32_t familyLength = in.U32();
+    const char *family = in.Take(familyLength);
+    CheckUtf8(family, familyLength);
+    const float size = in.F32();
+    const int16_t weight = static_cast<int16_t>(in.U16());
+    const uint8_t style = in.U8();
+    if (in.Left() != 0 || weight < 1 || weight > 1000 || (style & 0xF0) != 0 || !(size >= 0.0f) || size > 16384.0f)
+        throw BadImage{};
+}
+
 QFont DecodeFont(const char *data, size_t length)
 {
     ByteReader in(data, length);
@@ -496,7 +510,12 @@ QVariant DecodeObject(uint16_t typeId, const char *data, size_t size, bool build
 {
     const auto bytes = [&] { return QByteArray(data, static_cast<qsizetype>(size)); };
     switch (typeId) {
-    case kFont: return QVariant::fromValue(DecodeFont(data, size));
+    case kFont:
+        if (!build) {
+            CheckFont(data, size);
+            return QVariant();
+        }
+        return QVariant::fromValue(DecodeFont(data, size));
     case kChunk: {
         DepthGuard depth(true);
         PropertyBag inner;
@@ -556,32 +575,34 @@ QVariant DecodeValue(uint8_t kind, const char *data, size_t size, bool build)
         if (size != n)
             throw BadImage{};
     };
+    // A check only (no build) makes no value. The common kinds are made
+    // with their own QVariant constructors, the cheap ones.
     switch (kind) {
     case kEmpty: exact(0); return QVariant();
-    case kNoObject: exact(0); return PropertyBag::NoObject();
-    case kInt16: exact(2); return QVariant::fromValue(static_cast<qint16>(in.U16()));
-    case kInt32: exact(4); return QVariant::fromValue(static_cast<qint32>(in.U32()));
-    case kInt64: exact(8); return QVariant::fromValue(static_cast<qint64>(in.U64()));
-    case kByte: exact(1); return QVariant::fromValue(static_cast<uchar>(in.U8()));
-    case kSingle: exact(4); return QVariant::fromValue(in.F32());
-    case kDouble: exact(8); return QVariant::fromValue(in.F64());
+    case kNoObject: exact(0); return build ? PropertyBag::NoObject() : QVariant();
+    case kInt16: exact(2); return build ? QVariant::fromValue(static_cast<qint16>(in.U16())) : QVariant();
+    case kInt32: exact(4); return build ? QVariant(static_cast<int>(in.U32())) : QVariant();
+    case kInt64: exact(8); return build ? QVariant(static_cast<qlonglong>(in.U64())) : QVariant();
+    case kByte: exact(1); return build ? QVariant::fromValue(static_cast<uchar>(in.U8())) : QVariant();
+    case kSingle: exact(4); return build ? QVariant(in.F32()) : QVariant();
+    case kDouble: exact(8); return build ? QVariant(in.F64()) : QVariant();
     case kBoolean: {
         exact(2);
         const uint16_t b = in.U16();
         if (b != 0 && b != 0xFFFF)
             throw BadImage{};
-        return QVariant::fromValue(b != 0);
+        return build ? QVariant(b != 0) : QVariant();
     }
     case kText:
         if (!build) {
             CheckUtf8(data, size);
             return QVariant();
         }
-        return QVariant::fromValue(in.Utf8(size));
+        return QVariant(in.Utf8(size));
     case kBytes:
         if (!build)
             return QVariant();
-        return QVariant::fromValue(QByteArray(data, static_cast<qsizetype>(size)));
+        return QVariant(QByteArray(data, static_cast<qsizetype>(size)));
     case kObject: {
         const uint16_t typeId = in.U16();
         return DecodeObject(typeId, data + 2, size - 2, build);
@@ -785,7 +806,9 @@ void PropertyBag::WriteProperty(QStringView start, QLatin1String middle, int64_t
     case QMetaType::QString: return WriteText(start, middle, number, *static_cast<const QString *>(v));
     case QMetaType::UnknownType: kind = kEmpty; break;
     case QMetaType::Nullptr: kind = kNoObject; break;
-    case QMetaType::Short: kind = kInt16, size = 2, bits = static_cast<uint16_t>(*static_cast<const qint16 *>(v)); break;
+    case QMetaType::Short:
+        kind = kInt16, size = 2, bits = static_cast<uint16_t>(*static_cast<const qint16 *>(v));
+        break;
     case QMetaType::UChar: kind = kByte, size = 1, bits = *static_cast<const uchar *>(v); break;
     case QMetaType::Double: kind = kDouble, size = 8, std::memcpy(&bits, v, 8); break;
     case QMetaType::LongLong: kind = kInt64, size = 8, std::memcpy(&bits, v, 8); break;
@@ -895,7 +918,12 @@ int64_t PropertyBag::LookupName(const char *utf8, size_t size) const
 int64_t PropertyBag::Find(const QString &name)
 {
     const NameBytes key(name);
-    const int64_t id = LookupName(key.data, key.size);
+    return Find(key.data, key.size);
+}
+
+int64_t PropertyBag::Find(const char *utf8, size_t size)
+{
+    const int64_t id = LookupName(utf8, size);
     if (id < 0)
         return -1;
     Name &entries = names_[static_cast<size_t>(id)];
@@ -918,7 +946,36 @@ int64_t PropertyBag::Find(const QString &name)
 
 std::optional<QVariant> PropertyBag::TryReadProperty(const QString &name)
 {
-    const int64_t number = Find(name);
+    return ValueOf(Find(name));
+}
+
+std::optional<QVariant> PropertyBag::TryReadProperty(const EntryName &name)
+{
+    char digits[24];
+    const qsizetype digitCount =
+        name.number == kNoNumber ? 0 : std::to_chars(digits, digits + sizeof digits, name.number).ptr - digits;
+    const auto *chars = name.start.utf16();
+    if (!IsAscii(chars, name.start.size()) || !IsAscii(name.middle.data(), static_cast<size_t>(name.middle.size())))
+        return TryReadProperty(name.start.toString() + name.middle + QLatin1String(digits, digitCount));
+    QVarLengthArray<char, 128> bytes(name.start.size() + name.middle.size() + digitCount);
+    char *d = bytes.data();
+    NarrowAscii(d, chars, name.start.size());
+    d += name.start.size();
+    if (!name.middle.isEmpty())
+        std::memcpy(d, name.middle.data(), static_cast<size_t>(name.middle.size()));
+    d += name.middle.size();
+    std::memcpy(d, digits, static_cast<size_t>(digitCount));
+    return ValueOf(Find(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+QVariant PropertyBag::ReadProperty(const EntryName &name, const QVariant &deflt)
+{
+    std::optional<QVariant> value = TryReadProperty(name);
+    return value ? std::move(*value) : deflt;
+}
+
+std::optional<QVariant> PropertyBag::ValueOf(int64_t number)
+{
     if (number < 0)
         return std::nullopt;
     const EntryView e = At(entries_[static_cast<size_t>(number)].offset);

@@ -52,6 +52,16 @@ public:
     void WriteBoolean(QStringView start, QLatin1String middle, int64_t number, bool value);
     void WriteText(QStringView start, QLatin1String middle, int64_t number, const QString &value);
 
+    // A name given in parts, start + middle + number (in decimal; none when
+    // kNoNumber), that the bag joins without building a QString: the
+    // readers of big jobs look names up this way.
+    static constexpr int64_t kNoNumber = INT64_MIN;
+    struct EntryName {
+        QStringView start;
+        QLatin1String middle;
+        int64_t number = kNoNumber;
+    };
+
     // The value of the next entry with that name (see the lookup rule
     // above). Without a default an absent name raises 327; with one, the
     // default is returned.
@@ -59,6 +69,9 @@ public:
     QVariant ReadProperty(const QString &name, const QVariant &deflt);
     // The same lookup; nothing when the name is absent.
     std::optional<QVariant> TryReadProperty(const QString &name);
+    // The same for a name in parts.
+    std::optional<QVariant> TryReadProperty(const EntryName &name);
+    QVariant ReadProperty(const EntryName &name, const QVariant &deflt);
 
     // Reads start over as in a bag just loaded: the next read of a repeated
     // name finds its first entry again.
@@ -142,6 +155,8 @@ private:
     void IndexEntry(qsizetype offset) const;
     int64_t LookupName(const char *utf8, size_t size) const;
     int64_t Find(const QString &name);
+    int64_t Find(const char *utf8, size_t size);
+    std::optional<QVariant> ValueOf(int64_t number);
 
     // The image itself: header (its entry count kept current) and the
     // entries, encoded as they are written. An empty array is an empty bag.
