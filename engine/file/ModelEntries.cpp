@@ -36,8 +36,8 @@ void WriteColorPlusEntry(const ColorPlus &fill, PropertyBag &bag, const QString 
 {
     bag.WriteLong(prefix, QLatin1String("Color1"), -1, static_cast<int32_t>(fill.Color1()));
     bag.WriteLong(prefix, QLatin1String("Color2"), -1, static_cast<int32_t>(fill.Color2()));
-    bag.WriteProperty(prefix, QLatin1String("Blend1"), -1, QVariant::fromValue(static_cast<uchar>(fill.Blend1())));
-    bag.WriteProperty(prefix, QLatin1String("Blend2"), -1, QVariant::fromValue(static_cast<uchar>(fill.Blend2())));
+    bag.WriteByte(prefix, QLatin1String("Blend1"), -1, fill.Blend1());
+    bag.WriteByte(prefix, QLatin1String("Blend2"), -1, fill.Blend2());
     bag.WriteSingle(prefix, QLatin1String("Angle"), -1, fill.Angle());
     bag.WriteProperty(prefix, QLatin1String("Tag"), -1, fill.Tag());
 }
@@ -117,7 +117,7 @@ void WriteRtfExCollection(const RtfStringExs &list, PropertyBag &bag, const QStr
         text("Format", c.Format());
         text("Field", c.Field());
         boolean("CounterUpdateAfterPrint", c.CounterUpdateAfterPrint());
-        held("CounterNumDigits", [&] { return QVariant::fromValue(static_cast<uchar>(c.CounterNumDigits())); });
+        step([&] { bag.WriteByte(p, QLatin1String("CounterNumDigits"), -1, c.CounterNumDigits()); });
         long_("CounterType", c.CounterType());
         long_("ExStringType", c.ExStringType());
         text("PlainText", c.PlainText());

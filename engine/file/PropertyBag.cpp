@@ -14,6 +14,9 @@
 #include <QStringDecoder>
 #include <QVarLengthArray>
 #include <QtEndian>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -185,6 +188,50 @@ void NarrowAscii(char *d, const char16_t *s, qsizetype n)
 {
     for (qsizetype i = 0; i < n; ++i)
         d[i] = static_cast<char>(s[i]);
+}
+
+// Copies a text as single bytes while checking it is plain ASCII; false
+// (the bytes then undefined) when it is not. Every name of every entry
+// passes here, so eight characters go at a time.
+bool NarrowAsciiChecked(char *d, const char16_t *s, qsizetype n)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    __m128i high = _mm_setzero_si128();
+    const __m128i mask = _mm_set1_epi16(static_cast<short>(0xFF80));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
+        high = _mm_or_si128(high, _mm_and_si128(v, mask));
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(d + i), _mm_packus_epi16(v, v));
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(high, _mm_setzero_si128())) != 0xFFFF)
+        return false;
+#endif
+    char16_t rest = 0;
+    for (; i < n; ++i) {
+        rest |= s[i];
+        d[i] = static_cast<char>(s[i]);
+    }
+    return rest < 0x80;
+}
+
+// The same for Latin-1 bytes, eight at a time.
+bool CopyAsciiChecked(char *d, const char *s, qsizetype n)
+{
+    uint64_t high = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, s + i, 8);
+        high |= w;
+        std::memcpy(d + i, &w, 8);
+    }
+    unsigned char rest = 0;
+    for (; i < n; ++i) {
+        rest |= static_cast<unsigned char>(s[i]);
+        d[i] = s[i];
+    }
+    return (high & 0x8080808080808080ull) == 0 && rest < 0x80;
 }
 
 // Appends the UTF-8 form of a text: the bytes QString::toUtf8 gives, without
@@ -673,9 +720,6 @@ void PropertyBag::WriteProperty(const QString &name, const QVariant &value)
 char *PropertyBag::AppendHead(QStringView start, QLatin1String middle, int64_t number, uint8_t kind, uint32_t size,
                               qsizetype &at)
 {
-    const char16_t *chars = start.utf16();
-    if (!IsAscii(chars, start.size()) || !IsAscii(middle.data(), static_cast<size_t>(middle.size())))
-        return nullptr;
     char digits[24];
     const qsizetype digitCount = number < 0 ? 0 : std::to_chars(digits, digits + sizeof digits, number).ptr - digits;
     const qsizetype nameLength = start.size() + middle.size() + digitCount;
@@ -684,16 +728,18 @@ char *PropertyBag::AppendHead(QStringView start, QLatin1String middle, int64_t n
     if (image_.isEmpty())
         PutHeader(image_, 0);
     at = image_.size();
+    // The name is copied and checked in one pass; a name that is not plain
+    // ASCII is taken back.
     char *d = Grow(image_, 2 + nameLength + 1 + 4 + static_cast<qsizetype>(size));
     qToLittleEndian<quint16>(static_cast<uint16_t>(nameLength), d);
     d += 2;
-    NarrowAscii(d, chars, start.size());
-    d += start.size();
-    // Short copies by hand: a call of memcpy costs more than these bytes.
-    const char *m = middle.data();
-    for (qsizetype i = 0; i < middle.size(); ++i)
-        d[i] = m[i];
-    d += middle.size();
+    const bool ascii = NarrowAsciiChecked(d, start.utf16(), start.size()) &&
+                       CopyAsciiChecked(d + start.size(), middle.data(), middle.size());
+    if (!ascii) {
+        image_.truncate(at);
+        return nullptr;
+    }
+    d += start.size() + middle.size();
     for (qsizetype i = 0; i < digitCount; ++i)
         d[i] = digits[i];
     d += digitCount;
@@ -777,17 +823,29 @@ void PropertyBag::WriteBoolean(QStringView start, QLatin1String middle, int64_t 
 
 void PropertyBag::WriteText(QStringView start, QLatin1String middle, int64_t number, const QString &value)
 {
-    const char16_t *text = QStringView(value).utf16();
     const qsizetype n = value.size();
     qsizetype at;
-    if (n <= 0xFFFFFF && IsAscii(text, n)) {
+    if (n <= 0xFFFFFF) {
         if (char *d = AppendHead(start, middle, number, kText, static_cast<uint32_t>(n), at)) {
-            NarrowAscii(d, text, n);
-            Appended(at);
-            return;
+            if (NarrowAsciiChecked(d, QStringView(value).utf16(), n)) {
+                Appended(at);
+                return;
+            }
+            image_.truncate(at); // not plain ASCII: encoded as UTF-8 below
         }
     }
-    WriteEncoded(start, middle, number, QVariant::fromValue(value));
+    WriteEncoded(start, middle, number, QVariant(value));
+}
+
+void PropertyBag::WriteByte(QStringView start, QLatin1String middle, int64_t number, uint8_t value)
+{
+    qsizetype at;
+    if (char *d = AppendHead(start, middle, number, kByte, 1, at)) {
+        *d = static_cast<char>(value);
+        Appended(at);
+        return;
+    }
+    WriteEncoded(start, middle, number, QVariant::fromValue(static_cast<uchar>(value)));
 }
 
 void PropertyBag::WriteProperty(QStringView start, QLatin1String middle, int64_t number, const QVariant &value)
@@ -809,7 +867,7 @@ void PropertyBag::WriteProperty(QStringView start, QLatin1String middle, int64_t
     case QMetaType::Short:
         kind = kInt16, size = 2, bits = static_cast<uint16_t>(*static_cast<const qint16 *>(v));
         break;
-    case QMetaType::UChar: kind = kByte, size = 1, bits = *static_cast<const uchar *>(v); break;
+    case QMetaType::UChar: return WriteByte(start, middle, number, *static_cast<const uchar *>(v));
     case QMetaType::Double: kind = kDouble, size = 8, std::memcpy(&bits, v, 8); break;
     case QMetaType::LongLong: kind = kInt64, size = 8, std::memcpy(&bits, v, 8); break;
     default: return WriteEncoded(start, middle, number, value);
@@ -818,9 +876,7 @@ void PropertyBag::WriteProperty(QStringView start, QLatin1String middle, int64_t
     char *d = AppendHead(start, middle, number, kind, size, at);
     if (!d)
         return WriteEncoded(start, middle, number, value);
-    if (size == 1)
-        *d = static_cast<char>(bits);
-    else if (size == 2)
+    if (size == 2)
         qToLittleEndian<quint16>(static_cast<uint16_t>(bits), d);
     else if (size == 8)
         qToLittleEndian<quint64>(bits, d);
@@ -954,17 +1010,14 @@ std::optional<QVariant> PropertyBag::TryReadProperty(const EntryName &name)
     char digits[24];
     const qsizetype digitCount =
         name.number == kNoNumber ? 0 : std::to_chars(digits, digits + sizeof digits, name.number).ptr - digits;
-    const auto *chars = name.start.utf16();
-    if (!IsAscii(chars, name.start.size()) || !IsAscii(name.middle.data(), static_cast<size_t>(name.middle.size())))
-        return TryReadProperty(name.start.toString() + name.middle + QLatin1String(digits, digitCount));
-    QVarLengthArray<char, 128> bytes(name.start.size() + name.middle.size() + digitCount);
+    const qsizetype startSize = name.start.size();
+    const qsizetype middleSize = name.middle.size();
+    QVarLengthArray<char, 128> bytes(startSize + middleSize + digitCount);
     char *d = bytes.data();
-    NarrowAscii(d, chars, name.start.size());
-    d += name.start.size();
-    if (!name.middle.isEmpty())
-        std::memcpy(d, name.middle.data(), static_cast<size_t>(name.middle.size()));
-    d += name.middle.size();
-    std::memcpy(d, digits, static_cast<size_t>(digitCount));
+    if (!NarrowAsciiChecked(d, name.start.utf16(), startSize) ||
+        !CopyAsciiChecked(d + startSize, name.middle.data(), middleSize))
+        return TryReadProperty(name.start.toString() + name.middle + QLatin1String(digits, digitCount));
+    std::memcpy(d + startSize + middleSize, digits, static_cast<size_t>(digitCount));
     return ValueOf(Find(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 

@@ -46,11 +46,12 @@ public:
     // use it so no name has to be built.
     void WriteProperty(QStringView start, QLatin1String middle, int64_t number, const QVariant &value);
     // The same entries for a value of one kind (32-bit integer, single,
-    // Boolean, text), without a QVariant to build.
+    // Boolean, text, byte), without a QVariant to build.
     void WriteLong(QStringView start, QLatin1String middle, int64_t number, int32_t value);
     void WriteSingle(QStringView start, QLatin1String middle, int64_t number, float value);
     void WriteBoolean(QStringView start, QLatin1String middle, int64_t number, bool value);
     void WriteText(QStringView start, QLatin1String middle, int64_t number, const QString &value);
+    void WriteByte(QStringView start, QLatin1String middle, int64_t number, uint8_t value);
 
     // A name given in parts, start + middle + number (in decimal; none when
     // kNoNumber), that the bag joins without building a QString: the

@@ -61,7 +61,7 @@ bool WriteSnapshot(ILabelFileJob &job, QByteArray &buffer)
 // much more that a state would hold memory it does not use.
 bool FitsRoom(const QByteArray &buffer, qsizetype room)
 {
-    return buffer.capacity() >= room && buffer.capacity() <= 2 * room + 65536;
+    return buffer.capacity() >= room && buffer.capacity() <= room + room / 8 + 65536;
 }
 
 } // namespace
@@ -155,11 +155,16 @@ void UndoRedo::SaveState(const QString &description)
         snapshot = states_[static_cast<size_t>(current_ - 1)].snapshot;
     else
         snapshot = std::move(scratch_);
+    // A state holds little more memory than its bytes (the buffer grew
+    // past its room only when the job did).
+    if (snapshot.isDetached() && snapshot.capacity() > lastSize_ + lastSize_ / 4 + 65536)
+        snapshot.squeeze();
     // The memory of a state that drops out now is where the next snapshot
     // is written.
+    const qsizetype nextRoom = lastSize_ + lastSize_ / 8;
     const auto drop = [&](std::vector<Step>::iterator from, std::vector<Step>::iterator to) {
         for (auto it = from; it != to; ++it)
-            if (!FitsRoom(scratch_, room) && it->snapshot.isDetached() && FitsRoom(it->snapshot, room))
+            if (!FitsRoom(scratch_, nextRoom) && it->snapshot.isDetached() && FitsRoom(it->snapshot, nextRoom))
                 scratch_ = std::move(it->snapshot);
         states_.erase(from, to);
     };
