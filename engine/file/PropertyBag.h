@@ -102,7 +102,9 @@ public:
     template <typename Probe> bool HasNamesStartingWith(const QString &start, int64_t n, Probe probe) const
     {
         int64_t found = 0;
-        for (int32_t i = 1; found < n; ++i) {
+        // (A text that is not valid UTF-16 stands for no stored name.)
+        const bool valid = start.isValidUtf16();
+        for (int32_t i = 1; valid && found < n; ++i) {
             const QString name = probe(i);
             const int32_t count = name.startsWith(start) ? CountOf(name) : 0;
             if (count == 0)

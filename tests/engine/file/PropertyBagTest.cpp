@@ -371,3 +371,21 @@ TEST(PropertyBag, NamesInPartsAndTextsOutsideAsciiEncodeAsWholeNames)
         }
     }
 }
+
+// The quick answer from the entries a caller names must be the answer of
+// the full prefix count, whether the named entries are all there or not.
+TEST(PropertyBag, EnoughNamesUnderAPrefixAnswersAsTheFullCount)
+{
+    PropertyBag bag;
+    for (const char *name : {"G1Key", "G1Key", "G2Key", "G3Other", "G10Key", "GX", "H1Key"})
+        bag.WriteProperty(QString::fromLatin1(name), qint32(1));
+    const QString start = QStringLiteral("G");
+    ASSERT_EQ(bag.CountNamesStartingWith(start), 6);
+    const auto probe = [&](int32_t i) { return start + QString::number(i) + QStringLiteral("Key"); };
+    for (int64_t n = -1; n <= 8; ++n)
+        EXPECT_EQ(bag.HasNamesStartingWith(start, n, probe), n <= 6) << n;
+    // A probe outside the prefix counts nothing.
+    const auto outside = [&](int32_t i) { return QStringLiteral("H") + QString::number(i) + QStringLiteral("Key"); };
+    for (int64_t n = 5; n <= 8; ++n)
+        EXPECT_EQ(bag.HasNamesStartingWith(start, n, outside), n <= 6) << n;
+}
