@@ -2,15 +2,15 @@
 //
 // A snapshot holds the layout, the tags, every label group with its
 // elements and every page box, in the label-file key scheme. A restore
-// first reads the whole snapshot into a staging control that nobody sees
-// (one per history, kept empty between restores),
-// through the same Add methods a host uses; only when that read succeeded
-// does it replace the job: the control reads the layout and tags, its
-// groups and page boxes are taken out and the staged ones moved in, with
-// their stored keys and drawing order, and the page count is brought up to
-// date once. Should that still fail (a host's event handler that raises,
-// say), the replaced objects and the layout come back as they were and the
-// error passes on; only on success are the replaced groups released.
+// first reads the whole snapshot, through the same Add methods a host uses,
+// into a staging control that nobody sees (one per history, empty between
+// restores); only when that read succeeded does it replace the job: the
+// control reads the layout and tags, its groups and page boxes are taken
+// out and the staged ones moved in, with their stored keys and drawing
+// order, and the page count is brought up to date once. Should that still
+// fail (a host's event handler that raises, say), the replaced objects and
+// the layout come back as they were and the error passes on; only on
+// success are the replaced groups released.
 #include "engine/control/LabelPrinter.h"
 
 #include "engine/file/GroupEntries.h"
