@@ -157,9 +157,14 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const auto &r : runs)
-            if (!r.error_occurred)
-                times_[r.benchmark_name()] = r.GetAdjustedRealTime(); // microseconds
+        for (const auto &r : runs) {
+            if (r.error_occurred)
+                continue;
+            times_[r.benchmark_name()] = r.GetAdjustedRealTime(); // microseconds
+            const auto bytes = r.counters.find("snapshot_bytes");
+            if (bytes != r.counters.end())
+                bytes_[r.benchmark_name()] = bytes->second.value;
+        }
     }
     void Print() const
     {
@@ -172,16 +177,20 @@ public:
             const double undo = get("Undo_Ours"), load = get("Load_Bytes");
             const double changed = get("SaveState_Changed");
             const double elements = std::stod(n);
+            const auto size = bytes_.find(std::string("SaveState_Ours/") + n);
+            const double snapshot = size == bytes_.end() ? 0.0 : size->second;
             std::printf(
                 "%5s elements: SaveState %.3f ms (%.2f us/element), Save to bytes %.3f ms, ratio %.2f; "
-                "SaveState after a change %.3f ms; Undo %.3f ms (%.2f us/element), Load + remove %.3f ms, ratio %.2f\n",
+                "SaveState after a change %.3f ms; Undo %.3f ms (%.2f us/element), Load + remove %.3f ms, ratio %.2f; "
+                "snapshot %.0f bytes (%.0f per element)\n",
                 n, save / 1000, save / elements, file / 1000, save > 0 ? file / save : 0.0, changed / 1000, undo / 1000,
-                undo / elements, load / 1000, undo > 0 ? load / undo : 0.0);
+                undo / elements, load / 1000, undo > 0 ? load / undo : 0.0, snapshot, snapshot / elements);
         }
     }
 
 private:
     std::map<std::string, double> times_;
+    std::map<std::string, double> bytes_;
 };
 
 } // namespace

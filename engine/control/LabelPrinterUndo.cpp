@@ -2,14 +2,15 @@
 //
 // A snapshot holds the layout, the tags, every label group with its
 // elements and every page box, in the label-file key scheme. A restore
-// first reads the whole snapshot into a staging control that nobody sees;
-// only when that read succeeded does it replace the job: the control's page
-// boxes and groups are removed and the snapshot is read into the emptied
-// control. No object of the replaced job holds a key any more, so every
-// group and page box gets its stored key back, and the page boxes their
-// stored drawing order. Should that second read still fail (a host's event
-// handler that raises, say), the job that was shown is read back from a
-// snapshot taken just before, and the error passes on.
+// first reads the whole snapshot, through the same Add methods a host uses,
+// into a staging control that nobody sees (one per history, empty between
+// restores); only when that read succeeded does it replace the job: the
+// control reads the layout and tags, its groups and page boxes are taken
+// out and the staged ones moved in, with their stored keys and drawing
+// order, and the page count is brought up to date once. Should that still
+// fail (a host's event handler that raises, say), the replaced objects and
+// the layout come back as they were and the error passes on; only on
+// success are the replaced groups released.
 #include "engine/control/LabelPrinter.h"
 
 #include "engine/file/GroupEntries.h"
@@ -26,6 +27,9 @@
 #include "platform/LocaleInfo.h"
 
 #include <array>
+#include <exception>
+#include <optional>
+#include <vector>
 
 namespace kvLabelPrinter5 {
 
@@ -72,36 +76,6 @@ std::shared_ptr<LabelPrinter> NewStagingControl()
     return stage;
 }
 
-// Empties a control's job: page boxes first, then groups, each from the
-// front, as a host would.
-void RemoveJob(LabelPrinter &control)
-{
-    const auto boxes = control.PageBoxes();
-    while (boxes->Count() > 0)
-        boxes->Remove(1);
-    const auto groups = control.LabelGroups();
-    while (groups->Count() > 0)
-        groups->Remove(1);
-}
-
-// Reads a whole snapshot into a control: layout and tags, then the groups
-// and page boxes behind its own, the page boxes in their stored drawing
-// order.
-void ReadSnapshotInto(LabelPrinter &control, PropertyBag &bag)
-{
-    control.ReadControlProperties(bag, kvFT_Layout);
-    JobLabelsRead added;
-    ReadJobLabels(control, bag, false, added);
-    ApplyPageBoxOrder(added.pageBoxes, bag, added.pageBoxesBefore);
-}
-
-void ReadSnapshotInto(LabelPrinter &control, const QByteArray &snapshot)
-{
-    PropertyBag bag;
-    bag.SetContents(snapshot);
-    ReadSnapshotInto(control, bag);
-}
-
 // One control as the snapshot writer sees it.
 class ControlSnapshotJob : public ILabelFileJob {
 public:
@@ -123,23 +97,56 @@ private:
     bool includeRecordsets_;
 };
 
+using PageBoxEntries = std::vector<platform::KeyedCollection<std::shared_ptr<PageBox>>::Entry>;
+
+// The bookkeeping a host's removals and additions would have done: the
+// preview forgets its positions, Page and the page count follow the job.
+void SettleJob(LabelPrinter &control)
+{
+    control.ClearPreviewPositions();
+    control.UpdatePageCount();
+    control.Refresh();
+}
+
+// The staging control of a history, kept from one restore to the next: a
+// new control costs more than a small job's restore (it asks the system
+// for its default printer, among others). Empty between restores.
+struct StagingControl {
+    std::shared_ptr<LabelPrinter> control;
+    bool busy = false; // a restore uses it (a host handler may start another)
+};
+
 // The staging job of one restore: reads into a control of its own; its
-// commit replaces the live control's job.
+// commit moves what it read into the live control. Whatever stays in the
+// staging control afterwards (after a failure) is released.
 class RestoreJob final : public ILabelFileJob {
 public:
-    RestoreJob(LabelPrinter &live, const QByteArray &snapshot)
-        : live_(live), snapshot_(snapshot), stage_(NewStagingControl())
+    RestoreJob(LabelPrinter &live, StagingControl &kept) : live_(live)
     {
+        if (kept.busy) {
+            stage_ = NewStagingControl();
+        } else {
+            if (!kept.control)
+                kept.control = NewStagingControl();
+            stage_ = kept.control;
+            kept_ = &kept;
+            kept.busy = true;
+        }
     }
     ~RestoreJob() override
     {
         stage_->LabelGroups()->ReleaseAll();
         stage_->PageBoxes()->ReleaseAll();
+        if (kept_)
+            kept_->busy = false;
     }
+    RestoreJob(const RestoreJob &) = delete;
+    RestoreJob &operator=(const RestoreJob &) = delete;
     void WriteControlProperties(PropertyBag &, int32_t) override {}
     void WriteLabels(PropertyBag &) override {}
     void ReadControlProperties(PropertyBag &bag, int32_t fileType) override
     {
+        bag_ = &bag;
         stage_->ReadControlProperties(bag, fileType);
     }
     void ReadLabels(PropertyBag &bag, bool) override
@@ -150,32 +157,61 @@ public:
     }
     void CommitLoad(int32_t) override
     {
+        if (!bag_)
+            return;
         ScreenUpdateOff off(live_);
-        // The job as it is now, record sets included, in case the second
-        // read fails.
-        ControlSnapshotJob now(live_, true);
-        const std::optional<QByteArray> shown = WriteUndoSnapshot(now);
+        // The layout and tags as they are now, to put back should the step
+        // fail; nothing to put back when they cannot be written.
+        std::optional<QByteArray> layout;
         try {
-            RemoveJob(live_);
-            ReadSnapshotInto(live_, snapshot_);
-            live_.UpdatePageCount();
+            PropertyBag bag;
+            live_.WriteControlProperties(bag, kvFT_Layout);
+            layout = bag.TakeContents();
+        } catch (const platform::ComError &) {
+        } catch (const std::exception &) {
+        }
+        const auto groups = live_.LabelGroups();
+        const auto boxes = live_.PageBoxes();
+        const std::vector<std::shared_ptr<LabelGroup>> shownGroups = groups->TakeAll();
+        const PageBoxEntries shownBoxes = boxes->TakeAll();
+        try {
+            bag_->RestartReading();
+            live_.ReadControlProperties(*bag_, kvFT_Layout);
+            groups->AppendTaken(stage_->LabelGroups()->TakeAll());
+            boxes->AppendTaken(stage_->PageBoxes()->TakeAll());
+            SettleJob(live_);
         } catch (...) {
-            if (shown) {
-                try {
-                    RemoveJob(live_);
-                    ReadSnapshotInto(live_, *shown);
-                    live_.UpdatePageCount();
-                } catch (...) {
+            // The restored objects go back to the staging control, which
+            // releases them; the job shown comes back.
+            stage_->LabelGroups()->AppendTaken(groups->TakeAll());
+            stage_->PageBoxes()->AppendTaken(boxes->TakeAll());
+            groups->AppendTaken(shownGroups);
+            boxes->AppendTaken(shownBoxes);
+            try {
+                if (layout) {
+                    PropertyBag bag;
+                    bag.SetContents(*layout);
+                    live_.ReadControlProperties(bag, kvFT_Layout);
                 }
+            } catch (...) {
+            }
+            try {
+                SettleJob(live_);
+            } catch (...) {
             }
             throw;
         }
+        // The replaced groups are released as a removal releases them; the
+        // replaced page boxes stay usable, as after a removal.
+        for (const auto &group : shownGroups)
+            group->ReleaseAll();
     }
 
 private:
     LabelPrinter &live_;
-    QByteArray snapshot_;
     std::shared_ptr<LabelPrinter> stage_;
+    StagingControl *kept_ = nullptr; // where stage_ came from, when it is the kept one
+    PropertyBag *bag_ = nullptr;     // the snapshot's bag, alive until the commit returns
 };
 
 // The control's side of its undo history.
@@ -187,15 +223,16 @@ public:
         writer_ = std::make_unique<ControlSnapshotJob>(control_, includeRecordsets);
         return *writer_;
     }
-    std::unique_ptr<ILabelFileJob> NewRestoreJob(const QByteArray &snapshot) override
+    std::unique_ptr<ILabelFileJob> NewRestoreJob(const QByteArray &) override
     {
-        return std::make_unique<RestoreJob>(control_, snapshot);
+        return std::make_unique<RestoreJob>(control_, stage_);
     }
 
 private:
     // The control owns this object and outlives it.
     LabelPrinter &control_;
     std::unique_ptr<ControlSnapshotJob> writer_;
+    StagingControl stage_;
 };
 
 } // namespace

@@ -23,70 +23,54 @@ using namespace entries;
 
 namespace entries {
 
-void AssignHeld(PropertyBag &bag, const QString &name, const std::function<void(const QVariant &)> &set)
-{
-    Guarded([&] {
-        if (const auto v = bag.TryReadProperty(name))
-            set(PropertyBag::IsNoObject(*v) ? QVariant() : *v);
-    });
-}
-
-void ReadLong(PropertyBag &bag, const QString &name, const std::function<void(int32_t)> &set)
-{
-    Guarded([&] {
-        if (const auto v = ToLong(bag.TryReadProperty(name)))
-            set(*v);
-    });
-}
-
-void ReadSingle(PropertyBag &bag, const QString &name, const std::function<void(float)> &set)
-{
-    Guarded([&] {
-        if (const auto v = ToSingle(bag.TryReadProperty(name)))
-            set(*v);
-    });
-}
-
-void ReadBool(PropertyBag &bag, const QString &name, const std::function<void(bool)> &set)
-{
-    Guarded([&] {
-        if (const auto v = ToBoolean(bag.TryReadProperty(name)))
-            set(*v);
-    });
-}
-
-void ReadText(PropertyBag &bag, const QString &name, const std::function<void(const QString &)> &set)
-{
-    Guarded([&] {
-        if (const auto v = ToText(bag.TryReadProperty(name)))
-            set(*v);
-    });
-}
-
-std::optional<QVariant> ReadFont(PropertyBag &bag, const QString &name)
-{
-    std::optional<QVariant> font;
-    Guarded([&] {
-        const auto v = bag.TryReadProperty(name);
-        if (v && v->metaType().id() == QMetaType::QFont)
-            font = v;
-    });
-    return font;
-}
-
 QVariant Long(int32_t value)
 {
     return QVariant::fromValue(static_cast<qint32>(value));
 }
 
+void ValueWriter::operator()(const char *name, const QVariant &value) const
+{
+    if (keyed_)
+        bag_.WriteProperty(ElementKey(prefix_, name, number_), value);
+    else
+        bag_.WriteProperty(prefix_, QLatin1String(name), number_, value);
+}
+
+void ValueWriter::Long(const char *name, int32_t value) const
+{
+    if (keyed_)
+        bag_.WriteProperty(ElementKey(prefix_, name, number_), entries::Long(value));
+    else
+        bag_.WriteLong(prefix_, QLatin1String(name), number_, value);
+}
+
+void ValueWriter::Single(const char *name, float value) const
+{
+    if (keyed_)
+        bag_.WriteProperty(ElementKey(prefix_, name, number_), QVariant::fromValue(value));
+    else
+        bag_.WriteSingle(prefix_, QLatin1String(name), number_, value);
+}
+
+void ValueWriter::Boolean(const char *name, bool value) const
+{
+    if (keyed_)
+        bag_.WriteProperty(ElementKey(prefix_, name, number_), QVariant::fromValue(value));
+    else
+        bag_.WriteBoolean(prefix_, QLatin1String(name), number_, value);
+}
+
+void ValueWriter::Text(const char *name, const QString &value) const
+{
+    if (keyed_)
+        bag_.WriteProperty(ElementKey(prefix_, name, number_), QVariant::fromValue(value));
+    else
+        bag_.WriteText(prefix_, QLatin1String(name), number_, value);
+}
+
 } // namespace entries
 
 namespace {
-
-QVariant Single(float value)
-{
-    return QVariant::fromValue(value);
-}
 
 QVariant FontValue(const std::shared_ptr<QFont> &font)
 {
@@ -120,61 +104,57 @@ QString ElementKey(const QString &prefix, const char *name, int32_t e)
 
 void WriteElementCommon(const QString &prefix, int32_t e, const LabelElementBase &element, PropertyBag &bag)
 {
-    auto w = [&](const char *name, const QVariant &value) {
-        if (e >= 0)
-            bag.WriteProperty(prefix, QLatin1String(name), e, value);
-        else
-            bag.WriteProperty(ElementKey(prefix, name, e), value);
-    };
+    const ValueWriter w(bag, prefix, e);
     WriteColorPlusEntry(*element.BackColors(), bag, ElementKey(prefix, "BackColors", e));
-    w("BackStyle", Long(element.BackStyle()));
-    w("DataField", element.DataField());
-    w("DataFormat", element.DataFormat());
-    w("Key", element.Key());
-    w("Selected", element.Selected());
+    w.Long("BackStyle", element.BackStyle());
+    w.Text("DataField", element.DataField());
+    w.Text("DataFormat", element.DataFormat());
+    w.Text("Key", element.Key());
+    w.Boolean("Selected", element.Selected());
     w("Tag", Held(element.Tag()));
-    w("Visible", element.Visible());
+    w.Boolean("Visible", element.Visible());
     const std::shared_ptr<Geometrics> g = element.Geometrics();
-    w("Rotation", Single(g->Rotation()));
-    w("PhysicalL", Single(g->PhysicalL()));
-    w("PhysicalT", Single(g->PhysicalT()));
-    w("PhysicalH", Single(g->PhysicalH()));
-    w("PhysicalW", Single(g->PhysicalW()));
-    w("LastSelectL", Single(g->LastSelectL()));
-    w("LastSelectT", Single(g->LastSelectT()));
-    w("LastSelectH", Single(g->LastSelectH()));
-    w("LastSelectW", Single(g->LastSelectW()));
+    w.Single("Rotation", g->Rotation());
+    w.Single("PhysicalL", g->PhysicalL());
+    w.Single("PhysicalT", g->PhysicalT());
+    w.Single("PhysicalH", g->PhysicalH());
+    w.Single("PhysicalW", g->PhysicalW());
+    w.Single("LastSelectL", g->LastSelectL());
+    w.Single("LastSelectT", g->LastSelectT());
+    w.Single("LastSelectH", g->LastSelectH());
+    w.Single("LastSelectW", g->LastSelectW());
     w("GeometricsTag", Held(g->Tag()));
-    w("Name", element.Name());
-    w("DataMode", Long(element.DataMode()));
+    w.Text("Name", element.Name());
+    w.Long("DataMode", element.DataMode());
 }
 
 void ReadElementCommon(const QString &prefix, int32_t e, LabelElementBase &element, PropertyBag &bag)
 {
     auto key = [&](const char *name) { return ElementKey(prefix, name, e); };
+    auto at = [&](const char *n) { return ElementName(prefix, n, e); };
     Guarded([&] { ReadColorPlusEntry(*element.BackColors(), bag, key("BackColors")); });
-    ReadLong(bag, key("BackStyle"), [&](int32_t v) { element.SetBackStyle(v); });
-    ReadBool(bag, key("Selected"), [&](bool v) { element.SetSelected(v); });
-    ReadText(bag, key("DataField"), [&](const QString &v) { element.SetDataField(v); });
-    ReadText(bag, key("DataFormat"), [&](const QString &v) { element.SetDataFormat(v); });
-    ReadLong(bag, key("DataMode"), [&](int32_t v) { element.SetDataMode(v); });
-    AssignHeld(bag, key("Tag"), [&](const QVariant &v) { element.SetTag(v); });
-    ReadBool(bag, key("Visible"), [&](bool v) { element.SetVisible(v); });
-    ReadText(bag, key("Name"), [&](const QString &v) { element.SetName(v); });
+    ReadLong(bag, at("BackStyle"), [&](int32_t v) { element.SetBackStyle(v); });
+    ReadBool(bag, at("Selected"), [&](bool v) { element.SetSelected(v); });
+    ReadText(bag, at("DataField"), [&](const QString &v) { element.SetDataField(v); });
+    ReadText(bag, at("DataFormat"), [&](const QString &v) { element.SetDataFormat(v); });
+    ReadLong(bag, at("DataMode"), [&](int32_t v) { element.SetDataMode(v); });
+    AssignHeld(bag, at("Tag"), [&](const QVariant &v) { element.SetTag(v); });
+    ReadBool(bag, at("Visible"), [&](bool v) { element.SetVisible(v); });
+    ReadText(bag, at("Name"), [&](const QString &v) { element.SetName(v); });
 
     float box[4] = {0, 0, 0, 0}; // L, T, W, H
     static const char *const physical[4] = {"PhysicalL", "PhysicalT", "PhysicalW", "PhysicalH"};
     for (int k = 0; k < 4; ++k)
-        ReadSingle(bag, key(physical[k]), [&](float v) { box[k] = v; });
+        ReadSingle(bag, at(physical[k]), [&](float v) { box[k] = v; });
     const std::shared_ptr<Geometrics> g = element.Geometrics();
-    AssignHeld(bag, key("GeometricsTag"), [&](const QVariant &v) { g->SetTag(v); });
-    ReadSingle(bag, key("Rotation"), [&](float v) { g->SetRotation(v); });
+    AssignHeld(bag, at("GeometricsTag"), [&](const QVariant &v) { g->SetTag(v); });
+    ReadSingle(bag, at("Rotation"), [&](float v) { g->SetRotation(v); });
     // A negative or unreadable size keeps the element's own.
     Guarded([&] { g->PhysicalMove(box[0], box[1], box[2], box[3]); });
     Guarded([&] { UpdateRotatedSelection(element); });
     static const char *const last[4] = {"LastSelectL", "LastSelectT", "LastSelectW", "LastSelectH"};
     for (int k = 0; k < 4; ++k)
-        ReadSingle(bag, key(last[k]), [&](float v) { box[k] = v; });
+        ReadSingle(bag, at(last[k]), [&](float v) { box[k] = v; });
     g->SetLastSelect(box[0], box[1], box[2], box[3]);
 }
 
@@ -182,59 +162,55 @@ void ReadElementCommon(const QString &prefix, int32_t e, LabelElementBase &eleme
 
 void WriteBarcodeEntry(const QString &prefix, int32_t e, const Barcode &barcode, PropertyBag &bag)
 {
-    auto w = [&](const char *name, const QVariant &value) {
-        if (e >= 0)
-            bag.WriteProperty(prefix, QLatin1String(name), e, value);
-        else
-            bag.WriteProperty(ElementKey(prefix, name, e), value);
-    };
-    w("CodeType", Long(barcode.CodeType()));
-    w("ColorFore", Long(static_cast<int32_t>(barcode.ColorFore())));
-    w("FontName", barcode.FontName());
-    w("FontSize", Single(barcode.FontSize()));
-    w("Code", barcode.code());
-    w("UPCAStyle", Long(barcode.UPCAStyle()));
-    w("ITF14Frame", Long(barcode.Frame()));
-    w("MouseAware", barcode.MouseAware());
-    w("HumanReadable", Long(barcode.HumanReadable()));
-    w("OptionalCheckSum", Long(barcode.OptionalCheckSum()));
-    w("Code11CheckDigits", Long(barcode.Code11CheckDigits()));
-    w("DataMatrixEncode", Long(barcode.DataMatrixEncoding()));
-    w("DataMatrixSymbolSize", Long(barcode.DataMatrixSymbolSize()));
-    w("QRCodeEncode", Long(barcode.QRCodeEncoding()));
-    w("QRCodeSymbolSize", Long(barcode.QRCodeSymbolSize()));
-    w("QRCodeErrorLevel", Long(barcode.QRCodeErrorCorrectionLevel()));
-    w("GS1128CheckAISequence", barcode.GS1128CheckAISequence());
-    w("QRCodeStringEncoding", Long(barcode.QRCodeStringEncoding()));
-    w("Code128Encoding", Long(barcode.Code128Encoding()));
-    w("PDF417EncodingMode", Long(barcode.PDF417EncodingMode()));
-    w("PDF417ErrorCorrectionLevel", Long(barcode.PDF417ErrorCorrectionLevel()));
-    w("Autosize", Long(barcode.Autosize()));
+    const ValueWriter w(bag, prefix, e);
+    w.Long("CodeType", barcode.CodeType());
+    w.Long("ColorFore", static_cast<int32_t>(barcode.ColorFore()));
+    w.Text("FontName", barcode.FontName());
+    w.Single("FontSize", barcode.FontSize());
+    w.Text("Code", barcode.code());
+    w.Long("UPCAStyle", barcode.UPCAStyle());
+    w.Long("ITF14Frame", barcode.Frame());
+    w.Boolean("MouseAware", barcode.MouseAware());
+    w.Long("HumanReadable", barcode.HumanReadable());
+    w.Long("OptionalCheckSum", barcode.OptionalCheckSum());
+    w.Long("Code11CheckDigits", barcode.Code11CheckDigits());
+    w.Long("DataMatrixEncode", barcode.DataMatrixEncoding());
+    w.Long("DataMatrixSymbolSize", barcode.DataMatrixSymbolSize());
+    w.Long("QRCodeEncode", barcode.QRCodeEncoding());
+    w.Long("QRCodeSymbolSize", barcode.QRCodeSymbolSize());
+    w.Long("QRCodeErrorLevel", barcode.QRCodeErrorCorrectionLevel());
+    w.Boolean("GS1128CheckAISequence", barcode.GS1128CheckAISequence());
+    w.Long("QRCodeStringEncoding", barcode.QRCodeStringEncoding());
+    w.Long("Code128Encoding", barcode.Code128Encoding());
+    w.Long("PDF417EncodingMode", barcode.PDF417EncodingMode());
+    w.Long("PDF417ErrorCorrectionLevel", barcode.PDF417ErrorCorrectionLevel());
+    w.Long("Autosize", barcode.Autosize());
     WriteRtfExCollection(*barcode.RtfExs(), bag, ElementKey(prefix, "RtfExCollection", e));
 }
 
 void ReadBarcodeEntry(const QString &prefix, int32_t e, Barcode &barcode, PropertyBag &bag, bool legacyFile)
 {
     auto key = [&](const char *name) { return ElementKey(prefix, name, e); };
+    auto at = [&](const char *n) { return ElementName(prefix, n, e); };
     auto long_ = [&](const char *name, void (Barcode::*set)(int32_t)) {
-        ReadLong(bag, key(name), [&](int32_t v) { (barcode.*set)(v); });
+        ReadLong(bag, at(name), [&](int32_t v) { (barcode.*set)(v); });
     };
     int32_t codeType = 0;
-    ReadLong(bag, key("CodeType"), [&](int32_t v) { codeType = v; });
+    ReadLong(bag, at("CodeType"), [&](int32_t v) { codeType = v; });
     QString code;
-    ReadText(bag, key("Code"), [&](const QString &v) { code = v; });
+    ReadText(bag, at("Code"), [&](const QString &v) { code = v; });
     if (legacyFile) {
-        ReadText(bag, key("AddOn"), [&](const QString &addOn) {
+        ReadText(bag, at("AddOn"), [&](const QString &addOn) {
             if (!addOn.isEmpty())
                 code += QLatin1Char('-') + addOn;
         });
     }
-    ReadLong(bag, key("ColorFore"), [&](int32_t v) { barcode.SetColorFore(static_cast<platform::OleColor>(v)); });
-    ReadText(bag, key("FontName"), [&](const QString &v) { barcode.SetFontName(v); });
-    ReadSingle(bag, key("FontSize"), [&](float v) { barcode.SetFontSize(v); });
+    ReadLong(bag, at("ColorFore"), [&](int32_t v) { barcode.SetColorFore(static_cast<platform::OleColor>(v)); });
+    ReadText(bag, at("FontName"), [&](const QString &v) { barcode.SetFontName(v); });
+    ReadSingle(bag, at("FontSize"), [&](float v) { barcode.SetFontSize(v); });
     long_("UPCAStyle", &Barcode::SetUPCAStyle);
     long_("ITF14Frame", &Barcode::SetFrame);
-    ReadBool(bag, key("MouseAware"), [&](bool v) { barcode.SetMouseAware(v); });
+    ReadBool(bag, at("MouseAware"), [&](bool v) { barcode.SetMouseAware(v); });
     long_("HumanReadable", &Barcode::SetHumanReadable);
     long_("OptionalCheckSum", &Barcode::SetOptionalCheckSum);
     long_("Code11CheckDigits", &Barcode::SetCode11CheckDigits);
@@ -243,7 +219,7 @@ void ReadBarcodeEntry(const QString &prefix, int32_t e, Barcode &barcode, Proper
     long_("QRCodeEncode", &Barcode::SetQRCodeEncoding);
     long_("QRCodeSymbolSize", &Barcode::SetQRCodeSymbolSize);
     long_("QRCodeErrorLevel", &Barcode::SetQRCodeErrorCorrectionLevel);
-    ReadBool(bag, key("GS1128CheckAISequence"), [&](bool v) { barcode.SetGS1128CheckAISequence(v); });
+    ReadBool(bag, at("GS1128CheckAISequence"), [&](bool v) { barcode.SetGS1128CheckAISequence(v); });
     long_("PDF417EncodingMode", &Barcode::SetPDF417EncodingMode);
     long_("PDF417ErrorCorrectionLevel", &Barcode::SetPDF417ErrorCorrectionLevel);
     long_("QRCodeStringEncoding", &Barcode::SetQRCodeStringEncoding);
@@ -260,29 +236,24 @@ void ReadBarcodeEntry(const QString &prefix, int32_t e, Barcode &barcode, Proper
 
 void WriteTextEntry(const QString &prefix, int32_t e, const Text &text, PropertyBag &bag)
 {
-    auto w = [&](const char *name, const QVariant &value) {
-        if (e >= 0)
-            bag.WriteProperty(prefix, QLatin1String(name), e, value);
-        else
-            bag.WriteProperty(ElementKey(prefix, name, e), value);
-    };
-    w("TextAlignment", Long(text.TextAlignment()));
-    w("TextFit", Long(text.TextFit()));
-    w("WrapText", text.WrapText());
+    const ValueWriter w(bag, prefix, e);
+    w.Long("TextAlignment", text.TextAlignment());
+    w.Long("TextFit", text.TextFit());
+    w.Boolean("WrapText", text.WrapText());
     w("Font", FontValue(text.font()));
-    w("BorderSize", Single(text.BorderSize()));
-    w("BorderStyle", Long(text.BorderStyle()));
-    w("DrawAsCircle", text.DrawAsCircle());
-    w("CircleLength", Single(text.CircleLength()));
-    w("CircleStartAngle", Single(static_cast<float>(text.CircleStartAngle())));
-    w("MouseAware", text.MouseAware());
-    w("Shape", Long(text.Shape()));
-    w("ShapeRoundRectRatio", Single(text.ShapeRoundRectRatio()));
-    w("OutlineSize", Single(text.OutlineSize()));
-    w("DrawOutlined", text.DrawOutlined());
-    w("OutlineFillStyle", Long(text.OutlineFillStyle()));
-    w("CircleReverse", text.CircleReverse());
-    w("TextRotation", Single(text.TextRotation()));
+    w.Single("BorderSize", text.BorderSize());
+    w.Long("BorderStyle", text.BorderStyle());
+    w.Boolean("DrawAsCircle", text.DrawAsCircle());
+    w.Single("CircleLength", text.CircleLength());
+    w.Single("CircleStartAngle", static_cast<float>(text.CircleStartAngle()));
+    w.Boolean("MouseAware", text.MouseAware());
+    w.Long("Shape", text.Shape());
+    w.Single("ShapeRoundRectRatio", text.ShapeRoundRectRatio());
+    w.Single("OutlineSize", text.OutlineSize());
+    w.Boolean("DrawOutlined", text.DrawOutlined());
+    w.Long("OutlineFillStyle", text.OutlineFillStyle());
+    w.Boolean("CircleReverse", text.CircleReverse());
+    w.Single("TextRotation", text.TextRotation());
     WriteColorPlusEntry(*text.ForeColors(), bag, ElementKey(prefix, "ForeColors", e));
     WriteColorPlusEntry(*text.BorderColors(), bag, ElementKey(prefix, "BorderColors", e));
     WriteColorPlusEntry(*text.OutlineColors(), bag, ElementKey(prefix, "OutlineColors", e));
@@ -292,29 +263,30 @@ void WriteTextEntry(const QString &prefix, int32_t e, const Text &text, Property
 void ReadTextEntry(const QString &prefix, int32_t e, Text &text, PropertyBag &bag, bool legacyFile)
 {
     auto key = [&](const char *name) { return ElementKey(prefix, name, e); };
+    auto at = [&](const char *n) { return ElementName(prefix, n, e); };
     auto long_ = [&](const char *name, void (Text::*set)(int32_t)) {
-        ReadLong(bag, key(name), [&](int32_t v) { (text.*set)(v); });
+        ReadLong(bag, at(name), [&](int32_t v) { (text.*set)(v); });
     };
     auto single = [&](const char *name, void (Text::*set)(float)) {
-        ReadSingle(bag, key(name), [&](float v) { (text.*set)(v); });
+        ReadSingle(bag, at(name), [&](float v) { (text.*set)(v); });
     };
     auto boolean = [&](const char *name, void (Text::*set)(bool)) {
-        ReadBool(bag, key(name), [&](bool v) { (text.*set)(v); });
+        ReadBool(bag, at(name), [&](bool v) { (text.*set)(v); });
     };
     long_("TextAlignment", &Text::SetTextAlignment);
     long_("TextFit", &Text::SetTextFit);
     boolean("WrapText", &Text::SetWrapText);
-    if (const auto font = ReadFont(bag, key("Font")))
+    if (const auto font = ReadFont(bag, at("Font")))
         Guarded([&] { text.SetFont(std::make_shared<QFont>(font->value<QFont>())); });
     long_("BorderStyle", &Text::SetBorderStyle);
     single("BorderSize", &Text::SetBorderSize);
     boolean("DrawAsCircle", &Text::SetDrawAsCircle);
     single("CircleLength", &Text::SetCircleLength);
     single("CircleStartAngle", &Text::SetCircleStartAngle);
-    ReadBool(bag, key("MouseAware"), [&](bool v) { text.SetMouseAware(v); });
+    ReadBool(bag, at("MouseAware"), [&](bool v) { text.SetMouseAware(v); });
     long_("Shape", &Text::SetShape);
     Guarded([&] {
-        if (const auto v = ToSingle(bag.ReadProperty(key("ShapeRoundRectRatio"), 0.1f)))
+        if (const auto v = ToSingle(bag.ReadProperty(at("ShapeRoundRectRatio"), 0.1f)))
             text.SetShapeRoundRectRatio(*v);
     });
     single("OutlineSize", &Text::SetOutlineSize);
@@ -335,28 +307,23 @@ void ReadTextEntry(const QString &prefix, int32_t e, Text &text, PropertyBag &ba
 
 void WriteGraphicEntry(const QString &prefix, int32_t e, const Graphic &graphic, PropertyBag &bag)
 {
-    auto w = [&](const char *name, const QVariant &value) {
-        if (e >= 0)
-            bag.WriteProperty(prefix, QLatin1String(name), e, value);
-        else
-            bag.WriteProperty(ElementKey(prefix, name, e), value);
-    };
-    w("BorderSize", Single(graphic.BorderSize()));
-    w("BorderStyle", Long(graphic.BorderStyle()));
-    w("HatchStyle", Long(graphic.HatchStyle()));
-    w("HatchPattern", Long(graphic.HatchPattern()));
-    w("HatchReverse", graphic.HatchReverse());
-    w("Shape", Long(graphic.Shape()));
-    w("ShapeRoundRectRatio", Single(graphic.ShapeRoundRectRatio()));
+    const ValueWriter w(bag, prefix, e);
+    w.Single("BorderSize", graphic.BorderSize());
+    w.Long("BorderStyle", graphic.BorderStyle());
+    w.Long("HatchStyle", graphic.HatchStyle());
+    w.Long("HatchPattern", graphic.HatchPattern());
+    w.Boolean("HatchReverse", graphic.HatchReverse());
+    w.Long("Shape", graphic.Shape());
+    w.Single("ShapeRoundRectRatio", graphic.ShapeRoundRectRatio());
     WriteImagePlusEntry(*graphic.ImagePlus(), bag, ElementKey(prefix, "ImagePlus", e));
-    w("LineStyle", Long(graphic.LineStyle()));
-    w("LineMode", Long(graphic.LineMode()));
-    w("LineStartCap", Long(graphic.LineStartCap()));
-    w("LineEndCap", Long(graphic.LineEndCap()));
-    w("LineDashCap", Long(graphic.LineDashCap()));
-    w("LineSize", Single(graphic.LineSize()));
-    w("LineOrientation", Long(graphic.LineOrientation()));
-    w("MouseAware", graphic.MouseAware());
+    w.Long("LineStyle", graphic.LineStyle());
+    w.Long("LineMode", graphic.LineMode());
+    w.Long("LineStartCap", graphic.LineStartCap());
+    w.Long("LineEndCap", graphic.LineEndCap());
+    w.Long("LineDashCap", graphic.LineDashCap());
+    w.Single("LineSize", graphic.LineSize());
+    w.Long("LineOrientation", graphic.LineOrientation());
+    w.Boolean("MouseAware", graphic.MouseAware());
     WriteColorPlusEntry(*graphic.ForeColors(), bag, ElementKey(prefix, "ForeColors", e));
     WriteColorPlusEntry(*graphic.BorderColors(), bag, ElementKey(prefix, "BorderColors", e));
 }
@@ -364,17 +331,18 @@ void WriteGraphicEntry(const QString &prefix, int32_t e, const Graphic &graphic,
 void ReadGraphicEntry(const QString &prefix, int32_t e, Graphic &graphic, PropertyBag &bag)
 {
     auto key = [&](const char *name) { return ElementKey(prefix, name, e); };
+    auto at = [&](const char *n) { return ElementName(prefix, n, e); };
     auto long_ = [&](const char *name, void (Graphic::*set)(int32_t)) {
-        ReadLong(bag, key(name), [&](int32_t v) { (graphic.*set)(v); });
+        ReadLong(bag, at(name), [&](int32_t v) { (graphic.*set)(v); });
     };
-    ReadSingle(bag, key("BorderSize"), [&](float v) { graphic.SetBorderSize(v); });
+    ReadSingle(bag, at("BorderSize"), [&](float v) { graphic.SetBorderSize(v); });
     long_("BorderStyle", &Graphic::SetBorderStyle);
     long_("HatchStyle", &Graphic::SetHatchStyle);
     long_("HatchPattern", &Graphic::SetHatchPattern);
-    ReadBool(bag, key("HatchReverse"), [&](bool v) { graphic.SetHatchReverse(v); });
+    ReadBool(bag, at("HatchReverse"), [&](bool v) { graphic.SetHatchReverse(v); });
     long_("Shape", &Graphic::SetShape);
     Guarded([&] {
-        if (const auto v = ToSingle(bag.ReadProperty(key("ShapeRoundRectRatio"), 0.1f)))
+        if (const auto v = ToSingle(bag.ReadProperty(at("ShapeRoundRectRatio"), 0.1f)))
             graphic.SetShapeRoundRectRatio(*v);
     });
     Guarded([&] { ReadImagePlusEntry(*graphic.ImagePlus(), bag, key("ImagePlus")); });
@@ -383,9 +351,9 @@ void ReadGraphicEntry(const QString &prefix, int32_t e, Graphic &graphic, Proper
     long_("LineStartCap", &Graphic::SetLineStartCap);
     long_("LineEndCap", &Graphic::SetLineEndCap);
     long_("LineDashCap", &Graphic::SetLineDashCap);
-    ReadSingle(bag, key("LineSize"), [&](float v) { graphic.SetLineSize(v); });
+    ReadSingle(bag, at("LineSize"), [&](float v) { graphic.SetLineSize(v); });
     long_("LineOrientation", &Graphic::SetLineOrientation);
-    ReadBool(bag, key("MouseAware"), [&](bool v) { graphic.SetMouseAware(v); });
+    ReadBool(bag, at("MouseAware"), [&](bool v) { graphic.SetMouseAware(v); });
     Guarded([&] { ReadColorPlusEntry(*graphic.ForeColors(), bag, key("ForeColors")); });
     Guarded([&] { ReadColorPlusEntry(*graphic.BorderColors(), bag, key("BorderColors")); });
 }

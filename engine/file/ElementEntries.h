@@ -10,6 +10,9 @@
 // and reading goes on; nothing fails out of a reader.
 #pragma once
 
+#include "engine/file/PropertyBag.h"
+#include "engine/file/StoredValues.h"
+
 #include <QString>
 #include <QVariant>
 #include <cstdint>
@@ -21,7 +24,6 @@ namespace kvLabelPrinter5 {
 class Barcode;
 class Graphic;
 class LabelElementBase;
-class PropertyBag;
 class Text;
 
 // P + name + e.
@@ -47,17 +49,89 @@ void ReadTextEntry(const QString &prefix, int32_t e, Text &text, PropertyBag &ba
 void WriteGraphicEntry(const QString &prefix, int32_t e, const Graphic &graphic, PropertyBag &bag);
 void ReadGraphicEntry(const QString &prefix, int32_t e, Graphic &graphic, PropertyBag &bag);
 
-// Helpers shared by the group and page-box readers.
+// Helpers shared by the group and page-box readers. The name is a QString
+// or a PropertyBag::EntryName; set receives the converted value.
 namespace entries {
 // A host value as stored: a value, or an object the bag can store.
-void AssignHeld(PropertyBag &bag, const QString &name, const std::function<void(const QVariant &)> &set);
-void ReadLong(PropertyBag &bag, const QString &name, const std::function<void(int32_t)> &set);
-void ReadSingle(PropertyBag &bag, const QString &name, const std::function<void(float)> &set);
-void ReadBool(PropertyBag &bag, const QString &name, const std::function<void(bool)> &set);
-void ReadText(PropertyBag &bag, const QString &name, const std::function<void(const QString &)> &set);
+template <typename Name, typename Set> void AssignHeld(PropertyBag &bag, const Name &name, Set &&set)
+{
+    Guarded([&] {
+        if (const auto v = bag.TryReadProperty(name))
+            set(PropertyBag::IsNoObject(*v) ? QVariant() : *v);
+    });
+}
+template <typename Name, typename Set> void ReadLong(PropertyBag &bag, const Name &name, Set &&set)
+{
+    Guarded([&] {
+        if (const auto v = ToLong(bag.TryReadProperty(name)))
+            set(*v);
+    });
+}
+template <typename Name, typename Set> void ReadSingle(PropertyBag &bag, const Name &name, Set &&set)
+{
+    Guarded([&] {
+        if (const auto v = ToSingle(bag.TryReadProperty(name)))
+            set(*v);
+    });
+}
+template <typename Name, typename Set> void ReadBool(PropertyBag &bag, const Name &name, Set &&set)
+{
+    Guarded([&] {
+        if (const auto v = ToBoolean(bag.TryReadProperty(name)))
+            set(*v);
+    });
+}
+template <typename Name, typename Set> void ReadText(PropertyBag &bag, const Name &name, Set &&set)
+{
+    Guarded([&] {
+        if (const auto v = ToText(bag.TryReadProperty(name)))
+            set(*v);
+    });
+}
 // A stored font object (anything else: nothing).
-std::optional<QVariant> ReadFont(PropertyBag &bag, const QString &name);
+template <typename Name> std::optional<QVariant> ReadFont(PropertyBag &bag, const Name &name)
+{
+    std::optional<QVariant> font;
+    Guarded([&] {
+        const auto v = bag.TryReadProperty(name);
+        if (v && v->metaType().id() == QMetaType::QFont)
+            font = v;
+    });
+    return font;
+}
+// The name P + name + e of an element's value, in parts.
+inline PropertyBag::EntryName ElementName(const QString &prefix, const char *name, int32_t e)
+{
+    return PropertyBag::EntryName{prefix, QLatin1String(name), e};
+}
 QVariant Long(int32_t value);
+
+// Writes the values of one object, each as the kind its member names:
+// under prefix + name, or, for an element, under ElementKey(prefix, name, e).
+class ValueWriter {
+public:
+    ValueWriter(PropertyBag &bag, const QString &prefix) : bag_(bag), prefix_(prefix), number_(-1), keyed_(false) {}
+    ValueWriter(PropertyBag &bag, const QString &prefix, int32_t e)
+        : bag_(bag), prefix_(prefix), number_(e), keyed_(e < 0)
+    {
+    }
+    // A value of any kind the bag stores.
+    void operator()(const char *name, const QVariant &value) const;
+    // A 32-bit integer.
+    void Long(const char *name, int32_t value) const;
+    void Single(const char *name, float value) const;
+    // Only a bool and a QString: any other type would change the stored kind.
+    template <typename T> void Boolean(const char *, T) const = delete;
+    void Boolean(const char *name, bool value) const;
+    template <typename T> void Text(const char *, const T &) const = delete;
+    void Text(const char *name, const QString &value) const;
+
+private:
+    PropertyBag &bag_;
+    const QString &prefix_;
+    int32_t number_; // -1: no number
+    bool keyed_;     // a negative element number: the name is built whole
+};
 } // namespace entries
 
 } // namespace kvLabelPrinter5

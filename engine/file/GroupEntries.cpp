@@ -105,6 +105,7 @@ void ReadLabelGroupEntry(int32_t g, LabelGroup &group, PropertyBag &bag, bool le
 {
     const QString p = LabelGroupPrefix(g);
     auto key = [&](const char *name) { return p + QLatin1String(name); };
+    auto name = [&](const char *n) { return PropertyBag::EntryName{p, QLatin1String(n)}; };
     ReadLong(bag, key("BackStyle"), [&](int32_t v) { group.SetBackStyle(v); });
     Guarded([&] { ReadDataHolderEntry(*group.DataHolder(), bag, key("DataHolder")); });
     ReadLong(bag, key("Quantity"), [&](int32_t v) { group.SetQuantity(v); });
@@ -120,11 +121,11 @@ void ReadLabelGroupEntry(int32_t g, LabelGroup &group, PropertyBag &bag, bool le
         RaiseLibraryError(platform::kErrInvalidFileFormat);
     for (int32_t i = 1; i <= n; ++i) {
         std::optional<int32_t> kind;
-        Guarded([&] { kind = ToLong(bag.TryReadProperty(key("MoveableType"))); });
+        Guarded([&] { kind = ToLong(bag.TryReadProperty(name("MoveableType"))); });
         if (!kind || *kind < kvET_Barcode || *kind > kvET_Graphic)
             continue;
         QString elementKey;
-        ReadText(bag, ElementKey(p, "Key", i), [&](const QString &v) { elementKey = v; });
+        ReadText(bag, ElementName(p, "Key", i), [&](const QString &v) { elementKey = v; });
         if (!elementKey.isEmpty() && KeyInUse(elementKey, ElementKeys(group)))
             elementKey.clear();
         std::shared_ptr<LabelElementBase> element;

@@ -259,7 +259,9 @@ int32_t ReadStoredCount(PropertyBag &bag, const QString &name, const QString &it
         platform::RaiseRuntimeError(platform::kErrTypeMismatch);
     if (*n <= 0)
         return 0;
-    if (*n > bag.CountNamesStartingWith(itemPrefix))
+    // Every item of the job's collections stores its "Key".
+    if (!bag.HasNamesStartingWith(itemPrefix, *n,
+                                  [&](int32_t i) { return itemPrefix + QString::number(i) + QStringLiteral("Key"); }))
         RaiseLibraryError(platform::kErrInvalidFileFormat);
     return *n;
 }

@@ -16,11 +16,6 @@ namespace kvLabelPrinter5 {
 
 namespace {
 
-QVariant Long(platform::OleColor colour)
-{
-    return QVariant::fromValue(static_cast<qint32>(colour));
-}
-
 QVariant RecordSetValue(const std::shared_ptr<platform::RecordSet> &records)
 {
     return records ? QVariant::fromValue(records) : PropertyBag::NoObject();
@@ -39,17 +34,19 @@ std::shared_ptr<platform::RecordSet> RecordSetOf(const QVariant &value)
 
 void WriteColorPlusEntry(const ColorPlus &fill, PropertyBag &bag, const QString &prefix)
 {
-    bag.WriteProperty(prefix, QLatin1String("Color1"), -1, Long(fill.Color1()));
-    bag.WriteProperty(prefix, QLatin1String("Color2"), -1, Long(fill.Color2()));
-    bag.WriteProperty(prefix, QLatin1String("Blend1"), -1, QVariant::fromValue(static_cast<uchar>(fill.Blend1())));
-    bag.WriteProperty(prefix, QLatin1String("Blend2"), -1, QVariant::fromValue(static_cast<uchar>(fill.Blend2())));
-    bag.WriteProperty(prefix, QLatin1String("Angle"), -1, QVariant::fromValue(fill.Angle()));
+    bag.WriteLong(prefix, QLatin1String("Color1"), -1, static_cast<int32_t>(fill.Color1()));
+    bag.WriteLong(prefix, QLatin1String("Color2"), -1, static_cast<int32_t>(fill.Color2()));
+    bag.WriteByte(prefix, QLatin1String("Blend1"), -1, fill.Blend1());
+    bag.WriteByte(prefix, QLatin1String("Blend2"), -1, fill.Blend2());
+    bag.WriteSingle(prefix, QLatin1String("Angle"), -1, fill.Angle());
     bag.WriteProperty(prefix, QLatin1String("Tag"), -1, fill.Tag());
 }
 
 void ReadColorPlusEntry(ColorPlus &fill, PropertyBag &bag, const QString &prefix)
 {
-    auto read = [&](const char *name) { return bag.TryReadProperty(prefix + QLatin1String(name)); };
+    auto read = [&](const char *name) {
+        return bag.TryReadProperty(PropertyBag::EntryName{prefix, QLatin1String(name)});
+    };
     Guarded([&] {
         if (const auto v = ToLong(read("Color1")))
             fill.SetColor1(static_cast<platform::OleColor>(*v));
@@ -80,42 +77,58 @@ void ReadColorPlusEntry(ColorPlus &fill, PropertyBag &bag, const QString &prefix
 
 void WriteRtfExCollection(const RtfStringExs &list, PropertyBag &bag, const QString &prefix)
 {
-    auto write = [&](const QString &name, const std::function<QVariant()> &value) {
-        Guarded([&] { bag.WriteProperty(name, value()); });
+    // Each write on its own: one that fails is skipped. The item prefix is
+    // built once per item; the bag joins it with each member name.
+    QString p;
+    const auto step = [](auto &&write) {
+        try {
+            write();
+        } catch (const platform::ComError &) {
+        }
     };
-    write(prefix + QStringLiteral("_COUNT"), [&] { return QVariant::fromValue(static_cast<qint32>(list.Count())); });
+    const auto held = [&](const char *name, auto &&value) {
+        step([&] { bag.WriteProperty(p, QLatin1String(name), -1, value()); });
+    };
+    const auto long_ = [&](const char *name, int32_t value) {
+        step([&] { bag.WriteLong(p, QLatin1String(name), -1, value); });
+    };
+    const auto boolean = [&](const char *name, bool value) {
+        step([&] { bag.WriteBoolean(p, QLatin1String(name), -1, value); });
+    };
+    const auto text = [&](const char *name, const QString &value) {
+        step([&] { bag.WriteText(p, QLatin1String(name), -1, value); });
+    };
+    p = prefix;
+    long_("_COUNT", list.Count());
     int32_t k = 0;
     for (const std::shared_ptr<RtfStringEx> &item : list) {
         ++k;
-        const QString p = prefix + QStringLiteral("_%1_").arg(k);
+        p = prefix;
+        p += QLatin1Char('_');
+        p += QString::number(k);
+        p += QLatin1Char('_');
         const RtfStringEx &c = *item;
-        write(p + QStringLiteral("Font"),
-              [&] { return c.font() ? QVariant::fromValue(*c.font()) : PropertyBag::NoObject(); });
-        write(p + QStringLiteral("ForeColors"), [&] { return Long(c.ForeColor()); });
-        write(p + QStringLiteral("BackColors"), [&] { return Long(c.BackColor()); });
-        write(p + QStringLiteral("Reference"), [&] { return QVariant::fromValue(static_cast<qint32>(c.Reference())); });
-        write(p + QStringLiteral("CounterStart"), [&] { return QVariant::fromValue(c.CounterStart()); });
-        write(p + QStringLiteral("CounterStep"), [&] { return QVariant::fromValue(c.CounterStep()); });
-        write(p + QStringLiteral("Format"), [&] { return QVariant::fromValue(c.Format()); });
-        write(p + QStringLiteral("Field"), [&] { return QVariant::fromValue(c.Field()); });
-        write(p + QStringLiteral("CounterUpdateAfterPrint"),
-              [&] { return QVariant::fromValue(c.CounterUpdateAfterPrint()); });
-        write(p + QStringLiteral("CounterNumDigits"),
-              [&] { return QVariant::fromValue(static_cast<uchar>(c.CounterNumDigits())); });
-        write(p + QStringLiteral("CounterType"),
-              [&] { return QVariant::fromValue(static_cast<qint32>(c.CounterType())); });
-        write(p + QStringLiteral("ExStringType"),
-              [&] { return QVariant::fromValue(static_cast<qint32>(c.ExStringType())); });
-        write(p + QStringLiteral("PlainText"), [&] { return QVariant::fromValue(c.PlainText()); });
-        write(p + QStringLiteral("Tag1"), [&] { return c.Tag1(); });
-        write(p + QStringLiteral("Tag2"), [&] { return c.Tag2(); });
-        write(p + QStringLiteral("Tag3"), [&] { return c.Tag3(); });
-        write(p + QStringLiteral("Tag4"), [&] { return c.Tag4(); });
-        write(p + QStringLiteral("CounterRepetitions"), [&] { return QVariant::fromValue(c.CounterRepetitions()); });
-        write(p + QStringLiteral("CounterSeedAtGroupStart"),
-              [&] { return QVariant::fromValue(c.CounterSeedAtGroupStart()); });
-        write(p + QStringLiteral("CounterWrapValue"), [&] { return QVariant::fromValue(c.CounterWrapValue()); });
-        write(p + QStringLiteral("CounterSeedOffset"), [&] { return QVariant::fromValue(c.CounterSeedOffset()); });
+        held("Font", [&] { return c.font() ? QVariant::fromValue(*c.font()) : PropertyBag::NoObject(); });
+        long_("ForeColors", static_cast<int32_t>(c.ForeColor()));
+        long_("BackColors", static_cast<int32_t>(c.BackColor()));
+        long_("Reference", c.Reference());
+        held("CounterStart", [&] { return QVariant::fromValue(c.CounterStart()); });
+        long_("CounterStep", c.CounterStep());
+        text("Format", c.Format());
+        text("Field", c.Field());
+        boolean("CounterUpdateAfterPrint", c.CounterUpdateAfterPrint());
+        step([&] { bag.WriteByte(p, QLatin1String("CounterNumDigits"), -1, c.CounterNumDigits()); });
+        long_("CounterType", c.CounterType());
+        long_("ExStringType", c.ExStringType());
+        text("PlainText", c.PlainText());
+        held("Tag1", [&] { return c.Tag1(); });
+        held("Tag2", [&] { return c.Tag2(); });
+        held("Tag3", [&] { return c.Tag3(); });
+        held("Tag4", [&] { return c.Tag4(); });
+        long_("CounterRepetitions", c.CounterRepetitions());
+        boolean("CounterSeedAtGroupStart", c.CounterSeedAtGroupStart());
+        long_("CounterWrapValue", c.CounterWrapValue());
+        long_("CounterSeedOffset", c.CounterSeedOffset());
     }
 }
 
@@ -125,12 +138,16 @@ void ReadRtfExCollection(RtfStringExs &list, PropertyBag &bag, const QString &pr
     Guarded([&] { n = ToLong(bag.ReadProperty(prefix + QStringLiteral("_COUNT"), qint32(0))).value_or(0); });
     // Every stored item has its own entries under the prefix: a count above
     // them is a damaged image, refused before anything changes.
-    if (n > 0 && n > bag.CountNamesStartingWith(prefix + QLatin1Char('_')))
+    const QString items = prefix + QLatin1Char('_');
+    if (n > 0 && !bag.HasNamesStartingWith(
+                     items, n, [&](int32_t k) { return items + QString::number(k) + QStringLiteral("_PlainText"); }))
         RaiseLibraryError(platform::kErrInvalidFileFormat);
     list.Clear();
     for (int32_t k = 1; k <= n; ++k) {
         const QString p = prefix + QStringLiteral("_%1_").arg(k);
-        auto read = [&](const char *name) { return bag.TryReadProperty(p + QLatin1String(name)); };
+        auto read = [&](const char *name) {
+            return bag.TryReadProperty(PropertyBag::EntryName{p, QLatin1String(name)});
+        };
         auto longOr = [&](const char *name, int32_t deflt) {
             std::optional<int32_t> v;
             Guarded([&] { v = ToLong(read(name)); });
@@ -178,17 +195,13 @@ void ReadRtfExCollection(RtfStringExs &list, PropertyBag &bag, const QString &pr
         });
         item->SetForeColor(static_cast<platform::OleColor>(longOr("ForeColors", 0)));
         item->SetBackColor(static_cast<platform::OleColor>(longOr("BackColors", 0xFFFFFF)));
-        const std::function<void(RtfStringEx &, const QVariant &)> setTag[4] = {
-            [](RtfStringEx &c, const QVariant &v) { c.SetTag1(v); },
-            [](RtfStringEx &c, const QVariant &v) { c.SetTag2(v); },
-            [](RtfStringEx &c, const QVariant &v) { c.SetTag3(v); },
-            [](RtfStringEx &c, const QVariant &v) { c.SetTag4(v); },
-        };
+        static const char *const tagNames[4] = {"Tag1", "Tag2", "Tag3", "Tag4"};
+        static void (RtfStringEx::*const setTag[4])(const QVariant &) = {&RtfStringEx::SetTag1, &RtfStringEx::SetTag2,
+                                                                         &RtfStringEx::SetTag3, &RtfStringEx::SetTag4};
         for (int t = 0; t < 4; ++t) {
             Guarded([&] {
-                const QByteArray name = QByteArrayLiteral("Tag") + QByteArray::number(t + 1);
-                if (const auto v = read(name.constData()))
-                    setTag[t](*item, *v);
+                if (const auto v = read(tagNames[t]))
+                    ((*item).*setTag[t])(*v);
             });
         }
         Guarded([&] { item->SetCounterRepetitions(repetitions); });
@@ -221,7 +234,9 @@ void WriteImagePlusEntry(const ImagePlus &picture, PropertyBag &bag, const QStri
 
 void ReadImagePlusEntry(ImagePlus &picture, PropertyBag &bag, const QString &prefix)
 {
-    auto read = [&](const char *name) { return bag.TryReadProperty(prefix + QLatin1String(name)); };
+    auto read = [&](const char *name) {
+        return bag.TryReadProperty(PropertyBag::EntryName{prefix, QLatin1String(name)});
+    };
     auto single = [&](const char *name, void (ImagePlus::*set)(float)) {
         Guarded([&] {
             if (const auto v = ToSingle(read(name)))
@@ -305,7 +320,9 @@ void WriteDataHolderEntry(const DataHolder &holder, PropertyBag &bag, const QStr
 
 void ReadDataHolderEntry(DataHolder &holder, PropertyBag &bag, const QString &prefix)
 {
-    auto read = [&](const char *name) { return bag.TryReadProperty(prefix + QLatin1String(name)); };
+    auto read = [&](const char *name) {
+        return bag.TryReadProperty(PropertyBag::EntryName{prefix, QLatin1String(name)});
+    };
     auto boolean = [&](const char *name, void (DataHolder::*set)(bool)) {
         Guarded([&] {
             if (const auto v = ToBoolean(read(name)))

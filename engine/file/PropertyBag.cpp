@@ -14,6 +14,9 @@
 #include <QStringDecoder>
 #include <QVarLengthArray>
 #include <QtEndian>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -111,10 +114,18 @@ struct DepthGuard {
 
 // ----- writing -------------------------------------------------------------
 
-// Makes room for n more bytes at the end and returns where they start.
+// Makes room for n more bytes at the end and returns where they start. The
+// common case, an unshared array with room left, only moves the end (and
+// its terminating zero): a big image takes one call per value.
 char *Grow(QByteArray &out, qsizetype n)
 {
-    const qsizetype at = out.size();
+    QByteArray::DataPointer &d = out.data_ptr();
+    const qsizetype at = d.size;
+    if (Q_LIKELY(!d.needsDetach() && d.freeSpaceAtEnd() > n)) {
+        d.size = at + n;
+        d.data()[at + n] = '\0';
+        return d.data() + at;
+    }
     if (at + n > out.capacity())
         out.reserve(std::max<qsizetype>(at + n, std::max<qsizetype>(out.capacity() * 2, 256)));
     out.resize(at + n);
@@ -177,6 +188,50 @@ void NarrowAscii(char *d, const char16_t *s, qsizetype n)
 {
     for (qsizetype i = 0; i < n; ++i)
         d[i] = static_cast<char>(s[i]);
+}
+
+// Copies a text as single bytes while checking it is plain ASCII; false
+// (the bytes then undefined) when it is not. Every name of every entry
+// passes here, so eight characters go at a time.
+bool NarrowAsciiChecked(char *d, const char16_t *s, qsizetype n)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    __m128i high = _mm_setzero_si128();
+    const __m128i mask = _mm_set1_epi16(static_cast<short>(0xFF80));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
+        high = _mm_or_si128(high, _mm_and_si128(v, mask));
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(d + i), _mm_packus_epi16(v, v));
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(high, _mm_setzero_si128())) != 0xFFFF)
+        return false;
+#endif
+    char16_t rest = 0;
+    for (; i < n; ++i) {
+        rest |= s[i];
+        d[i] = static_cast<char>(s[i]);
+    }
+    return rest < 0x80;
+}
+
+// The same for Latin-1 bytes, eight at a time.
+bool CopyAsciiChecked(char *d, const char *s, qsizetype n)
+{
+    uint64_t high = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, s + i, 8);
+        high |= w;
+        std::memcpy(d + i, &w, 8);
+    }
+    unsigned char rest = 0;
+    for (; i < n; ++i) {
+        rest |= static_cast<unsigned char>(s[i]);
+        d[i] = s[i];
+    }
+    return (high & 0x8080808080808080ull) == 0 && rest < 0x80;
 }
 
 // Appends the UTF-8 form of a text: the bytes QString::toUtf8 gives, without
@@ -293,6 +348,20 @@ void CheckUtf8(const char *p, size_t n)
 {
     if (!IsAscii(p, n))
         ByteReader(p, n).Utf8(n);
+}
+
+// Throws BadImage unless the bytes are a font body DecodeFont takes.
+void CheckFont(const char *data, size_t length)
+{
+    ByteReader in(data, length);
+    const uint32_t familyLength = in.U32();
+    const char *family = in.Take(familyLength);
+    CheckUtf8(family, familyLength);
+    const float size = in.F32();
+    const int16_t weight = static_cast<int16_t>(in.U16());
+    const uint8_t style = in.U8();
+    if (in.Left() != 0 || weight < 1 || weight > 1000 || (style & 0xF0) != 0 || !(size >= 0.0f) || size > 16384.0f)
+        throw BadImage{};
 }
 
 QFont DecodeFont(const char *data, size_t length)
@@ -488,7 +557,12 @@ QVariant DecodeObject(uint16_t typeId, const char *data, size_t size, bool build
 {
     const auto bytes = [&] { return QByteArray(data, static_cast<qsizetype>(size)); };
     switch (typeId) {
-    case kFont: return QVariant::fromValue(DecodeFont(data, size));
+    case kFont:
+        if (!build) {
+            CheckFont(data, size);
+            return QVariant();
+        }
+        return QVariant::fromValue(DecodeFont(data, size));
     case kChunk: {
         DepthGuard depth(true);
         PropertyBag inner;
@@ -548,32 +622,34 @@ QVariant DecodeValue(uint8_t kind, const char *data, size_t size, bool build)
         if (size != n)
             throw BadImage{};
     };
+    // A check only (no build) makes no value. The common kinds are made
+    // with their own QVariant constructors, the cheap ones.
     switch (kind) {
     case kEmpty: exact(0); return QVariant();
-    case kNoObject: exact(0); return PropertyBag::NoObject();
-    case kInt16: exact(2); return QVariant::fromValue(static_cast<qint16>(in.U16()));
-    case kInt32: exact(4); return QVariant::fromValue(static_cast<qint32>(in.U32()));
-    case kInt64: exact(8); return QVariant::fromValue(static_cast<qint64>(in.U64()));
-    case kByte: exact(1); return QVariant::fromValue(static_cast<uchar>(in.U8()));
-    case kSingle: exact(4); return QVariant::fromValue(in.F32());
-    case kDouble: exact(8); return QVariant::fromValue(in.F64());
+    case kNoObject: exact(0); return build ? PropertyBag::NoObject() : QVariant();
+    case kInt16: exact(2); return build ? QVariant::fromValue(static_cast<qint16>(in.U16())) : QVariant();
+    case kInt32: exact(4); return build ? QVariant(static_cast<int>(in.U32())) : QVariant();
+    case kInt64: exact(8); return build ? QVariant(static_cast<qlonglong>(in.U64())) : QVariant();
+    case kByte: exact(1); return build ? QVariant::fromValue(static_cast<uchar>(in.U8())) : QVariant();
+    case kSingle: exact(4); return build ? QVariant(in.F32()) : QVariant();
+    case kDouble: exact(8); return build ? QVariant(in.F64()) : QVariant();
     case kBoolean: {
         exact(2);
         const uint16_t b = in.U16();
         if (b != 0 && b != 0xFFFF)
             throw BadImage{};
-        return QVariant::fromValue(b != 0);
+        return build ? QVariant(b != 0) : QVariant();
     }
     case kText:
         if (!build) {
             CheckUtf8(data, size);
             return QVariant();
         }
-        return QVariant::fromValue(in.Utf8(size));
+        return QVariant(in.Utf8(size));
     case kBytes:
         if (!build)
             return QVariant();
-        return QVariant::fromValue(QByteArray(data, static_cast<qsizetype>(size)));
+        return QVariant(QByteArray(data, static_cast<qsizetype>(size)));
     case kObject: {
         const uint16_t typeId = in.U16();
         return DecodeObject(typeId, data + 2, size - 2, build);
@@ -641,80 +717,170 @@ void PropertyBag::WriteProperty(const QString &name, const QVariant &value)
     WriteProperty(QStringView(name), QLatin1String(), -1, value);
 }
 
-void PropertyBag::WriteProperty(QStringView start, QLatin1String middle, int64_t number, const QVariant &value)
+char *PropertyBag::AppendHead(QStringView start, QLatin1String middle, int64_t number, uint8_t kind, uint32_t size,
+                              qsizetype &at)
 {
-    if (image_.isEmpty())
-        PutHeader(image_, 0);
     char digits[24];
     const qsizetype digitCount = number < 0 ? 0 : std::to_chars(digits, digits + sizeof digits, number).ptr - digits;
-    const auto *chars = start.utf16();
-    const bool ascii = IsAscii(chars, start.size()) && IsAscii(middle.data(), static_cast<size_t>(middle.size()));
     const qsizetype nameLength = start.size() + middle.size() + digitCount;
-    const auto putName = [&](char *d) {
-        NarrowAscii(d, chars, start.size());
-        // An empty middle has no data pointer at all.
-        if (!middle.isEmpty())
-            std::memcpy(d + start.size(), middle.data(), static_cast<size_t>(middle.size()));
-        std::memcpy(d + start.size() + middle.size(), digits, static_cast<size_t>(digitCount));
-    };
-    const qsizetype at = image_.size();
-    // The common entry, a plain-ASCII name with a number or a flag, is
-    // written in one go.
-    uint8_t kind = 0;
-    uint32_t size = 0;
-    uint64_t bits = 0;
-    if (ascii && nameLength <= 0xFFFF) {
-        switch (value.metaType().id()) {
-        case QMetaType::Short:
-            kind = kInt16, size = 2, bits = static_cast<uint16_t>(*static_cast<const qint16 *>(value.constData()));
-            break;
-        case QMetaType::Int:
-            kind = kInt32, size = 4, bits = static_cast<uint32_t>(*static_cast<const qint32 *>(value.constData()));
-            break;
-        case QMetaType::Float: {
-            uint32_t u;
-            std::memcpy(&u, value.constData(), 4);
-            kind = kSingle, size = 4, bits = u;
-            break;
-        }
-        case QMetaType::Bool:
-            kind = kBoolean, size = 2, bits = *static_cast<const bool *>(value.constData()) ? 0xFFFF : 0;
-            break;
-        default: break;
-        }
+    if (nameLength > 0xFFFF)
+        return nullptr;
+    if (image_.isEmpty())
+        PutHeader(image_, 0);
+    at = image_.size();
+    // The name is copied and checked in one pass; a name that is not plain
+    // ASCII is taken back.
+    char *d = Grow(image_, 2 + nameLength + 1 + 4 + static_cast<qsizetype>(size));
+    qToLittleEndian<quint16>(static_cast<uint16_t>(nameLength), d);
+    d += 2;
+    const bool ascii = NarrowAsciiChecked(d, start.utf16(), start.size()) &&
+                       CopyAsciiChecked(d + start.size(), middle.data(), middle.size());
+    if (!ascii) {
+        image_.truncate(at);
+        return nullptr;
     }
-    if (size != 0) {
-        char *d = Grow(image_, 2 + nameLength + 1 + 4 + size);
-        qToLittleEndian<quint16>(static_cast<uint16_t>(nameLength), d);
-        putName(d + 2);
-        d += 2 + nameLength;
-        *d = static_cast<char>(kind);
-        qToLittleEndian<quint32>(size, d + 1);
-        if (size == 2)
-            qToLittleEndian<quint16>(static_cast<uint16_t>(bits), d + 5);
-        else
-            qToLittleEndian<quint32>(static_cast<uint32_t>(bits), d + 5);
-    } else {
-        try {
-            PutU16(image_, 0);
-            if (ascii)
-                putName(Grow(image_, nameLength));
-            else
-                image_.append((start.toString() + middle + QLatin1String(digits, digitCount)).toUtf8());
-            const qsizetype nameBytes = image_.size() - at - 2;
-            if (nameBytes > 0xFFFF)
-                platform::RaiseRuntimeError(platform::kErrInvalidProcedureCall);
-            qToLittleEndian<quint16>(static_cast<uint16_t>(nameBytes), image_.data() + at);
-            EncodeValue(value, image_);
-        } catch (...) {
-            image_.truncate(at);
-            throw;
-        }
-    }
+    d += start.size() + middle.size();
+    for (qsizetype i = 0; i < digitCount; ++i)
+        d[i] = digits[i];
+    d += digitCount;
+    *d = static_cast<char>(kind);
+    qToLittleEndian<quint32>(size, d + 1);
+    return d + 5;
+}
+
+void PropertyBag::Appended(qsizetype at)
+{
     ++count_;
     qToLittleEndian<quint32>(count_, image_.data() + 8);
     if (indexed_)
         IndexEntry(at);
+}
+
+void PropertyBag::WriteEncoded(QStringView start, QLatin1String middle, int64_t number, const QVariant &value)
+{
+    if (image_.isEmpty())
+        PutHeader(image_, 0);
+    const qsizetype at = image_.size();
+    try {
+        char digits[24];
+        const qsizetype digitCount =
+            number < 0 ? 0 : std::to_chars(digits, digits + sizeof digits, number).ptr - digits;
+        PutU16(image_, 0);
+        const char16_t *chars = start.utf16();
+        if (IsAscii(chars, start.size()) && IsAscii(middle.data(), static_cast<size_t>(middle.size()))) {
+            NarrowAscii(Grow(image_, start.size()), chars, start.size());
+            image_.append(middle.data(), middle.size());
+            image_.append(digits, digitCount);
+        } else {
+            image_.append((start.toString() + middle + QLatin1String(digits, digitCount)).toUtf8());
+        }
+        const qsizetype nameBytes = image_.size() - at - 2;
+        if (nameBytes > 0xFFFF)
+            platform::RaiseRuntimeError(platform::kErrInvalidProcedureCall);
+        qToLittleEndian<quint16>(static_cast<uint16_t>(nameBytes), image_.data() + at);
+        EncodeValue(value, image_);
+    } catch (...) {
+        image_.truncate(at);
+        throw;
+    }
+    Appended(at);
+}
+
+void PropertyBag::WriteLong(QStringView start, QLatin1String middle, int64_t number, int32_t value)
+{
+    qsizetype at;
+    if (char *d = AppendHead(start, middle, number, kInt32, 4, at)) {
+        qToLittleEndian<quint32>(static_cast<uint32_t>(value), d);
+        Appended(at);
+        return;
+    }
+    WriteEncoded(start, middle, number, QVariant::fromValue(static_cast<qint32>(value)));
+}
+
+void PropertyBag::WriteSingle(QStringView start, QLatin1String middle, int64_t number, float value)
+{
+    qsizetype at;
+    if (char *d = AppendHead(start, middle, number, kSingle, 4, at)) {
+        uint32_t u;
+        std::memcpy(&u, &value, 4);
+        qToLittleEndian<quint32>(u, d);
+        Appended(at);
+        return;
+    }
+    WriteEncoded(start, middle, number, QVariant::fromValue(value));
+}
+
+void PropertyBag::WriteBoolean(QStringView start, QLatin1String middle, int64_t number, bool value)
+{
+    qsizetype at;
+    if (char *d = AppendHead(start, middle, number, kBoolean, 2, at)) {
+        qToLittleEndian<quint16>(value ? 0xFFFF : 0, d);
+        Appended(at);
+        return;
+    }
+    WriteEncoded(start, middle, number, QVariant::fromValue(value));
+}
+
+void PropertyBag::WriteText(QStringView start, QLatin1String middle, int64_t number, const QString &value)
+{
+    const qsizetype n = value.size();
+    qsizetype at;
+    if (n <= 0xFFFFFF) {
+        if (char *d = AppendHead(start, middle, number, kText, static_cast<uint32_t>(n), at)) {
+            if (NarrowAsciiChecked(d, QStringView(value).utf16(), n)) {
+                Appended(at);
+                return;
+            }
+            image_.truncate(at); // not plain ASCII: encoded as UTF-8 below
+        }
+    }
+    WriteEncoded(start, middle, number, QVariant(value));
+}
+
+void PropertyBag::WriteByte(QStringView start, QLatin1String middle, int64_t number, uint8_t value)
+{
+    qsizetype at;
+    if (char *d = AppendHead(start, middle, number, kByte, 1, at)) {
+        *d = static_cast<char>(value);
+        Appended(at);
+        return;
+    }
+    WriteEncoded(start, middle, number, QVariant::fromValue(static_cast<uchar>(value)));
+}
+
+void PropertyBag::WriteProperty(QStringView start, QLatin1String middle, int64_t number, const QVariant &value)
+{
+    // The common values, numbers, flags and plain-ASCII texts, go in one
+    // piece (the same bytes EncodeValue gives); anything else, or a name
+    // that is not plain ASCII, goes through the general encoder.
+    const void *v = value.constData();
+    uint8_t kind = 0;
+    uint32_t size = 0;
+    uint64_t bits = 0;
+    switch (value.metaType().id()) {
+    case QMetaType::Int: return WriteLong(start, middle, number, *static_cast<const qint32 *>(v));
+    case QMetaType::Float: return WriteSingle(start, middle, number, *static_cast<const float *>(v));
+    case QMetaType::Bool: return WriteBoolean(start, middle, number, *static_cast<const bool *>(v));
+    case QMetaType::QString: return WriteText(start, middle, number, *static_cast<const QString *>(v));
+    case QMetaType::UnknownType: kind = kEmpty; break;
+    case QMetaType::Nullptr: kind = kNoObject; break;
+    case QMetaType::Short:
+        kind = kInt16, size = 2, bits = static_cast<uint16_t>(*static_cast<const qint16 *>(v));
+        break;
+    case QMetaType::UChar: return WriteByte(start, middle, number, *static_cast<const uchar *>(v));
+    case QMetaType::Double: kind = kDouble, size = 8, std::memcpy(&bits, v, 8); break;
+    case QMetaType::LongLong: kind = kInt64, size = 8, std::memcpy(&bits, v, 8); break;
+    default: return WriteEncoded(start, middle, number, value);
+    }
+    qsizetype at;
+    char *d = AppendHead(start, middle, number, kind, size, at);
+    if (!d)
+        return WriteEncoded(start, middle, number, value);
+    if (size == 2)
+        qToLittleEndian<quint16>(static_cast<uint16_t>(bits), d);
+    else if (size == 8)
+        qToLittleEndian<quint64>(bits, d);
+    Appended(at);
 }
 
 void PropertyBag::WriteProperty(const QString &name, const QVariant &value, const QVariant &deflt)
@@ -732,6 +898,7 @@ void PropertyBag::EnsureIndex() const
     names_.clear();
     sortedNames_.clear();
     sortedNamesValid_ = false;
+    prefixCounts_ = 0;
     entries_.reserve(count_);
     names_.reserve(count_);
     size_t slots = 16;
@@ -785,6 +952,7 @@ void PropertyBag::IndexEntry(qsizetype offset) const
     slots_[slot] = static_cast<uint32_t>(names_.size());
     entries_.push_back(IndexedEntry{offset, static_cast<uint32_t>(names_.size() - 1), kNone});
     sortedNamesValid_ = false;
+    prefixCounts_ = 0;
 }
 
 int64_t PropertyBag::LookupName(const char *utf8, size_t size) const
@@ -806,7 +974,12 @@ int64_t PropertyBag::LookupName(const char *utf8, size_t size) const
 int64_t PropertyBag::Find(const QString &name)
 {
     const NameBytes key(name);
-    const int64_t id = LookupName(key.data, key.size);
+    return Find(key.data, key.size);
+}
+
+int64_t PropertyBag::Find(const char *utf8, size_t size)
+{
+    const int64_t id = LookupName(utf8, size);
     if (id < 0)
         return -1;
     Name &entries = names_[static_cast<size_t>(id)];
@@ -829,7 +1002,33 @@ int64_t PropertyBag::Find(const QString &name)
 
 std::optional<QVariant> PropertyBag::TryReadProperty(const QString &name)
 {
-    const int64_t number = Find(name);
+    return ValueOf(Find(name));
+}
+
+std::optional<QVariant> PropertyBag::TryReadProperty(const EntryName &name)
+{
+    char digits[24];
+    const qsizetype digitCount =
+        name.number == kNoNumber ? 0 : std::to_chars(digits, digits + sizeof digits, name.number).ptr - digits;
+    const qsizetype startSize = name.start.size();
+    const qsizetype middleSize = name.middle.size();
+    QVarLengthArray<char, 128> bytes(startSize + middleSize + digitCount);
+    char *d = bytes.data();
+    if (!NarrowAsciiChecked(d, name.start.utf16(), startSize) ||
+        !CopyAsciiChecked(d + startSize, name.middle.data(), middleSize))
+        return TryReadProperty(name.start.toString() + name.middle + QLatin1String(digits, digitCount));
+    std::memcpy(d + startSize + middleSize, digits, static_cast<size_t>(digitCount));
+    return ValueOf(Find(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+QVariant PropertyBag::ReadProperty(const EntryName &name, const QVariant &deflt)
+{
+    std::optional<QVariant> value = TryReadProperty(name);
+    return value ? std::move(*value) : deflt;
+}
+
+std::optional<QVariant> PropertyBag::ValueOf(int64_t number)
+{
     if (number < 0)
         return std::nullopt;
     const EntryView e = At(entries_[static_cast<size_t>(number)].offset);
@@ -856,6 +1055,13 @@ QVariant PropertyBag::ReadProperty(const QString &name, const QVariant &deflt)
 {
     std::optional<QVariant> value = TryReadProperty(name);
     return value ? std::move(*value) : deflt;
+}
+
+void PropertyBag::RestartReading()
+{
+    position_ = SIZE_MAX;
+    for (Name &name : names_)
+        name.cursor = kNone;
 }
 
 QByteArray PropertyBag::Contents() const
@@ -935,6 +1141,8 @@ void PropertyBag::SetContents(const QByteArray &image)
 
 int32_t PropertyBag::CountNamesStartingWith(const QString &start) const
 {
+    // A walk over the names costs about a twentieth of sorting them.
+    constexpr uint32_t kPrefixCountsBeforeSorting = 8;
     EnsureIndex();
     const auto nameOf = [&](uint32_t id) {
         const EntryView e = At(entries_[names_[id].first].offset);
@@ -950,6 +1158,14 @@ int32_t PropertyBag::CountNamesStartingWith(const QString &start) const
         }
         return static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX));
     }
+    const QByteArray prefix = start.toUtf8();
+    if (!sortedNamesValid_ && prefixCounts_ < kPrefixCountsBeforeSorting) {
+        ++prefixCounts_;
+        for (uint32_t id = 0; id < names_.size(); ++id)
+            if (nameOf(id).startsWith(prefix))
+                n += names_[id].count;
+        return static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX));
+    }
     if (!sortedNamesValid_) {
         std::vector<std::pair<QByteArrayView, uint32_t>> order(names_.size());
         for (uint32_t id = 0; id < names_.size(); ++id)
@@ -962,7 +1178,6 @@ int32_t PropertyBag::CountNamesStartingWith(const QString &start) const
         sortedNamesValid_ = true;
     }
     // Names that start with the text follow each other in this order.
-    const QByteArray prefix = start.toUtf8();
     auto it = std::lower_bound(sortedNames_.begin(), sortedNames_.end(), prefix,
                                [&](uint32_t id, const QByteArray &p) { return nameOf(id).compare(p) < 0; });
     for (; it != sortedNames_.end() && nameOf(*it).startsWith(prefix); ++it)
@@ -987,6 +1202,7 @@ void PropertyBag::Clear()
     sortedNames_.clear();
     indexed_ = false;
     sortedNamesValid_ = false;
+    prefixCounts_ = 0;
     position_ = SIZE_MAX;
 }
 

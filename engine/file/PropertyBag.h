@@ -45,6 +45,23 @@ public:
     // number in decimal and left out when negative; the writers of big jobs
     // use it so no name has to be built.
     void WriteProperty(QStringView start, QLatin1String middle, int64_t number, const QVariant &value);
+    // The same entries for a value of one kind (32-bit integer, single,
+    // Boolean, text, byte), without a QVariant to build.
+    void WriteLong(QStringView start, QLatin1String middle, int64_t number, int32_t value);
+    void WriteSingle(QStringView start, QLatin1String middle, int64_t number, float value);
+    void WriteBoolean(QStringView start, QLatin1String middle, int64_t number, bool value);
+    void WriteText(QStringView start, QLatin1String middle, int64_t number, const QString &value);
+    void WriteByte(QStringView start, QLatin1String middle, int64_t number, uint8_t value);
+
+    // A name given in parts, start + middle + number (in decimal; none when
+    // kNoNumber), that the bag joins without building a QString: the
+    // readers of big jobs look names up this way.
+    static constexpr int64_t kNoNumber = INT64_MIN;
+    struct EntryName {
+        QStringView start;
+        QLatin1String middle;
+        int64_t number = kNoNumber;
+    };
 
     // The value of the next entry with that name (see the lookup rule
     // above). Without a default an absent name raises 327; with one, the
@@ -53,6 +70,13 @@ public:
     QVariant ReadProperty(const QString &name, const QVariant &deflt);
     // The same lookup; nothing when the name is absent.
     std::optional<QVariant> TryReadProperty(const QString &name);
+    // The same for a name in parts.
+    std::optional<QVariant> TryReadProperty(const EntryName &name);
+    QVariant ReadProperty(const EntryName &name, const QVariant &deflt);
+
+    // Reads start over as in a bag just loaded: the next read of a repeated
+    // name finds its first entry again.
+    void RestartReading();
 
     // The whole bag as bytes.
     QByteArray Contents() const;
@@ -70,6 +94,25 @@ public:
     int32_t CountNamesStartingWith(const QString &start) const;
     // Number of entries with exactly this name.
     int32_t CountOf(const QString &name) const;
+    // Whether at least n entries have names that start with the text: the
+    // answer of n <= CountNamesStartingWith(start). probe(i), for i from 1,
+    // names the entry the caller expects of its item i (distinct names
+    // under the text); while they are there they are counted, so the bag
+    // of a sound file answers without counting every name.
+    template <typename Probe> bool HasNamesStartingWith(const QString &start, int64_t n, Probe probe) const
+    {
+        int64_t found = 0;
+        // (A text that is not valid UTF-16 stands for no stored name.)
+        const bool valid = start.isValidUtf16();
+        for (int32_t i = 1; valid && found < n; ++i) {
+            const QString name = probe(i);
+            const int32_t count = name.startsWith(start) ? CountOf(name) : 0;
+            if (count == 0)
+                break;
+            found += count;
+        }
+        return found >= n || n <= CountNamesStartingWith(start);
+    }
 
     int32_t EntryCount() const { return static_cast<int32_t>(count_); }
     void Clear();
@@ -101,10 +144,22 @@ private:
         uint32_t payloadLength;
     };
     EntryView At(qsizetype offset) const;
+    // Appends the head of an entry named start + middle + number, of a kind
+    // and payload size, and returns where the payload goes (at: where the
+    // entry starts); null, with nothing appended, for a name that is not
+    // plain ASCII or too long.
+    char *AppendHead(QStringView start, QLatin1String middle, int64_t number, uint8_t kind, uint32_t size,
+                     qsizetype &at);
+    // Counts the entry that starts at `at`, once its payload is in place.
+    void Appended(qsizetype at);
+    // Any name and value, through the general encoder.
+    void WriteEncoded(QStringView start, QLatin1String middle, int64_t number, const QVariant &value);
     void EnsureIndex() const;
     void IndexEntry(qsizetype offset) const;
     int64_t LookupName(const char *utf8, size_t size) const;
     int64_t Find(const QString &name);
+    int64_t Find(const char *utf8, size_t size);
+    std::optional<QVariant> ValueOf(int64_t number);
 
     // The image itself: header (its entry count kept current) and the
     // entries, encoded as they are written. An empty array is an empty bag.
@@ -137,6 +192,9 @@ private:
     // prefix count after a change, so prefix counts stay cheap on big bags.
     mutable std::vector<uint32_t> sortedNames_;
     mutable bool sortedNamesValid_ = false;
+    // Prefix counts since the last change; the first few walk the names
+    // instead of sorting them.
+    mutable uint32_t prefixCounts_ = 0;
 };
 
 } // namespace kvLabelPrinter5

@@ -16,7 +16,7 @@ namespace kvLabelPrinter5 {
 
 // Runs one step of a reader or writer: a failure of a single value never
 // ends the whole.
-inline void Guarded(const std::function<void()> &step)
+template <typename Step> void Guarded(Step &&step)
 {
     try {
         step();

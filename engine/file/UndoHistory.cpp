@@ -8,7 +8,6 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <algorithm>
-#include <cstring>
 #include <exception>
 #include <unordered_set>
 
@@ -40,8 +39,8 @@ private:
 
 namespace {
 
-// Writes a snapshot into the room of a buffer kept from the previous one;
-// false when the job could not be written.
+// Writes a snapshot into the room of a spent buffer; false when the job
+// could not be written.
 bool WriteSnapshot(ILabelFileJob &job, QByteArray &buffer)
 {
     try {
@@ -58,12 +57,11 @@ bool WriteSnapshot(ILabelFileJob &job, QByteArray &buffer)
     }
 }
 
-// The buffer snapshots are written into. A snapshot of a big job is
-// megabytes; writing each into fresh memory costs more than the writing.
-QByteArray &SnapshotBuffer()
+// Whether a buffer has room for a snapshot of about that size, and not so
+// much more that a state would hold memory it does not use.
+bool FitsRoom(const QByteArray &buffer, qsizetype room)
 {
-    thread_local QByteArray buffer;
-    return buffer;
+    return buffer.capacity() >= room && buffer.capacity() <= room + room / 8 + 65536;
 }
 
 } // namespace
@@ -72,11 +70,6 @@ std::optional<QByteArray> WriteUndoSnapshot(ILabelFileJob &job)
 {
     try {
         PropertyBag bag;
-        // Room for about the size of the last snapshot, so a big image is
-        // not copied again and again while it grows.
-        const qsizetype last = SnapshotBuffer().size();
-        if (last > 0)
-            bag.Reserve(last + last / 8);
         job.WriteControlProperties(bag, kvFT_Layout);
         job.WriteLabels(bag);
         return bag.TakeContents();
@@ -144,24 +137,35 @@ void UndoRedo::SaveState(const QString &description)
     if (!job)
         return;
     WaitCursor wait;
-    QByteArray &buffer = SnapshotBuffer();
-    if (!WriteSnapshot(job->SnapshotSource(saveGroupDataHolder_), buffer))
+    // A snapshot of a big job is megabytes: it is written into memory kept
+    // from earlier ones (about its size), never copied, and fresh memory is
+    // taken only while the history grows.
+    const qsizetype room = lastSize_ + lastSize_ / 8;
+    if (!FitsRoom(scratch_, room)) {
+        scratch_ = QByteArray();
+        scratch_.reserve(room);
+    }
+    if (!WriteSnapshot(job->SnapshotSource(saveGroupDataHolder_), scratch_))
         return;
+    lastSize_ = scratch_.size();
     // A step that changed nothing the snapshot holds shares the bytes of
-    // the state it follows.
+    // the state it follows, and the written bytes serve the next snapshot.
     QByteArray snapshot;
-    if (current_ >= 1 && current_ <= Count() && states_[static_cast<size_t>(current_ - 1)].snapshot == buffer)
+    if (current_ >= 1 && current_ <= Count() && states_[static_cast<size_t>(current_ - 1)].snapshot == scratch_)
         snapshot = states_[static_cast<size_t>(current_ - 1)].snapshot;
-    // Otherwise the history keeps a copy of just the snapshot's size, and
-    // the buffer serves the next one. The copy goes into the memory of a
-    // state that drops out now where there is one of about the size.
-    QByteArray spare;
+    else
+        snapshot = std::move(scratch_);
+    // A state holds little more memory than its bytes (the buffer grew
+    // past its room only when the job did).
+    if (snapshot.isDetached() && snapshot.capacity() > lastSize_ + lastSize_ / 4 + 65536)
+        snapshot.squeeze();
+    // The memory of a state that drops out now is where the next snapshot
+    // is written.
+    const qsizetype nextRoom = lastSize_ + lastSize_ / 8;
     const auto drop = [&](std::vector<Step>::iterator from, std::vector<Step>::iterator to) {
         for (auto it = from; it != to; ++it)
-            if (spare.isNull() && it->snapshot.isDetached() &&
-                it->snapshot.capacity() >= buffer.size() - buffer.size() / 4 &&
-                it->snapshot.capacity() <= buffer.size() + buffer.size() / 4)
-                spare = std::move(it->snapshot);
+            if (!FitsRoom(scratch_, nextRoom) && it->snapshot.isDetached() && FitsRoom(it->snapshot, nextRoom))
+                scratch_ = std::move(it->snapshot);
         states_.erase(from, to);
     };
     if (current_ + 1 > maxLevels_ && !states_.empty()) {
@@ -170,16 +174,6 @@ void UndoRedo::SaveState(const QString &description)
     }
     if (current_ > 0 && current_ < Count())
         drop(states_.begin() + current_, states_.end());
-    if (snapshot.isNull()) {
-        if (spare.isNull()) {
-            snapshot = QByteArray(buffer.constData(), buffer.size());
-        } else {
-            spare.reserve(buffer.size()); // at most resizes the block in place
-            spare.resize(buffer.size());
-            std::memcpy(spare.data(), buffer.constData(), static_cast<size_t>(buffer.size()));
-            snapshot = std::move(spare);
-        }
-    }
     states_.push_back(Step{std::move(snapshot), description});
     current_ = Count();
 }

@@ -112,6 +112,10 @@ private:
     void RestoreState(bool backwards);
 
     std::vector<Step> states_;
+    // Where the next snapshot is written (see SaveState), and the size of
+    // the last one.
+    QByteArray scratch_;
+    qsizetype lastSize_ = 0;
     int32_t current_ = 0;
     uint8_t maxLevels_ = 32;
     bool saveGroupDataHolder_ = false;

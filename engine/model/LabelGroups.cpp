@@ -4,6 +4,7 @@
 #include "engine/control/LabelPrinter.h"
 #include "engine/control/SharedProcedures.h"
 #include "engine/model/ColorPlus.h"
+#include "engine/model/LabelElementBase.h"
 #include "engine/model/LabelGroup.h"
 #include "platform/ComError.h"
 
@@ -152,6 +153,31 @@ void LabelGroups::ReleaseAll()
         items_.pop_back();
         group->SetAttached(false);
         group->ReleaseAll();
+    }
+}
+
+std::vector<std::shared_ptr<LabelGroup>> LabelGroups::TakeAll()
+{
+    std::vector<std::shared_ptr<LabelGroup>> taken;
+    taken.swap(items_);
+    for (const auto &group : taken)
+        group->SetAttached(false);
+    return taken;
+}
+
+void LabelGroups::AppendTaken(const std::vector<std::shared_ptr<LabelGroup>> &groups)
+{
+    const std::shared_ptr<LabelPrinter> control = control_.lock();
+    items_.reserve(items_.size() + groups.size());
+    for (const auto &group : groups) {
+        if (!group->Released()) {
+            group->SetLabelPrinterPtr(control);
+            for (const auto &element : group->LabelElementList())
+                element->SetLabelPrinterPtr(control);
+        }
+        group->SetIndex(Count() + 1);
+        group->SetAttached(true);
+        items_.push_back(group);
     }
 }
 

@@ -56,6 +56,13 @@ public:
     const std::vector<std::shared_ptr<LabelGroup>> &List() const { return items_; }
     // Last to first: release and remove; no refresh, works without control.
     void ReleaseAll();
+    // Whole groups moved between controls (the undo history restores a job
+    // read into a control of its own): TakeAll takes every group out as it
+    // is, neither released nor renumbered; AppendTaken puts groups so taken
+    // at the end, numbered on, and makes them and their elements this
+    // control's. Neither raises an event nor refreshes.
+    std::vector<std::shared_ptr<LabelGroup>> TakeAll();
+    void AppendTaken(const std::vector<std::shared_ptr<LabelGroup>> &groups);
     // Stores a new page count on the control and raises PageCountChange
     // (currPage, count), with every group's quantity locked around the
     // call; the quantities are unlocked when it returns. Nothing once the

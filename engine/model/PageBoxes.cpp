@@ -120,6 +120,25 @@ void PageBoxes::RefreshControl()
         control->Refresh();
 }
 
+std::vector<platform::KeyedCollection<std::shared_ptr<PageBox>>::Entry> PageBoxes::TakeAll()
+{
+    std::vector<platform::KeyedCollection<std::shared_ptr<PageBox>>::Entry> taken(items_.begin(), items_.end());
+    for (int32_t k = items_.Count(); k >= 1; --k)
+        items_.Remove(k);
+    return taken;
+}
+
+void PageBoxes::AppendTaken(const std::vector<platform::KeyedCollection<std::shared_ptr<PageBox>>::Entry> &boxes)
+{
+    const int32_t before = items_.Count();
+    for (const auto &entry : boxes) {
+        items_.Add(entry.item, entry.key);
+        entry.item->SetParent(shared_from_this());
+        entry.item->SetIndex(items_.Count());
+        entry.item->SetRenderOrder(before + entry.item->RenderOrder());
+    }
+}
+
 bool PageBoxes::ZOrderPageBox(PageBox &box, bool toFront)
 {
     bool member = false;

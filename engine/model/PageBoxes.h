@@ -16,6 +16,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace kvLabelPrinter5 {
 
@@ -69,6 +70,13 @@ public:
     void ReleaseAll();
     // Refresh of the control while it exists.
     void RefreshControl();
+    // Whole boxes moved between controls (the undo history restores a job
+    // read into a control of its own): TakeAll takes every box out with its
+    // key, as it is, Index and RenderOrder kept; AppendTaken puts boxes so
+    // taken at the end, numbered on, drawing order kept, and makes them this
+    // collection's. Neither refreshes.
+    std::vector<platform::KeyedCollection<std::shared_ptr<PageBox>>::Entry> TakeAll();
+    void AppendTaken(const std::vector<platform::KeyedCollection<std::shared_ptr<PageBox>>::Entry> &boxes);
     // Moves the box to the top (RenderOrder = Count) or the bottom (1); the
     // boxes between close up. False, with nothing changed, for a box that is
     // not in this collection.

@@ -3,6 +3,7 @@
 // drawing order come back; a restore that fails keeps the job.
 #include "engine/model/ModelTestFixture.h"
 
+#include "engine/barcode/Barcode.h"
 #include "engine/file/UndoHistory.h"
 #include "engine/model/DataHolder.h"
 #include "platform/RecordSet.h"
@@ -110,6 +111,47 @@ TEST(LabelPrinterUndo, ElementsFollowTheirGroup)
     EXPECT_EQ(c->LabelGroups()->Item(1)->LabelElements()->Count(), 3);
 }
 
+TEST(LabelPrinterUndo, RestoredObjectsBelongToTheControl)
+{
+    auto c = NewControl();
+    auto h = c->UndoRedo();
+    auto g = c->LabelGroups()->Add(2, QStringLiteral("g"));
+    g->Texts()->Add(QStringLiteral("one"));
+    g->Barcodes()->Add(kvEAN13, QStringLiteral("590123412345"));
+    c->PageBoxes()->Add(QStringLiteral("low"));
+    c->PageBoxes()->Add(QStringLiteral("high"));
+    h->Reset();
+    c->LabelGroups()->Add(1);
+    h->SaveState(QStringLiteral("add"));
+    h->Undo();
+
+    // The replaced group is released, as a removal releases it.
+    EXPECT_TRUE(g->Released());
+    const auto restored = c->LabelGroups()->Item(QStringLiteral("g"));
+    EXPECT_NE(restored, g);
+    EXPECT_TRUE(restored->Attached());
+    EXPECT_EQ(restored->GetLabelPrinterPtr(), c);
+    EXPECT_EQ(restored->Texts()->GetLabelPrinterPtr(), c);
+    for (const auto &element : *restored->LabelElements())
+        EXPECT_EQ(element->GetLabelPrinterPtr(), c);
+    // New elements of a restored group join this control's job.
+    restored->Texts()->Add(QStringLiteral("two"));
+    EXPECT_EQ(restored->LabelElements()->Count(), 3);
+    EXPECT_EQ(restored->Texts()->Item(2)->GetLabelPrinterPtr(), c);
+
+    // Restored page boxes are this control's: their drawing order changes
+    // in its collection.
+    const auto low = c->PageBoxes()->Item(1);
+    EXPECT_EQ(low->GetParent(), c->PageBoxes());
+    low->zOrder(true);
+    EXPECT_EQ(low->RenderOrder(), 2);
+    EXPECT_EQ(c->PageBoxes()->Item(2)->RenderOrder(), 1);
+    // Quantity changes of a restored group move the page count.
+    restored->SetQuantity(40);
+    EXPECT_EQ(c->PageCount(), c->ComputePageCount());
+    EXPECT_EQ(c->PageCount(), 2);
+}
+
 TEST(LabelPrinterUndo, RecordSetsComeBackOnlyWhenAskedFor)
 {
     for (const bool withData : {false, true}) {
@@ -191,9 +233,18 @@ TEST(LabelPrinterUndo, ARestoreThatFailsKeepsTheJobShown)
         }
     });
     c->SetScreenUpdate(true);
+    const auto shownGroup = c->LabelGroups()->Item(2);
+    const auto shownBox = c->PageBoxes()->Item(1);
     EXPECT_EQ(ErrorOf([&] { h->Undo(); }), platform::kErrInvalidPropertyValue);
     EXPECT_EQ(raises, 0);
     EXPECT_EQ(Shape(*c).toStdString(), QString(shown).toStdString());
+    // The very objects shown stay, alive and the control's.
+    EXPECT_EQ(c->LabelGroups()->Item(2), shownGroup);
+    EXPECT_FALSE(shownGroup->Released());
+    EXPECT_TRUE(shownGroup->Attached());
+    EXPECT_EQ(c->PageBoxes()->Item(1), shownBox);
+    EXPECT_EQ(shownBox->GetParent(), c->PageBoxes());
+    EXPECT_EQ(c->PageCount(), c->ComputePageCount());
     EXPECT_EQ(h->Current(), 2);
     EXPECT_TRUE(c->ScreenUpdate());
 

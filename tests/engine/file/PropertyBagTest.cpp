@@ -306,3 +306,86 @@ TEST(PropertyBag, EveryTruncationOfAnImageIsRefused)
         EXPECT_EQ(read.EntryCount(), 0);
     }
 }
+
+// Names and texts are copied by a fast path for plain ASCII; any other
+// character, wherever it stands, must give the UTF-8 bytes of the general
+// encoder, and the parts of a name must give the entry of the whole name.
+TEST(PropertyBag, NamesInPartsAndTextsOutsideAsciiEncodeAsWholeNames)
+{
+    const QString e = QStringLiteral("\u00E9"), euro = QStringLiteral("\u20AC");
+    struct Case {
+        QString start;
+        QString middle; // Latin-1 only
+        int64_t number;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("LabelGroup12"), QStringLiteral("PhysicalL"), 345},
+        {QStringLiteral("LabelGroup12RtfExCollection3_1_"), QStringLiteral("CounterSeedAtGroupStart"), -1},
+        {e + QStringLiteral("abcdefghijklmnop"), QStringLiteral("Key"), 1},
+        {QStringLiteral("abcdefg") + euro + QStringLiteral("hijklmnop"), QString(), 2},
+        {QStringLiteral("abcdefgh") + e, QStringLiteral("Tag"), -1},
+        {QStringLiteral("abcdefghijklmnopq") + euro, QStringLiteral("Name"), 0},
+        {QStringLiteral("Group"), QStringLiteral("Caf") + e + QStringLiteral("Colors"), 7},
+        {QStringLiteral("Group"), QStringLiteral("abcdefgh") + e, -1},
+        {QString(), QStringLiteral("OnlyTheMiddle"), -1},
+    };
+    const std::vector<QVariant> values = {QVariant(qint32(-7)),
+                                          QVariant(2.5f),
+                                          QVariant(true),
+                                          QVariant::fromValue(uchar(200)),
+                                          QVariant(0.25),
+                                          QVariant(QStringLiteral("plain text longer than sixteen")),
+                                          QVariant(QStringLiteral("abcdefghijklmno") + e),
+                                          QVariant(e + QStringLiteral("abcdefghijklmno")),
+                                          QVariant(QStringLiteral("abcdefg") + euro),
+                                          QVariant(),
+                                          PropertyBag::NoObject()};
+    for (const Case &c : cases) {
+        const QByteArray middle = c.middle.toLatin1();
+        const QLatin1String mid(middle.constData(), middle.size());
+        const QString whole = c.start + c.middle + (c.number >= 0 ? QString::number(c.number) : QString());
+        SCOPED_TRACE(whole.toStdString());
+        for (const QVariant &value : values) {
+            PropertyBag byName, byParts, typed;
+            byName.WriteProperty(whole, value);
+            byParts.WriteProperty(c.start, mid, c.number, value);
+            switch (value.metaType().id()) {
+            case QMetaType::Int: typed.WriteLong(c.start, mid, c.number, value.toInt()); break;
+            case QMetaType::Float: typed.WriteSingle(c.start, mid, c.number, value.toFloat()); break;
+            case QMetaType::Bool: typed.WriteBoolean(c.start, mid, c.number, value.toBool()); break;
+            case QMetaType::UChar: typed.WriteByte(c.start, mid, c.number, value.value<uchar>()); break;
+            case QMetaType::QString: typed.WriteText(c.start, mid, c.number, value.toString()); break;
+            default: typed.WriteProperty(c.start, mid, c.number, value); break;
+            }
+            // The name as UTF-8 in the image, whichever way it was written.
+            EXPECT_TRUE(byName.Contents().contains(whole.toUtf8()));
+            EXPECT_EQ(byParts.Contents(), byName.Contents());
+            EXPECT_EQ(typed.Contents(), byName.Contents());
+            const auto back = byParts.TryReadProperty(
+                PropertyBag::EntryName{c.start, mid, c.number >= 0 ? c.number : PropertyBag::kNoNumber});
+            ASSERT_TRUE(back.has_value());
+            EXPECT_EQ(back->metaType(), value.metaType());
+            if (!PropertyBag::IsNoObject(value)) {
+                EXPECT_EQ(*back, value);
+            }
+        }
+    }
+}
+
+// The quick answer from the entries a caller names must be the answer of
+// the full prefix count, whether the named entries are all there or not.
+TEST(PropertyBag, EnoughNamesUnderAPrefixAnswersAsTheFullCount)
+{
+    PropertyBag bag;
+    for (const char *name : {"G1Key", "G1Key", "G2Key", "G3Other", "G10Key", "GX", "H1Key"})
+        bag.WriteProperty(QString::fromLatin1(name), qint32(1));
+    const QString start = QStringLiteral("G");
+    ASSERT_EQ(bag.CountNamesStartingWith(start), 6);
+    const auto probe = [&](int32_t i) { return start + QString::number(i) + QStringLiteral("Key"); };
+    for (int64_t n = -1; n <= 8; ++n)
+        EXPECT_EQ(bag.HasNamesStartingWith(start, n, probe), n <= 6) << n;
+    // A probe outside the prefix counts nothing.
+    const auto outside = [&](int32_t i) { return QStringLiteral("H") + QString::number(i) + QStringLiteral("Key"); };
+    for (int64_t n = 5; n <= 8; ++n)
+        EXPECT_EQ(bag.HasNamesStartingWith(start, n, outside), n <= 6) << n;
+}
