@@ -78,6 +78,24 @@ void AppendNumber(std::string &s, double v, int decimals = 2)
         s += buf[--len];
 }
 
+// The six numbers of a matrix, a b c d e f, with `decimals` for the linear
+// part (the offsets get the default); y-flipped rows for text matrices.
+void AppendMatrix(std::string &s, const QTransform &m, int decimals, bool flipY = false)
+{
+    const double f = flipY ? -1 : 1;
+    AppendNumber(s, m.m11(), decimals);
+    s += ' ';
+    AppendNumber(s, m.m12(), decimals);
+    s += ' ';
+    AppendNumber(s, f * m.m21(), decimals);
+    s += ' ';
+    AppendNumber(s, f * m.m22(), decimals);
+    s += ' ';
+    AppendNumber(s, m.dx());
+    s += ' ';
+    AppendNumber(s, m.dy());
+}
+
 void AppendInt(std::string &s, long long v)
 {
     char buf[24];
@@ -314,8 +332,8 @@ private:
 
     // The page being drawn.
     std::string content_;
-    GState gs_;          // written state
-    GState clipSaved_;   // the state the clip's q saved
+    GState gs_;        // written state
+    GState clipSaved_; // the state the clip's q saved
     bool clipOpen_ = false;
     ClipList writtenClips_;
     bool pendingFill_ = false;
@@ -330,9 +348,9 @@ private:
 
     // Resources of the document.
     std::map<std::tuple<int, qint64, int, int, int, int>, int> images_; // key -> resource number
-    std::vector<int> imageObjects_;                                    // resource number -> object
-    std::map<int, std::pair<QRgb, QRgb>> bitmapColors_;                // bitmaps: ink and ground
-    std::map<int, int> alphaStates_;                                   // key -> object
+    std::vector<int> imageObjects_;                                     // resource number -> object
+    std::map<int, std::pair<QRgb, QRgb>> bitmapColors_;                 // bitmaps: ink and ground
+    std::map<int, int> alphaStates_;                                    // key -> object
     QHash<QByteArray, Type3Font *> fontsByKey_;
     std::vector<std::unique_ptr<Type3Font>> fonts_;
     int nextFontResource_ = 0;
@@ -578,9 +596,9 @@ bool PdfPaintEngine::end()
         std::snprintf(line, sizeof line, "%010lld 00000 n \n", offsets_[i]);
         Write(line, 20);
     }
-    const QByteArray id = QCryptographicHash::hash(
-        (device_.FileName() + now.toString(Qt::ISODateWithMs)).toUtf8() + QByteArray::number(pos_),
-        QCryptographicHash::Md5);
+    const QByteArray id = QCryptographicHash::hash((device_.FileName() + now.toString(Qt::ISODateWithMs)).toUtf8() +
+                                                       QByteArray::number(pos_),
+                                                   QCryptographicHash::Md5);
     s = "trailer\n<< /Size ";
     AppendInt(s, static_cast<long long>(offsets_.size()));
     s += " /Root ";
@@ -711,9 +729,7 @@ void PdfPaintEngine::AppendPath(const QPainterPath &path, const QTransform *map)
     int start = -1;
     QPointF first;
     QPointF last;
-    auto point = [&](const QPainterPath::Element &e) {
-        return map ? map->map(QPointF(e.x, e.y)) : QPointF(e.x, e.y);
-    };
+    auto point = [&](const QPainterPath::Element &e) { return map ? map->map(QPointF(e.x, e.y)) : QPointF(e.x, e.y); };
     auto put = [&](const QPointF &p) {
         AppendNumber(content_, p.x());
         content_ += ' ';
@@ -772,8 +788,7 @@ void PdfPaintEngine::AppendPath(const QPainterPath &path, const QTransform *map)
                 i += 2;
             }
             break;
-        case QPainterPath::CurveToDataElement:
-            break;
+        case QPainterPath::CurveToDataElement: break;
         }
     }
     closeIfClosed(n);
@@ -969,17 +984,7 @@ void PdfPaintEngine::drawPath(const QPainterPath &path)
         // painter's units under its matrix.
         const GState saved = gs_;
         content_ += "q\n";
-        AppendNumber(content_, matrix_.m11(), 6);
-        content_ += ' ';
-        AppendNumber(content_, matrix_.m12(), 6);
-        content_ += ' ';
-        AppendNumber(content_, matrix_.m21(), 6);
-        content_ += ' ';
-        AppendNumber(content_, matrix_.m22(), 6);
-        content_ += ' ';
-        AppendNumber(content_, matrix_.dx());
-        content_ += ' ';
-        AppendNumber(content_, matrix_.dy());
+        AppendMatrix(content_, matrix_, 6);
         content_ += " cm\n";
         pen = PenStroke(false);
         SetStroke(pen);
@@ -1060,17 +1065,7 @@ void PdfPaintEngine::PlaceImage(int resource, const QRectF &r)
     QTransform place(r.width(), 0, 0, -r.height(), r.x(), r.y() + r.height());
     place *= matrix_;
     content_ += "q ";
-    AppendNumber(content_, place.m11(), 5);
-    content_ += ' ';
-    AppendNumber(content_, place.m12(), 5);
-    content_ += ' ';
-    AppendNumber(content_, place.m21(), 5);
-    content_ += ' ';
-    AppendNumber(content_, place.m22(), 5);
-    content_ += ' ';
-    AppendNumber(content_, place.dx());
-    content_ += ' ';
-    AppendNumber(content_, place.dy());
+    AppendMatrix(content_, place, 5);
     content_ += " cm /Im";
     AppendInt(content_, resource);
     content_ += " Do Q\n";
@@ -1369,17 +1364,7 @@ void PdfPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
     SetFill(RgbOf(pen_.color()));
 
     content_ += "BT\n";
-    AppendNumber(content_, matrix_.m11(), 6);
-    content_ += ' ';
-    AppendNumber(content_, matrix_.m12(), 6);
-    content_ += ' ';
-    AppendNumber(content_, -matrix_.m21(), 6);
-    content_ += ' ';
-    AppendNumber(content_, -matrix_.m22(), 6);
-    content_ += ' ';
-    AppendNumber(content_, matrix_.dx());
-    content_ += ' ';
-    AppendNumber(content_, matrix_.dy());
+    AppendMatrix(content_, matrix_, 6, true);
     content_ += " Tm\n";
     if (stretch != 100) {
         AppendInt(content_, stretch);
@@ -1389,8 +1374,8 @@ void PdfPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
     int chunk = -1;
     bool inArray = false;
     bool inString = false;
-    double lineX = 0, lineY = 0;   // the last Td point
-    double expectX = 0;            // where the next glyph lands without adjustment
+    double lineX = 0, lineY = 0; // the last Td point
+    double expectX = 0;          // where the next glyph lands without adjustment
     bool started = false;
     auto closeString = [&] {
         if (inString)
@@ -1461,11 +1446,10 @@ void PdfPaintEngine::WriteFonts()
             for (const QString &t : chunk.text)
                 anyText = anyText || !t.isEmpty();
             if (anyText) {
-                std::string cmap =
-                    "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
-                    "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
-                    "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
-                    "1 begincodespacerange\n<00> <ff>\nendcodespacerange\n";
+                std::string cmap = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                                   "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                                   "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+                                   "1 begincodespacerange\n<00> <ff>\nendcodespacerange\n";
                 std::vector<int> mapped;
                 for (int i = 0; i < count; ++i)
                     if (!chunk.text[static_cast<size_t>(i)].isEmpty())
@@ -1531,8 +1515,7 @@ void PdfPaintEngine::WriteFonts()
 // ---- the device -------------------------------------------------------------
 
 PdfWriter::PdfWriter(const QString &fileName)
-    : fileName_(fileName),
-      layout_(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)),
+    : fileName_(fileName), layout_(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)),
       engine_(std::make_unique<PdfPaintEngine>(*this))
 {
 }
@@ -1564,30 +1547,19 @@ int PdfWriter::metric(PaintDeviceMetric metric) const
 {
     // As QPdfWriter answers for the same layout and resolution.
     switch (metric) {
-    case PdmWidth:
-        return layout_.paintRectPixels(resolution_).width();
-    case PdmHeight:
-        return layout_.paintRectPixels(resolution_).height();
+    case PdmWidth: return layout_.paintRectPixels(resolution_).width();
+    case PdmHeight: return layout_.paintRectPixels(resolution_).height();
     case PdmDpiX:
-    case PdmDpiY:
-        return resolution_;
+    case PdmDpiY: return resolution_;
     case PdmPhysicalDpiX:
-    case PdmPhysicalDpiY:
-        return 1200;
-    case PdmWidthMM:
-        return qRound(layout_.paintRect(QPageLayout::Millimeter).width());
-    case PdmHeightMM:
-        return qRound(layout_.paintRect(QPageLayout::Millimeter).height());
-    case PdmNumColors:
-        return INT_MAX;
-    case PdmDepth:
-        return 32;
-    case PdmDevicePixelRatio:
-        return 1;
-    case PdmDevicePixelRatioScaled:
-        return static_cast<int>(1 * QPaintDevice::devicePixelRatioFScale());
-    default:
-        return QPaintDevice::metric(metric);
+    case PdmPhysicalDpiY: return 1200;
+    case PdmWidthMM: return qRound(layout_.paintRect(QPageLayout::Millimeter).width());
+    case PdmHeightMM: return qRound(layout_.paintRect(QPageLayout::Millimeter).height());
+    case PdmNumColors: return INT_MAX;
+    case PdmDepth: return 32;
+    case PdmDevicePixelRatio: return 1;
+    case PdmDevicePixelRatioScaled: return static_cast<int>(1 * QPaintDevice::devicePixelRatioFScale());
+    default: return QPaintDevice::metric(metric);
     }
 }
 

@@ -276,9 +276,9 @@ CellDiff CompareCell(const QImage &colorA, const QImage &colorB, int column, int
     const QImage a = colorA.convertToFormat(QImage::Format_Grayscale8);
     const QImage b = colorB.convertToFormat(QImage::Format_Grayscale8);
     const int size = qRound(kCellMm / 25.4 * kDpi);
-    const QRect cell =
-        QRect(column * size, row * size, size, size * rows).intersected(QRect(QPoint(1, 1), a.size() - QSize(2, 2)))
-            .intersected(QRect(QPoint(1, 1), b.size() - QSize(2, 2)));
+    const QRect cell = QRect(column * size, row * size, size, size * rows)
+                           .intersected(QRect(QPoint(1, 1), a.size() - QSize(2, 2)))
+                           .intersected(QRect(QPoint(1, 1), b.size() - QSize(2, 2)));
     auto far = [](const QImage &x, const QImage &y, int px, int py) {
         const int g = x.constScanLine(py)[px];
         int lo = 255, hi = 0;
@@ -316,8 +316,8 @@ double MeanGrey(const QImage &image, const QRect &area)
 QString Expanded(const QString &pdf, const QString &dir)
 {
     const QString out = dir + QStringLiteral("/expanded.pdf");
-    const auto r = testsupport::RunTool(QStringLiteral("qpdf"), {QStringLiteral("--qdf"),
-                                                                QStringLiteral("--object-streams=disable"), pdf, out});
+    const auto r = testsupport::RunTool(
+        QStringLiteral("qpdf"), {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"), pdf, out});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     QFile f(out);
     return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
@@ -435,8 +435,7 @@ TEST(PdfWriter, TheFixtureLooksLikeTheSameDrawingOnAPicture)
 
     // The symbols read back from the rendered page.
     const int cell = qRound(kCellMm / 25.4 * kDpi);
-    const std::vector<QImage> crops = {r.page.copy(0, 4 * cell, 4 * cell, cell),
-                                       r.page.copy(0, 3 * cell, cell, cell)};
+    const std::vector<QImage> crops = {r.page.copy(0, 4 * cell, 4 * cell, cell), r.page.copy(0, 3 * cell, cell, cell)};
     const auto decoded = testsupport::DecodeManyWithZXing(crops);
     ASSERT_EQ(decoded.size(), 2u);
     EXPECT_EQ(decoded[0].text, QString::fromLatin1(kCode128Text)) << decoded[0].raw.toStdString();
