@@ -15,6 +15,9 @@
 
 #include <zlib.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -264,7 +267,11 @@ public:
           device_(device)
     {
     }
-    ~PdfPaintEngine() override { CloseFile(); }
+    ~PdfPaintEngine() override
+    {
+        CloseFile();
+        DropTemporary();
+    }
 
     bool begin(QPaintDevice *pdev) override;
     bool end() override;
@@ -281,6 +288,9 @@ public:
 
     bool NewPage();
     bool Failed() const { return failed_; }
+    // The document being painted is dropped: end() leaves the target as it
+    // was and reports failure.
+    void Discard() { discard_ = true; }
 
 private:
     // ---- the file
@@ -322,6 +332,13 @@ private:
 
     PdfWriter &device_;
     std::FILE *file_ = nullptr;
+    // The document is written beside its target under a temporary name and
+    // renamed over it when it ended well, so a failed or dropped print
+    // never costs the file that was there.
+    std::string temporary_;
+    bool discard_ = false;
+    bool OpenTemporary();
+    void DropTemporary();
     bool failed_ = false;
     long long pos_ = 0;
     std::vector<long long> offsets_{0};
@@ -412,10 +429,44 @@ void PdfPaintEngine::CloseFile()
     file_ = nullptr;
 }
 
+bool PdfPaintEngine::OpenTemporary()
+{
+    const QByteArray target = QFile::encodeName(device_.FileName());
+    if (target.isEmpty())
+        return false;
+    std::string name = target.toStdString() + ".XXXXXX";
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
+        return false;
+    // mkstemp makes the file private; the document gets the mode a new
+    // file would have.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    file_ = ::fdopen(fd, "wb");
+    if (!file_) {
+        ::close(fd);
+        std::remove(name.c_str());
+        return false;
+    }
+    temporary_ = std::move(name);
+    return true;
+}
+
+void PdfPaintEngine::DropTemporary()
+{
+    if (temporary_.empty())
+        return;
+    std::remove(temporary_.c_str());
+    temporary_.clear();
+}
+
 bool PdfPaintEngine::begin(QPaintDevice *)
 {
     CloseFile();
+    DropTemporary();
     failed_ = false;
+    discard_ = false;
     pos_ = 0;
     offsets_.assign(1, 0);
     pages_.clear();
@@ -426,8 +477,7 @@ bool PdfPaintEngine::begin(QPaintDevice *)
     fontsByKey_.clear();
     fonts_.clear();
     nextFontResource_ = 0;
-    file_ = std::fopen(QFile::encodeName(device_.FileName()).constData(), "wb");
-    if (!file_)
+    if (!OpenTemporary())
         return false;
     std::setvbuf(file_, nullptr, _IOFBF, 1 << 18);
     Write("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n", 15);
@@ -513,6 +563,12 @@ bool PdfPaintEngine::end()
 {
     if (!file_)
         return false;
+    if (discard_) {
+        CloseFile();
+        DropTemporary();
+        content_ = std::string();
+        return false;
+    }
     FinishPage();
     WriteFonts();
 
@@ -617,6 +673,11 @@ bool PdfPaintEngine::end()
         failed_ = true;
     CloseFile();
     content_ = std::string();
+    if (!failed_ && std::rename(temporary_.c_str(), QFile::encodeName(device_.FileName()).constData()) != 0)
+        failed_ = true;
+    if (failed_)
+        DropTemporary();
+    temporary_.clear();
     return !failed_;
 }
 
@@ -1536,6 +1597,11 @@ bool PdfWriter::NewPage()
 bool PdfWriter::WriteFailed() const
 {
     return engine_->Failed();
+}
+
+void PdfWriter::Discard()
+{
+    engine_->Discard();
 }
 
 QPaintEngine *PdfWriter::paintEngine() const

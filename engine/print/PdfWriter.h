@@ -6,8 +6,10 @@
 // brushes) QPainter rasterises and hands over as a picture.
 //
 // The device reports the metrics a QPdfWriter reports for the same page
-// layout and resolution. A failed write makes NewPage() and QPainter::end()
-// report failure; the caller removes the file.
+// layout and resolution. The document is written beside the target under a
+// temporary name and takes the target's name when painting ends well; a
+// failed write makes NewPage() and QPainter::end() report failure and, like
+// a discarded document, leaves the file that was there untouched.
 #pragma once
 
 #include <QPageLayout>
@@ -43,6 +45,9 @@ public:
     bool NewPage();
     // True once a write to the file failed.
     bool WriteFailed() const;
+    // Drops the document being painted: QPainter::end() then writes no
+    // file and reports failure.
+    void Discard();
 
     QPaintEngine *paintEngine() const override;
 

@@ -2,7 +2,6 @@
 
 #include "engine/print/Printers.h"
 
-#include <QFile>
 #include <QPrinter>
 
 namespace kvLabelPrinter5 {
@@ -101,13 +100,19 @@ QPaintDevice *PdfPrintDevice::OpenDevice(int document, const QString &documentNa
     return writer_.get();
 }
 
+void PdfPrintDevice::OnAbort()
+{
+    if (writer_)
+        writer_->Discard();
+}
+
 void PdfPrintDevice::CloseDevice(bool ok)
 {
-    writer_.reset(); // closes the file
+    // A document that did not end well never took the file's name, so
+    // there is nothing to remove.
+    writer_.reset();
     if (ok)
         written_ << current_;
-    else if (!current_.isEmpty())
-        QFile::remove(current_);
     current_.clear();
 }
 

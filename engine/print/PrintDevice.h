@@ -65,7 +65,8 @@ private:
 };
 
 // The PDF printer: document n goes to PdfDocumentFileName(fileName, n); a
-// document that was aborted leaves no file.
+// document that was aborted or failed writes nothing there (a file of that
+// name stays as it was).
 class PdfPrintDevice : public PrintDevice {
 public:
     PdfPrintDevice(const QString &fileName, const DevModeRecord &devMode);
@@ -74,6 +75,7 @@ public:
 
 protected:
     QPaintDevice *OpenDevice(int document, const QString &documentName) override;
+    void OnAbort() override;
     void CloseDevice(bool ok) override;
     bool NewPage() override;
     double Resolution() const override;

@@ -14,6 +14,7 @@
 
 #include <QBitmap>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QLinearGradient>
 #include <QPainter>
@@ -463,8 +464,15 @@ TEST(PdfWriter, PagesStreamToTheFileAndShareTheirPictures)
     for (int page = 1; page <= 5; ++page) {
         if (page > 1) {
             ASSERT_TRUE(writer.NewPage());
-            if (page == 2)
-                sizeAfterFirst = QFileInfo(file).size();
+            if (page == 2) {
+                // Until the document ends it is written under a temporary
+                // name beside the target.
+                EXPECT_FALSE(QFileInfo::exists(file));
+                const QStringList partial =
+                    QDir(dir.path()).entryList({QStringLiteral("pages.pdf.*")}, QDir::Files | QDir::Hidden);
+                ASSERT_EQ(partial.size(), 1);
+                sizeAfterFirst = QFileInfo(dir.filePath(partial.first())).size();
+            }
         }
         p.drawImage(QRectF(100, 100, 370, 230), picture);
         p.drawText(QPointF(100, 500), QStringLiteral("Page %1").arg(page));
@@ -522,7 +530,7 @@ QImage Noise(int w, int h)
 
 } // namespace
 
-TEST(PdfWriter, AFailedWriteIsReportedAndLeavesNoFile)
+TEST(PdfWriter, AFailedWriteIsReportedAndKeepsTheFileThatWasThere)
 {
     QTemporaryDir dir;
     DevModeRecord devMode;
@@ -532,12 +540,21 @@ TEST(PdfWriter, AFailedWriteIsReportedAndLeavesNoFile)
         QString fileName;
         rlim_t limit; // 0: none
         bool abort;
+        bool existing; // a file of that name is there before
     } cases[] = {
-        {"a folder that does not exist", dir.filePath(QStringLiteral("missing/labels.pdf")), 0, false},
-        {"the disk fills up", dir.filePath(QStringLiteral("full.pdf")), 64 * 1024, false},
-        {"an aborted document", dir.filePath(QStringLiteral("aborted.pdf")), 0, true},
+        {"a folder that does not exist", dir.filePath(QStringLiteral("missing/labels.pdf")), 0, false, false},
+        {"the disk fills up", dir.filePath(QStringLiteral("full.pdf")), 64 * 1024, false, false},
+        {"the disk fills up over a file", dir.filePath(QStringLiteral("full-old.pdf")), 64 * 1024, false, true},
+        {"an aborted document", dir.filePath(QStringLiteral("aborted.pdf")), 0, true, false},
+        {"an aborted document over a file", dir.filePath(QStringLiteral("aborted-old.pdf")), 0, true, true},
     };
+    const QByteArray previous("the labels printed last week");
     for (const auto &c : cases) {
+        if (c.existing) {
+            QFile old(c.fileName);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write(previous);
+        }
         bool started = false, pagesOk = true, ended = false;
         {
             std::unique_ptr<FileSizeLimit> limit;
@@ -561,12 +578,30 @@ TEST(PdfWriter, AFailedWriteIsReportedAndLeavesNoFile)
             EXPECT_TRUE(device.WrittenFiles().isEmpty()) << c.what;
         }
         EXPECT_FALSE(started && pagesOk && ended) << c.what;
-        EXPECT_FALSE(QFileInfo::exists(c.fileName)) << c.what;
+        if (c.existing) {
+            QFile old(c.fileName);
+            ASSERT_TRUE(old.open(QIODevice::ReadOnly)) << c.what;
+            EXPECT_EQ(old.readAll(), previous) << c.what;
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(c.fileName)) << c.what;
+        }
+        // No temporary file is left behind either.
+        const QString name = QFileInfo(c.fileName).fileName();
+        EXPECT_TRUE(QDir(QFileInfo(c.fileName).path())
+                        .entryList({name + QStringLiteral(".*")}, QDir::Files | QDir::Hidden)
+                        .isEmpty())
+            << c.what;
         if (c.limit) {
             EXPECT_TRUE(started) << c.what; // the failure came while writing
         }
     }
-    // Without a limit the same document is written.
+    // Without a limit the same document is written, over the file that
+    // was there.
+    {
+        QFile old(dir.filePath(QStringLiteral("ok.pdf")));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(previous);
+    }
     PdfPrintDevice device(dir.filePath(QStringLiteral("ok.pdf")), devMode);
     ASSERT_TRUE(device.StartDocument(QStringLiteral("doc")));
     QPainter *p = device.StartPage();
@@ -575,6 +610,7 @@ TEST(PdfWriter, AFailedWriteIsReportedAndLeavesNoFile)
     EXPECT_TRUE(device.EndPage());
     EXPECT_TRUE(device.EndDocument());
     EXPECT_EQ(device.WrittenFiles(), QStringList{dir.filePath(QStringLiteral("ok.pdf"))});
+    printtest::ExpectQpdfClean(dir.filePath(QStringLiteral("ok.pdf")));
 }
 
 TEST(PdfWriter, AFontOfMoreThan256GlyphsSpreadsOverSeveralType3FontsAndStaysText)
