@@ -495,40 +495,39 @@ bool cPreview::ElementOffsetAt(const std::shared_ptr<ILabelElement> &element, in
     return true;
 }
 
+namespace {
+
+// The 1-based cell (column or row) that holds position pos along one axis:
+// cells of size `size` with `gap` between them, the first `margin` after
+// `start`; 0 in a margin, a gap or past the last cell.
+int16_t CellAt(int64_t pos, int64_t start, int32_t margin, int32_t gap, int32_t size, int32_t count)
+{
+    for (int32_t c = 1; c <= count; ++c) {
+        const int64_t from = start + margin + int64_t(c - 1) * (gap + size);
+        if (from > pos)
+            break;
+        if (pos <= from + size)
+            return static_cast<int16_t>(c);
+    }
+    return 0;
+}
+
+} // namespace
+
 int16_t cPreview::ColumnAt(int32_t x, int32_t y) const
 {
     if (!IsPointOnPage(x, y))
         return 0;
-    const int32_t wL = MulDiv(labelWpx_, W_, P_);
-    const int32_t mL = MulDiv(marginLpx_, W_, P_);
-    const int32_t gX = MulDiv(spaceXpx_, W_, P_);
-    const int32_t cols = owner_.LabelCols();
-    for (int32_t c = 1; c <= cols; ++c) {
-        const int64_t x0 = int64_t(page_.left) + mL + int64_t(c - 1) * (gX + wL);
-        if (x0 > x)
-            break;
-        if (x <= x0 + wL)
-            return static_cast<int16_t>(c);
-    }
-    return 0;
+    return CellAt(x, page_.left, MulDiv(marginLpx_, W_, P_), MulDiv(spaceXpx_, W_, P_), MulDiv(labelWpx_, W_, P_),
+                  owner_.LabelCols());
 }
 
 int16_t cPreview::RowAt(int32_t x, int32_t y) const
 {
     if (!IsPointOnPage(x, y))
         return 0;
-    const int32_t hL = MulDiv(labelHpx_, H_, Q_);
-    const int32_t mT = MulDiv(marginTpx_, H_, Q_);
-    const int32_t gY = MulDiv(spaceYpx_, H_, Q_);
-    const int32_t rows = owner_.LabelRows();
-    for (int32_t r = 1; r <= rows; ++r) {
-        const int64_t y0 = int64_t(page_.top) + mT + int64_t(r - 1) * (gY + hL);
-        if (y0 > y)
-            break;
-        if (y <= y0 + hL)
-            return static_cast<int16_t>(r);
-    }
-    return 0;
+    return CellAt(y, page_.top, MulDiv(marginTpx_, H_, Q_), MulDiv(spaceYpx_, H_, Q_), MulDiv(labelHpx_, H_, Q_),
+                  owner_.LabelRows());
 }
 
 std::shared_ptr<PageBox> cPreview::PageBoxAtPoint(int32_t x, int32_t y, int32_t page, int32_t pageCount,

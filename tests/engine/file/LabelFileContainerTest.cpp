@@ -418,18 +418,7 @@ TEST(LabelFile, MutatedFilesLoadCleanlyOrFailWith321)
     int refused = 0;
     for (int round = 0; round < 3000; ++round) {
         QByteArray bytes = seeds[round % 2];
-        const int edits = 1 + static_cast<int>(random.bounded(4));
-        for (int e = 0; e < edits; ++e) {
-            const qsizetype at = random.bounded(bytes.size());
-            switch (random.bounded(4)) {
-            case 0: bytes[at] = static_cast<char>(random.bounded(256)); break;
-            case 1: bytes[at] = static_cast<char>(bytes[at] ^ (1 << random.bounded(8))); break;
-            case 2: bytes.remove(at, 1 + random.bounded(8)); break;
-            default: bytes.insert(at, static_cast<char>(random.bounded(256))); break;
-            }
-            if (bytes.isEmpty())
-                bytes = "x";
-        }
+        kvtest::MutateBytes(bytes, random, 4);
         SampleJob staging;
         int32_t result = -1;
         const int error = LoadError(staging, bytes, &result);

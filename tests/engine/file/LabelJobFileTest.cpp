@@ -1,6 +1,8 @@
 // Whole jobs through label files: groups with every element kind, fills,
 // content chunks, pictures, data sources and page boxes, saved by one
 // control and loaded by another.
+#include "SampleJob.h"
+
 #include "engine/barcode/Barcode.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/file/GroupEntries.h"
@@ -476,18 +478,7 @@ TEST(LabelJobFile, MutatedFullJobsLoadCleanlyOrFailWithoutChange)
     int refused = 0;
     for (int round = 0; round < 1500; ++round) {
         QByteArray bytes = seeds[round % 2];
-        const int edits = 1 + static_cast<int>(random.bounded(3));
-        for (int e = 0; e < edits; ++e) {
-            const qsizetype at = random.bounded(bytes.size());
-            switch (random.bounded(4)) {
-            case 0: bytes[at] = static_cast<char>(random.bounded(256)); break;
-            case 1: bytes[at] = static_cast<char>(bytes[at] ^ (1 << random.bounded(8))); break;
-            case 2: bytes.remove(at, 1 + random.bounded(8)); break;
-            default: bytes.insert(at, static_cast<char>(random.bounded(256))); break;
-            }
-            if (bytes.isEmpty())
-                bytes = "x";
-        }
+        kvtest::MutateBytes(bytes, random, 3);
         auto control = LabelPrinter::Create();
         control->LabelGroups()->Add(1, QStringLiteral("kept"));
         control->PageBoxes()->Add(QStringLiteral("kept"));

@@ -4,6 +4,8 @@
 // names. Used by the file tests and the label-file fuzz target.
 #pragma once
 
+#include <QRandomGenerator>
+
 #include "engine/file/LabelFileContainer.h"
 #include "engine/file/ModelEntries.h"
 #include "engine/file/PropertyBag.h"
@@ -169,5 +171,23 @@ private:
         return key;
     }
 };
+
+// Applies 1 to maxEdits random edits (a byte replaced, a bit flipped, a few
+// bytes removed, a byte inserted) to a label-file image; never leaves it empty.
+inline void MutateBytes(QByteArray &bytes, QRandomGenerator &random, int maxEdits)
+{
+    const int edits = 1 + static_cast<int>(random.bounded(maxEdits));
+    for (int e = 0; e < edits; ++e) {
+        const qsizetype at = random.bounded(bytes.size());
+        switch (random.bounded(4)) {
+        case 0: bytes[at] = static_cast<char>(random.bounded(256)); break;
+        case 1: bytes[at] = static_cast<char>(bytes[at] ^ (1 << random.bounded(8))); break;
+        case 2: bytes.remove(at, 1 + random.bounded(8)); break;
+        default: bytes.insert(at, static_cast<char>(random.bounded(256))); break;
+        }
+        if (bytes.isEmpty())
+            bytes = "x";
+    }
+}
 
 } // namespace kvtest
