@@ -1,5 +1,5 @@
-// Quillmark5: the main program. Its windows are not built yet; for now it
-// starts the engine and tells so.
+// Quillmark5: the main program. Everything but this entry point lives in the
+// library QuillmarkApp.
 #include <QApplication>
 #include <QTextStream>
 
@@ -9,6 +9,6 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QTextStream(stdout) << "Quillmark5 " << kvLabelPrinter5::LibraryVersionText()
-                        << ": the main window is not built yet.\n";
+                        << ": the main window comes with a later release.\n";
     return 0;
 }
