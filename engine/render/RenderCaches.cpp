@@ -34,6 +34,29 @@ QString CodeToCacheKey(const QString &code)
     return key;
 }
 
+void TextLayoutCache::Offer(const QString &key, std::shared_ptr<const TextLayoutEntry> layout)
+{
+    const size_t h = qHash(key);
+    if (watched_.remove(h)) {
+        // Its place in the watch order goes when it reaches the front.
+        entries_.Put(key, std::move(layout));
+        return;
+    }
+    watched_.insert(h);
+    watchOrder_.push_back(h);
+    while (static_cast<int>(watchOrder_.size()) > watchLimit_) {
+        watched_.remove(watchOrder_.front());
+        watchOrder_.pop_front();
+    }
+}
+
+void TextLayoutCache::Clear()
+{
+    entries_.Clear();
+    watched_.clear();
+    watchOrder_.clear();
+}
+
 void AcquireRenderCaches()
 {
     ++g_useCount;

@@ -16,6 +16,7 @@
 #include <QFont>
 #include <QHash>
 #include <QPen>
+#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <deque>
@@ -25,9 +26,14 @@
 namespace kvLabelPrinter5 {
 
 // A keyed list in insertion order with a size limit (first in, first out).
+// Keys are compared without regard to letter case unless the list is made
+// case-sensitive.
 template <typename T> class FifoCache {
 public:
-    explicit FifoCache(int limit) : limit_(limit) {}
+    explicit FifoCache(int limit, Qt::CaseSensitivity keys = Qt::CaseInsensitive)
+        : limit_(limit), foldKeys_(keys == Qt::CaseInsensitive)
+    {
+    }
 
     // The entry stored under the key, or null. A lookup does not change the
     // order.
@@ -35,14 +41,14 @@ public:
     {
         if (map_.isEmpty())
             return nullptr;
-        const auto it = map_.constFind(key.toCaseFolded());
+        const auto it = map_.constFind(Folded(key));
         return it == map_.constEnd() ? nullptr : it.value();
     }
     // Appends the entry (a key already stored is replaced in place); drops
     // the first entry when the list grows past its limit.
     void Put(const QString &key, std::shared_ptr<const T> value)
     {
-        const QString folded = key.toCaseFolded();
+        const QString folded = Folded(key);
         if (map_.contains(folded)) {
             map_[folded] = std::move(value);
             return;
@@ -69,9 +75,38 @@ public:
     QString FirstKey() const { return order_.empty() ? QString() : order_.front(); }
 
 private:
+    QString Folded(const QString &key) const { return foldKeys_ ? key.toCaseFolded() : key; }
+
     int limit_;
+    bool foldKeys_;
     QHash<QString, std::shared_ptr<const T>> map_;
     std::deque<QString> order_;
+};
+
+class TextLayoutEntry;
+
+// The laid-out texts. A layout is kept only from the second time its key
+// is asked for: a merge print lays out every label's own text once, and
+// keeping those would only push out the layouts that do come back (the
+// preview redraws the same texts over and over). The keys of recent
+// misses are remembered as hashes. Keys are compared exactly: letter case
+// changes a text.
+class TextLayoutCache {
+public:
+    TextLayoutCache(int limit, int watched) : entries_(limit, Qt::CaseSensitive), watchLimit_(watched) {}
+
+    std::shared_ptr<const TextLayoutEntry> Get(const QString &key) const { return entries_.Get(key); }
+    // Hands in a layout just made for a key that Get did not find: stored
+    // when the key was missed recently, else only its key is remembered.
+    void Offer(const QString &key, std::shared_ptr<const TextLayoutEntry> layout);
+    void Clear();
+    int Count() const { return entries_.Count(); }
+
+private:
+    FifoCache<TextLayoutEntry> entries_;
+    int watchLimit_;
+    QSet<size_t> watched_;
+    std::deque<size_t> watchOrder_;
 };
 
 // Size limit of the brush, pen, font, font-family and format lists.
@@ -92,7 +127,6 @@ void AcquireRenderCaches();
 void ReleaseRenderCaches();
 int32_t RenderCachesUseCount();
 
-class TextLayoutEntry;
 struct ConvertedPicture;
 
 // The lists. Keys get the list's suffix ("brush", "pen", ...) appended here.
@@ -103,7 +137,7 @@ struct RenderCacheLists {
     FifoCache<QString> fontFamilies{GdiplusCacheLimit()};
     FifoCache<int32_t> stringFormats{GdiplusCacheLimit()};
     // Laid-out texts and converted pictures (see TextRenderer, GraphicRenderer).
-    FifoCache<TextLayoutEntry> textLayouts{1024};
+    TextLayoutCache textLayouts{1024, 4096};
     FifoCache<ConvertedPicture> pictures{64};
 };
 RenderCacheLists &RenderCaches();

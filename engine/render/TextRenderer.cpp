@@ -81,6 +81,20 @@ struct PixelFrame {
     }
 };
 
+// The text with a line separator wherever the layout broke a line, so that
+// it keeps those lines at any size when laid out without wrapping.
+QString WithLineBreaksOf(const TextLayoutEntry &laid)
+{
+    const QTextLayout &layout = laid.layout;
+    QString lines = layout.text();
+    for (int i = layout.lineCount() - 1; i > 0; --i) {
+        const int at = layout.lineAt(i).textStart();
+        if (at > 0 && lines.at(at - 1) != QChar::LineSeparator)
+            lines.insert(at, QChar::LineSeparator);
+    }
+    return lines;
+}
+
 } // namespace
 
 std::shared_ptr<const TextLayoutEntry> LayoutText(const QString &text, const QFont &font, double widthPx,
@@ -122,7 +136,7 @@ std::shared_ptr<const TextLayoutEntry> LayoutText(const QString &text, const QFo
     entry->layout.endLayout();
     entry->size = QSizeF(widest, y);
     std::shared_ptr<const TextLayoutEntry> result = entry;
-    cache.Put(key, result);
+    cache.Offer(key, result);
     return result;
 }
 
@@ -158,6 +172,40 @@ void FitRectToTextRotation(QRectF &box, float angle)
     box = QRectF(box.x() - (nw - w) / 2, box.y() - (nh - h) / 2, nw, nh);
 }
 
+namespace {
+
+// The text zoomed to its box: the font at the size that makes the measured
+// layout touch the box's width or height. The zoomed text keeps the lines
+// it was measured on; a wrapping layout at the new size could break them
+// elsewhere (glyph advances do not scale exactly), and a line pushed down
+// would be cut off by the box. Where rounding leaves the zoomed text a
+// little larger than the box, the size is brought down by that much once.
+// `f` becomes the device font of the result.
+std::shared_ptr<const TextLayoutEntry> FitLayout(const RenderSurface &s, const QFont &font, float scale,
+                                                 const QString &text,
+                                                 const std::shared_ptr<const TextLayoutEntry> &measured,
+                                                 const QRectF &box, bool wrap, QFont &f)
+{
+    QPaintDevice *device = s.painter->device();
+    const QString lines = wrap ? WithLineBreaksOf(*measured) : text;
+    double factor = std::min(box.width() / measured->size.width(), box.height() / measured->size.height());
+    std::shared_ptr<const TextLayoutEntry> laid = measured;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto refit = GetGdipFont(font, static_cast<float>(scale * factor));
+        if (!refit)
+            break;
+        f = DeviceFont(*refit, s);
+        laid = LayoutText(lines, f, -1, device);
+        const double over = std::max(laid->size.width() / box.width(), laid->size.height() / box.height());
+        if (!(over > 1.0 + 1e-6) || !(laid->size.width() > 0))
+            break;
+        factor /= over;
+    }
+    return laid;
+}
+
+} // namespace
+
 void DrawTextString(const RenderSurface &s, const QFont &font, const QString &text, const ColorPlus *fore,
                     int32_t alignment, int32_t fit, const QRectF &worldBox, float scale, bool wrap)
 {
@@ -174,15 +222,10 @@ void DrawTextString(const RenderSurface &s, const QFont &font, const QString &te
     QFont f = DeviceFont(*gdipFont, s);
     auto laid = LayoutText(text, f, wrap ? box.width() : -1, device);
     if (fit > 0 && laid->size.width() > 0 && laid->size.height() > 0) {
-        const double factor = std::min(box.width() / laid->size.width(), box.height() / laid->size.height());
         // Zoom grows or shrinks; shrink-to-fit only acts on a text wider
         // than its box.
-        if (fit == 1 || laid->size.width() > box.width()) {
-            if (auto refit = GetGdipFont(font, static_cast<float>(scale * factor))) {
-                f = DeviceFont(*refit, s);
-                laid = LayoutText(text, f, wrap ? box.width() : -1, device);
-            }
-        }
+        if (fit == 1 || laid->size.width() > box.width())
+            laid = FitLayout(s, font, scale, text, laid, box, wrap, f);
     }
     int horizontal = 0;
     int vertical = 0;

@@ -4,8 +4,9 @@
 // one the host handed back in the render event.
 //
 // Laid-out strings are kept in the process-wide layout cache, keyed by
-// everything that shapes them, so a label redrawn with the same text, font
-// and box reuses its layout.
+// everything that shapes them, from the second time they are laid out: a
+// label redrawn with the same text, font and box reuses its layout, and a
+// text drawn only once (a merged record) is not kept.
 #pragma once
 
 #include "engine/render/DrawingResources.h"

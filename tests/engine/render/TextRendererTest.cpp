@@ -3,6 +3,7 @@
 #include "RenderTestFixture.h"
 
 #include "engine/model/Text.h"
+#include "engine/render/RenderCaches.h"
 #include "engine/render/TextRenderer.h"
 
 #include <QFont>
@@ -123,6 +124,52 @@ TEST(TextRenderer, ZoomFillsTheBoxAndShrinkLeavesNarrowTextAlone)
     EXPECT_GT(wide.width(), 300);
 }
 
+TEST(TextRenderer, ZoomedTextKeepsTheLinesItWasMeasuredOn)
+{
+    // Ten "H" at 12 pt zoomed to the width of a 40 x 10 mm box: the zoom is
+    // set by the width, so the text must stay on one line filling the box,
+    // wrapping or not, in every alignment, upright and turned by 90 degrees
+    // (the element is then 10 x 40 mm and the text runs down it).
+    TextCanvas c;
+    c.image = WhiteImage(600, 600, kDpi);
+    c.text->SetTextFit(kvTF_Zoom);
+    const QString tenH(10, QChar('H'));
+    const int32_t horizontals[] = {kvTA_Left, kvTA_Center, kvTA_Right};
+    const int32_t verticals[] = {kvTA_Top, kvTA_Middle, kvTA_Bottom};
+    for (const float rotation : {0.0f, 90.0f}) {
+        const bool turned = rotation != 0;
+        const QRect box = turned ? QRect(100, 100, 100, 400) : QRect(100, 100, 400, 100);
+        for (const bool wrap : {true, false}) {
+            for (const int32_t h : horizontals) {
+                for (const int32_t v : verticals) {
+                    c.text->SetWrapText(wrap);
+                    c.text->SetTextAlignment(h | v);
+                    c.text->SetTextRotation(rotation);
+                    const QRect ink = InkBox(turned ? c.Draw(tenH, 10, 40) : c.Draw(tenH, 40, 10));
+                    const std::string what = "wrap " + std::to_string(wrap) + " alignment " +
+                                             std::to_string(h | v) + " rotation " + std::to_string(rotation);
+                    ASSERT_FALSE(ink.isEmpty()) << what;
+                    EXPECT_TRUE(box.contains(ink)) << what;
+                    // One row of capitals (about 40 px tall at the zoomed
+                    // size; two lines would fill the 100 px box)...
+                    EXPECT_LE(turned ? ink.width() : ink.height(), 50) << what;
+                    // ... across the box's length.
+                    EXPECT_GE(turned ? ink.height() : ink.width(), 370) << what;
+                    if (turned)
+                        continue;
+                    // The row sits where the vertical alignment puts it.
+                    if (v == kvTA_Top)
+                        EXPECT_LT(ink.top(), 125) << what;
+                    else if (v == kvTA_Bottom)
+                        EXPECT_GT(ink.bottom(), 175) << what;
+                    else
+                        EXPECT_NEAR(ink.center().y(), 150, 10) << what;
+                }
+            }
+        }
+    }
+}
+
 TEST(TextRenderer, WrappingBreaksLongLines)
 {
     TextCanvas c;
@@ -199,15 +246,54 @@ TEST(TextRenderer, OutlinesGrowWithTheZoom)
     EXPECT_GE(at400, at100 * 3);
 }
 
-TEST(TextRenderer, LayoutsAreComputedOnce)
-{
+// An empty layout cache, a device and a font to lay texts out with.
+struct LayoutCache : ::testing::Test {
     QImage image = WhiteImage(100, 100);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9);
-    const auto a = LayoutText("cached", font, 200, &image);
-    const auto b = LayoutText("cached", font, 200, &image);
-    EXPECT_EQ(a.get(), b.get());
-    EXPECT_NE(LayoutText("cached", font, 100, &image).get(), a.get());
+    QFont font{QStringLiteral("Arial")};
+    TextLayoutCache &cache = RenderCaches().textLayouts;
+    LayoutCache()
+    {
+        font.setPointSizeF(9);
+        cache.Clear();
+    }
+};
+
+TEST_F(LayoutCache, LayoutsAreKeptFromTheirSecondUseAndKeyedExactly)
+{
+    // Once: laid out, not kept. Again: kept, then shared.
+    LayoutText("cached", font, 200, &image);
+    EXPECT_EQ(cache.Count(), 0);
+    const auto kept = LayoutText("cached", font, 200, &image);
+    EXPECT_EQ(LayoutText("cached", font, 200, &image).get(), kept.get());
+    EXPECT_EQ(cache.Count(), 1);
+    // Every part of the key tells layouts apart, letter case included.
+    struct Case {
+        const char *text;
+        double width;
+        double points;
+    };
+    for (const Case &c : {Case{"CACHED", 200, 9}, Case{"Cached", 200, 9}, Case{"cached", 100, 9},
+                          Case{"cached", 200, 10}, Case{"cached", -1, 9}}) {
+        QFont f = font;
+        f.setPointSizeF(c.points);
+        for (int use = 0; use < 3; ++use) {
+            const auto laid = LayoutText(c.text, f, c.width, &image);
+            EXPECT_NE(laid.get(), kept.get()) << c.text << " " << c.width << " " << c.points;
+            EXPECT_EQ(laid->layout.text(), QString::fromLatin1(c.text));
+        }
+    }
+}
+
+TEST_F(LayoutCache, OneShotLayoutsDoNotPushOutRepeatedOnes)
+{
+    // A merge print: every label's own text once, between redraws of a
+    // text that repeats.
+    LayoutText("Best before", font, 200, &image);
+    const auto repeated = LayoutText("Best before", font, 200, &image);
+    for (int record = 0; record < 3000; ++record)
+        LayoutText(QStringLiteral("Record %1").arg(record), font, 200, &image);
+    EXPECT_EQ(cache.Count(), 1);
+    EXPECT_EQ(LayoutText("Best before", font, 200, &image).get(), repeated.get());
 }
 
 } // namespace
