@@ -1,14 +1,24 @@
-// Symbols per second for the common symbologies in one table: ours against
-// libzint on the same inputs in the same run.
+// Symbols per second for the common symbologies against libzint, on the same
+// inputs in the same run, in two tables.
 //
-// Ours: a fresh symbology object per symbol, as the barcode element makes
-// one, and EmfMake with the symbol cache emptied first, so every iteration
-// encodes the text and records the symbol's drawing list.
-// libzint: ZBarcode_Create, ZBarcode_Encode, ZBarcode_Buffer_Vector (its
-// drawing list, the counterpart of ours) and ZBarcode_Delete.
+// Encode (the headline): the text turned into what is drawn, nothing drawn.
+//   libzint: ZBarcode_Create, ZBarcode_Encode (its module rows and text line)
+//   and ZBarcode_Delete, without its vector step.
+//   Ours: a fresh object per symbol and its encoder: the element widths of
+//   EAN-13 and Code 128, the module matrix of QR Code and PDF417. Data Matrix
+//   has no encoder apart from its drawing, so its row is the whole symbol
+//   (encode and drawing list): more work on our side than on libzint's.
+// Symbol: the symbol a label draws from.
+//   libzint: ZBarcode_Create, ZBarcode_Encode, ZBarcode_Buffer_Vector (its
+//   drawing list) and ZBarcode_Delete.
+//   Ours: a fresh object per symbol and EmfMake with the symbol cache emptied
+//   first (encode and symbol record list, the text line laid out with the
+//   platform's fonts for the linear codes).
 //
-// The inputs are those of the per-symbology benchmarks. The ratio is
-// ours / libzint in symbols per second: above 1 means we are faster.
+// Every case cycles through eight different texts of one length, so that no
+// cache on either side returns a symbol it made before. Rates are symbols
+// per CPU second (Google Benchmark's default), median of 5 repetitions; the
+// ratio is ours / libzint: above 1 means we are faster.
 #include "engine/barcode/BarcodeSymbolCache.h"
 #include "engine/barcode/BarcodeTypes.h"
 #include "engine/barcode/cBarcodeEAN128.h"
@@ -16,6 +26,8 @@
 #include "engine/pdf417_datamatrix/PDF417Symbol.h"
 #include "engine/pdf417_datamatrix/cBarcodeDataMatrix.h"
 #include "engine/pdf417_datamatrix/cBarcodePDF417.h"
+#include "engine/qrcode/QRSymbolBuilder.h"
+#include "engine/qrcode/QRTables.h"
 #include "engine/qrcode/cBarcodeQRCode.h"
 
 #include <QByteArray>
@@ -25,6 +37,7 @@
 #include <zint.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -38,6 +51,7 @@ using namespace kvLabelPrinter5;
 namespace {
 
 constexpr int kPdfLevel = 4;
+constexpr int kVariants = 8;
 
 QString Repeat(const QString &base, int length)
 {
@@ -47,25 +61,45 @@ QString Repeat(const QString &base, int length)
     return t.left(length);
 }
 
-// One row of the table: the inputs, how we make a configured object, and how
-// libzint is set up for the same symbol.
+// Eight texts of the same length and character mix: the last four
+// characters become a serial number.
+std::vector<QString> Variants(const QString &base)
+{
+    std::vector<QString> out;
+    for (int i = 0; i < kVariants; ++i)
+        out.push_back(base.left(base.size() - 4) + QString::number(1000 + 1117 * i).right(4));
+    return out;
+}
+
+// One row of the tables: the inputs, our encoder, how we make a configured
+// object for the whole symbol, and how libzint is set up for the same symbol.
 struct Case {
     std::string name;
     std::vector<QString> inputs;
+    std::function<bool(const QString &)> encode; // false: refused
     std::function<std::unique_ptr<IBarcode>()> make;
     std::function<void(zint_symbol *, const QString &)> setupZint;
-    std::vector<QByteArray> zintInputs; // filled from `inputs` by setupInputs
+    std::vector<QByteArray> zintInputs; // filled from `inputs`
 };
 
-std::unique_ptr<IBarcode> MakeLinear(std::unique_ptr<LinearBarcode> b, bool plainCode128)
+template <class T> std::unique_ptr<T> MakeLinear(bool plainCode128)
 {
     // The options a barcode element sets on a linear symbol with text below.
+    auto b = std::make_unique<T>();
     b->SetIsCode128(plainCode128);
     b->SetFontName(QStringLiteral("Arial"));
     b->SetForeColor(0);
     b->SetHumanReadable(kvBT_Bottom);
     b->SetFontSize(1.0f);
     return b;
+}
+
+bool WholeSymbol(const std::function<std::unique_ptr<IBarcode>()> &make, const QString &text)
+{
+    BarcodeSymbolCache::Clear();
+    auto symbol = make()->EmfMake(text);
+    benchmark::DoNotOptimize(symbol);
+    return symbol != nullptr;
 }
 
 std::vector<Case> &Cases()
@@ -75,13 +109,23 @@ std::vector<Case> &Cases()
         c.push_back({"EAN-13",
                      {"590123412345", "400638133393", "978020137962", "012345678901", "871234567890", "761234567890",
                       "301234567890", "500000000001"},
-                     [] { return MakeLinear(std::make_unique<cBarcodeEAN13>(), false); },
+                     [](const QString &t) {
+                         const auto enc = MakeLinear<cBarcodeEAN13>(false)->Encode(t);
+                         benchmark::DoNotOptimize(enc.widths);
+                         return enc.accepted;
+                     },
+                     [] { return std::unique_ptr<IBarcode>(MakeLinear<cBarcodeEAN13>(false)); },
                      [](zint_symbol *z, const QString &) { z->symbology = BARCODE_EANX; },
                      {}});
         c.push_back({"Code 128",
                      {"1234567890", "A1234", "Hello World!", "xy12345", "1234a5678", "LOT-2026/12-0042",
                       "0112345678901231", "ship to: 42 Main St"},
-                     [] { return MakeLinear(std::make_unique<cBarcodeEAN128>(), true); },
+                     [](const QString &t) {
+                         const auto widths = MakeLinear<cBarcodeEAN128>(true)->ElementWidths(t);
+                         benchmark::DoNotOptimize(widths.data());
+                         return !widths.empty();
+                     },
+                     [] { return std::unique_ptr<IBarcode>(MakeLinear<cBarcodeEAN128>(true)); },
                      [](zint_symbol *z, const QString &) { z->symbology = BARCODE_CODE128; },
                      {}});
         for (const auto &[label, text, level] :
@@ -91,7 +135,20 @@ std::vector<Case> &Cases()
                          int32_t(kvQRL_Q)}}) {
             const int32_t lvl = level;
             c.push_back({label,
-                         {text},
+                         Variants(text),
+                         [lvl](const QString &t) {
+                             QROptions o;
+                             o.level = lvl;
+                             o.stringEncoding = kvQRStr_UTF8;
+                             QRSymbolBuilder builder(o);
+                             try {
+                                 builder.Build(t);
+                             } catch (...) {
+                                 return false;
+                             }
+                             benchmark::DoNotOptimize(builder.Cell(0, 0));
+                             return true;
+                         },
                          [lvl] {
                              auto q = std::make_unique<cBarcodeQRCode>();
                              q->SetQRCodeErrorCorrectionLevel(lvl);
@@ -111,9 +168,11 @@ std::vector<Case> &Cases()
                         Repeat(QStringLiteral("Shipment 00012345 to Rue de la Paix 12, 75002 Paris; 3 parcels, "
                                               "12.5 kg; "),
                                300)}}) {
+            auto make = [] { return std::unique_ptr<IBarcode>(std::make_unique<cBarcodeDataMatrix>()); };
             c.push_back({label,
-                         {text},
-                         [] { return std::unique_ptr<IBarcode>(std::make_unique<cBarcodeDataMatrix>()); },
+                         Variants(text),
+                         [make](const QString &t) { return WholeSymbol(make, t); },
+                         make,
                          [](zint_symbol *z, const QString &) {
                              z->symbology = BARCODE_DATAMATRIX;
                              z->input_mode = DATA_MODE;
@@ -129,7 +188,12 @@ std::vector<Case> &Cases()
                         QStringLiteral("Order 2026-417, Pallet 12 of 40: Widgets, blue (Lot A7-Q3)..").left(60)},
               std::pair{"PDF417 500", Repeat(lorem, 500)}}) {
             c.push_back({label,
-                         {text},
+                         Variants(text),
+                         [](const QString &t) {
+                             const auto symbol = pdf417::BuildSymbol(t, kvPDFE_Mixed, kPdfLevel);
+                             benchmark::DoNotOptimize(symbol);
+                             return symbol.has_value();
+                         },
                          [] {
                              auto p = std::make_unique<cBarcodePDF417>();
                              p->SetPDF417ErrorCorrectionLevel(kPdfLevel);
@@ -153,23 +217,31 @@ std::vector<Case> &Cases()
     return cases;
 }
 
-void Ours(benchmark::State &state, const Case *c)
+void OursEncode(benchmark::State &state, const Case *c)
 {
     size_t i = 0;
     for (auto _ : state) {
-        BarcodeSymbolCache::Clear();
-        std::unique_ptr<IBarcode> b = c->make();
-        auto symbol = b->EmfMake(c->inputs[i++ % c->inputs.size()]);
-        if (!symbol) {
-            state.SkipWithError("no symbol");
+        if (!c->encode(c->inputs[i++ % c->inputs.size()])) {
+            state.SkipWithError("refused");
             break;
         }
-        benchmark::DoNotOptimize(symbol);
     }
     state.SetItemsProcessed(state.iterations());
 }
 
-void Zint(benchmark::State &state, const Case *c)
+void OursSymbol(benchmark::State &state, const Case *c)
+{
+    size_t i = 0;
+    for (auto _ : state) {
+        if (!WholeSymbol(c->make, c->inputs[i++ % c->inputs.size()])) {
+            state.SkipWithError("no symbol");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void Zint(benchmark::State &state, const Case *c, bool vector)
 {
     // The per-input setup (e.g. PDF417's column count) is done outside the
     // timed loop; only a copy of the settings is applied per symbol.
@@ -193,20 +265,21 @@ void Zint(benchmark::State &state, const Case *c)
         z->input_mode = templates[k].inputMode;
         const QByteArray &data = c->zintInputs[k];
         int rc = ZBarcode_Encode(z, reinterpret_cast<const unsigned char *>(data.constData()), int(data.size()));
-        if (rc < ZINT_ERROR)
+        if (vector && rc < ZINT_ERROR)
             rc = ZBarcode_Buffer_Vector(z, 0);
         if (rc >= ZINT_ERROR) {
             state.SkipWithError(z->errtxt);
             ZBarcode_Delete(z);
             break;
         }
+        benchmark::DoNotOptimize(z->encoded_data);
         benchmark::DoNotOptimize(z->vector);
         ZBarcode_Delete(z);
     }
     state.SetItemsProcessed(state.iterations());
 }
 
-// Keeps the median symbols per second of every run for the table.
+// Keeps the median symbols per second of every run for the tables.
 class TableReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
@@ -220,8 +293,23 @@ public:
                 rates[r.run_name.function_name] = it->second.value;
         }
     }
-    std::map<std::string, double> rates; // "ours/<case>" or "libzint/<case>" -> symbols per second
+    std::map<std::string, double> rates; // "<table>/<side>/<case>" -> symbols per second
 };
+
+void PrintTable(TableReporter &reporter, const char *table, const char *title)
+{
+    std::printf("\n%s\n%-18s %14s %14s %8s\n", title, "symbology", "ours sym/s", "libzint sym/s", "ratio");
+    for (const Case &c : Cases()) {
+        const double ours = reporter.rates[std::string(table) + "/ours/" + c.name];
+        const double zint = reporter.rates[std::string(table) + "/libzint/" + c.name];
+        if (ours <= 0 || zint <= 0) {
+            std::printf("%-18s %14s %14s %8s\n", c.name.c_str(), "-", "-", "-");
+            continue;
+        }
+        std::printf("%-18s %14.0f %14.0f %8.2f%s\n", c.name.c_str(), ours, zint, ours / zint,
+                    ours < zint ? "  (slower)" : "");
+    }
+}
 
 } // namespace
 
@@ -231,26 +319,28 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    InitQRCodeTables();
     benchmark::Initialize(&argc, argv);
-    for (const Case &c : Cases()) {
-        benchmark::RegisterBenchmark(("ours/" + c.name).c_str(), Ours, &c)->Repetitions(5)->ReportAggregatesOnly(true);
-        benchmark::RegisterBenchmark(("libzint/" + c.name).c_str(), Zint, &c)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true);
+    for (const bool whole : {false, true}) {
+        const std::string table = whole ? "symbol/" : "encode/";
+        for (const Case &c : Cases()) {
+            benchmark::RegisterBenchmark((table + "ours/" + c.name).c_str(), whole ? OursSymbol : OursEncode, &c)
+                ->Repetitions(5)
+                ->ReportAggregatesOnly(true);
+            benchmark::RegisterBenchmark((table + "libzint/" + c.name).c_str(), Zint, &c, whole)
+                ->Repetitions(5)
+                ->ReportAggregatesOnly(true);
+        }
     }
     TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\n%-18s %14s %14s %8s\n", "symbology", "ours sym/s", "libzint sym/s", "ratio");
-    for (const Case &c : Cases()) {
-        const double ours = reporter.rates["ours/" + c.name];
-        const double zint = reporter.rates["libzint/" + c.name];
-        if (ours <= 0 || zint <= 0)
-            continue;
-        std::printf("%-18s %14.0f %14.0f %8.2f\n", c.name.c_str(), ours, zint, ours / zint);
-    }
-    std::printf("(median of 5 runs; ratio = ours / libzint, above 1 means ours is faster; %u cores)\n",
+    PrintTable(reporter, "encode",
+               "Encode: libzint ZBarcode_Encode against our encoder (Data Matrix: our whole symbol)");
+    PrintTable(reporter, "symbol", "Symbol: libzint encode + vector against our EmfMake (symbol cache emptied)");
+    std::printf("(symbols per CPU second, median of 5 runs; ratio = ours / libzint, above 1 means ours is faster; "
+                "%u cores)\n",
                 std::thread::hardware_concurrency());
     return 0;
 }

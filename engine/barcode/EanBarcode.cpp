@@ -36,9 +36,9 @@ int Digit(const QString &s, int i)
 }
 } // namespace
 
-EanBarcode::Prepared EanBarcode::ValidateCode(const QString &code)
+EanBarcode::Encoding EanBarcode::ValidateCode(const QString &code)
 {
-    Prepared p;
+    Encoding p;
     const EanCodeParts parts = SplitEanCode(code);
     const QString digits = TakeLeadingDigits(parts.main, ean8_ ? 7 : 12, false);
     if (code.isEmpty() || digits.isEmpty()) {
@@ -51,9 +51,31 @@ EanBarcode::Prepared EanBarcode::ValidateCode(const QString &code)
     return p;
 }
 
+EanBarcode::Encoding EanBarcode::Encode(const QString &code)
+{
+    Encoding p = ValidateCode(code);
+    if (!p.accepted)
+        return p;
+    const int half = ean8_ ? 4 : 6;
+    const int first = ean8_ ? 0 : 1;
+    const char *parity = ean8_ ? "AAAA" : Ean13Parity(Digit(p.main, 0));
+    auto put = [&p](const char *widths) {
+        for (const char *w = widths; *w; ++w)
+            p.widths[p.count++] = static_cast<uint8_t>(*w - '0');
+    };
+    put("111");
+    for (int k = 0; k < half; ++k)
+        put(EanPattern(parity[k], Digit(p.main, first + k)));
+    put("11111");
+    for (int k = 0; k < half; ++k)
+        put(EanPattern('C', Digit(p.main, first + half + k)));
+    put("111");
+    return p;
+}
+
 QString EanBarcode::AddCheckSum(const QString &code)
 {
-    const Prepared p = ValidateCode(code);
+    const Encoding p = ValidateCode(code);
     if (!p.accepted)
         return QString();
     return p.addOn.isEmpty() ? p.main : p.main + QLatin1Char('-') + p.addOn;
@@ -61,7 +83,7 @@ QString EanBarcode::AddCheckSum(const QString &code)
 
 platform::SymbolPtr EanBarcode::BuildSymbol(const QString &code)
 {
-    const Prepared p = ValidateCode(code);
+    const Encoding p = Encode(code);
     const auto font = MakeFont(kTextFactor);
     if (!font)
         return nullptr;
@@ -90,28 +112,19 @@ platform::SymbolPtr EanBarcode::BuildSymbol(const QString &code)
     const int32_t data = EanPainter::kDataBar;
     const int half = ean8_ ? 4 : 6;
 
+    // Guards (the first and last three elements and the five in the middle)
+    // are drawn longer than the digits' elements.
+    const int centre = 3 + 4 * half;
+    int32_t after[Encoding::kMaxElements]; // x after each element
     int32_t x = RoundUnits(s * lq);
-    paint.Element(x, 1, true, guard);
-    paint.Element(x, 1, false, guard);
-    paint.Element(x, 1, true, guard);
-    const int32_t xL = x;
-    const QString parity = ean8_ ? QStringLiteral("AAAA") : Ean13FirstDigitParity(Digit(p.main, 0));
-    const int first = ean8_ ? 0 : 1;
-    for (int k = 0; k < half; ++k) {
-        const int d = Digit(p.main, first + k);
-        paint.Digit(x, EanPattern(parity[k].toLatin1(), d), false, data);
+    for (int i = 0; i < p.count; ++i) {
+        const bool isGuard = i < 3 || (i >= centre && i < centre + 5) || i >= p.count - 3;
+        paint.Element(x, p.widths[i], i % 2 == 0, isGuard ? guard : data);
+        after[i] = x;
     }
-    const int32_t xM1 = x;
-    for (int i = 0; i < 5; ++i)
-        paint.Element(x, 1, i % 2 == 1, guard);
-    const int32_t xM2 = x;
-    for (int k = 0; k < half; ++k)
-        paint.Digit(x, EanPattern('C', Digit(p.main, first + half + k)), true, data);
-    const int32_t xR = x;
-    paint.Element(x, 1, true, guard);
-    paint.Element(x, 1, false, guard);
-    paint.Element(x, 1, true, guard);
-    const int32_t xE = x;
+    const int32_t xL = after[2], xM1 = after[centre - 1], xM2 = after[centre + 4];
+    const int32_t xR = after[p.count - 4], xE = after[p.count - 1];
+    const int first = ean8_ ? 0 : 1;
 
     int32_t xA0 = 0, xA1 = 0;
     if (!p.addOn.isEmpty()) {

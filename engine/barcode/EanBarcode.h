@@ -14,17 +14,26 @@ public:
     // is accepted; empty for a rejected code.
     QString AddCheckSum(const QString &code) override;
 
+    // The encoded main symbol: its digits and the widths, in modules, of its
+    // elements from the left guard to the right guard, a bar first (59 for
+    // EAN-13, 43 for EAN-8). A rejected code records 380 and has none.
+    struct Encoding {
+        bool accepted = false;
+        QString main;  // 13 (8) digits
+        QString addOn; // "", 2 or 5 digits
+        static constexpr int kMaxElements = 59;
+        uint8_t widths[kMaxElements] = {};
+        int count = 0;
+    };
+    Encoding Encode(const QString &code);
+
 protected:
     explicit EanBarcode(bool ean8) : ean8_(ean8) {}
     int32_t CacheNumber() const override { return ean8_ ? 1 : 0; }
 
 private:
-    struct Prepared {
-        bool accepted = false;
-        QString main;  // 13 (8) digits
-        QString addOn; // "", 2 or 5 digits
-    };
-    Prepared ValidateCode(const QString &code);
+    // Validation and check digit; no widths yet.
+    Encoding ValidateCode(const QString &code);
 
     bool ean8_;
 };

@@ -18,7 +18,7 @@ public:
 
 protected:
     int32_t CacheNumber() const override { return 3; }
-    Geometry Measures() const override { return Geometry{90, 1500, 4160, 800}; }
+    Geometry FramelessMeasures() const override { return Geometry{90, 1500, 4160, 800}; }
     Prepared ValidateCode(const QString &code) override;
     void AppendBars(const QString &digits, Elements &e) const override;
     int32_t BearerThickness() const override { return 530; }

@@ -275,6 +275,11 @@ cBarcodeEAN128::Encoded cBarcodeEAN128::Encode(const QString &code)
         }
     }
     const QByteArray codes = FilterCharacters(code);
+    if (codes.isEmpty()) {
+        // Nothing the symbology can carry: refused like an empty code.
+        RejectCode();
+        return enc;
+    }
     enc.text = platform::FromCp1252(codes);
     enc.drawn = EncodeText(codes, enc.values);
     return enc;
@@ -283,6 +288,27 @@ cBarcodeEAN128::Encoded cBarcodeEAN128::Encode(const QString &code)
 std::vector<int> cBarcodeEAN128::SymbolCharacters(const QString &code)
 {
     return Encode(code).values;
+}
+
+void cBarcodeEAN128::AppendElementWidths(const std::vector<int> &values, std::vector<uint8_t> &widths)
+{
+    widths.reserve(widths.size() + 6 * values.size() + 7);
+    auto put = [&widths](const char *pattern) {
+        for (const char *w = pattern; *w; ++w)
+            widths.push_back(static_cast<uint8_t>(*w - '0'));
+    };
+    for (const int v : values)
+        put(kPatterns[v]);
+    put(kStop);
+}
+
+std::vector<uint8_t> cBarcodeEAN128::ElementWidths(const QString &code)
+{
+    const Encoded enc = Encode(code);
+    std::vector<uint8_t> widths;
+    if (enc.drawn)
+        AppendElementWidths(enc.values, widths);
+    return widths;
 }
 
 QString cBarcodeEAN128::DisplayText(const QByteArray &codes) const
@@ -407,21 +433,20 @@ platform::SymbolPtr cBarcodeEAN128::CreateSymbol(const QString &text, const QStr
         for (int w = 0; w <= 4; ++w)
             width[w] = RoundUnits(RoundUnits(w * kModule) * s);
         const bool exact = s == 1.0 && sx == 1.0;
-        auto elements = [&](const char *widths) {
-            for (int i = 0; widths[i]; ++i) {
-                const int32_t next = x + width[widths[i] - '0'];
-                if (i % 2 == 0) {
-                    if (exact)
-                        emf->FillRect(q + x, y1, q + next, y2, color);
-                    else
-                        emf->FillRect(mapX(x), y1, mapX(next), y2, color);
-                }
-                x = next;
+        std::vector<uint8_t> widths;
+        AppendElementWidths(values, widths);
+        bool bar = true;
+        for (const uint8_t w : widths) {
+            const int32_t next = x + width[w];
+            if (bar) {
+                if (exact)
+                    emf->FillRect(q + x, y1, q + next, y2, color);
+                else
+                    emf->FillRect(mapX(x), y1, mapX(next), y2, color);
             }
-        };
-        for (const int v : values)
-            elements(kPatterns[v]);
-        elements(kStop);
+            x = next;
+            bar = !bar;
+        }
         if (textShown && !shown.isEmpty()) {
             BarcodeFont mapped = *font;
             mapped.height = RoundUnits(font->height * sy);

@@ -46,6 +46,10 @@ public:
     // The symbol characters (start to check character) EmfMake would draw
     // for `code`; empty when the code is rejected (error recorded).
     std::vector<int> SymbolCharacters(const QString &code);
+    // The element widths in modules, a bar first, of the bars EmfMake draws
+    // for `code`: six per symbol character and seven for the stop; empty
+    // for a rejected code (error recorded).
+    std::vector<uint8_t> ElementWidths(const QString &code);
     // The text line EmfMake would show for `code`.
     QString HumanReadableText(const QString &code) const;
 
@@ -73,6 +77,7 @@ private:
     static Element EncodeElement(const QByteArray &codes);
     bool JoinElements(const std::vector<Element> &elements, std::vector<int> &values);
     static void AppendCheckCharacter(std::vector<int> &values);
+    static void AppendElementWidths(const std::vector<int> &values, std::vector<uint8_t> &widths);
     Encoded Encode(const QString &code);
     QString DisplayText(const QByteArray &codes) const;
     platform::SymbolPtr CreateSymbol(const QString &text, const QString &shown, bool draw,

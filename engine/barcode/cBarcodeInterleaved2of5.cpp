@@ -2,7 +2,14 @@
 
 #include "engine/barcode/BarcodeTypes.h"
 
+#include <algorithm>
+
 namespace kvLabelPrinter5 {
+
+namespace {
+// Light narrow elements a reader needs on each side of the bars.
+constexpr int32_t kMinQuietModules = 10;
+} // namespace
 
 const char *cBarcodeInterleaved2of5::DigitPattern(QChar digit)
 {
@@ -18,6 +25,14 @@ void cBarcodeInterleaved2of5::SetFrame(int32_t value)
         return;
     RequireOptionRange(value, kvIBTE_None, kvIBTE_Frame);
     frame_ = value;
+}
+
+WidthCodedBarcode::Geometry cBarcodeInterleaved2of5::Measures() const
+{
+    Geometry g = FramelessMeasures();
+    if (frame_ == kvIBTE_Frame)
+        g.quiet = std::max(g.quiet, kMinQuietModules * g.unit + FrameSideThickness());
+    return g;
 }
 
 void cBarcodeInterleaved2of5::FillCacheKey(BarcodeCacheKey &key, const QString &code) const

@@ -49,6 +49,11 @@ protected:
     // Bearer bar thickness (top and bottom) and frame side thickness.
     virtual int32_t BearerThickness() const { return 116; }
     virtual int32_t FrameSideThickness() const { return 66; }
+    // The symbology's own measures, before the closed frame widens them.
+    virtual Geometry FramelessMeasures() const { return Geometry{}; }
+    // With the closed frame, each quiet zone grows so that at least 10
+    // narrow elements stay light between the frame's side and the bars.
+    Geometry Measures() const final;
 
     int32_t CacheNumber() const override { return 8; }
     void FillCacheKey(BarcodeCacheKey &key, const QString &code) const override;

@@ -3,6 +3,7 @@
 #include "platform/VbMath.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <array>
 
 namespace kvLabelPrinter5 {
@@ -58,9 +59,14 @@ QString EanSetCPattern(int digit)
     return EanSetAPattern(digit);
 }
 
+const char *Ean13Parity(int digit)
+{
+    return InRange(digit) ? kEan13Parity[digit] : "";
+}
+
 QString Ean13FirstDigitParity(int digit)
 {
-    return InRange(digit) ? QString::fromLatin1(kEan13Parity[digit]) : QString();
+    return QString::fromLatin1(Ean13Parity(digit));
 }
 
 QString Ean2AddOnParity(int value)
@@ -85,12 +91,19 @@ QString UpceParity(int checkDigit)
 
 EanCodeParts SplitEanCode(const QString &code)
 {
+    // The text before the first "-" and the one between it and the next.
     EanCodeParts parts;
-    const QStringList pieces = code.split(QLatin1Char('-'));
-    parts.main = pieces.value(0);
-    const QString second = pieces.value(1);
-    if ((second.size() == 2 || second.size() == 5) && IsAllDigits(second))
-        parts.addOn = second;
+    const qsizetype dash = code.indexOf(QLatin1Char('-'));
+    if (dash < 0) {
+        parts.main = code;
+        return parts;
+    }
+    parts.main = code.left(dash);
+    const qsizetype next = code.indexOf(QLatin1Char('-'), dash + 1);
+    const QStringView second = QStringView(code).mid(dash + 1, next < 0 ? -1 : next - dash - 1);
+    if ((second.size() == 2 || second.size() == 5) &&
+        std::all_of(second.begin(), second.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        parts.addOn = second.toString();
     return parts;
 }
 

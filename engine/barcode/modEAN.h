@@ -17,6 +17,7 @@ QString EanSetBPattern(int digit);
 QString EanSetCPattern(int digit);
 // "A"/"B" for the six left-half digits of EAN-13 by its first digit.
 QString Ean13FirstDigitParity(int digit);
+const char *Ean13Parity(int digit); // the same, "" outside 0..9
 // Parity of a two-digit add-on by its value (value modulo 4).
 QString Ean2AddOnParity(int value);
 // Parity of a five-digit add-on text ("" unless five digits).

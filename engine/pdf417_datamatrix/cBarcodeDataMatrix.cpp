@@ -6,6 +6,7 @@
 #include "engine/control/LibraryInfo.h"
 #include "engine/pdf417_datamatrix/DataMatrixEncoder.h"
 #include "engine/pdf417_datamatrix/DataMatrixTypes.h"
+#include "platform/ComError.h"
 #include "platform/Cp1252.h"
 
 #include <exception>
@@ -91,8 +92,10 @@ platform::SymbolPtr cBarcodeDataMatrix::BuildSymbol(const QString &text)
     try {
         const DataMatrixCodewords cw = modDataMatrix::BuildDataMatrixCodewords(bytes, encodationMode_, symbolSize_);
         const DataMatrixSymbolAttributes &a = cw.attributes;
-        if (!a.PlacementGrid)
+        if (!a.PlacementGrid) {
+            SetBarcodeError(*this, 380);
             return nullptr;
+        }
         platform::SymbolRecorder rec((a.SymbolColumns + 8) * kModule, (a.SymbolRows + 8) * kModule, LibraryTitle(),
                                      QString());
         const QRgb color = platform::ToQColor(foreColor_).rgb();
@@ -137,8 +140,12 @@ platform::SymbolPtr cBarcodeDataMatrix::BuildSymbol(const QString &text)
             }
         }
         return rec.Close();
+    } catch (const platform::ComError &e) {
+        // The encodation's refusals (a text too long for the symbol size,
+        // characters its mode cannot carry): the content's fault.
+        SetBarcodeError(*this, e.Number());
+        return nullptr;
     } catch (const std::exception &) {
-        // platform::ComError included: the encodation's refusals end here.
         return nullptr;
     }
 }

@@ -18,10 +18,10 @@ public:
     cBarcodeDataMatrix();
 
     void SetForeColor(platform::OleColor color) override;
-    // The symbol of `code`, or null: an empty or unrepresentable text
-    // records 380; other failures (a character the fixed encodation cannot
-    // take, malformed Base 256 input, more than 1558 data codewords) record
-    // nothing and leave the report to the caller.
+    // The symbol of `code`, or null with 380 "Invalid value." recorded for
+    // every text it cannot carry: an empty or unrepresentable text, a
+    // character the fixed encodation cannot take, malformed Base 256 input,
+    // more data than the symbol size (or the largest symbol) holds.
     platform::SymbolPtr EmfMake(const QString &code) override;
     QString AddCheckSum(const QString &) override { return QString(); }
     // 0..6 (LabelPrinterDataMatrixEncodationMode), else 380.

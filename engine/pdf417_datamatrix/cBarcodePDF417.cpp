@@ -2,7 +2,9 @@
 
 #include "engine/barcode/BarcodeSymbolCache.h"
 #include "engine/barcode/BarcodeTypes.h"
+#include "engine/control/EngineErrors.h"
 #include "engine/control/LibraryInfo.h"
+#include "platform/ComError.h"
 #include "engine/pdf417_datamatrix/PDF417Symbol.h"
 
 namespace kvLabelPrinter5 {
@@ -21,7 +23,9 @@ platform::SymbolPtr cBarcodePDF417::EmfMake(const QString &code)
         return hit->symbol;
     }
     platform::SymbolPtr symbol = DrawPdf417(code);
-    if (symbol)
+    if (!symbol)
+        SetBarcodeError(*this, platform::kErrInvalidPropertyValue);
+    else
         BarcodeSymbolCache::Put(key, {symbol, LastErr(), LastErrDesc()});
     return symbol;
 }
@@ -31,16 +35,20 @@ platform::SymbolPtr cBarcodePDF417::DrawPdf417(const QString &text) const
     const auto sym = pdf417::BuildSymbol(text, encodingMode_, errorCorrectionLevel_);
     if (!sym)
         return nullptr;
-    platform::SymbolRecorder rec(double(sym->matrixColumns) * kModuleSize, double(sym->matrixRows) * kModuleSize,
+    // Every row is kRowHeight modules tall; the quiet zone is kQuietZone
+    // modules on all four sides.
+    const int32_t rowHeight = kRowHeight * kModuleSize;
+    const int32_t quiet = pdf417::kQuietZone * kModuleSize;
+    platform::SymbolRecorder rec(double(sym->matrixColumns) * kModuleSize, double(2 * quiet + sym->rows * rowHeight),
                                  LibraryTitle(), text);
     const QRgb color = platform::ToQColor(platform::OleColorToRgb(foreColor_)).rgb();
     // One rectangle per run of dark modules in a row: the same picture as a
-    // square per module, with half the records and no seams between the
+    // square per module, with fewer records and no seams between the
     // modules of a bar where a viewer smooths edges. y grows upwards, so rows
     // go down from the top edge at 0.
-    for (int r = 0; r < sym->matrixRows; ++r) {
-        const uint8_t *row = sym->modules.data() + static_cast<size_t>(r) * sym->matrixColumns;
-        const int32_t top = -(r * kModuleSize);
+    for (int r = 0; r < sym->rows; ++r) {
+        const uint8_t *row = sym->modules.data() + static_cast<size_t>(pdf417::kQuietZone + r) * sym->matrixColumns;
+        const int32_t top = -(quiet + r * rowHeight);
         for (int c = 0; c < sym->matrixColumns;) {
             if (!row[c]) {
                 ++c;
@@ -49,7 +57,7 @@ platform::SymbolPtr cBarcodePDF417::DrawPdf417(const QString &text) const
             int end = c + 1;
             while (end < sym->matrixColumns && row[end])
                 ++end;
-            rec.FillRect(c * kModuleSize, top, end * kModuleSize, top - kModuleSize, color);
+            rec.FillRect(c * kModuleSize, top, end * kModuleSize, top - rowHeight, color);
             c = end;
         }
     }

@@ -1,7 +1,8 @@
 // The PDF417 symbology class (ISO/IEC 15438): plain PDF417 symbols, no Macro
 // PDF417 control block, no truncated form, no ECI. Symbols have no
-// human-readable text; a module is 0.54 mm wide and every row one module tall,
-// with a quiet zone of 2 modules on each side.
+// human-readable text; a module is 0.54 mm wide and every row three modules
+// tall (the element may stretch the symbol), with a quiet zone of 2 modules
+// on each side.
 #pragma once
 
 #include "engine/barcode/IBarcode.h"
@@ -31,10 +32,12 @@ enum LabelPrinterPDF417EncodingMode {
 class cBarcodePDF417 : public IBarcode {
 public:
     static constexpr int32_t kModuleSize = 54; // 0.01 mm
+    static constexpr int32_t kRowHeight = 3;   // modules
 
     void SetForeColor(platform::OleColor color) override { foreColor_ = color; }
     // Null when no symbol can be made: empty or all-space code, a code that
-    // does not fit, or one the encoding mode cannot carry.
+    // does not fit, or one the encoding mode cannot carry; such a code
+    // records 380 "Invalid value.".
     platform::SymbolPtr EmfMake(const QString &code) override;
     // 0 to 8; any other value asks for the automatic level.
     void SetPDF417ErrorCorrectionLevel(int32_t level) override { errorCorrectionLevel_ = level; }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace bctest;
 
 namespace {
@@ -275,6 +277,53 @@ TEST_F(BarcodeBuild, ARefusedCodeFailsAgainFromTheCache)
         EXPECT_EQ(BarcodeSymbolCache::Count(), 1); // the second check was a cache hit
         EXPECT_FALSE(bc->SetCode(type, code));
         EXPECT_EQ(bc->LastErr(), 380);
+    }
+}
+
+// A text the symbology cannot carry is refused with 380 "Invalid value."
+// by every symbology: checking, setting and drawing it give no symbol with
+// bars and the same error.
+TEST_F(BarcodeBuild, AnUncarriableTextIsRefusedAlikeEverywhere)
+{
+    struct Case {
+        const char *name;
+        int32_t type;
+        QString code;
+        std::function<void(Barcode &)> options;
+    };
+    const auto none = [](Barcode &) {};
+    const std::vector<Case> cases = {
+        {"Code 128, nothing encodable", kvCode128, QStringLiteral("\u00e9\u4e2d"), none},
+        {"Code 128 set C, nothing encodable", kvCode128, QStringLiteral("\u00e9"),
+         [](Barcode &b) { b.SetCode128Encoding(kvCode128_C); }},
+        {"EAN-128, nothing encodable", kvEAN128, QStringLiteral("\u00e9"), none},
+        {"Data Matrix, lower case in X12", kvDataMatrix, QStringLiteral("abc"),
+         [](Barcode &b) { b.SetDataMatrixEncoding(kvDME_X12); }},
+        {"Data Matrix, too long", kvDataMatrix, QString(1559, QLatin1Char('x')), none},
+        {"PDF417, letter in numeric mode", kvCodePDF417, QStringLiteral("12a"),
+         [](Barcode &b) { b.SetPDF417EncodingMode(kvPDFE_Numeric); }},
+        {"PDF417, too long", kvCodePDF417, QString(1900, QLatin1Char('A')), none},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        BarcodeSymbolCache::Clear();
+        BarcodeJob fresh;
+        auto el = fresh.AddBarcode();
+        c.options(*el);
+        int32_t err = 0;
+        QString desc;
+        EXPECT_FALSE(el->TestCode(c.type, c.code, err, desc));
+        EXPECT_EQ(err, 380);
+        EXPECT_EQ(desc, "Invalid value.");
+        EXPECT_FALSE(el->SetCode(c.type, c.code));
+        EXPECT_EQ(el->LastErr(), 380);
+        EXPECT_EQ(el->LastErrDesc(), "Invalid value.");
+        // Drawing it: nothing drawn, the error recorded.
+        el->SetCodeType(c.type);
+        ASSERT_TRUE(el->TestCode(kvCode128, "ok", err, desc)); // clears the error
+        const auto drawn = el->GetRenderEmf(c.code, 0);
+        EXPECT_TRUE(!drawn || drawn->IsEmpty());
+        EXPECT_EQ(el->LastErr(), 380);
     }
 }
 

@@ -73,8 +73,7 @@ TEST_F(Code128Test, SymbolCharacters)
         {Code128, kvCode128_B, "a1234", {104, 65, 17, 18, 19, 20}, -1},
         {Ean128, kvCode128_B, "12", {104, 17, 18}, -1}, // a forced set means plain Code 128
         // Characters without a symbol character are dropped.
-        {Code128, 0, QStringLiteral("\u00e9"), {104}, -1},
-        {Ean128, 0, QStringLiteral("\u00e9"), {104, 102}, -1},
+        // (A code of nothing but such characters is refused.)
         {Code128, 0, QStringLiteral("a\tb\u4e2dc"), {104, 65, 66, 67}, -1},
     };
     for (const auto &c : cases) {
@@ -245,17 +244,18 @@ TEST_F(Code128Test, TextLineShowsWhatTheBarsCarry)
         ASSERT_EQ(sym->Texts().size(), 1u) << c.code.toStdString();
         EXPECT_EQ(sym->Texts()[0].text, c.shown);
     }
-    // A code of nothing but dropped characters draws its bars and no text.
-    const auto none = Make(Code128)->BuildSymbol(QStringLiteral("\u00e9"));
-    EXPECT_FALSE(none->Rects().empty());
-    EXPECT_TRUE(none->Texts().empty());
 }
 
 TEST_F(Code128Test, RejectedCodesRecord380AndFailEveryTime)
 {
     const QString tooLong(51, QLatin1Char('A')); // start + 51 > 51
     EXPECT_EQ(Make(Code128)->SymbolCharacters(QString(50, QLatin1Char('A'))).size(), 52u);
-    for (const QString &code : {QString(), tooLong, QString(100, QLatin1Char('1')) + QStringLiteral("x")}) {
+    // A code of nothing but characters the symbology drops (outside 32..127,
+    // or outside the code page) carries nothing and is refused like an
+    // empty one.
+    const QString nothingEncodable[] = {QStringLiteral("\u00e9"), QStringLiteral("\t\u00e9\u4e2d")};
+    for (const QString &code : {QString(), tooLong, QString(100, QLatin1Char('1')) + QStringLiteral("x"),
+                                nothingEncodable[0], nothingEncodable[1]}) {
         for (int round = 0; round < 2; ++round) {
             auto b = Make(Code128, 0, kvBT_Hidden);
             const auto sym = b->EmfMake(code);
@@ -265,6 +265,16 @@ TEST_F(Code128Test, RejectedCodesRecord380AndFailEveryTime)
             EXPECT_EQ(b->LastErr(), 380) << code.size() << " round " << round;
             EXPECT_EQ(b->LastErrDesc(), QStringLiteral("Invalid value."));
         }
+    }
+    // The same for EAN-128 and every forced code set.
+    for (const auto &[plain, encoding] :
+         {std::pair{Ean128, int32_t(kvCode128_Auto)}, std::pair{Code128, int32_t(kvCode128_A)},
+          std::pair{Code128, int32_t(kvCode128_B)}, std::pair{Code128, int32_t(kvCode128_C)}}) {
+        auto b = Make(plain, encoding, kvBT_Bottom);
+        const auto sym = b->EmfMake(nothingEncodable[0]);
+        ASSERT_TRUE(sym);
+        EXPECT_TRUE(sym->IsEmpty()) << plain << " " << encoding;
+        EXPECT_EQ(b->LastErr(), 380) << plain << " " << encoding;
     }
     // EAN-128 counts the FNC1: 49 characters fit, 50 do not.
     EXPECT_FALSE(Make(Ean128)->SymbolCharacters(QString(49, QLatin1Char('A'))).empty());

@@ -89,9 +89,14 @@ TEST_F(TwoOfFive, SymbolsDecodeWithZXing)
         {kItf14, kvOC_None, kvBT_Bottom, -1, 1, "12345678901231", "12345678901231"},
         {kItf14, kvOC_BarcodeAndText, kvBT_Top, 1, 1, "12345678901230", "12345678901231"},
         {kItf14, kvOC_BarcodeOnly, kvBT_Hidden, 0, 1, "0001234560001", "00012345600012"},
+        // The closed frame, with every text position and widened by the text.
+        {kI25, kvOC_None, kvBT_Bottom, 2, 1, "12345", "012345"},
+        {kI25, kvOC_None, kvBT_Top, 2, 1, "0123456789", "0123456789"},
+        {kI25, kvOC_BarcodeAndText, kvBT_Hidden, 2, 1, "98765", "987653"},
+        {kI25, kvOC_None, kvBT_Bottom, 2, 6, "123456", "123456"},
+        {kItf14, kvOC_None, kvBT_Top, 2, 1, "12345678901231", "12345678901231"},
+        {kItf14, kvOC_None, kvBT_Bottom, 2, 3, "12345678901231", "12345678901231"},
     };
-    // (The closed frame of Interleaved 2 of 5 leaves 2.64 mm, 8 modules,
-    // between its sides and the bars; ZXing wants 10 and does not read it.)
     std::vector<QImage> images;
     for (const auto &c : cases) {
         const auto sym = Make25(c.kind, c.hr, c.check, c.fontSize, c.frame)->BuildSymbol(QString::fromLatin1(c.code));
@@ -214,6 +219,53 @@ TEST_F(TwoOfFive, BearerBarsAndFrame)
     EXPECT_THROW(i25.SetFrame(-1), platform::ComError);
     EXPECT_EQ(cBarCodeITF14().Frame(), kvIBTE_Frame);
     EXPECT_EQ(cBarcodeIndustrial2Of5().Frame(), kvIBTE_None);
+}
+
+TEST_F(TwoOfFive, ClosedFrameKeepsTheQuietZoneInside)
+{
+    // At least 10 narrow elements stay light between each side of the frame
+    // and the bars, whatever stretches the symbol; bearer bars alone and no
+    // frame keep the symbology's own quiet zone.
+    struct Case {
+        Kind kind;
+        int32_t frame;
+        float fontSize;
+        int32_t quiet; // each side at s = 1, 0.01 mm
+    } cases[] = {
+        {kI25, kvIBTE_Frame, 1, 330 + 66},   {kI25, kvIBTE_Frame, 6, 330 + 66},
+        {kI25, kvIBTE_Horizontal, 1, 330},   {kI25, kvIBTE_None, 1, 330},
+        {kInd25, kvIBTE_Frame, 1, 330 + 66}, {kItf14, kvIBTE_Frame, 1, 1500}, // 15 mm less 4.80 mm: 11 modules
+        {kItf14, kvIBTE_Frame, 3, 1500},
+    };
+    for (const auto &c : cases) {
+        const bool itf = c.kind == kItf14;
+        const QString code = itf ? QStringLiteral("12345678901231") : QStringLiteral("1234");
+        const auto sym = Make25(c.kind, kvBT_Bottom, kvOC_None, c.fontSize, c.frame)->BuildSymbol(code);
+        const int32_t unit = itf ? 90 : 33;
+        const int32_t W = sym->FrameWidth();
+        // Frame sides: narrow rectangles at the left edge and at W + 1;
+        // bearer bars span the width; the rest are bars.
+        int32_t frameLeft = 0, frameRight = W, firstBar = W, lastBar = 0;
+        for (const auto &r : sym->Rects()) {
+            if (r.right - r.left > W / 2)
+                continue;
+            if (r.left == 0)
+                frameLeft = r.right;
+            else if (r.right == W + 1)
+                frameRight = r.left;
+            else
+                firstBar = std::min(firstBar, r.left), lastBar = std::max(lastBar, r.right);
+        }
+        EXPECT_EQ(frameLeft > 0, c.frame == kvIBTE_Frame);
+        const int32_t b = itf ? 12243 : c.kind == kInd25 ? 462 * 4 + 495 : 297 * 5; // bars without quiet zones
+        const double natural = b + 2.0 * c.quiet;
+        const double s = c.fontSize > 1 ? W / natural : 1.0;
+        SCOPED_TRACE(testing::Message() << c.kind << " frame " << c.frame << " size " << c.fontSize);
+        EXPECT_EQ(W, c.fontSize > 1 ? W : int32_t(natural));
+        EXPECT_EQ(firstBar, std::lround(c.quiet * s));
+        EXPECT_GE(firstBar - frameLeft, std::lround(10 * unit * s) - 1);
+        EXPECT_GE(frameRight - lastBar, std::lround(10 * unit * s) - 1);
+    }
 }
 
 TEST_F(TwoOfFive, RejectedCodes)

@@ -13,6 +13,8 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <memory>
 
 using namespace kvLabelPrinter5;
@@ -158,14 +160,17 @@ TEST(DataMatrixSymbology, OptionsErrorsAndFrame)
         EXPECT_EQ(r.color, 0xFF000000u);
     }
 
-    // Refusals inside the encodation leave the report to the element.
-    for (const auto &[text, mode] :
-         {std::pair{QStringLiteral("ab"), int(kvDME_X12)}, std::pair{QStringLiteral("a"), int(kvDME_EDF)},
-          std::pair{QStringLiteral("4G"), int(kvDME_256)},
-          std::pair{QString(1559, QLatin1Char('x')), int(kvDME_Mixed)}}) {
-        const Built b = Make(text, mode);
+    // Every text the encodation cannot carry is refused the same way: no
+    // symbol, 380 recorded.
+    for (const auto &[text, mode, size] :
+         {std::tuple{QStringLiteral("ab"), int(kvDME_X12), int(kvDMSS_Auto)},
+          std::tuple{QStringLiteral("a"), int(kvDME_EDF), int(kvDMSS_Auto)},
+          std::tuple{QStringLiteral("4G"), int(kvDME_256), int(kvDMSS_Auto)},
+          std::tuple{QString(1559, QLatin1Char('x')), int(kvDME_Mixed), int(kvDMSS_Auto)}}) {
+        const Built b = Make(text, mode, size);
         EXPECT_FALSE(b.symbol) << Printable(text).toStdString();
-        EXPECT_EQ(b.lastErr, 0);
+        EXPECT_EQ(b.lastErr, 380) << Printable(text).toStdString();
+        EXPECT_EQ(b.lastErrDesc, QStringLiteral("Invalid value."));
     }
     // A character Windows-1252 does not have is refused, not dropped.
     const Built greek = Make(QStringLiteral("A\u03A9B"));

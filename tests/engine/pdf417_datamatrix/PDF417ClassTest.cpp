@@ -38,26 +38,27 @@ TEST_F(Pdf417Class, SymbolOfAAtLevel2)
 {
     const auto sym = Make(QStringLiteral("A"));
     ASSERT_TRUE(sym);
-    // 1 column x 10 rows: 90 x 14 modules of 0.54 mm with the quiet zone.
+    // 1 column x 10 rows of 3 modules: 90 x 34 modules of 0.54 mm with the
+    // quiet zone of 2 modules on every side.
     EXPECT_EQ(sym->FrameWidth(), 4860);
-    EXPECT_EQ(sym->FrameHeight(), 756);
+    EXPECT_EQ(sym->FrameHeight(), (2 + 10 * 3 + 2) * 54);
     EXPECT_EQ(sym->Description(),
               QStringLiteral("kvLabelPrinter5") + QChar(0) + QStringLiteral("A") + QChar(0) + QChar(0));
     EXPECT_TRUE(sym->Texts().empty());
     ASSERT_FALSE(sym->Rects().empty());
     // The rectangles cover exactly the dark modules of the module matrix,
-    // one module tall each, the light quiet zone of 2 modules left free.
+    // three modules tall each, the light quiet zone of 2 modules left free.
     const auto laid = pdf417::BuildSymbol(QStringLiteral("A"), kvPDFE_Mixed, 2);
     ASSERT_TRUE(laid.has_value());
     std::vector<uint8_t> drawn(laid->modules.size(), 0);
     for (const auto &r : sym->Rects()) {
-        ASSERT_EQ(r.top - r.bottom, 54);
+        ASSERT_EQ(r.top - r.bottom, 3 * 54);
         ASSERT_EQ(r.left % 54, 0);
         ASSERT_EQ(r.right % 54, 0);
-        ASSERT_EQ(r.top % 54, 0);
-        ASSERT_LE(r.top, 0);
+        ASSERT_EQ((-r.top - 2 * 54) % (3 * 54), 0);
+        ASSERT_LE(r.top, -2 * 54);
         ASSERT_EQ(r.color, qRgb(0, 0, 0));
-        const int row = -r.top / 54;
+        const int row = 2 + (-r.top - 2 * 54) / (3 * 54);
         for (int x = r.left / 54; x < r.right / 54; ++x) {
             ASSERT_LT(x, laid->matrixColumns);
             ASSERT_LT(row, laid->matrixRows);
@@ -76,7 +77,7 @@ TEST_F(Pdf417Class, SymbolOfAAtLevel2)
     const auto big = Make(QStringLiteral("A"), 8);
     ASSERT_TRUE(big);
     EXPECT_EQ(big->FrameWidth(), (4 + 17 * 12 + 69) * 54);
-    EXPECT_EQ(big->FrameHeight(), (43 + 4) * 54);
+    EXPECT_EQ(big->FrameHeight(), (43 * 3 + 4) * 54);
 }
 
 TEST_F(Pdf417Class, ForeColorIsTheModuleColour)
@@ -126,7 +127,8 @@ TEST_F(Pdf417Class, NoSymbolForWhatCannotBeEncoded)
     for (const Case &c : cases) {
         cBarcodePDF417 b;
         EXPECT_FALSE(Make(c.code, 2, c.mode, 0, &b)) << c.name;
-        EXPECT_EQ(b.LastErr(), 0) << c.name; // the element turns a null symbol into its error
+        EXPECT_EQ(b.LastErr(), 380) << c.name;
+        EXPECT_EQ(b.LastErrDesc(), QStringLiteral("Invalid value.")) << c.name;
     }
     EXPECT_EQ(BarcodeSymbolCache::Count(), 0);
     EXPECT_TRUE(Make(tooLong.left(1850), 2, kvPDFE_Text)); // 925 codewords still fit
