@@ -1,0 +1,269 @@
+#include "app/shell/MessageBoxes.h"
+
+#include "app/shell/MainWindowRef.h"
+#include "platform/ComError.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <map>
+
+namespace Quillmark5 {
+
+namespace {
+
+// A style taken apart: flag bits first, then the default button, the icon
+// and what remains as the button set.
+struct DecodedStyle {
+    bool rightAligned = false;
+    bool foreground = false;
+    bool help = false;
+    bool topMost = false;
+    int defaultNumber = 1; // 1 to 4
+    int icon = 0;          // 0 none, 1 stop, 2 question, 3 exclamation, 4 information
+    int buttonSet = 0;     // 0 to 5
+};
+
+DecodedStyle Decode(int32_t style)
+{
+    DecodedStyle d;
+    int32_t rest = style;
+    auto take = [&rest](int32_t bit) {
+        const bool set = (rest & bit) != 0;
+        if (set)
+            rest &= ~bit;
+        return set;
+    };
+    take(0x100000); // right-to-left reading: not supported, ignored
+    d.rightAligned = take(0x80000);
+    d.foreground = take(0x10000);
+    d.help = take(0x4000);
+    d.topMost = take(0x1000);
+    // Any bit left beyond the default-button, icon and button-set fields
+    // makes the quotients below leave their ranges: OK only, no icon.
+    const int32_t k = rest / 255;
+    if (k >= 1 && k <= 3) {
+        d.defaultNumber = k + 1;
+        rest ^= 256 * k;
+    }
+    const int32_t j = rest / 15;
+    if (j >= 1 && j <= 4) {
+        d.icon = j;
+        rest ^= 16 * j;
+    }
+    d.buttonSet = rest >= 0 && rest <= 5 ? rest : 0;
+    return d;
+}
+
+struct ButtonSpec {
+    QMessageBox::StandardButton standard;
+    int32_t result;
+    QString MessageBoxCaptions::*caption;
+};
+
+const ButtonSpec kOk{QMessageBox::Ok, MrOk, &MessageBoxCaptions::ok};
+const ButtonSpec kCancel{QMessageBox::Cancel, MrCancel, &MessageBoxCaptions::cancel};
+const ButtonSpec kAbort{QMessageBox::Abort, MrAbort, &MessageBoxCaptions::abort};
+const ButtonSpec kRetry{QMessageBox::Retry, MrRetry, &MessageBoxCaptions::retry};
+const ButtonSpec kIgnore{QMessageBox::Ignore, MrIgnore, &MessageBoxCaptions::ignore};
+const ButtonSpec kYes{QMessageBox::Yes, MrYes, &MessageBoxCaptions::yes};
+const ButtonSpec kNo{QMessageBox::No, MrNo, &MessageBoxCaptions::no};
+
+std::vector<ButtonSpec> ButtonsOfSet(int buttonSet)
+{
+    switch (buttonSet) {
+    case MbOkCancel: return {kOk, kCancel};
+    case MbAbortRetryIgnore: return {kAbort, kRetry, kIgnore};
+    case MbYesNoCancel: return {kYes, kNo, kCancel};
+    case MbYesNo: return {kYes, kNo};
+    case MbRetryCancel: return {kRetry, kCancel};
+    default: return {kOk};
+    }
+}
+
+// The answer of a close without a button: OK on an OK box, Cancel where
+// there is one, and no close at all on Yes/No and Abort/Retry/Ignore.
+int32_t CloseResult(int buttonSet)
+{
+    switch (buttonSet) {
+    case MbOk: return MrOk;
+    case MbAbortRetryIgnore:
+    case MbYesNo: return MrNone;
+    default: return MrCancel;
+    }
+}
+
+class ProgramMessageBox final : public QMessageBox {
+public:
+    ProgramMessageBox(int buttonSet, QWidget *parent) : QMessageBox(parent), buttonSet_(buttonSet) {}
+
+    std::map<QAbstractButton *, int32_t> results;
+    int32_t closeResult = MrNone;
+
+    int32_t Result() const
+    {
+        if (closeResult != MrNone)
+            return closeResult;
+        const auto found = results.find(clickedButton());
+        return found == results.end() ? MrNone : found->second;
+    }
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (clickedButton()) { // closed by a button
+            QMessageBox::closeEvent(event);
+            return;
+        }
+        const int32_t result = CloseResult(buttonSet_);
+        if (result == MrNone) {
+            event->ignore();
+            return;
+        }
+        closeResult = result;
+        event->accept();
+        done(0);
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->matches(QKeySequence::Cancel)) {
+            close();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+private:
+    int buttonSet_;
+};
+
+QMessageBox::Icon BoxIcon(int icon)
+{
+    switch (icon) {
+    case 1: return QMessageBox::Critical;
+    case 2: return QMessageBox::Question;
+    case 3: return QMessageBox::Warning;
+    case 4: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+void RestoreMinimisedMainWindow()
+{
+    QWidget *main = MainWindowWidget();
+    if (main && main->isMinimized())
+        main->showNormal();
+}
+
+} // namespace
+
+QString ProgramTitle() { return QStringLiteral("Quillmark"); }
+
+QIcon ProgramIcon() { return QApplication::windowIcon(); }
+
+int32_t MessageBoxEx(const QString &prompt, int32_t style, const QString &title, QWidget *parent,
+                     const MessageBoxCaptions &captions, const QString &checkPrompt, int32_t &checkValue)
+{
+    const bool withCheck = !checkPrompt.isEmpty();
+    if (withCheck && checkValue != 0 && checkValue != 1)
+        platform::RaiseRuntimeError(platform::kErrInvalidPropertyValue);
+
+    const DecodedStyle decoded = Decode(style);
+    ProgramMessageBox box(decoded.buttonSet, parent);
+    box.setWindowTitle(title.isEmpty() ? ProgramTitle() : title);
+    box.setWindowIcon(ProgramIcon());
+    box.setText(prompt);
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(BoxIcon(decoded.icon));
+    if (decoded.rightAligned) {
+        if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+            label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    }
+
+    const std::vector<ButtonSpec> specs = ButtonsOfSet(decoded.buttonSet);
+    std::vector<QPushButton *> buttons;
+    for (const ButtonSpec &spec : specs) {
+        QPushButton *button = box.addButton(spec.standard);
+        const QString &caption = captions.*(spec.caption);
+        if (!caption.isEmpty())
+            button->setText(caption);
+        box.results[button] = spec.result;
+        buttons.push_back(button);
+    }
+    if (decoded.help) {
+        QPushButton *help = box.addButton(QMessageBox::Help);
+        // Help has nothing to show: its clicks never reach the box.
+        help->blockSignals(true);
+        buttons.push_back(help);
+    }
+    const size_t defaultIndex = size_t(decoded.defaultNumber - 1);
+    if (decoded.buttonSet == MbOk && !decoded.help)
+        box.setDefaultButton(buttons.front());
+    else if (defaultIndex < buttons.size())
+        box.setDefaultButton(buttons[defaultIndex]);
+
+    Qt::WindowFlags flags = box.windowFlags();
+    if (CloseResult(decoded.buttonSet) == MrNone)
+        flags = (flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint;
+    if (decoded.topMost)
+        flags |= Qt::WindowStaysOnTopHint;
+    box.setWindowFlags(flags);
+
+    QCheckBox *check = nullptr;
+    if (withCheck) {
+        check = new QCheckBox(checkPrompt, &box);
+        check->setChecked(checkValue == 1);
+        box.setCheckBox(check);
+    }
+    if (decoded.foreground) {
+        box.show();
+        box.raise();
+        box.activateWindow();
+    }
+    box.exec();
+    if (check)
+        checkValue = check->isChecked() ? 1 : 0;
+    return box.Result();
+}
+
+QIcon GetStandardIcon(int32_t iconId)
+{
+    QStyle::StandardPixmap pixmap;
+    switch (iconId) {
+    case 32512: return ProgramIcon();
+    case 32513: pixmap = QStyle::SP_MessageBoxCritical; break;
+    case 32514: pixmap = QStyle::SP_MessageBoxQuestion; break;
+    case 32515: pixmap = QStyle::SP_MessageBoxWarning; break;
+    case 32516: pixmap = QStyle::SP_MessageBoxInformation; break;
+    default: return QIcon();
+    }
+    return QApplication::style()->standardIcon(pixmap);
+}
+
+int32_t QtMessageSeam::ShowMessage(const QString &text, int32_t style, QWidget *owner)
+{
+    RestoreMinimisedMainWindow();
+    int32_t unused = 0;
+    return MessageBoxEx(text, style, QString(), owner, {}, QString(), unused);
+}
+
+int32_t QtMessageSeam::ShowMessageWithCheck(const QString &prompt, int32_t style, const QString &checkPrompt,
+                                            int32_t &checkValue, QWidget *parent)
+{
+    try {
+        RestoreMinimisedMainWindow();
+        return MessageBoxEx(prompt, style, QString(), parent, {}, checkPrompt, checkValue);
+    } catch (const platform::ComError &error) {
+        Quillmark5::ShowMessage(error.Description(), MbIconStop, nullptr);
+    } catch (const std::exception &error) {
+        Quillmark5::ShowMessage(QString::fromLocal8Bit(error.what()), MbIconStop, nullptr);
+    }
+    return MrNone;
+}
+
+} // namespace Quillmark5

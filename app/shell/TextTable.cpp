@@ -1,0 +1,245 @@
+#include "app/shell/TextTable.h"
+
+#include "app/shell/MessageSeam.h"
+#include "app/shell/UrlSeam.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <QUrl>
+#include <array>
+#include <memory>
+
+namespace Quillmark5 {
+
+namespace {
+
+struct LanguageInfo {
+    const char *englishName;
+    const char *code;       // the program's own code
+    const char *ownName;    // as the language writes itself
+    QLocale::Language qtLanguage;
+    const char *webPath;    // nullptr: the Italian site's root
+};
+
+// Index 0 is language 1.
+const std::array<LanguageInfo, kLanguageCount> kLanguages = {{
+    {"Bulgarian", "bg", "Български", QLocale::Bulgarian, "/en"},
+    {"Danish", "da", "Dansk", QLocale::Danish, "/en"},
+    {"German", "de", "Deutsch", QLocale::German, "/de/"},
+    {"English", "en", "English", QLocale::English, "/en"},
+    {"Spanish", "es", "Español", QLocale::Spanish, "/es/"},
+    {"French", "fr", "Français", QLocale::French, "/fr/"},
+    {"Greek", "gr", "Ελληνικά", QLocale::Greek, "/gr/"},
+    {"Italian", "it", "Italiano", QLocale::Italian, nullptr},
+    {"Hungarian", "hu", "Magyar", QLocale::Hungarian, "/hu/"},
+    {"Dutch", "nl", "Nederlands", QLocale::Dutch, "/nl/"},
+    {"Norwegian", "no", "Norsk", QLocale::NorwegianBokmal, "/nb/"},
+    {"Polish", "pl", "Polski", QLocale::Polish, "/pl/"},
+    {"Portuguese", "pt", "Português", QLocale::Portuguese, "/pt/"},
+    {"Romanian", "ro", "Română", QLocale::Romanian, "/ro/"},
+    {"Russian", "ru", "Русский", QLocale::Russian, "/ru/"},
+    {"Finnish", "fi", "Suomi", QLocale::Finnish, "/en"},
+    {"Swedish", "se", "Svenska", QLocale::Swedish, "/sv/"},
+    {"Turkish", "tr", "Türkçe", QLocale::Turkish, "/tr/"},
+}};
+
+const char kWebSite[] = "https://www.quillmark.example";
+const char kItalianWebSite[] = "https://www.quillmark.example.it/";
+const char kCompiledTables[] = ":/translations";
+
+struct TextTableState {
+    bool loaded = false;
+    // One table per language; English always present once loaded.
+    std::array<std::unique_ptr<QTranslator>, kLanguageCount> tables;
+    int32_t language = 0;
+    // Qt's own texts in the interface language; installed while not English.
+    std::unique_ptr<QTranslator> qtTexts;
+};
+
+TextTableState &State()
+{
+    static TextTableState state;
+    return state;
+}
+
+bool ValidLanguage(int32_t language) { return language >= 1 && language <= kLanguageCount; }
+
+const LanguageInfo &Info(int32_t language) { return kLanguages[size_t(language - 1)]; }
+
+QString TablePath(const QString &folder, int32_t language)
+{
+    return folder + QStringLiteral("/quillmark_") + QLatin1String(Info(language).code)
+        + QStringLiteral(".qm");
+}
+
+void ApplyQtTexts(int32_t language)
+{
+    TextTableState &state = State();
+    if (state.qtTexts) {
+        QCoreApplication::removeTranslator(state.qtTexts.get());
+        state.qtTexts.reset();
+    }
+    if (language == kEnglish || !QCoreApplication::instance())
+        return;
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QLocale(Info(language).qtLanguage), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator.get());
+        state.qtTexts = std::move(translator);
+    }
+}
+
+QString Lookup(const QTranslator *table, const QByteArray &key)
+{
+    if (!table)
+        return QString();
+    return table->translate(nullptr, key.constData());
+}
+
+} // namespace
+
+bool LoadLanguageFile(QString &errorText, const QString &folder)
+{
+    const QString dir = folder.isEmpty() ? QString::fromLatin1(kCompiledTables) : folder;
+    std::array<std::unique_ptr<QTranslator>, kLanguageCount> tables;
+    for (int32_t language = 1; language <= kLanguageCount; ++language) {
+        const QString path = TablePath(dir, language);
+        if (language != kEnglish && !QFileInfo::exists(path))
+            continue;
+        auto table = std::make_unique<QTranslator>();
+        if (!table->load(path)) {
+            errorText = QStringLiteral("The text table \"%1\" is missing or damaged.").arg(path);
+            return false;
+        }
+        tables[size_t(language - 1)] = std::move(table);
+    }
+    TextTableState &state = State();
+    state.tables = std::move(tables);
+    state.loaded = true;
+    state.language = kEnglish;
+    ApplyQtTexts(kEnglish);
+    return true;
+}
+
+QString LanguageLoadFailureMessage(const QString &errorText)
+{
+    return QStringLiteral("Unable to load language resources.\nError description: ") + errorText
+        + QStringLiteral("\n\nPlease re-install application.");
+}
+
+bool LoadLanguageFileOrReport(const QString &folder)
+{
+    QString errorText;
+    if (LoadLanguageFile(errorText, folder))
+        return true;
+    ShowMessage(LanguageLoadFailureMessage(errorText), MbIconStop);
+    return false;
+}
+
+QString GetText(int32_t id)
+{
+    const TextTableState &state = State();
+    if (!state.loaded)
+        return QString();
+    const QByteArray key = QByteArray::number(id);
+    QString text;
+    if (ValidLanguage(state.language))
+        text = Lookup(state.tables[size_t(state.language - 1)].get(), key);
+    if (text.isEmpty())
+        text = Lookup(state.tables[size_t(kEnglish - 1)].get(), key);
+    return text;
+}
+
+int32_t LanguageIndex() { return State().language; }
+
+void SetLanguageIndex(int32_t language)
+{
+    if (!ValidLanguage(language))
+        return;
+    State().language = language;
+    ApplyQtTexts(language);
+}
+
+void SetLanguageName(const QString &name)
+{
+    const QString wanted = name.toLower();
+    int32_t language = kEnglish;
+    for (int32_t i = 1; i <= kLanguageCount; ++i) {
+        if (wanted == QString::fromLatin1(Info(i).englishName).toLower())
+            language = i;
+    }
+    SetLanguageIndex(language);
+}
+
+QString LanguageName(int32_t language)
+{
+    return QString::fromLatin1(Info(ValidLanguage(language) ? language : kEnglish).englishName);
+}
+
+QString CurrentLanguageName() { return LanguageName(LanguageIndex()); }
+
+QString LanguageCode(int32_t language)
+{
+    if (!ValidLanguage(language))
+        language = LanguageIndex();
+    return ValidLanguage(language) ? QString::fromLatin1(Info(language).code) : QString();
+}
+
+QString LanguageField()
+{
+    const int32_t language = LanguageIndex();
+    return ValidLanguage(language) ? QString::fromUtf8(Info(language).ownName) : QString();
+}
+
+QStringList LanguageList()
+{
+    QStringList names;
+    for (const LanguageInfo &info : kLanguages)
+        names << QString::fromUtf8(info.ownName);
+    return names;
+}
+
+int32_t LanguageOfLocale(const QLocale &locale)
+{
+    QLocale::Language language = locale.language();
+    if (language == QLocale::NorwegianNynorsk)
+        language = QLocale::NorwegianBokmal;
+    for (int32_t i = 1; i <= kLanguageCount; ++i) {
+        if (Info(i).qtLanguage == language)
+            return i;
+    }
+    return kEnglish;
+}
+
+void SystemLanguage(int32_t &language, QString &name)
+{
+    language = LanguageOfLocale(QLocale::system());
+    name = LanguageName(language);
+}
+
+QString SystemLanguageName()
+{
+    int32_t language = kEnglish;
+    QString name;
+    SystemLanguage(language, name);
+    return name;
+}
+
+QString WebSiteAddress()
+{
+    const int32_t language = ValidLanguage(LanguageIndex()) ? LanguageIndex() : kEnglish;
+    const char *path = Info(language).webPath;
+    if (!path)
+        return QString::fromLatin1(kItalianWebSite);
+    return QString::fromLatin1(kWebSite) + QLatin1String(path);
+}
+
+void OpenWebSite() { OpenUrl(QUrl(WebSiteAddress())); }
+
+void CheckLanguageMisalignment() {}
+
+int32_t LanguageWasReset() { return 0; }
+
+} // namespace Quillmark5

@@ -1,0 +1,293 @@
+// The real QMessageBox behind the message seam, driven from a single shot
+// that waits for the box to open and then acts on it.
+#include "app/shell/MainWindowRef.h"
+#include "app/shell/MessageBoxes.h"
+#include "app/shell/TextTable.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+
+using namespace Quillmark5;
+
+namespace {
+
+QMessageBox *OpenBox()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<QMessageBox *>(widget);
+        if (box && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+// Runs act on the next message box once it is shown.
+void OnNextBox(std::function<void(QMessageBox *)> act)
+{
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [poll, act] {
+        if (QMessageBox *box = OpenBox())
+            act(box);
+        else
+            QTimer::singleShot(5, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+QPushButton *Button(QMessageBox *box, QMessageBox::StandardButton which)
+{
+    return qobject_cast<QPushButton *>(box->button(which));
+}
+
+void Click(QMessageBox *box, QMessageBox::StandardButton which)
+{
+    QPushButton *button = Button(box, which);
+    ASSERT_NE(button, nullptr) << "no button " << which;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+class MessageBoxesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(LoadLanguageFile(error));
+        previous_ = SetMessageSeam(std::make_shared<QtMessageSeam>());
+    }
+    void TearDown() override
+    {
+        SetMessageSeam(previous_);
+        SetLanguageIndex(kEnglish);
+        SetMainWindowWidget(nullptr);
+    }
+
+private:
+    std::shared_ptr<MessageSeam> previous_;
+};
+
+using SB = QMessageBox;
+
+} // namespace
+
+TEST_F(MessageBoxesTest, StylesShowTheirButtonsIconAndDefaultAndAnswerWithTheButtonClicked)
+{
+    const struct {
+        int32_t style;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButton defaultButton;
+        std::vector<std::pair<QMessageBox::StandardButton, int32_t>> answers;
+    } cases[] = {
+        {0, SB::Ok, SB::NoIcon, SB::Ok, {{SB::Ok, MrOk}}},
+        {1, SB::Ok | SB::Cancel, SB::NoIcon, SB::Ok, {{SB::Ok, MrOk}, {SB::Cancel, MrCancel}}},
+        {2, SB::Abort | SB::Retry | SB::Ignore, SB::NoIcon, SB::Abort,
+         {{SB::Abort, MrAbort}, {SB::Retry, MrRetry}, {SB::Ignore, MrIgnore}}},
+        {3, SB::Yes | SB::No | SB::Cancel, SB::NoIcon, SB::Yes,
+         {{SB::Yes, MrYes}, {SB::No, MrNo}, {SB::Cancel, MrCancel}}},
+        {5, SB::Retry | SB::Cancel, SB::NoIcon, SB::Retry, {{SB::Retry, MrRetry}, {SB::Cancel, MrCancel}}},
+        {16, SB::Ok, SB::Critical, SB::Ok, {{SB::Ok, MrOk}}},
+        {48, SB::Ok, SB::Warning, SB::Ok, {{SB::Ok, MrOk}}},
+        {64, SB::Ok, SB::Information, SB::Ok, {{SB::Ok, MrOk}}},
+        {36, SB::Yes | SB::No, SB::Question, SB::Yes, {{SB::Yes, MrYes}, {SB::No, MrNo}}},
+        {292, SB::Yes | SB::No, SB::Question, SB::No, {{SB::No, MrNo}}},
+        {305, SB::Ok | SB::Cancel, SB::Warning, SB::Cancel, {{SB::Cancel, MrCancel}}},
+        {515, SB::Yes | SB::No | SB::Cancel, SB::NoIcon, SB::Cancel, {{SB::Cancel, MrCancel}}},
+        {256, SB::Ok, SB::NoIcon, SB::Ok, {{SB::Ok, MrOk}}}, // OK alone, whatever the number
+        // Bits outside the known fields: OK only, no icon.
+        {0x2000 + 36, SB::Ok, SB::NoIcon, SB::Ok, {{SB::Ok, MrOk}}},
+        {0x80 + 4, SB::Ok, SB::NoIcon, SB::Ok, {{SB::Ok, MrOk}}},
+        {6, SB::Ok, SB::NoIcon, SB::Ok, {{SB::Ok, MrOk}}},
+    };
+    for (const auto &c : cases) {
+        for (const auto &[button, result] : c.answers) {
+            bool seen = false;
+            OnNextBox([&, button = button](QMessageBox *box) {
+                seen = true;
+                EXPECT_EQ(box->standardButtons(), c.buttons) << c.style;
+                EXPECT_EQ(box->icon(), c.icon) << c.style;
+                EXPECT_EQ(box->defaultButton(), Button(box, c.defaultButton)) << c.style;
+                EXPECT_EQ(box->windowTitle(), QStringLiteral("Quillmark"));
+                Click(box, button);
+            });
+            EXPECT_EQ(ShowMessage(QStringLiteral("Style %1").arg(c.style), c.style), result) << c.style;
+            EXPECT_TRUE(seen) << c.style;
+        }
+    }
+}
+
+TEST_F(MessageBoxesTest, HelpButtonKeepsTheBoxOpen)
+{
+    int helpClicks = 0;
+    OnNextBox([&](QMessageBox *box) {
+        EXPECT_EQ(box->standardButtons(), SB::Ok | SB::Cancel | SB::Help);
+        // Default number 3 of a two-button set with Help falls on Help.
+        EXPECT_EQ(box->defaultButton(), Button(box, SB::Help));
+        Click(box, SB::Help);
+        ++helpClicks;
+        QTimer::singleShot(20, [box] {
+            EXPECT_TRUE(box->isVisible());
+            Click(box, SB::Cancel);
+        });
+    });
+    EXPECT_EQ(ShowMessage(QStringLiteral("Help?"), 0x4000 + 512 + 1), MrCancel);
+    EXPECT_EQ(helpClicks, 1);
+}
+
+TEST_F(MessageBoxesTest, CloseBoxAndEscapeAnswerOkOrCancelAndNeverCloseYesNoOrAbortRetryIgnore)
+{
+    const struct {
+        int32_t style;
+        int32_t closeResult; // 0: the close is refused
+        QMessageBox::StandardButton thenClick;
+        int32_t finalResult;
+    } cases[] = {
+        {0, MrOk, SB::NoButton, MrOk},        {1, MrCancel, SB::NoButton, MrCancel},
+        {3, MrCancel, SB::NoButton, MrCancel}, {5, MrCancel, SB::NoButton, MrCancel},
+        {4, 0, SB::Yes, MrYes},                {2, 0, SB::Retry, MrRetry},
+    };
+    for (bool escape : {false, true}) {
+        for (const auto &c : cases) {
+            OnNextBox([&](QMessageBox *box) {
+                if (escape)
+                    QTest::keyClick(box, Qt::Key_Escape);
+                else
+                    box->close();
+                if (c.closeResult != 0)
+                    return;
+                QTimer::singleShot(10, [&, box] {
+                    EXPECT_TRUE(box->isVisible()) << c.style;
+                    Click(box, c.thenClick);
+                });
+            });
+            EXPECT_EQ(ShowMessage(QStringLiteral("Close me"), c.style), c.finalResult)
+                << c.style << (escape ? " escape" : " close");
+        }
+    }
+}
+
+TEST_F(MessageBoxesTest, CheckValueComesBackHoweverTheBoxCloses)
+{
+    int32_t check = 0;
+    OnNextBox([](QMessageBox *box) {
+        ASSERT_NE(box->checkBox(), nullptr);
+        EXPECT_EQ(box->checkBox()->text(), QStringLiteral("Don't show this message again"));
+        EXPECT_FALSE(box->checkBox()->isChecked());
+        QTest::mouseClick(box->checkBox(), Qt::LeftButton);
+        box->close();
+    });
+    EXPECT_EQ(ShowMessageWithCheck(QStringLiteral("Go on?"), 305, GetText(110955), check), MrCancel);
+    EXPECT_EQ(check, 1);
+
+    OnNextBox([](QMessageBox *box) {
+        EXPECT_TRUE(box->checkBox()->isChecked());
+        QTest::mouseClick(box->checkBox(), Qt::LeftButton);
+        Click(box, SB::Yes);
+    });
+    EXPECT_EQ(ShowMessageWithCheck(QStringLiteral("Go on?"), 36, GetText(110887), check), MrYes);
+    EXPECT_EQ(check, 0);
+
+    // No prompt, no check box: the value stays as it came, whatever it is.
+    check = 7;
+    OnNextBox([](QMessageBox *box) {
+        EXPECT_EQ(box->checkBox(), nullptr);
+        Click(box, SB::Ok);
+    });
+    EXPECT_EQ(ShowMessageWithCheck(QStringLiteral("Plain"), 0, QString(), check), MrOk);
+    EXPECT_EQ(check, 7);
+}
+
+TEST_F(MessageBoxesTest, FailureOfACheckBoxBoxShowsOneStopBoxAndAnswersZero)
+{
+    int boxes = 0;
+    OnNextBox([&](QMessageBox *box) {
+        ++boxes;
+        EXPECT_EQ(box->icon(), SB::Critical);
+        EXPECT_EQ(box->standardButtons(), SB::Ok);
+        EXPECT_EQ(box->checkBox(), nullptr);
+        EXPECT_FALSE(box->text().isEmpty());
+        Click(box, SB::Ok);
+    });
+    int32_t check = 5; // not a check-box state
+    EXPECT_EQ(ShowMessageWithCheck(QStringLiteral("Never shown"), 36, QStringLiteral("Again"), check), MrNone);
+    EXPECT_EQ(check, 5);
+    EXPECT_EQ(boxes, 1);
+}
+
+TEST_F(MessageBoxesTest, MinimisedMainWindowIsRestoredAndTheBoxCentresOnItsOwner)
+{
+    QWidget main;
+    main.setGeometry(100, 80, 400, 300);
+    main.showMinimized();
+    SetMainWindowWidget(&main);
+    QWidget owner;
+    owner.setGeometry(150, 120, 500, 400);
+    owner.show();
+    OnNextBox([&](QMessageBox *box) {
+        EXPECT_FALSE(main.isMinimized());
+        EXPECT_LE((box->frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 4);
+        Click(box, SB::Ok);
+    });
+    EXPECT_EQ(ShowMessage(QStringLiteral("Over the owner"), 64, &owner), MrOk);
+}
+
+TEST_F(MessageBoxesTest, ButtonsSpeakTheInterfaceLanguageUnlessCaptionsAreGiven)
+{
+    SetLanguageName(QStringLiteral("German"));
+    OnNextBox([](QMessageBox *box) {
+        EXPECT_EQ(Button(box, SB::Yes)->text().remove(u'&'), QStringLiteral("Ja"));
+        EXPECT_EQ(Button(box, SB::No)->text().remove(u'&'), QStringLiteral("Nein"));
+        Click(box, SB::No);
+    });
+    EXPECT_EQ(ShowMessage(QStringLiteral("Deutsch?"), 36), MrNo);
+
+    SetLanguageIndex(kEnglish);
+    int32_t check = 0;
+    OnNextBox([](QMessageBox *box) {
+        EXPECT_EQ(Button(box, SB::Yes)->text(), QStringLiteral("Replace"));
+        EXPECT_EQ(Button(box, SB::No)->text().remove(u'&'), QStringLiteral("No"));
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Own title"));
+        Click(box, SB::Yes);
+    });
+    MessageBoxCaptions captions;
+    captions.yes = QStringLiteral("Replace");
+    EXPECT_EQ(MessageBoxEx(QStringLiteral("Replace?"), 4, QStringLiteral("Own title"), nullptr, captions,
+                           QString(), check),
+              MrYes);
+}
+
+TEST_F(MessageBoxesTest, StandardIconsByNumber)
+{
+    for (int32_t id : {32513, 32514, 32515, 32516})
+        EXPECT_FALSE(GetStandardIcon(id).isNull()) << id;
+    EXPECT_TRUE(GetStandardIcon(1).isNull());
+}
+
+// Screenshots of a check-box question for the documentation: run with
+// QUILLMARK_SHOT_DIR set to the folder that receives the pictures.
+TEST_F(MessageBoxesTest, CheckQuestionScreenshots)
+{
+    const QString folder = qEnvironmentVariable("QUILLMARK_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "QUILLMARK_SHOT_DIR not set";
+    for (const auto &[language, file] : {std::pair{4, "message-check-en.png"}, std::pair{3, "message-check-de.png"}}) {
+        SetLanguageIndex(language);
+        OnNextBox([&, file = file](QMessageBox *box) {
+            QTimer::singleShot(100, [box, &folder, file] {
+                EXPECT_TRUE(box->grab().save(QDir(folder).filePath(QLatin1String(file))));
+                Click(box, SB::No);
+            });
+        });
+        int32_t check = 1;
+        ShowMessageWithCheck(QStringLiteral("The label file was changed.\nDo you want to save the changes?"), 35,
+                             GetText(110887), check);
+    }
+}
