@@ -125,8 +125,9 @@ TEST_F(InchPickerTest, NoPopupWithoutAPressAndReleaseInTheRightQuarterInInches)
         MeasureBoxMouseUp(&box, c.upX);
         EXPECT_EQ(popups, 0) << c.downX << " " << c.upX << " " << c.text;
         EXPECT_EQ(box.text(), QLatin1String(c.text));
-        if (!c.inches)
+        if (!c.inches) {
             EXPECT_FALSE(box.property("MOUSEDOWNPOS").isValid());
+        }
     }
     EXPECT_TRUE(InRightQuarter(150, 200));
     EXPECT_FALSE(InRightQuarter(149.9f, 200));

@@ -15,7 +15,7 @@
 
 namespace {
 
-QString SourceDir() { return qEnvironmentVariable("KV_SOURCE_DIR"); }
+QString SourceDir() { return QStringLiteral(KV_SOURCE_DIR); }
 
 // Where each id is used: id -> first file that uses it.
 std::map<int, QString> IdsUsedByTheProgram()
