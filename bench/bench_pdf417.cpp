@@ -1,8 +1,8 @@
-// PDF417 symbols per second: our symbology class against libzint on the same
-// inputs (same text, error-correction level and column count) in the same run.
-// libzint is measured encoding and building its vector output, the form a
-// label program draws from, as our class builds its symbol record list; its
-// encoding alone is measured too.
+// PDF417 symbols per second against libzint on the same inputs (same text,
+// error-correction level and column count) in the same run, twice: our
+// encoder (text to module matrix) against libzint's encoding alone, and our
+// symbology class (encoder and symbol record list) against libzint encoding
+// and building its vector output, the form a label program draws from.
 #include "engine/barcode/BarcodeSymbolCache.h"
 #include "engine/pdf417_datamatrix/PDF417Symbol.h"
 #include "engine/pdf417_datamatrix/cBarcodePDF417.h"
@@ -55,6 +55,19 @@ void Ours(benchmark::State &state, const QString &text)
     state.SetItemsProcessed(state.iterations());
 }
 
+// The encoder alone: text to module matrix, nothing drawn (the counterpart
+// of libzint's ZBarcode_Encode).
+void OursEncode(benchmark::State &state, const QString &text)
+{
+    for (auto _ : state) {
+        const auto layout = pdf417::BuildSymbol(text, kvPDFE_Mixed, kLevel);
+        if (!layout)
+            state.SkipWithError("no symbol");
+        benchmark::DoNotOptimize(layout);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 void Zint(benchmark::State &state, const QString &text, bool vector)
 {
     const QByteArray data = text.toLatin1();
@@ -98,9 +111,11 @@ int main(int argc, char **argv)
 {
     const QString t60 = Text60();
     const QString t500 = Text500();
+    benchmark::RegisterBenchmark("ours-encode-only/text60", OursEncode, t60);
     benchmark::RegisterBenchmark("ours/text60", Ours, t60);
     benchmark::RegisterBenchmark("zint/text60", Zint, t60, true);
     benchmark::RegisterBenchmark("zint-encode-only/text60", Zint, t60, false);
+    benchmark::RegisterBenchmark("ours-encode-only/text500", OursEncode, t500);
     benchmark::RegisterBenchmark("ours/text500", Ours, t500);
     benchmark::RegisterBenchmark("zint/text500", Zint, t500, true);
     benchmark::RegisterBenchmark("zint-encode-only/text500", Zint, t500, false);
@@ -111,10 +126,15 @@ int main(int argc, char **argv)
         const double ours = reporter.rates[std::string("ours/") + input];
         const double zint = reporter.rates[std::string("zint/") + input];
         const double encodeOnly = reporter.rates[std::string("zint-encode-only/") + input];
-        if (ours > 0 && zint > 0 && encodeOnly > 0)
-            std::printf("PDF417 %s: ours %.0f symbols/s, libzint %.0f symbols/s (encode only %.0f); "
-                        "ratio ours/libzint %.2f (against encode only %.2f)\n",
-                        input, ours, zint, encodeOnly, ours / zint, ours / encodeOnly);
+        const double oursEncode = reporter.rates[std::string("ours-encode-only/") + input];
+        if (oursEncode > 0 && encodeOnly > 0)
+            std::printf(
+                "PDF417 %s, encode only: ours %.0f symbols/s, libzint %.0f symbols/s; ratio ours/libzint %.2f\n", input,
+                oursEncode, encodeOnly, oursEncode / encodeOnly);
+        if (ours > 0 && zint > 0)
+            std::printf("PDF417 %s, whole symbol: ours %.0f symbols/s, libzint with vector %.0f symbols/s; "
+                        "ratio ours/libzint %.2f\n",
+                        input, ours, zint, ours / zint);
     }
     benchmark::Shutdown();
     return 0;

@@ -47,61 +47,59 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-struct Segment {
-    QByteArray text;
-    bool digits = false;
+// A run of the code: characters [start, start + length).
+struct Run {
+    int start;
+    int length;
+    bool digits;
 };
 
-// Maximal digit runs become digit segments (2 digits at the very start, 4
-// elsewhere); everything between them forms text segments.
-std::vector<Segment> SplitDigitRuns(const QByteArray &t)
+// Maximal digit runs become digit runs (2 digits at the very start, 4
+// elsewhere); everything between them forms text runs. An odd digit run then
+// gives its last digit to the text run after it.
+void SplitRuns(const QByteArray &t, std::vector<Run> &runs)
 {
-    std::vector<Segment> segs;
-    QByteArray pending;
+    runs.clear();
+    const int n = static_cast<int>(t.size());
+    int pending = 0; // first character not yet in a run
     int i = 0;
-    while (i < t.size()) {
+    while (i < n) {
         if (!IsDigit(t[i])) {
-            pending += t[i++];
+            ++i;
             continue;
         }
         int j = i;
-        while (j < t.size() && IsDigit(t[j]))
+        while (j < n && IsDigit(t[j]))
             ++j;
-        const int len = j - i;
-        if (len >= (i == 0 ? 2 : 4)) {
-            if (!pending.isEmpty())
-                segs.push_back({pending, false});
-            pending.clear();
-            segs.push_back({t.mid(i, len), true});
-        } else {
-            pending += t.mid(i, len);
+        if (j - i >= (i == 0 ? 2 : 4)) {
+            if (i > pending)
+                runs.push_back({pending, i - pending, false});
+            runs.push_back({i, j - i, true});
+            pending = j;
         }
         i = j;
     }
-    if (!pending.isEmpty() || segs.empty())
-        segs.push_back({pending, false});
-    return segs;
-}
-
-// An odd digit segment gives its last digit to the segment after it.
-void BalanceDigitRuns(std::vector<Segment> &segs)
-{
-    const size_t original = segs.size();
+    if (n > pending || runs.empty())
+        runs.push_back({pending, n - pending, false});
+    // The text after a digit run starts right behind it, so the given digit
+    // joins that run by moving its start.
+    const size_t original = runs.size();
     for (size_t k = 0; k < original; ++k) {
-        if (!segs[k].digits || segs[k].text.size() % 2 == 0)
+        if (!runs[k].digits || runs[k].length % 2 == 0)
             continue;
-        const char last = segs[k].text.back();
-        segs[k].text.chop(1);
-        if (k + 1 < segs.size())
-            segs[k + 1].text.prepend(last);
-        else
-            segs.push_back({QByteArray(1, last), false});
+        --runs[k].length;
+        if (k + 1 < runs.size()) {
+            --runs[k + 1].start;
+            ++runs[k + 1].length;
+        } else {
+            runs.push_back({runs[k].start + runs[k].length, 1, false});
+        }
     }
 }
 
-bool BeginsWithDigits(const QByteArray &t, int n)
+bool BeginsWithDigits(const char *t, int length, int n)
 {
-    if (t.size() < n)
+    if (length < n)
         return false;
     for (int i = 0; i < n; ++i)
         if (!IsDigit(t[i]))
@@ -109,17 +107,18 @@ bool BeginsWithDigits(const QByteArray &t, int n)
     return true;
 }
 
-// Data values of automatically chosen code sets: the first segment's set
-// in *firstSet, the set in force at the end in *lastSet, a switch character
-// before every segment but the first.
-std::vector<int> AutoValues(const QByteArray &codes, int *firstSet, int *lastSet)
+// Appends the data values of automatically chosen code sets: the first
+// run's set in *firstSet, the set in force at the end in *lastSet, a switch
+// character before every run but the first.
+void AppendAutoValues(const QByteArray &codes, int *firstSet, int *lastSet, std::vector<int> &values)
 {
-    std::vector<Segment> segs = SplitDigitRuns(codes);
-    BalanceDigitRuns(segs);
-    std::vector<int> values;
-    for (size_t k = 0; k < segs.size(); ++k) {
-        const QByteArray &t = segs[k].text;
-        const bool setC = BeginsWithDigits(t, k == 0 ? 2 : 4);
+    thread_local std::vector<Run> runs;
+    SplitRuns(codes, runs);
+    const char *t = codes.constData();
+    for (size_t k = 0; k < runs.size(); ++k) {
+        const char *r = t + runs[k].start;
+        const int length = runs[k].length;
+        const bool setC = BeginsWithDigits(r, length, k == 0 ? 2 : 4);
         const int set = setC ? cBarcodeEAN128::kCodeC : cBarcodeEAN128::kCodeB;
         if (k == 0)
             *firstSet = set;
@@ -127,14 +126,13 @@ std::vector<int> AutoValues(const QByteArray &codes, int *firstSet, int *lastSet
             values.push_back(set);
         *lastSet = set;
         if (setC) {
-            for (int i = 0; i + 1 < t.size(); i += 2)
-                values.push_back((t[i] - '0') * 10 + (t[i + 1] - '0'));
+            for (int i = 0; i + 1 < length; i += 2)
+                values.push_back((r[i] - '0') * 10 + (r[i + 1] - '0'));
         } else {
-            for (const char c : t)
-                values.push_back(static_cast<uint8_t>(c) - 32);
+            for (int i = 0; i < length; ++i)
+                values.push_back(static_cast<uint8_t>(r[i]) - 32);
         }
     }
-    return values;
 }
 
 } // namespace
@@ -198,11 +196,12 @@ bool cBarcodeEAN128::EncodeText(const QByteArray &codes, std::vector<int> &value
             values.push_back(static_cast<uint8_t>(c) - 32);
     } else {
         int first = kCodeB, last = kCodeB;
-        const std::vector<int> data = AutoValues(codes, &first, &last);
-        values.push_back(first == kCodeC ? kStartC : kStartB);
+        values.reserve(static_cast<size_t>(codes.size()) + 8);
+        values.push_back(kStartB); // the start of the first run's set, below
         if (!isCode128_)
             values.push_back(kFnc1);
-        values.insert(values.end(), data.begin(), data.end());
+        AppendAutoValues(codes, &first, &last, values);
+        values[0] = first == kCodeC ? kStartC : kStartB;
     }
     if (static_cast<int>(values.size()) > kMaxSymbolCharacters) {
         values.clear();
@@ -216,10 +215,10 @@ bool cBarcodeEAN128::EncodeText(const QByteArray &codes, std::vector<int> &value
 cBarcodeEAN128::Element cBarcodeEAN128::EncodeElement(const QByteArray &codes)
 {
     Element e;
-    const std::vector<int> data = AutoValues(codes, &e.startSet, &e.endSet);
-    e.values.reserve(data.size() + 2);
-    e.values.push_back(e.startSet);
-    e.values.insert(e.values.end(), data.begin(), data.end());
+    e.values.reserve(static_cast<size_t>(codes.size()) + 4);
+    e.values.push_back(0); // the first run's set, below
+    AppendAutoValues(codes, &e.startSet, &e.endSet, e.values);
+    e.values[0] = e.startSet;
     return e;
 }
 

@@ -2,7 +2,7 @@
 // with zxing-cpp. Characters outside the code page's 32..127 (32..131 with
 // code set C) carry nothing; code set A draws 96..127 as the control
 // characters 0..31, code set C every character as the two digits of its
-// value. A text of which nothing is left is not read (a symbol without data).
+// value. A text of which nothing is left is refused (no symbol to read).
 #include "ZXingRoundTrip.h"
 
 #include "platform/Cp1252.h"

@@ -10,10 +10,9 @@ static kvfuzz::RoundTripTarget Target(bool itf14)
     t.codeType = itf14 ? kvLabelPrinter5::kvITF14 : kvLabelPrinter5::kvInterleave2of5;
     t.formats = ZXing::BarcodeFormat::ITF;
     t.maxLength = 40;
-    // (A closed frame leaves less quiet zone than the reader wants.)
     t.configure = [](kvLabelPrinter5::Barcode &b, uint8_t opt) {
         b.SetOptionalCheckSum((opt >> 2) % 3);
-        b.SetFrame((opt >> 4) % 2);
+        b.SetFrame((opt >> 4) % 3); // none, bearer bars, closed frame
     };
     t.expected = [itf14](const kvLabelPrinter5::Barcode &b, const QString &text,
                          uint8_t) -> std::optional<std::string> {
