@@ -4,7 +4,9 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QVarLengthArray>
 #include <QRectF>
 #include <algorithm>
 
@@ -26,12 +28,30 @@ void SymbolRecordList::Replay(QPainter &painter, const QRectF &target) const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
-    for (const auto &r : rects_) {
+    auto box = [&](const SymbolRectRecord &r) {
         const double x1 = target.left() + std::min(r.left, r.right) * sx;
         const double x2 = target.left() + std::max(r.left, r.right) * sx;
         const double y1 = target.top() - std::max(r.top, r.bottom) * sy;
         const double y2 = target.top() - std::min(r.top, r.bottom) * sy;
-        painter.fillRect(QRectF(x1, y1, x2 - x1, y2 - y1), QColor::fromRgba(r.color));
+        return QRectF(x1, y1, x2 - x1, y2 - y1);
+    };
+    const QPaintEngine *engine = painter.paintEngine();
+    if (engine && engine->type() == QPaintEngine::Raster) {
+        // The raster engine fills each box directly, to whole pixels.
+        for (const auto &r : rects_)
+            painter.fillRect(box(r), QColor::fromRgba(r.color));
+    } else {
+        // Elsewhere every box is a state change and a call of its own:
+        // the boxes of one colour in a row go as one batch.
+        QVarLengthArray<QRectF, 256> batch;
+        for (size_t i = 0; i < rects_.size();) {
+            const QRgb color = rects_[i].color;
+            batch.clear();
+            for (; i < rects_.size() && rects_[i].color == color; ++i)
+                batch.append(box(rects_[i]));
+            painter.setBrush(QColor::fromRgba(color));
+            painter.drawRects(batch.constData(), static_cast<int>(batch.size()));
+        }
     }
     if (!texts_.empty()) {
         painter.setRenderHint(QPainter::TextAntialiasing, true);
