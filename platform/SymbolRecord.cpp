@@ -19,6 +19,32 @@ SymbolRecordList::SymbolRecordList(int32_t width, int32_t height, QString descri
 {
 }
 
+namespace {
+
+// The stretch that gives a text's font its average character width; 0 when
+// the face has none. The last few answers are kept: a symbol's text asks
+// with the same font every time.
+int StretchFor(const QFont &font, const SymbolTextRecord &t)
+{
+    struct Known {
+        QString face;
+        int32_t height, width;
+        int stretch;
+    };
+    thread_local std::vector<Known> known;
+    for (const Known &k : known)
+        if (k.height == t.fontHeight && k.width == t.fontWidth && k.face == t.fontFace)
+            return k.stretch;
+    const double natural = QFontMetricsF(font).averageCharWidth();
+    const int stretch = natural > 0 ? std::clamp(RoundToInt(100.0 * t.fontWidth / natural), 1, 4000) : 0;
+    if (known.size() >= 16)
+        known.erase(known.begin());
+    known.push_back({t.fontFace, t.fontHeight, t.fontWidth, stretch});
+    return stretch;
+}
+
+} // namespace
+
 void SymbolRecordList::Replay(QPainter &painter, const QRectF &target) const
 {
     if (width_ <= 0 || height_ <= 0 || target.isEmpty())
@@ -64,12 +90,8 @@ void SymbolRecordList::Replay(QPainter &painter, const QRectF &target) const
             font.setHintingPreference(QFont::PreferNoHinting);
             font.setKerning(false); // widths are measured as plain advances
             if (t.fontWidth > 0) {
-                QFontMetricsF fm(font);
-                const double natural = fm.averageCharWidth();
-                if (natural > 0) {
-                    const int stretch = RoundToInt(100.0 * t.fontWidth / natural);
-                    font.setStretch(std::clamp(stretch, 1, 4000));
-                }
+                if (const int stretch = StretchFor(font, t))
+                    font.setStretch(stretch);
             }
             painter.save();
             painter.translate(target.left(), target.top());

@@ -26,6 +26,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <random>
 #include <string>
@@ -399,8 +400,14 @@ private:
     QHash<QRawFont, Type3Font *> fontsByEngine_;
     std::vector<std::unique_ptr<Type3Font>> fonts_;
     int nextFontResource_ = 0;
-    // The primary font of the last text items' fonts.
-    std::vector<std::pair<QFont, QRawFont>> rawFonts_;
+    // The primary font of the last text items' fonts, with the advances of
+    // its glyphs as far as they were asked for (NaN: not yet).
+    struct RawFont {
+        QFont font;
+        QRawFont raw;
+        std::vector<double> advances;
+    };
+    std::vector<RawFont> rawFonts_;
 
     // Scratch.
     Deflater deflater_;
@@ -1420,41 +1427,78 @@ bool PdfPaintEngine::PlainGlyphs(const QPointF &p, const QTextItem &item, const 
     if ((item.renderFlags() & QTextItem::RightToLeft) || !PlainText(text))
         return false;
     const QFont font = item.font();
-    QRawFont *raw = nullptr;
-    for (auto &[f, r] : rawFonts_)
-        if (f == font) {
-            raw = &r;
+    RawFont *entry = nullptr;
+    for (RawFont &f : rawFonts_)
+        if (f.font == font) {
+            entry = &f;
             break;
         }
-    if (!raw) {
+    if (!entry) {
         if (rawFonts_.size() >= 8)
             rawFonts_.erase(rawFonts_.begin());
-        rawFonts_.emplace_back(font, QRawFont::fromFont(font));
-        raw = &rawFonts_.back().second;
+        rawFonts_.push_back({font, QRawFont::fromFont(font), {}});
+        entry = &rawFonts_.back();
     }
-    if (!raw->isValid())
+    const QRawFont &raw = entry->raw;
+    if (!raw.isValid())
         return false;
     GlyphSpan &span = spans_.emplace_back();
-    span.font = *raw;
+    span.font = raw;
     span.glyphs.resize(static_cast<size_t>(text.size()));
     int n = static_cast<int>(text.size());
-    if (!raw->glyphIndexesForChars(text.constData(), n, span.glyphs.data(), &n) || n != text.size())
+    if (!raw.glyphIndexesForChars(text.constData(), n, span.glyphs.data(), &n) || n != text.size())
         return false;
-    for (const quint32 g : span.glyphs)
+    // Plain advances, from what this font told before where it can.
+    constexpr quint32 kKnownGlyphs = 4096;
+    std::vector<double> &known = entry->advances;
+    QVarLengthArray<quint32, 64> missing;
+    for (const quint32 g : span.glyphs) {
         if (g == 0) // not in this font: the layout took another
             return false;
-    span.positions.resize(span.glyphs.size());
-    raw->advancesForGlyphIndexes(span.glyphs.data(), span.positions.data(), n, QRawFont::KernedAdvances);
-    double x = p.x();
-    for (int i = 0; i < n; ++i) {
-        const double advance = span.positions[size_t(i)].x();
-        span.positions[size_t(i)] = QPointF(x, p.y());
-        x += advance;
+        if (g >= kKnownGlyphs || g >= known.size() || std::isnan(known[g]))
+            missing.append(g);
     }
-    // The item was laid out with these very advances, or a shaping rule
-    // moved something: then the shaper decides.
-    if (std::abs((x - p.x()) - item.width()) > 0.01 * raw->pixelSize())
-        return false;
+    if (!missing.isEmpty()) {
+        QVarLengthArray<QPointF, 64> advances(missing.size());
+        if (!raw.advancesForGlyphIndexes(missing.constData(), advances.data(), static_cast<int>(missing.size()),
+                                         QRawFont::SeparateAdvances))
+            return false;
+        for (qsizetype i = 0; i < missing.size(); ++i)
+            if (missing[i] < kKnownGlyphs) {
+                if (known.size() <= missing[i])
+                    known.resize(missing[i] + 1, std::numeric_limits<double>::quiet_NaN());
+                known[missing[i]] = advances[i].x();
+            }
+    }
+    span.positions.resize(span.glyphs.size());
+    double width = 0;
+    for (int i = 0; i < n; ++i) {
+        const quint32 g = span.glyphs[size_t(i)];
+        span.positions[size_t(i)] = QPointF(width, 0);
+        if (g < kKnownGlyphs) {
+            width += known[g];
+        } else {
+            QPointF a;
+            raw.advancesForGlyphIndexes(&g, &a, 1, QRawFont::SeparateAdvances);
+            width += a.x();
+        }
+    }
+    // The item was laid out with these advances, or with the font's
+    // kerning, or a shaping rule moved something: then the shaper decides.
+    const double tolerance = 0.01 * raw.pixelSize();
+    if (std::abs(width - item.width()) > tolerance) {
+        raw.advancesForGlyphIndexes(span.glyphs.data(), span.positions.data(), n, QRawFont::KernedAdvances);
+        width = 0;
+        for (int i = 0; i < n; ++i) {
+            const double advance = span.positions[size_t(i)].x();
+            span.positions[size_t(i)] = QPointF(width, 0);
+            width += advance;
+        }
+        if (std::abs(width - item.width()) > tolerance)
+            return false;
+    }
+    for (QPointF &position : span.positions)
+        position += p;
     span.chars.resize(span.glyphs.size());
     for (int i = 0; i < n; ++i)
         span.chars[size_t(i)] = {i, 1};
