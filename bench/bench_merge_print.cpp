@@ -1,14 +1,14 @@
 // Our side of the merge-print benchmark (bench/merge_print/run): address
 // labels merged from a CSV file and printed to the PDF printer.
 //
-//   bench_merge_print --csv FOLDER/records.csv --pdf OUT.pdf
+//   bench_merge_print --csv FOLDER/records.csv --pdf OUT.pdf [--symbology Code128|Code39]
 //
 // The CSV has a header line and the columns id, name, street, city, sku
 // (fields may be quoted; a quoted field may hold commas, doubled quotes and
 // line breaks). The job: A4, 3 x 7 labels of 63.5 x 38.1 mm, 7.2 mm left and
 // 15.1 mm top margin, 2.5 mm between columns; one label group with one label
 // per record, one text element of three lines (name, street, city) and one
-// Code 128 symbol of the sku. The values come in through RenderBeforeText and
+// Code 128 symbol of the sku (or Code 39, without a check character). The values come in through RenderBeforeText and
 // RenderBeforeBarcode, picked by the label's number in the job.
 //
 // The records are read forward as the labels are drawn, so memory does not
@@ -220,7 +220,7 @@ QString Utf8(const std::string &s)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: bench_merge_print --csv RECORDS.csv --pdf OUT.pdf\n");
+    std::fprintf(stderr, "usage: bench_merge_print --csv RECORDS.csv --pdf OUT.pdf [--symbology Code128|Code39]\n");
     return 2;
 }
 
@@ -236,11 +236,16 @@ int main(int argc, char **argv)
         return 0;
     }
     std::string csv, pdf;
+    LabelPrinterBarcodeType symbology = kvCode128;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--csv") == 0 && i + 1 < argc)
             csv = argv[++i];
         else if (std::strcmp(argv[i], "--pdf") == 0 && i + 1 < argc)
             pdf = argv[++i];
+        else if (std::strcmp(argv[i], "--symbology") == 0 && i + 1 < argc && std::strcmp(argv[i + 1], "Code128") == 0)
+            symbology = kvCode128, ++i;
+        else if (std::strcmp(argv[i], "--symbology") == 0 && i + 1 < argc && std::strcmp(argv[i + 1], "Code39") == 0)
+            symbology = kvCode39, ++i;
         else
             return Usage();
     }
@@ -277,7 +282,7 @@ int main(int argc, char **argv)
     auto group = control->LabelGroups()->Add(count);
     auto text = group->Texts()->Add(QString(), kvTA_Left | kvTA_Top, kvBS_Transparent, kvBS_Transparent, 0xFFFFFF, 0, 0,
                                     QStringLiteral("Arial"), 10, false, 3, 2.5f, 57.5f, 17);
-    auto barcode = group->Barcodes()->Add<Barcode>(kvCode128, QStringLiteral("SKU-00000000"), 0xFFFFFF, 0,
+    auto barcode = group->Barcodes()->Add<Barcode>(symbology, QStringLiteral("SKU-00000000"), 0xFFFFFF, 0,
                                                    QStringLiteral("Arial"), 3, 20.5f, 57.5f, 15);
     if (!text || !barcode) {
         std::fprintf(stderr, "bench_merge_print: the label elements could not be made\n");

@@ -4,7 +4,9 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QVarLengthArray>
 #include <QRectF>
 #include <algorithm>
 
@@ -17,6 +19,32 @@ SymbolRecordList::SymbolRecordList(int32_t width, int32_t height, QString descri
 {
 }
 
+namespace {
+
+// The stretch that gives a text's font its average character width; 0 when
+// the face has none. The last few answers are kept: a symbol's text asks
+// with the same font every time.
+int StretchFor(const QFont &font, const SymbolTextRecord &t)
+{
+    struct Known {
+        QString face;
+        int32_t height, width;
+        int stretch;
+    };
+    thread_local std::vector<Known> known;
+    for (const Known &k : known)
+        if (k.height == t.fontHeight && k.width == t.fontWidth && k.face == t.fontFace)
+            return k.stretch;
+    const double natural = QFontMetricsF(font).averageCharWidth();
+    const int stretch = natural > 0 ? std::clamp(RoundToInt(100.0 * t.fontWidth / natural), 1, 4000) : 0;
+    if (known.size() >= 16)
+        known.erase(known.begin());
+    known.push_back({t.fontFace, t.fontHeight, t.fontWidth, stretch});
+    return stretch;
+}
+
+} // namespace
+
 void SymbolRecordList::Replay(QPainter &painter, const QRectF &target) const
 {
     if (width_ <= 0 || height_ <= 0 || target.isEmpty())
@@ -26,12 +54,30 @@ void SymbolRecordList::Replay(QPainter &painter, const QRectF &target) const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
-    for (const auto &r : rects_) {
+    auto box = [&](const SymbolRectRecord &r) {
         const double x1 = target.left() + std::min(r.left, r.right) * sx;
         const double x2 = target.left() + std::max(r.left, r.right) * sx;
         const double y1 = target.top() - std::max(r.top, r.bottom) * sy;
         const double y2 = target.top() - std::min(r.top, r.bottom) * sy;
-        painter.fillRect(QRectF(x1, y1, x2 - x1, y2 - y1), QColor::fromRgba(r.color));
+        return QRectF(x1, y1, x2 - x1, y2 - y1);
+    };
+    const QPaintEngine *engine = painter.paintEngine();
+    if (engine && engine->type() == QPaintEngine::Raster) {
+        // The raster engine fills each box directly, to whole pixels.
+        for (const auto &r : rects_)
+            painter.fillRect(box(r), QColor::fromRgba(r.color));
+    } else {
+        // Elsewhere every box is a state change and a call of its own:
+        // the boxes of one colour in a row go as one batch.
+        QVarLengthArray<QRectF, 256> batch;
+        for (size_t i = 0; i < rects_.size();) {
+            const QRgb color = rects_[i].color;
+            batch.clear();
+            for (; i < rects_.size() && rects_[i].color == color; ++i)
+                batch.append(box(rects_[i]));
+            painter.setBrush(QColor::fromRgba(color));
+            painter.drawRects(batch.constData(), static_cast<int>(batch.size()));
+        }
     }
     if (!texts_.empty()) {
         painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -44,12 +90,8 @@ void SymbolRecordList::Replay(QPainter &painter, const QRectF &target) const
             font.setHintingPreference(QFont::PreferNoHinting);
             font.setKerning(false); // widths are measured as plain advances
             if (t.fontWidth > 0) {
-                QFontMetricsF fm(font);
-                const double natural = fm.averageCharWidth();
-                if (natural > 0) {
-                    const int stretch = RoundToInt(100.0 * t.fontWidth / natural);
-                    font.setStretch(std::clamp(stretch, 1, 4000));
-                }
+                if (const int stretch = StretchFor(font, t))
+                    font.setStretch(stretch);
             }
             painter.save();
             painter.translate(target.left(), target.top());

@@ -9,9 +9,10 @@
                 merged from records.csv.
 
 The records are deterministic (seeded), so both programs print the same
-labels.
+labels. SYMBOLOGY is Code128 (the default) or Code39 (without a check
+character).
 
-  make_job.py N FOLDER
+  make_job.py N FOLDER [SYMBOLOGY]
 """
 import csv
 import os
@@ -55,7 +56,7 @@ def write_csv(path, n):
             w.writerow(r)
 
 
-def write_glabels(path, csv_path):
+def write_glabels(path, csv_path, symbology):
     mm = lambda v: f"{v:g}mm"
     doc = f"""<?xml version="1.0"?>
 <Glabels-document xmlns="http://glabels.org/xmlns/3.0/">
@@ -71,7 +72,7 @@ def write_glabels(path, csv_path):
     <Object-text x="3mm" y="2.5mm" w="57.5mm" h="17mm" justify="Left" valign="Top" auto_shrink="False" lock_aspect_ratio="False" a0="1" a1="0" a2="0" a3="1" a4="0" a5="0">
       <Span color="0x000000ff" font_family="Liberation Sans" font_size="10" font_weight="Regular" font_italic="False" line_spacing="1"><Field name="name"/><NL/><Field name="street"/><NL/><Field name="city"/></Span>
     </Object-text>
-    <Object-barcode x="3mm" y="20.5mm" w="57.5mm" h="15mm" backend="gnu-barcode" style="Code128" text="True" checksum="True" color="0x000000ff" field="sku" format="12" lock_aspect_ratio="False" a0="1" a1="0" a2="0" a3="1" a4="0" a5="0"/>
+    <Object-barcode x="3mm" y="20.5mm" w="57.5mm" h="15mm" backend="gnu-barcode" style="{symbology}" text="True" checksum="{'True' if symbology == 'Code128' else 'False'}" color="0x000000ff" field="sku" format="12" lock_aspect_ratio="False" a0="1" a1="0" a2="0" a3="1" a4="0" a5="0"/>
   </Objects>
   <Merge type="Text/Comma/Line1Keys" src={quoteattr(os.path.abspath(csv_path))}/>
   <Data/>
@@ -82,14 +83,17 @@ def write_glabels(path, csv_path):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4):
         sys.exit(__doc__)
     n = int(sys.argv[1])
     folder = sys.argv[2]
+    symbology = sys.argv[3] if len(sys.argv) == 4 else "Code128"
+    if symbology not in ("Code128", "Code39"):
+        sys.exit(__doc__)
     os.makedirs(folder, exist_ok=True)
     csv_path = os.path.join(folder, "records.csv")
     write_csv(csv_path, n)
-    write_glabels(os.path.join(folder, "job.glabels"), csv_path)
+    write_glabels(os.path.join(folder, "job.glabels"), csv_path, symbology)
 
 
 if __name__ == "__main__":

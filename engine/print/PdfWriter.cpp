@@ -9,12 +9,13 @@
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QTransform>
-#include <QtGui/private/qfontengine_p.h>
-#include <QtGui/private/qtextengine_p.h>
 
 #include <zlib.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,8 +23,12 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <limits>
 #include <map>
+#include <random>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -37,48 +42,42 @@ namespace {
 // gives nearly the size of the default level in a fraction of the time.
 constexpr int kDeflateLevel = 1;
 
-// Numbers as PDF writes them: fixed point, trailing zeros dropped.
+// Numbers as PDF writes them: fixed point, trailing zeros dropped. The
+// digits are made in a buffer and appended at once.
 void AppendNumber(std::string &s, double v, int decimals = 2)
 {
     if (!std::isfinite(v))
         v = 0;
     static const double kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
     decimals = std::max(0, std::min(decimals, 9));
-    double scaled = v * kScale[decimals];
-    if (scaled > 9.0e17)
-        scaled = 9.0e17;
-    if (scaled < -9.0e17)
-        scaled = -9.0e17;
-    long long n = std::llround(scaled);
+    const double scaled = std::clamp(v * kScale[decimals], -9.0e17, 9.0e17);
+    const long long n = std::llround(scaled);
     if (n == 0) {
         s += '0';
         return;
     }
-    if (n < 0) {
-        s += '-';
-        n = -n;
-    }
+    unsigned long long u = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
     char buf[32];
-    int len = 0;
-    int digits = 0;
-    bool any = false;
-    // Fraction digits from the right, skipping trailing zeros.
-    for (; digits < decimals; ++digits) {
-        const int d = static_cast<int>(n % 10);
-        n /= 10;
-        if (d != 0 || any) {
-            buf[len++] = static_cast<char>('0' + d);
-            any = true;
-        }
+    char *const end = buf + sizeof buf;
+    char *p = end;
+    int fraction = decimals;
+    while (fraction > 0 && u % 10 == 0) {
+        u /= 10;
+        --fraction;
     }
-    if (any)
-        buf[len++] = '.';
+    for (int i = 0; i < fraction; ++i) {
+        *--p = static_cast<char>('0' + u % 10);
+        u /= 10;
+    }
+    if (fraction > 0)
+        *--p = '.';
     do {
-        buf[len++] = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n > 0);
-    while (len > 0)
-        s += buf[--len];
+        *--p = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u > 0);
+    if (n < 0)
+        *--p = '-';
+    s.append(p, static_cast<size_t>(end - p));
 }
 
 // The six numbers of a matrix, a b c d e f, with `decimals` for the linear
@@ -102,8 +101,8 @@ void AppendMatrix(std::string &s, const QTransform &m, int decimals, bool flipY 
 void AppendInt(std::string &s, long long v)
 {
     char buf[24];
-    const int n = std::snprintf(buf, sizeof buf, "%lld", v);
-    s.append(buf, static_cast<size_t>(n));
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    s.append(buf, static_cast<size_t>(r.ptr - buf));
 }
 
 void AppendHexByte(std::string &s, unsigned v)
@@ -251,12 +250,36 @@ struct Type3Chunk {
     std::vector<QString> text;
 };
 
+// One face as the font engine draws it (its synthesized bold or oblique and
+// its stretch included), whatever the size.
 struct Type3Font {
+    QRawFont em; // the face at one pixel per font unit: outlines and advances in font units
     double unitsPerEm = 1000;
-    double shear = 0; // synthesized oblique
     std::vector<Type3Chunk> chunks;
-    std::unordered_map<glyph_t, uint32_t> codes; // chunk << 8 | code
+    std::unordered_map<quint32, uint32_t> codes; // chunk << 8 | code
 };
+
+// Glyphs of one font with their positions (painter units, absolute) and,
+// for each, the characters it stands for (start and length in the text;
+// length 0 when unknown).
+struct GlyphSpan {
+    QRawFont font;
+    std::vector<quint32> glyphs;
+    std::vector<QPointF> positions;
+    std::vector<std::pair<int, int>> chars;
+};
+
+// Letters that the font engine draws one glyph per character, each at its
+// advance with the font's kerning: no shaping needed.
+bool PlainText(const QString &text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u >= 0x0590 || (u >= 0x0300 && u < 0x0370) || (u >= 0x0483 && u < 0x048a))
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -303,7 +326,7 @@ private:
     }
     void BeginObject(int id);
     void WriteStreamObject(int id, const std::string &dict, const std::string &data, bool deflate);
-    void CloseFile();
+    void CloseFile(bool sync = false);
 
     // ---- pages
     void StartPage();
@@ -326,9 +349,14 @@ private:
     // ---- resources
     void PlaceImage(int resource, const QRectF &r);
     int WriteImage(const QImage &image);
-    Type3Font *FontFor(QFontEngine *fe);
-    uint32_t GlyphCode(Type3Font &font, QFontEngine *fe, glyph_t glyph);
+    Type3Font *FontFor(const QRawFont &raw);
+    uint32_t GlyphCode(Type3Font &font, quint32 glyph);
     void WriteFonts();
+
+    // ---- text
+    bool PlainGlyphs(const QPointF &p, const QTextItem &item, const QString &text);
+    bool ShapedGlyphs(const QPointF &p, const QTextItem &item, const QString &text);
+    void DrawGlyphs(const GlyphSpan &span, const QString &text);
 
     PdfWriter &device_;
     std::FILE *file_ = nullptr;
@@ -368,14 +396,22 @@ private:
     std::vector<int> imageObjects_;                                     // resource number -> object
     std::map<int, std::pair<QRgb, QRgb>> bitmapColors_;                 // bitmaps: ink and ground
     std::map<int, int> alphaStates_;                                    // key -> object
-    QHash<QByteArray, Type3Font *> fontsByKey_;
+    QHash<QString, Type3Font *> fontsByKey_;
+    QHash<QRawFont, Type3Font *> fontsByEngine_;
     std::vector<std::unique_ptr<Type3Font>> fonts_;
     int nextFontResource_ = 0;
+    // The primary font of the last text items' fonts, with the advances of
+    // its glyphs as far as they were asked for (NaN: not yet).
+    struct RawFont {
+        QFont font;
+        QRawFont raw;
+        std::vector<double> advances;
+    };
+    std::vector<RawFont> rawFonts_;
 
     // Scratch.
     Deflater deflater_;
-    QVarLengthArray<glyph_t> glyphs_;
-    QVarLengthArray<QFixedPoint> positions_;
+    std::vector<GlyphSpan> spans_;
 };
 
 // ---- the file ---------------------------------------------------------------
@@ -418,15 +454,31 @@ void PdfPaintEngine::WriteStreamObject(int id, const std::string &dict, const st
     Write("\nendstream\nendobj\n", 18);
 }
 
-void PdfPaintEngine::CloseFile()
+void PdfPaintEngine::CloseFile(bool sync)
 {
     if (!file_)
         return;
     if (std::fflush(file_) != 0)
         failed_ = true;
+    // A document that takes the target's name is on the disk first.
+    if (sync && !failed_ && ::fsync(::fileno(file_)) != 0)
+        failed_ = true;
     if (std::fclose(file_) != 0)
         failed_ = true;
     file_ = nullptr;
+}
+
+// After a rename: the folder's new entry goes to the disk as well.
+static void SyncFolderOf(const QByteArray &fileName)
+{
+    QByteArray folder = fileName.left(fileName.lastIndexOf('/') + 1);
+    if (folder.isEmpty())
+        folder = ".";
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 bool PdfPaintEngine::OpenTemporary()
@@ -434,23 +486,32 @@ bool PdfPaintEngine::OpenTemporary()
     const QByteArray target = QFile::encodeName(device_.FileName());
     if (target.isEmpty())
         return false;
-    std::string name = target.toStdString() + ".XXXXXX";
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0)
-        return false;
-    // mkstemp makes the file private; the document gets the mode a new
-    // file would have.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    file_ = ::fdopen(fd, "wb");
-    if (!file_) {
-        ::close(fd);
-        std::remove(name.c_str());
-        return false;
+    // A new file beside the target under a name nobody else holds. The
+    // kernel gives it the mode of any new file (0666 less the umask, or the
+    // folder's default ACL), so the process umask is neither read nor set.
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device seed;
+    std::mt19937_64 random(static_cast<uint64_t>(seed()) << 32 ^ seed() ^ static_cast<uint64_t>(::getpid()));
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = target.toStdString() + ".";
+        for (int i = 0; i < 8; ++i)
+            name += kLetters[random() % (sizeof kLetters - 1)];
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return false;
+        }
+        file_ = ::fdopen(fd, "wb");
+        if (!file_) {
+            ::close(fd);
+            ::unlink(name.c_str());
+            return false;
+        }
+        temporary_ = std::move(name);
+        return true;
     }
-    temporary_ = std::move(name);
-    return true;
+    return false;
 }
 
 void PdfPaintEngine::DropTemporary()
@@ -475,6 +536,7 @@ bool PdfPaintEngine::begin(QPaintDevice *)
     bitmapColors_.clear();
     alphaStates_.clear();
     fontsByKey_.clear();
+    fontsByEngine_.clear();
     fonts_.clear();
     nextFontResource_ = 0;
     if (!OpenTemporary())
@@ -671,12 +733,15 @@ bool PdfPaintEngine::end()
     Write(s);
     if (std::ferror(file_))
         failed_ = true;
-    CloseFile();
+    CloseFile(true);
     content_ = std::string();
-    if (!failed_ && std::rename(temporary_.c_str(), QFile::encodeName(device_.FileName()).constData()) != 0)
+    const QByteArray target = QFile::encodeName(device_.FileName());
+    if (!failed_ && std::rename(temporary_.c_str(), target.constData()) != 0)
         failed_ = true;
     if (failed_)
         DropTemporary();
+    else
+        SyncFolderOf(target);
     temporary_.clear();
     return !failed_;
 }
@@ -1285,32 +1350,33 @@ int PdfPaintEngine::WriteImage(const QImage &source)
 
 // ---- text -------------------------------------------------------------------
 
-Type3Font *PdfPaintEngine::FontFor(QFontEngine *fe)
+Type3Font *PdfPaintEngine::FontFor(const QRawFont &raw)
 {
-    const QFontEngine::FaceId face = fe->faceId();
-    QByteArray key = face.filename;
-    key += '#';
-    key += QByteArray::number(face.index);
-    key += '#';
-    key += QByteArray::number(fe->synthesized() & QFontEngine::SynthesizedItalic);
-    if (face.filename.isEmpty())
-        key += "#" + fe->fontDef.families.join(QLatin1Char(',')).toUtf8() + '#' +
-               QByteArray::number(fe->fontDef.weight) + '#' + QByteArray::number(fe->fontDef.style);
-    if (Type3Font *f = fontsByKey_.value(key))
+    if (Type3Font *f = fontsByEngine_.value(raw))
         return f;
-    auto font = std::make_unique<Type3Font>();
-    font->unitsPerEm = fe->emSquareSize().toReal();
-    if (font->unitsPerEm <= 0)
-        font->unitsPerEm = 1000;
-    if (fe->synthesized() & QFontEngine::SynthesizedItalic)
-        font->shear = 0.3;
-    Type3Font *raw = font.get();
-    fonts_.push_back(std::move(font));
-    fontsByKey_.insert(key, raw);
-    return raw;
+    // Every size of a face shares one font; the face at one pixel per font
+    // unit gives its outlines, and its average width tells stretched faces
+    // apart.
+    QRawFont em = raw;
+    const double unitsPerEm = raw.unitsPerEm() > 0 ? raw.unitsPerEm() : 1000;
+    em.setPixelSize(unitsPerEm);
+    const QString key = raw.familyName() + QLatin1Char('#') + raw.styleName() + QLatin1Char('#') +
+                        QString::number(raw.weight()) + QLatin1Char('#') + QString::number(int(raw.style())) +
+                        QLatin1Char('#') + QString::number(qRound(em.averageCharWidth() * 100));
+    Type3Font *f = fontsByKey_.value(key);
+    if (!f) {
+        auto font = std::make_unique<Type3Font>();
+        font->em = em;
+        font->unitsPerEm = unitsPerEm;
+        f = font.get();
+        fonts_.push_back(std::move(font));
+        fontsByKey_.insert(key, f);
+    }
+    fontsByEngine_.insert(raw, f);
+    return f;
 }
 
-uint32_t PdfPaintEngine::GlyphCode(Type3Font &font, QFontEngine *fe, glyph_t glyph)
+uint32_t PdfPaintEngine::GlyphCode(Type3Font &font, quint32 glyph)
 {
     const auto found = font.codes.find(glyph);
     if (found != font.codes.end())
@@ -1322,12 +1388,11 @@ uint32_t PdfPaintEngine::GlyphCode(Type3Font &font, QFontEngine *fe, glyph_t gly
         font.chunks.push_back(std::move(chunk));
     }
     Type3Chunk &chunk = font.chunks.back();
-    QPainterPath outline;
-    glyph_metrics_t metrics;
-    fe->getUnscaledGlyph(glyph, &outline, &metrics);
-    const double advance = metrics.xoff.toReal();
+    const QPainterPath outline = font.em.pathForGlyph(glyph);
+    const QList<QPointF> advances = font.em.advancesForGlyphIndexes(QList<quint32>{glyph});
+    const double advance = advances.isEmpty() ? 0 : advances.first().x();
     // Glyph space: font units, y up.
-    const QTransform flip(1, 0, -font.shear, -1, 0, 0);
+    const QTransform flip(1, 0, 0, -1, 0, 0);
     const QRectF box = flip.mapRect(outline.controlPointRect());
     std::string proc;
     AppendNumber(proc, advance);
@@ -1357,66 +1422,177 @@ uint32_t PdfPaintEngine::GlyphCode(Type3Font &font, QFontEngine *fe, glyph_t gly
     return code;
 }
 
+bool PdfPaintEngine::PlainGlyphs(const QPointF &p, const QTextItem &item, const QString &text)
+{
+    if ((item.renderFlags() & QTextItem::RightToLeft) || !PlainText(text))
+        return false;
+    const QFont font = item.font();
+    RawFont *entry = nullptr;
+    for (RawFont &f : rawFonts_)
+        if (f.font == font) {
+            entry = &f;
+            break;
+        }
+    if (!entry) {
+        if (rawFonts_.size() >= 8)
+            rawFonts_.erase(rawFonts_.begin());
+        rawFonts_.push_back({font, QRawFont::fromFont(font), {}});
+        entry = &rawFonts_.back();
+    }
+    const QRawFont &raw = entry->raw;
+    if (!raw.isValid())
+        return false;
+    GlyphSpan &span = spans_.emplace_back();
+    span.font = raw;
+    span.glyphs.resize(static_cast<size_t>(text.size()));
+    int n = static_cast<int>(text.size());
+    if (!raw.glyphIndexesForChars(text.constData(), n, span.glyphs.data(), &n) || n != text.size())
+        return false;
+    // Plain advances, from what this font told before where it can.
+    constexpr quint32 kKnownGlyphs = 4096;
+    std::vector<double> &known = entry->advances;
+    QVarLengthArray<quint32, 64> missing;
+    for (const quint32 g : span.glyphs) {
+        if (g == 0) // not in this font: the layout took another
+            return false;
+        if (g >= kKnownGlyphs || g >= known.size() || std::isnan(known[g]))
+            missing.append(g);
+    }
+    if (!missing.isEmpty()) {
+        QVarLengthArray<QPointF, 64> advances(missing.size());
+        if (!raw.advancesForGlyphIndexes(missing.constData(), advances.data(), static_cast<int>(missing.size()),
+                                         QRawFont::SeparateAdvances))
+            return false;
+        for (qsizetype i = 0; i < missing.size(); ++i)
+            if (missing[i] < kKnownGlyphs) {
+                if (known.size() <= missing[i])
+                    known.resize(missing[i] + 1, std::numeric_limits<double>::quiet_NaN());
+                known[missing[i]] = advances[i].x();
+            }
+    }
+    span.positions.resize(span.glyphs.size());
+    double width = 0;
+    for (int i = 0; i < n; ++i) {
+        const quint32 g = span.glyphs[size_t(i)];
+        span.positions[size_t(i)] = QPointF(width, 0);
+        if (g < kKnownGlyphs) {
+            width += known[g];
+        } else {
+            QPointF a;
+            raw.advancesForGlyphIndexes(&g, &a, 1, QRawFont::SeparateAdvances);
+            width += a.x();
+        }
+    }
+    // The item was laid out with these advances, or with the font's
+    // kerning, or a shaping rule moved something: then the shaper decides.
+    const double tolerance = 0.01 * raw.pixelSize();
+    if (std::abs(width - item.width()) > tolerance) {
+        raw.advancesForGlyphIndexes(span.glyphs.data(), span.positions.data(), n, QRawFont::KernedAdvances);
+        width = 0;
+        for (int i = 0; i < n; ++i) {
+            const double advance = span.positions[size_t(i)].x();
+            span.positions[size_t(i)] = QPointF(width, 0);
+            width += advance;
+        }
+        if (std::abs(width - item.width()) > tolerance)
+            return false;
+    }
+    for (QPointF &position : span.positions)
+        position += p;
+    span.chars.resize(span.glyphs.size());
+    for (int i = 0; i < n; ++i)
+        span.chars[size_t(i)] = {i, 1};
+    return true;
+}
+
+bool PdfPaintEngine::ShapedGlyphs(const QPointF &p, const QTextItem &item, const QString &text)
+{
+    QTextLayout layout(text, item.font(), &device_);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setTextDirection(item.renderFlags() & QTextItem::RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(false);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) {
+        layout.endLayout();
+        return false;
+    }
+    line.setLineWidth(item.width() + 1e6);
+    layout.endLayout();
+    const QPointF origin = p - QPointF(line.x(), line.y() + line.ascent());
+    for (const QGlyphRun &run : line.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        if (glyphs.isEmpty() || positions.size() != glyphs.size())
+            continue;
+        GlyphSpan &span = spans_.emplace_back();
+        span.font = run.rawFont();
+        span.glyphs.assign(glyphs.begin(), glyphs.end());
+        span.positions.resize(span.glyphs.size());
+        for (qsizetype i = 0; i < positions.size(); ++i)
+            span.positions[size_t(i)] = origin + positions[i];
+        // What a glyph stands for: the character the font maps to it.
+        span.chars.assign(span.glyphs.size(), {0, 0});
+        const QList<quint32> mapped = span.font.glyphIndexesForString(text);
+        if (mapped.size() == text.size())
+            for (size_t g = 0; g < span.glyphs.size(); ++g)
+                for (qsizetype k = 0; k < mapped.size(); ++k)
+                    if (mapped[k] == span.glyphs[g] && mapped[k] != 0) {
+                        span.chars[g] = {static_cast<int>(k), 1};
+                        break;
+                    }
+    }
+    return true;
+}
+
 void PdfPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
 {
     if (!file_)
         return;
-    const QTextItemInt &ti = static_cast<const QTextItemInt &>(textItem);
-    QFontEngine *fe = ti.fontEngine;
-    if (!ti.glyphs.numGlyphs || !fe)
-        return;
     if (pen_.style() == Qt::NoPen)
         return;
-    if (pen_.brush().style() != Qt::SolidPattern || fe->type() != QFontEngine::Freetype ||
-        (fe->synthesized() & QFontEngine::SynthesizedBold) || matrix_.type() >= QTransform::TxProject) {
+    const QString text = textItem.text();
+    if (text.isEmpty() || pen_.brush().style() != Qt::SolidPattern || matrix_.type() >= QTransform::TxProject) {
         // Outlines filled with the pen's brush (QPainter rasterises what
-        // this engine does not draw); also the fonts the font engine makes
-        // bold as it draws them.
+        // this engine does not draw); also glyphs handed over without
+        // their characters.
         QPaintEngine::drawTextItem(p, textItem);
         return;
     }
-    glyphs_.clear();
-    positions_.clear();
-    fe->getGlyphPositions(ti.glyphs, QTransform::fromTranslate(p.x(), p.y()), ti.flags, glyphs_, positions_);
-    if (glyphs_.isEmpty())
+    spans_.clear();
+    if (!PlainGlyphs(p, textItem, text)) {
+        spans_.clear();
+        if (!ShapedGlyphs(p, textItem, text)) {
+            QPaintEngine::drawTextItem(p, textItem);
+            return;
+        }
+    }
+    for (const GlyphSpan &span : spans_)
+        DrawGlyphs(span, text);
+}
+
+void PdfPaintEngine::DrawGlyphs(const GlyphSpan &span, const QString &text)
+{
+    if (span.glyphs.empty() || !span.font.isValid())
         return;
-    Type3Font &font = *FontFor(fe);
-    const double size = fe->fontDef.pixelSize;
+    Type3Font &font = *FontFor(span.font);
+    const double size = span.font.pixelSize();
     if (size <= 0)
         return;
-    // A stretched font: the glyphs are as much wider (the positions already
-    // are).
-    const int stretch = fe->fontDef.stretch > 0 ? fe->fontDef.stretch : 100;
-    const double h = stretch / 100.0;
 
-    // Codes first: new glyphs write their procedures to the file.
-    const size_t known = font.codes.size();
-    QVarLengthArray<uint32_t, 64> codes(glyphs_.size());
-    for (qsizetype i = 0; i < glyphs_.size(); ++i)
-        codes[i] = GlyphCode(font, fe, glyphs_[i]);
-    if (font.codes.size() != known && ti.chars && ti.logClusters && ti.num_chars > 0) {
-        // What the new glyphs stand for, for copying text out of the file.
-        // Each new code takes the characters of the first place it is used.
-        QVarLengthArray<std::pair<uint32_t, int>, 16> owner;
-        const int base = ti.logClusters[0];
-        for (int k = 0; k < ti.num_chars; ++k) {
-            const int g = ti.logClusters[k] - base;
-            if (g < 0 || g >= ti.glyphs.numGlyphs)
-                continue;
-            const auto it = font.codes.find(ti.glyphs.glyphs[g]);
-            // Codes are handed out in order: only those new in this item.
-            if (it == font.codes.end() || ((it->second >> 8) * 256 + (it->second & 0xff)) < known)
-                continue;
-            const auto o = std::find_if(owner.begin(), owner.end(),
-                                        [&](const std::pair<uint32_t, int> &e) { return e.first == it->second; });
-            if (o == owner.end())
-                owner.push_back({it->second, g});
-            else if (o->second != g)
-                continue;
-            QString &t = font.chunks[it->second >> 8].text[it->second & 0xff];
-            if (t.size() < 8)
-                t += ti.chars[k];
-        }
+    // Codes first: new glyphs write their procedures to the file, and take
+    // the characters of the first place they are drawn (for copying text
+    // out of the file).
+    QVarLengthArray<uint32_t, 64> codes(static_cast<qsizetype>(span.glyphs.size()));
+    for (size_t i = 0; i < span.glyphs.size(); ++i) {
+        const size_t known = font.codes.size();
+        codes[qsizetype(i)] = GlyphCode(font, span.glyphs[i]);
+        const auto [start, length] = span.chars[i];
+        if (font.codes.size() != known && length > 0)
+            font.chunks[codes[qsizetype(i)] >> 8].text[codes[qsizetype(i)] & 0xff] = text.mid(start, length);
     }
 
     ApplyClip();
@@ -1427,10 +1603,6 @@ void PdfPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
     content_ += "BT\n";
     AppendMatrix(content_, matrix_, 6, true);
     content_ += " Tm\n";
-    if (stretch != 100) {
-        AppendInt(content_, stretch);
-        content_ += " Tz\n";
-    }
 
     int chunk = -1;
     bool inArray = false;
@@ -1449,10 +1621,10 @@ void PdfPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
             content_ += "] TJ\n";
         inArray = false;
     };
-    for (qsizetype i = 0; i < glyphs_.size(); ++i) {
-        const double x = positions_[i].x.toReal();
-        const double y = positions_[i].y.toReal();
-        const uint32_t code = codes[i];
+    for (size_t i = 0; i < span.glyphs.size(); ++i) {
+        const double x = span.positions[i].x();
+        const double y = span.positions[i].y();
+        const uint32_t code = codes[qsizetype(i)];
         const int c = static_cast<int>(code >> 8);
         if (c != chunk) {
             closeArray();
@@ -1478,7 +1650,7 @@ void PdfPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
             content_ += '[';
             inArray = true;
         }
-        const double adjust = (expectX - x) * 1000.0 / (size * h);
+        const double adjust = (expectX - x) * 1000.0 / size;
         if (std::abs(adjust) >= 0.05) {
             closeString();
             AppendNumber(content_, adjust, 1);
@@ -1488,11 +1660,9 @@ void PdfPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
             inString = true;
         }
         AppendHexByte(content_, code & 0xff);
-        expectX = x + font.chunks[static_cast<size_t>(c)].widths[code & 0xff] / font.unitsPerEm * size * h;
+        expectX = x + font.chunks[static_cast<size_t>(c)].widths[code & 0xff] / font.unitsPerEm * size;
     }
     closeArray();
-    if (stretch != 100)
-        content_ += "100 Tz\n";
     content_ += "ET\n";
 }
 

@@ -138,12 +138,10 @@ bool PrintJob::Run(int32_t totalPages, int32_t first, int32_t last, int32_t maxP
             }
         }
     } catch (...) {
-        // A handler's error ends the job; the settings come back as they were.
-        device_.reset();
-        settings_.SetLocked(false);
-        settings_.SetCopies(totalCopies_);
-        totalPages_ = totalCopies_ = 0;
-        throw;
+        // An error raised by a host's handler ends the job here: the run
+        // goes through the clean-up like any other and reports failure;
+        // the error itself is not passed on.
+        result = false;
     }
 
     // Clean-up, reached by every run.
@@ -153,7 +151,12 @@ bool PrintJob::Run(int32_t totalPages, int32_t first, int32_t last, int32_t maxP
         settings_.SetPrintedFiles(device_->WrittenFiles());
     }
     device_.reset();
-    events_.PrintTerminate(totalPages_, totalCopies_, printedLabels_);
+    try {
+        events_.PrintTerminate(totalPages_, totalCopies_, printedLabels_);
+    } catch (...) {
+        // The rest of the clean-up runs all the same.
+        result = false;
+    }
     settings_.SetLocked(false);
     settings_.SetCopies(totalCopies_);
     totalPages_ = 0;

@@ -22,7 +22,9 @@ class PrintDevice;
 // What the job tells its owner, in this order: Init, Start, per sheet
 // BeforePage / AfterPage, End, then Abort or Success, and Terminate last.
 // A Cancel set in Init ends the job quietly; in Start, BeforePage, AfterPage
-// or End it aborts the job.
+// or End it aborts the job. An error a handler raises ends the job through
+// its clean-up (the open document is dropped, Terminate still comes) and
+// makes the run fail; it does not reach Run's caller.
 class PrintJobEvents {
 public:
     virtual ~PrintJobEvents() = default;
@@ -59,7 +61,8 @@ public:
 
     // Prints pages first..last with the settings' copies. True after
     // Success; false when cancelled or when a sheet, a page or a document
-    // could not be finished (the job then ends with Abort). Error 1001 (no
+    // could not be finished (the job then ends with Abort), and when a
+    // handler of the job's events raised an error. Error 1001 (no
     // printing device) and 1003 (a document could not be started) are
     // raised after Terminate. maxPagesPerDocument splits documents of
     // uncollated copies.

@@ -31,11 +31,16 @@ int16_t Field16(int32_t v)
 
 } // namespace
 
-PrintSettings::PrintSettings()
+PrintSettings::PrintSettings() = default;
+
+void PrintSettings::LoadDefaults() const
 {
-    if (!ReadPrinterDefaults(DefaultPrinterName())) {
-        copies_ = 1;
-        pageFrom_ = pageTo_ = pageMin_ = pageMax_ = 1;
+    pending_ = false;
+    // Settings are never made const: the values are the object's own.
+    auto *self = const_cast<PrintSettings *>(this);
+    if (!self->TakePrinterDefaults(DefaultPrinterName())) {
+        self->copies_ = 1;
+        self->pageFrom_ = self->pageTo_ = self->pageMin_ = self->pageMax_ = 1;
     }
 }
 
@@ -48,21 +53,25 @@ void PrintSettings::SethDlgOwner(int32_t v)
 }
 void PrintSettings::SetPageFrom(int16_t v)
 {
+    Ready();
     if (!locked_)
         pageFrom_ = v;
 }
 void PrintSettings::SetPageTo(int16_t v)
 {
+    Ready();
     if (!locked_)
         pageTo_ = v;
 }
 void PrintSettings::SetPageMin(int16_t v)
 {
+    Ready();
     if (!locked_)
         pageMin_ = v;
 }
 void PrintSettings::SetPageMax(int16_t v)
 {
+    Ready();
     if (!locked_)
         pageMax_ = v;
 }
@@ -98,6 +107,7 @@ void PrintSettings::SetPageSelection(int32_t v)
 }
 void PrintSettings::SetZoom(int16_t v)
 {
+    Ready();
     if (!locked_)
         zoom_ = v;
 }
@@ -108,17 +118,20 @@ void PrintSettings::SetDocumentName(const QString &v)
 }
 void PrintSettings::SetPort(const QString &v)
 {
+    Ready();
     if (!locked_)
         port_ = v;
 }
 void PrintSettings::SetDriverName(const QString &v)
 {
+    Ready();
     if (!locked_)
         driverName_ = v;
 }
 
 void PrintSettings::SetCollate(bool v)
 {
+    Ready();
     if (locked_ || v == collate_)
         return;
     collate_ = v;
@@ -127,6 +140,7 @@ void PrintSettings::SetCollate(bool v)
 
 void PrintSettings::SetCopies(int16_t v)
 {
+    Ready();
     if (locked_ || v == copies_)
         return;
     copies_ = v;
@@ -135,6 +149,7 @@ void PrintSettings::SetCopies(int16_t v)
 
 void PrintSettings::SetPaperWidth(float v)
 {
+    Ready();
     if (locked_ || v == paperWidth_)
         return;
     if (!(v > 0))
@@ -146,6 +161,7 @@ void PrintSettings::SetPaperWidth(float v)
 
 void PrintSettings::SetPaperHeight(float v)
 {
+    Ready();
     if (locked_ || v == paperHeight_)
         return;
     if (!(v > 0))
@@ -157,6 +173,7 @@ void PrintSettings::SetPaperHeight(float v)
 
 void PrintSettings::SetDeviceName(const QString &v)
 {
+    Ready();
     if (locked_ || v == deviceName_)
         return;
     if (!ReadPrinterDefaults(v))
@@ -166,6 +183,7 @@ void PrintSettings::SetDeviceName(const QString &v)
 
 void PrintSettings::SetPaperSize(int32_t v)
 {
+    Ready();
     if (locked_ || v == paperSize_)
         return;
     paperSize_ = v;
@@ -176,6 +194,7 @@ void PrintSettings::SetPaperSize(int32_t v)
 
 void PrintSettings::SetPaperBin(int32_t v)
 {
+    Ready();
     if (locked_ || v == paperBin_)
         return;
     paperBin_ = v;
@@ -184,6 +203,7 @@ void PrintSettings::SetPaperBin(int32_t v)
 
 void PrintSettings::SetPaperOrientation(int32_t v)
 {
+    Ready();
     if (locked_ || v == paperOrientation_)
         return;
     if (v != kvPOPortrait && v != kvPOLandscape)
@@ -194,6 +214,7 @@ void PrintSettings::SetPaperOrientation(int32_t v)
 
 void PrintSettings::SetPrintQuality(int32_t v)
 {
+    Ready();
     if (locked_ || v == printQuality_)
         return;
     printQuality_ = v;
@@ -202,6 +223,7 @@ void PrintSettings::SetPrintQuality(int32_t v)
 
 void PrintSettings::SetColorMode(int32_t v)
 {
+    Ready();
     if (locked_ || v == colorMode_)
         return;
     if (v != kvCM_Monochrome && v != kvCM_Color)
@@ -212,6 +234,7 @@ void PrintSettings::SetColorMode(int32_t v)
 
 void PrintSettings::SetDuplex(int32_t v)
 {
+    Ready();
     if (locked_ || v == duplex_)
         return;
     if (v < kvPD_Simplex || v > kvPD_Vertical)
@@ -221,6 +244,7 @@ void PrintSettings::SetDuplex(int32_t v)
 
 void PrintSettings::SetLayout(int32_t ePaperSize, int32_t ePaperOrientation, float snPaperWidth, float snPaperHeight)
 {
+    Ready();
     if (locked_ || ePaperSize == 0 || (ePaperOrientation != kvPOPortrait && ePaperOrientation != kvPOLandscape) ||
         snPaperWidth == 0 || snPaperHeight == 0)
         return;
@@ -240,6 +264,7 @@ void PrintSettings::SetLayout(int32_t ePaperSize, int32_t ePaperOrientation, flo
 
 std::unique_ptr<PrintDevice> PrintSettings::CreateDevice() const
 {
+    Ready();
     if (devMode_.isEmpty() || !IsInstalledPrinter(deviceName_))
         return nullptr;
     const DevModeRecord record = Record();
@@ -294,6 +319,7 @@ void PrintSettings::WriteFieldsInto(DevModeRecord &record) const
 
 void PrintSettings::SetDevModeBytes(const QByteArray &bytes)
 {
+    Ready();
     if (locked_)
         return;
     StoreDevMode(bytes);
@@ -301,6 +327,7 @@ void PrintSettings::SetDevModeBytes(const QByteArray &bytes)
 
 void PrintSettings::WriteDevMode()
 {
+    Ready();
     if (locked_ || devMode_.isEmpty())
         return;
     DevModeRecord record = Record();
@@ -310,6 +337,15 @@ void PrintSettings::WriteDevMode()
 }
 
 bool PrintSettings::ReadPrinterDefaults(const QString &printerName)
+{
+    Ready();
+    if (!TakePrinterDefaults(printerName))
+        return false;
+    Update.Raise();
+    return true;
+}
+
+bool PrintSettings::TakePrinterDefaults(const QString &printerName)
 {
     const auto d = kvLabelPrinter5::ReadPrinterDefaults(printerName);
     if (!d)
@@ -330,7 +366,6 @@ bool PrintSettings::ReadPrinterDefaults(const QString &printerName)
     paperWidth_ = dm.PaperWidth() / 10.0f;
     paperHeight_ = dm.PaperLength() / 10.0f;
     devMode_ = dm.Bytes();
-    Update.Raise();
     return true;
 }
 
@@ -377,6 +412,7 @@ void PrintSettings::StoreSelectionValues(const PrinterSelection &s, bool names)
 
 void PrintSettings::ApplyPrinterSelection(const PrinterSelection &s)
 {
+    Ready();
     if (locked_ || !IsInstalledPrinter(s.deviceName))
         return;
     StoreSelectionValues(s, true);
@@ -385,6 +421,7 @@ void PrintSettings::ApplyPrinterSelection(const PrinterSelection &s)
 
 void PrintSettings::ApplyDocumentProperties(const PrinterSelection &s)
 {
+    Ready();
     if (locked_)
         return;
     StoreSelectionValues(s, false);

@@ -85,8 +85,10 @@ struct PrinterSelection {
 
 class PrintSettings {
 public:
-    // Reads the default printer (the PDF printer where the machine has no
-    // other); without one, the A4 portrait defaults.
+    // The values of the default printer (the PDF printer where the machine
+    // has no other); without one, the A4 portrait defaults. The print
+    // system is asked for them when a value is first read or set, not
+    // before.
     PrintSettings();
     ~PrintSettings();
     PrintSettings(const PrintSettings &) = delete;
@@ -98,16 +100,36 @@ public:
 
     int32_t hDlgOwner() const { return hDlgOwner_; }
     void SethDlgOwner(int32_t v);
-    int16_t PageFrom() const { return pageFrom_; }
+    int16_t PageFrom() const
+    {
+        Ready();
+        return pageFrom_;
+    }
     void SetPageFrom(int16_t v);
-    int16_t PageTo() const { return pageTo_; }
+    int16_t PageTo() const
+    {
+        Ready();
+        return pageTo_;
+    }
     void SetPageTo(int16_t v);
-    int16_t PageMin() const { return pageMin_; }
+    int16_t PageMin() const
+    {
+        Ready();
+        return pageMin_;
+    }
     void SetPageMin(int16_t v);
-    int16_t PageMax() const { return pageMax_; }
+    int16_t PageMax() const
+    {
+        Ready();
+        return pageMax_;
+    }
     void SetPageMax(int16_t v);
 
-    bool Collate() const { return collate_; }
+    bool Collate() const
+    {
+        Ready();
+        return collate_;
+    }
     void SetCollate(bool v);
     bool ShowHelpButton() const { return showHelpButton_; }
     void SetShowHelpButton(bool v);
@@ -123,41 +145,93 @@ public:
     void SetPageSelection(int32_t v);
 
     // No range check here; the print job refuses 0 copies.
-    int16_t Copies() const { return copies_; }
+    int16_t Copies() const
+    {
+        Ready();
+        return copies_;
+    }
     void SetCopies(int16_t v);
     // Reaches the device mode at its next rewrite.
-    int16_t Zoom() const { return zoom_; }
+    int16_t Zoom() const
+    {
+        Ready();
+        return zoom_;
+    }
     void SetZoom(int16_t v);
     // Portrait millimetres. A new value makes the paper a user size; 0 or
     // less raises 380.
-    float PaperWidth() const { return paperWidth_; }
+    float PaperWidth() const
+    {
+        Ready();
+        return paperWidth_;
+    }
     void SetPaperWidth(float v);
-    float PaperHeight() const { return paperHeight_; }
+    float PaperHeight() const
+    {
+        Ready();
+        return paperHeight_;
+    }
     void SetPaperHeight(float v);
 
-    QString Port() const { return port_; }
-    QString DriverName() const { return driverName_; }
+    QString Port() const
+    {
+        Ready();
+        return port_;
+    }
+    QString DriverName() const
+    {
+        Ready();
+        return driverName_;
+    }
     // Another printer: its defaults are read; a printer that does not exist
     // raises 380 and changes nothing.
-    QString DeviceName() const { return deviceName_; }
+    QString DeviceName() const
+    {
+        Ready();
+        return deviceName_;
+    }
     void SetDeviceName(const QString &v);
     QString DocumentName() const { return documentName_; }
     void SetDocumentName(const QString &v);
-    int32_t Duplex() const { return duplex_; }
+    int32_t Duplex() const
+    {
+        Ready();
+        return duplex_;
+    }
 
     // A code of the paper table gives its portrait width and height; any
     // other code 210 x 297.
-    int32_t PaperSize() const { return paperSize_; }
+    int32_t PaperSize() const
+    {
+        Ready();
+        return paperSize_;
+    }
     void SetPaperSize(int32_t v);
-    int32_t PaperBin() const { return paperBin_; }
+    int32_t PaperBin() const
+    {
+        Ready();
+        return paperBin_;
+    }
     void SetPaperBin(int32_t v);
     // 1 or 2, else 380. Width and height stay.
-    int32_t PaperOrientation() const { return paperOrientation_; }
+    int32_t PaperOrientation() const
+    {
+        Ready();
+        return paperOrientation_;
+    }
     void SetPaperOrientation(int32_t v);
-    int32_t PrintQuality() const { return printQuality_; }
+    int32_t PrintQuality() const
+    {
+        Ready();
+        return printQuality_;
+    }
     void SetPrintQuality(int32_t v);
     // 1 or 2, else 380.
-    int32_t ColorMode() const { return colorMode_; }
+    int32_t ColorMode() const
+    {
+        Ready();
+        return colorMode_;
+    }
     void SetColorMode(int32_t v);
 
     // The four paper values together (portrait width and height). Ignored
@@ -186,7 +260,11 @@ public:
     void SetDriverName(const QString &v);
     // 1..3, else 380; the device mode is not rewritten.
     void SetDuplex(int32_t v);
-    QByteArray GetDevModeBytes() const { return devMode_; }
+    QByteArray GetDevModeBytes() const
+    {
+        Ready();
+        return devMode_;
+    }
     // Replaces the stored device mode (no Update). Bytes that are no device
     // mode record are replaced by the printer's defaults with the current
     // values written in.
@@ -205,6 +283,14 @@ public:
     void ApplyDocumentProperties(const PrinterSelection &s);
 
 private:
+    // Reads the default printer's values the first time one is needed.
+    void Ready() const
+    {
+        if (pending_)
+            LoadDefaults();
+    }
+    void LoadDefaults() const;
+    bool TakePrinterDefaults(const QString &printerName);
     // The bytes as a record; the printer's defaults when they do not parse.
     DevModeRecord Record() const;
     void StoreDevMode(const QByteArray &bytes);
@@ -229,6 +315,7 @@ private:
     int32_t colorMode_ = kvCM_Color;
     QByteArray devMode_;
     bool locked_ = false;
+    mutable bool pending_ = true;
     QString pdfFileName_;
     QStringList printedFiles_;
 };

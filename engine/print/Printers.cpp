@@ -8,14 +8,60 @@
 #include <QStandardPaths>
 #include <cmath>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace kvLabelPrinter5 {
 
 namespace {
 
 constexpr int kMaxNameLength = 256;
 
+// Whether a print server could answer at all. Without one the print system
+// has no queue and no default to offer, and loading its client (Qt's print
+// support, the CUPS library and their connection attempts) would only cost
+// time: a server named in the environment or a client.conf, the local
+// server's socket, or something listening on the local IPP port.
+bool PrintServerReachable()
+{
+    if (!qEnvironmentVariableIsEmpty("CUPS_SERVER"))
+        return true;
+    const QString home = QDir::homePath();
+    for (const QString &f : {home + QStringLiteral("/.cups/client.conf"), QStringLiteral("/etc/cups/client.conf"),
+                             QStringLiteral("/run/cups/cups.sock"), QStringLiteral("/var/run/cups/cups.sock")})
+        if (QFileInfo::exists(f))
+            return true;
+    for (const int family : {AF_INET, AF_INET6}) {
+        const int fd = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            continue;
+        int rc;
+        if (family == AF_INET) {
+            sockaddr_in a{};
+            a.sin_family = AF_INET;
+            a.sin_port = htons(631);
+            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            rc = ::connect(fd, reinterpret_cast<const sockaddr *>(&a), sizeof a);
+        } else {
+            sockaddr_in6 a{};
+            a.sin6_family = AF_INET6;
+            a.sin6_port = htons(631);
+            a.sin6_addr = in6addr_loopback;
+            rc = ::connect(fd, reinterpret_cast<const sockaddr *>(&a), sizeof a);
+        }
+        ::close(fd);
+        if (rc == 0)
+            return true;
+    }
+    return false;
+}
+
 QStringList SystemPrinterNames()
 {
+    if (!PrintServerReachable())
+        return {};
     QStringList names = QPrinterInfo::availablePrinterNames();
     names.removeAll(PdfPrinterName());
     return names;
@@ -59,11 +105,13 @@ QStringList PrinterNames()
 
 bool IsInstalledPrinter(const QString &name)
 {
-    return PrinterNames().contains(name, Qt::CaseSensitive);
+    return name == PdfPrinterName() || SystemPrinterNames().contains(name, Qt::CaseSensitive);
 }
 
 QString DefaultPrinterName()
 {
+    if (!PrintServerReachable())
+        return PdfPrinterName();
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (!info.isNull() && !info.printerName().isEmpty())
         return info.printerName();

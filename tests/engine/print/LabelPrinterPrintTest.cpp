@@ -11,6 +11,8 @@
 #include "engine/print/PrintSettings.h"
 #include "engine/print/Printers.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -209,4 +211,44 @@ TEST(LabelPrinterPrint, AHostErrorWhileASheetIsDrawnEndsInAbortNotSuccess)
     EXPECT_EQ(f.PrintLog(),
               (std::vector<std::string>{"Init", "Start", "Before1", "After1", "Before2", "Abort", "Terminate21"}));
     EXPECT_TRUE(f.control->PrintSettings()->PrintedFiles().isEmpty());
+}
+
+TEST(LabelPrinterPrint, AHostErrorInAPrintEventEndsTheJobWithoutAFile)
+{
+    struct Case {
+        int throwAtPage; // the BeforePage of this page throws; 0: End throws
+        std::vector<std::string> log;
+    } cases[] = {
+        {3, {"Init", "Start", "Before1", "After1", "Before2", "After2", "Before3", "Terminate42"}},
+        {0, {"Init", "Start", "Before1", "After1", "Before2", "After2", "Before3", "After3", "End", "Terminate50"}},
+    };
+    for (const auto &c : cases) {
+        ControlFixture f(50);
+        ASSERT_EQ(f.control->PageCount(), 3);
+        auto s = f.control->PrintSettings();
+        // The file of an earlier print stays as it was.
+        QFile old(f.dir.filePath("job.pdf"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("earlier");
+        old.close();
+        const int throwAt = c.throwAtPage;
+        auto before = f.control->PrintBeforePage.Connect(
+            [throwAt](int32_t page, int32_t, int32_t, int32_t, int16_t, int16_t, bool &) {
+                if (page == throwAt)
+                    throw platform::ComError(5, QString(), QStringLiteral("host failure"));
+            });
+        auto end = f.control->PrintEnd.Connect([throwAt](int32_t, int16_t, bool &) {
+            if (throwAt == 0)
+                throw platform::ComError(5, QString(), QStringLiteral("host failure"));
+        });
+        bool result = true;
+        EXPECT_EQ(ErrorOf([&] { result = f.control->PrintLabels(); }), 0);
+        EXPECT_FALSE(result);
+        EXPECT_EQ(f.PrintLog(), c.log);
+        EXPECT_FALSE(s->IsLocked());
+        EXPECT_TRUE(s->PrintedFiles().isEmpty());
+        EXPECT_EQ(QDir(f.dir.path()).entryList(QDir::Files), QStringList{"job.pdf"});
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "earlier");
+    }
 }

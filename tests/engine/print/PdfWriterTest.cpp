@@ -654,3 +654,52 @@ TEST(PdfWriter, AFontOfMoreThan256GlyphsSpreadsOverSeveralType3FontsAndStaysText
     for (int i = 0; i < lines.size(); ++i)
         EXPECT_EQ(got[i].trimmed(), lines[i]) << "line " << i;
 }
+
+TEST(PdfWriter, KernedShapedAndPlainTextLandWhereThePainterPutsIt)
+{
+    // Kerning pairs, ligature candidates, marks, a right-to-left run and a
+    // letter missing from the first font, each in a cell of its own.
+    const QString lines[] = {
+        QStringLiteral("AVATAR Wolf Tea"), QStringLiteral("Via Roma, office"),
+        QStringLiteral("Cafe\u0301 na\u00efve"), QStringLiteral("\u05e9\u05dc\u05d5\u05dd \u2192 \u4e2d"),
+    };
+    auto draw = [&](QPainter &p) {
+        for (int i = 0; i < 4; ++i) {
+            Cell(p, i, 0);
+            QFont font(i % 2 ? QStringLiteral("DejaVu Sans") : QStringLiteral("Liberation Sans"));
+            font.setPixelSize(3);
+            p.setFont(font);
+            p.setPen(Qt::black);
+            p.drawText(QPointF(1, 10), lines[i].left(8));
+            p.drawText(QPointF(1, 20), lines[i].mid(8));
+        }
+    };
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("text.pdf"));
+    {
+        PdfWriter writer(pdf);
+        writer.SetPageLayout(kFixtureLayout);
+        writer.SetResolution(kDpi);
+        QPainter p;
+        ASSERT_TRUE(p.begin(&writer));
+        draw(p);
+        ASSERT_TRUE(p.end());
+    }
+    QImage image(kFixtureLayout.paintRectPixels(kDpi).size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        draw(p);
+    }
+    printtest::ExpectQpdfClean(pdf);
+    const QImage page = printtest::RenderPdfPage(pdf, 1, kDpi, dir.path());
+    ASSERT_FALSE(page.isNull());
+    for (int i = 0; i < 4; ++i) {
+        const CellDiff d = CompareCell(page, image, i, 0);
+        EXPECT_TRUE(d.inkInBoth) << i;
+        EXPECT_LE(d.differing, 0.01) << i;
+    }
+    const auto text = testsupport::RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.out.contains(QStringLiteral("AVATAR W"))) << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains(QStringLiteral("Via Roma"))) << text.out.toStdString();
+}

@@ -53,6 +53,7 @@ public:
     std::vector<std::string> log;
     std::vector<std::pair<int, int>> sheets; // (page, copy) of every BeforePage
     std::string cancelAt;                    // "Init", "Start", "Before3" (sheet 3), "After1", "End"
+    std::string throwAt;                     // the same names, and "Abort", "Success", "Terminate"
     int lastTotSheets = 0, lastSheet = 0;
     int printedLabels = -1;
     std::function<void()> duringPage;
@@ -73,21 +74,27 @@ public:
         Note("After" + std::to_string(sheet), c, "After");
     }
     void PrintEnd(int32_t, int16_t, bool &c) override { Note("End", c); }
-    void PrintAbort(int32_t, int16_t) override { log.push_back("Abort"); }
-    void PrintSuccess(int32_t, int16_t) override { log.push_back("Success"); }
+    void PrintAbort(int32_t, int16_t) override { Note("Abort"); }
+    void PrintSuccess(int32_t, int16_t) override { Note("Success"); }
     void PrintTerminate(int32_t, int16_t, int32_t labels) override
     {
-        log.push_back("Terminate");
         printedLabels = labels;
+        Note("Terminate");
     }
 
 private:
+    void Note(const std::string &what)
+    {
+        log.push_back(what);
+        if (what == throwAt)
+            throw platform::ComError(5, QString(), QStringLiteral("handler failed"));
+    }
     void Note(const std::string &what, bool &cancel, const std::string &logAs = std::string())
     {
         if (what == cancelAt)
             cancel = true;
         (void)logAs;
-        log.push_back(what);
+        Note(what);
     }
 };
 
@@ -267,4 +274,54 @@ TEST(PrintJob, SheetCountsBeyondSixteenBits)
     EXPECT_EQ(f.stats.closedOk, 4);
     EXPECT_EQ(f.events.printedLabels, 120000);
     EXPECT_EQ(f.events.log.back(), "Terminate");
+}
+
+TEST(PrintJob, AHandlersErrorEndsTheJobThroughTheCleanUp)
+{
+    using Log = std::vector<std::string>;
+    const Log full = {"Init",    "Start",  "Before1", "After1",  "Before2",  "After2",
+                      "Before3", "After3", "End",     "Success", "Terminate"};
+    struct Case {
+        const char *throwAt;
+        const char *cancelAt;
+        Log log;
+        int closedOk, aborted, printedLabels;
+    } cases[] = {
+        {"Init", "", {"Init", "Terminate"}, 0, 0, 0},
+        {"Start", "", {"Init", "Start", "Terminate"}, 0, 1, 0},
+        {"Before3", "", {"Init", "Start", "Before1", "After1", "Before2", "After2", "Before3", "Terminate"}, 0, 1, 6},
+        {"After2", "", {"Init", "Start", "Before1", "After1", "Before2", "After2", "Terminate"}, 0, 1, 6},
+        {"End",
+         "",
+         {"Init", "Start", "Before1", "After1", "Before2", "After2", "Before3", "After3", "End", "Terminate"},
+         0,
+         1,
+         9},
+        {"Abort", "Before2", {"Init", "Start", "Before1", "After1", "Before2", "Abort", "Terminate"}, 0, 1, 3},
+        {"Success", "", full, 1, 0, 9},
+        {"Terminate", "", full, 1, 0, 9},
+    };
+    for (const auto &c : cases) {
+        JobFixture f;
+        f.settings.SetCopies(1);
+        f.events.throwAt = c.throwAt;
+        f.events.cancelAt = c.cancelAt;
+        bool result = true;
+        EXPECT_EQ(ErrorOf([&] { result = f.job.Run(3, 1, 3, 100); }), 0) << c.throwAt;
+        EXPECT_FALSE(result) << c.throwAt;
+        EXPECT_EQ(f.events.log, c.log) << c.throwAt;
+        EXPECT_EQ(f.events.printedLabels, c.printedLabels) << c.throwAt;
+        // Every document that was opened is either finished or dropped.
+        EXPECT_EQ(f.stats.closedOk, c.closedOk) << c.throwAt;
+        EXPECT_EQ(f.stats.aborted, c.aborted) << c.throwAt;
+        EXPECT_EQ(f.stats.opened, f.stats.closedOk + f.stats.aborted) << c.throwAt;
+        EXPECT_FALSE(f.settings.IsLocked()) << c.throwAt;
+        EXPECT_EQ(f.settings.Copies(), 1) << c.throwAt;
+    }
+    // Copies come back as they were asked for.
+    JobFixture f;
+    f.settings.SetCopies(3);
+    f.events.throwAt = "Before2";
+    EXPECT_FALSE(f.job.Run(1, 1, 1, 100));
+    EXPECT_EQ(f.settings.Copies(), 3);
 }

@@ -4,6 +4,7 @@
 #include "engine/print/PrintSettings.h"
 #include "engine/print/Printers.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace kvLabelPrinter5;
@@ -34,6 +35,35 @@ TEST(PrintSettings, StartsOnTheDefaultPrinterWithItsDeviceMode)
     EXPECT_EQ(s.Copies(), 1);
     EXPECT_TRUE(s.PreventNoDefPrinter());
     EXPECT_EQ(s.PageSelection(), kvSL_AllPages);
+}
+
+TEST(PrintSettings, TheDefaultPrinterIsReadOnceAtTheFirstUseWithoutAnUpdate)
+{
+    // Whatever the first use, the values are the default printer's, a value
+    // set first stays, and reading them raises no Update.
+    struct Case {
+        const char *what;
+        std::function<void(PrintSettings &)> first;
+        int copies;
+    } cases[] = {
+        {"a read", [](PrintSettings &s) { (void)s.PaperWidth(); }, 1},
+        {"copies set first", [](PrintSettings &s) { s.SetCopies(4); }, 4},
+        {"device mode asked first", [](PrintSettings &s) { (void)s.GetDevModeBytes(); }, 1},
+    };
+    PrintSettings eager;
+    const QByteArray defaults = eager.GetDevModeBytes();
+    for (const auto &c : cases) {
+        PrintSettings s;
+        int updates = 0;
+        auto connection = s.Update.Connect([&] { ++updates; });
+        c.first(s);
+        EXPECT_EQ(s.Copies(), c.copies) << c.what;
+        EXPECT_EQ(s.DeviceName(), DefaultPrinterName()) << c.what;
+        EXPECT_EQ(s.PaperSize(), eager.PaperSize()) << c.what;
+        EXPECT_EQ(DevModeRecord::Parse(s.GetDevModeBytes())->PaperSize(), DevModeRecord::Parse(defaults)->PaperSize())
+            << c.what;
+        EXPECT_EQ(updates, c.copies == 1 ? 0 : 1) << c.what; // only the rewrite of SetCopies
+    }
 }
 
 TEST(PrintSettings, PaperValuesAndTheDeviceMode)
