@@ -291,11 +291,23 @@ void RenderGraphicElement(Graphic &graphic, float scale, const RenderSurface &s,
     const DrawBox d = MakeRenderGeometrics(s.mode, *graphic.Geometrics(), pixelRect, origin, scale);
     ApplyRotation(s, d, false, 0);
     const QRectF box = d.box;
-    const QPainterPath shape = ClipToShape(s, box, graphic.Shape(), graphic.ShapeRoundRectRatio());
-    FillElementBackground(graphic, box, s);
+    const QPainterPath shape = ElementShapePath(box, graphic.Shape(), graphic.ShapeRoundRectRatio());
+    const auto picture = graphic.ImagePlus();
+    const bool hasPicture = picture && picture->HasPicture();
+    // A clip to a curved outline is costly to set up on a large page, and
+    // only the hatch, the picture and the line can cross the outline: the
+    // background then fills the outline itself and the border lies inside
+    // it.
+    if (graphic.Shape() == 0 || graphic.HatchStyle() == kvBS_Opaque || hasPicture ||
+        graphic.LineStyle() == kvBS_Opaque) {
+        ClipToShapePath(s, box, graphic.Shape(), shape);
+        FillElementBackground(graphic, box, s);
+    } else {
+        FillElementShape(graphic, box, shape, s);
+    }
     const auto fore = graphic.ForeColors();
     FillHatch(s, graphic.HatchStyle(), graphic.HatchPattern(), graphic.HatchReverse(), fore.get(), box);
-    if (const auto picture = graphic.ImagePlus(); picture && picture->HasPicture())
+    if (hasPicture)
         DrawImagePlus(s, *picture, d, scale);
     LineStyle line;
     line.lineStyle = graphic.LineStyle();

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QPainterPath>
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <unistd.h>
 
@@ -74,6 +75,75 @@ private:
 
 enum class Pass { Preview, Print, Bitmap };
 
+// The clip to a printed label's curved outline, set only once an element
+// may draw outside it: on a page at printer resolution such a clip costs
+// more than drawing the label's content. Every text and graphic of shape
+// 0..2 draws inside its shape, turned with the element; an element whose
+// turned shape lies inside the outline (with two device pixels to spare)
+// cannot reach outside it. Barcodes and other shapes always get the clip.
+class LabelClip {
+public:
+    LabelClip(const RenderSurface &s, int32_t shape, const QPainterPath &outline)
+        : s_(s), shape_(shape), outline_(outline), transform_(s.painter->transform())
+    {
+        // The outline flattened in device pixels: its chords lie inside it.
+        inside_ = (outline_ * transform_).toFillPolygon();
+    }
+    // Before an element draws; `elementShape` is its shape (-1: an extent
+    // not known beforehand), `d` its box and turn.
+    void Before(int32_t elementShape, float ratio, const DrawBox &d)
+    {
+        if (set_ || Contains(elementShape, ratio, d))
+            return;
+        QPainter &painter = *s_.painter;
+        const QTransform current = painter.transform();
+        painter.setTransform(transform_);
+        SetShapeClip(painter, shape_, outline_, Qt::IntersectClip);
+        painter.setTransform(current);
+        set_ = true;
+    }
+
+private:
+    bool Contains(int32_t elementShape, float ratio, const DrawBox &d) const
+    {
+        if (elementShape < 0 || elementShape > 2 || s_.mode != kRenderMillimetres || inside_.isEmpty())
+            return false;
+        // The shape grown by two device pixels all round: a round
+        // rectangle as one with a larger radius, an ellipse as its box.
+        const double m = 1.0 / s_.PixelsPerWorldX() + 1.0 / s_.PixelsPerWorldY();
+        const QRectF grown = d.box.adjusted(-m, -m, m, m);
+        const float radius = elementShape == 1 && ratio != 0.0f
+                                 ? CornerRadius(0, 0, float(d.box.width()), float(d.box.height()), ratio)
+                                 : 0.0f;
+        const QPainterPath extent =
+            CreateShapePath(radius > 0 ? 1 : 0, grown, radius > 0 ? float(radius + m) : 0.0f).value_or(QPainterPath());
+        if (extent.isEmpty())
+            return false;
+        QTransform turn;
+        if (d.rotation > 0) {
+            const QPointF c = d.box.center();
+            turn.translate(c.x(), c.y());
+            turn.rotate(d.rotation);
+            turn.translate(-c.x(), -c.y());
+        }
+        // The outline is convex: the corners of the element's flattened
+        // shape inside it put the whole polygon inside, and the grown box
+        // covers the curve between those corners.
+        const QPolygonF corners = (extent * (turn * transform_)).toFillPolygon();
+        for (const QPointF &p : corners)
+            if (!inside_.containsPoint(p, Qt::OddEvenFill))
+                return false;
+        return true;
+    }
+
+    const RenderSurface &s_;
+    int32_t shape_;
+    QPainterPath outline_;
+    QTransform transform_;
+    QPolygonF inside_;
+    bool set_ = false;
+};
+
 struct ElementLoop {
     Pass pass;
     const RenderSurface &s;
@@ -89,7 +159,16 @@ struct ElementLoop {
     bool *selectionDrawn = nullptr;
     // print
     QPointF origin{};
+    LabelClip *labelClip = nullptr;
 };
+
+// The element is about to draw: the label's clip if it may reach outside.
+void BeforeDrawing(const ElementLoop &loop, int32_t shape, float ratio, const Geometrics &g)
+{
+    if (loop.labelClip)
+        loop.labelClip->Before(shape, ratio,
+                               MakeRenderGeometrics(loop.s.mode, g, LongRect{0, 0, 0, 0}, loop.origin, loop.scale));
+}
 
 bool InScope(const IMoveable &e, Pass pass)
 {
@@ -138,6 +217,7 @@ void DrawBarcode(const ElementLoop &loop, const std::shared_ptr<Barcode> &barcod
     // Out of view: the Before event was raised, the After event is not.
     if (loop.pass == Pass::Preview && !IsVisibleInPreview(loop, *g))
         return;
+    BeforeDrawing(loop, -1, 0, *g);
     RenderBarcodeElement(*barcode, loop.scale, loop.s, ElementRect(loop, *g), loop.origin, code);
     RaiseRenderAfterBarcode(loop.control, barcode, loop.pos, loop.process);
 }
@@ -151,8 +231,10 @@ void DrawText(const ElementLoop &loop, const std::shared_ptr<Text> &text)
     RenderingFlag flag(*text);
     QString renderText;
     const bool cancel = RaiseRenderBeforeText(loop.control, text, loop.pos, loop.process, renderText);
-    if (!cancel)
+    if (!cancel) {
+        BeforeDrawing(loop, text->Shape(), text->ShapeRoundRectRatio(), *g);
         RenderTextElement(*text, loop.scale, loop.s, ElementRect(loop, *g), loop.origin, renderText);
+    }
     if (!cancel || loop.pass == Pass::Print)
         RaiseRenderAfterText(loop.control, text, loop.pos, loop.process);
 }
@@ -164,8 +246,10 @@ void DrawGraphic(const ElementLoop &loop, const std::shared_ptr<Graphic> &graphi
         return;
     RenderingFlag flag(*graphic);
     const bool cancel = RaiseRenderBeforeGraphic(loop.control, graphic, loop.pos, loop.process);
-    if (!cancel)
+    if (!cancel) {
+        BeforeDrawing(loop, graphic->Shape(), graphic->ShapeRoundRectRatio(), *g);
         RenderGraphicElement(*graphic, loop.scale, loop.s, ElementRect(loop, *g), loop.origin);
+    }
     if (!cancel || loop.pass == Pass::Print)
         RaiseRenderAfterGraphic(loop.control, graphic, loop.pos, loop.process);
 }
@@ -329,7 +413,7 @@ void RenderLabelPreview(const RenderSurface &s, const QRegion *clip, const LongR
     if (group->BackStyle() == kvBS_Opaque) {
         const auto fill = group->BackColors();
         if (const auto brush = CreateColorPlusBrush(bled, fill.get()))
-            painter.fillPath(bledPath, *brush);
+            FillPathOnDevice(painter, bledPath, *brush);
     }
     PainterState inner(painter);
     LongRect visible = sheetRect;
@@ -366,17 +450,24 @@ void RenderLabelPrint(const RenderSurface &s, const QRectF &labelBox, const std:
     const QRectF bled(labelBox.x() - b.left, labelBox.y() - b.top, labelBox.width() + b.left + b.right,
                       labelBox.height() + b.top + b.bottom);
     const QPainterPath bledPath = ShapePathOr(control.LabelShape(), bled, radius);
-    SetShapeClip(painter, radius == 0 && control.LabelShape() == 1 ? 0 : control.LabelShape(), bledPath,
-                 Qt::IntersectClip);
+    const int32_t clipShape = radius == 0 && control.LabelShape() == 1 ? 0 : control.LabelShape();
+    // A rectangle clips cheaply: set at once. A curved outline waits for
+    // an element that may cross it.
+    std::optional<LabelClip> curved;
+    if (clipShape == 0 || bledPath.isEmpty())
+        SetShapeClip(painter, clipShape, bledPath, Qt::IntersectClip);
+    else
+        curved.emplace(s, clipShape, bledPath);
     painter.setRenderHint(QPainter::Antialiasing, true);
     if (group->BackStyle() == kvBS_Opaque) {
         const auto fill = group->BackColors();
         if (const auto brush = CreateColorPlusBrush(bled, fill.get()))
-            painter.fillPath(bledPath, *brush);
+            FillPathOnDevice(painter, bledPath, *brush);
     }
     PainterState inner(painter);
     ElementLoop loop{Pass::Print, s, 1.0f, control, pos, kvRP_Print, {}, {}, nullptr, false, nullptr, {}};
     loop.origin = labelBox.topLeft();
+    loop.labelClip = curved ? &*curved : nullptr;
     RunElementLoop(loop, *group);
 }
 

@@ -399,7 +399,7 @@ void DrawTextPath(const RenderSurface &s, const QFont &font, const QString &text
     const QRectF bounds = path.boundingRect();
     if (!style.drawOutlined || style.outlineFillStyle == kvBS_Opaque) {
         if (const auto brush = CreateColorPlusBrush(bounds, style.foreColors))
-            painter.fillPath(path, *brush);
+            FillPathOnDevice(painter, path, *brush);
     }
     if (style.drawOutlined) {
         const float width = static_cast<float>(s.MmToPixelsX(style.outlineSizeMm) * scale);
@@ -407,9 +407,7 @@ void DrawTextPath(const RenderSurface &s, const QFont &font, const QString &text
                              ? CreateBrushPen(style.outlineColors, width, bounds)
                              : GetSolidPen(style.outlineColors, width, 0, 0, 0, 0);
         if (pen) {
-            painter.setBrush(Qt::NoBrush);
-            painter.setPen(PenOnSurface(*pen, s));
-            painter.drawPath(path);
+            StrokePathOnDevice(painter, path, PenOnSurface(*pen, s));
         }
     }
     painter.restore();
