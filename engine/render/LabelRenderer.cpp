@@ -75,9 +75,9 @@ private:
 
 enum class Pass { Preview, Print, Bitmap };
 
-// The clip to a printed label's curved outline, set only once an element
-// may draw outside it: on a page at printer resolution such a clip costs
-// more than drawing the label's content. Every text and graphic of shape
+// The clip to a label's curved outline, set only once something may draw
+// outside it: such a clip costs more than drawing the label's content
+// (on a printed page) or a good part of it (in the preview). Every text and graphic of shape
 // 0..2 draws inside its shape, turned with the element; an element whose
 // turned shape lies inside the outline (with two device pixels to spare)
 // cannot reach outside it. Barcodes and other shapes always get the clip.
@@ -106,7 +106,7 @@ public:
 private:
     bool Contains(int32_t elementShape, float ratio, const DrawBox &d) const
     {
-        if (elementShape < 0 || elementShape > 2 || s_.mode != kRenderMillimetres || inside_.isEmpty())
+        if (elementShape < 0 || elementShape > 2 || inside_.isEmpty())
             return false;
         // The shape grown by two device pixels all round: a round
         // rectangle as one with a larger radius, an ellipse as its box.
@@ -162,14 +162,6 @@ struct ElementLoop {
     LabelClip *labelClip = nullptr;
 };
 
-// The element is about to draw: the label's clip if it may reach outside.
-void BeforeDrawing(const ElementLoop &loop, int32_t shape, float ratio, const Geometrics &g)
-{
-    if (loop.labelClip)
-        loop.labelClip->Before(shape, ratio,
-                               MakeRenderGeometrics(loop.s.mode, g, LongRect{0, 0, 0, 0}, loop.origin, loop.scale));
-}
-
 bool InScope(const IMoveable &e, Pass pass)
 {
     if (!e.Visible())
@@ -195,11 +187,21 @@ bool IsVisibleInPreview(const ElementLoop &loop, const Geometrics &g)
     return RectsOverlap(SelectionRectPx(loop.s, g, loop.label, loop.scale), loop.visible);
 }
 
+// The element is about to draw: the label's clip if it may reach outside.
+void BeforeDrawing(const ElementLoop &loop, int32_t shape, float ratio, const Geometrics &g)
+{
+    if (loop.labelClip)
+        loop.labelClip->Before(shape, ratio, MakeRenderGeometrics(loop.s.mode, g, ElementRect(loop, g), loop.origin,
+                                                                  loop.scale));
+}
+
 void DrawElementSelection(const ElementLoop &loop, const std::shared_ptr<LabelElementBase> &element)
 {
     if (loop.pass != Pass::Preview || !element->Selected() || !loop.selectionsShown || !loop.look)
         return;
     const LongRect sel = SelectionRectPx(loop.s, *element->Geometrics(), loop.label, loop.scale);
+    if (loop.labelClip) // the frame is cut by the label's outline as the element is
+        loop.labelClip->Before(-1, 0, DrawBox{});
     DrawSelectionFrame(loop.s, sel, element, loop.control, SelectionPen(*loop.look), SelectionBrush(*loop.look));
     if (loop.selectionDrawn)
         *loop.selectionDrawn = true;
@@ -409,7 +411,17 @@ void RenderLabelPreview(const RenderSurface &s, const QRegion *clip, const LongR
     const QRectF bled(label.x() - bl, label.y() - bt, label.width() + bl + br, label.height() + bt + bb);
     const QPainterPath bledPath = ShapePathOr(control.LabelShape(), bled, radius);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    SetShapeClip(painter, control.LabelShape(), bledPath, clip ? Qt::IntersectClip : Qt::ReplaceClip);
+    // A rectangle clips cheaply: set at once. A curved outline waits for
+    // an element that may cross it; meanwhile the clip is the given one,
+    // else none.
+    std::optional<LabelClip> curved;
+    if (control.LabelShape() == 0 || bledPath.isEmpty()) {
+        SetShapeClip(painter, control.LabelShape(), bledPath, clip ? Qt::IntersectClip : Qt::ReplaceClip);
+    } else {
+        if (!clip)
+            painter.setClipping(false);
+        curved.emplace(s, control.LabelShape(), bledPath);
+    }
     if (group->BackStyle() == kvBS_Opaque) {
         const auto fill = group->BackColors();
         if (const auto brush = CreateColorPlusBrush(bled, fill.get()))
@@ -432,6 +444,7 @@ void RenderLabelPreview(const RenderSurface &s, const QRegion *clip, const LongR
     loop.look = &look;
     loop.selectionsShown = look.selectionShown;
     loop.selectionDrawn = &selectionShown;
+    loop.labelClip = curved ? &*curved : nullptr;
     RunElementLoop(loop, *group);
 }
 
