@@ -260,9 +260,11 @@ void DrawImagePlus(const RenderSurface &s, ImagePlus &picture, const DrawBox &d,
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     if (t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0) {
         // Upright: draw a copy scaled once to the device size.
+        // The size from the target's size alone, so that the same picture
+        // at every label position keeps one scaled copy.
         const QRectF device = t.mapRect(target);
-        const QRect pixels(qRound(device.left()), qRound(device.top()), qRound(device.right()) - qRound(device.left()),
-                           qRound(device.bottom()) - qRound(device.top()));
+        const QRect pixels(qRound(device.left()), qRound(device.top()), qRound(device.width()),
+                           qRound(device.height()));
         if (pixels.width() > 0 && pixels.height() > 0) {
             const int mode = smooth ? 1 : 2;
             if (converted->scaled.size() != pixels.size() || converted->scaledMode != mode) {

@@ -83,11 +83,12 @@ enum class Pass { Preview, Print, Bitmap };
 // cannot reach outside it. Barcodes and other shapes always get the clip.
 class LabelClip {
 public:
-    LabelClip(const RenderSurface &s, int32_t shape, const QPainterPath &outline)
-        : s_(s), shape_(shape), outline_(outline), transform_(s.painter->transform())
+    // The label's outline: a rectangle (0), a rectangle with round corners
+    // of `radius` (1) or an ellipse (2) over `box`, and that outline's path.
+    LabelClip(const RenderSurface &s, int32_t shape, const QRectF &box, float radius, const QPainterPath &outline)
+        : s_(s), shape_(shape), box_(box), radius_(shape == 1 ? radius : 0), outline_(outline),
+          transform_(s.painter->transform())
     {
-        // The outline flattened in device pixels: its chords lie inside it.
-        inside_ = (outline_ * transform_).toFillPolygon();
     }
     // Before an element draws; `elementShape` is its shape (-1: an extent
     // not known beforehand), `d` its box and turn.
@@ -104,21 +105,39 @@ public:
     }
 
 private:
+    bool Inside(const QPointF &p) const
+    {
+        if (!box_.contains(p))
+            return false;
+        if (shape_ == 2) {
+            const double a = box_.width() / 2;
+            const double b = box_.height() / 2;
+            const double x = (p.x() - box_.center().x()) / a;
+            const double y = (p.y() - box_.center().y()) / b;
+            return x * x + y * y <= 1;
+        }
+        if (radius_ <= 0)
+            return true;
+        const double r = radius_;
+        const double cx = std::clamp(p.x(), box_.left() + r, std::max(box_.left() + r, box_.right() - r));
+        const double cy = std::clamp(p.y(), box_.top() + r, std::max(box_.top() + r, box_.bottom() - r));
+        return (p.x() - cx) * (p.x() - cx) + (p.y() - cy) * (p.y() - cy) <= r * r;
+    }
+
     bool Contains(int32_t elementShape, float ratio, const DrawBox &d) const
     {
-        if (elementShape < 0 || elementShape > 2 || inside_.isEmpty())
+        if (elementShape < 0 || elementShape > 2 || shape_ < 0 || shape_ > 2)
             return false;
-        // The shape grown by two device pixels all round: a round
-        // rectangle as one with a larger radius, an ellipse as its box.
+        // The element's shape grown by two device pixels all round (a round
+        // rectangle keeps its corners' centres, an ellipse counts as its
+        // box), as a polygon around it: the corners, and round corners as
+        // arcs of tangents. The outline is convex, so the polygon lies
+        // inside it when its points do.
         const double m = 1.0 / s_.PixelsPerWorldX() + 1.0 / s_.PixelsPerWorldY();
         const QRectF grown = d.box.adjusted(-m, -m, m, m);
-        const float radius = elementShape == 1 && ratio != 0.0f
-                                 ? CornerRadius(0, 0, float(d.box.width()), float(d.box.height()), ratio)
-                                 : 0.0f;
-        const QPainterPath extent =
-            CreateShapePath(radius > 0 ? 1 : 0, grown, radius > 0 ? float(radius + m) : 0.0f).value_or(QPainterPath());
-        if (extent.isEmpty())
-            return false;
+        const double r = elementShape == 1 && ratio != 0.0f
+                             ? CornerRadius(0, 0, float(d.box.width()), float(d.box.height()), ratio)
+                             : 0.0;
         QTransform turn;
         if (d.rotation > 0) {
             const QPointF c = d.box.center();
@@ -126,21 +145,36 @@ private:
             turn.rotate(d.rotation);
             turn.translate(-c.x(), -c.y());
         }
-        // The outline is convex: the corners of the element's flattened
-        // shape inside it put the whole polygon inside, and the grown box
-        // covers the curve between those corners.
-        const QPolygonF corners = (extent * (turn * transform_)).toFillPolygon();
-        for (const QPointF &p : corners)
-            if (!inside_.containsPoint(p, Qt::OddEvenFill))
-                return false;
+        auto inside = [&](const QPointF &p) { return Inside(turn.map(p)); };
+        if (r <= 0)
+            return inside(grown.topLeft()) && inside(grown.topRight()) && inside(grown.bottomLeft()) &&
+                   inside(grown.bottomRight());
+        const double rr = r + m;
+        const QPointF centres[] = {QPointF(grown.right() - rr, grown.top() + rr),
+                                   QPointF(grown.right() - rr, grown.bottom() - rr),
+                                   QPointF(grown.left() + rr, grown.bottom() - rr),
+                                   QPointF(grown.left() + rr, grown.top() + rr)};
+        constexpr double kPi = 3.14159265358979323846;
+        const double out = rr / std::cos(kPi / 12); // tangents 30 degrees apart
+        for (int corner = 0; corner < 4; ++corner) {
+            const double start = -kPi / 2 + corner * kPi / 2;
+            for (int k = 0; k <= 4; ++k) {
+                // The arc's ends, and between them where its tangents meet.
+                const double angle = k == 0 ? start : k == 4 ? start + kPi / 2 : start + (2 * k - 1) * kPi / 12;
+                const double dist = k == 0 || k == 4 ? rr : out;
+                if (!inside(centres[corner] + QPointF(std::cos(angle), std::sin(angle)) * dist))
+                    return false;
+            }
+        }
         return true;
     }
 
     const RenderSurface &s_;
     int32_t shape_;
+    QRectF box_;
+    double radius_;
     QPainterPath outline_;
     QTransform transform_;
-    QPolygonF inside_;
     bool set_ = false;
 };
 
@@ -420,7 +454,7 @@ void RenderLabelPreview(const RenderSurface &s, const QRegion *clip, const LongR
     } else {
         if (!clip)
             painter.setClipping(false);
-        curved.emplace(s, control.LabelShape(), bledPath);
+        curved.emplace(s, control.LabelShape(), bled, radius, bledPath);
     }
     if (group->BackStyle() == kvBS_Opaque) {
         const auto fill = group->BackColors();
@@ -470,7 +504,7 @@ void RenderLabelPrint(const RenderSurface &s, const QRectF &labelBox, const std:
     if (clipShape == 0 || bledPath.isEmpty())
         SetShapeClip(painter, clipShape, bledPath, Qt::IntersectClip);
     else
-        curved.emplace(s, clipShape, bledPath);
+        curved.emplace(s, clipShape, bled, radius, bledPath);
     painter.setRenderHint(QPainter::Antialiasing, true);
     if (group->BackStyle() == kvBS_Opaque) {
         const auto fill = group->BackColors();
