@@ -22,6 +22,10 @@ constexpr double kPi = 3.14159265358979323846;
 
 QString Num(double v)
 {
+    // Whole numbers below 1e9 read the same either way; the integer form
+    // is much quicker to make (cache keys are built for every drawing).
+    if (std::fabs(v) < 1e9 && v == std::trunc(v))
+        return QString::number(static_cast<qint64>(v));
     return QString::number(v, 'g', 9);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/VbMath.h"
 
 #include <QPainterPath>
+#include <bit>
 #include <cmath>
 
 namespace kvLabelPrinter5 {
@@ -16,16 +17,19 @@ namespace {
 
 QString PictureKey(const QByteArray &data, const QByteArray &stream, const ImagePlus &p)
 {
-    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
-        .arg(reinterpret_cast<quintptr>(data.constData()))
-        .arg(data.size())
-        .arg(reinterpret_cast<quintptr>(stream.constData()))
-        .arg(stream.size())
-        .arg(double(p.Red()))
-        .arg(double(p.Green()))
-        .arg(double(p.Blue()))
-        .arg(double(p.Alpha()))
-        .arg(double(p.Gamma()));
+    // Numbers as integers (the settings by their exact bits): quick to
+    // write, and the key is made for every drawing of a picture.
+    QString key;
+    key.reserve(96);
+    for (const qint64 n : {qint64(reinterpret_cast<quintptr>(data.constData())), qint64(data.size()),
+                           qint64(reinterpret_cast<quintptr>(stream.constData())), qint64(stream.size()),
+                           qint64(std::bit_cast<quint32>(p.Red())), qint64(std::bit_cast<quint32>(p.Green())),
+                           qint64(std::bit_cast<quint32>(p.Blue())), qint64(std::bit_cast<quint32>(p.Alpha())),
+                           qint64(std::bit_cast<quint32>(p.Gamma()))}) {
+        key += QString::number(n, 36);
+        key += QLatin1Char('|');
+    }
+    return key;
 }
 
 } // namespace
