@@ -1,7 +1,8 @@
 // The preview of an A4 sheet of 65 labels (5 x 13, 38.1 x 21.2 mm), each
-// with two lines of text and a framed box: a full redraw (layout, labels,
-// grid, rulers, copy to the window) and one scroll step, at 100 % and at
-// 400 % zoom. The yardstick is the frame of a 60 Hz display (16.7 ms): the
+// with two lines of text and a framed box, in a 1024 x 768 window: a full
+// redraw (layout, labels, grid, rulers, copy to the window) and one scroll
+// step, at 100 % and at 400 % zoom. Each result names how many labels were
+// on screen (at 400 % only a few of the sheet's labels are in the window). The yardstick is the frame of a 60 Hz display (16.7 ms): the
 // ratio printed is frame time / our time, above 1 when a redraw fits in a
 // frame.
 #include "engine/control/LabelPrinter.h"
@@ -55,12 +56,22 @@ struct SampleJob {
     }
 };
 
+// What a redraw draws: the labels of the sheet that are (at least partly)
+// in the window, out of all the positions of the page.
+std::string OnScreen(const cPreview &preview)
+{
+    int shown = 0;
+    for (const auto &p : preview.Positions())
+        shown += p.OnScreen ? 1 : 0;
+    return std::to_string(shown) + " of " + std::to_string(preview.Positions().size()) + " labels on screen";
+}
+
 void BM_FullRedraw(benchmark::State &state)
 {
     SampleJob job(static_cast<int16_t>(state.range(0)));
     for (auto _ : state)
         job.control->RedrawPreview(true);
-    state.counters["labels_drawn"] = double(job.control->Preview()->Positions().size());
+    state.SetLabel(OnScreen(*job.control->Preview()));
 }
 
 void BM_ScrollStep(benchmark::State &state)
@@ -73,6 +84,7 @@ void BM_ScrollStep(benchmark::State &state)
         bars.ScrollRequest(false, down ? cScrollbars::kLineDown : cScrollbars::kLineUp);
         down = !down;
     }
+    state.SetLabel(OnScreen(*job.control->Preview()));
 }
 
 BENCHMARK(BM_FullRedraw)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
@@ -84,17 +96,21 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const auto &r : runs)
-            if (!r.error_occurred && r.aggregate_name == "median")
+            if (!r.error_occurred && r.aggregate_name == "median") {
                 medians_[r.benchmark_name()] = r.GetAdjustedRealTime() * 1e6; // ms -> ns
+                labels_[r.benchmark_name()] = r.report_label;
+            }
     }
     void PrintRatios() const
     {
         for (const auto &[name, ns] : medians_)
-            std::printf("%s: %.2f ms, 60 Hz frame / ours = %.1f\n", name.c_str(), ns / 1e6, kFrameNs / ns);
+            std::printf("%s (%s): %.2f ms, 60 Hz frame / ours = %.1f\n", name.c_str(),
+                        labels_.at(name).c_str(), ns / 1e6, kFrameNs / ns);
     }
 
 private:
     std::map<std::string, double> medians_;
+    std::map<std::string, std::string> labels_;
 };
 
 } // namespace

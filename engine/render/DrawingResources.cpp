@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +22,10 @@ constexpr double kPi = 3.14159265358979323846;
 
 QString Num(double v)
 {
+    // Whole numbers below 1e9 read the same either way; the integer form
+    // is much quicker to make (cache keys are built for every drawing).
+    if (std::fabs(v) < 1e9 && v == std::trunc(v))
+        return QString::number(static_cast<qint64>(v));
     return QString::number(v, 'g', 9);
 }
 
@@ -302,19 +307,29 @@ void ApplyRotation(const RenderSurface &s, const DrawBox &d, bool convertToPixel
     s.painter->setTransform(turn * (convertToPixels ? s.pixelBase : s.base));
 }
 
-QPainterPath ClipToShape(const RenderSurface &s, const QRectF &box, int32_t shape, float ratio)
+QPainterPath ElementShapePath(const QRectF &box, int32_t shape, float ratio)
 {
     float radius = 0;
     if (shape == 1 && ratio != 0.0f)
         radius = CornerRadius(0, 0, static_cast<float>(box.width()), static_cast<float>(box.height()), ratio);
-    QPainterPath path = CreateShapePath(shape == 1 && radius == 0 ? 0 : shape, box, radius).value_or(QPainterPath());
-    if (!path.isEmpty()) {
-        // Inside the label's own clip, as a nested container would.
-        if (shape == 0)
-            s.painter->setClipRect(box, Qt::IntersectClip);
-        else
-            s.painter->setClipPath(path, Qt::IntersectClip);
-    }
+    return CreateShapePath(shape == 1 && radius == 0 ? 0 : shape, box, radius).value_or(QPainterPath());
+}
+
+void ClipToShapePath(const RenderSurface &s, const QRectF &box, int32_t shape, const QPainterPath &path)
+{
+    if (path.isEmpty())
+        return;
+    // Inside the label's own clip, as a nested container would.
+    if (shape == 0)
+        s.painter->setClipRect(box, Qt::IntersectClip);
+    else
+        ClipPathOnDevice(*s.painter, path, Qt::IntersectClip);
+}
+
+QPainterPath ClipToShape(const RenderSurface &s, const QRectF &box, int32_t shape, float ratio)
+{
+    QPainterPath path = ElementShapePath(box, shape, ratio);
+    ClipToShapePath(s, box, shape, path);
     return path;
 }
 
@@ -327,12 +342,111 @@ void FillElementBackground(const IMoveable &element, const QRectF &box, const Re
         s.painter->fillRect(box, *brush);
 }
 
+void FillElementShape(const IMoveable &element, const QRectF &box, const QPainterPath &shapePath,
+                      const RenderSurface &s)
+{
+    if (shapePath.isEmpty()) {
+        FillElementBackground(element, box, s);
+        return;
+    }
+    if (element.BackStyle() == kvBS_Transparent)
+        return;
+    const auto fill = element.BackColors();
+    if (const auto brush = CreateColorPlusBrush(box, fill.get()))
+        FillPathOnDevice(*s.painter, shapePath, *brush);
+}
+
 void SetShapeClip(QPainter &painter, int32_t shape, const QPainterPath &path, Qt::ClipOperation op)
 {
     if (shape == 0)
         painter.setClipRect(path.boundingRect(), op);
     else
+        ClipPathOnDevice(painter, path, op);
+}
+
+namespace {
+
+// Whether a path is better mapped to device pixels before it is drawn: an
+// image's painter whose transform scales or turns, the same way in both
+// directions (a pen's stroke is then the same when mapped first), and
+// with curves in the path.
+bool MapToDevice(const QPainter &painter, const QPainterPath &path)
+{
+    const QTransform &t = painter.transform();
+    if (t.type() < QTransform::TxScale || t.type() > QTransform::TxRotate || painter.viewTransformEnabled())
+        return false;
+    if (!painter.paintEngine() || painter.paintEngine()->type() != QPaintEngine::Raster)
+        return false;
+    const double tolerance = 1e-9 * (std::fabs(t.m11()) + std::fabs(t.m12()));
+    if (std::fabs(t.m11() - t.m22()) > tolerance || std::fabs(t.m12() + t.m21()) > tolerance)
+        return false;
+    for (int i = 0; i < path.elementCount(); ++i)
+        if (path.elementAt(i).type == QPainterPath::CurveToElement)
+            return true;
+    return false;
+}
+
+// A brush's pattern or gradient kept where it was once the painter draws
+// in device pixels.
+QBrush BrushOnDevice(QBrush brush, const QTransform &t)
+{
+    if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)
+        brush.setTransform(brush.transform() * t);
+    return brush;
+}
+
+// Sets the identity transform for the life of the object.
+class DeviceTransform {
+public:
+    explicit DeviceTransform(QPainter &painter) : painter_(painter), world_(painter.transform())
+    {
+        painter_.setTransform(QTransform());
+    }
+    ~DeviceTransform() { painter_.setTransform(world_); }
+    DeviceTransform(const DeviceTransform &) = delete;
+    DeviceTransform &operator=(const DeviceTransform &) = delete;
+    const QTransform &World() const { return world_; }
+
+private:
+    QPainter &painter_;
+    QTransform world_;
+};
+
+} // namespace
+
+void FillPathOnDevice(QPainter &painter, const QPainterPath &path, const QBrush &brush)
+{
+    if (!MapToDevice(painter, path)) {
+        painter.fillPath(path, brush);
+        return;
+    }
+    const DeviceTransform device(painter);
+    painter.fillPath(device.World().map(path), BrushOnDevice(brush, device.World()));
+}
+
+void StrokePathOnDevice(QPainter &painter, const QPainterPath &path, const QPen &pen)
+{
+    if (!MapToDevice(painter, path)) {
+        painter.strokePath(path, pen);
+        return;
+    }
+    const DeviceTransform device(painter);
+    const QTransform &t = device.World();
+    QPen p = pen;
+    if (!p.isCosmetic())
+        p.setWidthF(p.widthF() * std::sqrt(std::fabs(t.determinant())));
+    p.setBrush(BrushOnDevice(p.brush(), t));
+    painter.strokePath(t.map(path), p);
+}
+
+void ClipPathOnDevice(QPainter &painter, const QPainterPath &path, Qt::ClipOperation op)
+{
+    if (!MapToDevice(painter, path)) {
         painter.setClipPath(path, op);
+        return;
+    }
+    const DeviceTransform device(painter);
+    painter.setClipPath(device.World().map(path), op);
 }
 
 void DrawElementBorder(const RenderSurface &s, const QRectF &box, const QPainterPath &shapePath, int32_t borderStyle,
@@ -359,14 +473,16 @@ void DrawElementBorder(const RenderSurface &s, const QRectF &box, const QPainter
         if (pen && inner.width() > 0 && inner.height() > 0) {
             QPen p = *pen;
             p.setJoinStyle(Qt::MiterJoin);
-            painter.setPen(PenOnSurface(p, s));
-            if (shape == 0 || (shape == 1 && radius == 0))
+            if (shape == 0 || (shape == 1 && radius == 0)) {
+                painter.setPen(PenOnSurface(p, s));
                 painter.drawRect(inner);
-            else
-                painter.drawPath(CreateShapePath(shape, inner, radius).value_or(QPainterPath()));
+            } else {
+                StrokePathOnDevice(painter, CreateShapePath(shape, inner, radius).value_or(QPainterPath()),
+                                   PenOnSurface(p, s));
+            }
         } else if (pen) {
             // Thicker than the box: the whole box is border.
-            painter.fillPath(shapePath, pen->brush());
+            FillPathOnDevice(painter, shapePath, pen->brush());
         }
         painter.restore();
         return;
@@ -379,9 +495,8 @@ void DrawElementBorder(const RenderSurface &s, const QRectF &box, const QPainter
         QPen p = *pen;
         p.setWidthF(width * 2);
         p.setJoinStyle(Qt::MiterJoin);
-        painter.setClipPath(shapePath, Qt::IntersectClip);
-        painter.setPen(PenOnSurface(p, s));
-        painter.drawPath(shapePath);
+        ClipPathOnDevice(painter, shapePath, Qt::IntersectClip);
+        StrokePathOnDevice(painter, shapePath, PenOnSurface(p, s));
     }
     painter.restore();
 }

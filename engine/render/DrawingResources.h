@@ -99,8 +99,16 @@ DrawBox MakeRenderGeometrics(RenderMode mode, const Geometrics &g, const LongRec
 void ApplyRotation(const RenderSurface &s, const DrawBox &d, bool convertToPixels, float extra);
 // The shape path over the box, set as the clip (Replace).
 QPainterPath ClipToShape(const RenderSurface &s, const QRectF &box, int32_t shape, float ratio);
+// The shape path over the box (empty for a shape without one), and that
+// path set as the clip: ClipToShape in two steps.
+QPainterPath ElementShapePath(const QRectF &box, int32_t shape, float ratio);
+void ClipToShapePath(const RenderSurface &s, const QRectF &box, int32_t shape, const QPainterPath &path);
 // Fills the box with the element's background unless it is transparent.
 void FillElementBackground(const IMoveable &element, const QRectF &box, const RenderSurface &s);
+// The same fill for an element that is not clipped to its shape: the
+// background fills the shape path (the box when it has none).
+void FillElementShape(const IMoveable &element, const QRectF &box, const QPainterPath &shapePath,
+                      const RenderSurface &s);
 // The border along the shape path, inside it, `sizeMm` (already scaled)
 // wide; nothing unless the size is above 0 and the style opaque.
 // With the element's shape (0..2) and corner ratio the border is stroked
@@ -110,6 +118,15 @@ void DrawElementBorder(const RenderSurface &s, const QRectF &box, const QPainter
 // Sets the clip to a shape path, as a rectangle when the shape is one
 // (much cheaper on large surfaces).
 void SetShapeClip(QPainter &painter, int32_t shape, const QPainterPath &path, Qt::ClipOperation op);
+
+// A path filled, stroked or set as the clip as the painter's transform
+// places it. On an image, under a transform that scales (millimetres to
+// pixels, a turn) the path is first mapped to device pixels: Qt's raster
+// engine flattens curves under a scaling transform several times finer,
+// and slower, than on the device. The result is the same.
+void FillPathOnDevice(QPainter &painter, const QPainterPath &path, const QBrush &brush);
+void StrokePathOnDevice(QPainter &painter, const QPainterPath &path, const QPen &pen);
+void ClipPathOnDevice(QPainter &painter, const QPainterPath &path, Qt::ClipOperation op);
 
 // Integer pixel boxes of an element: relative to the label (bitmaps), and
 // zoomed at a label position (preview), for the physical and the selection

@@ -8,6 +8,7 @@
 #include "platform/VbMath.h"
 
 #include <QPainterPath>
+#include <bit>
 #include <cmath>
 
 namespace kvLabelPrinter5 {
@@ -16,16 +17,19 @@ namespace {
 
 QString PictureKey(const QByteArray &data, const QByteArray &stream, const ImagePlus &p)
 {
-    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
-        .arg(reinterpret_cast<quintptr>(data.constData()))
-        .arg(data.size())
-        .arg(reinterpret_cast<quintptr>(stream.constData()))
-        .arg(stream.size())
-        .arg(double(p.Red()))
-        .arg(double(p.Green()))
-        .arg(double(p.Blue()))
-        .arg(double(p.Alpha()))
-        .arg(double(p.Gamma()));
+    // Numbers as integers (the settings by their exact bits): quick to
+    // write, and the key is made for every drawing of a picture.
+    QString key;
+    key.reserve(96);
+    for (const qint64 n : {qint64(reinterpret_cast<quintptr>(data.constData())), qint64(data.size()),
+                           qint64(reinterpret_cast<quintptr>(stream.constData())), qint64(stream.size()),
+                           qint64(std::bit_cast<quint32>(p.Red())), qint64(std::bit_cast<quint32>(p.Green())),
+                           qint64(std::bit_cast<quint32>(p.Blue())), qint64(std::bit_cast<quint32>(p.Alpha())),
+                           qint64(std::bit_cast<quint32>(p.Gamma()))}) {
+        key += QString::number(n, 36);
+        key += QLatin1Char('|');
+    }
+    return key;
 }
 
 } // namespace
@@ -260,9 +264,11 @@ void DrawImagePlus(const RenderSurface &s, ImagePlus &picture, const DrawBox &d,
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     if (t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0) {
         // Upright: draw a copy scaled once to the device size.
+        // The size from the target's size alone, so that the same picture
+        // at every label position keeps one scaled copy.
         const QRectF device = t.mapRect(target);
-        const QRect pixels(qRound(device.left()), qRound(device.top()), qRound(device.right()) - qRound(device.left()),
-                           qRound(device.bottom()) - qRound(device.top()));
+        const QRect pixels(qRound(device.left()), qRound(device.top()), qRound(device.width()),
+                           qRound(device.height()));
         if (pixels.width() > 0 && pixels.height() > 0) {
             const int mode = smooth ? 1 : 2;
             if (converted->scaled.size() != pixels.size() || converted->scaledMode != mode) {
@@ -291,11 +297,23 @@ void RenderGraphicElement(Graphic &graphic, float scale, const RenderSurface &s,
     const DrawBox d = MakeRenderGeometrics(s.mode, *graphic.Geometrics(), pixelRect, origin, scale);
     ApplyRotation(s, d, false, 0);
     const QRectF box = d.box;
-    const QPainterPath shape = ClipToShape(s, box, graphic.Shape(), graphic.ShapeRoundRectRatio());
-    FillElementBackground(graphic, box, s);
+    const QPainterPath shape = ElementShapePath(box, graphic.Shape(), graphic.ShapeRoundRectRatio());
+    const auto picture = graphic.ImagePlus();
+    const bool hasPicture = picture && picture->HasPicture();
+    // A clip to a curved outline is costly to set up on a large page, and
+    // only the hatch, the picture and the line can cross the outline: the
+    // background then fills the outline itself and the border lies inside
+    // it.
+    if (graphic.Shape() == 0 || graphic.HatchStyle() == kvBS_Opaque || hasPicture ||
+        graphic.LineStyle() == kvBS_Opaque) {
+        ClipToShapePath(s, box, graphic.Shape(), shape);
+        FillElementBackground(graphic, box, s);
+    } else {
+        FillElementShape(graphic, box, shape, s);
+    }
     const auto fore = graphic.ForeColors();
     FillHatch(s, graphic.HatchStyle(), graphic.HatchPattern(), graphic.HatchReverse(), fore.get(), box);
-    if (const auto picture = graphic.ImagePlus(); picture && picture->HasPicture())
+    if (hasPicture)
         DrawImagePlus(s, *picture, d, scale);
     LineStyle line;
     line.lineStyle = graphic.LineStyle();

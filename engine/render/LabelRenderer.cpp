@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QPainterPath>
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <unistd.h>
 
@@ -74,6 +75,109 @@ private:
 
 enum class Pass { Preview, Print, Bitmap };
 
+// The clip to a label's curved outline, set only once something may draw
+// outside it: such a clip costs more than drawing the label's content
+// (on a printed page) or a good part of it (in the preview). Every text and graphic of shape
+// 0..2 draws inside its shape, turned with the element; an element whose
+// turned shape lies inside the outline (with two device pixels to spare)
+// cannot reach outside it. Barcodes and other shapes always get the clip.
+class LabelClip {
+public:
+    // The label's outline: a rectangle (0), a rectangle with round corners
+    // of `radius` (1) or an ellipse (2) over `box`, and that outline's path.
+    LabelClip(const RenderSurface &s, int32_t shape, const QRectF &box, float radius, const QPainterPath &outline)
+        : s_(s), shape_(shape), box_(box), radius_(shape == 1 ? radius : 0), outline_(outline),
+          transform_(s.painter->transform())
+    {
+    }
+    // Before an element draws; `elementShape` is its shape (-1: an extent
+    // not known beforehand), `d` its box and turn.
+    void Before(int32_t elementShape, float ratio, const DrawBox &d)
+    {
+        if (set_ || Contains(elementShape, ratio, d))
+            return;
+        QPainter &painter = *s_.painter;
+        const QTransform current = painter.transform();
+        painter.setTransform(transform_);
+        SetShapeClip(painter, shape_, outline_, Qt::IntersectClip);
+        painter.setTransform(current);
+        set_ = true;
+    }
+
+private:
+    bool Inside(const QPointF &p) const
+    {
+        if (!box_.contains(p))
+            return false;
+        if (shape_ == 2) {
+            const double a = box_.width() / 2;
+            const double b = box_.height() / 2;
+            const double x = (p.x() - box_.center().x()) / a;
+            const double y = (p.y() - box_.center().y()) / b;
+            return x * x + y * y <= 1;
+        }
+        if (radius_ <= 0)
+            return true;
+        const double r = radius_;
+        const double cx = std::clamp(p.x(), box_.left() + r, std::max(box_.left() + r, box_.right() - r));
+        const double cy = std::clamp(p.y(), box_.top() + r, std::max(box_.top() + r, box_.bottom() - r));
+        return (p.x() - cx) * (p.x() - cx) + (p.y() - cy) * (p.y() - cy) <= r * r;
+    }
+
+    bool Contains(int32_t elementShape, float ratio, const DrawBox &d) const
+    {
+        if (elementShape < 0 || elementShape > 2 || shape_ < 0 || shape_ > 2)
+            return false;
+        // The element's shape grown by two device pixels all round (a round
+        // rectangle keeps its corners' centres, an ellipse counts as its
+        // box), as a polygon around it: the corners, and round corners as
+        // arcs of tangents. The outline is convex, so the polygon lies
+        // inside it when its points do.
+        const double m = 1.0 / s_.PixelsPerWorldX() + 1.0 / s_.PixelsPerWorldY();
+        const QRectF grown = d.box.adjusted(-m, -m, m, m);
+        const double r = elementShape == 1 && ratio != 0.0f
+                             ? CornerRadius(0, 0, float(d.box.width()), float(d.box.height()), ratio)
+                             : 0.0;
+        QTransform turn;
+        if (d.rotation > 0) {
+            const QPointF c = d.box.center();
+            turn.translate(c.x(), c.y());
+            turn.rotate(d.rotation);
+            turn.translate(-c.x(), -c.y());
+        }
+        auto inside = [&](const QPointF &p) { return Inside(turn.map(p)); };
+        if (r <= 0)
+            return inside(grown.topLeft()) && inside(grown.topRight()) && inside(grown.bottomLeft()) &&
+                   inside(grown.bottomRight());
+        const double rr = r + m;
+        const QPointF centres[] = {QPointF(grown.right() - rr, grown.top() + rr),
+                                   QPointF(grown.right() - rr, grown.bottom() - rr),
+                                   QPointF(grown.left() + rr, grown.bottom() - rr),
+                                   QPointF(grown.left() + rr, grown.top() + rr)};
+        constexpr double kPi = 3.14159265358979323846;
+        const double out = rr / std::cos(kPi / 12); // tangents 30 degrees apart
+        for (int corner = 0; corner < 4; ++corner) {
+            const double start = -kPi / 2 + corner * kPi / 2;
+            for (int k = 0; k <= 4; ++k) {
+                // The arc's ends, and between them where its tangents meet.
+                const double angle = k == 0 ? start : k == 4 ? start + kPi / 2 : start + (2 * k - 1) * kPi / 12;
+                const double dist = k == 0 || k == 4 ? rr : out;
+                if (!inside(centres[corner] + QPointF(std::cos(angle), std::sin(angle)) * dist))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    const RenderSurface &s_;
+    int32_t shape_;
+    QRectF box_;
+    double radius_;
+    QPainterPath outline_;
+    QTransform transform_;
+    bool set_ = false;
+};
+
 struct ElementLoop {
     Pass pass;
     const RenderSurface &s;
@@ -89,6 +193,7 @@ struct ElementLoop {
     bool *selectionDrawn = nullptr;
     // print
     QPointF origin{};
+    LabelClip *labelClip = nullptr;
 };
 
 bool InScope(const IMoveable &e, Pass pass)
@@ -116,11 +221,21 @@ bool IsVisibleInPreview(const ElementLoop &loop, const Geometrics &g)
     return RectsOverlap(SelectionRectPx(loop.s, g, loop.label, loop.scale), loop.visible);
 }
 
+// The element is about to draw: the label's clip if it may reach outside.
+void BeforeDrawing(const ElementLoop &loop, int32_t shape, float ratio, const Geometrics &g)
+{
+    if (loop.labelClip)
+        loop.labelClip->Before(shape, ratio, MakeRenderGeometrics(loop.s.mode, g, ElementRect(loop, g), loop.origin,
+                                                                  loop.scale));
+}
+
 void DrawElementSelection(const ElementLoop &loop, const std::shared_ptr<LabelElementBase> &element)
 {
     if (loop.pass != Pass::Preview || !element->Selected() || !loop.selectionsShown || !loop.look)
         return;
     const LongRect sel = SelectionRectPx(loop.s, *element->Geometrics(), loop.label, loop.scale);
+    if (loop.labelClip) // the frame is cut by the label's outline as the element is
+        loop.labelClip->Before(-1, 0, DrawBox{});
     DrawSelectionFrame(loop.s, sel, element, loop.control, SelectionPen(*loop.look), SelectionBrush(*loop.look));
     if (loop.selectionDrawn)
         *loop.selectionDrawn = true;
@@ -138,6 +253,7 @@ void DrawBarcode(const ElementLoop &loop, const std::shared_ptr<Barcode> &barcod
     // Out of view: the Before event was raised, the After event is not.
     if (loop.pass == Pass::Preview && !IsVisibleInPreview(loop, *g))
         return;
+    BeforeDrawing(loop, -1, 0, *g);
     RenderBarcodeElement(*barcode, loop.scale, loop.s, ElementRect(loop, *g), loop.origin, code);
     RaiseRenderAfterBarcode(loop.control, barcode, loop.pos, loop.process);
 }
@@ -151,8 +267,10 @@ void DrawText(const ElementLoop &loop, const std::shared_ptr<Text> &text)
     RenderingFlag flag(*text);
     QString renderText;
     const bool cancel = RaiseRenderBeforeText(loop.control, text, loop.pos, loop.process, renderText);
-    if (!cancel)
+    if (!cancel) {
+        BeforeDrawing(loop, text->Shape(), text->ShapeRoundRectRatio(), *g);
         RenderTextElement(*text, loop.scale, loop.s, ElementRect(loop, *g), loop.origin, renderText);
+    }
     if (!cancel || loop.pass == Pass::Print)
         RaiseRenderAfterText(loop.control, text, loop.pos, loop.process);
 }
@@ -164,8 +282,10 @@ void DrawGraphic(const ElementLoop &loop, const std::shared_ptr<Graphic> &graphi
         return;
     RenderingFlag flag(*graphic);
     const bool cancel = RaiseRenderBeforeGraphic(loop.control, graphic, loop.pos, loop.process);
-    if (!cancel)
+    if (!cancel) {
+        BeforeDrawing(loop, graphic->Shape(), graphic->ShapeRoundRectRatio(), *g);
         RenderGraphicElement(*graphic, loop.scale, loop.s, ElementRect(loop, *g), loop.origin);
+    }
     if (!cancel || loop.pass == Pass::Print)
         RaiseRenderAfterGraphic(loop.control, graphic, loop.pos, loop.process);
 }
@@ -325,11 +445,21 @@ void RenderLabelPreview(const RenderSurface &s, const QRegion *clip, const LongR
     const QRectF bled(label.x() - bl, label.y() - bt, label.width() + bl + br, label.height() + bt + bb);
     const QPainterPath bledPath = ShapePathOr(control.LabelShape(), bled, radius);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    SetShapeClip(painter, control.LabelShape(), bledPath, clip ? Qt::IntersectClip : Qt::ReplaceClip);
+    // A rectangle clips cheaply: set at once. A curved outline waits for
+    // an element that may cross it; meanwhile the clip is the given one,
+    // else none.
+    std::optional<LabelClip> curved;
+    if (control.LabelShape() == 0 || bledPath.isEmpty()) {
+        SetShapeClip(painter, control.LabelShape(), bledPath, clip ? Qt::IntersectClip : Qt::ReplaceClip);
+    } else {
+        if (!clip)
+            painter.setClipping(false);
+        curved.emplace(s, control.LabelShape(), bled, radius, bledPath);
+    }
     if (group->BackStyle() == kvBS_Opaque) {
         const auto fill = group->BackColors();
         if (const auto brush = CreateColorPlusBrush(bled, fill.get()))
-            painter.fillPath(bledPath, *brush);
+            FillPathOnDevice(painter, bledPath, *brush);
     }
     PainterState inner(painter);
     LongRect visible = sheetRect;
@@ -348,6 +478,7 @@ void RenderLabelPreview(const RenderSurface &s, const QRegion *clip, const LongR
     loop.look = &look;
     loop.selectionsShown = look.selectionShown;
     loop.selectionDrawn = &selectionShown;
+    loop.labelClip = curved ? &*curved : nullptr;
     RunElementLoop(loop, *group);
 }
 
@@ -366,17 +497,24 @@ void RenderLabelPrint(const RenderSurface &s, const QRectF &labelBox, const std:
     const QRectF bled(labelBox.x() - b.left, labelBox.y() - b.top, labelBox.width() + b.left + b.right,
                       labelBox.height() + b.top + b.bottom);
     const QPainterPath bledPath = ShapePathOr(control.LabelShape(), bled, radius);
-    SetShapeClip(painter, radius == 0 && control.LabelShape() == 1 ? 0 : control.LabelShape(), bledPath,
-                 Qt::IntersectClip);
+    const int32_t clipShape = radius == 0 && control.LabelShape() == 1 ? 0 : control.LabelShape();
+    // A rectangle clips cheaply: set at once. A curved outline waits for
+    // an element that may cross it.
+    std::optional<LabelClip> curved;
+    if (clipShape == 0 || bledPath.isEmpty())
+        SetShapeClip(painter, clipShape, bledPath, Qt::IntersectClip);
+    else
+        curved.emplace(s, clipShape, bled, radius, bledPath);
     painter.setRenderHint(QPainter::Antialiasing, true);
     if (group->BackStyle() == kvBS_Opaque) {
         const auto fill = group->BackColors();
         if (const auto brush = CreateColorPlusBrush(bled, fill.get()))
-            painter.fillPath(bledPath, *brush);
+            FillPathOnDevice(painter, bledPath, *brush);
     }
     PainterState inner(painter);
     ElementLoop loop{Pass::Print, s, 1.0f, control, pos, kvRP_Print, {}, {}, nullptr, false, nullptr, {}};
     loop.origin = labelBox.topLeft();
+    loop.labelClip = curved ? &*curved : nullptr;
     RunElementLoop(loop, *group);
 }
 

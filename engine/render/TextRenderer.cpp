@@ -10,6 +10,7 @@
 #include <QPaintDevice>
 #include <QTextLine>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace kvLabelPrinter5 {
@@ -23,9 +24,15 @@ constexpr int kPathReferencePx = 1000;
 // A width that never wraps.
 constexpr double kUnbounded = 1.0e7;
 
+// A number in a layout key: its exact bits, quick to write.
+QString ExactKey(double v)
+{
+    return QString::number(std::bit_cast<qint64>(v), 36);
+}
+
 QString FontKey(const QFont &f)
 {
-    return f.family() + '|' + QString::number(f.pointSizeF(), 'g', 9) + '|' + QString::number(f.pixelSize()) + '|' +
+    return f.family() + '|' + ExactKey(f.pointSizeF()) + '|' + QString::number(f.pixelSize()) + '|' +
            QString::number(FontStyleOf(f));
 }
 
@@ -102,7 +109,7 @@ std::shared_ptr<const TextLayoutEntry> LayoutText(const QString &text, const QFo
 {
     const bool wrap = widthPx >= 0;
     const QString key = text + QChar(0) + FontKey(font) + '|' +
-                        (wrap ? QString::number(std::round(widthPx * 100) / 100, 'g', 12) : QStringLiteral("-")) + '|' +
+                        (wrap ? ExactKey(std::round(widthPx * 100) / 100) : QStringLiteral("-")) + '|' +
                         QString::number(device ? device->logicalDpiY() : 0);
     auto &cache = RenderCaches().textLayouts;
     if (auto hit = cache.Get(key))
@@ -399,7 +406,7 @@ void DrawTextPath(const RenderSurface &s, const QFont &font, const QString &text
     const QRectF bounds = path.boundingRect();
     if (!style.drawOutlined || style.outlineFillStyle == kvBS_Opaque) {
         if (const auto brush = CreateColorPlusBrush(bounds, style.foreColors))
-            painter.fillPath(path, *brush);
+            FillPathOnDevice(painter, path, *brush);
     }
     if (style.drawOutlined) {
         const float width = static_cast<float>(s.MmToPixelsX(style.outlineSizeMm) * scale);
@@ -407,9 +414,7 @@ void DrawTextPath(const RenderSurface &s, const QFont &font, const QString &text
                              ? CreateBrushPen(style.outlineColors, width, bounds)
                              : GetSolidPen(style.outlineColors, width, 0, 0, 0, 0);
         if (pen) {
-            painter.setBrush(Qt::NoBrush);
-            painter.setPen(PenOnSurface(*pen, s));
-            painter.drawPath(path);
+            StrokePathOnDevice(painter, path, PenOnSurface(*pen, s));
         }
     }
     painter.restore();

@@ -120,6 +120,48 @@ TEST(GraphicRenderer, BorderLiesInsideTheShape)
     EXPECT_EQ(image.pixel(99, 150), qRgb(255, 255, 255));
 }
 
+TEST(GraphicRenderer, RoundShapesPrintAsTheyShowInPixels)
+{
+    // Round and elliptic graphics with a gradient background and border,
+    // upright and turned: the page in millimetres at 10 pixels per
+    // millimetre matches the same element drawn in pixels, and nothing is
+    // painted beyond the outline.
+    struct Case {
+        int32_t shape;
+        float rotation;
+    };
+    for (const Case c : {Case{kvOTRoundRectangle, 0}, Case{kvOTElliptical, 0}, Case{kvOTRoundRectangle, 30}}) {
+        GraphicCanvas g;
+        g.graphic->SetShape(c.shape);
+        g.graphic->SetShapeRoundRectRatio(0.25f);
+        g.graphic->Geometrics()->SetRotation(c.rotation);
+        g.graphic->SetBackStyle(kvBS_Opaque);
+        g.graphic->BackColors()->SetColors(0xFF0000, 0x00FFFF, 255, 255, 90);
+        g.graphic->SetBorderStyle(kvBS_Opaque);
+        g.graphic->SetBorderSize(1);
+        g.graphic->BorderColors()->SetColors(0x000000, 0x808080, 255, 255, 0);
+        const QImage pixels = g.Draw();
+        const QImage printed = g.DrawMillimetres();
+        int differing = 0;
+        for (int y = 0; y < pixels.height(); ++y)
+            for (int x = 0; x < pixels.width(); ++x) {
+                const QRgb a = pixels.pixel(x, y);
+                const QRgb b = printed.pixel(x, y);
+                differing += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                                         std::abs(qBlue(a) - qBlue(b)) >
+                                     60
+                                 ? 1
+                                 : 0;
+            }
+        EXPECT_LT(differing, 40) << c.shape << " " << c.rotation; // a few edge pixels at most
+        // The top left corner of the box lies outside the outline.
+        if (c.rotation == 0) {
+            EXPECT_EQ(printed.pixel(102, 102), qRgb(255, 255, 255)) << c.shape;
+        }
+        EXPECT_EQ(printed.pixel(300, 200), pixels.pixel(300, 200)) << c.shape << " " << c.rotation;
+    }
+}
+
 TEST(GraphicRenderer, HatchUsesTheFirstForeColour)
 {
     GraphicCanvas c;

@@ -89,6 +89,64 @@ TEST(LabelRender, TheBitmapIsClippedToTheLabelShape)
     EXPECT_EQ(cut.pixel(60, 60), qRgb(0, 255, 0));
 }
 
+TEST(LabelRender, ARoundLabelCutsWhatReachesOverItsOutline)
+{
+    // A 50 x 25 mm label with 5 mm corners drawn at 10 pixels per
+    // millimetre at (5, 5) mm. A red element wholly inside is drawn first;
+    // then a green one that reaches over the outline.
+    struct Case {
+        const char *what;
+        QRectF box; // mm in the label
+        float rotation;
+        QPoint outside; // a page pixel beyond the outline the green box covers
+        QPoint inside;  // a page pixel of the green element inside the label
+    };
+    const Case cases[] = {
+        {"the whole label", QRectF(0, 0, 50, 25), 0, QPoint(52, 52), QPoint(300, 175)},
+        {"a corner", QRectF(0, 0, 8, 8), 0, QPoint(51, 51), QPoint(100, 100)},
+        {"turned over the edges", QRectF(5, 2.5, 40, 20), 45, QPoint(300, 45), QPoint(300, 175)},
+    };
+    for (const Case &c : cases) {
+        SheetJob job;
+        job.control->SetLabelShape(1);
+        job.control->SetLabelShapeRoundRectRatio(0.2f);
+        job.control->UpdatePageCount();
+        auto inner = job.AddGraphic();
+        inner->BackColors()->SetSolid(0x0000FF);
+        inner->SetBorderStyle(kvBS_Transparent);
+        inner->Geometrics()->PhysicalMove(20, 8, 10, 9);
+        auto over = job.AddGraphic();
+        over->BackColors()->SetSolid(0x00FF00);
+        over->SetBorderStyle(kvBS_Transparent);
+        over->Geometrics()->PhysicalMove(float(c.box.x()), float(c.box.y()), float(c.box.width()),
+                                         float(c.box.height()));
+        over->Geometrics()->SetRotation(c.rotation);
+        // Printed in millimetres, and in the preview at 100 % in pixels.
+        for (const bool preview : {false, true}) {
+            QImage page = WhiteImage(600, 350, 254);
+            QPainter painter(&page);
+            if (preview) {
+                const RenderSurface s = RenderSurface::Pixels(painter, 254, 254);
+                PreviewLook look;
+                bool shown = false;
+                RenderLabelPreview(s, nullptr, LongRect{50, 50, 550, 300}, job.group, *job.control, look,
+                                   LabelPosition{1, 1, 1, 1}, LongRect{0, 0, 600, 350}, LongRect{0, 0, 600, 350},
+                                   shown);
+            } else {
+                const RenderSurface s = RenderSurface::Millimetres(painter, 254, 254);
+                RenderLabelPrint(s, QRectF(5, 5, 50, 25), job.group, *job.control, LabelPosition{1, 1, 1, 1});
+            }
+            painter.end();
+            const std::string what = std::string(c.what) + (preview ? " (preview)" : " (print)");
+            EXPECT_EQ(page.pixel(c.outside), qRgb(255, 255, 255)) << what;
+            EXPECT_EQ(page.pixel(c.inside), qRgb(0, 255, 0)) << what;
+            if (c.box.width() < 10) { // the red element is not covered
+                EXPECT_EQ(ColorBox(page, qRgb(255, 0, 0)), QRect(250, 130, 100, 90)) << what;
+            }
+        }
+    }
+}
+
 TEST(LabelRender, BleedMarginsFollowTheSheetEdgesAndGaps)
 {
     SheetJob job;
