@@ -30,17 +30,22 @@ QMessageBox *OpenBox()
     return nullptr;
 }
 
-// Runs act on the next message box once it is shown.
+// Runs act on the next message box once it is shown. Each pending timer
+// holds the poll; the poll itself refers to it weakly, so nothing outlives
+// the box.
 void OnNextBox(std::function<void(QMessageBox *)> act)
 {
     auto poll = std::make_shared<std::function<void()>>();
-    *poll = [poll, act] {
-        if (QMessageBox *box = OpenBox())
+    std::weak_ptr<std::function<void()>> weak = poll;
+    *poll = [weak, act] {
+        if (QMessageBox *box = OpenBox()) {
             act(box);
-        else
-            QTimer::singleShot(5, *poll);
+            return;
+        }
+        if (auto self = weak.lock())
+            QTimer::singleShot(5, [self] { (*self)(); });
     };
-    QTimer::singleShot(0, *poll);
+    QTimer::singleShot(0, [poll] { (*poll)(); });
 }
 
 QPushButton *Button(QMessageBox *box, QMessageBox::StandardButton which)
