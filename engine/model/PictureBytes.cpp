@@ -5,6 +5,69 @@ namespace PictureBytes {
 
 namespace {
 constexpr int kGifHeaderSize = 13;
+thread_local DecodeSession *g_session = nullptr;
+
+// Bytes the picture loader decodes itself (the stream form and its own
+// formats but GIF): what it refuses of these is damaged, and the image
+// readers would refuse it the same way.
+bool IsLoaderInput(const QByteArray &bytes)
+{
+    if (platform::PictureStream::HasMagic(bytes))
+        return true;
+    const QByteArray format = platform::DetectImageFormat(bytes);
+    return format != "gif" && platform::IsPictureLoaderFormat(format);
+}
+
+DecodedPicture Decode(const QByteArray &bytes)
+{
+    DecodedPicture out;
+    if (!IsGif(bytes)) {
+        out.picture = LoadOlePicture(bytes);
+        if (out.picture && !out.picture->Image().isNull())
+            return out;
+        out.picture.reset();
+        if (IsLoaderInput(bytes))
+            return out;
+    }
+    QByteArray format;
+    QImage image = platform::DecodeImageBytes(bytes, &format);
+    if (image.isNull())
+        return out;
+    out.picture = platform::Picture::FromFileImage(bytes, format, image);
+    if (!out.picture)
+        return out;
+    out.imageType = 1;
+    out.sourceStream = bytes;
+    out.sourceImage = std::move(image);
+    return out;
+}
+
+} // namespace
+
+DecodeSession::DecodeSession(int64_t pixelBudget) : budget_(pixelBudget), outer_(g_session)
+{
+    g_session = this;
+}
+
+DecodeSession::~DecodeSession()
+{
+    g_session = outer_;
+}
+
+DecodeSession *DecodeSession::Current()
+{
+    return g_session;
+}
+
+const DecodedPicture *DecodeSession::Find(const QByteArray &bytes) const
+{
+    const auto it = decoded_.constFind(bytes);
+    return it == decoded_.cend() ? nullptr : &it.value();
+}
+
+void DecodeSession::Keep(const QByteArray &bytes, const DecodedPicture &decoded)
+{
+    decoded_.insert(bytes, decoded);
 }
 
 platform::PicturePtr LoadOlePicture(const QByteArray &bytes)
@@ -36,23 +99,14 @@ bool IsGif(const QByteArray &bytes)
 
 DecodedPicture DecodePictureBytes(const QByteArray &bytes)
 {
-    DecodedPicture out;
-    if (!IsGif(bytes)) {
-        out.picture = LoadOlePicture(bytes);
-        if (out.picture && !out.picture->Image().isNull())
-            return out;
-        out.picture.reset();
-    }
-    QImage image = LoadGdipBitmap(bytes);
-    if (image.isNull())
-        return out;
-    out.picture = platform::Picture::FromImage(image);
-    if (!out.picture)
-        return out;
-    out.imageType = 1;
-    out.sourceStream = bytes;
-    out.sourceImage = std::move(image);
-    return out;
+    DecodeSession *const session = g_session;
+    if (!session)
+        return Decode(bytes);
+    if (const DecodedPicture *kept = session->Find(bytes))
+        return *kept;
+    DecodedPicture decoded = Decode(bytes);
+    session->Keep(bytes, decoded);
+    return decoded;
 }
 
 } // namespace PictureBytes
