@@ -44,7 +44,7 @@ DecodedPicture Decode(const QByteArray &bytes)
 
 } // namespace
 
-DecodeSession::DecodeSession(int64_t pixelBudget) : budget_(pixelBudget), outer_(g_session)
+DecodeSession::DecodeSession(int64_t pixelBudget) : pixelsLeft_(pixelBudget), outer_(g_session)
 {
     g_session = this;
 }
@@ -59,15 +59,22 @@ DecodeSession *DecodeSession::Current()
     return g_session;
 }
 
-const DecodedPicture *DecodeSession::Find(const QByteArray &bytes) const
+DecodedPicture DecodeSession::DecodeOnce(const QByteArray &bytes)
 {
     const auto it = decoded_.constFind(bytes);
-    return it == decoded_.cend() ? nullptr : &it.value();
-}
-
-void DecodeSession::Keep(const QByteArray &bytes, const DecodedPicture &decoded)
-{
+    if (it != decoded_.cend())
+        return it.value();
+    platform::PictureDecodeBudget budget(pixelsLeft_);
+    DecodedPicture decoded;
+    try {
+        decoded = Decode(bytes);
+    } catch (const platform::PictureBudgetExceeded &) {
+        pixelsLeft_ = budget.Left();
+        throw;
+    }
+    pixelsLeft_ = budget.Left();
     decoded_.insert(bytes, decoded);
+    return decoded;
 }
 
 platform::PicturePtr LoadOlePicture(const QByteArray &bytes)
@@ -100,13 +107,7 @@ bool IsGif(const QByteArray &bytes)
 DecodedPicture DecodePictureBytes(const QByteArray &bytes)
 {
     DecodeSession *const session = g_session;
-    if (!session)
-        return Decode(bytes);
-    if (const DecodedPicture *kept = session->Find(bytes))
-        return *kept;
-    DecodedPicture decoded = Decode(bytes);
-    session->Keep(bytes, decoded);
-    return decoded;
+    return session ? session->DecodeOnce(bytes) : Decode(bytes);
 }
 
 } // namespace PictureBytes

@@ -55,9 +55,11 @@ struct DecodedPicture {
 DecodedPicture DecodePictureBytes(const QByteArray &bytes);
 
 // The pictures of one load (a label file is read twice: to prove it, then
-// into the control): each distinct picture is decoded once, and all of them
-// together decode at most pixelBudget pixels; past that a decode throws
-// platform::PictureBudgetExceeded. Sessions nest; the innermost one counts.
+// into the control): each distinct picture DecodePictureBytes meets is
+// decoded once, and all of them together decode at most pixelBudget pixels;
+// past that DecodePictureBytes throws platform::PictureBudgetExceeded.
+// Other decodes meanwhile (drawing, a host's picture) do not count. Sessions
+// nest; the innermost one counts.
 class DecodeSession {
 public:
     explicit DecodeSession(int64_t pixelBudget);
@@ -66,11 +68,13 @@ public:
     DecodeSession &operator=(const DecodeSession &) = delete;
 
     static DecodeSession *Current();
-    const DecodedPicture *Find(const QByteArray &bytes) const;
-    void Keep(const QByteArray &bytes, const DecodedPicture &decoded);
+    int64_t PixelsLeft() const { return pixelsLeft_; }
+    // The decoded picture of the bytes: the one kept from before, or a new
+    // decode within the pixels left, which is kept.
+    DecodedPicture DecodeOnce(const QByteArray &bytes);
 
 private:
-    platform::PictureDecodeBudget budget_;
+    int64_t pixelsLeft_;
     QHash<QByteArray, DecodedPicture> decoded_;
     DecodeSession *outer_;
 };

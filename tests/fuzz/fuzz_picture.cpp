@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!session || image.HasPicture())
             std::abort();
     }
-    if (session && platform::PictureDecodeBudget::Current()->Left() < 0)
+    if (session && session->PixelsLeft() < 0)
         std::abort();
     const kvLabelPrinter5::ImageDrawRecord record = image.GetDrawImage();
     if (image.HasPicture() && !record.HasImage())

@@ -2,7 +2,8 @@
 // case runs in a child process whose address space may grow by at most
 // 256 MB, and whose exit status tells what the load did. A case that would
 // allocate gigabytes fails an allocation in the child; one that would block
-// is ended by an alarm. No case measures time.
+// is ended by an alarm. No case checks time; the child's peak memory and
+// processor time go into the test report as properties.
 #include "engine/control/LabelPrinter.h"
 #include "engine/file/LabelFileContainer.h"
 #include "engine/file/PropertyBag.h"
@@ -84,8 +85,14 @@ int RunBounded(const std::function<int()> &work)
     if (child < 0)
         return -1;
     int status = 0;
-    if (waitpid(child, &status, 0) != child)
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child)
         return -1;
+    // For the record (the test's XML report), not a check.
+    ::testing::Test::RecordProperty("child_max_rss_kb", std::to_string(usage.ru_maxrss));
+    ::testing::Test::RecordProperty(
+        "child_cpu_ms", std::to_string((usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000 +
+                                       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000));
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 

@@ -3,6 +3,8 @@
 // pixel budget.
 #include "engine/model/PictureBytes.h"
 
+#include "engine/model/ImagePlus.h"
+
 #include <gtest/gtest.h>
 
 #include "support/PictureSamples.h"
@@ -61,4 +63,20 @@ TEST(PictureBytesTest, SessionDecodesEachPictureOnceAndBoundsThemAll)
         EXPECT_THROW(PictureBytes::DecodePictureBytes(other), platform::PictureBudgetExceeded);
     }
     EXPECT_TRUE(PictureBytes::DecodePictureBytes(png).picture);
+}
+
+// Found by fuzzing: a picture drawn while a load runs (a host's handler may
+// draw) decodes again, outside the load's budget; it neither fails nor
+// takes from the budget.
+TEST(PictureBytesTest, DrawingInsideASessionDoesNotCount)
+{
+    const QByteArray gif = kvtest::EncodeGif(kvtest::QuadrantImage());
+    PictureBytes::DecodeSession session(kPixels);
+    ImagePlus picture;
+    picture.LoadFromBytes(gif);
+    EXPECT_EQ(session.PixelsLeft(), 0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(picture.GetDrawImage().image.size(), QSize(40, 30));
+    EXPECT_TRUE(picture.Picture());
+    EXPECT_EQ(session.PixelsLeft(), 0);
 }
