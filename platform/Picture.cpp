@@ -15,24 +15,11 @@ namespace platform {
 namespace {
 
 PictureDecodeLimits g_limits;
+thread_local PictureDecodeBudget *g_budget = nullptr;
 
-// Left out: vector formats, whose readers may follow references to other
-// files, and the C-source bitmap formats, whose readers fill in whatever a
-// file leaves out (eighty bytes of XBM text make a 20,000-pixel-square
-// image). No label picture comes in these formats.
-bool IsRefusedFormat(const QByteArray &format)
+bool StartsWith(const QByteArray &bytes, const char *magic, qsizetype n)
 {
-    return format == "svg" || format == "svgz" || format == "pdf" || format == "xbm" || format == "xpm";
-}
-
-QByteArray NormalisedFormat(QByteArray format)
-{
-    format = format.toLower();
-    if (format == "jpg")
-        return "jpeg";
-    if (format == "tif")
-        return "tiff";
-    return format;
+    return bytes.size() >= n && std::memcmp(bytes.constData(), magic, size_t(n)) == 0;
 }
 
 quint16 ReadU16(const char *p)
@@ -206,15 +193,66 @@ int32_t PixelsToHimetric(int32_t pixels)
     return MulDiv(pixels, 2540, kPictureDpi);
 }
 
+PictureDecodeBudget::PictureDecodeBudget(int64_t pixels) : left_(std::max<int64_t>(pixels, 0)), outer_(g_budget)
+{
+    g_budget = this;
+}
+
+PictureDecodeBudget::~PictureDecodeBudget()
+{
+    g_budget = outer_;
+}
+
+PictureDecodeBudget *PictureDecodeBudget::Current()
+{
+    return g_budget;
+}
+
+void PictureDecodeBudget::Take(int64_t width, int64_t height)
+{
+    const int64_t pixels = std::max<int64_t>(width, 0) * std::max<int64_t>(height, 0);
+    if (pixels > left_)
+        throw PictureBudgetExceeded();
+    left_ -= pixels;
+}
+
+// The formats are told apart by their signatures alone; a file in any
+// other format (MNG, WebP, PNM, WBMP, SVG, XBM, ...) is never handed to a
+// decoder, however the image plugins of the machine would take it.
 QByteArray DetectImageFormat(const QByteArray &bytes)
 {
-    if (bytes.isEmpty())
-        return {};
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return {};
-    return NormalisedFormat(QImageReader::imageFormat(&buffer));
+    if (StartsWith(bytes, "\x89PNG\r\n\x1a\n", 8))
+        return "png";
+    if (StartsWith(bytes, "\xFF\xD8\xFF", 3))
+        return "jpeg";
+    if (StartsWith(bytes, "GIF87a", 6) || StartsWith(bytes, "GIF89a", 6))
+        return "gif";
+    if (StartsWith(bytes, "BM", 2))
+        return "bmp";
+    if (StartsWith(bytes, "II*\0", 4) || StartsWith(bytes, "MM\0*", 4))
+        return "tiff";
+    // Icon directory: reserved 0, type 1 (icon) or 2 (cursor), at least one image.
+    if (bytes.size() >= 6 && ReadU16(bytes.constData()) == 0 && ReadU16(bytes.constData() + 4) != 0) {
+        const quint16 type = ReadU16(bytes.constData() + 2);
+        if (type == 1)
+            return "ico";
+        if (type == 2)
+            return "cur";
+    }
+    return {};
+}
+
+QImage FlattenOntoWhite(const QImage &image)
+{
+    if (image.isNull() || !image.hasAlphaChannel())
+        return image.convertToFormat(QImage::Format_RGB32);
+    QImage opaque(image.size(), QImage::Format_RGB32);
+    if (opaque.isNull())
+        return opaque;
+    opaque.fill(Qt::white);
+    QPainter painter(&opaque);
+    painter.drawImage(0, 0, image);
+    return opaque;
 }
 
 QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format)
@@ -222,7 +260,7 @@ QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format)
     if (format)
         format->clear();
     const QByteArray fmt = DetectImageFormat(bytes);
-    if (fmt.isEmpty() || IsRefusedFormat(fmt))
+    if (fmt.isEmpty())
         return {};
     if (fmt == "jpeg" && !JpegLooksComplete(bytes))
         return {};
@@ -232,16 +270,20 @@ QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format)
         return {};
 
     const PictureDecodeLimits limits = g_limits;
+    PictureDecodeBudget *const budget = g_budget;
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
     if (!buffer.open(QIODevice::ReadOnly))
         return {};
     QImageReader reader(&buffer, fmt);
+    reader.setAutoDetectImageFormat(false); // this format's reader or none
     reader.setAutoTransform(false);
     // The readers refuse on their own any image whose pixels would need more
-    // than this; it also covers readers that cannot tell the size beforehand.
-    const int64_t maxBytes = limits.maxPixels * 4;
-    reader.setAllocationLimit(int(std::min<int64_t>(maxBytes / (1024 * 1024) + 1, 1 << 30)));
+    // than the limits (or the budget left) allow at four bytes a pixel; this
+    // also covers readers that cannot tell the size beforehand.
+    const int64_t maxPixels = budget ? std::min(limits.maxPixels, budget->Left()) : limits.maxPixels;
+    const int64_t maxMegabytes = (std::max<int64_t>(maxPixels, 0) * 4 + (1 << 20) - 1) >> 20;
+    QImageReader::setAllocationLimit(int(std::clamp<int64_t>(maxMegabytes, 1, 1 << 30)));
     const auto tooLarge = [&limits](QSize s) {
         return s.width() > limits.maxSide || s.height() > limits.maxSide ||
                int64_t(s.width()) * s.height() > limits.maxPixels;
@@ -249,11 +291,18 @@ QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format)
     if (!reader.canRead())
         return {};
     const QSize announced = reader.size();
-    if (announced.isValid() && tooLarge(announced))
-        return {};
+    const bool counted = announced.isValid() && !announced.isEmpty();
+    if (counted) {
+        if (tooLarge(announced))
+            return {};
+        if (budget)
+            budget->Take(announced.width(), announced.height());
+    }
     QImage image;
     if (!reader.read(&image) || image.isNull() || tooLarge(image.size()))
         return {};
+    if (budget && !counted)
+        budget->Take(image.width(), image.height());
     image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull())
         return {};
@@ -309,17 +358,27 @@ Picture::Picture(Type type, QImage image, QByteArray data, QByteArray format)
 {
 }
 
+bool IsPictureLoaderFormat(const QByteArray &format)
+{
+    return format == "bmp" || format == "jpeg" || format == "gif" || format == "ico" || format == "cur";
+}
+
 PicturePtr Picture::FromFileBytes(const QByteArray &bytes, bool stream)
 {
+    // The picture loader reads its own formats only; the stream form carries
+    // any format the decoder takes. Others are refused before decoding.
+    const QByteArray detected = DetectImageFormat(bytes);
+    if (detected.isEmpty() || (!stream && !IsPictureLoaderFormat(detected)))
+        return nullptr;
     QByteArray format;
     QImage image = DecodeImageBytes(bytes, &format);
     if (image.isNull())
         return nullptr;
     const bool icon = format == "ico" || format == "cur";
-    if (!stream && !icon && format != "bmp" && format != "jpeg" && format != "gif")
-        return nullptr; // the picture loader reads these formats only
     if (!icon)
-        image = image.convertToFormat(QImage::Format_RGB32); // a bitmap has no transparency
+        image = FlattenOntoWhite(image);
+    if (image.isNull())
+        return nullptr;
     return PicturePtr(new Picture(icon ? kPicTypeIcon : kPicTypeBitmap, std::move(image), bytes, format));
 }
 
@@ -356,6 +415,14 @@ PicturePtr Picture::FromImage(const QImage &image)
     if (!writer.write(opaque))
         return nullptr;
     return PicturePtr(new Picture(kPicTypeBitmap, std::move(opaque), png, "png"));
+}
+
+PicturePtr Picture::FromFileImage(const QByteArray &bytes, const QByteArray &format, const QImage &image)
+{
+    QImage opaque = FlattenOntoWhite(image);
+    if (opaque.isNull())
+        return nullptr;
+    return PicturePtr(new Picture(kPicTypeBitmap, std::move(opaque), bytes, format));
 }
 
 QByteArray Picture::Save() const

@@ -7,14 +7,16 @@
 // Load also takes the bytes of a BMP, JPEG, GIF or icon file directly.
 //
 // Every decoder of picture bytes goes through DecodeImageBytes, which reads
-// untrusted bytes: it refuses truncated files it can recognise as such and
-// images larger than the decode limits.
+// untrusted bytes: it takes six formats only, chosen by their first bytes
+// before any decoder runs, and refuses truncated files it can recognise as
+// such and images larger than the decode limits.
 #pragma once
 
 #include <QByteArray>
 #include <QImage>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 
 namespace platform {
 
@@ -27,18 +29,54 @@ struct PictureDecodeLimits {
 PictureDecodeLimits DecodeLimits();
 void SetDecodeLimits(const PictureDecodeLimits &limits);
 
-// Decodes the first image of image-file bytes with the image readers of the
-// process (BMP, JPEG, GIF, PNG, TIFF, icons, WebP, ...). Returns a null image
-// when the bytes are not a readable image, are cut short, or exceed the decode
-// limits. When format is given it receives the reader's format name in lower
-// case ("bmp", "jpeg", "gif", "png", "tiff", "ico", ...), empty on failure.
-// The result is Format_ARGB32 when the image has an alpha channel, otherwise
-// Format_RGB32.
+// Decodes the first image of image-file bytes: BMP, GIF, JPEG, PNG, TIFF or
+// an icon or cursor. Returns a null image when the bytes are none of these,
+// are cut short, or exceed the decode limits (every decoder also gets an
+// allocation limit that matches them). When format is given it receives the
+// format name ("bmp", "gif", "jpeg", "png", "tiff", "ico", "cur"), empty on
+// failure. The result is Format_ARGB32 when the image has an alpha channel,
+// otherwise Format_RGB32. Inside a PictureDecodeBudget an image that would
+// pass the budget throws PictureBudgetExceeded before it is decoded.
 QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format = nullptr);
 
-// The format name of image-file bytes as the readers detect it from the
-// content; empty when no reader recognises them.
+// The format name of image-file bytes from their first bytes (as for
+// DecodeImageBytes); empty for any other format. No decoder runs.
 QByteArray DetectImageFormat(const QByteArray &bytes);
+
+// True for the formats the picture object's loader reads directly (BMP,
+// JPEG, GIF, icons and cursors); the others come only in the stream form.
+bool IsPictureLoaderFormat(const QByteArray &format);
+
+// Thrown by a decode inside a PictureDecodeBudget that would pass it.
+class PictureBudgetExceeded : public std::runtime_error {
+public:
+    PictureBudgetExceeded() : std::runtime_error("picture decode budget exceeded") {}
+};
+
+// Bounds the pixels that all decodes on this thread take together while it
+// lives (for example one label-file load): each decode counts the pixels of
+// its image, and one that would pass the budget is not run but throws
+// PictureBudgetExceeded. Budgets nest; the innermost one counts.
+class PictureDecodeBudget {
+public:
+    explicit PictureDecodeBudget(int64_t pixels);
+    ~PictureDecodeBudget();
+    PictureDecodeBudget(const PictureDecodeBudget &) = delete;
+    PictureDecodeBudget &operator=(const PictureDecodeBudget &) = delete;
+
+    // The budget of this thread; null outside any.
+    static PictureDecodeBudget *Current();
+    int64_t Left() const { return left_; }
+    // Takes the pixels of a w x h image, or throws PictureBudgetExceeded.
+    void Take(int64_t width, int64_t height);
+
+private:
+    int64_t left_;
+    PictureDecodeBudget *outer_;
+};
+
+// A bitmap has no transparency: the image over opaque white, Format_RGB32.
+QImage FlattenOntoWhite(const QImage &image);
 
 // Screen resolution at which pictures get their physical size: 96 dots per
 // inch, as on the desktop the label files come from.
@@ -62,13 +100,19 @@ public:
     };
 
     // Reads a picture from its stream form (Save), or from the bytes of a
-    // BMP, JPEG, GIF, icon or cursor file. Null for anything else, for a
-    // damaged stream and for bytes that do not decode.
+    // BMP, JPEG, GIF, icon or cursor file. Null for anything else (refused
+    // before it is decoded), for a damaged stream and for bytes that do not
+    // decode. A bitmap's transparent parts become white.
     static PicturePtr Load(const QByteArray &bytes);
 
     // A bitmap picture of an image (the platform's picture of a device
     // bitmap): opaque, stored as PNG bytes. Null for a null image.
     static PicturePtr FromImage(const QImage &image);
+
+    // A bitmap picture of image-file bytes that the caller has decoded
+    // (DecodeImageBytes): the image flattened onto white, the bytes kept as
+    // they are, so that nothing is encoded again. Null for a null image.
+    static PicturePtr FromFileImage(const QByteArray &bytes, const QByteArray &format, const QImage &image);
 
     // The stream form: what Load reads back.
     QByteArray Save() const;

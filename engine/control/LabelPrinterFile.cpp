@@ -5,7 +5,10 @@
 // and Add); only then into this control. A load that fails therefore
 // leaves the job, the control's properties and the host's events
 // untouched. The second read cannot fail where the first one passed; should
-// it all the same, what it added is taken out again.
+// it all the same (a host's handler may raise), what it added is taken out
+// again and the control's properties are put back. Pictures are decoded
+// once, in the first read (PictureBytes::DecodeSession).
+#include "engine/control/ControlLoadGuard.h"
 #include "engine/control/EngineErrors.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/file/ControlEntries.h"
@@ -55,32 +58,6 @@ private:
     std::array<QString, 18> names_;
 };
 
-// Takes the groups and page boxes a failed read added out of the control
-// again, last first.
-void RemoveAdded(LabelPrinter &control, const JobLabelsRead &added)
-{
-    const auto groups = control.LabelGroups();
-    for (auto it = added.groups.rbegin(); it != added.groups.rend(); ++it) {
-        try {
-            const int32_t index = (*it)->Index();
-            if (index >= 1 && index <= groups->Count() && groups->Item(index) == *it)
-                groups->Remove(index);
-        } catch (const platform::ComError &) {
-        }
-    }
-    const auto boxes = control.PageBoxes();
-    for (auto it = added.pageBoxes.rbegin(); it != added.pageBoxes.rend(); ++it) {
-        try {
-            const int32_t index = (*it)->Index();
-            if (index >= 1 && index <= boxes->Count() && boxes->Item(index) == *it) {
-                boxes->Remove(index);
-                (*it)->ReleaseReferences();
-            }
-        } catch (const platform::ComError &) {
-        }
-    }
-}
-
 // The control's side of a label file or snapshot. Writing: the control's
 // properties and its labels. Reading: the labels are first read into a
 // staging control (which proves that the whole image reads); CommitLoad
@@ -119,29 +96,26 @@ public:
         stage->PageBoxes()->ReleaseAll();
     }
 
+    // All or nothing: should the second read fail after all, the groups and
+    // page boxes it added go again and the properties it applied are put
+    // back.
     void CommitLoad(int32_t flags) override
     {
         if (!bag_)
             return;
-        if (flags & (kvFT_Settings | kvFT_Layout | kvFT_PrintSettings)) {
+        const int32_t propertyFlags = flags & (kvFT_Settings | kvFT_Layout | kvFT_PrintSettings);
+        ControlLoadGuard guard(control_, propertyFlags, replaceJob_ && (flags & kvFT_Labels));
+        if (propertyFlags) {
             control_.ReadControlProperties(*bag_, flags);
             for (const std::shared_ptr<LabelGroup> &group : *control_.LabelGroups())
                 group->SetLabelSize(control_.LabelWidth(), control_.LabelHeight(), control_);
         }
-        if (!(flags & kvFT_Labels))
-            return;
-        if (replaceJob_) {
-            control_.LabelGroups()->Clear();
-            control_.PageBoxes()->Clear();
-        }
-        JobLabelsRead added;
-        try {
+        if (flags & kvFT_Labels) {
+            JobLabelsRead added;
             ReadJobLabels(control_, *bag_, legacyFile_, added);
-        } catch (...) {
-            RemoveAdded(control_, added);
-            throw;
+            ApplyPageBoxOrder(added.pageBoxes, *bag_, added.pageBoxesBefore);
         }
-        ApplyPageBoxOrder(added.pageBoxes, *bag_, added.pageBoxesBefore);
+        guard.Commit();
     }
 
 private:

@@ -11,6 +11,7 @@
 // fail (a host's event handler that raises, say), the replaced objects and
 // the layout come back as they were and the error passes on; only on
 // success are the replaced groups released.
+#include "engine/control/ControlLoadGuard.h"
 #include "engine/control/LabelPrinter.h"
 
 #include "engine/file/GroupEntries.h"
@@ -99,15 +100,6 @@ private:
 
 using PageBoxEntries = std::vector<platform::KeyedCollection<std::shared_ptr<PageBox>>::Entry>;
 
-// The bookkeeping a host's removals and additions would have done: the
-// preview forgets its positions, Page and the page count follow the job.
-void SettleJob(LabelPrinter &control)
-{
-    control.ClearPreviewPositions();
-    control.UpdatePageCount();
-    control.Refresh();
-}
-
 // The staging control of a history, kept from one restore to the next: a
 // new control costs more than a small job's restore (it asks the system
 // for its default printer, among others). Empty between restores.
@@ -162,14 +154,7 @@ public:
         ScreenUpdateOff off(live_);
         // The layout and tags as they are now, to put back should the step
         // fail; nothing to put back when they cannot be written.
-        std::optional<QByteArray> layout;
-        try {
-            PropertyBag bag;
-            live_.WriteControlProperties(bag, kvFT_Layout);
-            layout = bag.TakeContents();
-        } catch (const platform::ComError &) {
-        } catch (const std::exception &) {
-        }
+        const std::optional<QByteArray> layout = KeepControlProperties(live_, kvFT_Layout);
         const auto groups = live_.LabelGroups();
         const auto boxes = live_.PageBoxes();
         const std::vector<std::shared_ptr<LabelGroup>> shownGroups = groups->TakeAll();
@@ -187,14 +172,7 @@ public:
             stage_->PageBoxes()->AppendTaken(boxes->TakeAll());
             groups->AppendTaken(shownGroups);
             boxes->AppendTaken(shownBoxes);
-            try {
-                if (layout) {
-                    PropertyBag bag;
-                    bag.SetContents(*layout);
-                    live_.ReadControlProperties(bag, kvFT_Layout);
-                }
-            } catch (...) {
-            }
+            PutBackControlProperties(live_, layout, kvFT_Layout);
             try {
                 SettleJob(live_);
             } catch (...) {

@@ -4,11 +4,15 @@
 #include "engine/control/LibraryInfo.h"
 #include "engine/file/PropertyBag.h"
 #include "engine/file/StoredValues.h"
+#include "engine/model/PictureBytes.h"
 #include "platform/ComError.h"
+#include "platform/Picture.h"
+#include "platform/RegularFile.h"
 #include "platform/VbMath.h"
 
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <exception>
 
 namespace kvLabelPrinter5 {
@@ -29,13 +33,15 @@ bool StartsWithDescriptor(const QByteArray &bytes)
            std::memcmp(bytes.constData(), kDescriptorStart, sizeof kDescriptorStart) == 0;
 }
 
-// The image of a label file: nothing when the file cannot be read or does
-// not start with a byte-array descriptor; 321 when the descriptor announces
-// more bytes than the file holds.
+// The image of a label file: nothing when the path names no regular file
+// (a pipe or a device is not opened, so nothing waits on it), the file
+// cannot be read, or it does not start with a byte-array descriptor and a
+// bag header; 321 when the descriptor announces more bytes than the file
+// holds. Both are checked before the rest of the file is read.
 std::optional<QByteArray> ReadFileImage(const QString &path)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!platform::OpenRegularFile(file, path))
         return std::nullopt;
     const QByteArray descriptor = file.read(kLabelFileDescriptorSize);
     if (!StartsWithDescriptor(descriptor))
@@ -45,8 +51,14 @@ std::optional<QByteArray> ReadFileImage(const QString &path)
     if (size < kLabelFileDescriptorSize || n > static_cast<quint64>(size - kLabelFileDescriptorSize) ||
         n > static_cast<quint64>(INT32_MAX))
         RaiseLibraryError(platform::kErrInvalidFileFormat);
-    QByteArray image = file.read(static_cast<qint64>(n));
-    if (static_cast<quint64>(image.size()) != n)
+    QByteArray image = file.read(std::min<qint64>(static_cast<qint64>(n), PropertyBag::kImageHeaderSize));
+    if (static_cast<quint64>(image.size()) == n)
+        return image;
+    if (!PropertyBag::HeaderFits(image, static_cast<qint64>(n)))
+        return std::nullopt;
+    image.resize(static_cast<qsizetype>(n));
+    const qint64 rest = static_cast<qint64>(n) - PropertyBag::kImageHeaderSize;
+    if (file.read(image.data() + PropertyBag::kImageHeaderSize, rest) != rest)
         return std::nullopt;
     return image;
 }
@@ -147,6 +159,9 @@ int32_t SaveLabelFile(ILabelFileJob &job, QVariant &target, int32_t saveType)
 int32_t LoadLabelFile(ILabelFileJob &job, const QVariant &source)
 {
     try {
+        // Both reads of the load (staging and commit) share the decoded
+        // pictures and one pixel budget.
+        PictureBytes::DecodeSession pictures(kLabelFilePixelBudget);
         PropertyBag bag;
         const int type = source.metaType().id();
         if (type == QMetaType::QByteArray) {
@@ -191,6 +206,9 @@ int32_t LoadLabelFile(ILabelFileJob &job, const QVariant &source)
     } catch (const platform::ComError &e) {
         if (e.Number() == platform::kErrInvalidFileFormat)
             throw;
+        return 0;
+    } catch (const platform::PictureBudgetExceeded &) {
+        RaiseLibraryError(platform::kErrInvalidFileFormat);
         return 0;
     } catch (const std::exception &) {
         return 0;

@@ -1106,6 +1106,17 @@ bool PropertyBag::LooksLikeImage(const QByteArray &bytes)
     return bytes.size() >= static_cast<qsizetype>(kHeaderSize) && std::memcmp(bytes.constData(), kMagic, 4) == 0;
 }
 
+bool PropertyBag::HeaderFits(const QByteArray &header, qint64 imageSize)
+{
+    static_assert(kImageHeaderSize == kHeaderSize);
+    if (header.size() < kImageHeaderSize || imageSize < kImageHeaderSize || !LooksLikeImage(header))
+        return false;
+    const char *p = header.constData();
+    const uint32_t count = qFromLittleEndian<quint32>(p + 8);
+    return qFromLittleEndian<quint16>(p + 4) == kFormatVersion && qFromLittleEndian<quint16>(p + 6) == 0 &&
+           count <= static_cast<quint64>(imageSize - kImageHeaderSize) / kMinEntrySize;
+}
+
 void PropertyBag::SetContents(const QByteArray &image)
 {
     if (!LooksLikeImage(image))

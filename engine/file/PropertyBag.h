@@ -89,6 +89,13 @@ public:
     // True when the bytes start like an image (they may still fail the
     // checks of SetContents).
     static bool LooksLikeImage(const QByteArray &bytes);
+    // The fixed header at the start of every image.
+    static constexpr int kImageHeaderSize = 12;
+    // True when header (the first kImageHeaderSize bytes of an image of
+    // imageSize bytes) passes the checks SetContents makes of it: magic,
+    // format version, and an entry count that the size can hold. Lets a
+    // reader refuse a large file before reading the rest of it.
+    static bool HeaderFits(const QByteArray &header, qint64 imageSize);
 
     // Number of entries whose name starts with the text (exact letters).
     int32_t CountNamesStartingWith(const QString &start) const;

@@ -7,6 +7,7 @@
 #include "engine/control/EngineErrors.h"
 #include "engine/model/PictureBytes.h"
 #include "platform/ComError.h"
+#include "platform/RegularFile.h"
 
 namespace kvLabelPrinter5 {
 
@@ -34,8 +35,8 @@ FileRead ReadPictureFile(const QString &path, int64_t maxBytes, QByteArray *byte
         return FileRead::Missing;
     if (info.size() > maxBytes)
         return FileRead::Failed;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!platform::OpenRegularFile(file, path)) // swapped for a pipe since: no waiting on it
         return FileRead::Failed;
     *bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError || bytes->size() > maxBytes)

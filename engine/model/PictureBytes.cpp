@@ -5,6 +5,76 @@ namespace PictureBytes {
 
 namespace {
 constexpr int kGifHeaderSize = 13;
+thread_local DecodeSession *g_session = nullptr;
+
+// Bytes the picture loader decodes itself (the stream form and its own
+// formats but GIF): what it refuses of these is damaged, and the image
+// readers would refuse it the same way.
+bool IsLoaderInput(const QByteArray &bytes)
+{
+    if (platform::PictureStream::HasMagic(bytes))
+        return true;
+    const QByteArray format = platform::DetectImageFormat(bytes);
+    return format != "gif" && platform::IsPictureLoaderFormat(format);
+}
+
+DecodedPicture Decode(const QByteArray &bytes)
+{
+    DecodedPicture out;
+    if (!IsGif(bytes)) {
+        out.picture = LoadOlePicture(bytes);
+        if (out.picture && !out.picture->Image().isNull())
+            return out;
+        out.picture.reset();
+        if (IsLoaderInput(bytes))
+            return out;
+    }
+    QByteArray format;
+    QImage image = platform::DecodeImageBytes(bytes, &format);
+    if (image.isNull())
+        return out;
+    out.picture = platform::Picture::FromFileImage(bytes, format, image);
+    if (!out.picture)
+        return out;
+    out.imageType = 1;
+    out.sourceStream = bytes;
+    out.sourceImage = std::move(image);
+    return out;
+}
+
+} // namespace
+
+DecodeSession::DecodeSession(int64_t pixelBudget) : pixelsLeft_(pixelBudget), outer_(g_session)
+{
+    g_session = this;
+}
+
+DecodeSession::~DecodeSession()
+{
+    g_session = outer_;
+}
+
+DecodeSession *DecodeSession::Current()
+{
+    return g_session;
+}
+
+DecodedPicture DecodeSession::DecodeOnce(const QByteArray &bytes)
+{
+    const auto it = decoded_.constFind(bytes);
+    if (it != decoded_.cend())
+        return it.value();
+    platform::PictureDecodeBudget budget(pixelsLeft_);
+    DecodedPicture decoded;
+    try {
+        decoded = Decode(bytes);
+    } catch (const platform::PictureBudgetExceeded &) {
+        pixelsLeft_ = budget.Left();
+        throw;
+    }
+    pixelsLeft_ = budget.Left();
+    decoded_.insert(bytes, decoded);
+    return decoded;
 }
 
 platform::PicturePtr LoadOlePicture(const QByteArray &bytes)
@@ -36,23 +106,8 @@ bool IsGif(const QByteArray &bytes)
 
 DecodedPicture DecodePictureBytes(const QByteArray &bytes)
 {
-    DecodedPicture out;
-    if (!IsGif(bytes)) {
-        out.picture = LoadOlePicture(bytes);
-        if (out.picture && !out.picture->Image().isNull())
-            return out;
-        out.picture.reset();
-    }
-    QImage image = LoadGdipBitmap(bytes);
-    if (image.isNull())
-        return out;
-    out.picture = platform::Picture::FromImage(image);
-    if (!out.picture)
-        return out;
-    out.imageType = 1;
-    out.sourceStream = bytes;
-    out.sourceImage = std::move(image);
-    return out;
+    DecodeSession *const session = g_session;
+    return session ? session->DecodeOnce(bytes) : Decode(bytes);
 }
 
 } // namespace PictureBytes

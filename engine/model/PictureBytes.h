@@ -6,11 +6,13 @@
 // always read (BMP, JPEG, GIF, icons); pictures it reads keep their bytes as
 // they are. Everything else the image readers decode (PNG, TIFF, ...) is
 // loaded by LoadGdipPicture: the picture object then holds the image
-// flattened onto opaque white, and the file bytes are kept beside it so that
-// drawing can decode them again with their transparency.
+// flattened onto opaque white and the file bytes as they are (never encoded
+// again), and the file bytes are kept beside it so that drawing can decode
+// them again with their transparency.
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <cstdint>
 
@@ -47,8 +49,35 @@ struct DecodedPicture {
 
 // Decodes picture bytes: anything but a GIF is offered to the picture loader
 // first; what it refuses (and every GIF) goes to the image readers and gets
-// image type 1.
+// image type 1. Bytes the loader refuses after decoding them (its own
+// formats, damaged) are not decoded a second time. Inside a DecodeSession
+// bytes decoded before give the same result again without decoding.
 DecodedPicture DecodePictureBytes(const QByteArray &bytes);
+
+// The pictures of one load (a label file is read twice: to prove it, then
+// into the control): each distinct picture DecodePictureBytes meets is
+// decoded once, and all of them together decode at most pixelBudget pixels;
+// past that DecodePictureBytes throws platform::PictureBudgetExceeded.
+// Other decodes meanwhile (drawing, a host's picture) do not count. Sessions
+// nest; the innermost one counts.
+class DecodeSession {
+public:
+    explicit DecodeSession(int64_t pixelBudget);
+    ~DecodeSession();
+    DecodeSession(const DecodeSession &) = delete;
+    DecodeSession &operator=(const DecodeSession &) = delete;
+
+    static DecodeSession *Current();
+    int64_t PixelsLeft() const { return pixelsLeft_; }
+    // The decoded picture of the bytes: the one kept from before, or a new
+    // decode within the pixels left, which is kept.
+    DecodedPicture DecodeOnce(const QByteArray &bytes);
+
+private:
+    int64_t pixelsLeft_;
+    QHash<QByteArray, DecodedPicture> decoded_;
+    DecodeSession *outer_;
+};
 
 } // namespace PictureBytes
 } // namespace kvLabelPrinter5

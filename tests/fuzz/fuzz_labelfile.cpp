@@ -12,6 +12,7 @@
 #include "engine/model/LabelGroups.h"
 #include "engine/model/PageBoxes.h"
 #include "platform/ComError.h"
+#include "platform/Picture.h"
 #include "tests/engine/file/SampleJob.h"
 
 #include <QApplication>
@@ -27,6 +28,9 @@ void EnsureApplication()
         static int argc = 1;
         static char name[] = "fuzz_labelfile";
         static char *argv[] = {name, nullptr};
+        // Small picture limits keep every run within the fuzzer's memory
+        // budget; the checks are the same as at the full limits.
+        platform::SetDecodeLimits({2048, int64_t(1024) * 1024});
         return new QApplication(argc, argv);
     }();
     (void)app;
@@ -51,9 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     // A control holding one group and one page box: a failed load keeps
-    // them and adds nothing.
+    // them and its layout, and adds nothing.
     {
         auto control = kvLabelPrinter5::LabelPrinter::Create();
+        control->SetLabelRows(3);
         control->LabelGroups()->Add(1, QStringLiteral("kept"));
         control->PageBoxes()->Add(QStringLiteral("kept"));
         int32_t result = 0;
@@ -63,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (e.Number() != platform::kErrInvalidFileFormat)
                 std::abort();
         }
-        if (result == 0 && (control->LabelGroups()->Count() != 1 || control->PageBoxes()->Count() != 1))
+        if (result == 0 && (control->LabelGroups()->Count() != 1 || control->PageBoxes()->Count() != 1 ||
+                            control->LabelRows() != 3))
             std::abort();
     }
 

@@ -237,3 +237,95 @@ TEST(PictureTest, StoredImageBytesOpenInImageMagick)
     ASSERT_EQ(px.exitCode, 0) << px.err.toStdString();
     EXPECT_EQ(px.out.trimmed(), QStringLiteral("255,255,250;0,0,250;"));
 }
+
+// Pictures come in six formats only, told apart by their first bytes. No
+// decoder runs for any other format, however the image readers of the
+// machine would take it (Qt writes and reads back every refused one here).
+TEST(PictureTest, OnlySixFormatsAreDecodedChosenByContent)
+{
+    const QImage img = kvtest::QuadrantImage(32, 32);
+    QByteArray cursor = kvtest::Encode(img, "ico");
+    cursor[2] = 2; // the icon directory of a cursor
+    const std::vector<std::pair<QByteArray, QByteArray>> accepted = {
+        {"bmp", kvtest::Encode(img, "bmp")},   {"gif", kvtest::EncodeGif(img)},
+        {"jpeg", kvtest::Encode(img, "jpeg", 90)}, {"png", kvtest::Encode(img, "png")},
+        {"tiff", kvtest::Encode(img, "tiff")}, {"ico", kvtest::Encode(img, "ico")},
+        {"cur", cursor},
+    };
+    for (const auto &[format, bytes] : accepted) {
+        SCOPED_TRACE(format.constData());
+        EXPECT_EQ(platform::DetectImageFormat(bytes), format);
+        QByteArray decodedAs;
+        EXPECT_EQ(platform::DecodeImageBytes(bytes, &decodedAs).size(), QSize(32, 32));
+        EXPECT_EQ(decodedAs, format);
+    }
+
+    std::vector<std::pair<QByteArray, QByteArray>> refused = {{"mng", kvtest::MngAnnouncingFrame(1, 1)}};
+    for (const QByteArray &format : QImageWriter::supportedImageFormats()) {
+        static const QList<QByteArray> taken = {"bmp", "gif", "jpeg", "jpg", "png", "tiff", "tif", "ico", "cur"};
+        const QByteArray bytes = taken.contains(format) ? QByteArray() : kvtest::Encode(img, format.constData());
+        if (!bytes.isEmpty() && !QImage::fromData(bytes, format.constData()).isNull())
+            refused.emplace_back(format, bytes);
+    }
+    QList<QByteArray> names;
+    for (const auto &[format, bytes] : refused)
+        names.append(format);
+    for (const char *expected : {"webp", "wbmp", "ppm", "pbm", "xpm"})
+        EXPECT_TRUE(names.contains(expected)) << expected << " not written by this machine's readers";
+    for (const auto &[format, bytes] : refused) {
+        SCOPED_TRACE(format.constData());
+        EXPECT_TRUE(platform::DetectImageFormat(bytes).isEmpty());
+        EXPECT_TRUE(platform::DecodeImageBytes(bytes).isNull());
+        EXPECT_FALSE(Picture::Load(bytes));
+        EXPECT_FALSE(Picture::Load(Write(Picture::kPicTypeBitmap, bytes)));
+    }
+}
+
+// One budget bounds the pixels of every decode while it lives; a decode
+// that would pass it is not run. Budgets nest.
+TEST(PictureTest, DecodeBudgetBoundsThePixelsOfAllDecodes)
+{
+    const QByteArray png = kvtest::Encode(kvtest::QuadrantImage(60, 60), "png"); // 3,600 pixels
+    EXPECT_EQ(platform::PictureDecodeBudget::Current(), nullptr);
+    {
+        platform::PictureDecodeBudget budget(8000);
+        EXPECT_EQ(platform::PictureDecodeBudget::Current(), &budget);
+        EXPECT_FALSE(platform::DecodeImageBytes(png).isNull());
+        EXPECT_FALSE(platform::DecodeImageBytes(png).isNull());
+        EXPECT_EQ(budget.Left(), 800);
+        EXPECT_THROW(platform::DecodeImageBytes(png), platform::PictureBudgetExceeded);
+        EXPECT_EQ(budget.Left(), 800);
+        {
+            // The header's size counts before any pixel is decoded.
+            platform::PictureDecodeBudget inner(1000000);
+            EXPECT_THROW(platform::DecodeImageBytes(kvtest::PngAnnouncingSize(2000, 2000)),
+                         platform::PictureBudgetExceeded);
+            EXPECT_EQ(inner.Left(), 1000000);
+            EXPECT_EQ(platform::PictureDecodeBudget::Current(), &inner);
+        }
+        EXPECT_EQ(platform::PictureDecodeBudget::Current(), &budget);
+    }
+    EXPECT_EQ(platform::PictureDecodeBudget::Current(), nullptr);
+    EXPECT_FALSE(platform::DecodeImageBytes(png).isNull());
+}
+
+// A picture made from file bytes keeps them as they are, and its image has
+// the transparent parts white, like one loaded back from its stream form.
+TEST(PictureTest, FileImagePictureKeepsTheBytesAndFlattensOntoWhite)
+{
+    const QByteArray png = kvtest::Encode(kvtest::QuadrantImage(40, 30, true), "png");
+    QByteArray format;
+    const QImage decoded = platform::DecodeImageBytes(png, &format);
+    ASSERT_TRUE(decoded.hasAlphaChannel());
+    const platform::PicturePtr p = Picture::FromFileImage(png, format, decoded);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->Data(), png);
+    EXPECT_EQ(p->Format(), QByteArray("png"));
+    EXPECT_EQ(p->Save(), Write(Picture::kPicTypeBitmap, png));
+    EXPECT_EQ(p->Image().format(), QImage::Format_RGB32);
+    EXPECT_EQ(p->Image().pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(p->Image().pixel(39, 29), qRgb(250, 250, 10));
+    const platform::PicturePtr back = Picture::Load(p->Save());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Image(), p->Image());
+}

@@ -160,4 +160,66 @@ inline QByteArray PngAnnouncingSize(int width, int height)
     return png;
 }
 
+// A PNG-style chunk: length, type, data, CRC over type and data.
+inline QByteArray PngChunk(const char type[4], const QByteArray &data)
+{
+    QByteArray out;
+    auto put32 = [&out](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out.append(char((v >> (24 - 8 * i)) & 0xFF));
+    };
+    put32(uint32_t(data.size()));
+    const QByteArray body = QByteArray(type, 4) + data;
+    out.append(body);
+    put32(PngCrc(body));
+    return out;
+}
+
+inline QByteArray BigEndian32(uint32_t v)
+{
+    QByteArray out;
+    for (int i = 0; i < 4; ++i)
+        out.append(char((v >> (24 - 8 * i)) & 0xFF));
+    return out;
+}
+
+// Real 1-bit greyscale PNGs of width x height black pixels, one for each
+// note (it goes into a text chunk, so that the files differ): every row is
+// there, so they decode, yet zlib packs them into a few bytes a row.
+inline std::vector<QByteArray> MonoPngs(int width, int height, const std::vector<QByteArray> &notes)
+{
+    const qsizetype row = 1 + (width + 7) / 8; // filter byte, then the bits
+    const QByteArray zlib = qCompress(QByteArray(row * height, '\0'), 9).mid(4); // without the length prefix
+    QByteArray ihdr = BigEndian32(uint32_t(width)) + BigEndian32(uint32_t(height));
+    ihdr.append("\x01\x00\x00\x00\x00", 5); // depth 1, grey, deflate, no filter, no interlace
+    std::vector<QByteArray> pngs;
+    for (const QByteArray &note : notes) {
+        QByteArray png("\x89PNG\r\n\x1a\n", 8);
+        png += PngChunk("IHDR", ihdr);
+        png += PngChunk("tEXt", QByteArray("Comment") + '\0' + note);
+        png += PngChunk("IDAT", zlib);
+        png += PngChunk("IEND", QByteArray());
+        pngs.push_back(png);
+    }
+    return pngs;
+}
+
+// A small MNG whose header announces a frame of width x height (the one
+// image in it is a single pixel). The MNG reader sizes its canvas from
+// the header.
+inline QByteArray MngAnnouncingFrame(uint32_t width, uint32_t height)
+{
+    QByteArray mhdr = BigEndian32(width) + BigEndian32(height) + BigEndian32(1);
+    mhdr += BigEndian32(0) + BigEndian32(0) + BigEndian32(0) + BigEndian32(1);
+    QByteArray ihdr = BigEndian32(1) + BigEndian32(1);
+    ihdr.append("\x08\x00\x00\x00\x00", 5);
+    QByteArray mng("\x8aMNG\r\n\x1a\n", 8);
+    mng += PngChunk("MHDR", mhdr);
+    mng += PngChunk("IHDR", ihdr);
+    mng += PngChunk("IDAT", qCompress(QByteArray(2, '\0')).mid(4));
+    mng += PngChunk("IEND", QByteArray());
+    mng += PngChunk("MEND", QByteArray());
+    return mng;
+}
+
 } // namespace kvtest

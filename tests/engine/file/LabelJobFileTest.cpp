@@ -536,3 +536,64 @@ TEST(LabelJobFile, DrawingOrderOfDamagedEntriesStaysDense)
     ApplyPageBoxOrder(loaded, bag, 1);
     EXPECT_EQ(RenderOrders(*control), (std::vector<int32_t>{1, 2, 3, 5, 4}));
 }
+
+// The second read of a load (into the control) can still fail: here a
+// host's handler raises when the file's group joins the job and the job
+// needs a second page. The load is all or nothing: the settings and layout
+// it had applied are put back, and the groups and page boxes are those of
+// before.
+TEST(LabelJobFile, LoadFailingInItsSecondReadChangesNothing)
+{
+    const auto source = LabelPrinter::Create();
+    source->SetLabelRows(2);
+    source->SetLabelCols(3);
+    source->SetColorPaper(0x00FF00);
+    source->LabelGroups()->Add(1, QStringLiteral("loaded"));
+    source->PageBoxes()->Add(QStringLiteral("loaded box"));
+    QVariant image = QByteArray();
+    ASSERT_EQ(source->Save(image, kvFT_Settings | kvFT_Layout | kvFT_Labels), 7);
+
+    // The labels a page holds in the file's layout.
+    int32_t perPage = 0;
+    {
+        const auto probe = LabelPrinter::Create();
+        ASSERT_EQ(probe->Load(image), 7);
+        const auto group = probe->LabelGroups()->Item(1);
+        for (int32_t q = 1; q < 1000 && perPage == 0; ++q) {
+            group->SetQuantity(q);
+            if (probe->ComputePageCount() == 2)
+                perPage = q - 1;
+        }
+        ASSERT_GT(perPage, 0);
+    }
+    auto control = LabelPrinter::Create();
+    control->SetLabelRows(5);
+    control->SetLabelCols(3);
+    control->SetColorPaper(0x0000FF);
+    control->LabelGroups()->Add(perPage, QStringLiteral("kept")); // one full page in the file's layout
+    ASSERT_EQ(control->PageCount(), 1);
+    control->PageBoxes()->Add(QStringLiteral("kept"));
+    bool raised = false;
+    auto connection = control->PageCountChange.Connect([&](int32_t, int32_t) {
+        if (!raised && control->LabelGroups()->Count() > 1) {
+            raised = true;
+            platform::RaiseRuntimeError(platform::kErrInvalidProcedureCall);
+        }
+    });
+    EXPECT_EQ(control->Load(image), 0);
+    EXPECT_TRUE(raised);
+    ASSERT_EQ(control->LabelGroups()->Count(), 1);
+    EXPECT_EQ(control->LabelGroups()->Item(1)->Key(), QStringLiteral("kept"));
+    ASSERT_EQ(control->PageBoxes()->Count(), 1);
+    EXPECT_EQ(control->PageBoxes()->Item(1)->Caption(), QStringLiteral("kept"));
+    EXPECT_EQ(control->LabelRows(), 5);
+    EXPECT_EQ(control->ColorPaper(), 0x0000FFu);
+
+    // Without the handler the same image loads whole.
+    connection = {};
+    EXPECT_EQ(control->Load(image), 7);
+    EXPECT_EQ(control->LabelGroups()->Count(), 2);
+    EXPECT_EQ(control->PageBoxes()->Count(), 2);
+    EXPECT_EQ(control->LabelRows(), 2);
+    EXPECT_EQ(control->ColorPaper(), 0x00FF00u);
+}

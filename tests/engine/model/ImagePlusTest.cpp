@@ -115,8 +115,6 @@ TEST_F(ImagePlusTest, LoadsEveryFormatFromBytesAndFromFiles)
         {"ico", kvtest::Encode(quadrants, "ico"), 0, true}, {"png", kvtest::Encode(quadrants, "png"), 1, true},
         {"gif", kvtest::EncodeGif(quadrants), 1, true},     {"tiff", kvtest::Encode(quadrants, "tiff"), 1, true},
     };
-    if (QImageReader::supportedImageFormats().contains("webp"))
-        cases.push_back({"webp", kvtest::Encode(quadrants, "webp", 100), 1, false});
 
     for (const Case &c : cases) {
         for (bool fromFile : {false, true}) {
@@ -179,6 +177,8 @@ TEST_F(ImagePlusTest, StoredBytesLoadBackToTheSamePicture)
     EXPECT_EQ(restored.ImageType(), kvLabelPrinter5::kvIP_Gdiplus);
     EXPECT_EQ(restored.GdipSourceStream(), png);
     EXPECT_EQ(restored.ImageData(), image_.ImageData());
+    // Its picture stream holds the same file bytes, not an image encoded again.
+    EXPECT_EQ(image_.ImageData(), platform::PictureStream::Write(platform::Picture::kPicTypeBitmap, png));
 
     // The type stored only chooses the bytes: the picture stream of a type 1
     // picture loads as a type 0 picture without transparency.
@@ -277,6 +277,12 @@ TEST_F(ImagePlusTest, UnreadablePictureRaises321AndKeepsThePreviousPicture)
         {"gif header only", gif.left(13)},
         {"unknown stream version", stream},
         {"png announcing 20001 pixels", kvtest::PngAnnouncingSize(20001, 5)},
+        // Formats the image readers of the machine know but pictures never come in.
+        {"webp", kvtest::Encode(kvtest::QuadrantImage(), "webp", 100)},
+        {"portable pixmap", kvtest::Encode(kvtest::QuadrantImage(), "ppm")},
+        {"mng", kvtest::MngAnnouncingFrame(40, 30)},
+        {"webp in the stream form", platform::PictureStream::Write(platform::Picture::kPicTypeBitmap,
+                                                                    kvtest::Encode(kvtest::QuadrantImage(), "webp"))},
     };
     for (bool fromFile : {false, true}) {
         for (const auto &entry : bad) {

@@ -1,0 +1,17 @@
+// Opening a file that a user named, for reading, without hanging on it: a
+// named pipe, a terminal or a device would block the open or the read (or
+// never end), so only a regular file is opened.
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+namespace platform {
+
+// Opens path read-only into file when it names a regular file (after
+// following links). The check and the open use the same descriptor, so the
+// path cannot be swapped for a pipe in between; the open itself never
+// blocks. False, with file left closed, for anything else or on failure.
+bool OpenRegularFile(QFile &file, const QString &path);
+
+} // namespace platform
