@@ -296,18 +296,15 @@ namespace {
                                                  .arg(RecordSet::kMaxOpenBytes));
 }
 
-// All of a sequential device, up to the size limit.
+// What a sequential device delivers, up to the size limit.
 QByteArray ReadAllBounded(QIODevice &device)
 {
     QByteArray bytes;
     constexpr qint64 kChunk = qint64(1) << 20;
     for (;;) {
         const QByteArray part = device.read(kChunk);
-        if (part.isEmpty()) {
-            if (!device.waitForReadyRead(-1))
-                break;
-            continue;
-        }
+        if (part.isEmpty())
+            break;
         if (bytes.size() + part.size() > RecordSet::kMaxOpenBytes)
             TooLarge(bytes.size() + part.size());
         bytes += part;
