@@ -6,7 +6,12 @@
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -281,6 +286,34 @@ void RecordSet::OpenFromBytes(const QByteArray &bytes)
     RecordSetData::Adopt(*this, std::move(parsed));
 }
 
+namespace {
+
+[[noreturn]] void TooLarge(int64_t bytes)
+{
+    RaiseRecordSetError(kRsErrInvalidFormat, QStringLiteral("Invalid file format. The record set data holds %1 "
+                                                            "bytes or more, more than the %2 a record set may have.")
+                                                 .arg(bytes)
+                                                 .arg(RecordSet::kMaxOpenBytes));
+}
+
+// What a sequential device delivers, up to the size limit.
+QByteArray ReadAllBounded(QIODevice &device)
+{
+    QByteArray bytes;
+    constexpr qint64 kChunk = qint64(1) << 20;
+    for (;;) {
+        const QByteArray part = device.read(kChunk);
+        if (part.isEmpty())
+            break;
+        if (bytes.size() + part.size() > RecordSet::kMaxOpenBytes)
+            TooLarge(bytes.size() + part.size());
+        bytes += part;
+    }
+    return bytes;
+}
+
+} // namespace
+
 void RecordSet::Open(QIODevice &device)
 {
     if (open_)
@@ -288,11 +321,14 @@ void RecordSet::Open(QIODevice &device)
     if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
         RaiseRecordSetError(kRsErrOpeningFile, QStringLiteral("File could not be opened."));
     if (device.isSequential()) {
-        OpenFromBytes(device.readAll());
+        OpenFromBytes(ReadAllBounded(device));
         return;
     }
+    const qint64 left = std::max<qint64>(0, device.size() - device.pos());
+    if (left > kMaxOpenBytes)
+        TooLarge(left);
     rs::Parsed parsed;
-    rs::ParseRecordSet(device, size_t(std::max<qint64>(0, device.size() - device.pos())), parsed);
+    rs::ParseRecordSet(device, size_t(left), parsed);
     RecordSetData::Adopt(*this, std::move(parsed));
 }
 
@@ -300,10 +336,25 @@ void RecordSet::Open(const QString &path)
 {
     if (open_)
         ObjectOpen();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        RaiseRecordSetError(kRsErrOpeningFile,
-                            QStringLiteral("File could not be opened: %1 (%2).").arg(path, file.errorString()));
+    auto cannotOpen = [&](const QString &why) {
+        RaiseRecordSetError(kRsErrOpeningFile, QStringLiteral("File could not be opened: %1 (%2).").arg(path, why));
+    };
+    // Opening without blocking and looking at what was opened before
+    // reading: a named pipe or a device would wait for a writer or never end.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        cannotOpen(QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        cannotOpen(QStringLiteral("not a regular file"));
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        cannotOpen(file.errorString());
+    }
     Open(file);
 }
 

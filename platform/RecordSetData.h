@@ -4,6 +4,7 @@
 
 #include "platform/ComError.h"
 #include "platform/RecordSet.h"
+#include "platform/UnitSearch.h"
 
 #include <QIODevice>
 #include <QStringView>
@@ -194,9 +195,7 @@ bool ParseNumberText(QStringView text, double &value);
 // Case folding used by every text comparison of the filter and the sort.
 inline char16_t FoldUnit(char16_t c)
 {
-    if (c < 128)
-        return (c >= 'A' && c <= 'Z') ? char16_t(c + 32) : c;
-    return QChar(c).toCaseFolded().unicode();
+    return CaseFoldUnit(c);
 }
 int CompareFolded(QStringView a, QStringView b);
 bool IsAscii(QStringView s);

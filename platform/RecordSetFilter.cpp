@@ -448,6 +448,7 @@ struct LikePattern {
     std::vector<char16_t> folded;
     bool anyStart = false;
     bool anyEnd = false;
+    std::shared_ptr<const UnitSearch> contains; // for "*text*"
 
     bool Match(QStringView s) const
     {
@@ -469,19 +470,7 @@ struct LikePattern {
             return eqAt(0);
         if (!anyEnd)
             return eqAt(n - m);
-        if (m == 0)
-            return true;
-        const char16_t p0 = p[0];
-        for (size_t i = 0; i + m <= n; ++i) {
-            if (FoldUnit(t[i]) != p0)
-                continue;
-            size_t k = 1;
-            while (k < m && FoldUnit(t[i + k]) == p[k])
-                ++k;
-            if (k == m)
-                return true;
-        }
-        return false;
+        return contains->IndexIn(s, 0, s.size()) >= 0;
     }
 };
 
@@ -503,6 +492,8 @@ LikePattern MakeLikePattern(const QString &value)
             FilterError(QStringLiteral("LIKE takes \"*\" or \"%\" only at the start or the end of '%1'.").arg(value));
         pat.folded.push_back(FoldUnit(value[k].unicode()));
     }
+    if (pat.anyStart && pat.anyEnd)
+        pat.contains = std::make_shared<const UnitSearch>(pat.folded, true);
     return pat;
 }
 

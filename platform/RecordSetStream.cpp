@@ -4,7 +4,7 @@
 //   magic      8 bytes  "RSET" 0D 0A 1A 0A
 //   version    u32      1
 //   fields     u32      F, at most 4,096
-//   records    u64      N, below 2^31
+//   records    u64      N, below 2^31; 0 when there are no fields
 //   F times:   name (str), type i32, definedSize i32, attributes i32,
 //              precision u8, scale u8
 //   filter     str      the filter in force ("" for none)
@@ -483,6 +483,11 @@ static void Parse(Reader &r, Parsed &out)
     const uint64_t records = r.U64("record count");
     if (records >= uint64_t(std::numeric_limits<int32_t>::max()))
         Bad(QStringLiteral("declares %1 records, more than a record set can hold").arg(records));
+    // Records are only as many as the columns can hold: without a column
+    // there is nothing to hold them, and nothing to check the count against.
+    if (fieldCount == 0 && records != 0)
+        Bad(QStringLiteral("declares %1 records but no fields; a record set without fields holds no records")
+                .arg(records));
     const size_t n = size_t(records);
 
     for (uint32_t i = 0; i < fieldCount; ++i) {
@@ -562,6 +567,10 @@ void WriteRecordSet(QIODevice &device, const std::vector<FieldDef> &defs, const 
         cols = &compacted;
         n = kept;
     }
+
+    // Records without fields hold nothing, and the reader takes none.
+    if (defs.empty())
+        n = 0;
 
     Writer w(device);
     w.Raw(kMagic, sizeof kMagic);

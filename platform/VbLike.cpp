@@ -1,6 +1,7 @@
 #include "platform/VbLike.h"
 
 #include "platform/ComError.h"
+#include "platform/UnitSearch.h"
 
 #include <vector>
 
@@ -8,11 +9,35 @@ namespace platform {
 
 namespace {
 
-struct Element {
-    enum Kind { AnyRun, AnyOne, Digit, Set, Char } kind;
-    QString chars;                               // Char: the character; Set: single members
-    std::vector<std::pair<QChar, QChar>> ranges; // Set
+// A list or range in brackets.
+struct CharSet {
+    QString chars; // single members
+    std::vector<std::pair<QChar, QChar>> ranges;
     bool negated = false;
+};
+
+struct Element {
+    enum Kind : uint8_t { AnyRun, AnyOne, Digit, Set, Char } kind;
+    QChar ch;         // Char
+    uint32_t set = 0; // Set: index into the pattern's sets
+};
+
+struct Compiled {
+    std::vector<Element> els;
+    std::vector<CharSet> sets;
+
+    // "*?" matches what "?*" matches: a "?" after a "*" goes before it, so
+    // that no "*" is ever followed by a "?" and runs of "*" become one.
+    void Add(Element e)
+    {
+        if (e.kind == Element::AnyRun && !els.empty() && els.back().kind == Element::AnyRun)
+            return;
+        if (e.kind == Element::AnyOne && !els.empty() && els.back().kind == Element::AnyRun) {
+            els.back() = e;
+            e = Element{Element::AnyRun, {}, 0};
+        }
+        els.push_back(e);
+    }
 };
 
 [[noreturn]] void InvalidPattern()
@@ -22,27 +47,27 @@ struct Element {
 
 QChar Fold(QChar c, bool textCompare)
 {
-    return textCompare ? c.toCaseFolded() : c;
+    return textCompare ? QChar(CaseFoldUnit(c.unicode())) : c;
 }
 
-std::vector<Element> Compile(const QString &pattern, bool textCompare)
+Compiled Compile(const QString &pattern, bool textCompare)
 {
-    std::vector<Element> out;
+    Compiled out;
+    out.els.reserve(size_t(pattern.size()));
     const int n = pattern.size();
     for (int i = 0; i < n; ++i) {
         const QChar c = pattern[i];
         if (c == u'*') {
-            if (out.empty() || out.back().kind != Element::AnyRun)
-                out.push_back({Element::AnyRun, {}, {}, false});
+            out.Add({Element::AnyRun, {}, 0});
         } else if (c == u'?') {
-            out.push_back({Element::AnyOne, {}, {}, false});
+            out.Add({Element::AnyOne, {}, 0});
         } else if (c == u'#') {
-            out.push_back({Element::Digit, {}, {}, false});
+            out.Add({Element::Digit, {}, 0});
         } else if (c == u'[') {
             int j = i + 1;
-            Element e{Element::Set, {}, {}, false};
+            CharSet set;
             if (j < n && pattern[j] == u'!') {
-                e.negated = true;
+                set.negated = true;
                 ++j;
             }
             const int start = j;
@@ -54,8 +79,8 @@ std::vector<Element> Compile(const QString &pattern, bool textCompare)
             i = j;
             if (body.isEmpty()) {
                 // "[]" is a zero-length part; "[!]" is any one character.
-                if (e.negated)
-                    out.push_back({Element::AnyOne, {}, {}, false});
+                if (set.negated)
+                    out.Add({Element::AnyOne, {}, 0});
                 continue;
             }
             for (int k = 0; k < body.size(); ++k) {
@@ -64,30 +89,32 @@ std::vector<Element> Compile(const QString &pattern, bool textCompare)
                     const QChar b = body[k + 2];
                     if (b < a)
                         InvalidPattern();
-                    e.ranges.push_back({a, b});
+                    set.ranges.push_back({a, b});
                     k += 2;
                 } else {
-                    e.chars.append(Fold(a, textCompare));
+                    set.chars.append(Fold(a, textCompare));
                 }
             }
-            out.push_back(e);
+            out.sets.push_back(std::move(set));
+            out.Add({Element::Set, {}, uint32_t(out.sets.size() - 1)});
         } else {
-            out.push_back({Element::Char, QString(Fold(c, textCompare)), {}, false});
+            out.Add({Element::Char, Fold(c, textCompare), 0});
         }
     }
     return out;
 }
 
-bool MatchOne(const Element &e, QChar c, bool textCompare)
+bool MatchOne(const Compiled &p, const Element &e, QChar c, bool textCompare)
 {
     switch (e.kind) {
     case Element::AnyOne: return true;
     case Element::Digit: return c >= u'0' && c <= u'9';
-    case Element::Char: return Fold(c, textCompare) == e.chars[0];
+    case Element::Char: return Fold(c, textCompare) == e.ch;
     case Element::Set: {
+        const CharSet &set = p.sets[e.set];
         const QChar f = Fold(c, textCompare);
-        bool in = e.chars.contains(f);
-        for (const auto &r : e.ranges) {
+        bool in = set.chars.contains(f);
+        for (const auto &r : set.ranges) {
             if (in)
                 break;
             if (c >= r.first && c <= r.second)
@@ -98,41 +125,91 @@ bool MatchOne(const Element &e, QChar c, bool textCompare)
                 in = (lo >= r.first && lo <= r.second) || (up >= r.first && up <= r.second);
             }
         }
-        return in != e.negated;
+        return in != set.negated;
     }
     case Element::AnyRun: break;
     }
     return false;
 }
 
+// A run of elements between two "*", each taking one character.
+struct Segment {
+    const Element *els;
+    qsizetype size;
+};
+
+bool MatchAt(const Compiled &p, const Segment &seg, const QString &text, qsizetype at, bool textCompare)
+{
+    for (qsizetype k = 0; k < seg.size; ++k)
+        if (!MatchOne(p, seg.els[k], text[at + k], textCompare))
+            return false;
+    return true;
+}
+
+// The leftmost start at or after `from` where the segment matches and ends
+// at or before `to`; -1 when there is none. A segment of plain characters
+// (with "?" at its ends) is found in linear time; others by trying each
+// start.
+qsizetype Find(const Compiled &p, const Segment &seg, const QString &text, qsizetype from, qsizetype to, bool textCompare)
+{
+    qsizetype lead = 0, trail = 0;
+    while (lead < seg.size && seg.els[lead].kind == Element::AnyOne)
+        ++lead;
+    while (trail < seg.size - lead && seg.els[seg.size - 1 - trail].kind == Element::AnyOne)
+        ++trail;
+    const Segment core{seg.els + lead, seg.size - lead - trail};
+    bool plain = true;
+    for (qsizetype k = 0; k < core.size && plain; ++k)
+        plain = core.els[k].kind == Element::Char;
+    if (plain) {
+        std::vector<char16_t> units;
+        units.reserve(size_t(core.size));
+        for (qsizetype k = 0; k < core.size; ++k)
+            units.push_back(core.els[k].ch.unicode());
+        const qsizetype at = UnitSearch(std::move(units), textCompare).IndexIn(text, from + lead, to - trail);
+        return at < 0 ? -1 : at - lead;
+    }
+    for (qsizetype at = from; at + seg.size <= to; ++at)
+        if (MatchAt(p, seg, text, at, textCompare))
+            return at;
+    return -1;
+}
+
 } // namespace
 
 bool Like(const QString &text, const QString &pattern, bool textCompare)
 {
-    const std::vector<Element> els = Compile(pattern, textCompare);
-    // Every element but "*" takes one character: match greedily and step
-    // back to the last "*" on a mismatch.
-    size_t p = 0;
-    qsizetype t = 0;
-    size_t starP = SIZE_MAX;
-    qsizetype starT = 0;
-    while (t < text.size()) {
-        if (p < els.size() && els[p].kind == Element::AnyRun) {
-            starP = p++;
-            starT = t;
-        } else if (p < els.size() && MatchOne(els[p], text[t], textCompare)) {
-            ++p;
-            ++t;
-        } else if (starP != SIZE_MAX) {
-            p = starP + 1;
-            t = ++starT;
-        } else {
-            return false;
+    const Compiled compiled = Compile(pattern, textCompare);
+    const std::vector<Element> &els = compiled.els;
+    // The pattern is segments of one-character elements joined by "*": the
+    // first must match at the start, the last at the end, and the others,
+    // in order, anywhere between; taking the leftmost place of each leaves
+    // the most room for the rest.
+    std::vector<Segment> segs;
+    size_t begin = 0;
+    for (size_t i = 0; i <= els.size(); ++i) {
+        if (i == els.size() || els[i].kind == Element::AnyRun) {
+            segs.push_back({els.data() + begin, qsizetype(i - begin)});
+            begin = i + 1;
         }
     }
-    while (p < els.size() && els[p].kind == Element::AnyRun)
-        ++p;
-    return p == els.size();
+    const qsizetype n = text.size();
+    const Segment &first = segs.front();
+    if (segs.size() == 1)
+        return first.size == n && MatchAt(compiled, first, text, 0, textCompare);
+    const Segment &last = segs.back();
+    if (first.size + last.size > n || !MatchAt(compiled, first, text, 0, textCompare) ||
+        !MatchAt(compiled, last, text, n - last.size, textCompare))
+        return false;
+    qsizetype pos = first.size;
+    const qsizetype limit = n - last.size;
+    for (size_t i = 1; i + 1 < segs.size(); ++i) {
+        const qsizetype at = Find(compiled, segs[i], text, pos, limit, textCompare);
+        if (at < 0)
+            return false;
+        pos = at + segs[i].size;
+    }
+    return true;
 }
 
 } // namespace platform

@@ -9,7 +9,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size < 1 || size > 4096)
+    // Long inputs are allowed on purpose: a pattern or format that is slow
+    // only when long must show up here.
+    if (size < 1 || size > (size_t(1) << 20))
         return 0;
     // First byte picks the value, the rest is split into format and text.
     const uint8_t pick = data[0];

@@ -236,3 +236,32 @@ TEST(RecordSetSort, KeepsTheCurrentRecordAndRefusesBadSorts)
         EXPECT_EQ(Ids(*rs), (std::vector<int>{3, 6, 1, 5, 4, 2}));
     }
 }
+
+// "Contains" where a partial match overlaps the real one, in text and
+// variant columns, without regard to letter case.
+TEST(RecordSetFilter, LikeContainsFindsOverlappingMatches)
+{
+    auto rs = RecordSet::Create();
+    rs->Fields().Append("ID", adInteger);
+    rs->Fields().Append("T", adVarWChar, 50);
+    rs->Fields().Append("V", adVariant);
+    const char *texts[] = {"aaab", "abaabab", "ABAB", "xyz", "ÄÖü", ""};
+    for (int i = 0; i < int(std::size(texts)); ++i) {
+        if (i == 0)
+            rs->Open();
+        const QString t = QString::fromUtf8(texts[i]);
+        rs->AddNew({i + 1, t, t});
+    }
+    const std::vector<std::pair<const char *, std::vector<int>>> cases = {
+        {"'*aab*'", {1, 2}}, {"'*abab*'", {2, 3}}, {"'%BAB%'", {2, 3}}, {"'*aaab*'", {1}},
+        {"'*yz*'", {4}},     {"'*äöÜ*'", {5}},     {"'*b*'", {1, 2, 3}}, {"'*abaa*'", {2}},
+        {"'*zz*'", {}},
+    };
+    for (const auto &c : cases)
+        for (const char *field : {"T", "V"}) {
+            const QString filter = QString("[%1] LIKE %2").arg(field, QString::fromUtf8(c.first));
+            SCOPED_TRACE(filter.toStdString());
+            rs->SetFilter(filter);
+            EXPECT_EQ(Ids(*rs), c.second);
+        }
+}

@@ -1,4 +1,5 @@
 #include "RecordSetTestSupport.h"
+#include "SequentialDevice.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -223,6 +224,49 @@ TEST(RecordSetStream, BadOrTruncatedBytesAreRefusedCleanly)
         EXPECT_TRUE(e.Description().startsWith("Invalid file format.")) << e.Description().toStdString();
         EXPECT_TRUE(e.Description().contains("truncated")) << e.Description().toStdString();
     }
+}
+
+TEST(RecordSetStream, RecordsWithoutFieldsAreNeitherWrittenNorRead)
+{
+    // Nothing holds records without fields: they are not saved...
+    auto none = RecordSet::Create();
+    none->Open();
+    none->AddNew(QVariantList());
+    none->AddNew(QVariantList());
+    ASSERT_EQ(none->RecordCount(), 2);
+    const QByteArray bytes = none->SaveToBytes();
+    EXPECT_EQ(bytes.size(), 36);
+    EXPECT_EQ(qFromLittleEndian<quint64>(bytes.constData() + 16), 0u);
+    auto back = RecordSet::Create();
+    back->OpenFromBytes(bytes);
+    EXPECT_EQ(back->Fields().Count(), 0);
+    EXPECT_EQ(back->RecordCount(), 0);
+    // ...and a stream that claims some is refused, whatever the count.
+    for (uint32_t count : {1u, 0x7ffffffeu}) {
+        SCOPED_TRACE(count);
+        auto rs = RecordSet::Create();
+        EXPECT_EQ(ErrorOf([&] { rs->OpenFromBytes(Patch32(bytes, 16, count)); }), kRsErrInvalidFormat);
+        EXPECT_EQ(rs->State(), adStateClosed);
+    }
+}
+
+TEST(RecordSetStream, OpenReadsSequentialDevicesAndOnlyRegularFiles)
+{
+    auto rs = MakeSample();
+    QByteArray bytes = rs->SaveToBytes();
+    rstest::SequentialDevice in(bytes);
+    auto back = RecordSet::Create();
+    back->Open(in);
+    EXPECT_EQ(Dump(*back), Dump(*rs));
+    QByteArray cut = bytes.left(bytes.size() - 1);
+    rstest::SequentialDevice truncated(cut);
+    auto bad = RecordSet::Create();
+    EXPECT_EQ(ErrorOf([&] { bad->Open(truncated); }), kRsErrInvalidFormat);
+
+    QTemporaryDir dir;
+    EXPECT_EQ(ErrorOf([&] { bad->Open(dir.path()); }), kRsErrOpeningFile);
+    EXPECT_EQ(ErrorOf([&] { bad->Open(QStringLiteral("/dev/null")); }), kRsErrOpeningFile);
+    EXPECT_EQ(bad->State(), adStateClosed);
 }
 
 TEST(RecordSetStream, DeviceReadAndWrite)

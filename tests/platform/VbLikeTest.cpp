@@ -1,7 +1,9 @@
 #include "platform/ComError.h"
 #include "platform/VbLike.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace platform;
 
@@ -72,4 +74,39 @@ TEST(VbLike, LongTextsWithManyStarsStayFast)
     const QString text = QString(20000, u'a') + u'b';
     EXPECT_TRUE(Like(text, QStringLiteral("*a*a*a*a*a*b")));
     EXPECT_FALSE(Like(QString(20000, u'a'), QStringLiteral("*a*a*a*a*a*b")));
+}
+
+// Like against a regular expression built from the same pattern, on random
+// patterns and texts of a small alphabet, so that runs of "*" and "?",
+// repeated and overlapping literals, lists and digits meet in every order.
+TEST(VbLike, AgreesWithARegularExpressionOnRandomPatterns)
+{
+    const struct {
+        const char *like;
+        const char *regex;
+    } tokens[] = {
+        {"a", "a"},     {"A", "A"},       {"b", "b"},         {"1", "1"},   {"?", "."},   {"*", ".*"},
+        {"#", "[0-9]"}, {"[a-b]", "[a-b]"}, {"[!a]", "[^a]"}, {"[b]", "b"}, {"ab", "ab"}, {"aab", "aab"},
+    };
+    const char alphabet[] = "aAb1";
+    std::mt19937 random(28);
+    for (int round = 0; round < 4000; ++round) {
+        QString pattern, regex, text;
+        const int parts = int(random() % 9);
+        for (int i = 0; i < parts; ++i) {
+            const auto &t = tokens[random() % std::size(tokens)];
+            pattern += QLatin1String(t.like);
+            regex += QLatin1String(t.regex);
+        }
+        const int length = int(random() % (round % 4 == 0 ? 40 : 12));
+        for (int i = 0; i < length; ++i)
+            text += QLatin1Char(alphabet[random() % (round % 2 ? 4 : 3)]);
+        for (bool textCompare : {false, true}) {
+            QRegularExpression re(QRegularExpression::anchoredPattern(regex),
+                                  textCompare ? QRegularExpression::CaseInsensitiveOption
+                                              : QRegularExpression::NoPatternOption);
+            ASSERT_EQ(Like(text, pattern, textCompare), re.match(text).hasMatch())
+                << text.toStdString() << " Like " << pattern.toStdString() << (textCompare ? " (text)" : "");
+        }
+    }
 }
