@@ -751,8 +751,12 @@ std::shared_ptr<RecordSet> RecordSet::CopyFields(RecordSet &source, const QStrin
         const Field &f = source.Fields().Item(i);
         if (longTextFields && longTextFields->contains(f.Name(), Qt::CaseSensitive))
             copy->Fields().Append(f.Name(), adLongVarWChar, 536870910, 234);
-        else
+        else {
             copy->Fields().Append(f.Name(), f.Type(), f.DefinedSize(), f.Attributes());
+            Field &added = copy->Fields().Item(i);
+            added.SetPrecision(f.Precision());
+            added.SetNumericScale(f.NumericScale());
+        }
     }
     copy->Open();
     if (source.RecordCount() != 0) {

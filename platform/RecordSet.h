@@ -323,8 +323,7 @@ public:
     std::shared_ptr<RecordSet> Clone() const;
 
     // The field-by-field copy: a new record set with each field's name,
-    // type, defined size and attributes (precision and scale are not
-    // copied); a field whose name is in longTextFields (exact comparison)
+    // type, defined size, attributes, precision and numeric scale; a field whose name is in longTextFields (exact comparison)
     // becomes a long wide-text field (adLongVarWChar, 536,870,910
     // characters, attributes 234). The records of the source's view are
     // copied from its first record; the source is left on its first record

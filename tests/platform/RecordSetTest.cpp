@@ -355,8 +355,15 @@ TEST(RecordSetCopies, FieldByFieldCopy)
     auto empty = RecordSet::Create();
     empty->Fields().Append("A", adNumeric);
     empty->Fields()["A"].SetPrecision(10);
+    empty->Fields()["A"].SetNumericScale(3);
     empty->Open();
     auto emptyCopy = RecordSet::CopyFields(*empty);
     EXPECT_EQ(emptyCopy->RecordCount(), 0);
-    EXPECT_EQ(emptyCopy->Fields()["A"].Precision(), 0); // precision is not copied
+    EXPECT_EQ(emptyCopy->Fields()["A"].Precision(), 10);
+    EXPECT_EQ(emptyCopy->Fields()["A"].NumericScale(), 3);
+    // A field turned into long text takes no precision or scale.
+    const QStringList asText{"A"};
+    auto textCopy = RecordSet::CopyFields(*empty, &asText);
+    EXPECT_EQ(textCopy->Fields()["A"].Precision(), 0);
+    EXPECT_EQ(textCopy->Fields()["A"].NumericScale(), 0);
 }

@@ -1,0 +1,147 @@
+#include "app/shell/FilesAndPaths.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QSysInfo>
+#include <QWidget>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace Quillmark5 {
+
+QString SafeDir(const QString &pattern, int32_t mask)
+{
+    if (pattern.isEmpty())
+        return QString();
+    const QFileInfo info(pattern);
+    QDir dir = info.dir();
+    if (!dir.exists())
+        return QString();
+    QDir::Filters filters = QDir::Files | QDir::System | QDir::NoDotAndDotDot;
+    if (mask & 2)
+        filters |= QDir::Hidden;
+    if (mask & 16)
+        filters |= QDir::Dirs;
+    // QDir::System lets the name test see every kind of entry; only regular
+    // files (and folders when asked) are kept below.
+    const QStringList names = dir.entryList(QStringList(info.fileName()), filters, QDir::NoSort);
+    for (const QString &name : names) {
+        const QFileInfo entry(dir.filePath(name));
+        const bool isFolder = entry.isDir() && !entry.isSymLink();
+        if (isFolder ? (mask & 16) : entry.isFile())
+            return name;
+    }
+    return QString();
+}
+
+bool FileExists(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    return info.isFile();
+}
+
+bool FolderExists(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+QString AddBackslash(const QString &path)
+{
+    return path.endsWith(u'/') ? path : path + u'/';
+}
+
+bool DeleteFileApi(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile() && QFile::remove(path);
+}
+
+QString FileTitleNoExt(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const qsizetype dot = path.lastIndexOf(u'.');
+    // A leading dot names a hidden file; it is no extension.
+    if (dot < 0 || dot <= slash + 1)
+        return path;
+    return path.left(dot);
+}
+
+bool ExplorerShowsExtensions()
+{
+    return true;
+}
+
+QString FileDisplayName(const QString &path)
+{
+    return FileExists(path) ? QFileInfo(path).fileName() : QString();
+}
+
+QString SafeFileName(const QString &text)
+{
+    QString out = text;
+    for (QChar c : {u'\\', u'/', u':', u'*', u'"', u'<', u'>', u'|'})
+        out.replace(c, u'_');
+    return out;
+}
+
+int SystemEdgeWidth()
+{
+    return QApplication::style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+}
+
+QString CompactPath(const QString &path, const QWidget *widget, bool subtractEdges)
+{
+    if (!widget)
+        return path;
+    int width = widget->width();
+    if (subtractEdges)
+        width -= 2 * SystemEdgeWidth();
+    return QFontMetrics(widget->font()).elidedText(path, Qt::ElideMiddle, qMax(width, 0));
+}
+
+bool ReadFileBytes(const QString &path, QByteArray &bytes)
+{
+    if (!FileExists(path))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    bytes = std::move(data);
+    return true;
+}
+
+QString ComputerName()
+{
+    return QSysInfo::machineHostName();
+}
+
+QString CurrentUserName()
+{
+    const long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    QByteArray buffer(size > 0 ? size : 16384, '\0');
+    passwd entry{};
+    passwd *found = nullptr;
+    if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QString();
+}
+
+QString DocumentsFolder()
+{
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (docs.isEmpty() || !QFileInfo(docs).isDir())
+        return QString();
+    return AddBackslash(docs) + QStringLiteral("Quillmark");
+}
+
+} // namespace Quillmark5

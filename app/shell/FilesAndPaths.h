@@ -1,0 +1,53 @@
+// Small file and path services that every window uses. None of them throws
+// unless its comment says so; a failure gives the "nothing" result ("",
+// false, an untouched array).
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QWidget;
+
+namespace Quillmark5 {
+
+// Name (without folder) of the first entry that matches the pattern (the
+// file-name part may hold "*" and "?") and the attribute mask; "" when none
+// matches. Mask bits: 2 hidden entries (names beginning with "."), 16
+// folders; plain files always match. 4 (system) has no counterpart and adds
+// nothing.
+QString SafeDir(const QString &pattern, int32_t mask);
+// A regular file (a dot file too); false for folders, devices, FIFOs and
+// sockets, and for "".
+bool FileExists(const QString &path);
+bool FolderExists(const QString &path);
+// The path followed by "/" unless it ends in one; "" gives "/".
+QString AddBackslash(const QString &path);
+bool DeleteFileApi(const QString &path);
+// The path without the extension of its last component ("report.tar.gz"
+// gives "report.tar"; a dot in a folder name is no extension).
+QString FileTitleNoExt(const QString &path);
+// File managers here show extensions: always true.
+bool ExplorerShowsExtensions();
+// The name of an existing regular file as stored on disk; "" when there is
+// none.
+QString FileDisplayName(const QString &path);
+// The text with "\", "/", ":", "*", double quote, "<", ">" and "|" each
+// replaced by "_"; "?" stays.
+QString SafeFileName(const QString &text);
+// Width in pixels of a sunken frame's edge in the current style.
+int SystemEdgeWidth();
+// The path shortened in its middle with an ellipsis to fit the widget's
+// width in its font; less twice the edge width when subtractEdges.
+QString CompactPath(const QString &path, const QWidget *widget, bool subtractEdges);
+// Fills bytes with the whole file (an empty file gives an empty array). A
+// missing file or a path that is no regular file leaves bytes as they were.
+// Returns whether it read the file.
+bool ReadFileBytes(const QString &path, QByteArray &bytes);
+QString ComputerName();
+// The effective user's login name.
+QString CurrentUserName();
+// The program's folder under the user's documents ("" when there is no
+// documents folder); it is not created.
+QString DocumentsFolder();
+
+} // namespace Quillmark5

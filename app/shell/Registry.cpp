@@ -1,0 +1,523 @@
+#include "app/shell/Registry.h"
+
+#include "platform/ComError.h"
+
+#if __has_include("app/shell/TextTable.h")
+#include "app/shell/TextTable.h"
+#define QUILLMARK_HAS_TEXT_TABLE 1
+#endif
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTime>
+
+#include <charconv>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace Quillmark5 {
+
+namespace {
+
+// A created key that holds nothing keeps this value, since an INI file has
+// no empty groups. Stored names never hold a raw "@" (it is escaped), so the
+// reserved names cannot clash with a value's name.
+const QString kKeyMarker = QStringLiteral("@Key");
+// The key's unnamed value.
+const QString kUnnamedValue = QStringLiteral("@Default");
+
+QString Text(int32_t id)
+{
+#ifdef QUILLMARK_HAS_TEXT_TABLE
+    return GetText(id);
+#else
+    Q_UNUSED(id);
+    return QString(); // the wording comes from the text table
+#endif
+}
+
+bool IsEscaped(QChar c)
+{
+    return c == u'%' || c == u'/' || c == u'\\' || c == u'@';
+}
+
+QString EscapeName(const QString &name)
+{
+    QString out;
+    out.reserve(name.size());
+    for (QChar c : name) {
+        if (IsEscaped(c))
+            out += QLatin1Char('%') + QString::number(c.unicode(), 16).rightJustified(2, u'0').toUpper();
+        else
+            out += c;
+    }
+    return out;
+}
+
+int HexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    return -1;
+}
+
+QString UnescapeName(const QString &stored)
+{
+    QString out;
+    out.reserve(stored.size());
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        if (stored[i] == u'%' && i + 2 < stored.size()) {
+            const int hi = HexDigit(stored[i + 1]);
+            const int lo = HexDigit(stored[i + 2]);
+            if (hi >= 0 && lo >= 0) {
+                out += QChar(static_cast<char16_t>(hi * 16 + lo));
+                i += 2;
+                continue;
+            }
+        }
+        out += stored[i];
+    }
+    return out;
+}
+
+// "Settings\Window" -> "Settings/Window", each level escaped.
+QString GroupPath(const QString &sectionKey)
+{
+    QStringList levels;
+    for (const QString &level : sectionKey.split(u'\\', Qt::SkipEmptyParts))
+        levels << EscapeName(level);
+    return levels.join(u'/');
+}
+
+QString StoredValueName(const QString &valueName)
+{
+    return valueName.isEmpty() ? kUnnamedValue : EscapeName(valueName);
+}
+
+QString Join(const QString &group, const QString &name)
+{
+    return group.isEmpty() ? name : group + u'/' + name;
+}
+
+std::unique_ptr<QSettings> OpenScope(int32_t root)
+{
+    const QString file = SettingsFileFor(root);
+    if (file.isEmpty())
+        return nullptr;
+    return std::make_unique<QSettings>(file, QSettings::IniFormat);
+}
+
+bool GroupExists(QSettings &s, const QString &group)
+{
+    if (group.isEmpty())
+        return true;
+    s.beginGroup(group);
+    const bool found = !s.childKeys().isEmpty() || !s.childGroups().isEmpty();
+    s.endGroup();
+    return found;
+}
+
+QString ParentGroup(const QString &group)
+{
+    const qsizetype slash = group.lastIndexOf(u'/');
+    return slash < 0 ? QString() : group.left(slash);
+}
+
+// Keeps the previous state of the keys a write touches, so that a file that
+// refuses the write leaves QSettings' shared cache as the file is.
+class Change {
+public:
+    explicit Change(QSettings &s) : s_(s) {}
+    void Set(const QString &key, const QVariant &value)
+    {
+        Remember(key);
+        s_.setValue(key, value);
+    }
+    void Remove(const QString &key)
+    {
+        Remember(key);
+        s_.remove(key);
+    }
+    void RemoveGroup(const QString &group)
+    {
+        for (const QString &key : s_.allKeys())
+            if (key.startsWith(group + u'/'))
+                Remember(key);
+        s_.remove(group);
+    }
+    // Writes the file; on failure puts every touched key back and returns
+    // false.
+    bool Commit()
+    {
+        s_.sync();
+        // A FormatError only says that some lines of the file were dropped.
+        if (s_.status() != QSettings::AccessError)
+            return true;
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->second)
+                s_.setValue(it->first, *it->second);
+            else
+                s_.remove(it->first);
+        }
+        s_.sync();
+        return false;
+    }
+
+private:
+    void Remember(const QString &key)
+    {
+        if (s_.contains(key))
+            saved_.emplace_back(key, s_.value(key));
+        else
+            saved_.emplace_back(key, std::nullopt);
+    }
+    QSettings &s_;
+    std::vector<std::pair<QString, std::optional<QVariant>>> saved_;
+};
+
+QString SourceName()
+{
+    QString program = QStringLiteral("Quillmark5");
+    if (QCoreApplication::instance())
+        program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return program + QStringLiteral(".cRegistry");
+}
+
+template <typename T>
+QString ShortestText(T number)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+    return QString::fromLatin1(buffer, result.ptr - buffer);
+}
+
+} // namespace
+
+QString SettingsFileFor(int32_t root)
+{
+    if (root == kHKeyCurrentUser) {
+        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        if (config.isEmpty())
+            return QString();
+        return config + QStringLiteral("/Quillmark/Quillmark.ini");
+    }
+    if (root == kHKeyLocalMachine)
+        return QSettings(QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("Quillmark"),
+                         QStringLiteral("Quillmark"))
+            .fileName();
+    return QString();
+}
+
+QString SettingText(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+        return QString();
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Float:
+        return ShortestText(value.toFloat());
+    case QMetaType::Double:
+        return ShortestText(value.toDouble());
+    case QMetaType::QDate:
+        return value.toDate().toString(Qt::ISODate);
+    case QMetaType::QTime:
+        return value.toTime().toString(Qt::ISODate);
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(Qt::ISODate);
+    default:
+        return value.toString();
+    }
+}
+
+bool IsIntegerValue(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::SChar:
+    case QMetaType::Char:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::optional<int32_t> DwordValue(const QVariant &value)
+{
+    if (!IsIntegerValue(value))
+        return std::nullopt;
+    if (value.typeId() == QMetaType::ULongLong || value.typeId() == QMetaType::ULong) {
+        const qulonglong n = value.toULongLong();
+        if (n > qulonglong(std::numeric_limits<int32_t>::max()))
+            return std::nullopt;
+        return static_cast<int32_t>(n);
+    }
+    const qlonglong n = value.toLongLong();
+    if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max())
+        return std::nullopt;
+    return static_cast<int32_t>(n);
+}
+
+QString Registry::RootText() const
+{
+    return QString::number(classKey_);
+}
+
+void Registry::RaiseKeyError(int32_t number, const QString &description) const
+{
+    throw platform::ComError(number, SourceName(), description);
+}
+
+bool Registry::KeyExists() const
+{
+    auto s = OpenScope(classKey_);
+    return s && GroupExists(*s, GroupPath(sectionKey_));
+}
+
+namespace {
+// The user's file, ready to be written, or nullptr when the root is not
+// writable (the local machine is never written) or its folder cannot be made.
+std::unique_ptr<QSettings> OpenForWrite(int32_t root)
+{
+    if (root != kHKeyCurrentUser)
+        return nullptr;
+    const QString file = SettingsFileFor(root);
+    if (file.isEmpty() || !QDir().mkpath(QFileInfo(file).absolutePath()))
+        return nullptr;
+    // Lines of the file that do not read as values are dropped when it is
+    // written again; every value that reads is kept.
+    return std::make_unique<QSettings>(file, QSettings::IniFormat);
+}
+} // namespace
+
+bool Registry::CreateKey()
+{
+    auto s = OpenForWrite(classKey_);
+    if (!s)
+        RaiseKeyError(kErrRegistryKey, Text(110212) + sectionKey_);
+    const QString group = GroupPath(sectionKey_);
+    if (GroupExists(*s, group))
+        return true;
+    Change change(*s);
+    change.Set(Join(group, kKeyMarker), QString());
+    if (!change.Commit())
+        RaiseKeyError(kErrRegistryKey, Text(110212) + sectionKey_);
+    return true;
+}
+
+bool Registry::DeleteKey()
+{
+    const QString description = Text(110213) + RootText() + QStringLiteral(", ") + Text(110214) + sectionKey_;
+    auto s = OpenForWrite(classKey_);
+    const QString group = GroupPath(sectionKey_);
+    if (!s || group.isEmpty() || !GroupExists(*s, group))
+        RaiseKeyError(kErrRegistryKey, description);
+    s->beginGroup(group);
+    const bool hasSubkeys = !s->childGroups().isEmpty();
+    s->endGroup();
+    if (hasSubkeys)
+        RaiseKeyError(kErrRegistryKey, description);
+    Change change(*s);
+    change.RemoveGroup(group);
+    // The parent key stays, even when this was all it held.
+    const QString parent = ParentGroup(group);
+    if (!parent.isEmpty() && !GroupExists(*s, parent))
+        change.Set(Join(parent, kKeyMarker), QString());
+    if (!change.Commit())
+        RaiseKeyError(kErrRegistryKey, description);
+    return true;
+}
+
+bool Registry::DeleteValue(bool reportFailures)
+{
+    const QString where = RootText() + QStringLiteral(", ") + Text(110214) + sectionKey_;
+    auto s = OpenForWrite(classKey_);
+    const QString group = GroupPath(sectionKey_);
+    if (!s || !GroupExists(*s, group)) {
+        if (reportFailures)
+            RaiseKeyError(kErrRegistryKey, Text(110215) + where + u' ' + Text(110216));
+        return false;
+    }
+    const QString key = Join(group, StoredValueName(valueKey_));
+    const QString valueFailure = Text(110213) + where + QStringLiteral(", ") + Text(110217) + valueKey_;
+    if (!s->contains(key)) {
+        if (reportFailures)
+            RaiseKeyError(kErrRegistryKey, valueFailure);
+        return false;
+    }
+    Change change(*s);
+    change.Remove(key);
+    if (!group.isEmpty() && !GroupExists(*s, group))
+        change.Set(Join(group, kKeyMarker), QString());
+    if (!change.Commit()) {
+        if (reportFailures)
+            RaiseKeyError(kErrRegistryKey, valueFailure);
+        return false;
+    }
+    return true;
+}
+
+QVariant Registry::Value()
+{
+    auto s = OpenScope(classKey_);
+    if (!s)
+        return default_;
+    const QString key = Join(GroupPath(sectionKey_), StoredValueName(valueKey_));
+    if (!s->contains(key))
+        return default_;
+    const QVariant stored = s->value(key);
+    switch (stored.typeId()) {
+    case QMetaType::QString: {
+        valuetype_ = kRegSz;
+        const QString text = stored.toString();
+        return text.isEmpty() ? QVariant() : QVariant(text);
+    }
+    case QMetaType::QStringList: // an unquoted list typed into the file
+        valuetype_ = kRegSz;
+        return stored.toStringList().join(u',');
+    case QMetaType::QByteArray:
+        valuetype_ = kRegBinary;
+        return stored;
+    default:
+        // A serialised value of another type written into the file by hand:
+        // its text when it has one.
+        if (!stored.canConvert<QString>() || stored.toString().isEmpty())
+            return default_;
+        valuetype_ = kRegSz;
+        return stored.toString();
+    }
+}
+
+void Registry::SetValue(const QVariant &value)
+{
+    const QString description = Text(110218) + RootText() + QStringLiteral(", ") + Text(110214) + sectionKey_ +
+                                QStringLiteral(", ") + Text(110217) + valueKey_ + u' ' + Text(110219) +
+                                SettingText(lastValue_);
+    auto s = OpenForWrite(classKey_);
+    if (!s)
+        RaiseKeyError(kErrRegistryKey, description);
+    QVariant stored;
+    switch (valuetype_) {
+    case kRegSz:
+    case kRegExpandSz:
+        stored = SettingText(value);
+        break;
+    case kRegBinary:
+        if (value.typeId() != QMetaType::QByteArray)
+            throw platform::ComError(kErrRegistryKey, QString(), QString());
+        stored = value;
+        break;
+    case kRegDword:
+    case kRegDwordBigEndian:
+        if (value.typeId() == QMetaType::Bool) {
+            stored = QString::number(value.toBool() ? 1 : 0);
+        } else if (auto n = DwordValue(value)) {
+            stored = QString::number(*n);
+        } else {
+            lastValue_ = value; // not an integer: skipped, as callers expect
+            return;
+        }
+        break;
+    default:
+        RaiseKeyError(kErrRegistryWrite, description);
+    }
+    const QString group = GroupPath(sectionKey_);
+    Change change(*s);
+    change.Set(Join(group, StoredValueName(valueKey_)), stored);
+    if (s->contains(Join(group, kKeyMarker)))
+        change.Remove(Join(group, kKeyMarker));
+    if (!change.Commit())
+        RaiseKeyError(kErrRegistryWrite, description);
+    lastValue_ = value;
+}
+
+namespace {
+// The settings opened inside the key's group, or nullptr when the key
+// cannot be read.
+std::unique_ptr<QSettings> OpenKeyForListing(int32_t root, const QString &sectionKey)
+{
+    auto s = OpenScope(root);
+    const QString group = GroupPath(sectionKey);
+    if (!s || !GroupExists(*s, group))
+        return nullptr;
+    if (!group.isEmpty())
+        s->beginGroup(group);
+    return s;
+}
+} // namespace
+
+bool Registry::EnumerateValues(QStringList &names, int32_t &count) const
+{
+    names.clear();
+    if (auto s = OpenKeyForListing(classKey_, sectionKey_)) {
+        for (const QString &stored : s->childKeys()) {
+            if (stored != kKeyMarker)
+                names << (stored == kUnnamedValue ? QString() : UnescapeName(stored));
+        }
+    }
+    count = static_cast<int32_t>(names.size());
+    return true;
+}
+
+bool Registry::EnumerateSections(QStringList &names, int32_t &count) const
+{
+    names.clear();
+    if (auto s = OpenKeyForListing(classKey_, sectionKey_)) {
+        for (const QString &stored : s->childGroups()) {
+            const QString name = UnescapeName(stored);
+            if (name.size() > 254) // longer names end the walk
+                break;
+            names << name;
+        }
+    }
+    count = static_cast<int32_t>(names.size());
+    return true;
+}
+
+bool Registry::GetKeyValue(int32_t root, const QString &keyPath, const QString &valueName, QString &result) const
+{
+    Registry reader;
+    reader.SetClassKey(root);
+    reader.SetSectionKey(keyPath);
+    reader.SetValueKey(valueName);
+    reader.SetDefault(QVariant());
+    reader.SetValuetype(0);
+    auto s = OpenScope(root);
+    if (!s || !s->contains(Join(GroupPath(keyPath), StoredValueName(valueName)))) {
+        result.clear();
+        return false;
+    }
+    const QVariant value = reader.Value();
+    if (reader.Valuetype() == kRegBinary)
+        return true;
+    const QString text = value.toString();
+    if (text.toUtf8().size() + 1 >= 1024) {
+        result.clear();
+        return false;
+    }
+    result = text;
+    return true;
+}
+
+} // namespace Quillmark5

@@ -1,0 +1,215 @@
+#include "app/shell/SettingsStore.h"
+#include "app/support/SettingsSandbox.h"
+#include "app/support/ComErrorCatch.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+
+using namespace Quillmark5;
+using QuillmarkTest::ComErrorOf;
+using QuillmarkTest::SettingsSandbox;
+
+namespace {
+
+// The raw text QSettings holds for a value of the settings key.
+QString StoredText(const SettingsSandbox &box, const QString &name)
+{
+    return QSettings(box.UserFile(), QSettings::IniFormat).value(ProgramSettingsKey() + "/" + name).toString();
+}
+
+
+} // namespace
+
+TEST(SettingsStore, EveryTypeRoundTripsAndIsStoredInItsPlainForm)
+{
+    SettingsSandbox box;
+    struct Case {
+        const char *name;
+        QVariant value;
+        QString stored; // the text in the file
+    };
+    const std::vector<Case> cases = {
+        {"Int", QVariant(-42), "-42"},
+        {"Short", QVariant::fromValue<short>(1200), "1200"},
+        {"Byte", QVariant::fromValue<uchar>(200), "200"},
+        {"True", QVariant(true), "1"},
+        {"False", QVariant(false), "0"},
+        {"Double", QVariant(2.5), "2.5"},
+        {"Float", QVariant::fromValue(0.1f), "0.1"},
+        {"Tiny", QVariant(1e-300), "1e-300"},
+        {"Big", QVariant::fromValue<qlonglong>(123456789012LL), "123456789012"},
+        {"Date", QVariant(QDate(2026, 3, 4)), "2026-03-04"},
+        {"DateTime", QVariant(QDateTime(QDate(2026, 3, 4), QTime(0, 0))), "2026-03-04T00:00:00"},
+        {"Variables", QVariant(QString("%HOME%/x and $HOME and ${HOME}")), "%HOME%/x and $HOME and ${HOME}"},
+        {"Awkward", QVariant(QString(" a=b; c,d \"e\"\n@f\\g ")), " a=b; c,d \"e\"\n@f\\g "},
+        {"Unicode", QVariant(QString::fromUtf8("Größe €")), QString::fromUtf8("Größe €")},
+    };
+    for (const Case &c : cases)
+        WriteSetting(c.name, c.value);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(StoredText(box, c.name), c.stored);
+        const QVariant defaultValue(c.value.metaType());
+        const QVariant read = ReadSetting(c.name, defaultValue);
+        EXPECT_EQ(read.typeId(), c.value.typeId());
+        EXPECT_EQ(read, c.value);
+    }
+    EXPECT_FALSE(SettingsSandbox::ReadBytes(box.UserFile()).contains("2,5"));
+}
+
+TEST(SettingsStore, ReadConvertsToTheDefaultsTypeOrGivesTheDefault)
+{
+    SettingsSandbox box;
+    SettingsSandbox::WriteBytes(box.UserFile(), "[Settings]\n"
+                                                "Comma=2,5\n"
+                                                "Point=2.5\n"
+                                                "Spaced=  7  \n"
+                                                "Huge=99999999999999999999\n"
+                                                "Word=abc\n"
+                                                "Empty=\n"
+                                                "Yes=True\n"
+                                                "No=false\n"
+                                                "Seven=7\n"
+                                                "Zero=0\n"
+                                                "Half=2.5\n"
+                                                "Wide=40000\n"
+                                                "Stamp=2026-03-04T15:30:00\n"
+                                                "Inf=inf\n");
+    struct Case {
+        const char *name;
+        QVariant defaultValue;
+        QVariant expected;
+    };
+    const std::vector<Case> cases = {
+        {"Comma", 0.0, 2.5},
+        {"Point", QVariant::fromValue(0.0f), QVariant::fromValue(2.5f)},
+        {"Comma", 1, 2}, // 2.5 rounds half to even
+        {"Spaced", 0, 7},
+        {"Huge", 5, 5},
+        {"Huge", 0.0, 1e20},
+        {"Huge", QVariant::fromValue(1.0f), QVariant::fromValue(1e20f)},
+        {"Word", true, true},
+        {"Word", false, false},
+        {"Word", 3, 3},
+        {"Empty", QString("fallback"), QString("fallback")},
+        {"Empty", 9, 9},
+        {"Yes", false, true},
+        {"No", true, false},
+        {"Seven", false, true},
+        {"Zero", true, false},
+        {"Seven", QString(), QString("7")}, // no type kept: a number read as text stays text
+        {"Seven", QVariant(), QString("7")},
+        {"Half", QVariant::fromValue<short>(0), QVariant::fromValue<short>(2)},
+        {"Wide", QVariant::fromValue<short>(-1), QVariant::fromValue<short>(-1)},
+        {"Wide", QVariant::fromValue<uchar>(1), QVariant::fromValue<uchar>(1)},
+        {"Seven", QVariant::fromValue<uchar>(1), QVariant::fromValue<uchar>(7)},
+        {"Stamp", QDate(2000, 1, 1), QDate(2026, 3, 4)},
+        {"Stamp", QDateTime(), QDateTime(QDate(2026, 3, 4), QTime(0, 0))},
+        {"Word", QDate(2000, 1, 1), QDate(2000, 1, 1)},
+        {"Inf", 1.5, 1.5},
+        {"Missing", QVariant::fromValue<short>(3), QVariant::fromValue<short>(3)},
+        {"Missing", QVariant(), QVariant()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " as " + (c.defaultValue.isValid() ? c.defaultValue.typeName() : "empty"));
+        const QVariant read = ReadSetting(c.name, c.defaultValue);
+        EXPECT_EQ(read.typeId(), c.expected.typeId());
+        EXPECT_EQ(read, c.expected);
+    }
+}
+
+TEST(SettingsStore, MachineScopeIsReadOnlyAndSeparateFromTheUser)
+{
+    SettingsSandbox box;
+    const QByteArray machine = "[Settings]\nInstallDir=/opt/quillmark\nExampleDir=/opt/quillmark/examples\n";
+    SettingsSandbox::WriteBytes(box.MachineFile(), machine);
+
+    EXPECT_EQ(ReadSetting("InstallDir", QString(), kHKeyLocalMachine), "/opt/quillmark");
+    EXPECT_EQ(InstallFolder(), "/opt/quillmark");
+    // The user root does not fall back on the machine's values.
+    EXPECT_EQ(ReadSetting("InstallDir", QString("none")), "none");
+
+    EXPECT_EQ(ComErrorOf([] { WriteSetting("InstallDir", QString("/tmp/evil"), kHKeyLocalMachine); }).Number(), 26001);
+    EXPECT_EQ(ComErrorOf([] { WriteSetting("Other", QVariant(), kHKeyLocalMachine); }).Number(), 26001);
+    Registry reg;
+    reg.SetClassKey(kHKeyLocalMachine);
+    reg.SetSectionKey(ProgramSettingsKey());
+    reg.SetValueKey("ExampleDir");
+    EXPECT_EQ(ComErrorOf([&] { reg.DeleteValue(true); }).Number(), 26001);
+    EXPECT_FALSE(reg.DeleteValue(false));
+    EXPECT_EQ(ComErrorOf([&] { reg.DeleteKey(); }).Number(), 26001);
+    EXPECT_EQ(ComErrorOf([&] { reg.CreateKey(); }).Number(), 26001);
+
+    EXPECT_EQ(SettingsSandbox::ReadBytes(box.MachineFile()), machine);
+    EXPECT_EQ(ReadSetting("ExampleDir", QString(), kHKeyLocalMachine), "/opt/quillmark/examples");
+    EXPECT_FALSE(QFile::exists(box.UserFile()));
+}
+
+TEST(SettingsStore, InstallFolderWithoutTheSettingComesFromTheProgramsPlace)
+{
+    SettingsSandbox box;
+    const QString folder = InstallFolder();
+    EXPECT_FALSE(folder.isEmpty());
+    EXPECT_TRUE(QCoreApplication::applicationDirPath().startsWith(folder));
+}
+
+TEST(SettingsStore, ValuesWithoutStoredFormCreateTheKeyOnly)
+{
+    SettingsSandbox box;
+    WriteSetting("Nothing", QVariant());
+    WriteSetting("Bytes", QByteArray("xy"));
+    WriteSetting("List", QStringList{"a", "b"});
+    Registry reg;
+    reg.SetClassKey(kHKeyCurrentUser);
+    reg.SetSectionKey(ProgramSettingsKey());
+    EXPECT_TRUE(reg.KeyExists());
+    QStringList names;
+    int32_t count = -1;
+    reg.EnumerateValues(names, count);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(ReadSetting("Nothing", 5), 5);
+}
+
+TEST(SettingsStore, DamagedOrHostileFilesNeverThrowAndGiveTheDefault)
+{
+    const std::vector<QByteArray> files = {
+        QByteArray("\x00\xff\xfe garbage \x01\x02", 14),
+        "[Settings\nValue=abc\n",
+        "[Settings]\nValue\n=\n==\n[]\n",
+        "[Settings]\nValue=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x10garbage)\n",
+        "[Settings]\nValue=@ByteArray(\\xff\\xff)\n",
+        "[Settings]\nValue=\"unterminated\n",
+        "[Settings]\nValue=\\x\\u\\U12345678\\777\n",
+        "[Settings]\nValue=" + QByteArray(200000, '9') + "\n",
+        "[Settings]\nValue=" + QByteArray(100000, ',') + "\n",
+        QByteArray(50000, '[') + "\n" + QByteArray(50000, '='),
+    };
+    const std::vector<QVariant> defaults = {
+        QVariant(7), QVariant::fromValue<short>(7), QVariant(true), QVariant(7.5), QVariant(QDate(2001, 2, 3)),
+        QVariant(QString("seven")),
+    };
+    for (size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(i);
+        SettingsSandbox box;
+        SettingsSandbox::WriteBytes(box.UserFile(), files[i]);
+        for (const QVariant &d : defaults) {
+            QVariant read;
+            EXPECT_NO_THROW(read = ReadSetting("Value", d));
+            if (d.typeId() != QMetaType::QString) {
+                EXPECT_EQ(read.typeId(), d.typeId());
+            }
+        }
+        EXPECT_EQ(ReadSetting("Value", 3), 3);
+    }
+}
+
+TEST(SettingsStore, AWriteKeepsEveryValueThatReads)
+{
+    SettingsSandbox box;
+    SettingsSandbox::WriteBytes(box.UserFile(), "[Settings]\nLanguage=German\nnot a value\n[Other]\nKeep=1\n");
+    WriteSetting("Monitor", QString("HDMI-1"));
+    EXPECT_EQ(ReadSetting("Language", QString()), "German");
+    EXPECT_EQ(ReadSetting("Monitor", QString()), "HDMI-1");
+    EXPECT_EQ(QSettings(box.UserFile(), QSettings::IniFormat).value("Other/Keep").toString(), "1");
+}
