@@ -343,5 +343,109 @@
         <source>Updates can only be installed by a user with administrator rights.</source>
         <translation>Updates can only be installed by a user with administrator rights.</translation>
     </message>
+    <message id="104008">
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message id="104009">
+        <source>Graphics</source>
+        <translation>Graphics</translation>
+    </message>
+    <message id="104044">
+        <source>Page box</source>
+        <translation>Page box</translation>
+    </message>
+    <message id="110257">
+        <source>The file could not be opened: </source>
+        <translation>The file could not be opened: </translation>
+    </message>
+    <message id="110281">
+        <source>- New job</source>
+        <translation>- New job</translation>
+    </message>
+    <message id="110776">
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message id="110877">
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message id="110991">
+        <source>Counter</source>
+        <translation>Counter</translation>
+    </message>
+    <message id="300000">
+        <source>Current page</source>
+        <translation>Current page</translation>
+    </message>
+    <message id="300001">
+        <source>Total pages</source>
+        <translation>Total pages</translation>
+    </message>
+    <message id="300002">
+        <source>First label on page</source>
+        <translation>First label on page</translation>
+    </message>
+    <message id="300003">
+        <source>Last label on page</source>
+        <translation>Last label on page</translation>
+    </message>
+    <message id="300004">
+        <source>Total labels</source>
+        <translation>Total labels</translation>
+    </message>
+    <message id="300005">
+        <source>File name</source>
+        <translation>File name</translation>
+    </message>
+    <message id="300006">
+        <source>File title</source>
+        <translation>File title</translation>
+    </message>
+    <message id="300007">
+        <source>Layout brand</source>
+        <translation>Layout brand</translation>
+    </message>
+    <message id="300008">
+        <source>Layout info</source>
+        <translation>Layout info</translation>
+    </message>
+    <message id="300009">
+        <source>Layout name</source>
+        <translation>Layout name</translation>
+    </message>
+    <message id="300010">
+        <source>Current date</source>
+        <translation>Current date</translation>
+    </message>
+    <message id="300011">
+        <source>PC name</source>
+        <translation>PC name</translation>
+    </message>
+    <message id="300012">
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message id="300013">
+        <source>Column</source>
+        <translation>Column</translation>
+    </message>
+    <message id="300014">
+        <source>Row</source>
+        <translation>Row</translation>
+    </message>
+    <message id="300015">
+        <source>Label number</source>
+        <translation>Label number</translation>
+    </message>
+    <message id="300016">
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message id="300017">
+        <source>Check digit</source>
+        <translation>Check digit</translation>
+    </message>
 </context>
 </TS>
