@@ -5,7 +5,10 @@
 #include "engine/print/PrintSettings.h"
 #include "engine/print/Printers.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -199,4 +202,53 @@ TEST_F(MainWindowTest, RefusedSaveQuestionKeepsTheWindowOpen)
     EXPECT_TRUE(window.close());
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(Read(QStringLiteral("WindowState")).isValid());
+}
+
+// Runs the two-screen tests below in a child process on two screens.
+TEST(MainWindowMonitors, OnTwoScreens)
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screens.json"));
+    QuillmarkTest::SettingsSandbox::WriteBytes(config, R"({"screens": [
+        {"name": "Left", "x": 0, "y": 0, "width": 1280, "height": 1024},
+        {"name": "Right", "x": 1280, "y": 0, "width": 1920, "height": 1080}]})");
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=MainWindowTwoScreens.*", "-platform", "offscreen:configfile=" + config});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+}
+
+class MainWindowTwoScreens : public MainWindowTest {};
+
+TEST_F(MainWindowTwoScreens, ReopensOnTheStoredMonitor)
+{
+    if (QGuiApplication::screens().size() != 2)
+        GTEST_SKIP() << "needs the two-screen configuration";
+    Write(QStringLiteral("WindowState"), kWindowNormal);
+    Write(QStringLiteral("WindowCoordinates"), QStringLiteral("30|40|640|480"));
+    Write(QStringLiteral("Monitor"), QStringLiteral("Right"));
+    {
+        MainWindow window;
+        window.LoadWindow();
+        window.show();
+        EXPECT_EQ(window.pos(), QPoint(1280, 0));
+        EXPECT_EQ(window.size(), QSize(640, 480));
+        window.move(100, 100);
+        // A refused close still stores the monitor.
+        window.SetIsDirty(true);
+        window.ConfirmSaveChanges = [] { return false; };
+        EXPECT_FALSE(window.close());
+        EXPECT_EQ(Read(QStringLiteral("Monitor")).toString(), QStringLiteral("Left"));
+        window.ConfirmSaveChanges = nullptr;
+        window.close();
+    }
+    // A stored name no monitor has changes nothing.
+    Write(QStringLiteral("Monitor"), QStringLiteral("Gone"));
+    MainWindow window;
+    window.LoadWindow();
+    EXPECT_EQ(window.pos(), QPoint(100, 100));
 }
