@@ -1,5 +1,6 @@
 // What the main window restores at start and writes when it closes.
 #include "MainWindowFixture.h"
+#include "app/support/ChildOnScreens.h"
 
 #include "app/mainwindow/WindowPlacement.h"
 #include "engine/print/PrintSettings.h"
@@ -207,19 +208,10 @@ TEST_F(MainWindowTest, RefusedSaveQuestionKeepsTheWindowOpen)
 // Runs the two-screen tests below in a child process on two screens.
 TEST(MainWindowMonitors, OnTwoScreens)
 {
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QuillmarkTest::SettingsSandbox::WriteBytes(config, R"({"screens": [
+    QuillmarkTest::RunOnScreens(QStringLiteral("MainWindowTwoScreens.*"), R"({"screens": [
         {"name": "Left", "x": 0, "y": 0, "width": 1280, "height": 1024},
-        {"name": "Right", "x": 1280, "y": 0, "width": 1920, "height": 1080}]})");
-    QProcess child;
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=MainWindowTwoScreens.*", "-platform", "offscreen:configfile=" + config});
-    ASSERT_TRUE(child.waitForFinished(60000));
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+        {"name": "Right", "x": 1280, "y": 0, "width": 1920, "height": 1080}]})",
+                                1);
 }
 
 class MainWindowTwoScreens : public MainWindowTest {};

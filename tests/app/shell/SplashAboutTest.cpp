@@ -5,6 +5,7 @@
 #include "app/shell/Startup.h"
 #include "app/shell/TextTable.h"
 #include "app/shell/UrlSeam.h"
+#include "app/support/ChildOnScreens.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -61,22 +62,10 @@ TEST(Splash, CentredOnTheScreenWithOneMonitor)
 // Runs the two-screen test below in a child process on two screens.
 TEST(Splash, OnTwoScreens)
 {
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(R"({"screens": [
+    QuillmarkTest::RunOnScreens(QStringLiteral("SplashOnTwoScreens.*"), R"({"screens": [
         {"name": "Primary", "x": 0, "y": 0, "width": 1920, "height": 1080},
-        {"name": "Side", "x": -1280, "y": 56, "width": 1280, "height": 1024}]})");
-    file.close();
-    QProcess child;
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=SplashOnTwoScreens.*", "-platform", "offscreen:configfile=" + config});
-    ASSERT_TRUE(child.waitForFinished(60000));
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+        {"name": "Side", "x": -1280, "y": 56, "width": 1280, "height": 1024}]})",
+                                1);
 }
 
 TEST(SplashOnTwoScreens, CentredOnTheStoredMonitor)
