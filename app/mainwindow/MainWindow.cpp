@@ -51,6 +51,8 @@ MainWindow::~MainWindow()
 {
     // The control belongs to its shared pointer, not to the layout.
     lbpMain_->setParent(nullptr);
+    if (loaded_ && !unloaded_)
+        SetMainWindowReady(false);
     if (MainWindowWidget() == this)
         SetMainWindowWidget(nullptr);
 }

@@ -84,6 +84,8 @@ QString Quoted(const QString &file)
 void WeeklyUpdateCheck() {}
 void ReplaceUpdaterExe() {}
 void RegisterFileTypes() {}
+// Offered when the program starts without a file.
+void ShowStartUpDialog() {}
 
 } // namespace
 
@@ -154,11 +156,15 @@ int RunProgram(QApplication &app)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->SetCommandLineFile(line.jobFile);
     window->LoadWindow();
+    // Shown on top: a window sent behind the others at start would be hidden
+    // from the user who just started it.
     window->show();
     CloseSplash();
     if (!line.jobFile.isEmpty())
         QCoreApplication::processEvents();
     RegisterFileTypes();
+    if (line.jobFile.isEmpty())
+        ShowStartUpDialog();
     return app.exec();
 }
 
