@@ -120,6 +120,18 @@ bool ReadFileBytes(const QString &path, QByteArray &bytes)
     return true;
 }
 
+QString SpecialFolderPath(int32_t folderId)
+{
+    switch (folderId) {
+    case 5:
+        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    case 26:
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    default:
+        return QString();
+    }
+}
+
 QString ComputerName()
 {
     return QSysInfo::machineHostName();
@@ -138,7 +150,7 @@ QString CurrentUserName()
 
 QString DocumentsFolder()
 {
-    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString docs = SpecialFolderPath(5);
     if (docs.isEmpty() || !QFileInfo(docs).isDir())
         return QString();
     return AddBackslash(docs) + QStringLiteral("Quillmark");

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 
 class QWidget;
 
@@ -43,6 +44,10 @@ QString CompactPath(const QString &path, const QWidget *widget, bool subtractEdg
 // missing file or a path that is no regular file leaves bytes as they were.
 // Returns whether it read the file.
 bool ReadFileBytes(const QString &path, QByteArray &bytes);
+// The path of a special folder: 5 the user's documents, 26 the user's
+// application data ($XDG_DATA_HOME); "" for any other id or when the
+// platform names none.
+QString SpecialFolderPath(int32_t folderId);
 QString ComputerName();
 // The effective user's login name.
 QString CurrentUserName();

@@ -128,6 +128,9 @@ TEST(FilesAndPaths, DocumentsFolderIsNamedNotMade)
     QDir().mkpath(box.Home() + "/Documents");
     EXPECT_EQ(DocumentsFolder(), box.Home() + "/Documents/Quillmark");
     EXPECT_FALSE(QFileInfo::exists(box.Home() + "/Documents/Quillmark"));
+    EXPECT_EQ(SpecialFolderPath(5), box.Home() + "/Documents");
+    EXPECT_EQ(SpecialFolderPath(26), box.Root() + "/data");
+    EXPECT_EQ(SpecialFolderPath(0), "");
 }
 
 TEST(FilesAndPaths, MachineAndUserNames)
