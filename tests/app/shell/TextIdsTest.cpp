@@ -15,7 +15,14 @@
 
 namespace {
 
-QString SourceDir() { return qEnvironmentVariable("KV_SOURCE_DIR"); }
+QString SourceDir()
+{
+#ifdef KV_SOURCE_DIR
+    return QStringLiteral(KV_SOURCE_DIR);
+#else
+    return qEnvironmentVariable("KV_SOURCE_DIR");
+#endif
+}
 
 // Where each id is used: id -> first file that uses it.
 std::map<int, QString> IdsUsedByTheProgram()
