@@ -4,6 +4,7 @@
 #include "engine/control/LabelPrinter.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace Quillmark5 {
