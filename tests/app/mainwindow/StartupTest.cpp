@@ -9,6 +9,10 @@
 #include "engine/print/PrintSettings.h"
 
 #include <QFile>
+#include <QTest>
+#include <QWindow>
+
+#include "app/shell/DialogHelpers.h"
 
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
@@ -183,4 +187,22 @@ TEST_F(MainWindowTest, LanguageReachesTheEngine)
     window.LoadLanguage();
     EXPECT_EQ(c.ErrorLanguage(), 3);
     EXPECT_TRUE(window.updatesEnabled());
+}
+
+TEST_F(MainWindowTest, CtrlHeldSkipsTheJobTemplate)
+{
+    QWidget keyboard;
+    keyboard.show();
+    QTest::keyPress(keyboard.windowHandle(), Qt::Key_Control, Qt::ControlModifier);
+    // The key state is the process's: released whatever happens below.
+    const std::shared_ptr<void> release(nullptr, [&](void *) {
+        QTest::keyRelease(keyboard.windowHandle(), Qt::Key_Control, Qt::NoModifier);
+    });
+    ASSERT_TRUE(IsCtrlDown());
+    MainWindow window;
+    window.LoadWindow();
+    // The shipped layout alone: the sheet, no groups.
+    EXPECT_EQ(GroupCount(window), 0);
+    EXPECT_EQ(window.lbpMain()->PaperSize(), 9);
+    EXPECT_TRUE(window.JobFile().isEmpty());
 }
