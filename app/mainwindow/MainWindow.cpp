@@ -1,0 +1,165 @@
+#include "app/mainwindow/MainWindow.h"
+
+#include "app/shell/AboutBox.h"
+#include "app/shell/MainWindowRef.h"
+#include "app/shell/Measures.h"
+#include "app/shell/MessageSeam.h"
+#include "app/shell/ProgramDialogSeam.h"
+#include "app/shell/SettingsStore.h"
+#include "app/shell/SplashWindow.h"
+#include "app/shell/MessageBoxes.h"
+#include "app/shell/Startup.h"
+#include "app/shell/TextTable.h"
+#include "engine/control/LabelPrinter.h"
+#include "engine/file/UndoHistory.h"
+#include "platform/ComError.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace Quillmark5 {
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    ShowAllElementKinds();
+    lbpMain_ = CreateLabelPrinter();
+    lbpMain_->setObjectName(QStringLiteral("lbpMain"));
+    // A control new to its window starts from the engine's first defaults;
+    // "Default.lpi" and the template then replace them.
+    lbpMain_->InitProperties();
+    auto *centre = new QWidget(this);
+    auto *layout = new QVBoxLayout(centre);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(lbpMain_.get());
+    setCentralWidget(centre);
+    setWindowTitle(ProgramTitle());
+    resize(960, 720);
+
+    ConnectRenderHandlers();
+    tmrQuit_.setSingleShot(true);
+    tmrQuit_.setInterval(200);
+    QObject::connect(&tmrQuit_, &QTimer::timeout, this, [this] { close(); });
+}
+
+MainWindow::~MainWindow()
+{
+    // The control belongs to its shared pointer, not to the layout.
+    lbpMain_->setParent(nullptr);
+    if (loaded_ && !unloaded_)
+        SetMainWindowReady(false);
+    if (MainWindowWidget() == this)
+        SetMainWindowWidget(nullptr);
+}
+
+void MainWindow::SetInsertMode(int32_t mode)
+{
+    if (mode == state_.InsertMode)
+        return;
+    state_.InsertMode = mode;
+}
+
+void MainWindow::SetShowToolBox(int32_t placement)
+{
+    state_.ShowToolBox = placement;
+}
+
+void MainWindow::SafeSetFocus(QWidget *widget)
+{
+    if (widget && widget->isEnabled())
+        widget->setFocus();
+}
+
+void MainWindow::LoadWindow()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    const bool print = state_.CommandLinePrint;
+    lbpMain_->SetHostAppVersion(ProgramVersionText());
+    SplashText(GetText(111021));
+    LoadDefaults(2);
+    setWindowTitle(ProgramTitle());
+    SetMainWindowWidget(this);
+
+    // From here on a step that fails is skipped.
+    if (print) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            setGeometry(QRect(QPoint(0, 0), screen->size()));
+    } else {
+        SplashText(GetText(111022));
+        RestorePrinter();
+    }
+    QCoreApplication::processEvents();
+    SplashText(GetText(111023));
+    options_.LoadOptions(lbpMain_.get());
+    if (!print) {
+        RestorePlacement();
+        RestoreFolders();
+        SplashText(GetText(111024));
+        SplashText(GetText(111025));
+        options_.LoadAutoStartEditor();
+    }
+
+    if (!state_.CommandLineFile.isEmpty()) {
+        SplashText(QStringLiteral("Loading file..."));
+        if (LoadFile(state_.CommandLineFile, true, true) == 0) {
+            state_.CommandLineLoadFailed = true;
+            NewJob();
+        }
+    } else {
+        SplashText(GetText(111026));
+        NewJob();
+    }
+    try {
+        lbpMain_->UndoRedo()->Reset();
+    } catch (const platform::ComError &) {
+    }
+    SetMainWindowReady(true);
+    SplashText(GetText(111028));
+    LoadLanguage();
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FirstActivation();
+    return QMainWindow::event(event);
+}
+
+void MainWindow::FirstActivation()
+{
+    if (state_.ActivatedOnce || state_.CommandLinePrint)
+        return;
+    state_.ActivatedOnce = true;
+    QCoreApplication::processEvents();
+    SetShowToolBox(ReadSetting(QStringLiteral("ShowToolBox"), int32_t(kToolBoxLeft)).toInt());
+    if (state_.CommandLineLoadFailed)
+        ShowMessage(GetText(110257) + QFileInfo(state_.CommandLineFile).fileName() + QLatin1Char('.'), MbIconStop,
+                    this);
+    if (!state_.DeferredDataErrors.isEmpty())
+        ShowMessage(state_.DeferredDataErrors, MbIconStop, this);
+    if (isEnabled())
+        SafeSetFocus(lbpMain_.get());
+    if (ShowUpgradeInfo)
+        ShowUpgradeInfo();
+}
+
+void MainWindow::ShowAboutBox()
+{
+    AboutBox box(this);
+    box.exec();
+    SafeSetFocus(lbpMain_.get());
+}
+
+void MainWindow::Quit()
+{
+    tmrQuit_.start();
+}
+
+} // namespace Quillmark5

@@ -1,0 +1,162 @@
+// What the main window keeps between runs: its placement and monitor, the
+// folders of the file dialogs, the printer, the tool box's placement and the
+// label view's settings; restored at start, written at exit.
+#include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/Templates.h"
+#include "app/mainwindow/WindowPlacement.h"
+
+#include "app/shell/FilesAndPaths.h"
+#include "app/shell/Measures.h"
+#include "app/shell/Monitors.h"
+#include "app/shell/SettingsStore.h"
+#include "engine/control/LabelPrinter.h"
+#include "engine/print/PrintSettings.h"
+#include "platform/ComError.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace Quillmark5 {
+
+namespace {
+
+QString ReadText(const QString &name)
+{
+    return ReadSetting(name, QString()).toString();
+}
+
+// A remembered folder that no longer exists reads empty.
+QString ExistingFolder(const QString &name)
+{
+    const QString folder = ReadText(name);
+    return FolderExists(folder) ? folder : QString();
+}
+
+std::vector<QRect> AvailableAreas()
+{
+    std::vector<QRect> areas;
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    if (primary)
+        areas.push_back(primary->availableGeometry());
+    for (const QScreen *screen : QGuiApplication::screens())
+        if (screen != primary)
+            areas.push_back(screen->availableGeometry());
+    return areas;
+}
+
+} // namespace
+
+void MainWindow::RestorePrinter()
+{
+    if (!ReadSetting(QStringLiteral("LoadLastPrinter"), false).toBool())
+        return;
+    try {
+        // An empty name or a printer that is gone is refused (380); the
+        // print settings then keep their printer.
+        lbpMain_->PrintSettings()->SetDeviceName(ReadText(QStringLiteral("LastPrinterUsed")));
+    } catch (const platform::ComError &) {
+    }
+}
+
+void MainWindow::RestorePlacement()
+{
+    const int32_t stored = ReadSetting(QStringLiteral("WindowState"), kWindowMaximized).toInt();
+    if (stored == kWindowNormal) {
+        if (const auto rect = ParseWindowCoordinates(ReadText(QStringLiteral("WindowCoordinates")))) {
+            move(rect->topLeft());
+            resize(rect->size());
+        }
+    }
+    const Monitors monitors;
+    const QString name = ReadText(QStringLiteral("Monitor"));
+    if (monitors.DisplayMonitorCount() >= 2 && !name.isEmpty()) {
+        for (int32_t i = 1; i <= monitors.MonitorCount(); ++i) {
+            const auto target = monitors.Item(i);
+            if (target->Name() == name) {
+                const auto current = monitors.MonitorForWindow(this);
+                MoveFormToMonitor(target.get(), current.get(), this);
+                break;
+            }
+        }
+    }
+    // A place stored on a screen that is gone would leave the window out of
+    // sight.
+    const QRect frame(pos(), size());
+    const QRect onScreen = BringOntoScreen(frame, AvailableAreas());
+    if (onScreen != frame) {
+        move(onScreen.topLeft());
+        resize(onScreen.size());
+    }
+    if (stored == kWindowMaximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::RestoreFolders()
+{
+    RememberedFolders &folders = Folders();
+    folders.DirPicture = ExistingFolder(QStringLiteral("glb_sDirPicture"));
+    folders.DirData = ExistingFolder(QStringLiteral("DirData"));
+    folders.DirOpenJob = ExistingFolder(QStringLiteral("glb_sDirOpenJob"));
+    if (folders.DirOpenJob.isEmpty()) {
+        const QString documents = DocumentsFolder();
+        if (!documents.isEmpty() && FolderExists(documents))
+            folders.DirOpenJob = documents;
+    }
+    folders.DirSaveJob = ReadText(QStringLiteral("DirSaveJob"));
+}
+
+void MainWindow::WriteMonitor()
+{
+    const Monitors monitors;
+    if (monitors.DisplayMonitorCount() < 2)
+        return;
+    if (const auto monitor = monitors.MonitorForWindow(this))
+        StoreSetting(QStringLiteral("Monitor"), monitor->Name());
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (unloaded_) {
+        event->accept();
+        return;
+    }
+    bool cancel = false;
+    if (!state_.CommandLinePrint && state_.IsDirty && ConfirmSaveChanges)
+        cancel = !ConfirmSaveChanges();
+    WriteMonitor();
+    if (cancel) {
+        event->ignore();
+        return;
+    }
+    UnloadWindow();
+    event->accept();
+}
+
+void MainWindow::UnloadWindow()
+{
+    unloaded_ = true;
+    tmrQuit_.stop();
+    if (loaded_ && !state_.CommandLinePrint) {
+        SaveEngineSettings(*lbpMain_);
+        const Qt::WindowStates states = windowState();
+        if (!(states & Qt::WindowMinimized)) {
+            const bool maximized = states & (Qt::WindowMaximized | Qt::WindowFullScreen);
+            StoreSetting(QStringLiteral("WindowState"), maximized ? kWindowMaximized : kWindowNormal);
+            if (!maximized)
+                StoreSetting(QStringLiteral("WindowCoordinates"), FormatWindowCoordinates(QRect(pos(), size())));
+        }
+        const RememberedFolders &folders = Folders();
+        StoreSetting(QStringLiteral("glb_sDirPicture"), folders.DirPicture);
+        StoreSetting(QStringLiteral("DirData"), folders.DirData);
+        StoreSetting(QStringLiteral("glb_sDirOpenJob"), folders.DirOpenJob);
+        StoreSetting(QStringLiteral("DirSaveJob"), folders.DirSaveJob);
+        StoreSetting(QStringLiteral("LastPrinterUsed"), lbpMain_->PrintSettings()->DeviceName());
+        StoreSetting(QStringLiteral("ShowToolBox"), state_.ShowToolBox);
+    }
+    state_.LastSelGroup.reset();
+    state_.LastSelMov.reset();
+    SetMainWindowReady(false);
+}
+
+} // namespace Quillmark5

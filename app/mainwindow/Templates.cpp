@@ -1,0 +1,48 @@
+#include "app/mainwindow/Templates.h"
+
+#include "app/shell/AppPaths.h"
+#include "app/shell/FilesAndPaths.h"
+#include "engine/control/LabelPrinter.h"
+#include "engine/file/LabelFileContainer.h"
+#include "platform/ComError.h"
+
+#include <QDir>
+
+namespace Quillmark5 {
+
+QString UserTemplatePath(const QString &name)
+{
+    const QString folder = UserTemplatesFolder();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(name);
+}
+
+QString FindTemplate(const QString &name)
+{
+    const QString own = UserTemplatePath(name);
+    if (!own.isEmpty() && FileExists(own))
+        return own;
+    const QString shared = SharedDataFolder();
+    if (!shared.isEmpty()) {
+        const QString shipped = QDir(shared).filePath(name);
+        if (FileExists(shipped))
+            return shipped;
+    }
+    return QString();
+}
+
+bool SaveEngineSettings(kvLabelPrinter5::LabelPrinter &control)
+{
+    const QString path = UserTemplatePath(QStringLiteral("Default.lpi"));
+    if (path.isEmpty() || !EnsureFolder(UserTemplatesFolder()))
+        return false;
+    // The engine writes label files through a temporary file that replaces
+    // the old one only once it is complete.
+    QVariant target(path);
+    try {
+        return control.Save(target, kvLabelPrinter5::kvFT_Settings) != 0;
+    } catch (const platform::ComError &) {
+        return false;
+    }
+}
+
+} // namespace Quillmark5

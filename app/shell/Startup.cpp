@@ -1,0 +1,171 @@
+#include "app/shell/Startup.h"
+
+#include "app/mainwindow/MainWindow.h"
+#include "app/shell/FilesAndPaths.h"
+#include "app/shell/Measures.h"
+#include "app/shell/MessageBoxes.h"
+#include "app/shell/MessageSeam.h"
+#include "app/shell/SettingsStore.h"
+#include "app/shell/SplashWindow.h"
+#include "app/shell/TextTable.h"
+#include "engine/control/LibraryInfo.h"
+
+#include <QApplication>
+#include <QTextStream>
+
+#ifndef KV_VERSION_MAJOR
+#error "the build gives the program's version"
+#endif
+
+namespace Quillmark5 {
+
+int32_t ProgramMajor()
+{
+    return KV_VERSION_MAJOR;
+}
+
+int32_t ProgramMinor()
+{
+    return KV_VERSION_MINOR;
+}
+
+int32_t ProgramRevision()
+{
+    return KV_VERSION_REVISION;
+}
+
+QString ProgramVersionText()
+{
+    return QStringLiteral("%1.%2.%3").arg(ProgramMajor()).arg(ProgramMinor()).arg(ProgramRevision());
+}
+
+QString VersionLine()
+{
+    return GetText(111018) + QStringLiteral(" %1.%2.0 Build %3").arg(ProgramMajor()).arg(ProgramMinor()).arg(ProgramRevision());
+}
+
+QString JoinArguments(const QStringList &arguments)
+{
+    return arguments.mid(1).join(QLatin1Char(' '));
+}
+
+CommandLine ParseCommandLine(const QString &text)
+{
+    CommandLine line;
+    line.trimmed = text.trimmed();
+    // The shell's print command passes a lower-case "/p", so only a capital
+    // one skips the update check.
+    line.skipUpdateCheck = line.trimmed.startsWith(QStringLiteral("/P "));
+    if (line.trimmed.isEmpty())
+        return line;
+    QString file = line.trimmed;
+    file.remove(QLatin1Char('"'));
+    if (file.size() >= 3 && file.left(3).toUpper() == QStringLiteral("/P ")) {
+        line.print = true;
+        file = file.mid(3);
+    }
+    line.jobFile = file;
+    return line;
+}
+
+bool LabelEngineAvailable(const QString &builtAgainst)
+{
+    return kvLabelPrinter5::LibraryVersionText() == builtAgainst;
+}
+
+namespace {
+
+QString Quoted(const QString &file)
+{
+    return QLatin1Char('"') + file + QLatin1Char('"');
+}
+
+// The start's steps that later work hooks into.
+void WeeklyUpdateCheck() {}
+void ReplaceUpdaterExe() {}
+void RegisterFileTypes() {}
+// Offered when the program starts without a file.
+void ShowStartUpDialog() {}
+
+} // namespace
+
+int RunPrintMode(const QString &jobFile, QTextStream &err, const std::function<void(MainWindow &)> &beforePrint)
+{
+    const QString prefix = QStringLiteral("Quillmark5: cannot print ") + Quoted(jobFile) + QStringLiteral(": ");
+    if (!FileExists(jobFile)) {
+        err << prefix << "there is no such file." << Qt::endl;
+        return 2;
+    }
+    MainWindow window;
+    window.SetCommandLineFile(jobFile);
+    window.SetCommandLinePrint(true);
+    window.LoadWindow();
+    int status = 0;
+    if (window.State().CommandLineLoadFailed) {
+        // Printing the template in its place would report success for a job
+        // that was never printed.
+        err << prefix << "it is not a label file or it cannot be read." << Qt::endl;
+        status = 3;
+    } else {
+        QCoreApplication::processEvents();
+        if (beforePrint)
+            beforePrint(window);
+        QString failure;
+        if (!window.SendToPrinter(&failure)) {
+            err << prefix << failure << '.' << Qt::endl;
+            status = 4;
+        }
+        QCoreApplication::processEvents();
+    }
+    window.close();
+    return status;
+}
+
+int RunProgram(QApplication &app)
+{
+    const CommandLine line = ParseCommandLine(JoinArguments(app.arguments()));
+    QTextStream err(stderr);
+    if (!LoadLanguageFileOrReport())
+        return 1;
+    SetLanguageName(ReadSetting(QStringLiteral("Language"), SystemLanguageName()).toString());
+    CheckLanguageMisalignment();
+    if (!line.skipUpdateCheck)
+        WeeklyUpdateCheck();
+    if (!LabelEngineAvailable()) {
+        if (line.print)
+            err << "Quillmark5: " << GetText(110881) << Qt::endl;
+        else
+            ShowMessage(GetText(110881), MbIconStop);
+        return 1;
+    }
+    LoadLocaleInfo();
+    InstallFolder();
+
+    if (line.print) {
+        const int status = RunPrintMode(line.jobFile, err);
+        RegisterFileTypes();
+        return status;
+    }
+
+    ShowSplash();
+    SplashText(GetText(111020));
+    QCoreApplication::processEvents();
+    ReplaceUpdaterExe();
+    // The window lives until the event loop ends.
+    auto *window = new MainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->SetCommandLineFile(line.jobFile);
+    window->LoadWindow();
+    // Shown on top: a window sent behind the others at start would be hidden
+    // from the user who just started it.
+    window->show();
+    CloseSplash();
+    if (!line.jobFile.isEmpty())
+        QCoreApplication::processEvents();
+    RegisterFileTypes();
+    if (line.jobFile.isEmpty())
+        ShowStartUpDialog();
+    return app.exec();
+}
+
+} // namespace Quillmark5

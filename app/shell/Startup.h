@@ -1,0 +1,60 @@
+// The start procedure of the main program: text table and language, the
+// engine check, the command line, the splash window, the main window in
+// normal or print mode.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+class QApplication;
+class QTextStream;
+
+namespace Quillmark5 {
+
+class MainWindow;
+
+// The program's version as it was built: major, minor and revision.
+int32_t ProgramMajor();
+int32_t ProgramMinor();
+int32_t ProgramRevision();
+// "major.minor.revision".
+QString ProgramVersionText();
+// The version line of the splash and about windows: text 111018, a blank,
+// then "major.minor.0 Build revision".
+QString VersionLine();
+
+// What the command line asks for.
+struct CommandLine {
+    // The arguments trimmed of leading and trailing blanks.
+    QString trimmed;
+    // The file to open or print, with every double quote removed; empty
+    // when none was given.
+    QString jobFile;
+    // Started as "/P file" (either letter case): print and end.
+    bool print = false;
+    // The weekly update check is skipped only for a capital "/P ".
+    bool skipUpdateCheck = false;
+};
+
+// The program's arguments after its own name (Qt has taken its own
+// options), joined by single blanks.
+QString JoinArguments(const QStringList &arguments);
+CommandLine ParseCommandLine(const QString &text);
+
+// True when the engine linked at run time is the one the program was built
+// against (builtAgainst: "major.minor.revision").
+bool LabelEngineAvailable(const QString &builtAgainst = ProgramVersionText());
+
+// Prints jobFile without showing a window. Returns the process's exit
+// status: 0 only when the job printed; otherwise one line on err says why.
+// beforePrint, when given, sees the loaded window just before it prints.
+int RunPrintMode(const QString &jobFile, QTextStream &err,
+                 const std::function<void(MainWindow &)> &beforePrint = {});
+
+// The whole start: returns the exit status of the process (it runs the
+// event loop in normal mode).
+int RunProgram(QApplication &app);
+
+} // namespace Quillmark5

@@ -1,0 +1,211 @@
+// "/P file": the program prints without a window and tells by its exit
+// status whether it printed. The program itself runs as a child process with
+// its own home folder; a cancelled job is driven inside this process.
+#include "MainWindowFixture.h"
+
+#include "app/shell/Startup.h"
+#include "engine/print/PrintSettings.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+using namespace Quillmark5;
+using namespace kvLabelPrinter5;
+using QuillmarkTest::MainWindowTest;
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    QStringList errLines;
+    QStringList pdfs;
+};
+
+// Every PDF below folder.
+QStringList PdfsBelow(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << it.next();
+    return found;
+}
+
+QStringList Lines(const QByteArray &bytes)
+{
+    return QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+class PrintModeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root_.isValid());
+        QDir().mkpath(Home());
+        QDir().mkpath(root_.filePath(QStringLiteral("runtime")));
+        QFile::setPermissions(root_.filePath(QStringLiteral("runtime")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    QString Home() const { return root_.filePath(QStringLiteral("home")); }
+    QString Jobs() const { return root_.filePath(QStringLiteral("jobs")); }
+
+    // The program with a home folder of its own and no printer queues.
+    ProgramRun Start(const QStringList &arguments, const QString &platform = QStringLiteral("offscreen"))
+    {
+        QProcess program;
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        env.insert(QStringLiteral("HOME"), Home());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), Home() + QStringLiteral("/.config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), Home() + QStringLiteral("/.local/share"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root_.filePath(QStringLiteral("runtime")));
+        env.insert(QStringLiteral("CUPS_SERVER"), root_.filePath(QStringLiteral("no-cups")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(Jobs());
+        program.start(QStringLiteral(QUILLMARK5_PROGRAM), arguments);
+        ProgramRun run;
+        if (!program.waitForFinished(60000)) {
+            program.kill();
+            ADD_FAILURE() << "the program did not end";
+            return run;
+        }
+        run.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+        run.errLines = Lines(program.readAllStandardError());
+        run.pdfs = PdfsBelow(Home());
+        return run;
+    }
+    QString Settings() const
+    {
+        QFile file(Home() + QStringLiteral("/.config/Quillmark/Quillmark.ini"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QTemporaryDir root_;
+};
+
+int PdfPages(const QString &pdf)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!info.waitForFinished(30000))
+        return -1;
+    for (const QString &line : Lines(info.readAllStandardOutput()))
+        if (line.startsWith(QStringLiteral("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+bool QpdfAccepts(const QString &pdf)
+{
+    QProcess check;
+    check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+    return check.waitForFinished(30000) && check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0;
+}
+
+// A job of one group of `quantity` labels on A4 sheets of 24.
+QString WriteLabels(const QString &path, int32_t quantity)
+{
+    auto control = LabelPrinter::Create();
+    control->InitProperties();
+    control->SetScreenUpdate(false);
+    control->LabelGroups()->Add(quantity)->Texts()->Add(QStringLiteral("Shelf"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QVariant target(path);
+    EXPECT_EQ(control->Save(target, kvFT_Layout | kvFT_Labels), kvFT_Layout | kvFT_Labels);
+    return path;
+}
+
+} // namespace
+
+TEST_F(PrintModeTest, GoodJobPrintsAndExitsZero)
+{
+    const QString job = WriteLabels(Jobs() + QStringLiteral("/three sheets.lpa"), 50);
+    const ProgramRun run = Start({QStringLiteral("/P"), job});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.errLines.isEmpty()) << run.errLines.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(run.pdfs.size(), 1);
+    EXPECT_EQ(QFileInfo(run.pdfs[0]).fileName(), QStringLiteral("Quillmark - three sheets.lpa 1.pdf"));
+    EXPECT_EQ(PdfPages(run.pdfs[0]), 3);
+    EXPECT_TRUE(QpdfAccepts(run.pdfs[0]));
+    // Print mode stores none of the window's values (one screen: not even
+    // the monitor) and no engine settings.
+    EXPECT_TRUE(Settings().isEmpty()) << Settings().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Home() + QStringLiteral("/.local/share/Quillmark/templates/Default.lpi")));
+}
+
+TEST_F(PrintModeTest, ShellPrintCommandWithARelativePath)
+{
+    WriteLabels(Jobs() + QStringLiteral("/a b.lpa"), 1);
+    const ProgramRun run = Start({QStringLiteral("/p"), QStringLiteral("a b.lpa")});
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.pdfs.size(), 1);
+    EXPECT_EQ(PdfPages(run.pdfs[0]), 1);
+}
+
+TEST_F(PrintModeTest, FilesThatCannotBePrintedFailWithOneLine)
+{
+    QuillmarkTest::SettingsSandbox::WriteBytes(Jobs() + QStringLiteral("/notes.lpa"), "shopping list\n");
+    QuillmarkTest::SettingsSandbox::WriteBytes(Jobs() + QStringLiteral("/empty.lpa"), QByteArray());
+    QDir().mkpath(Jobs() + QStringLiteral("/folder.lpa"));
+    for (const char *file : {"missing.lpa", "notes.lpa", "empty.lpa", "folder.lpa"}) {
+        const ProgramRun run = Start({QStringLiteral("/P"), QString::fromUtf8(file)});
+        EXPECT_NE(run.exitCode, 0) << file;
+        ASSERT_EQ(run.errLines.size(), 1) << file << ": " << run.errLines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(run.errLines[0].contains(QString::fromUtf8(file))) << run.errLines[0].toStdString();
+        EXPECT_TRUE(run.pdfs.isEmpty()) << file;
+    }
+}
+
+TEST_F(PrintModeTest, TwoScreensStoreOnlyTheMonitor)
+{
+    const QString config = root_.filePath(QStringLiteral("screens.json"));
+    QuillmarkTest::SettingsSandbox::WriteBytes(config, R"({"screens": [
+        {"name": "Left", "x": 0, "y": 0, "width": 1280, "height": 1024},
+        {"name": "Right", "x": 1280, "y": 0, "width": 1920, "height": 1080}]})");
+    const QString job = WriteLabels(Jobs() + QStringLiteral("/one.lpa"), 1);
+    const ProgramRun run = Start({QStringLiteral("/P"), job}, QStringLiteral("offscreen:configfile=") + config);
+    EXPECT_EQ(run.exitCode, 0);
+    const QString settings = Settings();
+    EXPECT_TRUE(settings.contains(QStringLiteral("Monitor=Left"))) << settings.toStdString();
+    const QStringList values = settings.split(QLatin1Char('\n'), Qt::SkipEmptyParts).filter(QStringLiteral("="));
+    EXPECT_EQ(values.size(), 1) << settings.toStdString();
+}
+
+// A job cancelled at its first page, and an empty job: no PDF, one line,
+// a failure status.
+TEST_F(MainWindowTest, CancelledOrEmptyJobFails)
+{
+    const QString job = WriteLabels(sandbox_.Root() + QStringLiteral("/cancel.lpa"), 30);
+    QString err;
+    QTextStream stream(&err);
+    int pages = 0;
+    platform::Connection cancel;
+    const int status = RunPrintMode(job, stream, [&](MainWindow &window) {
+        window.lbpMain()->PrintSettings()->SetPdfFileName(sandbox_.Root() + QStringLiteral("/out.pdf"));
+        cancel = window.lbpMain()->PrintBeforePage.Connect(
+            [&](int32_t, int32_t, int32_t, int32_t, int16_t, int16_t, bool &c) {
+                ++pages;
+                c = true;
+            });
+    });
+    EXPECT_NE(status, 0);
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(Lines(err.toUtf8()).size(), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("cancel"))) << err.toStdString();
+    EXPECT_TRUE(PdfsBelow(sandbox_.Root()).isEmpty());
+
+    err.clear();
+    const QString empty = sandbox_.Root() + QStringLiteral("/nothing.lpa");
+    {
+        auto control = LabelPrinter::Create();
+        control->InitProperties();
+        QVariant target(empty);
+        ASSERT_EQ(control->Save(target, kvFT_Layout | kvFT_Labels), kvFT_Layout | kvFT_Labels);
+    }
+    EXPECT_NE(RunPrintMode(empty, stream), 0);
+    EXPECT_EQ(Lines(err.toUtf8()).size(), 1) << err.toStdString();
+    EXPECT_TRUE(PdfsBelow(sandbox_.Root()).isEmpty());
+}

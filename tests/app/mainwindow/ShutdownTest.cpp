@@ -1,0 +1,246 @@
+// What the main window restores at start and writes when it closes.
+#include "MainWindowFixture.h"
+#include "app/support/ChildOnScreens.h"
+
+#include "app/mainwindow/WindowPlacement.h"
+#include "engine/print/PrintSettings.h"
+#include "engine/print/Printers.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+using namespace Quillmark5;
+using namespace kvLabelPrinter5;
+using QuillmarkTest::MainWindowTest;
+
+TEST(WindowPlacement, StoredCoordinates)
+{
+    struct Case {
+        const char *text;
+        bool valid;
+        QRect rect;
+    };
+    const Case cases[] = {
+        {"40|50|640|480", true, QRect(40, 50, 640, 480)},
+        {"-1200|8|800|600", true, QRect(-1200, 8, 800, 600)},
+        {"", false, {}},
+        {"40|50|640", false, {}},
+        {"40|50|640|480|1", false, {}},
+        {"40|50|wide|480", false, {}},
+        {"40.5|50|640|480", false, {}},
+        {"40||640|480", false, {}},
+    };
+    for (const Case &c : cases) {
+        const auto rect = ParseWindowCoordinates(QString::fromUtf8(c.text));
+        ASSERT_EQ(rect.has_value(), c.valid) << c.text;
+        if (c.valid) {
+            EXPECT_EQ(*rect, c.rect) << c.text;
+            EXPECT_EQ(FormatWindowCoordinates(*rect), QString::fromUtf8(c.text));
+        }
+    }
+}
+
+TEST(WindowPlacement, FrameOffEveryScreenIsBroughtBack)
+{
+    const std::vector<QRect> screens{QRect(0, 0, 1920, 1040), QRect(1920, 0, 1280, 1024)};
+    // On a screen, or partly: unchanged.
+    EXPECT_EQ(BringOntoScreen(QRect(100, 100, 800, 600), screens), QRect(100, 100, 800, 600));
+    EXPECT_EQ(BringOntoScreen(QRect(3000, 900, 800, 600), screens), QRect(3000, 900, 800, 600));
+    // Where a third screen was: onto the first, size kept.
+    EXPECT_EQ(BringOntoScreen(QRect(3300, 100, 800, 600), screens), QRect(0, 0, 800, 600));
+    // Larger than the screen it lands on: cut to it.
+    EXPECT_EQ(BringOntoScreen(QRect(-5000, -5000, 2500, 1200), screens), QRect(0, 0, 1920, 1040));
+}
+
+TEST_F(MainWindowTest, MaximizedExitKeepsTheCoordinates)
+{
+    Write(QStringLiteral("WindowCoordinates"), QStringLiteral("10|20|700|500"));
+    MainWindow window;
+    window.LoadWindow();
+    window.show();
+    EXPECT_TRUE(window.isMaximized()) << "maximized by default";
+    window.close();
+    EXPECT_EQ(Read(QStringLiteral("WindowState")).toInt(), kWindowMaximized);
+    EXPECT_EQ(Read(QStringLiteral("WindowCoordinates")).toString(), QStringLiteral("10|20|700|500"));
+}
+
+TEST_F(MainWindowTest, NormalWindowRoundTrip)
+{
+    Write(QStringLiteral("WindowState"), kWindowNormal);
+    Write(QStringLiteral("WindowCoordinates"), QStringLiteral("40|50|640|480"));
+    {
+        MainWindow window;
+        window.LoadWindow();
+        window.show();
+        EXPECT_FALSE(window.isMaximized());
+        EXPECT_EQ(window.pos(), QPoint(40, 50));
+        EXPECT_EQ(window.size(), QSize(640, 480));
+        window.move(60, 70);
+        window.resize(700, 520);
+        window.close();
+    }
+    EXPECT_EQ(Read(QStringLiteral("WindowState")).toInt(), kWindowNormal);
+    EXPECT_EQ(Read(QStringLiteral("WindowCoordinates")).toString(), QStringLiteral("60|70|700|520"));
+}
+
+TEST_F(MainWindowTest, MalformedOrLostCoordinatesAtStart)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const char *stored : {"40|50|640", "40|50|640|480|5"}) {
+        Write(QStringLiteral("WindowState"), kWindowNormal);
+        Write(QStringLiteral("WindowCoordinates"), QString::fromUtf8(stored));
+        MainWindow window;
+        const QRect designed(window.pos(), window.size());
+        window.LoadWindow();
+        EXPECT_EQ(QRect(window.pos(), window.size()), designed) << stored;
+    }
+    // A place on a screen that is gone: the window comes back into sight.
+    Write(QStringLiteral("WindowCoordinates"), QStringLiteral("9000|9000|640|480"));
+    MainWindow window;
+    window.LoadWindow();
+    EXPECT_TRUE(screen.intersects(QRect(window.pos(), window.size())));
+    EXPECT_EQ(window.size(), QSize(640, 480));
+}
+
+TEST_F(MainWindowTest, MinimizedExitWritesNoPlacement)
+{
+    Write(QStringLiteral("WindowState"), kWindowNormal);
+    Write(QStringLiteral("WindowCoordinates"), QStringLiteral("40|50|640|480"));
+    MainWindow window;
+    window.LoadWindow();
+    window.show();
+    window.setWindowState(Qt::WindowMinimized);
+    Write(QStringLiteral("WindowState"), 7);
+    window.close();
+    EXPECT_EQ(Read(QStringLiteral("WindowState")).toInt(), 7);
+    EXPECT_EQ(Read(QStringLiteral("WindowCoordinates")).toString(), QStringLiteral("40|50|640|480"));
+}
+
+TEST_F(MainWindowTest, RememberedFolders)
+{
+    const QString kept = sandbox_.Root() + QStringLiteral("/pictures");
+    const QString gone = sandbox_.Root() + QStringLiteral("/gone");
+    QDir().mkpath(kept);
+    QDir().mkpath(gone);
+    Write(QStringLiteral("glb_sDirPicture"), kept);
+    Write(QStringLiteral("DirData"), gone);
+    Write(QStringLiteral("DirSaveJob"), gone);
+    QDir(gone).removeRecursively();
+    // No open folder stored: the program's folder under the documents, when
+    // there is one.
+    const QString documents = sandbox_.Home() + QStringLiteral("/Documents/Quillmark");
+    QDir().mkpath(documents);
+    MainWindow window;
+    window.LoadWindow();
+    EXPECT_EQ(Folders().DirPicture, kept);
+    EXPECT_TRUE(Folders().DirData.isEmpty());
+    EXPECT_EQ(QDir(Folders().DirOpenJob).canonicalPath(), QDir(documents).canonicalPath());
+    EXPECT_EQ(Folders().DirSaveJob, gone) << "read without a test";
+    window.close();
+    EXPECT_EQ(Read(QStringLiteral("glb_sDirPicture")).toString(), kept);
+    EXPECT_EQ(Read(QStringLiteral("DirData")).toString(), QString());
+}
+
+TEST_F(MainWindowTest, LastPrinterThatIsGoneKeepsTheDefault)
+{
+    Write(QStringLiteral("LoadLastPrinter"), true);
+    Write(QStringLiteral("LastPrinterUsed"), QStringLiteral("Printer that was removed"));
+    MainWindow window;
+    window.LoadWindow();
+    EXPECT_EQ(window.lbpMain()->PrintSettings()->DeviceName(), DefaultPrinterName());
+    EXPECT_TRUE(messages_->shown.empty());
+    window.close();
+    EXPECT_EQ(Read(QStringLiteral("LastPrinterUsed")).toString(), DefaultPrinterName());
+    EXPECT_EQ(Read(QStringLiteral("ShowToolBox")).toInt(), kToolBoxLeft);
+}
+
+TEST_F(MainWindowTest, EngineSettingsAreKeptPerUser)
+{
+    {
+        MainWindow window;
+        window.LoadWindow();
+        window.lbpMain()->SetRulerView(kvRVNone);
+        window.close();
+    }
+    const QString lpi = UserTemplate(QStringLiteral("Default.lpi"));
+    ASSERT_TRUE(QFileInfo::exists(lpi));
+    EXPECT_EQ(LabelPrinter::Create()->FileType(lpi), kvFT_Settings);
+    MainWindow window;
+    window.LoadWindow();
+    EXPECT_EQ(window.lbpMain()->RulerView(), kvRVNone);
+}
+
+TEST_F(MainWindowTest, QuitClosesAfterTheCallerReturned)
+{
+    MainWindow window;
+    window.LoadWindow();
+    window.show();
+    QElapsedTimer clock;
+    clock.start();
+    window.Quit();
+    EXPECT_TRUE(window.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 2000);
+    EXPECT_GE(clock.elapsed(), 190);
+    EXPECT_EQ(Read(QStringLiteral("WindowState")).toInt(), kWindowMaximized);
+}
+
+TEST_F(MainWindowTest, RefusedSaveQuestionKeepsTheWindowOpen)
+{
+    MainWindow window;
+    window.LoadWindow();
+    window.show();
+    int asked = 0;
+    window.ConfirmSaveChanges = [&] { return ++asked > 1; };
+    window.SetIsDirty(true);
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(Read(QStringLiteral("WindowState")).isValid());
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(Read(QStringLiteral("WindowState")).isValid());
+}
+
+// Runs the two-screen tests below in a child process on two screens.
+TEST(MainWindowMonitors, OnTwoScreens)
+{
+    QuillmarkTest::RunOnScreens(QStringLiteral("MainWindowTwoScreens.*"), R"({"screens": [
+        {"name": "Left", "x": 0, "y": 0, "width": 1280, "height": 1024},
+        {"name": "Right", "x": 1280, "y": 0, "width": 1920, "height": 1080}]})",
+                                1);
+}
+
+class MainWindowTwoScreens : public MainWindowTest {};
+
+TEST_F(MainWindowTwoScreens, ReopensOnTheStoredMonitor)
+{
+    if (QGuiApplication::screens().size() != 2)
+        GTEST_SKIP() << "needs the two-screen configuration";
+    Write(QStringLiteral("WindowState"), kWindowNormal);
+    Write(QStringLiteral("WindowCoordinates"), QStringLiteral("30|40|640|480"));
+    Write(QStringLiteral("Monitor"), QStringLiteral("Right"));
+    {
+        MainWindow window;
+        window.LoadWindow();
+        window.show();
+        EXPECT_EQ(window.pos(), QPoint(1280, 0));
+        EXPECT_EQ(window.size(), QSize(640, 480));
+        window.move(100, 100);
+        // A refused close still stores the monitor.
+        window.SetIsDirty(true);
+        window.ConfirmSaveChanges = [] { return false; };
+        EXPECT_FALSE(window.close());
+        EXPECT_EQ(Read(QStringLiteral("Monitor")).toString(), QStringLiteral("Left"));
+        window.ConfirmSaveChanges = nullptr;
+        window.close();
+    }
+    // A stored name no monitor has changes nothing.
+    Write(QStringLiteral("Monitor"), QStringLiteral("Gone"));
+    MainWindow window;
+    window.LoadWindow();
+    EXPECT_EQ(window.pos(), QPoint(100, 100));
+}

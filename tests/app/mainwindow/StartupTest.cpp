@@ -1,0 +1,208 @@
+// The main window's start: the template or the command-line job, the first
+// activation, the options and the interface language.
+#include "MainWindowFixture.h"
+
+#include "app/mainwindow/MainWindowOptions.h"
+#include "app/shell/Measures.h"
+#include "engine/file/UndoHistory.h"
+#include "engine/model/LabelGroup.h"
+#include "engine/print/PrintSettings.h"
+
+#include <QFile>
+#include <QTest>
+#include <QWindow>
+
+#include "app/shell/DialogHelpers.h"
+
+using namespace Quillmark5;
+using namespace kvLabelPrinter5;
+using QuillmarkTest::MainWindowTest;
+
+namespace {
+
+int32_t GroupCount(MainWindow &window)
+{
+    return window.lbpMain()->LabelGroups()->Count();
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, NewJobFromTheShippedTemplate)
+{
+    ASSERT_FALSE(FindTemplate(QStringLiteral("Default.lpa")).isEmpty()) << "the build writes the templates";
+    MainWindow window;
+    window.LoadWindow();
+    ASSERT_EQ(GroupCount(window), 1);
+    auto group = window.lbpMain()->LabelGroups()->Item(1);
+    EXPECT_EQ(group->Texts()->Count(), 1);
+    EXPECT_EQ(group->Barcodes()->Count(), 1);
+    EXPECT_EQ(window.lbpMain()->PaperSize(), 9); // A4
+    EXPECT_TRUE(window.JobFile().isEmpty());
+    EXPECT_FALSE(window.IsDirty());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillmark ") + GetText(110281));
+    EXPECT_TRUE(MainWindowReady());
+    EXPECT_EQ(window.lbpMain()->UndoRedo()->Count(), 1);
+    window.close();
+    EXPECT_FALSE(MainWindowReady());
+}
+
+TEST_F(MainWindowTest, UserTemplateComesBeforeTheShippedOne)
+{
+    WriteJob(UserTemplate(QStringLiteral("Default.lpa")), 3, kvFT_Layout | kvFT_Labels);
+    MainWindow window;
+    window.LoadWindow();
+    EXPECT_EQ(GroupCount(window), 3);
+    EXPECT_TRUE(window.JobFile().isEmpty());
+}
+
+TEST_F(MainWindowTest, LayoutTemplateWhenTheJobTemplateCannotBeRead)
+{
+    // A damaged "Default.lpa" loads nothing; the landscape "Default.lpl"
+    // then gives the sheet, and the printer takes its paper turned.
+    QuillmarkTest::SettingsSandbox::WriteBytes(UserTemplate(QStringLiteral("Default.lpa")), "not a label file");
+    WriteJob(UserTemplate(QStringLiteral("Default.lpl")), 0, kvFT_Layout, 2);
+    MainWindow window;
+    window.LoadWindow();
+    EXPECT_EQ(GroupCount(window), 0);
+    LabelPrinter &c = *window.lbpMain();
+    ASSERT_EQ(c.PaperOrientation(), 2);
+    auto print = c.PrintSettings();
+    EXPECT_EQ(print->PaperOrientation(), 2);
+    EXPECT_FLOAT_EQ(print->PaperWidth(), c.PaperHeight());
+    EXPECT_FLOAT_EQ(print->PaperHeight(), c.PaperWidth());
+}
+
+TEST_F(MainWindowTest, CommandLineJobIsOpened)
+{
+    const QString job = WriteJob(sandbox_.Root() + QStringLiteral("/jobs/shelf labels.lpa"), 2,
+                                 kvFT_Layout | kvFT_Labels);
+    MainWindow window;
+    window.SetCommandLineFile(job);
+    window.LoadWindow();
+    EXPECT_EQ(GroupCount(window), 2);
+    EXPECT_EQ(window.JobFile(), job);
+    EXPECT_EQ(window.State().JobFileType, kvFT_Layout | kvFT_Labels);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillmark - shelf labels.lpa"));
+    EXPECT_FALSE(window.State().CommandLineLoadFailed);
+    window.FirstActivation();
+    EXPECT_TRUE(messages_->shown.empty());
+}
+
+// A file that cannot be opened, and one that does not exist: a new job from
+// the template, and the first activation names the file once.
+TEST_F(MainWindowTest, CommandLineJobThatCannotBeOpened)
+{
+    const QString damaged = sandbox_.Root() + QStringLiteral("/damaged.lpa");
+    QuillmarkTest::SettingsSandbox::WriteBytes(damaged, QByteArray(300, 'x'));
+    for (const QString &file : {damaged, sandbox_.Root() + QStringLiteral("/missing.lpa")}) {
+        messages_->shown.clear();
+        MainWindow window;
+        window.SetCommandLineFile(file);
+        window.LoadWindow();
+        EXPECT_TRUE(window.State().CommandLineLoadFailed);
+        EXPECT_EQ(GroupCount(window), 1) << "the template's group";
+        EXPECT_TRUE(window.JobFile().isEmpty());
+        EXPECT_TRUE(messages_->shown.empty()) << "nothing is shown during the load";
+        messages_->Answer(MrOk);
+        window.FirstActivation();
+        window.FirstActivation();
+        ASSERT_EQ(messages_->shown.size(), 1u);
+        EXPECT_EQ(messages_->shown[0].text, GetText(110257) + QFileInfo(file).fileName() + QLatin1Char('.'));
+        EXPECT_EQ(messages_->shown[0].style, MbIconStop);
+        EXPECT_EQ(messages_->shown[0].owner, &window);
+    }
+}
+
+TEST_F(MainWindowTest, ToolBoxPlacementIsReadAtFirstActivation)
+{
+    Write(QStringLiteral("ShowToolBox"), 4);
+    MainWindow window;
+    window.LoadWindow();
+    EXPECT_EQ(window.ShowToolBox(), kToolBoxLeft);
+    window.FirstActivation();
+    EXPECT_EQ(window.ShowToolBox(), kToolBoxRight);
+}
+
+TEST_F(MainWindowTest, OptionsDefaultsAndStoredValues)
+{
+    {
+        MainWindow window;
+        window.LoadWindow();
+        const MainWindowOptions &o = window.Options();
+        EXPECT_TRUE(o.WarningDelete());
+        EXPECT_TRUE(o.ShowToolTip());
+        EXPECT_EQ(o.WarningMerge(), kMergeReplace);
+        EXPECT_TRUE(o.MoveContents());
+        EXPECT_TRUE(o.AutoStartEditor());
+        EXPECT_EQ(window.lbpMain()->UndoRedo()->MaxLevels(), 99);
+    }
+    Write(QStringLiteral("WarningDelete"), false);
+    Write(QStringLiteral("ShowToolTip"), false);
+    Write(QStringLiteral("WarningMerge"), 0);
+    Write(QStringLiteral("MoveContents"), false);
+    Write(QStringLiteral("EditAutoStart"), false);
+    MainWindow window;
+    window.LoadWindow();
+    const MainWindowOptions &o = window.Options();
+    EXPECT_FALSE(o.WarningDelete());
+    EXPECT_FALSE(o.ShowToolTip());
+    EXPECT_EQ(o.WarningMerge(), kMergeAsk);
+    EXPECT_FALSE(o.MoveContents());
+    EXPECT_FALSE(o.AutoStartEditor());
+}
+
+TEST_F(MainWindowTest, OptionSettersWriteTheirSettings)
+{
+    MainWindowOptions o;
+    bool warnOnCut = true;
+    o.SetWarnOnCutSink([&](bool value) { warnOnCut = value; });
+    // Setting the value an option has: MoveContents writes nothing, the
+    // others always write.
+    o.SetMoveContents(true);
+    o.SetShowToolTip(true);
+    o.SetWarningDelete(true);
+    o.SetWarningMerge(2);
+    EXPECT_FALSE(Read(QStringLiteral("MoveContents")).isValid());
+    EXPECT_EQ(Read(QStringLiteral("ShowToolTip")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(Read(QStringLiteral("WarningDelete")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(Read(QStringLiteral("WarningMerge")).toString(), QStringLiteral("2"));
+    o.SetMoveContents(false);
+    o.SetWarningDelete(false);
+    EXPECT_EQ(Read(QStringLiteral("MoveContents")).toString(), QStringLiteral("0"));
+    EXPECT_FALSE(warnOnCut);
+    // The options dialog writes "EditAutoStart" itself.
+    o.SetAutoStartEditor(false);
+    EXPECT_FALSE(Read(QStringLiteral("EditAutoStart")).isValid());
+}
+
+TEST_F(MainWindowTest, LanguageReachesTheEngine)
+{
+    MainWindow window;
+    window.LoadWindow();
+    LabelPrinter &c = *window.lbpMain();
+    EXPECT_EQ(c.ErrorLanguage(), kEnglish);
+    EXPECT_EQ(c.NewTextName(), GetText(110877).trimmed().left(16));
+    EXPECT_EQ(c.NewGroupName(), GetText(110776).trimmed().left(16));
+    SetLanguageName(QStringLiteral("German"));
+    window.LoadLanguage();
+    EXPECT_EQ(c.ErrorLanguage(), 3);
+    EXPECT_TRUE(window.updatesEnabled());
+}
+
+TEST_F(MainWindowTest, CtrlHeldSkipsTheJobTemplate)
+{
+    QWidget keyboard;
+    keyboard.show();
+    QTest::keyPress(keyboard.windowHandle(), Qt::Key_Control, Qt::ControlModifier);
+    // The key state is the process's: released whatever happens below.
+    const std::shared_ptr<void> release(nullptr, [&](void *) {
+        QTest::keyRelease(keyboard.windowHandle(), Qt::Key_Control, Qt::NoModifier);
+    });
+    ASSERT_TRUE(IsCtrlDown());
+    MainWindow window;
+    window.LoadWindow();
+    // The shipped layout alone: the sheet, no groups.
+    EXPECT_EQ(GroupCount(window), 0);
+    EXPECT_EQ(window.lbpMain()->PaperSize(), 9);
+    EXPECT_TRUE(window.JobFile().isEmpty());
+}
