@@ -1,4 +1,5 @@
 #include "app/shell/Monitors.h"
+#include "app/support/ChildOnScreens.h"
 #include "app/support/ComErrorCatch.h"
 
 #include <QCoreApplication>
@@ -49,21 +50,7 @@ TEST(Monitors, TwoScreensInAChildProcess)
 {
     if (OnTwoScreens())
         GTEST_SKIP() << "this is the child";
-    QTemporaryDir dir;
-    const QString config = dir.filePath("screens.json");
-    QFile file(config);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(kTwoScreens);
-    file.close();
-
-    QProcess child;
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=MonitorsOnTwoScreens.*", "-platform", "offscreen:configfile=" + config});
-    ASSERT_TRUE(child.waitForFinished(60000));
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 4 tests")) << output.toStdString();
+    QuillmarkTest::RunOnScreens(QStringLiteral("MonitorsOnTwoScreens.*"), kTwoScreens, 4);
 }
 
 TEST(MonitorsOnTwoScreens, EnumerationAndVirtualScreen)
