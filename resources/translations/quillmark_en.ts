@@ -468,8 +468,8 @@
         <translation>Selection</translation>
     </message>
     <message id="104044">
-        <source>Group</source>
-        <translation>Group</translation>
+        <source>Page box</source>
+        <translation>Page box</translation>
     </message>
     <message id="104045">
         <source>ENTER</source>
@@ -3436,8 +3436,8 @@
         <translation>Choose the paper and the labels on the sheet</translation>
     </message>
     <message id="110776">
-        <source>Add a barcode, text or graphic</source>
-        <translation>Add a barcode, text or graphic</translation>
+        <source>Label</source>
+        <translation>Label</translation>
     </message>
     <message id="110777">
         <source>Change the selected element</source>
