@@ -185,14 +185,14 @@ int32_t MessageBoxEx(const QString &prompt, int32_t style, const QString &title,
             label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     }
 
-    const std::vector<ButtonSpec> specs = ButtonsOfSet(decoded.buttonSet);
+    const std::vector<ButtonSpec> buttonKinds = ButtonsOfSet(decoded.buttonSet);
     std::vector<QPushButton *> buttons;
-    for (const ButtonSpec &spec : specs) {
-        QPushButton *button = box.addButton(spec.standard);
-        const QString &caption = captions.*(spec.caption);
+    for (const ButtonSpec &kind : buttonKinds) {
+        QPushButton *button = box.addButton(kind.standard);
+        const QString &caption = captions.*(kind.caption);
         if (!caption.isEmpty())
             button->setText(caption);
-        box.results[button] = spec.result;
+        box.results[button] = kind.result;
         buttons.push_back(button);
     }
     if (decoded.help) {
