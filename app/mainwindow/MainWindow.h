@@ -85,6 +85,16 @@ public:
     // The caption: the title, then the job's file name or the new-job text.
     void UpdateCaption();
 
+    // Undo glue: records the job as it is now as one undo step named by
+    // description, and starts the history again.
+    void SaveState(const QString &description);
+    void ResetUndo();
+
+    // Reads the linked data sources of the groups that update automatically,
+    // before a job is opened (context 0, 1 for the command-line file), printed
+    // (2) or exported (3). False only when the user chose not to go on.
+    bool DataUpdateCheck(int32_t context);
+
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

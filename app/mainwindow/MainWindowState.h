@@ -5,10 +5,12 @@
 // MainWindow and store their values here.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace kvLabelPrinter5 {
 class IMoveable;
@@ -78,6 +80,17 @@ struct MainWindowState {
     // at the first activation.
     QString DeferredDataErrors;
     bool ActivatedOnce = false;
+
+    // Collected by the preview's events between redraws: the pixel frames of
+    // the selection as last drawn (back-buffer pixels), the page's rectangle,
+    // the computer and user names for the references, and the first and last
+    // label number drawn on the page being drawn (0 for none yet).
+    std::vector<QRect> FrameList;
+    QRect PageRect;
+    QString CachedMachineName;
+    QString CachedUserName;
+    int32_t PageFirstLabel = 0;
+    int32_t PageLastLabel = 0;
 };
 
 // The View menu's show flags, shared by the whole program: barcodes (0),
