@@ -42,6 +42,7 @@ MainWindow::MainWindow(QWidget *parent)
     resize(960, 720);
 
     ConnectRenderHandlers();
+    CreateJobActions();
     tmrQuit_.setSingleShot(true);
     tmrQuit_.setInterval(200);
     QObject::connect(&tmrQuit_, &QTimer::timeout, this, [this] { close(); });
@@ -117,7 +118,7 @@ void MainWindow::LoadWindow()
         NewJob();
     }
     try {
-        lbpMain_->UndoRedo()->Reset();
+        ResetUndo();
     } catch (const platform::ComError &) {
     }
     SetMainWindowReady(true);

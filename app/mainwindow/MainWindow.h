@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+class QMimeData;
+
 namespace kvLabelPrinter5 {
 class LabelPrinter;
 }
@@ -59,8 +61,9 @@ public:
     // Opens a job file into the window; returns the file-type flags loaded,
     // 0 when nothing was loaded.
     int32_t LoadFile(const QString &file, bool isCommandLine, bool saveInRecent);
-    // Starts a new job from the template.
-    void NewJob();
+    // Starts a new job from the template, after the save question; false
+    // when the user cancelled or a requested save did not succeed.
+    bool NewJob();
     // Applies the interface language to the window and the engine.
     void LoadLanguage();
     // The work of the window's first activation; later calls do nothing.
@@ -76,9 +79,6 @@ public:
     // Closes the window 200 ms later, after the caller's handler returned.
     void Quit();
 
-    // Asked before the window closes with an unsaved job: false keeps it
-    // open. Until job files can be saved, closing goes on.
-    std::function<bool()> ConfirmSaveChanges;
     // Called at the first activation (the upgrade notice).
     std::function<void()> ShowUpgradeInfo;
 
@@ -95,6 +95,43 @@ public:
     // (2) or exported (3). False only when the user chose not to go on.
     bool DataUpdateCheck(int32_t context);
 
+    // Job files, undo and redo, recent files, drops
+    // Asks whether the changed job is to be saved: 5 when it has no unsaved
+    // changes (nothing is asked), else the button chosen (6 Yes, 7 No, 2
+    // Cancel).
+    int32_t ConfirmSaveChanges();
+    // ConfirmSaveChanges as the commands that replace or close the job use
+    // it: false on Cancel and when Yes led to a save that did not succeed.
+    bool SaveChangesFirst();
+    // The toolbar's open button: the open dialog.
+    void LoadButtonCommand();
+    // The open dialog, started in openDirectory when that folder exists,
+    // else in the remembered one; true when a file was chosen and loaded.
+    bool LoadJob(QWidget *parent, const QString &openDirectory, bool saveInRecent);
+    // Mode 1 save (Save As for a new job), 2 Save As, 3 the user's new-job
+    // template "Default.lpa"; true when a file was written. Modes 9 to 11
+    // (the exports) and any other do nothing and answer false.
+    bool FileSave(int32_t mode);
+    // The Save As dialog and the write; true when saved.
+    bool FileSaveAs();
+    // Records an undo step; with saveDataHolder the snapshot keeps the
+    // groups' record sets, unless they hold more than 2000 records in all:
+    // then the history starts again from the job as it is now.
+    void SaveState(const QString &description, bool saveDataHolder);
+    void Undo();
+    void Redo();
+    // Enabled state and tooltips of the undo and redo commands.
+    void UpdateUndoButtons();
+    // The group a data file dropped at (x, y) in twips goes to: the only
+    // group wherever it is dropped, with several the one under the point.
+    std::shared_ptr<kvLabelPrinter5::LabelGroup> DropTargetGroup(float x, float y) const;
+    QAction *NewAction() const { return actNew_; }
+    QAction *OpenAction() const { return actOpen_; }
+    QAction *SaveAction() const { return actSave_; }
+    QAction *SaveAsAction() const { return actSaveAs_; }
+    QAction *UndoAction() const { return actUndo_; }
+    QAction *RedoAction() const { return actRedo_; }
+
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -106,6 +143,28 @@ private:
     void WriteMonitor();
     void UnloadWindow();
     void ConnectRenderHandlers();
+
+    // Job files, undo and redo, recent files, drops
+    void CreateJobActions();
+    int32_t OpenJobFile(const QString &file, bool isCommandLine, bool saveInRecent, bool reportFailure);
+    void FitLoadedJob(int32_t groupsBefore, int32_t boxesBefore, bool replace, bool isCommandLine,
+                      const QString &fileVersion);
+    void AlignPrinterPaper();
+    void FillGraphicDataMode();
+    void AssignGroupKeys();
+    void ApplyUndoRedo(bool undo);
+    void DragOverSheet(const QMimeData *data, int32_t &effect, float x, float y);
+    void DropOnSheet(const QMimeData *data, float x, float y);
+    QAction *actNew_ = nullptr;
+    QAction *actOpen_ = nullptr;
+    QAction *actSave_ = nullptr;
+    QAction *actSaveAs_ = nullptr;
+    QAction *actUndo_ = nullptr;
+    QAction *actRedo_ = nullptr;
+    // The filter entries last chosen in the open and Save As dialogs.
+    int32_t openJobFilterIndex_ = 0;
+    int32_t saveJobFilterIndex_ = 0;
+    std::vector<platform::Connection> dropHandlers_;
 
     std::shared_ptr<kvLabelPrinter5::LabelPrinter> lbpMain_;
     MainWindowState state_;

@@ -1,21 +1,33 @@
-// The job at start: the template, the engine settings, the command-line file
-// and printing it without a window.
+// Opening a job file into the window, a new job and the templates it starts
+// from, and printing without a window.
 #include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/BusyPointer.h"
+#include "app/mainwindow/DataFilters.h"
+#include "app/mainwindow/JobFiles.h"
+#include "app/mainwindow/RecentFiles.h"
 #include "app/mainwindow/Templates.h"
 
 #include "app/shell/DialogHelpers.h"
 #include "app/shell/FilesAndPaths.h"
 #include "app/shell/MessageBoxes.h"
+#include "app/shell/MessageSeam.h"
 #include "app/shell/Startup.h"
 #include "app/shell/TextTable.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/file/LabelFileContainer.h"
+#include "engine/model/Graphic.h"
+#include "engine/model/Graphics.h"
+#include "engine/model/ILabelElement.h"
+#include "engine/model/ImagePlus.h"
+#include "engine/model/LabelGroup.h"
 #include "engine/model/LabelGroups.h"
+#include "engine/model/PageBox.h"
 #include "engine/model/PageBoxes.h"
 #include "engine/print/PrintSettings.h"
 #include "platform/ComError.h"
 
 #include <QFileInfo>
+#include <array>
 
 namespace Quillmark5 {
 
@@ -43,7 +55,9 @@ bool MainWindow::LoadDefaults(int32_t flags)
         if (!IsCtrlDown()) {
             const QString lpa = FindTemplate(QStringLiteral("Default.lpa"));
             if (!lpa.isEmpty()) {
-                loaded = LoadFile(lpa, false, false);
+                // A template that cannot be read is passed over quietly: the
+                // layout template or the default group take its place.
+                loaded = OpenJobFile(lpa, false, false, false);
                 loadedTemplate = loaded != 0;
             }
         }
@@ -51,17 +65,8 @@ bool MainWindow::LoadDefaults(int32_t flags)
             const QString lpl = FindTemplate(QStringLiteral("Default.lpl"));
             if (!lpl.isEmpty())
                 loaded = EngineLoad(*lbpMain_, lpl);
-        }
-        if (loaded & kvFT_Layout) {
-            // The printer takes the sheet's paper.
-            LabelPrinter &c = *lbpMain_;
-            const bool portrait = c.PaperOrientation() == 1;
-            try {
-                c.PrintSettings()->SetLayout(c.PaperSize(), c.PaperOrientation(),
-                                             portrait ? c.PaperWidth() : c.PaperHeight(),
-                                             portrait ? c.PaperHeight() : c.PaperWidth());
-            } catch (const platform::ComError &) {
-            }
+            if (loaded & kvFT_Layout)
+                AlignPrinterPaper();
         }
     }
     if (flags & 2) {
@@ -72,39 +77,201 @@ bool MainWindow::LoadDefaults(int32_t flags)
     return loadedTemplate;
 }
 
+void MainWindow::AlignPrinterPaper()
+{
+    // The printer takes the sheet's paper in portrait dimensions and the
+    // orientation.
+    LabelPrinter &c = *lbpMain_;
+    const bool portrait = c.PaperOrientation() == 1;
+    try {
+        c.PrintSettings()->SetLayout(c.PaperSize(), c.PaperOrientation(), portrait ? c.PaperWidth() : c.PaperHeight(),
+                                     portrait ? c.PaperHeight() : c.PaperWidth());
+    } catch (const platform::ComError &) {
+    }
+}
+
 int32_t MainWindow::LoadFile(const QString &file, bool isCommandLine, bool saveInRecent)
 {
-    Q_UNUSED(isCommandLine);
-    Q_UNUSED(saveInRecent);
-    if (!FileExists(file))
+    // The command-line file's failure is told at the first activation.
+    return OpenJobFile(file, isCommandLine, saveInRecent, !isCommandLine);
+}
+
+int32_t MainWindow::OpenJobFile(const QString &file, bool isCommandLine, bool saveInRecent, bool reportFailure)
+{
+    if (file.isEmpty() || !FileExists(file))
         return 0;
-    const int32_t flags = EngineLoad(*lbpMain_, file);
-    if (flags == 0)
+    LabelPrinter &c = *lbpMain_;
+    const int32_t groupsBefore = c.LabelGroups()->Count();
+    const int32_t boxesBefore = c.PageBoxes()->Count();
+
+    // Keep or replace the groups already there: decided before the file is
+    // read, for every kind of file.
+    bool replace = false;
+    if (groupsBefore > 0) {
+        const int32_t merge = options_.WarningMerge();
+        if (merge == kMergeAsk) {
+            c.SetScreenUpdate(true);
+            replace = ShowMessage(GetText(110285), MbYesNo | MbIconQuestion | MbDefaultButton2, this) == MrNo;
+        } else {
+            replace = merge == kMergeReplace;
+        }
+    }
+
+    c.SetScreenUpdate(false);
+    BusyPointer busy;
+    int32_t flags = 0;
+    QString version;
+    try {
+        flags = c.Load(QVariant(file));
+        version = c.FileVersion(file);
+    } catch (const platform::ComError &) {
+        flags = 0;
+    }
+    if (flags == 0) {
+        // Nothing was read: the job, its file, the recent list, the caption
+        // and the history stay as they were.
+        busy.Release();
+        c.SetScreenUpdate(true);
+        if (reportFailure)
+            ShowMessage(GetText(110286), MbIconStop, this);
         return 0;
-    state_.JobFile = QFileInfo(file).absoluteFilePath();
-    state_.JobFileType = flags;
-    state_.IsDirty = false;
-    UpdateCaption();
+    }
+
+    const QString path = QFileInfo(file).absoluteFilePath();
+    try {
+        if (flags & kvFT_Labels)
+            FitLoadedJob(groupsBefore, boxesBefore, replace, isCommandLine, version);
+        // New groups of the file get their identity before the first
+        // snapshot.
+        AssignGroupKeys();
+        if (flags & kvFT_PrintSettings)
+            AlignPrinterPaper();
+        state_.JobFile = path;
+        state_.JobFileType = flags;
+        state_.IsDirty = false;
+        // Printing from the command line leaves the settings alone.
+        if (saveInRecent && !state_.CommandLinePrint)
+            AddRecentFile(path);
+        UpdateCaption();
+        c.SetScreenUpdate(true);
+        ResetUndo();
+    } catch (const platform::ComError &e) {
+        c.SetScreenUpdate(true);
+        busy.Release();
+        ShowMessage(e.Description().isEmpty() ? GetText(110204) : e.Description(), MbIconStop, this);
+        return 0;
+    }
     return flags;
 }
 
-void MainWindow::NewJob()
+void MainWindow::FitLoadedJob(int32_t groupsBefore, int32_t boxesBefore, bool replace, bool isCommandLine,
+                              const QString &fileVersion)
 {
     LabelPrinter &c = *lbpMain_;
-    const bool screenUpdate = c.ScreenUpdate();
+    const auto groups = c.LabelGroups();
+    const auto boxes = c.PageBoxes();
+    state_.LastSelMov.reset();
+    state_.LastSelGroup.reset();
+    state_.LastGroupClicked = 0;
+    state_.LastObjectClicked = kClickedNothing;
+    state_.IsMulti = false;
+
+    // The file's groups and boxes follow the old ones, so removing from the
+    // old count down removes exactly the old ones.
+    if (replace) {
+        for (int32_t i = groupsBefore; i >= 1; --i)
+            groups->Remove(i);
+        for (int32_t i = boxesBefore; i >= 1; --i)
+            boxes->Remove(i);
+        groupsBefore = 0;
+        boxesBefore = 0;
+    }
+
+    const std::array<bool, 4> &visible = ElementKindVisible();
+    for (const auto &group : *groups) {
+        group->SetSelected(false);
+        const auto elements = group->LabelElements();
+        for (int32_t i = 1; i <= elements->Count(); ++i) {
+            const auto element = elements->Item(i);
+            const int32_t type = element->MoveableType();
+            if (type < kvET_Barcode || type > kvET_PageBox)
+                platform::RaiseRuntimeError(platform::kErrSubscriptOutOfRange);
+            element->SetSelected(false);
+            element->SetVisible(visible[static_cast<size_t>(type - 1)]);
+        }
+    }
+    for (const auto &entry : *boxes) {
+        entry.item->SetSelected(false);
+        entry.item->SetVisible(visible[kvET_PageBox - 1]);
+    }
+
+    FillGraphicDataMode();
+    if (!state_.CommandLinePrint)
+        DataUpdateCheck(isCommandLine ? 1 : 0);
+    for (const auto &group : *groups)
+        ReapplyFilterAndSort(*group);
+
+    // Pictures of files written before this engine get no gamma correction.
+    if (IsOlderFileVersion(fileVersion, c.Version())) {
+        for (int32_t g = groupsBefore + 1; g <= groups->Count(); ++g) {
+            const auto graphics = groups->Item(g)->Graphics();
+            for (int32_t i = 1; i <= graphics->Count(); ++i)
+                if (const auto picture = graphics->Item(i)->ImagePlus())
+                    picture->SetGamma(1.0f);
+        }
+        for (int32_t b = boxesBefore + 1; b <= boxes->Count(); ++b)
+            if (const auto picture = boxes->Item(b)->ImagePlus())
+                picture->SetGamma(1.0f);
+    }
+}
+
+void MainWindow::FillGraphicDataMode()
+{
+    for (const auto &group : *lbpMain_->LabelGroups()) {
+        const auto graphics = group->Graphics();
+        for (int32_t i = 1; i <= graphics->Count(); ++i) {
+            const auto graphic = graphics->Item(i);
+            if (graphic->DataMode() != 0)
+                continue;
+            const auto parent = graphic->Parent();
+            const bool bound = !graphic->DataField().isEmpty() && parent && parent->DataHolder()->HasRecordset();
+            graphic->SetDataMode(bound ? 2 : 1);
+        }
+    }
+}
+
+bool MainWindow::NewJob()
+{
+    if (!SaveChangesFirst())
+        return false;
+    LabelPrinter &c = *lbpMain_;
     c.SetScreenUpdate(false);
+    state_.LastSelMov.reset();
+    state_.LastGroupClicked = 0;
+    state_.LastObjectClicked = kClickedNothing;
+    state_.IsMulti = false;
     try {
         c.LabelGroups()->Clear();
         c.PageBoxes()->Clear();
     } catch (const platform::ComError &) {
     }
-    ShowAllElementKinds();
-    LoadDefaults(1);
+    const bool fromTemplate = LoadDefaults(1);
+    c.SetScreenUpdate(true);
+    if (!fromTemplate) {
+        // The job starts with one group of its own.
+        try {
+            c.LabelGroups()->Add(1, QString(), 0xFFFFFF, kvBS_Transparent);
+        } catch (const platform::ComError &) {
+        }
+        AssignGroupKeys();
+    }
     state_.JobFile.clear();
     state_.JobFileType = 0;
     state_.IsDirty = false;
-    c.SetScreenUpdate(screenUpdate);
     UpdateCaption();
+    ResetUndo();
+    ShowAllElementKinds();
+    return true;
 }
 
 void MainWindow::UpdateCaption()

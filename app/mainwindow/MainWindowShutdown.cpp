@@ -122,8 +122,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     bool cancel = false;
-    if (!state_.CommandLinePrint && state_.IsDirty && ConfirmSaveChanges)
-        cancel = !ConfirmSaveChanges();
+    if (!state_.CommandLinePrint)
+        cancel = !SaveChangesFirst();
     WriteMonitor();
     if (cancel) {
         event->ignore();

@@ -144,7 +144,9 @@ int32_t SaveLabelFile(ILabelFileJob &job, QVariant &target, int32_t saveType)
         if (!file.open(QIODevice::WriteOnly))
             return 0;
         const QByteArray bytes = LabelFileBytes(image);
-        if (file.write(bytes) != bytes.size()) {
+        // QSaveFile commits a file whose buffered write failed (a full disk
+        // stores only part of it), so every write error is checked here.
+        if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
             file.cancelWriting();
             return 0;
         }

@@ -1587,6 +1587,10 @@
         <source>(new)</source>
         <translation>(new)</translation>
     </message>
+    <message id="110282">
+        <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>
+        <translation>The data sources hold too many records to undo this step: the undo history starts again here.</translation>
+    </message>
     <message id="110283">
         <source>The label job has changed. Do you want to save the changes?</source>
         <translation>The label job has changed. Do you want to save the changes?</translation>

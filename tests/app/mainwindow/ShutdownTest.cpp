@@ -194,14 +194,16 @@ TEST_F(MainWindowTest, RefusedSaveQuestionKeepsTheWindowOpen)
     MainWindow window;
     window.LoadWindow();
     window.show();
-    int asked = 0;
-    window.ConfirmSaveChanges = [&] { return ++asked > 1; };
+    messages_->Answer(MrCancel);
+    messages_->Answer(MrNo);
     window.SetIsDirty(true);
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(Read(QStringLiteral("WindowState")).isValid());
     EXPECT_TRUE(window.close());
-    EXPECT_EQ(asked, 2);
+    ASSERT_EQ(messages_->shown.size(), 2u);
+    EXPECT_EQ(messages_->shown[0].text, GetText(110283));
+    EXPECT_EQ(messages_->shown[0].style, MbYesNoCancel | MbIconExclamation);
     EXPECT_TRUE(Read(QStringLiteral("WindowState")).isValid());
 }
 
@@ -232,10 +234,10 @@ TEST_F(MainWindowTwoScreens, ReopensOnTheStoredMonitor)
         window.move(100, 100);
         // A refused close still stores the monitor.
         window.SetIsDirty(true);
-        window.ConfirmSaveChanges = [] { return false; };
+        messages_->Answer(MrCancel);
         EXPECT_FALSE(window.close());
         EXPECT_EQ(Read(QStringLiteral("Monitor")).toString(), QStringLiteral("Left"));
-        window.ConfirmSaveChanges = nullptr;
+        window.SetIsDirty(false);
         window.close();
     }
     // A stored name no monitor has changes nothing.

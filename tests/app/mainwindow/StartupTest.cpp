@@ -63,7 +63,9 @@ TEST_F(MainWindowTest, LayoutTemplateWhenTheJobTemplateCannotBeRead)
     WriteJob(UserTemplate(QStringLiteral("Default.lpl")), 0, kvFT_Layout, 2);
     MainWindow window;
     window.LoadWindow();
-    EXPECT_EQ(GroupCount(window), 0);
+    // No template job: one empty group of the job's own.
+    ASSERT_EQ(GroupCount(window), 1);
+    EXPECT_EQ(window.lbpMain()->LabelGroups()->Item(1)->LabelElements()->Count(), 0);
     LabelPrinter &c = *window.lbpMain();
     ASSERT_EQ(c.PaperOrientation(), 2);
     auto print = c.PrintSettings();
@@ -201,8 +203,9 @@ TEST_F(MainWindowTest, CtrlHeldSkipsTheJobTemplate)
     ASSERT_TRUE(IsCtrlDown());
     MainWindow window;
     window.LoadWindow();
-    // The shipped layout alone: the sheet, no groups.
-    EXPECT_EQ(GroupCount(window), 0);
+    // The shipped layout and one empty group of the job's own.
+    ASSERT_EQ(GroupCount(window), 1);
+    EXPECT_EQ(window.lbpMain()->LabelGroups()->Item(1)->LabelElements()->Count(), 0);
     EXPECT_EQ(window.lbpMain()->PaperSize(), 9);
     EXPECT_TRUE(window.JobFile().isEmpty());
 }
