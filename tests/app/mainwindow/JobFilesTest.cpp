@@ -590,3 +590,50 @@ TEST_F(JobFilesTest, PicturesOfOlderFilesLoseTheirGamma)
         EXPECT_FLOAT_EQ(window->lbpMain()->PageBoxes()->Item(2)->ImagePlus()->Gamma(), expected);
     }
 }
+
+TEST_F(JobFilesTest, OpeningPutsBackSelectionSortAndPictureModes)
+{
+    auto writer = LabelPrinter::Create();
+    writer->InitProperties();
+    writer->SetScreenUpdate(false);
+    // A group whose stored filter is off and whose sort is on, descending;
+    // the second record is not marked for printing.
+    auto bound = writer->LabelGroups()->Add(1);
+    auto records = Records(QStringLiteral("n"), 3);
+    records->MoveFirst();
+    records->MoveNext();
+    records->Fields().Item(QStringLiteral("B_r_e_n_n_i_c_k_V_i_s_i_b_l_e_F_i_e_l_d_F_l_a_g")).SetValue(false);
+    records->Update();
+    bound->DataHolder()->SetRecordset(records);
+    bound->DataHolder()->SetIsFiltered(false);
+    bound->DataHolder()->SetIsSorted(true);
+    bound->DataHolder()->SetSort(QStringLiteral("Name\t1"));
+    // Pictures of an older file without a mode: bound to a field of the
+    // group's source, or fixed.
+    auto withField = bound->Graphics()->Add();
+    withField->SetDataField(QStringLiteral("Name"));
+    bound->Graphics()->Add();
+    auto fixed = bound->Graphics()->Add();
+    fixed->SetDataMode(1);
+    auto unbound = writer->LabelGroups()->Add(1)->Graphics()->Add();
+    unbound->SetDataField(QStringLiteral("Name"));
+    for (const auto &group : *writer->LabelGroups())
+        for (int32_t i = 1; i <= group->Graphics()->Count(); ++i)
+            if (group->Graphics()->Item(i)->DataMode() != 1)
+                group->Graphics()->Item(i)->SetDataMode(0);
+    const QString job = Path(QStringLiteral("data.lpa"));
+    QVariant target(job);
+    ASSERT_NE(writer->Save(target, kvFT_Layout | kvFT_Labels), 0);
+
+    auto window = StartedWindow();
+    ASSERT_NE(window->LoadFile(job, false, false), 0);
+    ASSERT_EQ(GroupCount(*window), 2);
+    const auto loaded = Group(*window, 1)->DataHolder()->Recordset();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(Names(*loaded), (QStringList{"n3", "n1"}));
+    const auto graphics = Group(*window, 1)->Graphics();
+    EXPECT_EQ(graphics->Item(1)->DataMode(), 2);
+    EXPECT_EQ(graphics->Item(2)->DataMode(), 1);
+    EXPECT_EQ(graphics->Item(3)->DataMode(), 1);
+    EXPECT_EQ(Group(*window, 2)->Graphics()->Item(1)->DataMode(), 1) << "a group without a data source";
+}
