@@ -55,10 +55,11 @@ PrintProgressBox::PrintProgressBox(QWidget *owner)
 
     imgPrint_->setObjectName(QStringLiteral("imgPrint"));
     const QIcon icon = PrintIcon();
-    if (!icon.isNull())
-        imgPrint_->setPixmap(icon.pixmap(32, 32));
+    imgPrint_->setPixmap(icon.pixmap(32, 32));
     imgPrint_->setFixedSize(32, 32);
     imgPrint_->setScaledContents(true);
+    // Without a picture the text takes the whole width.
+    imgPrint_->setVisible(!icon.isNull());
 
     cmdAbort_->setObjectName(QStringLiteral("cmdAbort"));
     cmdAbort_->setText(GetText(110826));
