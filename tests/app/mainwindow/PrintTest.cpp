@@ -147,6 +147,13 @@ TEST_F(PrintTest, ThreeSheetsGiveThreePagesWithTheBoxOnEachSheet)
 {
     AddLabels(60); // 24 a sheet
     ASSERT_EQ(Control().PageCount(), 3);
+    // A print command that reaches the window while its job runs starts
+    // no second job inside the first.
+    bool triggered = false;
+    onSheet_ = [&](int) {
+        if (!std::exchange(triggered, true))
+            window_->PrintAction()->trigger();
+    };
     window_->PrintJob(false);
 
     const auto info = printtest::ReadPdfInfo(Pdf());
