@@ -149,6 +149,7 @@ TEST_F(PrintTest, ThreeSheetsGiveThreePagesWithTheBoxOnEachSheet)
     ASSERT_EQ(Control().PageCount(), 3);
     // A print command that reaches the window while its job runs starts
     // no second job inside the first.
+    DialogSeamScope dialogs; // no dialog may open
     bool triggered = false;
     onSheet_ = [&](int) {
         if (!std::exchange(triggered, true))
