@@ -43,6 +43,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     ConnectRenderHandlers();
     CreateJobActions();
+    CreatePrintActions();
     tmrQuit_.setSingleShot(true);
     tmrQuit_.setInterval(200);
     QObject::connect(&tmrQuit_, &QTimer::timeout, this, [this] { close(); });

@@ -16,12 +16,15 @@
 #include <vector>
 
 class QMimeData;
+class QAction;
 
 namespace kvLabelPrinter5 {
 class LabelPrinter;
 }
 
 namespace Quillmark5 {
+
+class PrintProgressBox;
 
 class MainWindow : public QMainWindow {
 public:
@@ -131,6 +134,26 @@ public:
     QAction *SaveAsAction() const { return actSaveAs_; }
     QAction *UndoAction() const { return actUndo_; }
     QAction *RedoAction() const { return actRedo_; }
+    // Printing
+    // The print command: the printer dialog first when showDialog is true
+    // (Cancel prints nothing), then the job; errors are shown.
+    void PrintJob(bool showDialog);
+    // The printer dialog of a LabelPrinterPrinterDialog kind. With the
+    // setting "UpdateLayout" on, the sheet takes the chosen paper (rows and
+    // columns, margins and gaps exchanged when the orientation changed); a
+    // changed sheet is one undo step and marks the job changed. True when
+    // the dialog was confirmed and applied.
+    bool ShowPrintDialog(int32_t dialogType);
+    // The print command (Ctrl+P), for menus and toolbars; its tool tip
+    // names the printer.
+    QAction *PrintAction() const { return actPrint_; }
+    // The progress box of the running job; null between jobs.
+    PrintProgressBox *PrintProgress() const { return frmPrint_; }
+    // Scales the elements and page boxes from the old label and paper sizes
+    // to the new ones after the printer dialog: new label width and height,
+    // old label width and height, new paper width and height, old paper
+    // width and height (mm). Unset: the elements keep their sizes.
+    std::function<void(float, float, float, float, float, float, float, float)> ResizeElementsAfterLayout;
 
 protected:
     bool event(QEvent *event) override;
@@ -165,6 +188,21 @@ private:
     int32_t openJobFilterIndex_ = 0;
     int32_t saveJobFilterIndex_ = 0;
     std::vector<platform::Connection> dropHandlers_;
+    // Printing
+    void CreatePrintActions();
+    void UpdatePrintToolTip();
+    void OnPrintInit();
+    void OnPrintStart();
+    void OnPrintBeforePage(int32_t pageNum, int32_t sheetNum, int32_t totSheets, int32_t copyNum, int32_t totCopies,
+                           bool &cancel);
+    void OnPrintAbort();
+    void OnPrintSuccess();
+    void OnPrintTerminate();
+    QAction *actPrint_ = nullptr;
+    PrintProgressBox *frmPrint_ = nullptr;
+    std::vector<platform::Connection> printHandlers_;
+    bool printCursor_ = false;
+    bool printAborted_ = false;
 
     std::shared_ptr<kvLabelPrinter5::LabelPrinter> lbpMain_;
     MainWindowState state_;

@@ -282,24 +282,4 @@ void MainWindow::UpdateCaption()
         setWindowTitle(ProgramTitle() + QStringLiteral(" - ") + QFileInfo(state_.JobFile).fileName());
 }
 
-bool MainWindow::SendToPrinter(QString *failure)
-{
-    QString why;
-    bool printed = false;
-    bool aborted = false;
-    auto abort = lbpMain_->PrintAbort.Connect([&](int32_t, int16_t) { aborted = true; });
-    try {
-        lbpMain_->PrintSettings()->SetDocumentName(windowTitle());
-        printed = lbpMain_->PrintLabels();
-        if (!printed)
-            why = aborted ? QStringLiteral("the print job was cancelled") : QStringLiteral("there was nothing to print");
-    } catch (const platform::ComError &e) {
-        printed = false;
-        why = e.Description().isEmpty() ? QStringLiteral("error %1").arg(e.Number()) : e.Description();
-    }
-    if (failure)
-        *failure = why;
-    return printed;
-}
-
 } // namespace Quillmark5

@@ -1,0 +1,536 @@
+// Printing from the main window: jobs on the PDF printer and through a real
+// CUPS queue, the progress box sheet by sheet, Abort, the printer dialog
+// with its re-layout and undo step, the errors, the counters that continue
+// after a good job, and print mode.
+#include "MainWindowFixture.h"
+
+#include "app/dialogs/PrintProgressBox.h"
+#include "app/shell/Startup.h"
+#include "app/support/ScriptedDialogSeam.h"
+#include "engine/control/Helper.h"
+#include "engine/control/PaperSizes.h"
+#include "engine/control/SheetLayout.h"
+#include "engine/file/UndoHistory.h"
+#include "engine/model/RtfStringEx.h"
+#include "engine/model/RtfStringExs.h"
+#include "engine/model/Text.h"
+#include "engine/print/PrintSettings.h"
+#include "engine/print/Printers.h"
+#include "engine/print/PrintTestSupport.h"
+#include "support/OwnCupsd.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextStream>
+
+using namespace Quillmark5;
+using namespace kvLabelPrinter5;
+using QuillmarkTest::DialogKind;
+using QuillmarkTest::DialogSeamScope;
+using QuillmarkTest::MainWindowTest;
+
+namespace {
+
+const char *kQueueVariable = "KV_TEST_APP_CUPS_QUEUE";
+
+// What the window showed when a sheet began, after its own handler ran.
+struct SheetSeen {
+    QString info;
+    bool boxVisible = false;
+    bool windowEnabled = true;
+    bool busyPointer = false;
+};
+
+class PrintTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        window_ = std::make_unique<MainWindow>();
+        window_->LoadWindow();
+        window_->show();
+        Control().LabelGroups()->Clear();
+        PrepareSheet();
+        // The window's own handlers come first; this one sees what they did.
+        watch_ = Control().PrintBeforePage.Connect(
+            [this](int32_t, int32_t, int32_t, int32_t, int16_t, int16_t, bool &) { WatchSheet(); });
+    }
+    void TearDown() override
+    {
+        watch_ = {};
+        window_.reset();
+        MainWindowTest::TearDown();
+    }
+
+    LabelPrinter &Control() { return *window_->lbpMain(); }
+    // 8 rows by 3 columns on A4 portrait, on the PDF printer; an unchanged
+    // job with an empty history.
+    void PrepareSheet()
+    {
+        LabelPrinter &c = Control();
+        c.SetScreenUpdate(false);
+        c.SetLayout(8, 3, 210, 297, kvPSA4, kvPOPortrait, 5, 10, 7, 12, 2, 3, kvOTRectangle, 0, kvRO_ColThenRow);
+        c.SetScreenUpdate(true);
+        UsePdfPrinter();
+        c.PrintSettings()->SetLayout(kvPSA4, kvPOPortrait, 210, 297);
+        window_->ResetUndo();
+        window_->SetIsDirty(false);
+    }
+    QString Pdf() const { return sandbox_.Root() + QStringLiteral("/out.pdf"); }
+    void UsePdfPrinter()
+    {
+        Control().PrintSettings()->SetDeviceName(PdfPrinterName());
+        Control().PrintSettings()->SetPdfFileName(Pdf());
+    }
+    std::shared_ptr<Text> AddLabels(int32_t quantity)
+    {
+        return Control().LabelGroups()->Add(quantity)->Texts()->Add(QStringLiteral("Shelf"));
+    }
+    void WatchSheet()
+    {
+        SheetSeen seen;
+        if (PrintProgressBox *box = window_->PrintProgress()) {
+            seen.info = box->Info();
+            seen.boxVisible = box->isVisible();
+        }
+        seen.windowEnabled = window_->isEnabled();
+        seen.busyPointer = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor;
+        sheets_.push_back(seen);
+        if (onSheet_)
+            onSheet_(static_cast<int>(sheets_.size()));
+    }
+    // After every job: the box is gone, the window usable, the pointer back.
+    void ExpectWindowRestored()
+    {
+        EXPECT_EQ(window_->PrintProgress(), nullptr);
+        EXPECT_TRUE(window_->isEnabled());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+
+    std::unique_ptr<MainWindow> window_;
+    platform::Connection watch_;
+    std::vector<SheetSeen> sheets_;
+    std::function<void(int)> onSheet_;
+    platform::Connection probe_;
+};
+
+QString Lines(std::initializer_list<const char *> lines)
+{
+    QStringList list;
+    for (const char *line : lines)
+        list << QString::fromUtf8(line);
+    return list.join(QStringLiteral("\r\n"));
+}
+
+// A stand-in for the render-time merge: every text shows its counter
+// chunks for the label's position, as the merge asks the counters.
+platform::Connection MergeCounters(LabelPrinter &control, QStringList &rendered)
+{
+    return control.RenderBeforeText.Connect([&rendered](const std::shared_ptr<Text> &text, int32_t, int16_t, int16_t,
+                                                        int32_t position, LabelPrinterRenderingProcess process,
+                                                        QString &renderText, bool &) {
+        renderText.clear();
+        for (const auto &chunk : *text->RtfExs())
+            if (chunk->ExStringType() == kvest_Counter)
+                renderText += chunk->GetCounter(position);
+        if (process == kvRP_Print)
+            rendered << renderText;
+    });
+}
+
+} // namespace
+
+TEST_F(PrintTest, ThreeSheetsGiveThreePagesWithTheBoxOnEachSheet)
+{
+    AddLabels(60); // 24 a sheet
+    ASSERT_EQ(Control().PageCount(), 3);
+    // A print command that reaches the window while its job runs starts
+    // no second job inside the first.
+    DialogSeamScope dialogs; // no dialog may open
+    bool triggered = false;
+    onSheet_ = [&](int) {
+        if (!std::exchange(triggered, true))
+            window_->PrintAction()->trigger();
+    };
+    window_->PrintJob(false);
+
+    const auto info = printtest::ReadPdfInfo(Pdf());
+    EXPECT_EQ(info.pages, 3);
+    EXPECT_NEAR(info.widthPt, 595, 2);
+    printtest::ExpectQpdfClean(Pdf());
+    EXPECT_TRUE(messages_->shown.empty());
+    EXPECT_EQ(Control().PrintSettings()->DocumentName(), window_->windowTitle());
+
+    ASSERT_EQ(sheets_.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const QString expected = QStringLiteral("Printing page %1\r\nSheet %1 / 3\r\n").arg(i + 1);
+        EXPECT_EQ(sheets_[i].info, expected);
+        EXPECT_TRUE(sheets_[i].boxVisible);
+        EXPECT_FALSE(sheets_[i].windowEnabled);
+        EXPECT_TRUE(sheets_[i].busyPointer);
+    }
+    ExpectWindowRestored();
+    EXPECT_EQ(window_->PrintAction()->toolTip(), QStringLiteral("Print (") + PdfPrinterName() + QLatin1Char(')'));
+    // Printing changes nothing in the job.
+    EXPECT_FALSE(window_->IsDirty());
+}
+
+TEST_F(PrintTest, CopiesAddTheCopyLine)
+{
+    const struct {
+        bool collate;
+        std::vector<QString> infos;
+    } cases[] = {
+        // Uncollated: each sheet twice before the next.
+        {false,
+         {Lines({"Printing page 1", "Sheet 1 / 4", "Copy 1 / 2"}), Lines({"Printing page 1", "Sheet 2 / 4", "Copy 2 / 2"}),
+          Lines({"Printing page 2", "Sheet 3 / 4", "Copy 1 / 2"}), Lines({"Printing page 2", "Sheet 4 / 4", "Copy 2 / 2"})}},
+        {true,
+         {Lines({"Printing page 1", "Sheet 1 / 4", "Copy 1 / 2"}), Lines({"Printing page 2", "Sheet 2 / 4", "Copy 1 / 2"}),
+          Lines({"Printing page 1", "Sheet 3 / 4", "Copy 2 / 2"}), Lines({"Printing page 2", "Sheet 4 / 4", "Copy 2 / 2"})}},
+    };
+    AddLabels(30);
+    for (const auto &c : cases) {
+        sheets_.clear();
+        Control().PrintSettings()->SetCopies(2);
+        Control().PrintSettings()->SetCollate(c.collate);
+        window_->PrintJob(false);
+        ASSERT_EQ(sheets_.size(), c.infos.size());
+        for (size_t i = 0; i < c.infos.size(); ++i)
+            EXPECT_EQ(sheets_[i].info, c.infos[i]) << "collate " << c.collate << " sheet " << i + 1;
+        EXPECT_EQ(window_->PrintProgress(), nullptr);
+    }
+    EXPECT_TRUE(messages_->shown.empty());
+}
+
+TEST_F(PrintTest, AbortDuringTheFirstSheetEndsTheJobAfterIt)
+{
+    AddLabels(60);
+    bool boxHiddenAtAbort = false;
+    auto abort = Control().PrintAbort.Connect([&](int32_t, int16_t) {
+        boxHiddenAtAbort = window_->PrintProgress() && !window_->PrintProgress()->isVisible();
+    });
+    int labelsDrawn = 0;
+    auto drawn = Control().RenderAfterText.Connect(
+        [&](const std::shared_ptr<Text> &, int32_t, int16_t, int16_t, int32_t, LabelPrinterRenderingProcess p) {
+            if (p == kvRP_Print)
+                ++labelsDrawn;
+        });
+    onSheet_ = [this](int sheet) {
+        if (sheet == 1)
+            QTest::mouseClick(window_->PrintProgress()->AbortButton(), Qt::LeftButton);
+    };
+    messages_->Answer(MrOk);
+    window_->PrintJob(false);
+
+    // The first sheet was drawn whole; the second was refused.
+    EXPECT_EQ(labelsDrawn, 24);
+    ASSERT_EQ(sheets_.size(), 2u);
+    ASSERT_EQ(messages_->shown.size(), 1u);
+    EXPECT_EQ(messages_->shown[0].text, GetText(110267));
+    EXPECT_EQ(messages_->shown[0].style, MbIconExclamation);
+    EXPECT_EQ(messages_->shown[0].owner, window_.get());
+    EXPECT_TRUE(boxHiddenAtAbort);
+    EXPECT_FALSE(QFileInfo::exists(Pdf()));
+    ExpectWindowRestored();
+
+    // The next job starts with a fresh box.
+    onSheet_ = nullptr;
+    sheets_.clear();
+    window_->PrintJob(false);
+    EXPECT_EQ(sheets_.size(), 3u);
+    EXPECT_EQ(printtest::ReadPdfInfo(Pdf()).pages, 3);
+}
+
+TEST_F(PrintTest, JobErrorsAreShownWithTheirNumber)
+{
+    AddLabels(1);
+    // Pages 2 to 3 of a job of one page: the engine refuses the range.
+    auto s = Control().PrintSettings();
+    s->SetPageSelection(kvSL_PageNumbers);
+    s->SetPageFrom(2);
+    s->SetPageTo(3);
+    messages_->Answer(MrOk);
+    window_->PrintJob(false);
+    ASSERT_EQ(messages_->shown.size(), 1u);
+    EXPECT_EQ(messages_->shown[0].text,
+              GetText(110278) + QStringLiteral("\r\n\r\nInvalid value.\r\n") + GetText(110279) + QStringLiteral("17C"));
+    EXPECT_EQ(messages_->shown[0].style, MbIconStop);
+    EXPECT_TRUE(sheets_.empty());
+    ExpectWindowRestored();
+}
+
+TEST_F(PrintTest, PrintDialogExchangesTheLayoutOnATurnedPaper)
+{
+    struct Case {
+        const char *name;
+        bool updateLayout;
+        int32_t orientation; // answered in the dialog
+        float paperWidth, paperHeight;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"turned to landscape", true, kvPOLandscape, 210, 297, true},
+        {"same paper", true, kvPOPortrait, 210, 297, false},
+        {"letter, same orientation", true, kvPOPortrait, 215.9f, 279.4f, true},
+        {"turned, layout kept", false, kvPOLandscape, 210, 297, false},
+    };
+    for (const Case &t : cases) {
+        SCOPED_TRACE(t.name);
+        PrepareSheet();
+        Write(QStringLiteral("UpdateLayout"), t.updateLayout);
+        std::vector<std::array<float, 8>> resized;
+        window_->ResizeElementsAfterLayout = [&](float nlw, float nlh, float olw, float olh, float npw, float nph,
+                                                 float opw, float oph) {
+            resized.push_back({nlw, nlh, olw, olh, npw, nph, opw, oph});
+        };
+        LabelPrinter &c = Control();
+        const float oldLabelWidth = c.LabelWidth();
+        const float oldLabelHeight = c.LabelHeight();
+        const int32_t undoBefore = c.UndoRedo()->UndoCount();
+
+        DialogSeamScope dialogs;
+        PrintDialogResult answer;
+        answer.deviceName = PdfPrinterName();
+        answer.orientation = t.orientation;
+        answer.paperWidthMm = t.paperWidth;
+        answer.paperHeightMm = t.paperHeight;
+        dialogs.seam->AnswerPrint(answer);
+        EXPECT_TRUE(window_->ShowPrintDialog(kvPD_Standard));
+        EXPECT_TRUE(dialogs.seam->answers.empty());
+
+        const bool turned = t.updateLayout && t.orientation == kvPOLandscape;
+        EXPECT_EQ(c.LabelRows(), turned ? 3 : 8);
+        EXPECT_EQ(c.LabelCols(), turned ? 8 : 3);
+        EXPECT_FLOAT_EQ(c.MarginLeft(), turned ? 10 : 5);
+        EXPECT_FLOAT_EQ(c.MarginTop(), turned ? 5 : 10);
+        EXPECT_FLOAT_EQ(c.MarginRight(), turned ? 12 : 7);
+        EXPECT_FLOAT_EQ(c.MarginBottom(), turned ? 7 : 12);
+        EXPECT_FLOAT_EQ(c.LabelSpaceX(), turned ? 3 : 2);
+        EXPECT_FLOAT_EQ(c.LabelSpaceY(), turned ? 2 : 3);
+        if (t.updateLayout) {
+            EXPECT_EQ(c.PaperOrientation(), t.orientation);
+            EXPECT_NEAR(c.PaperWidth(), turned ? t.paperHeight : t.paperWidth, 0.1);
+            EXPECT_NEAR(c.PaperHeight(), turned ? t.paperWidth : t.paperHeight, 0.1);
+        } else {
+            EXPECT_EQ(c.PaperOrientation(), kvPOPortrait);
+            EXPECT_FLOAT_EQ(c.PaperWidth(), 210);
+        }
+
+        // The elements are rescaled from the old sizes to the new ones.
+        ASSERT_EQ(resized.size(), 1u);
+        EXPECT_FLOAT_EQ(resized[0][0], c.LabelWidth());
+        EXPECT_FLOAT_EQ(resized[0][1], c.LabelHeight());
+        EXPECT_FLOAT_EQ(resized[0][2], oldLabelWidth);
+        EXPECT_FLOAT_EQ(resized[0][3], oldLabelHeight);
+        EXPECT_FLOAT_EQ(resized[0][4], c.PaperWidth());
+        EXPECT_FLOAT_EQ(resized[0][6], 210);
+        EXPECT_FLOAT_EQ(resized[0][7], 297);
+
+        // A changed sheet is exactly one step of the history and a change
+        // of the job; undo brings the old sheet back.
+        EXPECT_EQ(c.UndoRedo()->UndoCount(), undoBefore + (t.changed ? 1 : 0));
+        EXPECT_EQ(window_->IsDirty(), t.changed);
+        if (t.changed) {
+            EXPECT_EQ(c.UndoRedo()->DescriptionPrev(), GetText(110118).toLower());
+            c.UndoRedo()->Undo();
+            EXPECT_EQ(c.LabelRows(), 8);
+            EXPECT_FLOAT_EQ(c.MarginLeft(), 5);
+            EXPECT_FLOAT_EQ(c.PaperWidth(), 210);
+        }
+        EXPECT_EQ(window_->PrintAction()->toolTip(), QStringLiteral("Print (") + PdfPrinterName() + QLatin1Char(')'));
+        EXPECT_TRUE(messages_->shown.empty());
+    }
+}
+
+TEST_F(PrintTest, CancelledDialogPrintsNothingAndKeepsTheToolTip)
+{
+    AddLabels(5);
+    window_->PrintAction()->setToolTip(QStringLiteral("as it was"));
+    const SheetLayout sheet = Control().Sheet();
+    bool started = false;
+    auto init = Control().PrintInit.Connect([&](int32_t, int16_t, bool &) { started = true; });
+    DialogSeamScope dialogs;
+    dialogs.seam->Cancel(DialogKind::Print);
+    window_->PrintJob(true);
+    EXPECT_EQ(dialogs.seam->asked.size(), 1u);
+    EXPECT_FALSE(started);
+    EXPECT_FALSE(QFileInfo::exists(Pdf()));
+    EXPECT_TRUE(messages_->shown.empty());
+    EXPECT_EQ(window_->PrintAction()->toolTip(), QStringLiteral("as it was"));
+    EXPECT_TRUE(Control().Sheet() == sheet);
+    EXPECT_EQ(Control().UndoRedo()->UndoCount(), 0);
+    EXPECT_FALSE(window_->IsDirty());
+}
+
+TEST_F(PrintTest, ConfirmedDialogPrintsAndCtrlPOpensIt)
+{
+    AddLabels(30);
+    DialogSeamScope dialogs;
+    PrintDialogResult answer;
+    answer.deviceName = PdfPrinterName();
+    answer.paperWidthMm = 210;
+    answer.paperHeightMm = 297;
+    dialogs.seam->AnswerPrint(answer);
+    EXPECT_EQ(window_->PrintAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.seam->asked.size(), 1u);
+    EXPECT_EQ(sheets_.size(), 2u);
+    EXPECT_EQ(printtest::ReadPdfInfo(Pdf()).pages, 2);
+}
+
+TEST_F(PrintTest, DialogErrorsAreShownAndRedrawingComesBack)
+{
+    AddLabels(1);
+    DialogSeamScope dialogs;
+    PrintDialogResult answer;
+    answer.deviceName = QStringLiteral("no such printer here");
+    dialogs.seam->AnswerPrint(answer);
+    messages_->Answer(MrOk);
+    Control().SetScreenUpdate(false);
+    EXPECT_FALSE(window_->ShowPrintDialog(kvPD_Standard));
+    ASSERT_EQ(messages_->shown.size(), 1u);
+    EXPECT_TRUE(messages_->shown[0].text.startsWith(GetText(110280) + QStringLiteral("\r\n\r\n")))
+        << messages_->shown[0].text.toStdString();
+    EXPECT_EQ(messages_->shown[0].style, MbIconStop);
+    EXPECT_TRUE(Control().ScreenUpdate());
+    EXPECT_EQ(Control().UndoRedo()->UndoCount(), 0);
+}
+
+TEST_F(PrintTest, CountersContinueOnlyWhereAskedAfterAGoodJob)
+{
+    auto text = AddLabels(3);
+    auto chunks = text->RtfExs();
+    chunks->Clear();
+    auto going = chunks->Add(kvest_Counter, QString(), QString(), kvmt_CurrentPage, 1, 1, 1, kvct_Base10Characters,
+                             true);
+    chunks->Add(kvest_PlainText, QStringLiteral("-"));
+    auto again = chunks->Add(kvest_Counter, QString(), QString(), kvmt_CurrentPage, 1, 1, 1, kvct_Base10Characters,
+                             false);
+    QStringList rendered;
+    auto merge = MergeCounters(Control(), rendered);
+
+    window_->PrintJob(false);
+    EXPECT_EQ(rendered, QStringList({"11", "22", "33"}));
+    EXPECT_EQ(going->CounterSeedOffset(), 3);
+    EXPECT_EQ(again->CounterSeedOffset(), 0);
+    EXPECT_TRUE(window_->IsDirty());
+
+    rendered.clear();
+    window_->PrintJob(false);
+    EXPECT_EQ(rendered, QStringList({"41", "52", "63"}));
+
+    // A job that did not end well moves no counter: two copies, aborted
+    // during the first.
+    Control().PrintSettings()->SetCopies(2);
+    onSheet_ = [this](int) { QTest::keyClick(window_->PrintProgress(), Qt::Key_Escape); };
+    messages_->Answer(MrOk);
+    window_->PrintJob(false);
+    EXPECT_EQ(messages_->shown.size(), 1u);
+    EXPECT_EQ(going->CounterSeedOffset(), 6);
+    Control().PrintSettings()->SetCopies(1);
+
+    // Without a counter that continues, a good job leaves the job unchanged.
+    going->SetCounterUpdateAfterPrint(false);
+    onSheet_ = nullptr;
+    window_->SetIsDirty(false);
+    window_->PrintJob(false);
+    EXPECT_EQ(going->CounterSeedOffset(), 6);
+    EXPECT_FALSE(window_->IsDirty());
+}
+
+TEST_F(PrintTest, ResetStartMovesTheStartAfterTheLastLabel)
+{
+    AddLabels(5);
+    for (const bool reset : {false, true}) {
+        Write(QStringLiteral("ResetStart"), reset);
+        Control().SetStarPosition(1, 1);
+        const int16_t freeRow = Control().FirstAvailableRow();
+        const int16_t freeCol = Control().FirstAvailableCol();
+        ASSERT_NE(freeRow * 100 + freeCol, 101);
+        window_->PrintJob(false);
+        EXPECT_EQ(Control().StartRow(), reset ? freeRow : 1) << reset;
+        EXPECT_EQ(Control().StartCol(), reset ? freeCol : 1) << reset;
+    }
+}
+
+// Print mode reports an abort or an error in one line and a failure status,
+// and shows no box.
+TEST_F(PrintTest, PrintModeReportsAbortsAndErrors)
+{
+    const QString job = WriteJob(sandbox_.Root() + QStringLiteral("/jobs/two.lpa"), 1, kvFT_Layout | kvFT_Labels);
+    const struct {
+        const char *name;
+        std::function<void(MainWindow &)> before;
+        const char *says;
+    } cases[] = {
+        {"abort", [this](MainWindow &w) {
+             w.lbpMain()->PrintSettings()->SetCopies(2);
+             probe_ = w.lbpMain()->PrintBeforePage.Connect([&w](int32_t, int32_t, int32_t, int32_t, int16_t, int16_t,
+                                                                 bool &) {
+                 // Print mode shows no box; its button still ends the job.
+                 w.PrintProgress()->AbortButton()->click();
+             });
+         },
+         "cancel"},
+        {"error", [](MainWindow &w) {
+             auto s = w.lbpMain()->PrintSettings();
+             s->SetPageSelection(kvSL_PageNumbers);
+             s->SetPageFrom(4);
+             s->SetPageTo(5);
+         },
+         "Invalid value"},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(Pdf());
+        QString err;
+        QTextStream stream(&err);
+        const int status = RunPrintMode(job, stream, [&](MainWindow &w) {
+            w.lbpMain()->PrintSettings()->SetDeviceName(PdfPrinterName());
+            w.lbpMain()->PrintSettings()->SetPdfFileName(Pdf());
+            c.before(w);
+        });
+        probe_ = {};
+        EXPECT_NE(status, 0) << c.name;
+        EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << err.toStdString();
+        EXPECT_TRUE(err.contains(QString::fromUtf8(c.says))) << err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(Pdf())) << c.name;
+    }
+    EXPECT_TRUE(messages_->shown.empty());
+}
+
+// One job from the main window through a cups-pdf queue of a cupsd of our
+// own; the printing runs in a child process that knows only that cupsd.
+TEST_F(PrintTest, OneJobThroughARealCupsQueue)
+{
+    testsupport::OwnCupsd cups;
+    if (!cups.Start())
+        GTEST_SKIP() << "CUPS queue test skipped: " << cups.why.toStdString();
+    QString childOut;
+    ASSERT_TRUE(cups.RunChild(kQueueVariable, QStringLiteral("PrintTest.CupsChildPrintsTwoSheets"), childOut))
+        << childOut.toStdString();
+    const QString pdf = cups.WaitForPdf([](const QString &file) { return printtest::ReadPdfInfo(file).pages; }, 2);
+    ASSERT_FALSE(pdf.isEmpty()) << "no PDF from the queue; cupsd log:\n"
+                                << testsupport::ReadText(cups.Path("log/error_log")).right(3000).toStdString();
+    printtest::ExpectQpdfClean(pdf);
+}
+
+// The child half of the test above; does nothing in an ordinary run.
+TEST_F(PrintTest, CupsChildPrintsTwoSheets)
+{
+    const QString queue = qEnvironmentVariable(kQueueVariable);
+    if (queue.isEmpty())
+        GTEST_SKIP() << "runs only inside PrintTest.OneJobThroughARealCupsQueue";
+    ASSERT_TRUE(IsInstalledPrinter(queue)) << PrinterNames().join(", ").toStdString();
+    AddLabels(30);
+    Control().PrintSettings()->SetDeviceName(queue);
+    window_->PrintJob(false);
+    EXPECT_TRUE(messages_->shown.empty());
+    EXPECT_EQ(sheets_.size(), 2u);
+    EXPECT_EQ(window_->PrintAction()->toolTip(), QStringLiteral("Print (") + queue + QLatin1Char(')'));
+}
