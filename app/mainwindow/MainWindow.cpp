@@ -42,6 +42,7 @@ MainWindow::MainWindow(QWidget *parent)
     resize(960, 720);
 
     ConnectRenderHandlers();
+    CreateMenus();
     tmrQuit_.setSingleShot(true);
     tmrQuit_.setInterval(200);
     QObject::connect(&tmrQuit_, &QTimer::timeout, this, [this] { close(); });
@@ -129,6 +130,16 @@ bool MainWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
         FirstActivation();
+    switch (event->type()) {
+    case QEvent::ThemeChange:
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationFontChange:
+    case QEvent::LocaleChange:
+        SystemSettingsChanged();
+        break;
+    default:
+        break;
+    }
     return QMainWindow::event(event);
 }
 
