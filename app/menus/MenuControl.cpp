@@ -223,7 +223,10 @@ void MenuControl::Refresh(Item &item)
         return;
     const bool separator = IsSeparatorCaption(item.Caption);
     action->setSeparator(separator);
-    if (item.ParentId == 0 || item.Shortcut.trimmed().isEmpty())
+    // A separator with a text is drawn as a section heading.
+    if (separator)
+        action->setText(QString());
+    else if (item.ParentId == 0 || item.Shortcut.trimmed().isEmpty())
         action->setText(item.Caption.trimmed());
     else
         action->setText(item.Caption.trimmed() + QLatin1Char('\t') + item.Shortcut.trimmed());

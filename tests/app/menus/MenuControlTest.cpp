@@ -267,6 +267,8 @@ TEST_F(MenuControlTest, StatesShowInTheQtMenus)
     menu.SetMenuTag(open, QStringLiteral("/tmp/a.lbl"));
 
     EXPECT_TRUE(menu.ActionOf(separator)->isSeparator());
+    EXPECT_TRUE(menu.ActionOf(separator)->text().isEmpty()); // else the style draws a section heading
+    EXPECT_EQ(menu.Caption(separator), QStringLiteral("-"));
     EXPECT_TRUE(menu.ActionOf(checked)->isCheckable());
     EXPECT_TRUE(menu.ActionOf(checked)->isChecked());
     EXPECT_FALSE(menu.ActionOf(open)->isCheckable());

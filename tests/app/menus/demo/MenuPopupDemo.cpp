@@ -75,7 +75,7 @@ int main(int argc, char **argv)
     popup->popup(QPoint(24, 24));
     popup->setActiveAction(menu.ActionOf(print));
     QTimer::singleShot(600, &app, [&] {
-        const QRect area = popup->geometry().adjusted(-24, -24, 24, 24);
+        const QRect area = popup->geometry();
         QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
         const bool saved = shot.save(output);
         popup->close();
