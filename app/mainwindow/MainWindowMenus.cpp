@@ -3,6 +3,7 @@
 // the deferred popup request and the spreading of a system settings change.
 #include "app/mainwindow/MainWindow.h"
 
+#include "app/menus/TopMenus.h"
 #include "app/menus/WinIniChange.h"
 
 #include <QMenuBar>
@@ -14,6 +15,18 @@ namespace Quillmark5 {
 void MainWindow::CreateMenus()
 {
     xpMenu_ = std::make_unique<MenuControl>(menuBar(), this);
+    // The control's settings in this window.
+    xpMenu_->SetHighlightCheckedItems(false);
+    xpMenu_->SetHighlightStyle(1);
+    xpMenu_->SetHighlightColor(0xFCF1DA);
+    xpMenu_->SetBorderColor(0xECD091);
+    xpMenu_->SetForecolor(0x80000007);
+    xpMenu_->SetHighlightForeColor(0x80000007);
+    xpMenu_->SetShadowXPHighlightTopMenu(false);
+    xpMenu_->SetLineColor(0x404040);
+    xpMenu_->SetShadowColor(0xE0E0E0);
+    xpMenu_->SetxpIconAreaBackcolorLeft(0x80000013);
+    xpMenu_->SetxpIconAreaBackcolorRight(0x80000001);
     popupHost_ = std::make_unique<PopupHostScope>(xpMenu_.get(), &state_.MenuPopupShowing);
     menuHandlers_.push_back(xpMenu_->Click.Connect([this](int32_t item) { MenuClick(item); }));
     menuHandlers_.push_back(xpMenu_->InitPopupMenu.Connect([this](int32_t item) {
@@ -23,6 +36,7 @@ void MainWindow::CreateMenus()
     menuHandlers_.push_back(xpMenu_->DrawItem.Connect(
         [this](int32_t item, bool, bool, bool, bool, bool, QIcon &icon) { MenuDrawItem(item, icon); }));
     menuHandlers_.push_back(xpMenu_->WinIniChange.Connect([this] { BroadcastWinIniChange(this); }));
+    BuildTopMenus(*xpMenu_);
 }
 
 void MainWindow::MenuClick(int32_t item)

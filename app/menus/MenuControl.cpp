@@ -634,7 +634,9 @@ void MenuControl::OnTriggered(QAction *action)
 int32_t MenuControl::ShowPopupMenu(const Ref &ref)
 {
     const int32_t index = Resolve(ref);
-    if (!index || !FirstChild(index))
+    // One popup at a time: a request that fires while one is open (its menu
+    // loop runs timers) shows nothing.
+    if (!index || !FirstChild(index) || trackingPopup_ > 0)
         return 0;
     QMenu *menu = items_[size_t(index - 1)].subMenu;
     if (!menu)

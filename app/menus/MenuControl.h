@@ -116,8 +116,11 @@ public:
 
     // Shows the submenu of ref at the mouse cursor through the popup seam and
     // waits. Returns the chosen item's index, raising Click with it once; 0
-    // when the menu was dismissed or the item has no children.
+    // when the menu was dismissed, the item has no children or another popup
+    // is open.
     int32_t ShowPopupMenu(const Ref &ref);
+    // True while ShowPopupMenu waits for a choice.
+    bool PopupOpen() const { return trackingPopup_ > 0; }
 
     // The menu font: the style's font of menus.
     QFont GetMenuFontHandle() const;

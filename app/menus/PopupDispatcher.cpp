@@ -50,7 +50,9 @@ bool HasPopupBuilder(int32_t number) { return IsPopupNumber(number) && State().b
 void ShowPopup(int32_t number, int32_t param1, int32_t param2, QWidget *editor)
 {
     DispatcherState &state = State();
-    if (!IsPopupNumber(number) || !state.menu)
+    // One popup at a time: a request that fires while one is open (its menu
+    // loop runs timers) shows nothing.
+    if (!IsPopupNumber(number) || !state.menu || state.menu->PopupOpen())
         return;
     // A copy: the builder may install another one while it runs.
     const PopupBuilder builder = state.builders[size_t(number)];

@@ -6,6 +6,7 @@
 
 #include "app/menus/MenuControl.h"
 #include "app/menus/PopupDispatcher.h"
+#include "app/menus/TopMenus.h"
 
 #include <QMenuBar>
 #include <QTest>
@@ -28,7 +29,7 @@ struct TableRow {
     }
 };
 
-// A main window with two top menus and a test builder behind popup 3 (and
+// A main window with its top menus (Quit under File) and a test builder behind popup 3 (and
 // 16 for the editor's popup): a default item with an icon, a separator, a
 // checked item, a disabled one and one with a shortcut. Each choice's code
 // is recorded as the command run.
@@ -39,10 +40,7 @@ protected:
         MainWindowTest::SetUp();
         window = std::make_unique<MainWindow>();
         MenuControl &menu = window->XPMenu();
-        const int32_t file = menu.AddItem(QStringLiteral("&File"), QStringLiteral("TOPMENU_FILE"));
-        menu.AddItem(QStringLiteral("Quit\tCTRL+Q"), QString(), QString(), -8, file);
-        const int32_t edit = menu.AddItem(QStringLiteral("&Edit"), QStringLiteral("TOPMENU_EDIT"));
-        menu.AddItem(QStringLiteral("Copy"), QString(), QString(), -60, edit);
+        quit = menu.AddItem(QStringLiteral("Quit\tCTRL+Q"), QString(), QString(), -8, menu.MenuIndex(kTopMenuFile));
         window->TopMenuCommand = [this](const QString &key, int32_t item) {
             topMenuCommands.push_back(key + QLatin1Char(':') + QString::number(window->XPMenu().ItemData(item)));
         };
@@ -96,6 +94,7 @@ protected:
 
     PopupSeamScope popups;
     std::unique_ptr<MainWindow> window;
+    int32_t quit = 0;
     platform::Connection clicks;
     int clickCount = 0;
     std::vector<std::array<int32_t, 3>> calls;
@@ -122,7 +121,7 @@ TEST_F(PopupDispatcherTest, DismissedPopupLeavesTheItemTableAsBefore)
     int visible = 0;
     for (QAction *action : window->menuBar()->actions())
         visible += action->isVisible() ? 1 : 0;
-    EXPECT_EQ(visible, 2);
+    EXPECT_EQ(visible, 6);
 }
 
 TEST_F(PopupDispatcherTest, PopupShowsItsItemsWithTheirStatesAndIcons)
@@ -169,7 +168,7 @@ TEST_F(PopupDispatcherTest, ChoiceRunsItsCommandExactlyOnce)
     EXPECT_EQ(commands, std::vector<int32_t>({-3, 2}));
 
     // A top menu's item goes to the command of its top menu, once.
-    window->XPMenu().ActionOf(2)->trigger();
+    window->XPMenu().ActionOf(quit)->trigger();
     EXPECT_EQ(topMenuCommands, std::vector<QString>({QStringLiteral("TOPMENU_FILE:-8")}));
     EXPECT_EQ(commands.size(), 2u);
 }
@@ -178,20 +177,17 @@ TEST_F(PopupDispatcherTest, CommandThatRebuildsTheTopMenusStillRemovesItsOwnBran
 {
     // The command removes and adds the top menus again, so the popup's root
     // moves to another index before it is removed.
-    onCommand = [this](int32_t) {
-        MenuControl &menu = window->XPMenu();
-        menu.RemoveItem(QStringLiteral("TOPMENU_EDIT"));
-        menu.RemoveItem(QStringLiteral("TOPMENU_FILE"));
-        menu.AddItem(QStringLiteral("&File"), QStringLiteral("TOPMENU_FILE"));
-        menu.AddItem(QStringLiteral("&Edit"), QStringLiteral("TOPMENU_EDIT"));
-    };
+    onCommand = [this](int32_t) { BuildTopMenus(window->XPMenu()); };
     popups.seam->Choose(QStringLiteral("Sheet layout"));
     ShowPopup(3);
     EXPECT_EQ(commands, std::vector<int32_t>({-1}));
     MenuControl &menu = window->XPMenu();
-    ASSERT_EQ(menu.Count(), 2);
-    EXPECT_EQ(menu.MenuKey(1), QStringLiteral("TOPMENU_FILE"));
-    EXPECT_EQ(menu.MenuKey(2), QStringLiteral("TOPMENU_EDIT"));
+    ASSERT_EQ(menu.Count(), 12);
+    const QString keys[] = {kTopMenuFile, kTopMenuEdit, kTopMenuManage, kTopMenuView, kTopMenuZoom, kTopMenuHelp};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(menu.MenuKey(2 * i + 1), keys[i]);
+        EXPECT_EQ(menu.ParentItem(2 * i + 2), 2 * i + 1);
+    }
 }
 
 TEST_F(PopupDispatcherTest, NumbersWithoutAPopupDoNothing)
@@ -242,6 +238,25 @@ TEST_F(PopupDispatcherTest, RequestsOfTwoWindowsAreKeptApart)
     std::sort(calls.begin(), calls.end());
     EXPECT_EQ(calls[0], (std::array<int32_t, 3>{3, 1, 0}));
     EXPECT_EQ(calls[1], (std::array<int32_t, 3>{16, 7, 0}));
+}
+
+TEST_F(PopupDispatcherTest, NoSecondPopupWhileOneIsOpen)
+{
+    // The open popup's menu loop runs timers: a request that fires then
+    // shows nothing and leaves nothing behind.
+    const std::vector<TableRow> before = Table();
+    popups.seam->whileOpen = [this](QMenu *) {
+        popups.seam->whileOpen = nullptr;
+        window->ShowXPPopup(3, 9, 0);
+        QTest::qWait(60);
+    };
+    popups.seam->Choose(QStringLiteral("Add label"));
+    ShowPopup(3, 1, 0);
+    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_EQ(popups.seam->shown.size(), 1u);
+    EXPECT_EQ(commands, std::vector<int32_t>({-3}));
+    EXPECT_EQ(Table(), before);
+    EXPECT_EQ(window->MenuPopupShowing(), 0);
 }
 
 TEST_F(PopupDispatcherTest, TheRequestingEditorTravelsAsAGuardedPointer)
