@@ -44,6 +44,7 @@ MainWindow::MainWindow(QWidget *parent)
     ConnectRenderHandlers();
     CreateJobActions();
     CreatePrintActions();
+    CreateMenus();
     tmrQuit_.setSingleShot(true);
     tmrQuit_.setInterval(200);
     QObject::connect(&tmrQuit_, &QTimer::timeout, this, [this] { close(); });
@@ -131,6 +132,16 @@ bool MainWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
         FirstActivation();
+    switch (event->type()) {
+    case QEvent::ThemeChange:
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationFontChange:
+    case QEvent::LocaleChange:
+        SystemSettingsChanged();
+        break;
+    default:
+        break;
+    }
     return QMainWindow::event(event);
 }
 

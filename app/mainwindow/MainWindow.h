@@ -5,6 +5,8 @@
 
 #include "app/mainwindow/MainWindowOptions.h"
 #include "app/mainwindow/MainWindowState.h"
+#include "app/menus/MenuControl.h"
+#include "app/menus/PopupDispatcher.h"
 #include "platform/Event.h"
 
 #include <QMainWindow>
@@ -154,6 +156,25 @@ public:
     // old label width and height, new paper width and height, old paper
     // width and height (mm). Unset: the elements keep their sizes.
     std::function<void(float, float, float, float, float, float, float, float)> ResizeElementsAfterLayout;
+    // Menus
+    // The menu control of the menu bar and of every popup menu.
+    MenuControl &XPMenu() { return *xpMenu_; }
+    // The icon set the item-icon handler uses while a menu is shown; 0 none.
+    int32_t MenuPopupShowing() const { return state_.MenuPopupShowing; }
+    void SetMenuPopupShowing(int32_t iconSet) { state_.MenuPopupShowing = iconSet; }
+    // Asks for popup number menu with its arguments; it shows 20 ms later,
+    // after the caller's event has returned. A later request replaces one
+    // that still waits.
+    void ShowXPPopup(int32_t menu, int32_t param1 = 0, int32_t param2 = 0);
+    PopupRequest &MenuRequest() { return tmrMenu_; }
+    // Installed by the menu builders: the command of an item chosen in a top
+    // menu (by the top menu's key; items of popups never come here), the
+    // filler of a menu that opens (by its owner item), and the icon of an
+    // item with a negative code (by the icon set and the code's absolute
+    // value; a null icon for none).
+    std::function<void(const QString &topMenuKey, int32_t item)> TopMenuCommand;
+    std::function<void(int32_t item)> FillTopMenu;
+    std::function<QIcon(int32_t iconSet, int32_t code)> MenuItemIcon;
 
 protected:
     bool event(QEvent *event) override;
@@ -203,6 +224,16 @@ private:
     std::vector<platform::Connection> printHandlers_;
     bool printCursor_ = false;
     bool printAborted_ = false;
+    // Menus
+    void CreateMenus();
+    void MenuClick(int32_t item);
+    void MenuDrawItem(int32_t item, QIcon &icon);
+    void SystemSettingsChanged();
+    std::unique_ptr<MenuControl> xpMenu_;
+    std::unique_ptr<PopupHostScope> popupHost_;
+    PopupRequest tmrMenu_;
+    std::vector<platform::Connection> menuHandlers_;
+    bool settingsChangePending_ = false;
 
     std::shared_ptr<kvLabelPrinter5::LabelPrinter> lbpMain_;
     MainWindowState state_;

@@ -1,5 +1,6 @@
 #include "app/shell/InchPicker.h"
 
+#include "app/menus/PopupSeam.h"
 #include "app/shell/Measures.h"
 #include "platform/LocaleInfo.h"
 #include "platform/VbFormat.h"
@@ -20,30 +21,23 @@ namespace {
 // in the right quarter.
 const char kMouseDownPos[] = "MOUSEDOWNPOS";
 
-InchPopupChooser &InstalledChooser()
-{
-    static InchPopupChooser chooser;
-    return chooser;
-}
-
-int MenuChooser(const std::vector<InchPopupItem> &items, const QPoint &globalPos)
+// Shows the entries at globalPos and returns the 1-based index of the
+// chosen one, 0 when the popup was dismissed.
+int Chooser(const std::vector<InchPopupItem> &items, const QPoint &globalPos)
 {
     QMenu menu;
     std::vector<QAction *> actions;
-    for (const InchPopupItem &item : items)
-        actions.push_back(item.caption == QLatin1String("-") ? menu.addSeparator() : menu.addAction(item.caption));
-    QAction *chosen = menu.exec(globalPos);
+    for (const InchPopupItem &item : items) {
+        QAction *action = item.caption == QLatin1String("-") ? menu.addSeparator() : menu.addAction(item.caption);
+        action->setData(item.itemData);
+        actions.push_back(action);
+    }
+    QAction *chosen = ExecPopupMenu(&menu, globalPos);
     for (size_t i = 0; i < actions.size(); ++i) {
-        if (actions[i] == chosen)
+        if (chosen && actions[i] == chosen)
             return int(i) + 1;
     }
     return 0;
-}
-
-int Chooser(const std::vector<InchPopupItem> &items, const QPoint &globalPos)
-{
-    const InchPopupChooser &chooser = InstalledChooser();
-    return chooser ? chooser(items, globalPos) : MenuChooser(items, globalPos);
 }
 
 // The cursor that marks the click area.
@@ -91,13 +85,6 @@ protected:
 };
 
 } // namespace
-
-InchPopupChooser SetInchPopupChooser(InchPopupChooser chooser)
-{
-    InchPopupChooser old = std::move(InstalledChooser());
-    InstalledChooser() = std::move(chooser);
-    return old;
-}
 
 std::vector<InchPopupItem> InchPopupItems()
 {

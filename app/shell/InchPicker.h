@@ -5,10 +5,8 @@
 // left alone.
 #pragma once
 
-#include <QPoint>
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class QLineEdit;
@@ -22,13 +20,8 @@ struct InchPopupItem {
     int32_t itemData = 0;
 };
 
-// Shows items at a global position and returns the 1-based index of the
-// chosen one, 0 when the popup was dismissed.
-using InchPopupChooser = std::function<int(const std::vector<InchPopupItem> &items, const QPoint &globalPos)>;
-// Installs chooser (an empty one: the standard popup menu). Returns the one
-// it replaces.
-InchPopupChooser SetInchPopupChooser(InchPopupChooser chooser);
-// The popup's entries in order.
+// The popup's entries in order. The popup is shown through the popup seam;
+// each entry's action carries its item data.
 std::vector<InchPopupItem> InchPopupItems();
 
 // True when x lies in the right quarter of a box width wide.

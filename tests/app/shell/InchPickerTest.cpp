@@ -1,15 +1,26 @@
+#include "app/menus/PopupSeam.h"
 #include "app/shell/InchPicker.h"
 #include "app/shell/Measures.h"
 
 #include "platform/LocaleInfo.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Quillmark5;
 
 namespace {
+
+// Answers the popup with the entry captioned answer ("" dismisses) and keeps
+// what it offered.
+class AnsweringSeam final : public PopupSeam {
+public:
+    std::function<QAction *(QMenu *)> answer;
+    QAction *ShowPopupMenu(QMenu *menu, const QPoint &) override { return answer(menu); }
+};
 
 // A 200-pixel measure box (right quarter from x = 150) with the rulers in
 // inches; the popup answers with the caption the test names ("" dismisses).
@@ -22,19 +33,24 @@ protected:
         SetRulerInchProvider([this] { return inches; });
         SetMainWindowReady(true);
         box.resize(200, 24);
-        previous_ = SetInchPopupChooser([this](const std::vector<InchPopupItem> &items, const QPoint &) {
+        auto seam = std::make_shared<AnsweringSeam>();
+        seam->answer = [this](QMenu *menu) -> QAction * {
             ++popups;
-            shownItems = items;
-            for (size_t i = 0; i < items.size(); ++i) {
-                if (items[i].caption == answer)
-                    return int(i) + 1;
+            shownItems.clear();
+            QAction *chosen = nullptr;
+            for (QAction *action : menu->actions()) {
+                const QString caption = action->isSeparator() ? QStringLiteral("-") : action->text();
+                shownItems.push_back({caption, action->data().toInt()});
+                if (!action->isSeparator() && caption == answer)
+                    chosen = action;
             }
-            return 0;
-        });
+            return chosen;
+        };
+        previous_ = SetPopupSeam(seam);
     }
     void TearDown() override
     {
-        SetInchPopupChooser(previous_);
+        SetPopupSeam(previous_);
         SetMainWindowReady(false);
         SetRulerInchProvider({});
         platform::ReloadLocaleInfo();
@@ -53,7 +69,7 @@ protected:
     std::vector<InchPopupItem> shownItems;
 
 private:
-    InchPopupChooser previous_;
+    std::shared_ptr<PopupSeam> previous_;
 };
 
 } // namespace
