@@ -42,6 +42,7 @@ MainWindow::MainWindow(QWidget *parent)
     resize(960, 720);
 
     ConnectRenderHandlers();
+    ConnectPreviewHandlers();
     tmrQuit_.setSingleShot(true);
     tmrQuit_.setInterval(200);
     QObject::connect(&tmrQuit_, &QTimer::timeout, this, [this] { close(); });
