@@ -19,7 +19,6 @@
 
 namespace kvLabelPrinter5 {
 class LabelPrinter;
-class LabelGroup;
 class RtfStringExs;
 }
 
