@@ -171,8 +171,12 @@ void MainWindow::RenderProcessPosition(const std::shared_ptr<LabelGroup> &group,
         }
         const int64_t n = int64_t(positionCount) - before - 1;
 
-        if (state_.PageFirstLabel == 0 || pageLabelsPage_ != page)
-            SetPageLabels(page, positionCount);
+        // The page's labels, from the sheet: a label drawn alone (a label's
+        // picture) or first on a scrolled preview still gives the page's.
+        if (state_.PageFirstLabel == 0 || pageLabelsPage_ != page) {
+            const int64_t first = FirstLabelOfPage(c, page);
+            SetPageLabels(page, first >= 1 && first <= positionCount ? static_cast<int32_t>(first) : positionCount);
+        }
 
         const auto holder = group->DataHolder();
         if (!holder || !holder->HasRecordset())

@@ -164,6 +164,14 @@ TEST_F(MergeTest, FirstAndLastLabelOfThePage)
     EXPECT_EQ(aboveTexts, pages);
     EXPECT_EQ(belowTexts, pages);
 
+    // A label drawn alone gives its page's labels too.
+    ClearAnswers();
+    window_->ExportPageEnd();
+    ASSERT_TRUE(second->GetPicture(2, 3, 1, 96));
+    const auto alone = TextsOf(QStringLiteral("t2"), texts_);
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_EQ(alone.begin()->second, QStringLiteral("6-11/") + QString::number(alone.begin()->first));
+
     // The preview of page 2 gives the same.
     ClearAnswers();
     PreviewPage(2);
