@@ -28,6 +28,9 @@
 #include "engine/print/PrintSettings.h"
 #include "engine/print/Printers.h"
 
+#include "CsvReader.h"
+#include "MergeJob.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 
@@ -41,109 +44,6 @@
 using namespace kvLabelPrinter5;
 
 namespace {
-
-// A forward CSV reader over a file (RFC 4180: comma separated, fields in
-// double quotes may hold commas, line breaks and doubled quotes; lines end in
-// LF or CRLF).
-class CsvReader {
-public:
-    ~CsvReader() { Close(); }
-
-    bool Open(const std::string &path)
-    {
-        Close();
-        file_ = std::fopen(path.c_str(), "rb");
-        pos_ = len_ = 0;
-        return file_ != nullptr;
-    }
-    void Close()
-    {
-        if (file_)
-            std::fclose(file_);
-        file_ = nullptr;
-    }
-
-    // The next record's fields; false at the end of the file. An empty line
-    // is no record.
-    bool Next(std::vector<std::string> &fields)
-    {
-        fields.clear();
-        for (;;) {
-            int c = Get();
-            if (c < 0)
-                return false;
-            if (c == '\n')
-                continue;
-            if (c == '\r') {
-                if (Peek() == '\n')
-                    Get();
-                continue;
-            }
-            Unget();
-            break;
-        }
-        std::string field;
-        for (;;) {
-            field.clear();
-            int c = Get();
-            if (c == '"') {
-                for (;;) {
-                    c = Get();
-                    if (c < 0)
-                        break;
-                    if (c == '"') {
-                        if (Peek() == '"') {
-                            Get();
-                            field += '"';
-                            continue;
-                        }
-                        break;
-                    }
-                    field += static_cast<char>(c);
-                }
-                // Anything between the closing quote and the separator is
-                // kept as it stands.
-                for (c = Get(); c >= 0 && c != ',' && c != '\n' && c != '\r'; c = Get())
-                    field += static_cast<char>(c);
-            } else {
-                for (; c >= 0 && c != ',' && c != '\n' && c != '\r'; c = Get())
-                    field += static_cast<char>(c);
-            }
-            fields.push_back(field);
-            if (c == ',')
-                continue;
-            if (c == '\r' && Peek() == '\n')
-                Get();
-            return true;
-        }
-    }
-
-private:
-    int Get()
-    {
-        if (pos_ == len_) {
-            if (!file_)
-                return -1;
-            len_ = std::fread(buf_, 1, sizeof buf_, file_);
-            pos_ = 0;
-            if (len_ == 0)
-                return -1;
-        }
-        return static_cast<unsigned char>(buf_[pos_++]);
-    }
-    int Peek()
-    {
-        const int c = Get();
-        if (c >= 0)
-            Unget();
-        return c;
-    }
-    void Unget() { --pos_; } // only right after a Get that returned a byte
-
-    std::FILE *file_ = nullptr;
-    char buf_[1 << 16];
-    size_t pos_ = 0, len_ = 0;
-};
 
 // The records of the CSV by number (1-based), read forward; asking for an
 // earlier record than the current one starts over from the top.
@@ -207,7 +107,7 @@ public:
 
 private:
     std::string path_;
-    CsvReader reader_;
+    benchcsv::CsvReader reader_;
     std::vector<std::string> fields_;
     int column_[4] = {-1, -1, -1, -1};
     int32_t current_ = 0;
@@ -218,42 +118,18 @@ QString Utf8(const std::string &s)
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-int Usage()
-{
-    std::fprintf(stderr, "usage: bench_merge_print --csv RECORDS.csv --pdf OUT.pdf [--symbology Code128|Code39]\n");
-    return 2;
-}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    // Called without arguments (bench/run-all runs every benchmark program
-    // so), it only says where the job comes from.
-    if (argc == 1) {
-        std::printf("bench_merge_print: run bench/merge_print/run, which makes the CSV and compares us with "
-                    "glabels-3-batch\n");
-        return 0;
-    }
-    std::string csv, pdf;
-    LabelPrinterBarcodeType symbology = kvCode128;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--csv") == 0 && i + 1 < argc)
-            csv = argv[++i];
-        else if (std::strcmp(argv[i], "--pdf") == 0 && i + 1 < argc)
-            pdf = argv[++i];
-        else if (std::strcmp(argv[i], "--symbology") == 0 && i + 1 < argc && std::strcmp(argv[i + 1], "Code128") == 0)
-            symbology = kvCode128, ++i;
-        else if (std::strcmp(argv[i], "--symbology") == 0 && i + 1 < argc && std::strcmp(argv[i + 1], "Code39") == 0)
-            symbology = kvCode39, ++i;
-        else
-            return Usage();
-    }
-    if (csv.empty() || pdf.empty())
-        return Usage();
+    benchmerge::Arguments args;
+    if (const auto status = benchmerge::ParseArguments(argc, argv, "bench_merge_print", "bench/merge_print/run", args))
+        return *status;
+    const std::string &csv = args.csv;
+    const std::string &pdf = args.pdf;
 
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    benchmerge::UseOffscreenByDefault();
     QApplication app(argc, argv);
 
     Records records;
@@ -271,23 +147,10 @@ int main(int argc, char **argv)
     timer.start();
     auto control = LabelPrinter::Create();
     control->InitProperties();
-    control->SetScreenUpdate(false);
-    // A4 portrait, 3 columns x 7 rows: 7.2 + 3 x 63.5 + 2 x 2.5 + 7.3 = 210,
-    // 15.1 + 7 x 38.1 + 15.2 = 297.
-    control->SetLayout(7, 3, 210, 297, kvPSA4, kvPOPortrait, 7.2f, 15.1f, 7.3f, 15.2f, 2.5f, 0, kvOTRectangle, 0,
-                       kvRO_ColThenRow);
-    control->SetStarPosition(1, 1);
-    control->SetMaxPagesForPrintJob(999);
-
-    auto group = control->LabelGroups()->Add(count);
-    auto text = group->Texts()->Add(QString(), kvTA_Left | kvTA_Top, kvBS_Transparent, kvBS_Transparent, 0xFFFFFF, 0, 0,
-                                    QStringLiteral("Arial"), 10, false, 3, 2.5f, 57.5f, 17);
-    auto barcode = group->Barcodes()->Add<Barcode>(symbology, QStringLiteral("SKU-00000000"), 0xFFFFFF, 0,
-                                                   QStringLiteral("Arial"), 3, 20.5f, 57.5f, 15);
-    if (!text || !barcode) {
-        std::fprintf(stderr, "bench_merge_print: the label elements could not be made\n");
+    benchmerge::SetUpSheet(*control);
+    const benchmerge::Label label = benchmerge::AddLabel(*control, count, args.symbology, "bench_merge_print");
+    if (!label.text || !label.barcode)
         return 1;
-    }
     control->UpdatePageCount();
 
     const QString lineBreak = QStringLiteral("\r\n");
@@ -304,16 +167,9 @@ int main(int argc, char **argv)
         [&](const std::shared_ptr<Barcode> &, int32_t, int16_t, int16_t, int32_t n, LabelPrinterRenderingProcess,
             QString &renderCode, bool &) { renderCode = Utf8(records.Field(n, 3)); });
 
-    auto settings = control->PrintSettings();
-    settings->SetDeviceName(PdfPrinterName());
-    settings->SetPdfFileName(QString::fromLocal8Bit(pdf.c_str()));
-    settings->SetDocumentName(QStringLiteral("merge print"));
-    const bool ok = control->PrintLabels();
+    const bool ok = benchmerge::Print(*control, pdf);
     const double seconds = timer.nsecsElapsed() / 1e9;
-
-    const QStringList files = settings->PrintedFiles();
-    for (const QString &f : files)
-        std::printf("printed: %s\n", f.toLocal8Bit().constData());
+    const QStringList files = control->PrintSettings()->PrintedFiles();
     std::printf("%d records, %d pages, %d file(s), %.3f s%s\n", count, (count + 20) / 21,
                 static_cast<int>(files.size()), seconds, ok ? "" : "  FAILED");
     if (files.size() > 1)

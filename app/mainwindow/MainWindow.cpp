@@ -45,6 +45,7 @@ MainWindow::MainWindow(QWidget *parent)
     CreateJobActions();
     CreatePrintActions();
     CreateMenus();
+    ConnectPreviewHandlers();
     tmrQuit_.setSingleShot(true);
     tmrQuit_.setInterval(200);
     QObject::connect(&tmrQuit_, &QTimer::timeout, this, [this] { close(); });

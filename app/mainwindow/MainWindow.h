@@ -11,7 +11,9 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
+#include <QVariant>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,6 +24,7 @@ class QAction;
 
 namespace kvLabelPrinter5 {
 class LabelPrinter;
+class RtfStringExs;
 }
 
 namespace Quillmark5 {
@@ -175,6 +178,32 @@ public:
     std::function<void(const QString &topMenuKey, int32_t item)> TopMenuCommand;
     std::function<void(int32_t item)> FillTopMenu;
     std::function<QIcon(int32_t iconSet, int32_t code)> MenuItemIcon;
+    // Render-time merge and preview hooks
+    // The content of a barcode built from its chunks for a label of the
+    // group: plain text, counters (seeded with positionCount) and fields of
+    // the group's current record; references give nothing. Never throws; a
+    // failure gives "".
+    QString RenderBarcodeString(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group,
+                                const std::shared_ptr<kvLabelPrinter5::RtfStringExs> &chunks, int32_t positionCount);
+    // The exporter's end of a page: the page's first and last label start
+    // again.
+    void ExportPageEnd();
+    // The value an editor shows for a reference chunk (a number, a text or a
+    // date; invalid for none): group is the edited element's group,
+    // textSoFar the preview text built from the chunks before it.
+    QVariant GetReferencePreview(int32_t reference, const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group,
+                                 const QString &textSoFar);
+    // Texts and page boxes left out of the print job under way because
+    // their content could not be built; ReportContentFailures tells the user
+    // once (in print mode one line on stderr) and starts the count again.
+    // The print job's end calls it; an exporter calls it after its last
+    // page.
+    int32_t ContentFailures() const { return contentFailures_; }
+    void ReportContentFailures();
+    // The tool palette's label-count boxes, told after each preview pass
+    // which group to show (null: clear them). Unset while there is no tool
+    // palette.
+    std::function<void(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &)> UpdateToolBoxCount;
 
 protected:
     bool event(QEvent *event) override;
@@ -234,6 +263,24 @@ private:
     PopupRequest tmrMenu_;
     std::vector<platform::Connection> menuHandlers_;
     bool settingsChangePending_ = false;
+    // Render-time merge and preview hooks
+    void ConnectPreviewHandlers();
+    void RenderProcessPosition(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group, bool isVisible,
+                               int32_t page, int32_t positionCount);
+    void SetPageLabels(int32_t page, int32_t firstLabel);
+    // kind 0 text, 1 barcode, 2 page box.
+    QString BuildContent(int kind, const std::shared_ptr<kvLabelPrinter5::RtfStringExs> &chunks,
+                         const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group, int32_t page, int16_t column,
+                         int16_t row, int32_t positionCount);
+    QVariant ResolveReference(int32_t reference, int16_t column, int16_t row, int32_t positionCount, int32_t page,
+                              const QString &groupName, const QStringList &chunkTexts, int current);
+    // The value both resolvers share for the job-wide kinds; invalid for the
+    // kinds that depend on where they are resolved.
+    QVariant JobReference(int32_t reference) const;
+    QString Modulo10OfTrailingDigits(const QString &text) const;
+    void NoteContentFailure(int32_t process);
+    int32_t contentFailures_ = 0;
+    int32_t pageLabelsPage_ = 0;
 
     std::shared_ptr<kvLabelPrinter5::LabelPrinter> lbpMain_;
     MainWindowState state_;

@@ -1,0 +1,31 @@
+// Graphics whose picture comes from a data field of their label group: a
+// binary field holding the picture (a picture file's bytes or an OLE object,
+// see OleObjectPicture.h) or a text field naming a picture file. Before such
+// a graphic is drawn for a label, the picture of the group's current record
+// is loaded into it.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+namespace kvLabelPrinter5 {
+class Graphic;
+}
+
+namespace Quillmark5 {
+
+// The handler of the engine's RenderBeforeGraphic. A graphic that is not
+// bound to a field (DataMode other than 2), or whose group has no record
+// set, is left alone. Without a field name or a current record, cancel
+// becomes true (the graphic is not drawn on this label). Otherwise the
+// picture is loaded; a picture that is missing, too large or cannot be
+// decoded leaves the graphic without one for this label. Never throws.
+void LoadDataBoundPicture(const std::shared_ptr<kvLabelPrinter5::Graphic> &graphic, bool &cancel);
+
+// The bytes of a picture file named by a field: a regular file (no folder,
+// FIFO or device) of 1 byte to kMaxFieldPictureBytes, read once. False,
+// with bytes empty, for anything else.
+bool ReadFieldPictureFile(const QString &path, QByteArray &bytes);
+
+} // namespace Quillmark5

@@ -1,0 +1,333 @@
+// The render-time merge of the main window: label groups bound to in-memory
+// record sets, rendered by the engine (preview, GetPicture, the PDF
+// printer); the tests check what the window's handlers hand back.
+#include "app/mainwindow/MergeFixture.h"
+
+#include "engine/print/PrintTestSupport.h"
+#include "platform/VbFormat.h"
+
+#include <QRegularExpression>
+
+using namespace kvLabelPrinter5;
+using namespace QuillmarkTest;
+
+namespace {
+
+// The "Rec-X" tokens of one PDF page, in reading order (row by row).
+QStringList TokensOnPage(const QString &pdf, int page)
+{
+    const auto r = testsupport::RunTool(QStringLiteral("pdftotext"),
+                                        {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+                                         QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QStringList out;
+    static const QRegularExpression token(QStringLiteral("Rec-[A-Z]+"));
+    for (auto it = token.globalMatch(r.out); it.hasNext();)
+        out << it.next().captured(0);
+    return out;
+}
+
+std::shared_ptr<platform::RecordSet> NameRecords(const QStringList &names)
+{
+    std::vector<QVariantList> rows;
+    for (const QString &n : names)
+        rows.push_back({n});
+    auto rs = platform::RecordSet::Create();
+    rs->Fields().Append(QStringLiteral("Name"), platform::adVarWChar, 255);
+    rs->Open();
+    for (const auto &row : rows)
+        rs->AddNew(row);
+    rs->MoveFirst();
+    return rs;
+}
+
+} // namespace
+
+// Two groups: six labels without records, then six labels of three records
+// shown twice each, collated or not. Each render path (printer, preview,
+// GetPicture) must give the same records on the second group's labels.
+TEST_F(MergeTest, SecondGroupRepeatsItsRecordsCollatedOrNot)
+{
+    struct Case {
+        bool collate;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {false, {"Rec-A", "Rec-B", "Rec-C", "Rec-A", "Rec-B", "Rec-C"}},
+        {true, {"Rec-A", "Rec-A", "Rec-B", "Rec-B", "Rec-C", "Rec-C"}},
+    };
+    auto first = c_->LabelGroups()->Add(6);
+    AddText(first, QStringLiteral("plain"), {Plain(QStringLiteral("first")), CounterChunk()});
+    auto second = c_->LabelGroups()->Add(6);
+    AddText(second, QStringLiteral("name"), {FieldChunk(QStringLiteral("Name"))});
+    auto barcode = second->Barcodes()->Add<Barcode>(kvCode128, QStringLiteral("X"));
+    barcode->SetName(QStringLiteral("code"));
+    SetChunks(barcode->RtfExs(), {Plain(QStringLiteral("C")), FieldChunk(QStringLiteral("Name"))});
+    c_->UpdatePageCount();
+    ASSERT_EQ(c_->PageCount(), 2);
+
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.collate ? "collated" : "not collated");
+        Bind(second, NameRecords({"Rec-A", "Rec-B", "Rec-C"}), 2, k.collate);
+        std::map<int32_t, QString> want, wantCode;
+        for (int i = 0; i < 6; ++i) {
+            want[7 + i] = k.expected[i];
+            wantCode[7 + i] = QStringLiteral("C") + k.expected[i];
+        }
+
+        // The printer: the PDF holds the records in reading order.
+        ClearAnswers();
+        const QString pdf = PrintToPdf();
+        EXPECT_EQ(TextsOf(QStringLiteral("name"), texts_), want);
+        EXPECT_EQ(TextsOf(QStringLiteral("code"), codes_), wantCode);
+        EXPECT_EQ(TokensOnPage(pdf, 2), k.expected);
+        printtest::ExpectQpdfClean(pdf);
+        // The first group's counter follows the label number.
+        EXPECT_EQ(TextsOf(QStringLiteral("plain"), texts_)[4], QStringLiteral("first4"));
+
+        // The preview of page 2.
+        ClearAnswers();
+        PreviewPage(2);
+        EXPECT_EQ(TextsOf(QStringLiteral("name"), texts_), want);
+
+        // One label at a time, in any order.
+        ClearAnswers();
+        for (int i = 5; i >= 0; --i)
+            EXPECT_TRUE(second->GetPicture(2, int16_t(i % 3 + 1), int16_t(i / 3 + 1), 96));
+        EXPECT_EQ(TextsOf(QStringLiteral("name"), texts_), want);
+    }
+}
+
+// Labels beyond the last record show empty fields; so does a group repeated
+// without collation whose record count is 0 (it used to divide by zero and
+// keep the record shown before).
+TEST_F(MergeTest, LabelsWithoutARecordShowEmptyFields)
+{
+    auto group = c_->LabelGroups()->Add(5);
+    AddText(group, QStringLiteral("name"), {Plain(QStringLiteral("N:")), FieldChunk(QStringLiteral("Name"))});
+    c_->UpdatePageCount();
+    auto rs = NameRecords({"Rec-A", "Rec-B", "Rec-C"});
+    Bind(group, rs);
+    PrintToPdf();
+    const std::map<int32_t, QString> want{{1, "N:Rec-A"}, {2, "N:Rec-B"}, {3, "N:Rec-C"}, {4, "N:"}, {5, "N:"}};
+    EXPECT_EQ(TextsOf(QStringLiteral("name"), texts_), want);
+
+    ClearAnswers();
+    Bind(group, rs, 2, false);
+    group->DataHolder()->SetCount(0);
+    rs->Move(1, platform::adBookmarkFirst); // the record a previous label left current
+    PrintToPdf();
+    for (const auto &[n, text] : TextsOf(QStringLiteral("name"), texts_))
+        EXPECT_EQ(text, QStringLiteral("N:")) << "label " << n;
+    EXPECT_EQ(texts_.size(), 5u);
+}
+
+// First and last label of the page: page 1 starts at row 1, column 2 (one
+// position skipped), six labels a sheet, 4 + 8 labels in two groups. The
+// references must give the label numbers of the page (not record numbers),
+// on page 2 as on page 1, for the second group as for the first, in texts
+// and in page boxes above and below the labels, whichever page the preview
+// shows.
+TEST_F(MergeTest, FirstAndLastLabelOfThePage)
+{
+    c_->SetStarPosition(1, 2);
+    auto first = c_->LabelGroups()->Add(4);
+    auto second = c_->LabelGroups()->Add(8);
+    const std::vector<Chunk> refs{Ref(kvmt_FirstLabelOnPage), Plain(QStringLiteral("-")), Ref(kvmt_LastLabelOnPage),
+                                  Plain(QStringLiteral("/")), Ref(kvmt_LabelNumber)};
+    AddText(first, QStringLiteral("t1"), refs);
+    AddText(second, QStringLiteral("t2"), refs);
+    Bind(second, NameRecords({"Rec-A", "Rec-B"}), 3, true);
+    auto above = c_->PageBoxes()->Add(QStringLiteral("x"));
+    above->SetName(QStringLiteral("above"));
+    SetChunks(above->RtfExs(), refs);
+    auto below = c_->PageBoxes()->Add(QStringLiteral("x"));
+    below->SetName(QStringLiteral("below"));
+    below->SetPosition(kvPBR_BelowLabels);
+    SetChunks(below->RtfExs(), refs);
+    c_->UpdatePageCount();
+    ASSERT_EQ(c_->PageCount(), 3);
+    c_->SetPage(1);
+
+    PrintToPdf();
+    std::map<int32_t, QString> want;
+    for (int n = 1; n <= 12; ++n)
+        want[n] = (n <= 5 ? QStringLiteral("1-5/") : n <= 11 ? QStringLiteral("6-11/") : QStringLiteral("12-12/")) +
+                  QString::number(n);
+    std::map<int32_t, QString> got = TextsOf(QStringLiteral("t1"), texts_);
+    got.merge(TextsOf(QStringLiteral("t2"), texts_));
+    EXPECT_EQ(got, want);
+    const QStringList pages{QStringLiteral("1-5/0"), QStringLiteral("6-11/0"), QStringLiteral("12-12/0")};
+    QStringList aboveTexts, belowTexts;
+    for (const Answer &a : boxes_)
+        (a.element == QLatin1String("above") ? aboveTexts : belowTexts) << a.text;
+    EXPECT_EQ(aboveTexts, pages);
+    EXPECT_EQ(belowTexts, pages);
+
+    // A label drawn alone gives its page's labels too.
+    ClearAnswers();
+    window_->ExportPageEnd();
+    ASSERT_TRUE(second->GetPicture(2, 3, 1, 96));
+    const auto alone = TextsOf(QStringLiteral("t2"), texts_);
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_EQ(alone.begin()->second, QStringLiteral("6-11/") + QString::number(alone.begin()->first));
+
+    // The preview of page 2 gives the same.
+    ClearAnswers();
+    PreviewPage(2);
+    for (const auto &[n, text] : TextsOf(QStringLiteral("t2"), texts_))
+        EXPECT_EQ(text, QStringLiteral("6-11/") + QString::number(n));
+    EXPECT_EQ(TextsOf(QStringLiteral("t2"), texts_).size(), 6u);
+    for (const Answer &a : boxes_)
+        EXPECT_EQ(a.text, QStringLiteral("6-11/0")) << a.element.toStdString();
+    // The preview pass ends with the page's labels started again.
+    EXPECT_EQ(window_->State().PageFirstLabel, 0);
+    EXPECT_EQ(window_->State().PageLastLabel, 0);
+}
+
+// Number and date fields through their chunk's pattern, as the platform's
+// Format$ gives them (Sunday first, the week of 1 January first); Null, a
+// name in other letter case and an empty pattern.
+TEST_F(MergeTest, FieldsAreFormattedByTheirChunkPattern)
+{
+    const QDateTime sunday(QDate(2026, 1, 4), QTime(9, 5));
+    auto rs = Records({{QStringLiteral("Amount"), platform::adDouble},
+                       {QStringLiteral("Day"), platform::adDate},
+                       {QStringLiteral("Note"), platform::adVarWChar}},
+                      {{3.5, sunday, QVariant()}});
+    struct Case {
+        Chunk chunk;
+        QString expected;
+    };
+    const Case cases[] = {
+        {FieldChunk(QStringLiteral("Amount"), QStringLiteral("0.00")), QStringLiteral("3.50")},
+        {FieldChunk(QStringLiteral("Amount"), QStringLiteral("00.000")), QStringLiteral("03.500")},
+        {FieldChunk(QStringLiteral("Amount")), platform::Format(3.5)},
+        {FieldChunk(QStringLiteral("Day"), QStringLiteral("yyyy-mm-dd hh:nn")), QStringLiteral("2026-01-04 09:05")},
+        {FieldChunk(QStringLiteral("Day"), QStringLiteral("w ww")), QStringLiteral("1 2")},
+        {FieldChunk(QStringLiteral("Day"), QStringLiteral("dddd d mmmm")),
+         platform::Format(sunday, QStringLiteral("dddd d mmmm"), platform::FormatOptions{1, 1})},
+        {FieldChunk(QStringLiteral("Note"), QStringLiteral("0.00")), QString()},
+        {FieldChunk(QStringLiteral("amount")), QString()},
+        {FieldChunk(QStringLiteral("Missing")), QString()},
+    };
+    auto group = c_->LabelGroups()->Add(1);
+    Bind(group, rs);
+    int i = 0;
+    for (const Case &k : cases)
+        AddText(group, QStringLiteral("t%1").arg(i++), {k.chunk});
+    c_->UpdatePageCount();
+    ASSERT_TRUE(group->GetPicture(1, 1, 1, 96));
+    i = 0;
+    for (const Case &k : cases) {
+        const auto got = TextsOf(QStringLiteral("t%1").arg(i++), texts_);
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got.begin()->second, k.expected) << k.chunk.text.toStdString() << " " << k.chunk.format.toStdString();
+    }
+}
+
+// The check-digit reference: the GS1 check digit of the digits that end the
+// text before it; nothing as the first chunk, after a text that ends in
+// another character, or in a barcode (references give nothing there).
+TEST_F(MergeTest, CheckDigitOfTheTextBefore)
+{
+    struct Case {
+        std::vector<Chunk> chunks;
+        QString expected;
+    };
+    const Case cases[] = {
+        {{Plain(QStringLiteral("1234")), Ref(kvmt_Modulo10Checksum)}, QStringLiteral("12348")},
+        {{Plain(QStringLiteral("AB-")), Plain(QStringLiteral("345")), Ref(kvmt_Modulo10Checksum)},
+         QStringLiteral("AB-3452")},
+        {{Ref(kvmt_Modulo10Checksum), Plain(QStringLiteral("1234"))}, QStringLiteral("1234")},
+        {{Plain(QStringLiteral("AB-34X")), Ref(kvmt_Modulo10Checksum)}, QStringLiteral("AB-34X")},
+        {{Plain(QStringLiteral("40")), CounterChunk(), Ref(kvmt_Modulo10Checksum)}, QStringLiteral("4015")},
+    };
+    auto group = c_->LabelGroups()->Add(1);
+    int i = 0;
+    for (const Case &k : cases)
+        AddText(group, QStringLiteral("t%1").arg(i++), k.chunks);
+    auto barcode = group->Barcodes()->Add<Barcode>(kvCode128, QStringLiteral("X"));
+    barcode->SetName(QStringLiteral("code"));
+    SetChunks(barcode->RtfExs(), cases[0].chunks);
+    c_->UpdatePageCount();
+    ASSERT_TRUE(group->GetPicture(1, 1, 1, 96));
+    i = 0;
+    for (const Case &k : cases)
+        EXPECT_EQ(TextsOf(QStringLiteral("t%1").arg(i++), texts_)[1], k.expected) << i;
+    EXPECT_EQ(TextsOf(QStringLiteral("code"), codes_)[1], QStringLiteral("1234"));
+    // The barcode editor's and the exporter's way in.
+    EXPECT_EQ(window_->RenderBarcodeString(group, barcode->RtfExs(), 7), QStringLiteral("1234"));
+    EXPECT_EQ(window_->RenderBarcodeString(group, nullptr, 7), QString());
+    EXPECT_EQ(window_->GetReferencePreview(kvmt_Modulo10Checksum, group, QStringLiteral("1234")).toString(),
+              QStringLiteral("8"));
+    EXPECT_EQ(window_->GetReferencePreview(kvmt_Modulo10Checksum, group, QStringLiteral("12a")).toString(), QString());
+}
+
+// The job's references: file name and title (the file's name, also for a
+// path without backslashes), group name, position; a page box gets no
+// group, position 0 and label number 0.
+TEST_F(MergeTest, JobReferencesInTextsPageBoxesAndEditors)
+{
+    auto group = c_->LabelGroups()->Add(2);
+    group->SetName(QStringLiteral("Parcels"));
+    const std::vector<Chunk> refs{Ref(kvmt_FileTitle), Plain(QStringLiteral("|")), Ref(kvmt_GroupName),
+                                  Plain(QStringLiteral("|")), Ref(kvmt_Column), Ref(kvmt_Row),
+                                  Plain(QStringLiteral("|")), Ref(kvmt_TotalLabels), Ref(kvmt_TotalPages),
+                                  Ref(kvmt_CurrentPage)};
+    AddText(group, QStringLiteral("t"), refs);
+    auto box = c_->PageBoxes()->Add(QStringLiteral("x"));
+    box->SetName(QStringLiteral("box"));
+    SetChunks(box->RtfExs(), refs);
+    c_->UpdatePageCount();
+
+    window_->State().JobFile = QStringLiteral("/home/user/jobs/address.lpa");
+    PrintToPdf();
+    EXPECT_EQ(TextsOf(QStringLiteral("t"), texts_)[2], QStringLiteral("address.lpa|Parcels|21|211"));
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text, QStringLiteral("address.lpa||00|211"));
+
+    window_->State().JobFile.clear();
+    EXPECT_EQ(window_->GetReferencePreview(kvmt_FileTitle, group, {}).toString(), QString());
+    EXPECT_EQ(window_->GetReferencePreview(kvmt_FileName, group, {}).toString(), QString());
+    EXPECT_EQ(window_->GetReferencePreview(kvmt_GroupName, group, {}).toString(), QStringLiteral("Parcels"));
+    EXPECT_EQ(window_->GetReferencePreview(kvmt_Column, group, {}).toInt(), c_->FirstAvailableCol());
+    EXPECT_EQ(window_->GetReferencePreview(kvmt_Row, group, {}).toInt(), c_->FirstAvailableRow());
+    EXPECT_EQ(window_->GetReferencePreview(kvmt_CurrentDateTime, group, {}).typeId(), QMetaType::QDateTime);
+    // Before the first preview pass the names are empty.
+    EXPECT_EQ(window_->GetReferencePreview(kvmt_UserName, group, {}).toString(), QString());
+}
+
+// A text whose content cannot be built (its group's record set is closed)
+// is left out and counted; the job's end reports it once: a message, or in
+// print mode one line on stderr. The preview reports nothing.
+TEST_F(MergeTest, ContentThatCannotBeBuiltIsReportedOnceAfterThePrint)
+{
+    auto group = c_->LabelGroups()->Add(3);
+    AddText(group, QStringLiteral("name"), {FieldChunk(QStringLiteral("Name"))});
+    auto rs = NameRecords({"Rec-A"});
+    Bind(group, rs);
+    rs->Close();
+    c_->UpdatePageCount();
+
+    messages_->Answer(Quillmark5::MrOk);
+    PrintToPdf();
+    ASSERT_EQ(texts_.size(), 3u);
+    for (const Answer &a : texts_)
+        EXPECT_TRUE(a.cancel);
+    ASSERT_EQ(messages_->shown.size(), 1u);
+    EXPECT_TRUE(messages_->shown[0].text.startsWith(QLatin1String("3 "))) << messages_->shown[0].text.toStdString();
+    EXPECT_EQ(window_->ContentFailures(), 0);
+
+    PreviewPage(1);
+    EXPECT_EQ(window_->ContentFailures(), 0);
+    EXPECT_EQ(messages_->shown.size(), 1u);
+
+    window_->SetCommandLinePrint(true);
+    testing::internal::CaptureStderr();
+    PrintToPdf();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(messages_->shown.size(), 1u);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(err.rfind("3 ", 0), 0u) << err;
+}
