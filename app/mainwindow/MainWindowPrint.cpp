@@ -247,6 +247,9 @@ void MainWindow::OnPrintSuccess()
 {
     QCoreApplication::processEvents();
     LabelPrinter &c = *lbpMain_;
+    // The preview is drawn again once the counters moved on, unless the
+    // caller had switched drawing off.
+    const bool screenUpdate = c.ScreenUpdate();
     try {
         if (ReadSetting(QStringLiteral("ResetStart"), false).toBool())
             c.SetStarPosition(c.FirstAvailableRow(), c.FirstAvailableCol());
@@ -261,7 +264,7 @@ void MainWindow::OnPrintSuccess()
     } catch (const platform::ComError &) {
         // The job is printed; a counter that cannot continue starts again.
     }
-    c.SetScreenUpdate(true);
+    c.SetScreenUpdate(screenUpdate);
 }
 
 void MainWindow::OnPrintTerminate()
