@@ -185,7 +185,9 @@ def shapes():
 
 
 def scissors():
-    return (circle(6.5, 18, 3, PAPER) + circle(17.5, 18, 3, PAPER) + path("M8.5 15.8L17 2.5") + path("M15.5 15.8L7 2.5"))
+    return (path("M8.5 15.8L17 2.5", "none", GREY, 2.2) + path("M15.5 15.8L7 2.5", "none", GREY, 2.2)
+            + circle(6.5, 18, 3.2, PAPER, RED, 2.2) + circle(17.5, 18, 3.2, PAPER, RED, 2.2)
+            + circle(12, 11.4, 0.9, INK, INK, 0.6))
 
 
 def two_pages():
@@ -272,7 +274,7 @@ def picture(x=2.5, y=4.5, w=19, h=15, sky=LBLUE):
 
 
 def link_chain():
-    return (rect(2, 9, 11, 6, "none", INK, 2.2, 3) + rect(11, 9, 11, 6, "none", BLUE, 2.2, 3))
+    return (rect(1.5, 8.5, 12, 7, "none", TEAL, 2.4, 3.5) + rect(10.5, 8.5, 12, 7, "none", BLUE, 2.4, 3.5))
 
 
 def scanner():
@@ -538,22 +540,22 @@ def font_mark(letters, color):
     if letters == "TT":
         body = (text(7, 12.5, "T", 12, GREY, family="DejaVu Serif") + text(10.5, 15, "T", 12, color, family="DejaVu Serif"))
     else:
-        body = circle(8, 8, 5.6, "none", color, 2.6) + frect(10.5, 10.5, 4.5, 4.5, INK)
+        body = rect(1, 1, 14, 14, color, "none", 0, 3) + circle(8, 8, 3.8, "none", PAPER, 2.2)
     return svg(body, 16, 16)
 
 
 def render_order(col_first):
+    # Four labels; the arrow runs through them in printing order.
     body = ""
-    for r in range(3):
-        for c in range(3):
-            body += rect(2 + c * 7, 2 + r * 7, 6, 6, LYELLOW, GREY, 0.9, 1)
+    for r in range(2):
+        for c in range(2):
+            body += rect(1.5 + c * 11, 1.5 + r * 11, 10, 10, LYELLOW, GREY, 1, 1.5)
     if col_first:
-        d = "M5 4.5v14l7-14v14l7-14v14"
+        body += path("M7 6.5v11", "none", BLUE, 2.2) + path("M7 17.5L17.5 6.5", "none", BLUE, 1, ) + path("M17.5 6.5v9.5", "none", BLUE, 2.2)
+        body += fpath("M17.5 21l-3-4.5h6z", BLUE)
     else:
-        d = "M4.5 5h14l-14 7h14l-14 7h14"
-    body += path(d, "none", BLUE, 1.6)
-    tip = "M19 21.5l-2-3.5h4z" if col_first else "M21.5 19l-3.5-2v4z"
-    body += fpath(tip, BLUE)
+        body += path("M6.5 7h11", "none", BLUE, 2.2) + path("M17.5 7L6.5 17.5", "none", BLUE, 1) + path("M6.5 17.5h9.5", "none", BLUE, 2.2)
+        body += fpath("M21 17.5l-4.5-3v6z", BLUE)
     return svg(body, 24, 24)
 
 

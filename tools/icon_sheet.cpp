@@ -48,7 +48,7 @@ int main(int argc, char **argv)
     }
     const int otherCellWidth = 130;
     const int otherColumns = columns * blockWidth / otherCellWidth;
-    const int otherRowHeight = 120;
+    const int otherRowHeight = 124;
     const int otherRows = (int(others.size()) + otherColumns - 1) / otherColumns;
 
     QImage sheet(columns * blockWidth + 20, iconRows * rowHeight + otherRows * otherRowHeight + 60, QImage::Format_RGB32);
@@ -89,8 +89,8 @@ int main(int argc, char **argv)
         QImage img = ResourceImage(name, type);
         if (img.width() > otherCellWidth - 10 || img.height() > otherRowHeight - 30)
             img = img.scaled(otherCellWidth - 10, otherRowHeight - 30, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        p.drawImage(x0 + (otherCellWidth - img.width()) / 2, y0 + 4, img);
-        p.drawText(QRect(x0, y0 + otherRowHeight - 24, otherCellWidth, 20), Qt::AlignCenter, name);
+        p.drawText(QRect(x0, y0, otherCellWidth, 18), Qt::AlignCenter, name);
+        p.drawImage(x0 + (otherCellWidth - img.width()) / 2, y0 + 20, img);
         ++i;
     }
     p.end();
