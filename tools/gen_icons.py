@@ -68,8 +68,18 @@ def frect(x, y, w, h, fill, r=0):
     return f'<rect x="{x}" y="{y}" width="{w}" height="{h}"{rr} fill="{fill}"/>\n'
 
 
+def halo(element, sw):
+    # Dark lines without a fill get a faint light edge, so that they stay
+    # visible on dark toolbars; on light ones it does not show.
+    return element.replace(f'stroke="{INK}" stroke-width="{sw}"',
+                           f'stroke="{PAPER}" stroke-opacity="0.55" stroke-width="{round(sw + 1.4, 2)}"')
+
+
 def path(d, fill="none", stroke=INK, sw=SW):
-    return f'<path d="{d}" {st(fill, stroke, sw)}/>\n'
+    element = f'<path d="{d}" {st(fill, stroke, sw)}/>\n'
+    if fill == "none" and stroke == INK:
+        return halo(element, sw) + element
+    return element
 
 
 def fpath(d, fill):
@@ -81,7 +91,8 @@ def circle(cx, cy, r, fill="none", stroke=INK, sw=SW):
 
 
 def line(x1, y1, x2, y2, stroke=INK, sw=SW):
-    return f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" {st("none", stroke, sw)}/>\n'
+    element = f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" {st("none", stroke, sw)}/>\n'
+    return halo(element, sw) + element if stroke == INK else element
 
 
 def text(x, y, s, size, fill=INK, weight="bold", anchor="middle", family=FONT, style=""):
