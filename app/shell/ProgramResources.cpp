@@ -216,10 +216,12 @@ QString ThemeIconName(const QString &name)
 
 QIcon IconFromResource(const QString &name)
 {
-    static QHash<QString, QIcon> cache;
+    // Kept for the life of the process (icons must not outlive the
+    // application object's end, so the cache is never destroyed).
+    static auto *cache = new QHash<QString, QIcon>;
     const QString key = name.toUpper();
-    const auto hit = cache.constFind(key);
-    if (hit != cache.constEnd())
+    const auto hit = cache->constFind(key);
+    if (hit != cache->constEnd())
         return *hit;
     const QSize size = ResourceSize(key, QStringLiteral("ICONS"));
     QIcon ours;
@@ -227,7 +229,7 @@ QIcon IconFromResource(const QString &name)
     ours.addPixmap(QPixmap::fromImage(ResourceImage(key, QStringLiteral("ICONS"), size * 2)));
     const QString themeName = ThemeIconName(key);
     const QIcon icon = themeName.isEmpty() ? ours : QIcon::fromTheme(themeName, ours);
-    cache.insert(key, icon);
+    cache->insert(key, icon);
     return icon;
 }
 
