@@ -1,6 +1,7 @@
 #include "app/shell/SplashWindow.h"
 
 #include "app/shell/Monitors.h"
+#include "app/shell/ProgramResources.h"
 #include "app/shell/SettingsStore.h"
 #include "app/shell/Startup.h"
 
@@ -10,13 +11,6 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
-
-// The pictures sit in a static library: nothing would pull their object
-// file into the program without this reference.
-static void InitShellPictures()
-{
-    Q_INIT_RESOURCE(ShellPictures);
-}
 
 namespace Quillmark5 {
 
@@ -32,9 +26,7 @@ QPointer<SplashWindow> &Splash()
 
 QPixmap SplashPicture()
 {
-    static const bool loaded = (InitShellPictures(), true);
-    (void)loaded;
-    return QPixmap(QStringLiteral(":/pictures/back_splash.png"));
+    return QPixmap::fromImage(ResourceImage(QStringLiteral("BACK_SPLASH"), QStringLiteral("JPG")));
 }
 
 void DressPictureWindow(QWidget *window, const QColor &background)
