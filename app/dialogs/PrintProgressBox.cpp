@@ -1,5 +1,6 @@
 #include "app/dialogs/PrintProgressBox.h"
 
+#include "app/shell/ProgramResources.h"
 #include "app/shell/TextTable.h"
 
 #include <QCloseEvent>
@@ -16,15 +17,10 @@ namespace {
 
 const QString kLineBreak = QStringLiteral("\r\n");
 
-// The print picture of the box. The program's own print icon is looked up
-// by its name in the icon theme; a theme without one gives the box no
-// picture.
+// The print picture of the box.
 QIcon PrintIcon()
 {
-    QIcon icon = QIcon::fromTheme(QStringLiteral("TLBPRINT32"));
-    if (icon.isNull())
-        icon = QIcon::fromTheme(QStringLiteral("document-print"), QIcon::fromTheme(QStringLiteral("printer")));
-    return icon;
+    return IconFromResource(QStringLiteral("TLBPRINT32"));
 }
 
 QString Trimmed(int32_t id)

@@ -2,6 +2,7 @@
 
 #include "app/shell/AboutBox.h"
 #include "app/shell/MainWindowRef.h"
+#include "app/shell/PictureHelpers.h"
 #include "app/shell/Measures.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/ProgramDialogSeam.h"
@@ -89,6 +90,7 @@ void MainWindow::LoadWindow()
     SplashText(GetText(111021));
     LoadDefaults(2);
     setWindowTitle(ProgramTitle());
+    SetAppIcon(this);
     SetMainWindowWidget(this);
 
     // From here on a step that fails is skipped.

@@ -5,6 +5,7 @@
 // (plain text, references, counters and data fields of the current record).
 #include "app/mainwindow/DataBoundPicture.h"
 #include "app/mainwindow/MainWindow.h"
+#include "app/shell/TextTable.h"
 #include "app/shell/MessageSeam.h"
 
 #include "engine/barcode/Barcode.h"
@@ -289,9 +290,7 @@ void MainWindow::ReportContentFailures()
     contentFailures_ = 0;
     if (failures == 0)
         return;
-    const QString text =
-        QStringLiteral("%1 text or page box element(s) could not be filled in and were left out of the printout.")
-            .arg(failures);
+    const QString text = GetText(110990).arg(failures);
     if (state_.CommandLinePrint)
         std::fprintf(stderr, "%s\n", qPrintable(text));
     else

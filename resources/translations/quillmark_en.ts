@@ -1600,8 +1600,8 @@
         <translation>Open label file</translation>
     </message>
     <message id="110285">
-        <source>Ask</source>
-        <translation>Ask</translation>
+        <source>Keep the label groups and page boxes of this job and add those of the file? No replaces them with those of the file.</source>
+        <translation>Keep the label groups and page boxes of this job and add those of the file? No replaces them with those of the file.</translation>
     </message>
     <message id="110286">
         <source>The file could not be opened. It is not a label file or it is damaged.</source>
@@ -4006,6 +4006,10 @@
     <message id="110992">
         <source>Decimal (0-9)</source>
         <translation>Decimal (0-9)</translation>
+    </message>
+    <message id="110990">
+        <source>%1 text or page box element(s) could not be built and were left out of the printout.</source>
+        <translation>%1 text or page box element(s) could not be built and were left out of the printout.</translation>
     </message>
     <message id="110993">
         <source>Base 36, upper case (0-9, A-Z)</source>

@@ -3,6 +3,7 @@
 #include "app/dialogs/PrintProgressBox.h"
 #include "app/shell/TextTable.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -51,6 +52,16 @@ TEST_F(PrintProgressBoxTest, ShowsTheTextItIsGivenLineByLine)
     EXPECT_EQ(box.InfoLabel()->text(), QStringLiteral("Printing page 2\nSheet 5 / 6\nCopy 2 / 3"));
     box.SetInfo(PrintProgressBox::ProgressText(1, 1, 1, 1, 1));
     EXPECT_EQ(box.InfoLabel()->text(), QStringLiteral("Printing page 1\nSheet 1 / 1"));
+    // The program's own print picture stands beside the text.
+    EXPECT_FALSE(box.IconLabel()->pixmap().isNull());
+
+    const QString folder = qEnvironmentVariable("QUILLMARK_SHOT_DIR");
+    if (!folder.isEmpty()) {
+        box.SetInfo(PrintProgressBox::ProgressText(60, 60, 150, 2, 2));
+        box.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(box.grab().save(QDir(folder).filePath(QStringLiteral("print-progress-box.png"))));
+    }
 }
 
 TEST_F(PrintProgressBoxTest, IsAModelessToolWindowCentredOnItsOwner)
