@@ -273,6 +273,8 @@ private:
     void EditMenuCommand(int32_t item);
     void PrintMenuCommand(int32_t code);
     QString PrinterShortName() const;
+    void FillManageMenu(int32_t parent);
+    std::shared_ptr<kvLabelPrinter5::LabelGroup> ManageTargetGroup() const;
     void FillHelpMenu(int32_t parent);
     void HelpMenuCommand(int32_t code);
     void FillOpenMenu(int32_t parent);

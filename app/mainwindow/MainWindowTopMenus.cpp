@@ -11,6 +11,7 @@
 #include "engine/control/LabelPrinter.h"
 #include "engine/file/UndoHistory.h"
 #include "engine/model/Barcodes.h"
+#include "engine/model/DataHolder.h"
 #include "engine/model/Graphics.h"
 #include "engine/model/IMoveable.h"
 #include "engine/model/LabelGroup.h"
@@ -124,6 +125,9 @@ void MainWindow::FillOpenedTopMenu(int32_t item)
     } else if (key == kTopMenuEdit) {
         state_.MenuPopupShowing = IconSetOf(key);
         FillEditMenu(menu.ClearSubMenusOfItem(item));
+    } else if (key == kTopMenuManage) {
+        state_.MenuPopupShowing = IconSetOf(key);
+        FillManageMenu(menu.ClearSubMenusOfItem(item));
     } else if (key == kTopMenuHelp) {
         state_.MenuPopupShowing = IconSetOf(key);
         FillHelpMenu(menu.ClearSubMenusOfItem(item));
@@ -312,6 +316,49 @@ void MainWindow::EditMenuCommand(int32_t item)
         // element editors come with the selection and editor commands.
         break;
     }
+}
+
+std::shared_ptr<kvLabelPrinter5::LabelGroup> MainWindow::ManageTargetGroup() const
+{
+    if (state_.LastSelGroup)
+        return state_.LastSelGroup;
+    const auto groups = lbpMain_->LabelGroups();
+    return groups->Count() == 1 ? groups->Item(1) : nullptr;
+}
+
+void MainWindow::FillManageMenu(int32_t parent)
+{
+    MenuControl &menu = *xpMenu_;
+    const auto add = [&](const QString &caption, int32_t code, bool enabled = true) {
+        return menu.AddItem(caption, QString(), QString(), code, parent, false, enabled);
+    };
+    const auto target = ManageTargetGroup();
+    const bool hasTarget = target != nullptr;
+    const bool hasRecords = hasTarget && target->DataHolder() && target->DataHolder()->HasRecordset();
+    const bool cellClicked = hasTarget && state_.LastSelRow > 0 && state_.LastSelCol > 0;
+    const bool canCopyGroup =
+        hasTarget || (state_.LastSelMov && state_.LastSelMov->MoveableType() != kvLabelPrinter5::kvET_PageBox);
+    // The group buffer comes with the group commands; until then it is empty.
+    const bool canPasteGroup = false;
+
+    add(GetText(104106), -13);
+    add(QStringLiteral("-"), 0);
+    add(GetText(104059), -6);
+    add(GetText(104060), -7, hasTarget);
+    add(GetText(300120), -80, canCopyGroup);
+    add(GetText(300121), -90, canPasteGroup);
+    add(QStringLiteral("-"), 0);
+    add(GetText(104108), 8, cellClicked);
+    add(QStringLiteral("-"), 0);
+    add(GetText(104107), -11, hasTarget);
+    add(GetText(104058), -9, hasRecords);
+    add(QStringLiteral("-"), 0);
+    add(GetText(104109), -2, hasTarget);
+    add(GetText(104063), -3, hasTarget);
+    add(GetText(104064), -4, hasTarget);
+    add(GetText(104030), -12);
+    add(QStringLiteral("-"), 0);
+    add(GetText(104056), -1, hasTarget);
 }
 
 void MainWindow::FillOpenMenu(int32_t parent)

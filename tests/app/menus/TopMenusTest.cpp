@@ -10,6 +10,7 @@
 #include "app/shell/MessageBoxes.h"
 #include "app/shell/UrlSeam.h"
 #include "engine/file/UndoHistory.h"
+#include "engine/model/Text.h"
 
 #include <QAction>
 #include <QFile>
@@ -273,4 +274,85 @@ TEST_F(MainWindowTest, OpenPopupListsRecentFilesAndOpensTheChosenOne)
     EXPECT_EQ(print.items[0].code, -100);
     EXPECT_TRUE(print.items[0].hasIcon);
     EXPECT_TRUE(print.Find(GetText(104025) + QStringLiteral("...")));
+}
+
+TEST_F(MainWindowTest, BringToFrontIsOneUndoStep)
+{
+    MainWindow window;
+    auto group = window.lbpMain()->LabelGroups()->Add(1);
+    auto lower = group->Texts()->Add(QStringLiteral("lower"));
+    lower->SetName(QStringLiteral("lower"));
+    group->Texts()->Add(QStringLiteral("upper"))->SetName(QStringLiteral("upper"));
+    const auto order = [&] {
+        QStringList names;
+        for (const auto &element : window.lbpMain()->LabelGroups()->Item(1)->LabelElementList())
+            names << element->Name();
+        return names;
+    };
+    const QStringList before = order();
+    window.ResetUndo();
+    window.State().LastSelMov = lower;
+
+    auto items = Open(window, kTopMenuEdit);
+    ASSERT_TRUE(ByCode(items, -9)->enabled);
+    // With a text selected its editor is offered, by the text's kind.
+    EXPECT_EQ(items.back().code, -int32_t(kvET_Text));
+    EXPECT_TRUE(items.back().enabled);
+    window.XPMenu().ActionOf(ByCode(items, -9)->index)->trigger();
+    ASSERT_NE(order(), before);
+    EXPECT_TRUE(window.IsDirty());
+    EXPECT_EQ(window.lbpMain()->UndoRedo()->UndoCount(), 1);
+    EXPECT_EQ(window.lbpMain()->UndoRedo()->DescriptionPrev(), QStringLiteral("Bring to front"));
+
+    window.Undo();
+    EXPECT_EQ(order(), before);
+}
+
+TEST_F(MainWindowTest, ManageMenuActsOnTheSelectedOrOnlyGroup)
+{
+    MainWindow window;
+    const std::vector<int32_t> groupItems = {-7, -11, -2, -3, -4, -1};
+    const auto enabled = [&](const std::vector<ShownItem> &items, int32_t code) {
+        const ShownItem *item = ByCode(items, code);
+        EXPECT_TRUE(item) << code;
+        return item && item->enabled;
+    };
+
+    // No group: only the sheet, a new label and a page box.
+    auto items = Open(window, kTopMenuManage);
+    EXPECT_EQ(window.MenuPopupShowing(), 3);
+    for (int32_t code : groupItems)
+        EXPECT_FALSE(enabled(items, code)) << code;
+    EXPECT_TRUE(enabled(items, -13));
+    EXPECT_TRUE(enabled(items, -12));
+    EXPECT_FALSE(enabled(items, -80));
+    EXPECT_FALSE(enabled(items, -9));
+
+    // The only group is the target.
+    auto first = window.lbpMain()->LabelGroups()->Add(1);
+    items = Open(window, kTopMenuManage);
+    for (int32_t code : groupItems)
+        EXPECT_TRUE(enabled(items, code)) << code;
+    EXPECT_TRUE(enabled(items, -80));
+    // No records and no clicked cell.
+    EXPECT_FALSE(enabled(items, -9));
+    EXPECT_FALSE(enabled(items, 8));
+
+    // Two groups, none selected: no target; a selected text still allows
+    // copying its group.
+    window.lbpMain()->LabelGroups()->Add(1);
+    items = Open(window, kTopMenuManage);
+    for (int32_t code : groupItems)
+        EXPECT_FALSE(enabled(items, code)) << code;
+    EXPECT_FALSE(enabled(items, -80));
+    window.State().LastSelMov = first->Texts()->Add(QStringLiteral("text"));
+    EXPECT_TRUE(enabled(Open(window, kTopMenuManage), -80));
+    window.State().LastSelMov.reset();
+    window.State().LastSelGroup = first;
+    window.State().LastSelRow = 1;
+    window.State().LastSelCol = 2;
+    items = Open(window, kTopMenuManage);
+    for (int32_t code : groupItems)
+        EXPECT_TRUE(enabled(items, code)) << code;
+    EXPECT_TRUE(enabled(items, 8));
 }
