@@ -263,6 +263,22 @@ private:
     PopupRequest tmrMenu_;
     std::vector<platform::Connection> menuHandlers_;
     bool settingsChangePending_ = false;
+    // Top menus: the fillers of File and Edit and their commands
+    void InstallTopMenus();
+    void FillOpenedTopMenu(int32_t item);
+    void FillFileMenu(int32_t parent);
+    void FillEditMenu(int32_t parent);
+    void AddPrintItems(int32_t parent);
+    void FileMenuCommand(int32_t item);
+    void EditMenuCommand(int32_t item);
+    void PrintMenuCommand(int32_t code);
+    QString PrinterShortName() const;
+    void FillManageMenu(int32_t parent);
+    std::shared_ptr<kvLabelPrinter5::LabelGroup> ManageTargetGroup() const;
+    void FillHelpMenu(int32_t parent);
+    void HelpMenuCommand(int32_t code);
+    void FillOpenMenu(int32_t parent);
+    std::shared_ptr<void> popupBuilders_;
     // Render-time merge and preview hooks
     void ConnectPreviewHandlers();
     void RenderProcessPosition(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group, bool isVisible,

@@ -36,6 +36,7 @@ void MainWindow::CreateMenus()
     menuHandlers_.push_back(xpMenu_->DrawItem.Connect(
         [this](int32_t item, bool, bool, bool, bool, bool, QIcon &icon) { MenuDrawItem(item, icon); }));
     menuHandlers_.push_back(xpMenu_->WinIniChange.Connect([this] { BroadcastWinIniChange(this); }));
+    InstallTopMenus();
     BuildTopMenus(*xpMenu_);
 }
 

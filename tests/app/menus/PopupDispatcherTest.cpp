@@ -195,6 +195,7 @@ TEST_F(PopupDispatcherTest, NumbersWithoutAPopupDoNothing)
     const std::vector<TableRow> before = Table();
     for (int32_t number : {0, 2, 18, -3, 1000})
         EXPECT_FALSE(RegisterPopupBuilder(number, [this](const PopupCall &call) { TestPopup(call); })) << number;
+    RegisterPopupBuilder(5, {}); // the window's help popup
     for (int32_t number : {0, 2, 18, -3, 1000, 5}) // 5: no builder registered here
         ShowPopup(number, 1, 1);
     EXPECT_TRUE(popups.seam->shown.empty());

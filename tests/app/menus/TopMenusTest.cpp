@@ -1,0 +1,358 @@
+// The File and Edit menus of the menu bar, opened as the user opens them
+// (aboutToShow): their items, enabled states, recent files, icons and the
+// commands their items run.
+#include "app/mainwindow/MainWindowFixture.h"
+#include "app/support/ScriptedPopupSeam.h"
+
+#include "app/menus/MenuControl.h"
+#include "app/menus/PopupDispatcher.h"
+#include "app/menus/TopMenus.h"
+#include "app/shell/MessageBoxes.h"
+#include "app/shell/UrlSeam.h"
+#include "engine/file/UndoHistory.h"
+#include "engine/model/Text.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+
+using namespace Quillmark5;
+using namespace kvLabelPrinter5;
+using QuillmarkTest::MainWindowTest;
+using QuillmarkTest::ShownPopup;
+
+namespace {
+
+struct ShownItem {
+    int32_t index = 0;
+    int32_t code = 0;
+    QString caption;
+    QString tag;
+    bool enabled = true;
+};
+
+// Opens the top menu with key as the menu bar does and lists its items.
+std::vector<ShownItem> Open(MainWindow &window, const QString &key)
+{
+    MenuControl &menu = window.XPMenu();
+    QMenu *sub = menu.SubMenuOf(key);
+    EXPECT_TRUE(sub);
+    if (!sub)
+        return {};
+    Q_EMIT sub->aboutToShow();
+    std::vector<ShownItem> items;
+    for (int32_t item = menu.FirstChild(key); item; item = menu.NextSibling(item))
+        items.push_back({item, menu.ItemData(item), menu.Caption(item), menu.MenuTag(item), menu.Enabled(item)});
+    return items;
+}
+
+const ShownItem *ByCode(const std::vector<ShownItem> &items, int32_t code)
+{
+    for (const auto &item : items)
+        if (item.code == code)
+            return &item;
+    return nullptr;
+}
+
+std::vector<ShownItem> RecentItems(const std::vector<ShownItem> &items)
+{
+    std::vector<ShownItem> recent;
+    for (const auto &item : items)
+        if (!item.tag.isEmpty())
+            recent.push_back(item);
+    return recent;
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, NewJobWithoutAFileDisablesSaveOnly)
+{
+    MainWindow window;
+    auto items = Open(window, kTopMenuFile);
+    ASSERT_TRUE(ByCode(items, -1));
+    EXPECT_FALSE(ByCode(items, -1)->enabled);
+    EXPECT_EQ(ByCode(items, -1)->caption, QStringLiteral("&Save"));
+    EXPECT_EQ(window.XPMenu().MenuShortcut(ByCode(items, -1)->index), QStringLiteral("CTRL+S"));
+    EXPECT_TRUE(ByCode(items, -2)->enabled);
+    EXPECT_TRUE(ByCode(items, -3)->enabled);
+    EXPECT_TRUE(ByCode(items, -100)->enabled);
+    EXPECT_EQ(items.back().code, -8);
+    // A job without groups has nothing to export.
+    EXPECT_FALSE(ByCode(items, -20)->enabled);
+
+    // Opened again with a file: Save is there, and every item only once.
+    window.State().JobFile = QStringLiteral("/tmp/job.lbl");
+    const auto again = Open(window, kTopMenuFile);
+    EXPECT_EQ(again.size(), items.size());
+    EXPECT_TRUE(ByCode(again, -1)->enabled);
+}
+
+TEST_F(MainWindowTest, RecentFilesAreTheExistingOnesNumberedWithoutGaps)
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.lbl"));
+    const QString second = dir.filePath(QStringLiteral("x&.lbl"));
+    for (const QString &path : {first, second}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    MainWindow window;
+    const size_t withoutRecent = Open(window, kTopMenuFile).size();
+
+    Write(QStringLiteral("RecentFile1"), first);
+    Write(QStringLiteral("RecentFile2"), QString());
+    Write(QStringLiteral("RecentFile3"), dir.filePath(QStringLiteral("gone.lbl")));
+    Write(QStringLiteral("RecentFile5"), second);
+    const auto items = Open(window, kTopMenuFile);
+    const auto recent = RecentItems(items);
+    ASSERT_EQ(recent.size(), 2u);
+    EXPECT_TRUE(recent[0].caption.startsWith(QStringLiteral("&1 "))) << recent[0].caption.toStdString();
+    EXPECT_TRUE(recent[1].caption.startsWith(QStringLiteral("&2 "))) << recent[1].caption.toStdString();
+    EXPECT_EQ(recent[0].tag, first);
+    EXPECT_EQ(recent[1].tag, second);
+    // An "&" of the path is shown, not taken as the access key.
+    EXPECT_TRUE(recent[1].caption.endsWith(QStringLiteral("&&.lbl"))) << recent[1].caption.toStdString();
+    EXPECT_FALSE(recent[1].caption.mid(3).remove(QStringLiteral("&&")).contains(QLatin1Char('&')));
+    EXPECT_EQ(recent[0].code, 0);
+    ASSERT_TRUE(ByCode(items, kClearRecentFilesCode));
+    // A separator, the two files, the clear item.
+    EXPECT_EQ(items.size(), withoutRecent + 4);
+
+    // Files that are all gone: neither separator nor clear item.
+    ASSERT_TRUE(QFile::remove(first));
+    ASSERT_TRUE(QFile::remove(second));
+    const auto none = Open(window, kTopMenuFile);
+    EXPECT_TRUE(RecentItems(none).empty());
+    EXPECT_FALSE(ByCode(none, kClearRecentFilesCode));
+    EXPECT_EQ(none.size(), withoutRecent);
+}
+
+TEST_F(MainWindowTest, FileItemsRunTheirCommandOnce)
+{
+    QTemporaryDir dir;
+    const QString job = WriteJob(dir.filePath(QStringLiteral("two.lpa")), 2, kvFT_Layout | kvFT_Labels);
+    Write(QStringLiteral("RecentFile1"), job);
+    MainWindow window;
+    MenuControl &menu = window.XPMenu();
+
+    // A recent file opens that job.
+    auto recent = RecentItems(Open(window, kTopMenuFile));
+    ASSERT_EQ(recent.size(), 1u);
+    menu.ActionOf(recent[0].index)->trigger();
+    EXPECT_EQ(window.JobFile(), job);
+    EXPECT_EQ(window.lbpMain()->LabelGroups()->Count(), 2);
+
+    // Clearing the list asks once; No keeps it, Yes empties it.
+    messages_->Answer(MrNo);
+    menu.ActionOf(ByCode(Open(window, kTopMenuFile), kClearRecentFilesCode)->index)->trigger();
+    ASSERT_EQ(messages_->shown.size(), 1u);
+    EXPECT_EQ(messages_->shown[0].text, GetText(104072));
+    EXPECT_EQ(Read(QStringLiteral("RecentFile1")).toString(), job);
+    messages_->Answer(MrYes);
+    menu.ActionOf(ByCode(Open(window, kTopMenuFile), kClearRecentFilesCode)->index)->trigger();
+    EXPECT_EQ(messages_->shown.size(), 2u);
+    EXPECT_TRUE(Read(QStringLiteral("RecentFile1")).toString().isEmpty());
+    EXPECT_TRUE(RecentItems(Open(window, kTopMenuFile)).empty());
+}
+
+TEST_F(MainWindowTest, TopMenuItemsShowTheIconsOfTheirMenu)
+{
+    const struct {
+        int32_t iconSet;
+        int32_t code;
+        const char *name;
+    } cases[] = {
+        {10, 100, "TLBPRINT16"}, {10, 300, "PRINTSETUP"}, {10, 5, "TLBNEW16"}, {10, 200, ""},
+        {1, 14, "TLBUNDO16"},    {8, 12345, "CHECKMARK"}, {0, 5, ""},         {11, 1, ""},
+        {7, 5, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MenuIconName(c.iconSet, c.code), QLatin1String(c.name)) << c.iconSet << ":" << c.code;
+
+    MainWindow window;
+    const auto items = Open(window, kTopMenuFile);
+    EXPECT_EQ(window.MenuPopupShowing(), 10);
+    MenuControl &menu = window.XPMenu();
+    EXPECT_FALSE(menu.ActionOf(ByCode(items, -100)->index)->icon().isNull());
+    EXPECT_FALSE(menu.ActionOf(ByCode(items, -5)->index)->icon().isNull());
+}
+
+TEST_F(MainWindowTest, EditMenuFollowsTheUndoHistory)
+{
+    MainWindow window;
+    window.ResetUndo();
+    MenuControl &menu = window.XPMenu();
+    auto items = Open(window, kTopMenuEdit);
+    EXPECT_EQ(window.MenuPopupShowing(), 1);
+    EXPECT_FALSE(ByCode(items, -14)->enabled);
+    EXPECT_FALSE(ByCode(items, -15)->enabled);
+    // Nothing selected: the selection commands and the editor are disabled.
+    for (int32_t code : {-5, -60, -70, -8, -11, -12, -13, -9, -10})
+        EXPECT_FALSE(ByCode(items, code)->enabled) << code;
+    EXPECT_FALSE(items.back().enabled);
+    EXPECT_EQ(items.back().caption, QStringLiteral("&Properties..."));
+    EXPECT_EQ(menu.MenuShortcut(items.back().index), QStringLiteral("ENTER"));
+
+    window.lbpMain()->LabelGroups()->Add(1);
+    window.SaveState(QStringLiteral("added"));
+    items = Open(window, kTopMenuEdit);
+    ASSERT_TRUE(ByCode(items, -14)->enabled);
+    menu.ActionOf(ByCode(items, -14)->index)->trigger();
+    EXPECT_EQ(window.lbpMain()->UndoRedo()->RedoCount(), 1);
+    items = Open(window, kTopMenuEdit);
+    EXPECT_FALSE(ByCode(items, -14)->enabled);
+    EXPECT_TRUE(ByCode(items, -15)->enabled);
+}
+
+TEST_F(MainWindowTest, HelpItemsOpenTheirAddressesThroughTheUrlSeam)
+{
+    std::vector<QUrl> opened;
+    const UrlOpener previous = SetUrlOpener([&](const QUrl &url) {
+        opened.push_back(url);
+        return true;
+    });
+    MainWindow window;
+    MenuControl &menu = window.XPMenu();
+    const auto choose = [&](const QString &caption) {
+        const auto items = Open(window, kTopMenuHelp);
+        for (const auto &item : items)
+            if (item.caption == caption)
+                menu.ActionOf(item.index)->trigger();
+    };
+    const auto items = Open(window, kTopMenuHelp);
+    EXPECT_EQ(window.MenuPopupShowing(), 2);
+    EXPECT_TRUE(menu.MenuDefault(items.front().index));
+    EXPECT_EQ(items.back().caption, GetText(104041) + ProgramTitle() + QStringLiteral("..."));
+
+    choose(GetText(104040));
+    choose(GetText(104039));
+    SetLanguageIndex(3);
+    choose(GetText(104040));
+    SetLanguageIndex(2);
+    choose(GetText(104040));
+    SetUrlOpener(previous);
+    ASSERT_EQ(opened.size(), 4u);
+    EXPECT_EQ(opened[0], QUrl(QStringLiteral("https://www.quillmark.example/tickets/open.php?lang=en")));
+    EXPECT_EQ(opened[1], QUrl(WebSiteAddress()));
+    EXPECT_EQ(opened[2], QUrl(QStringLiteral("https://www.quillmark.example/tickets/open.php?lang=") + LanguageCode(3)));
+    // A language without its own support page gets the English one.
+    EXPECT_EQ(opened[3], opened[0]);
+}
+
+TEST_F(MainWindowTest, OpenPopupListsRecentFilesAndOpensTheChosenOne)
+{
+    QTemporaryDir dir;
+    const QString job = WriteJob(dir.filePath(QStringLiteral("one.lpa")), 1, kvFT_Layout | kvFT_Labels);
+    MainWindow window;
+    auto popups = std::make_shared<QuillmarkTest::ScriptedPopupSeam>();
+    const auto previous = SetPopupSeam(popups);
+
+    popups->Dismiss();
+    ShowPopup(kPopupOpenRecent);
+    Write(QStringLiteral("RecentFile2"), job);
+    // The recent file is chosen by its number, whatever its shortened text.
+    popups->whileOpen = [&](QMenu *menu) {
+        for (QAction *action : menu->actions())
+            if (action->text().startsWith(QStringLiteral("&1 ")))
+                popups->Choose(action->text());
+    };
+    ShowPopup(kPopupOpenRecent);
+    popups->whileOpen = nullptr;
+    popups->Dismiss();
+    ShowPopup(kPopupPrint);
+    SetPopupSeam(previous);
+
+    ASSERT_EQ(popups->shown.size(), 3u);
+    EXPECT_EQ(popups->shown[0].Captions(), QStringList({GetText(104071)}));
+    EXPECT_TRUE(popups->shown[0].items[0].bold);
+    EXPECT_EQ(popups->shown[1].Captions().size(), 4);
+    EXPECT_EQ(window.JobFile(), job);
+    // The print popup: print with its icon, the printer setup.
+    const ShownPopup &print = popups->shown[2];
+    ASSERT_FALSE(print.items.empty());
+    EXPECT_EQ(print.items[0].code, -100);
+    EXPECT_TRUE(print.items[0].hasIcon);
+    EXPECT_TRUE(print.Find(GetText(104025) + QStringLiteral("...")));
+}
+
+TEST_F(MainWindowTest, BringToFrontIsOneUndoStep)
+{
+    MainWindow window;
+    auto group = window.lbpMain()->LabelGroups()->Add(1);
+    auto lower = group->Texts()->Add(QStringLiteral("lower"));
+    lower->SetName(QStringLiteral("lower"));
+    group->Texts()->Add(QStringLiteral("upper"))->SetName(QStringLiteral("upper"));
+    const auto order = [&] {
+        QStringList names;
+        for (const auto &element : window.lbpMain()->LabelGroups()->Item(1)->LabelElementList())
+            names << element->Name();
+        return names;
+    };
+    const QStringList before = order();
+    window.ResetUndo();
+    window.State().LastSelMov = lower;
+
+    auto items = Open(window, kTopMenuEdit);
+    ASSERT_TRUE(ByCode(items, -9)->enabled);
+    // With a text selected its editor is offered, by the text's kind.
+    EXPECT_EQ(items.back().code, -int32_t(kvET_Text));
+    EXPECT_TRUE(items.back().enabled);
+    window.XPMenu().ActionOf(ByCode(items, -9)->index)->trigger();
+    ASSERT_NE(order(), before);
+    EXPECT_TRUE(window.IsDirty());
+    EXPECT_EQ(window.lbpMain()->UndoRedo()->UndoCount(), 1);
+    EXPECT_EQ(window.lbpMain()->UndoRedo()->DescriptionPrev(), QStringLiteral("Bring to front"));
+
+    window.Undo();
+    EXPECT_EQ(order(), before);
+}
+
+TEST_F(MainWindowTest, ManageMenuActsOnTheSelectedOrOnlyGroup)
+{
+    MainWindow window;
+    const std::vector<int32_t> groupItems = {-7, -11, -2, -3, -4, -1};
+    const auto enabled = [&](const std::vector<ShownItem> &items, int32_t code) {
+        const ShownItem *item = ByCode(items, code);
+        EXPECT_TRUE(item) << code;
+        return item && item->enabled;
+    };
+
+    // No group: only the sheet, a new label and a page box.
+    auto items = Open(window, kTopMenuManage);
+    EXPECT_EQ(window.MenuPopupShowing(), 3);
+    for (int32_t code : groupItems)
+        EXPECT_FALSE(enabled(items, code)) << code;
+    EXPECT_TRUE(enabled(items, -13));
+    EXPECT_TRUE(enabled(items, -12));
+    EXPECT_FALSE(enabled(items, -80));
+    EXPECT_FALSE(enabled(items, -9));
+
+    // The only group is the target.
+    auto first = window.lbpMain()->LabelGroups()->Add(1);
+    items = Open(window, kTopMenuManage);
+    for (int32_t code : groupItems)
+        EXPECT_TRUE(enabled(items, code)) << code;
+    EXPECT_TRUE(enabled(items, -80));
+    // No records and no clicked cell.
+    EXPECT_FALSE(enabled(items, -9));
+    EXPECT_FALSE(enabled(items, 8));
+
+    // Two groups, none selected: no target; a selected text still allows
+    // copying its group.
+    window.lbpMain()->LabelGroups()->Add(1);
+    items = Open(window, kTopMenuManage);
+    for (int32_t code : groupItems)
+        EXPECT_FALSE(enabled(items, code)) << code;
+    EXPECT_FALSE(enabled(items, -80));
+    window.State().LastSelMov = first->Texts()->Add(QStringLiteral("text"));
+    EXPECT_TRUE(enabled(Open(window, kTopMenuManage), -80));
+    window.State().LastSelMov.reset();
+    window.State().LastSelGroup = first;
+    window.State().LastSelRow = 1;
+    window.State().LastSelCol = 2;
+    items = Open(window, kTopMenuManage);
+    for (int32_t code : groupItems)
+        EXPECT_TRUE(enabled(items, code)) << code;
+    EXPECT_TRUE(enabled(items, 8));
+}
