@@ -1,0 +1,59 @@
+#include "app/widgets/LinkLabel.h"
+
+#include "app/shell/ProgramResources.h"
+
+#include <QMouseEvent>
+
+namespace Quillmark5 {
+
+LinkLabel::LinkLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+{
+    normal_ = palette().color(QPalette::Link);
+    hover_ = palette().color(QPalette::Highlight);
+    setCursor(CursorFromResource(QStringLiteral("CLICK")));
+    QFont f = font();
+    f.setUnderline(true);
+    setFont(f);
+    SetHot(false);
+}
+
+void LinkLabel::SetNormalColor(const QColor &color)
+{
+    normal_ = color;
+    SetHot(hot_);
+}
+
+void LinkLabel::SetHoverColor(const QColor &color)
+{
+    hover_ = color;
+    SetHot(hot_);
+}
+
+void LinkLabel::SetHot(bool hot)
+{
+    hot_ = hot;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, hot ? hover_ : normal_);
+    setPalette(p);
+}
+
+void LinkLabel::enterEvent(QEnterEvent *event)
+{
+    SetHot(true);
+    QLabel::enterEvent(event);
+}
+
+void LinkLabel::leaveEvent(QEvent *event)
+{
+    SetHot(false);
+    QLabel::leaveEvent(event);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Clicked.Raise();
+}
+
+} // namespace Quillmark5

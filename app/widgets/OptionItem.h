@@ -1,0 +1,91 @@
+// One choice of a set shown as a large item (the data wizard's source
+// kinds): a small arrow that slides in when the item is chosen, an optional
+// 32 x 32 picture, an option button, a bold title and a wrapped description.
+// Checking an item unchecks every other option item and plain option button
+// of the same container; only the option button changes the state.
+#pragma once
+
+#include "platform/Event.h"
+
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+
+class QLabel;
+class QRadioButton;
+
+namespace Quillmark5 {
+
+class OptionItem : public QWidget {
+public:
+    static constexpr int kArrowSize = 16;
+    static constexpr int kPictureSize = 32;
+    static constexpr int kSlideStep = 2;      // pixels per tick
+    static constexpr int kSlideTickMs = 10;
+
+    explicit OptionItem(QWidget *parent = nullptr);
+
+    QPixmap Picture() const { return picture_; }
+    void SetPicture(const QPixmap &picture);
+    // The description (shown as written, "&" included).
+    QString Text() const;
+    void SetText(const QString &text);
+    QString Title() const;
+    void SetTitle(const QString &title);
+    QString ToolTipText() const;
+    void SetToolTipText(const QString &text);
+    QFont Font() const { return font_; }
+    void SetFont(const QFont &font);
+
+    bool Checked() const;
+    // Every write raises Check with the new value, after the other items of
+    // the container were unchecked; True again restarts the arrow's slide.
+    void SetChecked(bool value);
+
+    // An unchecked item looks disabled: greyed picture, dim texts.
+    bool DrawUncheckedAsDisable() const { return drawUncheckedAsDisable_; }
+    void SetDrawUncheckedAsDisable(bool value);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+
+    // The option glyph's width in pixels, measured at creation.
+    int32_t GetOptionWidth() const { return glyphWidth_; }
+
+    // The parts' positions, for the hosts' sizing and for tests.
+    QRect ArrowGeometry() const;
+    bool ArrowVisible() const;
+    bool Sliding() const { return slide_.isActive(); }
+    QRect OptionGeometry() const;
+    QRect TitleGeometry() const;
+    QRect TextGeometry() const;
+    QRect PictureRect() const;
+    bool PictureGreyed() const;
+    QColor TextColor() const;
+
+    platform::Event<bool> Check;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void LayoutItem();
+    void ApplyColors();
+    void UpdateArrow();
+    void SlideStep();
+    void UncheckSiblings();
+
+    QLabel *arrow_;
+    QRadioButton *option_;
+    QLabel *title_;
+    QLabel *text_;
+    QTimer slide_;
+    QPixmap picture_;
+    QFont font_;
+    int32_t glyphWidth_ = 0;
+    bool drawUncheckedAsDisable_ = false;
+    bool enabled_ = true;
+};
+
+} // namespace Quillmark5

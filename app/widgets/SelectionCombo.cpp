@@ -1,0 +1,129 @@
+#include "app/widgets/SelectionCombo.h"
+
+#include "platform/ComError.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+
+namespace Quillmark5 {
+
+SelectionCombo::SelectionCombo(QWidget *parent) : QComboBox(parent)
+{
+    setEditable(false);
+    setCursor(Qt::ArrowCursor);
+    typeAheadTimer_.setSingleShot(true);
+    typeAheadTimer_.setTimerType(Qt::PreciseTimer);
+    typeAheadTimer_.setInterval(kTypeAheadMs);
+    connect(&typeAheadTimer_, &QTimer::timeout, this, &SelectionCombo::AutoCompleteExpired);
+}
+
+int16_t SelectionCombo::ListIndex() const
+{
+    return static_cast<int16_t>(currentIndex());
+}
+
+void SelectionCombo::SetListIndex(int16_t index)
+{
+    if (index < -1 || index >= count())
+        platform::RaiseRuntimeError(platform::kErrInvalidProcedureCall);
+    setCurrentIndex(index);
+    IndexChanged.Raise();
+}
+
+QString SelectionCombo::SelectedItem() const
+{
+    return currentIndex() < 0 ? QString() : itemText(currentIndex());
+}
+
+void SelectionCombo::SetSelectedItem(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const int found = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (found < 0)
+        return;
+    const int before = currentIndex();
+    if (before >= 0 && itemText(before) == text)
+        return;
+    setCurrentIndex(found);
+    if (before >= 0)
+        IndexChanged.Raise();
+}
+
+QVariant SelectionCombo::ItemData(int16_t index) const
+{
+    if (currentIndex() < 0)
+        return {};
+    if (index < 0 || index >= count())
+        platform::RaiseRuntimeError(platform::kErrInvalidProcedureCall);
+    return itemData(index);
+}
+
+void SelectionCombo::SetItemData(int16_t index, const QVariant &value)
+{
+    if (index < 0 || index >= count())
+        platform::RaiseRuntimeError(platform::kErrInvalidProcedureCall);
+    setItemData(index, value);
+}
+
+bool SelectionCombo::IsDropped() const
+{
+    return view() && view()->isVisible();
+}
+
+void SelectionCombo::AutoCompleteExpired()
+{
+    typeAheadTimer_.stop();
+    typeAhead_.clear();
+}
+
+void SelectionCombo::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        if (eatEscapeWhenClosed_ && !IsDropped() && currentIndex() >= 0) {
+            event->accept();
+            return;
+        }
+        QComboBox::keyPressEvent(event);
+        return;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        QComboBox::keyPressEvent(event);
+        return;
+    default:
+        break;
+    }
+    if (event->text().isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    TypeAheadStep(event->text());
+    event->accept();
+}
+
+// Every typed character (backspace included) lengthens the prefix, so a
+// backspace ends all matches until the search expires.
+void SelectionCombo::TypeAheadStep(const QString &typed)
+{
+    typeAheadTimer_.start();
+    typeAhead_ += typed;
+    const QString prefix = typeAhead_.toLower();
+    const int n = count();
+    for (int i = 0; i < n; ++i) {
+        if (itemText(i).trimmed().toLower().startsWith(prefix)) {
+            if (i != currentIndex()) {
+                setCurrentIndex(i);
+                Q_EMIT activated(i);
+                Q_EMIT textActivated(itemText(i));
+            }
+            return;
+        }
+    }
+}
+
+} // namespace Quillmark5

@@ -1,0 +1,145 @@
+// The selection combo: type-ahead, and the index, text and data members with
+// their events and errors.
+#include "app/widgets/SelectionCombo.h"
+
+#include "platform/ComError.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Quillmark5;
+
+namespace {
+
+class SelectionComboTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        combo.addItems({"Times", " Arial", "Courier", "#1 first", "9 lives", "arrow"});
+        connection = combo.IndexChanged.Connect([this] { ++changes; });
+    }
+    int Error5(const std::function<void()> &call)
+    {
+        try {
+            call();
+        } catch (const platform::ComError &e) {
+            return e.Number();
+        }
+        return 0;
+    }
+
+    SelectionCombo combo;
+    int changes = 0;
+    platform::Connection connection;
+};
+
+} // namespace
+
+TEST_F(SelectionComboTest, TypeAheadMatchesTrimmedTextsIgnoringCase)
+{
+    QTest::keyClicks(&combo, "ar");
+    EXPECT_EQ(combo.currentText(), " Arial");
+    EXPECT_EQ(combo.TypeAheadText(), "ar");
+    QTest::keyClicks(&combo, "r");
+    EXPECT_EQ(combo.currentText(), "arrow");
+    // a prefix nothing matches leaves the selection
+    QTest::keyClicks(&combo, "z");
+    EXPECT_EQ(combo.currentText(), "arrow");
+    combo.AutoCompleteExpired();
+    // the prefix is literal: "#" is no digit wildcard
+    QTest::keyClicks(&combo, "#");
+    EXPECT_EQ(combo.currentText(), "#1 first");
+    combo.AutoCompleteExpired();
+    QTest::keyClicks(&combo, "c");
+    EXPECT_EQ(combo.currentText(), "Courier");
+    // backspace is part of the prefix: nothing matches until the search ends
+    QTest::keyClick(&combo, Qt::Key_Backspace);
+    QTest::keyClicks(&combo, "t");
+    EXPECT_EQ(combo.currentText(), "Courier");
+    EXPECT_EQ(changes, 0) << "type-ahead is the user's choice, not a write";
+}
+
+TEST_F(SelectionComboTest, APauseRestartsThePrefix)
+{
+    QTest::keyClicks(&combo, "a");
+    EXPECT_EQ(combo.currentText(), " Arial");
+    QTest::qWait(2600);
+    EXPECT_TRUE(combo.TypeAheadText().isEmpty());
+    QTest::keyClicks(&combo, "t");
+    EXPECT_EQ(combo.currentText(), "Times");
+}
+
+TEST_F(SelectionComboTest, TypeAheadReportsTheChoiceAsActivated)
+{
+    int activated = -2;
+    QObject::connect(&combo, &QComboBox::activated, [&](int i) { activated = i; });
+    QTest::keyClicks(&combo, "9");
+    EXPECT_EQ(activated, 4);
+}
+
+TEST_F(SelectionComboTest, ListIndexRules)
+{
+    EXPECT_EQ(combo.ListIndex(), 0);
+    combo.SetListIndex(2);
+    EXPECT_EQ(combo.ListIndex(), 2);
+    EXPECT_EQ(changes, 1);
+    combo.SetListIndex(2); // the current index again still reports
+    EXPECT_EQ(changes, 2);
+    combo.SetListIndex(-1);
+    EXPECT_EQ(combo.ListIndex(), -1);
+    EXPECT_TRUE(combo.currentText().isEmpty());
+    EXPECT_EQ(changes, 3);
+    for (int16_t bad : {int16_t(6), int16_t(-2), int16_t(100)}) {
+        EXPECT_EQ(Error5([&] { combo.SetListIndex(bad); }), 5) << bad;
+        EXPECT_EQ(combo.ListIndex(), -1);
+    }
+    EXPECT_EQ(changes, 3);
+}
+
+TEST_F(SelectionComboTest, SelectedItemRules)
+{
+    combo.SetListIndex(-1);
+    changes = 0;
+    EXPECT_EQ(combo.SelectedItem(), "");
+    combo.SetSelectedItem("Courier"); // nothing was selected: no event
+    EXPECT_EQ(combo.ListIndex(), 2);
+    EXPECT_EQ(changes, 0);
+    combo.SetSelectedItem("Courier"); // already selected
+    EXPECT_EQ(changes, 0);
+    combo.SetSelectedItem("courier"); // letter case counts
+    combo.SetSelectedItem("Arial");   // no trimming either
+    combo.SetSelectedItem("");
+    EXPECT_EQ(combo.SelectedItem(), "Courier");
+    EXPECT_EQ(changes, 0);
+    combo.SetSelectedItem("Times");
+    EXPECT_EQ(combo.ListIndex(), 0);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(SelectionComboTest, ItemDataRules)
+{
+    combo.SetItemData(3, 42);
+    EXPECT_EQ(Error5([&] { combo.SetItemData(6, 1); }), 5);
+    EXPECT_EQ(Error5([&] { combo.SetItemData(-1, 1); }), 5);
+    combo.SetListIndex(-1);
+    EXPECT_FALSE(combo.ItemData(3).isValid()) << "empty while nothing is selected";
+    EXPECT_FALSE(combo.ItemData(99).isValid());
+    combo.SetListIndex(0);
+    EXPECT_EQ(combo.ItemData(3).toInt(), 42);
+    EXPECT_EQ(Error5([&] { combo.ItemData(6); }), 5);
+    EXPECT_EQ(Error5([&] { combo.ItemData(-1); }), 5);
+}
+
+TEST_F(SelectionComboTest, EnterAndClosedListEscapeStayInTheCombo)
+{
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&combo, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&combo, &escape);
+    EXPECT_TRUE(escape.isAccepted());
+    combo.SetListIndex(-1);
+    QKeyEvent escapeEmpty(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&combo, &escapeEmpty);
+    EXPECT_FALSE(escapeEmpty.isAccepted()) << "an empty combo passes Escape on";
+}
