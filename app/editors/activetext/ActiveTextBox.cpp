@@ -741,27 +741,17 @@ void ActiveTextBox::keyPressEvent(QKeyEvent *e)
         QTextEdit::keyPressEvent(e);
         return;
     }
-    if (key == Qt::Key_Delete) {
-        if (CheckDeletion(false, ctrl) != kAllowed) {
+    if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
+        const bool forward = key == Qt::Key_Delete;
+        if ((forward ? CheckDeletion(false, ctrl) : CheckBackspace(ctrl)) != kAllowed) {
             Beep();
             return;
         }
         QTextCursor cursor = textCursor();
         if (cursor.hasSelection())
             cursor.removeSelectedText();
-        else
+        else if (forward)
             cursor.deleteChar();
-        setTextCursor(cursor);
-        return;
-    }
-    if (key == Qt::Key_Backspace) {
-        if (CheckBackspace(ctrl) != kAllowed) {
-            Beep();
-            return;
-        }
-        QTextCursor cursor = textCursor();
-        if (cursor.hasSelection())
-            cursor.removeSelectedText();
         else
             cursor.deletePreviousChar();
         setTextCursor(cursor);
