@@ -480,7 +480,6 @@ QString ActiveTextBox::Text() const
 
 void ActiveTextBox::SetText(const QString &text)
 {
-    BusyScope busy(*this);
     clear();
     InsertPlain(text);
 }
@@ -993,12 +992,13 @@ bool ActiveTextBox::PasteMime(const QMimeData *data)
 
 bool ActiveTextBox::canInsertFromMimeData(const QMimeData *source) const
 {
-    return source && (source->hasText() || CustomClipboard::HasFormat(source, clipFormat_));
+    // dropped files are ignored
+    return source && !source->hasUrls() && (source->hasText() || CustomClipboard::HasFormat(source, clipFormat_));
 }
 
 void ActiveTextBox::insertFromMimeData(const QMimeData *source)
 {
-    if (CheckInsertion() != kAllowed)
+    if (!canInsertFromMimeData(source) || CheckInsertion() != kAllowed)
         return;
     PasteMime(source);
 }

@@ -108,6 +108,9 @@ public:
     // there is no text (also below the last line).
     int32_t CharIndexUnderMouse(const QPoint &pos) const;
 
+    // What a paste or a drop would take (files dropped on the box are not).
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
@@ -116,7 +119,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
-    bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
     QMimeData *createMimeDataFromSelection() const override;
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QUrl>
 
 using namespace kvLabelPrinter5;
 using namespace Quillmark5;
@@ -195,4 +196,15 @@ TEST_F(ActiveTextBoxTest, PasteSkipsMissingChunksAndValidatesEach)
     box->Paste();
     EXPECT_EQ(box->Text(), "{A}-");
     EXPECT_EQ(validated, (std::vector<int32_t>{kvest_Field, kvest_Reference}));
+}
+
+TEST_F(ActiveTextBoxTest, DroppedFilesAreIgnored)
+{
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile("/tmp/a.txt")});
+    files.setText("file:///tmp/a.txt");
+    EXPECT_FALSE(box->canInsertFromMimeData(&files));
+    QMimeData text;
+    text.setText("t");
+    EXPECT_TRUE(box->canInsertFromMimeData(&text));
 }
