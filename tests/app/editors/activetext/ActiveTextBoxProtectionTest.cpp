@@ -1,0 +1,153 @@
+#include "ActiveTextBoxFixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+
+using namespace kvLabelPrinter5;
+using QuillmarkTest::ActiveTextBoxTest;
+
+namespace {
+
+// Content "ab{F}{G}c": plain 0-1, field F at 2-4, field G at 5-7, plain 8.
+struct KeyCase {
+    const char *name;
+    int selStart;
+    int selEnd;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    const char *typed; // text typed instead of a key, when set
+    const char *expectText;
+    int expectBeeps;
+};
+
+const KeyCase kKeyCases[] = {
+    {"type after close brace", 5, 5, Qt::Key_unknown, {}, "x", "ab{F}x{G}c", 0},
+    {"type before open brace", 2, 2, Qt::Key_unknown, {}, "x", "abx{F}{G}c", 0},
+    {"type between items", 5, 5, Qt::Key_unknown, {}, "y", "ab{F}y{G}c", 0},
+    {"type over selection into item", 1, 3, Qt::Key_unknown, {}, "x", "ab{F}{G}c", 1},
+    {"Delete of selection into item", 1, 3, Qt::Key_Delete, {}, nullptr, "ab{F}{G}c", 1},
+    {"Backspace of selection into item", 1, 3, Qt::Key_Backspace, {}, nullptr, "ab{F}{G}c", 1},
+    {"Cut of selection into item", 1, 3, Qt::Key_X, Qt::ControlModifier, nullptr, "ab{F}{G}c", 1},
+    {"Delete before item takes it whole", 2, 2, Qt::Key_Delete, {}, nullptr, "ab{G}c", 0},
+    {"Backspace after item takes it whole", 5, 5, Qt::Key_Backspace, {}, nullptr, "ab{G}c", 0},
+    {"Backspace after last item", 8, 8, Qt::Key_Backspace, {}, nullptr, "ab{F}c", 0},
+    {"Delete of plain character", 8, 8, Qt::Key_Delete, {}, nullptr, "ab{F}{G}", 0},
+    {"Ctrl+Delete refused", 0, 0, Qt::Key_Delete, Qt::ControlModifier, nullptr, "ab{F}{G}c", 1},
+    {"Ctrl+Backspace refused", 2, 2, Qt::Key_Backspace, Qt::ControlModifier, nullptr, "ab{F}{G}c", 1},
+    {"Delete of whole items", 2, 8, Qt::Key_Delete, {}, nullptr, "abc", 0},
+    {"Tab is never typed", 1, 1, Qt::Key_Tab, {}, nullptr, "ab{F}{G}c", 0},
+    {"Ctrl+E does nothing", 1, 1, Qt::Key_E, Qt::ControlModifier, nullptr, "ab{F}{G}c", 0},
+    {"Alt+X does nothing", 1, 1, Qt::Key_X, Qt::AltModifier, nullptr, "ab{F}{G}c", 0},
+};
+
+} // namespace
+
+class ActiveTextKeyTest : public ActiveTextBoxTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(ActiveTextKeyTest, KeepsItemsWhole)
+{
+    const KeyCase &c = GetParam();
+    AddPlain("ab");
+    AddField("F");
+    AddField("G");
+    AddPlain("c");
+    ASSERT_EQ(box->Text(), "ab{F}{G}c");
+    int keyDowns = 0;
+    // (modifier keys raise their own KeyDown)
+    auto k = box->KeyDown.Connect([&](int32_t &code, int32_t &) { keyDowns += code == c.key ? 1 : 0; });
+    Select(c.selStart, c.selEnd);
+    beeps = 0;
+    if (c.typed)
+        QTest::keyClicks(box.get(), QString::fromUtf8(c.typed));
+    else
+        QTest::keyClick(box.get(), c.key, c.mods);
+    EXPECT_EQ(box->Text(), QString::fromUtf8(c.expectText));
+    EXPECT_EQ(beeps, c.expectBeeps);
+    if (c.key == Qt::Key_E || c.key == Qt::Key_Tab || (c.key == Qt::Key_X && c.mods == Qt::AltModifier)) {
+        EXPECT_EQ(keyDowns, 0);
+    }
+    // whatever was typed is plain: the items are still the two runs
+    const auto list = Chunks();
+    int items = 0;
+    for (const auto &chunk : *list)
+        items += chunk->ExStringType() != kvest_PlainText ? 1 : 0;
+    EXPECT_EQ(items, QString::fromUtf8(c.expectText).count('{'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ActiveTextKeyTest, ::testing::ValuesIn(kKeyCases),
+                         [](const ::testing::TestParamInfo<KeyCase> &info) {
+                             QString name = QString::fromUtf8(info.param.name);
+                             name.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
+                             return name.toStdString();
+                         });
+
+TEST_F(ActiveTextBoxTest, PasteIntoItemIsRefusedSilently)
+{
+    AddPlain("ab");
+    AddField("F");
+    QApplication::clipboard()->setText("zz");
+    Select(1, 3);
+    beeps = 0;
+    QTest::keyClick(box.get(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->Text(), "ab{F}");
+    EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(ActiveTextBoxTest, ArrowsJumpOverItems)
+{
+    AddPlain("ab");
+    AddField("Name");
+    AddPlain("c");
+    Caret(2);
+    QTest::keyClick(box.get(), Qt::Key_Right);
+    EXPECT_EQ(box->SelStart(), 8);
+    QTest::keyClick(box.get(), Qt::Key_Left);
+    EXPECT_EQ(box->SelStart(), 2);
+    // a caret put inside by the host moves on the way it came
+    box->SetSelStart(4);
+    EXPECT_EQ(box->SelStart(), 8);
+}
+
+TEST_F(ActiveTextBoxTest, KeyboardSelectionWidensAfterPause)
+{
+    AddPlain("ab");
+    AddField("Name");
+    AddPlain("c");
+    Caret(1);
+    QTest::keyClick(box.get(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(box.get(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(box.get(), Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(box->SelLength(), 3);
+    QTest::qWait(650);
+    EXPECT_EQ(box->SelStart(), 1);
+    EXPECT_EQ(box->SelLength(), 7);
+
+    // a selection that ends right before an item is not widened over it
+    Select(0, 2);
+    QTest::keyClick(box.get(), Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(box.get(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::qWait(650);
+    EXPECT_EQ(box->SelLength(), 2);
+}
+
+TEST_F(ActiveTextBoxTest, EnterInOneLineBoxBeeps)
+{
+    box->SetMultiLine(false);
+    int keyDowns = 0;
+    auto k = box->KeyDown.Connect([&](int32_t &, int32_t &) { ++keyDowns; });
+    AddPlain("a");
+    QTest::keyClick(box.get(), Qt::Key_Return);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(keyDowns, 2);
+    EXPECT_EQ(box->Text(), "a");
+}
+
+TEST_F(ActiveTextBoxTest, UndoNeverCrossesAnItemInsertion)
+{
+    AddPlain("ab");
+    AddField("F");
+    EXPECT_FALSE(box->document()->isUndoAvailable());
+    AddPlain("c");
+    EXPECT_TRUE(box->document()->isUndoAvailable());
+}
