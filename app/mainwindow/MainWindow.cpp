@@ -46,6 +46,8 @@ MainWindow::MainWindow(QWidget *parent)
     CreateJobActions();
     CreatePrintActions();
     CreateMenus();
+    InstallViewMenus();
+    InstallToolPopups();
     ConnectPreviewHandlers();
     tmrQuit_.setSingleShot(true);
     tmrQuit_.setInterval(200);

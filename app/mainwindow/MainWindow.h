@@ -54,8 +54,6 @@ public:
     QString JobFile() const { return state_.JobFile; }
     bool IsDirty() const { return state_.IsDirty; }
     void SetIsDirty(bool dirty) { state_.IsDirty = dirty; }
-    // What the element buffer can paste; 0 while there is none.
-    int32_t IsCopyPaste() const { return 0; }
 
     // The window's start-up: engine settings, options, placement, folders and
     // printer (not in print mode), the command-line job or a new job, the
@@ -205,6 +203,89 @@ public:
     // palette.
     std::function<void(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &)> UpdateToolBoxCount;
 
+    // Commands shared by the menus, the toolbar, the tool palette, the keys
+    // and the mouse. Where the part of the window that does the work is not
+    // there yet, a stand-in says what it does meanwhile.
+    // -- element buffer, groups, elements and editors
+    // What the element buffer can paste: 0 nothing, 1 label elements, 2 page
+    // boxes.
+    int32_t IsCopyPaste() const;
+    // The buffer holds a label group.
+    bool CanPasteGroup() const;
+    void CutMoveable();
+    void CopyMoveable();
+    // Pastes into the group last clicked.
+    void PasteMoveble();
+    void DeleteMoveble();
+    void CopyGroup();
+    void PasteGroup();
+    // A new label group, with its editor when openEditor is true.
+    void AddLabel(bool openEditor);
+    // Deletes the selected group after the question.
+    void DeleteLabel();
+    // Adds 1 a barcode, 2 a text, 3 a graphic, 4 a page box.
+    void AddElement(int32_t mode);
+    // An element of kind mode (1 to 3) in the group at groupIndex, or a page
+    // box, at a rectangle in millimetres of the label or the page.
+    void AddElementAt(int32_t mode, int32_t groupIndex, float left, float top, float width, float height);
+    void AddPageBoxAt(float left, float top, float width, float height);
+    bool JobHasLabelElements() const;
+    int32_t CurrentBarcodeCount() const;
+    // A picture of the selected label on the clipboard.
+    void CopyLabelToClipboard();
+    // The modal editor of the selected element or page box.
+    void SetMoveable();
+    // The label-group dialog for group (data file and data type as dropped).
+    void SetLabelGroup(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group, const QString &dataFile,
+                       int32_t dataType);
+    // The sheet layout dialog.
+    void SetSheet();
+    void ShowOptions();
+    bool AutoStartEditor() const { return options_.AutoStartEditor(); }
+    // -- selection
+    // With no group, clears the selection of every group, element and page
+    // box (elements stay when skipUnselect); with a group, toggles it and
+    // clears elements and page boxes. skipElementIcon leaves the toolbar's
+    // element button and the palette alone, skipUpdate the redraw.
+    void SelectLabel(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group, bool skipElementIcon,
+                     bool skipUpdate, bool skipUnselect);
+    bool IsMulti() const { return state_.IsMulti; }
+    void SetIsMulti(bool multi) { state_.IsMulti = multi; }
+    // -- operations on several elements
+    // A selected text, barcode or page box exists.
+    bool SelectionHasFont() const;
+    void MultiElementSetFont();
+    void MultiElementSetForecolor();
+    void MultiElementSetBackcolor();
+    // operation 1 align, 2 same size, 3 centre and rotate, 4 fit; index the
+    // variant within it.
+    void MultiOperation(int32_t index, int32_t operation);
+    // -- toolbar, status bar and tool palette
+    void UpdateToolBoxIcons();
+    void IconLoadTool();
+    void ToolbarResize();
+    // The status-bar panel "VIEW" after a change of the kinds shown.
+    void UpdateViewPanel();
+    // The toolbar's element-editor button "ELEMENTSETUP".
+    void SetElementSetupEnabled(bool enabled);
+    // -- data sources, wizard, help and start-up
+    void ShowDataWizard();
+    // Reads the group's data source again; false with errorText on failure.
+    bool UpdateDataSource(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group, bool silent,
+                          QString &errorText);
+    // The start-up dialog; asSet false shows it whatever "ShowStartUp" says.
+    void ShowStartUp(bool asSet);
+    // The online help's home page in the interface language.
+    void ShowHelpHome();
+    // -- the View, Zoom and Manage menus
+    // parent 0: popup 1; otherwise the View top menu's items under parent.
+    void BuildGroupElementPopup(int32_t parent);
+    void ViewMenuCommand(int32_t item);
+    // parent 0: popup 8; otherwise the Zoom top menu's items under parent.
+    void BuildZoomPopup(int32_t parent);
+    void ZoomMenuCommand(int32_t item);
+    void ManageMenuCommand(int32_t item, const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group);
+
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -279,6 +360,10 @@ private:
     void HelpMenuCommand(int32_t code);
     void FillOpenMenu(int32_t parent);
     std::shared_ptr<void> popupBuilders_;
+    // The View, Zoom and hidden-items popups; the tool-box, colour, data-field,
+    // counter and reference popups
+    void InstallViewMenus();
+    void InstallToolPopups();
     // Render-time merge and preview hooks
     void ConnectPreviewHandlers();
     void RenderProcessPosition(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group, bool isVisible,

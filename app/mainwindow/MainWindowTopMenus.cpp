@@ -70,6 +70,12 @@ void MainWindow::InstallTopMenus()
             FileMenuCommand(item);
         else if (key == kTopMenuEdit)
             EditMenuCommand(item);
+        else if (key == kTopMenuManage)
+            ManageMenuCommand(item, ManageTargetGroup());
+        else if (key == kTopMenuView)
+            ViewMenuCommand(item);
+        else if (key == kTopMenuZoom)
+            ZoomMenuCommand(item);
         else if (key == kTopMenuHelp)
             HelpMenuCommand(std::abs(xpMenu_->ItemData(item)));
     };
@@ -128,6 +134,12 @@ void MainWindow::FillOpenedTopMenu(int32_t item)
     } else if (key == kTopMenuManage) {
         state_.MenuPopupShowing = IconSetOf(key);
         FillManageMenu(menu.ClearSubMenusOfItem(item));
+    } else if (key == kTopMenuView) {
+        state_.MenuPopupShowing = IconSetOf(key);
+        BuildGroupElementPopup(menu.ClearSubMenusOfItem(item));
+    } else if (key == kTopMenuZoom) {
+        // The Zoom builder sets its own icon set.
+        BuildZoomPopup(menu.ClearSubMenusOfItem(item));
     } else if (key == kTopMenuHelp) {
         state_.MenuPopupShowing = IconSetOf(key);
         FillHelpMenu(menu.ClearSubMenusOfItem(item));
@@ -398,10 +410,20 @@ void MainWindow::HelpMenuCommand(int32_t code)
     case 9:
         ShowAboutBox();
         break;
+    case 1:
+        ShowHelpHome();
+        break;
+    case 2:
+        ShowStartUp(false);
+        break;
     default:
-        // The help pages and the start-up dialog come with their windows.
         break;
     }
+}
+
+void MainWindow::ManageMenuCommand(int32_t, const std::shared_ptr<kvLabelPrinter5::LabelGroup> &)
+{
+    // Routed to the group commands with the context menus.
 }
 
 } // namespace Quillmark5
