@@ -424,16 +424,16 @@
         <translation>Position</translation>
     </message>
     <message id="104028">
-        <source>&amp;Edit</source>
-        <translation>&amp;Edit</translation>
+        <source>Sheet &amp;layout...</source>
+        <translation>Sheet &amp;layout...</translation>
     </message>
     <message id="104029">
-        <source>&amp;Copy label</source>
-        <translation>&amp;Copy label</translation>
+        <source>&amp;Add label</source>
+        <translation>&amp;Add label</translation>
     </message>
     <message id="104030">
-        <source>&amp;Delete</source>
-        <translation>&amp;Delete</translation>
+        <source>Add &amp;page box</source>
+        <translation>Add &amp;page box</translation>
     </message>
     <message id="104031">
         <source>&amp;Save</source>
@@ -636,8 +636,8 @@
         <translation>Both</translation>
     </message>
     <message id="104086">
-        <source>Flip</source>
-        <translation>Flip</translation>
+        <source>Centre</source>
+        <translation>Centre</translation>
     </message>
     <message id="104087">
         <source>Rotate</source>
@@ -4408,28 +4408,28 @@
         <translation>Angle in degrees</translation>
     </message>
     <message id="111109">
-        <source>Rotate 90° right</source>
-        <translation>Rotate 90° right</translation>
+        <source>Rotate by 45°</source>
+        <translation>Rotate by 45°</translation>
     </message>
     <message id="111110">
-        <source>Rotate 90° left</source>
-        <translation>Rotate 90° left</translation>
+        <source>Rotate by 90°</source>
+        <translation>Rotate by 90°</translation>
     </message>
     <message id="111111">
-        <source>Rotate 180°</source>
-        <translation>Rotate 180°</translation>
+        <source>Rotate by 180°</source>
+        <translation>Rotate by 180°</translation>
     </message>
     <message id="111112">
-        <source>Rotate 45° right</source>
-        <translation>Rotate 45° right</translation>
+        <source>Rotate by 270°</source>
+        <translation>Rotate by 270°</translation>
     </message>
     <message id="111113">
-        <source>Rotate 45° left</source>
-        <translation>Rotate 45° left</translation>
+        <source>Rotate by an angle...</source>
+        <translation>Rotate by an angle...</translation>
     </message>
     <message id="111114">
-        <source>Other angle...</source>
-        <translation>Other angle...</translation>
+        <source>No rotation</source>
+        <translation>No rotation</translation>
     </message>
     <message id="111115">
         <source>Do you want to export anyway?</source>
