@@ -286,6 +286,8 @@ TEST_F(MainWindowTest, MultiSelectionPopupShowsOneFlatSetAndRunsItsOperation)
     ASSERT_GE(rotate.items.size(), 3u);
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(rotate.items[size_t(i)].caption.startsWith(GetText(104086) + QLatin1Char(' ')));
+    // The set's name and the item's text stay two words.
+    EXPECT_EQ(popups.seam->shown[0].items[0].caption, GetText(104074) + QLatin1Char(' ') + GetText(104075));
     EXPECT_EQ(window.State().LastGroupClicked, 2);
     EXPECT_EQ(iconSetWhileOpen, 13);
     EXPECT_EQ(window.MenuPopupShowing(), 13);
