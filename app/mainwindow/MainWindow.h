@@ -286,6 +286,13 @@ public:
     void ZoomMenuCommand(int32_t item);
     void ManageMenuCommand(int32_t item, const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group);
 
+    // Edit and Manage menus and the context menus of the label view
+    // What those menus ask of the window and what their items run: the
+    // window's own members, or a stand-in a test puts in their place (null
+    // puts the window's own back).
+    class MenuCommands &MenuCommandTarget() const { return *menuCommands_; }
+    void SetMenuCommandTarget(std::shared_ptr<class MenuCommands> commands);
+
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -382,6 +389,29 @@ private:
     void NoteContentFailure(int32_t process);
     int32_t contentFailures_ = 0;
     int32_t pageLabelsPage_ = 0;
+
+    // Edit and Manage menus and the context menus of the label view
+    // Which Manage items have a target: the group itself, its records, a
+    // clicked label cell, a group to copy, a group in the buffer.
+    struct ManageItemStates {
+        bool hasTarget = false;
+        bool hasRecords = false;
+        bool cellClicked = false;
+        bool canCopyGroup = false;
+        bool canPasteGroup = false;
+    };
+    ManageItemStates ManageStatesOf(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &target) const;
+    QString EditorItemCaption() const;
+    void AddExportMenu(MenuControl &menu, int32_t parent);
+    void RunEditCode(int32_t code, const QString &caption);
+    void RunManageCode(int32_t code, const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group);
+    void InstallContextPopups();
+    void ShowSheetPopup(const PopupCall &call);
+    void ShowSavePopup(const PopupCall &call);
+    void ShowElementPopup(const PopupCall &call);
+    void ShowLabelCellPopup(const PopupCall &call);
+    void ShowMultiSelectionPopup(const PopupCall &call);
+    std::shared_ptr<class MenuCommands> menuCommands_;
 
     std::shared_ptr<kvLabelPrinter5::LabelPrinter> lbpMain_;
     MainWindowState state_;

@@ -56,7 +56,12 @@ void MainWindow::MenuDrawItem(int32_t item, QIcon &icon)
     const int32_t code = xpMenu_->ItemData(item);
     if (code >= 0 || code == std::numeric_limits<int32_t>::min() || !MenuItemIcon)
         return;
-    icon = MenuItemIcon(state_.MenuPopupShowing, -code);
+    // Only the icon sets of the window's own menus are the window's to draw;
+    // another set leaves the icon to whoever shows the menu.
+    const int32_t iconSet = state_.MenuPopupShowing;
+    if (iconSet < 1 || iconSet > 10)
+        return;
+    icon = MenuItemIcon(iconSet, -code);
 }
 
 void MainWindow::ShowXPPopup(int32_t menu, int32_t param1, int32_t param2) { tmrMenu_.Request(menu, param1, param2); }

@@ -1,8 +1,10 @@
-// The File and Edit menus of the menu bar: filled anew each time they open,
-// with the enabled states of the job and selection as they are then, and
-// the commands their items run.
+// The File, Edit, Manage and Help menus of the menu bar: filled anew each
+// time they open, with the enabled states of the job and selection as they
+// are then, and the commands their items run.
 #include "app/mainwindow/MainWindow.h"
 
+#include "app/menus/MenuCommands.h"
+#include "app/menus/MultiSelectionItems.h"
 #include "app/menus/TopMenus.h"
 #include "app/shell/MessageBoxes.h"
 #include "app/shell/ProgramResources.h"
@@ -60,10 +62,59 @@ QString WithShortcut(int32_t text, const char *shortcut)
     return GetText(text) + QLatin1Char('\t') + QLatin1String(shortcut);
 }
 
+// The window's own members as the menus call them.
+class WindowMenuCommands final : public MenuCommands {
+public:
+    explicit WindowMenuCommands(MainWindow &window) : w_(window) {}
+    int32_t IsCopyPaste() const override { return w_.IsCopyPaste(); }
+    bool CanPasteGroup() const override { return w_.CanPasteGroup(); }
+    bool SelectionHasFont() const override { return w_.SelectionHasFont(); }
+    bool AutoStartEditor() const override { return w_.AutoStartEditor(); }
+    bool JobHasLabelElements() const override { return w_.JobHasLabelElements(); }
+    int32_t CurrentBarcodeCount() const override { return w_.CurrentBarcodeCount(); }
+    void SetMoveable() override { w_.SetMoveable(); }
+    void CutMoveable() override { w_.CutMoveable(); }
+    void CopyMoveable() override { w_.CopyMoveable(); }
+    void PasteMoveble() override { w_.PasteMoveble(); }
+    void DeleteMoveble() override { w_.DeleteMoveble(); }
+    void MultiElementSetFont() override { w_.MultiElementSetFont(); }
+    void MultiElementSetForecolor() override { w_.MultiElementSetForecolor(); }
+    void MultiElementSetBackcolor() override { w_.MultiElementSetBackcolor(); }
+    void MultiOperation(int32_t index, int32_t operation) override { w_.MultiOperation(index, operation); }
+    void Undo() override { w_.Undo(); }
+    void Redo() override { w_.Redo(); }
+    void SetLabelGroup(const Group &group, const QString &dataFile, int32_t dataType) override
+    {
+        w_.SetLabelGroup(group, dataFile, dataType);
+    }
+    void AddElement(int32_t mode) override { w_.AddElement(mode); }
+    void AddLabel(bool openEditor) override { w_.AddLabel(openEditor); }
+    void DeleteLabel() override { w_.DeleteLabel(); }
+    void CopyLabelToClipboard() override { w_.CopyLabelToClipboard(); }
+    bool UpdateDataSource(const Group &group, bool silent, QString &errorText) override
+    {
+        return w_.UpdateDataSource(group, silent, errorText);
+    }
+    void ShowDataWizard() override { w_.ShowDataWizard(); }
+    void SetSheet() override { w_.SetSheet(); }
+    void CopyGroup() override { w_.CopyGroup(); }
+    void PasteGroup() override { w_.PasteGroup(); }
+    bool FileSave(int32_t mode) override { return w_.FileSave(mode); }
+
+private:
+    MainWindow &w_;
+};
+
 } // namespace
+
+void MainWindow::SetMenuCommandTarget(std::shared_ptr<MenuCommands> commands)
+{
+    menuCommands_ = commands ? std::move(commands) : std::make_shared<WindowMenuCommands>(*this);
+}
 
 void MainWindow::InstallTopMenus()
 {
+    SetMenuCommandTarget(nullptr);
     FillTopMenu = [this](int32_t item) { FillOpenedTopMenu(item); };
     TopMenuCommand = [this](const QString &key, int32_t item) {
         if (key == kTopMenuFile)
@@ -105,12 +156,14 @@ void MainWindow::InstallTopMenus()
         if (const int32_t chosen = popup.Show(2))
             HelpMenuCommand(std::abs(popup.Menu().ItemData(chosen)));
     });
+    InstallContextPopups();
     // The builders act on this window: they go with it, unless another
     // window has taken over the popups meanwhile.
     popupBuilders_ = std::shared_ptr<void>(nullptr, [this](void *) {
         if (PopupHostMenu() != xpMenu_.get())
             return;
-        for (int32_t number : {kPopupOpenRecent, kPopupPrint, kPopupHelp})
+        for (int32_t number : {kPopupOpenRecent, kPopupPrint, kPopupHelp, kPopupSheet, kPopupSaveExport,
+                               kPopupElement, kPopupLabelCell, kPopupMultiOperation})
             RegisterPopupBuilder(number, {});
     });
     MenuItemIcon = [](int32_t iconSet, int32_t code) {
@@ -152,26 +205,13 @@ void MainWindow::FillFileMenu(int32_t parent)
     const auto add = [&](const QString &caption, int32_t code, bool enabled = true, int32_t under = 0) {
         return menu.AddItem(caption, QString(), QString(), code, under ? under : parent, false, enabled);
     };
-    const auto groups = lbpMain_->LabelGroups();
-    bool hasElements = false;
-    int32_t barcodes = 0;
-    for (const auto &group : *groups) {
-        const int32_t groupBarcodes = group->Barcodes()->Count();
-        barcodes += groupBarcodes;
-        if (groupBarcodes + group->Texts()->Count() + group->Graphics()->Count() > 0)
-            hasElements = true;
-    }
-
     add(WithShortcut(104103, "CTRL+N"), -5);
     add(WithShortcut(104071, "CTRL+O"), -4);
     add(QStringLiteral("-"), 0);
     add(WithShortcut(104031, "CTRL+S"), -1, !state_.JobFile.isEmpty());
     add(GetText(104104), -2);
     add(QStringLiteral("-"), 0);
-    const int32_t exports = add(GetText(110944), -20, groups->Count() > 0);
-    add(GetText(110943), -10, hasElements, exports);
-    add(GetText(110932), -9, barcodes != 0, exports);
-    add(GetText(111066), -11, true, exports);
+    AddExportMenu(menu, parent);
     add(QStringLiteral("-"), 0);
     add(GetText(111093), -3);
     AddRecentFileItems(menu, parent);
@@ -181,6 +221,16 @@ void MainWindow::FillFileMenu(int32_t parent)
     add(GetText(104105), -7);
     add(QStringLiteral("-"), 0);
     add(WithShortcut(110884, "CTRL+Q"), -8);
+}
+
+void MainWindow::AddExportMenu(MenuControl &menu, int32_t parent)
+{
+    const MenuCommands &commands = MenuCommandTarget();
+    const int32_t exports = menu.AddItem(GetText(110944), QString(), QString(), -20, parent, false,
+                                         lbpMain_->LabelGroups()->Count() > 0);
+    menu.AddItem(GetText(110943), QString(), QString(), -10, exports, false, commands.JobHasLabelElements());
+    menu.AddItem(GetText(110932), QString(), QString(), -9, exports, false, commands.CurrentBarcodeCount() != 0);
+    menu.AddItem(GetText(111066), QString(), QString(), -11, exports);
 }
 
 QString MainWindow::PrinterShortName() const
@@ -235,7 +285,7 @@ void MainWindow::FileMenuCommand(int32_t item)
         ClearRecentFiles(this);
         break;
     case 7:
-        // The options dialog comes with the options commands.
+        ShowOptions();
         break;
     case 8:
         Quit();
@@ -266,9 +316,15 @@ void MainWindow::PrintMenuCommand(int32_t code)
     }
 }
 
+QString MainWindow::EditorItemCaption() const
+{
+    return GetText(104026).trimmed() + QStringLiteral("...\t") + GetText(104045);
+}
+
 void MainWindow::FillEditMenu(int32_t parent)
 {
     MenuControl &menu = *xpMenu_;
+    const MenuCommands &commands = MenuCommandTarget();
     const auto add = [&](const QString &caption, int32_t code, bool enabled = true) {
         return menu.AddItem(caption, QString(), QString(), code, parent, false, enabled);
     };
@@ -277,40 +333,55 @@ void MainWindow::FillEditMenu(int32_t parent)
     const int32_t kind = selected ? int32_t(selection->MoveableType()) : 0;
     const bool hasGroup = state_.LastSelGroup != nullptr || lbpMain_->LabelGroups()->Count() == 1;
     const auto history = lbpMain_->UndoRedo();
-    // Graphics are the only elements without a font.
-    const bool hasFont = selected && kind != kvLabelPrinter5::kvET_Graphic;
 
     add(WithShortcut(104110, "CTRL+Z"), -14, history->UndoCount() > 0);
     add(WithShortcut(104111, "CTRL+SHIFT+Z"), -15, history->RedoCount() > 0);
     add(QStringLiteral("-"), 0);
     add(WithShortcut(104046, "CTRL+X"), -5, selected);
     add(WithShortcut(104047, "CTRL+C"), -60, selected);
-    add(WithShortcut(104048, "CTRL+V"), -70, IsCopyPaste() == 1 && hasGroup);
+    add(WithShortcut(104048, "CTRL+V"), -70, commands.IsCopyPaste() == 1 && hasGroup);
     add(WithShortcut(104049, "CANC"), -8, selected);
     add(QStringLiteral("-"), 0);
-    add(WithShortcut(104051, "CTRL+A"), -11, hasFont);
+    add(WithShortcut(104051, "CTRL+A"), -11, selected && commands.SelectionHasFont());
     add(WithShortcut(104052, "CTRL+W"), -12, selected);
     add(WithShortcut(104053, "CTRL+E"), -13, selected);
     add(QStringLiteral("-"), 0);
     add(GetText(104054), -9, selected);
     add(GetText(104055), -10, selected);
     add(QStringLiteral("-"), 0);
+    AddAlignItems(menu, parent, true, state_.IsMulti);
+    AddSameSizeItems(menu, parent, true, state_.IsMulti);
+    AddRotateItems(menu, parent, true, selected);
+    AddFitItems(menu, parent, true, selected);
+    add(QStringLiteral("-"), 0);
     if (selected)
-        add(GetText(104026).trimmed() + QStringLiteral("...\t") + GetText(104045), -kind);
+        add(EditorItemCaption(), -kind);
     else
         add(GetText(104112) + QLatin1Char('\t') + GetText(104045), 0, false);
 }
 
 void MainWindow::EditMenuCommand(int32_t item)
 {
-    MenuControl &menu = *xpMenu_;
-    const int32_t code = std::abs(menu.ItemData(item));
+    RunEditCode(std::abs(xpMenu_->ItemData(item)), xpMenu_->Caption(item));
+}
+
+void MainWindow::RunEditCode(int32_t code, const QString &caption)
+{
+    MenuCommands &commands = MenuCommandTarget();
+    if (RunMultiOperationCode(code, commands))
+        return;
     switch (code) {
-    case 14:
-        Undo();
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+        commands.SetMoveable();
         break;
-    case 15:
-        Redo();
+    case 5:
+        commands.CutMoveable();
+        break;
+    case 8:
+        commands.DeleteMoveble();
         break;
     case 9:
     case 10:
@@ -319,13 +390,32 @@ void MainWindow::EditMenuCommand(int32_t item)
             state_.IsDirty = true;
             // Its own undo step, so that Undo takes back this change and
             // not an older one.
-            QString caption = menu.Caption(item);
-            SaveState(caption.remove(QLatin1Char('&')));
+            QString description = caption;
+            SaveState(description.remove(QLatin1Char('&')));
         }
         break;
+    case 11:
+        commands.MultiElementSetFont();
+        break;
+    case 12:
+        commands.MultiElementSetForecolor();
+        break;
+    case 13:
+        commands.MultiElementSetBackcolor();
+        break;
+    case 14:
+        commands.Undo();
+        break;
+    case 15:
+        commands.Redo();
+        break;
+    case 60:
+        commands.CopyMoveable();
+        break;
+    case 70:
+        commands.PasteMoveble();
+        break;
     default:
-        // Cut, copy, paste, delete, the font and colour commands and the
-        // element editors come with the selection and editor commands.
         break;
     }
 }
@@ -338,39 +428,105 @@ std::shared_ptr<kvLabelPrinter5::LabelGroup> MainWindow::ManageTargetGroup() con
     return groups->Count() == 1 ? groups->Item(1) : nullptr;
 }
 
+MainWindow::ManageItemStates
+MainWindow::ManageStatesOf(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &target) const
+{
+    ManageItemStates states;
+    states.hasTarget = target != nullptr;
+    states.hasRecords = states.hasTarget && target->DataHolder() && target->DataHolder()->HasRecordset();
+    // The label-cell picture is of the target group's label.
+    states.cellClicked = states.hasTarget && state_.LastSelRow > 0 && state_.LastSelCol > 0;
+    states.canCopyGroup = states.hasTarget ||
+                          (state_.LastSelMov && state_.LastSelMov->MoveableType() != kvLabelPrinter5::kvET_PageBox);
+    states.canPasteGroup = MenuCommandTarget().CanPasteGroup();
+    return states;
+}
+
 void MainWindow::FillManageMenu(int32_t parent)
 {
     MenuControl &menu = *xpMenu_;
     const auto add = [&](const QString &caption, int32_t code, bool enabled = true) {
         return menu.AddItem(caption, QString(), QString(), code, parent, false, enabled);
     };
-    const auto target = ManageTargetGroup();
-    const bool hasTarget = target != nullptr;
-    const bool hasRecords = hasTarget && target->DataHolder() && target->DataHolder()->HasRecordset();
-    const bool cellClicked = hasTarget && state_.LastSelRow > 0 && state_.LastSelCol > 0;
-    const bool canCopyGroup =
-        hasTarget || (state_.LastSelMov && state_.LastSelMov->MoveableType() != kvLabelPrinter5::kvET_PageBox);
-    // The group buffer comes with the group commands; until then it is empty.
-    const bool canPasteGroup = false;
+    const ManageItemStates states = ManageStatesOf(ManageTargetGroup());
 
     add(GetText(104106), -13);
     add(QStringLiteral("-"), 0);
     add(GetText(104059), -6);
-    add(GetText(104060), -7, hasTarget);
-    add(GetText(300120), -80, canCopyGroup);
-    add(GetText(300121), -90, canPasteGroup);
+    add(GetText(104060), -7, states.hasTarget);
+    add(GetText(300120), -80, states.canCopyGroup);
+    add(GetText(300121), -90, states.canPasteGroup);
     add(QStringLiteral("-"), 0);
-    add(GetText(104108), 8, cellClicked);
+    add(GetText(104108), 8, states.cellClicked);
     add(QStringLiteral("-"), 0);
-    add(GetText(104107), -11, hasTarget);
-    add(GetText(104058), -9, hasRecords);
+    add(GetText(104107), -11, states.hasTarget);
+    add(GetText(104058), -9, states.hasRecords);
     add(QStringLiteral("-"), 0);
-    add(GetText(104109), -2, hasTarget);
-    add(GetText(104063), -3, hasTarget);
-    add(GetText(104064), -4, hasTarget);
+    add(GetText(104109), -2, states.hasTarget);
+    add(GetText(104063), -3, states.hasTarget);
+    add(GetText(104064), -4, states.hasTarget);
     add(GetText(104030), -12);
     add(QStringLiteral("-"), 0);
-    add(GetText(104056), -1, hasTarget);
+    add(GetText(104056), -1, states.hasTarget);
+}
+
+void MainWindow::ManageMenuCommand(int32_t item, const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group)
+{
+    if (item < 1 || item > xpMenu_->Count())
+        return;
+    RunManageCode(std::abs(xpMenu_->ItemData(item)), group);
+}
+
+void MainWindow::RunManageCode(int32_t code, const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group)
+{
+    MenuCommands &commands = MenuCommandTarget();
+    switch (code) {
+    case 1:
+        commands.SetLabelGroup(group, QString(), 0);
+        break;
+    case 2:
+    case 3:
+    case 4:
+        commands.AddElement(code - 1);
+        break;
+    case 6:
+        commands.AddLabel(commands.AutoStartEditor());
+        break;
+    case 7:
+        commands.DeleteLabel();
+        break;
+    case 8:
+        commands.CopyLabelToClipboard();
+        break;
+    case 9: {
+        QString errorText;
+        commands.UpdateDataSource(group, false, errorText);
+        break;
+    }
+    case 11:
+        commands.ShowDataWizard();
+        break;
+    case 12:
+        commands.AddElement(4);
+        break;
+    case 13:
+        commands.SetSheet();
+        break;
+    case 60:
+        commands.CopyMoveable();
+        break;
+    case 70:
+        commands.PasteMoveble();
+        break;
+    case 80:
+        commands.CopyGroup();
+        break;
+    case 90:
+        commands.PasteGroup();
+        break;
+    default:
+        break;
+    }
 }
 
 void MainWindow::FillOpenMenu(int32_t parent)
@@ -419,11 +575,6 @@ void MainWindow::HelpMenuCommand(int32_t code)
     default:
         break;
     }
-}
-
-void MainWindow::ManageMenuCommand(int32_t, const std::shared_ptr<kvLabelPrinter5::LabelGroup> &)
-{
-    // Routed to the group commands with the context menus.
 }
 
 } // namespace Quillmark5
