@@ -383,6 +383,9 @@ private:
     int32_t contentFailures_ = 0;
     int32_t pageLabelsPage_ = 0;
 
+    // The View, Zoom and hidden-items popups: their builders go with the window
+    std::shared_ptr<void> viewPopupBuilders_;
+
     std::shared_ptr<kvLabelPrinter5::LabelPrinter> lbpMain_;
     MainWindowState state_;
     MainWindowOptions options_;
