@@ -412,6 +412,8 @@ private:
     void ShowLabelCellPopup(const PopupCall &call);
     void ShowMultiSelectionPopup(const PopupCall &call);
     std::shared_ptr<class MenuCommands> menuCommands_;
+    // The View, Zoom and hidden-items popups: their builders go with the window
+    std::shared_ptr<void> viewPopupBuilders_;
 
     std::shared_ptr<kvLabelPrinter5::LabelPrinter> lbpMain_;
     MainWindowState state_;

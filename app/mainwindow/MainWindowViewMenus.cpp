@@ -1,12 +1,398 @@
-// The View, Zoom and hidden-items menus.
+// The View menu (popup 1 and the View top menu): the element kinds shown,
+// and every page box, label group and element of the job by name to select;
+// the Zoom menu (popup 8 and the Zoom top menu): the zoom modes, the fixed
+// percentages and the steps in and out; and the hidden-items popup 9.
 #include "app/mainwindow/MainWindow.h"
+
+#include "app/menus/MenuControl.h"
+#include "app/menus/PopupDispatcher.h"
+#include "app/menus/ToggleInvisible.h"
+#include "app/shell/DialogHelpers.h"
+#include "app/shell/TextTable.h"
+#include "app/widgets/ArraySorts.h"
+#include "engine/control/LabelPrinter.h"
+#include "engine/model/Barcodes.h"
+#include "engine/model/Graphics.h"
+#include "engine/model/LabelElementBase.h"
+#include "engine/model/LabelElements.h"
+#include "engine/model/LabelGroup.h"
+#include "engine/model/LabelGroups.h"
+#include "engine/model/PageBox.h"
+#include "engine/model/PageBoxes.h"
+#include "engine/model/Texts.h"
+#include "engine/preview/PreviewTypes.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <vector>
 
 namespace Quillmark5 {
 
-void MainWindow::InstallViewMenus() {}
-void MainWindow::BuildGroupElementPopup(int32_t) {}
-void MainWindow::ViewMenuCommand(int32_t) {}
-void MainWindow::BuildZoomPopup(int32_t) {}
-void MainWindow::ZoomMenuCommand(int32_t) {}
+namespace {
+
+using kvLabelPrinter5::LabelGroup;
+using kvLabelPrinter5::LabelPrinter;
+using kvLabelPrinter5::kvZMLabel;
+using kvLabelPrinter5::kvZMPageWidth;
+using kvLabelPrinter5::kvZMPercentage;
+using kvLabelPrinter5::kvZMWholePage;
+
+const QString kGroupTag = QStringLiteral("GROUP");
+const QString kElementTag = QStringLiteral("ELEMENT");
+
+// Page boxes are listed with their Index moved past the kind items.
+constexpr int32_t kPageBoxCodeOffset = 20;
+
+// The zoom steps of the menu and its limits.
+constexpr int32_t kZoomStep = 25;
+constexpr int32_t kZoomMin = 25;
+constexpr int32_t kZoomMax = 1600;
+constexpr int32_t kZoomInCode = -1;
+constexpr int32_t kZoomOutCode = -2;
+
+// A name as a menu caption: an "&" is shown, not taken as the access key,
+// a Tab does not open the shortcut column, and a name that is just "-"
+// stays an item instead of becoming a separator.
+QString NameCaption(QString name)
+{
+    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    name.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    if (name == QLatin1String("-"))
+        return QStringLiteral("&-");
+    return name;
+}
+
+// One entry of a list: its name and the index that becomes its code.
+struct NamedEntry {
+    QString name;
+    int32_t index = 0;
+    bool selected = false;
+};
+
+// Sorts by name without regard to letter case; equal names by their index
+// compared as text (10 before 2). Each entry is sorted as the name, a
+// character 0 and the index, split again at the last character 0.
+std::vector<NamedEntry> SortedByName(const std::vector<NamedEntry> &entries)
+{
+    std::vector<QString> keys;
+    keys.reserve(entries.size());
+    for (const NamedEntry &entry : entries)
+        keys.push_back(entry.name + QChar(0) + QString::number(entry.index));
+    SortStrings(keys, true, true);
+    std::vector<NamedEntry> sorted;
+    sorted.reserve(entries.size());
+    for (const QString &key : keys) {
+        const qsizetype split = key.lastIndexOf(QChar(0));
+        const int32_t index = key.mid(split + 1).toInt();
+        const auto found = std::find_if(entries.begin(), entries.end(),
+                                        [index](const NamedEntry &entry) { return entry.index == index; });
+        sorted.push_back({key.left(split), index, found != entries.end() && found->selected});
+    }
+    return sorted;
+}
+
+// Adds the sorted entries under parent: code the index plus offset,
+// negative for a selected entry (drawn with the check mark).
+void AddSortedEntries(MenuControl &menu, int32_t parent, const std::vector<NamedEntry> &entries, int32_t offset,
+                      const QString &tag)
+{
+    for (const NamedEntry &entry : SortedByName(entries)) {
+        const int32_t code = entry.index + offset;
+        const int32_t item =
+            menu.AddItem(NameCaption(entry.name), QString(), QString(), entry.selected ? -code : code, parent);
+        if (!tag.isEmpty())
+            menu.SetMenuTag(item, tag);
+    }
+}
+
+template <typename Collection> std::vector<NamedEntry> ElementEntries(const Collection &collection)
+{
+    std::vector<NamedEntry> entries;
+    for (const auto &entry : collection)
+        entries.push_back({entry.item->Name(), entry.item->ElementIndex(), entry.item->Selected()});
+    return entries;
+}
+
+// A group's entries: the group itself, then, when it holds elements, its
+// texts, barcodes and graphics in submenus of their own.
+void AddGroupEntries(MenuControl &menu, int32_t parent, const LabelGroup &group)
+{
+    const int32_t index = group.Index();
+    const int32_t item =
+        menu.AddItem(NameCaption(group.Name()), QString(), QString(), group.Selected() ? -index : index, parent);
+    menu.SetMenuTag(item, kGroupTag);
+    if (group.LabelElements()->Count() == 0)
+        return;
+    menu.AddItem(QStringLiteral("-"), QString(), QString(), 0, parent);
+    const struct {
+        int32_t text;
+        std::vector<NamedEntry> entries;
+    } kinds[] = {
+        {104007, ElementEntries(*group.Texts())},
+        {104042, ElementEntries(*group.Barcodes())},
+        {110876, ElementEntries(*group.Graphics())},
+    };
+    for (const auto &kind : kinds) {
+        if (kind.entries.empty())
+            continue;
+        const int32_t sub = menu.AddItem(GetText(kind.text), QString(), QString(), 0, parent);
+        AddSortedEntries(menu, sub, kind.entries, 0, kElementTag);
+    }
+}
+
+std::shared_ptr<LabelGroup> GroupWithIndex(const LabelPrinter &control, int32_t index)
+{
+    for (const auto &group : *control.LabelGroups())
+        if (group->Index() == index)
+            return group;
+    return nullptr;
+}
+
+// Sets Visible of every element of kind in every group.
+void SetKindVisible(const LabelPrinter &control, int32_t kind, bool visible)
+{
+    for (const auto &group : *control.LabelGroups())
+        for (const auto &element : group->LabelElementList())
+            if (int32_t(element->MoveableType()) == kind)
+                element->SetVisible(visible);
+}
+
+// The preview's ScreenUpdate goes back on when a command leaves early.
+struct ScreenUpdateOn {
+    LabelPrinter &control;
+    ~ScreenUpdateOn()
+    {
+        try {
+            control.SetScreenUpdate(true);
+        } catch (const std::exception &) {
+        }
+    }
+};
+
+// A dual-mode builder's menu: with parent 0 a new popup, whose root becomes
+// the parent; otherwise the top menu at parent, and no popup.
+std::unique_ptr<PopupMenu> PopupWhenNoParent(MenuControl &menu, int32_t *iconSet, int32_t &parent)
+{
+    if (parent != 0)
+        return nullptr;
+    auto popup = std::make_unique<PopupMenu>(menu, iconSet);
+    parent = popup->Root();
+    return popup;
+}
+
+// Adds an item under parent with the popup conventions: no key, no help.
+auto ItemAdder(MenuControl &menu, int32_t parent)
+{
+    return [&menu, parent](const QString &caption, int32_t code, bool checked = false, bool enabled = true) {
+        return menu.AddItem(caption, QString(), QString(), code, parent, checked, enabled);
+    };
+}
+
+} // namespace
+
+void MainWindow::InstallViewMenus()
+{
+    RegisterPopupBuilder(kPopupView, [this](const PopupCall &) { BuildGroupElementPopup(0); });
+    RegisterPopupBuilder(kPopupZoom, [this](const PopupCall &) { BuildZoomPopup(0); });
+    RegisterPopupBuilder(kPopupHiddenItems, [](const PopupCall &call) { ShowHiddenItemsPopup(call); });
+    // The builders act on this window: they go with it, unless another
+    // window has taken over the popups meanwhile.
+    viewPopupBuilders_ = std::shared_ptr<void>(nullptr, [this](void *) {
+        if (PopupHostMenu() != xpMenu_.get())
+            return;
+        for (int32_t number : {kPopupView, kPopupZoom, kPopupHiddenItems})
+            RegisterPopupBuilder(number, {});
+    });
+}
+
+void MainWindow::BuildGroupElementPopup(int32_t parent)
+{
+    MenuControl &menu = *xpMenu_;
+    const auto popup = PopupWhenNoParent(menu, &state_.MenuPopupShowing, parent);
+    const auto groups = lbpMain_->LabelGroups();
+    const auto boxes = lbpMain_->PageBoxes();
+    const bool hasGroups = groups->Count() > 0;
+    const bool hasBoxes = boxes->Count() > 0;
+    const auto &visible = ElementKindVisible();
+    const auto add = ItemAdder(menu, parent);
+
+    add(GetText(104001), kvLabelPrinter5::kvET_Barcode, visible[0], hasGroups);
+    add(GetText(104002), kvLabelPrinter5::kvET_Text, visible[1], hasGroups);
+    add(GetText(104003), kvLabelPrinter5::kvET_Graphic, visible[2], hasGroups);
+    add(GetText(104004), kvLabelPrinter5::kvET_PageBox, visible[3], hasBoxes);
+    if (hasGroups || hasBoxes)
+        add(QStringLiteral("-"), 0);
+    if (hasBoxes) {
+        std::vector<NamedEntry> entries;
+        for (const auto &entry : *boxes)
+            entries.push_back({entry.item->Name(), entry.item->Index(), entry.item->Selected()});
+        AddSortedEntries(menu, parent, entries, kPageBoxCodeOffset, QString());
+    }
+    if (hasBoxes && hasGroups)
+        add(QStringLiteral("-"), 0);
+    if (groups->Count() == 1) {
+        // The only group's entries stand in the menu itself, which carries
+        // the group's index for the element choices below it.
+        const auto &group = *groups->begin();
+        menu.SetItemData(parent, group->Index());
+        AddGroupEntries(menu, parent, *group);
+    } else {
+        menu.SetItemData(parent, 0);
+        for (const auto &group : *groups)
+            AddGroupEntries(menu, add(NameCaption(group->Name()), group->Index()), *group);
+    }
+
+    if (popup) {
+        const int32_t chosen = popup->Show(8);
+        if (chosen)
+            ViewMenuCommand(chosen);
+    }
+}
+
+void MainWindow::ViewMenuCommand(int32_t item)
+{
+    MenuControl &menu = *xpMenu_;
+    if (item < 1 || item > menu.Count())
+        return;
+    LabelPrinter &control = *lbpMain_;
+    const QString tag = menu.MenuTag(item);
+    const int32_t code = std::abs(menu.ItemData(item));
+    std::shared_ptr<LabelGroup> editGroup;
+    bool editElement = false;
+    {
+        ScreenUpdateOn screenUpdateOn{control};
+        control.SetScreenUpdate(false);
+        if (tag == kGroupTag) {
+            if (const auto group = GroupWithIndex(control, code)) {
+                state_.LastGroupClicked = group->Index();
+                SelectLabel(nullptr, true, true, false);
+                state_.IsMulti = false;
+                group->SetSelected(true);
+                state_.LastSelGroup = group;
+                state_.LastObjectClicked = kClickedLabelCell;
+                SetElementSetupEnabled(false);
+                UpdateToolBoxIcons();
+                SaveState(GetText(105001), false);
+                if (IsCtrlDown())
+                    editGroup = group;
+            }
+        } else if (tag == kElementTag) {
+            // The group is the element's kind submenu's parent: the group's
+            // own submenu, or the menu that holds the only group.
+            const int32_t groupItem = menu.ParentItem(menu.ParentItem(item));
+            const auto group = GroupWithIndex(control, std::abs(menu.ItemData(groupItem)));
+            const auto elements = group ? group->LabelElements() : nullptr;
+            if (elements && code >= 1 && code <= elements->Count()) {
+                const auto element = elements->Item(code);
+                SelectLabel(nullptr, true, true, false);
+                state_.IsMulti = false;
+                state_.LastObjectClicked = kClickedElement;
+                state_.LastGroupClicked = group->Index();
+                state_.LastSelMov = element;
+                element->SetSelected(true);
+                SetElementSetupEnabled(true);
+                UpdateToolBoxIcons();
+                SaveState(GetText(105002), false);
+                editElement = IsCtrlDown();
+            }
+        } else if (code >= kvLabelPrinter5::kvET_Barcode && code <= kvLabelPrinter5::kvET_PageBox) {
+            bool &shown = ElementKindVisible()[size_t(code - 1)];
+            shown = !shown;
+            if (code == kvLabelPrinter5::kvET_PageBox) {
+                for (const auto &entry : *control.PageBoxes())
+                    entry.item->SetVisible(shown);
+            } else {
+                SetKindVisible(control, code, shown);
+            }
+        } else if (code > kPageBoxCodeOffset && code <= control.PageBoxes()->Count() + kPageBoxCodeOffset) {
+            const auto box = control.PageBoxes()->Item(code - kPageBoxCodeOffset);
+            SelectLabel(nullptr, false, true, false);
+            state_.IsMulti = false;
+            state_.LastObjectClicked = kClickedPageBox;
+            box->SetSelected(true);
+            control.SetScreenUpdate(true);
+            state_.LastSelMov = box;
+            SetElementSetupEnabled(true);
+            UpdateToolBoxIcons();
+            if (IsCtrlDown())
+                SetMoveable();
+        }
+        UpdateViewPanel();
+    }
+    state_.IsDirty = true;
+    if (editGroup)
+        SetLabelGroup(editGroup, QString(), 0);
+    else if (editElement)
+        SetMoveable();
+}
+
+void MainWindow::BuildZoomPopup(int32_t parent)
+{
+    MenuControl &menu = *xpMenu_;
+    const auto popup = PopupWhenNoParent(menu, &state_.MenuPopupShowing, parent);
+    // No icons in the Zoom menu, as a popup or in the menu bar.
+    state_.MenuPopupShowing = 0;
+    const int32_t mode = lbpMain_->ZoomMode();
+    const int32_t zoom = lbpMain_->Zoom();
+    const auto add = ItemAdder(menu, parent);
+
+    add(GetText(104065), kvZMLabel, mode == kvZMLabel);
+    add(GetText(104066), kvZMWholePage, mode == kvZMWholePage);
+    add(GetText(104067), kvZMPageWidth, mode == kvZMPageWidth);
+    add(QStringLiteral("-"), 0);
+    const struct {
+        int32_t from, to, step;
+    } ranges[] = {{25, 100, 25}, {150, 300, 50}, {400, 500, 100}, {600, 800, 200}, {1600, 1600, 1}};
+    for (const auto &range : ranges) {
+        for (int32_t percent = range.from; percent <= range.to; percent += range.step) {
+            const int32_t item = add(QString::number(percent) + QLatin1Char('%'), 0,
+                                     mode == kvZMPercentage && zoom == percent);
+            menu.SetMenuTag(item, QString::number(percent));
+        }
+    }
+    add(QStringLiteral("-"), 0);
+    const QString zoomText = GetText(110126).trimmed();
+    add(zoomText + QStringLiteral(" +\t(NUM +)"), kZoomInCode, false, zoom <= kZoomMax - kZoomStep);
+    add(zoomText + QStringLiteral(" -\t(NUM -)"), kZoomOutCode, false, zoom >= kZoomMin + kZoomStep);
+
+    if (popup) {
+        const int32_t chosen = popup->Show(0);
+        if (chosen)
+            ZoomMenuCommand(chosen);
+    }
+}
+
+void MainWindow::ZoomMenuCommand(int32_t item)
+{
+    MenuControl &menu = *xpMenu_;
+    if (item < 1 || item > menu.Count())
+        return;
+    LabelPrinter &control = *lbpMain_;
+    const int32_t code = menu.ItemData(item);
+    ScreenUpdateOn screenUpdateOn{control};
+    // A zoom that cannot be applied is left as it is.
+    try {
+        control.SetScreenUpdate(false);
+        if (code >= 1) {
+            control.SetZoomMode(code);
+        } else if (code == kZoomInCode || code == kZoomOutCode) {
+            // From the zoom in effect, whatever the mode.
+            const int32_t current = control.Zoom();
+            const int32_t next = code == kZoomInCode ? std::min(current + kZoomStep, kZoomMax)
+                                                     : std::max(current - kZoomStep, kZoomMin);
+            control.SetZoomMode(kvZMPercentage);
+            control.SetZoom(int16_t(next));
+        } else {
+            bool ok = false;
+            const int32_t percent = menu.MenuTag(item).toInt(&ok);
+            if (ok && percent >= kZoomMin && percent <= kZoomMax) {
+                control.SetZoomMode(kvZMPercentage);
+                control.SetZoom(int16_t(percent));
+            }
+        }
+    } catch (const std::exception &) {
+    }
+}
 
 } // namespace Quillmark5
