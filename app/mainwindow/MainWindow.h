@@ -383,6 +383,8 @@ private:
     int32_t contentFailures_ = 0;
     int32_t pageLabelsPage_ = 0;
 
+    // Tool-box, colour, data-field, counter and reference popups
+    std::shared_ptr<void> toolPopupBuilders_;
     std::shared_ptr<kvLabelPrinter5::LabelPrinter> lbpMain_;
     MainWindowState state_;
     MainWindowOptions options_;
