@@ -29,9 +29,9 @@ const QString kFlag = QStringLiteral("B_r_e_n_n_i_c_k_V_i_s_i_b_l_e_F_i_e_l_d_F_
 // popups: it records what the popups insert.
 class StandInEditor : public QWidget, public IActiveTextMenu {
 public:
-    void AddField(const QString &field) override { calls << QStringLiteral("field ") + field; }
-    void AddCounter(int32_t kind) override { calls << QStringLiteral("counter %1").arg(kind); }
-    void AddReference(int32_t kind) override { calls << QStringLiteral("reference %1").arg(kind); }
+    void AddField(const QString &field) override { Record(QStringLiteral("field ") + field); }
+    void AddCounter(int32_t kind) override { Record(QStringLiteral("counter %1").arg(kind)); }
+    void AddReference(int32_t kind) override { Record(QStringLiteral("reference %1").arg(kind)); }
     bool IsGraphic() const override { return graphic; }
     QString CurrentField() const override
     {
@@ -46,6 +46,16 @@ public:
     bool failCurrentField = false;
     QString current;
     QStringList calls;
+    // Also kept outside the editor, to see calls made after it closed.
+    QStringList *log = nullptr;
+
+private:
+    void Record(const QString &call)
+    {
+        calls << call;
+        if (log)
+            *log << call;
+    }
 };
 
 // A window with a colour picker.
@@ -300,6 +310,7 @@ TEST_F(ToolPopupsTest, AnEditorClosedBeforeOrDuringThePopupIsNotCalled)
 
         // Closed while its popup was open: the choice goes nowhere.
         editor = std::make_unique<StandInEditor>();
+        editor->log = &calls;
         popups.seam->whileOpen = [&](QMenu *) { editor.reset(); };
         popups.seam->ChooseCode(0);
         ShowPopup(number, param1, 0, editor.get());
@@ -308,6 +319,7 @@ TEST_F(ToolPopupsTest, AnEditorClosedBeforeOrDuringThePopupIsNotCalled)
         popups.seam->whileOpen = nullptr;
         popups.seam->shown.clear();
     }
+    EXPECT_TRUE(calls.isEmpty()) << calls.join(QLatin1Char(',')).toStdString();
 }
 
 TEST_F(ToolPopupsTest, AnErrorEndsTheEditorsPopupQuietly)
