@@ -415,6 +415,8 @@ private:
     // The View, Zoom and hidden-items popups: their builders go with the window
     std::shared_ptr<void> viewPopupBuilders_;
 
+    // Tool-box, colour, data-field, counter and reference popups
+    std::shared_ptr<void> toolPopupBuilders_;
     std::shared_ptr<kvLabelPrinter5::LabelPrinter> lbpMain_;
     MainWindowState state_;
     MainWindowOptions options_;

@@ -22,6 +22,10 @@ public:
     virtual bool IsGraphic() const = 0;
     // The graphic editor's bound field name; "" in the other editors.
     virtual QString CurrentField() const = 0;
+    // True for the page-box editor: a page box prints once per sheet, so it
+    // is offered no references to a label (column, row, label number, group
+    // name, check digit).
+    virtual bool IsPageBox() const { return false; }
 };
 
 } // namespace Quillmark5
