@@ -306,6 +306,7 @@ void ColorPicker::InitPickers()
     SetCanMouseClick(true);
 }
 
+// text-ids: 110021-110035 110038-110046
 void ColorPicker::SetTexts()
 {
     frame_[0]->setTitle(WithoutAmpersands(110023));
@@ -458,9 +459,9 @@ void ColorPicker::SetEnabledColors(bool value)
     angleLabel_->setEnabled(value);
     for (PickerSquare *square : Squares())
         square->SetActive(value);
+    // The tint squares and bars keep their pictures while inactive, drawn
+    // at the current brightness.
     if (value) {
-        for (int i = 0; i < 3; ++i)
-            DrawTint(i);
         DrawSwatch(0);
         DrawSwatch(1);
         DrawResult();
@@ -906,23 +907,28 @@ void ColorPicker::SampleClicked()
 
 bool ColorPicker::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress)
-        ClipboardKey(static_cast<QKeyEvent *>(event));
+    // Ctrl+D asks for the default colour; a box would otherwise delete a
+    // character with it.
+    if (event->type() == QEvent::KeyPress && ClipboardKey(static_cast<QKeyEvent *>(event)) == 3
+        && qobject_cast<QLineEdit *>(watched))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 
-void ColorPicker::ClipboardKey(const QKeyEvent *event)
+int32_t ColorPicker::ClipboardKey(const QKeyEvent *event)
 {
     if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
-        return;
+        return 0;
     int32_t type = 0;
     switch (event->key()) {
     case Qt::Key_C: type = 1; break;
     case Qt::Key_V: type = 2; break;
     case Qt::Key_D: type = 3; break;
-    default: return;
+    default: return 0;
     }
-    ClipboardKeyDown.Raise(type);
+    int32_t raised = type;
+    ClipboardKeyDown.Raise(raised);
+    return type;
 }
 
 void ColorPicker::resizeEvent(QResizeEvent *event)

@@ -157,7 +157,8 @@ private:
     void FitSideColumns();
     std::vector<PickerBox *> Boxes() const;
     std::vector<PickerSquare *> Squares() const;
-    void ClipboardKey(const QKeyEvent *event);
+    // Raises ClipboardKeyDown for Ctrl alone with C, V or D; the type, or 0.
+    int32_t ClipboardKey(const QKeyEvent *event);
 
     void ShowArea();
     void ApplyBrightness(int i, float y, bool forced);

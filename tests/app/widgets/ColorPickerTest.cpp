@@ -455,6 +455,13 @@ TEST_F(ColorPickerTest, ClipboardKeysNeedCtrlAlone)
     QTest::keyClick(picker.AngleSlider(), Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(picker.AreaButton(), Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(seen, (std::vector<int32_t>{1, 2, 3}));
+
+    // Ctrl+D in a box asks for the default and edits nothing.
+    picker.RedBox(2)->setText("42");
+    picker.RedBox(2)->setCursorPosition(0);
+    QTest::keyClick(picker.RedBox(2), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(picker.RedBox(2)->text(), "42");
+    EXPECT_EQ(seen.back(), 3);
 }
 
 TEST_F(ColorPickerTest, AreaButtonSwitchesAndReports)
@@ -499,7 +506,10 @@ TEST_F(ColorPickerTest, DisabledPickerIgnoresFillsAndClicks)
     Press(picker.PlainImage(), QPointF(10, 10));
     EXPECT_EQ(clicks, 1);
 
+    Drag(picker.BrightnessBar(2), QPointF(5, 20));
+    const QImage darker = picker.TintSquare(2)->Picture();
     picker.SetEnabledColors(false);
+    EXPECT_FALSE(picker.TintSquare(2)->Active()) << "shows neither picture nor marker";
     EXPECT_TRUE(picker.PlainImage()->Picture().isNull());
     EXPECT_TRUE(picker.Swatch(0)->Picture().isNull());
     EXPECT_FALSE(picker.RedBox(2)->isEnabled());
@@ -512,6 +522,8 @@ TEST_F(ColorPickerTest, DisabledPickerIgnoresFillsAndClicks)
     EXPECT_EQ(clicks, 1);
 
     picker.SetEnabledColors(true);
+    EXPECT_TRUE(picker.TintSquare(2)->Active());
+    EXPECT_EQ(picker.TintSquare(2)->Picture(), darker) << "the square at the brightness it had";
     EXPECT_FALSE(picker.PlainImage()->Picture().isNull());
     EXPECT_FALSE(picker.Swatch(1)->Picture().isNull());
     picker.SetCanMouseClick(false);
@@ -528,6 +540,16 @@ TEST_F(ColorPickerTest, SwatchAndSamplesShowTheColours)
     const QImage result = picker.ResultImage()->Picture();
     EXPECT_GT(qRed(result.pixel(1, 30)), 200) << "red on the left at angle 0";
     EXPECT_GT(qBlue(result.pixel(result.width() - 2, 30)), 200);
+}
+
+TEST_F(ColorPickerTest, FontReachesTheParts)
+{
+    QFont big = picker.Font();
+    big.setPointSize(big.pointSize() + 5);
+    picker.SetFont(big);
+    EXPECT_EQ(picker.RedBox(1)->font().pointSize(), big.pointSize());
+    EXPECT_EQ(picker.AreaButton()->font().pointSize(), big.pointSize());
+    EXPECT_EQ(picker.TintSquare(0)->size(), QSize(123, 123));
 }
 
 TEST_F(ColorPickerTest, ResizeIsReportedAndPlainFrameIsMeasuredInTwips)
