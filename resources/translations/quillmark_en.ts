@@ -1000,12 +1000,12 @@
         <translation>Choose the second colour</translation>
     </message>
     <message id="110040">
-        <source>Brightness</source>
-        <translation>Brightness</translation>
+        <source>Brightness of the first colour</source>
+        <translation>Brightness of the first colour</translation>
     </message>
     <message id="110041">
-        <source>Contrast</source>
-        <translation>Contrast</translation>
+        <source>Brightness of the second colour</source>
+        <translation>Brightness of the second colour</translation>
     </message>
     <message id="110042">
         <source>Gamma</source>
