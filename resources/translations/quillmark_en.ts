@@ -392,8 +392,8 @@
         <translation>Page boxes</translation>
     </message>
     <message id="104007">
-        <source>Elements</source>
-        <translation>Elements</translation>
+        <source>&amp;Texts</source>
+        <translation>&amp;Texts</translation>
     </message>
     <message id="104008">
         <source>Barcode</source>
@@ -464,8 +464,8 @@
         <translation>&amp;About </translation>
     </message>
     <message id="104042">
-        <source>Selection</source>
-        <translation>Selection</translation>
+        <source>&amp;Barcodes</source>
+        <translation>&amp;Barcodes</translation>
     </message>
     <message id="104044">
         <source>Page box</source>
@@ -3668,8 +3668,8 @@
         <translation>The picture could not be scanned.</translation>
     </message>
     <message id="110876">
-        <source>Page boxes</source>
-        <translation>Page boxes</translation>
+        <source>&amp;Graphics</source>
+        <translation>&amp;Graphics</translation>
     </message>
     <message id="110877">
         <source>Text</source>
