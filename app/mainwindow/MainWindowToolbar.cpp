@@ -95,13 +95,35 @@ QIcon ToolbarIcon(const QString &name)
     }
 }
 
-// The captions under the icons: each button's description, cut short with
-// an ellipsis where it is wider than the button should grow (the whole
-// text stays in the description).
+// A caption in at most two lines of at most width pixels: whole words on
+// the first line, the rest on the second, cut short with an ellipsis.
+QString TwoLineCaption(const QFontMetrics &metrics, const QString &text, int width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QString first;
+    int used = 0;
+    for (; used < words.size(); ++used) {
+        const QString longer = first.isEmpty() ? words[used] : first + QLatin1Char(' ') + words[used];
+        if (!first.isEmpty() && metrics.horizontalAdvance(longer) > width)
+            break;
+        first = longer;
+    }
+    first = metrics.elidedText(first, Qt::ElideRight, width);
+    if (used >= words.size())
+        return first;
+    return first + QLatin1Char('\n') +
+           metrics.elidedText(words.mid(used).join(QLatin1Char(' ')), Qt::ElideRight, width);
+}
+
+// The captions under the icons: each button's description, in two lines
+// where it is wider than the button should grow (the whole text stays in
+// the description).
 void ApplyCaptions(QToolBar *toolbar, const std::map<QString, QAction *> &actions, int32_t pixels)
 {
     const QFontMetrics metrics(toolbar->font());
-    const int widest = std::max(2 * pixels + 8, 64);
+    const int widest = std::max(pixels + 24, 64);
     for (const ToolbarButtonSpec &spec : kToolbarButtons) {
         if (spec.kind == kSeparator)
             continue;
@@ -109,8 +131,7 @@ void ApplyCaptions(QToolBar *toolbar, const std::map<QString, QAction *> &action
         if (found == actions.end())
             continue;
         QAction *action = found->second;
-        const QString description = action->property("Description").toString();
-        action->setText(metrics.elidedText(description, Qt::ElideRight, widest));
+        action->setText(TwoLineCaption(metrics, action->property("Description").toString(), widest));
     }
 }
 

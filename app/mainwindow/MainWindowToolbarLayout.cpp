@@ -221,7 +221,6 @@ void MainWindow::IconLoadTool()
     if (pixels == toolIconPixels_)
         return;
     toolIconPixels_ = pixels;
-    const bool floating = frmToolBox_->isVisible();
     frmToolBox_->hide();
     picToolbar_->hide();
     for (ToolButtonStrip *strip : {frmToolBox_->Strip(), tlbToolbox_}) {
@@ -237,7 +236,6 @@ void MainWindow::IconLoadTool()
     }
     frmToolBox_->UpdateCustom(state_.IconToolSize);
     lbcCount_->SetToolSize(state_.IconToolSize);
-    Q_UNUSED(floating);
     FormResize();
     SetShowToolBox(state_.ShowToolBox);
 }

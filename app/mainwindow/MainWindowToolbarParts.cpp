@@ -99,6 +99,11 @@ QSize StatusPanel::sizeHint() const
     return QSize(std::max(width, 22), std::max(metrics.height(), 16) + 4);
 }
 
+QSize StatusPanel::minimumSizeHint() const
+{
+    return QSize(picture_.isNull() ? 6 : 24, sizeHint().height());
+}
+
 void StatusPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

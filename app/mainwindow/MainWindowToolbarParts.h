@@ -76,6 +76,8 @@ public:
     bool HasPicture() const { return !picture_.isNull(); }
     void SetPicture(const QIcon &picture);
     QSize sizeHint() const override;
+    // A panel never shrinks below its picture.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

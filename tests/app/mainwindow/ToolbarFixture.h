@@ -47,6 +47,7 @@ protected:
         for (int32_t quantity : quantities)
             c_->LabelGroups()->Add(quantity);
         c_->UpdatePageCount();
+        window_->SetLabelNumber();
         window_->UpdateToolBoxIcons();
     }
     QToolButton *Button(const char *key) const { return window_->ToolbarButton(QString::fromLatin1(key)); }

@@ -146,8 +146,11 @@ TEST_F(ToolbarTest, IconSizesFromTheOptions)
     EXPECT_EQ(Button("NEW")->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     EXPECT_EQ(Action("NEW")->property("Description").toString(), GetText(110113).trimmed());
     EXPECT_EQ(Action("UNDO")->text(), GetText(110289).trimmed());
-    // A long description is cut short under its icon.
-    EXPECT_TRUE(Action("PAGESETUP")->text().endsWith(QChar(0x2026))) << Action("PAGESETUP")->text().toStdString();
+    // A long description takes two lines under its icon, cut short.
+    const QStringList lines = Action("PAGESETUP")->text().split('\n');
+    ASSERT_EQ(lines.size(), 2) << Action("PAGESETUP")->text().toStdString();
+    EXPECT_TRUE(GetText(110775).startsWith(lines[0]));
+    EXPECT_TRUE(lines[1].endsWith(QChar(0x2026))) << lines[1].toStdString();
 
     // Out-of-range stored sizes take the screen's defaults.
     Write(QStringLiteral("MainIconSize"), 9);
