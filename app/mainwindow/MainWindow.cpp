@@ -49,6 +49,7 @@ MainWindow::MainWindow(QWidget *parent)
     InstallViewMenus();
     InstallToolPopups();
     ConnectPreviewHandlers();
+    InstallToolbarAndStatusBar();
     tmrQuit_.setSingleShot(true);
     tmrQuit_.setInterval(200);
     QObject::connect(&tmrQuit_, &QTimer::timeout, this, [this] { close(); });
@@ -69,11 +70,13 @@ void MainWindow::SetInsertMode(int32_t mode)
     if (mode == state_.InsertMode)
         return;
     state_.InsertMode = mode;
+    UpdateToolBoxIcons();
 }
 
 void MainWindow::SetShowToolBox(int32_t placement)
 {
     state_.ShowToolBox = placement;
+    ApplyToolBoxPlacement();
 }
 
 void MainWindow::SafeSetFocus(QWidget *widget)

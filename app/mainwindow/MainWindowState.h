@@ -91,6 +91,11 @@ struct MainWindowState {
     QString CachedUserName;
     int32_t PageFirstLabel = 0;
     int32_t PageLastLabel = 0;
+
+    // Toolbar: the positions lock of the LOCK button; while it is on,
+    // elements are not moved, resized or rotated with the mouse. Every run
+    // starts unlocked.
+    bool PositionsLocked = false;
 };
 
 // The View menu's show flags, shared by the whole program: barcodes (0),

@@ -1,0 +1,336 @@
+// The status bar: fourteen panels by key, what a click on one does, the
+// page, zoom, label, group, paper, label-size and layout displays with the
+// page panel's blink after a page change, the page buttons that can act,
+// the lock keys and the clock.
+#include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/MainWindowToolbarParts.h"
+#include "app/mainwindow/ToolPalette.h"
+
+#include "app/shell/MessageBoxes.h"
+#include "app/shell/Measures.h"
+#include "app/shell/ProgramResources.h"
+#include "app/shell/Startup.h"
+#include "app/shell/TextTable.h"
+#include "engine/control/LabelPrinter.h"
+#include "engine/print/PrintSettings.h"
+#include "engine/model/LabelGroup.h"
+#include "engine/model/LabelGroups.h"
+#include "platform/ComError.h"
+#include "platform/VbFormat.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QLibrary>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QtGui/qguiapplication_platform.h>
+
+namespace Quillmark5 {
+
+using namespace kvLabelPrinter5;
+
+namespace {
+
+const char *const kPanelKeys[] = {"APP",    "PAGE", "LABELS", "GROUPS", "PAPERSIZE", "LABELSIZE", "LAYOUT",
+                                  "ZOOM",   "VIEW", "LOCK",   "CAPS",   "NUM",       "DATE",      "TIME"};
+
+// The panels a left click acts on.
+bool Clickable(const QString &key)
+{
+    return key == QLatin1String("APP") || key == QLatin1String("ZOOM") || key == QLatin1String("LAYOUT") ||
+           key == QLatin1String("VIEW");
+}
+
+QString Thousands(int64_t value)
+{
+    return platform::Format(QVariant(qlonglong(value)), QStringLiteral("#,##0"));
+}
+
+constexpr int kLayoutTextMax = 64;
+constexpr int kBlinkTicks = 6;
+constexpr int kBlinkIntervalMs = 150;
+
+// The state of the lock keys as the X server reports it: bit 0 Caps Lock,
+// bit 1 Num Lock; false where the platform does not tell.
+bool KeyboardIndicators(unsigned &state)
+{
+#if QT_CONFIG(xcb)
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->display())
+        return false;
+    using IndicatorState = int (*)(void *display, unsigned device, unsigned *state);
+    static const auto query =
+        reinterpret_cast<IndicatorState>(QLibrary::resolve(QStringLiteral("X11"), 6, "XkbGetIndicatorState"));
+    constexpr unsigned kUseCoreKeyboard = 0x0100;
+    return query && query(x11->display(), kUseCoreKeyboard, &state) == 0;
+#else
+    Q_UNUSED(state);
+    return false;
+#endif
+}
+
+} // namespace
+
+void MainWindow::CreateStatusPanels()
+{
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(QStringLiteral("stbMain"));
+    statusHook_ = new EventHook([this](QObject *watched, QEvent *event) { return StatusPanelEvent(watched, event); },
+                                this);
+    const QCursor click = CursorFromResource(QStringLiteral("CLICK"));
+    for (const char *name : kPanelKeys) {
+        const QString key = QString::fromLatin1(name);
+        auto *panel = new StatusPanel(key, bar);
+        bar->addPermanentWidget(panel, key == QLatin1String("LAYOUT") ? 1 : 0);
+        panels_[key] = panel;
+        statusHook_->Watch(panel);
+        if (Clickable(key))
+            panel->setCursor(click);
+    }
+    SetPanelText(QStringLiteral("APP"), ProgramTitle() + QLatin1Char(' ') + ProgramVersionText(), ProgramTitle());
+    panels_[QStringLiteral("VIEW")]->setToolTip(GetText(110658));
+    panels_[QStringLiteral("LOCK")]->setToolTip(GetText(110659));
+    try {
+        panels_[QStringLiteral("ZOOM")]->SetPicture(IconFromResource(QStringLiteral("TLBZOOM16")));
+        panels_[QStringLiteral("LAYOUT")]->SetPicture(IconFromResource(QStringLiteral("TLBPAGESETUP16")));
+    } catch (const platform::ComError &) {
+    }
+
+    tmrPageChange_.setInterval(kBlinkIntervalMs);
+    QObject::connect(&tmrPageChange_, &QTimer::timeout, this, [this] { PageBlinkTick(); });
+    tmrClock_.setInterval(1000);
+    QObject::connect(&tmrClock_, &QTimer::timeout, this, [this] {
+        UpdateKeyPanels();
+        UpdateClockPanels();
+    });
+    tmrClock_.start();
+    UpdateKeyPanels();
+    UpdateClockPanels();
+
+    LabelPrinter &c = *lbpMain_;
+    toolbarHandlers_.push_back(
+        c.PageChange.Connect([this](int32_t page, int32_t pageCount) { UpdatePageDisplay(page, pageCount); }));
+    toolbarHandlers_.push_back(c.PageCountChange.Connect([this](int32_t page, int32_t pageCount) {
+        UpdatePageDisplay(page, pageCount);
+        try {
+            PrintSettings &ps = *lbpMain_->PrintSettings();
+            ps.SetPageFrom(1);
+            ps.SetPageTo(static_cast<int16_t>(std::clamp(pageCount, 1, 32767)));
+            ps.SetPageMax(ps.PageTo());
+            ps.SetPageMin(1);
+        } catch (const platform::ComError &) {
+        }
+    }));
+    toolbarHandlers_.push_back(c.ZoomEvent.Connect([this](int16_t zoom) { UpdateZoomPanel(zoom); }));
+    UpdatePageDisplay(1, 1);
+}
+
+StatusPanel *MainWindow::Panel(const QString &key) const
+{
+    const auto found = panels_.find(key);
+    return found == panels_.end() ? nullptr : found->second;
+}
+
+void MainWindow::SetPanelText(const QString &key, const QString &text, const QString &toolTip)
+{
+    StatusPanel *panel = Panel(key);
+    if (!panel)
+        return;
+    panel->SetText(QStringLiteral("  ") + text + QStringLiteral("  "));
+    if (!toolTip.isEmpty())
+        panel->setToolTip(toolTip);
+}
+
+bool MainWindow::StatusPanelEvent(QObject *watched, QEvent *event)
+{
+    auto *panel = dynamic_cast<StatusPanel *>(watched);
+    if (!panel)
+        return false;
+    if (event->type() == QEvent::MouseButtonPress) {
+        statusBarButton_ = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton ? 1 : 2;
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (panel->rect().contains(mouse->position().toPoint()))
+            StatusPanelClick(panel->Key());
+    }
+    return false;
+}
+
+void MainWindow::StatusPanelClick(const QString &key)
+{
+    // A click that arrives while another one runs its dialog is dropped.
+    if (statusBarClickBusy_)
+        return;
+    statusBarClickBusy_ = true;
+    struct Done {
+        bool &busy;
+        ~Done() { busy = false; }
+    } done{statusBarClickBusy_};
+    if (statusBarButton_ != 1)
+        return;
+    if (key == QLatin1String("APP")) {
+        ShowAboutBox();
+    } else if (key == QLatin1String("ZOOM")) {
+        ShowXPPopup(kPopupZoom);
+    } else if (key == QLatin1String("VIEW")) {
+        ShowXPPopup(kPopupView);
+    } else if (key == QLatin1String("LAYOUT")) {
+        SetSheet();
+    } else if (key == QLatin1String("LOCK")) {
+        if (QAction *lock = ToolbarAction(QStringLiteral("LOCK")); lock && state_.PositionsLocked) {
+            lock->setChecked(false);
+            ApplyLockState();
+        }
+    }
+    // TIME: the animated window does not exist yet.
+}
+
+// ---------------------------------------------------------------- page, zoom, labels
+
+void MainWindow::UpdatePageDisplay(int32_t page, int32_t pageCount)
+{
+    SetPanelText(QStringLiteral("PAGE"), GetText(102003) + Thousands(page) + QLatin1Char('/') + Thousands(pageCount),
+                 QString());
+    // The blink starts again with every change.
+    tmrPageChange_.stop();
+    pageBlinkTicks_ = 0;
+    if (StatusPanel *panel = Panel(QStringLiteral("PAGE")))
+        panel->setEnabled(true);
+    tmrPageChange_.start();
+    const bool backwards = pageCount >= 2 && page > 1;
+    const bool forwards = pageCount >= 2 && page < pageCount;
+    for (const char *key : {"FIRST", "PREV"})
+        if (QAction *action = ToolbarAction(QString::fromLatin1(key)))
+            action->setEnabled(backwards);
+    for (const char *key : {"NEXT", "LAST"})
+        if (QAction *action = ToolbarAction(QString::fromLatin1(key)))
+            action->setEnabled(forwards);
+    SetLabelNumber();
+}
+
+void MainWindow::PageBlinkTick()
+{
+    StatusPanel *panel = Panel(QStringLiteral("PAGE"));
+    if (!panel) {
+        tmrPageChange_.stop();
+        return;
+    }
+    // Greyed on the odd ticks: three times within 900 ms.
+    panel->setEnabled(pageBlinkTicks_ % 2 == 1);
+    if (++pageBlinkTicks_ >= kBlinkTicks) {
+        tmrPageChange_.stop();
+        pageBlinkTicks_ = 0;
+        panel->setEnabled(true);
+    }
+}
+
+void MainWindow::UpdateZoomPanel(int16_t zoom)
+{
+    SetPanelText(QStringLiteral("ZOOM"), GetText(110126) + QString::number(zoom) + QLatin1Char('%'), QString());
+    StatusPanel *panel = Panel(QStringLiteral("ZOOM"));
+    if (!panel)
+        return;
+    switch (lbpMain_->ZoomMode()) {
+    case kvZMPercentage:
+        panel->setToolTip(QString());
+        break;
+    case kvZMLabel:
+        panel->setToolTip(GetText(110270));
+        break;
+    case kvZMWholePage:
+        panel->setToolTip(GetText(110271));
+        break;
+    case kvZMPageWidth:
+        panel->setToolTip(GetText(110272));
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::SetLabelNumber()
+{
+    const auto groups = lbpMain_->LabelGroups();
+    int64_t total = 0;
+    for (const auto &group : *groups)
+        total += group->Quantity();
+    SetPanelText(QStringLiteral("LABELS"),
+                 GetText(110291) + Thousands(lbpMain_->IndexOfFirstLabel().toLongLong()) + QLatin1Char('-') +
+                     Thousands(lbpMain_->IndexOfLastLabel().toLongLong()) + GetText(110263) + Thousands(total),
+                 GetText(110316));
+    SetPanelText(QStringLiteral("GROUPS"), GetText(110292) + Thousands(groups->Count()), GetText(110315));
+}
+
+void MainWindow::UpdateLayoutInfo()
+{
+    LabelPrinter &c = *lbpMain_;
+    SetPanelText(QStringLiteral("PAPERSIZE"),
+                 FormatMeasure(c.PaperWidth(), true) + QStringLiteral(" x ") + FormatMeasure(c.PaperHeight(), true),
+                 GetText(110312));
+    QString brand = c.LayoutBrand();
+    const QString name = c.LayoutName();
+    if (!brand.isEmpty() && !name.isEmpty())
+        brand += QStringLiteral(" - ");
+    QString layout = brand + name;
+    if (layout.size() > kLayoutTextMax)
+        layout = layout.left(kLayoutTextMax) + QStringLiteral("...");
+    SetPanelText(QStringLiteral("LAYOUT"), layout, GetText(110871));
+    SetPanelText(QStringLiteral("LABELSIZE"),
+                 FormatMeasure(c.LabelWidth(), true) + QStringLiteral(" x ") + FormatMeasure(c.LabelHeight(), true),
+                 GetText(110314));
+}
+
+void MainWindow::UpdateViewPanel()
+{
+    StatusPanel *panel = Panel(QStringLiteral("VIEW"));
+    if (!panel)
+        return;
+    const auto &visible = ElementKindVisible();
+    const bool all = std::all_of(visible.begin(), visible.end(), [](bool shown) { return shown; });
+    if (all) {
+        panel->setToolTip(GetText(110658));
+        panel->SetPicture(QIcon());
+    } else {
+        try {
+            panel->SetPicture(IconFromResource(QStringLiteral("TLBVIEW16")));
+        } catch (const platform::ComError &) {
+        }
+        panel->setToolTip(GetText(110258));
+    }
+}
+
+// ---------------------------------------------------------------- keys and clock
+
+void MainWindow::UpdateKeyPanels()
+{
+    unsigned state = 0;
+    const bool known = KeyboardIndicators(state);
+    const struct {
+        const char *key;
+        const char *text;
+        unsigned bit;
+        int32_t tip;
+    } keys[] = {{"CAPS", "CAPS", 1u, 110656}, {"NUM", "NUM", 2u, 110657}};
+    for (const auto &k : keys) {
+        StatusPanel *panel = Panel(QString::fromLatin1(k.key));
+        if (!panel)
+            continue;
+        panel->setVisible(known);
+        if (!known)
+            continue;
+        SetPanelText(QString::fromLatin1(k.key), QString::fromLatin1(k.text), GetText(k.tip).trimmed());
+        panel->setEnabled((state & k.bit) != 0);
+    }
+}
+
+void MainWindow::UpdateClockPanels()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale;
+    SetPanelText(QStringLiteral("DATE"), locale.toString(now.date(), QLocale::ShortFormat), QString());
+    SetPanelText(QStringLiteral("TIME"), locale.toString(now.time(), QLocale::ShortFormat), QString());
+}
+
+} // namespace Quillmark5

@@ -1,0 +1,318 @@
+// The tool palette and the docked panel kept in step, the label-count
+// boxes and the quantity change, the status panels and the window layout.
+#include "app/mainwindow/ToolbarFixture.h"
+
+#include "app/shell/Measures.h"
+#include "app/shell/SettingsStore.h"
+#include "engine/model/DataHolder.h"
+#include "engine/model/LabelGroup.h"
+#include "engine/model/Text.h"
+#include "engine/model/Texts.h"
+#include "platform/RecordSet.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+using namespace QuillmarkTest;
+using namespace Quillmark5;
+using namespace kvLabelPrinter5;
+
+namespace {
+
+// Types a quantity into a count box and waits for its deferred event.
+void TypeQuantity(LabelCountBox *box, const QString &digits)
+{
+    box->NumberField()->setFocus();
+    box->NumberField()->selectAll();
+    QTest::keyClicks(box->NumberField(), digits);
+    QTest::qWait(LabelCountBox::kEventDelayMs + 80);
+}
+
+} // namespace
+
+TEST_F(ToolbarTest, WithNoGroupThePaletteDisablesItsGroupToolsAndClearsBothCounts)
+{
+    Groups({10});
+    window_->ToolBox()->UpdateCount(c_->LabelGroups()->Item(1));
+    EXPECT_EQ(window_->DockedCount()->GroupIndex(), 1);
+    Groups({});
+    for (const char *key : {"FRMBARCODE", "FRMTEXT", "FRMGRAPHIC", "START", "FRMLABEL", "DATAWIZ"}) {
+        EXPECT_FALSE(Tool(key)->isEnabled()) << key;
+        EXPECT_FALSE(DockedTool(key)->isEnabled()) << key;
+    }
+    for (const char *key : {"MOUSE", "FRMPAGEBOX", "PAGESETUP"})
+        EXPECT_TRUE(Tool(key)->isEnabled()) << key;
+    for (LabelCountBox *box : {window_->ToolBox()->Count(), window_->DockedCount()}) {
+        EXPECT_EQ(box->GroupIndex(), 0);
+        EXPECT_EQ(box->NumberField()->text(), "0");
+        EXPECT_TRUE(box->NumberField()->isReadOnly());
+        EXPECT_FALSE(box->NumberField()->isEnabled());
+    }
+}
+
+TEST_F(ToolbarTest, ElementToolsFollowTheSelection)
+{
+    Groups({10, 5});
+    auto text = c_->LabelGroups()->Item(1)->Texts()->Add(QStringLiteral("t"));
+    window_->UpdateToolBoxIcons();
+    for (const char *key : {"CUT", "ELEMENTSETUP", "ZORDER", "CENTER", "ALIGN", "PASTE", "FRMLABEL"})
+        EXPECT_FALSE(Tool(key)->isEnabled()) << key << " with nothing selected";
+    window_->State().LastSelMov = text;
+    window_->State().LastSelGroup = c_->LabelGroups()->Item(1);
+    window_->UpdateToolBoxIcons();
+    for (const char *key : {"CUT", "COPY", "ERASE", "ELEMENTSETUP", "ZORDER", "ZORDERBACK", "CENTER", "FIT",
+                            "FRMLABEL", "DATAWIZ"}) {
+        EXPECT_TRUE(Tool(key)->isEnabled()) << key;
+        EXPECT_TRUE(DockedTool(key)->isEnabled()) << key;
+    }
+    EXPECT_FALSE(Tool("ALIGN")->isEnabled()) << "one element";
+    EXPECT_FALSE(Tool("PASTE")->isEnabled()) << "the buffer is empty";
+    window_->SetIsMulti(true);
+    window_->UpdateToolBoxIcons();
+    EXPECT_TRUE(Tool("ALIGN")->isEnabled());
+    EXPECT_TRUE(DockedTool("EQUALIZE")->isEnabled());
+}
+
+TEST_F(ToolbarTest, InsertToolsSetTheModeAndTheFocusElsewhereEndsIt)
+{
+    Groups({10});
+    Click(DockedTool("FRMTEXT"));
+    EXPECT_EQ(window_->InsertMode(), kInsertText);
+    EXPECT_TRUE(DockedTool("FRMTEXT")->isChecked());
+    EXPECT_TRUE(Tool("FRMTEXT")->isChecked());
+
+    // Into a count box: the tool stays.
+    c_->FocusChange.Raise(window_->DockedCount()->NumberField());
+    EXPECT_EQ(window_->InsertMode(), kInsertText);
+    c_->FocusChange.Raise(window_.get());
+    EXPECT_EQ(window_->InsertMode(), kInsertText);
+    // Anywhere else: the pointer again, shown in both toolbars.
+    QWidget elsewhere;
+    c_->FocusChange.Raise(&elsewhere);
+    EXPECT_EQ(window_->InsertMode(), kInsertSelect);
+    EXPECT_TRUE(Tool("MOUSE")->isChecked());
+    EXPECT_TRUE(DockedTool("MOUSE")->isChecked());
+}
+
+TEST_F(ToolbarTest, MultiOperationButtonsAskForPopupTwelve)
+{
+    Groups({10});
+    window_->State().LastGroupClicked = 1;
+    window_->ToolBox()->ButtonClick(QStringLiteral("EQUALIZE"));
+    PopupRequest &request = window_->ToolBox()->MenuRequest();
+    EXPECT_EQ(request.Number(), kPopupMultiOperation);
+    EXPECT_EQ(request.Param1(), 1);
+    EXPECT_EQ(request.Param2(), 2);
+    window_->ToolBox()->ShowSettingsMenu();
+    EXPECT_EQ(request.Number(), kPopupToolBox);
+}
+
+TEST_F(ToolbarTest, GroupSetToTwentyShowsPageTwo)
+{
+    struct Case {
+        int16_t startRow;
+        int32_t startCol;
+        int32_t page;
+    } cases[] = {{1, 1, 2}, {2, 3, 2}};
+    for (const Case &k : cases) {
+        Groups({10, 3, 5, 24 * 4});
+        c_->SetStartRow(k.startRow);
+        c_->SetStartCol(k.startCol);
+        c_->UpdatePageCount();
+        c_->SetPage(4);
+        window_->ToolBox()->UpdateCount(c_->LabelGroups()->Item(2));
+        TypeQuantity(window_->DockedCount(), QStringLiteral("20"));
+        EXPECT_EQ(c_->LabelGroups()->Item(2)->Quantity(), 20);
+        EXPECT_EQ(c_->Page(), k.page) << "start " << k.startRow << "," << k.startCol;
+    }
+}
+
+TEST_F(ToolbarTest, SingleGroupGoesToTheLastPageAndTheRangeIsClamped)
+{
+    Groups({24 * 6});
+    c_->PrintSettings()->SetPageFrom(5);
+    c_->PrintSettings()->SetPageTo(6);
+    window_->ToolBox()->UpdateCount(c_->LabelGroups()->Item(1));
+    TypeQuantity(window_->ToolBox()->Count(), QStringLiteral("30"));
+    EXPECT_EQ(c_->PageCount(), 2);
+    EXPECT_EQ(c_->Page(), 2);
+    EXPECT_EQ(c_->PrintSettings()->PageTo(), 2);
+    EXPECT_EQ(c_->PrintSettings()->PageFrom(), 1) << "the page-count change reset the range";
+    EXPECT_TRUE(Panel("LABELS")->Text().contains(QStringLiteral("/30"))) << Panel("LABELS")->Text().toStdString();
+}
+
+TEST_F(ToolbarTest, QuantityChangeIsOneUndoStepAndMarksTheJob)
+{
+    Groups({10, 5});
+    window_->ResetUndo();
+    window_->SetIsDirty(false);
+    window_->ToolBox()->UpdateCount(c_->LabelGroups()->Item(2));
+    TypeQuantity(window_->DockedCount(), QStringLiteral("42"));
+    ASSERT_EQ(c_->LabelGroups()->Item(2)->Quantity(), 42);
+    EXPECT_TRUE(window_->IsDirty());
+    window_->Undo();
+    EXPECT_EQ(c_->LabelGroups()->Item(2)->Quantity(), 5);
+}
+
+TEST_F(ToolbarTest, LinkedGroupKeepsItsQuantity)
+{
+    Groups({10, 5});
+    auto group = c_->LabelGroups()->Item(2);
+    auto records = platform::RecordSet::Create();
+    records->Fields().Append(QStringLiteral("name"), platform::adVarWChar, 255);
+    records->Open();
+    records->AddNew({QStringLiteral("one")});
+    group->DataHolder()->SetRecordset(records);
+    ASSERT_TRUE(group->DataHolder()->HasRecordset());
+    window_->ToolBox()->QuantityChange(2, 99);
+    EXPECT_NE(group->Quantity(), 99);
+    window_->ToolBox()->UpdateCount(group);
+    EXPECT_TRUE(window_->DockedCount()->NumberField()->isReadOnly());
+    EXPECT_EQ(window_->DockedCount()->NumberField()->toolTip(), group->Name() + GetText(110906));
+}
+
+TEST_F(ToolbarTest, ZOrderButtonsRecordAnUndoStep)
+{
+    Groups({10});
+    auto group = c_->LabelGroups()->Item(1);
+    auto first = group->Texts()->Add(QStringLiteral("a"));
+    group->Texts()->Add(QStringLiteral("b"));
+    window_->ResetUndo();
+    window_->SetIsDirty(false);
+    window_->State().LastSelMov = first;
+    window_->UpdateToolBoxIcons();
+    Click(Tool("ZORDER"));
+    EXPECT_TRUE(window_->IsDirty());
+    EXPECT_TRUE(window_->UndoAction()->isEnabled());
+}
+
+TEST_F(ToolbarTest, TwoPageChangesRestartTheBlink)
+{
+    Groups({24 * 5});
+    int greyed = 0;
+    EventHook watch([&](QObject *, QEvent *event) {
+        if (event->type() == QEvent::EnabledChange && !Panel("PAGE")->isEnabled())
+            ++greyed;
+        return false;
+    });
+    watch.Watch(Panel("PAGE"));
+    c_->SetPage(2);
+    QTest::qWait(100);
+    const int before = greyed;
+    c_->SetPage(3);
+    EXPECT_TRUE(Panel("PAGE")->isEnabled());
+    for (int i = 0; i < 200 && (greyed - before < 3 || !Panel("PAGE")->isEnabled()); ++i)
+        QTest::qWait(20);
+    QTest::qWait(400);
+    EXPECT_EQ(greyed - before, 3) << "three greyings counted from the second change";
+    EXPECT_TRUE(Panel("PAGE")->isEnabled());
+    EXPECT_EQ(Panel("PAGE")->Text(), QStringLiteral("  ") + GetText(102003) + QStringLiteral("3/5  "));
+}
+
+TEST_F(ToolbarTest, StatusPanelsShowTheJob)
+{
+    Groups({12345 * 24, 5});
+    c_->SetPage(12345);
+    EXPECT_EQ(Panel("PAGE")->Text(), QStringLiteral("  ") + GetText(102003) + QStringLiteral("12,345/12,346  "));
+    EXPECT_EQ(Panel("GROUPS")->Text(), QStringLiteral("  ") + GetText(110292) + QStringLiteral("2  "));
+
+    c_->SetLayoutBrand(QStringLiteral("Brand"));
+    c_->SetLayoutName(QStringLiteral("Name"));
+    window_->UpdateLayoutInfo();
+    EXPECT_EQ(Panel("LAYOUT")->Text(), QStringLiteral("  Brand - Name  "));
+    c_->SetLayoutBrand(QString());
+    c_->SetLayoutName(QString(70, QLatin1Char('n')));
+    window_->UpdateLayoutInfo();
+    EXPECT_EQ(Panel("LAYOUT")->Text(), QStringLiteral("  ") + QString(64, QLatin1Char('n')) + QStringLiteral("...  "));
+    EXPECT_EQ(Panel("PAPERSIZE")->Text(),
+              QStringLiteral("  ") + FormatMeasure(210, true) + QStringLiteral(" x ") + FormatMeasure(297, true) +
+                  QStringLiteral("  "));
+
+    c_->SetZoomMode(kvZMWholePage);
+    EXPECT_EQ(Panel("ZOOM")->toolTip(), GetText(110271));
+    c_->SetZoom(150);
+    EXPECT_EQ(Panel("ZOOM")->toolTip(), QString());
+    EXPECT_EQ(Panel("ZOOM")->Text(), QStringLiteral("  ") + GetText(110126) + QStringLiteral("150%  "));
+
+    ElementKindVisible()[1] = false;
+    window_->UpdateViewPanel();
+    EXPECT_TRUE(Panel("VIEW")->HasPicture());
+    EXPECT_EQ(Panel("VIEW")->toolTip(), GetText(110258));
+    ShowAllElementKinds();
+    window_->UpdateViewPanel();
+    EXPECT_FALSE(Panel("VIEW")->HasPicture());
+}
+
+TEST_F(ToolbarTest, PanelClicksAskForTheirPopups)
+{
+    Click(Panel("ZOOM"));
+    EXPECT_EQ(window_->MenuRequest().Number(), kPopupZoom);
+    Click(Panel("VIEW"));
+    EXPECT_EQ(window_->MenuRequest().Number(), kPopupView);
+}
+
+TEST_F(ToolbarTest, DockedPanelPlacements)
+{
+    window_->SetShowToolBox(kToolBoxLeft);
+    QWidget *panel = window_->ToolBoxPanel();
+    QWidget *view = c_;
+    const QSize b = window_->DockedToolbar()->ButtonSize();
+    const int need = 24 * b.height() + 64;
+    QWidget *centre = window_->centralWidget();
+    // Just below the height that holds one column: two columns.
+    window_->resize(900, 900);
+    QTest::qWait(20);
+    const int extra = window_->height() - centre->height();
+    window_->resize(900, need - 1 + extra);
+    QTest::qWait(20);
+    ASSERT_EQ(centre->height(), need - 1);
+    EXPECT_EQ(panel->property("Tag").toString(), "1");
+    EXPECT_EQ(panel->width(), 2 * b.width() + 4);
+    EXPECT_EQ(view->x(), panel->width());
+    window_->resize(900, need + extra);
+    QTest::qWait(20);
+    EXPECT_EQ(panel->property("Tag").toString(), "0");
+    EXPECT_EQ(panel->width(), b.width());
+
+    window_->SetShowToolBox(kToolBoxTop);
+    EXPECT_EQ(view->y(), b.height());
+    EXPECT_EQ(panel->width(), centre->width());
+    window_->SetShowToolBox(kToolBoxBottom);
+    EXPECT_EQ(panel->y() + panel->height(), centre->height());
+    EXPECT_EQ(view->y(), 0);
+    window_->SetShowToolBox(kToolBoxFloating);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(window_->ToolBox()->isVisible());
+    EXPECT_EQ(view->geometry(), centre->rect());
+}
+
+TEST_F(ToolbarTest, ClosingTheFloatingPaletteDocksItLeft)
+{
+    window_->SetShowToolBox(kToolBoxFloating);
+    ASSERT_TRUE(window_->ToolBox()->isVisible());
+    window_->ToolBox()->close();
+    EXPECT_EQ(window_->ShowToolBox(), kToolBoxLeft);
+    EXPECT_FALSE(window_->ToolBox()->isVisible());
+    EXPECT_TRUE(window_->ToolBoxPanel()->isVisible());
+}
+
+TEST_F(ToolbarTest, PalettePlacementIsStoredAndBroughtBackOnScreen)
+{
+    window_->ToolBox()->move(40, 50);
+    window_->ToolBox()->StorePlacement();
+    const QStringList parts = Read(QStringLiteral("ToolBoxCoor")).toString().split('|');
+    ASSERT_EQ(parts.size(), 4);
+    const QRect frame = window_->ToolBox()->frameGeometry();
+    EXPECT_EQ(parts[0].toInt(), frame.left() * 15);
+
+    Write(QStringLiteral("ToolBoxCoor"), QStringLiteral("-400000|-300000|3090|5055"));
+    window_->ToolBox()->RestorePlacement();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.intersects(window_->ToolBox()->frameGeometry()))
+        << window_->ToolBox()->x() << "," << window_->ToolBox()->y();
+
+    const QPoint before = window_->ToolBox()->pos();
+    Write(QStringLiteral("ToolBoxCoor"), QStringLiteral("12|x"));
+    window_->ToolBox()->RestorePlacement();
+    EXPECT_EQ(window_->ToolBox()->pos(), before) << "a malformed value keeps the place";
+}

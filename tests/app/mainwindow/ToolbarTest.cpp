@@ -1,0 +1,218 @@
+// The main toolbar on a shown window: page stepping with the keys held at
+// the press, the menu buttons that act on a release over the pressed
+// button, the positions lock and its panel, the icon sets and their sizes.
+#include "app/mainwindow/ToolbarFixture.h"
+
+#include "app/shell/ProgramResources.h"
+#include "app/shell/PictureServices.h"
+#include "engine/model/LabelGroup.h"
+#include "engine/model/Text.h"
+#include "engine/model/Texts.h"
+
+#include <QStyle>
+
+using namespace QuillmarkTest;
+using namespace Quillmark5;
+
+namespace {
+
+QImage Picture(const QIcon &icon)
+{
+    return icon.pixmap(QSize(24, 24)).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+TEST_F(ToolbarTest, CtrlClickOnNextStepsTenPagesAndStopsAtTheLast)
+{
+    Groups({24 * 15}); // 15 pages
+    ASSERT_EQ(c_->PageCount(), 15);
+    c_->SetPage(1);
+    Click(Button("NEXT"));
+    EXPECT_EQ(c_->Page(), 2) << "a plain click moves one page";
+    Click(Button("NEXT"), Qt::ControlModifier);
+    EXPECT_EQ(c_->Page(), 12);
+    // The keys step as the last press on the toolbar did.
+    window_->StepPage(false);
+    EXPECT_EQ(c_->Page(), 2);
+    window_->StepPage(true);
+    Click(Button("NEXT"), Qt::ControlModifier);
+    EXPECT_EQ(c_->Page(), 15) << "stops at the last page";
+    EXPECT_FALSE(Action("NEXT")->isEnabled());
+    EXPECT_FALSE(Action("LAST")->isEnabled());
+    EXPECT_TRUE(Action("FIRST")->isEnabled());
+
+    Click(Button("FIRST"));
+    Click(Button("NEXT"), Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(c_->Page(), 2) << "Shift+Ctrl is not Ctrl alone";
+    window_->StepPage(true);
+    EXPECT_EQ(c_->Page(), 3);
+}
+
+TEST_F(ToolbarTest, PageButtonsEnabledOnlyWhereTheyAct)
+{
+    struct Case {
+        int32_t labels;
+        int32_t page;
+        bool back;
+        bool forward;
+    } cases[] = {{24, 1, false, false}, {24 * 5, 1, false, true}, {24 * 5, 5, true, false}, {24 * 5, 3, true, true}};
+    for (const Case &k : cases) {
+        Groups({k.labels});
+        c_->SetPage(k.page);
+        const QString where = QStringLiteral("page %1 of %2").arg(k.page).arg(c_->PageCount());
+        EXPECT_EQ(Action("FIRST")->isEnabled(), k.back) << where.toStdString();
+        EXPECT_EQ(Action("PREV")->isEnabled(), k.back) << where.toStdString();
+        EXPECT_EQ(Action("NEXT")->isEnabled(), k.forward) << where.toStdString();
+        EXPECT_EQ(Action("LAST")->isEnabled(), k.forward) << where.toStdString();
+    }
+}
+
+TEST_F(ToolbarTest, MenuButtonsActOnAReleaseOverThePressedButton)
+{
+    PopupRequest &request = window_->MenuRequest();
+    // Pressed on SAVE, released over PRINT: nothing, and SAVE is up again.
+    QTest::mousePress(Button("SAVE"), Qt::LeftButton, Qt::NoModifier, Button("SAVE")->rect().center());
+    EXPECT_TRUE(Button("SAVE")->isDown());
+    const QPoint overPrint = Button("PRINT")->geometry().center();
+    QTest::mouseRelease(window_->tlbMain(), Qt::LeftButton, Qt::NoModifier, overPrint);
+    EXPECT_FALSE(request.Pending());
+    EXPECT_FALSE(Button("SAVE")->isDown());
+
+    // Released on SAVE itself but outside its rectangle: nothing either.
+    QTest::mousePress(Button("SAVE"), Qt::LeftButton, Qt::NoModifier, Button("SAVE")->rect().center());
+    QTest::mouseRelease(Button("SAVE"), Qt::LeftButton, Qt::NoModifier,
+                        QPoint(-Button("SAVE")->x() - 50, Button("SAVE")->height() + 40));
+    EXPECT_FALSE(request.Pending());
+
+    // A click asks for the save popup once.
+    int shown = 0;
+    auto count = [&](const PopupCall &) { ++shown; };
+    RegisterPopupBuilder(kPopupSaveExport, count);
+    Click(Button("SAVE"));
+    ASSERT_TRUE(request.Pending());
+    EXPECT_EQ(request.Number(), kPopupSaveExport);
+    QTest::qWait(60);
+    EXPECT_EQ(shown, 1);
+    RegisterPopupBuilder(kPopupSaveExport, nullptr);
+}
+
+TEST_F(ToolbarTest, MenuButtonsAskForTheirPopups)
+{
+    const struct {
+        const char *key;
+        int32_t popup;
+    } cases[] = {{"PRINT", kPopupPrint}, {"ADDELEMENT", kPopupLabelCell}, {"VIEW", kPopupView},
+                 {"ZOOM", kPopupZoom},   {"HELP", kPopupHelp}};
+    for (const auto &k : cases) {
+        Click(Button(k.key));
+        EXPECT_EQ(window_->MenuRequest().Number(), k.popup) << k.key;
+        window_->MenuRequest().Request(0);
+    }
+}
+
+TEST_F(ToolbarTest, LockPanelClickUnlocksAndRestoresTheUnlockIcon)
+{
+    Click(Panel("LOCK"));
+    EXPECT_FALSE(window_->State().PositionsLocked) << "a click on the panel while unlocked leaves it off";
+
+    Click(Button("LOCK"));
+    ASSERT_TRUE(window_->State().PositionsLocked);
+    EXPECT_TRUE(Panel("LOCK")->HasPicture());
+    EXPECT_EQ(Panel("LOCK")->toolTip(), GetText(110259));
+
+    Click(Panel("LOCK"));
+    EXPECT_FALSE(window_->State().PositionsLocked);
+    EXPECT_FALSE(Action("LOCK")->isChecked());
+    EXPECT_FALSE(Panel("LOCK")->HasPicture());
+    EXPECT_EQ(Panel("LOCK")->toolTip(), GetText(110659));
+    const int px = window_->tlbMain()->iconSize().height();
+    EXPECT_EQ(Picture(Action("LOCK")->icon()), Picture(IconFromResource(QStringLiteral("TLBUNLOCK%1").arg(px))));
+
+    // A right click on a clickable panel does nothing.
+    Click(Button("LOCK"));
+    QTest::mouseClick(Panel("LOCK"), Qt::RightButton);
+    EXPECT_TRUE(window_->State().PositionsLocked);
+}
+
+TEST_F(ToolbarTest, IconSizesFromTheOptions)
+{
+    window_->SetIconMainSize(3);
+    window_->IconLoadMain();
+    EXPECT_EQ(window_->tlbMain()->iconSize(), QSize(40, 40));
+    EXPECT_EQ(Picture(Action("ZOOM")->icon()), Picture(IconFromResource(QStringLiteral("TLBZOOM40"))));
+    EXPECT_EQ(Picture(Action("LOCK")->icon()), Picture(IconFromResource(QStringLiteral("TLBUNLOCK40"))));
+    // Every button shows its caption.
+    EXPECT_EQ(Button("NEW")->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    EXPECT_EQ(Action("NEW")->property("Description").toString(), GetText(110113).trimmed());
+    EXPECT_EQ(Action("UNDO")->text(), GetText(110289).trimmed());
+    // A long description takes two lines under its icon, cut short.
+    const QStringList lines = Action("PAGESETUP")->text().split('\n');
+    ASSERT_EQ(lines.size(), 2) << Action("PAGESETUP")->text().toStdString();
+    EXPECT_TRUE(GetText(110775).startsWith(lines[0]));
+    EXPECT_TRUE(lines[1].endsWith(QChar(0x2026))) << lines[1].toStdString();
+
+    // Out-of-range stored sizes take the screen's defaults.
+    Write(QStringLiteral("MainIconSize"), 9);
+    Write(QStringLiteral("ToolbarIconSize"), 7);
+    window_->LoadIconSizes();
+    EXPECT_EQ(window_->IconMainSize(), DefaultIconSize(false));
+    EXPECT_EQ(window_->IconToolSize(), DefaultIconSize(true));
+    Write(QStringLiteral("MainIconSize"), 4);
+    Write(QStringLiteral("ToolbarIconSize"), 2);
+    window_->LoadIconSizes();
+    EXPECT_EQ(window_->IconMainSize(), 4);
+    EXPECT_EQ(window_->IconToolSize(), 2);
+
+    // The tool box in size 2: 32-pixel tools in both toolbars and the
+    // docked count box in size 2.
+    window_->IconLoadTool();
+    EXPECT_EQ(Tool("MOUSE")->iconSize(), QSize(32, 32));
+    EXPECT_EQ(DockedTool("MOUSE")->iconSize(), QSize(32, 32));
+    EXPECT_EQ(window_->DockedCount()->ToolSize(), 2);
+    EXPECT_EQ(Picture(DockedTool("FIT")->icon()), Picture(IconFromResource(QStringLiteral("TBXFIT32"))));
+}
+
+TEST_F(ToolbarTest, AutomaticIconSizeFollowsTheToolbarWidth)
+{
+    window_->SetIconMainSize(kIconSizeAuto);
+    // 6 separators, 10 plain buttons, 8 menu buttons.
+    const int scrollBar = window_->tlbMain()->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    ASSERT_GE(scrollBar, 12);
+    ASSERT_LE(scrollBar, 20);
+    const struct {
+        int width;
+        int pixels;
+    } cases[] = {{1024, 40}, {700, 24}, {1200, 48}};
+    for (const auto &k : cases) {
+        window_->resize(k.width, 700);
+        QTest::qWait(20);
+        ASSERT_EQ(window_->tlbMain()->width(), k.width);
+        EXPECT_EQ(window_->tlbMain()->iconSize().width(), k.pixels) << k.width;
+    }
+}
+
+TEST_F(ToolbarTest, ElementSetupAsksForTheElementPopupOfTheSelection)
+{
+    Groups({10});
+    window_->SetElementSetupEnabled(true);
+    Click(Button("ELEMENTSETUP"));
+    EXPECT_FALSE(window_->MenuRequest().Pending()) << "nothing selected: nothing";
+    auto text = c_->LabelGroups()->Item(1)->Texts()->Add(QStringLiteral("t"));
+    window_->State().LastSelMov = text;
+    Click(Button("ELEMENTSETUP"));
+    EXPECT_EQ(window_->MenuRequest().Number(), kPopupElement);
+    EXPECT_EQ(window_->MenuRequest().Param1(), 0);
+    EXPECT_EQ(window_->MenuRequest().Param2(), kvLabelPrinter5::kvET_Text);
+}
+
+TEST_F(ToolbarTest, UndoButtonFollowsTheHistory)
+{
+    EXPECT_FALSE(Action("UNDO")->isEnabled());
+    window_->SaveState(QStringLiteral("step"));
+    EXPECT_TRUE(Action("UNDO")->isEnabled());
+    EXPECT_EQ(Action("UNDO")->toolTip(), window_->UndoAction()->toolTip());
+    Click(Button("UNDO"));
+    EXPECT_FALSE(Action("UNDO")->isEnabled());
+    EXPECT_TRUE(Action("REDO")->isEnabled());
+}

@@ -1,0 +1,178 @@
+// The label-count box driven with real mouse events: the steps and their
+// bounds, the one deferred QuantityChange, the read-only and empty states,
+// and the sizes of its two layouts.
+#include "app/widgets/LabelCountBox.h"
+
+#include "app/shell/TextTable.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Quillmark5;
+
+namespace {
+
+class CountBox : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        box.SetOrientation(LabelCountBox::kHorizontal);
+        box.SetToolSize(1);
+        box.SheetSize = [] { return 24; };
+        connection = box.QuantityChange.Connect([this](int32_t group, int32_t quantity) {
+            events.push_back({group, quantity});
+        });
+        box.SetQuantity(2, false, 10, QStringLiteral("Quantity of Group 2"));
+        box.show();
+    }
+    void Click(bool up, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        const QPoint at = (up ? box.IncrementRect() : box.DecrementRect()).center();
+        QTest::mouseClick(&box, Qt::LeftButton, modifiers, at);
+    }
+    // Waits past the box's delay for the deferred event.
+    void Settle() { QTest::qWait(LabelCountBox::kEventDelayMs + 60); }
+    // The pointer over a point of the box.
+    void Hover(const QPoint &at)
+    {
+        QMouseEvent move(QEvent::MouseMove, at, box.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&box, &move);
+    }
+    QString Shown() const { return box.NumberField()->text(); }
+
+    LabelCountBox box;
+    platform::Connection connection;
+    std::vector<std::pair<int32_t, int32_t>> events;
+};
+
+} // namespace
+
+TEST_F(CountBox, StepsByOneTenOrOneSheetShiftBeforeCtrl)
+{
+    struct Case {
+        int32_t start;
+        bool up;
+        Qt::KeyboardModifiers keys;
+        QString shown;
+    } cases[] = {
+        {10, true, Qt::NoModifier, "11"},
+        {10, false, Qt::NoModifier, "9"},
+        {10, true, Qt::ShiftModifier, "20"},
+        {10, true, Qt::ControlModifier, "34"},
+        {30, false, Qt::ControlModifier, "6"},
+        {10, true, Qt::ShiftModifier | Qt::ControlModifier, "20"}, // Shift is tested first
+        {999995, true, Qt::ShiftModifier, "999999"},
+        {999999, true, Qt::NoModifier, "999999"},
+        {20, false, Qt::ControlModifier, "1"}, // less than one sheet
+        {1, false, Qt::NoModifier, "1"},
+    };
+    for (const Case &c : cases) {
+        box.SetQuantity(2, false, c.start, QString());
+        Click(c.up, c.keys);
+        EXPECT_EQ(Shown(), c.shown) << c.start << (c.up ? " up" : " down") << " keys " << int(c.keys);
+    }
+}
+
+TEST_F(CountBox, ThreeStepsWithinTheDelayGiveOneEventWithTheLastValue)
+{
+    Click(true);
+    Click(true);
+    Click(true);
+    EXPECT_TRUE(events.empty()) << "nothing before the delay";
+    Settle();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0], std::make_pair(2, 13));
+}
+
+TEST_F(CountBox, SetQuantityRaisesNothing)
+{
+    box.SetQuantity(3, false, 42, QString());
+    Settle();
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(box.GroupIndex(), 3);
+    EXPECT_EQ(Shown(), "42");
+}
+
+TEST_F(CountBox, TypedDigitsAreReportedAndOtherCharactersRefused)
+{
+    box.LimitEditStart();
+    box.NumberField()->setFocus();
+    box.NumberField()->selectAll();
+    QTest::keyClicks(box.NumberField(), "7a5");
+    EXPECT_EQ(Shown(), "75");
+    Settle();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].second, 75);
+    // An emptied field starts no event.
+    events.clear();
+    box.NumberField()->clear();
+    Settle();
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(CountBox, NoGroupDisablesTheFieldAndReportsNothing)
+{
+    box.SetQuantity(0, false, 5, QString());
+    EXPECT_FALSE(box.NumberField()->isEnabled());
+    Click(true);
+    EXPECT_EQ(Shown(), "6") << "a step still changes the number";
+    Settle();
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(CountBox, DataLinkedBoxIgnoresTheButtons)
+{
+    box.SetQuantity(2, true, 8, QStringLiteral("linked"));
+    EXPECT_TRUE(box.NumberField()->isReadOnly());
+    EXPECT_EQ(box.IncrementState(), LabelCountBox::kStateDisabled);
+    EXPECT_EQ(box.DecrementState(), LabelCountBox::kStateDisabled);
+    Click(true);
+    Click(false);
+    EXPECT_EQ(Shown(), "8");
+    Hover(box.IncrementRect().center());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&box, &leave);
+    EXPECT_EQ(box.IncrementState(), LabelCountBox::kStateDisabled) << "stays disabled after the pointer left";
+    Settle();
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(CountBox, TheStepBelongsToTheButtonUnderTheRelease)
+{
+    QTest::mousePress(&box, Qt::LeftButton, Qt::NoModifier, box.IncrementRect().center());
+    EXPECT_EQ(box.IncrementState(), LabelCountBox::kStatePressed);
+    QTest::mouseRelease(&box, Qt::LeftButton, Qt::NoModifier, box.DecrementRect().center());
+    EXPECT_EQ(Shown(), "9");
+}
+
+TEST_F(CountBox, HoverChoosesTheButtonTip)
+{
+    QString error;
+    ASSERT_TRUE(LoadLanguageFile(error)) << error.toStdString();
+    box.LoadLanguage();
+    Hover(box.IncrementRect().center());
+    EXPECT_EQ(box.toolTip(), GetText(110904));
+    EXPECT_EQ(box.IncrementState(), LabelCountBox::kStateHot);
+    Hover(box.DecrementRect().center());
+    EXPECT_EQ(box.toolTip(), GetText(110905));
+}
+
+TEST(CountBoxLayout, SizesOfBothOrientations)
+{
+    LabelCountBox across;
+    across.SetToolSize(1);
+    across.SetOrientation(LabelCountBox::kHorizontal);
+    EXPECT_EQ(across.size(), QSize(64, 30));
+    EXPECT_EQ(across.DecrementRect(), QRect(0, 0, 16, 30));
+    EXPECT_EQ(across.IncrementRect(), QRect(48, 0, 16, 30));
+    EXPECT_EQ(across.NumberField()->width(), 32);
+
+    LabelCountBox upright;
+    upright.SetToolSize(0);
+    upright.SetOrientation(LabelCountBox::kVertical);
+    EXPECT_EQ(upright.size(), QSize(23, 32));
+    EXPECT_EQ(upright.IncrementRect(), QRect(0, 0, 23, 8));
+    EXPECT_EQ(upright.DecrementRect(), QRect(0, 24, 23, 8));
+}
