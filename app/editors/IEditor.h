@@ -75,7 +75,9 @@ public:
 
 // The options dialog: modeless; while it is open the main window and the
 // tool palette are disabled. It calls the cleanUp it was shown with when it
-// closes (OK, Cancel or its close box).
+// closes (OK, Cancel or its close box). The main window is disabled before
+// ShowModeless; a dialog that is a child widget of it must enable itself
+// when it shows.
 class IOptionsDialog {
 public:
     virtual ~IOptionsDialog() = default;

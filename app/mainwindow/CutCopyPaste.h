@@ -216,8 +216,9 @@ namespace Records {
 // a null source.
 ChunksCopy CopyChunks(const kvLabelPrinter5::RtfStringExs *source);
 void AppendChunkCopies(const kvLabelPrinter5::RtfStringExs &source, kvLabelPrinter5::RtfStringExs &target);
-// The ADO type of a column of the group's record set found without regard
-// to letter case; -1 when there is no record set or no such column.
+// The data type (DataTypeEnum) of a column of the group's record set,
+// found without regard to letter case; -1 when there is no record set or
+// no such column.
 int32_t DataFieldType(const kvLabelPrinter5::LabelGroup &group, const QString &fieldName);
 } // namespace Records
 
