@@ -50,6 +50,7 @@ MainWindow::MainWindow(QWidget *parent)
     InstallToolPopups();
     ConnectPreviewHandlers();
     InstallToolbarAndStatusBar();
+    InstallEditing();
     tmrQuit_.setSingleShot(true);
     tmrQuit_.setInterval(200);
     QObject::connect(&tmrQuit_, &QTimer::timeout, this, [this] { close(); });

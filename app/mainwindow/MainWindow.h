@@ -3,6 +3,8 @@
 // window, its options, start-up, interface language and shut-down.
 #pragma once
 
+#include "app/editors/IEditor.h"
+#include "app/mainwindow/CutCopyPaste.h"
 #include "app/mainwindow/MainWindowOptions.h"
 #include "app/mainwindow/MainWindowState.h"
 #include "app/menus/MenuControl.h"
@@ -28,6 +30,10 @@ class QToolButton;
 namespace kvLabelPrinter5 {
 class LabelPrinter;
 class RtfStringExs;
+}
+namespace kvLabelPrinter5 {
+class ILabelElement;
+class PageBox;
 }
 
 namespace Quillmark5 {
@@ -125,7 +131,8 @@ public:
     bool LoadJob(QWidget *parent, const QString &openDirectory, bool saveInRecent);
     // Mode 1 save (Save As for a new job), 2 Save As, 3 the user's new-job
     // template "Default.lpa"; true when a file was written. Modes 9 to 11
-    // (the exports) and any other do nothing and answer false.
+    // run the exports of barcodes, labels and pages and answer false, as
+    // does any other mode.
     bool FileSave(int32_t mode);
     // The Save As dialog and the write; true when saved.
     bool FileSaveAs();
@@ -347,6 +354,30 @@ public:
     LabelCountBox *DockedCount() const { return lbcCount_; }
     // The tool palette's settings popup from the docked panel's grip strip.
     bool OnPanelGrip(const QPoint &point) const;
+    // Editors and dialogs, groups and elements, the element buffer
+    // The factories of the editor windows this window opens.
+    EditorWindows &Editors() { return editorWindows_; }
+    // The editor of an element (by its kind) or of a page box; nothing for
+    // none.
+    void EditElement(const std::shared_ptr<kvLabelPrinter5::ILabelElement> &element);
+    void EditPageBox(const std::shared_ptr<kvLabelPrinter5::PageBox> &box);
+    // Called by the options dialog when it closes.
+    void OptionsCleanUp();
+    bool OptionsOpen() const { return frmOptions_ != nullptr; }
+    // Releases the kept editors; the next use builds them again.
+    void UnloadCachedEditForms();
+    // The clip-art picker over owner; the chosen picture's bytes, empty for
+    // none.
+    QByteArray ShowClipartForm(QWidget *owner);
+    void ShowBarcodeExport();
+    void ShowLabelExport();
+    void ShowPageExport();
+    void ShowAboutBox(QWidget *owner);
+    void ShowEasterEgg();
+    // True while the sheet layout dialog is open.
+    bool LayoutDialogOpen() const { return layoutDialogOpen_; }
+    // The element buffer; null in print mode.
+    CutCopyPaste *ElementBuffer() const { return state_.CommandLinePrint ? nullptr : m_cCCP_.get(); }
 
 protected:
     bool event(QEvent *event) override;
@@ -516,6 +547,29 @@ private:
     int32_t lastAutoIconPixels_ = 0;
     bool toolbarsLoaded_ = false;
     std::vector<platform::Connection> toolbarHandlers_;
+    // Editors and dialogs, groups and elements, the element buffer
+    void InstallEditing();
+    // The editor protocol around one run of a kept or new window.
+    // The object the editor leaves (null when none was opened).
+    std::shared_ptr<kvLabelPrinter5::IMoveable>
+    EditWithElementEditor(int32_t kind, const std::shared_ptr<kvLabelPrinter5::IMoveable> &object);
+    void ShowExport(int32_t mode);
+    bool ConfirmDelete(const QString &question);
+    void ShowHiddenInsertNotice(bool hidden);
+    void BufferAfterCut();
+    void BufferAfterPaste(int32_t area, int32_t groupIndex, bool several,
+                          const std::shared_ptr<kvLabelPrinter5::IMoveable> &lastPasted);
+    EditorWindows editorWindows_;
+    // Kept between uses; a run holds its own reference, so an unload during
+    // the run releases the window only once it has closed.
+    std::shared_ptr<IElementEditor> keptElementEditors_[4];
+    std::shared_ptr<IClipArtPicker> frmClipArt_;
+    std::shared_ptr<ILayoutDialog> frmLayout_;
+    std::shared_ptr<IOptionsDialog> frmOptions_;
+    int32_t lastOptionsPage_ = 0;
+    bool layoutDialogOpen_ = false;
+    std::unique_ptr<CutCopyPaste> m_cCCP_;
+    std::vector<platform::Connection> editingHandlers_;
 
     std::shared_ptr<kvLabelPrinter5::LabelPrinter> lbpMain_;
     MainWindowState state_;

@@ -153,8 +153,16 @@ bool MainWindow::FileSave(int32_t mode)
             }
             return true;
         }
+        case 9:
+            ShowBarcodeExport();
+            return false;
+        case 10:
+            ShowLabelExport();
+            return false;
+        case 11:
+            ShowPageExport();
+            return false;
         default:
-            // 9 to 11 are the exports of barcodes, labels and pages.
             return false;
         }
     } catch (const platform::ComError &) {

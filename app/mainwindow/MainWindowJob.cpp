@@ -260,7 +260,7 @@ bool MainWindow::NewJob()
     if (!fromTemplate) {
         // The job starts with one group of its own.
         try {
-            c.LabelGroups()->Add(1, QString(), 0xFFFFFF, kvBS_Transparent);
+            AddLabel(false);
         } catch (const platform::ComError &) {
         }
         AssignGroupKeys();

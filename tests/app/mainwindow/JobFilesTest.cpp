@@ -295,7 +295,8 @@ TEST_F(JobFilesTest, NewJobFromUserTemplateShippedTemplateAndWithCtrl)
         ASSERT_TRUE(IsCtrlDown());
         ASSERT_TRUE(window->NewJob());
         ASSERT_EQ(GroupCount(*window), 1);
-        EXPECT_EQ(Group(*window, 1)->LabelElements()->Count(), 0) << "one default group, not the template's";
+        EXPECT_EQ(Group(*window, 1)->LabelElements()->Count(), 2)
+            << "one new group with its sample text and barcode, not the template's";
         EXPECT_FALSE(Group(*window, 1)->Key().isEmpty());
     }
 }

@@ -63,9 +63,10 @@ TEST_F(MainWindowTest, LayoutTemplateWhenTheJobTemplateCannotBeRead)
     WriteJob(UserTemplate(QStringLiteral("Default.lpl")), 0, kvFT_Layout, 2);
     MainWindow window;
     window.LoadWindow();
-    // No template job: one empty group of the job's own.
+    // No template job: one new group of the job's own, with its sample
+    // text and barcode.
     ASSERT_EQ(GroupCount(window), 1);
-    EXPECT_EQ(window.lbpMain()->LabelGroups()->Item(1)->LabelElements()->Count(), 0);
+    EXPECT_EQ(window.lbpMain()->LabelGroups()->Item(1)->LabelElements()->Count(), 2);
     LabelPrinter &c = *window.lbpMain();
     ASSERT_EQ(c.PaperOrientation(), 2);
     auto print = c.PrintSettings();
@@ -203,9 +204,9 @@ TEST_F(MainWindowTest, CtrlHeldSkipsTheJobTemplate)
     ASSERT_TRUE(IsCtrlDown());
     MainWindow window;
     window.LoadWindow();
-    // The shipped layout and one empty group of the job's own.
+    // The shipped layout and one new group of the job's own.
     ASSERT_EQ(GroupCount(window), 1);
-    EXPECT_EQ(window.lbpMain()->LabelGroups()->Item(1)->LabelElements()->Count(), 0);
+    EXPECT_EQ(window.lbpMain()->LabelGroups()->Item(1)->LabelElements()->Count(), 2);
     EXPECT_EQ(window.lbpMain()->PaperSize(), 9);
     EXPECT_TRUE(window.JobFile().isEmpty());
 }

@@ -1,0 +1,301 @@
+// The main window's own buffer for cut, copy, paste and delete of label
+// elements and page boxes, and for copy and paste of a whole label group.
+// It keeps value copies (records) of the engine objects, never the objects
+// themselves, so the originals may change or go away and one copy may be
+// pasted any number of times. It records no undo step: it raises an event
+// after every change and the main window records the step.
+//
+// Areas: 1 label elements (texts, barcodes and graphics of the groups), 2
+// page boxes.
+#pragma once
+
+#include "platform/Event.h"
+#include "platform/OleColor.h"
+
+#include <QByteArray>
+#include <QFont>
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace platform {
+class RecordSet;
+}
+
+namespace kvLabelPrinter5 {
+class ColorPlus;
+class IMoveable;
+class LabelGroup;
+class LabelPrinter;
+class RtfStringExs;
+} // namespace kvLabelPrinter5
+
+namespace Quillmark5 {
+
+enum CutCopyPasteArea : int32_t {
+    kAreaGroup = 0,
+    kAreaElements = 1,
+    kAreaPageBoxes = 2,
+};
+
+using FillCopy = std::shared_ptr<kvLabelPrinter5::ColorPlus>;
+using ChunksCopy = std::shared_ptr<kvLabelPrinter5::RtfStringExs>;
+
+// What every record of an element or page box has: the box in millimetres,
+// the rotation, whether it was the last clicked object and where it stood
+// in the drawing order.
+struct MoveableRecordBase {
+    float left = 0, top = 0, width = 0, height = 0;
+    float rotation = 0;
+    bool lastClicked = false;
+    int32_t orderKey = 0;
+    QVariant tag; // an object is shared, a value copied
+};
+
+struct BarcodeRecord : MoveableRecordBase {
+    ChunksCopy content;
+    QString fontName;
+    float fontSize = 1;
+    platform::OleColor colorFore = 0;
+    int32_t backStyle = 0;
+    QString code;
+    int32_t codeType = 0;
+    int32_t frame = 0;
+    int32_t upcaStyle = 0;
+    FillCopy backFill;
+    int32_t humanReadable = 0;
+    int32_t optionalCheckSum = 0;
+    int32_t code11CheckDigits = 0;
+    int32_t dataMatrixEncoding = 0;
+    int32_t dataMatrixSymbolSize = 0;
+    int32_t qrCodeEncoding = 0;
+    int32_t qrCodeSymbolSize = 0;
+    int32_t qrCodeErrorCorrectionLevel = 0;
+    int32_t pdf417ErrorCorrectionLevel = 0;
+    int32_t pdf417EncodingMode = 0;
+    bool gs1128CheckAISequence = false;
+    int32_t autosize = 0;
+    int32_t qrCodeStringEncoding = 0;
+    int32_t code128Encoding = 0;
+};
+
+struct TextRecord : MoveableRecordBase {
+    ChunksCopy content;
+    std::shared_ptr<QFont> font;
+    int32_t textAlignment = 0;
+    int32_t textFit = 0;
+    int32_t backStyle = 0;
+    FillCopy backFill, foreFill, borderFill, outlineFill;
+    float borderSize = 0;
+    int32_t borderStyle = 0;
+    bool wrapText = false;
+    bool drawAsCircle = false;
+    float circleStartAngle = 0; // as the text gives it, not rounded again
+    float circleLength = 0;
+    float textRotation = 0;
+    bool drawOutlined = false;
+    float outlineSize = 0;
+    int32_t outlineFillStyle = 0;
+    int32_t shape = 0;
+    float shapeRoundRectRatio = 0;
+};
+
+// The picture values of a graphic or page box.
+struct PictureRecord {
+    int32_t pictureAlign = 0;
+    float alpha = 1, gamma = 1, red = 1, green = 1, blue = 1;
+    int32_t interpolationMode = 0;
+    QByteArray picture; // the file's own bytes for pictures the image readers decoded
+    int32_t imageType = 0;
+};
+
+struct GraphicRecord : MoveableRecordBase {
+    int32_t hatchStyle = 0;
+    int32_t hatchPattern = 0;
+    bool hatchReverse = false;
+    int32_t shape = 0;
+    float shapeRoundRectRatio = 0;
+    float borderSize = 0;
+    int32_t borderStyle = 0;
+    int32_t backStyle = 0;
+    QString dataField;
+    int32_t dataMode = 0;
+    FillCopy foreFill, backFill, borderFill;
+    int32_t lineStyle = 0, lineMode = 0, lineStartCap = 0, lineEndCap = 0, lineDashCap = 0;
+    float lineSize = 0;
+    int32_t lineOrientation = 0;
+    PictureRecord image;
+};
+
+struct PageBoxRecord : MoveableRecordBase {
+    ChunksCopy content;
+    std::shared_ptr<QFont> font;
+    int32_t backStyle = 0;
+    int32_t textAlignment = 0;
+    int32_t textFit = 0;
+    int32_t pageVisibility = 0;
+    float borderSize = 0;
+    int32_t borderStyle = 0;
+    int32_t shape = 0;
+    float shapeRoundRectRatio = 0;
+    FillCopy backFill, foreFill, borderFill;
+    bool wrapText = false;
+    PictureRecord image;
+    int32_t position = 0;
+    float textRotation = 0;
+};
+
+// The elements of one group as records; order keys are drawing-order
+// positions.
+struct ElementRecords {
+    std::vector<BarcodeRecord> barcodes;
+    std::vector<TextRecord> texts;
+    std::vector<GraphicRecord> graphics;
+    int32_t Count() const { return static_cast<int32_t>(barcodes.size() + texts.size() + graphics.size()); }
+    void Clear()
+    {
+        barcodes.clear();
+        texts.clear();
+        graphics.clear();
+    }
+};
+
+// The data-source settings of a copied group. The password lives in memory
+// only, as in the group's own settings.
+struct DataSourceRecord {
+    bool autoUpdate = false;
+    bool collate = false;
+    QString connectionString;
+    int32_t connectionType = 0;
+    int32_t count = 0;
+    QString database;
+    bool executeAsQuery = false;
+    QVariant extra1, extra2, extra3;
+    std::shared_ptr<platform::RecordSet> extra4, extra5; // detached copies, or none
+    QString fieldDelimiter;
+    QString file;
+    QString filter;
+    int32_t index = 0;
+    bool isFiltered = false;
+    QString password;
+    QString port;
+    QVariant extra7;
+    std::shared_ptr<platform::RecordSet> recordset; // detached copy, or none
+    int32_t repetitions = 0;
+    QString server;
+    QString sort;
+    bool supportsUpdate = false;
+    QString table;
+    QVariant tag;
+    bool useHeader = false;
+    QString userId;
+};
+
+struct GroupRecord {
+    FillCopy backFill;
+    int32_t backStyle = 0;
+    QString name; // the copied group's name with the copy mark
+    int32_t quantity = 1;
+    DataSourceRecord data;
+    ElementRecords elements;
+};
+
+// Value copies of engine objects and their restore. A snapshot never fails
+// half-way in a way the caller must mend: it either gives a whole record or
+// raises. A restore creates one object and raises when the engine refuses
+// a value; the object created so far is then already in the document, and
+// the caller takes it out again.
+namespace Records {
+// A new list with a copy of every chunk of source, every setting of each
+// chunk included (font, colours and tags too); keys are not copied. Null for
+// a null source.
+ChunksCopy CopyChunks(const kvLabelPrinter5::RtfStringExs *source);
+void AppendChunkCopies(const kvLabelPrinter5::RtfStringExs &source, kvLabelPrinter5::RtfStringExs &target);
+// The data type (DataTypeEnum) of a column of the group's record set,
+// found without regard to letter case; -1 when there is no record set or
+// no such column.
+int32_t DataFieldType(const kvLabelPrinter5::LabelGroup &group, const QString &fieldName);
+} // namespace Records
+
+class CutCopyPaste {
+public:
+    // owner: the window the questions and error messages are shown over.
+    explicit CutCopyPaste(QWidget *owner = nullptr);
+    ~CutCopyPaste();
+    CutCopyPaste(const CutCopyPaste &) = delete;
+    CutCopyPaste &operator=(const CutCopyPaste &) = delete;
+
+    void SetLabelPrinter(const std::shared_ptr<kvLabelPrinter5::LabelPrinter> &control) { control_ = control; }
+    // Cut and Delete ask first when true.
+    void SetWarnOnCut(bool value) { warnOnCut_ = value; }
+    bool WarnOnCut() const { return warnOnCut_; }
+    // 0 nothing, 1 label elements, 2 page boxes.
+    int32_t CanPaste() const { return canPaste_; }
+    // The number of records held (elements or page boxes).
+    int32_t BufferedCount() const;
+
+    // The selection of the area into the buffer; lastClicked may be
+    // replaced by the only object cut.
+    void Cut(int32_t area, std::shared_ptr<kvLabelPrinter5::IMoveable> &lastClicked);
+    void Copy(int32_t area, const std::shared_ptr<kvLabelPrinter5::IMoveable> &lastClicked);
+    // Removes the selection of the area; the buffer stays as it is.
+    void Delete(int32_t area);
+    // Inserts what the buffer holds; elements go into the group at the
+    // 1-based index. A paste that fails takes out what it inserted, shows
+    // the error and leaves the job as it was.
+    void Paste(int32_t groupIndex);
+
+    bool CanPasteGroup() const { return canPasteGroup_; }
+    // Keeps a value copy of group; a failure keeps what was held before.
+    void CopyGroup(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group);
+    // Adds a new group from the copy, at the end of the job.
+    void PasteGroup();
+    // The group copy as held (for tests and the group-paste command).
+    const GroupRecord &HeldGroup() const { return group_; }
+
+    // (area, group index, several, last pasted): after Paste and PasteGroup
+    // (area 0 for a group).
+    platform::Event<int32_t, int32_t, bool, const std::shared_ptr<kvLabelPrinter5::IMoveable> &> AfterPaste;
+    platform::Event<> AfterCut;
+    platform::Event<> AfterDelete;
+    platform::Event<> AfterCopy;
+
+    // Called when the user ticked "don't ask again" in a cut or delete
+    // question (the main window turns its warning option off).
+    std::function<void()> TurnWarningOff;
+    // Called with a pasted group at the end of PasteGroup (the main
+    // window's selection).
+    std::function<void(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &)> SelectGroup;
+
+private:
+    bool HasSelection(int32_t area) const;
+    void CopySelection(int32_t area, const std::shared_ptr<kvLabelPrinter5::IMoveable> &lastClicked);
+    void ClearBuffer();
+    // The count and the group of the selection (area 1), or of the page
+    // boxes (area 2); first: the first selected object.
+    int32_t CountSelection(int32_t area, std::shared_ptr<kvLabelPrinter5::LabelGroup> &group,
+                           std::shared_ptr<kvLabelPrinter5::IMoveable> &first) const;
+    // Asks the cut (or delete) question; false when the answer was No.
+    bool Confirm(bool cut, int32_t count, const std::shared_ptr<kvLabelPrinter5::IMoveable> &named);
+    void RemoveSelection(int32_t area, const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group);
+    void ShowFailure(const QString &description) const;
+
+    QWidget *owner_;
+    std::shared_ptr<kvLabelPrinter5::LabelPrinter> control_;
+    bool warnOnCut_ = false;
+    int32_t canPaste_ = 0;
+    ElementRecords elements_;
+    std::vector<PageBoxRecord> pageBoxes_;
+    // The group the elements came from; compared by identity, never used.
+    std::weak_ptr<kvLabelPrinter5::LabelGroup> sourceGroup_;
+    bool copied_ = false;
+    GroupRecord group_;
+    bool canPasteGroup_ = false;
+};
+
+} // namespace Quillmark5
