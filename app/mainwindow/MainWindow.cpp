@@ -49,6 +49,7 @@ MainWindow::MainWindow(QWidget *parent)
     InstallViewMenus();
     InstallToolPopups();
     ConnectPreviewHandlers();
+    InstallMouseHandlers();
     tmrQuit_.setSingleShot(true);
     tmrQuit_.setInterval(200);
     QObject::connect(&tmrQuit_, &QTimer::timeout, this, [this] { close(); });

@@ -91,6 +91,10 @@ struct MainWindowState {
     QString CachedUserName;
     int32_t PageFirstLabel = 0;
     int32_t PageLastLabel = 0;
+
+    // The positions lock (the toolbar's LOCK button): while true nothing is
+    // moved, resized or rotated with the mouse.
+    bool PositionsLocked = false;
 };
 
 // The View menu's show flags, shared by the whole program: barcodes (0),
