@@ -7,6 +7,9 @@
 #include "engine/barcode/Barcode.h"
 #include "engine/model/Barcodes.h"
 
+#include "app/shell/ColorServices.h"
+#include "platform/OleColor.h"
+
 using namespace kvLabelPrinter5;
 using namespace QuillmarkTest;
 
@@ -352,4 +355,108 @@ TEST_F(MouseGestureTest, TooltipsNameWhatIsUnderThePointer)
     window_->Options().SetShowToolTip(false);
     Hover(InBox(15, 10));
     EXPECT_TRUE(c_->toolTip().isEmpty());
+}
+
+TEST_F(MouseGestureTest, SeveralSelectedMoveAndResizeTogether)
+{
+    auto second = AddBox(group_, 10, 40, 20, 10);
+    auto barcode = group_->Barcodes()->Add(kvEAN13, QStringLiteral("400638133393"));
+    barcode->SetAutosize(kvAS_AnchorLeft);
+    barcode->Geometrics()->SelectionMove(50, 60, 30, 20);
+    Redraw();
+    SelectBox();
+    Click(InLabel(1, 1, 20, 45), Qt::ControlModifier);
+    const auto &bg = *barcode->Geometrics();
+    Click(InLabel(1, 1, bg.SelectionL() + bg.SelectionW() / 2, bg.SelectionT() + bg.SelectionH() / 2),
+          Qt::ControlModifier);
+    ASSERT_EQ(group_->SelectionCount(), 3);
+    ASSERT_TRUE(window_->State().IsMulti);
+    const float barcodeW = bg.SelectionW();
+    const float barcodeL = bg.SelectionL();
+
+    // Moving one moves them all, one undo step.
+    int32_t before = UndoSteps();
+    Drag(InBox(15, 10), InBox(15, 10) + QPoint(20, 0), Qt::NoModifier, 2);
+    EXPECT_NEAR(box_->Geometrics()->SelectionL(), 10 + Mm(20), 1e-3);
+    EXPECT_NEAR(second->Geometrics()->SelectionL(), 10 + Mm(20), 1e-3);
+    EXPECT_NEAR(bg.SelectionL(), barcodeL + Mm(20), 1e-3);
+    EXPECT_EQ(UndoSteps(), before + 1);
+
+    // A grip resizes them all but the barcode that sizes itself.
+    const QPoint edge = InBox(30, 10) - QPoint(3, 0);
+    Hover(edge);
+    ASSERT_EQ(c_->MousePointer(), 9);
+    before = UndoSteps();
+    Drag(edge, edge + QPoint(30, 0));
+    EXPECT_NEAR(box_->Geometrics()->SelectionW(), 30 + Mm(30), 1e-3);
+    EXPECT_NEAR(second->Geometrics()->SelectionW(), 20 + Mm(30), 1e-3);
+    EXPECT_FLOAT_EQ(bg.SelectionW(), barcodeW);
+    EXPECT_EQ(UndoSteps(), before + 1);
+    EXPECT_EQ(group_->SelectionCount(), 3);
+}
+
+TEST_F(MouseGestureTest, LiveContentsRedrawEveryStep)
+{
+    SelectBox();
+    const QPoint from = InBox(15, 10);
+    Hover(from);
+    Press(from);
+    int32_t passes = c_->Preview()->PassCount();
+    for (int i = 1; i <= 3; ++i) {
+        MoveTo(from + QPoint(10 * i, 0));
+        EXPECT_TRUE(c_->ScreenUpdate());
+        EXPECT_GT(c_->Preview()->PassCount(), passes);
+        passes = c_->Preview()->PassCount();
+    }
+    EXPECT_FALSE(window_->SelectionDrawing()->Showing());
+    Release(from + QPoint(30, 0));
+}
+
+TEST_F(MouseGestureTest, FrozenDragWithoutFramesStillMoves)
+{
+    window_->Options().SetMoveContents(false);
+    SelectBox();
+    const QPoint from = InBox(15, 10);
+    Hover(from);
+    Press(from);
+    // As if the preview had not been drawn with the selection yet.
+    window_->State().FrameList.clear();
+    MoveTo(from + QPoint(0, 20));
+    EXPECT_FALSE(window_->SelectionDrawing()->Showing());
+    EXPECT_NEAR(box_->Geometrics()->SelectionT(), 10 + Mm(20), 1e-3);
+    // The pointer leaving the view brings the preview back.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(vp(), &leave);
+    EXPECT_TRUE(c_->ScreenUpdate());
+    Release(from + QPoint(0, 20));
+}
+
+// The band's lines show two colours, the control's frame colour and its
+// contrast, and nothing of them lies outside the page.
+TEST_F(MouseGestureTest, BandIsTwoToneAndCutAtThePage)
+{
+    const auto &page = c_->Preview()->PageRect();
+    const QPoint from = OnPage(150, 5);
+    const QPoint to(page.right + 40, from.y() + 30);
+    Hover(from);
+    Press(from);
+    MoveTo(to);
+    auto *overlay = window_->SelectionDrawing();
+    ASSERT_TRUE(overlay->Showing());
+    const QImage shot = vp()->grab().toImage();
+    const QColor frame = platform::ToQColor(Quillmark5::TranslateColor(c_->SelectionFrameColor()));
+    const QColor contrast = Quillmark5::ContrastColor(frame);
+    int framePixels = 0, contrastPixels = 0;
+    for (int x = from.x(); x < page.right - 1; ++x) {
+        const QColor seen = shot.pixelColor(x, from.y());
+        framePixels += seen.rgb() == frame.rgb();
+        contrastPixels += seen.rgb() == contrast.rgb();
+    }
+    EXPECT_GT(framePixels, 5);
+    EXPECT_GT(contrastPixels, 5);
+    // Beyond the page's edge: what is drawn below the band.
+    for (int x = page.right + 3; x < to.x(); ++x)
+        EXPECT_EQ(shot.pixelColor(x, from.y()).rgb(), shot.pixelColor(x, from.y() + 10).rgb()) << x;
+    Release(to);
+    EXPECT_FALSE(overlay->Showing());
 }

@@ -204,3 +204,30 @@ TEST_F(MouseSelectionTest, RightClicksOpenThePopups)
     EXPECT_TRUE(g1_->Selected());
     EXPECT_FALSE(e_[1]->Selected());
 }
+
+TEST_F(MouseSelectionTest, PageBoxesCtrlClickAndTheirUndoStep)
+{
+    auto a = c_->PageBoxes()->Add(QStringLiteral("a"));
+    a->Geometrics()->PhysicalMove(20, 1, 20, 6);
+    auto b = c_->PageBoxes()->Add(QStringLiteral("b"));
+    b->Geometrics()->PhysicalMove(60, 1, 20, 6);
+    Click(Centre(0));
+    Redraw();
+    const auto &s = window_->State();
+    const int32_t before = UndoSteps();
+    Click(OnPage(30, 4));
+    EXPECT_TRUE(a->Selected());
+    EXPECT_FALSE(e_[0]->Selected());
+    EXPECT_EQ(s.LastObjectClicked, Quillmark5::kClickedPageBox);
+    EXPECT_EQ(s.LastGroupClicked, 0);
+    EXPECT_EQ(UndoSteps(), before + 1);
+    EXPECT_EQ(c_->UndoRedo()->DescriptionPrev(), Quillmark5::GetText(110262));
+    Click(OnPage(70, 4), Qt::ControlModifier);
+    EXPECT_TRUE(a->Selected());
+    EXPECT_TRUE(b->Selected());
+    EXPECT_TRUE(s.IsMulti);
+    Click(OnPage(30, 4), Qt::ControlModifier);
+    EXPECT_FALSE(a->Selected());
+    EXPECT_TRUE(b->Selected());
+    EXPECT_FALSE(s.IsMulti);
+}
