@@ -96,8 +96,6 @@ bool IsAutosizedBarcode(const std::shared_ptr<IMoveable> &moveable)
 
 void MainWindow::InstallMouseHandlers()
 {
-    // The frames and bands are drawn in the tooltip's background colour.
-    lbpMain_->SetSelectionFrameColor(0x80000018u);
     selectionOverlay_ = new SelectionOverlay(*lbpMain_);
     auto &c = *lbpMain_;
     auto &h = mouseHandlers_;

@@ -92,8 +92,9 @@ struct MainWindowState {
     int32_t PageFirstLabel = 0;
     int32_t PageLastLabel = 0;
 
-    // The positions lock (the toolbar's LOCK button): while true nothing is
-    // moved, resized or rotated with the mouse.
+    // Toolbar: the positions lock of the LOCK button; while it is on,
+    // elements are not moved, resized or rotated with the mouse. Every run
+    // starts unlocked.
     bool PositionsLocked = false;
 };
 
