@@ -51,6 +51,7 @@ MainWindow::MainWindow(QWidget *parent)
     ConnectPreviewHandlers();
     InstallToolbarAndStatusBar();
     InstallEditing();
+    InstallMouseHandlers();
     tmrQuit_.setSingleShot(true);
     tmrQuit_.setInterval(200);
     QObject::connect(&tmrQuit_, &QTimer::timeout, this, [this] { close(); });

@@ -378,6 +378,15 @@ public:
     bool LayoutDialogOpen() const { return layoutDialogOpen_; }
     // The element buffer; null in print mode.
     CutCopyPaste *ElementBuffer() const { return state_.CommandLinePrint ? nullptr : m_cCCP_.get(); }
+    // Selection, moving, resizing, rotating and inserting with the mouse
+    // Told of each insertion the mouse asks for, just before AddElementAt
+    // (modes 1 to 3, millimetres of the label) or AddPageBoxAt (mode 4,
+    // group 0, millimetres of the page).
+    std::function<void(int32_t mode, int32_t groupIndex, float left, float top, float width, float height)>
+        InsertRequested;
+    // What the mouse draws over the label view: the frames of a frozen drag
+    // and the bands.
+    class SelectionOverlay *SelectionDrawing() const { return selectionOverlay_; }
 
 protected:
     bool event(QEvent *event) override;
@@ -570,6 +579,76 @@ private:
     bool layoutDialogOpen_ = false;
     std::unique_ptr<CutCopyPaste> m_cCCP_;
     std::vector<platform::Connection> editingHandlers_;
+    // Selection, moving, resizing, rotating and inserting with the mouse
+    using MoveableRef = std::shared_ptr<kvLabelPrinter5::IMoveable>;
+    using GroupRef = std::shared_ptr<kvLabelPrinter5::LabelGroup>;
+    void InstallMouseHandlers();
+    void MouseDownElement(int16_t button, int16_t shift, float x, float y, float offsetX, float offsetY,
+                          const MoveableRef &element, const GroupRef &group, int32_t column, int32_t row);
+    void MouseDownPageBox(int16_t button, int16_t shift, float x, float y, float offsetX, float offsetY,
+                          const MoveableRef &box);
+    void MouseDownLabel(int16_t button, int16_t shift, float x, float y, float offsetX, float offsetY,
+                        const GroupRef &group, int32_t column, int32_t row);
+    void MouseDownPage(int16_t button, int16_t shift, float x, float y, float offsetX, float offsetY);
+    void MouseMoveOnPage(int16_t button, float x, float y, float offsetX, float offsetY);
+    void MouseMoveOnLabel(int16_t button, float x, float y, float offsetX, float offsetY, const GroupRef &group);
+    void MouseMoveMoveable(int16_t button, int16_t shift, float x, float y, float offsetX, float offsetY,
+                           const MoveableRef &moveable);
+    void MouseUpMoveable(int16_t button, int16_t shift, float x, float y, const MoveableRef &moveable,
+                         const GroupRef &group);
+    void MouseUpLabel(int16_t button, int16_t shift, float x, float y, const GroupRef &group, int32_t column,
+                      int32_t row);
+    void MouseUpPage(int16_t button, int16_t shift, float x, float y);
+    // Alt and Ctrl+Shift+Alt clicks; true when the release was one of them.
+    bool ZoomOrStartClick(int16_t button, int16_t shift, float x, float y);
+    void EndGesture(bool pageBox);
+    void SelectByFrame(float offsetX, float offsetY, int32_t mode);
+    // The moveables a gesture on moveable acts on: itself, or with several
+    // selected every selected one of its collection.
+    std::vector<MoveableRef> GestureTargets(const MoveableRef &moveable) const;
+    void PointerDeltaToMm(float &x, float &y);
+    void MoveSelection(const MoveableRef &moveable, int16_t shift, float x, float y, bool skipConvert);
+    void RotateSelection(const MoveableRef &moveable, int16_t shift, float x, float y);
+    bool RotateMoveable(const MoveableRef &moveable, int16_t shift, float x, float y);
+    bool ResizeSelection(const MoveableRef &moveable, float x, float y, int16_t shift, bool skipConvert);
+    bool ResizeMoveable(const MoveableRef &moveable, float dx, float dy, int16_t shift, float previousX,
+                        float previousY);
+    void ZoomAtPoint(bool zoomIn, float x, float y);
+    void UpdateGripCursor(const MoveableRef &moveable, float offsetX, float offsetY);
+    void SetPointer(int16_t pointer);
+    void SetPreviewToolTip(const QString &text);
+    void RememberCursorPos(float x, float y);
+    void DrawDragFrames(bool moving, int16_t shift, float x, float y);
+    void DrawRubberBand(float x, float y);
+    void EndDrawing();
+    void InsertByDrag(float x, float y);
+    void SetStartPositionAt(float x, float y, bool leaveInsertMode);
+    void NoteInsertEndCell(float x, float y);
+    // The insert tools' share of a move and of a release; false outside
+    // insert mode.
+    bool InsertModeMove(int16_t button, float x, float y);
+    bool InsertModeRelease(int16_t button, float x, float y, bool noteEndCell);
+    class SelectionOverlay *selectionOverlay_ = nullptr;
+    std::vector<platform::Connection> mouseHandlers_;
+    int16_t lastButton_ = 0;
+    // Band starts in twips of the label or the page; x < 0: no band.
+    QPoint labelBandStart_{-1, -1};
+    QPoint pageBandStart_{-1, -1};
+    // A band selected by at least one move step since it started.
+    bool bandSelected_ = false;
+    // Control twips, rounded: where a band or an insert drag started.
+    QPoint dragStart_;
+    float lastPointerX_ = 0;
+    float lastPointerY_ = 0;
+    int32_t activeGrip_ = 0;
+    bool gestureChanged_ = false;
+    // Pointer position (viewport pixels) at the previous frame step.
+    QPointF dragCursorPos_;
+    int32_t insertGroup_ = 0;
+    int32_t insertStartCol_ = 0;
+    int32_t insertStartRow_ = 0;
+    int32_t insertEndCol_ = 0;
+    int32_t insertEndRow_ = 0;
 
     std::shared_ptr<kvLabelPrinter5::LabelPrinter> lbpMain_;
     MainWindowState state_;
