@@ -403,6 +403,8 @@ private:
     // Job files, undo and redo, recent files, drops
     void CreateJobActions();
     int32_t OpenJobFile(const QString &file, bool isCommandLine, bool saveInRecent, bool reportFailure);
+    // The toolbar, palette and status bar after a job was opened or started.
+    void ShowJobState();
     void FitLoadedJob(int32_t groupsBefore, int32_t boxesBefore, bool replace, bool isCommandLine,
                       const QString &fileVersion);
     void AlignPrinterPaper();

@@ -155,6 +155,7 @@ int32_t MainWindow::OpenJobFile(const QString &file, bool isCommandLine, bool sa
         UpdateCaption();
         c.SetScreenUpdate(true);
         ResetUndo();
+        ShowJobState();
     } catch (const platform::ComError &e) {
         c.SetScreenUpdate(true);
         busy.Release();
@@ -271,7 +272,18 @@ bool MainWindow::NewJob()
     UpdateCaption();
     ResetUndo();
     ShowAllElementKinds();
+    ShowJobState();
     return true;
+}
+
+void MainWindow::ShowJobState()
+{
+    // Nothing is selected in a job just opened or started.
+    SetElementSetupEnabled(false);
+    UpdateToolBoxIcons();
+    SetLabelNumber();
+    UpdateLayoutInfo();
+    UpdateViewPanel();
 }
 
 void MainWindow::UpdateCaption()

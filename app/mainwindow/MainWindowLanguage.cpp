@@ -35,6 +35,9 @@ void MainWindow::LoadLanguage()
     } catch (const platform::ComError &) {
         // The first failing step ends the pass.
     }
+    // The toolbars take their texts when they are first loaded.
+    if (toolbarsLoaded_)
+        LoadToolbarLanguage();
     setUpdatesEnabled(true);
 }
 

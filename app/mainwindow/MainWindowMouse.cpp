@@ -678,6 +678,7 @@ void MainWindow::SetStartPositionAt(float x, float y, bool leaveInsertMode)
     if (column > 0 && row > 0)
         lbpMain_->SetStarPosition(row, column);
     lbpMain_->SetScreenUpdate(true);
+    SetLabelNumber();
     if (leaveInsertMode) {
         UpdateToolBoxIcons();
         SetPointer(kPointerDefault);

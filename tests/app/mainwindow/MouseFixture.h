@@ -55,6 +55,11 @@ protected:
     }
     void TearDown() override
     {
+        // The platform keeps the keys of the last input event as the
+        // keyboard state: leave none held for the tests that follow (a held
+        // Ctrl makes a new job start from the layout template).
+        Press(QPoint(1, 1));
+        Release(QPoint(1, 1));
         window_.reset();
         MainWindowTest::TearDown();
     }
