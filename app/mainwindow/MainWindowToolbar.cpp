@@ -32,7 +32,7 @@ namespace {
 
 enum ButtonKind { kPlain, kMenu, kCheck, kSeparator };
 
-struct ToolbarButtonSpec {
+struct ToolbarButton {
     const char *key;
     ButtonKind kind;
     int32_t toolTip;
@@ -41,7 +41,7 @@ struct ToolbarButtonSpec {
 };
 
 // The buttons in their order; menu buttons carry the Tag "1".
-constexpr ToolbarButtonSpec kToolbarButtons[] = {
+constexpr ToolbarButton kToolbarButtons[] = {
     {"NEW", kPlain, 110761, 110113, true},
     {"LOAD", kMenu, 110762, 110763, true},
     {"SAVE", kMenu, 110764, 110115, true},
@@ -124,10 +124,10 @@ void ApplyCaptions(QToolBar *toolbar, const std::map<QString, QAction *> &action
 {
     const QFontMetrics metrics(toolbar->font());
     const int widest = std::max(pixels + 24, 64);
-    for (const ToolbarButtonSpec &spec : kToolbarButtons) {
-        if (spec.kind == kSeparator)
+    for (const ToolbarButton &item : kToolbarButtons) {
+        if (item.kind == kSeparator)
             continue;
-        const auto found = actions.find(QString::fromLatin1(spec.key));
+        const auto found = actions.find(QString::fromLatin1(item.key));
         if (found == actions.end())
             continue;
         QAction *action = found->second;
@@ -175,23 +175,23 @@ void MainWindow::CreateMainToolbar()
     toolbarHook_ = new EventHook([this](QObject *watched, QEvent *event) { return MainToolbarEvent(watched, event); },
                                  this);
     toolbarHook_->Watch(tlbMain_);
-    for (const ToolbarButtonSpec &spec : kToolbarButtons) {
-        if (spec.kind == kSeparator) {
+    for (const ToolbarButton &item : kToolbarButtons) {
+        if (item.kind == kSeparator) {
             tlbMain_->addSeparator();
             continue;
         }
-        const QString key = QString::fromLatin1(spec.key);
+        const QString key = QString::fromLatin1(item.key);
         auto *action = new QAction(tlbMain_);
         action->setObjectName(key);
         action->setProperty("Key", key);
-        action->setEnabled(spec.enabled);
-        if (spec.kind == kMenu)
+        action->setEnabled(item.enabled);
+        if (item.kind == kMenu)
             action->setProperty("Tag", QStringLiteral("1"));
-        if (spec.kind == kCheck)
+        if (item.kind == kCheck)
             action->setCheckable(true);
         tlbMain_->addAction(action);
         toolbarActions_[key] = action;
-        if (spec.kind != kMenu)
+        if (item.kind != kMenu)
             QObject::connect(action, &QAction::triggered, this, [this, key] { ToolbarButtonClick(key); });
         if (QWidget *button = tlbMain_->widgetForAction(action)) {
             button->setObjectName(QStringLiteral("btn") + key);
@@ -425,24 +425,24 @@ void MainWindow::IconLoadMain()
 
 void MainWindow::IconShowText()
 {
-    for (const ToolbarButtonSpec &spec : kToolbarButtons)
-        if (spec.kind != kSeparator)
-            if (QAction *action = ToolbarAction(QString::fromLatin1(spec.key)))
-                action->setProperty("Description", GetText(spec.description).trimmed());
+    for (const ToolbarButton &item : kToolbarButtons)
+        if (item.kind != kSeparator)
+            if (QAction *action = ToolbarAction(QString::fromLatin1(item.key)))
+                action->setProperty("Description", GetText(item.description).trimmed());
     ApplyCaptions(tlbMain_, toolbarActions_, mainIconPixels_ > 0 ? mainIconPixels_ : 16);
     FormResize();
 }
 
 void MainWindow::LoadToolbarLanguage()
 {
-    for (const ToolbarButtonSpec &spec : kToolbarButtons) {
-        if (spec.kind == kSeparator)
+    for (const ToolbarButton &item : kToolbarButtons) {
+        if (item.kind == kSeparator)
             continue;
-        QAction *action = ToolbarAction(QString::fromLatin1(spec.key));
+        QAction *action = ToolbarAction(QString::fromLatin1(item.key));
         // Undo, redo and print keep the tooltips their commands give them.
-        if (!action || spec.toolTip == 110773 || spec.toolTip == 110774 || spec.toolTip == 110882)
+        if (!action || item.toolTip == 110773 || item.toolTip == 110774 || item.toolTip == 110882)
             continue;
-        action->setToolTip(GetText(spec.toolTip).trimmed());
+        action->setToolTip(GetText(item.toolTip).trimmed());
     }
     IconShowText();
     if (actUndo_)
