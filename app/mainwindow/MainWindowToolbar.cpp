@@ -32,7 +32,7 @@ namespace {
 
 enum ButtonKind { kPlain, kMenu, kCheck, kSeparator };
 
-struct ToolbarButton {
+struct ToolbarButtonEntry {
     const char *key;
     ButtonKind kind;
     int32_t toolTip;
@@ -41,7 +41,7 @@ struct ToolbarButton {
 };
 
 // The buttons in their order; menu buttons carry the Tag "1".
-constexpr ToolbarButton kToolbarButtons[] = {
+constexpr ToolbarButtonEntry kToolbarButtons[] = {
     {"NEW", kPlain, 110761, 110113, true},
     {"LOAD", kMenu, 110762, 110763, true},
     {"SAVE", kMenu, 110764, 110115, true},
@@ -124,7 +124,7 @@ void ApplyCaptions(QToolBar *toolbar, const std::map<QString, QAction *> &action
 {
     const QFontMetrics metrics(toolbar->font());
     const int widest = std::max(pixels + 24, 64);
-    for (const ToolbarButton &item : kToolbarButtons) {
+    for (const ToolbarButtonEntry &item : kToolbarButtons) {
         if (item.kind == kSeparator)
             continue;
         const auto found = actions.find(QString::fromLatin1(item.key));
@@ -175,7 +175,7 @@ void MainWindow::CreateMainToolbar()
     toolbarHook_ = new EventHook([this](QObject *watched, QEvent *event) { return MainToolbarEvent(watched, event); },
                                  this);
     toolbarHook_->Watch(tlbMain_);
-    for (const ToolbarButton &item : kToolbarButtons) {
+    for (const ToolbarButtonEntry &item : kToolbarButtons) {
         if (item.kind == kSeparator) {
             tlbMain_->addSeparator();
             continue;
@@ -425,7 +425,7 @@ void MainWindow::IconLoadMain()
 
 void MainWindow::IconShowText()
 {
-    for (const ToolbarButton &item : kToolbarButtons)
+    for (const ToolbarButtonEntry &item : kToolbarButtons)
         if (item.kind != kSeparator)
             if (QAction *action = ToolbarAction(QString::fromLatin1(item.key)))
                 action->setProperty("Description", GetText(item.description).trimmed());
@@ -435,7 +435,7 @@ void MainWindow::IconShowText()
 
 void MainWindow::LoadToolbarLanguage()
 {
-    for (const ToolbarButton &item : kToolbarButtons) {
+    for (const ToolbarButtonEntry &item : kToolbarButtons) {
         if (item.kind == kSeparator)
             continue;
         QAction *action = ToolbarAction(QString::fromLatin1(item.key));
