@@ -1204,12 +1204,12 @@
         <translation>Getting started</translation>
     </message>
     <message id="110113">
-        <source>New label job</source>
-        <translation>New label job</translation>
+        <source>New</source>
+        <translation>New</translation>
     </message>
     <message id="110115">
-        <source>Save or export</source>
-        <translation>Save or export</translation>
+        <source>Save</source>
+        <translation>Save</translation>
     </message>
     <message id="110118">
         <source>Sheet layout</source>
@@ -3388,8 +3388,8 @@
         <translation>Open</translation>
     </message>
     <message id="110763">
-        <source>Open a label file</source>
-        <translation>Open a label file</translation>
+        <source>Open</source>
+        <translation>Open</translation>
     </message>
     <message id="110764">
         <source>Save</source>
@@ -3400,32 +3400,32 @@
         <translation>First page</translation>
     </message>
     <message id="110766">
-        <source>Go to the first page</source>
-        <translation>Go to the first page</translation>
+        <source>First</source>
+        <translation>First</translation>
     </message>
     <message id="110767">
         <source>Previous page</source>
         <translation>Previous page</translation>
     </message>
     <message id="110768">
-        <source>Go to the previous page</source>
-        <translation>Go to the previous page</translation>
+        <source>Previous</source>
+        <translation>Previous</translation>
     </message>
     <message id="110769">
         <source>Next page</source>
         <translation>Next page</translation>
     </message>
     <message id="110770">
-        <source>Go to the next page</source>
-        <translation>Go to the next page</translation>
+        <source>Next</source>
+        <translation>Next</translation>
     </message>
     <message id="110771">
         <source>Last page</source>
         <translation>Last page</translation>
     </message>
     <message id="110772">
-        <source>Go to the last page</source>
-        <translation>Go to the last page</translation>
+        <source>Last</source>
+        <translation>Last</translation>
     </message>
     <message id="110773">
         <source>Undo</source>
@@ -3436,28 +3436,28 @@
         <translation>Redo</translation>
     </message>
     <message id="110775">
-        <source>Choose the paper and the labels on the sheet</source>
-        <translation>Choose the paper and the labels on the sheet</translation>
+        <source>Sheet</source>
+        <translation>Sheet</translation>
     </message>
     <message id="110776">
         <source>Label</source>
         <translation>Label</translation>
     </message>
     <message id="110777">
-        <source>Change the selected element</source>
-        <translation>Change the selected element</translation>
+        <source>Edit</source>
+        <translation>Edit</translation>
     </message>
     <message id="110778">
-        <source>Show or hide elements</source>
-        <translation>Show or hide elements</translation>
+        <source>View</source>
+        <translation>View</translation>
     </message>
     <message id="110779">
         <source>Lock</source>
         <translation>Lock</translation>
     </message>
     <message id="110780">
-        <source>Lock the positions of the elements</source>
-        <translation>Lock the positions of the elements</translation>
+        <source>Lock</source>
+        <translation>Lock</translation>
     </message>
     <message id="110781">
         <source>Help</source>
