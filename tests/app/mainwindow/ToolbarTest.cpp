@@ -137,6 +137,9 @@ TEST_F(ToolbarTest, LockPanelClickUnlocksAndRestoresTheUnlockIcon)
 
 TEST_F(ToolbarTest, IconSizesFromTheOptions)
 {
+    // A translation with a long description.
+    const QString longCaption = QStringLiteral("Choose the paper and the labels on the sheet");
+    Action("PAGESETUP")->setProperty("Description", longCaption);
     window_->SetIconMainSize(3);
     window_->IconLoadMain();
     EXPECT_EQ(window_->tlbMain()->iconSize(), QSize(40, 40));
@@ -149,7 +152,7 @@ TEST_F(ToolbarTest, IconSizesFromTheOptions)
     // A long description takes two lines under its icon, cut short.
     const QStringList lines = Action("PAGESETUP")->text().split('\n');
     ASSERT_EQ(lines.size(), 2) << Action("PAGESETUP")->text().toStdString();
-    EXPECT_TRUE(GetText(110775).startsWith(lines[0]));
+    EXPECT_TRUE(longCaption.startsWith(lines[0]));
     EXPECT_TRUE(lines[1].endsWith(QChar(0x2026))) << lines[1].toStdString();
 
     // Out-of-range stored sizes take the screen's defaults.
