@@ -145,4 +145,26 @@ QString FormatMeasure(float mm, bool fractions)
     return platform::Format(QVariant(double(v)), MeasureNumberFormat());
 }
 
+double RotationBoxValue(const QString &text)
+{
+    double value = 0;
+    if (text.trimmed().isEmpty() || !platform::ParseLocaleNumber(text, &value) || !std::isfinite(value))
+        return 0.0;
+    value = platform::RoundHalfEven(value * 10.0) / 10.0;
+    return value >= 360.0 || value < 0.0 ? 0.0 : value;
+}
+
+QString RotationText(double degrees)
+{
+    const double tenths = platform::RoundHalfEven(degrees * 10.0);
+    if (std::fmod(tenths, 10.0) == 0.0)
+        return QString::number(tenths / 10.0, 'f', 0);
+    return QString::number(tenths / 10.0, 'f', 1).replace(u'.', UserDecimalSeparator());
+}
+
+QString RotationBoxText(const QString &text)
+{
+    return RotationText(RotationBoxValue(text));
+}
+
 } // namespace Quillmark5

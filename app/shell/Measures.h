@@ -42,6 +42,17 @@ QString FormatMeasure(float mm, bool fractions = false);
 // fraction keeps at most six decimals.
 void SplitMeasure(float value, float &whole, float &fraction);
 
+// The angle a rotation box holds once the user leaves it: a text that is
+// empty or no number is 0; the value is rounded to one decimal place
+// (halves to even) and then a value of 360 or more, or below 0, is 0. The
+// rounding comes first, so 359.96 gives 0 rather than 360, which the
+// elements refuse.
+double RotationBoxValue(const QString &text);
+// The same angle as the box shows it: "12.3" (with the user's decimal
+// separator), "0", "45".
+QString RotationBoxText(const QString &text);
+QString RotationText(double degrees);
+
 // The sixteenths of an inch: text of k/16 for k = 1 to 15 ("3/16"), else "".
 QString SixteenthText(int k);
 

@@ -128,3 +128,21 @@ TEST_F(MeasuresTest, SplitsOnTheShortestDecimalText)
         EXPECT_FLOAT_EQ(fraction, c.fraction) << c.value;
     }
 }
+
+TEST_F(MeasuresTest, RotationBoxRoundsBeforeItWraps)
+{
+    struct Case {
+        const char *typed;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"", "0"},         {"abc", "0"},     {"12.25", "12.2"}, {"12.75", "12.8"}, {"12.34", "12.3"},
+        {"30.27", "30.3"}, {"359.94", "359.9"}, {"359.96", "0"}, {"360", "0"},     {"725", "0"},
+        {"45", "45"},      {"0.04", "0"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(RotationBoxText(QString::fromLatin1(c.typed)), QString::fromLatin1(c.shown)) << c.typed;
+    EXPECT_DOUBLE_EQ(RotationBoxValue(QStringLiteral("359.96")), 0.0);
+    UseLocale(u',', u'.');
+    EXPECT_EQ(RotationBoxText(QStringLiteral("12,34")), QStringLiteral("12,3"));
+}
