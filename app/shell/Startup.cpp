@@ -1,6 +1,7 @@
 #include "app/shell/Startup.h"
 
 #include "app/mainwindow/MainWindow.h"
+#include "app/shell/ProgramWindows.h"
 #include "app/shell/FilesAndPaths.h"
 #include "app/shell/Measures.h"
 #include "app/shell/MessageBoxes.h"
@@ -140,6 +141,7 @@ int RunProgram(QApplication &app)
     }
     LoadLocaleInfo();
     InstallFolder();
+    RegisterProgramWindows();
 
     if (line.print) {
         const int status = RunPrintMode(line.jobFile, err);

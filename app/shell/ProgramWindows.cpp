@@ -1,0 +1,16 @@
+#include "app/shell/ProgramWindows.h"
+
+namespace Quillmark5 {
+
+void RegisterProgramWindows()
+{
+    RegisterTextEditor();
+    RegisterBarcodeEditor();
+    RegisterGraphicEditor();
+    RegisterPageBoxEditor();
+    RegisterClipArtPicker();
+    RegisterLayoutDialog();
+    RegisterColorAndRotationDialogs();
+}
+
+} // namespace Quillmark5

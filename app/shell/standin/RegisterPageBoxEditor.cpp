@@ -1,0 +1,8 @@
+// Stand-in until this window exists: nothing to register.
+#include "app/shell/ProgramWindows.h"
+
+namespace Quillmark5 {
+
+void RegisterPageBoxEditor() {}
+
+} // namespace Quillmark5
