@@ -88,13 +88,13 @@ public:
     bool Edit(QWidget *owner, const QString &, const QString &settings, bool,
               std::shared_ptr<kvLabelPrinter5::ColorPlus> &result) override
     {
-        platform::OleColor color = 0;
+        platform::OleColor color = result ? TranslateColor(result->Color1()) : 0;
         const QStringList parts = settings.split(QLatin1Char('\n'));
         if (parts.size() == 25) {
             std::vector<double> v;
             for (const QString &p : parts)
                 v.push_back(SettingsNumber(p).value_or(0.0));
-            color = RgbAt(v, 22).value_or(0);
+            color = RgbAt(v, 22).value_or(color);
         }
         kvLabelPrinter5::Helper helper;
         helper.SetDialogSeam(ProgramDialogSeam());
@@ -285,7 +285,9 @@ bool EditColorPlus(QWidget *owner, std::shared_ptr<kvLabelPrinter5::ColorPlus> &
     const QString caption = GetText(110037) + QStringLiteral(" - ") + title;
     const QString settings = fill ? fill->Tag().toString() : QString();
     QGuiApplication::restoreOverrideCursor();
-    std::shared_ptr<kvLabelPrinter5::ColorPlus> result;
+    // The dialog may start from the fill itself when its Tag does not
+    // restore the picker.
+    std::shared_ptr<kvLabelPrinter5::ColorPlus> result = fill ? CloneColorPlus(fill) : nullptr;
     if (!dialog->Edit(owner, caption, settings, singleColor, result) || !result)
         return false;
     fill = result;

@@ -67,7 +67,9 @@ std::shared_ptr<QFont> CloneFont(const QFont &font);
 // The colour dialog that EditColorPlus shows. Edit shows it modally over
 // owner with the caption; the picker starts from settings (an empty or
 // malformed text leaves it as it is) and offers a single colour only when
-// singleColor is set. On OK it returns true and sets result to the picker's
+// singleColor is set. result comes in as a copy of the fill being edited
+// (nullptr for none), which the dialog starts from when the settings do not
+// restore the picker. On OK it returns true and sets result to the picker's
 // fill, whose Tag holds the picker's settings text.
 class ColorPlusDialog {
 public:

@@ -200,8 +200,8 @@
         <translation>Vertical ruler marks</translation>
     </message>
     <message id="102054">
-        <source>Ruler font</source>
-        <translation>Ruler font</translation>
+        <source>Font</source>
+        <translation>Font</translation>
     </message>
     <message id="102056">
         <source>Horizontal</source>
