@@ -4,9 +4,12 @@
 // commands with one copy of the fill per object, the undo steps they
 // record, and what is left after a dialog is cancelled or an object
 // refuses part-way.
+#include "EditingFixture.h"
+
 #include "app/support/ScriptedDialogSeam.h"
 #include "app/support/ScriptedMessageSeam.h"
 
+#include "app/dialogs/RotationDialog.h"
 #include "app/mainwindow/MainWindowState.h"
 #include "app/mainwindow/MultiOperation.h"
 #include "app/shell/ColorServices.h"
@@ -31,6 +34,12 @@
 #include "platform/ComError.h"
 #include "platform/Event.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <deque>
 #include <optional>
@@ -476,6 +485,84 @@ TEST_F(MultiOperationTest, TheBackColourMakesEverySelectedObjectOpaque)
     EXPECT_NE(text->BackColors(), graphic->BackColors());
     EXPECT_EQ(unselected->BackStyle(), kvBS_Transparent);
     EXPECT_EQ(history().DescriptionPrev(), GetText(110307));
+}
+
+// The same commands on the real main window: its undo glue and caption
+// state, and the real rotation dialog over it.
+class MultiOperationWindowTest : public QuillmarkTest::EditingTest {
+protected:
+    void TearDown() override
+    {
+        RotationDialog::ForgetRemembered();
+        EditingTest::TearDown();
+    }
+    // Answers the next modal dialog: the angle box and mode, then OK, or
+    // Cancel when angle is null.
+    static void AnswerRotation(const char *angle, int mode = 1)
+    {
+        QTimer::singleShot(0, [angle, mode] {
+            auto *dialog = dynamic_cast<RotationDialog *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            if (!angle) {
+                dialog->CancelButton()->click();
+                return;
+            }
+            dialog->AngleBox()->setText(QString::fromLatin1(angle));
+            dialog->ModeButton(mode - 1)->setChecked(true);
+            dialog->OkButton()->click();
+        });
+    }
+};
+
+TEST_F(MultiOperationWindowTest, TheWindowRecordsOneStepAndMarksTheJobChanged)
+{
+    auto window = OneGroupWindow();
+    auto group = Group(*window, 1);
+    auto graphic = group->Graphics()->Add(kvOTRectangle, 0xFFFFFF, kvBS_Opaque, 0, kvBS_Transparent, 0, 0.5f,
+                                          nullptr, kvPA_Stretch, 5, 5, 10, 4);
+    graphic->SetSelected(true);
+    window->State().LastSelMov = graphic;
+    window->ResetUndo();
+    EXPECT_FALSE(window->SelectionHasFont());
+
+    window->MultiOperation(7, 4);
+    EXPECT_EQ(UndoSteps(*window), 1);
+    EXPECT_EQ(LastStep(*window), GetText(110273));
+    EXPECT_TRUE(window->IsDirty());
+    EXPECT_TRUE(window->UndoAction()->isEnabled());
+    EXPECT_FLOAT_EQ(graphic->Geometrics()->SelectionW(), 50);
+    window->Undo();
+    EXPECT_EQ(Group(*window, 1)->LabelElements()->Item(1)->Geometrics()->SelectionW(), 10.0f);
+
+    auto text = Group(*window, 1)->Texts()->Add(QStringLiteral("T"));
+    text->SetSelected(true);
+    EXPECT_TRUE(window->SelectionHasFont());
+}
+
+TEST_F(MultiOperationWindowTest, TheRotationDialogOverTheWindowAddsOrCancels)
+{
+    auto window = OneGroupWindow();
+    auto text = Group(*window, 1)->Texts()->Add(QStringLiteral("T"));
+    text->Geometrics()->SetRotation(350);
+    text->SetSelected(true);
+    window->State().LastSelMov = text;
+    window->ResetUndo();
+
+    AnswerRotation(nullptr);
+    window->MultiOperation(kRotateFreeAngle, 3);
+    EXPECT_EQ(text->Geometrics()->Rotation(), 350.0f);
+    EXPECT_EQ(UndoSteps(*window), 0) << "a cancelled dialog leaves no undo step";
+    EXPECT_FALSE(window->IsDirty());
+
+    AnswerRotation("20.04");
+    window->MultiOperation(kRotateFreeAngle, 3);
+    EXPECT_FLOAT_EQ(text->Geometrics()->Rotation(), 10.0f) << "350 + 20 less 360";
+    EXPECT_EQ(UndoSteps(*window), 1);
+    EXPECT_EQ(LastStep(*window), GetText(104087));
+
+    AnswerRotation("45", 2);
+    window->MultiOperation(kRotateFreeAngle, 3);
+    EXPECT_FLOAT_EQ(text->Geometrics()->Rotation(), 45.0f);
 }
 
 } // namespace
