@@ -89,6 +89,7 @@ RotationDialog::RotationDialog(QWidget *owner, std::shared_ptr<kvLabelPrinter5::
 
 RotationDialog::~RotationDialog()
 {
+    txtAngle_->removeEventFilter(this);
     helper_->LimitToNumbersOff(txtAngle_);
 }
 

@@ -91,6 +91,21 @@ private:
     std::deque<std::shared_ptr<ColorPlus>> *answers_;
 };
 
+// A dialog seam that keeps the start font of each font dialog and cancels.
+class FontRequestSeam final : public DialogSeam {
+public:
+    std::vector<QFont> fonts;
+    bool ChooseColor(const ColorDialogRequest &, CustomColors &, platform::OleColor &) override { return false; }
+    bool GetFileName(const FileDialogRequest &, FileDialogResult &) override { return false; }
+    bool ChooseFont(const FontDialogRequest &request, FontDialogResult &) override
+    {
+        fonts.push_back(request.font);
+        return false;
+    }
+    bool PrintDialog(const PrintDialogRequest &, PrintDialogResult &) override { return false; }
+    QString BrowseFolder(const FolderDialogRequest &) override { return QString(); }
+};
+
 class MultiOperationTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -426,6 +441,39 @@ TEST_F(MultiOperationTest, TheFontGoesToTextsPageBoxesAndBarcodeFamilies)
     EXPECT_EQ(history().DescriptionPrev(), GetText(102054));
     EXPECT_TRUE(state_.IsDirty);
     (void)graphic;
+}
+
+TEST_F(MultiOperationTest, TheFontDialogStartsFromTheObjectSelectedLast)
+{
+    auto seam = std::make_shared<FontRequestSeam>();
+    const auto previous = SetProgramDialogSeam(seam);
+    auto text = AddText(10, 5, 20, 10);
+    text->SetFont(std::make_shared<QFont>(QStringLiteral("DejaVu Serif"), 13));
+    auto barcode = AddBarcode();
+    barcode->SetFontName(QStringLiteral("Liberation Mono"));
+    auto graphic = AddGraphic();
+    auto box = AddPageBox(3, 4, 10, 10);
+    box->SetFont(std::make_shared<QFont>(QStringLiteral("Liberation Sans"), 9));
+    const struct {
+        std::shared_ptr<IMoveable> reference;
+        QString family;
+        double points;
+    } cases[] = {
+        {text, QStringLiteral("DejaVu Serif"), 13},
+        {barcode, QStringLiteral("Liberation Mono"), 11}, // the window's font, the barcode's family
+        {graphic, QStringLiteral("DejaVu Sans"), 11},     // the window's font
+        {box, QStringLiteral("Liberation Sans"), 9},
+    };
+    for (const auto &c : cases) {
+        state_.LastSelMov = c.reference;
+        EXPECT_FALSE(Commands().SetFont());
+        ASSERT_FALSE(seam->fonts.empty());
+        EXPECT_EQ(seam->fonts.back().family(), c.family);
+        EXPECT_DOUBLE_EQ(seam->fonts.back().pointSizeF(), c.points);
+    }
+    EXPECT_EQ(seam->fonts.size(), 4u);
+    EXPECT_EQ(history().UndoCount(), 0);
+    SetProgramDialogSeam(previous);
 }
 
 TEST_F(MultiOperationTest, TheForeColourGivesEachObjectItsOwnFill)
