@@ -317,8 +317,10 @@ bool ActiveItemDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-bool EditActiveItem(QWidget *owner, const QString &caption, const std::shared_ptr<RtfStringEx> &item,
-                    const std::shared_ptr<IMoveable> &element, int32_t groupIndex)
+namespace {
+
+bool RunActiveItemDialog(QWidget *owner, const QString &caption, const std::shared_ptr<RtfStringEx> &item,
+                         const std::shared_ptr<IMoveable> &element, int32_t groupIndex)
 {
     if (!item)
         return false;
@@ -336,18 +338,32 @@ bool EditActiveItem(QWidget *owner, const QString &caption, const std::shared_pt
     }
 }
 
-namespace {
-
 class ActiveItemDialogService final : public ActiveTextDialog {
 public:
     bool Edit(QWidget *owner, const QString &caption, const std::shared_ptr<RtfStringEx> &item,
               const std::shared_ptr<IMoveable> &element, int32_t groupIndex) override
     {
-        return EditActiveItem(owner, caption, item, element, groupIndex);
+        return RunActiveItemDialog(owner, caption, item, element, groupIndex);
     }
 };
 
 } // namespace
+
+bool EditActiveItem(QWidget *owner, const QString &caption, const std::shared_ptr<RtfStringEx> &item,
+                    const std::shared_ptr<IMoveable> &element, int32_t groupIndex)
+{
+    // The dialog installed for the program (or a test's stand-in).
+    ActiveTextDialogFactory factory = SetActiveTextDialogFactory(nullptr);
+    SetActiveTextDialogFactory(factory);
+    if (!factory || !item)
+        return false;
+    try {
+        const std::unique_ptr<ActiveTextDialog> dialog = factory();
+        return dialog && dialog->Edit(owner, caption, item, element, groupIndex);
+    } catch (const platform::ComError &) {
+        return false;
+    }
+}
 
 void RegisterActiveItemDialog()
 {

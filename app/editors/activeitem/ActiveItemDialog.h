@@ -99,8 +99,8 @@ private:
 // Makes the dialog the one EditActiveText and the editors open.
 void RegisterActiveItemDialog();
 
-// Opens the dialog on item over owner with caption (the editors' click on
-// an item); True when OK stored it.
+// Opens the installed item dialog on item over owner with caption (the
+// editors' click on an item); True when OK stored it.
 bool EditActiveItem(QWidget *owner, const QString &caption, const std::shared_ptr<kvLabelPrinter5::RtfStringEx> &item,
                     const std::shared_ptr<kvLabelPrinter5::IMoveable> &element, int32_t groupIndex);
 

@@ -397,7 +397,8 @@ QWidget *TextEditor::BuildPositionTab()
         ConnectChange(coor_[size_t(i)]);
         AttachInchPicker(coor_[size_t(i)]);
     }
-    rotation_ = Box(page, 5, 109028);
+    // Six characters: a rotation typed with two decimals is rounded on leaving.
+    rotation_ = Box(page, 6, 109028);
     layout->addWidget(Label(109027, page, rotation_), 4, 0);
     layout->addWidget(rotation_, 4, 1);
     ConnectChange(rotation_);

@@ -1,6 +1,7 @@
 // The shared font page: the size lists, reading sizes, the sample line and
 // which edits count as the user's changes.
 #include "app/editors/common/FontControls.h"
+#include "app/support/EnglishTexts.h"
 
 #include "app/shell/Measures.h"
 #include "app/shell/SystemFonts.h"
@@ -59,6 +60,8 @@ TEST(FontControlsTest, LeadingNumberTakesPointOrUserSeparator)
 
 TEST(FontControlsTest, DescriptionNamesSizeAndStylesInOrder)
 {
+    QuillmarkTest::UseEnglishTexts();
+    EXPECT_EQ(FontControls::Description("Arial", 12, true, false, true, true), "Arial 12 pt, Bold, Strikeout, Underline");
     EXPECT_EQ(FontControls::Description("Arial", 12, true, false, false, true),
               "Arial 12 pt" + GetText(110809) + GetText(110812));
     EXPECT_EQ(FontControls::Description("Arial", 12.5, false, true, true, false),
