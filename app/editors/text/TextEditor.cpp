@@ -312,6 +312,7 @@ void TextEditor::BuildColorTabs()
 
     frame_ = new QCheckBox(GetText(110517), this);
     frameSize_ = Box(this, 10);
+    frameSize_->setMaximumWidth(110);
     frameSizeLabel_ = Label(110518, this, frameSize_);
     colorTabs_[2]->TopRow()->addWidget(frame_);
     colorTabs_[2]->TopRow()->addWidget(frameSizeLabel_);
@@ -323,6 +324,7 @@ void TextEditor::BuildColorTabs()
 
     outline_ = new QCheckBox(GetText(110854), this);
     outlineSize_ = Box(this, 10);
+    outlineSize_->setMaximumWidth(110);
     outlineSizeLabel_ = Label(110518, this, outlineSize_);
     auto *fills = new QToolBar(this);
     fills->setIconSize(QSize(24, 24));
