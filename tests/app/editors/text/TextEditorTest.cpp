@@ -32,6 +32,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTest>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 using namespace Quillmark5;
@@ -463,4 +465,27 @@ TEST_F(TextEditorTest, ClickOnAnItemOpensTheDialogOnIt)
     EXPECT_TRUE(editor->ApplyButton()->isEnabled());
     ASSERT_EQ(Content()->Count(), 1);
     EXPECT_EQ(Content()->Item(1)->Reference(), kvmt_Row);
+}
+
+TEST_F(TextEditorTest, EnterInTheBoxIsANewLineAndEscCancels)
+{
+    editor->SetText(text);
+    editor->show();
+    editor->Tabs()->setCurrentIndex(TextEditor::kTabContent);
+    editor->activateWindow();
+    editor->ContentBox()->setFocus();
+    QApplication::processEvents();
+    editor->ContentBox()->moveCursor(QTextCursor::End);
+    QTest::keyClick(editor->ContentBox(), Qt::Key_Return);
+    EXPECT_TRUE(editor->isVisible()) << "Enter did not press OK";
+    EXPECT_EQ(editor->ContentBox()->document()->blockCount(), 2);
+    EXPECT_TRUE(editor->ApplyButton()->isEnabled());
+
+    const QStringList before = QuillmarkTest::DumpText(*text);
+    editor->NameBox()->setText(QStringLiteral("applied"));
+    editor->ButtonClicked(1);
+    QTest::keyClick(editor->NameBox(), Qt::Key_Escape);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_FALSE(editor->Success());
+    EXPECT_EQ(QuillmarkTest::DumpText(*text), before) << "Esc is Cancel: the snapshot comes back";
 }
