@@ -1684,8 +1684,8 @@
         <translation>The new element is hidden. Use the View menu to show hidden elements.</translation>
     </message>
     <message id="110306">
-        <source>Text colour</source>
-        <translation>Text colour</translation>
+        <source>Foreground colour</source>
+        <translation>Foreground colour</translation>
     </message>
     <message id="110307">
         <source>Background</source>

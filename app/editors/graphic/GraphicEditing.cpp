@@ -109,6 +109,24 @@ int32_t ListIndexToDashCap(int32_t index)
     return ValueAt(kDashCaps, index);
 }
 
+std::shared_ptr<ColorPlus> LineSampleColor(bool lineDrawn, bool vertical, const std::shared_ptr<ColorPlus> &foreground)
+{
+    if (!lineDrawn) {
+        auto gray = ColorPlus::Create();
+        gray->SetSolid(0x80000011);
+        return gray;
+    }
+    std::shared_ptr<ColorPlus> color = CloneColorPlus(foreground);
+    // A gradient runs along a vertical line as it does along a horizontal one.
+    if (vertical && color->IsFade()) {
+        float angle = color->Angle() + 90.0f;
+        if (angle > 359.9f)
+            angle -= 360.0f;
+        color->SetAngle(angle);
+    }
+    return color;
+}
+
 uint8_t ScaleToByte(float value)
 {
     const double scaled = platform::RoundHalfEven(double(value) * 255.0);

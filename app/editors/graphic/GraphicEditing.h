@@ -27,6 +27,13 @@ int32_t ListIndexToLineCap(int32_t index);
 int32_t DashCapToListIndex(int32_t cap);
 int32_t ListIndexToDashCap(int32_t index);
 
+// The colour of the line lists' samples: the foreground fill while the
+// line is drawn (a gradient turned by 90 degrees for a vertical line), the
+// system's grey-text colour while it is not. A new fill; foreground is not
+// changed.
+std::shared_ptr<kvLabelPrinter5::ColorPlus>
+LineSampleColor(bool lineDrawn, bool vertical, const std::shared_ptr<kvLabelPrinter5::ColorPlus> &foreground);
+
 // The editor's tabs, numbered from 1.
 enum GraphicTab : int32_t {
     kTabPicture = 1,

@@ -4,6 +4,7 @@
 #include "app/editors/common/PicturePanel.h"
 #include "app/menus/PopupDispatcher.h"
 #include "app/shell/DialogHelpers.h"
+#include "app/shell/InchPicker.h"
 #include "app/shell/Measures.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/ProgramResources.h"
@@ -206,6 +207,8 @@ void GraphicEditor::Build()
         helper_->LimitToNumbersOn(box, kvNT_Negative);
     helper_->LimitToNumbersOn(txtFrame_, kvNT_Decimal);
     helper_->LimitToNumbersOn(txtLine_, kvNT_Decimal);
+    for (QLineEdit *box : {txtCoor_[0], txtCoor_[1], txtCoor_[2], txtCoor_[3], txtFrame_, txtLine_})
+        AttachInchPicker(box);
     for (QLineEdit *box : {txtCoor_[0], txtCoor_[1], txtCoor_[2], txtCoor_[3], txtFrame_, txtLine_, txtRot_, txtName_})
         box->installEventFilter(this);
 }
@@ -719,31 +722,14 @@ void GraphicEditor::FillHatchPictures()
     QApplication::restoreOverrideCursor();
 }
 
-std::shared_ptr<ColorPlus> GraphicEditor::LineSampleColor() const
-{
-    if (!chkLine_->isChecked()) {
-        auto gray = ColorPlus::Create();
-        gray->SetSolid(kGrayText);
-        return gray;
-    }
-    std::shared_ptr<ColorPlus> color = colors_[0]->Fill();
-    // A gradient runs along a vertical line as it does along a horizontal one.
-    if (imcLine_[4]->currentIndex() == kvLO_Vertical && color->IsFade()) {
-        float angle = color->Angle() + 90.0f;
-        if (angle > 359.9f)
-            angle -= 360.0f;
-        color->SetAngle(angle);
-    }
-    return color;
-}
-
 void GraphicEditor::FillLinePictures()
 {
     if (!loaded_)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        const std::shared_ptr<ColorPlus> color = LineSampleColor();
+        const std::shared_ptr<ColorPlus> color = LineSampleColor(
+            chkLine_->isChecked(), imcLine_[4]->currentIndex() == kvLO_Vertical, colors_[0]->Fill());
         for (int i = 0; i < 5; ++i) {
             SelectionCombo *list = imcLine_[size_t(i)];
             const int selected = list->currentIndex();

@@ -111,7 +111,6 @@ private:
     void ShowCurrentTab();
     void FillHatchPictures();
     void FillLinePictures();
-    std::shared_ptr<kvLabelPrinter5::ColorPlus> LineSampleColor() const;
     void ShapeClicked();
     void BackClicked();
     void FrameClicked();

@@ -336,3 +336,20 @@ TEST(GraphicEditingTest, ScalesAreKeptInStepsOf255)
 }
 
 } // namespace
+
+TEST(GraphicEditingTest, LineSamplesTurnAGradientForAVerticalLine)
+{
+    auto fade = ColorPlus::Create();
+    fade->SetColors(platform::RGBColor(255, 0, 0), platform::RGBColor(0, 0, 255), 255, 255, 300.0f);
+    EXPECT_FLOAT_EQ(LineSampleColor(true, true, fade)->Angle(), 30.0f);
+    EXPECT_FLOAT_EQ(LineSampleColor(true, false, fade)->Angle(), 300.0f);
+    EXPECT_FLOAT_EQ(fade->Angle(), 300.0f) << "the picker's fill is left alone";
+    fade->SetAngle(10.0f);
+    EXPECT_FLOAT_EQ(LineSampleColor(true, true, fade)->Angle(), 100.0f);
+
+    const auto solid = Solid(platform::RGBColor(0, 128, 0));
+    EXPECT_EQ(LineSampleColor(true, true, solid)->Color1(), platform::RGBColor(0, 128, 0));
+    const auto gray = LineSampleColor(false, true, fade);
+    EXPECT_FALSE(gray->IsFade());
+    EXPECT_EQ(gray->Color1(), 0x80000011u);
+}

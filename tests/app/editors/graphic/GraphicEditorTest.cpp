@@ -18,6 +18,7 @@
 #include "engine/model/Graphics.h"
 #include "engine/model/HatchStyles.h"
 #include "engine/model/ImagePlus.h"
+#include "platform/OleColor.h"
 #include "engine/model/LabelGroup.h"
 #include "engine/model/LabelGroups.h"
 #include "PictureFiles.h"
@@ -32,6 +33,7 @@
 #include <QSlider>
 #include <QApplication>
 #include <QTabWidget>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace Quillmark5;
@@ -328,6 +330,55 @@ TEST_F(GraphicEditorTest, DefaultColoursOfThePickers)
     EXPECT_EQ(editor.Colors(2)->Fill()->Color1(), 0x000000u);
     editor.ClickButton(2);
     EXPECT_EQ(graphic->BackColors()->Color1(), 0x00FFFFu);
+}
+
+TEST_F(GraphicEditorTest, CopyOnTheBorderPastesIntoTheBackground)
+{
+    graphic->SetBorderColors(Solid(platform::RGBColor(30, 60, 150)));
+    Open();
+    editor.Colors(2)->Copy();
+    EXPECT_FALSE(ApplyEnabled());
+    editor.Colors(1)->Paste();
+    EXPECT_TRUE(ApplyEnabled());
+    EXPECT_EQ(editor.Colors(1)->Fill()->Color1(), platform::RGBColor(30, 60, 150));
+}
+
+TEST_F(GraphicEditorTest, SamplesAreGreyWhileTheirBoxIsOff)
+{
+    graphic->SetForeColors(Solid(platform::RGBColor(255, 0, 0)));
+    auto has = [](const QIcon &icon, const QColor &color) {
+        const QImage image = icon.pixmap(48, 24).toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == color)
+                    return true;
+        return false;
+    };
+    const QColor gray = platform::ToQColor(0x80000011);
+    for (bool on : {false, true}) {
+        graphic->SetHatchStyle(on ? kvBS_Opaque : kvBS_Transparent);
+        graphic->SetLineStyle(on ? kvBS_Opaque : kvBS_Transparent);
+        editor.SetObject(graphic);
+        EXPECT_EQ(has(editor.HatchList()->itemIcon(4), QColor(255, 0, 0)), on);
+        EXPECT_EQ(has(editor.HatchList()->itemIcon(4), gray), !on);
+        EXPECT_EQ(has(editor.LineList(0)->itemIcon(0), QColor(255, 0, 0)), on);
+    }
+}
+
+TEST_F(GraphicEditorTest, TheNextOpeningShowsTheTabOfTheLastButton)
+{
+    Open();
+    editor.ShowTab(kTabLine);
+    editor.ClickButton(2);
+    editor.SetObject(graphic);
+    editor.ShowTab(kTabPicture);
+    int shown = 0;
+    QTimer::singleShot(0, &editor, [&] {
+        shown = editor.CurrentTab();
+        editor.ClickButton(0);
+    });
+    editor.ShowModal(nullptr);
+    EXPECT_EQ(shown, kTabLine);
 }
 
 TEST_F(GraphicEditorTest, BoxesAreNormalisedOnLeaving)
