@@ -1,0 +1,306 @@
+#include "app/editors/graphic/GraphicEditing.h"
+
+#include "app/shell/ColorServices.h"
+#include "app/shell/Measures.h"
+#include "app/shell/MessageSeam.h"
+#include "engine/control/LabelPrinter.h"
+#include "engine/model/ColorPlus.h"
+#include "engine/model/Geometrics.h"
+#include "engine/model/Graphic.h"
+#include "engine/model/ImagePlus.h"
+#include "platform/ComError.h"
+#include "platform/VbFormat.h"
+#include "platform/VbMath.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace kvLabelPrinter5;
+
+namespace Quillmark5 {
+
+namespace {
+
+constexpr int32_t kLineCaps[7] = {kvLC_LineCapFlat,         kvLC_LineCapRound,         kvLC_LineCapTriangle,
+                                  kvLC_LineCapSquareAnchor, kvLC_LineCapRoundAnchor,   kvLC_LineCapDiamondAnchor,
+                                  kvLC_LineCapArrowAnchor};
+constexpr int32_t kDashCaps[3] = {kvDC_DashCapFlat, kvDC_DashCapRound, kvDC_DashCapTriangle};
+
+template <size_t N> int32_t IndexOf(const int32_t (&values)[N], int32_t value)
+{
+    for (size_t i = 0; i < N; ++i) {
+        if (values[i] == value)
+            return int32_t(i);
+    }
+    return 0;
+}
+
+template <size_t N> int32_t ValueAt(const int32_t (&values)[N], int32_t index)
+{
+    return index >= 0 && size_t(index) < N ? values[index] : values[0];
+}
+
+int32_t DrawStyle(bool drawn)
+{
+    return drawn ? kvBS_Opaque : kvBS_Transparent;
+}
+
+// Switches the element's drawing off for the life of the object.
+class DrawingPaused {
+public:
+    explicit DrawingPaused(const Graphic &graphic) : control_(graphic.GetLabelPrinterPtr())
+    {
+        if (control_)
+            control_->SetScreenUpdate(false);
+    }
+    ~DrawingPaused()
+    {
+        try {
+            if (control_)
+                control_->SetScreenUpdate(true);
+        } catch (...) {
+        }
+    }
+    DrawingPaused(const DrawingPaused &) = delete;
+    DrawingPaused &operator=(const DrawingPaused &) = delete;
+
+private:
+    std::shared_ptr<LabelPrinter> control_;
+};
+
+// A measure box's text in millimetres; a text that is no number is refused.
+float MeasureValue(const QString &text)
+{
+    bool ok = true;
+    const float value = ParseMeasure(text, &ok);
+    if (!ok)
+        platform::RaiseRuntimeError(platform::kErrInvalidPropertyValue);
+    return value;
+}
+
+// The rotation box's number in the user's format; no number is refused.
+float RotationValue(const QString &text)
+{
+    double value = 0;
+    if (!platform::ParseLocaleNumber(text, &value) || !std::isfinite(value))
+        platform::RaiseRuntimeError(platform::kErrInvalidPropertyValue);
+    return float(value);
+}
+
+} // namespace
+
+int32_t LineCapToListIndex(int32_t cap)
+{
+    return IndexOf(kLineCaps, cap);
+}
+
+int32_t ListIndexToLineCap(int32_t index)
+{
+    return ValueAt(kLineCaps, index);
+}
+
+int32_t DashCapToListIndex(int32_t cap)
+{
+    return IndexOf(kDashCaps, cap);
+}
+
+int32_t ListIndexToDashCap(int32_t index)
+{
+    return ValueAt(kDashCaps, index);
+}
+
+std::shared_ptr<ColorPlus> LineSampleColor(bool lineDrawn, bool vertical, const std::shared_ptr<ColorPlus> &foreground)
+{
+    if (!lineDrawn) {
+        auto gray = ColorPlus::Create();
+        gray->SetSolid(0x80000011);
+        return gray;
+    }
+    std::shared_ptr<ColorPlus> color = CloneColorPlus(foreground);
+    // A gradient runs along a vertical line as it does along a horizontal one.
+    if (vertical && color->IsFade()) {
+        float angle = color->Angle() + 90.0f;
+        if (angle > 359.9f)
+            angle -= 360.0f;
+        color->SetAngle(angle);
+    }
+    return color;
+}
+
+uint8_t ScaleToByte(float value)
+{
+    const double scaled = platform::RoundHalfEven(double(value) * 255.0);
+    return uint8_t(std::clamp(scaled, 0.0, 255.0));
+}
+
+// --- Snapshot ---------------------------------------------------------------------------
+
+GraphicSnapshot GraphicSnapshot::Take(const Graphic &graphic)
+{
+    GraphicSnapshot s;
+    s.Shape = graphic.Shape();
+    s.BackStyle = graphic.BackStyle();
+    s.BorderStyle = graphic.BorderStyle();
+    s.HatchStyle = graphic.HatchStyle();
+    s.HatchPattern = graphic.HatchPattern();
+    s.LineStyle = graphic.LineStyle();
+    s.LineMode = graphic.LineMode();
+    s.LineStartCap = graphic.LineStartCap();
+    s.LineEndCap = graphic.LineEndCap();
+    s.LineDashCap = graphic.LineDashCap();
+    s.LineOrientation = graphic.LineOrientation();
+    s.DataMode = graphic.DataMode();
+    s.ShapeRoundRectRatio = graphic.ShapeRoundRectRatio();
+    s.BorderSize = graphic.BorderSize();
+    s.LineSize = graphic.LineSize();
+    if (const auto geometry = graphic.Geometrics()) {
+        s.PhysicalL = geometry->PhysicalL();
+        s.PhysicalT = geometry->PhysicalT();
+        s.PhysicalW = geometry->PhysicalW();
+        s.PhysicalH = geometry->PhysicalH();
+        s.Rotation = geometry->Rotation();
+    }
+    s.HatchReverse = graphic.HatchReverse();
+    s.MouseAware = graphic.MouseAware();
+    s.DataField = graphic.DataField();
+    s.Name = graphic.Name();
+    s.ForeColors = CloneColorPlus(graphic.ForeColors());
+    s.BackColors = CloneColorPlus(graphic.BackColors());
+    s.BorderColors = CloneColorPlus(graphic.BorderColors());
+    if (const auto image = graphic.ImagePlus()) {
+        s.ImageType = image->ImageType();
+        s.PictureAlign = image->PictureAlign();
+        s.InterpolationMode = image->InterpolationMode();
+        s.Alpha = ScaleToByte(image->Alpha());
+        s.Gamma = ScaleToByte(image->Gamma());
+        s.Red = ScaleToByte(image->Red());
+        s.Green = ScaleToByte(image->Green());
+        s.Blue = ScaleToByte(image->Blue());
+        if (s.DataMode == 1)
+            s.PictureStream = image->ImageData();
+        if (s.ImageType == kvIP_Gdiplus)
+            s.SourceBytes = image->GdipSourceStream();
+    }
+    return s;
+}
+
+void GraphicSnapshot::Restore(Graphic &graphic) const
+{
+    DrawingPaused paused(graphic);
+    try {
+        graphic.SetShape(Shape);
+        graphic.SetShapeRoundRectRatio(ShapeRoundRectRatio);
+        graphic.SetForeColors(CloneColorPlus(ForeColors));
+        graphic.SetBackStyle(BackStyle);
+        graphic.SetBackColors(CloneColorPlus(BackColors));
+        graphic.SetBorderStyle(BorderStyle);
+        graphic.SetBorderColors(CloneColorPlus(BorderColors));
+        graphic.SetBorderSize(BorderSize);
+        graphic.SetHatchStyle(HatchStyle);
+        graphic.SetHatchPattern(HatchPattern);
+        graphic.SetHatchReverse(HatchReverse);
+        graphic.SetDataMode(DataMode);
+        graphic.SetDataField(DataField);
+        if (const auto image = graphic.ImagePlus()) {
+            image->SetPictureAlign(PictureAlign);
+            image->SetPicture(QVariant(ImageType != kvIP_LegacyGdi ? SourceBytes : PictureStream));
+            image->SetAlpha(float(Alpha) / 255.0f);
+            image->SetGamma(float(Gamma) / 255.0f);
+            image->SetRed(float(Red) / 255.0f);
+            image->SetGreen(float(Green) / 255.0f);
+            image->SetBlue(float(Blue) / 255.0f);
+            image->SetInterpolationMode(InterpolationMode);
+        }
+        if (const auto geometry = graphic.Geometrics()) {
+            geometry->SetRotation(Rotation);
+            geometry->PhysicalMove(PhysicalL, PhysicalT, PhysicalW, PhysicalH);
+        }
+        graphic.SetLineStyle(LineStyle);
+        graphic.SetLineStartCap(LineStartCap);
+        graphic.SetLineEndCap(LineEndCap);
+        graphic.SetLineMode(LineMode);
+        graphic.SetLineDashCap(LineDashCap);
+        graphic.SetLineOrientation(LineOrientation);
+        graphic.SetLineSize(LineSize);
+        graphic.SetMouseAware(MouseAware);
+        graphic.SetName(Name);
+    } catch (const platform::ComError &) {
+        // What was written stays; the rest is lost without a message.
+    }
+}
+
+// --- Write-back -------------------------------------------------------------------------------
+
+GraphicApplyResult ApplyGraphic(Graphic &graphic, const GraphicEdit &edit)
+{
+    GraphicApplyResult result;
+    auto refuse = [&result](int32_t tab, int32_t text, int32_t style, int32_t focus) {
+        result.Tab = tab;
+        result.TextId = text;
+        result.Style = style;
+        result.Focus = focus;
+        return result;
+    };
+    if (!edit.Picture.sizeChosen)
+        return refuse(kTabPicture, 110930, MbIconStop, kFocusSizeList);
+    if (!edit.Picture.alignmentChosen)
+        return refuse(kTabPicture, 110931, MbIconStop, kFocusAlignList);
+    if (edit.HatchIndex < 0)
+        return refuse(kTabHatch, 110601, MbIconStop, kFocusHatchList);
+    for (int i = 0; i < 5; ++i) {
+        if (edit.LineIndex[size_t(i)] < 0)
+            return refuse(kTabLine, 110604, MbIconExclamation, kFocusLineList + i);
+    }
+
+    DrawingPaused paused(graphic);
+    try {
+        graphic.SetShape(edit.Shape);
+        graphic.SetShapeRoundRectRatio(float(edit.RoundRect) / 100.0f);
+        graphic.SetBackStyle(DrawStyle(edit.Back));
+        graphic.SetBorderStyle(DrawStyle(edit.Frame));
+        graphic.SetBorderSize(MeasureValue(edit.FrameWidth));
+        graphic.SetHatchStyle(DrawStyle(edit.Hatch));
+        graphic.SetHatchPattern(edit.HatchIndex);
+        graphic.SetHatchReverse(edit.Hatch && edit.HatchReverse);
+        graphic.SetDataMode(edit.Field.isEmpty() ? 1 : 2);
+        graphic.SetDataField(edit.Field);
+
+        if (const auto image = graphic.ImagePlus()) {
+            if (!edit.Field.isEmpty()) {
+                // A bound picture is loaded from its field while printing.
+                image->SetPersistGdiPlus(false);
+                image->ClearPicture();
+            } else {
+                edit.Picture.WritePicture(*image);
+            }
+            edit.Picture.WriteSettings(*image);
+        }
+
+        if (const auto geometry = graphic.Geometrics()) {
+            geometry->SetRotation(RotationValue(edit.Rotation));
+            geometry->PhysicalMove(MeasureValue(edit.Coordinates[0]), MeasureValue(edit.Coordinates[1]),
+                                   MeasureValue(edit.Coordinates[2]), MeasureValue(edit.Coordinates[3]));
+        }
+
+        graphic.SetLineStyle(DrawStyle(edit.Line));
+        graphic.SetLineStartCap(ListIndexToLineCap(edit.LineIndex[0]));
+        graphic.SetLineEndCap(ListIndexToLineCap(edit.LineIndex[1]));
+        graphic.SetLineMode(edit.LineIndex[2]);
+        graphic.SetLineDashCap(ListIndexToDashCap(edit.LineIndex[3]));
+        graphic.SetLineOrientation(edit.LineIndex[4]);
+        graphic.SetLineSize(MeasureValue(edit.LineWidth));
+        graphic.SetForeColors(CloneColorPlus(edit.ForeColors));
+        graphic.SetBackColors(CloneColorPlus(edit.BackColors));
+        graphic.SetBorderColors(CloneColorPlus(edit.BorderColors));
+        graphic.SetMouseAware(edit.MouseAware);
+        graphic.SetName(edit.Name);
+    } catch (const platform::ComError &) {
+        return refuse(0, 110605, MbIconStop, kFocusNone);
+    } catch (const std::bad_alloc &) {
+        return refuse(0, 110605, MbIconStop, kFocusNone);
+    }
+    result.Written = true;
+    return result;
+}
+
+} // namespace Quillmark5

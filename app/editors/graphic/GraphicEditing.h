@@ -1,0 +1,157 @@
+// What the graphic editor does to its element, without the window: the
+// snapshot taken when an edit starts and written back by Cancel, the
+// values the editor's controls hold, and the write-back of OK and Apply
+// with the checks that come before it.
+#pragma once
+
+#include "app/editors/common/PicturePanel.h"
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace kvLabelPrinter5 {
+class ColorPlus;
+class Graphic;
+} // namespace kvLabelPrinter5
+
+namespace Quillmark5 {
+
+// The cap lists show the caps 0, 2, 3, 17, 18, 19, 20 in this order; any
+// other value stands for the first item, and the first item for cap 0.
+int32_t LineCapToListIndex(int32_t cap);
+int32_t ListIndexToLineCap(int32_t index);
+// The dash-cap list shows 0, 2, 3.
+int32_t DashCapToListIndex(int32_t cap);
+int32_t ListIndexToDashCap(int32_t index);
+
+// The colour of the line lists' samples: the foreground fill while the
+// line is drawn (a gradient turned by 90 degrees for a vertical line), the
+// system's grey-text colour while it is not. A new fill; foreground is not
+// changed.
+std::shared_ptr<kvLabelPrinter5::ColorPlus>
+LineSampleColor(bool lineDrawn, bool vertical, const std::shared_ptr<kvLabelPrinter5::ColorPlus> &foreground);
+
+// The editor's tabs, numbered from 1.
+enum GraphicTab : int32_t {
+    kTabPicture = 1,
+    kTabForeground = 2,
+    kTabBackground = 3,
+    kTabBorder = 4,
+    kTabHatch = 5,
+    kTabLine = 6,
+    kTabShape = 7,
+    kTabPosition = 8,
+};
+
+// The element as it was when the edit started.
+struct GraphicSnapshot {
+    int32_t Shape = 0;
+    int32_t BackStyle = 0;
+    int32_t BorderStyle = 0;
+    int32_t HatchStyle = 0;
+    int32_t HatchPattern = 0;
+    int32_t LineStyle = 0;
+    int32_t LineMode = 0;
+    int32_t LineStartCap = 0;
+    int32_t LineEndCap = 0;
+    int32_t LineDashCap = 0;
+    int32_t LineOrientation = 0;
+    int32_t DataMode = 1;
+    float ShapeRoundRectRatio = 0.0f;
+    float BorderSize = 0.0f;
+    float LineSize = 0.0f;
+    float PhysicalL = 0.0f;
+    float PhysicalT = 0.0f;
+    float PhysicalW = 0.0f;
+    float PhysicalH = 0.0f;
+    float Rotation = 0.0f;
+    bool HatchReverse = false;
+    bool MouseAware = false;
+    QString DataField;
+    QString Name;
+    // Copies owned by the snapshot.
+    std::shared_ptr<kvLabelPrinter5::ColorPlus> ForeColors;
+    std::shared_ptr<kvLabelPrinter5::ColorPlus> BackColors;
+    std::shared_ptr<kvLabelPrinter5::ColorPlus> BorderColors;
+    // The picture's settings; the scales in steps of 1/255.
+    int32_t ImageType = 0;
+    int32_t PictureAlign = 0;
+    int32_t InterpolationMode = 5;
+    uint8_t Alpha = 255;
+    uint8_t Gamma = 255;
+    uint8_t Red = 255;
+    uint8_t Green = 255;
+    uint8_t Blue = 255;
+    // The picture's stream form, kept only for a stored picture (DataMode 1).
+    QByteArray PictureStream;
+    // The file bytes of a picture held as source (ImageType 1).
+    QByteArray SourceBytes;
+
+    static GraphicSnapshot Take(const kvLabelPrinter5::Graphic &graphic);
+    // Writes the snapshot back (Cancel), drawing switched off meanwhile. An
+    // error ends the restore quietly; what was written stays.
+    void Restore(kvLabelPrinter5::Graphic &graphic) const;
+};
+
+// A scale of 0 to 1 in steps of 1/255, rounded half to even.
+uint8_t ScaleToByte(float value);
+
+// What the editor's controls hold, as they are written back.
+struct GraphicEdit {
+    int32_t Shape = 0;
+    // The corner slider, 0 to 50 (hundredths).
+    int32_t RoundRect = 0;
+    bool Back = false;
+    bool Frame = false;
+    QString FrameWidth;
+    bool Hatch = false;
+    // -1: no item chosen.
+    int32_t HatchIndex = -1;
+    bool HatchReverse = false;
+    bool Line = false;
+    // Start cap, end cap, dash style, dash cap, orientation; -1 none chosen.
+    std::array<int32_t, 5> LineIndex{-1, -1, -1, -1, -1};
+    QString LineWidth;
+    // Left, top, width, height as the boxes show them.
+    std::array<QString, 4> Coordinates;
+    QString Rotation;
+    QString Name;
+    bool MouseAware = false;
+    std::shared_ptr<kvLabelPrinter5::ColorPlus> ForeColors;
+    std::shared_ptr<kvLabelPrinter5::ColorPlus> BackColors;
+    std::shared_ptr<kvLabelPrinter5::ColorPlus> BorderColors;
+    // Not empty: the picture comes from this data field.
+    QString Field;
+    PictureValues Picture;
+};
+
+// Where a refused write-back leads the user.
+enum GraphicApplyFocus : int32_t {
+    kFocusNone = -1,
+    kFocusSizeList = 0,
+    kFocusAlignList = 1,
+    kFocusHatchList = 2,
+    kFocusLineList = 3, // + the index of the line list
+};
+
+struct GraphicApplyResult {
+    bool Written = false;
+    // The tab to show and the message to give when nothing or not all was
+    // written (0: none).
+    int32_t Tab = 0;
+    int32_t TextId = 0;
+    int32_t Style = 0;
+    int32_t Focus = kFocusNone;
+};
+
+// The write-back of OK and Apply: the four list checks first (a list
+// without a selection: its tab, text 110930, 110931, 110601 or 110604,
+// nothing written); then every property in order, drawing switched off
+// meanwhile. A value the element refuses ends the write with text 110605;
+// what was written before stays.
+GraphicApplyResult ApplyGraphic(kvLabelPrinter5::Graphic &graphic, const GraphicEdit &edit);
+
+} // namespace Quillmark5

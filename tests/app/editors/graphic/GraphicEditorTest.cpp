@@ -1,0 +1,496 @@
+// The graphic editor window: its protocol (snapshot, OK, Apply, Cancel,
+// Success), the picture page's toolbar on the element, the sample lists,
+// the colour defaults, the text boxes' rules and the registration.
+#include "app/editors/common/ColorTab.h"
+#include "app/editors/common/PicturePanel.h"
+#include "app/editors/graphic/GraphicEditor.h"
+#include "app/shell/ColorServices.h"
+#include "app/shell/Measures.h"
+#include "app/shell/ProgramDialogSeam.h"
+#include "app/shell/ProgramWindows.h"
+#include "app/shell/TextTable.h"
+#include "app/widgets/SelectionCombo.h"
+#include "engine/control/LabelPrinter.h"
+#include "engine/model/ColorPlus.h"
+#include "engine/model/DataHolder.h"
+#include "engine/model/Geometrics.h"
+#include "engine/model/Graphic.h"
+#include "engine/model/Graphics.h"
+#include "engine/model/HatchStyles.h"
+#include "engine/model/ImagePlus.h"
+#include "platform/OleColor.h"
+#include "engine/model/LabelGroup.h"
+#include "engine/model/LabelGroups.h"
+#include "PictureFiles.h"
+#include "app/support/ScriptedDialogSeam.h"
+#include "app/support/ScriptedMessageSeam.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QApplication>
+#include <QTabWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace Quillmark5;
+using namespace QuillmarkTest;
+using namespace kvLabelPrinter5;
+
+namespace {
+
+std::shared_ptr<ColorPlus> Solid(platform::OleColor color)
+{
+    auto fill = ColorPlus::Create();
+    fill->SetSolid(color);
+    return fill;
+}
+
+class GraphicEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        control = CreateLabelPrinter();
+        group = control->LabelGroups()->Add(1);
+        graphic = group->Graphics()->Add();
+        graphic->SetName(QStringLiteral("Box"));
+    }
+    void TearDown() override { CopiedColorSettings().clear(); }
+
+    void Open() { editor.SetObject(graphic); }
+    void LoadFile(const QString &path)
+    {
+        dialogs.seam->AnswerFile({path});
+        editor.Picture()->RunButton(QStringLiteral("LOADIMAGE"));
+    }
+    bool ApplyEnabled() const { return editor.Button(1)->isEnabled(); }
+
+    EnglishTexts texts;
+    DialogSeamScope dialogs;
+    MessageSeamScope messages;
+    PictureFiles files;
+    std::shared_ptr<LabelPrinter> control;
+    std::shared_ptr<LabelGroup> group;
+    std::shared_ptr<Graphic> graphic;
+    GraphicEditor editor;
+};
+
+TEST_F(GraphicEditorTest, OkWithoutChangeWritesNothingAndSucceeds)
+{
+    // 12.25 degrees would be written back as 12.2.
+    graphic->Geometrics()->SetRotation(12.25f);
+    Open();
+    EXPECT_FALSE(ApplyEnabled());
+    EXPECT_EQ(editor.RotationBox()->text(), RotationText(12.2));
+    editor.ClickButton(2);
+    EXPECT_TRUE(editor.Success());
+    EXPECT_FLOAT_EQ(graphic->Geometrics()->Rotation(), 12.25f);
+}
+
+TEST_F(GraphicEditorTest, SuccessFollowsTheButtonsOfEachEdit)
+{
+    const bool aware = graphic->MouseAware();
+    Open();
+    editor.ClickButton(0);
+    EXPECT_FALSE(editor.Success());
+
+    editor.SetObject(graphic);
+    editor.MouseBox()->click();
+    ASSERT_TRUE(ApplyEnabled());
+    editor.ClickButton(1);
+    EXPECT_EQ(graphic->MouseAware(), !aware);
+    EXPECT_FALSE(ApplyEnabled());
+    EXPECT_TRUE(editor.Success()) << "an Apply that wrote changed the element";
+
+    // A new hand-in starts again; Apply then Cancel restores.
+    editor.SetObject(graphic);
+    EXPECT_FALSE(editor.Success());
+    editor.MouseBox()->click();
+    editor.ClickButton(1);
+    EXPECT_EQ(graphic->MouseAware(), aware);
+    editor.ClickButton(0);
+    EXPECT_FALSE(editor.Success());
+    EXPECT_EQ(graphic->MouseAware(), !aware) << "restored to the state of this hand-in";
+}
+
+TEST_F(GraphicEditorTest, TransparencyAndGammaReachTheElement)
+{
+    Open();
+    editor.Picture()->AlphaSlider()->setValue(255);
+    editor.Picture()->GammaSlider()->setValue(254);
+    EXPECT_TRUE(ApplyEnabled());
+    editor.ClickButton(2);
+    EXPECT_FLOAT_EQ(graphic->ImagePlus()->Alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(graphic->ImagePlus()->Gamma(), 1.0f / 255.0f);
+}
+
+TEST_F(GraphicEditorTest, StretchDisablesTheAlignmentList)
+{
+    Open();
+    QComboBox *zoom = editor.Picture()->ZoomList();
+    zoom->setCurrentIndex(2);
+    Q_EMIT zoom->activated(2);
+    EXPECT_FALSE(editor.Picture()->AlignList()->isEnabled());
+    zoom->setCurrentIndex(1);
+    Q_EMIT zoom->activated(1);
+    EXPECT_TRUE(editor.Picture()->AlignList()->isEnabled());
+}
+
+TEST_F(GraphicEditorTest, EraseThenOkLeavesNoPicture)
+{
+    graphic->ImagePlus()->SetPicture(QVariant(EncodedImage(FourColourImage(), "PNG")));
+    Open();
+    editor.Picture()->RunButton(QStringLiteral("ERASE"));
+    editor.ClickButton(2);
+    EXPECT_FALSE(graphic->ImagePlus()->HasPicture());
+    EXPECT_EQ(graphic->DataMode(), 1);
+}
+
+TEST_F(GraphicEditorTest, AFileThatIsNoPictureLeavesTheElementAsItWas)
+{
+    const QByteArray png = EncodedImage(FourColourImage(), "PNG");
+    graphic->ImagePlus()->SetPicture(QVariant(png));
+    Open();
+    for (const QString &path : {files.truncatedJpeg, files.textAsPng}) {
+        messages.seam->Answer(MrOk);
+        LoadFile(path);
+    }
+    ASSERT_EQ(messages.seam->shown.size(), 2u);
+    EXPECT_TRUE(messages.seam->shown[0].text.startsWith(GetText(110874)));
+    // Something else changed, so OK writes: the picture is the old one.
+    editor.MouseBox()->click();
+    editor.ClickButton(2);
+    EXPECT_EQ(graphic->ImagePlus()->GdipSourceStream(), png);
+}
+
+TEST_F(GraphicEditorTest, ALoadedGifIsStoredAsItsFile)
+{
+    Open();
+    LoadFile(files.gif);
+    editor.ClickButton(2);
+    EXPECT_EQ(graphic->ImagePlus()->ImageType(), kvIP_Gdiplus);
+    EXPECT_EQ(graphic->ImagePlus()->GdipSourceStream(), PictureFiles::Bytes(files.gif));
+}
+
+TEST_F(GraphicEditorTest, ABoundGraphicKeepsItsFieldAfterCancel)
+{
+    graphic->SetDataMode(2);
+    graphic->SetDataField(QStringLiteral("Photo"));
+    Open();
+    EXPECT_EQ(editor.CurrentField(), QStringLiteral("Photo"));
+    EXPECT_FALSE(ApplyEnabled());
+    LoadFile(files.png);
+    EXPECT_EQ(editor.CurrentField(), QString());
+    editor.ClickButton(1);
+    EXPECT_EQ(graphic->DataMode(), 1);
+    editor.ClickButton(0);
+    EXPECT_EQ(graphic->DataMode(), 2);
+    EXPECT_EQ(graphic->DataField(), QStringLiteral("Photo"));
+}
+
+TEST_F(GraphicEditorTest, AStoredPictureAfterABoundOneOpensWithoutField)
+{
+    graphic->SetDataMode(2);
+    graphic->SetDataField(QStringLiteral("Photo"));
+    Open();
+    editor.ClickButton(0);
+    auto other = group->Graphics()->Add();
+    other->ImagePlus()->SetPicture(QVariant(EncodedImage(FourColourImage(), "PNG")));
+    editor.SetObject(other);
+    EXPECT_EQ(editor.CurrentField(), QString());
+    editor.MouseBox()->click();
+    editor.ClickButton(2);
+    EXPECT_EQ(other->DataMode(), 1);
+    EXPECT_TRUE(other->ImagePlus()->HasPicture());
+}
+
+TEST_F(GraphicEditorTest, AFieldFromThePopupBindsThePicture)
+{
+    Open();
+    editor.AddField(QStringLiteral("Logo"));
+    EXPECT_TRUE(ApplyEnabled());
+    EXPECT_TRUE(editor.IsGraphic());
+    editor.ClickButton(2);
+    EXPECT_EQ(graphic->DataMode(), 2);
+    EXPECT_EQ(graphic->DataField(), QStringLiteral("Logo"));
+    EXPECT_FALSE(graphic->ImagePlus()->HasPicture());
+}
+
+TEST_F(GraphicEditorTest, FieldWithoutDataSourceOffersTheWizard)
+{
+    Open();
+    ASSERT_FALSE(group->DataHolder()->HasRecordset());
+    messages.seam->Answer(MrNo);
+    editor.Picture()->RunButton(QStringLiteral("FIELD"));
+    ASSERT_EQ(messages.seam->shown.size(), 1u);
+    EXPECT_EQ(messages.seam->shown[0].text, GetText(110973));
+    EXPECT_EQ(messages.seam->shown[0].style, MbYesNo | MbIconQuestion);
+    EXPECT_FALSE(editor.TakeDataWizardRequest());
+
+    editor.show();
+    messages.seam->Answer(MrYes);
+    editor.Picture()->RunButton(QStringLiteral("FIELD"));
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_TRUE(editor.TakeDataWizardRequest());
+    EXPECT_FALSE(editor.TakeDataWizardRequest()) << "the request is taken once";
+}
+
+TEST_F(GraphicEditorTest, ATooWideBorderIsRefusedAndTheWindowStays)
+{
+    Open();
+    editor.show();
+    editor.ShapeOption(2)->click();
+    editor.FrameBox()->setChecked(true);
+    editor.FrameWidth()->setText(FormatMeasure(31.0f));
+    Q_EMIT editor.FrameWidth()->textEdited(editor.FrameWidth()->text());
+    messages.seam->Answer(MrOk);
+    editor.ClickButton(2);
+    ASSERT_EQ(messages.seam->shown.size(), 1u);
+    EXPECT_EQ(messages.seam->shown[0].text, GetText(110605));
+    EXPECT_EQ(messages.seam->shown[0].style, MbIconStop);
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_FALSE(editor.Success());
+    EXPECT_EQ(graphic->Shape(), kvOTElliptical);
+    EXPECT_TRUE(ApplyEnabled());
+}
+
+TEST_F(GraphicEditorTest, AListWithoutSelectionShowsItsTab)
+{
+    const bool aware = graphic->MouseAware();
+    Open();
+    editor.LineList(3)->setCurrentIndex(-1);
+    editor.MouseBox()->click();
+    messages.seam->Answer(MrOk);
+    editor.ClickButton(2);
+    ASSERT_EQ(messages.seam->shown.size(), 1u);
+    EXPECT_EQ(messages.seam->shown[0].text, GetText(110604));
+    EXPECT_EQ(editor.CurrentTab(), kTabLine);
+    EXPECT_EQ(graphic->MouseAware(), aware) << "nothing written";
+}
+
+TEST_F(GraphicEditorTest, HatchOffWritesNoReverse)
+{
+    graphic->SetHatchStyle(kvBS_Opaque);
+    graphic->SetHatchReverse(true);
+    Open();
+    EXPECT_TRUE(editor.HatchReverseBox()->isChecked());
+    editor.HatchBox()->click();
+    EXPECT_FALSE(editor.HatchList()->isEnabled());
+    EXPECT_FALSE(editor.HatchReverseBox()->isEnabled());
+    editor.ClickButton(2);
+    EXPECT_EQ(graphic->HatchStyle(), kvBS_Transparent);
+    EXPECT_FALSE(graphic->HatchReverse());
+}
+
+TEST_F(GraphicEditorTest, AForegroundChangeRebuildsTheSamplesOnceOnTheirTab)
+{
+    graphic->SetHatchStyle(kvBS_Opaque);
+    graphic->SetHatchPattern(kvHS_HatchStyleCross);
+    graphic->SetLineStyle(kvBS_Opaque);
+    Open();
+    const int hatch = editor.HatchBuilds();
+    const int line = editor.LineBuilds();
+
+    CopiedColorSettings() = CpsSettingsFromColor(platform::RGBColor(255, 0, 0));
+    editor.ShowTab(kTabForeground);
+    editor.Colors(0)->Paste();
+    EXPECT_TRUE(ApplyEnabled());
+    editor.ShowTab(kTabBackground);
+    EXPECT_EQ(editor.HatchBuilds(), hatch) << "only marked stale";
+
+    editor.ShowTab(kTabHatch);
+    EXPECT_EQ(editor.HatchBuilds(), hatch + 1);
+    EXPECT_EQ(editor.LineBuilds(), line + 1);
+    EXPECT_EQ(editor.HatchList()->currentIndex(), int(kvHS_HatchStyleCross));
+    // The samples are drawn in the new colour.
+    const QImage sample = editor.HatchList()->itemIcon(0).pixmap(48, 24).toImage();
+    bool red = false;
+    for (int y = 0; y < sample.height() && !red; ++y)
+        for (int x = 0; x < sample.width() && !red; ++x)
+            red = sample.pixelColor(x, y) == QColor(255, 0, 0);
+    EXPECT_TRUE(red);
+
+    editor.ShowTab(kTabForeground);
+    editor.ShowTab(kTabHatch);
+    editor.ShowTab(kTabLine);
+    EXPECT_EQ(editor.HatchBuilds(), hatch + 1) << "built once per change";
+}
+
+TEST_F(GraphicEditorTest, DefaultColoursOfThePickers)
+{
+    Open();
+    for (int i = 0; i < 3; ++i)
+        editor.Colors(i)->Default();
+    EXPECT_TRUE(ApplyEnabled());
+    EXPECT_EQ(editor.Colors(0)->Fill()->Color1(), 0x000000u);
+    EXPECT_EQ(editor.Colors(1)->Fill()->Color1(), 0x00FFFFu) << "yellow for the background";
+    EXPECT_EQ(editor.Colors(2)->Fill()->Color1(), 0x000000u);
+    editor.ClickButton(2);
+    EXPECT_EQ(graphic->BackColors()->Color1(), 0x00FFFFu);
+}
+
+TEST_F(GraphicEditorTest, CopyOnTheBorderPastesIntoTheBackground)
+{
+    graphic->SetBorderColors(Solid(platform::RGBColor(30, 60, 150)));
+    Open();
+    editor.Colors(2)->Copy();
+    EXPECT_FALSE(ApplyEnabled());
+    editor.Colors(1)->Paste();
+    EXPECT_TRUE(ApplyEnabled());
+    EXPECT_EQ(editor.Colors(1)->Fill()->Color1(), platform::RGBColor(30, 60, 150));
+}
+
+TEST_F(GraphicEditorTest, SamplesAreGreyWhileTheirBoxIsOff)
+{
+    graphic->SetForeColors(Solid(platform::RGBColor(255, 0, 0)));
+    auto has = [](const QIcon &icon, const QColor &color) {
+        const QImage image = icon.pixmap(48, 24).toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == color)
+                    return true;
+        return false;
+    };
+    const QColor gray = platform::ToQColor(0x80000011);
+    for (bool on : {false, true}) {
+        graphic->SetHatchStyle(on ? kvBS_Opaque : kvBS_Transparent);
+        graphic->SetLineStyle(on ? kvBS_Opaque : kvBS_Transparent);
+        editor.SetObject(graphic);
+        EXPECT_EQ(has(editor.HatchList()->itemIcon(4), QColor(255, 0, 0)), on);
+        EXPECT_EQ(has(editor.HatchList()->itemIcon(4), gray), !on);
+        EXPECT_EQ(has(editor.LineList(0)->itemIcon(0), QColor(255, 0, 0)), on);
+    }
+}
+
+TEST_F(GraphicEditorTest, TheNextOpeningShowsTheTabOfTheLastButton)
+{
+    Open();
+    editor.ShowTab(kTabLine);
+    editor.ClickButton(2);
+    editor.SetObject(graphic);
+    editor.ShowTab(kTabPicture);
+    int shown = 0;
+    QTimer::singleShot(0, &editor, [&] {
+        shown = editor.CurrentTab();
+        editor.ClickButton(0);
+    });
+    editor.ShowModal(nullptr);
+    EXPECT_EQ(shown, kTabLine);
+}
+
+TEST_F(GraphicEditorTest, BoxesAreNormalisedOnLeaving)
+{
+    Open();
+    struct Case {
+        const char *typed;
+        QString shown;
+    };
+    const Case rotations[] = {{"400", "0"}, {"12.25", RotationText(12.2)}, {"", "0"}, {"abc", "0"},
+                              {"-15", "0"}, {"45", "45"}};
+    for (const Case &c : rotations) {
+        editor.RotationBox()->setText(QString::fromLatin1(c.typed));
+        Q_EMIT editor.RotationBox()->editingFinished();
+        EXPECT_EQ(editor.RotationBox()->text(), c.shown) << c.typed;
+    }
+    const Case coordinates[] = {{"", FormatMeasure(0)}, {"abc", FormatMeasure(0)}, {"1.25", FormatMeasure(12.5f)}};
+    for (const Case &c : coordinates) {
+        editor.Coordinate(0)->setText(QString::fromLatin1(c.typed));
+        Q_EMIT editor.Coordinate(0)->editingFinished();
+        EXPECT_EQ(editor.Coordinate(0)->text(), c.shown) << c.typed;
+    }
+}
+
+TEST_F(GraphicEditorTest, ARotationJustBelow360IsNotRefused)
+{
+    graphic->Geometrics()->SetRotation(359.96f);
+    Open();
+    EXPECT_EQ(editor.RotationBox()->text(), QStringLiteral("0"));
+    editor.MouseBox()->click();
+    editor.ClickButton(2);
+    EXPECT_TRUE(editor.Success());
+    EXPECT_FLOAT_EQ(graphic->Geometrics()->Rotation(), 0.0f);
+}
+
+TEST_F(GraphicEditorTest, TheCaptionCarriesTheName)
+{
+    Open();
+    EXPECT_EQ(editor.Caption(), GetText(110606) + QStringLiteral(" - Box"));
+    editor.NameBox()->setText(QString());
+    Q_EMIT editor.NameBox()->textEdited(QString());
+    EXPECT_EQ(editor.Caption(), GetText(110606));
+    EXPECT_TRUE(ApplyEnabled());
+}
+
+TEST_F(GraphicEditorTest, ShapeAndLineRulesEnableTheirControls)
+{
+    Open();
+    editor.ShapeOption(1)->click();
+    EXPECT_TRUE(editor.RoundRect()->isEnabled());
+    editor.ShapeOption(0)->click();
+    EXPECT_FALSE(editor.RoundRect()->isEnabled());
+
+    editor.LineBox()->setChecked(false);
+    editor.LineBox()->click();
+    ASSERT_TRUE(editor.LineBox()->isChecked());
+    EXPECT_TRUE(editor.LineList(0)->isEnabled());
+    EXPECT_FALSE(editor.LineList(3)->isEnabled()) << "a solid line has no dash caps";
+    editor.LineList(2)->setCurrentIndex(1);
+    Q_EMIT editor.LineList(2)->activated(1);
+    EXPECT_TRUE(editor.LineList(3)->isEnabled());
+}
+
+TEST(GraphicEditorRegistration, GraphicsGetTheEditorOtherKindsThePreviousFactory)
+{
+    EditorWindows saved = RegisteredEditorWindows();
+    int previousCalls = 0;
+    RegisteredEditorWindows().elementEditor = [&previousCalls](int32_t) -> std::unique_ptr<IElementEditor> {
+        ++previousCalls;
+        return nullptr;
+    };
+    RegisterGraphicEditor();
+    RegisterGraphicEditor();
+    auto editor = RegisteredEditorWindows().elementEditor(kEditGraphic);
+    EXPECT_NE(dynamic_cast<GraphicEditor *>(editor.get()), nullptr);
+    EXPECT_EQ(RegisteredEditorWindows().elementEditor(kEditText), nullptr);
+    EXPECT_EQ(previousCalls, 1) << "registered once";
+    RegisteredEditorWindows() = saved;
+}
+
+} // namespace
+
+// Every tab drawn; with KV_SCREENSHOT_DIR set the pictures are kept there
+// as graphic-editor-<tab>.png.
+TEST_F(GraphicEditorTest, EveryTabDraws)
+{
+    graphic->SetHatchStyle(kvBS_Opaque);
+    graphic->SetHatchPattern(kvHS_HatchStyleDiagonalCross);
+    graphic->SetLineStyle(kvBS_Opaque);
+    graphic->SetLineMode(kvLS_LineStyleDash);
+    graphic->SetShape(kvOTRoundRectangle);
+    graphic->SetBackStyle(kvBS_Opaque);
+    auto fill = ColorPlus::Create();
+    fill->SetColors(platform::RGBColor(255, 230, 120), platform::RGBColor(120, 180, 255), 255, 255, 45.0f);
+    graphic->SetBackColors(fill);
+    graphic->SetBorderStyle(kvBS_Opaque);
+    graphic->SetBorderSize(0.5f);
+    graphic->SetBorderColors(Solid(platform::RGBColor(30, 60, 150)));
+    graphic->SetLineSize(0.5f);
+    graphic->ImagePlus()->SetPicture(QVariant(EncodedImage(FourColourImage(120), "PNG")));
+    graphic->ImagePlus()->SetPictureAlign(kvPA_Zoom | kvPA_Center | kvPA_Middle);
+    graphic->Geometrics()->PhysicalMove(10.0f, 5.0f, 40.0f, 20.0f);
+    Open();
+    editor.show();
+    const char *names[8] = {"picture", "foreground", "background", "border", "hatch", "line", "shape", "position"};
+    const QString folder = qEnvironmentVariable("KV_SCREENSHOT_DIR");
+    for (int tab = 1; tab <= 8; ++tab) {
+        editor.ShowTab(tab);
+        QApplication::processEvents();
+        const QImage shot = editor.grab().toImage();
+        ASSERT_FALSE(shot.isNull());
+        if (!folder.isEmpty())
+            shot.save(folder + QStringLiteral("/graphic-editor-%1.png").arg(QLatin1String(names[tab - 1])));
+    }
+}
