@@ -4647,5 +4647,29 @@
         <source>Fields</source>
         <translation>Fields</translation>
     </message>
+    <message id="120001">
+        <source>Arrows</source>
+        <translation>Arrows</translation>
+    </message>
+    <message id="120002">
+        <source>Signs</source>
+        <translation>Signs</translation>
+    </message>
+    <message id="120003">
+        <source>Frames</source>
+        <translation>Frames</translation>
+    </message>
+    <message id="120004">
+        <source>Office</source>
+        <translation>Office</translation>
+    </message>
+    <message id="120005">
+        <source>Food</source>
+        <translation>Food</translation>
+    </message>
+    <message id="120006">
+        <source>Transport</source>
+        <translation>Transport</translation>
+    </message>
 </context>
 </TS>
