@@ -56,8 +56,8 @@ public:
     // dropped). False when the frame holds no whole line.
     bool EndFrame();
     // True once the last frame has ended (for three passes: all three
-    // colours have come).
-    bool Complete() const { return complete_; }
+    // colours have come) and nothing has been refused since.
+    bool Complete() const { return complete_ && !failed_; }
     // The picture once complete: Grayscale8 or Grayscale16 for gray,
     // RGB32 or RGBX64 for colour.
     QImage Image() const;

@@ -111,6 +111,8 @@ TEST(ScanImageBuilder, ThreePassFramesMustAgreeAndAllCome)
     ASSERT_EQ(image.size(), QSize(4, 2));
     EXPECT_EQ(image.pixel(3, 1), qRgb(0x10, 0x20, 0x30));
     EXPECT_FALSE(b.BeginFrame(frame(kScanFrameRed, true))) << "nothing after the last frame";
+    EXPECT_FALSE(b.Complete()) << "a frame past the last one spoils the picture";
+    EXPECT_TRUE(b.Image().isNull());
 }
 
 TEST(ScanImageBuilder, LinesPastTheCountAreDroppedAndUnknownCountsAreBounded)

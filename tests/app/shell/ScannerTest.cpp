@@ -253,6 +253,27 @@ TEST_F(ScannerTest, EveryFrameKindGivesScanimagesPixels)
     }
 }
 
+TEST_F(ScannerTest, NoFileIsWrittenAndNoFolderChanged)
+{
+    Configure({{"mode", "Color"}, {"depth", "8"}});
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QByteArray previousTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temp.path().toLocal8Bit());
+    const QString folder = QDir::currentPath();
+    MessageSeamScope messages;
+    QByteArray bytes;
+    {
+        cEZTwain twain;
+        ASSERT_TRUE(twain.SelectImageSource());
+        bytes = twain.AquireToByteArray();
+    }
+    qputenv("TMPDIR", previousTemp);
+    EXPECT_FALSE(bytes.isEmpty());
+    EXPECT_EQ(QDir::currentPath(), folder);
+    EXPECT_TRUE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+}
+
 TEST_F(ScannerTest, WithoutDevicesTheUserIsToldAndNothingIsAcquired)
 {
     WriteFile("dll.conf", "");
