@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProgressDialog>
@@ -353,6 +354,8 @@ TEST_F(ScannerTest, CancelHalfWayStopsTheDeviceAndGivesNothing)
     ASSERT_TRUE(twain.SelectImageSource());
 
     int valueAtCancel = -1;
+    QElapsedTimer clock;
+    qint64 clickedAt = -1;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto *box = owner.findChild<QProgressDialog *>(QStringLiteral("scanProgress"));
@@ -361,11 +364,15 @@ TEST_F(ScannerTest, CancelHalfWayStopsTheDeviceAndGivesNothing)
         auto *cancel = box->findChild<QPushButton *>();
         ASSERT_NE(cancel, nullptr);
         valueAtCancel = box->value();
+        clickedAt = clock.elapsed();
         cancel->click();
     });
     poll.start(20);
+    clock.start();
     const QByteArray bytes = twain.AquireToByteArray();
     poll.stop();
+    ::testing::Test::RecordProperty("cancel_clicked_ms", static_cast<int>(clickedAt));
+    ::testing::Test::RecordProperty("returned_ms", static_cast<int>(clock.elapsed()));
     EXPECT_TRUE(bytes.isEmpty());
     EXPECT_GE(valueAtCancel, 10);
     EXPECT_LT(valueAtCancel, 90) << "cancelled half-way, not at the end";

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QPointer>
 #include <QComboBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -314,6 +315,13 @@ TEST_F(ClipArtPickerTest, CancelAfterAnEarlierChoiceGivesTheCallerNothing)
     EXPECT_TRUE(window.ShowClipartForm(&window).isEmpty());
     act([](ClipArtPicker &p) { QTest::keyClick(&p, Qt::Key_Escape); });
     EXPECT_TRUE(window.ShowClipartForm(&window).isEmpty());
+    QPointer<ClipArtPicker> kept;
+    act([&kept](ClipArtPicker &p) {
+        kept = &p;
+        p.close(); // the close box
+    });
+    EXPECT_TRUE(window.ShowClipartForm(&window).isEmpty());
+    EXPECT_FALSE(kept.isNull()) << "closing hides the kept picker, it is not destroyed";
     EXPECT_TRUE(messages.seam->shown.empty());
 }
 
