@@ -4647,5 +4647,53 @@
         <source>Fields</source>
         <translation>Fields</translation>
     </message>
+    <message id="120001">
+        <source>Arrows</source>
+        <translation>Arrows</translation>
+    </message>
+    <message id="120002">
+        <source>Signs</source>
+        <translation>Signs</translation>
+    </message>
+    <message id="120003">
+        <source>Frames</source>
+        <translation>Frames</translation>
+    </message>
+    <message id="120004">
+        <source>Office</source>
+        <translation>Office</translation>
+    </message>
+    <message id="120005">
+        <source>Food</source>
+        <translation>Food</translation>
+    </message>
+    <message id="120006">
+        <source>Transport</source>
+        <translation>Transport</translation>
+    </message>
+    <message id="120101">
+        <source>No scanner or camera was found.</source>
+        <translation>No scanner or camera was found.</translation>
+    </message>
+    <message id="120102">
+        <source>Select source</source>
+        <translation>Select source</translation>
+    </message>
+    <message id="120103">
+        <source>Scanners and cameras:</source>
+        <translation>Scanners and cameras:</translation>
+    </message>
+    <message id="120104">
+        <source>Scanning...</source>
+        <translation>Scanning...</translation>
+    </message>
+    <message id="120105">
+        <source>The picture could not be acquired:</source>
+        <translation>The picture could not be acquired:</translation>
+    </message>
+    <message id="120106">
+        <source>Looking for scanners and cameras...</source>
+        <translation>Looking for scanners and cameras...</translation>
+    </message>
 </context>
 </TS>
