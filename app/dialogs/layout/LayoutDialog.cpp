@@ -72,6 +72,7 @@ QLineEdit *MeasureBox(const QString &name, int32_t toolTip = 0)
     auto *box = new QLineEdit;
     box->setObjectName(name);
     box->setMaxLength(10);
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000.0000")) + 16);
     if (toolTip)
         box->setToolTip(GetText(toolTip));
     return box;
@@ -234,6 +235,7 @@ QWidget *LayoutDialog::BuildPageTab()
 
     auto *margins = new QGroupBox(GetText(110721));
     auto *marginForm = new QFormLayout(margins);
+    marginForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     for (int i = 0; i < 6; ++i) {
         margins_[i] = MeasureBox(QStringLiteral("txtMargine%1").arg(i), 110729 + i);
         const int32_t label = i < 4 ? 110722 + i : 110726 + (i - 4);
@@ -611,12 +613,9 @@ void LayoutDialog::Load(LabelPrinter &control)
     settingsReady_ = true;
     RefreshScreenImageThumbnail();
 
-    const ResizeOptions saved = transaction_->SavedResizeOptions();
-    resize_[saved.elements ? 1 : 0]->setChecked(true);
-    resizeFonts_->setChecked(saved.fonts);
-    resizePageBoxes_->setChecked(saved.pageBoxes);
-    resizeFonts_->setEnabled(saved.elements);
-    resizePageBoxes_->setEnabled(saved.elements);
+    LayoutForm form = Form();
+    form.resize = transaction_->SavedResizeOptions();
+    FillControls(form);
 
     const std::shared_ptr<Helper> helper = control.Helper();
     for (QLineEdit *box : {size_[0], size_[1], margins_[0], margins_[1], margins_[2], margins_[3], margins_[4],
@@ -697,6 +696,11 @@ void LayoutDialog::FillControls(const LayoutForm &form)
     SetIndex(shape_, form.shape);
     roundRect_->setEnabled(form.shape == 1);
     roundRectLabel_->setEnabled(form.shape == 1);
+    resize_[form.resize.elements ? 1 : 0]->setChecked(true);
+    resizeFonts_->setChecked(form.resize.fonts);
+    resizePageBoxes_->setChecked(form.resize.pageBoxes);
+    resizeFonts_->setEnabled(form.resize.elements);
+    resizePageBoxes_->setEnabled(form.resize.elements);
     settingsReady_ = ready;
 }
 

@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -359,16 +360,40 @@ TEST(LayoutDialogMainWindow, PageSetupOpensTheDialogAndOkRecordsOneUndoStep)
 TEST_F(LayoutDialogTest, Screenshots)
 {
     const QString folder = qEnvironmentVariable("QM_SHOT_DIR");
-    text_->SetCaption(QStringLiteral("Label"));
-    main_->LayoutScreenImage();
-    dialog_->Transaction()->TakeScreenImage(Png(60, 80, qRgb(230, 230, 180)));
+    // A scan of a blank sheet of 3 x 7 round-cornered labels.
+    QImage scan(420, 594, QImage::Format_RGB32);
+    scan.fill(qRgb(250, 248, 236));
+    {
+        QPainter painter(&scan);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(190, 180, 150), 2));
+        painter.setBrush(QColor(255, 253, 244));
+        for (int row = 0; row < 7; ++row)
+            for (int col = 0; col < 3; ++col)
+                painter.drawRoundedRect(QRectF(14 + col * 133, 30 + row * 77, 125, 72), 10, 10);
+    }
+    const QString file = sandbox_.Home() + "/scan.png";
+    scan.save(file);
+    {
+        DialogSeamScope dialogs;
+        dialogs.seam->AnswerFile({file});
+        Find<QAction>("LOADIMAGE")->trigger();
+    }
+    Find<QSlider>("sldAlpha")->setValue(60);
     dialog_->FillControls([&] {
         LayoutForm f = dialog_->Form();
+        f.columns = "3";
+        f.rows = "7";
+        f.margins = {Mm(7.2f), Mm(7.2f), Mm(15.1f), Mm(15.1f), Mm(2.5f), Mm(0)};
+        f.shape = 1;
+        f.roundRect = 15;
         f.brand = QStringLiteral("Averline");
         f.model = QStringLiteral("L7160");
         f.description = QStringLiteral("Address labels 63.5 x 38.1 mm, 21 per sheet");
+        f.resize = {true, true, false};
         return f;
     }());
+    dialog_->ShowLabelSize();
     const struct {
         int tab;
         const char *file;
@@ -378,12 +403,11 @@ TEST_F(LayoutDialogTest, Screenshots)
         dialog_->Tabs()->setCurrentIndex(shot.tab);
         dialog_->UpdatePreview();
         QApplication::processEvents();
-        EXPECT_FALSE(dialog_->grab().isNull());
+        EXPECT_EQ(dialog_->PreviewShown(), shot.tab != 3);
         if (!folder.isEmpty())
             dialog_->grab().save(QDir(folder).filePath(QString::fromLatin1(shot.file)));
     }
     dialog_->Tabs()->setCurrentIndex(1);
-    Box("txtColRow0")->setText("3");
     Box("txtMargine0")->setText(Mm(250));
     QApplication::processEvents();
     EXPECT_FALSE(dialog_->PreviewShown());
