@@ -7,6 +7,7 @@
 #include "app/shell/DialogHelpers.h"
 #include "app/shell/EZTwain.h"
 #include "app/shell/FilesAndPaths.h"
+#include "app/shell/InchPicker.h"
 #include "app/shell/MainWindowRef.h"
 #include "app/shell/Measures.h"
 #include "app/shell/MessageSeam.h"
@@ -73,6 +74,7 @@ QLineEdit *MeasureBox(const QString &name, int32_t toolTip = 0)
     box->setObjectName(name);
     box->setMaxLength(10);
     box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000.0000")) + 16);
+    AttachInchPicker(box);
     if (toolTip)
         box->setToolTip(GetText(toolTip));
     return box;
@@ -359,7 +361,8 @@ QWidget *LayoutDialog::BuildIdentityTab()
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("picTab4"));
 
-    auto *identity = new QGroupBox(GetText(110738));
+    identity_ = new QGroupBox(GetText(110738));
+    auto *identity = identity_;
     auto *identityForm = new QFormLayout(identity);
     brand_ = new QLineEdit;
     brand_->setObjectName(QStringLiteral("txtBrand"));
@@ -372,6 +375,7 @@ QWidget *LayoutDialog::BuildIdentityTab()
     identityForm->addRow(GetText(110870), description_);
     for (QLineEdit *box : {brand_, model_, description_}) {
         box->setMaxLength(255);
+        box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this] { EnableApply(); });
     }
 
@@ -656,8 +660,10 @@ void LayoutDialog::LoadSettings(const LabelPrinter &source)
 {
     settingsReady_ = false;
     const LayoutForm form = transaction_->LoadSettings(source, Form());
-    userPaperWidth_ = source.PaperWidth();
-    userPaperHeight_ = source.PaperHeight();
+    // The remembered user size is kept in portrait order.
+    const bool turned = source.PaperOrientation() == kvPOLandscape;
+    userPaperWidth_ = turned ? source.PaperHeight() : source.PaperWidth();
+    userPaperHeight_ = turned ? source.PaperWidth() : source.PaperHeight();
     lastOrientation_ = form.orientation;
     FillControls(form);
     settingsReady_ = true;
@@ -768,7 +774,7 @@ void LayoutDialog::PaperSizeChosen()
     const int32_t code = paperSize_->currentData().toInt();
     float width = code == kUserPaperCode ? userPaperWidth_ : PaperWidthMm(code);
     float height = code == kUserPaperCode ? userPaperHeight_ : PaperHeightMm(code);
-    if (orientation_->currentIndex() != 0 && code != kUserPaperCode)
+    if (orientation_->currentIndex() != 0)
         std::swap(width, height);
     size_[0]->setText(FormatMeasure(width));
     size_[1]->setText(FormatMeasure(height));
@@ -809,7 +815,7 @@ void LayoutDialog::OrientationChosen()
 bool LayoutDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut)
-        if (auto *box = qobject_cast<QLineEdit *>(watched))
+        if (auto *box = qobject_cast<QLineEdit *>(watched); box && box->parentWidget() != identity_)
             BoxLeft(box);
     if (event->type() == QEvent::FocusIn)
         if (auto *box = qobject_cast<QLineEdit *>(watched))
@@ -826,14 +832,14 @@ void LayoutDialog::BoxLeft(QLineEdit *box)
     } else if (box == tolerance_) {
         left = LeftToleranceText(text);
     } else if (box == size_[0] || box == size_[1]) {
-        const bool width = box == size_[0];
+        // The side of the remembered user size (portrait order) that this
+        // box shows in the orientation in force.
         const bool turned = orientation_->currentIndex() != 0;
-        // An emptied box takes the remembered user size of its side.
-        const float remembered = (width != turned) ? userPaperWidth_ : userPaperHeight_;
+        float &remembered = ((box == size_[0]) != turned) ? userPaperWidth_ : userPaperHeight_;
         const float value = text.isEmpty() ? remembered : ParseMeasure(text);
         left = FormatMeasure(value);
         if (paperSize_->currentData().toInt() == kUserPaperCode)
-            (width ? userPaperWidth_ : userPaperHeight_) = value;
+            remembered = value;
     } else {
         left = LeftMeasureText(text);
     }
@@ -980,11 +986,6 @@ void LayoutDialog::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         PressButton(0);
-        return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // No default button outside the catalogue's search.
-        event->accept();
         return;
     }
     QDialog::keyPressEvent(event);

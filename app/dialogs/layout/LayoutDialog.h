@@ -141,6 +141,7 @@ private:
     QFrame *picFrame_ = nullptr;
     QLabel *picThumb_ = nullptr;
     // Identity tab
+    QWidget *identity_ = nullptr;
     QLineEdit *brand_ = nullptr;
     QLineEdit *model_ = nullptr;
     QLineEdit *description_ = nullptr;

@@ -122,6 +122,33 @@ TEST_F(LayoutDialogTest, PaperSizesAndOrientation)
     EXPECT_FALSE(Box("txtSize1")->isReadOnly());
 }
 
+TEST_F(LayoutDialogTest, TheUserSizeIsRememberedForBothOrientations)
+{
+    QLineEdit *width = Box("txtSize0");
+    QLineEdit *height = Box("txtSize1");
+    ChoosePaper(kUserPaperCode);
+    width->setText(Mm(100));
+    Leave(width);
+    height->setText(Mm(50));
+    Leave(height);
+    ChoosePaper(kvPSA4);
+    ChoosePaper(kUserPaperCode);
+    EXPECT_EQ(width->text(), Mm(100));
+    EXPECT_EQ(height->text(), Mm(50));
+    width->clear();
+    Leave(width);
+    EXPECT_EQ(width->text(), Mm(100));
+    Find<QComboBox>("cboOrientation")->setCurrentIndex(1);
+    EXPECT_EQ(width->text(), Mm(50));
+    ChoosePaper(kvPSA4);
+    ChoosePaper(kUserPaperCode);
+    EXPECT_EQ(width->text(), Mm(50));
+    EXPECT_EQ(height->text(), Mm(100));
+    height->clear();
+    Leave(height);
+    EXPECT_EQ(height->text(), Mm(100));
+}
+
 TEST_F(LayoutDialogTest, TurningExchangesTheFivePairsAndTheSameOrientationChangesNothing)
 {
     auto *orientation = Find<QComboBox>("cboOrientation");
