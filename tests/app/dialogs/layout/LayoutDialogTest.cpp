@@ -359,7 +359,9 @@ TEST_F(LayoutDialogTest, EscapeCancelsAndRestores)
     EXPECT_FALSE(dialog_->isVisible());
 }
 
-TEST(LayoutDialogMainWindow, PageSetupOpensTheDialogAndOkRecordsOneUndoStep)
+// The page-setup command over the real dialog: what the user does in the
+// dialog, and whether the job records a step.
+TEST(LayoutDialogMainWindow, PageSetupRecordsAStepWhenTheLayoutWasWritten)
 {
     SettingsSandbox sandbox;
     QString error;
@@ -370,18 +372,37 @@ TEST(LayoutDialogMainWindow, PageSetupOpensTheDialogAndOkRecordsOneUndoStep)
     WriteSetting(QStringLiteral("LayoutChangeConfirm"), true);
     WriteSetting(QStringLiteral("LayoutSizeConfirm"), true);
     LabelPrinter &c = *window.lbpMain();
-    const int16_t cols = c.LabelCols();
-    const int32_t undo = c.UndoRedo()->UndoCount();
-    QTimer::singleShot(0, [&] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        auto *box = dialog->findChild<QLineEdit *>("txtColRow0");
-        box->setText(QString::number(cols == 2 ? 3 : 2));
-        dialog->findChild<QPushButton *>("cmdDo2")->click();
-    });
-    window.SetSheet();
-    EXPECT_NE(c.LabelCols(), cols);
-    EXPECT_EQ(c.UndoRedo()->UndoCount(), undo + 1);
+    struct Case {
+        const char *name;
+        std::vector<int> presses; // buttons; -1 the close box
+        bool changed;
+    };
+    const Case cases[] = {
+        {"OK", {2}, true},
+        {"Apply then Cancel", {1, 0}, false},
+        {"Apply then the close box", {1, -1}, true},
+    };
+    for (const Case &t : cases) {
+        SCOPED_TRACE(t.name);
+        const int16_t cols = c.LabelCols();
+        const int32_t undo = c.UndoRedo()->UndoCount();
+        window.SetIsDirty(false);
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->findChild<QLineEdit *>("txtColRow0")->setText(QString::number(cols == 2 ? 3 : 2));
+            for (int press : t.presses) {
+                if (press < 0)
+                    dialog->close();
+                else
+                    dialog->findChild<QPushButton *>(QStringLiteral("cmdDo%1").arg(press))->click();
+            }
+        });
+        window.SetSheet();
+        EXPECT_EQ(c.LabelCols() != cols, t.changed);
+        EXPECT_EQ(c.UndoRedo()->UndoCount(), undo + (t.changed ? 1 : 0));
+        EXPECT_EQ(window.IsDirty(), t.changed);
+    }
 }
 
 TEST_F(LayoutDialogTest, Screenshots)
