@@ -1,6 +1,7 @@
 #include "app/mainwindow/MainWindow.h"
 
 #include "app/shell/AboutBox.h"
+#include "app/shell/LayoutResize.h"
 #include "app/shell/MainWindowRef.h"
 #include "app/shell/PictureHelpers.h"
 #include "app/shell/Measures.h"
@@ -49,6 +50,7 @@ MainWindow::MainWindow(QWidget *parent)
     InstallViewMenus();
     InstallToolPopups();
     ConnectPreviewHandlers();
+    ResizeElementsAfterLayout = LayoutResizeHook(lbpMain_);
     InstallToolbarAndStatusBar();
     InstallEditing();
     InstallMouseHandlers();

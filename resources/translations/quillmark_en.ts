@@ -3336,12 +3336,12 @@
         <translation>When the layout changes</translation>
     </message>
     <message id="110743">
-        <source>Scale the elements with the labels</source>
-        <translation>Scale the elements with the labels</translation>
-    </message>
-    <message id="110744">
         <source>Keep the elements as they are</source>
         <translation>Keep the elements as they are</translation>
+    </message>
+    <message id="110744">
+        <source>Scale the elements with the labels</source>
+        <translation>Scale the elements with the labels</translation>
     </message>
     <message id="110745">
         <source>Scale the font sizes too</source>

@@ -1,0 +1,466 @@
+// The sheet layout dialog's window: the page tab's values and rules, the
+// preview with its notice and row cut, the screen image's controls, the
+// buttons and the close box, and the main window opening it.
+#include "LayoutFixture.h"
+
+#include "app/dialogs/layout/LayoutDialog.h"
+#include "app/dialogs/layout/LayoutPreview.h"
+#include "app/mainwindow/MainWindow.h"
+#include "app/shell/ProgramDialogSeam.h"
+#include "app/shell/ProgramWindows.h"
+#include "engine/file/UndoHistory.h"
+#include "engine/model/ImagePlus.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+
+using namespace QuillmarkTest;
+using namespace Quillmark5;
+using namespace kvLabelPrinter5;
+
+namespace {
+
+class LayoutDialogTest : public LayoutJobTest {
+protected:
+    void SetUp() override
+    {
+        LayoutJobTest::SetUp();
+        dialog_ = std::make_unique<LayoutDialog>();
+        dialog_->Prepare(*main_, false);
+    }
+    template <typename T> T *Find(const QString &name) const
+    {
+        T *child = dialog_->findChild<T *>(name);
+        EXPECT_NE(child, nullptr) << name.toStdString();
+        return child;
+    }
+    QLineEdit *Box(const QString &name) const { return Find<QLineEdit>(name); }
+    static void Leave(QLineEdit *box)
+    {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &out);
+    }
+    void ChoosePaper(int32_t code) const
+    {
+        auto *combo = Find<QComboBox>("cboPaperSize");
+        combo->setCurrentIndex(combo->findData(code));
+    }
+    bool ApplyEnabled() const { return Find<QPushButton>("cmdDo1")->isEnabled(); }
+
+    std::unique_ptr<LayoutDialog> dialog_;
+};
+
+TEST_F(LayoutDialogTest, OpensWithTheTabsCaptionAndApplyDisabled)
+{
+    QTabWidget *tabs = dialog_->Tabs();
+    ASSERT_EQ(tabs->count(), 4);
+    EXPECT_EQ(tabs->tabText(0), "&" + GetText(110817));
+    EXPECT_FALSE(tabs->tabText(1).contains('.'));
+    EXPECT_EQ(dialog_->windowTitle(),
+              GetText(110118) + " - " + GetText(110309) + ": " + GetText(110310));
+    EXPECT_FALSE(ApplyEnabled());
+    EXPECT_EQ(Find<QLabel>("lblSize")->text(), LabelSizeText(50, 30));
+    EXPECT_TRUE(dialog_->PreviewShown());
+    EXPECT_EQ(dialog_->Preview()->LabelCols(), 4);
+    EXPECT_EQ(dialog_->Preview()->LabelRows(), 9);
+    // The last tab hides the preview; the others show it.
+    tabs->setCurrentIndex(3);
+    EXPECT_FALSE(dialog_->PreviewShown());
+    tabs->setCurrentIndex(1);
+    EXPECT_TRUE(dialog_->PreviewShown());
+}
+
+TEST_F(LayoutDialogTest, PaperSizesAndOrientation)
+{
+    dialog_->Tabs()->setCurrentIndex(1);
+    auto *combo = Find<QComboBox>("cboPaperSize");
+    ASSERT_EQ(combo->count(), 42);
+    EXPECT_EQ(combo->itemData(26).toInt(), kvPSEnvDL);
+    EXPECT_EQ(combo->itemData(27).toInt(), kvPSEnvC3);
+    EXPECT_EQ(combo->itemData(28).toInt(), kvPSEnvC4);
+    EXPECT_EQ(combo->itemData(29).toInt(), kvPSEnvC5);
+    EXPECT_EQ(combo->itemData(30).toInt(), kvPSEnvC6);
+    EXPECT_EQ(combo->itemData(41).toInt(), kUserPaperCode);
+
+    struct Case {
+        int32_t code;
+        int orientation;
+        float width, height;
+    };
+    const Case cases[] = {
+        {kvPSA4, 0, 210, 297},
+        {kvPSA4, 1, 297, 210},
+        {kvPSLedger, 0, 431.8f, 279.4f},
+        {kvPSLedger, 1, 279.4f, 431.8f},
+    };
+    auto *orientation = Find<QComboBox>("cboOrientation");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code * 10 + c.orientation);
+        orientation->setCurrentIndex(c.orientation);
+        ChoosePaper(kvPSLetter);
+        ChoosePaper(c.code);
+        EXPECT_EQ(Box("txtSize0")->text(), Mm(c.width));
+        EXPECT_EQ(Box("txtSize1")->text(), Mm(c.height));
+        EXPECT_TRUE(Box("txtSize0")->isReadOnly());
+    }
+    ChoosePaper(kUserPaperCode);
+    EXPECT_FALSE(Box("txtSize0")->isReadOnly());
+    EXPECT_FALSE(Box("txtSize1")->isReadOnly());
+}
+
+TEST_F(LayoutDialogTest, TheUserSizeIsRememberedForBothOrientations)
+{
+    QLineEdit *width = Box("txtSize0");
+    QLineEdit *height = Box("txtSize1");
+    ChoosePaper(kUserPaperCode);
+    width->setText(Mm(100));
+    Leave(width);
+    height->setText(Mm(50));
+    Leave(height);
+    ChoosePaper(kvPSA4);
+    ChoosePaper(kUserPaperCode);
+    EXPECT_EQ(width->text(), Mm(100));
+    EXPECT_EQ(height->text(), Mm(50));
+    width->clear();
+    Leave(width);
+    EXPECT_EQ(width->text(), Mm(100));
+    Find<QComboBox>("cboOrientation")->setCurrentIndex(1);
+    EXPECT_EQ(width->text(), Mm(50));
+    ChoosePaper(kvPSA4);
+    ChoosePaper(kUserPaperCode);
+    EXPECT_EQ(width->text(), Mm(50));
+    EXPECT_EQ(height->text(), Mm(100));
+    height->clear();
+    Leave(height);
+    EXPECT_EQ(height->text(), Mm(100));
+}
+
+TEST_F(LayoutDialogTest, TurningExchangesTheFivePairsAndTheSameOrientationChangesNothing)
+{
+    auto *orientation = Find<QComboBox>("cboOrientation");
+    orientation->setCurrentIndex(0); // already in force
+    EXPECT_FALSE(ApplyEnabled());
+    Box("txtMargine4")->setText(Mm(2));
+    dialog_->Transaction()->SetApplyEnabled(false);
+    orientation->setCurrentIndex(1);
+    EXPECT_EQ(Box("txtColRow0")->text(), "9");
+    EXPECT_EQ(Box("txtColRow1")->text(), "4");
+    EXPECT_EQ(Box("txtSize0")->text(), Mm(297));
+    EXPECT_EQ(Box("txtSize1")->text(), Mm(210));
+    EXPECT_EQ(Box("txtMargine0")->text(), Mm(13.5f));
+    EXPECT_EQ(Box("txtMargine2")->text(), Mm(5));
+    EXPECT_EQ(Box("txtMargine5")->text(), Mm(2));
+    EXPECT_EQ(Box("txtMargine4")->text(), Mm(0));
+    EXPECT_TRUE(ApplyEnabled());
+    EXPECT_TRUE(dialog_->Transaction()->PageChanged);
+}
+
+TEST_F(LayoutDialogTest, LabelSizeAndTheRulesOnLeavingABox)
+{
+    ChoosePaper(kvPSA4);
+    Box("txtColRow0")->setText("3");
+    Box("txtMargine0")->setText(Mm(5));
+    Box("txtMargine1")->setText(Mm(5));
+    Box("txtMargine4")->setText(Mm(2.5f));
+    EXPECT_TRUE(Find<QLabel>("lblSize")->text().startsWith(GetText(110758) + FormatMeasure(65, true)))
+        << Find<QLabel>("lblSize")->text().toStdString();
+
+    QLineEdit *tolerance = Box("txtTollerance");
+    tolerance->setText(QStringLiteral("0.7")); // 7 mm
+    Leave(tolerance);
+    EXPECT_EQ(tolerance->text(), Mm(4.5f));
+    tolerance->setText(Mm(5));
+    Leave(tolerance);
+    EXPECT_EQ(tolerance->text(), Mm(5));
+    tolerance->clear();
+    Leave(tolerance);
+    EXPECT_EQ(tolerance->text(), Mm(0));
+
+    QLineEdit *columns = Box("txtColRow0");
+    columns->clear();
+    EXPECT_EQ(Find<QLabel>("lblSize")->text(), GetText(110757));
+    Leave(columns);
+    EXPECT_EQ(columns->text(), "1");
+    QLineEdit *margin = Box("txtMargine3");
+    margin->clear();
+    Leave(margin);
+    EXPECT_EQ(margin->text(), Mm(0));
+}
+
+TEST_F(LayoutDialogTest, AnImpossibleLayoutShowsTheNoticeUntilCorrected)
+{
+    Box("txtColRow0")->setText("3");
+    Box("txtMargine0")->setText(Mm(250));
+    EXPECT_FALSE(dialog_->PreviewShown());
+    EXPECT_TRUE(Find<QLabel>("lblErr")->isVisibleTo(dialog_.get()));
+    EXPECT_EQ(Find<QLabel>("lblErr")->text(), GetText(110717));
+    // A tolerance above 5 keeps the last layout and shows the preview.
+    Box("txtTollerance")->setText(QStringLiteral("0.7"));
+    EXPECT_TRUE(dialog_->PreviewShown());
+    Box("txtTollerance")->setText(Mm(1));
+    EXPECT_FALSE(dialog_->PreviewShown());
+    Box("txtMargine0")->setText(Mm(5));
+    EXPECT_TRUE(dialog_->PreviewShown());
+    EXPECT_EQ(dialog_->Preview()->LabelCols(), 3);
+}
+
+TEST_F(LayoutDialogTest, TheRowCutTurnsRowsIntoBottomMarginAndTheRightButtonGivesThemBack)
+{
+    Box("txtColRow1")->setText("10");
+    Box("txtMargine5")->setText(Mm(1));
+    LabelPrinter &p = *dialog_->Preview();
+    ASSERT_EQ(p.LabelRows(), 10);
+    const float height = p.LabelHeight();
+    const float bottom = p.MarginBottom();
+    int16_t button = 1, shift = 0;
+    float x = 0, y = 0, ox = 0, oy = 0;
+    // A release without a press does nothing.
+    p.SetStartRow(8);
+    p.MouseUpPage.Raise(button, shift, x, y, ox, oy);
+    EXPECT_EQ(Box("txtColRow1")->text(), "10");
+    p.MouseDownPage.Raise(button, shift, x, y, ox, oy);
+    p.MouseUpPage.Raise(button, shift, x, y, ox, oy);
+    EXPECT_EQ(Box("txtColRow1")->text(), "7");
+    EXPECT_EQ(Box("txtMargine3")->text(), Mm(bottom + 3 * (height + 1)));
+    EXPECT_EQ(p.LabelRows(), 7);
+    EXPECT_EQ(p.StartRow(), 1);
+    // Over row 1 nothing is cut.
+    p.MouseDownPage.Raise(button, shift, x, y, ox, oy);
+    p.MouseUpPage.Raise(button, shift, x, y, ox, oy);
+    EXPECT_EQ(p.LabelRows(), 7);
+    // The right button: the document's rows and bottom margin.
+    button = 2;
+    p.MouseDownPage.Raise(button, shift, x, y, ox, oy);
+    p.MouseUpPage.Raise(button, shift, x, y, ox, oy);
+    EXPECT_EQ(Box("txtColRow1")->text(), "9");
+    EXPECT_EQ(Box("txtMargine3")->text(), Mm(13.5f));
+    EXPECT_EQ(p.LabelRows(), 9);
+}
+
+TEST_F(LayoutDialogTest, ScreenImageFlagsAndControls)
+{
+    EXPECT_EQ(ScreenImageAlignFlags(1, 4), 65554);
+    EXPECT_EQ(ScreenImageAlignFlags(0, 8), 36);
+    EXPECT_EQ(ScreenImageAlignFlags(2, 0), 4105);
+    EXPECT_FLOAT_EQ(OpacityOf(51), 0.8f);
+    EXPECT_FLOAT_EQ(OpacityOf(0), 1.0f);
+    EXPECT_FLOAT_EQ(OpacityOf(255), 0.0f);
+    EXPECT_EQ(AlignmentIndexOf(kvPA_Right | kvPA_Bottom), 8);
+    EXPECT_EQ(AlignmentIndexOf(kvPA_Stretch), 4);
+    EXPECT_EQ(SizingIndexOf(kvPA_Zoom | kvPA_Stretch), 1);
+
+    auto *zoom = Find<QComboBox>("cboPicZoom");
+    auto *align = Find<QComboBox>("cboPicAlign");
+    // The sheet's picture starts stretched: no alignment.
+    EXPECT_EQ(zoom->currentIndex(), 2);
+    EXPECT_FALSE(align->isEnabled());
+    zoom->setCurrentIndex(1);
+    EXPECT_TRUE(align->isEnabled());
+    zoom->setCurrentIndex(2);
+    EXPECT_FALSE(align->isEnabled());
+    zoom->setCurrentIndex(1);
+    align->setCurrentIndex(4);
+    EXPECT_EQ(dialog_->Transaction()->WorkingScreenImage()->PictureAlign(), 65554);
+    Find<QSlider>("sldAlpha")->setValue(51);
+    EXPECT_FLOAT_EQ(dialog_->Transaction()->WorkingScreenImage()->Alpha(), 0.8f);
+    EXPECT_FLOAT_EQ(dialog_->Preview()->LayoutScreenImage()->Alpha(), 0.8f);
+    EXPECT_TRUE(ApplyEnabled());
+}
+
+TEST_F(LayoutDialogTest, LoadingAPictureFileAndAFileThatIsNoPicture)
+{
+    const QString good = sandbox_.Home() + "/sheet.png";
+    const QString bad = sandbox_.Home() + "/sheet.txt";
+    SettingsSandbox::WriteBytes(good, Png(40, 30));
+    SettingsSandbox::WriteBytes(bad, "not a picture");
+    auto *load = Find<QAction>("LOADIMAGE");
+    {
+        DialogSeamScope dialogs;
+        dialogs.seam->AnswerFile({good});
+        load->trigger();
+    }
+    EXPECT_EQ(dialog_->Transaction()->ScreenImageBytes(), SettingsSandbox::ReadBytes(good));
+    EXPECT_TRUE(dialog_->Preview()->LayoutScreenImage()->HasPicture());
+    EXPECT_FALSE(Find<QLabel>("imgPic")->pixmap().isNull());
+    {
+        DialogSeamScope dialogs;
+        dialogs.seam->AnswerFile({bad});
+        messages_.seam->Answer(MrOk);
+        load->trigger();
+    }
+    ASSERT_EQ(messages_.seam->shown.size(), 1u);
+    EXPECT_TRUE(messages_.seam->shown[0].text.startsWith(GetText(110874)));
+    EXPECT_EQ(dialog_->Transaction()->ScreenImageBytes(), SettingsSandbox::ReadBytes(good));
+    EXPECT_TRUE(dialog_->PreviewShown());
+    Find<QAction>("ERASE")->trigger();
+    EXPECT_TRUE(dialog_->Transaction()->ScreenImageBytes().isEmpty());
+    EXPECT_FALSE(dialog_->Preview()->LayoutScreenImage()->HasPicture());
+}
+
+TEST_F(LayoutDialogTest, ResizeOptionsFollowTheSettingsOfTheLoad)
+{
+    WriteResizeOptions({true, false, true});
+    LayoutDialog dialog;
+    dialog.Prepare(*main_, false);
+    EXPECT_TRUE(dialog.findChild<QRadioButton *>("optResize1")->isChecked());
+    EXPECT_FALSE(dialog.findChild<QCheckBox *>("chkResizeFont")->isChecked());
+    EXPECT_TRUE(dialog.findChild<QCheckBox *>("chkResizePBX")->isChecked());
+    EXPECT_TRUE(dialog.findChild<QCheckBox *>("chkResizeFont")->isEnabled());
+    dialog.findChild<QRadioButton *>("optResize0")->click();
+    EXPECT_FALSE(dialog.findChild<QCheckBox *>("chkResizeFont")->isEnabled());
+    EXPECT_TRUE(dialog.findChild<QPushButton *>("cmdDo1")->isEnabled());
+}
+
+TEST_F(LayoutDialogTest, ApplyKeepsTheDialogAndTheCloseBoxKeepsTheApplied)
+{
+    WriteSetting(QStringLiteral("LayoutChangeConfirm"), true);
+    Box("txtColRow0")->setText("2");
+    ASSERT_TRUE(ApplyEnabled());
+    Find<QPushButton>("cmdDo1")->click();
+    EXPECT_EQ(main_->LabelCols(), 2);
+    EXPECT_FALSE(ApplyEnabled());
+    EXPECT_TRUE(dialog_->Success());
+    // The close box: the layout stays and the caller records it.
+    dialog_->show();
+    dialog_->close();
+    EXPECT_EQ(main_->LabelCols(), 2);
+    EXPECT_TRUE(dialog_->Success());
+    // The next opening loads afresh and starts a new transaction.
+    dialog_->Prepare(*main_, true);
+    EXPECT_FALSE(dialog_->Success());
+    EXPECT_EQ(Box("txtColRow0")->text(), "2");
+}
+
+TEST_F(LayoutDialogTest, EscapeCancelsAndRestores)
+{
+    WriteSetting(QStringLiteral("LayoutChangeConfirm"), true);
+    Box("txtColRow0")->setText("2");
+    Find<QPushButton>("cmdDo1")->click();
+    ASSERT_EQ(main_->LabelCols(), 2);
+    dialog_->show();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(dialog_.get(), &escape);
+    EXPECT_EQ(main_->LabelCols(), 4);
+    EXPECT_FALSE(dialog_->Success());
+    EXPECT_FALSE(dialog_->isVisible());
+}
+
+// The page-setup command over the real dialog: what the user does in the
+// dialog, and whether the job records a step.
+TEST(LayoutDialogMainWindow, PageSetupRecordsAStepWhenTheLayoutWasWritten)
+{
+    SettingsSandbox sandbox;
+    QString error;
+    ASSERT_TRUE(LoadLanguageFile(error)) << error.toStdString();
+    MessageSeamScope messages;
+    RegisterLayoutDialog();
+    MainWindow window;
+    WriteSetting(QStringLiteral("LayoutChangeConfirm"), true);
+    WriteSetting(QStringLiteral("LayoutSizeConfirm"), true);
+    LabelPrinter &c = *window.lbpMain();
+    struct Case {
+        const char *name;
+        std::vector<int> presses; // buttons; -1 the close box
+        bool changed;
+    };
+    const Case cases[] = {
+        {"OK", {2}, true},
+        {"Apply then Cancel", {1, 0}, false},
+        {"Apply then the close box", {1, -1}, true},
+    };
+    for (const Case &t : cases) {
+        SCOPED_TRACE(t.name);
+        const int16_t cols = c.LabelCols();
+        const int32_t undo = c.UndoRedo()->UndoCount();
+        window.SetIsDirty(false);
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->findChild<QLineEdit *>("txtColRow0")->setText(QString::number(cols == 2 ? 3 : 2));
+            for (int press : t.presses) {
+                if (press < 0)
+                    dialog->close();
+                else
+                    dialog->findChild<QPushButton *>(QStringLiteral("cmdDo%1").arg(press))->click();
+            }
+        });
+        window.SetSheet();
+        EXPECT_EQ(c.LabelCols() != cols, t.changed);
+        EXPECT_EQ(c.UndoRedo()->UndoCount(), undo + (t.changed ? 1 : 0));
+        EXPECT_EQ(window.IsDirty(), t.changed);
+    }
+}
+
+TEST_F(LayoutDialogTest, Screenshots)
+{
+    const QString folder = qEnvironmentVariable("QM_SHOT_DIR");
+    // A scan of a blank sheet of 3 x 7 round-cornered labels.
+    QImage scan(420, 594, QImage::Format_RGB32);
+    scan.fill(qRgb(250, 248, 236));
+    {
+        QPainter painter(&scan);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(190, 180, 150), 2));
+        painter.setBrush(QColor(255, 253, 244));
+        for (int row = 0; row < 7; ++row)
+            for (int col = 0; col < 3; ++col)
+                painter.drawRoundedRect(QRectF(14 + col * 133, 30 + row * 77, 125, 72), 10, 10);
+    }
+    const QString file = sandbox_.Home() + "/scan.png";
+    scan.save(file);
+    {
+        DialogSeamScope dialogs;
+        dialogs.seam->AnswerFile({file});
+        Find<QAction>("LOADIMAGE")->trigger();
+    }
+    Find<QSlider>("sldAlpha")->setValue(60);
+    dialog_->FillControls([&] {
+        LayoutForm f = dialog_->Form();
+        f.columns = "3";
+        f.rows = "7";
+        f.margins = {Mm(7.2f), Mm(7.2f), Mm(15.1f), Mm(15.1f), Mm(2.5f), Mm(0)};
+        f.shape = 1;
+        f.roundRect = 15;
+        f.brand = QStringLiteral("Averline");
+        f.model = QStringLiteral("L7160");
+        f.description = QStringLiteral("Address labels 63.5 x 38.1 mm, 21 per sheet");
+        f.resize = {true, true, false};
+        return f;
+    }());
+    dialog_->ShowLabelSize();
+    const struct {
+        int tab;
+        const char *file;
+    } shots[] = {{1, "layout-page.png"}, {2, "layout-background.png"}, {3, "layout-description.png"}};
+    dialog_->show();
+    for (const auto &shot : shots) {
+        dialog_->Tabs()->setCurrentIndex(shot.tab);
+        dialog_->UpdatePreview();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog_->PreviewShown(), shot.tab != 3);
+        if (!folder.isEmpty())
+            dialog_->grab().save(QDir(folder).filePath(QString::fromLatin1(shot.file)));
+    }
+    dialog_->Tabs()->setCurrentIndex(1);
+    Box("txtMargine0")->setText(Mm(250));
+    QApplication::processEvents();
+    EXPECT_FALSE(dialog_->PreviewShown());
+    if (!folder.isEmpty())
+        dialog_->grab().save(QDir(folder).filePath("layout-impossible.png"));
+}
+
+} // namespace

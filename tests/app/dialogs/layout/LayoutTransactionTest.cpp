@@ -1,0 +1,358 @@
+// The sheet layout transaction without a window: snapshot, apply, restore,
+// the confirmations and the resize of the design.
+#include "LayoutFixture.h"
+
+#include "engine/model/DataHolder.h"
+#include "engine/model/ImagePlus.h"
+#include "engine/print/PrintSettings.h"
+#include "platform/RecordSet.h"
+
+using namespace QuillmarkTest;
+using namespace Quillmark5;
+using namespace kvLabelPrinter5;
+
+namespace {
+
+class LayoutTransactionTest : public LayoutJobTest {
+protected:
+    void SetUp() override
+    {
+        LayoutJobTest::SetUp();
+        t_ = std::make_unique<LayoutTransaction>(*main_);
+        t_->ReadSavedResizeOptions();
+        Open();
+    }
+    // One opening: the snapshot and the values the dialog shows.
+    void Open()
+    {
+        t_->InitSettings();
+        form_ = t_->LoadSettings(*main_, LayoutForm());
+    }
+    // Columns and rows with their gaps for a label of the size on A4 with
+    // the fixture's margins.
+    void Grid(int cols, int rows, float gapX, float gapY)
+    {
+        form_.columns = QString::number(cols);
+        form_.rows = QString::number(rows);
+        form_.margins[kGapX] = Mm(gapX);
+        form_.margins[kGapY] = Mm(gapY);
+    }
+    bool Apply()
+    {
+        t_->SetApplyEnabled(true);
+        return t_->Press(1, form_);
+    }
+    std::vector<MoveableGeometry> Geometry() const
+    {
+        std::vector<MoveableGeometry> all;
+        for (const auto &m : LabelElementWalk(*main_))
+            all.push_back(RecordGeometry(*m));
+        for (const auto &m : PageBoxWalk(*main_))
+            all.push_back(RecordGeometry(*m));
+        return all;
+    }
+
+    std::unique_ptr<LayoutTransaction> t_;
+    LayoutForm form_;
+};
+
+TEST_F(LayoutTransactionTest, LoadSettingsShowsTheControl)
+{
+    EXPECT_EQ(form_.paperCode, kvPSA4);
+    EXPECT_EQ(form_.paperWidth, Mm(210));
+    EXPECT_EQ(form_.paperHeight, Mm(297));
+    EXPECT_EQ(form_.columns, "4");
+    EXPECT_EQ(form_.rows, "9");
+    EXPECT_EQ(form_.margins[kMarginTop], Mm(13.5f));
+    EXPECT_EQ(form_.roundRect, 10);
+    EXPECT_EQ(form_.rendering, 0);
+    EXPECT_EQ(form_.orientation, 0);
+    // A code that no item has keeps the choice; with none the user size.
+    main_->SetPaperSize(300);
+    EXPECT_EQ(t_->LoadSettings(*main_, LayoutForm()).paperCode, kUserPaperCode);
+    LayoutForm chosen;
+    chosen.paperCode = kvPSLetter;
+    EXPECT_EQ(t_->LoadSettings(*main_, chosen).paperCode, kvPSLetter);
+}
+
+TEST_F(LayoutTransactionTest, ApplyThenCancelRestoresTheOpening)
+{
+    const SheetLayout sheet = main_->Sheet();
+    const PrintSettings &ps = *main_->PrintSettings();
+    const int32_t psPaper = ps.PaperSize();
+    const int32_t psOrientation = ps.PaperOrientation();
+    const float psWidth = ps.PaperWidth();
+    const float psHeight = ps.PaperHeight();
+    const QByteArray image = main_->LayoutScreenImage()->ImageData();
+    const auto geometry = Geometry();
+
+    Grid(2, 4, 0, 10); // 100 x 60
+    form_.paperCode = kvPSA4;
+    form_.orientation = 0;
+    form_.tolerance = Mm(2);
+    form_.paperType = 1;
+    form_.brand = QStringLiteral("Brand");
+    form_.model = QStringLiteral("Model");
+    form_.description = QStringLiteral("Description");
+    form_.rendering = 1;
+    form_.resize = {true, true, true};
+    t_->TakeScreenImage(Png());
+    messages_.seam->Answer(MrYes); // the quantity offer
+    ASSERT_TRUE(Apply());
+    EXPECT_EQ(main_->LabelCols(), 2);
+    EXPECT_EQ(main_->RenderingOrder(), 2);
+    EXPECT_EQ(main_->LayoutBrand(), "Brand");
+    EXPECT_TRUE(main_->LayoutContinousForm());
+    EXPECT_TRUE(main_->LayoutScreenImage()->HasPicture());
+    EXPECT_EQ(group_->Quantity(), 8);
+    ExpectBox(*text_, 20, 10, 40, 20);
+    EXPECT_TRUE(t_->Success());
+    EXPECT_FALSE(t_->ApplyEnabled());
+
+    ASSERT_TRUE(t_->Press(0, form_));
+    EXPECT_FALSE(t_->Success());
+    EXPECT_TRUE(main_->Sheet() == sheet);
+    EXPECT_FLOAT_EQ(main_->Tollerance(), sheet.tollerance);
+    EXPECT_FALSE(main_->LayoutContinousForm());
+    EXPECT_EQ(ps.PaperSize(), psPaper);
+    EXPECT_EQ(ps.PaperOrientation(), psOrientation);
+    EXPECT_FLOAT_EQ(ps.PaperWidth(), psWidth);
+    EXPECT_FLOAT_EQ(ps.PaperHeight(), psHeight);
+    EXPECT_EQ(main_->LayoutScreenImage()->ImageData(), image);
+    EXPECT_FALSE(main_->LayoutScreenImage()->HasPicture());
+    EXPECT_EQ(main_->LayoutBrand(), "");
+    EXPECT_EQ(main_->LayoutName(), "");
+    EXPECT_EQ(main_->LayoutInfo(), "");
+    EXPECT_EQ(main_->RenderingOrder(), 1);
+    EXPECT_EQ(Geometry(), geometry);
+    EXPECT_EQ(group_->Quantity(), 1);
+    // The resize settings go back to those of the window's load.
+    EXPECT_EQ(ReadResizeOptions(), ResizeOptions());
+}
+
+TEST_F(LayoutTransactionTest, TwoAppliesEqualOneWithTheSecond)
+{
+    WriteSetting(QStringLiteral("LayoutChangeConfirm"), true);
+    form_.resize = {true, true, true};
+    Grid(3, 9, 5, 0); // (200 - 10) / 3 = 63.33
+    ASSERT_TRUE(Apply());
+    Grid(2, 4, 0, 10); // 100 x 60
+    ASSERT_TRUE(Apply());
+    const auto twice = Geometry();
+    ASSERT_TRUE(t_->Press(0, form_));
+
+    Open();
+    form_.resize = {true, true, true};
+    Grid(2, 4, 0, 10);
+    ASSERT_TRUE(Apply());
+    EXPECT_EQ(Geometry(), twice);
+    ExpectBox(*text_, 20, 10, 40, 20);
+}
+
+TEST_F(LayoutTransactionTest, ToleranceZeroAndFiveAcceptedAboveRefusedWithNothingWritten)
+{
+    for (const float tolerance : {0.0f, 5.0f}) {
+        form_.tolerance = Mm(tolerance);
+        form_.brand = QStringLiteral("ok %1").arg(tolerance);
+        EXPECT_TRUE(Apply());
+        EXPECT_FLOAT_EQ(main_->Tollerance(), tolerance);
+    }
+    EXPECT_TRUE(messages_.seam->shown.empty());
+    Open();
+    form_.tolerance = QStringLiteral("0.501"); // centimetres: 5.01 mm
+    form_.brand = QStringLiteral("refused");
+    Grid(2, 9, 0, 0);
+    messages_.seam->Answer(MrOk);
+    EXPECT_FALSE(Apply());
+    ASSERT_EQ(messages_.seam->shown.size(), 1u);
+    EXPECT_EQ(messages_.seam->shown[0].text, GetText(110756));
+    EXPECT_EQ(messages_.seam->shown[0].style, MbIconStop);
+    EXPECT_EQ(main_->LayoutBrand(), "ok 5");
+    EXPECT_EQ(main_->LabelCols(), 4);
+    EXPECT_TRUE(t_->ApplyEnabled());
+    EXPECT_TRUE(main_->ScreenUpdate());
+}
+
+TEST_F(LayoutTransactionTest, AnImpossibleLayoutFailsAndLeavesTheViewOn)
+{
+    form_.columns = QStringLiteral("3");
+    form_.margins[kMarginLeft] = Mm(250);
+    messages_.seam->Answer(MrOk);
+    EXPECT_FALSE(Apply());
+    EXPECT_EQ(messages_.seam->shown.at(0).text, GetText(110756));
+    EXPECT_EQ(main_->LabelCols(), 4);
+    EXPECT_TRUE(main_->ScreenUpdate());
+    EXPECT_FALSE(t_->Success());
+}
+
+TEST_F(LayoutTransactionTest, LandscapeGivesThePrintSettingsPortraitOrder)
+{
+    WriteSetting(QStringLiteral("LayoutChangeConfirm"), true);
+    form_.paperCode = kvPSA5;
+    form_.orientation = 1;
+    form_.paperWidth = Mm(210);
+    form_.paperHeight = Mm(148);
+    Grid(4, 4, 0, 0);
+    form_.margins[kMarginTop] = Mm(5);
+    form_.margins[kMarginBottom] = Mm(5);
+    ASSERT_TRUE(Apply());
+    EXPECT_FLOAT_EQ(main_->PaperWidth(), 210);
+    EXPECT_FLOAT_EQ(main_->PaperHeight(), 148);
+    EXPECT_EQ(main_->PaperOrientation(), kvPOLandscape);
+    const PrintSettings &ps = *main_->PrintSettings();
+    EXPECT_EQ(ps.PaperSize(), kvPSA5);
+    EXPECT_EQ(ps.PaperOrientation(), kvPOLandscape);
+    EXPECT_FLOAT_EQ(ps.PaperWidth(), 148);
+    EXPECT_FLOAT_EQ(ps.PaperHeight(), 210);
+}
+
+TEST_F(LayoutTransactionTest, TheQuantityOfferOnlyForOneGroupOnOnePageWithoutRecordsAndNewCells)
+{
+    struct Case {
+        const char *name;
+        int groups;
+        int32_t quantity;
+        bool records;
+        int cols;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"offered", 1, 1, false, 2, true},
+        {"two groups", 2, 1, false, 2, false},
+        {"two pages before", 1, 40, false, 2, false},
+        {"a record set", 1, 1, true, 2, false},
+        {"same cells", 1, 1, false, 4, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        for (int i = 1; i < c.groups; ++i)
+            main_->LabelGroups()->Add(1);
+        group_->SetQuantity(c.quantity);
+        if (c.records)
+            group_->DataHolder()->SetRecordset(platform::RecordSet::Create());
+        Open();
+        form_.columns = QString::number(c.cols);
+        const size_t before = messages_.seam->shown.size();
+        if (c.offered)
+            messages_.seam->Answer(MrNo, 1);
+        ASSERT_TRUE(Apply());
+        EXPECT_EQ(messages_.seam->shown.size() - before, c.offered ? 1u : 0u);
+        EXPECT_EQ(group_->Quantity(), c.quantity);
+        if (c.offered) {
+            EXPECT_EQ(messages_.seam->shown.back().text, GetText(110888));
+            EXPECT_EQ(messages_.seam->shown.back().checkPrompt, GetText(110887));
+            EXPECT_TRUE(ReadSetting(QStringLiteral("LayoutChangeConfirm"), false).toBool());
+        }
+    }
+}
+
+TEST_F(LayoutTransactionTest, NoAtTheSizeConfirmationLeavesTheLayoutAppliedAndTheDialogOpen)
+{
+    WriteSetting(QStringLiteral("LayoutChangeConfirm"), true);
+    Grid(2, 9, 0, 0);
+    t_->PageChanged = true;
+    t_->SetApplyEnabled(true);
+    messages_.seam->Answer(MrNo, 1);
+    EXPECT_FALSE(t_->Press(2, form_));
+    EXPECT_EQ(main_->LabelCols(), 2);
+    EXPECT_FALSE(t_->ApplyEnabled());
+    ASSERT_EQ(messages_.seam->shown.size(), 1u);
+    const ShownMessage &asked = messages_.seam->shown[0];
+    EXPECT_TRUE(asked.text.contains(FormatMeasure(100, true) + " x " + FormatMeasure(30, true) + " (" +
+                                    GetText(110310) + ")"))
+        << asked.text.toStdString();
+    EXPECT_EQ(asked.style, MbYesNo | MbIconQuestion);
+    // Ticked: the next OK asks nothing and closes.
+    EXPECT_TRUE(ReadSetting(QStringLiteral("LayoutSizeConfirm"), false).toBool());
+    EXPECT_TRUE(t_->Press(2, form_));
+    EXPECT_TRUE(t_->Success());
+}
+
+TEST_F(LayoutTransactionTest, OkWithNoLabelSizeWarnsAndStays)
+{
+    t_->PageChanged = true;
+    form_.columns = QStringLiteral("0");
+    messages_.seam->Answer(MrOk);
+    EXPECT_FALSE(t_->Press(2, form_));
+    EXPECT_EQ(messages_.seam->shown.at(0).text, GetText(300117));
+    EXPECT_EQ(messages_.seam->shown.at(0).style, MbIconExclamation);
+}
+
+TEST_F(LayoutTransactionTest, SuccessAfterAnApplyThatWroteUntilTheNextOpening)
+{
+    WriteSetting(QStringLiteral("LayoutChangeConfirm"), true);
+    EXPECT_FALSE(t_->Success());
+    // Apply while nothing is pending writes nothing.
+    EXPECT_TRUE(t_->Press(1, form_));
+    EXPECT_FALSE(t_->Success());
+    Grid(2, 9, 0, 0);
+    EXPECT_TRUE(Apply());
+    EXPECT_TRUE(t_->Success());
+    Open();
+    EXPECT_FALSE(t_->Success());
+}
+
+TEST_F(LayoutTransactionTest, ResizeFollowsTheLabel)
+{
+    WriteSetting(QStringLiteral("LayoutChangeConfirm"), true);
+    struct Case {
+        const char *name;
+        int cols, rows;
+        float gapY;
+        ResizeOptions options;
+        float l, t, w, h, font, boxFont;
+    };
+    const Case cases[] = {
+        {"100 x 60 doubles", 2, 4, 10, {true, true, false}, 20, 10, 40, 20, 20, 12},
+        {"100 x 30 by the means", 2, 9, 0, {true, true, false}, 20, 5, 40, 10, 16.25f, 12},
+        {"fonts kept", 2, 9, 0, {true, false, false}, 20, 5, 40, 10, 10, 12},
+        {"design kept", 2, 9, 0, {false, true, true}, 10, 5, 20, 10, 10, 12},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Open();
+        form_.resize = c.options;
+        Grid(c.cols, c.rows, 0, c.gapY);
+        ASSERT_TRUE(Apply());
+        ExpectBox(*text_, c.l, c.t, c.w, c.h);
+        EXPECT_DOUBLE_EQ(text_->font()->pointSizeF(), c.font);
+        // The paper stayed: page boxes keep their box.
+        ExpectBox(*box_, 10, 20, 30, 40);
+        EXPECT_EQ(ReadResizeOptions(), c.options);
+        ASSERT_TRUE(t_->Press(0, form_));
+        ExpectBox(*text_, 10, 5, 20, 10);
+        EXPECT_DOUBLE_EQ(text_->font()->pointSizeF(), 10);
+    }
+}
+
+TEST_F(LayoutTransactionTest, PageBoxesFollowThePaperWhenAskedAndCancelPutsThemBack)
+{
+    WriteSetting(QStringLiteral("LayoutChangeConfirm"), true);
+    form_.resize = {true, true, true};
+    form_.paperCode = kvPSA3; // 297 x 420
+    Grid(4, 9, 0, 0);
+    ASSERT_TRUE(Apply());
+    ExpectBox(*box_, 14.14f, 28.28f, 42.43f, 56.57f);
+    EXPECT_DOUBLE_EQ(box_->font()->pointSizeF(), 16.97);
+    ASSERT_TRUE(t_->Press(0, form_));
+    ExpectBox(*box_, 10, 20, 30, 40);
+    EXPECT_DOUBLE_EQ(box_->font()->pointSizeF(), 12);
+    ExpectBox(*graphic_, 1, 2, 3, 4);
+}
+
+TEST_F(LayoutTransactionTest, AFileThatIsNoPictureKeepsThePreviousBytes)
+{
+    const QByteArray first = Png();
+    t_->TakeScreenImage(first);
+    EXPECT_TRUE(t_->HasScreenImage());
+    EXPECT_THROW(t_->TakeScreenImage(QByteArray("no picture at all")), platform::ComError);
+    EXPECT_EQ(t_->ScreenImageBytes(), first);
+    EXPECT_TRUE(t_->WorkingScreenImage()->HasPicture());
+    t_->EraseScreenImage();
+    EXPECT_TRUE(t_->ScreenImageBytes().isEmpty());
+    EXPECT_FALSE(t_->HasScreenImage());
+    EXPECT_FALSE(t_->WorkingScreenImage()->HasPicture());
+}
+
+} // namespace
