@@ -27,6 +27,9 @@ function(kv_add_gtest name)
     return()
   endif()
   add_executable(${name} ${files})
+  # Test files each keep their own small helpers (ErrorOf, Make, Fixture...)
+  # under the same names; they are compiled one by one.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
   target_link_libraries(${name} PRIVATE kv_test_main ${ARG_LIBS})
   target_precompile_headers(${name} REUSE_FROM kv_test_main)
   gtest_discover_tests(${name}

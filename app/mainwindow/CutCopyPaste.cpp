@@ -35,8 +35,6 @@ using namespace kvLabelPrinter5;
 
 namespace {
 
-constexpr platform::OleColor kWhite = kNewWhite;
-constexpr platform::OleColor kBlack = kNewBlack;
 // Where a pasted copy lands when it is pasted beside its original.
 constexpr float kPasteOffset = 2.0f;
 
@@ -259,12 +257,12 @@ bool HasComputedChunks(const RtfStringExs &content)
 std::shared_ptr<Barcode> PasteBarcode(const BarcodeRecord &r, LabelGroup &target, bool offset)
 {
     const auto barcodes = target.Barcodes();
-    auto b = barcodes->Add(r.codeType, r.code, kWhite, kBlack, QStringLiteral("Arial"), 0, 0, 0, 0, 0, QString());
+    auto b = barcodes->Add(r.codeType, r.code, kNewWhite, kNewBlack, QStringLiteral("Arial"), 0, 0, 0, 0, 0, QString());
     if (!b && r.content && HasComputedChunks(*r.content)) {
         // The design text of a barcode with fields or counters is no code
         // of its symbology: the content below is what counts, and the
         // symbol is built from the merged values when it is drawn.
-        b = barcodes->Add(kvCode128, QStringLiteral("0"), kWhite, kBlack, QStringLiteral("Arial"), 0, 0, 0, 0, 0,
+        b = barcodes->Add(kvCode128, QStringLiteral("0"), kNewWhite, kNewBlack, QStringLiteral("Arial"), 0, 0, 0, 0, 0,
                           QString());
         if (b)
             b->SetCodeType(r.codeType);
@@ -301,8 +299,8 @@ std::shared_ptr<Barcode> PasteBarcode(const BarcodeRecord &r, LabelGroup &target
 
 std::shared_ptr<Text> PasteText(const TextRecord &r, LabelGroup &target, bool offset)
 {
-    auto t = target.Texts()->Add(QString(), kvTA_Left | kvTA_Middle, kvBS_Transparent, kvBS_Transparent, kWhite,
-                                 kBlack, kBlack, QStringLiteral("Arial"), 8, false, 0, 0, 10, 10, 0, QString());
+    auto t = target.Texts()->Add(QString(), kvTA_Left | kvTA_Middle, kvBS_Transparent, kvBS_Transparent, kNewWhite,
+                                 kNewBlack, kNewBlack, QStringLiteral("Arial"), 8, false, 0, 0, 10, 10, 0, QString());
     if (!t)
         RaiseNoContent();
     RestoreContent(*t->RtfExs(), r.content);
@@ -355,7 +353,7 @@ bool IsPictureColumnType(int32_t type)
 
 std::shared_ptr<Graphic> PasteGraphic(const GraphicRecord &r, LabelGroup &target, bool offset)
 {
-    auto g = target.Graphics()->Add(kvOTRectangle, kWhite, kvBS_Opaque, kBlack, kvBS_Transparent, kBlack, 0.5f,
+    auto g = target.Graphics()->Add(kvOTRectangle, kNewWhite, kvBS_Opaque, kNewBlack, kvBS_Transparent, kNewBlack, 0.5f,
                                     nullptr, kvPA_Stretch, 0, 0, 10, 10, 0, QString());
     if (!g)
         RaiseNoContent();
@@ -396,8 +394,8 @@ std::shared_ptr<Graphic> PasteGraphic(const GraphicRecord &r, LabelGroup &target
 
 std::shared_ptr<PageBox> PastePageBox(const PageBoxRecord &r, PageBoxes &boxes)
 {
-    auto p = boxes.Add(QString(), kvPT_Odd | kvPT_Even, kvTA_Left | kvTA_Middle, kvBS_Transparent, kWhite, kBlack,
-                       kBlack, 0, kvOTRectangle, nullptr, kvPA_Stretch, QStringLiteral("Arial"), 8, false, 0, 0, 10,
+    auto p = boxes.Add(QString(), kvPT_Odd | kvPT_Even, kvTA_Left | kvTA_Middle, kvBS_Transparent, kNewWhite, kNewBlack,
+                       kNewBlack, 0, kvOTRectangle, nullptr, kvPA_Stretch, QStringLiteral("Arial"), 8, false, 0, 0, 10,
                        10, 0, QString());
     if (!p)
         RaiseNoContent();
@@ -989,7 +987,7 @@ void CutCopyPaste::PasteGroup()
     control.SetScreenUpdate(false);
     std::shared_ptr<LabelGroup> group;
     try {
-        group = groups->Add(group_.quantity, QString(), kWhite, kvBS_Transparent);
+        group = groups->Add(group_.quantity, QString(), kNewWhite, kvBS_Transparent);
         if (!group)
             RaiseNoContent();
         const auto fill = group->BackColors();

@@ -33,8 +33,6 @@ using namespace kvLabelPrinter5;
 
 namespace {
 
-constexpr platform::OleColor kWhite = kNewWhite;
-constexpr platform::OleColor kBlack = kNewBlack;
 constexpr platform::OleColor kYellow = kNewYellow;
 constexpr int32_t kZoomedCentred = kvPA_Zoom | kvPA_Middle | kvPA_Center;
 
@@ -92,13 +90,13 @@ void MainWindow::AddElementAt(int32_t mode, int32_t groupIndex, float left, floa
     LabelPrinter &c = *lbpMain_;
     const auto group = c.LabelGroups()->Item(groupIndex);
     c.SetScreenUpdate(false);
-    const QString white = CpsSettingsFromColor(kWhite);
-    const QString black = CpsSettingsFromColor(kBlack);
+    const QString white = CpsSettingsFromColor(kNewWhite);
+    const QString black = CpsSettingsFromColor(kNewBlack);
     std::shared_ptr<LabelElementBase> element;
     try {
         switch (mode) {
         case kvET_Barcode: {
-            const auto barcode = group->Barcodes()->Add(kvCode128, ProgramTitle(), kWhite, kBlack,
+            const auto barcode = group->Barcodes()->Add(kvCode128, ProgramTitle(), kNewWhite, kNewBlack,
                                                         QStringLiteral("Arial"), left, top, width, height, 0);
             if (!barcode)
                 platform::RaiseRuntimeError(platform::kErrInvalidPropertyValue);
@@ -110,7 +108,7 @@ void MainWindow::AddElementAt(int32_t mode, int32_t groupIndex, float left, floa
         }
         case kvET_Text: {
             const auto text = group->Texts()->Add(QString(), kvTA_Center | kvTA_Middle, kvBS_Transparent,
-                                                  kvBS_Transparent, kWhite, kBlack, kBlack, QStringLiteral("Arial"),
+                                                  kvBS_Transparent, kNewWhite, kNewBlack, kNewBlack, QStringLiteral("Arial"),
                                                   14, false, left, top, width, height, 0);
             text->SetCaption(text->Name());
             text->ForeColors()->SetTag(black);
@@ -121,8 +119,8 @@ void MainWindow::AddElementAt(int32_t mode, int32_t groupIndex, float left, floa
             break;
         }
         case kvET_Graphic: {
-            const auto graphic = group->Graphics()->Add(kvOTRectangle, kWhite, kvBS_Opaque, kBlack,
-                                                        kvBS_Transparent, kBlack, 0.5f, nullptr, kZoomedCentred,
+            const auto graphic = group->Graphics()->Add(kvOTRectangle, kNewWhite, kvBS_Opaque, kNewBlack,
+                                                        kvBS_Transparent, kNewBlack, 0.5f, nullptr, kZoomedCentred,
                                                         left, top, width, height, 0);
             const auto picture = graphic->ImagePlus();
             picture->SetPicture(QVariant(ResourceBytes(QStringLiteral("DEFAULT_GFX"), QStringLiteral("GIF"))));
@@ -173,16 +171,16 @@ void MainWindow::AddPageBoxAt(float left, float top, float width, float height)
     std::shared_ptr<PageBox> box;
     try {
         box = c.PageBoxes()->Add(QString(), kvPT_Odd | kvPT_Even, kvTA_Center | kvTA_Middle, kvBS_Transparent,
-                                 kWhite, kBlack, kBlack, 0, kvOTRectangle, nullptr, kZoomedCentred,
+                                 kNewWhite, kNewBlack, kNewBlack, 0, kvOTRectangle, nullptr, kZoomedCentred,
                                  QStringLiteral("Arial"), 8, false, left, top, width, height, 0);
         if (!box)
             platform::RaiseRuntimeError(platform::kErrInvalidPropertyValue);
         box->SetCaption(box->Name());
         box->SetBorderStyle(kvBS_Transparent);
         box->SetBorderSize(0.5f);
-        box->ForeColors()->SetTag(CpsSettingsFromColor(kBlack));
-        box->BackColors()->SetTag(CpsSettingsFromColor(kWhite));
-        box->BorderColors()->SetTag(CpsSettingsFromColor(kBlack));
+        box->ForeColors()->SetTag(CpsSettingsFromColor(kNewBlack));
+        box->BackColors()->SetTag(CpsSettingsFromColor(kNewWhite));
+        box->BorderColors()->SetTag(CpsSettingsFromColor(kNewBlack));
         box->ImagePlus()->SetInterpolationMode(kvIM_Bicubic);
     } catch (...) {
         c.SetScreenUpdate(true);

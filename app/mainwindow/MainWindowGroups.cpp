@@ -31,8 +31,6 @@ using namespace kvLabelPrinter5;
 
 namespace {
 
-constexpr platform::OleColor kWhite = kNewWhite;
-constexpr platform::OleColor kBlack = kNewBlack;
 
 } // namespace
 
@@ -59,20 +57,20 @@ void MainWindow::AddLabel(bool openEditor)
 {
     LabelPrinter &c = *lbpMain_;
     c.SetScreenUpdate(false);
-    const auto group = c.LabelGroups()->Add(int32_t(c.LabelCols()) * c.LabelRows(), QString(), kWhite,
+    const auto group = c.LabelGroups()->Add(int32_t(c.LabelCols()) * c.LabelRows(), QString(), kNewWhite,
                                             kvBS_Transparent);
     if (!group) {
         c.SetScreenUpdate(true);
         return;
     }
-    const QString white = CpsSettingsFromColor(kWhite);
-    const QString black = CpsSettingsFromColor(kBlack);
+    const QString white = CpsSettingsFromColor(kNewWhite);
+    const QString black = CpsSettingsFromColor(kNewBlack);
     group->BackColors()->SetTag(white);
     AssignGroupKeys();
 
     const SampleLayout s = SampleLayoutFor(c.LabelWidth(), c.LabelHeight());
     const auto text = group->Texts()->Add(GetText(110256), kvTA_Center | kvTA_Middle, kvBS_Transparent,
-                                          kvBS_Transparent, kWhite, kBlack, kBlack, QStringLiteral("Arial"),
+                                          kvBS_Transparent, kNewWhite, kNewBlack, kNewBlack, QStringLiteral("Arial"),
                                           float(s.fontPoints), false, s.left, s.textTop, s.width, s.height, 0);
     if (text) {
         text->SetTextAlignment(kvTA_Center | kvTA_Middle);
@@ -83,7 +81,7 @@ void MainWindow::AddLabel(bool openEditor)
         text->BorderColors()->SetTag(black);
         text->OutlineColors()->SetTag(black);
     }
-    const auto barcode = group->Barcodes()->Add(kvCode128, ProgramTitle(), kWhite, kBlack, QStringLiteral("Arial"),
+    const auto barcode = group->Barcodes()->Add(kvCode128, ProgramTitle(), kNewWhite, kNewBlack, QStringLiteral("Arial"),
                                                 s.left, s.barcodeTop, s.width, s.height, 0);
     if (barcode) {
         barcode->Geometrics()->PhysicalMove(s.left, s.barcodeTop, s.width, s.height);

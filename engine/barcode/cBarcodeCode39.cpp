@@ -6,9 +6,9 @@ namespace kvLabelPrinter5 {
 
 namespace {
 
-const char kCharacters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
+const char kCode39Characters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
 
-const char *const kPatterns[43] = {
+const char *const kCode39Patterns[43] = {
     "nnnwwnwnn", "wnnwnnnnw", "nnwwnnnnw", "wnwwnnnnn", "nnnwwnnnw", "wnnwwnnnn", "nnwwwnnnn", "nnnwnnwnw", "wnnwnnwnn",
     "nnwwnnwnn", "wnnnnwnnw", "nnwnnwnnw", "wnwnnwnnn", "nnnnwwnnw", "wnnnwwnnn", "nnwnwwnnn", "nnnnnwwnw", "wnnnnwwnn",
     "nnwnnwwnn", "nnnnwwwnn", "wnnnnnnww", "nnwnnnnww", "wnwnnnnwn", "nnnnwnnww", "wnnnwnnwn", "nnwnwnnwn", "nnnnnnwww",
@@ -17,13 +17,13 @@ const char *const kPatterns[43] = {
 
 const char kStartStop[] = "nwnnwnwnn";
 
-int IndexOf(QChar c)
+int Code39IndexOf(QChar c)
 {
     const char16_t u = c.unicode();
     if (u >= 0x80)
         return -1;
     for (int i = 0; i < 43; ++i)
-        if (kCharacters[i] == char(u))
+        if (kCode39Characters[i] == char(u))
             return i;
     return -1;
 }
@@ -32,21 +32,21 @@ int IndexOf(QChar c)
 
 int cBarcodeCode39::CharacterValue(QChar c)
 {
-    const int i = IndexOf(c);
+    const int i = Code39IndexOf(c);
     return i < 0 ? 0 : i;
 }
 
 QChar cBarcodeCode39::ValueCharacter(int value)
 {
-    return (value >= 0 && value < 43) ? QChar(QLatin1Char(kCharacters[value])) : QChar();
+    return (value >= 0 && value < 43) ? QChar(QLatin1Char(kCode39Characters[value])) : QChar();
 }
 
 const char *cBarcodeCode39::CharacterPattern(QChar c)
 {
     if (c == QLatin1Char('*'))
         return kStartStop;
-    const int i = IndexOf(c);
-    return i < 0 ? "" : kPatterns[i];
+    const int i = Code39IndexOf(c);
+    return i < 0 ? "" : kCode39Patterns[i];
 }
 
 QChar cBarcodeCode39::CheckCharacter(const QString &text)
@@ -99,7 +99,7 @@ bool cBarcodeCode39::ValidateCode(const QString &code)
 {
     bool ok = !code.isEmpty();
     for (const QChar c : code)
-        ok = ok && IndexOf(c) >= 0;
+        ok = ok && Code39IndexOf(c) >= 0;
     if (!ok)
         RejectCode();
     return ok;

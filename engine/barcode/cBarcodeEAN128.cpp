@@ -16,7 +16,7 @@ namespace {
 
 // ISO/IEC 15417 symbol characters 0..105: widths of bar, space, bar, space,
 // bar, space in modules.
-const char *const kPatterns[106] = {
+const char *const kCode128Patterns[106] = {
     "212222", "222122", "222221", "121223", "121322", "131222", "122213", "122312", "132212", "221213", "221312",
     "231212", "112232", "122132", "122231", "113222", "123122", "123221", "223211", "221132", "221231", "213212",
     "223112", "312131", "311222", "321122", "321221", "312212", "322112", "322211", "212123", "212321", "232121",
@@ -139,7 +139,7 @@ void AppendAutoValues(const QByteArray &codes, int *firstSet, int *lastSet, std:
 
 QString cBarcodeEAN128::Pattern(int value)
 {
-    return (value >= 0 && value <= 105) ? QString::fromLatin1(kPatterns[value]) : QString();
+    return (value >= 0 && value <= 105) ? QString::fromLatin1(kCode128Patterns[value]) : QString();
 }
 
 void cBarcodeEAN128::SetIsCode128(bool value)
@@ -297,7 +297,7 @@ void cBarcodeEAN128::AppendElementWidths(const std::vector<int> &values, std::ve
             widths.push_back(static_cast<uint8_t>(*w - '0'));
     };
     for (const int v : values)
-        put(kPatterns[v]);
+        put(kCode128Patterns[v]);
     put(kStop);
 }
 
