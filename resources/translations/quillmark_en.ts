@@ -4152,8 +4152,8 @@
         <translation>About this barcode</translation>
     </message>
     <message id="111030">
-        <source>Check</source>
-        <translation>Check</translation>
+        <source>More about this barcode</source>
+        <translation>More about this barcode</translation>
     </message>
     <message id="111031">
         <source>EAN-13: the 13-digit article number used on retail goods worldwide. Enter 12 digits; the check digit is added.</source>
