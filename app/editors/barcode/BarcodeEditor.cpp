@@ -8,6 +8,7 @@
 #include "app/menus/PopupDispatcher.h"
 #include "app/shell/ColorServices.h"
 #include "app/shell/DialogHelpers.h"
+#include "app/shell/InchPicker.h"
 #include "app/shell/MainWindowRef.h"
 #include "app/shell/Measures.h"
 #include "app/shell/MessageBoxes.h"
@@ -46,6 +47,7 @@
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -250,7 +252,9 @@ QWidget *BarcodeEditor::BuildSymbologyPage()
 
     optionGrid_ = new QGridLayout;
     top->addLayout(optionGrid_, 1);
-    imcBarcode_ = new QComboBox(page);
+    auto *symbologies = new SelectionCombo(page); // type-ahead over the captions
+    symbologies->SetEatEscapeWhenClosed(false);
+    imcBarcode_ = symbologies;
     imcBarcode_->setIconSize(QSize(48, 24));
     for (const SymbologyEntry &entry : SymbologyEntries())
         imcBarcode_->addItem(QString::fromLatin1(entry.Caption));
@@ -390,6 +394,8 @@ QWidget *BarcodeEditor::BuildPositionPage()
         txtCoor_[size_t(i)] = new QLineEdit(page);
         txtCoor_[size_t(i)]->setMaxLength(10);
         txtCoor_[size_t(i)]->setValidator(new QRegularExpressionValidator(measure, txtCoor_[size_t(i)]));
+        AttachInchPicker(txtCoor_[size_t(i)]);
+        txtCoor_[size_t(i)]->installEventFilter(this);
         lblCoor_[size_t(i)] = new QLabel(page);
         lblCoor_[size_t(i)]->setBuddy(txtCoor_[size_t(i)]);
         grid->addWidget(lblCoor_[size_t(i)], i, 0, Qt::AlignRight);
@@ -409,6 +415,7 @@ QWidget *BarcodeEditor::BuildPositionPage()
     });
     txtRot_ = new QLineEdit(page);
     txtRot_->setMaxLength(5);
+    txtRot_->installEventFilter(this);
     txtRot_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*([.,][0-9]*)?")), txtRot_));
     auto *rotationLabel = new QLabel(page);
@@ -423,6 +430,7 @@ QWidget *BarcodeEditor::BuildPositionPage()
     connect(chkMouse_, &QCheckBox::toggled, this, [this] { EnableApply(); });
     txtName_ = new QLineEdit(page);
     txtName_->setMaxLength(32);
+    txtName_->installEventFilter(this);
     auto *nameLabel = new QLabel(page);
     nameLabel->setObjectName(QStringLiteral("lbl3"));
     nameLabel->setBuddy(txtName_);
@@ -883,6 +891,12 @@ void BarcodeEditor::SetPreviewMode(bool on)
 
 bool BarcodeEditor::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusIn) {
+        if (auto *box = qobject_cast<QLineEdit *>(watched)) {
+            // After the click that gave the focus has placed the caret.
+            QTimer::singleShot(0, box, [box] { SelectAllText(box); });
+        }
+    }
     if (watched == atbCode_) {
         if (event->type() == QEvent::FocusIn)
             buttons_[kOk]->setDefault(false);

@@ -1,12 +1,15 @@
-// From the editor to a scanner: new barcodes on a label of the main
-// window are edited in the barcode editor, drawn by the engine into PNG
-// files and read back with ZXingReader.
+// The barcode editor with the main window around it: new barcodes edited in
+// the editor, drawn by the engine into PNG files and read back with
+// ZXingReader; the editor opened from the main window with its undo step;
+// the data-field and counter popups inserting into the content.
 #include "app/mainwindow/JobFilesFixture.h"
+#include "app/support/ScriptedPopupSeam.h"
 
 #include "app/editors/activetext/ActiveTextBox.h"
 #include "app/editors/barcode/BarcodeEditor.h"
 #include "app/shell/ProgramWindows.h"
 #include "engine/file/UndoHistory.h"
+#include "engine/model/DataHolder.h"
 #include "engine/control/SharedProcedures.h"
 #include "engine/model/Geometrics.h"
 #include "support/SymbolDecode.h"
@@ -106,4 +109,41 @@ TEST_F(BarcodeReadBackTest, TheMainWindowOpensTheRegisteredEditorAndRecordsItsSt
     EXPECT_TRUE(window->IsDirty());
     EXPECT_EQ(window->lbpMain()->UndoRedo()->UndoCount(), stepsBefore + 1);
     EXPECT_EQ(window->lbpMain()->UndoRedo()->DescriptionPrev(), (GetText(109002) + " - Lot").toLower());
+}
+
+TEST_F(BarcodeReadBackTest, FieldAndCounterPopupsInsertIntoTheContent)
+{
+    auto window = StartedWindow();
+    auto group = window->lbpMain()->LabelGroups()->Item(1);
+    group->DataHolder()->SetRecordset(Records(QStringLiteral("N"), 3));
+    auto barcode = group->Barcodes()->Add(kvCode128, QStringLiteral("X"));
+    ASSERT_TRUE(barcode);
+    BarcodeEditor editor;
+    editor.SetObject(barcode);
+    editor.ContentBox()->SetText(QString());
+
+    QuillmarkTest::PopupSeamScope popups;
+    popups.seam->Choose(QStringLiteral("Name"));
+    editor.FieldAction()->trigger();
+    popups.seam->ChooseCode(0);
+    editor.CounterAction()->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(popups.seam->shown.size(), 2u);
+    EXPECT_TRUE(popups.seam->shown[0].Find(QStringLiteral("Name")));
+
+    std::shared_ptr<RtfStringExs> chunks;
+    ASSERT_TRUE(editor.ContentBox()->GetRtfExCollection(chunks));
+    ASSERT_EQ(chunks->Count(), 2);
+    EXPECT_EQ(chunks->Item(1)->Field(), QStringLiteral("Name"));
+    EXPECT_EQ(chunks->Item(2)->ExStringType(), kvest_Counter);
+    EXPECT_TRUE(editor.Button(1)->isEnabled());
+
+    // The preview takes the first record and the counter for label 1; the
+    // check renders the current record.
+    editor.PreviewAction()->trigger();
+    EXPECT_EQ(editor.ContentBox()->Text(), QStringLiteral("N1") + chunks->Item(2)->GetCounter(1));
+    EXPECT_EQ(editor.QuickInfoKind(), kInfoValid);
+    editor.PreviewAction()->trigger();
+    editor.ClickButton(2);
+    EXPECT_EQ(barcode->RtfExs()->Count(), 2);
 }
