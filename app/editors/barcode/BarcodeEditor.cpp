@@ -50,6 +50,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 using namespace kvLabelPrinter5;
 
@@ -515,8 +516,11 @@ bool BarcodeEditor::TakeDataWizardRequest()
 
 void BarcodeEditor::ShowModal(QWidget *owner)
 {
-    if (owner && parentWidget() != owner)
-        setParent(owner, windowFlags());
+    // Owned by the caller: over the owner's window, not its child.
+    winId();
+    if (owner && windowHandle() && owner->window()->windowHandle())
+        windowHandle()->setTransientParent(owner->window()->windowHandle());
+    setWindowModality(Qt::ApplicationModal);
     PlaceForm(this, Placement());
     WarnAboutDroppedItems(owner ? owner : this);
     exec();
@@ -589,6 +593,10 @@ void BarcodeEditor::LoadControls()
     chkBack_->setChecked(b.BackStyle() == kvBS_Opaque);
     backColors_->SetEnabledColors(chkBack_->isChecked());
     barColors_->LoadColor(b.ColorFore(), b.Tag().toString());
+    // Settings left from an earlier colour (the colour changed elsewhere)
+    // give way to the element's colour.
+    if (const auto shownBar = barColors_->Fill(); shownBar && shownBar->Color1() != TranslateColor(b.ColorFore()))
+        barColors_->LoadColor(b.ColorFore());
     backColors_->LoadFill(b.BackColors());
     TintSymbologyIcons();
 

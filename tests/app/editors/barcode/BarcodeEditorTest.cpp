@@ -12,11 +12,14 @@
 #include "app/shell/SettingsStore.h"
 #include "app/support/ScriptedMessageSeam.h"
 #include "app/support/SettingsSandbox.h"
+#include "app/widgets/LinkLabel.h"
 #include "app/widgets/SelectionCombo.h"
 #include "engine/model/ColorPlus.h"
 #include "engine/model/Geometrics.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -453,6 +456,17 @@ TEST_F(BarcodeEditorTest, HelpTopicsAndTintedIcons)
     EXPECT_EQ(editor_->CurrentHelpTopic(), 2005);
     editor_->ShowTab(2);
     EXPECT_EQ(editor_->CurrentHelpTopic(), 2000);
+    int32_t asked = 0;
+    auto connection = editor_->HelpRequested.Connect([&](int32_t topic) { asked = topic; });
+    QKeyEvent shiftF1(QEvent::KeyRelease, Qt::Key_F1, Qt::ShiftModifier);
+    QApplication::sendEvent(editor_.get(), &shiftF1);
+    EXPECT_EQ(asked, 0) << "Shift+F1 is no help key";
+    QKeyEvent f1(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(editor_.get(), &f1);
+    EXPECT_EQ(asked, 2000);
+    editor_->ShowTab(1);
+    editor_->HelpLink()->Clicked.Raise();
+    EXPECT_EQ(asked, 3180);
 
     b->SetColorFore(0x0000FF); // red
     b->SetTag(QString());
@@ -486,7 +500,10 @@ TEST_F(BarcodeEditorTest, ColoursGoBackWithTheirSettings)
     EXPECT_EQ(b->ColorFore(), 0u);
     EXPECT_EQ(b->BackColors()->Color1(), 0xFFFFFFu);
     EXPECT_FALSE(b->Tag().toString().isEmpty()) << "the bar picker's settings travel in the Tag";
+    // The colour changed elsewhere while the Tag kept the old settings.
+    b->SetColorFore(0x0000FF);
     editor_->SetObject(b);
+    EXPECT_EQ(editor_->BarColorTab()->Fill()->Color1(), 0x0000FFu);
     editor_->BackBox()->setChecked(false);
     editor_->ClickButton(2);
     EXPECT_EQ(b->BackStyle(), kvBS_Transparent);
