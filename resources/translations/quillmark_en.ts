@@ -764,12 +764,12 @@
         <translation>Zoom to fit</translation>
     </message>
     <message id="107004">
-        <source>Barcode only</source>
-        <translation>Barcode only</translation>
+        <source>Typed with the code</source>
+        <translation>Typed with the code</translation>
     </message>
     <message id="107005">
-        <source>Barcode and text</source>
-        <translation>Barcode and text</translation>
+        <source>Added automatically</source>
+        <translation>Added automatically</translation>
     </message>
     <message id="107006">
         <source>The ITF-14 code needs 13 or 14 digits.</source>
@@ -1056,8 +1056,8 @@
         <translation>The code is too long: at most 255 characters.</translation>
     </message>
     <message id="110056">
-        <source>The code must have an even number of digits.</source>
-        <translation>The code must have an even number of digits.</translation>
+        <source>Only digits are allowed in </source>
+        <translation>Only digits are allowed in </translation>
     </message>
     <message id="110057">
         <source>Codabar codes hold only digits and the characters - $ : / . +</source>
@@ -4152,8 +4152,8 @@
         <translation>About this barcode</translation>
     </message>
     <message id="111030">
-        <source>Check</source>
-        <translation>Check</translation>
+        <source>More about this barcode</source>
+        <translation>More about this barcode</translation>
     </message>
     <message id="111031">
         <source>EAN-13: the 13-digit article number used on retail goods worldwide. Enter 12 digits; the check digit is added.</source>
@@ -4454,6 +4454,10 @@
     <message id="111120">
         <source>Anchored right</source>
         <translation>Anchored right</translation>
+    </message>
+    <message id="111121">
+        <source>This barcode holds items that a barcode cannot take (references, or data fields that the label's data source does not have). They are not shown here, and OK or Apply after a change removes them.</source>
+        <translation>This barcode holds items that a barcode cannot take (references, or data fields that the label's data source does not have). They are not shown here, and OK or Apply after a change removes them.</translation>
     </message>
     <message id="300000">
         <source>Page number</source>
