@@ -547,7 +547,7 @@ void ClearSelection(LabelPrinter &control, PasteUndo &undo)
     }
 }
 
-QString ErrorText(const std::exception &e)
+QString ClipboardErrorText(const std::exception &e)
 {
     if (const auto *com = dynamic_cast<const platform::ComError *>(&e))
         if (!com->Description().isEmpty())
@@ -943,7 +943,7 @@ void CutCopyPaste::Paste(int32_t groupIndex)
         }
     } catch (const std::exception &e) {
         // Nothing of a failed paste stays: the job is as it was.
-        const QString description = ErrorText(e);
+        const QString description = ClipboardErrorText(e);
         try {
             undo.Revert(control);
         } catch (const std::exception &) {
@@ -1007,7 +1007,7 @@ void CutCopyPaste::PasteGroup()
                 PasteGraphic(record, *group, false);
         });
     } catch (const std::exception &e) {
-        const QString description = ErrorText(e);
+        const QString description = ClipboardErrorText(e);
         try {
             if (group && group->Index() >= 1 && group->Index() <= groups->Count() &&
                 groups->Item(group->Index()) == group)

@@ -19,14 +19,14 @@ namespace {
 
 // Screen updating of the element's control off for one write; on again
 // however the write ends.
-class ScreenUpdateOff {
+class TextScreenUpdateOff {
 public:
-    explicit ScreenUpdateOff(const Text &text) : control_(text.GetLabelPrinterPtr())
+    explicit TextScreenUpdateOff(const Text &text) : control_(text.GetLabelPrinterPtr())
     {
         if (control_)
             control_->SetScreenUpdate(false);
     }
-    ~ScreenUpdateOff()
+    ~TextScreenUpdateOff()
     {
         try {
             if (control_)
@@ -34,8 +34,8 @@ public:
         } catch (const std::exception &) {
         }
     }
-    ScreenUpdateOff(const ScreenUpdateOff &) = delete;
-    ScreenUpdateOff &operator=(const ScreenUpdateOff &) = delete;
+    TextScreenUpdateOff(const TextScreenUpdateOff &) = delete;
+    TextScreenUpdateOff &operator=(const TextScreenUpdateOff &) = delete;
 
 private:
     std::shared_ptr<LabelPrinter> control_;
@@ -71,7 +71,7 @@ void CopyChunks(RtfStringExs &to, const RtfStringExs *from)
             AddChunkCopy(to, *chunk);
 }
 
-int32_t DrawStyle(bool opaque) { return opaque ? kvBS_Opaque : kvBS_Transparent; }
+int32_t TextDrawStyle(bool opaque) { return opaque ? kvBS_Opaque : kvBS_Transparent; }
 
 } // namespace
 
@@ -215,7 +215,7 @@ bool TextEditing::ApplyText(const TextControls &c)
     if (!text_)
         return false;
     Text &t = *text_;
-    ScreenUpdateOff screen(t);
+    TextScreenUpdateOff screen(t);
     try {
         CopyChunks(*t.RtfExs(), c.chunks.get());
         t.SetWrapText(c.wrap);
@@ -226,9 +226,9 @@ bool TextEditing::ApplyText(const TextControls &c)
         g->SetRotation(BoxNumber(c.rotation));
         g->PhysicalMove(ParseMeasure(c.left), ParseMeasure(c.top), ParseMeasure(c.width), ParseMeasure(c.height));
         t.SetMouseAware(c.mouseAware);
-        t.SetBorderStyle(DrawStyle(c.frame));
+        t.SetBorderStyle(TextDrawStyle(c.frame));
         t.SetBorderSize(ParseMeasure(c.frameSize));
-        t.SetBackStyle(DrawStyle(c.background));
+        t.SetBackStyle(TextDrawStyle(c.background));
         t.SetForeColors(c.foreColors);
         t.SetBackColors(c.backColors);
         t.SetBorderColors(c.borderColors);
@@ -238,7 +238,7 @@ bool TextEditing::ApplyText(const TextControls &c)
         t.SetCircleLength(float(c.extension) / 100.0f);
         t.SetDrawOutlined(c.outlined);
         t.SetOutlineSize(ParseMeasure(c.outlineSize));
-        t.SetOutlineFillStyle(DrawStyle(c.outlineFilled));
+        t.SetOutlineFillStyle(TextDrawStyle(c.outlineFilled));
         t.SetCircleReverse(c.reverse);
         t.SetName(c.name);
         t.SetTextRotation(BoxNumber(c.textRotation));
@@ -258,7 +258,7 @@ void TextEditing::RestoreText()
         return;
     Text &t = *text_;
     const Snapshot &s = *snapshot_;
-    ScreenUpdateOff screen(t);
+    TextScreenUpdateOff screen(t);
     try {
         CopyChunks(*t.RtfExs(), snapshotChunks_.get());
         t.SetTag(s.tag);
