@@ -2464,28 +2464,28 @@
         <translation>Quality</translation>
     </message>
     <message id="110508">
-        <source>Default</source>
-        <translation>Default</translation>
-    </message>
-    <message id="110509">
         <source>Low quality</source>
         <translation>Low quality</translation>
     </message>
-    <message id="110510">
+    <message id="110509">
         <source>High quality</source>
         <translation>High quality</translation>
     </message>
-    <message id="110511">
+    <message id="110510">
         <source>Bilinear</source>
         <translation>Bilinear</translation>
     </message>
-    <message id="110512">
+    <message id="110511">
         <source>Bicubic</source>
         <translation>Bicubic</translation>
     </message>
-    <message id="110513">
+    <message id="110512">
         <source>Nearest neighbour</source>
         <translation>Nearest neighbour</translation>
+    </message>
+    <message id="110513">
+        <source>High quality bilinear</source>
+        <translation>High quality bilinear</translation>
     </message>
     <message id="110514">
         <source>High quality bicubic</source>
