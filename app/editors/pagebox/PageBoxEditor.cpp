@@ -4,6 +4,7 @@
 #include "app/editors/pagebox/PageBoxEditor.h"
 
 #include "app/editors/activetext/ActiveTextBox.h"
+#include "app/editors/common/PicturePanel.h"
 #include "app/editors/pagebox/PageBoxActiveText.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/shell/DialogHelpers.h"
@@ -17,6 +18,7 @@
 #include "engine/control/Helper.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/control/cLimitEdit.h"
+#include "engine/model/ImagePlus.h"
 #include "engine/model/PageBox.h"
 #include "platform/ComError.h"
 
@@ -119,8 +121,9 @@ PageBoxEditor::~PageBoxEditor()
 void PageBoxEditor::BuildWindow()
 {
     tabs_ = new QTabWidget(this);
-    // The picture tab: the working picture and its controls.
-    tabs_->addTab(new QWidget(tabs_), GetText(110498));
+    picture_ = new PicturePanel(tabs_);
+    connections_.push_back(picture_->Changed.Connect([this] { EnableApply(); }));
+    tabs_->addTab(picture_, GetText(110498));
     tabs_->addTab(BuildTextTab(), GetText(110782));
     tabs_->addTab(BuildFontTab(), GetText(109005));
     tabs_->addTab(new QWidget(tabs_), GetText(110793));
@@ -423,7 +426,7 @@ void PageBoxEditor::Dispose()
 {
     m_oPageBox.reset();
     snapshot_.Release();
-    values_.workImage.reset();
+    picture_->Clear();
 }
 
 // ---- filling and writing -------------------------------------------------------------------
@@ -436,6 +439,8 @@ void PageBoxEditor::FillWindow()
     values_.verticalRow = cboAlign_[1]->currentIndex();
     FillControls(*m_oPageBox, snapshot_, values_);
     WriteControls(values_);
+    const PageBoxSnapshot::Data &taken = snapshot_.Values();
+    picture_->Load(*m_oPageBox->ImagePlus(), taken.picture, taken.pictureSource);
     // The text in the edit view.
     loading_ = true;
     atbText_->SetText(QString());
@@ -481,6 +486,16 @@ void PageBoxEditor::WriteControls(const PageBoxFormValues &v)
 PageBoxFormValues PageBoxEditor::ReadControls() const
 {
     PageBoxFormValues v = values_;
+    v.pictureSizeRow = picture_->ZoomList()->currentIndex();
+    v.pictureAlignRow = picture_->AlignList()->currentIndex();
+    v.alphaSlider = picture_->AlphaSlider()->value();
+    v.gammaSlider = picture_->GammaSlider()->value();
+    for (int i = 0; i < 3; ++i)
+        v.rgbSliders[size_t(i)] = picture_->RgbSlider(i)->value();
+    v.interpolationRow = picture_->InterpolationList()->currentIndex();
+    v.picture = picture_->PictureBytes();
+    v.pictureSource = picture_->PictureSourceBytes();
+    v.pictureHeldAsSource = picture_->WorkingImage() && picture_->WorkingImage()->ImageType() == kvIP_Gdiplus;
     v.shape = 0;
     for (int i = 0; i < 3; ++i) {
         if (optShape_[size_t(i)]->isChecked()) {
@@ -521,9 +536,10 @@ bool PageBoxEditor::ValidateWindow()
     QWidget *list = nullptr;
     switch (fault->list) {
     case kPageBoxListPages: list = cboPage_; break;
+    case kPageBoxListPictureSize: list = picture_->ZoomList(); break;
+    case kPageBoxListPictureAlign: list = picture_->AlignList(); break;
     case kPageBoxListHorizontal: list = cboAlign_[0]; break;
     case kPageBoxListVertical: list = cboAlign_[1]; break;
-    default: break;
     }
     if (list && list->isEnabled())
         list->setFocus();

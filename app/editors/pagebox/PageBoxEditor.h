@@ -44,6 +44,7 @@ namespace Quillmark5 {
 
 class ActiveTextBox;
 class MainWindow;
+class PicturePanel;
 
 class PageBoxEditor final : public QDialog, public IElementEditor, public IActiveTextMenu {
 public:
@@ -76,6 +77,7 @@ public:
 
     // The controls, for the editor's tests and screenshots.
     QTabWidget *Tabs() const { return tabs_; }
+    PicturePanel *Picture() const { return picture_; }
     QPushButton *OkButton() const { return cmdDo_[2]; }
     QPushButton *ApplyButton() const { return cmdDo_[1]; }
     QPushButton *CancelButton() const { return cmdDo_[0]; }
@@ -142,8 +144,7 @@ private:
 
     std::shared_ptr<kvLabelPrinter5::PageBox> m_oPageBox;
     PageBoxSnapshot snapshot_;
-    // The values of the last fill; what the controls without a widget of
-    // their own (the picture) hold.
+    // The values of the last fill.
     PageBoxFormValues values_;
     bool success_ = false;
     bool loading_ = false;
@@ -153,6 +154,8 @@ private:
 
     QTabWidget *tabs_ = nullptr;
     std::array<QPushButton *, 3> cmdDo_{};
+    // Picture.
+    PicturePanel *picture_ = nullptr;
     // Text.
     QToolBar *tlbText_ = nullptr;
     QAction *reference_ = nullptr;

@@ -149,29 +149,6 @@ QString MeasureBoxText(const QString &text) { return FormatMeasure(ParseMeasure(
 
 float MeasureBoxValue(const QString &text) { return ParseMeasure(MeasureBoxText(text)); }
 
-std::shared_ptr<ImagePlus> NewWorkingPicture(const PageBoxSnapshot &snapshot)
-{
-    const PageBoxSnapshot::Data &d = snapshot.Values();
-    auto image = std::make_shared<ImagePlus>();
-    image->SetPersistGdiPlus(true);
-    try {
-        image->SetPicture(QVariant(snapshot.PictureBytes()));
-    } catch (const std::exception &) {
-        // A picture that no longer decodes: the working picture stays empty.
-    }
-    image->SetPictureAlign(d.pictureAlign);
-    image->SetAlpha(d.alpha / 255.0f);
-    image->SetGamma(d.gamma / 255.0f);
-    image->SetRed(d.red / 255.0f);
-    image->SetGreen(d.green / 255.0f);
-    image->SetBlue(d.blue / 255.0f);
-    try {
-        image->SetInterpolationMode(d.interpolationMode);
-    } catch (const std::exception &) {
-    }
-    return image;
-}
-
 void FillControls(const PageBox &box, const PageBoxSnapshot &snapshot, PageBoxFormValues &v)
 {
     // Shape.
@@ -220,10 +197,11 @@ void FillControls(const PageBox &box, const PageBoxSnapshot &snapshot, PageBoxFo
     v.name = box.Name();
     v.mouseAware = box.MouseAware();
     v.textRotation = RotationText(box.TextRotation());
-    // The working picture and its bytes.
-    v.workImage = NewWorkingPicture(snapshot);
+    // The picture's bytes; a picture decoded from its source bytes is
+    // worked on as such.
     v.picture = snapshot.Values().picture;
     v.pictureSource = snapshot.Values().pictureSource;
+    v.pictureHeldAsSource = snapshot.Values().imageType != kvIP_LegacyGdi;
 }
 
 std::optional<SelectionFault> ValidateSelections(const PageBoxFormValues &v)
@@ -255,8 +233,7 @@ bool ApplyToPageBox(const PageBoxFormValues &v, PageBox &box, LabelPrinter *scre
 
         const auto image = box.ImagePlus();
         image->SetPersistGdiPlus(true);
-        const bool decoded = v.workImage && v.workImage->ImageType() == kvIP_Gdiplus;
-        image->SetPicture(QVariant(decoded ? v.pictureSource : v.picture));
+        image->SetPicture(QVariant(v.pictureHeldAsSource ? v.pictureSource : v.picture));
         image->SetPictureAlign(PictureAlignmentFromRows(v.pictureSizeRow, v.pictureAlignRow));
         image->SetAlpha(float(255 - v.alphaSlider) / 255.0f);
         image->SetGamma(float(255 - v.gammaSlider) / 255.0f);

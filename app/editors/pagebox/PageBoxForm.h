@@ -18,7 +18,6 @@ class QWidget;
 
 namespace kvLabelPrinter5 {
 class ColorPlus;
-class ImagePlus;
 class LabelPrinter;
 class PageBox;
 class RtfStringExs;
@@ -57,10 +56,11 @@ struct PageBoxFormValues {
     int32_t gammaSlider = 0;      // 0..254
     std::array<int32_t, 3> rgbSliders{255, 255, 255};
     int32_t interpolationRow = -1; // row + 1 = interpolation mode
-    // The working picture: what the picture tab shows and changes at once.
-    std::shared_ptr<kvLabelPrinter5::ImagePlus> workImage;
     QByteArray picture;       // current picture bytes
     QByteArray pictureSource; // current source bytes (decoded pictures)
+    // The working picture holds the source bytes (ImageType 1): they are
+    // what Apply writes.
+    bool pictureHeldAsSource = false;
     // Text tab: the box's content (null or empty: no content).
     std::shared_ptr<kvLabelPrinter5::RtfStringExs> content;
     // Font tab.
@@ -128,11 +128,9 @@ float MeasureBoxValue(const QString &text);
 
 // --- The three steps ------------------------------------------------------------------
 
-// Fills the values from box, and the working picture from the snapshot
-// taken of it. Lists whose value the box does not name keep their row.
+// Fills the values from box, and the picture bytes from the snapshot taken
+// of it. Lists whose value the box does not name keep their row.
 void FillControls(const kvLabelPrinter5::PageBox &box, const PageBoxSnapshot &snapshot, PageBoxFormValues &values);
-// A new working picture from the snapshot's picture and settings.
-std::shared_ptr<kvLabelPrinter5::ImagePlus> NewWorkingPicture(const PageBoxSnapshot &snapshot);
 
 struct SelectionFault {
     PageBoxList list;

@@ -97,6 +97,8 @@ protected:
     }
 
     MeasureScope measures;
+    // A message nobody expects fails the test instead of waiting.
+    QuillmarkTest::MessageSeamScope messages;
     PageBoxSnapshot snapshot;
 };
 
@@ -229,12 +231,10 @@ TEST_F(PageBoxFormTest, FillShowsEveryMember)
     EXPECT_EQ(v.textRotation, QStringLiteral("90"));
     EXPECT_EQ(v.name, QStringLiteral("Footer"));
     EXPECT_FALSE(v.mouseAware);
-    // The working picture is the box's picture with the snapshot's settings.
-    ASSERT_TRUE(v.workImage);
-    EXPECT_EQ(v.workImage->ImageType(), kvIP_Gdiplus);
-    EXPECT_EQ(v.workImage->GdipSourceStream(), box->ImagePlus()->GdipSourceStream());
-    EXPECT_FLOAT_EQ(v.workImage->Gamma(), 128.0f / 255.0f);
-    EXPECT_EQ(v.workImage->PictureAlign(), kvPA_Right | kvPA_Top);
+    // The picture decoded from its file bytes is worked on as such.
+    EXPECT_TRUE(v.pictureHeldAsSource);
+    EXPECT_EQ(v.pictureSource, box->ImagePlus()->GdipSourceStream());
+    EXPECT_EQ(v.picture, box->ImagePlus()->ImageData());
 }
 
 TEST_F(PageBoxFormTest, PictureListsMapBothWays)
@@ -287,7 +287,7 @@ TEST_F(PageBoxFormTest, ApplyThenRestoreGivesEverythingBack)
     v.rgbSliders = {255, 255, 255};
     v.interpolationRow = 0;
     v.picture.clear();
-    v.workImage->ClearPicture();
+    v.pictureHeldAsSource = false; // erased
     v.foreColors->SetSolid(0x00FF00);
     v.backColors->SetSolid(0x0000FF);
     v.borderColors->SetSolid(0xFF0000);
@@ -325,13 +325,7 @@ TEST_F(PageBoxFormTest, RestorePastARefusedMember)
 {
     auto box = FilledPageBox();
     const BoxState before = StateOf(*box);
-    snapshot.Take(*box);
-    // A shape the engine refuses, and picture bytes that no longer decode.
-    snapshot.MutableValues().shape = 7;
-    snapshot.MutableValues().pictureSource = QByteArray("\x89PNG broken", 11);
-
-    PageBoxFormValues v;
-    FillControls(*box, snapshot, v);
+    PageBoxFormValues v = Filled(*box);
     v.shape = kvOTElliptical;
     v.cornerSlider = 1;
     v.name = QStringLiteral("Edited");
@@ -340,6 +334,9 @@ TEST_F(PageBoxFormTest, RestorePastARefusedMember)
     v.border = true;
     v.pageRow = 2;
     ASSERT_TRUE(ApplyToPageBox(v, *box, nullptr, nullptr));
+    // The engine refuses the snapshot's shape and its picture bytes.
+    snapshot.MutableValues().shape = 7;
+    snapshot.MutableValues().pictureSource = QByteArray("\x89PNG broken", 11);
 
     auto control = LabelPrinter::Create();
     EXPECT_EQ(snapshot.Restore(*box, control.get()), 2);
@@ -413,7 +410,6 @@ TEST_F(PageBoxFormTest, RotationsRoundBeforeTheyWrap)
 
 TEST_F(PageBoxFormTest, RefusedValueDuringApplyIsReported)
 {
-    QuillmarkTest::MessageSeamScope messages;
     messages.seam->Answer(MrOk);
     auto control = LabelPrinter::Create();
     auto box = PageBox::Create();
