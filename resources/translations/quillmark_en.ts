@@ -3560,20 +3560,20 @@
         <translation>Please choose the vertical alignment.</translation>
     </message>
     <message id="110809">
-        <source>Bold</source>
-        <translation>Bold</translation>
+        <source>, Bold</source>
+        <translation>, Bold</translation>
     </message>
     <message id="110810">
-        <source>Italic</source>
-        <translation>Italic</translation>
+        <source>, Italic</source>
+        <translation>, Italic</translation>
     </message>
     <message id="110811">
-        <source>Underline</source>
-        <translation>Underline</translation>
+        <source>, Strikeout</source>
+        <translation>, Strikeout</translation>
     </message>
     <message id="110812">
-        <source>Strikeout</source>
-        <translation>Strikeout</translation>
+        <source>, Underline</source>
+        <translation>, Underline</translation>
     </message>
     <message id="110816">
         <source>Page box</source>
@@ -4600,12 +4600,12 @@
         <translation>Maximum value</translation>
     </message>
     <message id="300126">
-        <source>at each label group</source>
-        <translation>at each label group</translation>
-    </message>
-    <message id="300127">
         <source>never</source>
         <translation>never</translation>
+    </message>
+    <message id="300127">
+        <source>at each label group</source>
+        <translation>at each label group</translation>
     </message>
     <message id="300128">
         <source>(0: no maximum)</source>
