@@ -3,7 +3,11 @@
 // PageBoxFormValues (PageBoxForm.h); this file binds the widgets to them.
 #include "app/editors/pagebox/PageBoxEditor.h"
 
+#include "app/editors/activeitem/ActiveItemDialog.h"
+#include "app/editors/activeitem/ActiveItemInsertion.h"
 #include "app/editors/activetext/ActiveTextBox.h"
+#include "app/editors/common/ColorTab.h"
+#include "app/editors/common/FontControls.h"
 #include "app/editors/common/PicturePanel.h"
 #include "app/editors/pagebox/PageBoxActiveText.h"
 #include "app/mainwindow/MainWindow.h"
@@ -13,14 +17,12 @@
 #include "app/shell/Measures.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/ProgramResources.h"
-#include "app/shell/SettingsStore.h"
 #include "app/shell/TextTable.h"
 #include "engine/control/Helper.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/control/cLimitEdit.h"
 #include "engine/model/ImagePlus.h"
 #include "engine/model/PageBox.h"
-#include "platform/ComError.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -52,14 +54,6 @@ DialogPlacement &PageBoxPlacement()
 {
     static DialogPlacement placement;
     return placement;
-}
-
-// The item dialog that is installed now.
-ActiveTextDialogFactory CurrentActiveTextDialogFactory()
-{
-    ActiveTextDialogFactory factory = SetActiveTextDialogFactory(nullptr);
-    SetActiveTextDialogFactory(factory);
-    return factory;
 }
 
 QIcon ResourceIconOrNone(const QString &name)
@@ -126,7 +120,13 @@ void PageBoxEditor::BuildWindow()
     tabs_->addTab(picture_, GetText(110498));
     tabs_->addTab(BuildTextTab(), GetText(110782));
     tabs_->addTab(BuildFontTab(), GetText(109005));
-    tabs_->addTab(new QWidget(tabs_), GetText(110793));
+    // The colour pages; by default black text and border on white.
+    const platform::OleColor defaults[] = {0x000000, 0xFFFFFF, 0x000000};
+    for (size_t i = 0; i < colors_.size(); ++i) {
+        colors_[i] = new ColorTab(defaults[i], true, tabs_);
+        connections_.push_back(colors_[i]->Changed.Connect([this] { EnableApply(); }));
+    }
+    tabs_->addTab(colors_[0], GetText(110793));
     tabs_->addTab(BuildBackgroundTab(), GetText(110307));
     tabs_->addTab(BuildBorderTab(), GetText(102070));
     tabs_->addTab(BuildShapeTab(), GetText(110500));
@@ -210,6 +210,8 @@ QWidget *PageBoxEditor::BuildTextTab()
 QWidget *PageBoxEditor::BuildFontTab()
 {
     auto *page = new QWidget(tabs_);
+    font_ = new FontControls(FontControls::SizeMode::Points, page);
+    connections_.push_back(font_->Changed.Connect([this] { EnableApply(); }));
     for (int i = 0; i < 2; ++i) {
         cboAlign_[size_t(i)] = new QComboBox(page);
         FillAlignmentCombo(cboAlign_[size_t(i)], i == 0);
@@ -229,6 +231,7 @@ QWidget *PageBoxEditor::BuildFontTab()
     form->addRow(NewLabel(109027, txtTextRot_), txtTextRot_);
     form->addRow(QString(), chkWrap_);
     auto *layout = new QVBoxLayout(page);
+    layout->addWidget(font_);
     layout->addLayout(form);
     layout->addStretch(1);
     return page;
@@ -236,30 +239,25 @@ QWidget *PageBoxEditor::BuildFontTab()
 
 QWidget *PageBoxEditor::BuildBackgroundTab()
 {
-    auto *page = new QWidget(tabs_);
+    ColorTab *page = colors_[1];
     chkBack_ = new QCheckBox(GetText(109023), page);
     connect(chkBack_, &QCheckBox::clicked, this, [this] { BackgroundToggled(); });
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(chkBack_);
-    layout->addStretch(1);
+    page->TopRow()->addWidget(chkBack_);
+    page->TopRow()->addStretch(1);
     return page;
 }
 
 QWidget *PageBoxEditor::BuildBorderTab()
 {
-    auto *page = new QWidget(tabs_);
+    ColorTab *page = colors_[2];
     chkFrame_ = new QCheckBox(GetText(110517), page);
     txtFrame_ = NewNumberBox(page, 10);
     lblFrame_ = NewLabel(110518, txtFrame_);
     connect(chkFrame_, &QCheckBox::clicked, this, [this] { BorderToggled(); });
-    auto *row = new QHBoxLayout;
-    row->addWidget(chkFrame_);
-    row->addWidget(lblFrame_);
-    row->addWidget(txtFrame_);
-    row->addStretch(1);
-    auto *layout = new QVBoxLayout(page);
-    layout->addLayout(row);
-    layout->addStretch(1);
+    page->TopRow()->addWidget(chkFrame_);
+    page->TopRow()->addWidget(lblFrame_);
+    page->TopRow()->addWidget(txtFrame_);
+    page->TopRow()->addStretch(1);
     return page;
 }
 
@@ -457,7 +455,14 @@ void PageBoxEditor::WriteControls(const PageBoxFormValues &v)
     loading_ = true;
     optShape_[size_t(std::clamp(v.shape, 0, 2))]->setChecked(true);
     sldRoundRect_->setValue(v.cornerSlider);
+    // A picker switched off takes no colours: each is on while it is
+    // loaded, then its check box decides.
+    for (ColorTab *page : colors_)
+        page->SetEnabledColors(true);
+    colors_[0]->LoadFill(v.foreColors);
+    colors_[1]->LoadFill(v.backColors);
     chkBack_->setChecked(v.opaqueBackground);
+    colors_[2]->LoadFill(v.borderColors);
     chkFrame_->setChecked(v.border);
     txtFrame_->setText(v.borderWidth);
     cboPage_->setCurrentIndex(v.pageRow);
@@ -465,6 +470,7 @@ void PageBoxEditor::WriteControls(const PageBoxFormValues &v)
     chkNoPage_[1]->setChecked(v.excludeLast);
     cboPosition_->setCurrentIndex(v.positionRow);
     chkWrap_->setChecked(v.wrapText);
+    font_->SetFont(v.font);
     cboAlign_[0]->setCurrentIndex(v.horizontalRow);
     cboAlign_[1]->setCurrentIndex(v.verticalRow);
     cboTextFit_->setCurrentIndex(v.textFitRow);
@@ -504,6 +510,9 @@ PageBoxFormValues PageBoxEditor::ReadControls() const
         }
     }
     v.cornerSlider = sldRoundRect_->value();
+    v.foreColors = colors_[0]->Fill();
+    v.backColors = colors_[1]->Fill();
+    v.borderColors = colors_[2]->Fill();
     v.opaqueBackground = chkBack_->isChecked();
     v.border = chkFrame_->isChecked();
     v.borderWidth = txtFrame_->text();
@@ -514,6 +523,7 @@ PageBoxFormValues PageBoxEditor::ReadControls() const
     std::shared_ptr<RtfStringExs> content;
     v.content = atbText_->GetRtfExCollection(content) ? content : nullptr;
     v.wrapText = chkWrap_->isChecked();
+    v.font = font_->Font();
     v.horizontalRow = cboAlign_[0]->currentIndex();
     v.verticalRow = cboAlign_[1]->currentIndex();
     v.textFitRow = cboTextFit_->currentIndex();
@@ -614,13 +624,18 @@ void PageBoxEditor::PageRowChanged()
     EnableApply();
 }
 
-void PageBoxEditor::BackgroundToggled() { EnableApply(); }
+void PageBoxEditor::BackgroundToggled()
+{
+    colors_[1]->SetEnabledColors(chkBack_->isChecked());
+    EnableApply();
+}
 
 void PageBoxEditor::BorderToggled()
 {
     const bool on = chkFrame_->isChecked();
     lblFrame_->setEnabled(on);
     txtFrame_->setEnabled(on);
+    colors_[2]->SetEnabledColors(on);
     EnableApply();
 }
 
@@ -665,28 +680,12 @@ void PageBoxEditor::ReleasePreview()
 
 void PageBoxEditor::AddReference(int32_t reference)
 {
-    try {
-        std::shared_ptr<RtfStringEx> item;
-        if (ReadSetting(QStringLiteral("NoTextInsertFormReference"), true).toBool()) {
-            item = RtfStringEx::Create();
-            item->SetExStringType(kvest_Reference);
-            item->SetReference(reference);
-        } else {
-            item = EditActiveText(this, m_oPageBox, kvest_Reference, 0, QString(), reference, QString(), 0, 0.0, 1,
-                                  1, false, 1, false, QString());
-            if (!item)
-                return;
-        }
-        // The box inserts without its change event: a new item in its store
-        // is the change.
-        const int32_t before = atbText_->Items().Count();
-        atbText_->ActiveTextAdd(kvest_Reference, QString(), item->Reference(), 0.0, 1, 1, kvct_Base10Characters,
-                                false, item->Format());
-        if (atbText_->Items().Count() != before)
-            EnableApply();
-    } catch (const platform::ComError &e) {
-        ShowMessage(e.Description(), MbIconStop, this);
-    }
+    // The box inserts without its change event: a new item in its store is
+    // the change.
+    const int32_t before = atbText_->Items().Count();
+    InsertActiveItem(*atbText_, this, m_oPageBox, 0, kvest_Reference, QString(), reference);
+    if (atbText_->Items().Count() != before)
+        EnableApply();
 }
 
 void PageBoxEditor::ItemClicked(std::shared_ptr<RtfStringEx> &item)
@@ -694,14 +693,8 @@ void PageBoxEditor::ItemClicked(std::shared_ptr<RtfStringEx> &item)
     try {
         if (!item)
             return;
-        const ActiveTextDialogFactory factory = CurrentActiveTextDialogFactory();
-        if (!factory)
-            return;
-        const std::unique_ptr<ActiveTextDialog> dialog = factory();
-        if (!dialog)
-            return;
         const QString caption = item->ExStringType() == kvest_Reference ? GetText(111011) : QString();
-        if (dialog->Edit(this, caption, item, m_oPageBox, 0)) {
+        if (EditActiveItem(this, caption, item, m_oPageBox, 0)) {
             atbText_->ActiveTextUpdate(item);
             EnableApply();
         }

@@ -43,6 +43,8 @@ class PageBox;
 namespace Quillmark5 {
 
 class ActiveTextBox;
+class ColorTab;
+class FontControls;
 class MainWindow;
 class PicturePanel;
 
@@ -78,6 +80,9 @@ public:
     // The controls, for the editor's tests and screenshots.
     QTabWidget *Tabs() const { return tabs_; }
     PicturePanel *Picture() const { return picture_; }
+    FontControls *Font() const { return font_; }
+    // 0 text colour, 1 background, 2 border.
+    ColorTab *Colors(int i) const { return colors_[size_t(i)]; }
     QPushButton *OkButton() const { return cmdDo_[2]; }
     QPushButton *ApplyButton() const { return cmdDo_[1]; }
     QPushButton *CancelButton() const { return cmdDo_[0]; }
@@ -162,11 +167,13 @@ private:
     QAction *preview_ = nullptr;
     ActiveTextBox *atbText_ = nullptr;
     // Font.
+    FontControls *font_ = nullptr;
     std::array<QComboBox *, 2> cboAlign_{};
     QComboBox *cboTextFit_ = nullptr;
     QLineEdit *txtTextRot_ = nullptr;
     QCheckBox *chkWrap_ = nullptr;
-    // Background and border.
+    // Colours, background and border.
+    std::array<ColorTab *, 3> colors_{};
     QCheckBox *chkBack_ = nullptr;
     QCheckBox *chkFrame_ = nullptr;
     QLabel *lblFrame_ = nullptr;
