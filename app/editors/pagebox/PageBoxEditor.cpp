@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -81,6 +82,9 @@ QLineEdit *NewNumberBox(QWidget *parent, int maxLength, int32_t tooltipId = 0)
     auto *box = new QLineEdit(parent);
     box->setMaxLength(maxLength);
     box->setAlignment(Qt::AlignCenter);
+    // Wide enough for its longest number, not for the whole row.
+    const int digits = std::max(maxLength, 8) + 2;
+    box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QString(digits, u'0')) + 12);
     if (tooltipId)
         box->setToolTip(GetText(tooltipId));
     return box;
@@ -133,6 +137,8 @@ void PageBoxEditor::BuildWindow()
     tabs_->addTab(BuildPagesTab(), GetText(110783));
     tabs_->addTab(BuildPositionTab(), GetText(104027));
     AddTabMnemonics(tabs_);
+    // Every tab's caption in view.
+    tabs_->setMinimumWidth(tabs_->tabBar()->sizeHint().width() + 24);
 
     cmdDo_[2] = new QPushButton(GetText(103002), this);
     cmdDo_[1] = new QPushButton(GetText(103003), this);
