@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -604,6 +605,19 @@ void PageBoxEditor::closeEvent(QCloseEvent *event)
     // The close box only hides the window: nothing is restored.
     event->accept();
     QDialog::done(QDialog::Rejected);
+}
+
+void PageBoxEditor::keyReleaseEvent(QKeyEvent *event)
+{
+    // F1 without Shift, Ctrl or Alt: the online help (its home page until
+    // the help has topics).
+    if (event->key() == Qt::Key_F1 && (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
+                                                            Qt::AltModifier)) == 0) {
+        if (MainWindow *main = Main())
+            main->ShowHelpHome();
+        return;
+    }
+    QDialog::keyReleaseEvent(event);
 }
 
 void PageBoxEditor::SelectTab(int tab)

@@ -5,7 +5,9 @@
 #include "engine/model/Geometrics.h"
 #include "engine/model/ImagePlus.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QTest>
 
 using namespace Quillmark5;
@@ -227,4 +229,24 @@ TEST_F(PageBoxEditorTest, NewInstanceOpensOnTheLastTab)
     EXPECT_EQ(next.SelectedTab(), kPageBoxTabShape);
     next.SelectTab(kPageBoxTabPicture);
     next.CommandDo(0);
+}
+
+TEST_F(PageBoxEditorTest, BoxesSelectTheirTextAndFollowTheUnit)
+{
+    editor->show();
+    editor->SelectTab(kPageBoxTabPosition);
+    editor->NameBox()->deselect();
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(editor->NameBox(), &focusIn);
+    QApplication::processEvents();
+    EXPECT_EQ(editor->NameBox()->selectedText(), QStringLiteral("Footer"));
+
+    MeasureScope inches(true);
+    editor->SetObject(box);
+    EXPECT_EQ(editor->CoordinateBox(0)->text(), QStringLiteral("0.3937"));
+    TypeAndLeave(editor->CoordinateBox(1), QString());
+    EXPECT_EQ(editor->CoordinateBox(1)->text(), QStringLiteral("0.0000"));
+    editor->CommandDo(2);
+    EXPECT_FLOAT_EQ(box->Geometrics()->PhysicalL(), 0.3937f * 25.4f);
+    EXPECT_FLOAT_EQ(box->Geometrics()->PhysicalT(), 0.0f);
 }
