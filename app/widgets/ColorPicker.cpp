@@ -410,6 +410,14 @@ void ColorPicker::SetColors(const std::shared_ptr<kvLabelPrinter5::ColorPlus> &f
     alphaBox_[0]->setText(QString::number(pickers_[0].Alpha));
     alphaBox_[1]->setText(QString::number(pickers_[1].Alpha));
     angleBox_->setText(QString::number(int32_t(std::floor(resultFill_->Angle()))));
+    // The colours were not picked from the squares: the tint markers go to
+    // the "not picked" place, so that the settings text of this state gives
+    // these colours back rather than the pixels under old markers.
+    for (int i = 0; i < 3; ++i) {
+        PlaceTintMarker(i, kPickerNoTint, kPickerNoTint);
+        pickers_[size_t(i)].TintX = int32_t(platform::RoundHalfEven(double(kPickerNoTint + kHalfMarker)));
+        pickers_[size_t(i)].TintY = pickers_[size_t(i)].TintX;
+    }
     loading_ = false;
     const QVariant tag = resultFill_->Tag();
     if (tag.typeId() == QMetaType::QString)

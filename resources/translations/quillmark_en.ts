@@ -3676,12 +3676,12 @@
         <translation>Text</translation>
     </message>
     <message id="110878">
-        <source>Text alignment</source>
-        <translation>Text alignment</translation>
+        <source>Print the box</source>
+        <translation>Print the box</translation>
     </message>
     <message id="110879">
-        <source>Fit</source>
-        <translation>Fit</translation>
+        <source>Print on</source>
+        <translation>Print on</translation>
     </message>
     <message id="110881">
         <source>The label engine cannot be started. Please reinstall the program.</source>

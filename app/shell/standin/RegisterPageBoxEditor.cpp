@@ -1,8 +1,0 @@
-// Stand-in until this window exists: nothing to register.
-#include "app/shell/ProgramWindows.h"
-
-namespace Quillmark5 {
-
-void RegisterPageBoxEditor() {}
-
-} // namespace Quillmark5

@@ -1,0 +1,252 @@
+// The page-box editor's window: the hand-in, the buttons and Success, the
+// dependent controls, the entry boxes and the caption.
+#include "app/editors/pagebox/PageBoxEditorFixture.h"
+
+#include "engine/model/Geometrics.h"
+#include "engine/model/ImagePlus.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QTest>
+
+using namespace Quillmark5;
+using namespace kvLabelPrinter5;
+using namespace QuillmarkTest;
+
+TEST_F(PageBoxEditorTest, HandInFillsTheWindowWithApplyOff)
+{
+    EXPECT_FALSE(editor->ApplyButton()->isEnabled());
+    EXPECT_FALSE(editor->Success());
+    EXPECT_EQ(editor->PageList()->currentIndex(), 1);
+    EXPECT_TRUE(editor->ExcludeBox(0)->isChecked());
+    EXPECT_EQ(editor->PositionList()->currentIndex(), 1);
+    EXPECT_TRUE(editor->ShapeOption(1)->isChecked());
+    EXPECT_EQ(editor->CornerSlider()->value(), 30);
+    EXPECT_TRUE(editor->CornerSlider()->isEnabled());
+    EXPECT_EQ(editor->CoordinateBox(3)->text(), QStringLiteral("1.55"));
+    EXPECT_EQ(editor->RotationBox()->text(), QStringLiteral("30"));
+    EXPECT_EQ(editor->NameBox()->text(), QStringLiteral("Footer"));
+    EXPECT_EQ(editor->windowTitle(), GetText(110816) + QStringLiteral(" - Footer"));
+    EXPECT_EQ(editor->TextBox()->Text(), Content());
+    EXPECT_EQ(editor->TextBox()->ViewMode(), 0);
+}
+
+TEST_F(PageBoxEditorTest, OkWithoutChangesWritesNothingAndSucceeds)
+{
+    box->SetName(QStringLiteral("Changed behind the editor"));
+    editor->CommandDo(2);
+    EXPECT_TRUE(editor->Success());
+    EXPECT_EQ(box->Name(), QStringLiteral("Changed behind the editor"));
+}
+
+TEST_F(PageBoxEditorTest, ApplyThenCancelRestoresAndFails)
+{
+    TypeAndLeave(editor->NameBox(), QStringLiteral("Header"));
+    editor->ShapeOption(2)->click();
+    ASSERT_TRUE(editor->ApplyButton()->isEnabled());
+    editor->CommandDo(1);
+    EXPECT_EQ(box->Name(), QStringLiteral("Header"));
+    EXPECT_EQ(box->Shape(), kvOTElliptical);
+    EXPECT_FALSE(editor->ApplyButton()->isEnabled());
+    EXPECT_TRUE(editor->Success()); // written: the job has changed
+    editor->CommandDo(0);
+    EXPECT_FALSE(editor->Success());
+    EXPECT_EQ(box->Name(), QStringLiteral("Footer"));
+    EXPECT_EQ(box->Shape(), kvOTRoundRectangle);
+    EXPECT_FLOAT_EQ(box->ImagePlus()->Gamma(), 128.0f / 255.0f);
+}
+
+TEST_F(PageBoxEditorTest, EscapeCancels)
+{
+    TypeAndLeave(editor->NameBox(), QStringLiteral("Header"));
+    editor->CommandDo(1);
+    editor->show();
+    QTest::keyClick(editor.get(), Qt::Key_Escape);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(box->Name(), QStringLiteral("Footer"));
+}
+
+TEST_F(PageBoxEditorTest, SuccessStartsFalseAtEachHandIn)
+{
+    editor->CommandDo(2);
+    ASSERT_TRUE(editor->Success());
+    editor->Dispose();
+    // The next use ends with the close box: no success, no undo step.
+    editor->SetObject(box);
+    EXPECT_FALSE(editor->Success());
+    editor->show();
+    editor->close();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_FALSE(editor->Success());
+}
+
+TEST_F(PageBoxEditorTest, CloseBoxAfterApplyKeepsTheChanges)
+{
+    TypeAndLeave(editor->NameBox(), QStringLiteral("Header"));
+    editor->CommandDo(1);
+    editor->show();
+    editor->close();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(box->Name(), QStringLiteral("Header"));
+    EXPECT_TRUE(editor->Success());
+}
+
+TEST_F(PageBoxEditorTest, NoPageRowAsksForOneOnThePagesTab)
+{
+    auto plain = PageBox::Create();
+    plain->SetPageVisibility(kvPT_ExcludeLast);
+    PageBoxEditor fresh;
+    fresh.SetObject(plain);
+    fresh.SelectTab(kPageBoxTabPosition);
+    TypeAndLeave(fresh.NameBox(), QStringLiteral("x"));
+    messages.seam->Answer(MrOk);
+    fresh.CommandDo(2);
+    ASSERT_EQ(messages.seam->shown.size(), 1u);
+    EXPECT_EQ(messages.seam->shown[0].text, GetText(110805));
+    EXPECT_EQ(messages.seam->shown[0].style, MbIconInformation);
+    EXPECT_EQ(fresh.SelectedTab(), kPageBoxTabPages);
+    EXPECT_FALSE(fresh.Success());
+    EXPECT_TRUE(plain->Name().isEmpty());
+    // With a row chosen the same OK writes.
+    fresh.PageList()->setCurrentIndex(0);
+    fresh.CommandDo(2);
+    EXPECT_TRUE(fresh.Success());
+    EXPECT_EQ(plain->PageVisibility(), kvPT_Odd | kvPT_Even | kvPT_ExcludeLast);
+}
+
+TEST_F(PageBoxEditorTest, DependentControls)
+{
+    // Pages: the exclusion boxes only for all, odd and even pages.
+    for (int row = 0; row < 5; ++row) {
+        editor->PageList()->setCurrentIndex(row);
+        EXPECT_EQ(editor->ExcludeBox(0)->isEnabled(), row < 3) << row;
+        EXPECT_EQ(editor->ExcludeBox(1)->isEnabled(), row < 3) << row;
+    }
+    // Shape: the corner slider and its label for the rounded rectangle only.
+    for (int i : {0, 2, 1}) {
+        editor->ShapeOption(i)->click();
+        EXPECT_EQ(editor->CornerSlider()->isEnabled(), i == 1);
+        EXPECT_EQ(editor->CornerLabel()->isEnabled(), i == 1);
+    }
+    // Border: the width with the border box.
+    EXPECT_FALSE(editor->BorderWidthBox()->isEnabled());
+    editor->BorderBox()->click();
+    EXPECT_TRUE(editor->BorderWidthBox()->isEnabled());
+    EXPECT_TRUE(editor->ApplyButton()->isEnabled());
+}
+
+TEST_F(PageBoxEditorTest, ExclusionsAreNotWrittenForFirstPageOnly)
+{
+    editor->PageList()->setCurrentIndex(3);
+    editor->CommandDo(2);
+    EXPECT_EQ(box->PageVisibility(), kvPT_FirstOnly);
+    editor->SetObject(box);
+    EXPECT_EQ(editor->PageList()->currentIndex(), 3);
+}
+
+TEST_F(PageBoxEditorTest, CaptionFollowsTheName)
+{
+    editor->NameBox()->setText(QStringLiteral("Header"));
+    EXPECT_EQ(editor->windowTitle(), GetText(110816) + QStringLiteral(" - Header"));
+    EXPECT_TRUE(editor->ApplyButton()->isEnabled());
+    editor->NameBox()->clear();
+    EXPECT_EQ(editor->windowTitle(), GetText(110816));
+    EXPECT_EQ(editor->NameBox()->maxLength(), 32);
+}
+
+TEST_F(PageBoxEditorTest, EntryBoxesRewriteWhenLeft)
+{
+    struct Case {
+        QLineEdit *box;
+        const char *typed;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {editor->CoordinateBox(0), "12.3456", "12.35"}, {editor->CoordinateBox(1), "", "0.00"},
+        {editor->CoordinateBox(2), "-", "0.00"},        {editor->CoordinateBox(3), ".", "0.00"},
+        {editor->BorderWidthBox(), ",", "0.00"},        {editor->RotationBox(), "12.25", "12.2"},
+        {editor->RotationBox(), "12.75", "12.8"},       {editor->RotationBox(), "725", "0"},
+        {editor->RotationBox(), "359.9", "359.9"},         {editor->RotationBox(), ".", "0"},
+        {editor->TextRotationBox(), "360", "0"},        {editor->TextRotationBox(), ",", "0"},
+    };
+    for (const Case &c : cases) {
+        TypeAndLeave(c.box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(c.box->text(), QString::fromLatin1(c.shown)) << c.typed;
+    }
+}
+
+TEST_F(PageBoxEditorTest, ApplyStoresWhatTheBoxesShow)
+{
+    editor->CoordinateBox(0)->setText(QStringLiteral("12.3456")); // never left
+    editor->RotationBox()->setText(QStringLiteral("12.25"));
+    editor->CommandDo(1);
+    EXPECT_EQ(editor->CoordinateBox(0)->text(), QStringLiteral("12.35"));
+    EXPECT_FLOAT_EQ(box->Geometrics()->PhysicalL(), 123.5f);
+    EXPECT_FLOAT_EQ(box->Geometrics()->Rotation(), 12.2f);
+    EXPECT_EQ(editor->RotationBox()->text(), QStringLiteral("12.2"));
+}
+
+TEST_F(PageBoxEditorTest, OnlyCoordinatesTakeAMinusSign)
+{
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit *coordinate = editor->CoordinateBox(i);
+        coordinate->clear();
+        QTest::keyClicks(coordinate, QStringLiteral("-1.5"));
+        EXPECT_EQ(coordinate->text(), QStringLiteral("-1.5"));
+    }
+    for (QLineEdit *other : {editor->RotationBox(), editor->BorderWidthBox(), editor->TextRotationBox()}) {
+        other->setEnabled(true);
+        other->clear();
+        QTest::keyClicks(other, QStringLiteral("-12"));
+        EXPECT_EQ(other->text(), QStringLiteral("12"));
+    }
+    EXPECT_EQ(editor->RotationBox()->maxLength(), 5);
+    EXPECT_EQ(editor->TextRotationBox()->maxLength(), 3);
+    EXPECT_EQ(editor->CoordinateBox(0)->maxLength(), 10);
+}
+
+TEST_F(PageBoxEditorTest, RefusedValueLeavesTheWindowOpen)
+{
+    // A corner ratio beyond what the engine takes.
+    editor->CornerSlider()->setMaximum(100);
+    editor->CornerSlider()->setValue(90);
+    messages.seam->Answer(MrOk);
+    editor->show();
+    editor->CommandDo(2);
+    ASSERT_EQ(messages.seam->shown.size(), 1u);
+    EXPECT_EQ(messages.seam->shown[0].style, MbIconStop);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(editor->Success());
+    EXPECT_TRUE(editor->ApplyButton()->isEnabled());
+}
+
+TEST_F(PageBoxEditorTest, NewInstanceOpensOnTheLastTab)
+{
+    editor->SelectTab(kPageBoxTabShape);
+    editor->CommandDo(0);
+    PageBoxEditor next;
+    EXPECT_EQ(next.SelectedTab(), kPageBoxTabShape);
+    next.SelectTab(kPageBoxTabPicture);
+    next.CommandDo(0);
+}
+
+TEST_F(PageBoxEditorTest, BoxesSelectTheirTextAndFollowTheUnit)
+{
+    editor->show();
+    editor->SelectTab(kPageBoxTabPosition);
+    editor->NameBox()->deselect();
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(editor->NameBox(), &focusIn);
+    QApplication::processEvents();
+    EXPECT_EQ(editor->NameBox()->selectedText(), QStringLiteral("Footer"));
+
+    MeasureScope inches(true);
+    editor->SetObject(box);
+    EXPECT_EQ(editor->CoordinateBox(0)->text(), QStringLiteral("0.3937"));
+    TypeAndLeave(editor->CoordinateBox(1), QString());
+    EXPECT_EQ(editor->CoordinateBox(1)->text(), QStringLiteral("0.0000"));
+    editor->CommandDo(2);
+    EXPECT_FLOAT_EQ(box->Geometrics()->PhysicalL(), 0.3937f * 25.4f);
+    EXPECT_FLOAT_EQ(box->Geometrics()->PhysicalT(), 0.0f);
+}
