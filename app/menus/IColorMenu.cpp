@@ -7,7 +7,7 @@ namespace Quillmark5 {
 
 namespace {
 
-QPointer<QObject> &Target()
+QPointer<QObject> &ColorTarget()
 {
     static QPointer<QObject> target;
     return target;
@@ -15,10 +15,10 @@ QPointer<QObject> &Target()
 
 } // namespace
 
-void SetColorMenuTarget(QObject *window) { Target() = dynamic_cast<IColorMenu *>(window) ? window : nullptr; }
+void SetColorMenuTarget(QObject *window) { ColorTarget() = dynamic_cast<IColorMenu *>(window) ? window : nullptr; }
 
-IColorMenu *ColorMenuTarget() { return dynamic_cast<IColorMenu *>(Target().data()); }
+IColorMenu *ColorMenuTarget() { return dynamic_cast<IColorMenu *>(ColorTarget().data()); }
 
-void ClearColorMenuTarget() { Target() = nullptr; }
+void ClearColorMenuTarget() { ColorTarget() = nullptr; }
 
 } // namespace Quillmark5

@@ -696,7 +696,7 @@ void BarcodeEditor::RefreshQuickInfo()
         return;
     ContentCheckResult result;
     {
-        ScreenUpdateOff screen(*barcode_);
+        ScreenUpdateOff screen(barcode_->GetLabelPrinterPtr());
         result = CheckEditorContent(*barcode_, Values(), Hooks());
     }
     int32_t kind = 0, title = 0;

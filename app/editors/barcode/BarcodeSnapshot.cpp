@@ -59,7 +59,7 @@ void BarcodeSnapshot::Restore(Barcode &b) const
 {
     if (!content_)
         return;
-    ScreenUpdateOff screen(b);
+    ScreenUpdateOff screen(b.GetLabelPrinterPtr());
     const auto content = b.RtfExs();
     content->Clear();
     for (const auto &chunk : *content_)
@@ -103,20 +103,5 @@ void BarcodeSnapshot::Clear()
     backColors_.reset();
 }
 
-ScreenUpdateOff::ScreenUpdateOff(const Barcode &barcode) : control_(barcode.GetLabelPrinterPtr())
-{
-    if (control_)
-        control_->SetScreenUpdate(false);
-}
-
-ScreenUpdateOff::~ScreenUpdateOff()
-{
-    if (!control_)
-        return;
-    try {
-        control_->SetScreenUpdate(true);
-    } catch (...) {
-    }
-}
 
 } // namespace Quillmark5

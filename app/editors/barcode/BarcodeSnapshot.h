@@ -4,6 +4,7 @@
 // back; the write-back uses one to undo a write that failed halfway.
 #pragma once
 
+#include "app/editors/common/ScreenUpdateOff.h"
 #include "platform/OleColor.h"
 
 #include <QString>
@@ -66,17 +67,5 @@ private:
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0, rotation_ = 0;
 };
 
-// Switches the element's control's ScreenUpdate off for its life and on
-// again at its end (nothing without a control).
-class ScreenUpdateOff {
-public:
-    explicit ScreenUpdateOff(const kvLabelPrinter5::Barcode &barcode);
-    ~ScreenUpdateOff();
-    ScreenUpdateOff(const ScreenUpdateOff &) = delete;
-    ScreenUpdateOff &operator=(const ScreenUpdateOff &) = delete;
-
-private:
-    std::shared_ptr<kvLabelPrinter5::LabelPrinter> control_;
-};
 
 } // namespace Quillmark5

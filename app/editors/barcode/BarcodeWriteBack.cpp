@@ -126,7 +126,7 @@ ContentCheckResult CheckEditorContent(Barcode &barcode, const BarcodeEditorValue
 
 WriteBackAnswer ApplyBarcodeValues(Barcode &barcode, const BarcodeEditorValues &values, const WriteBackHooks &hooks)
 {
-    ScreenUpdateOff screen(barcode);
+    ScreenUpdateOff screen(barcode.GetLabelPrinterPtr());
     const int32_t t = values.CodeType();
     if (!HasChunks(values)) {
         const bool twoD = t == kvDataMatrix || t == kvQRCode || t == kvCodePDF417;

@@ -148,21 +148,5 @@ int32_t PageBoxSnapshot::Restore(PageBox &box, LabelPrinter *screen) const
     return refused;
 }
 
-ScreenUpdateOff::ScreenUpdateOff(LabelPrinter *screen) : screen_(screen)
-{
-    if (screen_)
-        screen_->SetScreenUpdate(false);
-}
-
-ScreenUpdateOff::~ScreenUpdateOff()
-{
-    if (!screen_)
-        return;
-    try {
-        screen_->SetScreenUpdate(true);
-    } catch (const std::exception &) {
-        // The control redraws on its next change.
-    }
-}
 
 } // namespace Quillmark5

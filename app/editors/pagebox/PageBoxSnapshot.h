@@ -6,6 +6,7 @@
 // engine refuses, so a refusal never leaves a half-restored box.
 #pragma once
 
+#include "app/editors/common/ScreenUpdateOff.h"
 #include "engine/model/RtfStringExs.h"
 
 #include <QByteArray>
@@ -88,18 +89,5 @@ private:
     Data data_;
 };
 
-// Switches a control's ScreenUpdate off for the life of the object and on
-// again at its end, whatever happens in between. A null control is left
-// alone.
-class ScreenUpdateOff {
-public:
-    explicit ScreenUpdateOff(kvLabelPrinter5::LabelPrinter *screen);
-    ~ScreenUpdateOff();
-    ScreenUpdateOff(const ScreenUpdateOff &) = delete;
-    ScreenUpdateOff &operator=(const ScreenUpdateOff &) = delete;
-
-private:
-    kvLabelPrinter5::LabelPrinter *screen_;
-};
 
 } // namespace Quillmark5

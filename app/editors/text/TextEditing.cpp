@@ -1,3 +1,4 @@
+#include "app/editors/common/ScreenUpdateOff.h"
 #include "app/editors/text/TextEditing.h"
 
 #include "app/editors/activetext/ActiveTextChunks.h"
@@ -17,29 +18,6 @@ using namespace kvLabelPrinter5;
 
 namespace {
 
-// Screen updating of the element's control off for one write; on again
-// however the write ends.
-class TextScreenUpdateOff {
-public:
-    explicit TextScreenUpdateOff(const Text &text) : control_(text.GetLabelPrinterPtr())
-    {
-        if (control_)
-            control_->SetScreenUpdate(false);
-    }
-    ~TextScreenUpdateOff()
-    {
-        try {
-            if (control_)
-                control_->SetScreenUpdate(true);
-        } catch (const std::exception &) {
-        }
-    }
-    TextScreenUpdateOff(const TextScreenUpdateOff &) = delete;
-    TextScreenUpdateOff &operator=(const TextScreenUpdateOff &) = delete;
-
-private:
-    std::shared_ptr<LabelPrinter> control_;
-};
 
 int32_t HorizontalAlignment(int32_t flags)
 {
@@ -215,7 +193,7 @@ bool TextEditing::ApplyText(const TextControls &c)
     if (!text_)
         return false;
     Text &t = *text_;
-    TextScreenUpdateOff screen(t);
+    ScreenUpdateOff screen(t.GetLabelPrinterPtr());
     try {
         CopyChunks(*t.RtfExs(), c.chunks.get());
         t.SetWrapText(c.wrap);
@@ -258,7 +236,7 @@ void TextEditing::RestoreText()
         return;
     Text &t = *text_;
     const Snapshot &s = *snapshot_;
-    TextScreenUpdateOff screen(t);
+    ScreenUpdateOff screen(t.GetLabelPrinterPtr());
     try {
         CopyChunks(*t.RtfExs(), snapshotChunks_.get());
         t.SetTag(s.tag);
