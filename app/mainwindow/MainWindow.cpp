@@ -49,6 +49,7 @@ MainWindow::MainWindow(QWidget *parent)
     InstallViewMenus();
     InstallToolPopups();
     ConnectPreviewHandlers();
+    InstallKeyboard();
     InstallToolbarAndStatusBar();
     InstallEditing();
     InstallMouseHandlers();
