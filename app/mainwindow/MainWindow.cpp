@@ -51,6 +51,7 @@ MainWindow::MainWindow(QWidget *parent)
     InstallToolPopups();
     ConnectPreviewHandlers();
     ResizeElementsAfterLayout = LayoutResizeHook(lbpMain_);
+    InstallKeyboard();
     InstallToolbarAndStatusBar();
     InstallEditing();
     InstallMouseHandlers();

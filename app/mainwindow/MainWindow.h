@@ -388,6 +388,27 @@ public:
     // and the bands.
     class SelectionOverlay *SelectionDrawing() const { return selectionOverlay_; }
 
+    // Keyboard commands and Tab navigation
+    // The online help's page of a topic (1240 the main window, 1750 the
+    // tool palette).
+    void ShowHelpTopic(int32_t topic);
+    // Ctrl+Enter: the label-group dialog of the selected group, else the
+    // editor of the selected element or page box, else (nothing selected)
+    // the sheet layout dialog.
+    void EditSelection();
+    // An arrow key (37 left, 38 up, 39 right, 40 down) with its shift state
+    // (1 Shift, 2 Ctrl, 4 Alt): moves the selection 0.2 mm, 1 mm with Shift;
+    // with Alt it resizes it from the right or the bottom edge instead.
+    // The burst of steps up to the key's release is one undo step.
+    void NudgeSelection(int16_t keyCode, int16_t shift);
+    // A key the tool palette passes on: the window's shortcuts, the page
+    // and zoom keys and the selection's keys (Esc, A, W, E, Delete).
+    void ToolPaletteKey(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
+    // Tab and Shift+Tab on the sheet: the next or previous object drawn on
+    // the page becomes the only selection.
+    void TabForward();
+    void TabBackward();
+
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -651,6 +672,25 @@ private:
     int32_t insertStartRow_ = 0;
     int32_t insertEndCol_ = 0;
     int32_t insertEndRow_ = 0;
+
+    // Keyboard commands and Tab navigation
+    void InstallKeyboard();
+    bool SheetKeyEvent(QEvent *event);
+    // The page, zoom and selection keys of the sheet and the palette; true
+    // when the key was one of them.
+    bool SelectionKey(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
+    void EndNudge();
+    void SelectTabTarget(const struct TabTarget &target);
+    void TabSelectGroup(int32_t index);
+    void TabSelectElement(int32_t groupIndex, int32_t elementIndex);
+    void TabSelectPageBox(int32_t index);
+    // The object as the only selection, without a redraw; a group or an
+    // element with its undo step. Also the View menu's items.
+    void SelectOnlyGroup(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group);
+    void SelectOnlyElement(int32_t groupIndex, const std::shared_ptr<kvLabelPrinter5::ILabelElement> &element);
+    void SelectOnlyPageBox(const std::shared_ptr<kvLabelPrinter5::PageBox> &box);
+    EventHook *sheetKeyHook_ = nullptr;
+    std::vector<platform::Connection> keyHandlers_;
 
     std::shared_ptr<kvLabelPrinter5::LabelPrinter> lbpMain_;
     MainWindowState state_;

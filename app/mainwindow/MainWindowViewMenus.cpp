@@ -265,15 +265,7 @@ void MainWindow::ViewMenuCommand(int32_t item)
         control.SetScreenUpdate(false);
         if (tag == kGroupTag) {
             if (const auto group = GroupWithIndex(control, code)) {
-                state_.LastGroupClicked = group->Index();
-                SelectLabel(nullptr, true, true, false);
-                state_.IsMulti = false;
-                group->SetSelected(true);
-                state_.LastSelGroup = group;
-                state_.LastObjectClicked = kClickedLabelCell;
-                SetElementSetupEnabled(false);
-                UpdateToolBoxIcons();
-                SaveState(GetText(105001), false);
+                SelectOnlyGroup(group);
                 if (IsCtrlDown())
                     editGroup = group;
             }
@@ -284,16 +276,7 @@ void MainWindow::ViewMenuCommand(int32_t item)
             const auto group = GroupWithIndex(control, std::abs(menu.ItemData(groupItem)));
             const auto elements = group ? group->LabelElements() : nullptr;
             if (elements && code >= 1 && code <= elements->Count()) {
-                const auto element = elements->Item(code);
-                SelectLabel(nullptr, true, true, false);
-                state_.IsMulti = false;
-                state_.LastObjectClicked = kClickedElement;
-                state_.LastGroupClicked = group->Index();
-                state_.LastSelMov = element;
-                element->SetSelected(true);
-                SetElementSetupEnabled(true);
-                UpdateToolBoxIcons();
-                SaveState(GetText(105002), false);
+                SelectOnlyElement(group->Index(), elements->Item(code));
                 editElement = IsCtrlDown();
             }
         } else if (code >= kvLabelPrinter5::kvET_Barcode && code <= kvLabelPrinter5::kvET_PageBox) {
@@ -306,15 +289,8 @@ void MainWindow::ViewMenuCommand(int32_t item)
                 SetKindVisible(control, code, shown);
             }
         } else if (code > kPageBoxCodeOffset && code <= control.PageBoxes()->Count() + kPageBoxCodeOffset) {
-            const auto box = control.PageBoxes()->Item(code - kPageBoxCodeOffset);
-            SelectLabel(nullptr, false, true, false);
-            state_.IsMulti = false;
-            state_.LastObjectClicked = kClickedPageBox;
-            box->SetSelected(true);
+            SelectOnlyPageBox(control.PageBoxes()->Item(code - kPageBoxCodeOffset));
             control.SetScreenUpdate(true);
-            state_.LastSelMov = box;
-            SetElementSetupEnabled(true);
-            UpdateToolBoxIcons();
             if (IsCtrlDown())
                 SetMoveable();
         }

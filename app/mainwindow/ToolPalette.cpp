@@ -251,21 +251,14 @@ void ToolPalette::mouseReleaseEvent(QMouseEvent *event)
 
 void ToolPalette::keyPressEvent(QKeyEvent *event)
 {
-    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
-                   event->count());
-    QCoreApplication::sendEvent(main_, &copy);
-}
-
-void ToolPalette::keyReleaseEvent(QKeyEvent *event)
-{
+    // F1 is the palette's own help page; every other key is the main
+    // window's. Keys a box of the palette took never come here.
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        // Topic kHelpTopic has no page of its own yet: the help's home page.
-        main_->ShowHelpHome();
+        if (!event->isAutoRepeat())
+            main_->ShowHelpTopic(kHelpTopic);
         return;
     }
-    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
-                   event->count());
-    QCoreApplication::sendEvent(main_, &copy);
+    main_->ToolPaletteKey(event->key(), event->modifiers(), event->isAutoRepeat());
 }
 
 void ToolPalette::ShowSettingsMenu()

@@ -1,0 +1,83 @@
+// Walking the objects of the current page with Tab and Shift+Tab: the label
+// groups, their elements and the page boxes that the last preview pass drew
+// ("shown"), in one cycle: each shown group followed by its shown elements,
+// then the shown page boxes, then back to the first shown group. Tab goes
+// forward, Shift+Tab backward, on from the object that is selected now.
+//
+// Plain data and a plain class: the window gathers what was drawn from the
+// control, asks for the target and selects it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace kvLabelPrinter5 {
+class LabelPrinter;
+}
+
+namespace Quillmark5 {
+
+// What the last preview pass drew, by 1-based positions in their
+// collections, with the selection flags, in collection order.
+struct TabShownElement {
+    int32_t index = 0;
+    bool selected = false;
+};
+struct TabShownGroup {
+    int32_t index = 0;
+    bool selected = false;
+    std::vector<TabShownElement> elements;
+};
+struct TabShownPageBox {
+    int32_t index = 0;
+    bool selected = false;
+};
+struct TabPageContent {
+    // The job has label groups, shown on this page or not.
+    bool jobHasGroups = false;
+    std::vector<TabShownGroup> groups;
+    std::vector<TabShownPageBox> pageBoxes;
+};
+
+// The object to select: a group, an element of a group, or a page box.
+struct TabTarget {
+    enum Kind { kNone, kGroup, kElement, kPageBox };
+    Kind kind = kNone;
+    // The group's position (group and element), the element's position in
+    // its group, the page box's position.
+    int32_t group = 0;
+    int32_t element = 0;
+    int32_t pageBox = 0;
+
+    bool operator==(const TabTarget &other) const = default;
+};
+
+class TabNavigation {
+public:
+    explicit TabNavigation(TabPageContent content) : content_(std::move(content)) {}
+
+    // The groups, elements and page boxes the control drew on its current
+    // page (their IsRendered flags), with their Selected flags.
+    static TabPageContent Gather(const kvLabelPrinter5::LabelPrinter &control);
+
+    // The object after the selected one in the cycle (Tab) and the one
+    // before it (Shift+Tab); kNone when nothing is shown.
+    TabTarget Forward() const;
+    TabTarget Backward() const;
+
+private:
+    static TabTarget Group(int32_t index) { return {TabTarget::kGroup, index, 0, 0}; }
+    static TabTarget Element(int32_t group, int32_t element) { return {TabTarget::kElement, group, element, 0}; }
+    static TabTarget PageBox(int32_t index) { return {TabTarget::kPageBox, 0, 0, index}; }
+    // The first shown group, or, in a job whose groups are none of them
+    // shown here, the first shown page box.
+    TabTarget FirstGroupOrPageBox() const;
+    TabTarget FirstPageBox() const;
+    TabTarget LastPageBox() const;
+    // A group's last shown element, or the group itself when it shows none.
+    static TabTarget LastOf(const TabShownGroup &group);
+
+    TabPageContent content_;
+};
+
+} // namespace Quillmark5
