@@ -1,5 +1,6 @@
 // The shared picture page: loading from a picture's settings, the value
 // controls, the toolbar and the refusal of files that are no picture.
+#include "app/shell/EZTwain.h"
 #include "app/editors/common/PicturePanel.h"
 #include "app/shell/TextTable.h"
 #include "engine/model/ImagePlus.h"
@@ -139,9 +140,10 @@ TEST_F(PicturePanelTest, ClipArtAndEraseReplaceThePicture)
 
 TEST_F(PicturePanelTest, ScanAndClipArtNeedTheirServices)
 {
-    // No scanner layer and no picker in this program: both are disabled.
+    // TWAIN follows the scanner layer; CLIPART needs a registered picker,
+    // which this program has not.
     PicturePanel plain;
-    EXPECT_FALSE(plain.ToolbarAction(QStringLiteral("TWAIN"))->isEnabled());
+    EXPECT_EQ(plain.ToolbarAction(QStringLiteral("TWAIN"))->isEnabled(), cEZTwain::Available());
     EXPECT_FALSE(plain.ToolbarAction(QStringLiteral("CLIPART"))->isEnabled());
     EXPECT_TRUE(plain.ToolbarAction(QStringLiteral("LOADIMAGE"))->isEnabled());
     EXPECT_EQ(plain.ToolbarAction(QStringLiteral("FIELD")), nullptr);
