@@ -32,8 +32,8 @@ public:
     virtual QString Caption() const = 0;
     // Shows the window modally over owner; returns once it is closed.
     virtual void ShowModal(QWidget *owner) = 0;
-    // True only when the last run was closed with OK (Apply alone leaves it
-    // false).
+    // True when the last run changed the object: closed with OK, or ended
+    // any other way after an Apply that wrote. Reset at every hand-in.
     virtual bool Success() const = 0;
 };
 

@@ -152,8 +152,8 @@ void PageBoxEditor::BuildWindow()
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cmdDo_[2]);
-    buttons->addWidget(cmdDo_[0]);
     buttons->addWidget(cmdDo_[1]);
+    buttons->addWidget(cmdDo_[0]);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs_, 1);
     layout->addLayout(buttons);
