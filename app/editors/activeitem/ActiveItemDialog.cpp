@@ -50,7 +50,6 @@ ActiveItemDialog::ActiveItemDialog(QWidget *parent)
       helper_(std::make_unique<Helper>())
 {
     setObjectName(QStringLiteral("frmActiveText"));
-    setWindowTitle(QStringLiteral("Edit command"));
     auto *outer = new QVBoxLayout(this);
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
