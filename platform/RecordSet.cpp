@@ -1,4 +1,5 @@
 #include "platform/RecordSet.h"
+#include "platform/RecordFilter.h"
 
 #include "platform/RecordSetData.h"
 
@@ -669,6 +670,8 @@ void RecordSet::SetFilter(const QVariant &filter)
     if (filter.isValid() && !filter.isNull()) {
         if (filter.typeId() == QMetaType::QString) {
             text = filter.toString();
+        } else if (filter.canConvert<RecordFilter>() && filter.userType() == qMetaTypeId<RecordFilter>()) {
+            text = filter.value<RecordFilter>().DisplayText();
         } else {
             bool ok = false;
             const qlonglong n = filter.toLongLong(&ok);

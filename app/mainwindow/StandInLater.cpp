@@ -1,5 +1,5 @@
 // Stand-ins for commands whose windows come later: the data wizard and the
-// data-source refresh, the start-up dialog and the online help.
+// data-source refresh, and the start-up dialog.
 #include "app/mainwindow/MainWindow.h"
 
 namespace Quillmark5 {
@@ -13,6 +13,5 @@ bool MainWindow::UpdateDataSource(const std::shared_ptr<kvLabelPrinter5::LabelGr
 }
 
 void MainWindow::ShowStartUp(bool) {}
-void MainWindow::ShowHelpHome() {}
 
 } // namespace Quillmark5

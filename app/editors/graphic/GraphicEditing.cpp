@@ -35,7 +35,7 @@ template <size_t N> int32_t IndexOf(const int32_t (&values)[N], int32_t value)
     return 0;
 }
 
-template <size_t N> int32_t ValueAt(const int32_t (&values)[N], int32_t index)
+template <size_t N> int32_t ValueOrFirst(const int32_t (&values)[N], int32_t index)
 {
     return index >= 0 && size_t(index) < N ? values[index] : values[0];
 }
@@ -96,7 +96,7 @@ int32_t LineCapToListIndex(int32_t cap)
 
 int32_t ListIndexToLineCap(int32_t index)
 {
-    return ValueAt(kLineCaps, index);
+    return ValueOrFirst(kLineCaps, index);
 }
 
 int32_t DashCapToListIndex(int32_t cap)
@@ -106,7 +106,7 @@ int32_t DashCapToListIndex(int32_t cap)
 
 int32_t ListIndexToDashCap(int32_t index)
 {
-    return ValueAt(kDashCaps, index);
+    return ValueOrFirst(kDashCaps, index);
 }
 
 std::shared_ptr<ColorPlus> LineSampleColor(bool lineDrawn, bool vertical, const std::shared_ptr<ColorPlus> &foreground)

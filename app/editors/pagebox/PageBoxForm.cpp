@@ -35,7 +35,7 @@ constexpr int32_t kPictureAlignValues[] = {
 };
 constexpr int32_t kCentreMiddleRow = 4;
 
-template <size_t N> int32_t ValueAt(const int32_t (&table)[N], int32_t row)
+template <size_t N> int32_t RowValueOrZero(const int32_t (&table)[N], int32_t row)
 {
     return row >= 0 && row < int32_t(N) ? table[row] : 0;
 }
@@ -91,7 +91,7 @@ bool PageRowTakesExclusions(int32_t row) { return row >= 0 && row < 3; }
 
 int32_t VisibilityFromPageRow(int32_t row, bool excludeFirst, bool excludeLast)
 {
-    int32_t visibility = ValueAt(kPageRowVisibility, row);
+    int32_t visibility = RowValueOrZero(kPageRowVisibility, row);
     if (PageRowTakesExclusions(row)) {
         if (excludeFirst)
             visibility |= kvPT_ExcludeFirst;
@@ -113,7 +113,7 @@ int32_t VerticalRowFromAlignment(int32_t alignment, int32_t current)
 
 int32_t TextAlignmentFromRows(int32_t horizontalRow, int32_t verticalRow)
 {
-    return ValueAt(kHorizontalFlags, horizontalRow) | ValueAt(kVerticalFlags, verticalRow);
+    return RowValueOrZero(kHorizontalFlags, horizontalRow) | RowValueOrZero(kVerticalFlags, verticalRow);
 }
 
 int32_t PictureSizeRowFromAlign(int32_t pictureAlign)
@@ -137,8 +137,8 @@ int32_t PictureAlignRowFromAlign(int32_t pictureAlign)
     return kCentreMiddleRow;
 }
 
-int32_t PictureSizeItemValue(int32_t row) { return ValueAt(kPictureSizeValues, row); }
-int32_t PictureAlignItemValue(int32_t row) { return ValueAt(kPictureAlignValues, row); }
+int32_t PictureSizeItemValue(int32_t row) { return RowValueOrZero(kPictureSizeValues, row); }
+int32_t PictureAlignItemValue(int32_t row) { return RowValueOrZero(kPictureAlignValues, row); }
 
 int32_t PictureAlignmentFromRows(int32_t sizeRow, int32_t alignRow)
 {

@@ -1,0 +1,77 @@
+// The data-source class: turns every kind of source a label group can be
+// linked to into one shape, an in-memory record set of the source's fields
+// with the print mark as its last field.
+#pragma once
+
+#include "platform/Event.h"
+#include "platform/RecordSet.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+namespace kvLabelPrinter5 {
+class LabelGroup;
+}
+
+namespace Quillmark5 {
+
+// What a reload could not keep of a group's stored settings.
+struct ReconcileReport {
+    bool filterDropped = false;
+    bool sortDropped = false;
+    QStringList unboundPictureFields; // data fields of pictures that were unbound
+};
+
+class cDataSource {
+public:
+    cDataSource();
+    ~cDataSource();
+    cDataSource(const cDataSource &) = delete;
+    cDataSource &operator=(const cDataSource &) = delete;
+
+    // Raised before each record is added (each copy counts): the records
+    // added so far plus one, the announced total (can be 0 or negative) and
+    // Cancel. Raised on the thread that called the loader.
+    platform::Event<int32_t, int32_t, bool &> AddRecord;
+    // The full error text of a failed load that is not silent.
+    platform::Event<const QString &> Error;
+
+    std::shared_ptr<platform::RecordSet> RsOutlook(bool &outSuccess, bool silent, QString &errMsg);
+    std::shared_ptr<platform::RecordSet> RsExpress(bool &outSuccess, bool silent, QString &errMsg);
+    std::shared_ptr<platform::RecordSet> RsMailvane(const QString &password, bool &outSuccess, bool silent,
+                                                    const QString &quantityField, bool loadFieldsOnly,
+                                                    QString &errMsg);
+    std::shared_ptr<platform::RecordSet> RsText(const QString &fileName, bool useHeader, const QString &delimiter,
+                                                bool &outSuccess, bool silent, const QString &quantityField,
+                                                bool loadFieldsOnly, QString &errMsg);
+    std::shared_ptr<platform::RecordSet> RsClipboard(bool useHeader, const QString &delimiter, bool &outSuccess,
+                                                     bool silent, const QString &quantityField,
+                                                     bool loadFieldsOnly, QString &errMsg);
+    std::shared_ptr<platform::RecordSet> RsFile(const QString &file, const QString &table, bool isQuery,
+                                                int32_t type, bool useHeader, const QString &password,
+                                                bool &outSuccess, const QString &server, const QString &database,
+                                                const QString &user, const QString &port, bool trustedConnection,
+                                                bool silent, const QString &quantityField, bool loadFieldsOnly,
+                                                QString &errMsg);
+    // The table list ("TABLE_NAME", "TABLE_TYPE") of a provider source.
+    std::shared_ptr<platform::RecordSet> GetSchema(const QString &file, int32_t type, const QString &password,
+                                                   bool &outSuccess, const QString &server,
+                                                   const QString &database, const QString &user,
+                                                   const QString &port, bool trustedConnection, bool silent,
+                                                   QWidget *owner, QString &errMsg);
+    // Reconciles a group with its newly loaded record set; see ReconcileReport.
+    ReconcileReport DisconnectNonExistingFields(kvLabelPrinter5::LabelGroup &group, platform::RecordSet &rs);
+
+    // The copy of a provider's rows into a data-source record set, or nullptr
+    // when a handler of AddRecord cancelled.
+    std::shared_ptr<platform::RecordSet> CopyToSelectableRecordset(platform::RecordSet &source,
+                                                                   const QString &quantityField,
+                                                                   bool loadFieldsOnly);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d_;
+};
+
+} // namespace Quillmark5
