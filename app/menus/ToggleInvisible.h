@@ -1,6 +1,6 @@
-// The hidden-items popup (popup 9) of the label-group dialog and the data
-// wizard: three choices, show hidden barcodes (1), texts (2) or graphics
-// (3), acted on by the window that asked for the popup. That window makes
+// The record-ticks popup (popup 9) of the label-group dialog and the data
+// wizard: three choices, tick (1), untick (2) or invert (3) the print ticks
+// of every listed record, acted on by the window that asked for the popup. That window makes
 // itself the ToggleInvisibleTarget right before the popup runs; the popup
 // calls its ToggleInvisible with the choice after the menu has closed and
 // clears the target in every case, a dismissal included.
@@ -17,7 +17,7 @@ class MenuControl;
 class IToggleInvisible {
 public:
     virtual ~IToggleInvisible() = default;
-    // choice 1 barcodes, 2 texts, 3 graphics.
+    // choice 1 tick, 2 untick, 3 invert every listed record.
     virtual void ToggleInvisible(int32_t choice) = 0;
 };
 
