@@ -1,5 +1,6 @@
 #include "app/dialogs/labelgroup/RecordsTab.h"
 
+#include "app/shell/DialogHelpers.h"
 #include "app/shell/ProgramResources.h"
 #include "app/shell/RecordFilters.h"
 #include "app/shell/TextTable.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 #include <QValidator>
 #include <QVBoxLayout>
 
@@ -103,6 +105,7 @@ void RecordsTab::BuildControls()
         cboOperator_[size_t(condition)]->addItems(operators);
         txtFilter_[size_t(condition)] = new QLineEdit(filterFrame);
         txtFilter_[size_t(condition)]->setValidator(new RecordsTabValueValidator(txtFilter_[size_t(condition)]));
+        txtFilter_[size_t(condition)]->installEventFilter(this);
         grid->addWidget(cboFields_[size_t(fieldBox)], row, 0);
         grid->addWidget(cboOperator_[size_t(condition)], row, 1);
         grid->addWidget(txtFilter_[size_t(condition)], row, 2);
@@ -288,6 +291,12 @@ void RecordsTab::OnListClick(int32_t button, int32_t item, int32_t subItem, int3
 
 bool RecordsTab::eventFilter(QObject *watched, QEvent *event)
 {
+    // A value box selects its whole text when it gets the focus (after the
+    // click that gave it the focus has placed the cursor).
+    if (event->type() == QEvent::FocusIn)
+        for (QLineEdit *box : txtFilter_)
+            if (watched == box)
+                QTimer::singleShot(0, box, [box] { SelectAllText(box); });
     if (watched == vlvMain_ && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {

@@ -5,11 +5,13 @@
 #include "app/shell/ProgramDialogSeam.h"
 
 #include "engine/control/LabelPrinter.h"
+#include "engine/file/LabelFileContainer.h"
 #include "engine/model/DataHolder.h"
 #include "engine/model/LabelGroup.h"
 #include "engine/model/LabelGroups.h"
 #include "platform/RecordSet.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Quillmark5;
@@ -149,4 +151,30 @@ TEST_F(ReapplyTest, GroupWithoutRecordsIsLeftAlone)
     auto other = control->LabelGroups()->Add(1);
     EXPECT_FALSE(ReapplyFilterAndSort(*other));
     EXPECT_FALSE(other->DataHolder()->HasRecordset());
+}
+
+TEST_F(ReapplyTest, AReopenedJobPrintsWhatWasFilteredAndTicked)
+{
+    // A value that text filters would have read as a wildcard and a quote.
+    Store("City\t1\tO'Neil's *\t0\tQty\t2\t6", true, "City\t1");
+    ASSERT_TRUE(ReapplyFilterAndSort(*group));
+    EXPECT_EQ(CitiesOf(*records), (QStringList{"Hamburg"}));
+    // Bern (7) is unticked and stays out.
+    QTemporaryDir dir;
+    QVariant target(dir.filePath("job.lpa"));
+    ASSERT_EQ(control->Save(target, kvFT_Layout | kvFT_Labels), kvFT_Layout | kvFT_Labels);
+
+    auto reopened = CreateLabelPrinter();
+    reopened->Load(target);
+    ASSERT_EQ(reopened->LabelGroups()->Count(), 1);
+    auto back = reopened->LabelGroups()->Item(1);
+    ASSERT_TRUE(back->DataHolder()->HasRecordset());
+    auto backRecords = back->DataHolder()->Recordset();
+    // The saved record set comes back under its print filter as it was...
+    EXPECT_EQ(CitiesOf(*backRecords), (QStringList{"Hamburg"}));
+    // ...and opening the job puts the stored conditions on again.
+    backRecords->SetFilter(0);
+    backRecords->SetSort(QString());
+    ASSERT_TRUE(ReapplyFilterAndSort(*back));
+    EXPECT_EQ(CitiesOf(*backRecords), (QStringList{"Hamburg"}));
 }

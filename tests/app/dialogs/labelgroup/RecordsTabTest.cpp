@@ -16,6 +16,8 @@
 #include "tests/platform/LocaleFixtures.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -287,6 +289,14 @@ TEST_F(RecordsTabTest, ValueBoxesRefuseTabsAndLineBreaks)
     tab->ValueBox(0)->insert("\ny");
     EXPECT_EQ(tab->ValueBox(0)->text(), QStringLiteral("Anna"));
     EXPECT_FALSE(tab->State().SetValue(0, "a\tb"));
+    // Entering the box selects its text and changes nothing.
+    tab->ValueBox(0)->deselect();
+    const bool changedBefore = tab->State().RecordsChanged();
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(tab->ValueBox(0), &focusIn);
+    QApplication::processEvents();
+    EXPECT_EQ(tab->ValueBox(0)->selectedText(), QStringLiteral("Anna"));
+    EXPECT_EQ(tab->State().RecordsChanged(), changedBefore);
     EXPECT_EQ(tab->State().ConditionAt(0).value, QStringLiteral("Anna"));
     ASSERT_TRUE(tab->ApplyRecords(*group));
     EXPECT_EQ(holder->Filter(), QVariant(QStringLiteral("Name\t0\tAnna")));
