@@ -109,7 +109,7 @@ public:
             return false;
         }
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (!widget)
+        if (!widget || !qobject_cast<QApplication *>(QCoreApplication::instance()))
             return false;
         QWidget *modal = QApplication::activeModalWidget();
         return !(modal && (widget == modal || modal->isAncestorOf(widget)));
@@ -379,24 +379,27 @@ std::shared_ptr<platform::RecordSet> cDataSource::GetSchema(const QString &file,
 
 namespace {
 
-QString ReadDelimitedFile(const QString &path)
+// The file as UTF-8, refused when larger than the reader takes.
+QByteArray ReadDelimitedFile(const QString &path)
 {
     QFile file;
     if (!platform::OpenRegularFile(file, path))
         throw platform::ComError(kErrDataSourceFile, QStringLiteral("Quillmark5"),
                                  QStringLiteral("The file \"%1\" cannot be opened.").arg(path));
+    const auto refuseSize = [&path] {
+        RefuseLoad(QStringLiteral("The file \"%1\" is larger than %2 MB.").arg(path).arg(kMaxTextFileBytes >> 20));
+    };
     if (file.size() > kMaxTextFileBytes)
-        RefuseLoad(QStringLiteral("The file \"%1\" is larger than %2 MB.").arg(path).arg(kMaxTextFileBytes >> 20));
-    QByteArray bytes = file.read(kMaxTextFileBytes + 1);
+        refuseSize();
+    QByteArray bytes = file.readAll();
     if (bytes.size() > kMaxTextFileBytes)
-        RefuseLoad(QStringLiteral("The file \"%1\" is larger than %2 MB.").arg(path).arg(kMaxTextFileBytes >> 20));
+        refuseSize();
     file.close();
-    QString text = DecodeDelimitedText(bytes);
-    bytes = QByteArray();
-    if (text.isEmpty())
+    bytes = DelimitedTextUtf8(std::move(bytes));
+    if (bytes.isEmpty())
         throw platform::ComError(kErrDataSourceFile, QStringLiteral("Quillmark5"),
                                  QStringLiteral("The file \"%1\" is empty.").arg(path));
-    return text;
+    return bytes;
 }
 
 } // namespace
@@ -413,8 +416,8 @@ std::shared_ptr<platform::RecordSet> cDataSource::RsText(const QString &fileName
         auto rs = d_->Run(
             *this,
             [&](LoadProgress &progress) {
-                const QString text = ReadDelimitedFile(path);
-                return ReadDelimitedText(text, options, progress);
+                const QByteArray utf8 = ReadDelimitedFile(path);
+                return ReadDelimitedText(utf8, options, progress);
             },
             cancelled);
         if (cancelled)
@@ -446,8 +449,10 @@ std::shared_ptr<platform::RecordSet> cDataSource::RsClipboard(bool useHeader, co
         if (text.isEmpty())
             throw platform::ComError(4095, QStringLiteral("Quillmark5"),
                                      QStringLiteral("The clipboard holds no text."));
+        const QByteArray utf8 = text.toUtf8();
+        text = QString();
         auto rs = d_->Run(
-            *this, [&](LoadProgress &progress) { return ReadDelimitedText(text, options, progress); }, cancelled);
+            *this, [&](LoadProgress &progress) { return ReadDelimitedText(utf8, options, progress); }, cancelled);
         if (cancelled)
             return nullptr;
         outSuccess = true;

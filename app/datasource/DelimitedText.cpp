@@ -7,18 +7,20 @@
 #include <QSet>
 #include <QStringDecoder>
 
+#include <cstring>
+
 namespace Quillmark5 {
 
 namespace {
 
-constexpr char16_t kQuote = u'"';
+constexpr char kQuote = '"';
 
-bool IsLineBreak(char16_t c)
+bool IsLineBreakByte(char c)
 {
-    return c == u'\n' || c == u'\r';
+    return c == '\n' || c == '\r';
 }
 
-QString TrimBlanks(QStringView part)
+QString TrimBlanks(const QString &part)
 {
     qsizetype start = 0;
     qsizetype end = part.size();
@@ -26,22 +28,47 @@ QString TrimBlanks(QStringView part)
         ++start;
     while (end > start && part[end - 1] == u' ')
         --end;
-    return part.sliced(start, end - start).toString();
+    return part.sliced(start, end - start);
 }
 
-QString DecodeWith(QStringConverter::Encoding encoding, QByteArrayView bytes)
+// UTF-16 units of a UTF-8 text: every byte that starts a character, and one
+// more for characters beyond the basic plane.
+qsizetype Utf16Length(QByteArrayView utf8)
+{
+    qsizetype units = 0;
+    for (const char c : utf8) {
+        const auto b = uint8_t(c);
+        units += (b & 0xC0) != 0x80;
+        units += b >= 0xF0;
+    }
+    return units;
+}
+
+bool IsValidUtf8(QByteArrayView bytes)
+{
+    constexpr qsizetype kChunk = 1 << 20;
+    QStringDecoder decoder(QStringConverter::Utf8);
+    QString chunk; // decode() converts only when its result becomes a text
+    for (qsizetype at = 0; at < bytes.size() && !decoder.hasError(); at += kChunk)
+        chunk = decoder.decode(bytes.sliced(at, std::min(kChunk, bytes.size() - at)));
+    if (!decoder.hasError())
+        chunk = decoder.decode(QByteArrayView()); // an incomplete last character
+    return !decoder.hasError();
+}
+
+QByteArray Utf16ToUtf8(QStringConverter::Encoding encoding, QByteArrayView bytes)
 {
     QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
-    return decoder.decode(bytes);
+    return QString(decoder.decode(bytes)).toUtf8();
 }
 
-QStringList DelimitedFieldNames(const std::vector<QStringView> &parts, bool useHeader)
+QStringList DelimitedFieldNames(const std::vector<QByteArrayView> &parts, bool useHeader)
 {
     QSet<QString> taken{platform::PrintMarkFieldName()};
     QStringList names;
     names.reserve(qsizetype(parts.size()));
     for (size_t i = 0; i < parts.size(); ++i) {
-        QString name = useHeader ? TrimBlanks(parts[i]) : QString();
+        QString name = useHeader ? TrimBlanks(QString::fromUtf8(parts[i])) : QString();
         if (name.isEmpty())
             name = QStringLiteral("F%1").arg(i + 1);
         while (taken.contains(name))
@@ -52,37 +79,48 @@ QStringList DelimitedFieldNames(const std::vector<QStringView> &parts, bool useH
     return names;
 }
 
+int64_t QuantityCopiesOfPart(QByteArrayView part)
+{
+    return QuantityCopies(QString::fromUtf8(part));
+}
+
 } // namespace
+
+QByteArray DelimitedTextUtf8(QByteArray bytes)
+{
+    const QByteArrayView view(bytes);
+    if (view.startsWith("\xEF\xBB\xBF")) {
+        bytes.remove(0, 3);
+        return IsValidUtf8(bytes) ? bytes : QString::fromUtf8(bytes).toUtf8();
+    }
+    if (view.startsWith("\xFF\xFE"))
+        return Utf16ToUtf8(QStringConverter::Utf16LE, view.sliced(2));
+    if (view.startsWith("\xFE\xFF"))
+        return Utf16ToUtf8(QStringConverter::Utf16BE, view.sliced(2));
+    if (IsValidUtf8(view))
+        return bytes;
+    return platform::FromCp1252(bytes).toUtf8();
+}
 
 QString DecodeDelimitedText(const QByteArray &bytes)
 {
-    const QByteArrayView view(bytes);
-    if (view.startsWith("\xEF\xBB\xBF"))
-        return DecodeWith(QStringConverter::Utf8, view.sliced(3));
-    if (view.startsWith("\xFF\xFE"))
-        return DecodeWith(QStringConverter::Utf16LE, view.sliced(2));
-    if (view.startsWith("\xFE\xFF"))
-        return DecodeWith(QStringConverter::Utf16BE, view.sliced(2));
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(view);
-    if (!utf8.hasError())
-        return text;
-    text = QString();
-    return platform::FromCp1252(bytes);
+    return QString::fromUtf8(DelimitedTextUtf8(bytes));
 }
 
-DelimitedTextParser::DelimitedTextParser(QStringView text, const QString &delimiter)
-    : text_(text), delimiter_(delimiter)
+DelimitedTextParser::DelimitedTextParser(QByteArrayView utf8, const QString &delimiter)
+    : text_(utf8), delimiter_(delimiter.toUtf8())
 {
     // Whether a quoted field is ever closed depends only on the runs of
     // quotes after it: the last run of odd length decides (see QuoteCloses).
-    for (qsizetype i = 0; i < text_.size();) {
-        if (text_[i] != kQuote) {
-            ++i;
-            continue;
-        }
+    const char *data = text_.data();
+    const qsizetype size = text_.size();
+    for (qsizetype i = 0; i < size;) {
+        const void *found = std::memchr(data + i, kQuote, size_t(size - i));
+        if (!found)
+            break;
+        i = static_cast<const char *>(found) - data;
         const qsizetype start = i;
-        while (i < text_.size() && text_[i] == kQuote)
+        while (i < size && data[i] == kQuote)
             ++i;
         if ((i - start) % 2 == 1)
             lastOddQuoteRun_ = start;
@@ -113,38 +151,48 @@ qsizetype DelimitedTextParser::LineEndFrom(qsizetype from)
 {
     if (from <= lineEnd_)
         return lineEnd_;
-    qsizetype i = from;
-    const char16_t *data = text_.utf16();
+    const char *data = text_.data();
     const qsizetype size = text_.size();
-    while (i < size && !IsLineBreak(data[i]))
+    qsizetype i = from;
+    while (i < size && !IsLineBreakByte(data[i]))
         ++i;
     lineEnd_ = i;
     return i;
 }
 
-QStringView DelimitedTextParser::ReadLiteral()
+QByteArrayView DelimitedTextParser::ReadLiteral()
 {
     const qsizetype lineEnd = LineEndFrom(pos_);
     qsizetype end = lineEnd;
     if (!delimiter_.isEmpty() && lineEnd > pos_) {
-        const qsizetype found = text_.sliced(pos_, lineEnd - pos_).indexOf(delimiter_);
-        if (found >= 0)
-            end = pos_ + found;
+        const char *data = text_.data();
+        if (delimiter_.size() == 1) {
+            const void *found = std::memchr(data + pos_, delimiter_[0], size_t(lineEnd - pos_));
+            if (found)
+                end = static_cast<const char *>(found) - data;
+        } else {
+            const qsizetype found = text_.sliced(pos_, lineEnd - pos_).indexOf(QByteArrayView(delimiter_));
+            if (found >= 0)
+                end = pos_ + found;
+        }
     }
-    const QStringView value = text_.sliced(pos_, end - pos_);
+    const QByteArrayView value = text_.sliced(pos_, end - pos_);
     pos_ = end;
     return value;
 }
 
-QStringView DelimitedTextParser::ReadQuoted(QString &scratch)
+QByteArrayView DelimitedTextParser::ReadQuoted(QByteArray &scratch)
 {
+    const char *data = text_.data();
+    const qsizetype size = text_.size();
     qsizetype from = pos_ + 1;
     bool escaped = false;
     scratch.truncate(0);
     qsizetype close = -1;
     for (;;) {
-        const qsizetype quote = text_.indexOf(QChar(kQuote), from);
-        if (quote + 1 < text_.size() && text_[quote + 1] == kQuote) {
+        const auto *found = static_cast<const char *>(std::memchr(data + from, kQuote, size_t(size - from)));
+        const qsizetype quote = found - data; // QuoteCloses found the closing quote
+        if (quote + 1 < size && data[quote + 1] == kQuote) {
             scratch.append(text_.sliced(from, quote + 1 - from));
             from = quote + 2;
             escaped = true;
@@ -153,7 +201,7 @@ QStringView DelimitedTextParser::ReadQuoted(QString &scratch)
         close = quote;
         break;
     }
-    QStringView value;
+    QByteArrayView value;
     if (escaped) {
         scratch.append(text_.sliced(from, close - from));
         value = scratch;
@@ -161,27 +209,27 @@ QStringView DelimitedTextParser::ReadQuoted(QString &scratch)
         value = text_.sliced(pos_ + 1, close - pos_ - 1);
     }
     pos_ = close + 1;
-    const QStringView tail = ReadLiteral();
+    const QByteArrayView tail = ReadLiteral();
     if (tail.isEmpty())
         return value;
     if (!escaped)
-        scratch = value.toString();
+        scratch = value.toByteArray();
     scratch.append(tail);
     return scratch;
 }
 
-qsizetype DelimitedTextParser::Next(std::vector<QStringView> &parts, qsizetype maxParts)
+qsizetype DelimitedTextParser::Next(std::vector<QByteArrayView> &parts, qsizetype maxParts)
 {
     parts.clear();
     if (finished_)
         return 0;
     const qsizetype size = text_.size();
-    lastEmpty_ = pos_ >= size || IsLineBreak(text_[pos_].unicode());
+    lastEmpty_ = pos_ >= size || IsLineBreakByte(text_[pos_]);
     if (maxParts > 0 && scratch_.size() < size_t(maxParts))
         scratch_.resize(size_t(maxParts));
     qsizetype count = 0;
     for (;;) {
-        QStringView value;
+        QByteArrayView value;
         const bool keep = count < maxParts;
         if (pos_ < size && text_[pos_] == kQuote && QuoteCloses(pos_))
             value = ReadQuoted(keep ? scratch_[size_t(count)] : overflowScratch_);
@@ -194,9 +242,9 @@ qsizetype DelimitedTextParser::Next(std::vector<QStringView> &parts, qsizetype m
             finished_ = true;
             break;
         }
-        const char16_t c = text_[pos_].unicode();
-        if (IsLineBreak(c)) {
-            pos_ += (c == u'\r' && pos_ + 1 < size && text_[pos_ + 1] == u'\n') ? 2 : 1;
+        const char c = text_[pos_];
+        if (IsLineBreakByte(c)) {
+            pos_ += (c == '\r' && pos_ + 1 < size && text_[pos_ + 1] == '\n') ? 2 : 1;
             break;
         }
         pos_ += delimiter_.size();
@@ -204,12 +252,12 @@ qsizetype DelimitedTextParser::Next(std::vector<QStringView> &parts, qsizetype m
     return count;
 }
 
-std::shared_ptr<platform::RecordSet> ReadDelimitedText(QStringView text, const DelimitedOptions &options,
+std::shared_ptr<platform::RecordSet> ReadDelimitedText(QByteArrayView utf8, const DelimitedOptions &options,
                                                        LoadProgress &progress)
 {
     const QLocale c = QLocale::c();
-    DelimitedTextParser parser(text, options.delimiter);
-    std::vector<QStringView> parts;
+    DelimitedTextParser parser(utf8, options.delimiter);
+    std::vector<QByteArrayView> parts;
     const qsizetype firstCount = parser.Next(parts, kMaxTextFields);
     if (firstCount > kMaxTextFields)
         RefuseLoad(QStringLiteral("The first line has %1 fields; at most %2 fields can be loaded.")
@@ -229,7 +277,7 @@ std::shared_ptr<platform::RecordSet> ReadDelimitedText(QStringView text, const D
     if (!options.useHeader)
         parser.Seek(0);
     const qsizetype dataStart = parser.Position();
-    const bool firstWasLast = parser.AtEnd();
+    const bool headerWasAll = options.useHeader && parser.AtEnd();
     const qsizetype quantityIndex = options.quantityField.isEmpty() ? -1 : names.indexOf(options.quantityField);
 
     // First pass: the announced total, the copies, and the fields whose
@@ -238,29 +286,27 @@ std::shared_ptr<platform::RecordSet> ReadDelimitedText(QStringView text, const D
     int64_t records = 0;
     std::vector<bool> outgrown(size_t(fieldCount), false);
     QuantityTally tally;
-    if (!(options.useHeader && firstWasLast)) {
-        while (!parser.AtEnd()) {
-            parser.Next(parts, fieldCount);
-            ++lines;
-            if (parser.AtEnd() && parser.LastWasEmptyLine())
-                break;
-            int64_t copies = 1;
-            if (quantityIndex >= 0) {
-                const bool has = quantityIndex < qsizetype(parts.size());
-                if (has)
-                    tally.Add(parts[size_t(quantityIndex)]);
-                copies = has ? QuantityCopies(parts[size_t(quantityIndex)]) : 0;
-            }
-            if (copies == 0)
-                continue;
-            records += copies;
-            if (records * fieldCount > kMaxTextCells)
-                RefuseLoad(QStringLiteral("The text holds more than %1 values; at most %1 values can be loaded.")
-                               .arg(c.toString(qlonglong(kMaxTextCells))));
-            for (size_t i = 0; i < parts.size(); ++i)
-                if (parts[i].size() > kTextFieldSize)
-                    outgrown[i] = true;
+    while (!headerWasAll && !parser.AtEnd()) {
+        parser.Next(parts, fieldCount);
+        ++lines;
+        if (parser.AtEnd() && parser.LastWasEmptyLine())
+            break;
+        int64_t copies = 1;
+        if (quantityIndex >= 0) {
+            const bool has = quantityIndex < qsizetype(parts.size());
+            if (has)
+                tally.Add(QString::fromUtf8(parts[size_t(quantityIndex)]));
+            copies = has ? QuantityCopiesOfPart(parts[size_t(quantityIndex)]) : 0;
         }
+        if (copies == 0)
+            continue;
+        records += copies;
+        if (records * fieldCount > kMaxTextCells)
+            RefuseLoad(QStringLiteral("The text holds more than %1 values; at most %1 values can be loaded.")
+                           .arg(c.toString(qlonglong(kMaxTextCells))));
+        for (size_t i = 0; i < parts.size(); ++i)
+            if (parts[i].size() > kTextFieldSize && !outgrown[i] && Utf16Length(parts[i]) > kTextFieldSize)
+                outgrown[i] = true;
     }
     if (quantityIndex >= 0)
         tally.Check();
@@ -290,11 +336,11 @@ std::shared_ptr<platform::RecordSet> ReadDelimitedText(QStringView text, const D
             break;
         int64_t copies = 1;
         if (quantityIndex >= 0)
-            copies = quantityIndex < qsizetype(parts.size()) ? QuantityCopies(parts[size_t(quantityIndex)]) : 0;
+            copies = quantityIndex < qsizetype(parts.size()) ? QuantityCopiesOfPart(parts[size_t(quantityIndex)]) : 0;
         if (copies == 0)
             continue;
         for (qsizetype i = 0; i < fieldCount; ++i)
-            values[i] = size_t(i) < parts.size() ? parts[size_t(i)].toString() : empty;
+            values[i] = size_t(i) < parts.size() && !parts[size_t(i)].isEmpty() ? QString::fromUtf8(parts[size_t(i)]) : empty;
         values[fieldCount] = true;
         for (int64_t copy = 0; copy < copies; ++copy) {
             if (!progress.BeforeRecord())

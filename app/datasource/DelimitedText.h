@@ -13,7 +13,7 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringView>
+#include <QByteArrayView>
 #include <memory>
 #include <vector>
 
@@ -24,22 +24,27 @@ constexpr int32_t kMaxTextFields = 16'384;
 // Files above this size are refused before they are read.
 constexpr int64_t kMaxTextFileBytes = int64_t(1) << 30;
 
-// The text of a file's bytes: a byte-order mark (UTF-8, UTF-16 LE, UTF-16
-// BE) decides and is dropped; else UTF-8 when the bytes are valid UTF-8,
-// else Windows-1252.
+// The text of a file's bytes as UTF-8: a byte-order mark (UTF-8, UTF-16 LE,
+// UTF-16 BE) decides and is dropped; else the bytes themselves when they are
+// valid UTF-8, else Windows-1252. The reader works on UTF-8, so that a file
+// is held once, at its own size, while its records are built.
+QByteArray DelimitedTextUtf8(QByteArray bytes);
+// The same as a text.
 QString DecodeDelimitedText(const QByteArray &bytes);
 
-// Reads the records of a text one after the other.
+// Reads the records of a UTF-8 text one after the other. Delimiters, quotes
+// and line breaks are found byte by byte, which UTF-8 allows: no byte of a
+// multi-byte character equals an ASCII one or starts another character.
 class DelimitedTextParser {
 public:
-    DelimitedTextParser(QStringView text, const QString &delimiter);
+    DelimitedTextParser(QByteArrayView utf8, const QString &delimiter);
 
     // True when every record has been read.
     bool AtEnd() const { return finished_; }
     // Reads the next record: its first maxParts parts go into parts (views
     // valid until the next call), the others are only counted. Returns the
     // number of parts of the record.
-    qsizetype Next(std::vector<QStringView> &parts, qsizetype maxParts);
+    qsizetype Next(std::vector<QByteArrayView> &parts, qsizetype maxParts);
     // The record just read was an empty line (no character at all).
     bool LastWasEmptyLine() const { return lastEmpty_; }
     // Where the next record starts; Seek goes back to such a place.
@@ -48,19 +53,19 @@ public:
 
 private:
     bool QuoteCloses(qsizetype open) const;
-    QStringView ReadLiteral();
-    QStringView ReadQuoted(QString &scratch);
+    QByteArrayView ReadLiteral();
+    QByteArrayView ReadQuoted(QByteArray &scratch);
     qsizetype LineEndFrom(qsizetype from);
 
-    QStringView text_;
-    QString delimiter_;
+    QByteArrayView text_;
+    QByteArray delimiter_;
     qsizetype pos_ = 0;
     bool finished_ = false;
     bool lastEmpty_ = false;
     qsizetype lineEnd_ = -1;
     qsizetype lastOddQuoteRun_ = -1; // start of the last run of an odd number of quotes
-    std::vector<QString> scratch_; // the values of kept parts that had to be rebuilt
-    QString overflowScratch_;
+    std::vector<QByteArray> scratch_; // the values of kept parts that had to be rebuilt
+    QByteArray overflowScratch_;
 };
 
 struct DelimitedOptions {
@@ -78,7 +83,7 @@ struct DelimitedOptions {
 // announced total but adds no record. Positioned on the first record.
 // Returns nullptr when progress stopped the load; raises platform::ComError
 // for input it refuses (too many fields, values or quantities).
-std::shared_ptr<platform::RecordSet> ReadDelimitedText(QStringView text, const DelimitedOptions &options,
+std::shared_ptr<platform::RecordSet> ReadDelimitedText(QByteArrayView utf8, const DelimitedOptions &options,
                                                        LoadProgress &progress);
 
 } // namespace Quillmark5

@@ -10,6 +10,7 @@
 #include "platform/RecordSet.h"
 
 #include <QStringList>
+#include <QThread>
 #include <QVariantList>
 #include <functional>
 #include <memory>
@@ -86,6 +87,7 @@ struct ScriptedReaderState {
     std::shared_ptr<platform::RecordSet> rows;
     std::shared_ptr<platform::RecordSet> tables;
     QString readFailure; // raised by Read when not empty
+    unsigned long readDelayMs = 0; // a slow source
     QString tablesFailure;
     std::vector<Quillmark5::ProviderLink> links; // every link Open was given
     int readers = 0;
@@ -102,6 +104,8 @@ public:
     }
     std::shared_ptr<platform::RecordSet> Read(const Quillmark5::ProviderLink &) override
     {
+        if (state_->readDelayMs)
+            QThread::msleep(state_->readDelayMs);
         if (!state_->readFailure.isEmpty())
             throw platform::ComError(-2147217865, QStringLiteral("Reader"), state_->readFailure);
         return state_->rows;

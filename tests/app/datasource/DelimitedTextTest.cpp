@@ -15,14 +15,15 @@ using Records = std::vector<QStringList>;
 
 Records Parse(const QString &text, const QString &delimiter)
 {
-    DelimitedTextParser parser(text, delimiter);
-    std::vector<QStringView> parts;
+    const QByteArray utf8 = text.toUtf8();
+    DelimitedTextParser parser(utf8, delimiter);
+    std::vector<QByteArrayView> parts;
     Records out;
     while (!parser.AtEnd()) {
         parser.Next(parts, 100);
         QStringList record;
-        for (QStringView p : parts)
-            record.append(p.toString());
+        for (QByteArrayView p : parts)
+            record.append(QString::fromUtf8(p));
         out.push_back(record);
     }
     return out;
@@ -65,13 +66,13 @@ TEST(DelimitedTextParser, RecordsAndFields)
 
 TEST(DelimitedTextParser, PartsBeyondTheKeptOnesAreCountedOnly)
 {
-    DelimitedTextParser parser(u"a;\"b\nc\";d\ne", QStringLiteral(";"));
-    std::vector<QStringView> parts;
+    DelimitedTextParser parser("a;\"b\nc\";d\ne", QStringLiteral(";"));
+    std::vector<QByteArrayView> parts;
     EXPECT_EQ(parser.Next(parts, 1), 3);
     ASSERT_EQ(parts.size(), 1u);
-    EXPECT_EQ(parts[0], u"a");
+    EXPECT_EQ(parts[0], "a");
     parser.Next(parts, 1);
-    EXPECT_EQ(parts[0], u"e");
+    EXPECT_EQ(parts[0], "e");
     EXPECT_TRUE(parser.AtEnd());
 }
 
@@ -100,7 +101,7 @@ protected:
                                               const QString &quantity = QString())
     {
         progress = CountingProgress();
-        return ReadDelimitedText(text, {header, delimiter, quantity, false}, progress);
+        return ReadDelimitedText(text.toUtf8(), {header, delimiter, quantity, false}, progress);
     }
     CountingProgress progress;
 };
@@ -180,7 +181,7 @@ TEST_F(DelimitedTextRead, QuantityFieldMatchesWithLetterCase)
 TEST_F(DelimitedTextRead, StoppingReturnsNothing)
 {
     progress.stopAfter = 1;
-    auto rs = ReadDelimitedText(u"H\na\nb", {true, ";", QString(), false}, progress);
+    auto rs = ReadDelimitedText("H\na\nb", {true, ";", QString(), false}, progress);
     EXPECT_FALSE(rs);
     EXPECT_EQ(progress.records, 1);
 }
@@ -191,7 +192,7 @@ TEST_F(DelimitedTextRead, HostileQuantitiesFailBeforeAnyRecord)
                              QStringLiteral("1e999")}) {
         progress = CountingProgress();
         try {
-            ReadDelimitedText(QStringLiteral("Q\n") + q, {true, ";", "Q", false}, progress);
+            ReadDelimitedText((QStringLiteral("Q\n") + q).toUtf8(), {true, ";", "Q", false}, progress);
             ADD_FAILURE() << "accepted " << q.toStdString();
         } catch (const platform::ComError &e) {
             EXPECT_EQ(e.Number(), kErrLoadRefused);

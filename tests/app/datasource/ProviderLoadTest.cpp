@@ -9,7 +9,11 @@
 #include "app/support/EnglishTexts.h"
 #include "app/support/ScriptedMessageSeam.h"
 
+#include <QDialog>
 #include <QDir>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -281,6 +285,51 @@ TEST_F(ProviderLoadTest, AddRecordIsRaisedOnTheCallingThreadInOrder)
     EXPECT_TRUE(inOrder);
     EXPECT_EQ(expected, 5001);
     EXPECT_EQ(rs->AbsolutePosition(), 5000);
+}
+
+// While a load waits for its worker, the modal progress window's Cancel
+// works and no other window takes input.
+TEST_F(ProviderLoadTest, WhileALoadWaitsOnlyTheModalWindowTakesInput)
+{
+    reader->rows = MakeRecordSet({{QStringLiteral("A")}}, {{QStringLiteral("x")}, {QStringLiteral("y")}});
+    reader->readDelayMs = 300;
+    QWidget mainWindow;
+    QPushButton other(QStringLiteral("Other"), &mainWindow);
+    mainWindow.show();
+    int otherClicks = 0;
+    QObject::connect(&other, &QPushButton::clicked, [&] { ++otherClicks; });
+
+    // Without a modal window nothing takes input; the load runs to its end.
+    QTimer::singleShot(50, [&] { QTest::mouseClick(&other, Qt::LeftButton); });
+    ASSERT_TRUE(LoadFile(1));
+    EXPECT_EQ(otherClicks, 0);
+
+    QDialog progress;
+    QPushButton cancelButton(QStringLiteral("Cancel"), &progress);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.show();
+    bool cancelPressed = false;
+    QObject::connect(&cancelButton, &QPushButton::clicked, [&] { cancelPressed = true; });
+    bool timerRan = false;
+    QTimer::singleShot(50, [&] {
+        timerRan = true;
+        QTest::mouseClick(&other, Qt::LeftButton);
+        QTest::mouseClick(&cancelButton, Qt::LeftButton);
+    });
+    AddRecordLog log(source);
+    auto cancelOnPress = source.AddRecord.Connect([&](int32_t, int32_t, bool &cancel) { cancel = cancelPressed; });
+
+    auto rs = LoadFile(1);
+    EXPECT_TRUE(timerRan);
+    EXPECT_TRUE(cancelPressed);
+    EXPECT_EQ(otherClicks, 0);
+    EXPECT_FALSE(rs);
+    EXPECT_TRUE(success);
+    EXPECT_EQ(log.recNums, (std::vector<int32_t>{1}));
+
+    progress.hide();
+    QTest::mouseClick(&other, Qt::LeftButton);
+    EXPECT_EQ(otherClicks, 1);
 }
 
 TEST_F(ProviderLoadTest, TheLinkReachesTheReaderWithTheDataFolderInPlace)

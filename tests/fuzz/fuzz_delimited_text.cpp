@@ -1,0 +1,71 @@
+// Fuzzes the delimited-text reader: the first byte holds the switches
+// (header, quantity field, fields only), the second the length of the
+// delimiter whose bytes follow; the rest is the file. Any input either gives
+// a record set of the promised shape or is refused with ComError.
+#include "app/datasource/DelimitedText.h"
+#include "platform/ComError.h"
+#include "platform/RecordFilter.h"
+
+#include <QByteArray>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+struct BoundedProgress final : Quillmark5::LoadProgress {
+    int32_t announced = 0;
+    bool wasAnnounced = false;
+    int64_t records = 0;
+    void Announce(int32_t total) override
+    {
+        if (wasAnnounced)
+            std::abort();
+        announced = total;
+        wasAnnounced = true;
+    }
+    bool BeforeRecord() override
+    {
+        if (!wasAnnounced)
+            std::abort();
+        return ++records <= 200'000;
+    }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    const uint8_t flags = data[0];
+    const size_t delimiterLength = std::min<size_t>(data[1] % 8, size - 2);
+    const QString delimiter =
+        QString::fromUtf8(reinterpret_cast<const char *>(data + 2), qsizetype(delimiterLength));
+    const QByteArray bytes(reinterpret_cast<const char *>(data + 2 + delimiterLength),
+                           qsizetype(size - 2 - delimiterLength));
+
+    const QByteArray utf8 = Quillmark5::DelimitedTextUtf8(bytes);
+    Quillmark5::DelimitedOptions options;
+    options.useHeader = flags & 1;
+    options.delimiter = delimiter;
+    options.quantityField = (flags & 2) ? QStringLiteral("F1") : QString();
+    options.loadFieldsOnly = flags & 4;
+    BoundedProgress progress;
+    try {
+        auto rs = Quillmark5::ReadDelimitedText(utf8, options, progress);
+        if (!rs)
+            return progress.records > 200'000 ? 0 : (std::abort(), 0);
+        const auto &fields = rs->Fields();
+        if (fields.Count() < 2 || fields.Item(fields.Count() - 1).Name() != platform::PrintMarkFieldName())
+            std::abort();
+        if (rs->RecordCount() != progress.records)
+            std::abort();
+        if (options.loadFieldsOnly && rs->RecordCount() != 0)
+            std::abort();
+        if (rs->RecordCount() > 0 && rs->AbsolutePosition() != 1)
+            std::abort();
+    } catch (const platform::ComError &) {
+    }
+    return 0;
+}
