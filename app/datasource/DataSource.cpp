@@ -135,7 +135,7 @@ ProviderLink ProviderLinkOf(int32_t type, const QString &file, const QString &pa
 
 using LoadWork = std::function<std::shared_ptr<platform::RecordSet>(LoadProgress &)>;
 
-QString ErrorDescription(const std::exception_ptr &failure)
+QString LoadFailureDescription(const std::exception_ptr &failure)
 {
     try {
         std::rethrow_exception(failure);
@@ -303,7 +303,7 @@ std::shared_ptr<platform::RecordSet> cDataSource::RsFile(const QString &file, co
     }
     const int32_t textId = !opened ? kTextLoadFailed : (isQuery ? kQueryFailed : kTableFailed);
     if (failure)
-        description = ErrorDescription(failure);
+        description = LoadFailureDescription(failure);
     errMsg = GetText(textId);
     if (!silent)
         Error.Raise(errMsg + QStringLiteral("\r\n") + description);
@@ -369,7 +369,7 @@ std::shared_ptr<platform::RecordSet> cDataSource::GetSchema(const QString &file,
         return tables;
     } catch (...) {
         reader.reset();
-        errMsg = ErrorDescription(std::current_exception());
+        errMsg = LoadFailureDescription(std::current_exception());
         cursor.Restore();
         if (!silent)
             ShowMessage(errMsg, MbIconStop, owner);
@@ -427,7 +427,7 @@ std::shared_ptr<platform::RecordSet> cDataSource::RsText(const QString &fileName
     } catch (...) {
         errMsg = GetText(kTextLoadFailed);
         if (!silent)
-            Error.Raise(errMsg + QStringLiteral("\r\n\r\n") + ErrorDescription(std::current_exception()));
+            Error.Raise(errMsg + QStringLiteral("\r\n\r\n") + LoadFailureDescription(std::current_exception()));
         return nullptr;
     }
 }
@@ -460,7 +460,7 @@ std::shared_ptr<platform::RecordSet> cDataSource::RsClipboard(bool useHeader, co
     } catch (...) {
         errMsg = GetText(kClipboardLoadFailed);
         if (!silent)
-            Error.Raise(errMsg + QStringLiteral("\r\n\r\n") + ErrorDescription(std::current_exception()));
+            Error.Raise(errMsg + QStringLiteral("\r\n\r\n") + LoadFailureDescription(std::current_exception()));
         return nullptr;
     }
 }

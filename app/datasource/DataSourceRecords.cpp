@@ -13,9 +13,6 @@ namespace Quillmark5 {
 
 namespace {
 
-constexpr int32_t kLongTextSize = 536'870'910;
-constexpr int32_t kLongTextAttributes = 234;
-
 bool IsTextDataType(int32_t type)
 {
     switch (type) {
@@ -183,7 +180,7 @@ std::shared_ptr<platform::RecordSet> CopyProviderRows(platform::RecordSet &sourc
         const QString name = FreeFieldName(field.Name(), taken);
         taken.insert(name);
         if (outgrown[size_t(i)]) {
-            rs->Fields().Append(name, platform::adLongVarWChar, kLongTextSize, kLongTextAttributes);
+            rs->Fields().Append(name, platform::adLongVarWChar, kLongTextFieldSize, kLongTextFieldAttributes);
             continue;
         }
         rs->Fields().Append(name, field.Type(), field.DefinedSize(), field.Attributes());

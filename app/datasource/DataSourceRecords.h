@@ -16,6 +16,9 @@ namespace Quillmark5 {
 // Defined size of every field of a delimited-text record set; a value longer
 // than this makes its field long text.
 constexpr int32_t kTextFieldSize = 255;
+// The long text field a too long value turns its field into.
+constexpr int32_t kLongTextFieldSize = 536'870'910;
+constexpr int32_t kLongTextFieldAttributes = 234;
 // Bounds of the quantity mode: an announced total above this many records,
 // or the copies one record asks for, fail the load before any record is
 // added.

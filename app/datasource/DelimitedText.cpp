@@ -13,14 +13,14 @@ namespace Quillmark5 {
 
 namespace {
 
-constexpr char kQuote = '"';
+constexpr char kDelimitedQuote = '"';
 
 bool IsLineBreakByte(char c)
 {
     return c == '\n' || c == '\r';
 }
 
-QString TrimBlanks(const QString &part)
+QString TrimHeaderBlanks(const QString &part)
 {
     qsizetype start = 0;
     qsizetype end = part.size();
@@ -33,7 +33,7 @@ QString TrimBlanks(const QString &part)
 
 // UTF-16 units of a UTF-8 text: every byte that starts a character, and one
 // more for characters beyond the basic plane.
-qsizetype Utf16Length(QByteArrayView utf8)
+qsizetype Utf16LengthOfUtf8(QByteArrayView utf8)
 {
     qsizetype units = 0;
     for (const char c : utf8) {
@@ -44,7 +44,7 @@ qsizetype Utf16Length(QByteArrayView utf8)
     return units;
 }
 
-bool IsValidUtf8(QByteArrayView bytes)
+bool IsValidUtf8Bytes(QByteArrayView bytes)
 {
     constexpr qsizetype kChunk = 1 << 20;
     QStringDecoder decoder(QStringConverter::Utf8);
@@ -68,7 +68,7 @@ QStringList DelimitedFieldNames(const std::vector<QByteArrayView> &parts, bool u
     QStringList names;
     names.reserve(qsizetype(parts.size()));
     for (size_t i = 0; i < parts.size(); ++i) {
-        QString name = useHeader ? TrimBlanks(QString::fromUtf8(parts[i])) : QString();
+        QString name = useHeader ? TrimHeaderBlanks(QString::fromUtf8(parts[i])) : QString();
         if (name.isEmpty())
             name = QStringLiteral("F%1").arg(i + 1);
         while (taken.contains(name))
@@ -91,13 +91,13 @@ QByteArray DelimitedTextUtf8(QByteArray bytes)
     const QByteArrayView view(bytes);
     if (view.startsWith("\xEF\xBB\xBF")) {
         bytes.remove(0, 3);
-        return IsValidUtf8(bytes) ? bytes : QString::fromUtf8(bytes).toUtf8();
+        return IsValidUtf8Bytes(bytes) ? bytes : QString::fromUtf8(bytes).toUtf8();
     }
     if (view.startsWith("\xFF\xFE"))
         return Utf16ToUtf8(QStringConverter::Utf16LE, view.sliced(2));
     if (view.startsWith("\xFE\xFF"))
         return Utf16ToUtf8(QStringConverter::Utf16BE, view.sliced(2));
-    if (IsValidUtf8(view))
+    if (IsValidUtf8Bytes(view))
         return bytes;
     return platform::FromCp1252(bytes).toUtf8();
 }
@@ -115,12 +115,12 @@ DelimitedTextParser::DelimitedTextParser(QByteArrayView utf8, const QString &del
     const char *data = text_.data();
     const qsizetype size = text_.size();
     for (qsizetype i = 0; i < size;) {
-        const void *found = std::memchr(data + i, kQuote, size_t(size - i));
+        const void *found = std::memchr(data + i, kDelimitedQuote, size_t(size - i));
         if (!found)
             break;
         i = static_cast<const char *>(found) - data;
         const qsizetype start = i;
-        while (i < size && data[i] == kQuote)
+        while (i < size && data[i] == kDelimitedQuote)
             ++i;
         if ((i - start) % 2 == 1)
             lastOddQuoteRun_ = start;
@@ -140,7 +140,7 @@ void DelimitedTextParser::Seek(qsizetype position)
 bool DelimitedTextParser::QuoteCloses(qsizetype open) const
 {
     qsizetype runEnd = open;
-    while (runEnd < text_.size() && text_[runEnd] == kQuote)
+    while (runEnd < text_.size() && text_[runEnd] == kDelimitedQuote)
         ++runEnd;
     if ((runEnd - open - 1) % 2 == 1)
         return true;
@@ -190,9 +190,9 @@ QByteArrayView DelimitedTextParser::ReadQuoted(QByteArray &scratch)
     scratch.truncate(0);
     qsizetype close = -1;
     for (;;) {
-        const auto *found = static_cast<const char *>(std::memchr(data + from, kQuote, size_t(size - from)));
+        const auto *found = static_cast<const char *>(std::memchr(data + from, kDelimitedQuote, size_t(size - from)));
         const qsizetype quote = found - data; // QuoteCloses found the closing quote
-        if (quote + 1 < size && data[quote + 1] == kQuote) {
+        if (quote + 1 < size && data[quote + 1] == kDelimitedQuote) {
             scratch.append(text_.sliced(from, quote + 1 - from));
             from = quote + 2;
             escaped = true;
@@ -231,7 +231,7 @@ qsizetype DelimitedTextParser::Next(std::vector<QByteArrayView> &parts, qsizetyp
     for (;;) {
         QByteArrayView value;
         const bool keep = count < maxParts;
-        if (pos_ < size && text_[pos_] == kQuote && QuoteCloses(pos_))
+        if (pos_ < size && text_[pos_] == kDelimitedQuote && QuoteCloses(pos_))
             value = ReadQuoted(keep ? scratch_[size_t(count)] : overflowScratch_);
         else
             value = ReadLiteral();
@@ -305,7 +305,7 @@ std::shared_ptr<platform::RecordSet> ReadDelimitedText(QByteArrayView utf8, cons
             RefuseLoad(QStringLiteral("The text holds more than %1 values; at most %1 values can be loaded.")
                            .arg(c.toString(qlonglong(kMaxTextCells))));
         for (size_t i = 0; i < parts.size(); ++i)
-            if (parts[i].size() > kTextFieldSize && !outgrown[i] && Utf16Length(parts[i]) > kTextFieldSize)
+            if (parts[i].size() > kTextFieldSize && !outgrown[i] && Utf16LengthOfUtf8(parts[i]) > kTextFieldSize)
                 outgrown[i] = true;
     }
     if (quantityIndex >= 0)
@@ -313,7 +313,7 @@ std::shared_ptr<platform::RecordSet> ReadDelimitedText(QByteArrayView utf8, cons
 
     for (qsizetype i = 0; i < fieldCount; ++i) {
         if (outgrown[size_t(i)])
-            rs->Fields().Append(names[i], platform::adLongVarWChar, 536'870'910, 234);
+            rs->Fields().Append(names[i], platform::adLongVarWChar, kLongTextFieldSize, kLongTextFieldAttributes);
         else
             rs->Fields().Append(names[i], platform::adVarWChar, kTextFieldSize);
     }
