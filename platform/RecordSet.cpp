@@ -263,15 +263,22 @@ void RecordSetData::Adopt(RecordSet &rs, rs::Parsed &&parsed)
     data->deleted.resize(parsed.rowCount);
     rs::FieldDefs defs{fields->fields_};
     try {
-        data->filter = rs::CompileFilter(parsed.filter, defs, data->columns);
+        data->filter = rs::CompileStoredFilter(parsed.filter, defs, data->columns, data->structuredFilter);
         data->sortKeys = rs::ParseSort(parsed.sort, defs, data->columns);
     } catch (const ComError &e) {
         RaiseRecordSetError(kRsErrInvalidFormat,
                             QStringLiteral("Invalid file format. The stored filter or sort is not valid: ") +
                                 e.Description());
     }
-    data->filterText = data->filter ? parsed.filter : QString();
+    data->filterText = !data->filter            ? QString()
+                       : data->structuredFilter ? data->structuredFilter->DisplayText()
+                                                : parsed.filter;
     data->sortText = data->sortKeys.empty() ? QString() : parsed.sort;
+    RecordSortKey key;
+    if (!data->sortKeys.empty() && RecordSortKey::FromStoredText(parsed.sort, key)) {
+        data->structuredSort = key;
+        data->sortText = key.DisplayText();
+    }
     data->RebuildView();
     rs.fields_ = std::move(fields);
     rs.d_ = std::move(data);
@@ -373,7 +380,11 @@ static std::vector<rs::FieldDef> DefsOf(const FieldCollection &fields)
 void RecordSet::Save(QIODevice &device) const
 {
     RequireOpen();
-    rs::WriteRecordSet(device, DefsOf(*fields_), d_->columns, d_->deleted, d_->rowCount, d_->filterText, d_->sortText);
+    // A structured filter or sort is saved in its own form, so that opening
+    // applies it as it was and never parses its values.
+    const QString filter = d_->structuredFilter ? d_->structuredFilter->StoredText() : d_->filterText;
+    const QString sort = d_->structuredSort ? d_->structuredSort->StoredText() : d_->sortText;
+    rs::WriteRecordSet(device, DefsOf(*fields_), d_->columns, d_->deleted, d_->rowCount, filter, sort);
 }
 
 QByteArray RecordSet::SaveToBytes() const
@@ -658,6 +669,8 @@ void RecordSet::SetBookmark(const QVariant &bookmark)
 QVariant RecordSet::Filter() const
 {
     RequireOpen();
+    if (d_->structuredFilter)
+        return QVariant::fromValue(*d_->structuredFilter);
     if (d_->filterText.isEmpty())
         return QVariant(int(adFilterNone));
     return QVariant(d_->filterText);
@@ -667,11 +680,23 @@ void RecordSet::SetFilter(const QVariant &filter)
 {
     RequireOpen();
     QString text;
+    if (filter.isValid() && filter.userType() == qMetaTypeId<RecordFilter>()) {
+        // Compiled from its conditions: the display text is never parsed.
+        const RecordFilter structured = filter.value<RecordFilter>();
+        CommitPending();
+        rs::FieldDefs defs{fields_->fields_};
+        std::unique_ptr<rs::Predicate> compiled = rs::CompileRecordFilter(structured, defs, d_->columns);
+        d_->filter = std::move(compiled);
+        d_->structuredFilter.reset();
+        if (d_->filter)
+            d_->structuredFilter = structured;
+        d_->filterText = d_->filter ? structured.DisplayText() : QString();
+        d_->RebuildView();
+        return;
+    }
     if (filter.isValid() && !filter.isNull()) {
         if (filter.typeId() == QMetaType::QString) {
             text = filter.toString();
-        } else if (filter.canConvert<RecordFilter>() && filter.userType() == qMetaTypeId<RecordFilter>()) {
-            text = filter.value<RecordFilter>().DisplayText();
         } else {
             bool ok = false;
             const qlonglong n = filter.toLongLong(&ok);
@@ -683,8 +708,30 @@ void RecordSet::SetFilter(const QVariant &filter)
     rs::FieldDefs defs{fields_->fields_};
     std::unique_ptr<rs::Predicate> compiled = rs::CompileFilter(text, defs, d_->columns);
     d_->filter = std::move(compiled);
+    d_->structuredFilter.reset();
     d_->filterText = d_->filter ? text : QString();
     d_->RebuildView();
+}
+
+int32_t RecordSet::CountMatching(const QVariant &filter) const
+{
+    RequireOpen();
+    rs::FieldDefs defs{fields_->fields_};
+    std::unique_ptr<rs::Predicate> compiled;
+    if (filter.isValid() && filter.userType() == qMetaTypeId<RecordFilter>()) {
+        compiled = rs::CompileRecordFilter(filter.value<RecordFilter>(), defs, d_->columns);
+    } else if (filter.isValid() && filter.typeId() == QMetaType::QString) {
+        compiled = rs::CompileFilter(filter.toString(), defs, d_->columns);
+    } else if (filter.isValid() && !filter.isNull()) {
+        bool ok = false;
+        if (filter.toLongLong(&ok) != adFilterNone || !ok)
+            BadArgument(QStringLiteral("Only a filter text or 0 (no filter) can be counted."));
+    }
+    int32_t count = 0;
+    for (size_t r = 0; r < d_->rowCount; ++r)
+        if (!d_->deleted.get(r) && (!compiled || compiled->Eval(uint32_t(r))))
+            ++count;
+    return count;
 }
 
 const QString &RecordSet::Sort() const
@@ -699,7 +746,31 @@ void RecordSet::SetSort(const QString &sort)
     CommitPending();
     rs::FieldDefs defs{fields_->fields_};
     std::vector<rs::SortKey> keys = rs::ParseSort(sort, defs, d_->columns);
+    std::optional<RecordSortKey> structured;
+    RecordSortKey key;
+    if (!keys.empty() && RecordSortKey::FromStoredText(sort, key))
+        structured = key;
+    ApplySortKeys(std::move(keys), structured ? key.DisplayText() : sort, structured);
+}
+
+void RecordSet::SetSort(const RecordSortKey &key)
+{
+    RequireOpen();
+    CommitPending();
+    if (key.field.isEmpty()) {
+        ApplySortKeys({}, QString(), std::nullopt);
+        return;
+    }
+    rs::FieldDefs defs{fields_->fields_};
+    std::vector<rs::SortKey> keys = rs::SortKeysOf(key, defs, d_->columns);
+    ApplySortKeys(std::move(keys), key.DisplayText(), key);
+}
+
+void RecordSet::ApplySortKeys(std::vector<rs::SortKey> &&keys, const QString &sort,
+                              const std::optional<RecordSortKey> &structured)
+{
     RecordSetData &d = *d_;
+    d.structuredSort = keys.empty() ? std::nullopt : structured;
     const int64_t size = int64_t(d.view.size());
     const bool hasCurrent = !d.currentDeleted && d.pos >= 0 && d.pos < size;
     const uint32_t currentRow = hasCurrent ? d.view[size_t(d.pos)] : 0;

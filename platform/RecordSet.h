@@ -38,7 +38,10 @@
 #include <QVariantList>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "platform/RecordFilter.h"
 
 class QIODevice;
 
@@ -129,6 +132,9 @@ enum RecordSetErrorNumber : int32_t {
 
 class RecordSet;
 struct RecordSetData;
+namespace rs {
+struct SortKey;
+}
 
 // One field (column) of a record set. Value() and SetValue() act on the
 // current record. A Field stays valid as long as its record set lives.
@@ -298,8 +304,18 @@ public:
     // be parsed or applied raises 3001 (3265 for an unknown field) and
     // leaves the previous filter in force. Setting a filter moves to the
     // first record of the new view.
+    //
+    // A RecordFilter (QVariant::fromValue) is compiled from its conditions
+    // by the same typed tests, its values converted to their fields' types
+    // (see rs::CompileRecordFilter), never through its text; Filter() then
+    // gives the RecordFilter back, so a kept filter can be set again, and
+    // Save keeps it in that form.
     QVariant Filter() const;
     void SetFilter(const QVariant &filter);
+    // The records (of all, whatever filter is in force) that pass filter,
+    // counted without changing the view or the current record; the filter
+    // is taken as SetFilter takes it and refused the same way.
+    int32_t CountMatching(const QVariant &filter) const;
 
     // Sort: "[f1] ASC, [f2] DESC" (ASC may be left out; bare names work
     // too); empty for the order in which the records were added. Stable;
@@ -311,6 +327,9 @@ public:
     // be parsed or sorted (a field of bytes) 3001; the old sort then stays.
     const QString &Sort() const;
     void SetSort(const QString &sort);
+    // A sort on one field named by key.field (never parsed); an empty field
+    // clears the sort. Sort() then reads "[field]" or "[field] DESC".
+    void SetSort(const RecordSortKey &key);
 
     // Searches the view for the next record that meets the criteria (filter
     // syntax), from the current record (or the first/last one) after
@@ -352,6 +371,8 @@ private:
     void RequireCurrent() const;
     void CommitPending();
     void ClearView();
+    void ApplySortKeys(std::vector<rs::SortKey> &&keys, const QString &sort,
+                       const std::optional<RecordSortKey> &structured);
 
     std::unique_ptr<FieldCollection> fields_;
     std::unique_ptr<RecordSetData> d_;

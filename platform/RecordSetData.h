@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ComError.h"
+#include "platform/RecordFilter.h"
 #include "platform/RecordSet.h"
 #include "platform/UnitSearch.h"
 
@@ -10,6 +11,7 @@
 #include <QStringView>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -225,12 +227,29 @@ struct FieldDefs {
 std::unique_ptr<Predicate> CompileFilter(const QString &text, const FieldDefs &defs,
                                          const std::vector<Column> &columns);
 
+// Compiles a structured filter with the same typed tests: each value is
+// converted to its field's type first (numbers with a point or in the
+// user's locale, dates in the user's short format or yyyy-mm-dd, Booleans
+// as true/false/1/0/-1), "contains" is a plain case-insensitive substring
+// test on text fields, and field names are looked up, never parsed. Throws
+// 3001 for a value that does not convert or an operator the field's type
+// does not allow, 3265 for a missing field. No condition gives nullptr.
+std::unique_ptr<Predicate> CompileRecordFilter(const RecordFilter &filter, const FieldDefs &defs,
+                                               const std::vector<Column> &columns);
+// A saved filter: an expression text or the saved form of a structured
+// filter (then `structured` gets it).
+std::unique_ptr<Predicate> CompileStoredFilter(const QString &text, const FieldDefs &defs,
+                                               const std::vector<Column> &columns,
+                                               std::optional<RecordFilter> &structured);
+
 struct SortKey {
     int32_t field;
     bool descending;
 };
 // Parses a sort text ("[a] ASC, b DESC"); throws 3001/3265.
 std::vector<SortKey> ParseSort(const QString &text, const FieldDefs &defs, const std::vector<Column> &columns);
+// The key of a sort on one named field; throws 3265/3001 as ParseSort.
+std::vector<SortKey> SortKeysOf(const RecordSortKey &key, const FieldDefs &defs, const std::vector<Column> &columns);
 // Sorts row ids stably by the keys.
 void SortRows(std::vector<uint32_t> &rows, const std::vector<SortKey> &keys, const std::vector<Column> &columns);
 
@@ -269,9 +288,11 @@ struct RecordSetData {
     std::vector<uint32_t> view; // row ids under filter and sort
     int64_t pos = 0;            // index into view; -1 BOF, view.size() EOF
     bool currentDeleted = false;
-    QString filterText;
+    QString filterText;                           // display text of a structured filter
+    std::optional<RecordFilter> structuredFilter; // set when the filter came as one
     std::unique_ptr<rs::Predicate> filter;
     QString sortText;
+    std::optional<RecordSortKey> structuredSort;
     std::vector<rs::SortKey> sortKeys;
 
     // Pending edit.

@@ -3,6 +3,8 @@
 // the stable multi-key sort.
 #include "platform/RecordSetData.h"
 
+#include "platform/LocaleInfo.h"
+
 #include <QCollator>
 #include <QDate>
 #include <QDateTime>
@@ -47,7 +49,8 @@ constexpr int kMaxDepth = 100;
                             .arg(name));
 }
 
-enum class Op { Eq, Ne, Lt, Gt, Le, Ge, Like };
+// Contains is the structured filter's substring test: no wildcards.
+enum class Op { Eq, Ne, Lt, Gt, Le, Ge, Like, Contains };
 
 struct Literal {
     enum Kind { Text, Number, Date, Null, Bool } kind = Null;
@@ -423,7 +426,8 @@ template <typename Get> std::unique_ptr<Predicate> NumLeaf(const Column &c, Get 
     case Op::Gt: return Leaf(c, [get, lit](const Column &col, uint32_t r) { return get(col, r) > lit; });
     case Op::Le: return Leaf(c, [get, lit](const Column &col, uint32_t r) { return get(col, r) <= lit; });
     case Op::Ge: return Leaf(c, [get, lit](const Column &col, uint32_t r) { return get(col, r) >= lit; });
-    case Op::Like: break;
+    case Op::Like:
+    case Op::Contains: break;
     }
     return nullptr;
 }
@@ -437,7 +441,8 @@ bool CmpResult(Op op, int c)
     case Op::Gt: return c > 0;
     case Op::Le: return c <= 0;
     case Op::Ge: return c >= 0;
-    case Op::Like: return false;
+    case Op::Like:
+    case Op::Contains: return false;
     }
     return false;
 }
@@ -494,6 +499,17 @@ LikePattern MakeLikePattern(const QString &value)
     }
     if (pat.anyStart && pat.anyEnd)
         pat.contains = std::make_shared<const UnitSearch>(pat.folded, true);
+    return pat;
+}
+
+// Every character of value taken as itself, found anywhere in the text.
+LikePattern MakeContainsPattern(const QString &value)
+{
+    LikePattern pat;
+    pat.anyStart = pat.anyEnd = true;
+    for (QChar c : value)
+        pat.folded.push_back(FoldUnit(c.unicode()));
+    pat.contains = std::make_shared<const UnitSearch>(pat.folded, true);
     return pat;
 }
 
@@ -555,14 +571,15 @@ std::unique_ptr<Predicate> CompileCmp(const Node &n, const FieldDefs &defs, cons
             FilterError(QStringLiteral("Null can only be tested with = or <>."));
         return std::make_unique<NullPred>(c, n.op == Op::Eq);
     }
-    if (n.op == Op::Like && c.kind != Kind::Text && c.kind != Kind::Variant)
+    const bool likeOp = n.op == Op::Like || n.op == Op::Contains;
+    if (likeOp && c.kind != Kind::Text && c.kind != Kind::Variant)
         FilterError(QStringLiteral("LIKE works on text fields only, not on %1.").arg(FieldLabel(f)));
 
     switch (c.kind) {
     case Kind::Text: {
         const QString value = lit.text;
-        if (n.op == Op::Like) {
-            LikePattern pat = MakeLikePattern(value);
+        if (likeOp) {
+            LikePattern pat = n.op == Op::Like ? MakeLikePattern(value) : MakeContainsPattern(value);
             return Leaf(c, [pat](const Column &col, uint32_t r) { return pat.Match(col.text(r)); });
         }
         const Op op = n.op;
@@ -618,8 +635,8 @@ std::unique_ptr<Predicate> CompileCmp(const Node &n, const FieldDefs &defs, cons
     case Kind::Variant: {
         const Op op = n.op;
         const QString text = lit.text;
-        if (op == Op::Like) {
-            LikePattern pat = MakeLikePattern(text);
+        if (likeOp) {
+            LikePattern pat = op == Op::Like ? MakeLikePattern(text) : MakeContainsPattern(text);
             return Leaf(c, [pat](const Column &col, uint32_t r) {
                 const QVariant &v = col.vars[r];
                 return !v.isNull() && pat.Match(VariantText(v));
@@ -662,6 +679,156 @@ std::unique_ptr<Predicate> Compile(const Node &n, const FieldDefs &defs, const s
     return p;
 }
 
+// --- structured filters --------------------------------------------------------------
+
+// A date typed by the user: the user's short date pattern (also with a
+// four-digit year), then yyyy-mm-dd and the other forms of filter texts.
+bool StructuredDateValue(const QString &typed, int64_t &key)
+{
+    const QString t = typed.trimmed();
+    if (t.isEmpty())
+        return false;
+    const QString pattern = CurrentLocaleInfo().shortDatePattern;
+    QStringList formats{pattern};
+    if (!pattern.contains(QStringLiteral("yyyy")))
+        formats << QString(pattern).replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    for (const QString &f : formats) {
+        const QDate d = QDate::fromString(t, f);
+        if (d.isValid()) {
+            key = DateKeyFrom(d, QTime(0, 0));
+            return key >= MinDateKey() && key <= MaxDateKey();
+        }
+    }
+    return ParseDateText(t, key);
+}
+
+// A number typed by the user: with a point, else with the user's decimal
+// and thousands separators.
+bool StructuredNumberValue(const QString &typed, double &value)
+{
+    const QString t = typed.trimmed();
+    if (t.isEmpty())
+        return false;
+    bool ok = false;
+    value = t.toDouble(&ok);
+    if (!ok) {
+        // Thousands separators count only between groups of three digits,
+        // so "3,5" is no number where the comma groups thousands.
+        const LocaleInfo &info = CurrentLocaleInfo();
+        const qsizetype decimal = t.indexOf(info.decimalSeparator);
+        const QString whole = decimal < 0 ? t : t.left(decimal);
+        const QStringList groups = whole.split(info.thousandsSeparator);
+        bool grouped = info.thousandsSeparator != info.decimalSeparator;
+        for (qsizetype g = 1; g < groups.size() && grouped; ++g)
+            grouped = groups[g].size() == 3;
+        if (grouped || groups.size() == 1) {
+            QString plain = whole;
+            plain.remove(info.thousandsSeparator);
+            if (decimal >= 0)
+                plain += QLatin1Char('.') + t.mid(decimal + 1);
+            value = plain.toDouble(&ok);
+        }
+    }
+    return ok && std::isfinite(value);
+}
+
+bool StructuredBoolValue(const QString &typed, bool &value)
+{
+    const QString t = typed.trimmed();
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || t == QLatin1String("1") ||
+        t == QLatin1String("-1")) {
+        value = true;
+        return true;
+    }
+    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || t == QLatin1String("0")) {
+        value = false;
+        return true;
+    }
+    return false;
+}
+
+Op StructuredOp(int32_t code)
+{
+    switch (code) {
+    case 1: return Op::Contains;
+    case 2: return Op::Gt;
+    case 3: return Op::Lt;
+    case 4: return Op::Ne;
+    default: return Op::Eq;
+    }
+}
+
+// One condition as a comparison node whose value has the field's type.
+std::unique_ptr<Node> StructuredCondition(const FilterCondition &c, const FieldDefs &defs,
+                                          const std::vector<Column> &columns)
+{
+    const int32_t index = defs.Resolve(c.field);
+    if (index < 0)
+        UnknownField(c.field);
+    const Field &f = *defs.fields[size_t(index)];
+    const Column &col = columns[size_t(index)];
+    auto node = std::make_unique<Node>();
+    node->type = Node::Cmp;
+    node->field = f.Name();
+    node->op = StructuredOp(c.op);
+    Literal &lit = node->lit;
+    if (node->op == Op::Contains && col.kind != Kind::Text && col.kind != Kind::Variant)
+        FilterError(QStringLiteral("\"contains\" works on text fields only, not on %1.").arg(FieldLabel(f)));
+    switch (col.kind) {
+    case Kind::Text:
+    case Kind::Variant:
+        lit.kind = Literal::Text;
+        lit.text = c.value;
+        break;
+    case Kind::Int32:
+    case Kind::Int64:
+    case Kind::Double:
+        lit.kind = Literal::Number;
+        lit.text = c.value;
+        if (!StructuredNumberValue(c.value, lit.number))
+            FilterError(
+                QStringLiteral("'%1' is not a number for the field %2.").arg(c.value.left(40), FieldLabel(f)));
+        break;
+    case Kind::Bool:
+        lit.kind = Literal::Bool;
+        if (!StructuredBoolValue(c.value, lit.boolean))
+            FilterError(
+                QStringLiteral("'%1' is not True or False for the field %2.").arg(c.value.left(40), FieldLabel(f)));
+        lit.number = lit.boolean ? -1 : 0;
+        break;
+    case Kind::Date:
+        lit.kind = Literal::Date;
+        lit.text = c.value;
+        if (!StructuredDateValue(c.value, lit.dateKey))
+            FilterError(QStringLiteral("'%1' is not a date for the field %2.").arg(c.value.left(40), FieldLabel(f)));
+        break;
+    case Kind::Binary:
+        FilterError(QStringLiteral("the field %1 holds bytes, which cannot be compared.").arg(FieldLabel(f)));
+    }
+    return node;
+}
+
+std::unique_ptr<Node> PrintMarkTest()
+{
+    auto node = std::make_unique<Node>();
+    node->type = Node::Cmp;
+    node->field = PrintMarkFieldName();
+    node->op = Op::Eq;
+    node->lit.kind = Literal::Bool;
+    node->lit.boolean = true;
+    node->lit.number = -1;
+    return node;
+}
+
+std::unique_ptr<Node> Joined(Node::Type type, std::unique_ptr<Node> a, std::unique_ptr<Node> b)
+{
+    auto node = std::make_unique<Node>();
+    node->type = type;
+    node->kids.push_back(std::move(a));
+    node->kids.push_back(std::move(b));
+    return node;
+}
+
 } // namespace
 
 std::unique_ptr<Predicate> CompileFilter(const QString &text, const FieldDefs &defs, const std::vector<Column> &columns)
@@ -673,6 +840,59 @@ std::unique_ptr<Predicate> CompileFilter(const QString &text, const FieldDefs &d
     return Compile(*tree, defs, columns);
 }
 
+std::unique_ptr<Predicate> CompileRecordFilter(const RecordFilter &filter, const FieldDefs &defs,
+                                               const std::vector<Column> &columns)
+{
+    std::unique_ptr<Node> tree;
+    if (filter.markOnly) {
+        tree = PrintMarkTest();
+    } else {
+        std::unique_ptr<Node> parts[2];
+        const FilterCondition *conditions[2] = {&filter.first, &filter.second};
+        for (int i = 0; i < 2; ++i) {
+            if (!conditions[i]->Present())
+                continue;
+            parts[i] = StructuredCondition(*conditions[i], defs, columns);
+            if (filter.withMark)
+                parts[i] = Joined(Node::And, std::move(parts[i]), PrintMarkTest());
+        }
+        if (parts[0] && parts[1])
+            tree = Joined(filter.join == 1 ? Node::And : Node::Or, std::move(parts[0]), std::move(parts[1]));
+        else
+            tree = parts[0] ? std::move(parts[0]) : std::move(parts[1]);
+    }
+    if (!tree)
+        return nullptr;
+    return Compile(*tree, defs, columns);
+}
+
+std::unique_ptr<Predicate> CompileStoredFilter(const QString &text, const FieldDefs &defs,
+                                               const std::vector<Column> &columns,
+                                               std::optional<RecordFilter> &structured)
+{
+    structured.reset();
+    if (!RecordFilter::IsStoredText(text))
+        return CompileFilter(text, defs, columns);
+    RecordFilter filter;
+    if (!RecordFilter::FromStoredText(text, filter))
+        FilterError(QStringLiteral("the saved structured filter is damaged."));
+    auto compiled = CompileRecordFilter(filter, defs, columns);
+    if (compiled)
+        structured = filter;
+    return compiled;
+}
+
+std::vector<SortKey> SortKeysOf(const RecordSortKey &key, const FieldDefs &defs, const std::vector<Column> &columns)
+{
+    const int32_t index = defs.Resolve(key.field);
+    if (index < 0)
+        UnknownField(key.field);
+    if (columns[size_t(index)].kind == Kind::Binary)
+        RaiseRecordSetError(kRsErrInvalidArgument,
+                            QStringLiteral("The sort cannot be applied: the field [%1] holds bytes.").arg(key.field));
+    return {SortKey{index, key.descending}};
+}
+
 // --- sort ---------------------------------------------------------------------------------
 
 std::vector<SortKey> ParseSort(const QString &text, const FieldDefs &defs, const std::vector<Column> &columns)
@@ -680,6 +900,13 @@ std::vector<SortKey> ParseSort(const QString &text, const FieldDefs &defs, const
     std::vector<SortKey> keys;
     if (text.trimmed().isEmpty())
         return keys;
+    if (RecordFilter::IsStoredText(text)) {
+        RecordSortKey key;
+        if (!RecordSortKey::FromStoredText(text, key))
+            RaiseRecordSetError(kRsErrInvalidArgument,
+                                QStringLiteral("The sort cannot be applied: the saved sort is damaged."));
+        return SortKeysOf(key, defs, columns);
+    }
     Parser p(text);
     for (;;) {
         const qsizetype at = p.Pos();

@@ -564,16 +564,16 @@
         <translation>Page &amp;width</translation>
     </message>
     <message id="104068">
-        <source>Show hidden &amp;barcodes</source>
-        <translation>Show hidden &amp;barcodes</translation>
+        <source>&amp;Tick all</source>
+        <translation>&amp;Tick all</translation>
     </message>
     <message id="104069">
-        <source>Show hidden &amp;texts</source>
-        <translation>Show hidden &amp;texts</translation>
+        <source>&amp;Untick all</source>
+        <translation>&amp;Untick all</translation>
     </message>
     <message id="104070">
-        <source>Show hidden &amp;graphics</source>
-        <translation>Show hidden &amp;graphics</translation>
+        <source>&amp;Invert the ticks</source>
+        <translation>&amp;Invert the ticks</translation>
     </message>
     <message id="104071">
         <source>&amp;Open...</source>
@@ -3932,12 +3932,12 @@
         <translation>Don't show this message again</translation>
     </message>
     <message id="110956">
-        <source>Filter</source>
-        <translation>Filter</translation>
+        <source>And</source>
+        <translation>And</translation>
     </message>
     <message id="110957">
-        <source>The records to print</source>
-        <translation>The records to print</translation>
+        <source>Or</source>
+        <translation>Or</translation>
     </message>
     <message id="110958">
         <source>Check the sequence of the application identifiers</source>
@@ -4536,12 +4536,12 @@
         <translation>No filter</translation>
     </message>
     <message id="300101">
-        <source>Filter by condition</source>
-        <translation>Filter by condition</translation>
+        <source>One condition</source>
+        <translation>One condition</translation>
     </message>
     <message id="300102">
-        <source>Filter by record</source>
-        <translation>Filter by record</translation>
+        <source>Two conditions</source>
+        <translation>Two conditions</translation>
     </message>
     <message id="300110">
         <source>Human-readable text</source>
