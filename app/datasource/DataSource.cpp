@@ -4,6 +4,7 @@
 #include "app/datasource/DataSourcePaths.h"
 #include "app/datasource/DataSourceRecords.h"
 #include "app/datasource/DelimitedText.h"
+#include "app/datasource/PasswordCache.h"
 #include "app/datasource/ProviderReader.h"
 #include "app/editors/activetext/CustomClipboard.h"
 #include "app/shell/MessageSeam.h"
@@ -116,7 +117,30 @@ public:
     }
 };
 
-// The link of a provider source, its "[INSTALLDIR]" replaced.
+// The key under which the run keeps the password of a link: the login of a
+// server kind, the file of every other kind.
+PasswordKey PasswordKeyOfLink(const ProviderLink &link)
+{
+    PasswordKey key;
+    key.type = link.type;
+    switch (KindOfConnectionType(link.type)) {
+    case SourceKind::MySqlServer:
+    case SourceKind::OracleServer:
+    case SourceKind::SqlServer:
+        key.server = link.server;
+        key.port = link.port;
+        key.database = link.database;
+        key.user = link.user;
+        break;
+    default:
+        key.file = link.file;
+        break;
+    }
+    return key;
+}
+
+// The link of a provider source, its "[INSTALLDIR]" replaced; without a
+// password given, the one the run keeps for it.
 ProviderLink ProviderLinkOf(int32_t type, const QString &file, const QString &password, const QString &server,
                             const QString &database, const QString &user, const QString &port,
                             bool trustedConnection)
@@ -130,6 +154,8 @@ ProviderLink ProviderLinkOf(int32_t type, const QString &file, const QString &pa
     link.user = user;
     link.port = port;
     link.trustedConnection = trustedConnection;
+    if (link.password.isEmpty())
+        link.password = PasswordCache::Instance().Find(PasswordKeyOfLink(link)).value_or(QString());
     return link;
 }
 
@@ -196,30 +222,40 @@ std::shared_ptr<platform::RecordSet> cDataSource::Private::Run(cDataSource &self
     app->installEventFilter(&gate);
     tick.start();
     worker->start();
-
-    int64_t raised = 0;
-    bool cancel = false;
-    for (;;) {
-        const bool finished = worker->isFinished();
-        if (progress.Announced()) {
-            const int64_t reached = progress.Reached();
-            const int32_t total = progress.Total();
-            while (raised < reached && !cancel) {
-                ++raised;
-                self.AddRecord.Raise(int32_t(std::min<int64_t>(raised, INT32_MAX)), total, cancel);
-            }
-        }
-        if (cancel) {
+    // Whatever leaves this function (a handler's exception too) stops the
+    // worker and waits for it first.
+    struct WorkerStop {
+        QThread *worker;
+        SharedLoadProgress &progress;
+        QObject &gate;
+        ~WorkerStop()
+        {
             progress.Stop();
-            break;
+            worker->wait();
+            delete worker;
+            QCoreApplication::instance()->removeEventFilter(&gate);
         }
-        if (finished)
-            break;
-        loop.exec();
+    };
+
+    bool cancel = false;
+    {
+        const WorkerStop stop{worker, progress, gate};
+        int64_t raised = 0;
+        for (;;) {
+            const bool finished = worker->isFinished();
+            if (progress.Announced()) {
+                const int64_t reached = progress.Reached();
+                const int32_t total = progress.Total();
+                while (raised < reached && !cancel) {
+                    ++raised;
+                    self.AddRecord.Raise(int32_t(std::min<int64_t>(raised, INT32_MAX)), total, cancel);
+                }
+            }
+            if (cancel || finished)
+                break;
+            loop.exec();
+        }
     }
-    worker->wait();
-    delete worker;
-    app->removeEventFilter(&gate);
     if (cancel) {
         cancelled = true;
         return nullptr;

@@ -59,16 +59,15 @@ bool ApplyStoredFilter(const QString &stored, platform::RecordSet &rs)
     return true;
 }
 
+// Applies a stored sort ("field, tab, 1 for descending") to rs by the field's
+// name, never through sort text; false when it cannot be.
 bool ApplyStoredSort(const QString &stored, platform::RecordSet &rs)
 {
     const QStringList parts = stored.split(u'\t');
     if (parts.size() < 2 || !HasFieldNamed(rs, parts[0]))
         return false;
-    QString sort = u'[' + parts[0] + u']';
-    if (parts[1] == QLatin1String("1"))
-        sort += QStringLiteral(" DESC");
     try {
-        rs.SetSort(sort);
+        rs.SetSort(platform::RecordSortKey{parts[0], parts[1] == QLatin1String("1")});
     } catch (const platform::ComError &) {
         return false;
     }

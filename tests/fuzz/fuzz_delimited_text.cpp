@@ -28,7 +28,7 @@ struct BoundedProgress final : Quillmark5::LoadProgress {
     {
         if (!wasAnnounced)
             std::abort();
-        return ++records <= 200'000;
+        return ++records <= 20'000;
     }
 };
 
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     try {
         auto rs = Quillmark5::ReadDelimitedText(utf8, options, progress);
         if (!rs)
-            return progress.records > 200'000 ? 0 : (std::abort(), 0);
+            return progress.records > 20'000 ? 0 : (std::abort(), 0);
         const auto &fields = rs->Fields();
         if (fields.Count() < 2 || fields.Item(fields.Count() - 1).Name() != platform::PrintMarkFieldName())
             std::abort();

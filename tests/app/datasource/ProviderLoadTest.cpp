@@ -5,6 +5,7 @@
 
 #include "app/datasource/ConnectionTypes.h"
 #include "app/datasource/DataSourcePaths.h"
+#include "app/datasource/PasswordCache.h"
 #include "app/shell/TextTable.h"
 #include "app/support/EnglishTexts.h"
 #include "app/support/ScriptedMessageSeam.h"
@@ -262,6 +263,22 @@ TEST_F(ProviderLoadTest, CancellingAtTheFirstRecordReturnsNothingWithSuccessSet)
     EXPECT_EQ(log.recNums, (std::vector<int32_t>{1}));
 }
 
+TEST_F(ProviderLoadTest, AHandlerThatThrowsEndsTheLoadAsAFailure)
+{
+    std::vector<QVariantList> rows(1000, QVariantList{QStringLiteral("x")});
+    reader->rows = MakeRecordSet({{QStringLiteral("A")}}, rows);
+    auto throwing = source.AddRecord.Connect([](int32_t recNum, int32_t, bool &) {
+        if (recNum == 2)
+            throw std::runtime_error("handler failed");
+    });
+    AddRecordLog log(source);
+    EXPECT_FALSE(LoadFile(1));
+    EXPECT_FALSE(success);
+    EXPECT_EQ(errMsg, GetText(110209));
+    ASSERT_EQ(log.errors.size(), 1);
+    EXPECT_TRUE(log.errors[0].endsWith(QStringLiteral("handler failed")));
+}
+
 TEST_F(ProviderLoadTest, AddRecordIsRaisedOnTheCallingThreadInOrder)
 {
     std::vector<QVariantList> rows;
@@ -346,6 +363,29 @@ TEST_F(ProviderLoadTest, TheLinkReachesTheReaderWithTheDataFolderInPlace)
     EXPECT_EQ(link.type, 19);
     EXPECT_EQ(link.password, QStringLiteral("pw"));
     EXPECT_EQ(link.port, QStringLiteral("3306"));
+}
+
+TEST_F(ProviderLoadTest, WithoutAPasswordTheRunsKeptOneIsUsed)
+{
+    reader->rows = MakeRecordSet({{QStringLiteral("A")}}, {});
+    PasswordKey server{14, QStringLiteral("db.local"), QStringLiteral("3306"), QStringLiteral("shop"),
+                       QStringLiteral("ann"), QString()};
+    PasswordKey file{5, QString(), QString(), QString(), QString(), QStringLiteral("/data/a.mdb")};
+    PasswordCache::Instance().Store(server, QStringLiteral("s3cret"));
+    PasswordCache::Instance().Store(file, QStringLiteral("mdbpass"));
+    const auto load = [&](int32_t type, const QString &path, const QString &password) {
+        source.RsFile(path, QStringLiteral("T"), false, type, true, password, success, QStringLiteral("db.local"),
+                      QStringLiteral("shop"), QStringLiteral("ann"), QStringLiteral("3306"), false, true, QString(),
+                      true, errMsg);
+        return reader->links.back().password;
+    };
+    EXPECT_EQ(load(14, QString(), QString()), QStringLiteral("s3cret"));
+    EXPECT_EQ(load(14, QString(), QStringLiteral("given")), QStringLiteral("given"));
+    EXPECT_EQ(load(13, QString(), QString()), QString());
+    EXPECT_EQ(load(5, QStringLiteral("/data/a.mdb"), QString()), QStringLiteral("mdbpass"));
+    EXPECT_EQ(load(5, QStringLiteral("/data/b.mdb"), QString()), QString());
+    PasswordCache::Instance().Forget(server);
+    PasswordCache::Instance().Forget(file);
 }
 
 TEST_F(ProviderLoadTest, DbaseTablesAreTheFileItselfOrNothingWhenMissing)

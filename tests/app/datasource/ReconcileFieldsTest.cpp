@@ -187,6 +187,43 @@ TEST_F(ReconcileTest, TwoConditionFiltersJoinAsStored)
     }
 }
 
+// Stored values and field names are data: quotes, brackets and wild cards
+// neither break nor widen what the filter and sort do.
+TEST_F(ReconcileTest, StoredValuesAndNamesAreTakenLiterally)
+{
+    auto rs = platform::RecordSet::Create();
+    rs->Fields().Append(QStringLiteral("City"), platform::adVarWChar, 50);
+    rs->Fields().Append(QStringLiteral("a]b"), platform::adVarWChar, 50);
+    rs->Fields().Append(QStringLiteral("Qty"), platform::adInteger);
+    AppendPrintMarkField(*rs);
+    rs->Open();
+    rs->AddNew({QStringLiteral("O'Hare"), QStringLiteral("x"), 1, true});
+    rs->AddNew({QStringLiteral("Bonn"), QStringLiteral("y"), 2, true});
+    rs->AddNew({QStringLiteral("Köln"), QStringLiteral("z"), 3, true});
+
+    Filter(QStringLiteral("City\t0\tO'Hare"));
+    Sort(QStringLiteral("a]b\t1"));
+    ReconcileReport report = source.DisconnectNonExistingFields(*group, *rs);
+    EXPECT_FALSE(report.filterDropped);
+    EXPECT_FALSE(report.sortDropped);
+    EXPECT_EQ(ColumnTexts(*rs, "City"), QStringList{"O'Hare"});
+
+    for (const QString &stored : {QStringLiteral("City\t0\tBonn' OR City <> '"), QStringLiteral("a]b\t0\t*")}) {
+        Filter(stored);
+        report = source.DisconnectNonExistingFields(*group, *rs);
+        EXPECT_FALSE(report.filterDropped) << stored.toStdString();
+        EXPECT_EQ(rs->RecordCount(), 0) << stored.toStdString();
+    }
+
+    Filter(QStringLiteral("Qty\t2\tabc"));
+    report = source.DisconnectNonExistingFields(*group, *rs);
+    ExpectFilterDropped(report);
+
+    SetUp();
+    Sort(QStringLiteral("City] DESC, [a]b\t0"));
+    EXPECT_TRUE(source.DisconnectNonExistingFields(*group, *rs).sortDropped);
+}
+
 TEST_F(ReconcileTest, StoredSortsThatCannotBeKeptAreDropped)
 {
     for (const QString &stored : {QStringLiteral("Street\t0"), QStringLiteral("Name"), QStringLiteral("NAME\t0")}) {
