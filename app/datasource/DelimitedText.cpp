@@ -44,15 +44,31 @@ qsizetype Utf16LengthOfUtf8(QByteArrayView utf8)
     return units;
 }
 
+// A multi-byte character cut off at the end of the bytes.
+bool EndsInsideUtf8Character(QByteArrayView bytes)
+{
+    qsizetype at = bytes.size();
+    int continuation = 0;
+    while (at > 0 && continuation < 4 && (uint8_t(bytes[at - 1]) & 0xC0) == 0x80) {
+        --at;
+        ++continuation;
+    }
+    if (at == 0)
+        return false;
+    const auto lead = uint8_t(bytes[at - 1]);
+    const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return length > 1 && continuation + 1 < length;
+}
+
 bool IsValidUtf8Bytes(QByteArrayView bytes)
 {
+    if (EndsInsideUtf8Character(bytes))
+        return false;
     constexpr qsizetype kChunk = 1 << 20;
     QStringDecoder decoder(QStringConverter::Utf8);
     QString chunk; // decode() converts only when its result becomes a text
     for (qsizetype at = 0; at < bytes.size() && !decoder.hasError(); at += kChunk)
         chunk = decoder.decode(bytes.sliced(at, std::min(kChunk, bytes.size() - at)));
-    if (!decoder.hasError())
-        chunk = decoder.decode(QByteArrayView()); // an incomplete last character
     return !decoder.hasError();
 }
 

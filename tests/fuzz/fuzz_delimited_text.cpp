@@ -7,16 +7,20 @@
 #include "platform/RecordFilter.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
 
+// Stops a load after about two million values, so that each input stays
+// quick; the reader's own bounds are far higher.
 struct BoundedProgress final : Quillmark5::LoadProgress {
     int32_t announced = 0;
     bool wasAnnounced = false;
     int64_t records = 0;
+    int64_t limit = 20'000;
     void Announce(int32_t total) override
     {
         if (wasAnnounced)
@@ -28,7 +32,7 @@ struct BoundedProgress final : Quillmark5::LoadProgress {
     {
         if (!wasAnnounced)
             std::abort();
-        return ++records <= 20'000;
+        return ++records <= limit;
     }
 };
 
@@ -52,10 +56,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     options.quantityField = (flags & 2) ? QStringLiteral("F1") : QString();
     options.loadFieldsOnly = flags & 4;
     BoundedProgress progress;
+    {
+        Quillmark5::DelimitedTextParser header(utf8, delimiter);
+        std::vector<QByteArrayView> parts;
+        const qsizetype fields = std::max<qsizetype>(1, header.Next(parts, 0));
+        progress.limit = std::max<int64_t>(1, std::min<int64_t>(20'000, 2'000'000 / fields));
+    }
     try {
         auto rs = Quillmark5::ReadDelimitedText(utf8, options, progress);
         if (!rs)
-            return progress.records > 20'000 ? 0 : (std::abort(), 0);
+            return progress.records > progress.limit ? 0 : (std::abort(), 0);
         const auto &fields = rs->Fields();
         if (fields.Count() < 2 || fields.Item(fields.Count() - 1).Name() != platform::PrintMarkFieldName())
             std::abort();

@@ -90,6 +90,10 @@ TEST(DelimitedTextDecoding, ByteOrderMarksThenUtf8ThenWindows1252)
     EXPECT_EQ(DecodeDelimitedText("\xEF\xBB\xBF" + text.toUtf8()), text);
     EXPECT_EQ(DecodeDelimitedText(text.toUtf8()), text);
     EXPECT_EQ(DecodeDelimitedText(QByteArray("Name;Stra\xDF" "e\r\n\x80;1")), text);
+    // Windows-1252 whose only letter beyond ASCII ends the file.
+    EXPECT_EQ(DecodeDelimitedText(QByteArray("Name\nJ\xE4")), QStringLiteral("Name\nJä"));
+    EXPECT_EQ(DecodeDelimitedText(QByteArray("x\xC3")), QStringLiteral("xÃ"));
+    EXPECT_EQ(DecodeDelimitedText(QByteArray("x\xF0\x9F\x98\x80")), QStringLiteral("x😀"));
     EXPECT_EQ(DecodeDelimitedText(QByteArray()), QString());
     EXPECT_EQ(DecodeDelimitedText(QByteArray("\xFF\xFE")), QString());
 }
