@@ -241,16 +241,19 @@ qsizetype DelimitedTextParser::Next(std::vector<QByteArrayView> &parts, qsizetyp
         return 0;
     const qsizetype size = text_.size();
     lastEmpty_ = pos_ >= size || IsLineBreakByte(text_[pos_]);
-    if (maxParts > 0 && scratch_.size() < size_t(maxParts))
-        scratch_.resize(size_t(maxParts));
     qsizetype count = 0;
     for (;;) {
         QByteArrayView value;
         const bool keep = count < maxParts;
-        if (pos_ < size && text_[pos_] == kDelimitedQuote && QuoteCloses(pos_))
+        if (pos_ < size && text_[pos_] == kDelimitedQuote && QuoteCloses(pos_)) {
+            // Kept values that had to be rebuilt live in scratch_ until the
+            // next record (moving a QByteArray keeps its data in place).
+            if (keep && scratch_.size() <= size_t(count))
+                scratch_.resize(size_t(count) + 1);
             value = ReadQuoted(keep ? scratch_[size_t(count)] : overflowScratch_);
-        else
+        } else {
             value = ReadLiteral();
+        }
         if (keep)
             parts.push_back(value);
         ++count;

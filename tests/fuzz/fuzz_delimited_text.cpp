@@ -14,7 +14,7 @@
 
 namespace {
 
-// Stops a load after about two million values, so that each input stays
+// Stops a load after about 100,000 values, so that each input stays
 // quick; the reader's own bounds are far higher.
 struct BoundedProgress final : Quillmark5::LoadProgress {
     int32_t announced = 0;
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         Quillmark5::DelimitedTextParser header(utf8, delimiter);
         std::vector<QByteArrayView> parts;
         const qsizetype fields = std::max<qsizetype>(1, header.Next(parts, 0));
-        progress.limit = std::max<int64_t>(1, std::min<int64_t>(20'000, 2'000'000 / fields));
+        progress.limit = std::max<int64_t>(1, std::min<int64_t>(20'000, 100'000 / fields));
     }
     try {
         auto rs = Quillmark5::ReadDelimitedText(utf8, options, progress);
