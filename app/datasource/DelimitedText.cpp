@@ -1,0 +1,374 @@
+#include "app/datasource/DelimitedText.h"
+
+#include "platform/Cp1252.h"
+#include "platform/RecordFilter.h"
+
+#include <QLocale>
+#include <QSet>
+#include <QStringDecoder>
+
+#include <cstring>
+
+namespace Quillmark5 {
+
+namespace {
+
+constexpr char kDelimitedQuote = '"';
+
+bool IsLineBreakByte(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
+QString TrimHeaderBlanks(const QString &part)
+{
+    qsizetype start = 0;
+    qsizetype end = part.size();
+    while (start < end && part[start] == u' ')
+        ++start;
+    while (end > start && part[end - 1] == u' ')
+        --end;
+    return part.sliced(start, end - start);
+}
+
+// UTF-16 units of a UTF-8 text: every byte that starts a character, and one
+// more for characters beyond the basic plane.
+qsizetype Utf16LengthOfUtf8(QByteArrayView utf8)
+{
+    qsizetype units = 0;
+    for (const char c : utf8) {
+        const auto b = uint8_t(c);
+        units += (b & 0xC0) != 0x80;
+        units += b >= 0xF0;
+    }
+    return units;
+}
+
+// A multi-byte character cut off at the end of the bytes.
+bool EndsInsideUtf8Character(QByteArrayView bytes)
+{
+    qsizetype at = bytes.size();
+    int continuation = 0;
+    while (at > 0 && continuation < 4 && (uint8_t(bytes[at - 1]) & 0xC0) == 0x80) {
+        --at;
+        ++continuation;
+    }
+    if (at == 0)
+        return false;
+    const auto lead = uint8_t(bytes[at - 1]);
+    const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return length > 1 && continuation + 1 < length;
+}
+
+bool IsValidUtf8Bytes(QByteArrayView bytes)
+{
+    if (EndsInsideUtf8Character(bytes))
+        return false;
+    constexpr qsizetype kChunk = 1 << 20;
+    QStringDecoder decoder(QStringConverter::Utf8);
+    QString chunk; // decode() converts only when its result becomes a text
+    for (qsizetype at = 0; at < bytes.size() && !decoder.hasError(); at += kChunk)
+        chunk = decoder.decode(bytes.sliced(at, std::min(kChunk, bytes.size() - at)));
+    return !decoder.hasError();
+}
+
+QByteArray Utf16ToUtf8(QStringConverter::Encoding encoding, QByteArrayView bytes)
+{
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    return QString(decoder.decode(bytes)).toUtf8();
+}
+
+QStringList DelimitedFieldNames(const std::vector<QByteArrayView> &parts, bool useHeader)
+{
+    QSet<QString> taken{platform::PrintMarkFieldName()};
+    QStringList names;
+    names.reserve(qsizetype(parts.size()));
+    for (size_t i = 0; i < parts.size(); ++i) {
+        QString name = useHeader ? TrimHeaderBlanks(QString::fromUtf8(parts[i])) : QString();
+        if (name.isEmpty())
+            name = QStringLiteral("F%1").arg(i + 1);
+        while (taken.contains(name))
+            name += u'_';
+        taken.insert(name);
+        names.append(name);
+    }
+    return names;
+}
+
+int64_t QuantityCopiesOfPart(QByteArrayView part)
+{
+    return QuantityCopies(QString::fromUtf8(part));
+}
+
+} // namespace
+
+QByteArray DelimitedTextUtf8(QByteArray bytes)
+{
+    const QByteArrayView view(bytes);
+    if (view.startsWith("\xEF\xBB\xBF")) {
+        bytes.remove(0, 3);
+        return IsValidUtf8Bytes(bytes) ? bytes : QString::fromUtf8(bytes).toUtf8();
+    }
+    if (view.startsWith("\xFF\xFE"))
+        return Utf16ToUtf8(QStringConverter::Utf16LE, view.sliced(2));
+    if (view.startsWith("\xFE\xFF"))
+        return Utf16ToUtf8(QStringConverter::Utf16BE, view.sliced(2));
+    if (IsValidUtf8Bytes(view))
+        return bytes;
+    return platform::FromCp1252(bytes).toUtf8();
+}
+
+QString DecodeDelimitedText(const QByteArray &bytes)
+{
+    return QString::fromUtf8(DelimitedTextUtf8(bytes));
+}
+
+DelimitedTextParser::DelimitedTextParser(QByteArrayView utf8, const QString &delimiter)
+    : text_(utf8), delimiter_(delimiter.toUtf8())
+{
+    // Whether a quoted field is ever closed depends only on the runs of
+    // quotes after it: the last run of odd length decides (see QuoteCloses).
+    const char *data = text_.data();
+    const qsizetype size = text_.size();
+    for (qsizetype i = 0; i < size;) {
+        const void *found = std::memchr(data + i, kDelimitedQuote, size_t(size - i));
+        if (!found)
+            break;
+        i = static_cast<const char *>(found) - data;
+        const qsizetype start = i;
+        while (i < size && data[i] == kDelimitedQuote)
+            ++i;
+        if ((i - start) % 2 == 1)
+            lastOddQuoteRun_ = start;
+    }
+}
+
+void DelimitedTextParser::Seek(qsizetype position)
+{
+    pos_ = std::clamp<qsizetype>(position, 0, text_.size());
+    finished_ = false;
+    lastEmpty_ = false;
+    lineEnd_ = -1;
+}
+
+// Inside a quoted field, quotes pair off as "" from the opening quote on; the
+// field closes at the end of the first run that leaves one quote unpaired.
+bool DelimitedTextParser::QuoteCloses(qsizetype open) const
+{
+    qsizetype runEnd = open;
+    while (runEnd < text_.size() && text_[runEnd] == kDelimitedQuote)
+        ++runEnd;
+    if ((runEnd - open - 1) % 2 == 1)
+        return true;
+    return lastOddQuoteRun_ >= runEnd;
+}
+
+qsizetype DelimitedTextParser::LineEndFrom(qsizetype from)
+{
+    if (from <= lineEnd_)
+        return lineEnd_;
+    const char *data = text_.data();
+    const qsizetype size = text_.size();
+    qsizetype i = from;
+    while (i < size && !IsLineBreakByte(data[i]))
+        ++i;
+    lineEnd_ = i;
+    return i;
+}
+
+QByteArrayView DelimitedTextParser::ReadLiteral()
+{
+    const qsizetype lineEnd = LineEndFrom(pos_);
+    qsizetype end = lineEnd;
+    if (!delimiter_.isEmpty() && lineEnd > pos_) {
+        const char *data = text_.data();
+        if (delimiter_.size() == 1) {
+            const void *found = std::memchr(data + pos_, delimiter_[0], size_t(lineEnd - pos_));
+            if (found)
+                end = static_cast<const char *>(found) - data;
+        } else {
+            const qsizetype found = text_.sliced(pos_, lineEnd - pos_).indexOf(QByteArrayView(delimiter_));
+            if (found >= 0)
+                end = pos_ + found;
+        }
+    }
+    const QByteArrayView value = text_.sliced(pos_, end - pos_);
+    pos_ = end;
+    return value;
+}
+
+QByteArrayView DelimitedTextParser::ReadQuoted(QByteArray &scratch)
+{
+    const char *data = text_.data();
+    const qsizetype size = text_.size();
+    qsizetype from = pos_ + 1;
+    bool escaped = false;
+    scratch.truncate(0);
+    qsizetype close = -1;
+    for (;;) {
+        const auto *found = static_cast<const char *>(std::memchr(data + from, kDelimitedQuote, size_t(size - from)));
+        const qsizetype quote = found - data; // QuoteCloses found the closing quote
+        if (quote + 1 < size && data[quote + 1] == kDelimitedQuote) {
+            scratch.append(text_.sliced(from, quote + 1 - from));
+            from = quote + 2;
+            escaped = true;
+            continue;
+        }
+        close = quote;
+        break;
+    }
+    QByteArrayView value;
+    if (escaped) {
+        scratch.append(text_.sliced(from, close - from));
+        value = scratch;
+    } else {
+        value = text_.sliced(pos_ + 1, close - pos_ - 1);
+    }
+    pos_ = close + 1;
+    const QByteArrayView tail = ReadLiteral();
+    if (tail.isEmpty())
+        return value;
+    if (!escaped)
+        scratch = value.toByteArray();
+    scratch.append(tail);
+    return scratch;
+}
+
+qsizetype DelimitedTextParser::Next(std::vector<QByteArrayView> &parts, qsizetype maxParts)
+{
+    parts.clear();
+    if (finished_)
+        return 0;
+    const qsizetype size = text_.size();
+    lastEmpty_ = pos_ >= size || IsLineBreakByte(text_[pos_]);
+    qsizetype count = 0;
+    for (;;) {
+        QByteArrayView value;
+        const bool keep = count < maxParts;
+        if (pos_ < size && text_[pos_] == kDelimitedQuote && QuoteCloses(pos_)) {
+            // Kept values that had to be rebuilt live in scratch_ until the
+            // next record (moving a QByteArray keeps its data in place).
+            if (keep && scratch_.size() <= size_t(count))
+                scratch_.resize(size_t(count) + 1);
+            value = ReadQuoted(keep ? scratch_[size_t(count)] : overflowScratch_);
+        } else {
+            value = ReadLiteral();
+        }
+        if (keep)
+            parts.push_back(value);
+        ++count;
+        if (pos_ >= size) {
+            finished_ = true;
+            break;
+        }
+        const char c = text_[pos_];
+        if (IsLineBreakByte(c)) {
+            pos_ += (c == '\r' && pos_ + 1 < size && text_[pos_ + 1] == '\n') ? 2 : 1;
+            break;
+        }
+        pos_ += delimiter_.size();
+    }
+    return count;
+}
+
+std::shared_ptr<platform::RecordSet> ReadDelimitedText(QByteArrayView utf8, const DelimitedOptions &options,
+                                                       LoadProgress &progress)
+{
+    const QLocale c = QLocale::c();
+    DelimitedTextParser parser(utf8, options.delimiter);
+    std::vector<QByteArrayView> parts;
+    const qsizetype firstCount = parser.Next(parts, kMaxTextFields);
+    if (firstCount > kMaxTextFields)
+        RefuseLoad(QStringLiteral("The first line has %1 fields; at most %2 fields can be loaded.")
+                       .arg(c.toString(qlonglong(firstCount)), c.toString(kMaxTextFields)));
+    const QStringList names = DelimitedFieldNames(parts, options.useHeader);
+    const qsizetype fieldCount = names.size();
+
+    auto rs = platform::RecordSet::Create();
+    if (options.loadFieldsOnly) {
+        for (const QString &name : names)
+            rs->Fields().Append(name, platform::adVarWChar, kTextFieldSize);
+        AppendPrintMarkField(*rs);
+        rs->Open();
+        return rs;
+    }
+
+    if (!options.useHeader)
+        parser.Seek(0);
+    const qsizetype dataStart = parser.Position();
+    const bool headerWasAll = options.useHeader && parser.AtEnd();
+    const qsizetype quantityIndex = options.quantityField.isEmpty() ? -1 : names.indexOf(options.quantityField);
+
+    // First pass: the announced total, the copies, and the fields whose
+    // values outgrow the text size.
+    int64_t lines = 0;
+    int64_t records = 0;
+    std::vector<bool> outgrown(size_t(fieldCount), false);
+    QuantityTally tally;
+    while (!headerWasAll && !parser.AtEnd()) {
+        parser.Next(parts, fieldCount);
+        ++lines;
+        if (parser.AtEnd() && parser.LastWasEmptyLine())
+            break;
+        int64_t copies = 1;
+        if (quantityIndex >= 0) {
+            const bool has = quantityIndex < qsizetype(parts.size());
+            if (has)
+                tally.Add(QString::fromUtf8(parts[size_t(quantityIndex)]));
+            copies = has ? QuantityCopiesOfPart(parts[size_t(quantityIndex)]) : 0;
+        }
+        if (copies == 0)
+            continue;
+        records += copies;
+        if (records * fieldCount > kMaxTextCells)
+            RefuseLoad(QStringLiteral("The text holds more than %1 values; at most %1 values can be loaded.")
+                           .arg(c.toString(qlonglong(kMaxTextCells))));
+        for (size_t i = 0; i < parts.size(); ++i)
+            if (parts[i].size() > kTextFieldSize && !outgrown[i] && Utf16LengthOfUtf8(parts[i]) > kTextFieldSize)
+                outgrown[i] = true;
+    }
+    if (quantityIndex >= 0)
+        tally.Check();
+
+    for (qsizetype i = 0; i < fieldCount; ++i) {
+        if (outgrown[size_t(i)])
+            rs->Fields().Append(names[i], platform::adLongVarWChar, kLongTextFieldSize, kLongTextFieldAttributes);
+        else
+            rs->Fields().Append(names[i], platform::adVarWChar, kTextFieldSize);
+    }
+    AppendPrintMarkField(*rs);
+    rs->Open();
+
+    const double announced = quantityIndex >= 0 ? tally.Announced() : double(lines);
+    progress.Announce(int32_t(std::clamp(announced, double(INT32_MIN), double(INT32_MAX))));
+    if (records == 0)
+        return rs;
+
+    const QString empty = QStringLiteral("");
+    QVariantList values;
+    for (qsizetype i = 0; i <= fieldCount; ++i)
+        values.append(QVariant());
+    parser.Seek(dataStart);
+    while (!parser.AtEnd()) {
+        parser.Next(parts, fieldCount);
+        if (parser.AtEnd() && parser.LastWasEmptyLine())
+            break;
+        int64_t copies = 1;
+        if (quantityIndex >= 0)
+            copies = quantityIndex < qsizetype(parts.size()) ? QuantityCopiesOfPart(parts[size_t(quantityIndex)]) : 0;
+        if (copies == 0)
+            continue;
+        for (qsizetype i = 0; i < fieldCount; ++i)
+            values[i] = size_t(i) < parts.size() && !parts[size_t(i)].isEmpty() ? QString::fromUtf8(parts[size_t(i)]) : empty;
+        values[fieldCount] = true;
+        for (int64_t copy = 0; copy < copies; ++copy) {
+            if (!progress.BeforeRecord())
+                return nullptr;
+            rs->AddNew(values);
+        }
+    }
+    rs->MoveFirst();
+    return rs;
+}
+
+} // namespace Quillmark5

@@ -1,0 +1,193 @@
+// Loading a delimited text file against SQLite's ".import" of the same file,
+// in the same run: a generated CSV of 1,000,000 lines and 10 columns (some
+// fields quoted with delimiters and doubled quotes inside). Each side runs
+// in a fresh child process, so that its peak memory (the child's maximum
+// resident set) is its own; the wall time covers the whole load, reading
+// and decoding the file included, and ends when the records are in memory.
+//
+//   ours:   cDataSource::RsText, header on, "," delimiter, into the
+//           in-memory record set the program keeps (with the print mark)
+//   sqlite: sqlite3 :memory: ".import --csv <file> t" (the command-line
+//           shell, into an in-memory database)
+//
+// Prints seconds and peak memory for each, and the ratios sqlite / ours
+// (above 1: ours is faster or smaller), best of 3 runs.
+//
+// Usage: bench_delimited_text [lines]   (default 1,000,000)
+//        bench_delimited_text --load-child <file>   (one load, used inside)
+#include "app/datasource/DataSource.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kReps = 3;
+
+struct ChildRun {
+    double seconds = 0;
+    long peakKb = 0;
+    bool ok = false;
+};
+
+std::string g_csv;
+std::string g_self;
+std::vector<ChildRun> g_ours, g_sqlite;
+
+uint64_t g_seed = 0x9E3779B97F4A7C15ULL;
+uint32_t NextRandom()
+{
+    g_seed ^= g_seed << 13;
+    g_seed ^= g_seed >> 7;
+    g_seed ^= g_seed << 17;
+    return uint32_t(g_seed);
+}
+
+void WriteCsv(const std::string &path, long lines)
+{
+    static const char *first[] = {"Anna", "Ben", "Clara", "David", "Eva", "Felix", "Greta", "Hugo"};
+    static const char *last[] = {"Meyer", "Schmidt", "Weber", "Hoffmann", "Wagner", "Becker", "Ann-Marie", "Klein"};
+    static const char *city[] = {"Berlin", "Hamburg", "Munich", "Cologne", "Frankfurt", "Stuttgart"};
+    std::ofstream out(path, std::ios::binary);
+    out << "Id,FirstName,LastName,Street,Zip,City,Country,Phone,Note,Qty\n";
+    std::string line;
+    for (long i = 1; i <= lines; ++i) {
+        const uint32_t r = NextRandom();
+        line.clear();
+        line += std::to_string(i) + ',' + first[r % 8] + ',' + last[(r >> 3) % 8] + ',';
+        line += "Main Street " + std::to_string(r % 999) + ',' + std::to_string(10000 + r % 89999) + ',';
+        line += std::string(city[(r >> 7) % 6]) + ",Germany,+49 30 " + std::to_string(r % 9999999) + ',';
+        if (r % 5 == 0)
+            line += "\"Gate 4, \"\"rear\"\" door\"";
+        else
+            line += "none";
+        line += ',' + std::to_string(1 + r % 9) + '\n';
+        out << line;
+    }
+}
+
+ChildRun RunChild(const std::vector<std::string> &args)
+{
+    ChildRun run;
+    std::vector<char *> argv;
+    for (const std::string &a : args)
+        argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int devnull = ::open("/dev/null", O_WRONLY);
+        if (devnull >= 0)
+            dup2(devnull, STDOUT_FILENO);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (pid > 0 && wait4(pid, &status, 0, &usage) == pid) {
+        run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        run.peakKb = usage.ru_maxrss;
+        run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    return run;
+}
+
+void Measure(benchmark::State &state, std::vector<ChildRun> &runs, const std::vector<std::string> &args)
+{
+    for (auto _ : state) {
+        const ChildRun run = RunChild(args);
+        if (!run.ok) {
+            state.SkipWithError("the load failed");
+            return;
+        }
+        state.SetIterationTime(run.seconds);
+        state.counters["peak_MB"] = double(run.peakKb) / 1024.0;
+        runs.push_back(run);
+    }
+}
+
+void DelimitedText_Ours(benchmark::State &state)
+{
+    Measure(state, g_ours, {g_self, "--load-child", g_csv});
+}
+
+void DelimitedText_Sqlite(benchmark::State &state)
+{
+    Measure(state, g_sqlite, {"sqlite3", ":memory:", ".import --csv " + g_csv + " t", "select count(*) from t;"});
+}
+
+BENCHMARK(DelimitedText_Ours)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kReps);
+BENCHMARK(DelimitedText_Sqlite)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kReps);
+
+int LoadChild(int argc, char **argv, const char *file)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    Quillmark5::cDataSource source;
+    bool ok = false;
+    QString error;
+    auto rs = source.RsText(QString::fromLocal8Bit(file), true, QStringLiteral(","), ok, true, QString(), false,
+                            error);
+    if (!rs)
+        return 1;
+    std::printf("%d records, record set %.0f MB\n", rs->RecordCount(), double(rs->MemoryUsage()) / 1048576.0);
+    std::fflush(stdout);
+    std::_Exit(0); // the measurement ends with the records in memory
+}
+
+const ChildRun &Best(const std::vector<ChildRun> &runs, bool byMemory)
+{
+    return *std::min_element(runs.begin(), runs.end(), [byMemory](const ChildRun &a, const ChildRun &b) {
+        return byMemory ? a.peakKb < b.peakKb : a.seconds < b.seconds;
+    });
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc >= 3 && std::strcmp(argv[1], "--load-child") == 0)
+        return LoadChild(argc, argv, argv[2]);
+    g_self = "/proc/self/exe";
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n > 0)
+        g_self.assign(self, size_t(n));
+    long lines = 1'000'000;
+    for (int i = 1; i < argc; ++i)
+        if (argv[i][0] != '-')
+            lines = std::max(1L, std::atol(argv[i]));
+    QTemporaryDir dir;
+    g_csv = (dir.path() + QStringLiteral("/records.csv")).toStdString();
+    WriteCsv(g_csv, lines);
+    std::ifstream size(g_csv, std::ios::binary | std::ios::ate);
+    std::printf("CSV: %ld lines, 10 columns, %.1f MB\n", lines, double(size.tellg()) / 1e6);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (g_ours.empty() || g_sqlite.empty())
+        return 1;
+    const ChildRun &oursTime = Best(g_ours, false), &sqliteTime = Best(g_sqlite, false);
+    const ChildRun &oursMem = Best(g_ours, true), &sqliteMem = Best(g_sqlite, true);
+    std::printf("ours:   %.2f s, peak %.0f MB (best of %d)\n", oursTime.seconds, oursMem.peakKb / 1024.0, kReps);
+    std::printf("sqlite: %.2f s, peak %.0f MB (best of %d)\n", sqliteTime.seconds, sqliteMem.peakKb / 1024.0,
+                kReps);
+    std::printf("ratio sqlite/ours: time %.2f, peak memory %.2f (above 1: ours is faster / smaller)\n",
+                sqliteTime.seconds / oursTime.seconds, double(sqliteMem.peakKb) / double(oursMem.peakKb));
+    return 0;
+}
