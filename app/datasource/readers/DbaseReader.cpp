@@ -142,10 +142,10 @@ void CheckDbaseHeader(const QByteArray &dbf)
         RaiseReaderError(QStringLiteral("The dBase header is damaged (header length %1).").arg(headerLength));
     if (recordLength < 1)
         RaiseReaderError(QStringLiteral("The dBase header is damaged (record length %1).").arg(recordLength));
-    const int slots = (headerLength - 32) / 32;
+    const int fieldSlots = (headerLength - 32) / 32;
     int fields = 0;
     int64_t width = 1;
-    for (int i = 0; i < slots; ++i) {
+    for (int i = 0; i < fieldSlots; ++i) {
         const int at = 32 + 32 * i;
         if (static_cast<uint8_t>(dbf[at]) == 0x0D)
             break;

@@ -1,35 +1,38 @@
 // Workbooks of the binary format (.xls, BIFF5 to BIFF8 in an OLE2 compound
-// file) through FreeXL.
+// file) through FreeXL. FreeXL is not safe on damaged files (fuzzing found
+// reads beyond its buffers while it opens them), so it runs in a child
+// process that hands the cells back through a pipe: a crash, a hang or an
+// excess there is a damaged workbook here, within a time and size limit.
 #pragma once
 
 #include "app/datasource/readers/SheetGrid.h"
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace Quillmark5::readers {
 
 class XlsWorkbook {
 public:
-    XlsWorkbook() = default;
-    ~XlsWorkbook();
-    XlsWorkbook(const XlsWorkbook &) = delete;
-    XlsWorkbook &operator=(const XlsWorkbook &) = delete;
-
     // False with a description for a file FreeXL cannot read, a workbook
-    // protected by a password, or one that is too large.
+    // protected by a password, or one that is too large. Reads every sheet.
     bool OpenFile(const QString &path, QString &description);
     QStringList SheetNames() const { return sheets_; }
-    // Raises a reader error when FreeXL fails on the sheet.
+    // Raises a reader error when FreeXL failed on the sheet.
     SheetGrid ReadSheet(int index);
 
 private:
-    const void *handle_ = nullptr;
     QStringList sheets_;
+    std::vector<SheetGrid> grids_;
+    std::vector<QString> sheetErrors_;
 };
 
-// A file larger than this is not handed to FreeXL.
+// A file larger than this is not handed to FreeXL; the cells it hands back
+// may not take more than the second, nor the reading longer than the third.
 inline constexpr int64_t kXlsMaxFileBytes = int64_t(256) << 20;
+inline constexpr int64_t kXlsMaxTransferBytes = int64_t(1) << 30;
+inline constexpr int kXlsReadTimeoutMs = 60000;
 
 // FreeXL's error code as a text.
 QString FreeXlErrorText(int code);

@@ -60,8 +60,9 @@ TEST_P(PeopleWorkbook, ReadsHeaderTypesAndValues)
     EXPECT_EQ(rows[0][3].toDateTime(), At(1980, 5, 17));
     EXPECT_EQ(rows[0][4].toBool(), true);
     EXPECT_EQ(rows[0][5].toString(), "abc");
-    if (!xls)
+    if (!xls) {
         EXPECT_EQ(rows[0][6].toDouble(), 4.0);
+    }
     EXPECT_EQ(rows[1][0].toString(), QString::fromUtf8("Bernd Müller"));
     EXPECT_EQ(rows[1][3].toDateTime(), At(1975, 12, 1, 13, 30));
     EXPECT_EQ(rows[1][4].toBool(), false);
