@@ -53,10 +53,21 @@ bool SheetSourceReader::OpenWorkbook(const QString &path, QString &description)
         xlsx_ = std::make_unique<XlsxWorkbook>();
         return xlsx_->Open(bytes, description);
     }
-    case SpreadsheetFormat::Xls:
-        file.close();
+    case SpreadsheetFormat::Xls: {
         xls_ = std::make_unique<XlsWorkbook>();
-        return xls_->OpenFile(path, description);
+        if (xls_->OpenFile(path, description))
+            return true;
+        // A workbook of the XML format saved with a password is a compound
+        // document holding the encrypted package.
+        // (Directory names are UTF-16LE.)
+        static const char16_t kEncryptedPackage[] = u"EncryptedPackage";
+        const QByteArray name = QByteArray::fromRawData(reinterpret_cast<const char *>(kEncryptedPackage), 32);
+        file.seek(0);
+        if (file.size() <= kXlsMaxFileBytes && file.readAll().contains(name))
+            description = QStringLiteral("The workbook is protected by a password; protected workbooks cannot be read "
+                                         "on this system.");
+        return false;
+    }
     case SpreadsheetFormat::Unknown:
         break;
     }

@@ -307,3 +307,16 @@ TEST(XlsxReader, TellsDateFormatsFromOthers)
     for (const auto &c : cases)
         EXPECT_EQ(IsDateFormatCode(QString::fromLatin1(c.code)), c.date) << c.code;
 }
+
+TEST(SpreadsheetReader, SaysWhenAnXmlWorkbookIsProtectedByAPassword)
+{
+    // The compound document of a protected workbook: the OLE2 signature and
+    // the encrypted package's directory name; FreeXL finds no workbook in it.
+    QByteArray bytes = QByteArray::fromHex("D0CF11E0A1B11AE1") + QByteArray(1024, '\0');
+    const char16_t name[] = u"EncryptedPackage";
+    bytes += QByteArray(reinterpret_cast<const char *>(name), 32) + QByteArray(1024, '\0');
+    QTemporaryDir dir;
+    const auto out = LoadThroughReader(SheetLink(WriteTempFile(dir, "protected.xlsx", bytes), QStringLiteral("Sheet1$")));
+    EXPECT_FALSE(out.opened);
+    EXPECT_TRUE(out.description.contains(QLatin1StringView("password"))) << out.description.toStdString();
+}
