@@ -45,6 +45,10 @@ public:
     // The tables: text fields "TABLE_NAME" and "TABLE_TYPE", one record per
     // table. Raises platform::ComError on failure.
     virtual std::shared_ptr<platform::RecordSet> Tables(const ProviderLink &link) = 0;
+    // What the last Read could not deliver although it succeeded (memo
+    // fields of a dBase table that come through empty), for the loader to
+    // tell the user; empty when nothing was left out.
+    virtual QString Notice() const { return {}; }
 };
 
 // The reader of a connection-type code; nullptr when this system has none

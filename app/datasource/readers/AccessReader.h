@@ -1,0 +1,53 @@
+// Access databases (.mdb, .accdb) through mdbtools' libmdb, read-only:
+// user tables with their column types, OLE-object fields as bytes, and
+// queries through libmdbsql where its SQL subset allows. The file's first
+// page is checked before libmdb sees it.
+#pragma once
+
+#include "app/datasource/ProviderReader.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+
+namespace Quillmark5::readers {
+
+inline constexpr int64_t kAccessMaxFileBytes = int64_t(2) << 30;
+
+class AccessDatabase {
+public:
+    AccessDatabase();
+    ~AccessDatabase();
+    AccessDatabase(const AccessDatabase &) = delete;
+    AccessDatabase &operator=(const AccessDatabase &) = delete;
+
+    // False with a description for a file that is no Access database, is
+    // truncated or that libmdb cannot open.
+    bool OpenFile(const QString &path, QString &description);
+    // The same for bytes in memory (kept alive by the object).
+    bool OpenBytes(const QByteArray &bytes, QString &description);
+
+    // The user tables (no "MSys" tables), in catalog order.
+    QStringList UserTables() const;
+    // A user table's rows (at most one when fieldsOnly). Raises a reader
+    // error for an unknown table or a damaged one.
+    std::shared_ptr<platform::RecordSet> ReadTable(const QString &name, bool fieldsOnly);
+    // A query through libmdbsql; every field is text. Raises a reader error
+    // when libmdbsql refuses the query.
+    std::shared_ptr<platform::RecordSet> RunQuery(const QString &sql, bool fieldsOnly);
+
+private:
+    // Settings and catalog of a handle just opened (or the failure of the open).
+    bool FinishOpen(QString &description);
+    void *mdb_ = nullptr; // MdbHandle
+    QByteArray bytes_;
+    QString path_;
+    bool jet3_ = false;
+};
+
+// Why the first page of a file is no Access database we can read; empty
+// when it is one.
+QString AccessHeaderProblem(const QByteArray &head, int64_t size, bool *jet3 = nullptr);
+
+} // namespace Quillmark5::readers

@@ -1,0 +1,29 @@
+// Pieces the file readers share: their error, the simple query form the
+// file kinds understand, and the sheet-style table names.
+#pragma once
+
+#include <QString>
+
+namespace Quillmark5::readers {
+
+// Source name of the readers' errors.
+inline constexpr const char *kReaderErrorSource = "Quillmark5 data reader";
+
+// Throws platform::ComError (321, "Invalid file format." kind) with the
+// description as it stands; the loader shows the description to the user.
+[[noreturn]] void RaiseReaderError(const QString &description);
+
+// The table of "SELECT * FROM <name>" ([name], `name`, "name" or a bare
+// name; an optional ";" at the end; keywords in any letter case). False for
+// every other query text.
+bool TableOfSimpleSelect(const QString &query, QString &table);
+
+// The table name a sheet is listed under: its name with "$" appended, in
+// single quotes (inner quotes doubled) when it holds anything but letters,
+// digits and "_".
+QString SheetTableName(const QString &sheet);
+// The sheet a table name means: quotes removed, one trailing "$" removed
+// (hadDollar tells whether there was one).
+QString SheetOfTableName(const QString &table, bool *hadDollar = nullptr);
+
+} // namespace Quillmark5::readers

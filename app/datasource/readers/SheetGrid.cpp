@@ -1,0 +1,206 @@
+#include "app/datasource/readers/SheetGrid.h"
+
+#include "app/datasource/readers/ReaderCommon.h"
+#include "platform/DateSerial.h"
+
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+
+namespace Quillmark5::readers {
+
+namespace {
+
+constexpr int32_t kSheetTextSize = 255;
+constexpr int32_t kSheetLongTextSize = 536870910;
+
+QString SheetNumberText(double v)
+{
+    if (!std::isfinite(v))
+        return QString();
+    if (v == std::floor(v) && std::fabs(v) < 1e15)
+        return QString::number(static_cast<qint64>(v));
+    return QString::number(v, 'g', 15);
+}
+
+} // namespace
+
+QString SheetCellText(const SheetCell &cell)
+{
+    switch (cell.kind) {
+    case SheetCellKind::Text:
+        return cell.text;
+    case SheetCellKind::Number:
+        return SheetNumberText(cell.number);
+    case SheetCellKind::Boolean:
+        return cell.number != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case SheetCellKind::Date: {
+        const QDateTime dt = platform::DateTimeFromSerial(cell.number);
+        if (!dt.isValid())
+            return QString();
+        if (dt.time() == QTime(0, 0))
+            return dt.date().toString(Qt::ISODate);
+        return dt.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    }
+    case SheetCellKind::Empty:
+        break;
+    }
+    return QString();
+}
+
+std::shared_ptr<platform::RecordSet> SheetToRecordSet(SheetGrid &grid, bool useHeader, bool fieldsOnly)
+{
+    auto &cells = grid.cells;
+    cells.erase(std::remove_if(cells.begin(), cells.end(),
+                               [](const SheetCell &c) { return c.kind == SheetCellKind::Empty; }),
+                cells.end());
+    for (const auto &c : cells)
+        if (c.row < 0 || c.row >= kSheetMaxRows || c.col < 0 || c.col >= kSheetMaxColumns)
+            RaiseReaderError(QStringLiteral("A cell lies beyond XFD1048576."));
+    const auto before = [](const SheetCell &a, const SheetCell &b) {
+        return a.row != b.row ? a.row < b.row : a.col < b.col;
+    };
+    if (!std::is_sorted(cells.begin(), cells.end(), before))
+        std::stable_sort(cells.begin(), cells.end(), before);
+    // A later cell at the same place replaces the earlier one.
+    if (!cells.empty()) {
+        size_t out = 0;
+        for (size_t i = 1; i < cells.size(); ++i) {
+            if (cells[i].row == cells[out].row && cells[i].col == cells[out].col)
+                cells[out] = std::move(cells[i]);
+            else if (++out != i)
+                cells[out] = std::move(cells[i]);
+        }
+        cells.resize(out + 1);
+    }
+
+    auto rs = platform::RecordSet::Create();
+    if (cells.empty()) {
+        rs->Fields().Append(QStringLiteral("F1"), platform::adVarWChar, kSheetTextSize);
+        rs->Open();
+        return rs;
+    }
+    int32_t minRow = cells.front().row, maxRow = cells.back().row;
+    int32_t minCol = cells.front().col, maxCol = minCol;
+    for (const auto &c : cells) {
+        minCol = std::min(minCol, c.col);
+        maxCol = std::max(maxCol, c.col);
+    }
+    const int32_t columns = maxCol - minCol + 1;
+    const int64_t rows = int64_t(maxRow) - minRow + 1;
+    if (rows * columns > kSheetMaxRangeCells)
+        RaiseReaderError(QStringLiteral("The used range of the sheet (%1 rows, %2 columns) is too large.")
+                             .arg(rows)
+                             .arg(columns));
+
+    const int32_t firstDataRow = useHeader ? minRow + 1 : minRow;
+    int32_t lastDataRow = maxRow;
+    if (fieldsOnly)
+        lastDataRow = std::min(lastDataRow, firstDataRow);
+
+    // One kind per column over the data rows; mixed kinds read as text.
+    std::vector<SheetCellKind> kinds(columns, SheetCellKind::Empty);
+    std::vector<bool> mixed(columns, false), longText(columns, false);
+    size_t firstData = 0;
+    while (firstData < cells.size() && cells[firstData].row < firstDataRow)
+        ++firstData;
+    for (size_t i = firstData; i < cells.size() && cells[i].row <= lastDataRow; ++i) {
+        const auto &c = cells[i];
+        const int32_t k = c.col - minCol;
+        if (kinds[k] == SheetCellKind::Empty)
+            kinds[k] = c.kind;
+        else if (kinds[k] != c.kind)
+            mixed[k] = true;
+    }
+    for (size_t i = firstData; i < cells.size() && cells[i].row <= lastDataRow; ++i) {
+        const auto &c = cells[i];
+        const int32_t k = c.col - minCol;
+        if ((mixed[k] || kinds[k] == SheetCellKind::Text) && !longText[k]
+            && SheetCellText(c).size() > kSheetTextSize)
+            longText[k] = true;
+    }
+
+    // Names.
+    std::vector<QString> names(columns);
+    if (useHeader) {
+        for (size_t i = 0; i < firstData; ++i)
+            names[cells[i].col - minCol] = SheetCellText(cells[i]).trimmed().replace(u'.', u'#');
+    }
+    QSet<QString> taken;
+    for (int32_t k = 0; k < columns; ++k)
+        if (!names[k].isEmpty())
+            taken.insert(names[k].toLower());
+    QSet<QString> used;
+    for (int32_t k = 0; k < columns; ++k) {
+        const QString key = names[k].toLower();
+        if (names[k].isEmpty() || used.contains(key)) {
+            int32_t n = k + 1;
+            QString fallback = QStringLiteral("F%1").arg(n);
+            while (used.contains(fallback.toLower()) || (taken.contains(fallback.toLower()) && fallback != names[k]))
+                fallback = QStringLiteral("F%1").arg(n += columns);
+            names[k] = fallback;
+        }
+        used.insert(names[k].toLower());
+    }
+
+    auto &fields = rs->Fields();
+    for (int32_t k = 0; k < columns; ++k) {
+        SheetCellKind kind = mixed[k] ? SheetCellKind::Text : kinds[k];
+        switch (kind) {
+        case SheetCellKind::Number:
+            fields.Append(names[k], platform::adDouble);
+            break;
+        case SheetCellKind::Date:
+            fields.Append(names[k], platform::adDate);
+            break;
+        case SheetCellKind::Boolean:
+            fields.Append(names[k], platform::adBoolean);
+            break;
+        default:
+            if (longText[k])
+                fields.Append(names[k], platform::adLongVarWChar, kSheetLongTextSize);
+            else
+                fields.Append(names[k], platform::adVarWChar, kSheetTextSize);
+            break;
+        }
+        if (mixed[k])
+            kinds[k] = SheetCellKind::Text;
+    }
+    rs->Open();
+
+    size_t i = firstData;
+    QVariantList values;
+    for (int32_t row = firstDataRow; row <= lastDataRow; ++row) {
+        values.clear();
+        values.reserve(columns);
+        for (int32_t k = 0; k < columns; ++k)
+            values.append(QVariant());
+        for (; i < cells.size() && cells[i].row == row; ++i) {
+            const auto &c = cells[i];
+            const int32_t k = c.col - minCol;
+            switch (kinds[k]) {
+            case SheetCellKind::Number:
+                values[k] = c.number;
+                break;
+            case SheetCellKind::Boolean:
+                values[k] = c.number != 0;
+                break;
+            case SheetCellKind::Date: {
+                const QDateTime dt = platform::DateTimeFromSerial(c.number);
+                if (dt.isValid())
+                    values[k] = dt;
+                break;
+            }
+            default:
+                values[k] = SheetCellText(c);
+                break;
+            }
+        }
+        rs->AddNew(values);
+    }
+    if (rs->RecordCount() > 0)
+        rs->MoveFirst();
+    return rs;
+}
+
+} // namespace Quillmark5::readers

@@ -1,0 +1,50 @@
+// The cells of one worksheet as the spreadsheet readers find them, and
+// their turn into a provider record set the way the spreadsheet provider
+// of the original program delivered sheets: the used range, names from the
+// first row or F1, F2 ..., one type per column, and text for a column that
+// mixes kinds.
+#pragma once
+
+#include "platform/RecordSet.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Quillmark5::readers {
+
+enum class SheetCellKind : uint8_t { Empty, Number, Date, Boolean, Text };
+
+struct SheetCell {
+    int32_t row = 0; // 0-based
+    int32_t col = 0; // 0-based
+    SheetCellKind kind = SheetCellKind::Empty;
+    double number = 0; // numbers; date serials of the platform; 0/1 for Booleans
+    QString text;
+};
+
+// The limits of a worksheet: XFD1048576 is its last cell.
+inline constexpr int32_t kSheetMaxRows = 1048576;
+inline constexpr int32_t kSheetMaxColumns = 16384;
+// A used range of more cells than this is refused before anything is
+// allocated for it (a sheet with one value in A1 and one in XFD1048576).
+inline constexpr int64_t kSheetMaxRangeCells = int64_t(1) << 24;
+
+struct SheetGrid {
+    std::vector<SheetCell> cells; // any order; a later cell at the same place wins
+};
+
+// The record set of a sheet: fields named from the used range's first row
+// when useHeader (an empty or repeated name becomes F<n>, "." becomes "#"),
+// else F1, F2 ...; numbers as adDouble, dates as adDate, Booleans as
+// adBoolean, texts as adVarWChar 255 (adLongVarWChar when a value is
+// longer), a column that mixes kinds as text. At most one record when
+// fieldsOnly. Open, on its first record. An empty sheet gives the one field
+// F1 and no records. Raises a reader error for a range beyond the limits.
+std::shared_ptr<platform::RecordSet> SheetToRecordSet(SheetGrid &grid, bool useHeader, bool fieldsOnly);
+
+// The text of a cell in a text column.
+QString SheetCellText(const SheetCell &cell);
+
+} // namespace Quillmark5::readers

@@ -1,0 +1,60 @@
+// The provider readers of sources that are workbooks: spreadsheets (.xlsx
+// through our own reader, .xls through FreeXL, chosen by the file's first
+// bytes) and Lotus sheets (converted by gnumeric's ssconvert). Tables are
+// the sheets, named "Sheet1$".
+#pragma once
+
+#include "app/datasource/ProviderReader.h"
+#include "app/datasource/readers/XlsWorkbook.h"
+#include "app/datasource/readers/XlsxWorkbook.h"
+
+#include <QByteArray>
+#include <memory>
+
+namespace Quillmark5::readers {
+
+enum class SpreadsheetFormat { Unknown, Xlsx, Xls };
+// The format the first bytes of a file show: "PK" a ZIP container, the
+// OLE2 signature a compound document.
+SpreadsheetFormat SniffSpreadsheet(const QByteArray &head);
+
+// The text-field record set of a table list.
+std::shared_ptr<platform::RecordSet> TableListRecordSet(const QStringList &names, const QString &type);
+
+class SheetSourceReader : public IProviderReader {
+public:
+    std::shared_ptr<platform::RecordSet> Read(const ProviderLink &link) override;
+    std::shared_ptr<platform::RecordSet> Tables(const ProviderLink &link) override;
+
+protected:
+    // Opens the workbook of a file by its first bytes.
+    bool OpenWorkbook(const QString &path, QString &description);
+    // A Lotus sheet has one sheet whose name the original provider chose;
+    // any table name reads it.
+    bool anyNameForOnlySheet_ = false;
+
+private:
+    QStringList SheetNames() const;
+    std::unique_ptr<XlsxWorkbook> xlsx_;
+    std::unique_ptr<XlsWorkbook> xls_;
+};
+
+class SpreadsheetReader : public SheetSourceReader {
+public:
+    bool Open(const ProviderLink &link, QString &description) override;
+};
+
+// Limits of the conversion of a Lotus file.
+inline constexpr int64_t kLotusMaxFileBytes = int64_t(64) << 20;
+inline constexpr int kLotusConvertTimeoutMs = 60000;
+
+class LotusReader : public SheetSourceReader {
+public:
+    LotusReader() { anyNameForOnlySheet_ = true; }
+    // Converts the file with ssconvert into a private temporary folder and
+    // opens the result; without ssconvert on the PATH, false with a text
+    // naming the package to install.
+    bool Open(const ProviderLink &link, QString &description) override;
+};
+
+} // namespace Quillmark5::readers

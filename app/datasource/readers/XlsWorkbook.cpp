@@ -1,0 +1,442 @@
+#include "app/datasource/readers/XlsWorkbook.h"
+
+#include "app/datasource/readers/ReaderCommon.h"
+#include "platform/DateSerial.h"
+
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <freexl.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KV_XLS_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define KV_XLS_SANITIZED 1
+#endif
+#ifdef KV_XLS_SANITIZED
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace Quillmark5::readers {
+
+QString FreeXlErrorText(int code)
+{
+    switch (code) {
+    case FREEXL_FILE_NOT_FOUND:
+        return QStringLiteral("The file does not exist or cannot be read.");
+    case FREEXL_INSUFFICIENT_MEMORY:
+        return QStringLiteral("Not enough memory to read the workbook.");
+    case FREEXL_INVALID_CFBF_HEADER:
+    case FREEXL_CFBF_INVALID_SIGNATURE:
+    case FREEXL_CFBF_INVALID_SECTOR_SIZE:
+        return QStringLiteral("The file is no valid compound document.");
+    case FREEXL_CFBF_READ_ERROR:
+    case FREEXL_CFBF_SEEK_ERROR:
+    case FREEXL_CFBF_EMPTY_FAT_CHAIN:
+    case FREEXL_CFBF_ILLEGAL_FAT_ENTRY:
+    case FREEXL_INVALID_MINI_STREAM:
+    case FREEXL_CFBF_ILLEGAL_MINI_FAT_ENTRY:
+        return QStringLiteral("The compound document is damaged or truncated.");
+    case FREEXL_BIFF_INVALID_BOF:
+    case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
+        return QStringLiteral("The file holds no workbook.");
+    case FREEXL_BIFF_INVALID_SST:
+    case FREEXL_BIFF_ILLEGAL_SST_INDEX:
+        return QStringLiteral("The workbook's string table is damaged.");
+    case FREEXL_INVALID_CHARACTER:
+    case FREEXL_UNSUPPORTED_CHARSET:
+        return QStringLiteral("The workbook's character set cannot be read.");
+    case FREEXL_ILLEGAL_RK_VALUE:
+        return QStringLiteral("The workbook holds a damaged number.");
+    case FREEXL_CRAFTED_FILE:
+        return QStringLiteral("The workbook is severely damaged.");
+    default:
+        return QStringLiteral("The workbook cannot be read (error %1).").arg(code);
+    }
+}
+
+namespace {
+
+// The records the reading child writes to the pipe (native byte order):
+//   'E' int32        FreeXL failed to open the file
+//   'P'              the workbook is protected by a password
+//   'N' u32 bytes    a sheet name (UTF-8)
+//   'S' u32          the cells of sheet n follow
+//   'F' int32        FreeXL failed on the current sheet (kXlsSheetTooLarge:
+//                    its range is beyond the limits)
+//   'C' u32 row, u16 column, u8 FreeXL type, then int32, double, or u32
+//                    length and the bytes of a text
+//   'X'              the end
+constexpr int32_t kXlsSheetTooLarge = -1000;
+
+class XlsPipeWriter {
+public:
+    explicit XlsPipeWriter(int fd) : fd_(fd) {}
+    template <typename T> void Put(const T &value) { Bytes(&value, sizeof value); }
+    void Bytes(const void *p, size_t n)
+    {
+        buffer_.append(static_cast<const char *>(p), n);
+        if (buffer_.size() >= 1 << 16)
+            Flush();
+    }
+    void Text(const char *text)
+    {
+        const uint32_t n = text ? static_cast<uint32_t>(std::strlen(text)) : 0;
+        Put(n);
+        Bytes(text ? text : "", n);
+    }
+    void Flush()
+    {
+        size_t done = 0;
+        while (done < buffer_.size()) {
+            const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                _exit(3);
+            done += static_cast<size_t>(n);
+        }
+        buffer_.clear();
+    }
+
+private:
+    int fd_;
+    std::string buffer_;
+};
+
+// The child: FreeXL on the file, every sheet's cells to the pipe. Uses no Qt.
+[[noreturn]] void XlsChildMain(const char *path, int fd)
+{
+#ifdef KV_XLS_SANITIZED
+    // A fault in FreeXL ends this child only (no crash report of the parent's).
+    __sanitizer_set_death_callback(nullptr);
+#endif
+    for (int sig : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL})
+        std::signal(sig, SIG_DFL);
+    struct rlimit cpu = {kXlsReadTimeoutMs / 1000, kXlsReadTimeoutMs / 1000};
+    setrlimit(RLIMIT_CPU, &cpu);
+    XlsPipeWriter w(fd);
+    const void *handle = nullptr;
+    const int rc = freexl_open(path, &handle);
+    if (rc != FREEXL_OK) {
+        w.Put('E');
+        w.Put(int32_t(rc));
+        w.Flush();
+        _exit(0);
+    }
+    unsigned int value = 0;
+    if (freexl_get_info(handle, FREEXL_BIFF_PASSWORD, &value) == FREEXL_OK && value == FREEXL_BIFF_OBFUSCATED) {
+        w.Put('P');
+        w.Flush();
+        _exit(0);
+    }
+    unsigned int count = 0;
+    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) {
+        w.Put('E');
+        w.Put(int32_t(FREEXL_BIFF_WORKBOOK_NOT_FOUND));
+        w.Flush();
+        _exit(0);
+    }
+    count = std::min(count, 4096u);
+    for (unsigned int i = 0; i < count; ++i) {
+        const char *name = nullptr;
+        w.Put('N');
+        w.Text(freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name) == FREEXL_OK ? name : nullptr);
+    }
+    for (unsigned int i = 0; i < count; ++i) {
+        w.Put('S');
+        w.Put(uint32_t(i));
+        unsigned int rows = 0;
+        unsigned short columns = 0;
+        int sheetRc = freexl_select_active_worksheet(handle, static_cast<unsigned short>(i));
+        if (sheetRc == FREEXL_OK)
+            sheetRc = freexl_worksheet_dimensions(handle, &rows, &columns);
+        if (sheetRc == FREEXL_OK
+            && (rows > static_cast<unsigned>(kSheetMaxRows) || int64_t(rows) * columns > kSheetMaxRangeCells))
+            sheetRc = kXlsSheetTooLarge;
+        for (unsigned int r = 0; sheetRc == FREEXL_OK && r < rows; ++r) {
+            for (unsigned short c = 0; sheetRc == FREEXL_OK && c < columns; ++c) {
+                FreeXL_CellValue v;
+                sheetRc = freexl_get_cell_value(handle, r, c, &v);
+                if (sheetRc != FREEXL_OK || v.type == FREEXL_CELL_NULL)
+                    continue;
+                w.Put('C');
+                w.Put(uint32_t(r));
+                w.Put(uint16_t(c));
+                w.Put(uint8_t(v.type));
+                if (v.type == FREEXL_CELL_INT)
+                    w.Put(int32_t(v.value.int_value));
+                else if (v.type == FREEXL_CELL_DOUBLE)
+                    w.Put(v.value.double_value);
+                else
+                    w.Text(v.value.text_value);
+            }
+        }
+        if (sheetRc != FREEXL_OK) {
+            w.Put('F');
+            w.Put(int32_t(sheetRc));
+        }
+    }
+    w.Put('X');
+    w.Flush();
+    freexl_close(handle);
+    _exit(0);
+}
+
+// Reads the child's records; false when they are malformed.
+class XlsPipeReader {
+public:
+    explicit XlsPipeReader(const QByteArray &data) : data_(data) {}
+    bool AtEnd() const { return pos_ >= data_.size(); }
+    template <typename T> bool Get(T &value)
+    {
+        if (data_.size() - pos_ < qsizetype(sizeof value))
+            return false;
+        std::memcpy(&value, data_.constData() + pos_, sizeof value);
+        pos_ += sizeof value;
+        return true;
+    }
+    bool Text(QByteArray &text)
+    {
+        uint32_t n = 0;
+        if (!Get(n) || data_.size() - pos_ < qsizetype(n))
+            return false;
+        text = data_.mid(pos_, n);
+        pos_ += n;
+        return true;
+    }
+
+private:
+    const QByteArray &data_;
+    qsizetype pos_ = 0;
+};
+
+bool XlsDateCell(uint8_t type, const QByteArray &raw, SheetCell &cell)
+{
+    const QString text = QString::fromLatin1(raw);
+    if (type == FREEXL_CELL_TIME) {
+        const QTime t = QTime::fromString(text, QStringLiteral("HH:mm:ss"));
+        if (!t.isValid())
+            return false;
+        cell.number = platform::DateSerialFromTime(t);
+    } else {
+        QDateTime dt = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!dt.isValid())
+            dt = QDateTime(QDate::fromString(text, QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
+        if (!dt.isValid())
+            return false;
+        dt.setTimeSpec(Qt::UTC);
+        cell.number = platform::DateSerialFromDateTime(dt);
+    }
+    cell.kind = SheetCellKind::Date;
+    return true;
+}
+
+// Runs the child on the file; its records, or false with a description.
+bool RunXlsChild(const QString &path, QByteArray &records, QString &description)
+{
+    const QByteArray path8 = QFile::encodeName(path);
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        description = QStringLiteral("The workbook reader could not be started (%1).").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        description = QStringLiteral("The workbook reader could not be started (%1).").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    if (pid == 0) {
+        ::close(fds[0]);
+        XlsChildMain(path8.constData(), fds[1]);
+    }
+    ::close(fds[1]);
+    QDeadlineTimer deadline(kXlsReadTimeoutMs);
+    bool overrun = false;
+    char chunk[65536];
+    for (;;) {
+        pollfd p{fds[0], POLLIN, 0};
+        const int ready = ::poll(&p, 1, static_cast<int>(std::max<qint64>(0, deadline.remainingTime())));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0) {
+            overrun = true;
+            break;
+        }
+        const ssize_t n = ::read(fds[0], chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        if (records.size() + n > kXlsMaxTransferBytes) {
+            overrun = true;
+            break;
+        }
+        records.append(chunk, n);
+    }
+    ::close(fds[0]);
+    if (overrun)
+        ::kill(pid, SIGKILL);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (overrun) {
+        description = QStringLiteral("The workbook is too large or takes too long to read.");
+        return false;
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        description = QStringLiteral("The workbook is damaged: its reader stopped on it.");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool XlsWorkbook::OpenFile(const QString &path, QString &description)
+{
+    sheets_.clear();
+    grids_.clear();
+    sheetErrors_.clear();
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        description = QStringLiteral("The file %1 cannot be opened.").arg(path);
+        return false;
+    }
+    if (info.size() > kXlsMaxFileBytes) {
+        description = QStringLiteral("The file is too large (%1 bytes).").arg(info.size());
+        return false;
+    }
+    QByteArray records;
+    if (!RunXlsChild(path, records, description))
+        return false;
+    XlsPipeReader in(records);
+    const QString damaged = QStringLiteral("The workbook is damaged: its reader stopped on it.");
+    int current = -1;
+    bool ended = false;
+    while (!in.AtEnd() && !ended) {
+        char tag = 0;
+        in.Get(tag);
+        switch (tag) {
+        case 'E': {
+            int32_t rc = 0;
+            in.Get(rc);
+            description = FreeXlErrorText(rc);
+            return false;
+        }
+        case 'P':
+            description = QStringLiteral("The workbook is protected by a password.");
+            return false;
+        case 'N': {
+            QByteArray name;
+            if (!in.Text(name)) {
+                description = damaged;
+                return false;
+            }
+            sheets_.append(name.isEmpty() ? QStringLiteral("Sheet%1").arg(sheets_.size() + 1) : QString::fromUtf8(name));
+            grids_.emplace_back();
+            sheetErrors_.emplace_back();
+            break;
+        }
+        case 'S': {
+            uint32_t index = 0;
+            if (!in.Get(index) || index >= grids_.size()) {
+                description = damaged;
+                return false;
+            }
+            current = static_cast<int>(index);
+            break;
+        }
+        case 'F': {
+            int32_t rc = 0;
+            if (!in.Get(rc) || current < 0) {
+                description = damaged;
+                return false;
+            }
+            sheetErrors_[current] = rc == kXlsSheetTooLarge
+                ? QStringLiteral("The used range of the sheet is too large.")
+                : FreeXlErrorText(rc);
+            break;
+        }
+        case 'C': {
+            uint32_t row = 0;
+            uint16_t col = 0;
+            uint8_t type = 0;
+            if (current < 0 || !in.Get(row) || !in.Get(col) || !in.Get(type)) {
+                description = damaged;
+                return false;
+            }
+            SheetCell cell;
+            cell.row = static_cast<int32_t>(row);
+            cell.col = col;
+            bool ok = true;
+            if (type == FREEXL_CELL_INT) {
+                int32_t v = 0;
+                ok = in.Get(v);
+                cell.kind = SheetCellKind::Number;
+                cell.number = v;
+            } else if (type == FREEXL_CELL_DOUBLE) {
+                double v = 0;
+                ok = in.Get(v);
+                cell.kind = SheetCellKind::Number;
+                cell.number = v;
+            } else {
+                QByteArray text;
+                ok = in.Text(text);
+                if (type == FREEXL_CELL_TEXT || type == FREEXL_CELL_SST_TEXT) {
+                    cell.kind = SheetCellKind::Text;
+                    cell.text = QString::fromUtf8(text);
+                } else if (type == FREEXL_CELL_DATE || type == FREEXL_CELL_DATETIME || type == FREEXL_CELL_TIME) {
+                    XlsDateCell(type, text, cell);
+                }
+            }
+            if (!ok) {
+                description = damaged;
+                return false;
+            }
+            if (cell.kind != SheetCellKind::Empty)
+                grids_[current].cells.push_back(std::move(cell));
+            break;
+        }
+        case 'X':
+            ended = true;
+            break;
+        default:
+            description = damaged;
+            return false;
+        }
+    }
+    if (!ended) {
+        description = damaged;
+        return false;
+    }
+    return true;
+}
+
+SheetGrid XlsWorkbook::ReadSheet(int index)
+{
+    if (index < 0 || index >= sheets_.size())
+        RaiseReaderError(QStringLiteral("The workbook has no sheet %1.").arg(index + 1));
+    if (!sheetErrors_[index].isEmpty())
+        RaiseReaderError(sheetErrors_[index]);
+    return grids_[index];
+}
+
+} // namespace Quillmark5::readers

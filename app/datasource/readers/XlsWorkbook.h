@@ -1,0 +1,40 @@
+// Workbooks of the binary format (.xls, BIFF5 to BIFF8 in an OLE2 compound
+// file) through FreeXL. FreeXL is not safe on damaged files (fuzzing found
+// reads beyond its buffers while it opens them), so it runs in a child
+// process that hands the cells back through a pipe: a crash, a hang or an
+// excess there is a damaged workbook here, within a time and size limit.
+#pragma once
+
+#include "app/datasource/readers/SheetGrid.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace Quillmark5::readers {
+
+class XlsWorkbook {
+public:
+    // False with a description for a file FreeXL cannot read, a workbook
+    // protected by a password, or one that is too large. Reads every sheet.
+    bool OpenFile(const QString &path, QString &description);
+    QStringList SheetNames() const { return sheets_; }
+    // Raises a reader error when FreeXL failed on the sheet.
+    SheetGrid ReadSheet(int index);
+
+private:
+    QStringList sheets_;
+    std::vector<SheetGrid> grids_;
+    std::vector<QString> sheetErrors_;
+};
+
+// A file larger than this is not handed to FreeXL; the cells it hands back
+// may not take more than the second, nor the reading longer than the third.
+inline constexpr int64_t kXlsMaxFileBytes = int64_t(256) << 20;
+inline constexpr int64_t kXlsMaxTransferBytes = int64_t(1) << 30;
+inline constexpr int kXlsReadTimeoutMs = 60000;
+
+// FreeXL's error code as a text.
+QString FreeXlErrorText(int code);
+
+} // namespace Quillmark5::readers

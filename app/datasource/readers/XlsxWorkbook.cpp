@@ -1,0 +1,490 @@
+#include "app/datasource/readers/XlsxWorkbook.h"
+
+#include "app/datasource/readers/ReaderCommon.h"
+#include "platform/ComError.h"
+#include "platform/DateSerial.h"
+#include "platform/RegularFile.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QXmlStreamReader>
+
+namespace Quillmark5::readers {
+
+namespace {
+
+// The parts of a workbook never declare entities; a document type
+// declaration is refused, and Qt's own expansion limit is kept low.
+class XlsxXml {
+public:
+    XlsxXml(const QByteArray &bytes, const QString &part) : reader_(bytes), part_(part)
+    {
+        reader_.setEntityExpansionLimit(256);
+    }
+    // Next token; false at the end of the document. Raises a reader error
+    // for malformed XML or a document type declaration.
+    bool Next()
+    {
+        const auto token = reader_.readNext();
+        if (token == QXmlStreamReader::DTD)
+            RaiseReaderError(QStringLiteral("The part %1 declares a document type.").arg(part_));
+        if (reader_.hasError())
+            RaiseReaderError(QStringLiteral("The part %1 is damaged: %2 (line %3).")
+                                 .arg(part_, reader_.errorString())
+                                 .arg(reader_.lineNumber()));
+        return token != QXmlStreamReader::EndDocument;
+    }
+    bool IsStart(QStringView name) const
+    {
+        return reader_.tokenType() == QXmlStreamReader::StartElement && reader_.name() == name;
+    }
+    bool IsEnd(QStringView name) const
+    {
+        return reader_.tokenType() == QXmlStreamReader::EndElement && reader_.name() == name;
+    }
+    QStringView Attr(QLatin1StringView name) const
+    {
+        for (const auto &a : reader_.attributes())
+            if (a.name() == name)
+                return a.value();
+        return {};
+    }
+    bool HasAttr(QLatin1StringView name) const
+    {
+        for (const auto &a : reader_.attributes())
+            if (a.name() == name)
+                return true;
+        return false;
+    }
+    // The text of the current element (its children's texts joined).
+    QString Text()
+    {
+        QString s = reader_.readElementText(QXmlStreamReader::IncludeChildElements);
+        if (reader_.hasError())
+            RaiseReaderError(QStringLiteral("The part %1 is damaged: %2.").arg(part_, reader_.errorString()));
+        return s;
+    }
+    void Skip()
+    {
+        reader_.skipCurrentElement();
+        if (reader_.hasError())
+            RaiseReaderError(QStringLiteral("The part %1 is damaged: %2.").arg(part_, reader_.errorString()));
+    }
+    QXmlStreamReader &Reader() { return reader_; }
+
+private:
+    QXmlStreamReader reader_;
+    QString part_;
+};
+
+// "_xHHHH_" stands for the character HHHH in the texts of a workbook.
+QString XlsxUnescape(QString s)
+{
+    if (!s.contains(QLatin1StringView("_x")))
+        return s;
+    QString out;
+    out.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i] == u'_' && i + 6 < s.size() && s[i + 1] == u'x' && s[i + 6] == u'_') {
+            bool ok = false;
+            const uint code = QStringView(s).mid(i + 2, 4).toUInt(&ok, 16);
+            if (ok) {
+                out.append(QChar(static_cast<char16_t>(code)));
+                i += 6;
+                continue;
+            }
+        }
+        out.append(s[i]);
+    }
+    return out;
+}
+
+// The texts of an <si> or <is> element: its <t>, and those of its runs; the
+// phonetic runs are left out. The reader is on the element's start.
+QString XlsxRichText(XlsxXml &xml, QStringView element)
+{
+    QString text;
+    while (xml.Next()) {
+        if (xml.IsEnd(element))
+            break;
+        if (xml.IsStart(u"rPh"))
+            xml.Skip();
+        else if (xml.IsStart(u"t"))
+            text += xml.Text();
+    }
+    return XlsxUnescape(text);
+}
+
+// "A1" to a 0-based row and column; false for anything else or beyond
+// XFD1048576.
+bool XlsxCellRef(QStringView ref, int32_t &row, int32_t &col)
+{
+    qsizetype i = 0;
+    int64_t c = 0;
+    while (i < ref.size() && i < 4) {
+        const char16_t ch = ref[i].unicode();
+        const char16_t up = (ch >= u'a' && ch <= u'z') ? char16_t(ch - 32) : ch;
+        if (up < u'A' || up > u'Z')
+            break;
+        c = c * 26 + (up - u'A' + 1);
+        ++i;
+    }
+    if (i == 0 || c > kSheetMaxColumns)
+        return false;
+    int64_t r = 0;
+    const qsizetype digitsAt = i;
+    while (i < ref.size() && i - digitsAt < 8) {
+        const char16_t ch = ref[i].unicode();
+        if (ch < u'0' || ch > u'9')
+            return false;
+        r = r * 10 + (ch - u'0');
+        ++i;
+    }
+    if (i != ref.size() || i == digitsAt || r < 1 || r > kSheetMaxRows)
+        return false;
+    row = static_cast<int32_t>(r - 1);
+    col = static_cast<int32_t>(c - 1);
+    return true;
+}
+
+bool IsBuiltInDateFormat(int id)
+{
+    return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58);
+}
+
+QString PartDirectory(const QString &part)
+{
+    const auto slash = part.lastIndexOf(u'/');
+    return slash < 0 ? QString() : part.left(slash + 1);
+}
+
+QString RelationshipsOf(const QString &part)
+{
+    return PartDirectory(part) + QStringLiteral("_rels/") + part.mid(part.lastIndexOf(u'/') + 1) + QStringLiteral(".rels");
+}
+
+QString ResolveTarget(const QString &sourcePart, const QString &target)
+{
+    QString path = target.startsWith(u'/') ? target.mid(1) : PartDirectory(sourcePart) + target;
+    QStringList out;
+    for (const auto &seg : path.split(u'/', Qt::SkipEmptyParts)) {
+        if (seg == QLatin1StringView("."))
+            continue;
+        if (seg == QLatin1StringView("..")) {
+            if (!out.isEmpty())
+                out.removeLast();
+            continue;
+        }
+        out.append(seg);
+    }
+    return out.join(u'/');
+}
+
+struct XlsxRelationship {
+    QString id;
+    QString type;
+    QString target;
+};
+
+std::vector<XlsxRelationship> ReadRelationships(ZipArchive &zip, const QString &sourcePart)
+{
+    std::vector<XlsxRelationship> rels;
+    const QString relsPart = RelationshipsOf(sourcePart);
+    if (!zip.Has(relsPart))
+        return rels;
+    XlsxXml xml(zip.Read(relsPart, kXlsxMaxPartBytes), relsPart);
+    while (xml.Next()) {
+        if (xml.IsStart(u"Relationship") && xml.Attr(QLatin1StringView("TargetMode")) != u"External")
+            rels.push_back({xml.Attr(QLatin1StringView("Id")).toString(), xml.Attr(QLatin1StringView("Type")).toString(),
+                            ResolveTarget(sourcePart, xml.Attr(QLatin1StringView("Target")).toString())});
+    }
+    return rels;
+}
+
+} // namespace
+
+bool IsDateFormatCode(const QString &code)
+{
+    // The first section only; quoted texts, escaped characters, fill and
+    // spacing characters and bracketed colours or conditions are no tokens.
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar ch = code[i];
+        if (ch == u';')
+            break;
+        if (ch == u'"') {
+            const auto close = code.indexOf(u'"', i + 1);
+            if (close < 0)
+                break;
+            i = close;
+            continue;
+        }
+        if (ch == u'\\' || ch == u'_' || ch == u'*') {
+            ++i;
+            continue;
+        }
+        if (ch == u'[') {
+            const auto close = code.indexOf(u']', i + 1);
+            if (close < 0)
+                break;
+            const QString inner = code.mid(i + 1, close - i - 1).toLower();
+            if (!inner.isEmpty() && (inner[0] == u'h' || inner[0] == u'm' || inner[0] == u's')
+                && inner.count(inner[0]) == inner.size())
+                return true; // elapsed time
+            i = close;
+            continue;
+        }
+        switch (ch.toLower().unicode()) {
+        case u'd': case u'm': case u'y': case u'h': case u's':
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+bool XlsxWorkbook::OpenFile(const QString &path, QString &description)
+{
+    QFile file;
+    if (!platform::OpenRegularFile(file, path)) {
+        description = QStringLiteral("The file %1 cannot be opened.").arg(path);
+        return false;
+    }
+    if (file.size() > kXlsxMaxFileBytes) {
+        description = QStringLiteral("The file is too large (%1 bytes).").arg(file.size());
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    return Open(bytes, description);
+}
+
+bool XlsxWorkbook::Open(const QByteArray &bytes, QString &description)
+{
+    sheets_.clear();
+    if (!zip_.OpenBytes(bytes, description))
+        return false;
+    zip_.SetTotalLimit(kXlsxMaxTotalBytes);
+    try {
+        QString workbookPart;
+        for (const auto &rel : ReadRelationships(zip_, QString()))
+            if (rel.type.endsWith(QLatin1StringView("/officeDocument")))
+                workbookPart = rel.target;
+        if (workbookPart.isEmpty())
+            workbookPart = QStringLiteral("xl/workbook.xml");
+        if (!zip_.Has(workbookPart)) {
+            description = QStringLiteral("The file holds no workbook.");
+            return false;
+        }
+        const auto rels = ReadRelationships(zip_, workbookPart);
+        for (const auto &rel : rels) {
+            if (rel.type.endsWith(QLatin1StringView("/styles")))
+                stylesPart_ = rel.target;
+            else if (rel.type.endsWith(QLatin1StringView("/sharedStrings")))
+                sharedStringsPart_ = rel.target;
+        }
+        XlsxXml xml(zip_.Read(workbookPart, kXlsxMaxPartBytes), workbookPart);
+        int position = 0;
+        while (xml.Next()) {
+            if (xml.IsStart(u"workbookPr")) {
+                const auto v = xml.Attr(QLatin1StringView("date1904"));
+                date1904_ = v == u"1" || v == u"true";
+            } else if (xml.IsStart(u"sheet")) {
+                ++position;
+                const QString id = xml.Attr(QLatin1StringView("id")).toString();
+                QString part;
+                bool worksheet = rels.empty();
+                for (const auto &rel : rels) {
+                    if (rel.id == id) {
+                        part = rel.target;
+                        worksheet = rel.type.endsWith(QLatin1StringView("/worksheet"));
+                    }
+                }
+                if (rels.empty())
+                    part = QStringLiteral("xl/worksheets/sheet%1.xml").arg(position);
+                if (worksheet)
+                    sheets_.push_back({xml.Attr(QLatin1StringView("name")).toString(), part});
+            }
+        }
+    } catch (const platform::ComError &e) {
+        description = e.Description();
+        return false;
+    }
+    return true;
+}
+
+QStringList XlsxWorkbook::SheetNames() const
+{
+    QStringList names;
+    for (const auto &s : sheets_)
+        names.append(s.name);
+    return names;
+}
+
+void XlsxWorkbook::LoadStyles()
+{
+    if (stylesLoaded_)
+        return;
+    stylesLoaded_ = true;
+    if (stylesPart_.isEmpty() || !zip_.Has(stylesPart_))
+        return;
+    XlsxXml xml(zip_.Read(stylesPart_, kXlsxMaxPartBytes), stylesPart_);
+    std::vector<std::pair<int, QString>> custom;
+    bool inCellXfs = false;
+    while (xml.Next()) {
+        if (xml.IsStart(u"numFmt")) {
+            custom.emplace_back(xml.Attr(QLatin1StringView("numFmtId")).toInt(),
+                                xml.Attr(QLatin1StringView("formatCode")).toString());
+        } else if (xml.IsStart(u"cellXfs")) {
+            inCellXfs = true;
+        } else if (xml.IsEnd(u"cellXfs")) {
+            inCellXfs = false;
+        } else if (inCellXfs && xml.IsStart(u"xf")) {
+            const int id = xml.Attr(QLatin1StringView("numFmtId")).toInt();
+            bool isDate = IsBuiltInDateFormat(id);
+            for (const auto &[cid, code] : custom)
+                if (cid == id)
+                    isDate = IsDateFormatCode(code);
+            dateStyles_.push_back(isDate);
+        }
+    }
+}
+
+void XlsxWorkbook::LoadSharedStrings()
+{
+    if (stringsLoaded_)
+        return;
+    stringsLoaded_ = true;
+    if (sharedStringsPart_.isEmpty() || !zip_.Has(sharedStringsPart_))
+        return;
+    XlsxXml xml(zip_.Read(sharedStringsPart_, kXlsxMaxPartBytes), sharedStringsPart_);
+    while (xml.Next())
+        if (xml.IsStart(u"si"))
+            sharedStrings_.push_back(XlsxRichText(xml, u"si"));
+}
+
+SheetGrid XlsxWorkbook::ReadSheet(int index)
+{
+    if (index < 0 || index >= static_cast<int>(sheets_.size()))
+        RaiseReaderError(QStringLiteral("The workbook has no sheet %1.").arg(index + 1));
+    LoadStyles();
+    LoadSharedStrings();
+    const QString part = sheets_[index].part;
+    XlsxXml xml(zip_.Read(part, kXlsxMaxPartBytes), part);
+    SheetGrid grid;
+    int32_t row = -1;
+    int32_t col = -1;
+    QString value;
+    QString inlineText;
+    while (xml.Next()) {
+        if (xml.IsStart(u"row")) {
+            const auto r = xml.Attr(QLatin1StringView("r"));
+            if (r.isEmpty()) {
+                ++row;
+            } else {
+                bool ok = false;
+                const int64_t n = r.toLongLong(&ok);
+                if (!ok || n < 1 || n > kSheetMaxRows)
+                    RaiseReaderError(QStringLiteral("The sheet %1 has a row beyond XFD1048576 (%2).")
+                                         .arg(sheets_[index].name, r.left(20).toString()));
+                row = static_cast<int32_t>(n - 1);
+            }
+            col = -1;
+            continue;
+        }
+        if (!xml.IsStart(u"c"))
+            continue;
+        const auto ref = xml.Attr(QLatin1StringView("r"));
+        int32_t cellRow = row < 0 ? 0 : row;
+        if (!ref.isEmpty()) {
+            if (!XlsxCellRef(ref, cellRow, col))
+                RaiseReaderError(QStringLiteral("The sheet %1 has a cell reference beyond XFD1048576 (%2).")
+                                     .arg(sheets_[index].name, ref.left(20).toString()));
+        } else if (++col >= kSheetMaxColumns) {
+            RaiseReaderError(QStringLiteral("The sheet %1 has a cell beyond XFD1048576.").arg(sheets_[index].name));
+        }
+        const QString type = xml.Attr(QLatin1StringView("t")).toString();
+        const int style = xml.HasAttr(QLatin1StringView("s")) ? xml.Attr(QLatin1StringView("s")).toInt() : 0;
+        value.clear();
+        inlineText.clear();
+        bool hasValue = false;
+        bool hasInline = false;
+        while (xml.Next()) {
+            if (xml.IsEnd(u"c"))
+                break;
+            if (xml.IsStart(u"v")) {
+                value = xml.Text();
+                hasValue = true;
+            } else if (xml.IsStart(u"is")) {
+                inlineText = XlsxRichText(xml, u"is");
+                hasInline = true;
+            } else if (xml.Reader().tokenType() == QXmlStreamReader::StartElement) {
+                xml.Skip();
+            }
+        }
+        SheetCell cell;
+        cell.row = cellRow;
+        cell.col = col;
+        if (type == u"inlineStr") {
+            if (hasInline || hasValue) {
+                cell.kind = SheetCellKind::Text;
+                cell.text = hasInline ? inlineText : XlsxUnescape(value);
+            }
+        } else if (!hasValue) {
+            continue; // no value, or a formula without a cached result
+        } else if (type == u"s") {
+            bool ok = false;
+            const qlonglong i = value.trimmed().toLongLong(&ok);
+            if (!ok || i < 0 || i >= static_cast<qlonglong>(sharedStrings_.size()))
+                RaiseReaderError(QStringLiteral("The sheet %1 refers to shared string %2, which does not exist.")
+                                     .arg(sheets_[index].name, value.left(20)));
+            cell.kind = SheetCellKind::Text;
+            cell.text = sharedStrings_[static_cast<size_t>(i)];
+        } else if (type == u"str") {
+            cell.kind = SheetCellKind::Text;
+            cell.text = XlsxUnescape(value);
+        } else if (type == u"b") {
+            cell.kind = SheetCellKind::Boolean;
+            cell.number = (value.trimmed() == u"1" || value.trimmed().compare(u"true", Qt::CaseInsensitive) == 0) ? 1 : 0;
+        } else if (type == u"e") {
+            continue; // an error value reads as Null
+        } else if (type == u"d") {
+            QDateTime dt = QDateTime::fromString(value.trimmed(), Qt::ISODateWithMs);
+            if (!dt.isValid())
+                dt = QDateTime(QDate::fromString(value.trimmed(), Qt::ISODate), QTime(0, 0));
+            if (!dt.isValid())
+                continue;
+            dt.setTimeSpec(Qt::UTC);
+            cell.kind = SheetCellKind::Date;
+            cell.number = platform::DateSerialFromDateTime(dt);
+        } else {
+            bool ok = false;
+            const double v = value.trimmed().toDouble(&ok);
+            if (!ok || !std::isfinite(v))
+                continue;
+            cell.kind = SheetCellKind::Number;
+            cell.number = v;
+            if (style >= 0 && style < static_cast<int>(dateStyles_.size()) && dateStyles_[style]) {
+                // Day 1 of the 1900 system is 1900-01-01, and its day 60 is
+                // the 29 February 1900 that never was; the 1904 system
+                // counts from 1904-01-01.
+                double serial = v;
+                if (date1904_)
+                    serial += 1462;
+                else if (serial < 60)
+                    serial += 1;
+                if (serial >= 0 && platform::IsValidDateSerial(serial)) {
+                    cell.kind = SheetCellKind::Date;
+                    cell.number = serial;
+                }
+            }
+        }
+        if (cell.kind == SheetCellKind::Empty)
+            continue;
+        if (static_cast<int64_t>(grid.cells.size()) >= kSheetMaxRangeCells)
+            RaiseReaderError(QStringLiteral("The sheet %1 has too many cells.").arg(sheets_[index].name));
+        grid.cells.push_back(std::move(cell));
+    }
+    return grid;
+}
+
+} // namespace Quillmark5::readers

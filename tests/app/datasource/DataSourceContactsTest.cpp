@@ -1,0 +1,47 @@
+// The contact and bulk-mail kinds: their stores do not exist on this
+// system, so each load fails with its own text, silent or not.
+#include "DataSourceTestSupport.h"
+
+#include "app/shell/TextTable.h"
+
+#include <gtest/gtest.h>
+
+using namespace Quillmark5;
+using namespace QuillmarkTest;
+
+TEST(ContactSources, FailWithTheirTextsAndLeaveSuccessAlone)
+{
+    using Loader = std::function<std::shared_ptr<platform::RecordSet>(cDataSource &, bool &, bool, QString &)>;
+    struct Case {
+        const char *kind;
+        int32_t textId;
+        Loader load;
+    };
+    const Case cases[] = {
+        {"Outlook contacts", 110201,
+         [](cDataSource &s, bool &ok, bool silent, QString &err) { return s.RsOutlook(ok, silent, err); }},
+        {"address book", 110202,
+         [](cDataSource &s, bool &ok, bool silent, QString &err) { return s.RsExpress(ok, silent, err); }},
+        {"bulk-mail list", 110207,
+         [](cDataSource &s, bool &ok, bool silent, QString &err) {
+             return s.RsMailvane(QStringLiteral("secret"), ok, silent, QStringLiteral("Qty"), false, err);
+         }},
+    };
+    for (const auto &c : cases) {
+        for (bool silent : {false, true}) {
+            cDataSource source;
+            AddRecordLog log(source);
+            for (bool before : {false, true}) {
+                bool ok = before;
+                QString err = QStringLiteral("old");
+                log.errors.clear();
+                EXPECT_FALSE(c.load(source, ok, silent, err)) << c.kind;
+                EXPECT_EQ(ok, before) << c.kind << ": the success flag is never set";
+                EXPECT_TRUE(err.startsWith(GetText(c.textId) + QStringLiteral("\r\n\r\n"))) << c.kind;
+                EXPECT_TRUE(err.contains(QLatin1StringView("does not exist on this system"))) << c.kind;
+                EXPECT_EQ(log.errors, silent ? QStringList() : QStringList{err}) << c.kind;
+                EXPECT_TRUE(log.recNums.empty());
+            }
+        }
+    }
+}

@@ -1,0 +1,322 @@
+// The spreadsheet reader family (.xlsx ours, .xls through FreeXL) through
+// the provider-reader seam, on the generated fixtures and on damaged
+// workbooks.
+#include "ReaderTestSupport.h"
+
+#include "app/datasource/readers/SheetGrid.h"
+#include "app/datasource/readers/SheetSourceReader.h"
+#include "app/datasource/readers/XlsxWorkbook.h"
+#include "app/datasource/readers/ZipArchive.h"
+
+#include <QDateTime>
+
+using namespace readertest;
+using Quillmark5::ProviderLink;
+using namespace Quillmark5::readers;
+
+namespace {
+
+ProviderLink SheetLink(const QString &file, const QString &table, bool header = true, int32_t code = 1)
+{
+    ProviderLink link;
+    link.type = code;
+    link.file = file;
+    link.table = table;
+    link.useHeader = header;
+    return link;
+}
+
+QDateTime At(int y, int m, int d, int h = 0, int mi = 0)
+{
+    return QDateTime(QDate(y, m, d), QTime(h, mi)); // the record set gives wall-clock dates
+}
+
+} // namespace
+
+// The same workbook in the three formats reads into the same record set:
+// names from the first row, typed columns, a mixed column as text, the
+// cached results of formulas, the empty row kept as a record of Nulls.
+class PeopleWorkbook : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(PeopleWorkbook, ReadsHeaderTypesAndValues)
+{
+    const auto out = LoadThroughReader(SheetLink(FixturePath(QString::fromLatin1(GetParam())), QStringLiteral("Sheet1$")));
+    ASSERT_TRUE(out.rs) << out.description.toStdString();
+    auto &rs = *out.rs;
+    EXPECT_EQ(FieldNames(rs), (QStringList{"Name", "Qty", "Price", "Born", "Member", "Mixed", "Double"}));
+    const bool xls = QString::fromLatin1(GetParam()).endsWith(QLatin1StringView(".xls"));
+    // FreeXL reports Booleans as numbers and reads no formula results (the
+    // formula column is empty, so text).
+    const int boolType = xls ? platform::adDouble : platform::adBoolean;
+    const int formulaType = xls ? platform::adVarWChar : platform::adDouble;
+    EXPECT_EQ(FieldTypes(rs), (std::vector<int>{platform::adVarWChar, platform::adDouble, platform::adDouble,
+                                                platform::adDate, boolType, platform::adVarWChar, formulaType}));
+    EXPECT_EQ(rs.Fields().Item(0).DefinedSize(), 255);
+    const auto rows = AllRows(rs);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0][0].toString(), "Anna");
+    EXPECT_EQ(rows[0][1].toDouble(), 2.0);
+    EXPECT_EQ(rows[0][2].toDouble(), 1.5);
+    EXPECT_EQ(rows[0][3].toDateTime(), At(1980, 5, 17));
+    EXPECT_EQ(rows[0][4].toBool(), true);
+    EXPECT_EQ(rows[0][5].toString(), "abc");
+    if (!xls) {
+        EXPECT_EQ(rows[0][6].toDouble(), 4.0);
+    }
+    EXPECT_EQ(rows[1][0].toString(), QString::fromUtf8("Bernd Müller"));
+    EXPECT_EQ(rows[1][3].toDateTime(), At(1975, 12, 1, 13, 30));
+    EXPECT_EQ(rows[1][4].toBool(), false);
+    EXPECT_EQ(rows[1][5].toString(), "12");
+    for (const auto &v : rows[2])
+        EXPECT_FALSE(v.isValid()) << "the empty row is a record of Nulls";
+    EXPECT_EQ(rows[3][0].toString(), QString::fromUtf8("Chloé"));
+    EXPECT_EQ(rows[3][2].toDouble(), -4.0);
+    EXPECT_FALSE(rows[3][5].isValid());
+    EXPECT_EQ(rows[3][6].isValid(), !xls);
+}
+
+TEST_P(PeopleWorkbook, WithoutHeaderNamesFieldsF1AndReadsTheFirstRowAsData)
+{
+    const auto out = LoadThroughReader(SheetLink(FixturePath(QString::fromLatin1(GetParam())), QStringLiteral("Sheet1$"), false));
+    ASSERT_TRUE(out.rs) << out.description.toStdString();
+    EXPECT_EQ(FieldNames(*out.rs), (QStringList{"F1", "F2", "F3", "F4", "F5", "F6", "F7"}));
+    // Every column now mixes the header's text with its values.
+    for (int t : FieldTypes(*out.rs))
+        EXPECT_EQ(t, platform::adVarWChar);
+    const auto rows = AllRows(*out.rs);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0][1].toString(), "Qty");
+    EXPECT_EQ(rows[1][1].toString(), "2");
+    EXPECT_EQ(rows[1][2].toString(), "1.5");
+}
+
+TEST_P(PeopleWorkbook, ListsSheetsAsTablesAndReadsOnlyOneRowForFields)
+{
+    const auto tables = TablesThroughReader(SheetLink(FixturePath(QString::fromLatin1(GetParam())), QString()));
+    ASSERT_TRUE(tables);
+    EXPECT_EQ(FieldNames(*tables), (QStringList{"TABLE_NAME", "TABLE_TYPE"}));
+    const auto rows = AllRows(*tables);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][0].toString(), "Sheet1$");
+    EXPECT_EQ(rows[0][1].toString(), "TABLE");
+    EXPECT_EQ(rows[1][0].toString(), "'Wide cols$'");
+
+    auto link = SheetLink(FixturePath(QString::fromLatin1(GetParam())), rows[1][0].toString());
+    link.fieldsOnly = true;
+    const auto wide = LoadThroughReader(link);
+    ASSERT_TRUE(wide.rs) << wide.description.toStdString();
+    // The binary format ends at column IV: the converter kept 256 columns.
+    const bool xls = QString::fromLatin1(GetParam()).endsWith(QLatin1StringView(".xls"));
+    const int columns = xls ? 256 : 1000;
+    ASSERT_EQ(wide.rs->Fields().Count(), columns);
+    EXPECT_EQ(wide.rs->Fields().Item(columns - 1).Name(), QStringLiteral("C%1").arg(columns));
+    EXPECT_LE(wide.rs->RecordCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, PeopleWorkbook, ::testing::Values("people.xlsx", "people.xls", "people95.xls"));
+
+TEST(XlsxReader, ReadsHandmadePartsThe1904SystemAndRowsOutOfOrder)
+{
+    const auto out = LoadThroughReader(SheetLink(FixturePath("handmade.xlsx"), QStringLiteral("data$")));
+    ASSERT_TRUE(out.rs) << out.description.toStdString();
+    auto &rs = *out.rs;
+    EXPECT_EQ(FieldNames(rs), (QStringList{"Name", "When", "Flag", "Err", "Calc"}));
+    EXPECT_EQ(FieldTypes(rs), (std::vector<int>{platform::adVarWChar, platform::adDate, platform::adBoolean,
+                                                platform::adDouble, platform::adVarWChar}));
+    const auto rows = AllRows(rs);
+    ASSERT_EQ(rows.size(), 3u);
+    // Rich text without its phonetic run; a 1904 serial 43831 is 2024-01-02
+    // (in the 1900 system it would be 2020-01-01).
+    EXPECT_EQ(rows[0][0].toString(), "Rich text");
+    EXPECT_EQ(rows[0][1].toDateTime(), At(2024, 1, 2));
+    EXPECT_EQ(rows[0][2].toBool(), true);
+    EXPECT_EQ(rows[0][3].toDouble(), 2.5) << "a format with a quoted \"day\" is no date";
+    EXPECT_EQ(rows[0][4].toString(), "2");
+    EXPECT_EQ(rows[1][0].toString(), "Inline");
+    EXPECT_EQ(rows[1][1].toDateTime(), At(1904, 1, 1));
+    EXPECT_EQ(rows[1][2].toBool(), false);
+    EXPECT_FALSE(rows[1][3].isValid()) << "an error value reads as Null";
+    EXPECT_EQ(rows[1][4].toString(), "ab");
+    EXPECT_EQ(rows[2][0].toString(), "Line\rbreak");
+    EXPECT_EQ(rows[2][1].toDateTime(), At(1904, 1, 2));
+    EXPECT_FALSE(rows[2][4].isValid()) << "a formula without a cached result is Null";
+}
+
+TEST(XlsxReader, RunsTheSimpleSelectAndRefusesOtherQueriesAndUnknownTables)
+{
+    auto link = SheetLink(FixturePath("people.xlsx"), QStringLiteral("select * from [Sheet1$];"));
+    link.isQuery = true;
+    auto out = LoadThroughReader(link);
+    ASSERT_TRUE(out.rs) << out.description.toStdString();
+    EXPECT_EQ(out.rs->RecordCount(), 4);
+
+    struct Case {
+        const char *table;
+        bool isQuery;
+    };
+    for (const Case &c : {Case{"SELECT Name FROM [Sheet1$]", true}, Case{"Sheet2$", false}, Case{"Sheet1", false}}) {
+        link.table = QString::fromLatin1(c.table);
+        link.isQuery = c.isQuery;
+        out = LoadThroughReader(link);
+        EXPECT_TRUE(out.opened) << c.table;
+        EXPECT_FALSE(out.rs) << c.table;
+        EXPECT_FALSE(out.description.isEmpty()) << c.table;
+    }
+}
+
+TEST(SpreadsheetReader, ChoosesTheReaderByTheFirstBytesNotByTheCodeOrName)
+{
+    QTemporaryDir dir;
+    // An .xlsx named .xls and linked with the code of the old format still reads.
+    const QString renamed = WriteTempFile(dir, "old.xls", FixtureBytes("people.xlsx"));
+    auto out = LoadThroughReader(SheetLink(renamed, QStringLiteral("Sheet1$"), true, 2));
+    ASSERT_TRUE(out.rs) << out.description.toStdString();
+    EXPECT_EQ(out.rs->RecordCount(), 4);
+
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"text.xlsx", QByteArray("Name;Qty\nAnna;2\n")},
+        {"empty.xlsx", QByteArray()},
+        {"truncated.xlsx", FixtureBytes("people.xlsx").left(3000)},
+        {"truncated.xls", FixtureBytes("people.xls").left(3000)},
+        {"header-only.xls", FixtureBytes("people.xls").left(512)},
+        {"pk-junk.xlsx", QByteArray("PK\x03\x04 this is no archive at all")},
+    };
+    for (const auto &c : cases) {
+        out = LoadThroughReader(SheetLink(WriteTempFile(dir, QString::fromLatin1(c.name), c.bytes), QStringLiteral("Sheet1$")));
+        EXPECT_FALSE(out.rs) << c.name;
+        EXPECT_FALSE(out.description.isEmpty()) << c.name;
+    }
+    out = LoadThroughReader(SheetLink(dir.filePath("missing.xlsx"), QStringLiteral("Sheet1$")));
+    EXPECT_FALSE(out.opened);
+    EXPECT_FALSE(out.description.isEmpty());
+}
+
+// Damaged or hostile parts of an otherwise good workbook: each gives a
+// clear error at open or at read, none crashes or runs away.
+TEST(XlsxReader, RefusesDamagedOrHostileParts)
+{
+    const ZipParts good = ReadZipParts(FixtureBytes("handmade.xlsx"));
+    ASSERT_FALSE(good.empty());
+    const QByteArray head = R"(<?xml version="1.0"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)";
+    const QByteArray tail = "</sheetData></worksheet>";
+    struct Case {
+        const char *what;
+        QString part;
+        QByteArray data; // null removes the part
+        bool failsAtOpen;
+        const char *inDescription;
+    };
+    const Case cases[] = {
+        {"no workbook part", "book/main.xml", QByteArray(), true, "no workbook"},
+        {"workbook not XML", "book/main.xml", "<workbook><sheets><sheet", true, "damaged"},
+        {"entity declarations", "book/sheets/data.xml",
+         R"(<?xml version="1.0"?><!DOCTYPE lol [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;">]><worksheet><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>&b;</t></is></c></row></sheetData></worksheet>)",
+         false, "document type"},
+        {"column beyond XFD", "book/sheets/data.xml", head + R"(<row r="1"><c r="XFE1"><v>1</v></c></row>)" + tail, false,
+         "beyond XFD1048576"},
+        {"row beyond 1048576", "book/sheets/data.xml", head + R"(<row r="1048577"><c><v>1</v></c></row>)" + tail, false,
+         "beyond XFD1048576"},
+        {"cell reference with junk", "book/sheets/data.xml", head + R"(<row r="1"><c r="A1B"><v>1</v></c></row>)" + tail,
+         false, "beyond XFD1048576"},
+        {"shared string out of range", "book/sheets/data.xml", head + R"(<row r="1"><c r="A1" t="s"><v>3</v></c></row>)" + tail,
+         false, "shared string 3"},
+        {"negative shared string", "book/sheets/data.xml", head + R"(<row r="1"><c r="A1" t="s"><v>-1</v></c></row>)" + tail,
+         false, "shared string -1"},
+        {"one value in A1 and one in XFD1048576", "book/sheets/data.xml",
+         head + R"(<row r="1"><c r="A1"><v>1</v></c></row><row r="1048576"><c r="XFD1048576"><v>2</v></c></row>)" + tail, false,
+         "too large"},
+        {"sheet part missing", "book/sheets/data.xml", QByteArray(), false, "missing"},
+        {"sheet cut off", "book/sheets/data.xml", head + R"(<row r="1"><c r="A1"><v>1)", false, "damaged"},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        const QString path = WriteTempFile(dir, QStringLiteral("bad.xlsx"), WriteZip(WithPart(good, c.part, c.data)));
+        const auto out = LoadThroughReader(SheetLink(path, QStringLiteral("Data$")));
+        EXPECT_EQ(out.opened, !c.failsAtOpen) << c.what;
+        EXPECT_FALSE(out.rs) << c.what;
+        EXPECT_TRUE(out.description.contains(QLatin1StringView(c.inDescription))) << c.what << ": " << out.description.toStdString();
+    }
+    // Without shared strings or styles the sheet still reads (as numbers).
+    for (const char *part : {"book/strings.xml", "book/styles.xml"}) {
+        const QString path = WriteTempFile(dir, QStringLiteral("lean.xlsx"),
+            WriteZip(WithPart(good, QString::fromLatin1(part), QByteArray())));
+        const auto out = LoadThroughReader(SheetLink(path, QStringLiteral("Data$")));
+        if (QByteArray(part) == "book/strings.xml") {
+            EXPECT_FALSE(out.rs) << "the sheet refers to shared strings that are gone";
+        } else {
+            ASSERT_TRUE(out.rs) << out.description.toStdString();
+            EXPECT_EQ(out.rs->Fields().Item(1).Type(), platform::adDouble) << "no styles, no dates";
+        }
+    }
+}
+
+TEST(XlsxReader, CapsThePartSizeBeforeInflating)
+{
+    const QByteArray big(200000, 'a');
+    ZipArchive zip;
+    QString why;
+    ASSERT_TRUE(zip.OpenBytes(WriteZip({{"big.xml", big}, {"small.xml", "abc"}}), why)) << why.toStdString();
+    try {
+        zip.Read(QStringLiteral("big.xml"), 100000);
+        ADD_FAILURE() << "a part over the cap was read";
+    } catch (const platform::ComError &e) {
+        EXPECT_TRUE(e.Description().contains(QLatin1StringView("too large")));
+    }
+    // The total counts every part read.
+    zip.SetTotalLimit(4);
+    EXPECT_EQ(zip.Read(QStringLiteral("small.xml"), 100), "abc");
+    EXPECT_THROW(zip.Read(QStringLiteral("small.xml"), 100), platform::ComError);
+}
+
+TEST(SheetGrid, NamesFieldsLikeTheProvider)
+{
+    // Empty and repeated header cells become F<column>; a dot becomes "#".
+    SheetGrid grid;
+    const auto text = [](int r, int c, const char *s) {
+        SheetCell cell;
+        cell.row = r;
+        cell.col = c;
+        cell.kind = SheetCellKind::Text;
+        cell.text = QString::fromUtf8(s);
+        return cell;
+    };
+    grid.cells = {text(1, 1, "No."), text(1, 2, "Name"), text(1, 4, "name"), text(2, 1, "1"), text(2, 3, "x"),
+                  text(2, 4, "y"), text(1, 5, "F3")};
+    const auto rs = SheetToRecordSet(grid, true, false);
+    EXPECT_EQ(FieldNames(*rs), (QStringList{"No#", "Name", "F8", "F4", "F3"}));
+    // An empty sheet gives one field and no record.
+    SheetGrid empty;
+    const auto none = SheetToRecordSet(empty, true, false);
+    EXPECT_EQ(FieldNames(*none), QStringList{"F1"});
+    EXPECT_EQ(none->RecordCount(), 0);
+}
+
+TEST(XlsxReader, TellsDateFormatsFromOthers)
+{
+    struct Case {
+        const char *code;
+        bool date;
+    };
+    const Case cases[] = {{"dd/mm/yyyy", true}, {"h:mm AM/PM", true}, {"[h]:mm:ss", true}, {"yyyy\\-mm", true},
+                          {"General", false}, {"0.00", false}, {"\"day\" 0", false}, {"[Red]0.00", false},
+                          {"#,##0;[Red]-#,##0", false}, {"0.00_m", false}, {"@", false}};
+    for (const auto &c : cases)
+        EXPECT_EQ(IsDateFormatCode(QString::fromLatin1(c.code)), c.date) << c.code;
+}
+
+TEST(SpreadsheetReader, SaysWhenAnXmlWorkbookIsProtectedByAPassword)
+{
+    // The compound document of a protected workbook: the OLE2 signature and
+    // the encrypted package's directory name; FreeXL finds no workbook in it.
+    QByteArray bytes = QByteArray::fromHex("D0CF11E0A1B11AE1") + QByteArray(1024, '\0');
+    const char16_t name[] = u"EncryptedPackage";
+    bytes += QByteArray(reinterpret_cast<const char *>(name), 32) + QByteArray(1024, '\0');
+    QTemporaryDir dir;
+    const auto out = LoadThroughReader(SheetLink(WriteTempFile(dir, "protected.xlsx", bytes), QStringLiteral("Sheet1$")));
+    EXPECT_FALSE(out.opened);
+    EXPECT_TRUE(out.description.contains(QLatin1StringView("password"))) << out.description.toStdString();
+}

@@ -1,0 +1,38 @@
+// dBase tables through shapelib behind our header checks: the first input
+// byte chooses a .cpg text (none, "UTF-8", "1251"), the rest is the .dbf.
+// A table reads into a record set with the fields shapelib reports, or is
+// refused with a reader error (321).
+#include "app/datasource/readers/DbaseReader.h"
+#include "platform/ComError.h"
+
+#include <QByteArray>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+void Check(bool condition)
+{
+    if (!condition)
+        __builtin_trap();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    using namespace Quillmark5::readers;
+    if (size < 1)
+        return 0;
+    static const QByteArray cpgs[] = {QByteArray(), QByteArray("UTF-8"), QByteArray("1251")};
+    const QByteArray cpg = cpgs[data[0] % 3];
+    const QByteArray dbf(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+    try {
+        const DbaseTable table = ReadDbaseTable(dbf, cpg, data[0] & 0x80);
+        Check(table.rs->Fields().Count() >= 1);
+        Check(table.unreadFields.size() <= table.rs->Fields().Count());
+    } catch (const platform::ComError &e) {
+        Check(e.Number() == 321 && !e.Description().isEmpty());
+    }
+    return 0;
+}
