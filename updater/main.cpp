@@ -1,10 +1,18 @@
-// OrvoUpdate: the update program. Not built yet beyond its entry point.
-#include <QCoreApplication>
-#include <QTextStream>
+// OrvoUpdate: keeps a user's own installation of the suite current. Started by
+// the main program with one argument string, or by the file manager with a
+// restore-point file.
+#include "updater/Startup.h"
+
+#include <QApplication>
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    QTextStream(stdout) << "OrvoUpdate: the update program is not built yet.\n";
-    return 0;
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("OrvoUpdate"));
+    app.setQuitOnLastWindowClosed(true);
+    OrvoUpdate::StartupResult started = OrvoUpdate::RunStartup(
+        OrvoUpdate::ProgramStartupEnvironment(QCoreApplication::arguments(), QCoreApplication::applicationFilePath()));
+    if (!started.proceed)
+        return started.exitCode;
+    return app.exec();
 }

@@ -1,0 +1,145 @@
+#include "updater/Connection.h"
+#include "updater/Security.h"
+#include "updater/UpdaterSettings.h"
+
+#include "LoopbackHttpServer.h"
+#include "UpdaterSandbox.h"
+
+#include <QElapsedTimer>
+#include <QSettings>
+
+using namespace OrvoUpdate;
+
+namespace {
+
+void WriteIni(const QString &file, const QString &key, const QVariant &value)
+{
+    QSettings settings(file, QSettings::IniFormat);
+    settings.setValue(key, value);
+    settings.sync();
+}
+
+} // namespace
+
+TEST(UpdaterConnection, AsksTheUpdateHostWithHead)
+{
+    LoopbackHttpServer server(404);
+    // Any answer of the host counts, an error status included.
+    EXPECT_TRUE(CheckWebConnection(QUrl(server.Url()), 5000));
+    ASSERT_EQ(server.Requests().size(), 1);
+    EXPECT_EQ(server.Requests().first(), QStringLiteral("HEAD /update.txt HTTP/1.1"));
+}
+
+TEST(UpdaterConnection, NoAnswerIsNoConnection)
+{
+    quint16 closedPort = 0;
+    {
+        LoopbackHttpServer gone;
+        closedPort = gone.Port();
+    }
+    EXPECT_FALSE(CheckWebConnection(QUrl(QStringLiteral("http://127.0.0.1:%1/u.txt").arg(closedPort)), 5000));
+    LoopbackHttpServer silent(200, false);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(CheckWebConnection(QUrl(silent.Url()), 300));
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_FALSE(CheckWebConnection(QUrl(QStringLiteral("not an address")), 300));
+}
+
+TEST(UpdaterSettings, TypedReadsWithTheCallersDefault)
+{
+    UpdaterSandbox sandbox;
+    ASSERT_TRUE(WriteUpdaterSetting(QStringLiteral("Count"), 42));
+    ASSERT_TRUE(WriteUpdaterSetting(QStringLiteral("Flag"), true));
+    ASSERT_TRUE(WriteUpdaterSetting(QStringLiteral("Advertise/Ratio"), QStringLiteral("2,5")));
+    ASSERT_TRUE(WriteUpdaterSetting(QStringLiteral("Path"), QStringLiteral("$HOME/%PATH%")));
+    EXPECT_TRUE(QFileInfo::exists(sandbox.Path("config/OrvoUpdate/OrvoUpdate.ini")));
+    struct Case {
+        const char *name;
+        QVariant defaultValue;
+        QVariant expected;
+    } cases[] = {
+        {"Count", 7, 42},
+        {"Count", QStringLiteral("x"), QStringLiteral("42")},
+        {"Flag", false, true},
+        {"Advertise/Ratio", 1.0, 2.5},
+        {"Path", QString(), QStringLiteral("$HOME/%PATH%")},  // nothing expanded
+        {"Path", 3, 3},                                      // no number: the default
+        {"Missing", 9, 9},
+    };
+    for (const Case &c : cases) {
+        const QVariant read = ReadUpdaterSetting(QString::fromLatin1(c.name), c.defaultValue);
+        EXPECT_EQ(read, c.expected) << c.name;
+        EXPECT_EQ(read.typeId(), c.expected.typeId()) << c.name;
+    }
+}
+
+TEST(UpdaterSettings, InformationAddressOverrideOnlyFromTheMachine)
+{
+    UpdaterSandbox sandbox;
+    const QString machineFile = sandbox.Path("etc/OrvoUpdate/OrvoUpdate.ini");
+    const QString userFile = sandbox.Path("config/OrvoUpdate/OrvoUpdate.ini");
+    EXPECT_EQ(InformationAddress(), DefaultInformationAddress());
+    EXPECT_EQ(DefaultInformationAddress().scheme(), QStringLiteral("https"));
+
+    // The user's settings never choose where code comes from.
+    WriteIni(userFile, QStringLiteral("InformationAddress"), QStringLiteral("https://user.example/u.txt"));
+    EXPECT_EQ(InformationAddress(), DefaultInformationAddress());
+
+    struct Case {
+        const char *configured;
+        bool accepted;
+    } cases[] = {
+        {"https://mirror.example/u.txt", true},
+        {"http://127.0.0.1:8080/u.txt", true},
+        {"http://[::1]:8080/u.txt", true},
+        {"http://localhost/u.txt", true},
+        {"http://mirror.example/u.txt", false},
+        {"http://10.0.0.1/u.txt", false},
+        {"ftp://127.0.0.1/u.txt", false},
+        {"file:///tmp/u.txt", false},
+        {"https://user:secret@mirror.example/u.txt", false},
+        {"https:///nohost", false},
+    };
+    for (const Case &c : cases) {
+        WriteIni(machineFile, QStringLiteral("InformationAddress"), QString::fromLatin1(c.configured));
+        QString rejected;
+        const QUrl address = InformationAddress(&rejected);
+        if (c.accepted) {
+            EXPECT_EQ(address, QUrl(QString::fromLatin1(c.configured))) << c.configured;
+            EXPECT_TRUE(rejected.isEmpty()) << c.configured;
+        } else {
+            EXPECT_EQ(address, DefaultInformationAddress()) << c.configured;
+            EXPECT_EQ(rejected, QString::fromLatin1(c.configured));
+        }
+    }
+}
+
+TEST(UpdaterSettings, FirstMachineFolderWithTheKeyWins)
+{
+    UpdaterSandbox sandbox;
+    qputenv("XDG_CONFIG_DIRS", (sandbox.Path("first") + QLatin1Char(':') + sandbox.Path("second")).toUtf8());
+    WriteIni(sandbox.Path("second/OrvoUpdate/OrvoUpdate.ini"), QStringLiteral("Limit"), 2);
+    EXPECT_EQ(ReadMachineSetting(QStringLiteral("Limit"), 0), QVariant(2));
+    WriteIni(sandbox.Path("first/OrvoUpdate/OrvoUpdate.ini"), QStringLiteral("Limit"), 1);
+    EXPECT_EQ(ReadMachineSetting(QStringLiteral("Limit"), 0), QVariant(1));
+}
+
+TEST(UpdaterSecurity, WriteTestOfTheInstallFolder)
+{
+    UpdaterSandbox sandbox;
+    EXPECT_TRUE(InstallFolderWritable(sandbox.Root()));
+    EXPECT_TRUE(QDir(sandbox.Root()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral("write-test")).isEmpty());
+    EXPECT_FALSE(InstallFolderWritable(sandbox.Path("missing")));
+    EXPECT_FALSE(InstallFolderWritable(QString()));
+    QFile file(sandbox.Path("file"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_FALSE(InstallFolderWritable(sandbox.Path("file")));
+    if (::geteuid() != 0) {
+        ASSERT_TRUE(QDir().mkpath(sandbox.Path("system")));
+        QFile::setPermissions(sandbox.Path("system"), QFile::ReadOwner | QFile::ExeOwner);
+        EXPECT_FALSE(InstallFolderWritable(sandbox.Path("system")));
+        QFile::setPermissions(sandbox.Path("system"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}

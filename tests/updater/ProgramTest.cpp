@@ -1,0 +1,140 @@
+// Runs the built OrvoUpdate with its XDG folders in a temporary folder and
+// checks how it ends: exit status and log lines.
+#include "updater/Startup.h"
+#include "updater/UpdaterChannel.h"
+
+#include "InstanceHelperProcess.h"
+#include "UpdaterSandbox.h"
+
+#include <QProcess>
+
+using namespace OrvoUpdate;
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    QStringList logLines;  // without the date and time
+};
+
+ProgramRun RunProgram(const UpdaterSandbox &sandbox, const QStringList &arguments,
+                      const QProcessEnvironment &environment = QProcessEnvironment())
+{
+    QProcess program;
+    program.setProcessEnvironment(environment.isEmpty() ? sandbox.ChildEnvironment() : environment);
+    program.start(QStringLiteral(ORVOUPDATE_PROGRAM), arguments);
+    ProgramRun run;
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished();
+        return run;
+    }
+    run.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -2;
+    for (QString line : sandbox.LogText().split(QLatin1Char('\n'))) {
+        const qsizetype time = line.indexOf(QStringLiteral(" - "));
+        if (time > 0)
+            line.truncate(time);
+        run.logLines << line;
+    }
+    return run;
+}
+
+const char kMainProgramLine[] = " https://elsewhere.example/u.txt|Quillmark 5|/tmp/x|Quillmark 5*|ThunderRT6Form||||";
+
+} // namespace
+
+TEST(UpdaterProgram, CommandLineTable)
+{
+    struct Case {
+        const char *name;
+        QStringList arguments;
+        int exitCode;
+        QStringList log;
+    } cases[] = {
+        {"empty", {}, kExitCommandLine, {"OrvoUpdate: No command line", "OrvoUpdate: Session End"}},
+        {"blank", {QStringLiteral("   ")}, kExitCommandLine, {"OrvoUpdate: No command line", "OrvoUpdate: Session End"}},
+        {"8 fields", {QStringLiteral("a|b|c|d|e|f|g|2")}, kExitCommandLine,
+         {"OrvoUpdate: Wrong number of parameters in command line", "OrvoUpdate: Session End"}},
+        {"12 fields", {QString::fromLatin1(kMainProgramLine) + QStringLiteral("2|en|1|x")}, kExitCommandLine,
+         {"OrvoUpdate: Wrong number of parameters in command line", "OrvoUpdate: Session End"}},
+        {"9 fields", {QString::fromLatin1(kMainProgramLine) + QStringLiteral("3")}, kExitNotAvailable,
+         {"OrvoUpdate: Update window not available", "OrvoUpdate: Session End"}},
+        {"10 fields", {QString::fromLatin1(kMainProgramLine) + QStringLiteral("x|it")}, kExitNotAvailable,
+         {"OrvoUpdate: Update window not available", "OrvoUpdate: Session End"}},
+        {"11 fields", {QString::fromLatin1(kMainProgramLine) + QStringLiteral("2.6|zz|0")}, kExitNotAvailable,
+         {"OrvoUpdate: Update window not available", "OrvoUpdate: Session End"}},
+        {"missing restore point", {QStringLiteral("/nonexistent/My Restore.kvr")}, kExitCommandLine,
+         {"OrvoUpdate: Invalid command line", "OrvoUpdate: Session End"}},
+        // The file manager may pass a path with blanks as several arguments.
+        {"restore point in pieces", {QStringLiteral("%1/My"), QStringLiteral("Restore.kvr")}, kExitNotAvailable,
+         {"OrvoUpdate: Restore not available", "OrvoUpdate: Session End"}},
+        {"quoted restore point", {QStringLiteral("\"%1/My Restore.kvr\"")}, kExitNotAvailable,
+         {"OrvoUpdate: Restore not available", "OrvoUpdate: Session End"}},
+    };
+    for (const Case &c : cases) {
+        UpdaterSandbox sandbox;
+        QFile(sandbox.Path("My Restore.kvr")).open(QIODevice::WriteOnly);
+        QStringList arguments;
+        for (const QString &argument : c.arguments)
+            arguments << (argument.contains(QStringLiteral("%1")) ? argument.arg(sandbox.Root()) : argument);
+        const ProgramRun run = RunProgram(sandbox, arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
+        QStringList expected = {QStringLiteral("OrvoUpdate: Session Start")};
+        expected << c.log << QString() << QString();
+        EXPECT_EQ(run.logLines, expected) << c.name;
+    }
+}
+
+TEST(UpdaterProgram, SessionsFollowEachOtherInOneLog)
+{
+    UpdaterSandbox sandbox;
+    RunProgram(sandbox, {});
+    const ProgramRun run = RunProgram(sandbox, {QStringLiteral("a|b")});
+    EXPECT_EQ(run.logLines.count(QStringLiteral("OrvoUpdate: Session Start")), 2);
+    EXPECT_EQ(run.logLines.count(QStringLiteral("OrvoUpdate: Session End")), 2);
+}
+
+TEST(UpdaterProgram, SecondProcessEndsAsTheFirstOneIsFound)
+{
+    struct Case {
+        const char *firstState;
+        QString line;
+        bool raised;
+        QStringList log;
+    } cases[] = {
+        {Channel::kStateUpdate, QString::fromLatin1(kMainProgramLine) + QStringLiteral("2|en|1"), true,
+         {"OrvoUpdate: Session Start", "OrvoUpdate: Previous instance running", "OrvoUpdate: Session End", "", ""}},
+        {Channel::kStateRestore, QStringLiteral("\"/nonexistent/x.kvr\""), true,
+         {"OrvoUpdate: Session Start", "OrvoUpdate: Previous instance running", "OrvoUpdate: Session End", "", ""}},
+        // A copy without a window: a silent second copy ends at once and
+        // leaves its session open.
+        {Channel::kStateIdle, QString::fromLatin1(kMainProgramLine) + QStringLiteral("3|en|1"), false,
+         {"OrvoUpdate: Session Start", ""}},
+        {Channel::kStateClosing, QString::fromLatin1(kMainProgramLine) + QStringLiteral("3"), false,
+         {"OrvoUpdate: Session Start", ""}},
+    };
+    for (const Case &c : cases) {
+        UpdaterSandbox sandbox;
+        InstanceHelperProcess first(sandbox, c.firstState);
+        ASSERT_TRUE(first.Started()) << c.firstState;
+        const ProgramRun run = RunProgram(sandbox, {c.line});
+        EXPECT_EQ(run.exitCode, kExitRunning) << c.firstState;
+        EXPECT_EQ(run.logLines, c.log) << c.firstState;
+        if (c.raised) {
+            EXPECT_TRUE(first.WaitForLine("raised")) << c.firstState;
+        } else {
+            EXPECT_FALSE(first.Output().contains("raised")) << c.firstState;
+        }
+    }
+}
+
+TEST(UpdaterProgram, LockOfAKilledProcessDoesNotBlock)
+{
+    UpdaterSandbox sandbox;
+    InstanceHelperProcess crashed(sandbox, Channel::kStateUpdate);
+    ASSERT_TRUE(crashed.Started());
+    crashed.KillHard();
+    const ProgramRun run = RunProgram(sandbox, {QString::fromLatin1(kMainProgramLine) + QStringLiteral("3|en|1")});
+    EXPECT_EQ(run.exitCode, kExitNotAvailable);
+    EXPECT_TRUE(run.logLines.contains(QStringLiteral("OrvoUpdate: Update window not available")));
+}

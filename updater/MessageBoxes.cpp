@@ -1,0 +1,84 @@
+#include "updater/MessageBoxes.h"
+
+#include "updater/UpdaterPaths.h"
+#include "updater/UpdaterState.h"
+#include "updater/UpdaterArguments.h"
+
+#include <QMessageBox>
+
+namespace OrvoUpdate {
+
+namespace {
+
+class QtUpdaterMessageSeam : public UpdaterMessageSeam {
+public:
+    int32_t ShowBox(const QString &prompt, int32_t style, const QString &title, QWidget *owner) override
+    {
+        QMessageBox box(owner);
+        box.setWindowTitle(title);
+        box.setText(prompt);
+        switch (style & 0x70) {
+        case kMbIconStop: box.setIcon(QMessageBox::Critical); break;
+        case kMbIconQuestion: box.setIcon(QMessageBox::Question); break;
+        case kMbIconExclamation: box.setIcon(QMessageBox::Warning); break;
+        case kMbIconInformation: box.setIcon(QMessageBox::Information); break;
+        default: break;
+        }
+        struct ButtonOfResult {
+            QMessageBox::StandardButton button;
+            int32_t result;
+        };
+        std::vector<ButtonOfResult> buttons;
+        switch (style & 0x0F) {
+        case kMbOkCancel: buttons = {{QMessageBox::Ok, kMrOk}, {QMessageBox::Cancel, kMrCancel}}; break;
+        case kMbYesNo: buttons = {{QMessageBox::Yes, kMrYes}, {QMessageBox::No, kMrNo}}; break;
+        case kMbRetryCancel: buttons = {{QMessageBox::Retry, kMrRetry}, {QMessageBox::Cancel, kMrCancel}}; break;
+        default: buttons = {{QMessageBox::Ok, kMrOk}}; break;
+        }
+        for (const ButtonOfResult &entry : buttons)
+            box.addButton(entry.button);
+        box.setDefaultButton(buttons.front().button);
+        if (style & kMbSystemModal)
+            box.setWindowModality(Qt::ApplicationModal);
+        const int pressed = box.exec();
+        for (const ButtonOfResult &entry : buttons) {
+            if (pressed == entry.button)
+                return entry.result;
+        }
+        // Closed by Escape or the close box: the box's cancel answer.
+        return buttons.size() > 1 ? buttons.back().result : kMrOk;
+    }
+};
+
+std::shared_ptr<UpdaterMessageSeam> &InstalledUpdaterSeam()
+{
+    static std::shared_ptr<UpdaterMessageSeam> seam = StandardUpdaterMessageSeam();
+    return seam;
+}
+
+} // namespace
+
+std::shared_ptr<UpdaterMessageSeam> StandardUpdaterMessageSeam()
+{
+    static std::shared_ptr<UpdaterMessageSeam> standard = std::make_shared<QtUpdaterMessageSeam>();
+    return standard;
+}
+
+std::shared_ptr<UpdaterMessageSeam> SetUpdaterMessageSeam(std::shared_ptr<UpdaterMessageSeam> seam)
+{
+    std::shared_ptr<UpdaterMessageSeam> previous = InstalledUpdaterSeam();
+    InstalledUpdaterSeam() = seam ? std::move(seam) : StandardUpdaterMessageSeam();
+    return previous;
+}
+
+int32_t HookedMessageBox(const QString &prompt, int32_t style, QWidget *owner, int32_t preset)
+{
+    const int32_t mode = SharedState().UpdateMode;
+    if (mode == kModeSilentCheck && preset != 0)
+        return preset;
+    if (mode == kModeSilent)
+        return preset;
+    return InstalledUpdaterSeam()->ShowBox(prompt, style, UpdaterTitle(), owner);
+}
+
+} // namespace OrvoUpdate

@@ -1,0 +1,190 @@
+#include "updater/Startup.h"
+
+#include "updater/Connection.h"
+#include "updater/FileHelpers.h"
+#include "updater/LanguageTable.h"
+#include "updater/MessageBoxes.h"
+#include "updater/Security.h"
+#include "updater/UpdateLog.h"
+#include "updater/UpdaterArguments.h"
+#include "updater/UpdaterChannel.h"
+#include "updater/UpdaterPaths.h"
+#include "updater/UpdaterSettings.h"
+#include "updater/UpdaterState.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace OrvoUpdate {
+
+namespace {
+
+// Texts of the update program's table used here.
+constexpr int32_t kTextAlreadyRunning = 52;
+constexpr int32_t kTextOffline = 53;
+constexpr int32_t kTextDownloadingInformation = 54;
+constexpr int32_t kTextPackageManager = 100;
+
+UpdateWindowFactory &InstalledUpdateWindowFactory()
+{
+    static UpdateWindowFactory factory;
+    return factory;
+}
+
+RestorePointOpener &InstalledRestorePointOpener()
+{
+    static RestorePointOpener opener;
+    return opener;
+}
+
+StartupResult EndStartup(int exitCode)
+{
+    StartupResult result;
+    result.exitCode = exitCode;
+    return result;
+}
+
+StartupResult EndStartupWithLog(const QString &logText, int exitCode)
+{
+    WriteLogAndEndSession(logText);
+    return EndStartup(exitCode);
+}
+
+bool ShowsQuestions(int32_t mode) { return mode == kModeInteractive || mode == kModeAutomatic; }
+
+StartupResult OpenRestorePointFile(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return EndStartupWithLog(QStringLiteral("Invalid command line"), kExitCommandLine);
+    auto instance = std::make_unique<UpdaterInstance>();
+    if (!instance->Acquire())
+        return EndStartupWithLog(QStringLiteral("Previous instance running"), kExitRunning);
+    const RestorePointOpener &opener = InstalledRestorePointOpener();
+    if (!opener)
+        return EndStartupWithLog(QStringLiteral("Restore not available"), kExitNotAvailable);
+    instance->SetState(Channel::kStateRestore);
+    if (!opener(file.absoluteFilePath(), *instance))
+        return EndStartupWithLog(QStringLiteral("Invalid command line"), kExitCommandLine);
+    StartupResult result;
+    result.proceed = true;
+    result.instance = std::move(instance);
+    return result;
+}
+
+void StoreArguments(const UpdaterArguments &args)
+{
+    UpdaterSharedState &state = SharedState();
+    state.ArgumentFields = args.fields;
+    state.MainProgramTitle = args.MainProgramTitle;
+    state.MainWindowCaptionPattern = args.MainWindowCaptionPattern;
+    state.MainWindowClassPattern = args.MainWindowClassPattern;
+    state.HelpFile = args.HelpFile;
+    state.HelpTopic = args.HelpTopic;
+    state.RestoreHelpTopic = args.RestoreHelpTopic;
+    state.UpdateMode = args.UpdateMode;
+    state.MainProgramPath = MainProgramPathOf(state.InstallFolder);
+}
+
+void SelectLanguage(const UpdaterArguments &args)
+{
+    SetLanguageByIndex(kUpdaterEnglish);
+    if (!args.HasLanguageCode || !SetLanguageByCode(args.LanguageCode))
+        SetLanguageBySystemLocale();
+}
+
+} // namespace
+
+void SetUpdateWindowFactory(UpdateWindowFactory factory) { InstalledUpdateWindowFactory() = std::move(factory); }
+
+void SetRestorePointOpener(RestorePointOpener opener) { InstalledRestorePointOpener() = std::move(opener); }
+
+StartupEnvironment ProgramStartupEnvironment(const QStringList &arguments, const QString &programPath)
+{
+    StartupEnvironment environment;
+    environment.commandLine = JoinArguments(arguments);
+    environment.installFolder = InstallFolderOf(programPath);
+    environment.checkWebConnection = [](const QUrl &address) { return CheckWebConnection(address); };
+    environment.isOnline = [] { return IsOnline(); };
+    return environment;
+}
+
+StartupResult RunStartup(const StartupEnvironment &environment)
+{
+    WriteLog(QStringLiteral("Session Start"));
+    const QString commandLine = environment.commandLine.trimmed();
+
+    UpdaterSharedState &state = SharedState();
+    state.InstallFolder = environment.installFolder;
+    state.AdminRights = InstallFolderWritable(environment.installFolder);
+
+    if (commandLine.isEmpty())
+        return EndStartupWithLog(QStringLiteral("No command line"), kExitCommandLine);
+    if (!LoadLanguageTable(environment.languageFolder))
+        return EndStartupWithLog(QStringLiteral("Init language failed"), kExitLanguage);
+
+    if (AskRunningUpdater(Channel::kRequestRaiseRestore) == Channel::kStateRestore)
+        return EndStartupWithLog(QStringLiteral("Previous instance running"), kExitRunning);
+
+    const UpdaterArguments args = ParseCommandLine(commandLine);
+    if (args.kind == CommandLineKind::RestorePoint)
+        return OpenRestorePointFile(args.RestorePointPath);
+    if (args.kind != CommandLineKind::Arguments)
+        return EndStartupWithLog(QStringLiteral("Wrong number of parameters in command line"), kExitCommandLine);
+
+    StoreArguments(args);
+    QString rejected;
+    state.InformationAddress = InformationAddress(&rejected);
+    if (!rejected.isEmpty())
+        WriteLog(QStringLiteral("Ignored information address: ") + rejected);
+
+    if (AskRunningUpdater(Channel::kRequestRaiseUpdate) == Channel::kStateUpdate)
+        return EndStartupWithLog(QStringLiteral("Previous instance running"), kExitRunning);
+
+    SelectLanguage(args);
+    if (args.fields.size() == 11)
+        state.NoRestorePoint = args.NoRestorePoint;
+
+    if (!state.AdminRights) {
+        if (ShowsQuestions(state.UpdateMode))
+            HookedMessageBox(GetLangText(kTextPackageManager), kMbIconExclamation);
+        return EndStartupWithLog(QStringLiteral("Installation not writable: updates come from the package manager"),
+                                 kExitSystemInstall);
+    }
+
+    if (state.UpdateMode == kModeSilentCheck && environment.checkWebConnection
+        && !environment.checkWebConnection(state.InformationAddress))
+        return EndStartup(kExitNoConnection);
+
+    auto instance = std::make_unique<UpdaterInstance>();
+    if (!instance->Acquire()) {
+        if (ShowsQuestions(state.UpdateMode))
+            HookedMessageBox(UpdaterTitle() + GetLangText(kTextAlreadyRunning), kMbIconExclamation);
+        return EndStartup(kExitRunning);
+    }
+
+    if (environment.isOnline && !environment.isOnline()) {
+        if (ShowsQuestions(state.UpdateMode))
+            HookedMessageBox(UpdaterTitle() + GetLangText(kTextOffline), kMbIconExclamation);
+        return EndStartup(kExitNoConnection);
+    }
+
+    const UpdateWindowFactory &factory = InstalledUpdateWindowFactory();
+    if (!factory)
+        return EndStartupWithLog(QStringLiteral("Update window not available"), kExitNotAvailable);
+    StartupResult result;
+    result.window = factory();
+    IUpdateWindow *window = result.window.get();
+    instance->SetState(Channel::kStateUpdate);
+    instance->SetRaiseUpdateWindow([window] { window->RaiseWindow(); });
+    if (ShowsQuestions(state.UpdateMode))
+        window->ShowWindow();
+    QCoreApplication::processEvents();
+    SetStatusText(GetLangText(kTextDownloadingInformation), QColor(Qt::black));
+    window->StartInfoDownload(state.InformationAddress);
+    result.instance = std::move(instance);
+    result.proceed = true;
+    return result;
+}
+
+} // namespace OrvoUpdate

@@ -1,0 +1,51 @@
+// The channel between a running update program and whoever asks about it
+// (a second copy of it, or the main program): a local socket named per user.
+// Header only, so the main program can use it without linking the updater.
+//
+// A client connects, writes one request line and reads one reply line; then
+// the update program closes the connection.
+//   "state\n"          -> the state
+//   "raise-update\n"   -> the state; the update window comes to the front
+//                         when the state is "update"
+//   "raise-restore\n"  -> the same for the restore window
+// States: "idle" (running, no window yet), "update" (the update window is
+// open), "restore" (the restore window is open), "closing" (unloading).
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+#include <unistd.h>
+
+namespace OrvoUpdate::Channel {
+
+inline constexpr char kRequestState[] = "state";
+inline constexpr char kRequestRaiseUpdate[] = "raise-update";
+inline constexpr char kRequestRaiseRestore[] = "raise-restore";
+
+inline constexpr char kStateIdle[] = "idle";
+inline constexpr char kStateUpdate[] = "update";
+inline constexpr char kStateRestore[] = "restore";
+inline constexpr char kStateClosing[] = "closing";
+
+// Longest request or reply line, newline included.
+inline constexpr qint64 kMaxLineLength = 64;
+
+// The per-user folder of the lock and the socket: $XDG_RUNTIME_DIR/OrvoUpdate,
+// else <temp>/OrvoUpdate-<uid>.
+inline QString ChannelFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir())
+        return QDir::cleanPath(runtime) + QStringLiteral("/OrvoUpdate");
+    return QDir::tempPath() + QStringLiteral("/OrvoUpdate-") + QString::number(::getuid());
+}
+
+// The full path of the socket, as QLocalServer::listen and
+// QLocalSocket::connectToServer take it.
+inline QString ChannelSocketPath() { return ChannelFolder() + QStringLiteral("/OrvoUpdate.socket"); }
+
+inline QString InstanceLockPath() { return ChannelFolder() + QStringLiteral("/OrvoUpdate.lock"); }
+
+} // namespace OrvoUpdate::Channel

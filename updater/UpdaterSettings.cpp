@@ -1,0 +1,130 @@
+#include "updater/UpdaterSettings.h"
+
+#include "updater/UpdaterPaths.h"
+
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QLocale>
+#include <QSettings>
+
+namespace OrvoUpdate {
+
+namespace {
+
+const char kUpdaterSettingsFileName[] = "/OrvoUpdate.ini";
+const char kInformationAddressKey[] = "InformationAddress";
+const char kCompiledInformationAddress[] = "https://update.quillmark.example/quillmark5/update.txt";
+
+// read converted to the type of defaultValue; invalid when it does not fit.
+QVariant ConvertUpdaterSetting(const QVariant &read, const QVariant &defaultValue)
+{
+    const QString text = read.toString().trimmed();
+    bool ok = false;
+    switch (defaultValue.typeId()) {
+    case QMetaType::Int: {
+        const int value = text.toInt(&ok);
+        return ok ? QVariant(value) : QVariant();
+    }
+    case QMetaType::LongLong: {
+        const qlonglong value = text.toLongLong(&ok);
+        return ok ? QVariant(value) : QVariant();
+    }
+    case QMetaType::Double: {
+        QString decimal = text;
+        decimal.replace(QLatin1Char(','), QLatin1Char('.'));
+        const double value = QLocale::c().toDouble(decimal, &ok);
+        return ok ? QVariant(value) : QVariant();
+    }
+    case QMetaType::Bool: {
+        if (text.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
+            return true;
+        if (text.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0)
+            return false;
+        const qlonglong value = text.toLongLong(&ok);
+        return ok ? QVariant(value != 0) : QVariant();
+    }
+    default:
+        return read.toString();
+    }
+}
+
+QVariant ReadFromSettingsFile(const QString &file, const QString &name, bool &found)
+{
+    found = false;
+    if (!QFileInfo(file).isFile())
+        return QVariant();
+    QSettings settings(file, QSettings::IniFormat);
+    if (!settings.contains(name))
+        return QVariant();
+    found = true;
+    return settings.value(name);
+}
+
+bool IsLoopbackHost(const QString &host)
+{
+    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+} // namespace
+
+QString UserSettingsFile() { return UpdaterConfigFolder() + QLatin1String(kUpdaterSettingsFileName); }
+
+QVariant ReadUpdaterSetting(const QString &name, const QVariant &defaultValue)
+{
+    bool found = false;
+    const QVariant read = ReadFromSettingsFile(UserSettingsFile(), name, found);
+    if (!found)
+        return defaultValue;
+    const QVariant converted = ConvertUpdaterSetting(read, defaultValue);
+    return converted.isValid() ? converted : defaultValue;
+}
+
+bool WriteUpdaterSetting(const QString &name, const QVariant &value)
+{
+    QSettings settings(UserSettingsFile(), QSettings::IniFormat);
+    settings.setValue(name, value.typeId() == QMetaType::Bool ? QVariant(value.toBool() ? 1 : 0) : value);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+QVariant ReadMachineSetting(const QString &name, const QVariant &defaultValue)
+{
+    for (const QString &folder : UpdaterMachineConfigFolders()) {
+        bool found = false;
+        const QVariant read = ReadFromSettingsFile(folder + QLatin1String(kUpdaterSettingsFileName), name, found);
+        if (!found)
+            continue;
+        const QVariant converted = ConvertUpdaterSetting(read, defaultValue);
+        return converted.isValid() ? converted : defaultValue;
+    }
+    return defaultValue;
+}
+
+QUrl DefaultInformationAddress() { return QUrl(QString::fromLatin1(kCompiledInformationAddress)); }
+
+bool IsAcceptableInformationAddress(const QUrl &address)
+{
+    if (!address.isValid() || address.host().isEmpty() || !address.userInfo().isEmpty())
+        return false;
+    if (address.scheme() == QStringLiteral("https"))
+        return true;
+    return address.scheme() == QStringLiteral("http") && IsLoopbackHost(address.host());
+}
+
+QUrl InformationAddress(QString *rejected)
+{
+    const QString configured = ReadMachineSetting(QLatin1String(kInformationAddressKey), QString()).toString();
+    if (!configured.isEmpty()) {
+        const QUrl address(configured, QUrl::StrictMode);
+        if (IsAcceptableInformationAddress(address))
+            return address;
+        if (rejected)
+            *rejected = configured;
+    }
+    return DefaultInformationAddress();
+}
+
+} // namespace OrvoUpdate
