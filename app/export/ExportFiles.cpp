@@ -38,11 +38,12 @@ const ExportFormatRow *ExportFormatByName(const QString &formatName)
     return nullptr;
 }
 
-// A file or hidden file of that name exists (folders do not count).
+// Anything of that name (a file, a hidden file, a folder, a dangling link)
+// holds it.
 bool ExportNameTaken(const QString &path)
 {
     const QFileInfo info(path);
-    return info.exists() && !info.isDir();
+    return info.exists() || info.isSymLink();
 }
 
 int64_t CeilDiv(int64_t a, int64_t b)

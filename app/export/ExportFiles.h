@@ -29,7 +29,7 @@ QString WithExportExtension(const QString &fileName, int32_t code);
 // A free file name from baseName, whose last four characters are its
 // extension: with number not 0 the stem gains "_" and the number, at least
 // width digits (zero-padded); then "(1)", "(2)" ... before the extension
-// while a file (hidden ones too) of that name exists. tag.png, 3, 2 gives
+// while anything of that name exists (a file, a hidden file, a folder). tag.png, 3, 2 gives
 // tag_03.png, or tag_03(1).png when that exists.
 QString NumberedExportFileName(const QString &baseName, int32_t number, int32_t width);
 // The digits of n written in decimal (9 gives 1, 10 gives 2).
