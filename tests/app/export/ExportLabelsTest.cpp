@@ -306,18 +306,28 @@ TEST_F(ExportLabelsTest, ThePreviewIsFrozenWhileTheEngineRenders)
 {
     auto group = Group(2, {CounterChunk()});
     c_->SetScreenUpdate(true);
-    std::vector<std::pair<bool, bool>> seen; // screen updates, busy pointer
+    struct Seen {
+        bool screenUpdates, busy;
+        QStringList privateFolders;
+    };
+    std::vector<Seen> seen;
     auto watch = c_->RenderBeforeText.Connect([&](const std::shared_ptr<Text> &, int32_t, int16_t, int16_t, int32_t,
                                                   LabelPrinterRenderingProcess, QString &, bool &) {
-        seen.push_back({c_->ScreenUpdate(), QGuiApplication::overrideCursor() != nullptr});
+        seen.push_back({c_->ScreenUpdate(), QGuiApplication::overrideCursor() != nullptr, TemporaryLeftovers()});
     });
-    Choose(QStringLiteral("f.png"));
-    ASSERT_TRUE(Labels(group));
+    Choose(QStringLiteral("f.pdf"));
+    ASSERT_TRUE(Labels(group, QStringLiteral("pdf")));
     ASSERT_FALSE(seen.empty());
-    for (const auto &[updates, busy] : seen) {
-        EXPECT_FALSE(updates);
-        EXPECT_TRUE(busy);
+    for (const Seen &s : seen) {
+        EXPECT_FALSE(s.screenUpdates);
+        EXPECT_TRUE(s.busy);
+        // The page images and the PDF being made sit in one private folder.
+        ASSERT_EQ(s.privateFolders.size(), 1);
+        EXPECT_EQ(QFileInfo(dir_.filePath("tmp/" + s.privateFolders[0])).permissions() &
+                      (QFile::ReadGroup | QFile::ReadOther),
+                  0);
     }
+    EXPECT_TRUE(TemporaryLeftovers().isEmpty());
     EXPECT_TRUE(c_->ScreenUpdate());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

@@ -5,6 +5,7 @@
 #include "app/shell/SettingsStore.h"
 #include "app/shell/TextTable.h"
 
+#include <QSet>
 #include <set>
 
 using namespace Quillmark5;
@@ -173,7 +174,10 @@ TEST_F(ExportPagesTest, ASingleImageCannotBeCancelledAndTheExtensionIsAppended)
 TEST_F(ExportPagesTest, PdfOfARange)
 {
     Pages(4);
-    window_->State().JobFile = QString();
+    // The job's name is the title: made safe for a file name first.
+    const QString job = dir_.filePath(QStringLiteral("Caf\u00e9 (draft)\\.lpa"));
+    SettingsSandbox::WriteBytes(job, "job");
+    window_->State().JobFile = job;
     Choose(QStringLiteral("sheets"));
     ASSERT_TRUE(Run(2, 4, QStringLiteral("pdf"), 100));
     EXPECT_EQ(OutFiles(), QStringList{"sheets.pdf"});
@@ -182,7 +186,8 @@ TEST_F(ExportPagesTest, PdfOfARange)
     auto info = PdfInfo(pdf);
     EXPECT_EQ(info["Pages"], QStringLiteral("3"));
     EXPECT_TRUE(info["Page size"].startsWith(QStringLiteral("595.28 x 841.89 pts"))) << info["Page size"].toStdString();
-    EXPECT_EQ(info["Title"], QStringLiteral("new"));
+    EXPECT_EQ(info["Title"], QStringLiteral("Caf\u00e9 (draft)_"));
+    EXPECT_EQ(Dialogs().fileRequests.at(0).fileName, QStringLiteral("Caf\u00e9 (draft)_"));
     const auto images = PdfImages(pdf);
     ASSERT_EQ(images.size(), 3u);
     for (int i = 0; i < 3; ++i) {
@@ -236,6 +241,31 @@ TEST_F(ExportPagesTest, CancelNeverReplacesAnExistingPdf)
     EXPECT_TRUE(Run(1, 3, QStringLiteral("pdf")));
     ExpectCleanPdf(Out("keep.pdf"));
     EXPECT_EQ(OutFiles(), QStringList{"keep.pdf"});
+}
+
+TEST_F(ExportPagesTest, PageReferencesStartAfreshOnEveryPage)
+{
+    Group(18, {Ref(kvLabelPrinter5::kvmt_FirstLabelOnPage)});
+    int ends = 0;
+    ExportHost host = Host();
+    host.pageEnd = [&] {
+        ++ends;
+        window_->ExportPageEnd();
+    };
+    Choose(QStringLiteral("p.png"));
+    ASSERT_TRUE(ExportPages(host, 2, 3, &progress_, QStringLiteral("png"), 72));
+    // Once before the first page and once after each page of a range.
+    EXPECT_EQ(ends, 3);
+    std::map<int32_t, QSet<QString>> firstOnPage;
+    for (const Answer &a : texts_)
+        firstOnPage[a.page].insert(a.text);
+    EXPECT_EQ(firstOnPage[2], QSet<QString>{QStringLiteral("7")});
+    EXPECT_EQ(firstOnPage[3], QSet<QString>{QStringLiteral("13")});
+
+    ends = 0;
+    Choose(QStringLiteral("single.png"));
+    ASSERT_TRUE(ExportPages(host, 2, 2, &progress_, QStringLiteral("png"), 72));
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(ExportPagesTest, ErrorsComeBackUnchangedWithThePreviewRestored)

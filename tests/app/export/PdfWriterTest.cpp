@@ -378,6 +378,31 @@ TEST_F(PdfWriterTest, ImagesKeepTheirColourModelAndBytes)
     EXPECT_TRUE(RendersWithPoppler(pdf, dir_.filePath(QStringLiteral("render"))));
 }
 
+TEST_F(PdfWriterTest, CmykImagesKeepTheirFourComponents)
+{
+    const QString image = dir_.filePath(QStringLiteral("cmyk.jpg"));
+    const ToolRun made = RunTool(QStringLiteral("convert"), {QStringLiteral("-size"), QStringLiteral("80x40"),
+                                                              QStringLiteral("gradient:red-blue"), QStringLiteral("-colorspace"),
+                                                              QStringLiteral("CMYK"), image});
+    if (made.exitCode != 0)
+        GTEST_SKIP() << "ImageMagick made no CMYK JPEG: " << made.out.toStdString();
+    const QString pdf = dir_.filePath(QStringLiteral("cmyk.pdf"));
+    JpegPdfWriter w;
+    w.SetFileName(pdf);
+    w.BeginDoc();
+    double x = 0, y = 0, width = 0, height = 0;
+    ASSERT_TRUE(w.DrawImage(image, x, y, width, height));
+    w.EndPage();
+    w.EndDoc(nullptr);
+    EXPECT_TRUE(Read(pdf).contains("/ColorSpace /DeviceCMYK\r\n/BitsPerComponent 8\r\n"));
+    ExpectCleanPdf(pdf);
+    const auto images = PdfImages(pdf);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].color, QStringLiteral("cmyk"));
+    EXPECT_EQ(images[0].width, 80);
+    EXPECT_TRUE(RendersWithPoppler(pdf, dir_.filePath(QStringLiteral("cmyk"))));
+}
+
 TEST_F(PdfWriterTest, FileErrorsAndAnUnfinishedDocument)
 {
     JpegPdfWriter none;
