@@ -2,13 +2,16 @@
 // rendered into a JPEG page image, embedded unchanged by the export's PDF
 // writer), for 500 and 1,000 sheets of the merge benchmarks' job (A4, 3 x 7
 // labels, a text and a Code 128 symbol on each, a counter making every label
-// differ). Time and peak memory of each run are printed; the yardstick is
+// differ, filled in by the main window's merge). Time and peak memory of
+// each run are printed; the yardstick is
 // glabels-3-batch making a PDF of the same sheets from the same job
-// (bench/merge_print/make_job.py), run in the same program under GNU time.
+// (bench/merge_print/make_job.py), run in the same program under GNU time
+// for the page counts up to EXPORT_GLABELS_PAGES (default 100: glabels'
+// time grows faster than its page count, 500 sheets take it many minutes).
 // The export's memory must not grow with the page count: 1,000 pages may
 // use at most 1.2 times the peak of 500.
 //
-//   bench_export_pdf [PAGES ...]      (default 500 1000; EXPORT_DPI, default 300)
+//   bench_export_pdf [PAGES ...]      (default 100 500 1000; EXPORT_DPI, default 300)
 //
 // EXPORT_KEEP=FOLDER keeps our PDFs there (export<PAGES>.pdf) to look at.
 //
@@ -17,6 +20,7 @@
 
 #include "app/export/ExportEngines.h"
 #include "app/export/ExportProgress.h"
+#include "app/mainwindow/MainWindow.h"
 #include "app/shell/ProgramDialogSeam.h"
 #include "engine/model/RtfStringExs.h"
 
@@ -104,19 +108,25 @@ struct Measured {
 Measured ExportOurs(int pages, float dpi, const QString &pdf)
 {
     Measured m;
-    auto control = Quillmark5::CreateLabelPrinter();
+    // The main window hosts the job: its render-time merge fills in the
+    // counters of the text and the symbol on every label.
+    Quillmark5::MainWindow window;
+    LabelPrinter *control = window.lbpMain();
     benchmerge::SetUpSheet(*control);
+    control->LabelGroups()->Clear();
     const auto label = benchmerge::AddLabel(*control, pages * 21, kvCode128, "bench_export_pdf");
     if (!label.text || !label.barcode)
         return m;
     label.text->RtfExs()->Clear();
     label.text->RtfExs()->Add(kvest_PlainText, QStringLiteral("Anna Becker\n12 Main St\nLabel "));
     label.text->RtfExs()->Add(kvest_Counter, {}, {}, 0, 1, 1, 1, kvct_Base10Characters);
+    label.barcode->RtfExs()->Clear();
+    label.barcode->RtfExs()->Add(kvest_PlainText, QStringLiteral("SKU-"));
+    label.barcode->RtfExs()->Add(kvest_Counter, {}, {}, 0, 1, 1, 1, kvct_Base10Characters);
     control->UpdatePageCount();
 
     auto previous = Quillmark5::SetProgramDialogSeam(std::make_shared<BenchFileSeam>(pdf));
-    Quillmark5::ExportHost host;
-    host.control = control.get();
+    const Quillmark5::ExportHost host = Quillmark5::ExportHostOf(window);
     QuietProgress progress;
     ResetPeakResident();
     QElapsedTimer timer;
@@ -175,10 +185,12 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         counts.push_back(std::atoi(argv[i]));
     if (counts.empty())
-        counts = {500, 1000};
+        counts = {100, 500, 1000};
     const float dpi = qEnvironmentVariableIsSet("EXPORT_DPI") ? qEnvironmentVariable("EXPORT_DPI").toFloat() : 300;
     const bool yardstick = QFile::exists(QStringLiteral("/usr/bin/glabels-3-batch")) &&
                            QFile::exists(QStringLiteral("/usr/bin/time"));
+    const int yardstickPages =
+        qEnvironmentVariableIsSet("EXPORT_GLABELS_PAGES") ? qEnvironmentVariableIntValue("EXPORT_GLABELS_PAGES") : 100;
 
     QTemporaryDir work(QDir::tempPath() + QStringLiteral("/bench_export_pdfXXXXXX"));
     std::map<int, Measured> ours;
@@ -194,17 +206,20 @@ int main(int argc, char **argv)
             QFile::rename(pdf, QDir(keep).filePath(QFileInfo(pdf).fileName()));
         QFile::remove(pdf);
         Measured g;
-        if (yardstick)
+        if (yardstick && pages <= yardstickPages)
             g = GlabelsYardstick(pages, work.path());
-        std::printf("%6d | %10.1f %12.1f %10.1f | %10.1f %12.1f | %.2f\n", pages, m.seconds, m.peakKb / 1024.0,
-                    m.bytes / 1048576.0, g.seconds, g.peakKb / 1024.0,
-                    (m.seconds > 0 && g.seconds > 0) ? g.seconds / m.seconds : 0.0);
+        if (g.seconds >= 0)
+            std::printf("%6d | %10.1f %12.1f %10.1f | %10.1f %12.1f | %.2f\n", pages, m.seconds, m.peakKb / 1024.0,
+                        m.bytes / 1048576.0, g.seconds, g.peakKb / 1024.0, m.seconds > 0 ? g.seconds / m.seconds : 0.0);
+        else
+            std::printf("%6d | %10.1f %12.1f %10.1f | %10s %12s | -\n", pages, m.seconds, m.peakKb / 1024.0,
+                        m.bytes / 1048576.0, "-", "-");
         std::fflush(stdout);
         if (m.pages != pages) {
             std::printf("bench_export_pdf: our PDF of %d pages has %d\n", pages, m.pages);
             status = 1;
         }
-        if (yardstick && g.pages != pages)
+        if (g.seconds >= 0 && g.pages != pages)
             std::printf("bench_export_pdf: glabels made %d pages for %d\n", g.pages, pages);
     }
     if (ours.count(500) && ours.count(1000) && ours[500].peakKb > 0) {

@@ -46,6 +46,12 @@ TEST_F(ExportPagesTest, RangeAsImagesIsNumberedByPageNumber)
     const QImage page(Out("tag_12.png"));
     EXPECT_NEAR(page.width(), 595, 1);
     EXPECT_NEAR(page.height(), 842, 1);
+    // The labels are on it: some pixels are not white.
+    bool drawn = false;
+    for (int y = 0; y < page.height() && !drawn; ++y)
+        for (int x = 0; x < page.width() && !drawn; ++x)
+            drawn = page.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_TRUE(drawn) << "the page image is blank";
     // The dialog opened in the folder of the setting and wrote it back.
     EXPECT_EQ(Dialogs().fileRequests.at(0).title, GetText(110948));
     EXPECT_EQ(Dialogs().fileRequests.at(0).filters.at(0).pattern, QStringLiteral("*.png"));
