@@ -127,6 +127,12 @@ int main(int argc, char **argv)
     const CatalogueBenchTimes oursTime = TimeRuns([&] { ours = Quillmark5::FindLayoutFiles(root, text, stop); });
     const CatalogueBenchTimes findTime = TimeRuns([&] { theirs = RunFind(root, text); });
 
+    // What of find's time is the start of a process: find over an empty
+    // folder.
+    const QString empty = dir.path() + QStringLiteral("/empty");
+    QDir().mkpath(empty);
+    const CatalogueBenchTimes startTime = TimeRuns([&] { RunFind(empty, text); });
+
     const QSet<QString> a(ours.begin(), ours.end());
     const QSet<QString> b(theirs.begin(), theirs.end());
     if (a != b || ours.size() != theirs.size()) {
@@ -138,6 +144,8 @@ int main(int argc, char **argv)
                 tree.files, tree.folders, qPrintable(text), static_cast<long long>(ours.size()), kRuns);
     std::printf("  ours (FindLayoutFiles):        best %8.2f ms, median %8.2f ms\n", oursTime.best, oursTime.median);
     std::printf("  find -iname '*TEXT*.lpl':      best %8.2f ms, median %8.2f ms\n", findTime.best, findTime.median);
+    std::printf("  find over an empty folder:     best %8.2f ms, median %8.2f ms (its start-up)\n", startTime.best,
+                startTime.median);
     std::printf("  speed ratio find/ours: best %.2f, median %.2f (above 1: ours is faster)\n",
                 findTime.best / oursTime.best, findTime.median / oursTime.median);
     return 0;
