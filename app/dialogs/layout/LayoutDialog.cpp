@@ -1015,6 +1015,9 @@ void LayoutDialog::CatalogueSearchRunning(bool running)
     // Nothing that leaves the tab or closes the dialog while a search runs;
     // after it Apply is on.
     tabs_->tabBar()->setEnabled(!running);
+    for (int i = 0; i < tabs_->count(); ++i)
+        if (i != tabs_->currentIndex())
+            tabs_->setTabEnabled(i, !running);
     for (QPushButton *button : buttons_)
         button->setEnabled(!running);
     if (!running)

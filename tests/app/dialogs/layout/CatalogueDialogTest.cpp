@@ -150,6 +150,10 @@ TEST_F(CatalogueDialogTest, WhileASearchRunsNothingElseRunsAndStopAsksFirst)
     EXPECT_EQ(tab_->SearchButton()->text(), GetText(110826));
     EXPECT_TRUE(tab_->SearchButton()->isEnabled());
     EXPECT_FALSE(dialog_->Tabs()->tabBar()->isEnabled());
+    // Not even Ctrl+Tab leaves the tab.
+    QKeyEvent next(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier);
+    QApplication::sendEvent(dialog_->Tabs(), &next);
+    EXPECT_EQ(dialog_->Tabs()->currentIndex(), 0);
     EXPECT_FALSE(tab_->SearchText()->isEnabled());
     EXPECT_FALSE(tab_->Results()->isEnabled());
     EXPECT_FALSE(tab_->ManualBox()->isEnabled());
@@ -174,6 +178,7 @@ TEST_F(CatalogueDialogTest, WhileASearchRunsNothingElseRunsAndStopAsksFirst)
     EXPECT_EQ(tab_->ResultPaths(), all);
     EXPECT_EQ(tab_->SearchButton()->text(), GetText(110719));
     EXPECT_TRUE(dialog_->Tabs()->tabBar()->isEnabled());
+    EXPECT_TRUE(dialog_->Tabs()->isTabEnabled(1));
     EXPECT_TRUE(ButtonsEnabled());
 
     // Yes: it ends at once with what it found.

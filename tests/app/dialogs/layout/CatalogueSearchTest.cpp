@@ -9,6 +9,8 @@
 
 #include <QSet>
 #include <atomic>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace QuillmarkTest;
 using namespace Quillmark5;
@@ -155,6 +157,23 @@ TEST(CatalogueSearch, StopKeepsWhatWasFoundAndAMissingRootFindsNothing)
     EXPECT_TRUE(FindLayoutFiles(tree.root, QString(), go).isEmpty());
     // A trailing slash on the root changes nothing.
     EXPECT_EQ(FindLayoutFiles(tree.root + "/", "ab12", go), all);
+}
+
+TEST(CatalogueSearch, NamesThatAreNoTextAreLeftOut)
+{
+    // A name in another encoding than UTF-8 could not be opened again by
+    // its text: neither listed nor found.
+    CatalogueTree tree;
+    const QByteArray folder = QFile::encodeName(tree.root + "/A4 sheets/");
+    const QByteArray bad = folder + "bad \xff ab12.lpl";
+    const int fd = ::open(bad.constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    std::atomic<bool> stop{false};
+    const QStringList found = FindLayoutFiles(tree.root + "/A4 sheets", "ab12", stop);
+    EXPECT_EQ(Relative(tree.root + "/A4 sheets", found),
+              QStringList({"ab12 plain.lpl", "labels only ab12.lpl", "Sub/junk ab12.lpl", "Sub/XAB12.lpl"}));
+    EXPECT_FALSE(ListCatalogueFolder(tree.root + "/A4 sheets").files.join("|").contains("bad"));
 }
 
 TEST(CatalogueSearch, UnreadableFolderIsPassedOver)
