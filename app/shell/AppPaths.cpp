@@ -60,6 +60,12 @@ QString SharedDataFolder()
     return QString();
 }
 
+QString LayoutsFolder()
+{
+    const QString shared = SharedDataFolder();
+    return shared.isEmpty() ? QString() : shared + QStringLiteral("/layouts");
+}
+
 QString FindDataFile(const QString &relativePath)
 {
     for (const QString &folder : {UserDataFolder(), SharedDataFolder()}) {

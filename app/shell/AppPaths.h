@@ -20,6 +20,10 @@ QString LogFolder();
 QString CacheFolder();
 // The shipped, read-only data folder; "" when none is found.
 QString SharedDataFolder();
+// SharedDataFolder()/layouts: the layout catalogue, one folder per kind of
+// paper, one ".lpl" layout file per sheet; "" when no shared data folder is
+// found.
+QString LayoutsFolder();
 // The user's copy of a data file (relative to UserDataFolder()) when there
 // is one, else the shipped copy (relative to SharedDataFolder()), else "".
 QString FindDataFile(const QString &relativePath);

@@ -4292,8 +4292,8 @@
         <translation>Browse by folder</translation>
     </message>
     <message id="111065">
-        <source>Search for a layout by brand, code or size:</source>
-        <translation>Search for a layout by brand, code or size:</translation>
+        <source>Search for a layout by a part of its name, such as 3 x 8 or 70 x 37:</source>
+        <translation>Search for a layout by a part of its name, such as 3 x 8 or 70 x 37:</translation>
     </message>
     <message id="111066">
         <source>Export as &amp;PDF...</source>

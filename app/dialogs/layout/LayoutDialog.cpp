@@ -1,9 +1,12 @@
 #include "app/dialogs/layout/LayoutDialog.h"
 
+#include "app/dialogs/layout/CatalogueSearch.h"
+#include "app/dialogs/layout/CatalogueTab.h"
 #include "app/dialogs/layout/LayoutPageRules.h"
 #include "app/dialogs/layout/LayoutPreview.h"
 #include "app/dialogs/layout/LayoutTransaction.h"
 #include "app/mainwindow/MainWindow.h"
+#include "app/shell/AppPaths.h"
 #include "app/shell/DialogHelpers.h"
 #include "app/shell/EZTwain.h"
 #include "app/shell/FilesAndPaths.h"
@@ -13,6 +16,7 @@
 #include "app/shell/MessageSeam.h"
 #include "app/shell/PictureServices.h"
 #include "app/shell/ProgramResources.h"
+#include "app/shell/SettingsStore.h"
 #include "app/shell/TextTable.h"
 #include "engine/control/Helper.h"
 #include "engine/control/LabelPrinter.h"
@@ -40,6 +44,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -171,10 +176,12 @@ LayoutDialog::~LayoutDialog()
 
 QWidget *LayoutDialog::BuildCatalogueTab()
 {
-    // The layout catalogue fills this page.
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("picTab1"));
-    return page;
+    catalogue_ = new CatalogueTab;
+    catalogue_->IsLayout = [this](const QString &path) { return IsLayoutFile(*preview_, path); };
+    catalogue_->LayoutChosen = [this](const QString &path) { LoadLayoutFile(path); };
+    catalogue_->LayoutActivated = [this] { PressButton(2); };
+    catalogue_->SearchRunningChanged = [this](bool running) { CatalogueSearchRunning(running); };
+    return catalogue_;
 }
 
 QWidget *LayoutDialog::BuildPageTab()
@@ -613,6 +620,8 @@ void LayoutDialog::Load(LabelPrinter &control)
     transaction_->InitSettings();
     SetUserSizeEditable(control.PaperSize());
     transaction_->ReadSavedResizeOptions();
+    catalogue_->SetRoot(LayoutsFolder());
+    catalogue_->SetManualMode(ReadSetting(QStringLiteral("LayoutSearchMode"), false).toBool());
     LoadSettings(control);
     settingsReady_ = true;
     RefreshScreenImageThumbnail();
@@ -951,10 +960,11 @@ void LayoutDialog::PictureToolbar(const QString &key)
 
 void LayoutDialog::PressButton(int index)
 {
-    if (!transaction_)
+    if (!transaction_ || catalogue_->SearchRunning())
         return;
     if (!transaction_->Press(index, Form()))
         return;
+    WriteSetting(QStringLiteral("LayoutSearchMode"), catalogue_->ManualMode());
     if (index == 0)
         picThumb_->clear();
     SaveFormPosition(this, Placement(), static_cast<int16_t>(tabs_->currentIndex()));
@@ -1000,8 +1010,24 @@ void LayoutDialog::keyReleaseEvent(QKeyEvent *event)
     QDialog::keyReleaseEvent(event);
 }
 
+void LayoutDialog::CatalogueSearchRunning(bool running)
+{
+    // Nothing that leaves the tab or closes the dialog while a search runs;
+    // after it Apply is on.
+    tabs_->tabBar()->setEnabled(!running);
+    for (int i = 0; i < tabs_->count(); ++i)
+        if (i != tabs_->currentIndex())
+            tabs_->setTabEnabled(i, !running);
+    for (QPushButton *button : buttons_)
+        button->setEnabled(!running);
+    if (!running)
+        EnableApply();
+}
+
 void LayoutDialog::reject()
 {
+    if (catalogue_->SearchRunning())
+        return;
     if (closingByBox_) {
         QDialog::reject();
         return;
@@ -1012,7 +1038,11 @@ void LayoutDialog::reject()
 void LayoutDialog::closeEvent(QCloseEvent *event)
 {
     // The close box leaves the layout as it stands; the next opening loads
-    // the dialog afresh.
+    // the dialog afresh. Not while a catalogue search runs.
+    if (catalogue_->SearchRunning()) {
+        event->ignore();
+        return;
+    }
     closingByBox_ = true;
     QDialog::closeEvent(event);
     closingByBox_ = false;

@@ -38,6 +38,7 @@ class LabelPrinter;
 
 namespace Quillmark5 {
 
+class CatalogueTab;
 class LayoutTransaction;
 
 class LayoutDialog final : public QDialog, public ILayoutDialog {
@@ -66,6 +67,11 @@ public:
     kvLabelPrinter5::LabelPrinter *Preview() const { return preview_.get(); }
     bool PreviewShown() const;
     QTabWidget *Tabs() const { return tabs_; }
+
+    // The catalogue tab, and loading one of its layout files into the
+    // preview and the controls (nothing for a file without the layout flag).
+    CatalogueTab *Catalogue() const { return catalogue_; }
+    void LoadLayoutFile(const QString &path);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -98,6 +104,7 @@ private:
     void ScreenImageSettingChanged();
     void RowCutRelease(int16_t button);
     void ShowHelp();
+    void CatalogueSearchRunning(bool running);
 
     std::unique_ptr<LayoutTransaction> transaction_;
     std::weak_ptr<kvLabelPrinter5::LabelPrinter> control_;
@@ -117,6 +124,7 @@ private:
     QStackedWidget *previewStack_ = nullptr;
     QLabel *notice_ = nullptr;
     std::array<QPushButton *, 3> buttons_{};
+    CatalogueTab *catalogue_ = nullptr;
     QPushButton *help_ = nullptr;
     // Page tab
     QComboBox *paperSize_ = nullptr;

@@ -125,6 +125,9 @@ public:
     // picture.
     void TakeScreenImage(const QByteArray &bytes);
     void EraseScreenImage();
+    // The screen image of a catalogue layout replaces the one being edited,
+    // with its settings; it is no picture of the user's own.
+    void TakeCatalogueScreenImage(const kvLabelPrinter5::ImagePlus &image);
 
 private:
     void ResizeElementsToLayout(const LayoutForm &form);
