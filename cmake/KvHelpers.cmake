@@ -27,9 +27,24 @@ function(kv_add_gtest name)
     return()
   endif()
   add_executable(${name} ${files})
-  # Test files each keep their own small helpers (ErrorOf, Make, Fixture...)
-  # under the same names; they are compiled one by one.
-  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+  # Test files keep their own small helpers (ErrorOf, Make, Fixture...) under
+  # the same names. A file whose body sits in `namespace KV_UNITY_ID {`
+  # (tools/unity_wrap_tests.py) gets a namespace of its own and joins the
+  # unity batches; any other file is compiled on its own.
+  if(CMAKE_UNITY_BUILD)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD_UNIQUE_ID KV_UNITY_ID)
+    foreach(f IN LISTS files)
+      if(f MATCHES "\\.cpp$")
+        file(READ ${f} body)
+        string(FIND "${body}" "namespace KV_UNITY_ID {" at)
+        if(at EQUAL -1)
+          set_source_files_properties(${f} TARGET_DIRECTORY ${name} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+      endif()
+    endforeach()
+  else()
+    target_compile_definitions(${name} PRIVATE KV_UNITY_ID=kv_test_file)
+  endif()
   target_link_libraries(${name} PRIVATE kv_test_main ${ARG_LIBS})
   target_precompile_headers(${name} REUSE_FROM kv_test_main)
   gtest_discover_tests(${name}

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace platform;
 
 TEST(Cp1252, RoundTripsEveryByte)
@@ -39,3 +41,5 @@ TEST(OleColor, SystemColoursResolveThroughTheFixedTable)
     EXPECT_FALSE(OleTranslateColor(0x01000000, &out));
     EXPECT_EQ(ToQColor(RGBColor(1, 2, 3)), QColor(1, 2, 3));
 }
+
+} // namespace KV_UNITY_ID

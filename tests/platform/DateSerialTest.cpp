@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace platform;
 
 TEST(DateSerial, DaysCountFromTheThirtiethOfDecember1899)
@@ -50,3 +52,5 @@ TEST(DateSerial, OutsideTheRangeGivesInvalidDates)
     EXPECT_EQ(DateSerialFromDate(QDate()), 0.0);
     EXPECT_EQ(DateSerialFromDateTime(QDateTime()), 0.0);
 }
+
+} // namespace KV_UNITY_ID

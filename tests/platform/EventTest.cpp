@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using platform::Connection;
 using platform::Event;
 
@@ -54,3 +56,5 @@ TEST(Event, ConnectionOutlivingTheEventIsHarmless)
     c.Disconnect();
     SUCCEED();
 }
+
+} // namespace KV_UNITY_ID

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace platform;
 
 namespace {
@@ -83,3 +85,5 @@ TEST(KeyedCollection, ErrorsOfTheHostLanguage)
     EXPECT_EQ(c.Item(1), 1);
     EXPECT_EQ(c.Item(2), 2);
 }
+
+} // namespace KV_UNITY_ID

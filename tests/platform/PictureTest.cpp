@@ -10,6 +10,8 @@
 #include "support/PictureSamples.h"
 #include "support/TestSupport.h"
 
+namespace KV_UNITY_ID {
+
 using platform::Picture;
 using platform::PictureStream::Read;
 using platform::PictureStream::Write;
@@ -329,3 +331,5 @@ TEST(PictureTest, FileImagePictureKeepsTheBytesAndFlattensOntoWhite)
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Image(), p->Image());
 }
+
+} // namespace KV_UNITY_ID

@@ -1,5 +1,7 @@
 #include "RecordSetTestSupport.h"
 
+namespace KV_UNITY_ID {
+
 using namespace platform;
 using rstest::ErrorOf;
 using rstest::Ids;
@@ -265,3 +267,5 @@ TEST(RecordSetFilter, LikeContainsFindsOverlappingMatches)
             EXPECT_EQ(Ids(*rs), c.second);
         }
 }
+
+} // namespace KV_UNITY_ID

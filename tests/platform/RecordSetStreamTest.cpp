@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+namespace KV_UNITY_ID {
+
 using namespace platform;
 using rstest::ErrorOf;
 using rstest::Ids;
@@ -285,3 +287,5 @@ TEST(RecordSetStream, DeviceReadAndWrite)
     readOnly.open(QIODevice::ReadOnly);
     EXPECT_EQ(ErrorOf([&] { rs->Save(readOnly); }), kRsErrWriteFile);
 }
+
+} // namespace KV_UNITY_ID

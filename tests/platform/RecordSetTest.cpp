@@ -1,5 +1,7 @@
 #include "RecordSetTestSupport.h"
 
+namespace KV_UNITY_ID {
+
 using namespace platform;
 using rstest::ErrorOf;
 using rstest::Ids;
@@ -367,3 +369,5 @@ TEST(RecordSetCopies, FieldByFieldCopy)
     EXPECT_EQ(textCopy->Fields()["A"].Precision(), 0);
     EXPECT_EQ(textCopy->Fields()["A"].NumericScale(), 0);
 }
+
+} // namespace KV_UNITY_ID

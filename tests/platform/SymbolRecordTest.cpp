@@ -8,6 +8,8 @@
 #include <QPicture>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using platform::SymbolRecorder;
 
 namespace {
@@ -62,3 +64,5 @@ TEST(SymbolRecord, BatchedReplayKeepsTheOrderOfOverlappingColours)
     EXPECT_EQ(direct.pixel(130, 40), qRgb(255, 255, 255));
     EXPECT_EQ(batched, direct);
 }
+
+} // namespace KV_UNITY_ID

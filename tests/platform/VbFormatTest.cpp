@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace platform;
 using testlocale::ScopedLocale;
 
@@ -487,3 +489,5 @@ TEST(FormatDatePicture, PicturesOfTheLocaleSyntax)
     EXPECT_EQ(FormatDatePicture(kTuesday, "'Date:' dddd 'o''clock'", info), "Date: Tuesday o'clock");
     EXPECT_EQ(FormatDatePicture(QDateTime(), "yyyy", info), "");
 }
+
+} // namespace KV_UNITY_ID

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <random>
 
+namespace KV_UNITY_ID {
+
 using namespace platform;
 
 TEST(VbLike, Patterns)
@@ -110,3 +112,5 @@ TEST(VbLike, AgreesWithARegularExpressionOnRandomPatterns)
         }
     }
 }
+
+} // namespace KV_UNITY_ID

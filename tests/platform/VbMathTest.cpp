@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace KV_UNITY_ID {
+
 using namespace platform;
 
 TEST(VbMath, RoundsHalvesToEven)
@@ -121,3 +123,5 @@ TEST(VbMath, MulDivEdges)
     EXPECT_EQ(MulDiv(46341, 46341, 1), -1); // 2147488281 overflows
     EXPECT_EQ(MulDiv(0, 0, 5), 0);
 }
+
+} // namespace KV_UNITY_ID

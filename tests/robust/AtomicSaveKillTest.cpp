@@ -21,6 +21,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -235,3 +237,5 @@ TEST(AtomicSaveKill, FileIsOldOrCompleteNewAfterEveryKill)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

@@ -30,6 +30,8 @@
 
 #include "support/PictureSamples.h"
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -246,3 +248,5 @@ TEST_F(BoundedLoadTest, HugeSparseFileIsRefusedByItsHeader)
               }),
               kAsExpected);
 }
+
+} // namespace KV_UNITY_ID

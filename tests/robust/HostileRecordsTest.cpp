@@ -28,6 +28,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace KV_UNITY_ID {
+
 using namespace platform;
 
 namespace {
@@ -254,3 +256,5 @@ TEST(HostileRecords, OpenRefusesPipesAndOversizedFilesBeforeReading)
               }),
               "");
 }
+
+} // namespace KV_UNITY_ID

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using kvLabelPrinter5::ColorPlus;
 using platform::RGBColor;
@@ -211,3 +213,5 @@ TEST_F(ColorDialogTest, TheOptionsColourFallsBackToThePlainColour)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 
 namespace {
@@ -126,3 +128,5 @@ TEST_F(PrintProgressBoxTest, AnOwnerDisabledForTheJobAsksForNothing)
     QTest::mouseClick(box.AbortButton(), Qt::LeftButton);
     EXPECT_TRUE(box.AbortRequested());
 }
+
+} // namespace KV_UNITY_ID

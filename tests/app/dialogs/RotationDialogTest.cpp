@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 
 namespace {
@@ -197,3 +199,5 @@ TEST_F(RotationDialogTest, AskShowsTheDialogModalAndReadsItBeforeItGoes)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

@@ -13,6 +13,8 @@
 
 #include <QElapsedTimer>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 
@@ -61,3 +63,5 @@ TEST_F(ScreenshotTest, DISABLED_AddAndPaste)
     Settle(1500);
     ASSERT_TRUE(window->grab().save(path));
 }
+
+} // namespace KV_UNITY_ID

@@ -28,6 +28,8 @@
 #include <QImage>
 #include <cmath>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 using QuillmarkTest::EditingTest;
@@ -551,3 +553,5 @@ TEST_F(CutCopyPasteTest, ABarcodeFedByAFieldIsPastedWithItsSymbology)
     EXPECT_EQ(copy->RtfExs()->Item(1)->Field(), QStringLiteral("ART"));
     EXPECT_EQ(copy->QRCodeErrorCorrectionLevel(), 1);
 }
+
+} // namespace KV_UNITY_ID

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <sys/stat.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 using namespace QuillmarkTest;
 using Quillmark5::ExtractFieldPicture;
@@ -219,3 +221,5 @@ TEST_F(MergeTest, GraphicsShowThePictureOfTheirRecord)
     EXPECT_EQ(image.pixelColor(int(12 * px), int(12 * px)).rgb(), QColor(Qt::red).rgb());
     EXPECT_EQ(image.pixelColor(int(40 * px), int(12 * px)).rgb(), QColor(Qt::blue).rgb());
 }
+
+} // namespace KV_UNITY_ID

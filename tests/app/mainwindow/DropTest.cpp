@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <optional>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 using QuillmarkTest::JobFilesTest;
@@ -196,3 +198,5 @@ TEST_F(DropTest, LayoutFileNeverAsksToSave)
     EXPECT_EQ(window->JobFile(), layout);
     EXPECT_EQ(GroupCount(*window), 1);
 }
+
+} // namespace KV_UNITY_ID

@@ -14,6 +14,8 @@
 
 #include <QFile>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 using QuillmarkTest::EditingTest;
@@ -296,3 +298,5 @@ TEST_F(EditorProtocolTest, WithoutWindowsTheCommandsDoNothing)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(UndoSteps(*window), 0);
 }
+
+} // namespace KV_UNITY_ID

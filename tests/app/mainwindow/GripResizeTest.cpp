@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 
 namespace {
@@ -124,3 +126,5 @@ TEST(GripResize, PixelFramesRoundHalvesToEven)
         EXPECT_EQ(r.bottom(), c.after.bottom());
     }
 }
+
+} // namespace KV_UNITY_ID

@@ -18,6 +18,8 @@
 #include "engine/model/Text.h"
 #include "engine/model/Texts.h"
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 using QuillmarkTest::EditingTest;
@@ -297,3 +299,5 @@ TEST_F(ElementsTest, TheEditorOpensOnTheNewElementWhenAutoStartIsOn)
     window->AddElementAt(kvET_Text, 0, 1, 1, 10, 10);
     EXPECT_EQ(Group(*window, 1)->Texts()->Count(), 0) << "group index 0: nothing";
 }
+
+} // namespace KV_UNITY_ID

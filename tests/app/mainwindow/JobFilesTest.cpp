@@ -26,6 +26,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 using QuillmarkTest::JobFilesTest;
@@ -638,3 +640,5 @@ TEST_F(JobFilesTest, OpeningPutsBackSelectionSortAndPictureModes)
     EXPECT_EQ(graphics->Item(3)->DataMode(), 1);
     EXPECT_EQ(Group(*window, 2)->Graphics()->Item(1)->DataMode(), 1) << "a group without a data source";
 }
+
+} // namespace KV_UNITY_ID

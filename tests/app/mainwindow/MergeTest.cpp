@@ -8,6 +8,8 @@
 
 #include <QRegularExpression>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 using namespace QuillmarkTest;
 
@@ -331,3 +333,5 @@ TEST_F(MergeTest, ContentThatCannotBeBuiltIsReportedOnceAfterThePrint)
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_EQ(err.rfind("3 ", 0), 0u) << err;
 }
+
+} // namespace KV_UNITY_ID

@@ -10,6 +10,8 @@
 #include "app/shell/ColorServices.h"
 #include "platform/OleColor.h"
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 using namespace QuillmarkTest;
 
@@ -460,3 +462,5 @@ TEST_F(MouseGestureTest, BandIsTwoToneAndCutAtThePage)
     Release(to);
     EXPECT_FALSE(overlay->Showing());
 }
+
+} // namespace KV_UNITY_ID

@@ -2,6 +2,8 @@
 // start-position tool.
 #include "app/mainwindow/MouseFixture.h"
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 using namespace QuillmarkTest;
 
@@ -158,3 +160,5 @@ TEST_F(MouseInsertTest, StartPositionTool)
     EXPECT_EQ(c_->StartRow(), 2);
     EXPECT_EQ(window_->InsertMode(), Quillmark5::kInsertSelect);
 }
+
+} // namespace KV_UNITY_ID

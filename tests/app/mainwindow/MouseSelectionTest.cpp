@@ -2,6 +2,8 @@
 // a label and on the page, right clicks and the undo steps of selection.
 #include "app/mainwindow/MouseFixture.h"
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 using namespace QuillmarkTest;
 
@@ -231,3 +233,5 @@ TEST_F(MouseSelectionTest, PageBoxesCtrlClickAndTheirUndoStep)
     EXPECT_TRUE(b->Selected());
     EXPECT_FALSE(s.IsMulti);
 }
+
+} // namespace KV_UNITY_ID

@@ -44,6 +44,8 @@
 #include <deque>
 #include <optional>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 using QuillmarkTest::DialogKind;
@@ -614,3 +616,5 @@ TEST_F(MultiOperationWindowTest, TheRotationDialogOverTheWindowAddsOrCancels)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

@@ -5,6 +5,8 @@
 
 #include "app/shell/FilesAndPaths.h"
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 using namespace QuillmarkTest;
 
@@ -124,3 +126,5 @@ TEST_F(PreviewHooksTest, ToolPaletteShowsTheGroupOfThePage)
     EXPECT_EQ(first, 0);
     EXPECT_EQ(selected, 0);
 }
+
+} // namespace KV_UNITY_ID

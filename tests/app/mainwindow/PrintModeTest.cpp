@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 using QuillmarkTest::MainWindowTest;
@@ -209,3 +211,5 @@ TEST_F(MainWindowTest, CancelledOrEmptyJobFails)
     EXPECT_EQ(Lines(err.toUtf8()).size(), 1) << err.toStdString();
     EXPECT_TRUE(PdfsBelow(sandbox_.Root()).isEmpty());
 }
+
+} // namespace KV_UNITY_ID

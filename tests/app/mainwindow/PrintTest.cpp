@@ -26,6 +26,8 @@
 #include <QTest>
 #include <QTextStream>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 using QuillmarkTest::DialogKind;
@@ -534,3 +536,5 @@ TEST_F(PrintTest, CupsChildPrintsTwoSheets)
     EXPECT_EQ(sheets_.size(), 2u);
     EXPECT_EQ(window_->PrintAction()->toolTip(), QStringLiteral("Print (") + queue + QLatin1Char(')'));
 }
+
+} // namespace KV_UNITY_ID

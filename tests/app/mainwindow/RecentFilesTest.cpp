@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using QuillmarkTest::MainWindowTest;
 
@@ -105,3 +107,5 @@ TEST_F(RecentFilesTest, HasRecentFilesNeedsAVisibleExistingFile)
     Write(QStringLiteral("RecentFile8"), File(6));
     EXPECT_TRUE(HasRecentFiles());
 }
+
+} // namespace KV_UNITY_ID

@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QTest>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 using QuillmarkTest::MainWindowTest;
@@ -246,3 +248,5 @@ TEST_F(MainWindowTwoScreens, ReopensOnTheStoredMonitor)
     window.LoadWindow();
     EXPECT_EQ(window.pos(), QPoint(100, 100));
 }
+
+} // namespace KV_UNITY_ID

@@ -14,6 +14,8 @@
 
 #include "app/shell/DialogHelpers.h"
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 using QuillmarkTest::MainWindowTest;
@@ -210,3 +212,5 @@ TEST_F(MainWindowTest, CtrlHeldSkipsTheJobTemplate)
     EXPECT_EQ(window.lbpMain()->PaperSize(), 9);
     EXPECT_TRUE(window.JobFile().isEmpty());
 }
+
+} // namespace KV_UNITY_ID

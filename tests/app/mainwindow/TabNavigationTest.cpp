@@ -4,6 +4,8 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using Quillmark5::TabNavigation;
 using Quillmark5::TabPageContent;
 using Quillmark5::TabTarget;
@@ -104,3 +106,5 @@ TEST(TabNavigationTest, CyclesOverWhatThePageShows)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

@@ -13,6 +13,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace KV_UNITY_ID {
+
 using namespace QuillmarkTest;
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
@@ -316,3 +318,5 @@ TEST_F(ToolbarTest, PalettePlacementIsStoredAndBroughtBackOnScreen)
     window_->ToolBox()->RestorePlacement();
     EXPECT_EQ(window_->ToolBox()->pos(), before) << "a malformed value keeps the place";
 }
+
+} // namespace KV_UNITY_ID

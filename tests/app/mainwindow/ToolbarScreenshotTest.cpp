@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+namespace KV_UNITY_ID {
+
 using namespace QuillmarkTest;
 using namespace Quillmark5;
 
@@ -73,3 +75,5 @@ TEST_F(ToolbarTest, PicturesOfThePlacements)
         EXPECT_TRUE(picture.save(QDir(folder).filePath(QString::fromLatin1(shot.file))));
     }
 }
+
+} // namespace KV_UNITY_ID

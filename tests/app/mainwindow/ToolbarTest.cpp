@@ -11,6 +11,8 @@
 
 #include <QStyle>
 
+namespace KV_UNITY_ID {
+
 using namespace QuillmarkTest;
 using namespace Quillmark5;
 
@@ -219,3 +221,5 @@ TEST_F(ToolbarTest, UndoButtonFollowsTheHistory)
     EXPECT_FALSE(Action("UNDO")->isEnabled());
     EXPECT_TRUE(Action("REDO")->isEnabled());
 }
+
+} // namespace KV_UNITY_ID

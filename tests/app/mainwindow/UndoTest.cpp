@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QStatusBar>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 using QuillmarkTest::JobFilesTest;
@@ -171,3 +173,5 @@ TEST_F(UndoTest, CommandsFollowTheHistory)
     EXPECT_FALSE(redo->isEnabled());
     EXPECT_TRUE(messages_->shown.empty());
 }
+
+} // namespace KV_UNITY_ID

@@ -18,6 +18,8 @@
 
 #include <QMenu>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 using QuillmarkTest::MainWindowTest;
@@ -303,3 +305,5 @@ TEST_F(MainWindowTest, MultiSelectionPopupShowsOneFlatSetAndRunsItsOperation)
     EXPECT_EQ(window.XPMenu().Count(), before);
     EXPECT_EQ(window.State().LastGroupClicked, 0);
 }
+
+} // namespace KV_UNITY_ID

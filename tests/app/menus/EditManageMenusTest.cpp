@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <set>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 using QuillmarkTest::MainWindowTest;
@@ -287,3 +289,5 @@ TEST_F(MainWindowTest, ItemIconsComeFromTheTablesOfTheMenuShown)
     for (const QString &name : names)
         EXPECT_TRUE(ResourceExists(name, QStringLiteral("ICONS"))) << name.toStdString();
 }
+
+} // namespace KV_UNITY_ID

@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using QuillmarkTest::MainWindowTest;
 
@@ -84,3 +86,5 @@ TEST_F(MainWindowTest, ATopMenuChoiceGoesToItsMenusCommandByKey)
     menu.ActionOf(loose)->trigger();
     EXPECT_EQ(routed, std::vector<QString>({QStringLiteral("TOPMENU_HELP:About"), QStringLiteral("TOPMENU_FILE:Pages")}));
 }
+
+} // namespace KV_UNITY_ID

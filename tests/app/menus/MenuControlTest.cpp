@@ -12,6 +12,8 @@
 #include <QPixmap>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using QuillmarkTest::PopupSeamScope;
 
@@ -411,3 +413,5 @@ TEST_F(MenuControlTest, SettingsChangeKeepsItemsAndRaisesWinIniChange)
     EXPECT_TRUE(menu.ActionOf(open)->font().bold());
     EXPECT_EQ(menu.GetMenuFontHandle().family(), QApplication::font("QMenu").family());
 }
+
+} // namespace KV_UNITY_ID

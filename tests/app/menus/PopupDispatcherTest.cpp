@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <array>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using QuillmarkTest::PopupSeamScope;
 
@@ -286,3 +288,5 @@ TEST_F(PopupDispatcherTest, WithoutAMainWindowPopupsDoNothing)
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(popups.seam->shown.empty());
 }
+
+} // namespace KV_UNITY_ID

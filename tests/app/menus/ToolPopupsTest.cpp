@@ -16,6 +16,8 @@
 #include <QWidget>
 #include <memory>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using QuillmarkTest::PopupSeamScope;
 using QuillmarkTest::ShownPopup;
@@ -506,3 +508,5 @@ TEST_F(ToolPopupsTest, ThePopupsGoWithTheirWindow)
     for (int32_t number : {13, 14, 15, 16, 17})
         EXPECT_FALSE(HasPopupBuilder(number)) << number;
 }
+
+} // namespace KV_UNITY_ID

@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 using QuillmarkTest::MainWindowTest;
@@ -356,3 +358,5 @@ TEST_F(MainWindowTest, ManageMenuActsOnTheSelectedOrOnlyGroup)
         EXPECT_TRUE(enabled(items, code)) << code;
     EXPECT_TRUE(enabled(items, 8));
 }
+
+} // namespace KV_UNITY_ID

@@ -19,6 +19,8 @@
 #include <QAction>
 #include <QMenu>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 using QuillmarkTest::PopupSeamScope;
@@ -412,3 +414,5 @@ TEST_F(ViewMenusTest, HiddenItemsPopupCallsItsTargetOnlyForAChoiceAndClearsIt)
     Show(kPopupHiddenItems);
     EXPECT_EQ(target.choices.size(), 1u);
 }
+
+} // namespace KV_UNITY_ID

@@ -13,6 +13,8 @@
 #include <QLocale>
 #include <QTest>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 
 namespace {
@@ -123,3 +125,5 @@ TEST_F(WinIniChangeTest, LocaleSettingsAreReadAgainAfterTheWindows)
     EXPECT_EQ(separatorSeenByWindow, QStringLiteral("."));
     EXPECT_EQ(UserDecimalSeparator(), QStringLiteral(","));
 }
+
+} // namespace KV_UNITY_ID

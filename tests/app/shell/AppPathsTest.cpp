@@ -1,6 +1,8 @@
 #include "app/shell/AppPaths.h"
 #include "app/support/SettingsSandbox.h"
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using QuillmarkTest::SettingsSandbox;
 
@@ -24,3 +26,5 @@ TEST(AppPaths, UserFoldersFollowTheFreedesktopVariablesAndTheUsersCopyWins)
     SettingsSandbox::WriteBytes(UserTemplatesFolder() + "/Default.lpa", "mine");
     EXPECT_EQ(FindDataFile("templates/Default.lpa"), UserTemplatesFolder() + "/Default.lpa");
 }
+
+} // namespace KV_UNITY_ID

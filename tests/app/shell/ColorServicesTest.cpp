@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using kvLabelPrinter5::ColorPlus;
 using platform::RGBColor;
@@ -303,3 +305,5 @@ TEST(ColorServices, DesktopColoursFollowThePalette)
     EXPECT_EQ(BrowserLinkUnderline(), 2);
     QApplication::setPalette(old);
 }
+
+} // namespace KV_UNITY_ID

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 
 TEST(CommandLine, ModesAndJobFiles)
@@ -68,3 +70,5 @@ TEST(CommandLine, VersionLine)
                                                    .arg(ProgramRevision()));
     EXPECT_TRUE(VersionLine().endsWith(QStringLiteral(".0 Build ") + QString::number(ProgramRevision())));
 }
+
+} // namespace KV_UNITY_ID

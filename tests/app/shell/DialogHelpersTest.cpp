@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using kvLabelPrinter5::RtfStringEx;
 
@@ -275,3 +277,5 @@ TEST_F(DialogHelpersTest, ActiveTextCaptionsByKind)
     const auto reference = EditActiveText(nullptr, nullptr, 1, 2, {}, 3, {}, 0, 0, 1, 0, false, 1, false, {});
     EXPECT_EQ(reference->Reference(), 3);
 }
+
+} // namespace KV_UNITY_ID

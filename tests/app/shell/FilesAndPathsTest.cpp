@@ -5,6 +5,8 @@
 #include <QSysInfo>
 #include <sys/stat.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using QuillmarkTest::SettingsSandbox;
 
@@ -141,3 +143,5 @@ TEST(FilesAndPaths, MachineAndUserNames)
     // The login name owns the home folder of its account.
     EXPECT_FALSE(user.contains('/'));
 }
+
+} // namespace KV_UNITY_ID

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 
 namespace {
@@ -180,3 +182,5 @@ TEST_F(InchPickerTest, AttachedBoxOpensThePopupOnARealClick)
     QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(20, 12));
     EXPECT_EQ(popups, 1);
 }
+
+} // namespace KV_UNITY_ID

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 
@@ -195,3 +197,5 @@ TEST(LayoutResizeMainWindow, ThePrinterDialogsHookScalesTheMainJob)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 
 namespace {
@@ -146,3 +148,5 @@ TEST_F(MeasuresTest, RotationBoxRoundsBeforeItWraps)
     UseLocale(u',', u'.');
     EXPECT_EQ(RotationBoxText(QStringLiteral("12,34")), QStringLiteral("12,3"));
 }
+
+} // namespace KV_UNITY_ID

@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 
 namespace {
@@ -296,3 +298,5 @@ TEST_F(MessageBoxesTest, CheckQuestionScreenshots)
                              GetText(110887), check);
     }
 }
+
+} // namespace KV_UNITY_ID

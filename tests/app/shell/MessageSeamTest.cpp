@@ -1,5 +1,7 @@
 #include "app/support/ScriptedMessageSeam.h"
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using QuillmarkTest::MessageSeamScope;
 
@@ -20,3 +22,5 @@ TEST(MessageSeam, ScriptedSeamAnswersAndRecordsThenStandardComesBack)
     }
     EXPECT_EQ(&CurrentMessageSeam(), StandardMessageSeam().get());
 }
+
+} // namespace KV_UNITY_ID

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using QuillmarkTest::ComErrorOf;
 
@@ -159,3 +161,5 @@ TEST(MonitorsOnTwoScreens, MoveFormToMonitor)
     EXPECT_EQ(window.size(), QSize(400, 300));
     EXPECT_EQ(monitors.MonitorForWindow(&window)->Name(), "Side");
 }
+
+} // namespace KV_UNITY_ID

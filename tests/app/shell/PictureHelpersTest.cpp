@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using platform::RGBColor;
 
@@ -147,3 +149,5 @@ TEST(WindowAlpha, SliderHiddenAndPositionStored)
     EXPECT_EQ(ReadSetting(QStringLiteral("frmBarcode_Alpha"), 0).toInt(), 4);
     SaveWindowAlpha(&window, nullptr); // nothing to store, nothing raised
 }
+
+} // namespace KV_UNITY_ID

@@ -24,6 +24,8 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using kvLabelPrinter5::kvPA_Stretch;
 using kvLabelPrinter5::kvPA_Zoom;
@@ -322,3 +324,5 @@ TEST(DialogPictures, ClearImageComboRemovesTheIcons)
     EXPECT_TRUE(toolbar.actions().first()->icon().isNull());
     ClearImageCombo(nullptr);
 }
+
+} // namespace KV_UNITY_ID

@@ -17,6 +17,8 @@
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 
 TEST(PlatformAnswers, ModernDesktop)
@@ -228,3 +230,5 @@ TEST(SystemFonts, FillFontComboTakesDigitsOnly)
     EXPECT_EQ(fonts.count(), FontList()->RecordCount());
     EXPECT_EQ(sizes.count(), 18);
 }
+
+} // namespace KV_UNITY_ID

@@ -3,6 +3,8 @@
 #include "engine/control/Helper.h"
 #include "engine/control/LabelPrinter.h"
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using QuillmarkTest::DialogKind;
 using QuillmarkTest::DialogSeamScope;
@@ -35,3 +37,5 @@ TEST(ProgramDialogSeam, EveryControlOfTheProgramAsksTheInstalledSeam)
     EXPECT_TRUE(scope.seam->answers.empty());
     EXPECT_EQ(scope.seam->asked, (std::vector<DialogKind>{DialogKind::Folder, DialogKind::File, DialogKind::Color}));
 }
+
+} // namespace KV_UNITY_ID

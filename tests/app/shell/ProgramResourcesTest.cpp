@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 
 namespace {
@@ -237,3 +239,5 @@ TEST(ProgramResources, CommittedDrawingsMatchTheirGenerator)
     }
     EXPECT_GT(files, 100);
 }
+
+} // namespace KV_UNITY_ID

@@ -2,6 +2,8 @@
 #include "app/support/ScriptedMessageSeam.h"
 #include "platform/ComError.h"
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using platform::RecordSet;
 using QuillmarkTest::MessageSeamScope;
@@ -118,3 +120,5 @@ TEST(RecordsetCopies, CollectionHasTextComparesExactly)
     EXPECT_FALSE(CollectionHasText(&none, "Name"));
     EXPECT_FALSE(CollectionHasText(nullptr, "Name"));
 }
+
+} // namespace KV_UNITY_ID

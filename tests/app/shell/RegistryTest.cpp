@@ -2,6 +2,8 @@
 #include "app/support/SettingsSandbox.h"
 #include "app/support/ComErrorCatch.h"
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using QuillmarkTest::ComErrorOf;
 using QuillmarkTest::SettingsSandbox;
@@ -212,3 +214,5 @@ TEST(Registry, GetKeyValueReadsTextAndLeavesTheObjectAlone)
     EXPECT_EQ(reg.ClassKey(), kHKeyCurrentUser);
     EXPECT_EQ(reg.SectionKey(), "Settings");
 }
+
+} // namespace KV_UNITY_ID

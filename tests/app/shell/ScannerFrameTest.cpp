@@ -6,6 +6,8 @@
 #include <QRgba64>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 namespace {
 
 using namespace Quillmark5;
@@ -192,3 +194,5 @@ TEST(ScanImageBuilder, SampleLayouts)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 #include <map>
 
+namespace KV_UNITY_ID {
+
 namespace {
 
 using namespace Quillmark5;
@@ -386,3 +388,5 @@ TEST_F(ScannerTest, CancelHalfWayStopsTheDeviceAndGivesNothing)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QDateTime>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using QuillmarkTest::ComErrorOf;
 using QuillmarkTest::SettingsSandbox;
@@ -213,3 +215,5 @@ TEST(SettingsStore, AWriteKeepsEveryValueThatReads)
     EXPECT_EQ(ReadSetting("Monitor", QString()), "HDMI-1");
     EXPECT_EQ(QSettings(box.UserFile(), QSettings::IniFormat).value("Other/Keep").toString(), "1");
 }
+
+} // namespace KV_UNITY_ID

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 
 namespace {
@@ -113,3 +115,5 @@ TEST(About, TextsAndClicks)
     EXPECT_EQ(box.result(), QDialog::Accepted);
     SetUrlOpener(previous);
 }
+
+} // namespace KV_UNITY_ID

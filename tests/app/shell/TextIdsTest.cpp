@@ -13,6 +13,8 @@
 #include <map>
 #include <set>
 
+namespace KV_UNITY_ID {
+
 namespace {
 
 QString SourceDir()
@@ -122,3 +124,5 @@ TEST(TextIds, EveryLanguageFileHoldsTheEnglishIds)
         EXPECT_EQ(ids, englishIds) << name.toStdString() << " holds other ids than quillmark_en.ts";
     }
 }
+
+} // namespace KV_UNITY_ID

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 
 namespace {
@@ -220,3 +222,5 @@ TEST_F(TextTableTest, LanguageCheckAtStartChangesNothing)
     EXPECT_EQ(LanguageIndex(), 15);
     EXPECT_EQ(LanguageWasReset(), 0);
 }
+
+} // namespace KV_UNITY_ID

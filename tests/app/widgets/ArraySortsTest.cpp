@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 
 TEST(ArraySorts, StringsByCaseAndDirection)
@@ -64,3 +66,5 @@ TEST(ArraySorts, LongListsAreSortedCompletely)
     for (int i = 0; i <= 40000; ++i)
         ASSERT_EQ(numbers[i].toInt(), 40000 - i);
 }
+
+} // namespace KV_UNITY_ID

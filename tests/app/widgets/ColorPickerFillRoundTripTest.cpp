@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using kvLabelPrinter5::ColorPlus;
 
@@ -42,3 +44,5 @@ TEST(ColorPickerFillRoundTrip, GradientAndSolidComeBackFromTheirSettings)
         EXPECT_EQ(again.GetCpsSettings(), settings);
     }
 }
+
+} // namespace KV_UNITY_ID

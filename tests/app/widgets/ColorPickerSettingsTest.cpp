@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 
 TEST(ColorPickerSettings, NumbersReadAPointOrACommaAndNothingElse)
@@ -72,3 +74,5 @@ TEST(ColorPickerSettings, MarkerRecordsOfBothForms)
                             "0\n1\nx\n3", "0\n1\n2\n1e9", "0\n-101\n0\n0", "nan\n1\n2\n3"})
         EXPECT_FALSE(ParsePickerMarkerRecord(QString::fromLatin1(bad))) << bad;
 }
+
+} // namespace KV_UNITY_ID

@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using kvLabelPrinter5::ColorPlus;
 
@@ -564,3 +566,5 @@ TEST_F(ColorPickerTest, ResizeIsReportedAndPlainFrameIsMeasuredInTwips)
     EXPECT_EQ(picker.SingleFrameWidth(), picker.Frame(2)->width() * 15);
     EXPECT_EQ(picker.TintSquare(2)->size(), QSize(123, 123)) << "the squares keep their size";
 }
+
+} // namespace KV_UNITY_ID

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using kvLabelPrinter5::ColorPlus;
 
@@ -122,3 +124,5 @@ TEST_F(ColorSwatchTest, DisabledSwatchShowsNoPicture)
     swatch.SetEnabled(true);
     EXPECT_FALSE(swatch.Picture().isNull());
 }
+
+} // namespace KV_UNITY_ID

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 
 namespace {
@@ -104,3 +106,5 @@ TEST(LinkLabel, HoverColourAndClick)
     QTest::mouseClick(&link, Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_EQ(clicks, 1);
 }
+
+} // namespace KV_UNITY_ID

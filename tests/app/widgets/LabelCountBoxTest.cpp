@@ -10,6 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 
 namespace {
@@ -176,3 +178,5 @@ TEST(CountBoxLayout, SizesOfBothOrientations)
     EXPECT_EQ(upright.IncrementRect(), QRect(0, 0, 23, 8));
     EXPECT_EQ(upright.DecrementRect(), QRect(0, 24, 23, 8));
 }
+
+} // namespace KV_UNITY_ID

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 
 namespace {
@@ -159,3 +161,5 @@ TEST_F(OptionItemSets, DrawUncheckedAsDisableGreysUntilChecked)
     EXPECT_FALSE(item->PictureGreyed());
     EXPECT_EQ(item->TextColor(), normal);
 }
+
+} // namespace KV_UNITY_ID

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace platform;
 
@@ -209,3 +211,5 @@ TEST_F(RecordListFixture, TickAndRightClicksReachTheHost)
     EXPECT_EQ(clicks[3].item, -1);
     EXPECT_EQ(clicks[3].flags, 0);
 }
+
+} // namespace KV_UNITY_ID

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 
 namespace {
@@ -143,3 +145,5 @@ TEST_F(SelectionComboTest, EnterAndClosedListEscapeStayInTheCombo)
     QCoreApplication::sendEvent(&combo, &escapeEmpty);
     EXPECT_FALSE(escapeEmpty.isAccepted()) << "an empty combo passes Escape on";
 }
+
+} // namespace KV_UNITY_ID

@@ -15,6 +15,8 @@
 
 #include <functional>
 
+namespace KV_UNITY_ID {
+
 using namespace bctest;
 
 namespace {
@@ -562,3 +564,5 @@ TEST_F(BarcodeBuild, RenderingKeepsOrSetsTheErrorButNeverClearsIt)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

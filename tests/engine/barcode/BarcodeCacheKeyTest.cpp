@@ -8,6 +8,8 @@
 #include <functional>
 #include <limits>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 TEST(BarcodeCacheKey, LookupFollowsTheKeyText)
@@ -54,3 +56,5 @@ TEST(BarcodeCacheKey, LookupFollowsTheKeyText)
     }
     BarcodeSymbolCache::Clear();
 }
+
+} // namespace KV_UNITY_ID

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace bctest;
 using kvtest::NumberCase;
 
@@ -337,3 +339,5 @@ TEST(BarcodeElementLife, HoldsNeitherItsGroupNorItsControl)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

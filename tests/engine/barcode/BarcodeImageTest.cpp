@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace KV_UNITY_ID {
+
 using namespace bctest;
 
 namespace {
@@ -313,3 +315,5 @@ TEST_F(BarcodeImage, TwoDimensionalSymbolsStaySquareAndCentred)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

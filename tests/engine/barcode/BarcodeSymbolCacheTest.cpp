@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -47,3 +49,5 @@ TEST(BarcodeSymbolCache, KeyPlacesAreDistinctAndErrorsTravelWithTheSymbol)
     BarcodeSymbolCache::Put(a, {MakeSymbol(7), 0, {}}); // stored key is left as it was
     EXPECT_EQ(BarcodeSymbolCache::Get(a)->symbol->FrameWidth(), 5);
 }
+
+} // namespace KV_UNITY_ID

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 using widthtest::Make;
 
@@ -99,3 +101,5 @@ TEST_F(Codabar, RejectedCodes)
     }
     EXPECT_EQ(Make<cBarcodeCodabar>()->AddCheckSum(QStringLiteral("A1B")), QString());
 }
+
+} // namespace KV_UNITY_ID

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -121,3 +123,5 @@ TEST_F(Code11, RejectedCodesAndCacheKey)
     EXPECT_EQ(Make11(kv11_1CheckDigit)->EmfMake(code), one);
     EXPECT_NE(Make11(kv11_2CheckDigits)->EmfMake(code), one);
 }
+
+} // namespace KV_UNITY_ID

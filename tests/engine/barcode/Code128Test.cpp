@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -374,3 +376,5 @@ TEST_F(Code128Test, ChunkLists)
         run({{"10", QString(30, QLatin1Char('X')), false}, {"21", QString(20, QLatin1Char('Y')), false}}, tooLong));
     EXPECT_EQ(tooLong.LastErr(), 380);
 }
+
+} // namespace KV_UNITY_ID

@@ -9,6 +9,8 @@
 
 #include <array>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 using widthtest::Make;
 
@@ -252,3 +254,5 @@ TEST_F(Code39, CacheKeyHoldsTheCheckOption)
     EXPECT_NE(Make39(true)->EmfMake(code), none);
     EXPECT_EQ(BarcodeSymbolCache::Count(), 3);
 }
+
+} // namespace KV_UNITY_ID

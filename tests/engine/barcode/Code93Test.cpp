@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 using widthtest::Make;
 
@@ -151,3 +153,5 @@ TEST_F(Code93, GeometryAndRejectedCodes)
     EXPECT_EQ(ex->LastErr(), 0);
     EXPECT_EQ(ex->AddCheckSum(QStringLiteral("A")), QString());
 }
+
+} // namespace KV_UNITY_ID

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 using lineartest::BarModules;
 using lineartest::ZintModules;
@@ -412,3 +414,5 @@ TEST_F(EanUpc, TablesOfTheStandard)
         EXPECT_EQ(sum, 7);
     }
 }
+
+} // namespace KV_UNITY_ID

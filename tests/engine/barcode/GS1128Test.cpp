@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -246,3 +248,5 @@ TEST_F(GS1128Test, FirstErrorOfTheObjectStays)
     EXPECT_EQ(b->LastErr(), EngineErrorNumber(9));
     EXPECT_TRUE(b->AddCheckSum(QStringLiteral("(01)0950110153000")).isEmpty());
 }
+
+} // namespace KV_UNITY_ID

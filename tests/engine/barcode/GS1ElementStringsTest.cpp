@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -236,3 +238,5 @@ TEST(GS1ElementStringsTest, PredefinedLengths)
         EXPECT_FALSE(ElementHasPredefinedLength(Row(ai))) << ai;
     EXPECT_FALSE(ElementHasPredefinedLength(-1));
 }
+
+} // namespace KV_UNITY_ID

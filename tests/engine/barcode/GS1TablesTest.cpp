@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -242,3 +244,5 @@ TEST(GS1TablesTest, Iso646SubsetIsTheGS1CharacterSet)
     EXPECT_FALSE(IsIso646Subset(QStringLiteral("\u20ac"))); // in the code page, outside the set
     EXPECT_FALSE(IsIso646Subset(QStringLiteral("\u4e2d"))); // not in the code page
 }
+
+} // namespace KV_UNITY_ID

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 using widthtest::Make;
 
@@ -359,3 +361,5 @@ TEST_F(TwoOfFive, CacheKeyHoldsFrameAndCheckOption)
     EXPECT_NE(Make25(kInd25)->EmfMake(code), plain);
     EXPECT_EQ(BarcodeSymbolCache::Count(), 4);
 }
+
+} // namespace KV_UNITY_ID

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -172,3 +174,5 @@ TEST_F(Postal, ColourIsTranslatedAndTextOptionsIgnored)
     EXPECT_EQ(Make(kPostnet)->EmfMake(QStringLiteral("12345")), a);
     EXPECT_NE(Make(kPlanet)->EmfMake(QStringLiteral("12345")), a);
 }
+
+} // namespace KV_UNITY_ID

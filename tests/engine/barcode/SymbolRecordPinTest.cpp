@@ -11,6 +11,8 @@
 #include <QTextStream>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -107,3 +109,5 @@ TEST(SymbolRecordPin, LinearSymbolsAreDrawnAsBefore)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

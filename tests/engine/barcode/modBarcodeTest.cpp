@@ -10,6 +10,8 @@
 #include <QFontInfo>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 TEST(modBarcode, DigitServices)
@@ -207,3 +209,5 @@ TEST(modBarcode, EmfMakeCachesSymbolsWithTheirErrors)
     EXPECT_EQ(d.HumanReadable(), 0);
     EXPECT_EQ(d.ForeColor(), 0u);
 }
+
+} // namespace KV_UNITY_ID

@@ -10,6 +10,8 @@
 
 #include <QPrinterInfo>
 
+namespace KV_UNITY_ID {
+
 using namespace kvtest;
 
 namespace {
@@ -255,3 +257,5 @@ TEST(IsPrinterAvailable, AgreesWithThePrinterList)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

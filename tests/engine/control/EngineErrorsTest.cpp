@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -66,3 +68,5 @@ TEST(EngineErrors, LanguageIsRangeChecked)
     SetErrorLanguage(kvEL_English);
     EXPECT_EQ(ErrorLanguage(), kvEL_English);
 }
+
+} // namespace KV_UNITY_ID

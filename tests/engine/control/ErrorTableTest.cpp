@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -134,3 +136,5 @@ TEST(EngineErrors, RecordedTextsFollowTheConvention)
     for (int n = 1001; n <= 1009; ++n)
         EXPECT_TRUE(ErrorMessageText(n).endsWith(u'.')) << n;
 }
+
+} // namespace KV_UNITY_ID

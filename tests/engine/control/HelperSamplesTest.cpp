@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -97,3 +99,5 @@ TEST(HelperSamples, APictureOverTheCheckerboard)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -545,3 +547,5 @@ TEST(QtDialogSeam, PrinterChoiceRead)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

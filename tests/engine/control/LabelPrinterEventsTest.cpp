@@ -17,6 +17,8 @@
 
 #include <QStringList>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -265,3 +267,5 @@ TEST(LabelPrinterEvents, PrintAndPreviewRaisers)
     };
     EXPECT_EQ(job.log, expected);
 }
+
+} // namespace KV_UNITY_ID

@@ -23,6 +23,8 @@
 #include <QStringList>
 #include <functional>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -351,3 +353,5 @@ TEST(LabelPrinterJob, OwnedObjectsAndTheSheetPictureRelay)
     control.reset();
     picture->Change.Raise();
 }
+
+} // namespace KV_UNITY_ID

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -269,3 +271,5 @@ TEST(LabelPrinterSheet, ScreenPixels)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

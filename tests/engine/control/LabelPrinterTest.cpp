@@ -13,6 +13,8 @@
 #include <QEvent>
 #include <QRegularExpression>
 
+namespace KV_UNITY_ID {
+
 using namespace kvtest;
 
 namespace {
@@ -194,3 +196,5 @@ TEST(LabelPrinter, ErrorLanguageIsOneValueForEveryControl)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

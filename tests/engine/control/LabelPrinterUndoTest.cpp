@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvtest;
 
 namespace {
@@ -287,3 +289,5 @@ TEST(LabelPrinterUndo, TheHistoryOutlivingItsControlDoesNothing)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

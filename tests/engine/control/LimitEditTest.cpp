@@ -9,6 +9,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -320,3 +322,5 @@ TEST(LimitEditText, NumberTextRule)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

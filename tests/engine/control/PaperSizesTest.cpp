@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -96,3 +98,5 @@ TEST(PaperSizes, LandscapeExchangesWidthAndHeight)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 TEST(SetBarcodeErrorAI, LengthErrorNamesTheAIAndItsLength)
@@ -29,3 +31,5 @@ TEST(SetBarcodeErrorAI, LengthErrorNamesTheAIAndItsLength)
         EXPECT_EQ(none.LastErrDesc(), QStringLiteral("Wrong number of characters."));
     }
 }
+
+} // namespace KV_UNITY_ID

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 TEST(SharedProcedures, ColourHelpers)
@@ -98,3 +100,5 @@ TEST(SharedProcedures, SaveGdipImageWritesEveryFormatAndReportsFailures)
         EXPECT_EQ(static_cast<uint32_t>(e.Number()), 0x80040000u + 1009);
     }
 }
+
+} // namespace KV_UNITY_ID

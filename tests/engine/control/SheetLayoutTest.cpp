@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -465,3 +467,5 @@ TEST(SheetLayout, MillimetresToPixels)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

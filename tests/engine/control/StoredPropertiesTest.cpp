@@ -8,6 +8,8 @@
 #include <QFont>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvtest;
 
 namespace {
@@ -160,3 +162,5 @@ TEST(StoredProperties, ALayoutIsTakenAsStoredWhileItIsRead)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

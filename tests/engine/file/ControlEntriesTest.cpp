@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -203,3 +205,5 @@ TEST(ControlEntries, ScreenUpdateFollowsTheHostMode)
     control->ReadProperties(empty);
     EXPECT_EQ(control->SelectionFrameMode(), 0);
 }
+
+} // namespace KV_UNITY_ID

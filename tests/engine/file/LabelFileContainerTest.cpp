@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 using kvtest::SampleJob;
 
@@ -433,3 +435,5 @@ TEST(LabelFile, MutatedFilesLoadCleanlyOrFailWith321)
     EXPECT_GT(refused, 0);
     EXPECT_GT(loaded, 0);
 }
+
+} // namespace KV_UNITY_ID

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 using kvtest::SampleJob;
 
@@ -37,3 +39,5 @@ TEST(LabelFile, DiskFullPartWayKeepsTheOldFile)
     EXPECT_EQ(file.readAll(), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no temporary file is left behind";
 }
+
+} // namespace KV_UNITY_ID

@@ -32,6 +32,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -597,3 +599,5 @@ TEST(LabelJobFile, LoadFailingInItsSecondReadChangesNothing)
     EXPECT_EQ(control->LabelRows(), 2);
     EXPECT_EQ(control->ColorPaper(), 0x00FF00u);
 }
+
+} // namespace KV_UNITY_ID

@@ -13,6 +13,8 @@
 #include <QPoint>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -478,3 +480,5 @@ TEST(DataHolderEntry, RecordSetTravelsThroughItsOwnStream)
         EXPECT_EQ(e.Number(), platform::kErrInvalidFileFormat);
     }
 }
+
+} // namespace KV_UNITY_ID

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -233,3 +235,5 @@ TEST(PrintSettingsKeys, UnusableValuesKeepTheCurrentOnes)
     EXPECT_EQ(dm->Copies(), 2);
     EXPECT_EQ(dm->PaperWidth(), 2100);
 }
+
+} // namespace KV_UNITY_ID

@@ -7,6 +7,8 @@
 #include <QPoint>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -389,3 +391,5 @@ TEST(PropertyBag, EnoughNamesUnderAPrefixAnswersAsTheFullCount)
     for (int64_t n = 5; n <= 8; ++n)
         EXPECT_EQ(bag.HasNamesStartingWith(start, n, outside), n <= 6) << n;
 }
+
+} // namespace KV_UNITY_ID

@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 using kvtest::SampleJob;
 
@@ -343,3 +345,5 @@ TEST_F(UndoHistoryTest, NothingHappensOnceTheJobIsGone)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

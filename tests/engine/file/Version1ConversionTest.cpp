@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -198,3 +200,5 @@ TEST(Version1Conversion, FirstFormatFileLoadsConverted)
     EXPECT_EQ(c->Barcodes()->Item(1)->code(), QStringLiteral("590123412345"));
     EXPECT_EQ(current->PageBoxes()->Item(1)->Caption(), QStringLiteral("Page #p# of #P#"));
 }
+
+} // namespace KV_UNITY_ID

@@ -6,6 +6,8 @@
 #include <functional>
 #include <limits>
 
+namespace KV_UNITY_ID {
+
 using kvLabelPrinter5::ColorPlus;
 
 namespace {
@@ -157,3 +159,5 @@ TEST(ColorPlus, TagNeverRaisesChange)
     EXPECT_EQ(c->Tag().value<std::shared_ptr<int>>(), object);
     EXPECT_EQ(changes, 0);
 }
+
+} // namespace KV_UNITY_ID

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <stdexcept>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -334,3 +336,5 @@ TEST_F(CounterTest, FormatExpressions)
     SetLocaleNumberFormats(QStringLiteral(","), QStringLiteral("-"), QStringLiteral("1"), QStringLiteral("."));
     EXPECT_EQ(FormatExpression(QStringLiteral("1234567"), QStringLiteral("#,##0.00")), QStringLiteral("1.234.567,00"));
 }
+
+} // namespace KV_UNITY_ID

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using kvLabelPrinter5::DataHolder;
 
 namespace {
@@ -147,3 +149,5 @@ TEST(DataHolder, FilterIsACopyOfTheCallersValue)
     filter = QStringLiteral("changed");
     EXPECT_EQ(d->Filter().toStringList(), QStringList{QStringLiteral("City = 'X'")});
 }
+
+} // namespace KV_UNITY_ID

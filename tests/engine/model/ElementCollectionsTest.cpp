@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvtest;
 
 namespace {
@@ -239,3 +241,5 @@ TEST(ElementCollections, NothingHappensOnceTheControlIsGone)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvtest;
 
 namespace {
@@ -301,3 +303,5 @@ TYPED_TEST(ElementTest, DataModeIsStoredWithoutRedraw)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

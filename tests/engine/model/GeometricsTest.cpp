@@ -7,6 +7,8 @@
 #include <functional>
 #include <limits>
 
+namespace KV_UNITY_ID {
+
 using kvLabelPrinter5::Geometrics;
 
 namespace {
@@ -432,3 +434,5 @@ TEST(Geometrics, TagKeepsValuesAndObjectReferencesWithoutEvent)
     EXPECT_EQ(g->Tag().value<std::shared_ptr<int>>().get(), object.get());
     EXPECT_TRUE(log.events.empty());
 }
+
+} // namespace KV_UNITY_ID

@@ -9,6 +9,8 @@
 
 #include <limits>
 
+namespace KV_UNITY_ID {
+
 using namespace kvtest;
 
 namespace {
@@ -168,3 +170,5 @@ TEST_F(GraphicTest, LoadingAPictureRedrawsAndReleaseFreesIt)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <map>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -202,3 +204,5 @@ TEST(HatchStyles, SampleSheet)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

@@ -14,6 +14,8 @@
 #include "platform/ComError.h"
 #include "support/PictureSamples.h"
 
+namespace KV_UNITY_ID {
+
 using kvLabelPrinter5::ImageDrawRecord;
 using kvLabelPrinter5::ImagePlus;
 
@@ -592,3 +594,5 @@ TEST_F(ImagePlusTest, GetPictureFormFileLeavesTheObjectAlone)
         ExpectError(platform::kErrInvalidFileFormat, [&] { image_.GetPictureFormFile(path); });
     }
 }
+
+} // namespace KV_UNITY_ID

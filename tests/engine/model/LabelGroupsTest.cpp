@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvtest;
 
 namespace {
@@ -161,3 +163,5 @@ TEST(PageBoxes, AddRemoveAndClearDrawOnceAtTheEnd)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

@@ -9,6 +9,8 @@
 
 #include <limits>
 
+namespace KV_UNITY_ID {
+
 using namespace kvtest;
 
 namespace {
@@ -217,3 +219,5 @@ TEST_F(PageBoxTest, LoadingAPictureRedrawsAndReleaseFreesIt)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

@@ -9,6 +9,8 @@
 
 #include "support/PictureSamples.h"
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -80,3 +82,5 @@ TEST(PictureBytesTest, DrawingInsideASessionDoesNotCount)
     EXPECT_TRUE(picture.Picture());
     EXPECT_EQ(session.PixelsLeft(), 0);
 }
+
+} // namespace KV_UNITY_ID

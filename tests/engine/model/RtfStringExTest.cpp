@@ -9,6 +9,8 @@
 #include <functional>
 #include <set>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -403,3 +405,5 @@ TEST_F(RtfStringExTest, ReadingSkipsBadEntries)
     // A missing key reads as its default.
     EXPECT_EQ(c->ForeColor(), 0x80000012u);
 }
+
+} // namespace KV_UNITY_ID

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -204,3 +206,5 @@ TEST_F(RtfStringExsTest, OwnerIsHandedToItemsAddedAfterwards)
     EXPECT_TRUE(watch.expired());
     EXPECT_EQ(after->GetCounter(5), QStringLiteral("5"));
 }
+
+} // namespace KV_UNITY_ID

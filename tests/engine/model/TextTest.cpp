@@ -8,6 +8,8 @@
 
 #include <limits>
 
+namespace KV_UNITY_ID {
+
 using namespace kvtest;
 
 namespace {
@@ -247,3 +249,5 @@ TEST_F(TextTest, CountersKnowTheLabelsOfTheGroupsBefore)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 using namespace kvLabelPrinter5::modDataMatrix;
 
@@ -184,3 +186,5 @@ TEST(DataMatrixEncoder, InterleavedBlocks)
         }
     }
 }
+
+} // namespace KV_UNITY_ID

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -405,3 +407,5 @@ TEST(DataMatrixSymbology, ReadersReadEveryEncodationAndSize)
     }
     EXPECT_EQ(failures, 0);
 }
+
+} // namespace KV_UNITY_ID

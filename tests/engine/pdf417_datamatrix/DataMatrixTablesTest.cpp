@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 using namespace kvLabelPrinter5::modDataMatrix;
 
@@ -257,3 +259,5 @@ TEST(DataMatrixPlacement, CornerCasesAndOneGridPerSize)
     EXPECT_EQ(PlacementGridFor(QStringLiteral("16x16")).get(), PlacementGridFor(QStringLiteral("16x16")).get());
     EXPECT_EQ(PlacementGridFor(QStringLiteral("x")), nullptr);
 }
+
+} // namespace KV_UNITY_ID

@@ -13,6 +13,8 @@
 #include <memory>
 #include <random>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -299,3 +301,5 @@ TEST_F(Pdf417Class, PureTextSymbolsEqualZint)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

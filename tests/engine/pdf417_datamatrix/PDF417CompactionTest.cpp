@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5::pdf417;
 
 namespace {
@@ -166,3 +168,5 @@ TEST(Pdf417Compaction, EveryTableCharacterHasOneHome)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

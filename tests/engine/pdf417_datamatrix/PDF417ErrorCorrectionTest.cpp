@@ -7,6 +7,8 @@
 #include <random>
 #include <set>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5::pdf417;
 
 namespace {
@@ -123,3 +125,5 @@ TEST(Pdf417Patterns, FirstAndLastCodeword)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5::pdf417;
 
 namespace {
@@ -123,3 +125,5 @@ TEST(Pdf417Symbol, EmptyOrAllSpaceTextMakesNoSymbol)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

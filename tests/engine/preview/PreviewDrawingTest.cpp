@@ -9,6 +9,8 @@
 
 #include <QWheelEvent>
 
+namespace KV_UNITY_ID {
+
 using namespace kvtest;
 
 namespace {
@@ -263,3 +265,5 @@ TEST(PreviewDrawing, RulersInCentimetresAndInches)
     img = s.Grab();
     EXPECT_NE(img.pixel(s.preview->PageRect().left + 5, 3) & 0xFFFFFF, 0xFFFF00u);
 }
+
+} // namespace KV_UNITY_ID

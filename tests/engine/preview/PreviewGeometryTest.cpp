@@ -8,6 +8,8 @@
 #include "engine/model/PageBox.h"
 #include "engine/model/PageBoxes.h"
 
+namespace KV_UNITY_ID {
+
 using namespace kvtest;
 
 namespace {
@@ -332,3 +334,5 @@ TEST(PreviewGeometry, GroupsRememberTheirFirstVisiblePosition)
     EXPECT_EQ(onPageTwo->FirstDisplayRow(), 1);
     EXPECT_EQ(later->FirstDisplayPage(), 2);
 }
+
+} // namespace KV_UNITY_ID

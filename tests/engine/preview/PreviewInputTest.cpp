@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QUrl>
 
+namespace KV_UNITY_ID {
+
 using namespace kvtest;
 
 namespace {
@@ -312,3 +314,5 @@ TEST(PreviewInput, MouseEnterOnFirstMoveAndLeave)
     EXPECT_EQ(events, QStringList({"Enter", "Leave"}));
     EXPECT_FALSE(s.preview->MouseInside());
 }
+
+} // namespace KV_UNITY_ID

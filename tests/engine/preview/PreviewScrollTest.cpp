@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+namespace KV_UNITY_ID {
+
 using namespace kvtest;
 
 namespace {
@@ -143,3 +145,5 @@ TEST(PreviewScroll, SameContentSizeChangesNothing)
     EXPECT_EQ(resized, 0);
     EXPECT_EQ(bars.ContentWidth(), 100);
 }
+
+} // namespace KV_UNITY_ID

@@ -10,6 +10,8 @@
 #include <QFontMetrics>
 #include <functional>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -234,3 +236,5 @@ TEST(ViewProperties, RulersFollowTheLayout)
     c->SetLayout(1, 1, 210, 1000, 256, 1, 10, 10, 10, 10, 0, 0, 0, 0.1f, 1);
     EXPECT_GT(c->RulerWidthPx(), narrow);
 }
+
+} // namespace KV_UNITY_ID

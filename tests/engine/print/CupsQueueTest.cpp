@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 using testsupport::OwnCupsd;
 using testsupport::ReadText;
@@ -79,3 +81,5 @@ TEST(CupsQueue, ChildPrintsTwoPages)
     });
     EXPECT_TRUE(job.Run(2, 1, 2, 100));
 }
+
+} // namespace KV_UNITY_ID

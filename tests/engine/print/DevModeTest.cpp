@@ -5,6 +5,8 @@
 #include <QPrinterInfo>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -159,3 +161,5 @@ TEST(Printers, DocumentFilesOfOneJob)
     EXPECT_EQ(PdfDocumentFileName("/tmp/a/labels.pdf", 3), "/tmp/a/labels (3).pdf");
     EXPECT_EQ(PdfDocumentFileName("/tmp/a/labels", 2), "/tmp/a/labels (2)");
 }
+
+} // namespace KV_UNITY_ID

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 using printtest::ErrorOf;
 
@@ -252,3 +254,5 @@ TEST(LabelPrinterPrint, AHostErrorInAPrintEventEndsTheJobWithoutAFile)
         EXPECT_EQ(old.readAll(), "earlier");
     }
 }
+
+} // namespace KV_UNITY_ID

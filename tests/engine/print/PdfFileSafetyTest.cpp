@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace KV_UNITY_ID {
+
 namespace {
 
 bool g_noting = false;
@@ -117,3 +119,5 @@ TEST(PdfFileSafety, TheDocumentHasTheModeOfANewFileAndIsOnTheDiskBeforeItTakesIt
             << testing::PrintToString(g_calls);
     }
 }
+
+} // namespace KV_UNITY_ID

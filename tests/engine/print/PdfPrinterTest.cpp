@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -146,3 +148,5 @@ TEST(PdfPrinter, WithoutANamedFileItWritesANumberedFileInTheDocumentsFolder)
     EXPECT_TRUE(DefaultPdfFileName(QString()).endsWith(QLatin1String("Labels 1.pdf")));
     qputenv("HOME", oldHome);
 }
+
+} // namespace KV_UNITY_ID

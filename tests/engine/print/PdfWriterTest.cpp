@@ -27,6 +27,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -703,3 +705,5 @@ TEST(PdfWriter, KernedShapedAndPlainTextLandWhereThePainterPutsIt)
     EXPECT_TRUE(text.out.contains(QStringLiteral("AVATAR W"))) << text.out.toStdString();
     EXPECT_TRUE(text.out.contains(QStringLiteral("Via Roma"))) << text.out.toStdString();
 }
+
+} // namespace KV_UNITY_ID

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 using printtest::ErrorOf;
 
@@ -325,3 +327,5 @@ TEST(PrintJob, AHandlersErrorEndsTheJobThroughTheCleanUp)
     EXPECT_FALSE(f.job.Run(1, 1, 1, 100));
     EXPECT_EQ(f.settings.Copies(), 3);
 }
+
+} // namespace KV_UNITY_ID

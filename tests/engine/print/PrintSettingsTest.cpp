@@ -7,6 +7,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 using printtest::ErrorOf;
 
@@ -220,3 +222,5 @@ TEST(PrintSettings, ThePdfPrinterWritesToTheNamedFile)
     ASSERT_TRUE(device);
     EXPECT_FALSE(device->StartDocument(QStringLiteral("doc"))); // the folder does not exist
 }
+
+} // namespace KV_UNITY_ID

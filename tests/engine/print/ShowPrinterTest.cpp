@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 using printtest::ErrorOf;
 
@@ -132,3 +134,5 @@ TEST(ShowPrinter, DocumentPropertiesTakeTheJobValuesOnly)
     EXPECT_EQ(f.settings.PageFrom(), 1); // the page range is not the dialog's
     EXPECT_EQ(f.settings.PageSelection(), kvSL_AllPages);
 }
+
+} // namespace KV_UNITY_ID

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -150,3 +152,5 @@ TEST(QRBitStream, CodewordsAndInterleaving)
     for (size_t i = 1072; i < 1079; ++i)
         EXPECT_EQ(out[i], 0) << "remainder bit " << i;
 }
+
+} // namespace KV_UNITY_ID

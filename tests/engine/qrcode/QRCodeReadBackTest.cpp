@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 using qrtest::Options;
 
@@ -140,3 +142,5 @@ TEST(QRCodeReadBack, EverySymbolDecodesToItsText)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

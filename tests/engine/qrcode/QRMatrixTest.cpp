@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -281,3 +283,5 @@ TEST(QRMaskScore, MicroEdges)
     Paint(b, [n](int r, int c) { return r == n - 1 && c < n - 1; });
     EXPECT_EQ(b.ScoreMicroQRMask(5), 0);
 }
+
+} // namespace KV_UNITY_ID

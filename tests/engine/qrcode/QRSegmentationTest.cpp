@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -177,3 +179,5 @@ TEST(QRSegmentation, OneByteEncodingPerSymbol)
     // A C1 control has no ANSI byte that reads back as itself.
     EXPECT_EQ(Segment(QString(QChar(0x0080)), kvQRE_ByteString).ByteEncoding(), QRByteEncoding::Utf8);
 }
+
+} // namespace KV_UNITY_ID

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -230,3 +232,5 @@ TEST(QRTables, FindCapacityRow)
     start = 0;
     EXPECT_FALSE(FindQRCapacityRow(row, 1, 0, 45, start));
 }
+
+} // namespace KV_UNITY_ID

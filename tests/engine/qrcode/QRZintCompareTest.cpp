@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 namespace {
@@ -80,3 +82,5 @@ TEST(QRZintCompare, MatrixEqualsZintDump)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

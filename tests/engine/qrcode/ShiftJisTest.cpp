@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 
 TEST(ShiftJis, CodesOfJisX0208AndNothingElse)
@@ -48,3 +50,5 @@ TEST(ShiftJis, TableIsSortedUniqueAndInsideTheKanjiModeRanges)
     EXPECT_EQ(kShiftJisTable[kShiftJisTableSize - 1].unit, 0xFFE5);
     EXPECT_EQ(above8000, 2272);
 }
+
+} // namespace KV_UNITY_ID

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 using qrtest::Options;
 
@@ -211,3 +213,5 @@ TEST_F(QRCodeClass, CrLfAndCache)
     colour->SetForeColor(platform::RGBColor(0, 0, 255));
     EXPECT_NE(colour->EmfMake(QStringLiteral("A\r\nB")), a);
 }
+
+} // namespace KV_UNITY_ID

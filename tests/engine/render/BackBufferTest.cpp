@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+namespace KV_UNITY_ID {
+
 using namespace rendertest;
 
 namespace {
@@ -65,3 +67,5 @@ TEST(AboutWindow, ShowsTitleVersionAndClosesWithOk)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

@@ -6,6 +6,8 @@
 
 #include <QFont>
 
+namespace KV_UNITY_ID {
+
 using namespace rendertest;
 
 namespace {
@@ -173,3 +175,5 @@ TEST(DrawingResources, ApplyRotationTurnsClockwiseAboutTheCentre)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

@@ -7,6 +7,8 @@
 #include "engine/model/ImagePlus.h"
 #include "engine/render/GraphicRenderer.h"
 
+namespace KV_UNITY_ID {
+
 using namespace rendertest;
 
 namespace {
@@ -218,3 +220,5 @@ TEST(GraphicRenderer, RotatedLineInMillimetresTurnsAboutTheBoxCentre)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <limits>
 
+namespace KV_UNITY_ID {
+
 using namespace rendertest;
 
 namespace {
@@ -320,3 +322,5 @@ TEST(LabelRender, ABitmapTooLargeToHoldFailsCleanly)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace KV_UNITY_ID {
+
 using namespace rendertest;
 
 namespace {
@@ -170,3 +172,5 @@ TEST(PageBoxRender, LabelsOfAPageStartAtTheStartPosition)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

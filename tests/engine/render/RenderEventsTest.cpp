@@ -12,6 +12,8 @@
 
 #include <QStringList>
 
+namespace KV_UNITY_ID {
+
 using namespace rendertest;
 
 namespace {
@@ -270,3 +272,5 @@ TEST(RenderEvents, PageBoxesGetTheirTextFromTheHost)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

@@ -8,6 +8,8 @@
 
 #include <QFont>
 
+namespace KV_UNITY_ID {
+
 using namespace rendertest;
 
 namespace {
@@ -297,3 +299,5 @@ TEST_F(LayoutCache, OneShotLayoutsDoNotPushOutRepeatedOnes)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

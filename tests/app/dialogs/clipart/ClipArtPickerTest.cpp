@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 namespace {
 
 using namespace Quillmark5;
@@ -510,3 +512,5 @@ TEST_F(ClipArtPickerTest, ATableWithoutPicturesListsNothingAndOkDoesNothing)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

@@ -28,6 +28,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+namespace KV_UNITY_ID {
+
 using namespace QuillmarkTest;
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
@@ -464,3 +466,5 @@ TEST_F(LayoutDialogTest, Screenshots)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

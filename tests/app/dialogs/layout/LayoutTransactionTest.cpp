@@ -7,6 +7,8 @@
 #include "engine/print/PrintSettings.h"
 #include "platform/RecordSet.h"
 
+namespace KV_UNITY_ID {
+
 using namespace QuillmarkTest;
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
@@ -356,3 +358,5 @@ TEST_F(LayoutTransactionTest, AFileThatIsNoPictureKeepsThePreviousBytes)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 
@@ -263,3 +265,5 @@ TEST_F(ActiveItemDialogTest, ShowOnInsertIsWrittenOnlyByOk)
     EXPECT_FALSE(Open(Item(kvest_Field), text, 2)->ShowOnInsertBox()->isChecked());
     EXPECT_EQ(again->HelpTopic(), 4040);
 }
+
+} // namespace KV_UNITY_ID

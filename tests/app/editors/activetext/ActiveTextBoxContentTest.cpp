@@ -1,5 +1,7 @@
 #include "ActiveTextBoxFixture.h"
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 using QuillmarkTest::ActiveTextBoxTest;
 using QuillmarkTest::ContentOwner;
@@ -119,3 +121,5 @@ TEST_F(ActiveTextBoxTest, UpdateRewritesOnlyItsOwnChangedItem)
     box->ActiveTextUpdate(stranger);
     EXPECT_EQ(validated.size(), before);
 }
+
+} // namespace KV_UNITY_ID

@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QMimeData>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 using QuillmarkTest::ActiveTextBoxTest;
 
@@ -151,3 +153,5 @@ TEST_F(ActiveTextBoxTest, UndoNeverCrossesAnItemInsertion)
     AddPlain("c");
     EXPECT_TRUE(box->document()->isUndoAvailable());
 }
+
+} // namespace KV_UNITY_ID

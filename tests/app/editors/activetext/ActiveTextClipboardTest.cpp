@@ -9,6 +9,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 using namespace Quillmark5;
 using QuillmarkTest::ActiveTextBoxTest;
@@ -208,3 +210,5 @@ TEST_F(ActiveTextBoxTest, DroppedFilesAreIgnored)
     text.setText("t");
     EXPECT_TRUE(box->canInsertFromMimeData(&text));
 }
+
+} // namespace KV_UNITY_ID

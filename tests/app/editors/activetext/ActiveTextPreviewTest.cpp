@@ -3,6 +3,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 
+namespace KV_UNITY_ID {
+
 using namespace kvLabelPrinter5;
 using QuillmarkTest::ActiveTextBoxTest;
 
@@ -94,3 +96,5 @@ TEST_F(ActiveTextBoxTest, ClickOnItemSelectsItAndRaisesClick)
     // below the text there is no character
     EXPECT_EQ(box->CharIndexUnderMouse(QPoint(5, box->viewport()->height() - 2)), 0);
 }
+
+} // namespace KV_UNITY_ID

@@ -5,6 +5,8 @@
 
 #include "app/editors/barcode/BarcodeContentCheck.h"
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 using QuillmarkTest::PlainHooks;
@@ -224,3 +226,5 @@ TEST_F(BarcodeContentCheckTest, TheElementKeepsItsOptionsAfterACheckWithOtherCon
     v.Itf14 = 1;
     EXPECT_EQ(CheckEditorContent(*barcode, v, PlainHooks()).Code, kCheckValid);
 }
+
+} // namespace KV_UNITY_ID

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 
@@ -147,3 +149,5 @@ TEST_F(BarcodeReadBackTest, FieldAndCounterPopupsInsertIntoTheContent)
     editor.ClickButton(2);
     EXPECT_EQ(barcode->RtfExs()->Count(), 2);
 }
+
+} // namespace KV_UNITY_ID

@@ -28,6 +28,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 
@@ -508,3 +510,5 @@ TEST_F(BarcodeEditorTest, ColoursGoBackWithTheirSettings)
     editor_->ClickButton(2);
     EXPECT_EQ(b->BackStyle(), kvBS_Transparent);
 }
+
+} // namespace KV_UNITY_ID

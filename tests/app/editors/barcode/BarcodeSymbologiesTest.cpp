@@ -4,6 +4,8 @@
 
 #include "app/shell/ProgramResources.h"
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 
@@ -123,3 +125,5 @@ TEST_F(BarcodeSymbologiesTest, PreviewCheckDigits)
         EXPECT_EQ(PreviewWithCheckDigits(*barcode, c.type, c.text, c.itf14, c.checksum), c.expected);
     }
 }
+
+} // namespace KV_UNITY_ID

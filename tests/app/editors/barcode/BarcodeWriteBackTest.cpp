@@ -11,6 +11,8 @@
 #include "app/support/ScriptedMessageSeam.h"
 #include "app/support/SettingsSandbox.h"
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 using QuillmarkTest::PlainHooks;
@@ -287,3 +289,5 @@ TEST_F(BarcodeWriteBackTest, SnapshotRestoresEverythingAfterAnApply)
     snapshot.Clear();
     EXPECT_TRUE(snapshot.IsEmpty());
 }
+
+} // namespace KV_UNITY_ID

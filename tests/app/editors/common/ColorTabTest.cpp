@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 
 namespace {
@@ -124,3 +126,5 @@ TEST(ColorTabTest, SampleClickAsksForThePopupAndKeysActAtOnce)
     EXPECT_EQ(tab.Fill()->Color1(), platform::OleColor(0x00FF00));
     ClearColorMenuTarget();
 }
+
+} // namespace KV_UNITY_ID

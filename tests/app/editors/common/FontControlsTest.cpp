@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 
 namespace {
@@ -124,3 +126,5 @@ TEST(FontControlsTest, PercentSizesAreNinePointMultiples)
     controls.SetSampleText("00000ABC");
     EXPECT_EQ(controls.SampleText(), "00000ABC");
 }
+
+} // namespace KV_UNITY_ID

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace QuillmarkTest;
 using namespace kvLabelPrinter5;
@@ -353,3 +355,5 @@ TEST(GraphicEditingTest, LineSamplesTurnAGradientForAVerticalLine)
     EXPECT_FALSE(gray->IsFade());
     EXPECT_EQ(gray->Color1(), 0x80000011u);
 }
+
+} // namespace KV_UNITY_ID

@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QTimer>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 
@@ -140,3 +142,5 @@ TEST_F(GraphicEditorMainWindowTest, AskingForTheDataWizardClosesTheEditorWithout
     EXPECT_EQ(graphic->DataMode(), mode);
     EXPECT_EQ(window->lbpMain()->UndoRedo()->UndoCount(), steps);
 }
+
+} // namespace KV_UNITY_ID

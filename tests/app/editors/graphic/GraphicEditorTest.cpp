@@ -36,6 +36,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace QuillmarkTest;
 using namespace kvLabelPrinter5;
@@ -494,3 +496,5 @@ TEST_F(GraphicEditorTest, EveryTabDraws)
             shot.save(folder + QStringLiteral("/graphic-editor-%1.png").arg(QLatin1String(names[tab - 1])));
     }
 }
+
+} // namespace KV_UNITY_ID

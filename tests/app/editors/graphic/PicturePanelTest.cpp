@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace QuillmarkTest;
 using namespace kvLabelPrinter5;
@@ -279,3 +281,5 @@ TEST_F(PicturePanelTest, NothingHappensBeforeLoadOrAfterClear)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

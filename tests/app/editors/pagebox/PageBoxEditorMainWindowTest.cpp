@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 using namespace QuillmarkTest;
@@ -108,3 +110,5 @@ TEST(PageBoxEditorInMainWindow, EditsThePageBoxWithReferencesAndOneUndoStep)
     window.reset();
     RegisteredEditorWindows() = saved;
 }
+
+} // namespace KV_UNITY_ID

@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QTextCursor>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace QuillmarkTest;
 
@@ -51,3 +53,5 @@ TEST_F(PageBoxEditorTest, DISABLED_WriteScreenshots)
     }
     editor->CommandDo(0);
 }
+
+} // namespace KV_UNITY_ID

@@ -10,6 +10,8 @@
 #include <QFocusEvent>
 #include <QTest>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 using namespace QuillmarkTest;
@@ -250,3 +252,5 @@ TEST_F(PageBoxEditorTest, BoxesSelectTheirTextAndFollowTheUnit)
     EXPECT_FLOAT_EQ(box->Geometrics()->PhysicalL(), 0.3937f * 25.4f);
     EXPECT_FLOAT_EQ(box->Geometrics()->PhysicalT(), 0.0f);
 }
+
+} // namespace KV_UNITY_ID

@@ -9,6 +9,8 @@
 #include "app/widgets/ColorPicker.h"
 #include "engine/model/ColorPlus.h"
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 using namespace QuillmarkTest;
@@ -114,3 +116,5 @@ TEST_F(PageBoxEditorTest, AGradientSurvivesTwoUses)
         EXPECT_FLOAT_EQ(box->ForeColors()->Angle(), 45.0f) << use;
     }
 }
+
+} // namespace KV_UNITY_ID

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 using QuillmarkTest::FilledPageBox;
@@ -444,3 +446,5 @@ TEST_F(PageBoxFormTest, PictureSettingsAsBytes)
     EXPECT_EQ(PictureSettingByte(0.0f), 0);
     EXPECT_EQ(PictureSettingByte(1.0f / 255.0f), 1);
 }
+
+} // namespace KV_UNITY_ID

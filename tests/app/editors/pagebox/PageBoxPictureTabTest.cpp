@@ -7,6 +7,8 @@
 #include "app/support/ScriptedDialogSeam.h"
 #include "engine/model/ImagePlus.h"
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 using namespace QuillmarkTest;
@@ -102,3 +104,5 @@ TEST_F(PageBoxPictureTest, PictureListsWithoutASelectionAreNamed)
         EXPECT_EQ(box->Name(), QStringLiteral("Footer"));
     }
 }
+
+} // namespace KV_UNITY_ID

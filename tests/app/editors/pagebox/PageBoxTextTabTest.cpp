@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QTest>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 using namespace QuillmarkTest;
@@ -185,3 +187,5 @@ TEST(PageBoxPreview, ReferencesThroughTheirFormat)
     EXPECT_EQ(PageBoxPreviewText(*text, QString(), source), QStringLiteral("Page "));
     EXPECT_EQ(PageBoxPreviewText(*dated, QString(), nullptr), QString());
 }
+
+} // namespace KV_UNITY_ID

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 using QuillmarkTest::DumpText;
@@ -223,3 +225,5 @@ TEST_F(TextEditingTest, ControlsShowTheElement)
     text->SetTextAlignment(kvTA_Center | kvTA_Right | kvTA_Bottom);
     EXPECT_EQ(TextControlsFromElement(*text).alignment, kvTA_Center | kvTA_Bottom);
 }
+
+} // namespace KV_UNITY_ID

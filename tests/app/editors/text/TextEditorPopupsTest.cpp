@@ -11,6 +11,8 @@
 #include "engine/model/DataHolder.h"
 #include "platform/RecordSet.h"
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 
@@ -83,3 +85,5 @@ TEST_F(TextEditorPopupsTest, ThePopupsInsertIntoTheEditorsBox)
     EXPECT_TRUE(editor.Success());
     EXPECT_EQ(text->RtfExs()->Count(), 3);
 }
+
+} // namespace KV_UNITY_ID

@@ -23,6 +23,8 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 
@@ -159,3 +161,5 @@ TEST(TextEditorScreenshot, ItemDialogForms)
     EXPECT_LT(heights[0], heights[1]) << "the forms without counter rows are shorter";
     EXPECT_EQ(heights[0], heights[2]);
 }
+
+} // namespace KV_UNITY_ID

@@ -36,6 +36,8 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 
@@ -489,3 +491,5 @@ TEST_F(TextEditorTest, EnterInTheBoxIsANewLineAndEscCancels)
     EXPECT_FALSE(editor->Success());
     EXPECT_EQ(QuillmarkTest::DumpText(*text), before) << "Esc is Cancel: the snapshot comes back";
 }
+
+} // namespace KV_UNITY_ID
