@@ -7,6 +7,8 @@
 
 #include <QBuffer>
 
+namespace KV_UNITY_ID {
+
 using namespace platform;
 using rstest::ErrorOf;
 using rstest::Ids;
@@ -220,3 +222,5 @@ TEST(RecordFilterStructured, DisplayTextIsTheFilterTextOfOldForEveryExample)
     EXPECT_EQ(mark.DisplayText(), "B_r_e_n_n_i_c_k_V_i_s_i_b_l_e_F_i_e_l_d_F_l_a_g = -1");
     EXPECT_EQ(One("When", 0, "1/2/2024", adDate).DisplayText(), "[When] = #1/2/2024#");
 }
+
+} // namespace KV_UNITY_ID

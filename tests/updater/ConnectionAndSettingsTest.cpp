@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QSettings>
 
+namespace KV_UNITY_ID {
+
 using namespace OrvoUpdate;
 
 namespace {
@@ -143,3 +145,5 @@ TEST(UpdaterSecurity, WriteTestOfTheInstallFolder)
         QFile::setPermissions(sandbox.Path("system"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 }
+
+} // namespace KV_UNITY_ID

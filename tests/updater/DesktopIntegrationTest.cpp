@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 namespace {
 
 QString DesktopFile(const char *name) { return QStringLiteral(KV_SOURCE_DIR "/updater/desktop/") + QLatin1String(name); }
@@ -41,3 +43,5 @@ TEST(UpdaterDesktopIntegration, MimePackageMapsKvrFiles)
     ASSERT_TRUE(globs.open(QIODevice::ReadOnly));
     EXPECT_TRUE(globs.readAll().contains(":application/x-orvoupdate-restore:*.kvr\n"));
 }
+
+} // namespace KV_UNITY_ID

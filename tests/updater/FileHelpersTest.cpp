@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace KV_UNITY_ID {
+
 using namespace OrvoUpdate;
 
 namespace {
@@ -136,3 +138,5 @@ TEST(UpdaterFiles, RemoveTemporaryFilesOnlyAfterACompletedInstallation)
                                              + QStringLiteral("a.zip - ")));
     EXPECT_EQ(sandbox.LogText().count(QLatin1Char('\n')), 1);
 }
+
+} // namespace KV_UNITY_ID

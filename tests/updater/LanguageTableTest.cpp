@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <set>
 
+namespace KV_UNITY_ID {
+
 using namespace OrvoUpdate;
 
 namespace {
@@ -192,3 +194,5 @@ TEST(UpdaterLanguageTable, EveryLanguageFileHoldsTheSameIds)
         EXPECT_EQ(IdsOfTsFile(folder.filePath(name)), english) << name.toStdString();
     }
 }
+
+} // namespace KV_UNITY_ID

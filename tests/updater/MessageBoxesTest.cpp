@@ -3,6 +3,8 @@
 #include "ScriptedUpdaterMessages.h"
 #include "UpdaterSandbox.h"
 
+namespace KV_UNITY_ID {
+
 using namespace OrvoUpdate;
 
 TEST(UpdaterMessageBox, PresetRepliesByMode)
@@ -30,3 +32,5 @@ TEST(UpdaterMessageBox, PresetRepliesByMode)
         }
     }
 }
+
+} // namespace KV_UNITY_ID

@@ -8,6 +8,8 @@
 
 #include <QProcess>
 
+namespace KV_UNITY_ID {
+
 using namespace OrvoUpdate;
 
 namespace {
@@ -138,3 +140,5 @@ TEST(UpdaterProgram, LockOfAKilledProcessDoesNotBlock)
     EXPECT_EQ(run.exitCode, kExitNotAvailable);
     EXPECT_TRUE(run.logLines.contains(QStringLiteral("OrvoUpdate: Update window not available")));
 }
+
+} // namespace KV_UNITY_ID

@@ -6,6 +6,8 @@
 
 #include <QLocalSocket>
 
+namespace KV_UNITY_ID {
+
 using namespace OrvoUpdate;
 
 TEST(UpdaterChannel, NoRunningCopyAnswersNothing)
@@ -70,3 +72,5 @@ TEST(UpdaterChannel, OneHolderAtATimeAndTheFolderIsPrivate)
     EXPECT_FALSE(second.Started());
     EXPECT_TRUE(second.Output().contains("busy"));
 }
+
+} // namespace KV_UNITY_ID

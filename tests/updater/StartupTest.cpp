@@ -14,6 +14,8 @@
 
 #include <QSettings>
 
+namespace KV_UNITY_ID {
+
 using namespace OrvoUpdate;
 
 namespace {
@@ -346,3 +348,5 @@ TEST(UpdaterStartup, LockOfAKilledCopyDoesNotBlock)
     EXPECT_FALSE(second.Started());
     EXPECT_TRUE(second.Output().contains("busy"));
 }
+
+} // namespace KV_UNITY_ID

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+namespace KV_UNITY_ID {
+
 using namespace OrvoUpdate;
 
 TEST(UpdaterLog, LinesAndSessionEnd)
@@ -90,3 +92,5 @@ TEST(UpdaterLog, StatusTextGoesToTheInstalledSink)
     EXPECT_EQ(shown, QStringLiteral("Ready"));
     EXPECT_EQ(colour, QColor(Qt::red));
 }
+
+} // namespace KV_UNITY_ID

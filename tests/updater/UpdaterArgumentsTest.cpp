@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace OrvoUpdate;
 
 namespace {
@@ -104,3 +106,5 @@ TEST(UpdaterArguments, FieldsAreNotTrimmedButTheLineIs)
     EXPECT_EQ(args.RestoreHelpTopic, 2);
     EXPECT_EQ(args.fields.last(), QStringLiteral("0"));
 }
+
+} // namespace KV_UNITY_ID

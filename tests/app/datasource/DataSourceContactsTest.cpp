@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace QuillmarkTest;
 
@@ -45,3 +47,5 @@ TEST(ContactSources, FailWithTheirTextsAndLeaveSuccessAlone)
         }
     }
 }
+
+} // namespace KV_UNITY_ID

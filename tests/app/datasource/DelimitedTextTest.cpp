@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace QuillmarkTest;
 
@@ -244,3 +246,5 @@ TEST_F(DelimitedTextRead, InputBeyondTheBoundsIsRefused)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

@@ -20,6 +20,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace QuillmarkTest;
 
@@ -497,3 +499,5 @@ TEST(ConnectionTypes, EveryCodeHasItsLoaderAndVersionName)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

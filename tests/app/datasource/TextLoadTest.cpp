@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace QuillmarkTest;
 
@@ -154,3 +156,5 @@ TEST_F(TextLoadTest, AnEmptyClipboardFails)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 
 TEST(ExportFormats, CodesFiltersAndExtensions)
@@ -122,3 +124,5 @@ TEST(LabelLocations, StartPosition)
     EXPECT_EQ((SheetWalk{3, 4, 2, 3, 2}.LocationOf(7)), (LabelLocation{1, 2, 3}));
     EXPECT_EQ((SheetWalk{3, 4, 2, 3, 1}.LocationOf(8)), (LabelLocation{1, 2, 3}));
 }
+
+} // namespace KV_UNITY_ID

@@ -11,6 +11,8 @@
 
 #include <QGuiApplication>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace QuillmarkTest;
 using namespace kvLabelPrinter5;
@@ -349,3 +351,5 @@ TEST_F(ExportLabelsTest, MissingArguments)
     }
     EXPECT_TRUE(Dialogs().asked.empty());
 }
+
+} // namespace KV_UNITY_ID

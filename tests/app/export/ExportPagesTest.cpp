@@ -8,6 +8,8 @@
 #include <QSet>
 #include <set>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace QuillmarkTest;
 
@@ -298,3 +300,5 @@ TEST_F(ExportPagesTest, ErrorsComeBackUnchangedWithThePreviewRestored)
         EXPECT_EQ(e.Number(), 5);
     }
 }
+
+} // namespace KV_UNITY_ID

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace QuillmarkTest;
 
@@ -100,3 +102,5 @@ TEST(JpegHeader, SeedCorpus)
         file.write(c.bytes);
     }
 }
+
+} // namespace KV_UNITY_ID

@@ -17,6 +17,8 @@
 #include <clocale>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace QuillmarkTest;
 
@@ -436,3 +438,5 @@ TEST_F(PdfWriterTest, FileErrorsAndAnUnfinishedDocument)
     // The spooled images went with the writer.
     EXPECT_EQ(QDir(dir_.path()).entryList({QStringLiteral("kvimages*")}, QDir::Files).size(), 0);
 }
+
+} // namespace KV_UNITY_ID

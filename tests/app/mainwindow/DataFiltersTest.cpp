@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 
@@ -178,3 +180,5 @@ TEST_F(ReapplyTest, AReopenedJobPrintsWhatWasFilteredAndTicked)
     ASSERT_TRUE(ReapplyFilterAndSort(*back));
     EXPECT_EQ(CitiesOf(*backRecords), (QStringList{"Hamburg"}));
 }
+
+} // namespace KV_UNITY_ID

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using platform::adBoolean;
 using platform::adDate;
@@ -85,3 +87,5 @@ TEST(FilterOperatorList, FiveNamesInCodeOrder)
         EXPECT_FALSE(names[i].isEmpty());
     }
 }
+
+} // namespace KV_UNITY_ID

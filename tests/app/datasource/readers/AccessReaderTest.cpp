@@ -6,6 +6,8 @@
 
 #include <QRandomGenerator>
 
+namespace KV_UNITY_ID {
+
 using namespace readertest;
 using Quillmark5::ProviderLink;
 using namespace Quillmark5::readers;
@@ -86,3 +88,5 @@ TEST(AccessReader, SurvivesWellFormedHeadersOverDamagedPages)
     if (db.OpenBytes(AccessPages(1, 8, '\0'), why))
         EXPECT_THROW(db.ReadTable(QStringLiteral("Addresses"), false), platform::ComError);
 }
+
+} // namespace KV_UNITY_ID

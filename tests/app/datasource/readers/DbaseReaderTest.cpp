@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QStringDecoder>
 
+namespace KV_UNITY_ID {
+
 using namespace readertest;
 using Quillmark5::ProviderLink;
 using namespace Quillmark5::readers;
@@ -160,3 +162,5 @@ TEST(DbaseReader, ChecksTheHeaderAgainstTheFileSize)
         }
     }
 }
+
+} // namespace KV_UNITY_ID

@@ -13,6 +13,8 @@
 #include "engine/model/LabelGroups.h"
 #include "platform/RecordFilter.h"
 
+namespace KV_UNITY_ID {
+
 using namespace readertest;
 using Quillmark5::cDataSource;
 
@@ -158,3 +160,5 @@ TEST(LoadThroughDataSource, ALabelFileLinkedToASheetReloadsIt)
     EXPECT_EQ(reloaded.rs->RecordCount(), 4);
     EXPECT_EQ(FieldNames(*reloaded.rs), FieldNames(*holder->Recordset()));
 }
+
+} // namespace KV_UNITY_ID

@@ -3,6 +3,8 @@
 
 #include <QProcessEnvironment>
 
+namespace KV_UNITY_ID {
+
 using namespace readertest;
 using Quillmark5::ProviderLink;
 
@@ -79,3 +81,5 @@ TEST(LotusReader, RefusesFilesTheConverterCannotRead)
     const auto cut = LoadThroughReader(LotusLink(WriteTempFile(dir, QStringLiteral("cut.wk1"), FixtureBytes("people.wk1").left(30))));
     EXPECT_TRUE(cut.rs || !cut.description.isEmpty());
 }
+
+} // namespace KV_UNITY_ID

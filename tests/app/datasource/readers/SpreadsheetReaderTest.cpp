@@ -10,6 +10,8 @@
 
 #include <QDateTime>
 
+namespace KV_UNITY_ID {
+
 using namespace readertest;
 using Quillmark5::ProviderLink;
 using namespace Quillmark5::readers;
@@ -320,3 +322,5 @@ TEST(SpreadsheetReader, SaysWhenAnXmlWorkbookIsProtectedByAPassword)
     EXPECT_FALSE(out.opened);
     EXPECT_TRUE(out.description.contains(QLatin1StringView("password"))) << out.description.toStdString();
 }
+
+} // namespace KV_UNITY_ID

@@ -22,6 +22,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 
@@ -225,3 +227,5 @@ TEST_F(RecordSelectionListTest, ColumnLayoutGoesToTheGroupAndComesBack)
     EXPECT_EQ(again.List()->GetColumnWidths(), widths);
     EXPECT_EQ(again.List()->GetColumnOrder(), order);
 }
+
+} // namespace KV_UNITY_ID

@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 using platform::RecordFilter;
@@ -358,3 +360,5 @@ TEST_F(RecordsTabTest, ResetEmptiesAndDisablesTheTab)
     EXPECT_EQ(tab->List()->ColumnCount(), 0);
     EXPECT_EQ(tab->List()->ListCount(), 0);
 }
+
+} // namespace KV_UNITY_ID

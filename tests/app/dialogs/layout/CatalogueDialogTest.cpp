@@ -27,6 +27,8 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
+namespace KV_UNITY_ID {
+
 using namespace QuillmarkTest;
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
@@ -415,3 +417,5 @@ TEST_F(CatalogueDialogTest, EveryShippedLayoutLoadsWithTheLabelSizeOfItsName)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID

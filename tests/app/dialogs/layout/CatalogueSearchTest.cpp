@@ -12,6 +12,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace KV_UNITY_ID {
+
 using namespace QuillmarkTest;
 using namespace Quillmark5;
 
@@ -314,3 +316,5 @@ TEST(CatalogueTree, FoldersAreListedOnceWhenFirstExpandedAndKeyedByPath)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID
