@@ -17,6 +17,7 @@
 #include "engine/control/LabelPrinter.h"
 #include "engine/control/SharedProcedures.h"
 #include "engine/model/DataHolder.h"
+#include "engine/model/Geometrics.h"
 #include "engine/model/LabelElementBase.h"
 #include "engine/model/LabelElements.h"
 #include "engine/model/LabelGroup.h"
