@@ -280,7 +280,8 @@ TEST(ServerConnection, ReadersExistForTheServerKindsOnly)
     for (int32_t code = 0; code <= 24; ++code) {
         const bool server = code == 13 || code == 14 || code == 15 || code == 16 || code == 23;
         EXPECT_EQ(MakeServerReader(code) != nullptr, server) << code;
-        if (server)
+        if (server) {
             EXPECT_NE(MakeProviderReader(code), nullptr) << code;
+        }
     }
 }

@@ -312,8 +312,9 @@ TEST_P(ServerReaderTest, ListsTablesAndViews)
 TEST_P(ServerReaderTest, WrongPasswordFailsWithTheServersTextNeverThePassword)
 {
     QM_REQUIRE_MARIADB(server);
-    if (GetParam() == ServerAccess::Odbc)
+    if (GetParam() == ServerAccess::Odbc) {
         ASSERT_FALSE(QuillmarkTest::RegisterMariaDbOdbcDriver().isEmpty());
+    }
     ProviderLink link = server.Link(QStringLiteral("numbers"));
     link.password = server.password + QStringLiteral("x;PWD={}");
     QString why;
