@@ -577,6 +577,12 @@ def placeholder_picture(data_bound):
     return svg(body, 96, 72, 96, 72)
 
 
+def missing_picture():
+    body = picture(4, 4, 88, 64, LGREY)
+    body += line(34, 22, 62, 50, RED, 6) + line(62, 22, 34, 50, RED, 6)
+    return svg(body, 96, 72, 96, 72)
+
+
 def data_picture(glyph):
     return svg(glyph, 32, 32, 24, 24)
 
@@ -695,6 +701,8 @@ def main():
     put("default_gfx.svg", placeholder_picture(False))
     put("fieldimage.svg", placeholder_picture(True))
     entries["gif"] += [("DEFAULT_GFX", "default_gfx.svg"), ("FIELDIMAGE", "fieldimage.svg")]
+    put("missingimage.svg", missing_picture())
+    entries["gif"].append(("MISSINGIMAGE", "missingimage.svg"))
 
     put("back_startup.svg", startup_background())
     entries["jpg"] += [("BACK_SPLASH", "../pictures/back_splash.png"), ("BACK_STARTUP", "back_startup.svg")]

@@ -1,6 +1,20 @@
 // The data-source class: turns every kind of source a label group can be
 // linked to into one shape, an in-memory record set of the source's fields
 // with the print mark as its last field.
+//
+// Long loads (RsText, RsClipboard, RsFile, CopyToSelectableRecordset) stay
+// responsive without pumping events after each record: the reading and the
+// copy run on a worker thread, while the calling thread waits in a local
+// event loop. That loop raises AddRecord on the calling thread for every
+// record the worker has reached, in order (RecNum 1, 2, ...), each after the
+// worker announced its total; a handler's Cancel stops the worker and the
+// loader returns nothing, so a cancelled load never shows partial records.
+// While it waits, user input reaches only the application's modal window
+// (the client's progress window with its Cancel button); every other
+// window gets none, so nothing can start another load or change the job
+// meanwhile. Without a running application (tools, fuzzing) or off the
+// application's thread the load runs straight on the calling thread.
+// TotRecords can be 0 or negative: handlers must not divide by it unguarded.
 #pragma once
 
 #include "platform/Event.h"
@@ -8,6 +22,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace kvLabelPrinter5 {
@@ -15,6 +30,8 @@ class LabelGroup;
 }
 
 namespace Quillmark5 {
+
+class IProviderReader;
 
 // What a reload could not keep of a group's stored settings.
 struct ReconcileReport {
@@ -68,6 +85,11 @@ public:
     std::shared_ptr<platform::RecordSet> CopyToSelectableRecordset(platform::RecordSet &source,
                                                                    const QString &quantityField,
                                                                    bool loadFieldsOnly);
+
+    // Where provider readers come from: MakeProviderReader unless replaced
+    // (tests hand in readers of their own); an empty function restores it.
+    using ReaderFactory = std::function<std::unique_ptr<IProviderReader>(int32_t code)>;
+    void SetReaderFactory(ReaderFactory factory);
 
 private:
     struct Private;

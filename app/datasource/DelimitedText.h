@@ -1,0 +1,84 @@
+// Delimited text, the reader of text files and of the clipboard's text.
+//
+// Records end at LF, CR LF or CR. A field that begins with a double quote is
+// read as RFC 4180 says (delimiters and line breaks inside are data, "" is
+// one quote, characters after the closing quote up to the next delimiter are
+// kept); when that quote is never closed the field is read literally. Every
+// other field ends at the delimiter text, which may be of any length (an
+// empty delimiter leaves one field per record). Values are never trimmed or
+// converted.
+#pragma once
+
+#include "app/datasource/DataSourceRecords.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+#include <memory>
+#include <vector>
+
+namespace Quillmark5 {
+
+// At most this many fields per record set of delimited text.
+constexpr int32_t kMaxTextFields = 16'384;
+// Files above this size are refused before they are read.
+constexpr int64_t kMaxTextFileBytes = int64_t(1) << 30;
+
+// The text of a file's bytes: a byte-order mark (UTF-8, UTF-16 LE, UTF-16
+// BE) decides and is dropped; else UTF-8 when the bytes are valid UTF-8,
+// else Windows-1252.
+QString DecodeDelimitedText(const QByteArray &bytes);
+
+// Reads the records of a text one after the other.
+class DelimitedTextParser {
+public:
+    DelimitedTextParser(QStringView text, const QString &delimiter);
+
+    // True when every record has been read.
+    bool AtEnd() const { return finished_; }
+    // Reads the next record: its first maxParts parts go into parts (views
+    // valid until the next call), the others are only counted. Returns the
+    // number of parts of the record.
+    qsizetype Next(std::vector<QStringView> &parts, qsizetype maxParts);
+    // The record just read was an empty line (no character at all).
+    bool LastWasEmptyLine() const { return lastEmpty_; }
+    // Where the next record starts; Seek goes back to such a place.
+    qsizetype Position() const { return pos_; }
+    void Seek(qsizetype position);
+
+private:
+    bool QuoteCloses(qsizetype open) const;
+    QStringView ReadLiteral();
+    QStringView ReadQuoted(QString &scratch);
+    qsizetype LineEndFrom(qsizetype from);
+
+    QStringView text_;
+    QString delimiter_;
+    qsizetype pos_ = 0;
+    bool finished_ = false;
+    bool lastEmpty_ = false;
+    qsizetype lineEnd_ = -1;
+    qsizetype lastOddQuoteRun_ = -1; // start of the last run of an odd number of quotes
+    std::vector<QString> scratch_; // the values of kept parts that had to be rebuilt
+    QString overflowScratch_;
+};
+
+struct DelimitedOptions {
+    bool useHeader = false;
+    QString delimiter;
+    QString quantityField; // matched exactly (letter case counts)
+    bool loadFieldsOnly = false;
+};
+
+// The data-source record set of a text: one text field (255 characters) per
+// part of the first record, named from it (blanks trimmed; "F" + number for
+// an empty part or without a header; "_" appended to a name already taken),
+// then the print mark. A field with a longer value becomes long text. Lines
+// shorter than the first get empty texts; a last empty line counts in the
+// announced total but adds no record. Positioned on the first record.
+// Returns nullptr when progress stopped the load; raises platform::ComError
+// for input it refuses (too many fields, values or quantities).
+std::shared_ptr<platform::RecordSet> ReadDelimitedText(QStringView text, const DelimitedOptions &options,
+                                                       LoadProgress &progress);
+
+} // namespace Quillmark5

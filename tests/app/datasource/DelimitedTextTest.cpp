@@ -1,0 +1,241 @@
+// The delimited-text reader: decoding, records and fields, field names,
+// long text, quantities, and input it must refuse or survive.
+#include "DataSourceTestSupport.h"
+
+#include "app/datasource/DelimitedText.h"
+
+#include <gtest/gtest.h>
+
+using namespace Quillmark5;
+using namespace QuillmarkTest;
+
+namespace {
+
+using Records = std::vector<QStringList>;
+
+Records Parse(const QString &text, const QString &delimiter)
+{
+    DelimitedTextParser parser(text, delimiter);
+    std::vector<QStringView> parts;
+    Records out;
+    while (!parser.AtEnd()) {
+        parser.Next(parts, 100);
+        QStringList record;
+        for (QStringView p : parts)
+            record.append(p.toString());
+        out.push_back(record);
+    }
+    return out;
+}
+
+TEST(DelimitedTextParser, RecordsAndFields)
+{
+    struct Case {
+        const char *why;
+        QString text;
+        QString delimiter;
+        Records expected;
+    };
+    const QString semi = QStringLiteral(";");
+    const std::vector<Case> cases = {
+        {"LF lines", "a;b\nc;d", semi, {{"a", "b"}, {"c", "d"}}},
+        {"CR LF lines", "a;b\r\nc;d", semi, {{"a", "b"}, {"c", "d"}}},
+        {"CR lines", "a;b\rc;d", semi, {{"a", "b"}, {"c", "d"}}},
+        {"a last line break leaves an empty last record", "a\n", semi, {{"a"}, {""}}},
+        {"empty line in the middle", "a\n\nb", semi, {{"a"}, {""}, {"b"}}},
+        {"quoted delimiter and doubled quote", "\"a;b\";\"c\"\"d\"", semi, {{"a;b", "c\"d"}}},
+        {"quoted line break", "\"x\r\ny\";z\nw", semi, {{"x\r\ny", "z"}, {"w"}}},
+        {"empty quoted field", "\"\";b", semi, {{"", "b"}}},
+        {"only a quote inside", "\"\"\"\"", semi, {{"\""}}},
+        {"text after the closing quote is kept", "\"ab\"cd;e", semi, {{"abcd", "e"}}},
+        {"a quote inside a field is data", "a\"b;c", semi, {{"a\"b", "c"}}},
+        {"an unclosed quote at the end stays literal", "a;\"b;c", semi, {{"a", "\"b", "c"}}},
+        {"an unclosed quote over lines stays literal", "\"ab\ncd", semi, {{"\"ab"}, {"cd"}}},
+        {"unclosed after a closed one", "\"a\";\"b\n\"\"c", semi, {{"a", "\"b"}, {"c"}}},
+        {"multi-character delimiter", "a::b::::c", QStringLiteral("::"), {{"a", "b", "", "c"}}},
+        {"overlapping delimiter text", "a:::b", QStringLiteral("::"), {{"a", ":b"}}},
+        {"empty delimiter keeps the line whole", "a;b\nc", QString(), {{"a;b"}, {"c"}}},
+        {"tab delimiter", "a\tb", QStringLiteral("\t"), {{"a", "b"}}},
+        {"NULs are data", QString::fromUtf16(u"a\u0000b;c", 5), semi, {{QString::fromUtf16(u"a\u0000b", 3), "c"}}},
+        {"a delimiter that never matches", "abc", QStringLiteral("abcd"), {{"abc"}}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Parse(c.text, c.delimiter), c.expected) << c.why;
+}
+
+TEST(DelimitedTextParser, PartsBeyondTheKeptOnesAreCountedOnly)
+{
+    DelimitedTextParser parser(u"a;\"b\nc\";d\ne", QStringLiteral(";"));
+    std::vector<QStringView> parts;
+    EXPECT_EQ(parser.Next(parts, 1), 3);
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0], u"a");
+    parser.Next(parts, 1);
+    EXPECT_EQ(parts[0], u"e");
+    EXPECT_TRUE(parser.AtEnd());
+}
+
+TEST(DelimitedTextDecoding, ByteOrderMarksThenUtf8ThenWindows1252)
+{
+    const QString text = QStringLiteral("Name;Straße\r\n€;1");
+    QByteArray utf16le("\xFF\xFE"), utf16be("\xFE\xFF");
+    for (QChar ch : text) {
+        const char16_t u = ch.unicode();
+        utf16le.append(char(u & 0xFF)).append(char(u >> 8));
+        utf16be.append(char(u >> 8)).append(char(u & 0xFF));
+    }
+    EXPECT_EQ(DecodeDelimitedText(utf16le), text);
+    EXPECT_EQ(DecodeDelimitedText(utf16be), text);
+    EXPECT_EQ(DecodeDelimitedText("\xEF\xBB\xBF" + text.toUtf8()), text);
+    EXPECT_EQ(DecodeDelimitedText(text.toUtf8()), text);
+    EXPECT_EQ(DecodeDelimitedText(QByteArray("Name;Stra\xDF" "e\r\n\x80;1")), text);
+    EXPECT_EQ(DecodeDelimitedText(QByteArray()), QString());
+    EXPECT_EQ(DecodeDelimitedText(QByteArray("\xFF\xFE")), QString());
+}
+
+class DelimitedTextRead : public ::testing::Test {
+protected:
+    std::shared_ptr<platform::RecordSet> Read(const QString &text, bool header = true,
+                                              const QString &delimiter = QStringLiteral(";"),
+                                              const QString &quantity = QString())
+    {
+        progress = CountingProgress();
+        return ReadDelimitedText(text, {header, delimiter, quantity, false}, progress);
+    }
+    CountingProgress progress;
+};
+
+TEST_F(DelimitedTextRead, FieldNamesFromTheHeaderTrimmedNumberedAndMadeUnique)
+{
+    auto rs = Read(QStringLiteral(" Name ;Name;;Street;Name;\tTab;F3;") + platform::PrintMarkFieldName() +
+                   QStringLiteral("\n1"));
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(FieldNames(*rs),
+              (QStringList{"Name", "Name_", "F3", "Street", "Name__", "\tTab", "F3_",
+                           platform::PrintMarkFieldName() + "_", platform::PrintMarkFieldName()}));
+    auto plain = Read(QStringLiteral("a;b\nc"), false);
+    EXPECT_EQ(FieldNames(*plain), (QStringList{"F1", "F2", platform::PrintMarkFieldName()}));
+    EXPECT_EQ(ColumnTexts(*plain, "F1"), (QStringList{"a", "c"}));
+}
+
+TEST_F(DelimitedTextRead, ShortLinesArePaddedWithEmptyTextAndLongOnesCut)
+{
+    auto rs = Read(QStringLiteral("A;B;C\n1\n1;2;3;4"));
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->RecordCount(), 2);
+    EXPECT_EQ(rs->AbsolutePosition(), 1);
+    const QVariant padded = rs->Fields().Item("C").Value();
+    EXPECT_TRUE(padded.isValid());
+    EXPECT_EQ(padded.toString(), QString());
+    EXPECT_EQ(ColumnTexts(*rs, "C"), (QStringList{"", "3"}));
+    EXPECT_EQ(rs->Fields().Count(), 4);
+}
+
+TEST_F(DelimitedTextRead, TheLastEmptyLineCountsButAddsNothing)
+{
+    for (const QString &text : {QStringLiteral("H\na\nb\n"), QStringLiteral("H\r\na\r\nb\r\n"),
+                                QStringLiteral("H\ra\rb\r")}) {
+        auto rs = Read(text);
+        ASSERT_TRUE(rs);
+        EXPECT_EQ(ColumnTexts(*rs, "H"), (QStringList{"a", "b"}));
+        EXPECT_EQ(progress.announced, 3);
+        EXPECT_EQ(progress.records, 2);
+    }
+    auto middle = Read(QStringLiteral("H;I\na\n\nb"));
+    EXPECT_EQ(ColumnTexts(*middle, "H"), (QStringList{"a", "", "b"}));
+    auto headerOnly = Read(QStringLiteral("H;I"));
+    EXPECT_EQ(headerOnly->RecordCount(), 0);
+    EXPECT_EQ(progress.announced, 0);
+}
+
+TEST_F(DelimitedTextRead, TwoHundredFiftyFiveCharactersStayShortTextAndMoreMakeLongText)
+{
+    const QString at255(255, u'x');
+    const QString at256(256, u'y');
+    auto rs = Read(QStringLiteral("Short;Long;Other\n") + at255 + u';' + at256 + QStringLiteral(";z"));
+    ASSERT_TRUE(rs);
+    const auto &f = rs->Fields();
+    EXPECT_EQ(f.Item("Short").Type(), platform::adVarWChar);
+    EXPECT_EQ(f.Item("Short").DefinedSize(), 255);
+    EXPECT_EQ(f.Item("Long").Type(), platform::adLongVarWChar);
+    EXPECT_EQ(f.Item("Long").DefinedSize(), 536870910);
+    EXPECT_EQ(f.Item("Long").Attributes(), 234);
+    EXPECT_EQ(f.Item("Long").Value().toString(), at256);
+    EXPECT_EQ(f.Item("Other").Type(), platform::adVarWChar);
+}
+
+TEST_F(DelimitedTextRead, QuantityFieldMatchesWithLetterCase)
+{
+    const QString text = QStringLiteral("Name;Qty\na;2.5\nb;3.5\nc;0\nd;-1\ne;\nf;3 boxes\ng\n\n");
+    auto rs = Read(text, true, ";", "Qty");
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(ColumnTexts(*rs, "Name"), (QStringList{"a", "a", "b", "b", "b", "b", "f", "f", "f"}));
+    // 2 + 4 + 0 - 1 + 0 + 3 over the lines that have the part.
+    EXPECT_EQ(progress.announced, 8);
+    auto other = Read(text, true, ";", "qty");
+    EXPECT_EQ(other->RecordCount(), 8);
+    EXPECT_EQ(progress.announced, 9);
+}
+
+TEST_F(DelimitedTextRead, StoppingReturnsNothing)
+{
+    progress.stopAfter = 1;
+    auto rs = ReadDelimitedText(u"H\na\nb", {true, ";", QString(), false}, progress);
+    EXPECT_FALSE(rs);
+    EXPECT_EQ(progress.records, 1);
+}
+
+TEST_F(DelimitedTextRead, HostileQuantitiesFailBeforeAnyRecord)
+{
+    for (const QString &q : {QStringLiteral("1e9"), QStringLiteral("&HFFFFFFF"), QStringLiteral("100001"),
+                             QStringLiteral("1e999")}) {
+        progress = CountingProgress();
+        try {
+            ReadDelimitedText(QStringLiteral("Q\n") + q, {true, ";", "Q", false}, progress);
+            ADD_FAILURE() << "accepted " << q.toStdString();
+        } catch (const platform::ComError &e) {
+            EXPECT_EQ(e.Number(), kErrLoadRefused);
+            EXPECT_TRUE(e.Description().contains("at most")) << e.Description().toStdString();
+        }
+        EXPECT_EQ(progress.records, 0);
+        EXPECT_EQ(progress.announcements, 0);
+    }
+}
+
+TEST_F(DelimitedTextRead, WideAndLongInputLoadsWithinItsBounds)
+{
+    // 10,000 columns.
+    QString header, row;
+    for (int i = 0; i < 10000; ++i) {
+        header += QStringLiteral("c%1,").arg(i);
+        row += QStringLiteral("%1,").arg(i);
+    }
+    auto wide = Read(header + u'\n' + row, true, ",");
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->Fields().Count(), 10002); // the last empty part, then the mark
+    EXPECT_EQ(wide->Fields().Item("c9999").Value().toString(), QStringLiteral("9999"));
+
+    // A line of 10 MB.
+    const QString huge(10 * 1024 * 1024, u'v');
+    auto tall = Read(QStringLiteral("Big\n") + huge);
+    ASSERT_TRUE(tall);
+    EXPECT_EQ(tall->Fields().Item("Big").Value().toString().size(), huge.size());
+    EXPECT_EQ(tall->Fields().Item("Big").Type(), platform::adLongVarWChar);
+}
+
+TEST_F(DelimitedTextRead, InputBeyondTheBoundsIsRefused)
+{
+    const QString tooWide = QString(kMaxTextFields, u',');
+    EXPECT_THROW(Read(tooWide, true, ","), platform::ComError);
+    // 10,000 fields times 20,100 lines is more values than a load may hold.
+    const QString manyEmpty = QString(9999, u',') + QString(20101, u'\n');
+    try {
+        Read(manyEmpty, true, ",");
+        ADD_FAILURE() << "accepted";
+    } catch (const platform::ComError &e) {
+        EXPECT_EQ(e.Number(), kErrLoadRefused);
+    }
+    EXPECT_EQ(progress.records, 0);
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+// RsText and RsClipboard: the text loaders' outcomes, files in every line
+// ending and encoding, and the clipboard's text.
+#include "DataSourceTestSupport.h"
+
+#include "app/shell/TextTable.h"
+#include "app/support/EnglishTexts.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Quillmark5;
+using namespace QuillmarkTest;
+
+namespace {
+
+class TextLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override { UseEnglishTexts(); }
+
+    QString Write(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    std::shared_ptr<platform::RecordSet> Load(const QString &path, bool header = true,
+                                              const QString &quantity = QString(), bool fieldsOnly = false)
+    {
+        return source.RsText(path, header, QStringLiteral(";"), success, false, quantity, fieldsOnly, errMsg);
+    }
+
+    QTemporaryDir dir;
+    cDataSource source;
+    bool success = false;
+    QString errMsg = QStringLiteral("untouched");
+};
+
+TEST_F(TextLoadTest, LineEndingsAndEncodingsGiveTheSameRecords)
+{
+    const QString text = QStringLiteral("Name;City\r\nMüller;Köln\r\n\"Doe; J\";\"Say \"\"hi\"\"\"\r\n");
+    QByteArray utf16be("\xFE\xFF"), utf16le("\xFF\xFE");
+    for (QChar ch : text) {
+        utf16be.append(char(ch.unicode() >> 8)).append(char(ch.unicode() & 0xFF));
+        utf16le.append(char(ch.unicode() & 0xFF)).append(char(ch.unicode() >> 8));
+    }
+    QString lf = text, cr = text;
+    lf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    cr.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    const std::vector<std::pair<const char *, QByteArray>> files = {
+        {"utf8 crlf", text.toUtf8()},
+        {"utf8 lf", lf.toUtf8()},
+        {"utf8 cr", cr.toUtf8()},
+        {"utf16 be", utf16be},
+        {"utf16 le", utf16le},
+        {"utf8 bom", "\xEF\xBB\xBF" + text.toUtf8()},
+        {"windows-1252", QByteArray("Name;City\r\nM\xFCller;K\xF6ln\r\n\"Doe; J\";\"Say \"\"hi\"\"\"\r\n")},
+    };
+    for (const auto &[why, bytes] : files) {
+        success = false;
+        AddRecordLog log(source);
+        auto rs = Load(Write(QStringLiteral("f.csv"), bytes));
+        ASSERT_TRUE(rs) << why;
+        EXPECT_TRUE(success) << why;
+        EXPECT_EQ(FieldNames(*rs), (QStringList{"Name", "City", platform::PrintMarkFieldName()})) << why;
+        EXPECT_EQ(ColumnTexts(*rs, "Name"), (QStringList{"Müller", "Doe; J"})) << why;
+        EXPECT_EQ(ColumnTexts(*rs, "City"), (QStringList{"Köln", "Say \"hi\""})) << why;
+        EXPECT_EQ(rs->AbsolutePosition(), 1) << why;
+        EXPECT_EQ(log.recNums, (std::vector<int32_t>{1, 2})) << why;
+        EXPECT_EQ(log.totals, (std::vector<int32_t>{3, 3})) << why;
+    }
+    EXPECT_EQ(errMsg, QStringLiteral("untouched"));
+}
+
+TEST_F(TextLoadTest, FieldsOnlyReadsTheNamesAndNoRecords)
+{
+    AddRecordLog log(source);
+    auto rs = Load(Write(QStringLiteral("f.csv"), "A;B\n1;2\n"), true, QString(), true);
+    ASSERT_TRUE(rs);
+    EXPECT_TRUE(success);
+    EXPECT_EQ(FieldNames(*rs), (QStringList{"A", "B", platform::PrintMarkFieldName()}));
+    EXPECT_EQ(rs->RecordCount(), 0);
+    EXPECT_TRUE(log.recNums.empty());
+}
+
+TEST_F(TextLoadTest, CancellingAtTheFirstRecordLeavesSuccessAndTheMessageUntouched)
+{
+    AddRecordLog log(source, 1);
+    auto rs = Load(Write(QStringLiteral("f.csv"), "A\n1\n2\n"));
+    EXPECT_FALSE(rs);
+    EXPECT_FALSE(success);
+    EXPECT_EQ(errMsg, QStringLiteral("untouched"));
+    EXPECT_TRUE(log.errors.isEmpty());
+    EXPECT_EQ(log.recNums, (std::vector<int32_t>{1}));
+}
+
+TEST_F(TextLoadTest, FailuresGiveTheTextAndTheReason)
+{
+    struct Case {
+        const char *why;
+        QString path;
+        QString reason;
+    };
+    const std::vector<Case> cases = {
+        {"missing file", dir.filePath(QStringLiteral("gone.csv")), QStringLiteral("cannot be opened")},
+        {"a folder", dir.path(), QStringLiteral("cannot be opened")},
+        {"empty file", Write(QStringLiteral("empty.csv"), QByteArray()), QStringLiteral("is empty")},
+        {"only a mark", Write(QStringLiteral("bom.csv"), "\xFF\xFE"), QStringLiteral("is empty")},
+        {"placeholder path that is not here", QStringLiteral("[INSTALLDIR]\\no\\such.csv"),
+         QStringLiteral("cannot be opened")},
+    };
+    for (const Case &c : cases) {
+        AddRecordLog log(source);
+        errMsg.clear();
+        EXPECT_FALSE(Load(c.path)) << c.why;
+        EXPECT_FALSE(success) << c.why;
+        EXPECT_EQ(errMsg, GetText(110210)) << c.why;
+        ASSERT_EQ(log.errors.size(), 1) << c.why;
+        EXPECT_TRUE(log.errors[0].startsWith(GetText(110210) + QStringLiteral("\r\n\r\n"))) << c.why;
+        EXPECT_TRUE(log.errors[0].contains(c.reason)) << c.why << ": " << log.errors[0].toStdString();
+    }
+    AddRecordLog silentLog(source);
+    EXPECT_FALSE(source.RsText(dir.filePath("gone.csv"), true, ";", success, true, QString(), false, errMsg));
+    EXPECT_TRUE(silentLog.errors.isEmpty());
+}
+
+TEST_F(TextLoadTest, ClipboardTextEndsAtItsFirstNul)
+{
+    QGuiApplication::clipboard()->setText(QString::fromUtf16(u"A;B\r\n1;2\nx;y\u0000junk;more", 24));
+    AddRecordLog log(source);
+    auto rs = source.RsClipboard(true, QStringLiteral(";"), success, false, QString(), false, errMsg);
+    ASSERT_TRUE(rs);
+    EXPECT_TRUE(success);
+    EXPECT_EQ(ColumnTexts(*rs, "A"), (QStringList{"1", "x"}));
+    EXPECT_EQ(ColumnTexts(*rs, "B"), (QStringList{"2", "y"}));
+}
+
+TEST_F(TextLoadTest, AnEmptyClipboardFails)
+{
+    for (const QString &text : {QString(), QString::fromUtf16(u"\u0000A;B", 4)}) {
+        QGuiApplication::clipboard()->setText(text);
+        AddRecordLog log(source);
+        errMsg.clear();
+        EXPECT_FALSE(source.RsClipboard(true, QStringLiteral(";"), success, false, QString(), false, errMsg));
+        EXPECT_FALSE(success);
+        EXPECT_EQ(errMsg, GetText(110914));
+        ASSERT_EQ(log.errors.size(), 1);
+        EXPECT_TRUE(log.errors[0].startsWith(GetText(110914) + QStringLiteral("\r\n\r\n")));
+    }
+}
+
+} // namespace
