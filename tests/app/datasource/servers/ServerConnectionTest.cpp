@@ -285,3 +285,40 @@ TEST(ServerConnection, ReadersExistForTheServerKindsOnly)
         }
     }
 }
+
+TEST(ServerConnection, SecretsAreTakenOutOfTexts)
+{
+    const struct {
+        const char *text, *secret, *expected;
+    } cases[] = {
+        {"login pw{x}} failed", "x}", "login pw{***} failed"},
+        {"a se;cret b se;cret", "se;cret", "a *** b ***"},
+        {"nothing here", "", "nothing here"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(WithoutSecret(QString::fromUtf8(c.text), QString::fromUtf8(c.secret)), QString::fromUtf8(c.expected));
+}
+
+// SQL Server through the real FreeTDS driver of this machine: nothing
+// listens, so the driver's own message comes back, without the password.
+TEST(ServerConnection, SqlServerThroughFreeTdsFailsWithTheDriversText)
+{
+    ASSERT_TRUE(InstalledServerDrivers().odbcDrivers.contains(QStringLiteral("FreeTDS")))
+        << "tdsodbc is not registered in /etc/odbcinst.ini";
+    for (bool trusted : {false, true}) {
+        ProviderLink link;
+        link.type = 16;
+        link.server = QStringLiteral("127.0.0.1");
+        link.database = QStringLiteral("labels");
+        link.user = QStringLiteral("sa");
+        link.password = kHostilePassword;
+        link.trustedConnection = trusted;
+        auto reader = MakeServerReader(16);
+        QString why;
+        EXPECT_FALSE(reader->Open(link, why));
+        EXPECT_FALSE(why.isEmpty());
+        EXPECT_FALSE(why.contains(QStringLiteral("p;w}"))) << why.toStdString();
+        // The driver manager found the driver: the braced string was read.
+        EXPECT_FALSE(why.contains(QStringLiteral("not found"), Qt::CaseInsensitive)) << why.toStdString();
+    }
+}
