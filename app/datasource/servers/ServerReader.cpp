@@ -233,6 +233,8 @@ public:
             }
             // The password is not needed once connected.
             db.setPassword(QString());
+            if (plan_.qtDriver == QLatin1String("QODBC"))
+                db.setDatabaseName(RedactedConnectionString(plan_));
             if (!failure.isEmpty())
                 db.close();
         }

@@ -1,6 +1,8 @@
 // Connection plans of the server kinds, without a server: which driver, the
 // attribute strings of SQL Server, Oracle and FoxPro (quoting, trusted and
 // untrusted forms), the missing-driver and bad-port failures.
+#include "LogCapture.h"
+
 #include "app/datasource/PasswordCache.h"
 #include "app/datasource/servers/ServerConnection.h"
 #include "app/datasource/servers/ServerReader.h"
@@ -315,7 +317,10 @@ TEST(ServerConnection, SqlServerThroughFreeTdsFailsWithTheDriversText)
         link.trustedConnection = trusted;
         auto reader = MakeServerReader(16);
         QString why;
+        QuillmarkTest::LogCapture log;
         EXPECT_FALSE(reader->Open(link, why));
+        for (const QString &line : log.lines)
+            EXPECT_FALSE(line.contains(QStringLiteral("p;w}"))) << line.toStdString();
         EXPECT_FALSE(why.isEmpty());
         EXPECT_FALSE(why.contains(QStringLiteral("p;w}"))) << why.toStdString();
         // The driver manager found the driver: the braced string was read.

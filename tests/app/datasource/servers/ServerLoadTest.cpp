@@ -2,6 +2,7 @@
 // GetSchema over the real MariaDB server (through both drivers), the outcome
 // texts, passwords that never reach a message or a label file, and the
 // question the opening of a file asks before it connects.
+#include "LogCapture.h"
 #include "MariaDbTestServer.h"
 
 #include "app/datasource/DataSource.h"
@@ -32,13 +33,6 @@ struct LoadResult {
     QStringList logLines; // Qt messages while loading
 };
 
-QStringList *g_logLines = nullptr;
-void RecordLogLine(QtMsgType, const QMessageLogContext &, const QString &text)
-{
-    if (g_logLines)
-        g_logLines->append(text);
-}
-
 LoadResult Load(ServerAccess access, const ProviderLink &l, bool fieldsOnly = false)
 {
     LoadResult r;
@@ -47,12 +41,10 @@ LoadResult Load(ServerAccess access, const ProviderLink &l, bool fieldsOnly = fa
         QuillmarkTest::RegisterMariaDbOdbcDriver();
     ds.SetReaderFactory([access](int32_t code) { return MakeServerReader(code, access); });
     auto c = ds.Error.Connect([&](const QString &text) { r.errors << text; });
-    g_logLines = &r.logLines;
-    const QtMessageHandler previous = qInstallMessageHandler(RecordLogLine);
+    QuillmarkTest::LogCapture log;
     r.rs = ds.RsFile(l.file, l.table, l.isQuery, l.type, false, l.password, r.ok, l.server, l.database, l.user,
                      l.port, l.trustedConnection, false, QString(), fieldsOnly, r.errMsg);
-    qInstallMessageHandler(previous);
-    g_logLines = nullptr;
+    r.logLines = log.lines;
     return r;
 }
 
