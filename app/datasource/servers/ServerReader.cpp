@@ -299,6 +299,11 @@ public:
                 // negative value arrives as its 32-bit two's complement.
                 if (v.typeId() == QMetaType::UInt && rs->Fields().Item(i).Type() == adTinyInt)
                     v = QVariant(int(int32_t(v.toUInt())));
+                // MySQL's zero dates ("0000-00-00") arrive as invalid dates:
+                // no date, so Null.
+                else if ((v.typeId() == QMetaType::QDate && !v.toDate().isValid()) ||
+                         (v.typeId() == QMetaType::QDateTime && !v.toDateTime().isValid()))
+                    v = QVariant();
                 try {
                     rs->Fields().Item(i).SetValue(v.isNull() ? QVariant() : v);
                 } catch (const ComError &e) {

@@ -117,6 +117,12 @@ const std::vector<std::pair<const char *, std::vector<ExpectedColumn>>> &Expecte
                QVariant(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59))), Null}},
              {"t", adDBTime, {QVariant(QTime(13, 45, 59)), QVariant(QTime(0, 0)), Null}},
          }},
+        {"zero_dates",
+         {
+             {"id", adInteger, {I(1)}},
+             {"d", adDBDate, {Null}},
+             {"dt", adDBTimeStamp, {Null}},
+         }},
         {"texts",
          {
              {"id", adInteger, {I(1), I(2), I(3)}},
@@ -379,7 +385,7 @@ TEST(ServerReaderDrivers, NativeAndOdbcGiveTheSameRecordSets)
     ASSERT_TRUE(native) << why.toStdString();
     auto odbc = OpenReader(server, ServerAccess::Odbc, why);
     ASSERT_TRUE(odbc) << why.toStdString();
-    for (const char *table : {"numbers", "dates", "texts", "pictures", "texts_view", "quote`name"}) {
+    for (const char *table : {"numbers", "dates", "zero_dates", "texts", "pictures", "texts_view", "quote`name"}) {
         SCOPED_TRACE(table);
         auto a = native->Read(server.Link(QString::fromUtf8(table)));
         auto b = odbc->Read(server.Link(QString::fromUtf8(table)));
