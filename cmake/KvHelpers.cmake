@@ -14,10 +14,11 @@ function(kv_collect_sources out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
-# kv_add_gtest(<name> DIRS <dir>... LIBS <lib>...)
+# kv_add_gtest(<name> DIRS <dir>... LIBS <lib>... [FIXTURE <fixture>])
 # One test program per folder group, linked with the shared test main.
+# FIXTURE names a ctest fixture (FIXTURES_SETUP tests) its tests require.
 function(kv_add_gtest name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FIXTURE" "DIRS;LIBS" ${ARGN})
   set(files)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
@@ -47,9 +48,16 @@ function(kv_add_gtest name)
   endif()
   target_link_libraries(${name} PRIVATE kv_test_main ${ARG_LIBS})
   target_precompile_headers(${name} REUSE_FROM kv_test_main)
+  # The discovery script splits list values into separate arguments, so the
+  # fixture comes before the two-element ENVIRONMENT list.
+  set(extra_properties)
+  if(ARG_FIXTURE)
+    set(extra_properties FIXTURES_REQUIRED ${ARG_FIXTURE})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KV_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    PROPERTIES ${extra_properties}
+               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KV_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
                TIMEOUT 300)
 endfunction()

@@ -28,6 +28,13 @@ struct PasswordKey {
     }
 };
 
+// The key of a link's password, the same for every part of the program that
+// fills or reads the cache: a server login keeps only what its kind connects
+// with (the port for MySQL, the database except for Oracle), a file kind
+// keeps its file.
+PasswordKey LinkPasswordKey(int32_t type, const QString &server, const QString &port, const QString &database,
+                            const QString &user, const QString &file);
+
 class PasswordCache {
 public:
     static PasswordCache &Instance();

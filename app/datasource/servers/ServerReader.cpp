@@ -1,0 +1,477 @@
+#include "app/datasource/servers/ServerReader.h"
+
+#include "app/datasource/PasswordCache.h"
+#include "app/datasource/servers/ServerNative.h"
+#include "platform/ComError.h"
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <atomic>
+#include <limits>
+
+namespace Quillmark5 {
+
+using namespace platform;
+
+namespace {
+
+const QString kServerSource = QStringLiteral("Database server");
+
+// MySQL client field types (enum_field_types).
+enum MySqlFieldType : int {
+    kMyDecimal = 0, kMyTiny = 1, kMyShort = 2, kMyLong = 3, kMyFloat = 4, kMyDouble = 5,
+    kMyTimestamp = 7, kMyLongLong = 8, kMyInt24 = 9, kMyDate = 10, kMyTime = 11, kMyDateTime = 12,
+    kMyYear = 13, kMyNewDate = 14, kMyVarChar = 15, kMyBit = 16, kMyNewDecimal = 246, kMyEnum = 247,
+    kMySet = 248, kMyTinyBlob = 249, kMyMediumBlob = 250, kMyLongBlob = 251, kMyBlob = 252,
+    kMyVarString = 253, kMyString = 254,
+};
+
+// ODBC SQL data types.
+enum OdbcSqlType : int {
+    kSqlChar = 1, kSqlNumeric = 2, kSqlDecimal = 3, kSqlInteger = 4, kSqlSmallInt = 5, kSqlFloat = 6,
+    kSqlReal = 7, kSqlDouble = 8, kSqlDateTime = 9, kSqlTime = 10, kSqlTimestamp = 11, kSqlVarChar = 12,
+    kSqlTypeDate = 91, kSqlTypeTime = 92, kSqlTypeTimestamp = 93, kSqlLongVarChar = -1, kSqlBinary = -2,
+    kSqlVarBinary = -3, kSqlLongVarBinary = -4, kSqlBigInt = -5, kSqlTinyInt = -6, kSqlBit = -7,
+    kSqlWChar = -8, kSqlWVarChar = -9, kSqlWLongVarChar = -10, kSqlGuid = -11,
+};
+
+bool IsUnsignedMeta(int id)
+{
+    return id == QMetaType::UChar || id == QMetaType::UShort || id == QMetaType::UInt ||
+           id == QMetaType::ULongLong || id == QMetaType::ULong;
+}
+
+int32_t ClampSize(qint64 v)
+{
+    if (v <= 0)
+        return 0;
+    return v > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max() : int32_t(v);
+}
+
+// The type when the driver's own type number says nothing we know.
+DataTypeEnum TypeOfMeta(int id)
+{
+    switch (id) {
+    case QMetaType::Bool: return adBoolean;
+    case QMetaType::Char:
+    case QMetaType::SChar: return adTinyInt;
+    case QMetaType::UChar: return adUnsignedTinyInt;
+    case QMetaType::Short: return adSmallInt;
+    case QMetaType::UShort: return adUnsignedSmallInt;
+    case QMetaType::Int: return adInteger;
+    case QMetaType::UInt: return adUnsignedInt;
+    case QMetaType::LongLong:
+    case QMetaType::Long: return adBigInt;
+    case QMetaType::ULongLong:
+    case QMetaType::ULong: return adUnsignedBigInt;
+    case QMetaType::Float: return adSingle;
+    case QMetaType::Double: return adDouble;
+    case QMetaType::QDate: return adDBDate;
+    case QMetaType::QTime: return adDBTime;
+    case QMetaType::QDateTime: return adDBTimeStamp;
+    case QMetaType::QByteArray: return adLongVarBinary;
+    case QMetaType::QString: return adVarWChar;
+    default: return adVariant;
+    }
+}
+
+DataTypeEnum TypeOfMySqlField(int typeId, int metaId, bool &isText)
+{
+    const bool binary = metaId == QMetaType::QByteArray;
+    const bool uns = IsUnsignedMeta(metaId);
+    isText = false;
+    switch (typeId) {
+    case kMyTiny: return uns ? adUnsignedTinyInt : adTinyInt;
+    case kMyShort: return uns ? adUnsignedSmallInt : adSmallInt;
+    case kMyLong:
+    case kMyInt24: return uns ? adUnsignedInt : adInteger;
+    case kMyYear: return adSmallInt;
+    case kMyLongLong: return uns ? adUnsignedBigInt : adBigInt;
+    case kMyFloat: return adSingle;
+    case kMyDouble: return adDouble;
+    case kMyDecimal:
+    case kMyNewDecimal: return adNumeric;
+    case kMyDate:
+    case kMyNewDate: return adDBDate;
+    case kMyTime: return adDBTime;
+    case kMyTimestamp:
+    case kMyDateTime: return adDBTimeStamp;
+    case kMyString:
+        isText = !binary;
+        return binary ? adBinary : adWChar;
+    case kMyVarChar:
+    case kMyVarString:
+    case kMyEnum:
+    case kMySet:
+        isText = !binary;
+        return binary ? adVarBinary : adVarWChar;
+    case kMyTinyBlob:
+    case kMyMediumBlob:
+    case kMyLongBlob:
+    case kMyBlob:
+        isText = !binary;
+        return binary ? adLongVarBinary : adLongVarWChar;
+    default: return TypeOfMeta(metaId);
+    }
+}
+
+DataTypeEnum TypeOfOdbcField(int typeId, int metaId)
+{
+    const bool uns = IsUnsignedMeta(metaId);
+    switch (typeId) {
+    case kSqlTinyInt: return uns ? adUnsignedTinyInt : adTinyInt;
+    case kSqlSmallInt: return uns ? adUnsignedSmallInt : adSmallInt;
+    case kSqlInteger: return uns ? adUnsignedInt : adInteger;
+    case kSqlBigInt: return uns ? adUnsignedBigInt : adBigInt;
+    case kSqlReal: return adSingle;
+    case kSqlFloat:
+    case kSqlDouble: return adDouble;
+    case kSqlNumeric:
+    case kSqlDecimal: return adNumeric;
+    case kSqlDateTime:
+    case kSqlTypeDate: return adDBDate;
+    case kSqlTime:
+    case kSqlTypeTime: return adDBTime;
+    case kSqlTimestamp:
+    case kSqlTypeTimestamp: return adDBTimeStamp;
+    case kSqlBit: return adBoolean;
+    case kSqlChar:
+    case kSqlWChar: return adWChar;
+    case kSqlVarChar:
+    case kSqlWVarChar: return adVarWChar;
+    case kSqlLongVarChar:
+    case kSqlWLongVarChar: return adLongVarWChar;
+    case kSqlBinary: return adBinary;
+    case kSqlVarBinary: return adVarBinary;
+    case kSqlLongVarBinary: return adLongVarBinary;
+    case kSqlGuid: return adGUID;
+    default: return TypeOfMeta(metaId);
+    }
+}
+
+bool IsFixedType(DataTypeEnum t)
+{
+    switch (t) {
+    case adVarWChar:
+    case adLongVarWChar:
+    case adVarBinary:
+    case adLongVarBinary:
+    case adVariant: return false;
+    default: return true;
+    }
+}
+
+// Connection names are per process; each reader has its own.
+QString NewConnectionName()
+{
+    static std::atomic<quint64> counter{0};
+    return QStringLiteral("quillmark-server-%1").arg(++counter);
+}
+
+QString ErrorText(const QSqlError &e)
+{
+    const QString db = e.databaseText().trimmed();
+    const QString drv = e.driverText().trimmed();
+    if (db.isEmpty())
+        return drv;
+    if (drv.isEmpty() || db.contains(drv))
+        return db;
+    return drv + QStringLiteral(": ") + db;
+}
+
+class ServerReader final : public IProviderReader {
+public:
+    ServerReader(int32_t code, ServerAccess access) : code_(code), access_(access) {}
+    ~ServerReader() override { Close(); }
+
+    bool Open(const ProviderLink &given, QString &description) override
+    {
+        Close();
+        ProviderLink link = given;
+        link.type = code_;
+        if (link.password.isEmpty() && !(code_ == 16 && link.trustedConnection)) {
+            if (const auto cached = PasswordCache::Instance().Find(
+                    LinkPasswordKey(code_, link.server, link.port, link.database, link.user, link.file)))
+                link.password = *cached;
+        }
+        plan_ = PlanServerConnection(link, access_, InstalledServerDrivers());
+        if (!plan_.missing.isEmpty()) {
+            description = plan_.missing;
+            return false;
+        }
+        connection_ = NewConnectionName();
+        QString failure;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(plan_.qtDriver, connection_);
+            if (plan_.qtDriver == QLatin1String("QODBC")) {
+                db.setDatabaseName(plan_.connectionString);
+            } else {
+                db.setHostName(plan_.host);
+                if (plan_.port > 0)
+                    db.setPort(plan_.port);
+                db.setDatabaseName(plan_.database);
+                db.setUserName(plan_.user);
+                db.setPassword(plan_.password);
+            }
+            db.setConnectOptions(plan_.connectOptions);
+            if (!db.open()) {
+                failure = ErrorText(db.lastError());
+                if (failure.isEmpty())
+                    failure = QStringLiteral("The connection could not be opened.");
+            } else {
+                // One command text is one statement, and nothing a stored
+                // query does may change the server's data.
+                if (plan_.qtDriver == QLatin1String("QMYSQL"))
+                    DisableMySqlMultiStatements(db, failure);
+                if (failure.isEmpty())
+                    failure = MakeSessionReadOnly(db);
+            }
+            // The password is not needed once connected.
+            db.setPassword(QString());
+            if (plan_.qtDriver == QLatin1String("QODBC"))
+                db.setDatabaseName(RedactedConnectionString(plan_));
+            if (!failure.isEmpty())
+                db.close();
+        }
+        if (!failure.isEmpty()) {
+            description = WithoutSecret(failure, plan_.password);
+            Close();
+            return false;
+        }
+        open_ = true;
+        return true;
+    }
+
+    std::shared_ptr<RecordSet> Read(const ProviderLink &given) override
+    {
+        QSqlDatabase db = Database();
+        // Again before every command: an earlier one may have changed it.
+        const QString readOnly = MakeSessionReadOnly(db);
+        if (!readOnly.isEmpty())
+            throw ComError(kErrInvalidProcedureCall, kServerSource, WithoutSecret(readOnly, plan_.password));
+        ProviderLink link = given;
+        link.type = code_;
+        QString command;
+        if (link.isQuery) {
+            command = link.table;
+        } else {
+            command = QStringLiteral("SELECT * FROM ") +
+                      QuoteServerIdentifier(ServerTableName(link), plan_.identifierOpen, plan_.identifierClose);
+            if (link.fieldsOnly && plan_.mysqlDialect)
+                command += QStringLiteral(" LIMIT 1");
+        }
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        // Doubles as doubles: an ODBC driver's text of a double can be
+        // shorter than its value. The record set keeps decimals as doubles.
+        q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+        if (!q.exec(command))
+            Fail(q.lastError());
+        if (!q.isSelect())
+            throw ComError(kErrInvalidProcedureCall, kServerSource,
+                           QStringLiteral("The command returned no records."));
+        const QSqlRecord columns = q.record();
+        auto rs = RecordSet::Create();
+        const bool native = plan_.qtDriver == QLatin1String("QMYSQL");
+        const std::vector<int> unsignedColumns =
+            native ? std::vector<int>(size_t(columns.count()), -1) : OdbcColumnsUnsigned(q, columns.count());
+        for (int i = 0; i < columns.count(); ++i) {
+            const QSqlField f = columns.field(i);
+            const ServerFieldShape shape = ShapeOfServerField(f, native, unsignedColumns[size_t(i)]);
+            rs->Fields().Append(f.name(), shape.type, shape.definedSize, shape.attributes);
+            if (shape.type == adNumeric || shape.type == adDecimal) {
+                rs->Fields().Item(i).SetPrecision(shape.precision);
+                rs->Fields().Item(i).SetNumericScale(shape.scale);
+            }
+        }
+        rs->Open();
+        const int n = columns.count();
+        while (q.next()) {
+            rs->AddNew();
+            for (int i = 0; i < n; ++i) {
+                QVariant v = q.value(i);
+                // Qt's ODBC driver fetches every TINYINT as unsigned: a
+                // negative value arrives as its 32-bit two's complement.
+                if (v.typeId() == QMetaType::UInt && rs->Fields().Item(i).Type() == adTinyInt)
+                    v = QVariant(int(int32_t(v.toUInt())));
+                // MySQL's zero dates ("0000-00-00") arrive as invalid dates:
+                // no date, so Null.
+                else if ((v.typeId() == QMetaType::QDate && !v.toDate().isValid()) ||
+                         (v.typeId() == QMetaType::QDateTime && !v.toDateTime().isValid()))
+                    v = QVariant();
+                try {
+                    rs->Fields().Item(i).SetValue(v.isNull() ? QVariant() : v);
+                } catch (const ComError &e) {
+                    rs->CancelUpdate();
+                    throw ComError(e.Number(), kServerSource,
+                                   QStringLiteral("Field \"%1\": %2").arg(columns.fieldName(i), e.Description()));
+                }
+            }
+            rs->Update();
+            if (link.fieldsOnly)
+                break;
+        }
+        if (q.lastError().isValid())
+            Fail(q.lastError());
+        q.finish();
+        if (rs->RecordCount() > 0)
+            rs->MoveFirst();
+        return rs;
+    }
+
+    std::shared_ptr<RecordSet> Tables(const ProviderLink &) override
+    {
+        QSqlDatabase db = Database();
+        auto rs = RecordSet::Create();
+        rs->Fields().Append(QStringLiteral("TABLE_NAME"), adVarWChar, 255);
+        rs->Fields().Append(QStringLiteral("TABLE_TYPE"), adVarWChar, 32);
+        rs->Open();
+        if (plan_.mysqlDialect) {
+            // The current database's own list: nothing of the link goes
+            // into the command.
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            if (!q.exec(QStringLiteral("SELECT table_name, table_type FROM information_schema.tables "
+                                       "WHERE table_schema = DATABASE() ORDER BY table_name")))
+                Fail(q.lastError());
+            while (q.next()) {
+                const QString type = q.value(1).toString();
+                if (type == QLatin1String("BASE TABLE"))
+                    rs->AddNew({q.value(0).toString(), QStringLiteral("TABLE")});
+                else if (type == QLatin1String("VIEW"))
+                    rs->AddNew({q.value(0).toString(), QStringLiteral("VIEW")});
+            }
+            if (q.lastError().isValid())
+                Fail(q.lastError());
+            if (rs->RecordCount() > 0)
+                rs->MoveFirst();
+            return rs;
+        }
+        const std::pair<QSql::TableType, const char *> kinds[] = {{QSql::Tables, "TABLE"}, {QSql::Views, "VIEW"}};
+        for (const auto &[kind, name] : kinds) {
+            const QStringList names = db.tables(kind);
+            if (db.lastError().isValid())
+                Fail(db.lastError());
+            for (const QString &t : names)
+                rs->AddNew({t, QString::fromLatin1(name)});
+        }
+        if (rs->RecordCount() > 0)
+            rs->MoveFirst();
+        return rs;
+    }
+
+private:
+    QSqlDatabase Database() const
+    {
+        QSqlDatabase db = open_ ? QSqlDatabase::database(connection_, false) : QSqlDatabase();
+        if (!db.isOpen())
+            throw ComError(kErrInvalidProcedureCall, kServerSource, QStringLiteral("The connection is not open."));
+        return db;
+    }
+
+    // Empty text when the session is read-only now (or the kind has no
+    // such statement: ODBC connections are opened read-only).
+    QString MakeSessionReadOnly(QSqlDatabase &db) const
+    {
+        if (!plan_.mysqlDialect)
+            return {};
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SET SESSION TRANSACTION READ ONLY")))
+            return ErrorText(q.lastError());
+        return {};
+    }
+
+    [[noreturn]] void Fail(const QSqlError &e) const
+    {
+        QString text = WithoutSecret(ErrorText(e), plan_.password);
+        if (text.isEmpty())
+            text = QStringLiteral("The server reported an error.");
+        throw ComError(kErrInvalidProcedureCall, kServerSource, text);
+    }
+
+    void Close()
+    {
+        if (connection_.isEmpty())
+            return;
+        {
+            QSqlDatabase db = QSqlDatabase::database(connection_, false);
+            if (db.isValid())
+                db.close();
+        }
+        QSqlDatabase::removeDatabase(connection_);
+        connection_.clear();
+        open_ = false;
+    }
+
+    int32_t code_;
+    ServerAccess access_;
+    ServerConnectionPlan plan_;
+    QString connection_;
+    bool open_ = false;
+};
+
+} // namespace
+
+ServerFieldShape ShapeOfServerField(const QSqlField &field, bool nativeMySql, int isUnsigned)
+{
+    ServerFieldShape s;
+    const int metaId = field.metaType().id();
+    bool isText = false;
+    if (nativeMySql) {
+        s.type = TypeOfMySqlField(field.typeID(), metaId, isText);
+    } else {
+        s.type = TypeOfOdbcField(field.typeID(), metaId);
+        // The driver's own word on the sign, where Qt's type lost it.
+        if (field.typeID() == kSqlTinyInt && isUnsigned >= 0)
+            s.type = isUnsigned ? adUnsignedTinyInt : adTinyInt;
+    }
+    const qint64 length = field.length();
+    switch (s.type) {
+    case adWChar:
+    case adVarWChar:
+    case adLongVarWChar:
+        // The native driver counts bytes of the connection's character set
+        // (utf8mb4: four a character); the field counts characters.
+        s.definedSize = ClampSize(nativeMySql && isText ? length / 4 : length);
+        break;
+    case adBinary:
+    case adVarBinary:
+    case adLongVarBinary: s.definedSize = ClampSize(length); break;
+    case adNumeric: {
+        const int scale = std::clamp(field.precision(), 0, 255);
+        // The native driver reports the display width (digits, sign and
+        // point); ODBC the digits.
+        qint64 digits = nativeMySql ? length - 1 - (scale > 0 ? 1 : 0) : length;
+        s.precision = uint8_t(std::clamp<qint64>(digits, 1, 255));
+        s.scale = uint8_t(scale);
+        break;
+    }
+    default: break;
+    }
+    if (IsFixedType(s.type))
+        s.attributes |= adFldFixed;
+    if (s.type == adLongVarWChar || s.type == adLongVarBinary)
+        s.attributes |= adFldLong;
+    if (field.requiredStatus() != QSqlField::Required)
+        s.attributes |= adFldIsNullable | adFldMayBeNull;
+    return s;
+}
+
+std::unique_ptr<IProviderReader> MakeServerReader(int32_t code, ServerAccess access)
+{
+    if (!IsServerKind(code))
+        return nullptr;
+    return std::make_unique<ServerReader>(code, access);
+}
+
+std::unique_ptr<IProviderReader> MakeServerReader(int32_t code)
+{
+    return MakeServerReader(code, ServerAccess::Automatic);
+}
+
+} // namespace Quillmark5
