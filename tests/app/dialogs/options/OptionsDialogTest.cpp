@@ -4,13 +4,16 @@
 // and a hand-edited settings file opens on the defaults.
 #include "tests/app/dialogs/options/OptionsFixture.h"
 
+#include "app/help/HelpLinks.h"
 #include "app/mainwindow/MainWindowToolbarParts.h"
 #include "app/shell/SettingsStore.h"
 #include "app/shell/TextTable.h"
+#include "app/support/UrlOpenerScope.h"
 #include "platform/ComError.h"
 
 #include <QLabel>
 #include <QSlider>
+#include <QToolButton>
 
 namespace QuillmarkTest {
 namespace {
@@ -19,7 +22,11 @@ using namespace Quillmark5;
 
 TEST_F(OptionsTest, TheDialogIsWindowModalAndRemembersItsPage)
 {
-    Open();
+    LoadWindow();
+    // The toolbar's Options button opens it.
+    window_->ToolbarButtonClick("OPTIONS");
+    dialog_ = window_->findChild<OptionsDialog *>();
+    ASSERT_NE(dialog_, nullptr);
     EXPECT_FALSE(window_->isEnabled());
     EXPECT_TRUE(dialog_->isEnabled());
     EXPECT_TRUE(dialog_->isVisible());
@@ -32,6 +39,16 @@ TEST_F(OptionsTest, TheDialogIsWindowModalAndRemembersItsPage)
     EXPECT_FALSE(ApplyEnabled());
     EXPECT_NE(dialog_->Swatch("ColorMargins"), nullptr);
     EXPECT_EQ(dialog_->Control("WarningDelete"), nullptr);
+    // The help button and F1 open the page's topic.
+    {
+        UrlOpenerScope pages;
+        SetHelpRoot(KV_SOURCE_DIR "/resources");
+        dialog_->HelpButton()->click();
+        QTest::keyRelease(dialog_->Control("MarginMode"), Qt::Key_F1);
+        SetHelpRoot(QString());
+        const QUrl margins = QUrl::fromLocalFile(KV_SOURCE_DIR "/resources/help/margins/index.html");
+        EXPECT_EQ(pages.opened, std::vector<QUrl>({margins, margins}));
+    }
     Press(0);
     EXPECT_TRUE(window_->isEnabled());
     Open();

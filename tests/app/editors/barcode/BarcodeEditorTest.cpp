@@ -450,7 +450,7 @@ TEST_F(BarcodeEditorTest, RotationAndPositionBoxes)
 
 TEST_F(BarcodeEditorTest, HelpTopicsAndTintedIcons)
 {
-    UrlOpenerScope pages;
+    QuillmarkTest::UrlOpenerScope pages;
     auto b = Make(kvUPCE, QStringLiteral("1"));
     editor_->SetObject(b);
     EXPECT_EQ(editor_->CurrentHelpTopic(), 3180);
