@@ -1,4 +1,5 @@
 #include "app/dialogs/ColorDialog.h"
+#include "app/help/HelpLinks.h"
 
 #include "app/dialogs/OkCancelButtons.h"
 #include "app/shell/TextTable.h"
@@ -49,6 +50,7 @@ ColorDialog::ColorDialog(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint)
 {
+    InstallHelpKey(this, 2300);
     setWindowTitle(GetText(110037));
     cpsMain_ = new ColorPicker(this);
     cpsMain_->SetColorArea(0);

@@ -1,4 +1,5 @@
 #include "app/dialogs/RotationDialog.h"
+#include "app/help/HelpLinks.h"
 
 #include "app/shell/DialogHelpers.h"
 #include "app/shell/Measures.h"
@@ -41,6 +42,7 @@ RotationDialog::RotationDialog(QWidget *owner, std::shared_ptr<kvLabelPrinter5::
                          Qt::MSWindowsFixedSizeDialogHint),
       helper_(helper ? std::move(helper) : std::make_shared<kvLabelPrinter5::Helper>())
 {
+    InstallHelpKey(this, 2240);
     setWindowTitle(GetText(110157));
 
     auto *frame = new QGroupBox(GetText(109027), this);

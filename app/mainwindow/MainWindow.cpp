@@ -50,6 +50,7 @@ MainWindow::MainWindow(QWidget *parent)
     InstallViewMenus();
     InstallToolPopups();
     ConnectPreviewHandlers();
+    SetRulerInchProvider([view = std::weak_ptr(lbpMain_)] { auto c = view.lock(); return c && c->RulersMode() == kvLabelPrinter5::kvRM_Inches; });
     ResizeElementsAfterLayout = LayoutResizeHook(lbpMain_);
     InstallKeyboard();
     InstallToolbarAndStatusBar();

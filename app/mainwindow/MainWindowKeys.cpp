@@ -9,9 +9,11 @@
 // The arrows move the selection in small steps, with Alt they resize it;
 // the steps up to the arrow key's release are one undo step. Tab and
 // Shift+Tab walk the objects drawn on the page (TabNavigation).
+#include "app/help/HelpLinks.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowToolbarParts.h"
 #include "app/mainwindow/TabNavigation.h"
+#include "app/mainwindow/ToolPalette.h"
 
 #include "app/menus/MenuCommands.h"
 #include "app/shell/MessageSeam.h"
@@ -29,6 +31,7 @@
 #include "platform/ComError.h"
 
 #include <QAction>
+#include <QWindow>
 #include <QKeyEvent>
 
 namespace Quillmark5 {
@@ -101,7 +104,11 @@ void MainWindow::InstallKeyboard()
          [this] { MenuCommandTarget().PasteMoveble(); });
     // Ctrl+Q as the File menu shows it.
     make("actQuit", {QKeySequence(Qt::ALT | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { Quit(); });
-    make("actHelp", {QKeySequence(Qt::Key_F1)}, [this] { ShowHelpTopic(kMainHelpTopic); });
+    // F1 on the floating palette reaches this shortcut too: the palette's page.
+    make("actHelp", {QKeySequence(Qt::Key_F1)}, [this] {
+        const bool onPalette = frmToolBox_ && frmToolBox_->windowHandle() && frmToolBox_->windowHandle()->isActive();
+        ShowHelpTopic(onPalette ? ToolPalette::kHelpTopic : kMainHelpTopic);
+    });
     // The job's own commands keep their actions: once per stroke too.
     for (QAction *action : {actNew_, actOpen_, actSave_, actUndo_, actRedo_, actPrint_})
         if (action)
@@ -128,10 +135,9 @@ void MainWindow::InstallKeyboard()
     }));
 }
 
-void MainWindow::ShowHelpTopic(int32_t)
+void MainWindow::ShowHelpTopic(int32_t topic)
 {
-    // The help has no pages by topic yet: its home page.
-    ShowHelpHome();
+    Quillmark5::ShowHelpTopic(topic);
 }
 
 // ---------------------------------------------------------------- the sheet

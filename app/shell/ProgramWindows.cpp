@@ -11,6 +11,7 @@ void RegisterProgramWindows()
     RegisterClipArtPicker();
     RegisterLayoutDialog();
     RegisterColorAndRotationDialogs();
+    RegisterOptionsDialog();
 }
 
 } // namespace Quillmark5

@@ -16,5 +16,6 @@ void RegisterPageBoxEditor();
 void RegisterClipArtPicker();
 void RegisterLayoutDialog();
 void RegisterColorAndRotationDialogs();
+void RegisterOptionsDialog();
 
 } // namespace Quillmark5

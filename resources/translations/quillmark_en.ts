@@ -24,16 +24,16 @@
         <translation>General</translation>
     </message>
     <message id="102002">
-        <source>Name, copies and general options</source>
-        <translation>Name, copies and general options</translation>
+        <source>Warnings, merging and the unit of measure</source>
+        <translation>Warnings, merging and the unit of measure</translation>
     </message>
     <message id="102003">
         <source>Page </source>
         <translation>Page </translation>
     </message>
     <message id="102004">
-        <source>Sheet, start position and page numbering</source>
-        <translation>Sheet, start position and page numbering</translation>
+        <source>Colours and spacing of the sheet</source>
+        <translation>Colours and spacing of the sheet</translation>
     </message>
     <message id="102005">
         <source>Rulers</source>
@@ -72,8 +72,8 @@
         <translation>Interface</translation>
     </message>
     <message id="102014">
-        <source>Language, toolbars and warnings</source>
-        <translation>Language, toolbars and warnings</translation>
+        <source>Language, toolbar and tool box</source>
+        <translation>Language, toolbar and tool box</translation>
     </message>
     <message id="102017">
         <source>Changes on this page apply to new jobs and to the current job.</source>
@@ -124,8 +124,8 @@
         <translation>Main toolbar</translation>
     </message>
     <message id="102033">
-        <source>Hidden</source>
-        <translation>Hidden</translation>
+        <source>Floating</source>
+        <translation>Floating</translation>
     </message>
     <message id="102034">
         <source>Left</source>
@@ -324,20 +324,20 @@
         <translation>Show tooltips</translation>
     </message>
     <message id="102091">
-        <source>Always merge</source>
-        <translation>Always merge</translation>
-    </message>
-    <message id="102092">
-        <source>Ask before merging</source>
-        <translation>Ask before merging</translation>
-    </message>
-    <message id="102093">
         <source>Never merge</source>
         <translation>Never merge</translation>
     </message>
+    <message id="102092">
+        <source>Always merge</source>
+        <translation>Always merge</translation>
+    </message>
+    <message id="102093">
+        <source>Ask before merging</source>
+        <translation>Ask before merging</translation>
+    </message>
     <message id="102094">
-        <source>Data merge</source>
-        <translation>Data merge</translation>
+        <source>When opening a label file</source>
+        <translation>When opening a label file</translation>
     </message>
     <message id="102100">
         <source>Open the editor for a new element</source>
@@ -4698,6 +4698,10 @@
     <message id="120106">
         <source>Looking for scanners and cameras...</source>
         <translation>Looking for scanners and cameras...</translation>
+    </message>
+    <message id="120201">
+        <source>The help page could not be opened. Open this file in a web browser:</source>
+        <translation>The help page could not be opened. Open this file in a web browser:</translation>
     </message>
 </context>
 </TS>

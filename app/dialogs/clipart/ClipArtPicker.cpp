@@ -1,4 +1,5 @@
 #include "app/dialogs/clipart/ClipArtPicker.h"
+#include "app/help/HelpLinks.h"
 
 #include "app/mainwindow/BusyPointer.h"
 #include "app/mainwindow/MainWindow.h"
@@ -144,6 +145,7 @@ void ClipArtSheet::focusOutEvent(QFocusEvent *event)
 
 ClipArtPicker::ClipArtPicker(std::function<QByteArray()> source) : source_(std::move(source))
 {
+    InstallHelpKeyAction(this, [this] { ShowHelp(); });
     if (!source_)
         source_ = ProgramLibrary;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -323,18 +325,12 @@ bool ClipArtPicker::event(QEvent *event)
 
 void ClipArtPicker::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        ShowHelp();
-        return;
-    }
     QDialog::keyReleaseEvent(event);
 }
 
 void ClipArtPicker::ShowHelp()
 {
-    // Topic kHelpTopic has no page of its own yet: the help's home page.
-    if (auto *main = dynamic_cast<MainWindow *>(MainWindowWidget()))
-        main->ShowHelpHome();
+    ShowHelpTopic(kHelpTopic);
 }
 
 void ClipArtPicker::ScrollByWheel(const QWheelEvent *event)

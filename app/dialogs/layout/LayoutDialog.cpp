@@ -1,4 +1,5 @@
 #include "app/dialogs/layout/LayoutDialog.h"
+#include "app/help/HelpLinks.h"
 
 #include "app/dialogs/layout/CatalogueSearch.h"
 #include "app/dialogs/layout/CatalogueTab.h"
@@ -106,6 +107,7 @@ LayoutDialog::LayoutDialog(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmLayout"));
+    InstallHelpKeyAction(this, [this] { ShowHelp(); });
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(false);
 
@@ -987,9 +989,7 @@ bool LayoutDialog::Success() const
 
 void LayoutDialog::ShowHelp()
 {
-    // Topic kLayoutHelpTopic has no page of its own: the help's home page.
-    if (auto *main = dynamic_cast<MainWindow *>(MainWindowWidget()))
-        main->ShowHelpHome();
+    ShowHelpTopic(kLayoutHelpTopic);
 }
 
 void LayoutDialog::keyPressEvent(QKeyEvent *event)
@@ -1003,10 +1003,6 @@ void LayoutDialog::keyPressEvent(QKeyEvent *event)
 
 void LayoutDialog::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        ShowHelp();
-        return;
-    }
     QDialog::keyReleaseEvent(event);
 }
 

@@ -1,4 +1,5 @@
 #include "app/editors/activeitem/ActiveItemDialog.h"
+#include "app/help/HelpLinks.h"
 
 #include "app/shell/DialogHelpers.h"
 #include "app/shell/MessageSeam.h"
@@ -50,6 +51,7 @@ ActiveItemDialog::ActiveItemDialog(QWidget *parent)
       helper_(std::make_unique<Helper>())
 {
     setObjectName(QStringLiteral("frmActiveText"));
+    InstallHelpKey(this, [this] { return HelpTopic(); });
     auto *outer = new QVBoxLayout(this);
     outer->setSizeConstraint(QLayout::SetFixedSize);
 

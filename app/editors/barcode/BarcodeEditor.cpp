@@ -1,4 +1,5 @@
 #include "app/editors/barcode/BarcodeEditor.h"
+#include "app/help/HelpLinks.h"
 
 #include "app/editors/activeitem/ActiveItemInsertion.h"
 #include "app/editors/activetext/ActiveTextBox.h"
@@ -164,6 +165,7 @@ void SetTicked(QWidget *control, bool ticked)
 BarcodeEditor::BarcodeEditor(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmBarcode"));
+    InstallHelpKeyAction(this, [this] { RequestHelp(); });
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     BuildWindow();
     ApplyTexts();
@@ -716,16 +718,11 @@ void BarcodeEditor::RequestHelp()
 {
     lastHelpTopic_ = CurrentHelpTopic();
     HelpRequested.Raise(lastHelpTopic_);
-    if (MainWindow *main = Main())
-        main->ShowHelpHome();
+    ShowHelpTopic(lastHelpTopic_);
 }
 
 void BarcodeEditor::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F1 && !(event->modifiers() & Qt::ShiftModifier)) {
-        RequestHelp();
-        return;
-    }
     QDialog::keyReleaseEvent(event);
 }
 

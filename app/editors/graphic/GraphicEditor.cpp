@@ -1,4 +1,5 @@
 #include "app/editors/graphic/GraphicEditor.h"
+#include "app/help/HelpLinks.h"
 
 #include "app/editors/common/ColorTab.h"
 #include "app/editors/common/PicturePanel.h"
@@ -128,6 +129,7 @@ QLabel *AddLabeled(QGridLayout *grid, int row, int32_t textId, QWidget *control,
 
 GraphicEditor::GraphicEditor(QWidget *parent) : QDialog(parent), helper_(std::make_unique<Helper>())
 {
+    InstallHelpKey(this, 2120);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     Build();
     ConnectRules();

@@ -2,6 +2,7 @@
 // buttons and the handlers of its controls. The values live in
 // PageBoxFormValues (PageBoxForm.h); this file binds the widgets to them.
 #include "app/editors/pagebox/PageBoxEditor.h"
+#include "app/help/HelpLinks.h"
 
 #include "app/editors/activeitem/ActiveItemDialog.h"
 #include "app/editors/activeitem/ActiveItemInsertion.h"
@@ -106,6 +107,7 @@ PageBoxEditor::PageBoxEditor(QWidget *parent)
       numbers_(std::make_unique<Helper>())
 {
     setObjectName(QStringLiteral("frmPageBox"));
+    InstallHelpKey(this, 2180);
     BuildWindow();
 }
 
@@ -609,14 +611,6 @@ void PageBoxEditor::closeEvent(QCloseEvent *event)
 
 void PageBoxEditor::keyReleaseEvent(QKeyEvent *event)
 {
-    // F1 without Shift, Ctrl or Alt: the online help (its home page until
-    // the help has topics).
-    if (event->key() == Qt::Key_F1 && (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
-                                                            Qt::AltModifier)) == 0) {
-        if (MainWindow *main = Main())
-            main->ShowHelpHome();
-        return;
-    }
     QDialog::keyReleaseEvent(event);
 }
 

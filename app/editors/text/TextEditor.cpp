@@ -1,4 +1,5 @@
 #include "app/editors/text/TextEditor.h"
+#include "app/help/HelpLinks.h"
 
 #include "app/editors/activeitem/ActiveItemDialog.h"
 #include "app/editors/activeitem/ActiveItemInsertion.h"
@@ -107,6 +108,7 @@ TextEditor::TextEditor()
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       helper_(std::make_unique<Helper>())
 {
+    InstallHelpKey(this, 2060);
     // text-ids: 110782 109005 102069 110307 102070 110866 110500 104027
     setObjectName(QStringLiteral("frmText"));
     loading_ = true;

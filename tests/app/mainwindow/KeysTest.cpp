@@ -2,6 +2,7 @@
 // focus on the sheet, in the label-count box or on the floating palette;
 // nudging with its undo step; Tab and Shift+Tab over the page.
 #include "app/mainwindow/MouseFixture.h"
+#include "app/support/UrlOpenerScope.h"
 
 #include "app/mainwindow/ToolPalette.h"
 #include "app/menus/RecordingMenuCommands.h"
@@ -301,6 +302,7 @@ TEST_F(KeysTest, PageKeysStepAndJumpWithinTheJob)
 
 TEST_F(KeysTest, F1AloneOpensTheWindowsHelp)
 {
+    UrlOpenerScope pages;
     auto *help = window_->findChild<QAction *>(QStringLiteral("actHelp"));
     ASSERT_NE(help, nullptr);
     QSignalSpy shown(help, &QAction::triggered);

@@ -12,6 +12,8 @@
 
 #include <map>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 
 namespace {
@@ -327,3 +329,5 @@ TEST(ServerConnection, SqlServerThroughFreeTdsFailsWithTheDriversText)
         EXPECT_FALSE(why.contains(QStringLiteral("not found"), Qt::CaseInsensitive)) << why.toStdString();
     }
 }
+
+} // namespace KV_UNITY_ID

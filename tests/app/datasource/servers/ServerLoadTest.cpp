@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace platform;
 using QuillmarkTest::MariaDbServer;
@@ -237,3 +239,5 @@ TEST(ServerLinkConsent, AsksForServersAndStoredQueriesOnly)
         EXPECT_EQ(LinkConnectsOrRunsQuery(holder), c.asks) << c.type << " " << c.query;
     }
 }
+
+} // namespace KV_UNITY_ID

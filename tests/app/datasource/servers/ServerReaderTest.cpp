@@ -13,6 +13,8 @@
 
 #include <limits>
 
+namespace KV_UNITY_ID {
+
 using namespace Quillmark5;
 using namespace platform;
 using QuillmarkTest::MariaDbServer;
@@ -406,3 +408,5 @@ TEST(ServerReaderDrivers, NativeAndOdbcGiveTheSameRecordSets)
                 EXPECT_EQ(a->Fields()[f].Value(), b->Fields()[f].Value()) << a->Fields()[f].Name().toStdString();
     }
 }
+
+} // namespace KV_UNITY_ID

@@ -2,6 +2,7 @@
 // option panel per symbology, the preview and the quick info, the content
 // items, the buttons with Success, and the boxes of the position page.
 #include "BarcodeTestSupport.h"
+#include "app/support/UrlOpenerScope.h"
 
 #include "app/editors/activetext/ActiveTextBox.h"
 #include "app/editors/barcode/BarcodeEditor.h"
@@ -451,6 +452,7 @@ TEST_F(BarcodeEditorTest, RotationAndPositionBoxes)
 
 TEST_F(BarcodeEditorTest, HelpTopicsAndTintedIcons)
 {
+    QuillmarkTest::UrlOpenerScope pages;
     auto b = Make(kvUPCE, QStringLiteral("1"));
     editor_->SetObject(b);
     EXPECT_EQ(editor_->CurrentHelpTopic(), 3180);

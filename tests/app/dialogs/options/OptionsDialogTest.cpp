@@ -1,0 +1,311 @@
+// The options dialog on a real main window: Apply and Cancel put every kind
+// of target back (the view, the main window, the stored settings), Default
+// resets the page shown only, the list and number rows map their values,
+// and a hand-edited settings file opens on the defaults.
+#include "tests/app/dialogs/options/OptionsFixture.h"
+
+#include "app/help/HelpLinks.h"
+#include "app/mainwindow/MainWindowToolbarParts.h"
+#include "app/shell/SettingsStore.h"
+#include "app/shell/TextTable.h"
+#include "app/support/UrlOpenerScope.h"
+#include "platform/ComError.h"
+
+#include <QLabel>
+#include <QSlider>
+#include <QToolButton>
+
+namespace QuillmarkTest {
+namespace {
+
+using namespace Quillmark5;
+
+TEST_F(OptionsTest, TheDialogIsWindowModalAndRemembersItsPage)
+{
+    LoadWindow();
+    // The toolbar's Options button opens it.
+    window_->ToolbarButtonClick("OPTIONS");
+    dialog_ = window_->findChild<OptionsDialog *>();
+    ASSERT_NE(dialog_, nullptr);
+    EXPECT_FALSE(window_->isEnabled());
+    EXPECT_TRUE(dialog_->isEnabled());
+    EXPECT_TRUE(dialog_->isVisible());
+    EXPECT_EQ(dialog_->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(dialog_->OptionsPage(), 0);
+    EXPECT_EQ(dialog_->windowTitle(), GetText(102019));
+    // Switching pages enables nothing.
+    dialog_->Tabs()->setCurrentIndex(3);
+    EXPECT_EQ(dialog_->OptionsPage(), 3);
+    EXPECT_FALSE(ApplyEnabled());
+    EXPECT_NE(dialog_->Swatch("ColorMargins"), nullptr);
+    EXPECT_EQ(dialog_->Control("WarningDelete"), nullptr);
+    // The help button and F1 open the page's topic.
+    {
+        UrlOpenerScope pages;
+        SetHelpRoot(KV_SOURCE_DIR "/resources");
+        dialog_->HelpButton()->click();
+        QTest::keyRelease(dialog_->Control("MarginMode"), Qt::Key_F1);
+        SetHelpRoot(QString());
+        const QUrl margins = QUrl::fromLocalFile(KV_SOURCE_DIR "/resources/help/margins/index.html");
+        EXPECT_EQ(pages.opened, std::vector<QUrl>({margins, margins}));
+    }
+    Press(0);
+    EXPECT_TRUE(window_->isEnabled());
+    Open();
+    EXPECT_EQ(dialog_->OptionsPage(), 3);
+    EXPECT_EQ(dialog_->Tabs()->currentIndex(), 3);
+    // The close box keeps the page of the last button.
+    dialog_->Tabs()->setCurrentIndex(5);
+    dialog_->close();
+    dialog_ = nullptr;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window_->isEnabled());
+    Open();
+    EXPECT_EQ(dialog_->OptionsPage(), 3);
+}
+
+TEST_F(OptionsTest, AColourAppliedThenCancelledIsBackInTheView)
+{
+    LoadWindow();
+    const platform::OleColor before = c_->ColorPaper();
+    Open(1);
+    AnswerColorDialog(0x3366CC);
+    dialog_->EditSwatchColor("ColorPaper");
+    EXPECT_TRUE(ApplyEnabled());
+    EXPECT_EQ(c_->ColorPaper(), before);
+    Press(1);
+    EXPECT_EQ(c_->ColorPaper(), 0x3366CCu);
+    EXPECT_FALSE(ApplyEnabled());
+    Press(2);
+    EXPECT_EQ(c_->ColorPaper(), before);
+}
+
+TEST_F(OptionsTest, EditAutoStartAppliedThenCancelledRestoresWindowAndStore)
+{
+    Open(0);
+    ASSERT_TRUE(window_->AutoStartEditor());
+    Row<QCheckBox>("EditAutoStart")->click();
+    EXPECT_TRUE(ApplyEnabled());
+    EXPECT_TRUE(window_->AutoStartEditor());
+    Press(1);
+    EXPECT_FALSE(window_->AutoStartEditor());
+    EXPECT_FALSE(ReadSetting("EditAutoStart", true).toBool());
+    Press(2);
+    EXPECT_TRUE(window_->AutoStartEditor());
+    EXPECT_TRUE(ReadSetting("EditAutoStart", false).toBool());
+}
+
+TEST_F(OptionsTest, TheUnitAppliedThenCancelledRestoresRulersAndStatusPanels)
+{
+    LoadWindow();
+    c_->SetRulersMode(kvLabelPrinter5::kvRM_Centimeters);
+    window_->UpdateLayoutInfo();
+    const QString centimetres = window_->Panel("PAPERSIZE")->Text();
+    Open(0);
+    Row<QComboBox>("UnitOfMeasure")->setCurrentIndex(1);
+    Press(1);
+    EXPECT_EQ(c_->RulersMode(), kvLabelPrinter5::kvRM_Inches);
+    EXPECT_NE(window_->Panel("PAPERSIZE")->Text(), centimetres);
+    Press(2);
+    EXPECT_EQ(c_->RulersMode(), kvLabelPrinter5::kvRM_Centimeters);
+    EXPECT_EQ(window_->Panel("PAPERSIZE")->Text(), centimetres);
+}
+
+TEST_F(OptionsTest, DefaultResetsThePageShownOnlyAndChangesNothingUntilApply)
+{
+    LoadWindow();
+    window_->Options().SetWarningDelete(false);
+    window_->Options().SetWarningMerge(0);
+    c_->SetRulersMode(kvLabelPrinter5::kvRM_Centimeters);
+    c_->SetShadowSize(3);
+    Open(0);
+    dialog_->DefaultButton()->click();
+    EXPECT_TRUE(ApplyEnabled());
+    EXPECT_TRUE(Row<QCheckBox>("WarningDelete")->isChecked());
+    EXPECT_EQ(Row<QComboBox>("WarningMerge")->currentIndex(), 2);
+    // The unit keeps its value (its default is inches).
+    EXPECT_EQ(Current("UnitOfMeasure").toInt(), 0);
+    EXPECT_EQ(Row<QComboBox>("UnitOfMeasure")->currentIndex(), 0);
+    // Other pages keep theirs; nothing has reached the window yet.
+    EXPECT_EQ(Current("ShadowSize").toInt(), 3);
+    EXPECT_FALSE(window_->Options().WarningDelete());
+
+    dialog_->Tabs()->setCurrentIndex(6);
+    SetLanguageIndex(kEnglish);
+    Row<QComboBox>("ToolbarIconSize")->setCurrentIndex(0);
+    dialog_->DefaultButton()->click();
+    EXPECT_EQ(Current("Language").toInt(), kEnglish);
+    EXPECT_EQ(Current("ToolbarIconSize").toInt(), dialog_->Settings().Setting("ToolbarIconSize").Default.toInt());
+
+    Press(1);
+    EXPECT_TRUE(window_->Options().WarningDelete());
+    EXPECT_EQ(window_->Options().WarningMerge(), 2);
+    EXPECT_EQ(c_->RulersMode(), kvLabelPrinter5::kvRM_Centimeters);
+    EXPECT_EQ(c_->ShadowSize(), 3);
+}
+
+TEST_F(OptionsTest, TheToolBoxListMapsPlacements)
+{
+    LoadWindow();
+    window_->SetShowToolBox(4); // docked right
+    Open(6);
+    QComboBox *list = Row<QComboBox>("ShowToolBox");
+    EXPECT_EQ(list->currentIndex(), 2);
+    EXPECT_EQ(list->count(), 5);
+    list->setCurrentIndex(3);
+    EXPECT_EQ(Current("ShowToolBox").toInt(), 3);
+    Press(0);
+    EXPECT_EQ(ReadSetting("ShowToolBox", 0).toInt(), 3);
+    EXPECT_EQ(window_->ShowToolBox(), 3);
+    const int32_t pairs[][2] = {{1, 0}, {2, 1}, {4, 2}, {3, 3}, {5, 4}};
+    for (const auto &p : pairs) {
+        EXPECT_EQ(OptionSettings::ToolBoxIndexFromValue(p[0]), p[1]);
+        EXPECT_EQ(OptionSettings::ToolBoxValueFromIndex(p[1]), p[0]);
+    }
+    EXPECT_EQ(OptionSettings::ToolBoxIndexFromValue(7), 0);
+    EXPECT_EQ(OptionSettings::ToolBoxValueFromIndex(5), 0);
+}
+
+TEST_F(OptionsTest, TheStartListsFollowTheSheetAndWriteBackOneBased)
+{
+    LoadWindow();
+    c_->SetLayout(8, 3, 210, 297, kvLabelPrinter5::kvPSA4, kvLabelPrinter5::kvPOPortrait, 10, 10, 10, 10, 0, 0,
+                  kvLabelPrinter5::kvOTRectangle, 0, kvLabelPrinter5::kvRO_ColThenRow);
+    c_->SetStartRow(1);
+    c_->SetStartCol(3);
+    Open(5);
+    QComboBox *rows = Row<QComboBox>("StartRow");
+    QComboBox *cols = Row<QComboBox>("StartCol");
+    ASSERT_EQ(rows->count(), 8);
+    ASSERT_EQ(cols->count(), 3);
+    EXPECT_EQ(rows->itemText(0), "1");
+    EXPECT_EQ(rows->itemText(7), "8");
+    EXPECT_EQ(cols->itemText(2), "3");
+    EXPECT_EQ(rows->currentIndex(), 0);
+    EXPECT_EQ(cols->currentIndex(), 2);
+    rows->setCurrentIndex(4);
+    Press(1);
+    EXPECT_EQ(c_->StartRow(), 5);
+    EXPECT_EQ(c_->StartCol(), 3);
+    rows->setCurrentIndex(0);
+    Press(0);
+    EXPECT_EQ(c_->StartRow(), 1);
+}
+
+TEST_F(OptionsTest, EmptiedOrZeroNumberBoxesTakeTheirFloorWhenLeft)
+{
+    LoadWindow();
+    Open(1);
+    const struct {
+        int page;
+        const char *key;
+        const char *typed;
+        const char *shown;
+    } cases[] = {
+        {1, "ShadowSize", "", "0"},     {1, "EmptySpace", "7", "7"}, {5, "MaxJobPages", "", "100"},
+        {5, "MaxJobPages", "000", "100"}, {5, "MaxJobPages", "250", "250"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialog_->Tabs()->setCurrentIndex(c.page);
+        TypeNumber(c.key, c.typed);
+        EXPECT_EQ(Row<QLineEdit>(c.key)->text(), c.shown);
+        EXPECT_EQ(Current(c.key).toInt(), QString(c.shown).toInt());
+    }
+    EXPECT_TRUE(ApplyEnabled());
+    // Letters never reach a box; at most three digits.
+    QLineEdit *box = Row<QLineEdit>("MaxJobPages");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "9x8765");
+    EXPECT_EQ(box->text(), "987");
+    Press(0);
+    EXPECT_EQ(c_->MaxPagesForPrintJob(), 987);
+    EXPECT_EQ(c_->ShadowSize(), 0);
+}
+
+TEST_F(OptionsTest, OpacityAndChecksOfTheSelectionPageReachTheView)
+{
+    LoadWindow();
+    Open(4);
+    auto *slider = Row<QSlider>("SelectionFillOpacity");
+    EXPECT_EQ(slider->maximum(), 255);
+    EXPECT_EQ(slider->pageStep(), 16);
+    slider->setValue(144);
+    Row<QCheckBox>("MoveContents")->setChecked(!window_->Options().MoveContents());
+    const bool moveContents = Current("MoveContents").toBool();
+    Press(0);
+    EXPECT_EQ(c_->SelectionFillOpacity(), 144);
+    EXPECT_EQ(window_->Options().MoveContents(), moveContents);
+}
+
+TEST_F(OptionsTest, ALanguageAppliedShowsThePageInThatLanguageAtOnce)
+{
+    Open(6);
+    auto *languages = Row<QComboBox>("Language");
+    ASSERT_EQ(languages->count(), kLanguageCount);
+    EXPECT_EQ(languages->currentIndex(), kEnglish - 1);
+    EXPECT_FALSE(languages->itemIcon(2).isNull());
+    languages->setCurrentIndex(2); // German
+    EXPECT_EQ(LanguageIndex(), kEnglish);
+    Press(1);
+    EXPECT_EQ(LanguageIndex(), 3);
+    EXPECT_EQ(ReadSetting("Language", QString()).toString(), "German");
+    // The page was built again in German, and the tabs and buttons too.
+    EXPECT_EQ(dialog_->OptionsPage(), 6);
+    EXPECT_EQ(dialog_->Caption("ShowToolBox")->text(), GetText(102039) + ":");
+    EXPECT_NE(GetText(102039), "Tool box");
+    EXPECT_EQ(dialog_->Tabs()->tabText(6), GetText(102013).trimmed());
+    EXPECT_EQ(dialog_->Button(2)->text(), GetText(103009));
+    EXPECT_NE(GetText(103009), "Cancel");
+    Press(2);
+    EXPECT_EQ(LanguageIndex(), kEnglish);
+    EXPECT_EQ(ReadSetting("Language", QString()).toString(), "English");
+}
+
+// Whatever a hand-edited settings file holds, the dialog opens on the
+// defaults and applies values its targets take.
+TEST_F(OptionsTest, AHandEditedSettingsFileOpensOnTheDefaults)
+{
+    const struct {
+        const char *name;
+        QVariant stored;
+        const char *key;
+        int page;
+    } cases[] = {
+        {"MainIconSize", 9, "MainIconSize", 6},
+        {"MainIconSize", "large", "MainIconSize", 6},
+        {"ShowToolBox", 7, "ShowToolBox", 6},
+        {"WarningMerge", -1, "WarningMerge", 0},
+        {"WarningMerge", "1,5", "WarningMerge", 0},
+        {"EditAutoStart", "maybe", "EditAutoStart", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(c.name, c.stored);
+        Write("OptionColorColorPaper", "12\n\nnot a picker state");
+        Write("MaxJobPages", 0);
+        LoadWindow();
+        try {
+            c_->SetMaxPagesForPrintJob(0);
+        } catch (const platform::ComError &) {
+        }
+        ASSERT_NO_THROW(Open(c.page));
+        const OptionProperty &p = dialog_->Settings().Setting(c.key);
+        EXPECT_EQ(p.Current, p.Default) << p.Current.toString().toStdString();
+        EXPECT_EQ(dialog_->Settings().GetCurrent("MaxJobPages").toInt(), 100);
+        // The malformed picker state opens the colour dialog on the swatch.
+        dialog_->Tabs()->setCurrentIndex(1);
+        platform::OleColor opened = 1;
+        AnswerColorDialog(-1, nullptr, &opened);
+        dialog_->EditSwatchColor("ColorPaper");
+        EXPECT_EQ(opened, c_->ColorPaper());
+        dialog_->Settings().SetCurrent("ShadowSize", 5);
+        dialog_->Button(1)->setEnabled(true);
+        ASSERT_NO_THROW(Press(0));
+        window_.reset();
+    }
+}
+
+} // namespace
+} // namespace QuillmarkTest

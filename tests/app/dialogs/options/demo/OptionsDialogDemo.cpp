@@ -1,0 +1,57 @@
+// Opens the options dialog over a main window and saves a picture of each of
+// its seven pages, in English and in German. Run it under Xvfb:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" options_dialog_demo docs
+// The settings go to a temporary folder, not to the user's.
+#include "app/dialogs/options/OptionsDialog.h"
+#include "app/mainwindow/MainWindow.h"
+#include "app/shell/ProgramWindows.h"
+#include "app/shell/TextTable.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+using namespace Quillmark5;
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir sandbox;
+    qputenv("XDG_CONFIG_HOME", sandbox.filePath("config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", sandbox.filePath("data").toLocal8Bit());
+    QApplication app(argc, argv);
+    QString error;
+    if (!LoadLanguageFile(error))
+        return 1;
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    RegisterProgramWindows();
+    const char *pages[] = {"general", "sheet", "rulers", "margins", "selection", "print", "interface"};
+    const struct {
+        int32_t language;
+        const char *code;
+    } languages[] = {{kEnglish, "en"}, {3, "de"}};
+    MainWindow window;
+    window.LoadWindow();
+    window.show();
+    for (const auto &language : languages) {
+        SetLanguageIndex(language.language);
+        window.LoadLanguage();
+        window.ShowOptions();
+        auto *dialog = window.findChild<OptionsDialog *>();
+        if (!dialog)
+            return 2;
+        for (int page = 0; page < kOptionsPageCount; ++page) {
+            dialog->Tabs()->setCurrentIndex(page);
+            for (int i = 0; i < 20; ++i)
+                QApplication::processEvents();
+            const QString path =
+                folder + QStringLiteral("/options-%1-%2.png").arg(pages[page], QString::fromLatin1(language.code));
+            if (!dialog->grab().save(path))
+                return 3;
+        }
+        dialog->Button(2)->click();
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+    return 0;
+}

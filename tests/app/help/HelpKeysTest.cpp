@@ -1,0 +1,130 @@
+// F1 in every window that has help opens that window's topic: a table over
+// the dialogs, then the main window and its tool palette.
+#include "app/dialogs/ColorDialog.h"
+#include "app/dialogs/RotationDialog.h"
+#include "app/dialogs/clipart/ClipArtPicker.h"
+#include "app/dialogs/layout/LayoutDialog.h"
+#include "app/dialogs/options/OptionsDialog.h"
+#include "app/editors/activeitem/ActiveItemDialog.h"
+#include "app/editors/barcode/BarcodeEditor.h"
+#include "app/editors/graphic/GraphicEditor.h"
+#include "app/editors/pagebox/PageBoxEditor.h"
+#include "app/editors/text/TextEditor.h"
+#include "app/help/HelpLinks.h"
+#include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/ToolPalette.h"
+#include "app/shell/UrlSeam.h"
+#include "app/mainwindow/MainWindowFixture.h"
+#include "app/support/UrlOpenerScope.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QUrl>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace Quillmark5;
+
+namespace QuillmarkTest {
+namespace {
+
+class HelpKeysTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        SetHelpRoot(KV_SOURCE_DIR "/resources");
+    }
+    void TearDown() override
+    {
+        SetHelpRoot(QString());
+        MainWindowTest::TearDown();
+    }
+    static QUrl TopicUrl(int32_t topic) { return QUrl::fromLocalFile(HelpTopicUrl(topic) + "index.html"); }
+    // F1 released on the window's first text box (as a user's F1 comes from
+    // the control that has the focus), else on the window itself.
+    void ReleaseF1(QWidget *window, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        auto *box = window->findChild<QLineEdit *>();
+        QTest::keyRelease(box ? static_cast<QWidget *>(box) : window, Qt::Key_F1, modifiers);
+    }
+
+    UrlOpenerScope urls_;
+    std::vector<QUrl> &opened_ = urls_.opened;
+};
+
+TEST_F(HelpKeysTest, EachDialogOpensItsTopicOnF1)
+{
+    struct Row {
+        const char *name;
+        std::function<std::unique_ptr<QWidget>()> make;
+        std::function<int32_t(QWidget *)> topic;
+    };
+    const auto fixed = [](int32_t topic) { return [topic](QWidget *) { return topic; }; };
+    const Row rows[] = {
+        {"text editor", [] { return std::make_unique<TextEditor>(); }, fixed(2060)},
+        {"graphic editor", [] { return std::make_unique<GraphicEditor>(); }, fixed(2120)},
+        {"page-box editor", [] { return std::make_unique<PageBoxEditor>(); }, fixed(2180)},
+        {"barcode editor", [] { return std::make_unique<BarcodeEditor>(); },
+         [](QWidget *w) { return static_cast<BarcodeEditor *>(w)->CurrentHelpTopic(); }},
+        {"active item", [] { return std::make_unique<ActiveItemDialog>(); },
+         [](QWidget *w) { return static_cast<ActiveItemDialog *>(w)->HelpTopic(); }},
+        {"colour dialog", [] { return std::make_unique<ColorDialog>(); }, fixed(2300)},
+        {"rotation dialog", [] { return std::make_unique<RotationDialog>(); }, fixed(2240)},
+        {"clip art", [] { return std::make_unique<ClipArtPicker>([] { return QByteArray(); }); }, fixed(4180)},
+        {"layout dialog", [] { return std::make_unique<LayoutDialog>(); }, fixed(1780)},
+        {"options, page 5",
+         [] {
+             auto dialog = std::make_unique<OptionsDialog>();
+             dialog->SetOptionsPage(5);
+             return dialog;
+         },
+         fixed(1660)},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        std::unique_ptr<QWidget> window = row.make();
+        opened_.clear();
+        ReleaseF1(window.get(), Qt::ControlModifier);
+        EXPECT_TRUE(opened_.empty());
+        ReleaseF1(window.get());
+        ASSERT_EQ(opened_.size(), 1u);
+        const int32_t topic = row.topic(window.get());
+        // Topics without a page open the home page.
+        EXPECT_EQ(opened_[0], HelpTopicSlug(topic).isEmpty() ? QUrl::fromLocalFile(HelpHomeUrl() + "index.html")
+                                                           : TopicUrl(topic))
+            << topic;
+    }
+}
+
+TEST_F(HelpKeysTest, TheMainWindowAndItsPaletteOpenTheirTopics)
+{
+    MainWindow window;
+    window.LoadWindow();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.lbpMain()->setFocus();
+    QTest::keyClick(&window, Qt::Key_F1);
+    ASSERT_EQ(opened_.size(), 1u);
+    EXPECT_EQ(opened_[0], TopicUrl(1240));
+
+    opened_.clear();
+    window.SetShowToolBox(kToolBoxFloating);
+    ASSERT_NE(window.ToolBox(), nullptr);
+    window.ToolBox()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.ToolBox()));
+    QTest::keyClick(window.ToolBox(), Qt::Key_F1);
+    ASSERT_EQ(opened_.size(), 1u);
+    EXPECT_EQ(opened_[0], TopicUrl(1750)) << opened_[0].toString().toStdString();
+
+    // The Help menu's first command: the home page.
+    opened_.clear();
+    window.ShowHelpHome();
+    ASSERT_EQ(opened_.size(), 1u);
+    EXPECT_EQ(opened_[0], QUrl::fromLocalFile(QStringLiteral(KV_SOURCE_DIR "/resources/help/index.html")));
+}
+
+} // namespace
+} // namespace QuillmarkTest

@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+"""Gives every language table the ids of the English one.
+
+Usage: sync_translations.py [resources/translations]
+
+An id the English table has and a language table lacks is added to that
+table as an unfinished, empty translation (the program shows English for
+it); an id the English table no longer has is removed. Translations already
+in a table are kept as they are, in the English table's order.
+"""
+import os
+import re
+import sys
+
+MESSAGE = re.compile(r'    <message id="(\d+)">.*?</message>\n', re.S)
+
+
+def main():
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), "..", "resources", "translations")
+    english = open(os.path.join(folder, "quillmark_en.ts"), encoding="utf-8").read()
+    english_messages = [(m.group(1), m.group(0)) for m in MESSAGE.finditer(english)]
+    for name in sorted(os.listdir(folder)):
+        if not re.fullmatch(r"quillmark_\w+\.ts", name) or name == "quillmark_en.ts":
+            continue
+        path = os.path.join(folder, name)
+        text = open(path, encoding="utf-8").read()
+        own = {m.group(1): m.group(0) for m in MESSAGE.finditer(text)}
+        body = []
+        for message_id, message in english_messages:
+            if message_id in own:
+                body.append(own[message_id])
+            else:
+                body.append(re.sub(r"<translation[^>]*>.*?</translation>",
+                                   '<translation type="unfinished"></translation>', message, flags=re.S))
+        first = MESSAGE.search(text)
+        start = first.start() if first else text.index("</context>")
+        end = text.index("</context>")
+        updated = text[:start] + "".join(body) + text[end:]
+        if updated != text:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(updated)
+            print(f"{name}: {len(english_messages)} ids")
+
+
+if __name__ == "__main__":
+    main()
