@@ -77,8 +77,8 @@ TEST(JpegHeader, StopsAtTheScanSoThatDataBytesNeverCountAsAFrame)
 {
     // A second "frame" inside the compressed data used to override the
     // real size; it must not be looked at.
-    HandJpegSpec spec;
-    QByteArray bytes = HandJpeg(spec);
+    HandJpegParts parts;
+    QByteArray bytes = HandJpeg(parts);
     const QByteArray fake("\xFF\xC0\x00\x11\x08\x00\x01\x00\x01\x03\x01\x11\x00\x02\x11\x00\x03\x11\x00", 19);
     bytes.insert(bytes.size() - 2, fake);
     JpegInfo info;

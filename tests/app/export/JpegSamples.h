@@ -42,7 +42,7 @@ inline void PutWord(QByteArray &out, int value)
     out += char(value & 0xFF);
 }
 
-struct HandJpegSpec {
+struct HandJpegParts {
     int components = 3;
     int width = 600;
     int height = 300;
@@ -57,37 +57,37 @@ struct HandJpegSpec {
 // A JPEG made of headers only: SOI, JFIF, padding comment, frame, scan
 // header, a few bytes of "data", EOI. Enough for the header walk; no reader
 // can decode it.
-inline QByteArray HandJpeg(const HandJpegSpec &spec)
+inline QByteArray HandJpeg(const HandJpegParts &parts)
 {
     QByteArray head("\xFF\xD8", 2);
     head += QByteArray("\xFF\xE0\x00\x10JFIF\x00\x01\x01", 11);
-    head += char(spec.densityUnit);
+    head += char(parts.densityUnit);
     head += QByteArray("\x00\x48\x00\x48\x00\x00", 6);
-    head += spec.beforeFrame;
+    head += parts.beforeFrame;
     QByteArray tail;
-    if (spec.frame) {
+    if (parts.frame) {
         tail += QByteArray("\xFF\xC0", 2);
-        PutWord(tail, 8 + 3 * spec.components);
+        PutWord(tail, 8 + 3 * parts.components);
         tail += char(8);
-        PutWord(tail, spec.height);
-        PutWord(tail, spec.width);
-        tail += char(spec.components);
-        for (int c = 0; c < spec.components; ++c)
+        PutWord(tail, parts.height);
+        PutWord(tail, parts.width);
+        tail += char(parts.components);
+        for (int c = 0; c < parts.components; ++c)
             tail += QByteArray::fromRawData("\x01\x11\x00", 3);
     }
-    if (spec.scan) {
+    if (parts.scan) {
         tail += QByteArray("\xFF\xDA", 2);
-        PutWord(tail, 6 + 2 * spec.components);
-        tail += char(spec.components);
-        for (int c = 0; c < spec.components; ++c)
+        PutWord(tail, 6 + 2 * parts.components);
+        tail += char(parts.components);
+        for (int c = 0; c < parts.components; ++c)
             tail += QByteArray::fromRawData("\x01\x00", 2);
         tail += QByteArray("\x00\x3F\x00", 3);
         tail += QByteArray(16, '\x55');
     }
     tail += QByteArray("\xFF\xD9", 2);
-    tail += spec.trailing;
+    tail += parts.trailing;
     // The comment segment takes 4 bytes plus its text.
-    const int pad = spec.size - int(head.size() + tail.size()) - 4;
+    const int pad = parts.size - int(head.size() + tail.size()) - 4;
     QByteArray out = head;
     if (pad >= 0) {
         out += QByteArray("\xFF\xFE", 2);
