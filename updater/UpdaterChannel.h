@@ -48,4 +48,20 @@ inline QString ChannelSocketPath() { return ChannelFolder() + QStringLiteral("/O
 
 inline QString InstanceLockPath() { return ChannelFolder() + QStringLiteral("/OrvoUpdate.lock"); }
 
+// The main program's channel, answered by the main program while its window
+// lives (same folder, its own socket). A client connects, writes one request
+// line and reads one reply line.
+//   "running\n" -> "running"
+//   "close\n"   -> the main program closes as the user's close command does
+//                  (its save question included), then replies "closed", or
+//                  "kept" when it stays open (the user cancelled, a modal
+//                  window is open, or it is printing).
+inline constexpr char kMainRequestRunning[] = "running";
+inline constexpr char kMainRequestClose[] = "close";
+inline constexpr char kMainReplyRunning[] = "running";
+inline constexpr char kMainReplyClosed[] = "closed";
+inline constexpr char kMainReplyKept[] = "kept";
+
+inline QString MainProgramSocketPath() { return ChannelFolder() + QStringLiteral("/Quillmark5.socket"); }
+
 } // namespace OrvoUpdate::Channel

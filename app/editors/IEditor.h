@@ -71,6 +71,16 @@ public:
     virtual void ForceDataMode(const QString &dataFile, int32_t dataType) = 0;
     // A data-source setting was changed: the undo step keeps the record sets.
     virtual bool DataChanged() const = 0;
+    // The data-wizard button closed the dialog (as Cancel does); the main
+    // window opens the wizard on the group next.
+    virtual bool WizardRequested() const { return false; }
+};
+
+// The data-link wizard: one per use. Success: a link was committed to the
+// group (its data holder was written).
+class IDataWizard : public IEditor {
+public:
+    virtual void SetGroup(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group) = 0;
 };
 
 // The options dialog: modeless; while it is open the main window and the
@@ -117,6 +127,7 @@ struct EditorWindows {
     std::function<std::unique_ptr<IOptionsDialog>()> optionsDialog;
     std::function<std::unique_ptr<IClipArtPicker>()> clipArtPicker;
     std::function<std::unique_ptr<IExportDialog>()> exportDialog;
+    std::function<std::unique_ptr<IDataWizard>()> dataWizard;
     // The animation window of the status bar's time panel.
     std::function<std::unique_ptr<IEditor>()> easterEgg;
 };

@@ -187,6 +187,11 @@ void MainWindow::SetLabelGroup(const std::shared_ptr<LabelGroup> &group, const Q
             // A changed binding is undone together with its records.
             SaveState(dialog->Caption().toLower(), dialog->DataChanged());
         }
+        if (dialog->WizardRequested()) {
+            SafeSetFocus(this);
+            ShowDataWizard();
+            return;
+        }
     } catch (const platform::ComError &e) {
         ShowMessage(ErrorDescription(e), MbIconStop, this);
     }

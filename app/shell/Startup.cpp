@@ -9,6 +9,7 @@
 #include "app/shell/SettingsStore.h"
 #include "app/shell/SplashWindow.h"
 #include "app/shell/TextTable.h"
+#include "app/shell/UpdaterLaunch.h"
 #include "engine/control/LibraryInfo.h"
 
 #include <QApplication>
@@ -81,13 +82,6 @@ QString Quoted(const QString &file)
     return QLatin1Char('"') + file + QLatin1Char('"');
 }
 
-// The start's steps that later work hooks into.
-void WeeklyUpdateCheck() {}
-void ReplaceUpdaterExe() {}
-void RegisterFileTypes() {}
-// Offered when the program starts without a file.
-void ShowStartUpDialog() {}
-
 } // namespace
 
 int RunPrintMode(const QString &jobFile, QTextStream &err, const std::function<void(MainWindow &)> &beforePrint)
@@ -144,9 +138,7 @@ int RunProgram(QApplication &app)
     RegisterProgramWindows();
 
     if (line.print) {
-        const int status = RunPrintMode(line.jobFile, err);
-        RegisterFileTypes();
-        return status;
+        return RunPrintMode(line.jobFile, err);
     }
 
     ShowSplash();
@@ -164,9 +156,9 @@ int RunProgram(QApplication &app)
     CloseSplash();
     if (!line.jobFile.isEmpty())
         QCoreApplication::processEvents();
-    RegisterFileTypes();
+    ListenForUpdater(*window);
     if (line.jobFile.isEmpty())
-        ShowStartUpDialog();
+        window->ShowStartUp(true);
     return app.exec();
 }
 
