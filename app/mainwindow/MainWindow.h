@@ -409,6 +409,17 @@ public:
     void TabForward();
     void TabBackward();
 
+    // Data-source refresh
+    // Notes the data links of the groups a job file just brought (the
+    // groups after the first groupsBefore), so that the first load that
+    // connects to a server or runs a stored query asks the user first.
+    void NoteOpenedDataLinks(int32_t groupsBefore);
+    // The progress window of the running refresh; null between refreshes.
+    class DataUpdateWindow *DataUpdateProgress() const { return frmDataUpdate_; }
+    // Print mode: why the data check before printing failed, in one line
+    // naming the group; empty when it did not fail.
+    QString PrintModeDataFailure() const { return printModeDataFailure_; }
+
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -691,6 +702,18 @@ private:
     void SelectOnlyPageBox(const std::shared_ptr<kvLabelPrinter5::PageBox> &box);
     EventHook *sheetKeyHook_ = nullptr;
     std::vector<platform::Connection> keyHandlers_;
+
+    // Data-source refresh
+    enum class RefreshOutcome { Refreshed, Failed, Declined, NotConnected };
+    RefreshOutcome RefreshGroup(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group, bool silent,
+                                QString &errorText);
+    // Trust before connecting: false when the group's link is not to be
+    // loaded now (outcome says why).
+    bool ConfirmConnection(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group, bool explicitRefresh,
+                           QString &errorText, RefreshOutcome &outcome);
+    std::shared_ptr<class ConnectionTrust> connectionTrust_;
+    class DataUpdateWindow *frmDataUpdate_ = nullptr;
+    QString printModeDataFailure_;
 
     std::shared_ptr<kvLabelPrinter5::LabelPrinter> lbpMain_;
     MainWindowState state_;

@@ -207,6 +207,7 @@ void MainWindow::FitLoadedJob(int32_t groupsBefore, int32_t boxesBefore, bool re
     }
 
     FillGraphicDataMode();
+    NoteOpenedDataLinks(groupsBefore);
     if (!state_.CommandLinePrint)
         DataUpdateCheck(isCommandLine ? 1 : 0);
     for (const auto &group : *groups)

@@ -107,6 +107,8 @@ int RunPrintMode(const QString &jobFile, QTextStream &err, const std::function<v
             beforePrint(window);
         QString failure;
         if (!window.SendToPrinter(&failure)) {
+            if (!window.PrintModeDataFailure().isEmpty())
+                failure = window.PrintModeDataFailure();
             err << prefix << failure << '.' << Qt::endl;
             status = 4;
         }

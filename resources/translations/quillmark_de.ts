@@ -4459,6 +4459,30 @@
         <source>This barcode holds items that a barcode cannot take (references, or data fields that the label's data source does not have). They are not shown here, and OK or Apply after a change removes them.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="119301">
+        <source>The data links of this job connect to database servers or run queries stored in the job:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="119302">
+        <source>database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="119303">
+        <source>reads the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="119304">
+        <source>runs a query stored in the job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="119305">
+        <source>Do you want to connect now? With No, the job keeps the records stored in its file and connects to nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="119306">
+        <source>The refresh was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="300000">
         <source>Page number</source>
         <translation type="unfinished"></translation>
