@@ -11,7 +11,9 @@
 #include "app/shell/Startup.h"
 #include "app/shell/TextTable.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -422,6 +424,49 @@ TEST_F(DataRefreshTest, PrintModeDoesNotConnectAndNamesTheGroup)
     EXPECT_TRUE(messages_->shown.empty());
     EXPECT_TRUE(promptsShown_.isEmpty());
     EXPECT_EQ(sourcesMade_, 1); // the text file only
+}
+
+} // namespace KV_UNITY_ID
+
+namespace KV_UNITY_ID {
+
+// A picture of the progress window over the main window halfway through a
+// refresh. Written only when QM_SHOT_DIR names a folder (run under Xvfb with
+// the xcb platform to see the real window frames).
+TEST_F(DataRefreshTest, PictureOfTheProgressWindow)
+{
+    const QString folder = qEnvironmentVariable("QM_SHOT_DIR");
+    const auto window = OpenTextJob(QStringLiteral("picture"), 400);
+    window->resize(900, 620);
+    window->move(0, 0);
+    window->show();
+    QTest::qWait(folder.isEmpty() ? 0 : 1200);
+    std::vector<platform::Connection> handlers;
+    QImage shot;
+    QString shownText;
+    sourceSetup_ = [&](cDataSource &source) {
+        handlers.push_back(source.AddRecord.Connect([&](int32_t recNum, int32_t, bool &) {
+            if (recNum != 200)
+                return;
+            DataUpdateWindow *progress = window->DataUpdateProgress();
+            ASSERT_NE(progress, nullptr);
+            shownText = progress->ProgressLabel()->text();
+            if (folder.isEmpty())
+                return;
+            QTest::qWait(800);
+            shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            if (shot.isNull() || shot.size().width() < 10 || shot.pixel(0, 0) == 0)
+                shot = progress->grab().toImage();
+        }));
+    };
+    QString errorText;
+    EXPECT_TRUE(window->UpdateDataSource(Group(*window, 1), false, errorText)) << errorText.toStdString();
+    EXPECT_EQ(shownText, QStringLiteral("50%"));
+    if (!folder.isEmpty()) {
+        ASSERT_FALSE(shot.isNull());
+        QDir().mkpath(folder);
+        EXPECT_TRUE(shot.save(QDir(folder).filePath(QStringLiteral("data-update-progress.png"))));
+    }
 }
 
 } // namespace KV_UNITY_ID
