@@ -122,6 +122,17 @@ DataUpdateWindow::~DataUpdateWindow() = default;
 
 void DataUpdateWindow::ShowProgress(int32_t recNum, int32_t totRecords)
 {
+    // Called once per record: the window changes only when what it shows
+    // does (a new percentage, or every 256 records of an unknown total).
+    if (totRecords > 0 && totRecords == shownTotal_) {
+        const int64_t percent = std::clamp<int64_t>(std::llround(double(recNum) * 100.0 / double(totRecords)), 0, 100);
+        if (percent == shownPercent_ && recNum < totRecords)
+            return;
+        shownPercent_ = percent;
+    } else if (totRecords <= 0 && totRecords == shownTotal_ && recNum % 256 != 0) {
+        return;
+    }
+    shownTotal_ = totRecords;
     const DataUpdateProgressStep step = DataUpdateProgressOf(recNum, totRecords);
     if (prgMain_->maximum() != step.maximum || prgMain_->minimum() != 0)
         prgMain_->setRange(0, step.maximum);

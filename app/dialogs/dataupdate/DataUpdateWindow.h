@@ -60,6 +60,8 @@ private:
     int32_t connectionIcon_;
     bool cancel_ = false;
     QString shownText_;
+    int32_t shownTotal_ = INT32_MIN; // nothing shown yet
+    int64_t shownPercent_ = -1;
     QLabel *imgIcon_;
     QLabel *imgSource_;
     QLabel *lblInfo_;
