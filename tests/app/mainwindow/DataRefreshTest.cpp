@@ -406,24 +406,42 @@ TEST_F(DataRefreshTest, ServerLinksOfAnOpenedFileAskOnceAndNoConnectsToNothing)
 
 TEST_F(DataRefreshTest, PrintModeDoesNotConnectAndNamesTheGroup)
 {
-    const QString job = WriteLinkedJob(QStringLiteral("print-server.lpa"),
-                                       {TextLink(QStringLiteral("Text"), WriteCsv(QStringLiteral("p.csv"), 1)),
-                                        ServerLink(QStringLiteral("Stock \"A\""), QStringLiteral("stock"))});
-    QString err;
-    QTextStream stream(&err);
-    const int status = RunPrintMode(job, stream, [&](MainWindow &window) {
-        window.lbpMain()->PrintSettings()->SetDeviceName(PdfPrinterName());
-        window.lbpMain()->PrintSettings()->SetPdfFileName(Path(QStringLiteral("printed.pdf")));
-    });
-    EXPECT_NE(status, 0);
-    const QStringList lines = err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 1) << err.toStdString();
-    EXPECT_TRUE(lines[0].contains(QStringLiteral("\"Stock \"A\"\""))) << err.toStdString();
-    EXPECT_TRUE(lines[0].contains(QStringLiteral("does not connect"))) << err.toStdString();
-    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("printed.pdf"))));
-    EXPECT_TRUE(messages_->shown.empty());
-    EXPECT_TRUE(promptsShown_.isEmpty());
-    EXPECT_EQ(sourcesMade_, 1); // the text file only
+    // Nobody can answer in print mode: a server link is not connected, and
+    // a source that cannot be read stops the job instead of asking.
+    struct Case {
+        const char *job;
+        std::vector<LinkSpec> links;
+        const char *says;
+        int sources;
+    };
+    const std::vector<Case> cases = {
+        {"print-server.lpa",
+         {TextLink(QStringLiteral("Text"), WriteCsv(QStringLiteral("p.csv"), 1)),
+          ServerLink(QStringLiteral("Stock \"A\""), QStringLiteral("stock"))},
+         "does not connect",
+         1},
+        {"print-missing.lpa", {TextLink(QStringLiteral("Stock \"A\""), Path(QStringLiteral("gone.csv")))}, "could not be read",
+         1},
+    };
+    for (const Case &c : cases) {
+        sourcesMade_ = 0;
+        const QString job = WriteLinkedJob(QString::fromUtf8(c.job), c.links);
+        QString err;
+        QTextStream stream(&err);
+        const int status = RunPrintMode(job, stream, [&](MainWindow &window) {
+            window.lbpMain()->PrintSettings()->SetDeviceName(PdfPrinterName());
+            window.lbpMain()->PrintSettings()->SetPdfFileName(Path(QStringLiteral("printed.pdf")));
+        });
+        EXPECT_NE(status, 0) << c.job;
+        const QStringList lines = err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 1) << err.toStdString();
+        EXPECT_TRUE(lines[0].contains(QStringLiteral("\"Stock \"A\"\""))) << err.toStdString();
+        EXPECT_TRUE(lines[0].contains(QString::fromUtf8(c.says))) << err.toStdString();
+        EXPECT_FALSE(QFile::exists(Path(QStringLiteral("printed.pdf")))) << c.job;
+        EXPECT_TRUE(messages_->shown.empty()) << c.job;
+        EXPECT_TRUE(promptsShown_.isEmpty()) << c.job;
+        EXPECT_EQ(sourcesMade_, c.sources) << c.job;
+    }
 }
 
 } // namespace KV_UNITY_ID
