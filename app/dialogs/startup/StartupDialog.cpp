@@ -160,7 +160,8 @@ void StartupDialog::BuildWindow()
     lblUom_->setObjectName(QStringLiteral("lblUom"));
     cboUom_ = new QComboBox(this);
     cboUom_->setObjectName(QStringLiteral("cboUom"));
-    cboUom_->setFixedWidth(96);
+    cboUom_->setMinimumWidth(96);
+    cboUom_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(cboUom_, &QComboBox::currentIndexChanged, this, [this](int index) { UnitChosen(index); });
     units->addStretch();
     units->addWidget(lblUom_);
