@@ -71,6 +71,12 @@ TEST_F(ClockWindowTest, BuildsOneSquareLabelOfTheSymbol)
     EXPECT_EQ(w.Frame()->BorderColors()->Angle(), 0);
     EXPECT_TRUE(w.Timer().isActive());
     EXPECT_EQ(w.Timer().interval(), 100);
+
+    // The label view fills the window at any size.
+    w.resize(300, 180);
+    w.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.Control().geometry(), w.rect());
 }
 
 TEST_F(ClockWindowTest, TicksChangeTheContentsOnlyWhenTheTextChanges)

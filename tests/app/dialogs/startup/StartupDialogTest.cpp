@@ -115,10 +115,13 @@ TEST_F(StartupDialogTest, ExamplesShowFourSortedAndTheFolderIsNeverStored)
     EXPECT_EQ(SettingsSandbox::ReadBytes(sandbox_.UserFile()), userBefore);
     EXPECT_FALSE(QFile::exists(sandbox_.MachineFile()));
 
-    // Clicking an example hands its path back.
+    // Clicking an example hands its path back and stores the check box.
+    Write(QStringLiteral("ShowStartUp"), false);
+    dialog.ShowAtStartBox()->setChecked(true);
     LeftClick(dialog.ActionLink(11));
     EXPECT_EQ(dialog.SelectedAction(), 11);
     EXPECT_EQ(dialog.FileToLoad(), folder + QStringLiteral("/Cherry.lpa"));
+    EXPECT_TRUE(Read(QStringLiteral("ShowStartUp")).toBool());
 }
 
 TEST_F(StartupDialogTest, ExampleFolderComesFromTheUserThenTheMachine)
@@ -253,6 +256,11 @@ TEST_F(StartupDialogTest, HelpLinksOpenTheirPagesAndKeepTheDialog)
             << urls.opened[i].toString().toStdString();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.SelectedAction(), StartupDialog::kNoAction);
+
+    // F1 anywhere in the window: the page of the welcome window.
+    QTest::keyRelease(dialog.ActionLink(1), Qt::Key_F1);
+    ASSERT_EQ(urls.opened.size(), 5u);
+    EXPECT_TRUE(urls.opened[4].path().endsWith(QStringLiteral("the-welcome-screen/index.html")));
 }
 
 TEST_F(StartupDialogTest, NewJobActionsOpenTheLayoutDialogOnTheirTab)
