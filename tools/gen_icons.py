@@ -617,15 +617,25 @@ DATA = {
 
 
 def startup_background():
+    # The welcome window: the program's name at the top left, a small sheet
+    # of labels beside it, and the lower two thirds left plain for the three
+    # columns of links the window lays over it.
     w, h = 760, 507
     body = ('<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1">'
             '<stop offset="0" stop-color="#fdf6ec"/><stop offset="1" stop-color="#f3dcc0"/></linearGradient></defs>\n')
     body += frect(0, 0, w, h, "url(#g)")
-    for i in range(6):
-        x = 470 + (i % 3) * 92
-        y = 330 + (i // 3) * 62
-        body += rect(x, y, 80, 50, "#fbe6cc", "#e9c49a", 2, 8)
     body += frect(0, 0, w, 6, ORANGE)
+    body += text(38, 92, "Quillmark", 40, INK, "bold", "start")
+    body += text(40, 122, "Labels, barcodes and sheets", 15, "#9a7b5a", "normal", "start")
+    # The sheet: a tilted page with two columns of three labels.
+    body += '<g transform="rotate(-6 420 95)">\n'
+    body += rect(370, 30, 100, 130, PAPER, "#e9c49a", 2, 4)
+    for i in range(6):
+        x = 378 + (i % 2) * 46
+        y = 40 + (i // 2) * 38
+        body += rect(x, y, 38, 30, "#fbe6cc", "#e9c49a", 1.5, 5)
+    body += '</g>\n'
+    body += frect(38, 168, 684, 1.5, "#e9c49a")
     return svg(body, w, h)
 
 

@@ -12,6 +12,7 @@
 #include "engine/file/LabelFileContainer.h"
 #include "engine/model/LabelGroups.h"
 #include "platform/ComError.h"
+#include "tools/OutputFolderTool.h"
 
 #include <QApplication>
 #include <QDir>
@@ -157,38 +158,16 @@ QString WriteSheet(const CatalogueSheet &s, const QString &path)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTextStream err(stderr);
-    const QStringList args = app.arguments();
-    if (args.size() != 2 || args[1].isEmpty()) {
-        err << "usage: gen_layouts <output folder>" << Qt::endl;
-        return 2;
-    }
-    QDir out(args[1]);
-    // Layouts renamed or dropped here leave no stale files behind.
-    if ((out.exists() && !out.removeRecursively()) || !QDir().mkpath(out.absolutePath())) {
-        err << "gen_layouts: cannot make " << out.absolutePath() << Qt::endl;
-        return 1;
-    }
-    try {
+    return RunOutputFolderTool(argc, argv, "gen_layouts", [](const QDir &out) {
         for (const CatalogueSheet &s : kSheets) {
             const QString folder = out.filePath(QString::fromUtf8(s.folder));
             const QString path = folder + u'/' + QString::fromUtf8(s.title) + QStringLiteral(".lpl");
-            if (!QDir().mkpath(folder)) {
-                err << "gen_layouts: cannot make " << folder << Qt::endl;
-                return 1;
-            }
+            if (!QDir().mkpath(folder))
+                return QStringLiteral("cannot make ") + folder;
             const QString fault = WriteSheet(s, path);
-            if (!fault.isEmpty()) {
-                err << "gen_layouts: " << path << ": " << fault << Qt::endl;
-                return 1;
-            }
+            if (!fault.isEmpty())
+                return path + QStringLiteral(": ") + fault;
         }
-    } catch (const platform::ComError &e) {
-        err << "gen_layouts: " << e.Description() << Qt::endl;
-        return 1;
-    }
-    return 0;
+        return QString();
+    });
 }

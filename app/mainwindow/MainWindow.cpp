@@ -1,5 +1,6 @@
 #include "app/mainwindow/MainWindow.h"
 
+#include "app/dialogs/startup/UpgradeNotice.h"
 #include "app/shell/AboutBox.h"
 #include "app/shell/LayoutResize.h"
 #include "app/shell/MainWindowRef.h"
@@ -50,6 +51,7 @@ MainWindow::MainWindow(QWidget *parent)
     InstallViewMenus();
     InstallToolPopups();
     ConnectPreviewHandlers();
+    ShowUpgradeInfo = RegisteredUpgradeNotice();
     SetRulerInchProvider([view = std::weak_ptr(lbpMain_)] { auto c = view.lock(); return c && c->RulersMode() == kvLabelPrinter5::kvRM_Inches; });
     ResizeElementsAfterLayout = LayoutResizeHook(lbpMain_);
     InstallKeyboard();

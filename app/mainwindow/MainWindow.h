@@ -420,6 +420,11 @@ public:
     // naming the group; empty when it did not fail.
     QString PrintModeDataFailure() const { return printModeDataFailure_; }
 
+    // Start-up dialog
+    // Carries out the start-up dialog's choice: its action (1 to 13; any
+    // other does nothing) and, for a recent or example file, that file.
+    void RunStartUpAction(int32_t action, const QString &file);
+
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

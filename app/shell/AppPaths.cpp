@@ -66,6 +66,12 @@ QString LayoutsFolder()
     return shared.isEmpty() ? QString() : shared + QStringLiteral("/layouts");
 }
 
+QString ExamplesFolder()
+{
+    const QString shared = SharedDataFolder();
+    return shared.isEmpty() ? QString() : shared + QStringLiteral("/examples");
+}
+
 QString FindDataFile(const QString &relativePath)
 {
     for (const QString &folder : {UserDataFolder(), SharedDataFolder()}) {

@@ -24,6 +24,9 @@ QString SharedDataFolder();
 // paper, one ".lpl" layout file per sheet; "" when no shared data folder is
 // found.
 QString LayoutsFolder();
+// SharedDataFolder()/examples: the example jobs the start-up dialog offers;
+// "" when no shared data folder is found.
+QString ExamplesFolder();
 // The user's copy of a data file (relative to UserDataFolder()) when there
 // is one, else the shipped copy (relative to SharedDataFolder()), else "".
 QString FindDataFile(const QString &relativePath);

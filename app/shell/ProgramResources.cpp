@@ -1,5 +1,6 @@
 #include "app/shell/ProgramResources.h"
 
+#include "app/shell/TextTable.h"
 #include "engine/control/Helper.h"
 #include "engine/model/ImagePlus.h"
 #include "platform/ComError.h"
@@ -212,6 +213,16 @@ QString ThemeIconName(const QString &name)
     if (const int px = IconSizeOfName(key))
         key.chop(QString::number(px).size());
     return names.value(key);
+}
+
+QIcon LanguageFlagIcon(int32_t language)
+{
+    try {
+        return QIcon(QPixmap::fromImage(
+            ResourceImage(QStringLiteral("FLAG_") + LanguageCode(language).toUpper(), QStringLiteral("GIF"))));
+    } catch (const platform::ComError &) {
+        return QIcon();
+    }
 }
 
 QIcon IconFromResource(const QString &name)

@@ -58,6 +58,9 @@ platform::PicturePtr PictureFromResource(const QString &name, const QString &typ
 QIcon IconFromResource(const QString &name);
 // The freedesktop name that stands for an icon resource; empty when none fits.
 QString ThemeIconName(const QString &name);
+// The flag of a language (1 to 18): the "GIF" resource "FLAG_" and its
+// upper-case code; a null icon when there is none.
+QIcon LanguageFlagIcon(int32_t language);
 // The cursor resource with its hot spot; the arrow when it does not exist.
 QCursor CursorFromResource(const QString &name);
 

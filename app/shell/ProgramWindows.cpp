@@ -12,6 +12,7 @@ void RegisterProgramWindows()
     RegisterLayoutDialog();
     RegisterColorAndRotationDialogs();
     RegisterOptionsDialog();
+    RegisterStartupWindows();
 }
 
 } // namespace Quillmark5

@@ -17,5 +17,6 @@ void RegisterClipArtPicker();
 void RegisterLayoutDialog();
 void RegisterColorAndRotationDialogs();
 void RegisterOptionsDialog();
+void RegisterStartupWindows(); // the clock window and the upgrade notice
 
 } // namespace Quillmark5

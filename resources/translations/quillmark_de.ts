@@ -17,7 +17,7 @@
     </message>
     <message id="100020">
         <source>Show this window at start</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Fenster beim Start zeigen</translation>
     </message>
     <message id="102001">
         <source>General</source>
@@ -577,7 +577,7 @@
     </message>
     <message id="104071">
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message id="104072">
         <source>Do you want to clear the list of recent files?</source>
@@ -1197,11 +1197,11 @@
     </message>
     <message id="110099">
         <source>Help and support</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe und Unterstützung</translation>
     </message>
     <message id="110100">
         <source>Getting started</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Schritte</translation>
     </message>
     <message id="110113">
         <source>New</source>
@@ -1237,7 +1237,7 @@
     </message>
     <message id="110131">
         <source>Online help</source>
-        <translation type="unfinished"></translation>
+        <translation>Online-Hilfe</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -1245,7 +1245,7 @@
     </message>
     <message id="110168">
         <source>Start the data wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Datenassistenten starten</translation>
     </message>
     <message id="110196">
         <source>Do you want to cut the selected element?</source>
@@ -1917,7 +1917,7 @@
     </message>
     <message id="110367">
         <source>Quillmark on the web</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark im Web</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
@@ -4349,35 +4349,35 @@
     </message>
     <message id="111084">
         <source>New labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Etiketten</translation>
     </message>
     <message id="111085">
         <source>Start a new label job</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen neuen Etikettenauftrag beginnen</translation>
     </message>
     <message id="111086">
         <source>Choose a sheet layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bogenlayout wählen</translation>
     </message>
     <message id="111087">
         <source>Recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnet</translation>
     </message>
     <message id="111089">
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiele</translation>
     </message>
     <message id="111090">
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiele</translation>
     </message>
     <message id="111091">
         <source>More examples...</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Beispiele...</translation>
     </message>
     <message id="111092">
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message id="111093">
         <source>Save as &amp;default template</source>
@@ -4385,7 +4385,7 @@
     </message>
     <message id="111094">
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten</translation>
     </message>
     <message id="111102">
         <source>Visit our web site</source>

@@ -50,6 +50,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace Quillmark5 {
 
@@ -63,6 +64,24 @@ DialogPlacement &Placement()
     static DialogPlacement placement;
     return placement;
 }
+
+// Set by SetRememberedTab: a kept dialog turns to the remembered tab at its
+// next opening too.
+bool &RememberedTabRequested()
+{
+    static bool requested = false;
+    return requested;
+}
+
+} // namespace
+
+void LayoutDialog::SetRememberedTab(int16_t tab)
+{
+    Placement().LastTab = tab;
+    RememberedTabRequested() = true;
+}
+
+namespace {
 
 QString Colon(int32_t id)
 {
@@ -583,9 +602,12 @@ void LayoutDialog::RowCutRelease(int16_t button)
 void LayoutDialog::Prepare(LabelPrinter &control, bool reused)
 {
     if (!reused || !loaded_ || control_.lock().get() != &control) {
+        RememberedTabRequested() = false;
         Load(control);
         return;
     }
+    if (std::exchange(RememberedTabRequested(), false))
+        tabs_->setCurrentIndex(Placement().LastTab);
     transaction_->InitSettings();
     SetUserSizeEditable(control.PaperSize());
     transaction_->PageChanged = false;
@@ -640,7 +662,7 @@ void LayoutDialog::Load(LabelPrinter &control)
         helper->LimitToNumbersOn(box, kvNT_Integer);
 
     const DialogPlacement &placement = Placement();
-    tabs_->setCurrentIndex(placement.Saved ? placement.LastTab : 0);
+    tabs_->setCurrentIndex(placement.LastTab);
     SetUpLayoutPreview(*preview_, control);
     loaded_ = true;
     SelectTabPane();

@@ -51,6 +51,9 @@ public:
     void ShowModal(QWidget *owner) override;
     bool Success() const override;
     void Prepare(kvLabelPrinter5::LabelPrinter &control, bool reused) override;
+    // The tab the next opening shows (0 the catalogue, 1 the page), as if
+    // the dialog had last closed on it.
+    static void SetRememberedTab(int16_t tab);
 
     // The values the controls hold, and filling them (without side effects).
     LayoutForm Form() const;

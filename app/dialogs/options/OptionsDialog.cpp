@@ -540,14 +540,8 @@ void OptionsDialog::AddLanguageRow(const QString &key, int32_t textId)
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     const QStringList names = LanguageList();
     for (int32_t language = 1; language <= names.size(); ++language) {
-        QIcon flag;
-        try {
-            flag = QIcon(QPixmap::fromImage(
-                ResourceImage(QStringLiteral("FLAG_") + LanguageCode(language).toUpper(), QStringLiteral("GIF"))));
-        } catch (const platform::ComError &) {
-            // A language without its flag is listed without one.
-        }
-        combo->addItem(flag, names[language - 1]);
+        // A language without its flag is listed without one.
+        combo->addItem(LanguageFlagIcon(language), names[language - 1]);
     }
     const int32_t value = settings_->GetCurrent(key).toInt();
     combo->setCurrentIndex(value >= 1 && value <= combo->count() ? value - 1 : 0);
