@@ -313,10 +313,10 @@ void DataWizardPage::SetLabelBuddy(int16_t labelIndex, QWidget *buddy)
 void DataWizardPage::LimitTextBoxToNumbers(int16_t index, int32_t numberType)
 {
     QLineEdit *box = TextBox(index);
-    if (!box || numberType == 0)
+    if (!box)
         return;
     helper_->LimitToNumbersOn(box, numberType);
-    numbersOnly_[index] = numberType;
+    numbersOnly_[index] = 1;
 }
 
 int32_t DataWizardPage::NumbersOnlyMarker(int16_t index) const

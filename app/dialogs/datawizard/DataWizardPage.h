@@ -115,9 +115,9 @@ public:
     const std::vector<QWidget *> &TabChain() const { return tabChain_; }
     // Makes the label an access key for buddy.
     void SetLabelBuddy(int16_t labelIndex, QWidget *buddy);
-    // The numbers-only marker of a text box: not 0 when the engine's
-    // numeric input filter is on it (type numberType); ClearPage takes the
-    // filter off.
+    // Puts the engine's numeric input filter (a LabelPrinterNumberType) on
+    // a text box and marks it: the marker is 1 then, 0 for a plain box;
+    // ClearPage takes the filter off.
     void LimitTextBoxToNumbers(int16_t index, int32_t numberType);
     int32_t NumbersOnlyMarker(int16_t index) const;
 
