@@ -10,6 +10,8 @@
 #include "app/shell/TextTable.h"
 #include "app/support/EnglishTexts.h"
 #include "app/support/ScriptedMessageSeam.h"
+#include "app/support/UrlOpenerScope.h"
+#include "app/help/HelpLinks.h"
 #include "app/widgets/OptionItem.h"
 #include "app/widgets/RecordListView.h"
 #include "platform/RecordFilter.h"
@@ -25,6 +27,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace KV_UNITY_ID {
@@ -512,6 +515,23 @@ TEST_F(DataWizardWindowTest, HandlersEnableTheControlsTheirChoiceConcerns)
     EXPECT_EQ(window.State().Choices().FilterJoin, 2);
     page.OptionButton(0)->click();
     EXPECT_EQ(window.State().Choices().FilterJoin, 1);
+}
+
+TEST_F(DataWizardWindowTest, HelpOpensTheTopicOfThePageShown)
+{
+    QuillmarkTest::UrlOpenerScope browser;
+    DataWizardWindow window;
+    window.LoadWindow();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::keyRelease(&window, Qt::Key_F1);
+    window.State().OptionItemChecked(0);
+    window.NextButton()->click();
+    window.HelpIcon()->click();
+    QTest::keyRelease(&window, Qt::Key_F1, Qt::ShiftModifier);
+    ASSERT_EQ(browser.opened.size(), 2u) << "Shift+F1 opens nothing";
+    EXPECT_EQ(browser.opened[0], QUrl::fromLocalFile(HelpTopicUrl(2505) + "index.html"));
+    EXPECT_EQ(browser.opened[1], QUrl::fromLocalFile(HelpTopicUrl(2510) + "index.html"));
 }
 
 } // namespace KV_UNITY_ID
