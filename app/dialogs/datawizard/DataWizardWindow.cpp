@@ -3,8 +3,10 @@
 #include "app/dialogs/datawizard/DataWizardPage.h"
 #include "app/dialogs/datawizard/DataWizardPages.h"
 #include "app/help/HelpLinks.h"
+#include "app/shell/MessageSeam.h"
 #include "app/shell/TextTable.h"
 #include "app/widgets/RecordListView.h"
+#include "platform/ComError.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -263,8 +265,15 @@ void DataWizardWindow::BuildPage(int32_t page)
 {
     page_->ClearPage();
     SetPageTitle(WizardPageTitleId(page));
-    if (const DataWizardPageHooks *hooks = DataWizardPageHooksOf(page); hooks && hooks->build)
-        hooks->build(*this);
+    if (const DataWizardPageHooks *hooks = DataWizardPageHooksOf(page); hooks && hooks->build) {
+        // A page that cannot be filled (records that fail to read) keeps
+        // what it built; the user is told and can go back.
+        try {
+            hooks->build(*this);
+        } catch (const platform::ComError &e) {
+            ShowPageFailure(e);
+        }
+    }
     page_->FinishPage();
     QWidget *previous = nullptr;
     for (QWidget *control : page_->TabChain()) {
@@ -285,14 +294,25 @@ bool DataWizardWindow::CheckPage(int32_t page)
     if (page == kPageSummary)
         return true;
     if (const DataWizardPageHooks *hooks = DataWizardPageHooksOf(page)) {
-        if (hooks->validate && !hooks->validate(*this))
+        try {
+            if (hooks->validate && !hooks->validate(*this))
+                return false;
+            if (hooks->load && !state_.RunLoad(hooks->fullLoad, [this, hooks](cDataSource &source) {
+                    return hooks->load(*this, source);
+                }))
+                return false;
+        } catch (const platform::ComError &e) {
+            ShowPageFailure(e);
             return false;
-        if (hooks->load &&
-            !state_.RunLoad(hooks->fullLoad, [this, hooks](cDataSource &source) { return hooks->load(*this, source); }))
-            return false;
+        }
     }
     state_.UpdateRecordCount();
     return true;
+}
+
+void DataWizardWindow::ShowPageFailure(const platform::ComError &e)
+{
+    ShowMessage(e.Description().isEmpty() ? GetText(110204) : e.Description(), MbOk | MbIconStop, this);
 }
 
 void DataWizardWindow::ShowButtons()

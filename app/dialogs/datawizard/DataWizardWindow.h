@@ -23,6 +23,10 @@ class QProgressBar;
 class QPushButton;
 class QToolButton;
 
+namespace platform {
+class ComError;
+}
+
 namespace Quillmark5 {
 
 class DataWizardPage;
@@ -91,6 +95,7 @@ private:
     void BuildPage(int32_t page);
     bool CheckPage(int32_t page);
     void ShowButtons();
+    void ShowPageFailure(const platform::ComError &e);
     void ShowFailurePage(const QString &error);
     void ConnectPageEvents();
     void ConnectRecordList();

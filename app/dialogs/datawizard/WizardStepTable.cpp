@@ -68,7 +68,7 @@ const WizardKindInfo *WizardKindInfoOf(int32_t kind)
     return kind >= 1 && kind <= int32_t(kWizardKinds.size()) ? &kWizardKinds[size_t(kind - 1)] : nullptr;
 }
 
-QString StepAttributeName(int32_t column) { return QStringLiteral("step%1").arg(column, 2, 10, QLatin1Char('0')); }
+QString WizardStepAttributeName(int32_t column) { return QStringLiteral("step%1").arg(column, 2, 10, QLatin1Char('0')); }
 
 } // namespace
 
@@ -179,7 +179,7 @@ bool WizardStepTable::Read(const QByteArray &bytes, QString &error)
         if (row.dbType.isEmpty())
             return fail(QStringLiteral("row %1 has no db_type.").arg(rows.size() + 1));
         for (int32_t column = 1; column <= kMaxSteps; ++column) {
-            const QString step = attributes.value(StepAttributeName(column)).toString();
+            const QString step = attributes.value(WizardStepAttributeName(column)).toString();
             if (step.isEmpty())
                 break;
             row.steps << step;

@@ -14,6 +14,7 @@
 #include "app/help/HelpLinks.h"
 #include "app/widgets/OptionItem.h"
 #include "app/widgets/RecordListView.h"
+#include "platform/ComError.h"
 #include "platform/RecordFilter.h"
 #include "platform/RecordSet.h"
 
@@ -532,6 +533,40 @@ TEST_F(DataWizardWindowTest, HelpOpensTheTopicOfThePageShown)
     ASSERT_EQ(browser.opened.size(), 2u) << "Shift+F1 opens nothing";
     EXPECT_EQ(browser.opened[0], QUrl::fromLocalFile(HelpTopicUrl(2505) + "index.html"));
     EXPECT_EQ(browser.opened[1], QUrl::fromLocalFile(HelpTopicUrl(2510) + "index.html"));
+}
+
+TEST_F(DataWizardWindowTest, APageThatFailsToBuildOrCheckIsReportedAndKeepsTheWizardWorking)
+{
+    auto fail = [](const char *why) { throw platform::ComError(3021, QStringLiteral("test"), QLatin1String(why)); };
+    PageHooksScope fileType(QStringLiteral("file_type"),
+                            {[&](DataWizardWindow &w) {
+                                 w.Page().AddPageLabel(0, QStringLiteral("before"));
+                                 fail("No current record.");
+                             },
+                             [&](DataWizardWindow &) -> bool {
+                                 fail("The check broke.");
+                                 return true;
+                             },
+                             nullptr, false});
+    DataWizardWindow window;
+    window.LoadWindow();
+    messages.seam->Answer(MrOk);
+    messages.seam->Answer(MrOk);
+    window.State().OptionItemChecked(0);
+    window.NextButton()->click();
+    EXPECT_EQ(CurrentStep(window), "file_type");
+    ASSERT_NE(window.Page().Label(0), nullptr) << "what was built stays";
+    EXPECT_TRUE(window.BackButton()->isEnabled());
+    EXPECT_TRUE(window.NextButton()->isEnabled());
+    EXPECT_FALSE(window.State().Building());
+    window.NextButton()->click();
+    EXPECT_EQ(CurrentStep(window), "file_type");
+    ASSERT_EQ(messages.seam->shown.size(), 2u);
+    EXPECT_EQ(messages.seam->shown[0].text, "No current record.");
+    EXPECT_EQ(messages.seam->shown[1].text, "The check broke.");
+    EXPECT_EQ(messages.seam->shown[1].style & 0xF0, MbIconStop);
+    window.BackButton()->click();
+    EXPECT_EQ(CurrentStep(window), "db_family");
 }
 
 } // namespace KV_UNITY_ID
