@@ -113,7 +113,12 @@ public:
         if (!widget || !qobject_cast<QApplication *>(QCoreApplication::instance()))
             return false;
         QWidget *modal = QApplication::activeModalWidget();
-        return !(modal && (widget == modal || modal->isAncestorOf(widget)));
+        if (modal && (widget == modal || modal->isAncestorOf(widget)))
+            return false;
+        // A close request comes accepted: kept away unanswered, it would
+        // close the window all the same.
+        event->ignore();
+        return true;
     }
 };
 

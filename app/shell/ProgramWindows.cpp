@@ -13,6 +13,7 @@ void RegisterProgramWindows()
     RegisterColorAndRotationDialogs();
     RegisterOptionsDialog();
     RegisterStartupWindows();
+    RegisterDataWizard();
 }
 
 } // namespace Quillmark5

@@ -18,5 +18,6 @@ void RegisterLayoutDialog();
 void RegisterColorAndRotationDialogs();
 void RegisterOptionsDialog();
 void RegisterStartupWindows(); // the clock window and the upgrade notice
+void RegisterDataWizard();
 
 } // namespace Quillmark5

@@ -1,0 +1,52 @@
+#include "app/dialogs/datawizard/DataWizardPages.h"
+
+#include "app/dialogs/datawizard/WizardStepTable.h"
+
+#include <array>
+
+namespace Quillmark5 {
+
+namespace {
+
+std::array<DataWizardPageHooks, kWizardPageCount> &WizardPageRegistry()
+{
+    static std::array<DataWizardPageHooks, kWizardPageCount> registry;
+    return registry;
+}
+
+DataWizardRestoreHook &WizardRestoreHookSlot()
+{
+    static DataWizardRestoreHook hook;
+    return hook;
+}
+
+} // namespace
+
+bool RegisterDataWizardPage(const QString &stepName, DataWizardPageHooks hooks)
+{
+    const int32_t page = WizardPageOfStep(stepName);
+    if (page < 0)
+        return false;
+    WizardPageRegistry()[size_t(page)] = std::move(hooks);
+    return true;
+}
+
+const DataWizardPageHooks *DataWizardPageHooksOf(int32_t page)
+{
+    if (page < 0 || page >= kWizardPageCount)
+        return nullptr;
+    const DataWizardPageHooks &hooks = WizardPageRegistry()[size_t(page)];
+    return hooks.build || hooks.validate || hooks.load ? &hooks : nullptr;
+}
+
+void SetDataWizardRestoreHook(DataWizardRestoreHook hook)
+{
+    WizardRestoreHookSlot() = std::move(hook);
+}
+
+const DataWizardRestoreHook &DataWizardRestore()
+{
+    return WizardRestoreHookSlot();
+}
+
+} // namespace Quillmark5
