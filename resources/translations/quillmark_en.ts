@@ -3051,6 +3051,10 @@
         <source>Paper</source>
         <translation>Paper</translation>
     </message>
+    <message id="110666">
+        <source>This kind of data source cannot be read on this system.</source>
+        <translation>This kind of data source cannot be read on this system.</translation>
+    </message>
     <message id="110667">
         <source>Letter (8.5 x 11 in)</source>
         <translation>Letter (8.5 x 11 in)</translation>
