@@ -35,8 +35,10 @@ namespace Quillmark5 {
 
 namespace {
 
-// The tooltip of a source kind this system has no reader for.
+// The tooltip of a source kind this system has no reader for, and the
+// caption of the trusted-login box.
 constexpr int32_t kSourceKindNotHere = 110666;
+constexpr int32_t kLabelGroupTrustedText = 110987;
 
 QString LabelGroupColon(int32_t id)
 {
@@ -244,7 +246,7 @@ QWidget *LabelGroupDialog::BuildDataTab()
     cmdDataFile_->setObjectName(QStringLiteral("cmdDataFile"));
     txtDataUser_ = new QLineEdit;
     txtDataUser_->setObjectName(QStringLiteral("txtDataUser"));
-    chkDataSqlTrusted_ = new QCheckBox(GetText(300139));
+    chkDataSqlTrusted_ = new QCheckBox(GetText(kLabelGroupTrustedText));
     chkDataSqlTrusted_->setObjectName(QStringLiteral("chkDataSqlTrusted"));
     txtDataPort_ = new QLineEdit;
     txtDataPort_->setObjectName(QStringLiteral("txtDataPort"));
@@ -256,7 +258,7 @@ QWidget *LabelGroupDialog::BuildDataTab()
     lblUser_ = label(txtDataUser_);
     lblUser_->setText(LabelGroupColon(110651));
     lblPort_ = label(txtDataPort_);
-    lblPort_->setText(LabelGroupColon(110617));
+    lblPort_->setText(LabelGroupColon(110439));
     grid->addWidget(lblFile_, 1, 0);
     grid->addWidget(lblUser_, 1, 0);
     grid->addWidget(txtDataFile_, 1, 1, 1, 2);
@@ -272,7 +274,7 @@ QWidget *LabelGroupDialog::BuildDataTab()
     txtDataPass_->setEchoMode(QLineEdit::Password);
     cboDataSep_ = new QComboBox;
     cboDataSep_->setObjectName(QStringLiteral("cboDataSep"));
-    cboDataSep_->addItems({GetText(110654), GetText(110467), GetText(110468), GetText(110469), GetText(110655)});
+    cboDataSep_->addItems({GetText(110654), GetText(110467), GetText(110468), GetText(110469), GetText(110470).remove(QLatin1Char(':'))});
     txtDataSep_ = new QLineEdit;
     txtDataSep_->setObjectName(QStringLiteral("txtDataSep"));
     txtDataSep_->setMaxLength(10);
@@ -287,7 +289,7 @@ QWidget *LabelGroupDialog::BuildDataTab()
     cboDataVersion_->setObjectName(QStringLiteral("cboDataVersion"));
     lblPassword_ = label(txtDataPass_);
     lblVersion_ = label(cboDataVersion_);
-    lblVersion_->setText(LabelGroupColon(110614));
+    lblVersion_->setText(LabelGroupColon(110613));
     grid->addWidget(lblPassword_, 2, 0);
     grid->addWidget(txtDataPass_, 2, 1);
     grid->addWidget(separatorRow, 2, 1);
@@ -302,7 +304,7 @@ QWidget *LabelGroupDialog::BuildDataTab()
     txtDataDb_ = new QLineEdit;
     txtDataDb_->setObjectName(QStringLiteral("txtDataDb"));
     lblServer_ = label(txtDataServer_);
-    lblServer_->setText(LabelGroupColon(110613));
+    lblServer_->setText(LabelGroupColon(110614));
     lblDatabase_ = label(txtDataDb_);
     lblDatabase_->setText(LabelGroupColon(110615));
     grid->addWidget(lblServer_, 3, 0);
@@ -339,7 +341,7 @@ QWidget *LabelGroupDialog::BuildDataTab()
     lblDataNoSettings_->setObjectName(QStringLiteral("lblDataNoSettings"));
     lblDataNoSettings_->setWordWrap(true);
     lblDataNoSettings_->setForegroundRole(QPalette::Highlight);
-    cmdDataWizard_ = new QPushButton(GetText(110308));
+    cmdDataWizard_ = new QPushButton(GetText(104057));
     cmdDataWizard_->setObjectName(QStringLiteral("cmdDataWizard"));
     grid->addWidget(lblNoData_, 1, 1, 3, 3);
     grid->addWidget(lblDataNoSettings_, 1, 1, 3, 3);
@@ -622,6 +624,8 @@ void LabelGroupDialog::closeEvent(QCloseEvent *event)
     closingByBox_ = true;
     QDialog::closeEvent(event);
     closingByBox_ = false;
+    if (event->isAccepted())
+        state_->ClosedByBox();
 }
 
 bool LabelGroupDialog::eventFilter(QObject *watched, QEvent *event)

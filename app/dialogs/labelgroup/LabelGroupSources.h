@@ -55,7 +55,7 @@ QString SeparatorShown(int32_t index, const QString &custom);
 // What the dialog remembers of one kind while it is open, so that switching
 // kinds back and forth keeps what was typed for each.
 struct SourceSettings {
-    int32_t VersionIndex = -1;
+    int32_t VersionIndex = 0;
     QString FilePath; // as stored: the install folder as "[INSTALLDIR]"
     QString FileText; // as shown: the real path
     int32_t UseHeader = 0;

@@ -495,6 +495,17 @@ void LabelGroupState::RestoreGroup(QWidget *owner)
         ShowMessage(errors.join(QStringLiteral("\r\n")), MbIconStop, owner);
 }
 
+void LabelGroupState::ClosedByBox()
+{
+    if (!group_ || !snapshot_ || !working_ || group_->DataHolder()->Recordset() != working_)
+        return;
+    try {
+        working_->SetFilter(snapshot_->savedFilter.isValid() ? snapshot_->savedFilter : QVariant(0));
+        working_->SetSort(snapshot_->savedSort);
+    } catch (const platform::ComError &) {
+    }
+}
+
 QString LabelGroupState::Caption() const
 {
     QString caption = GetText(110072);

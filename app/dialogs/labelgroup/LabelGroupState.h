@@ -60,6 +60,10 @@ public:
     bool Press(int button, QWidget *owner = nullptr);
     bool ApplyGroup(bool confirm, QWidget *owner = nullptr);
     void RestoreGroup(QWidget *owner = nullptr);
+    // The close box: nothing is restored, but the group's own record set,
+    // which the dialog showed with the list filter (unticked records
+    // included), gets back the filter and sort it prints with.
+    void ClosedByBox();
     bool Success() const { return success_; }
     bool DataChanged() const { return dataChanged_; }
     bool ApplyEnabled() const { return applyEnabled_; }

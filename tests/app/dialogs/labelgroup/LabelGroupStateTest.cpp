@@ -4,6 +4,7 @@
 #include "app/dialogs/labelgroup/LabelGroupState.h"
 
 #include "app/datasource/DataSource.h"
+#include "app/datasource/DataSourcePaths.h"
 #include "app/datasource/PasswordCache.h"
 #include "app/dialogs/labelgroup/RecordsTabState.h"
 #include "app/shell/ProgramDialogSeam.h"
@@ -446,6 +447,120 @@ TEST_F(LabelGroupStateTest, ATextFileDroppedOnTheLabelOpensTheDataTabWithItsFiel
     EXPECT_EQ(s.FileShown(), dir.filePath("people.csv"));
     EXPECT_EQ(s.QuantityItems().size(), 2); // one field: the header box is off
     EXPECT_TRUE(s.ApplyEnabled());
+}
+
+TEST_F(LabelGroupStateTest, AnXlsxWorkbookListsItsSheetsAndBindsTheChosenOne)
+{
+    const QString book = QStringLiteral(KV_SOURCE_DIR "/tests/app/datasource/readers/fixtures/people.xlsx");
+    LabelGroupState &s = Open();
+    s.ForceDataMode(book, 19);
+    EXPECT_EQ(s.Kind(), 1);
+    EXPECT_EQ(s.ConnectionTypeShown(), 19);
+    ASSERT_EQ(s.Tables(), (QStringList{"Sheet1$", "'Wide cols$'", "SQL..."}));
+    EXPECT_EQ(s.TableIndex(), 0);
+    EXPECT_FALSE(s.SqlVisible());
+    s.SetUseHeader(true);
+    s.ChooseTable(0);
+    ASSERT_EQ(s.QuantityItems().mid(0, 3), (QStringList{GetText(110896), "Name", "Qty"}));
+    s.ChooseQuantity(2);
+    ASSERT_TRUE(s.Press(1));
+    const auto holder = group->DataHolder();
+    EXPECT_EQ(holder->ConnectionType(), 19);
+    EXPECT_EQ(holder->Table(), QStringLiteral("Sheet1$"));
+    EXPECT_EQ(holder->Count(), 5); // Qty 2 + 3 + 0
+    EXPECT_EQ(ListRows(HeldList(holder->Extra4())), (QStringList{"Sheet1$", "'Wide cols$'", "SQL..."}));
+    const QStringList fields = ListRows(HeldList(holder->Extra5()));
+    EXPECT_TRUE(fields.contains("Qty|true"));
+    EXPECT_TRUE(fields.contains("Name|false"));
+    EXPECT_FALSE(fields.join(u' ').contains(platform::PrintMarkFieldName()));
+    // The sheet is selected again when the dialog reopens.
+    EXPECT_EQ(Open().TableIndex(), 0);
+    EXPECT_EQ(state->QuantityIndex(), 2);
+}
+
+TEST_F(LabelGroupStateTest, ALoadShowsWholeOrOneDecimalPercentagesAndCancelStopsIt)
+{
+    struct Case {
+        int records;
+        const char *last;
+    };
+    for (const Case &c : {Case{9999, "100%"}, Case{10000, "100.0%"}}) {
+        // No line break after the last record: the loader counts the lines
+        // it announces, an empty last one included.
+        QByteArrayList numbers;
+        for (int i = 0; i < c.records; ++i)
+            numbers << QByteArray::number(i);
+        const QByteArray lines = numbers.join('\n');
+        LabelGroupState &s = Open();
+        ChooseTextFile(s, WriteFile(QStringLiteral("n%1.csv").arg(c.records), lines), 0, false);
+        QStringList tips;
+        bool loadingSeen = false;
+        auto p = s.ProgressChanged.Connect([&](const LoadPercent &percent) {
+            tips << percent.toolTip;
+            loadingSeen = loadingSeen || s.LoadingData();
+        });
+        ASSERT_TRUE(s.Press(1));
+        EXPECT_TRUE(loadingSeen);
+        ASSERT_GE(tips.size(), 3);
+        EXPECT_EQ(tips.first(), QStringLiteral("0%"));
+        EXPECT_EQ(tips.last(), QString::fromLatin1(c.last));
+        EXPECT_EQ(group->DataHolder()->Count(), c.records);
+        EXPECT_FALSE(s.LoadingData());
+    }
+
+    // Cancel during a load only asks the loader to stop; the binding stays.
+    const auto bound = group->DataHolder()->Recordset();
+    LabelGroupState &s = Open();
+    s.ChooseSourceItem(3);
+    s.SetDataFile(dir.filePath(QStringLiteral("n10000.csv")));
+    s.ChooseSeparator(0);
+    bool cancelPressed = false;
+    auto p = s.ProgressChanged.Connect([&](const LoadPercent &percent) {
+        if (percent.value >= 10 && !cancelPressed) {
+            cancelPressed = true;
+            EXPECT_FALSE(s.Press(0));
+        }
+    });
+    EXPECT_FALSE(s.Press(1));
+    EXPECT_TRUE(cancelPressed);
+    // The loader ends a cancelled load as a failure it does not report.
+    EXPECT_TRUE(messages.seam->shown.empty());
+    EXPECT_EQ(group->DataHolder()->Recordset(), bound);
+    EXPECT_TRUE(s.ApplyEnabled());
+    EXPECT_FALSE(s.LoadingData());
+}
+
+TEST_F(LabelGroupStateTest, ShippedDataFilesAreStoredAgainstTheInstallFolder)
+{
+    const QString shipped = InstallDataFolder() + QStringLiteral("/examples/addresses.csv");
+    LabelGroupState &s = Open();
+    s.ChooseSourceItem(3);
+    s.SetDataFile(shipped);
+    EXPECT_EQ(s.FileTag(), QStringLiteral("[INSTALLDIR]/examples/addresses.csv"));
+    EXPECT_EQ(s.FileShown(), shipped);
+    EXPECT_EQ(s.SettingsOf(6).FilePath, s.FileTag());
+    s.SetDataFile(dir.filePath(QStringLiteral("own.csv")));
+    EXPECT_EQ(s.FileTag(), dir.filePath(QStringLiteral("own.csv")));
+}
+
+TEST_F(LabelGroupStateTest, TheCloseBoxGivesTheGroupItsPrintFilterBack)
+{
+    BindPeople();
+    const auto rs = group->DataHolder()->Recordset();
+    const QVariant printFilter = rs->Filter();
+    ASSERT_TRUE(printFilter.isValid());
+    ASSERT_EQ(rs->RecordCount(), 3);
+    rs->MoveFirst();
+    rs->Fields()[platform::PrintMarkFieldName()].SetValue(false);
+    rs->Update();
+    rs->SetFilter(printFilter);
+    ASSERT_EQ(rs->RecordCount(), 2);
+    LabelGroupState &s = Open();
+    EXPECT_EQ(s.WorkingRecordset(), rs);
+    EXPECT_EQ(rs->RecordCount(), 3); // the dialog lists the unticked record too
+    s.ClosedByBox();
+    EXPECT_EQ(group->DataHolder()->Recordset(), rs);
+    EXPECT_EQ(rs->RecordCount(), 2);
 }
 
 TEST(LabelGroupSources, PercentagesOfALoad)
