@@ -1,7 +1,8 @@
 // The label-group dialog's behaviour without its window: the opening, the
 // general settings, the per-kind settings of the data tab, binding and
 // unbinding a source, and Cancel's restore.
-#include "app/dialogs/labelgroup/LabelGroupState.h"
+#include "LabelGroupStateFixture.h"
+
 
 #include "app/datasource/DataSource.h"
 #include "app/datasource/DataSourcePaths.h"
@@ -57,26 +58,12 @@ QStringList ListRows(const std::shared_ptr<platform::RecordSet> &rs)
     return rows;
 }
 
-class LabelGroupStateTest : public ::testing::Test {
+class LabelGroupStateTest : public QuillmarkTest::LabelGroupStateFixture {
 public:
     void SetUp() override
     {
-        QuillmarkTest::UseEnglishTexts();
+        LabelGroupStateFixture::SetUp();
         ASSERT_TRUE(dir.isValid());
-        control = CreateLabelPrinter();
-        control->InitProperties();
-        group = control->LabelGroups()->Add(3);
-        group->SetName(QStringLiteral("Parcels"));
-    }
-    // A new dialog on the group, as the main window makes one per opening.
-    LabelGroupState &Open()
-    {
-        state.reset();
-        records = std::make_unique<RecordsTabState>();
-        state = std::make_unique<LabelGroupState>(*records);
-        state->SetGroup(group);
-        state->Load();
-        return *state;
     }
     QString WriteFile(const QString &name, const QByteArray &bytes)
     {
@@ -106,12 +93,7 @@ public:
         ASSERT_TRUE(group->DataHolder()->HasRecordset());
     }
 
-    QuillmarkTest::MessageSeamScope messages;
     QTemporaryDir dir;
-    std::shared_ptr<LabelPrinter> control;
-    std::shared_ptr<LabelGroup> group;
-    std::unique_ptr<RecordsTabState> records;
-    std::unique_ptr<LabelGroupState> state;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 // table and a query bound with their records, and the password kept out of
 // the group.
 #include "app/datasource/servers/MariaDbTestServer.h"
+#include "app/dialogs/labelgroup/LabelGroupStateFixture.h"
 
 #include "app/datasource/PasswordCache.h"
 #include "app/dialogs/labelgroup/LabelGroupState.h"
@@ -45,26 +46,14 @@ std::shared_ptr<platform::RecordSet> HeldList(const QVariant &value)
     return nullptr;
 }
 
-class LabelGroupServerTest : public ::testing::Test {
+class LabelGroupServerTest : public QuillmarkTest::LabelGroupStateFixture {
 public:
     void SetUp() override
     {
-        QuillmarkTest::UseEnglishTexts();
+        LabelGroupStateFixture::SetUp();
         PasswordCache::Instance().Clear();
-        control = CreateLabelPrinter();
-        control->InitProperties();
-        group = control->LabelGroups()->Add(1);
     }
     void TearDown() override { PasswordCache::Instance().Clear(); }
-    LabelGroupState &Open()
-    {
-        state.reset();
-        records = std::make_unique<RecordsTabState>();
-        state = std::make_unique<LabelGroupState>(*records);
-        state->SetGroup(group);
-        state->Load();
-        return *state;
-    }
     void ChooseServer(LabelGroupState &s, const QuillmarkTest::MariaDbServer &server)
     {
         s.ChooseSourceItem(6);
@@ -75,19 +64,6 @@ public:
         s.SetUser(server.user);
         s.SetPassword(server.password);
     }
-    std::string Shown() const
-    {
-        QStringList texts;
-        for (const auto &m : messages.seam->shown)
-            texts << m.text;
-        return texts.join(QStringLiteral(" | ")).toStdString();
-    }
-
-    QuillmarkTest::MessageSeamScope messages;
-    std::shared_ptr<LabelPrinter> control;
-    std::shared_ptr<LabelGroup> group;
-    std::unique_ptr<RecordsTabState> records;
-    std::unique_ptr<LabelGroupState> state;
 };
 
 } // namespace
