@@ -1151,10 +1151,10 @@ bool LabelGroupState::ApplyDataSource(QWidget *owner)
         handlers.push_back(source->Error.Connect(
             [owner](const QString &text) { ShowMessage(text, MbIconStop, owner); }));
         records_.ResetRecordsTab();
-        shown.toolTip = QStringLiteral("0%");
-        ProgressChanged.Raise(shown);
         cancelLoadRequested_ = false;
         SetLoadingState(false);
+        shown.toolTip = QStringLiteral("0%");
+        ProgressChanged.Raise(shown);
         if (kind == 22)
             RefreshQuantityFieldList();
         const QString quantityField = quantityIndex_ > 0 ? quantityItems_.value(quantityIndex_) : QString();

@@ -21,7 +21,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -216,6 +218,44 @@ TEST_F(LabelGroupDialogTest, KindsWithoutAReaderAreListedDisabledAndFailWithTheL
     EXPECT_TRUE(messages_->shown[0].text.startsWith(GetText(110201)));
     EXPECT_EQ(messages_->shown[0].style, MbIconStop);
     EXPECT_EQ(group->DataHolder()->Recordset(), rs);
+}
+
+TEST_F(LabelGroupDialogTest, WhileASourceLoadsOnlyCancelActsAndTheBarShowsTheShare)
+{
+    QByteArrayList lines;
+    for (int i = 0; i < 3000; ++i)
+        lines << QByteArray::number(i);
+    const QString csv = WriteFile(QStringLiteral("numbers.csv"), lines.join('\n'));
+    LabelGroupDialog dialog;
+    dialog.SetGroup(group);
+    dialog.show();
+    dialog.ForceDataMode(csv, 6);
+    struct Seen {
+        bool okHidden = true, applyHidden = true, tabsDisabled = true, barShown = true, cancelShown = true;
+        QString tip;
+    } seen;
+    int calls = 0;
+    auto c = dialog.State().ProgressChanged.Connect([&](const LoadPercent &) {
+        ++calls;
+        seen.okHidden &= dialog.Button(2)->isHidden();
+        seen.applyHidden &= dialog.Button(1)->isHidden();
+        seen.tabsDisabled &= !dialog.Tabs()->tabBar()->isEnabled() && !dialog.Tabs()->currentWidget()->isEnabled();
+        seen.barShown &= !dialog.Progress()->isHidden();
+        seen.cancelShown &= !dialog.Button(0)->isHidden() && dialog.Button(0)->isEnabled();
+        seen.tip = dialog.Progress()->toolTip();
+    });
+    dialog.PressButton(1);
+    ASSERT_GT(calls, 2);
+    EXPECT_TRUE(seen.okHidden);
+    EXPECT_TRUE(seen.applyHidden);
+    EXPECT_TRUE(seen.tabsDisabled);
+    EXPECT_TRUE(seen.barShown);
+    EXPECT_TRUE(seen.cancelShown);
+    EXPECT_EQ(seen.tip, QStringLiteral("100%"));
+    EXPECT_FALSE(dialog.Button(2)->isHidden());
+    EXPECT_TRUE(dialog.Progress()->isHidden());
+    EXPECT_TRUE(dialog.Tabs()->tabBar()->isEnabled());
+    EXPECT_EQ(group->DataHolder()->Count(), 3000);
 }
 
 TEST_F(LabelGroupDialogTest, ADroppedCsvOpensTheDataTabAndOkRecordsAnUndoStep)

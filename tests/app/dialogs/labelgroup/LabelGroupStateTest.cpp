@@ -23,6 +23,7 @@
 #include "platform/RecordSet.h"
 
 #include <QClipboard>
+#include <functional>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -543,6 +544,46 @@ TEST_F(LabelGroupStateTest, TheCloseBoxGivesTheGroupItsPrintFilterBack)
     s.ClosedByBox();
     EXPECT_EQ(group->DataHolder()->Recordset(), rs);
     EXPECT_EQ(rs->RecordCount(), 2);
+}
+
+TEST_F(LabelGroupStateTest, SourcesThisSystemCannotOpenEndInTheLoadersClearTexts)
+{
+    const QString wk1 = QStringLiteral(KV_SOURCE_DIR "/tests/app/datasource/readers/fixtures/people.wk1");
+    struct Case {
+        const char *what;
+        std::function<void(LabelGroupState &)> choose;
+        const char *says;
+    };
+    const std::vector<Case> cases = {
+        {"Oracle without its ODBC driver",
+         [](LabelGroupState &s) {
+             s.ChooseSourceItem(7);
+             s.SetServer(QStringLiteral("orders.example"));
+             s.SetUser(QStringLiteral("reader"));
+         },
+         "No ODBC driver for"},
+        {"Lotus without ssconvert",
+         [&](LabelGroupState &s) {
+             s.ChooseSourceItem(5);
+             s.SetDataFile(wk1);
+         },
+         "ssconvert"},
+        {"address book", [](LabelGroupState &s) { s.ChooseSourceItem(9); }, "does not exist on this system"},
+    };
+    const QByteArray path = qgetenv("PATH");
+    for (const Case &c : cases) {
+        LabelGroupState &s = Open();
+        c.choose(s);
+        messages.seam->shown.clear();
+        messages.seam->Answer(MrOk);
+        qputenv("PATH", dir.path().toLocal8Bit()); // no ssconvert to be found
+        EXPECT_FALSE(s.Press(1)) << c.what;
+        qputenv("PATH", path);
+        ASSERT_EQ(messages.seam->shown.size(), 1u) << c.what;
+        EXPECT_TRUE(messages.seam->shown[0].text.contains(QString::fromLatin1(c.says))) << Shown();
+        EXPECT_EQ(messages.seam->shown[0].style, MbIconStop) << c.what;
+        EXPECT_FALSE(group->DataHolder()->HasRecordset()) << c.what;
+    }
 }
 
 TEST(LabelGroupSources, PercentagesOfALoad)
