@@ -51,9 +51,9 @@ void MainWindow::DropOnSheet(const QMimeData *data, float x, float y)
         const DroppedFile dropped = ReadDroppedFile(data);
         switch (dropped.kind) {
         case DropKind::DataFile:
-            // The label-group dialog takes the file as the group's source
-            // once it exists; until then the drop ends here.
-            DropTargetGroup(x, y);
+            // The label-group dialog opens on its data tab with the file.
+            if (const auto group = DropTargetGroup(x, y))
+                SetLabelGroup(group, dropped.file, dropped.connectionType);
             break;
         case DropKind::JobFile:
             if (!SaveChangesFirst())

@@ -14,6 +14,7 @@ void RegisterProgramWindows()
     RegisterOptionsDialog();
     RegisterStartupWindows();
     RegisterDataWizard();
+    RegisterLabelGroupDialog();
 }
 
 } // namespace Quillmark5

@@ -19,5 +19,6 @@ void RegisterColorAndRotationDialogs();
 void RegisterOptionsDialog();
 void RegisterStartupWindows(); // the clock window and the upgrade notice
 void RegisterDataWizard();
+void RegisterLabelGroupDialog();
 
 } // namespace Quillmark5

@@ -3051,6 +3051,10 @@
         <source>Paper</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="110666">
+        <source>This kind of data source cannot be read on this system.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="110667">
         <source>Letter (8.5 x 11 in)</source>
         <translation type="unfinished"></translation>
@@ -4005,6 +4009,10 @@
     </message>
     <message id="110992">
         <source>Decimal (0-9)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="110987">
+        <source>Log on with the trusted login of this computer</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="110990">

@@ -3051,6 +3051,10 @@
         <source>Paper</source>
         <translation>Paper</translation>
     </message>
+    <message id="110666">
+        <source>This kind of data source cannot be read on this system.</source>
+        <translation>This kind of data source cannot be read on this system.</translation>
+    </message>
     <message id="110667">
         <source>Letter (8.5 x 11 in)</source>
         <translation>Letter (8.5 x 11 in)</translation>
@@ -4006,6 +4010,10 @@
     <message id="110992">
         <source>Decimal (0-9)</source>
         <translation>Decimal (0-9)</translation>
+    </message>
+    <message id="110987">
+        <source>Log on with the trusted login of this computer</source>
+        <translation>Log on with the trusted login of this computer</translation>
     </message>
     <message id="110990">
         <source>%1 text or page box element(s) could not be built and were left out of the printout.</source>

@@ -1,0 +1,329 @@
+// The label-group dialog as a window: where it opens, its boxes, the kinds
+// it lists, and its road from the main window's commands and drops to an
+// undo step that never holds a password.
+#include "app/dialogs/labelgroup/LabelGroupDialog.h"
+
+#include "app/mainwindow/MainWindowFixture.h"
+
+#include "app/datasource/PasswordCache.h"
+#include "app/dialogs/labelgroup/RecordsTab.h"
+#include "app/editors/common/ColorTab.h"
+#include "app/shell/DialogHelpers.h"
+#include "app/shell/MainWindowRef.h"
+#include "app/shell/ProgramDialogSeam.h"
+#include "engine/file/UndoHistory.h"
+#include "engine/model/DataHolder.h"
+#include "platform/RecordFilter.h"
+#include "platform/RecordSet.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QScreen>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+namespace KV_UNITY_ID {
+
+using namespace Quillmark5;
+using namespace kvLabelPrinter5;
+
+namespace {
+
+// Runs script on the label-group dialog once its modal run has started
+// (loads before it run local event loops, so the dialog is waited for);
+// closes it with the close box when the script left it open.
+void WhenModal(const std::function<void(LabelGroupDialog &)> &script)
+{
+    auto *poll = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, tries, script] {
+        auto *dialog = dynamic_cast<LabelGroupDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) {
+            if (++*tries > 1000) {
+                poll->deleteLater();
+                ADD_FAILURE() << "no label-group dialog is shown";
+            }
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        script(*dialog);
+        if (dialog->isVisible())
+            dialog->close();
+    });
+    poll->start(5);
+}
+
+bool BytesHold(const QByteArray &bytes, const QString &text)
+{
+    const QByteArray utf16(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    return bytes.contains(text.toUtf8()) || bytes.contains(utf16) || bytes.contains(text.toLatin1());
+}
+
+class LabelGroupDialogTest : public QuillmarkTest::MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        LabelGroupDialog::Placement() = DialogPlacement{};
+        control = CreateLabelPrinter();
+        control->InitProperties();
+        group = control->LabelGroups()->Add(2);
+    }
+    std::unique_ptr<MainWindow> StartedWindow()
+    {
+        auto window = std::make_unique<MainWindow>();
+        window->LoadWindow();
+        window->Editors().labelGroupDialog = [] { return std::make_unique<LabelGroupDialog>(); };
+        window->resize(900, 700);
+        window->show();
+        return window;
+    }
+    QString WriteFile(const QString &name, const QByteArray &bytes)
+    {
+        QuillmarkTest::SettingsSandbox::WriteBytes(dir.filePath(name), bytes);
+        return dir.filePath(name);
+    }
+
+    QTemporaryDir dir;
+    std::shared_ptr<LabelPrinter> control;
+    std::shared_ptr<LabelGroup> group;
+};
+
+} // namespace
+
+TEST_F(LabelGroupDialogTest, OpensOnTabOneCentredThenWhereTheLastButtonLeftIt)
+{
+    QRect firstFrame;
+    {
+        LabelGroupDialog dialog;
+        dialog.SetGroup(group);
+        EXPECT_EQ(dialog.Tabs()->currentIndex(), 0);
+        EXPECT_FALSE(dialog.Button(1)->isEnabled());
+        WhenModal([&](LabelGroupDialog &d) {
+            firstFrame = d.frameGeometry();
+            d.Tabs()->setCurrentIndex(2);
+            d.move(40, 50);
+            d.PressButton(0);
+        });
+        dialog.ShowModal(nullptr);
+    }
+    const QWidget *over = MainWindowWidget();
+    const QRect area = over ? over->frameGeometry() : QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((firstFrame.center() - area.center()).manhattanLength(), 8);
+    EXPECT_EQ(LabelGroupDialog::Placement().LastTab, 2);
+
+    // The next opening: the data tab at the place of Cancel. The close box
+    // then remembers nothing.
+    {
+        LabelGroupDialog dialog;
+        dialog.SetGroup(group);
+        EXPECT_EQ(dialog.Tabs()->currentIndex(), 2);
+        WhenModal([&](LabelGroupDialog &d) {
+            EXPECT_EQ(d.frameGeometry().topLeft(), QPoint(40, 50));
+            d.Tabs()->setCurrentIndex(3);
+            d.move(300, 300);
+            d.close();
+        });
+        dialog.ShowModal(nullptr);
+        EXPECT_FALSE(dialog.Success());
+    }
+    LabelGroupDialog third;
+    third.SetGroup(group);
+    EXPECT_EQ(third.Tabs()->currentIndex(), 2);
+    EXPECT_EQ(LabelGroupDialog::Placement().Left, 40);
+}
+
+TEST_F(LabelGroupDialogTest, HelpTopicFollowsTheTab)
+{
+    LabelGroupDialog dialog;
+    dialog.SetGroup(group);
+    const int32_t topics[] = {1800, 1800, 1840, 1920};
+    for (int tab = 0; tab < 4; ++tab) {
+        dialog.Tabs()->setCurrentIndex(tab);
+        EXPECT_EQ(dialog.HelpTopic(), topics[tab]) << tab;
+    }
+}
+
+TEST_F(LabelGroupDialogTest, PasswordIsMaskedAndThePortTakesOneTo65535)
+{
+    LabelGroupDialog dialog;
+    dialog.SetGroup(group);
+    dialog.show();
+    dialog.SourceBox()->setCurrentIndex(6);
+    dialog.SourceBox()->activated(6);
+    EXPECT_EQ(dialog.PasswordBox()->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(dialog.PortBox()->isHidden());
+    EXPECT_EQ(dialog.PortBox()->text(), QStringLiteral("3306"));
+    dialog.PortBox()->clear();
+    QTest::keyClicks(dialog.PortBox(), QStringLiteral("8a0-"));
+    EXPECT_EQ(dialog.PortBox()->text(), QStringLiteral("80"));
+
+    for (const char *port : {"0", "65536", "99999"}) {
+        dialog.PortBox()->clear();
+        QTest::keyClicks(dialog.PortBox(), QString::fromLatin1(port));
+        dialog.Tabs()->setCurrentIndex(0);
+        messages_->shown.clear();
+        messages_->Answer(MrOk);
+        dialog.PressButton(1);
+        ASSERT_EQ(messages_->shown.size(), 1u) << port;
+        EXPECT_EQ(messages_->shown[0].text, GetText(110351)) << port;
+        EXPECT_EQ(dialog.Tabs()->currentIndex(), 2) << port;
+        EXPECT_TRUE(dialog.Button(1)->isEnabled()) << port;
+        EXPECT_FALSE(group->DataHolder()->HasRecordset());
+    }
+}
+
+TEST_F(LabelGroupDialogTest, KindsWithoutAReaderAreListedDisabledAndFailWithTheLoadersText)
+{
+    LabelGroupDialog dialog;
+    auto *model = qobject_cast<QStandardItemModel *>(dialog.SourceBox()->model());
+    ASSERT_TRUE(model);
+    ASSERT_EQ(model->rowCount(), 13);
+    for (int row = 0; row < 13; ++row) {
+        const bool readable = row < 9 || row == 12;
+        EXPECT_EQ(model->item(row)->isEnabled(), readable) << row;
+        EXPECT_EQ(model->item(row)->toolTip().isEmpty(), readable) << row;
+    }
+
+    // A group bound to Outlook contacts (from a label file) opens on its
+    // kind; Apply with a changed setting ends in the loader's text.
+    auto rs = platform::RecordSet::Create();
+    rs->Fields().Append(QStringLiteral("Name"), platform::adVarWChar, 20);
+    rs->Fields().Append(platform::PrintMarkFieldName(), platform::adBoolean, 1);
+    rs->Open();
+    rs->AddNew({QStringLiteral("x"), true});
+    group->DataHolder()->SetRecordset(rs);
+    group->DataHolder()->SetConnectionType(18);
+    group->DataHolder()->SetRepetitions(1);
+    dialog.SetGroup(group);
+    EXPECT_EQ(dialog.SourceBox()->currentIndex(), 10);
+    EXPECT_TRUE(dialog.State().View().noSettings);
+    EXPECT_FALSE(dialog.Button(1)->isEnabled());
+    dialog.State().ChooseQuantity(0); // marks the data changed
+    messages_->Answer(MrOk);
+    dialog.PressButton(1);
+    ASSERT_EQ(messages_->shown.size(), 1u);
+    EXPECT_TRUE(messages_->shown[0].text.startsWith(GetText(110201)));
+    EXPECT_EQ(messages_->shown[0].style, MbIconStop);
+    EXPECT_EQ(group->DataHolder()->Recordset(), rs);
+}
+
+TEST_F(LabelGroupDialogTest, WhileASourceLoadsOnlyCancelActsAndTheBarShowsTheShare)
+{
+    QByteArrayList lines;
+    for (int i = 0; i < 3000; ++i)
+        lines << QByteArray::number(i);
+    const QString csv = WriteFile(QStringLiteral("numbers.csv"), lines.join('\n'));
+    LabelGroupDialog dialog;
+    dialog.SetGroup(group);
+    dialog.show();
+    dialog.ForceDataMode(csv, 6);
+    struct Seen {
+        bool okHidden = true, applyHidden = true, tabsDisabled = true, barShown = true, cancelShown = true;
+        QString tip;
+    } seen;
+    int calls = 0;
+    auto c = dialog.State().ProgressChanged.Connect([&](const LoadPercent &) {
+        ++calls;
+        seen.okHidden &= dialog.Button(2)->isHidden();
+        seen.applyHidden &= dialog.Button(1)->isHidden();
+        seen.tabsDisabled &= !dialog.Tabs()->tabBar()->isEnabled() && !dialog.Tabs()->currentWidget()->isEnabled();
+        seen.barShown &= !dialog.Progress()->isHidden();
+        seen.cancelShown &= !dialog.Button(0)->isHidden() && dialog.Button(0)->isEnabled();
+        seen.tip = dialog.Progress()->toolTip();
+    });
+    dialog.PressButton(1);
+    ASSERT_GT(calls, 2);
+    EXPECT_TRUE(seen.okHidden);
+    EXPECT_TRUE(seen.applyHidden);
+    EXPECT_TRUE(seen.tabsDisabled);
+    EXPECT_TRUE(seen.barShown);
+    EXPECT_TRUE(seen.cancelShown);
+    EXPECT_EQ(seen.tip, QStringLiteral("100%"));
+    EXPECT_FALSE(dialog.Button(2)->isHidden());
+    EXPECT_TRUE(dialog.Progress()->isHidden());
+    EXPECT_TRUE(dialog.Tabs()->tabBar()->isEnabled());
+    EXPECT_EQ(group->DataHolder()->Count(), 3000);
+}
+
+TEST_F(LabelGroupDialogTest, ADroppedCsvOpensTheDataTabAndOkRecordsAnUndoStep)
+{
+    const QString csv = WriteFile(QStringLiteral("people.csv"), "Name;City\nAnna;Bern\nBernd;Basel\n");
+    auto window = StartedWindow();
+    const auto target = window->lbpMain()->LabelGroups()->Item(1);
+    const int32_t undoBefore = window->lbpMain()->UndoRedo()->Count();
+    QString caption;
+    WhenModal([&](LabelGroupDialog &d) {
+        EXPECT_EQ(d.Tabs()->currentIndex(), 2);
+        EXPECT_EQ(d.SourceBox()->currentIndex(), 3);
+        EXPECT_EQ(d.FileBox()->toolTip(), csv);
+        EXPECT_TRUE(d.Button(1)->isEnabled());
+        d.SeparatorBox()->setCurrentIndex(1);
+        d.SeparatorBox()->activated(1);
+        d.HeaderBox()->click();
+        caption = d.windowTitle();
+        d.PressButton(2);
+    });
+    auto data = std::make_unique<QMimeData>();
+    data->setUrls({QUrl::fromLocalFile(csv)});
+    int32_t effect = 1;
+    int16_t button = 1, shift = 0;
+    float x = 0, y = 0;
+    window->lbpMain()->OLEDragDrop.Raise(data.get(), effect, button, shift, x, y);
+
+    const auto holder = target->DataHolder();
+    ASSERT_TRUE(holder->HasRecordset());
+    EXPECT_EQ(holder->Count(), 2);
+    EXPECT_EQ(holder->ConnectionType(), 6);
+    EXPECT_EQ(target->Quantity(), 2);
+    const auto history = window->lbpMain()->UndoRedo();
+    EXPECT_EQ(history->Count(), undoBefore + 1);
+    EXPECT_EQ(history->DescriptionPrev(), caption.toLower());
+}
+
+TEST_F(LabelGroupDialogTest, TheTypedPasswordIsInNoFileSettingOrUndoStep)
+{
+    const QString secret = QStringLiteral("Zq9-unique-pw");
+    const QString dbf = QStringLiteral(KV_SOURCE_DIR "/tests/app/datasource/readers/fixtures/people.dbf");
+    auto window = StartedWindow();
+    const auto target = window->lbpMain()->LabelGroups()->Item(1);
+    WhenModal([&](LabelGroupDialog &d) {
+        d.Tabs()->setCurrentIndex(2);
+        d.SourceBox()->setCurrentIndex(4);
+        d.SourceBox()->activated(4);
+        d.State().SetDataFile(dbf);
+        QTest::keyClicks(d.PasswordBox(), secret);
+        EXPECT_EQ(d.State().Password(), secret);
+        d.PressButton(2);
+    });
+    window->SetLabelGroup(target, QString(), 0);
+    ASSERT_TRUE(target->DataHolder()->HasRecordset());
+    EXPECT_TRUE(target->DataHolder()->Password().isEmpty());
+
+    const auto history = window->lbpMain()->UndoRedo();
+    for (int32_t i = 1; i <= history->Count(); ++i)
+        EXPECT_FALSE(BytesHold(history->State(i), secret)) << "undo step " << i;
+    QVariant file(dir.filePath(QStringLiteral("job.lpa")));
+    ASSERT_GT(window->lbpMain()->Save(file, kvFT_Settings | kvFT_Layout | kvFT_Labels | kvFT_PrintSettings), 0);
+    EXPECT_FALSE(BytesHold(QuillmarkTest::SettingsSandbox::ReadBytes(file.toString()), secret));
+    messages_->Answer(MrNo); // no save of the job on closing
+    window->close();
+    const QByteArray settings = QuillmarkTest::SettingsSandbox::ReadBytes(sandbox_.UserFile());
+    EXPECT_FALSE(settings.isEmpty());
+    EXPECT_FALSE(BytesHold(settings, secret));
+    PasswordCache::Instance().Clear();
+}
+
+} // namespace KV_UNITY_ID

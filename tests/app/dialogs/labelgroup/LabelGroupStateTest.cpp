@@ -1,0 +1,629 @@
+// The label-group dialog's behaviour without its window: the opening, the
+// general settings, the per-kind settings of the data tab, binding and
+// unbinding a source, and Cancel's restore.
+#include "LabelGroupStateFixture.h"
+
+
+#include "app/datasource/DataSource.h"
+#include "app/datasource/DataSourcePaths.h"
+#include "app/datasource/PasswordCache.h"
+#include "app/dialogs/labelgroup/RecordsTabState.h"
+#include "app/shell/ProgramDialogSeam.h"
+#include "app/shell/TextTable.h"
+#include "app/support/EnglishTexts.h"
+#include "app/support/ScriptedMessageSeam.h"
+#include "engine/control/LabelPrinter.h"
+#include "engine/model/DataHolder.h"
+#include "engine/model/LabelElements.h"
+#include "engine/model/LabelGroup.h"
+#include "engine/model/LabelGroups.h"
+#include "engine/model/Text.h"
+#include "engine/model/Texts.h"
+#include "platform/RecordFilter.h"
+#include "platform/RecordSet.h"
+
+#include <QClipboard>
+#include <functional>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace KV_UNITY_ID {
+
+using namespace Quillmark5;
+using namespace kvLabelPrinter5;
+
+namespace {
+
+std::shared_ptr<platform::RecordSet> HeldList(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<std::shared_ptr<platform::RecordSet>>())
+        return value.value<std::shared_ptr<platform::RecordSet>>();
+    return nullptr;
+}
+
+// The rows of a stored list as "a|b" texts.
+QStringList ListRows(const std::shared_ptr<platform::RecordSet> &rs)
+{
+    QStringList rows;
+    if (!rs || rs->RecordCount() == 0)
+        return rows;
+    for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) {
+        QStringList cells;
+        for (int i = 0; i < rs->Fields().Count(); ++i)
+            cells << rs->Value(i).toString();
+        rows << cells.join(u'|');
+    }
+    rs->MoveFirst();
+    return rows;
+}
+
+class LabelGroupStateTest : public QuillmarkTest::LabelGroupStateFixture {
+public:
+    void SetUp() override
+    {
+        LabelGroupStateFixture::SetUp();
+        ASSERT_TRUE(dir.isValid());
+    }
+    QString WriteFile(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    }
+    // A text-file binding of people.csv (3 records, ";" with names).
+    QString People()
+    {
+        return WriteFile(QStringLiteral("people.csv"), "Name;Qty\nAnna;2\nBernd;3\nChloe;1\n");
+    }
+    void ChooseTextFile(LabelGroupState &s, const QString &file, int separator = 1, bool header = true)
+    {
+        s.ChooseSourceItem(3);
+        s.SetDataFile(file);
+        s.ChooseSeparator(separator);
+        s.SetUseHeader(header);
+    }
+    void BindPeople()
+    {
+        LabelGroupState &s = Open();
+        ChooseTextFile(s, People());
+        messages.seam->answers.clear();
+        ASSERT_TRUE(s.Press(1));
+        ASSERT_TRUE(group->DataHolder()->HasRecordset());
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(LabelGroupStateTest, AnUnboundGroupOpensWithItsQuantityAndNothingChanged)
+{
+    LabelGroupState &s = Open();
+    EXPECT_EQ(s.SourceItem(), 0);
+    EXPECT_EQ(s.CopiesText(), QStringLiteral("3"));
+    EXPECT_EQ(s.Name(), QStringLiteral("Parcels"));
+    EXPECT_EQ(s.Caption(), GetText(110072) + QStringLiteral(" - Parcels"));
+    EXPECT_FALSE(s.ApplyEnabled());
+    EXPECT_FALSE(s.GeneralChanged());
+    EXPECT_FALSE(s.DataSettingsChanged());
+    EXPECT_FALSE(s.DataChanged());
+    EXPECT_FALSE(s.BoundAtOpen());
+    EXPECT_TRUE(s.View().noData);
+    EXPECT_TRUE(s.View().wizard);
+    EXPECT_EQ(s.QuantityItems(), QStringList{GetText(110896)});
+    s.SetName(QString());
+    EXPECT_EQ(s.Caption(), GetText(110072));
+}
+
+TEST_F(LabelGroupStateTest, CopiesBoxWhenLeftAndAsApplied)
+{
+    struct Case {
+        const char *typed;
+        const char *afterLeaving;
+        int32_t quantity;
+    };
+    const Case cases[] = {{"0", "1", 1}, {"", "1", 1}, {"00", "00", 1}, {"7", "7", 7}, {"000012", "000012", 12}};
+    for (const Case &c : cases) {
+        LabelGroupState &s = Open();
+        s.SetCopiesText(QString::fromLatin1(c.typed));
+        s.CopiesLeft();
+        EXPECT_EQ(s.CopiesText(), QString::fromLatin1(c.afterLeaving)) << c.typed;
+        ASSERT_TRUE(s.Press(1)) << c.typed;
+        EXPECT_EQ(group->Quantity(), c.quantity) << c.typed;
+    }
+}
+
+TEST_F(LabelGroupStateTest, CollateIsOfferedAboveOneCopyWithASourceKind)
+{
+    LabelGroupState &s = Open();
+    s.SetCopiesText(QStringLiteral("2"));
+    EXPECT_FALSE(s.CollateEnabled()); // no kind
+    s.ChooseSourceItem(3); // the first switch resets the copies to 1
+    EXPECT_EQ(s.CopiesText(), QStringLiteral("1"));
+    EXPECT_FALSE(s.CollateEnabled());
+    s.SetCopiesText(QStringLiteral("2"));
+    EXPECT_TRUE(s.CollateEnabled());
+    EXPECT_TRUE(s.AutoUpdateEnabled());
+    s.ChooseSourceItem(1); // no second reset
+    EXPECT_EQ(s.CopiesText(), QStringLiteral("2"));
+    s.ChooseSourceItem(0);
+    EXPECT_FALSE(s.CollateEnabled());
+}
+
+TEST_F(LabelGroupStateTest, EachKindKeepsItsSettingsAcrossSwitchesButNotItsLists)
+{
+    LabelGroupState &s = Open();
+    const QString book = WriteFile(QStringLiteral("book.xlsx"), "not read here");
+    s.ChooseSourceItem(1);
+    EXPECT_EQ(s.VersionIndex(), 1); // "Excel 97 ~ 2003" at first
+    s.SetDataFile(book);
+    s.ChooseVersion(0);
+    s.SetUseHeader(true);
+    s.ChooseSourceItem(3);
+    EXPECT_TRUE(s.FileTag().isEmpty());
+    EXPECT_EQ(s.SeparatorIndex(), 0);
+    s.ChooseSeparator(4);
+    s.SetSeparatorText(QStringLiteral("|"));
+    s.ChooseSourceItem(12); // the clipboard shares the custom separator
+    s.ChooseSeparator(4);
+    EXPECT_EQ(s.SeparatorText(), QStringLiteral("|"));
+    s.ChooseSourceItem(1);
+    EXPECT_EQ(s.FileTag(), book);
+    EXPECT_EQ(s.VersionIndex(), 0);
+    EXPECT_EQ(s.ConnectionTypeShown(), 19);
+    EXPECT_TRUE(s.UseHeader());
+    EXPECT_TRUE(s.Tables().isEmpty());
+    EXPECT_EQ(s.QuantityItems(), QStringList{GetText(110896)});
+    s.ChooseSourceItem(3);
+    EXPECT_EQ(s.SeparatorIndex(), 4);
+    EXPECT_TRUE(s.DataChanged());
+    EXPECT_TRUE(s.ApplyEnabled());
+}
+
+TEST_F(LabelGroupStateTest, ATextFileBindsItsRecordsCountListsAndQuantity)
+{
+    LabelGroupState &s = Open();
+    ChooseTextFile(s, People());
+    s.ReadFieldNames();
+    ASSERT_EQ(s.QuantityItems(), (QStringList{GetText(110896), "Name", "Qty"}));
+    s.ChooseQuantity(2);
+    s.SetCopiesText(QStringLiteral("2"));
+    s.SetCollate(true);
+    s.SetAutoUpdate(true);
+    ASSERT_TRUE(s.Press(1));
+    const auto holder = group->DataHolder();
+    ASSERT_TRUE(holder->HasRecordset());
+    EXPECT_EQ(holder->ConnectionType(), 6);
+    EXPECT_EQ(holder->Count(), 6); // 2 + 3 + 1 copies of the records
+    EXPECT_EQ(holder->Repetitions(), 2);
+    EXPECT_EQ(group->Quantity(), 12);
+    EXPECT_EQ(holder->FieldDelimiter(), QStringLiteral(";"));
+    EXPECT_TRUE(holder->UseHeader());
+    EXPECT_TRUE(holder->Collate());
+    EXPECT_TRUE(holder->AutoUpdate());
+    EXPECT_TRUE(holder->SupportsUpdate());
+    EXPECT_EQ(holder->Table(), QStringLiteral("people.csv"));
+    EXPECT_EQ(holder->File(), dir.filePath("people.csv"));
+    EXPECT_EQ(holder->Filter(), QVariant(int32_t(0)));
+    EXPECT_EQ(ListRows(HeldList(holder->Extra5())), (QStringList{"Name|false", "Qty|true"}));
+    EXPECT_TRUE(ListRows(HeldList(holder->Extra4())).isEmpty());
+    EXPECT_FALSE(s.ApplyEnabled());
+    EXPECT_TRUE(s.DataChanged());
+    EXPECT_FALSE(s.Success());
+    EXPECT_TRUE(messages.seam->shown.empty());
+
+    // Apply again without a data change reads nothing: copies times count.
+    s.SetCopiesText(QStringLiteral("3"));
+    ASSERT_TRUE(s.Press(2));
+    EXPECT_EQ(group->Quantity(), 18);
+    EXPECT_TRUE(s.Success());
+}
+
+TEST_F(LabelGroupStateTest, AReopenedBindingShowsItsKindListsAndRepetitions)
+{
+    {
+        LabelGroupState &s = Open();
+        ChooseTextFile(s, People());
+        s.ReadFieldNames();
+        s.ChooseQuantity(2);
+        s.SetCopiesText(QStringLiteral("4"));
+        ASSERT_TRUE(s.Press(2));
+    }
+    LabelGroupState &s = Open();
+    EXPECT_TRUE(s.BoundAtOpen());
+    EXPECT_EQ(s.SourceItem(), 3);
+    EXPECT_EQ(s.CopiesText(), QStringLiteral("4"));
+    EXPECT_EQ(s.SeparatorIndex(), 1);
+    EXPECT_EQ(s.QuantityItems(), (QStringList{GetText(110896), "Name", "Qty"}));
+    EXPECT_EQ(s.QuantityIndex(), 2);
+    EXPECT_FALSE(s.ApplyEnabled());
+    EXPECT_FALSE(s.DataChanged());
+    // A switch on a bound group leaves the copies alone.
+    s.ChooseSourceItem(1);
+    EXPECT_EQ(s.CopiesText(), QStringLiteral("4"));
+}
+
+TEST_F(LabelGroupStateTest, ASourceWithoutRecordsOrAFailingLoaderLeavesTheBinding)
+{
+    BindPeople();
+    const auto holder = group->DataHolder();
+    const auto bound = holder->Recordset();
+    struct Case {
+        const char *what;
+        QString file;
+        int32_t textId;
+    };
+    const Case cases[] = {
+        {"header only", WriteFile(QStringLiteral("empty.csv"), "Name;Qty\n"), 110631},
+        {"missing file", dir.filePath(QStringLiteral("gone.csv")), 110210},
+    };
+    for (const Case &c : cases) {
+        LabelGroupState &s = Open();
+        s.SetDataFile(c.file);
+        messages.seam->answers.clear();
+        messages.seam->shown.clear();
+        messages.seam->Answer(MrOk);
+        EXPECT_FALSE(s.Press(2)) << c.what;
+        ASSERT_EQ(messages.seam->shown.size(), 1u) << c.what;
+        EXPECT_TRUE(messages.seam->shown[0].text.startsWith(GetText(c.textId))) << c.what;
+        EXPECT_EQ(holder->Recordset(), bound) << c.what;
+        EXPECT_EQ(holder->File(), dir.filePath("people.csv")) << c.what;
+        EXPECT_EQ(holder->Count(), 3) << c.what;
+        EXPECT_FALSE(s.Success()) << c.what;
+        EXPECT_TRUE(s.ApplyEnabled()) << c.what; // the next Apply loads again
+        EXPECT_FALSE(s.LoadingData()) << c.what;
+    }
+}
+
+TEST_F(LabelGroupStateTest, TheClipboardKindNeverStoresAutoUpdate)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("Name\tCity\nAnna\tBern\nBernd\tBasel\n"));
+    LabelGroupState &s = Open();
+    s.ChooseSourceItem(12);
+    EXPECT_FALSE(s.View().autoUpdate);
+    s.SetUseHeader(true);
+    s.SetAutoUpdate(true);
+    ASSERT_TRUE(s.Press(1));
+    const auto holder = group->DataHolder();
+    EXPECT_EQ(holder->ConnectionType(), 22);
+    EXPECT_EQ(holder->Count(), 2);
+    EXPECT_FALSE(holder->AutoUpdate());
+    EXPECT_EQ(holder->FieldDelimiter(), QStringLiteral("\t"));
+}
+
+TEST_F(LabelGroupStateTest, RemovingABindingAsksOnOkOnlyAndKeepsTheServerDetails)
+{
+    BindPeople();
+    const auto holder = group->DataHolder();
+    holder->SetServer(QStringLiteral("db.example"));
+    holder->SetPort(QStringLiteral("3307"));
+    holder->SetDatabase(QStringLiteral("shop"));
+    holder->SetTag(QStringLiteral("people.csv"));
+    holder->SetExtra7(true);
+    auto picture = group->Texts()->Add(QStringLiteral("x"));
+    picture->SetDataField(QStringLiteral("Name"));
+    picture->SetDataMode(2);
+
+    // OK asks; No changes nothing.
+    LabelGroupState &s = Open();
+    s.ChooseSourceItem(0);
+    messages.seam->Answer(MrNo);
+    EXPECT_FALSE(s.Press(2));
+    ASSERT_EQ(messages.seam->shown.size(), 1u);
+    EXPECT_EQ(messages.seam->shown[0].text, GetText(110629));
+    EXPECT_EQ(messages.seam->shown[0].style, MbYesNo | MbIconQuestion);
+    EXPECT_TRUE(holder->HasRecordset());
+
+    // Apply removes it without asking.
+    EXPECT_TRUE(s.Press(1));
+    EXPECT_EQ(messages.seam->shown.size(), 1u);
+    EXPECT_FALSE(holder->HasRecordset());
+    EXPECT_EQ(holder->ConnectionType(), 0);
+    EXPECT_EQ(holder->Count(), 0);
+    EXPECT_TRUE(holder->File().isEmpty());
+    EXPECT_EQ(holder->Server(), QStringLiteral("db.example"));
+    EXPECT_EQ(holder->Port(), QStringLiteral("3307"));
+    EXPECT_EQ(holder->Database(), QStringLiteral("shop"));
+    EXPECT_EQ(holder->Tag(), QVariant(QStringLiteral("people.csv")));
+    EXPECT_FALSE(holder->Extra7().isValid());
+    EXPECT_FALSE(holder->Extra4().isValid());
+    EXPECT_EQ(group->Quantity(), 1); // the copies box was the repetitions
+    EXPECT_EQ(picture->DataMode(), 1);
+    EXPECT_EQ(picture->DataField(), QStringLiteral("Name"));
+}
+
+TEST_F(LabelGroupStateTest, CancelAfterApplyRestoresTheOpeningStateAndPage)
+{
+    BindPeople();
+    group->SetQuantity(3000);
+    ASSERT_GE(control->PageCount(), 3);
+    control->SetPage(3);
+    const auto holder = group->DataHolder();
+    const auto boundRecords = holder->Recordset()->RecordCount();
+    LabelGroupState &s = Open();
+    s.SetName(QStringLiteral("Other"));
+    s.SetBackOpaque(true);
+    s.ChooseSourceItem(0);
+    s.SetCopiesText(QStringLiteral("1"));
+    ASSERT_TRUE(s.Press(1));
+    EXPECT_EQ(group->Name(), QStringLiteral("Other"));
+    EXPECT_EQ(group->Quantity(), 1);
+    EXPECT_FALSE(holder->HasRecordset());
+    EXPECT_EQ(control->Page(), control->PageCount()); // clamped
+
+    ASSERT_TRUE(s.Press(0));
+    EXPECT_FALSE(s.Success());
+    EXPECT_EQ(group->Name(), QStringLiteral("Parcels"));
+    EXPECT_EQ(group->Quantity(), 3000);
+    EXPECT_EQ(group->BackStyle(), 1);
+    ASSERT_TRUE(holder->HasRecordset());
+    EXPECT_EQ(holder->Recordset()->RecordCount(), boundRecords);
+    EXPECT_EQ(holder->ConnectionType(), 6);
+    EXPECT_EQ(holder->File(), dir.filePath("people.csv"));
+    EXPECT_EQ(control->Page(), 3);
+    EXPECT_TRUE(messages.seam->shown.empty());
+}
+
+TEST_F(LabelGroupStateTest, CancelRestoresEveryMemberAndReportsRefusalsOnce)
+{
+    auto first = group->Texts()->Add(QStringLiteral("a"));
+    auto second = group->Texts()->Add(QStringLiteral("b"));
+    first->SetDataField(QStringLiteral("Name"));
+    second->SetDataField(QStringLiteral("Qty"));
+    BindPeople();
+    group->SetQuantity(3000);
+    control->SetPage(2);
+    LabelGroupState &s = Open();
+    // Something removes an element while the dialog is open: its binding
+    // row can no longer be written back.
+    group->Texts()->Remove(1);
+    s.SetName(QStringLiteral("Renamed"));
+    group->SetName(QStringLiteral("Renamed"));
+    group->SetQuantity(1);
+    messages.seam->Answer(MrOk);
+    ASSERT_TRUE(s.Press(0));
+    ASSERT_EQ(messages.seam->shown.size(), 1u);
+    EXPECT_EQ(messages.seam->shown[0].style, MbIconStop);
+    // The members after the refused one are restored too.
+    EXPECT_EQ(group->Name(), QStringLiteral("Parcels"));
+    EXPECT_EQ(group->Quantity(), 3000);
+    EXPECT_EQ(control->Page(), 2);
+    EXPECT_TRUE(control->ScreenUpdate());
+}
+
+TEST_F(LabelGroupStateTest, ATypedPasswordGoesToTheRunsCacheNeverToTheGroup)
+{
+    const QString secret = QStringLiteral("s3cr3t-Pw!");
+    const QString dbf = QStringLiteral(KV_SOURCE_DIR "/tests/app/datasource/readers/fixtures/people.dbf");
+    LabelGroupState &s = Open();
+    s.ChooseSourceItem(4);
+    EXPECT_TRUE(s.View().password);
+    s.SetDataFile(dbf);
+    s.SetPassword(secret);
+    ASSERT_TRUE(s.Press(2)) << (messages.seam->shown.empty() ? std::string()
+                                                              : messages.seam->shown[0].text.toStdString());
+    const auto holder = group->DataHolder();
+    EXPECT_EQ(holder->ConnectionType(), 9);
+    EXPECT_EQ(holder->Count(), 3);
+    EXPECT_TRUE(holder->Password().isEmpty());
+    EXPECT_EQ(PasswordCache::Instance().Find(LinkPasswordKey(9, {}, {}, {}, {}, dbf)), secret);
+    // A reopened group shows an empty box.
+    EXPECT_TRUE(Open().Password().isEmpty());
+    PasswordCache::Instance().Clear();
+}
+
+TEST_F(LabelGroupStateTest, ATextFileDroppedOnTheLabelOpensTheDataTabWithItsFields)
+{
+    LabelGroupState &s = Open();
+    int dataTab = 0;
+    auto c = s.DataTabWanted.Connect([&] { ++dataTab; });
+    s.ForceDataMode(dir.filePath(QStringLiteral("none.csv")), 6);
+    EXPECT_EQ(dataTab, 0); // a missing file does nothing
+    s.ForceDataMode(People(), 7);
+    EXPECT_EQ(dataTab, 0); // nor does a type without a kind
+    s.ForceDataMode(People(), 6);
+    EXPECT_EQ(dataTab, 1);
+    EXPECT_EQ(s.Kind(), 6);
+    EXPECT_EQ(s.FileShown(), dir.filePath("people.csv"));
+    EXPECT_EQ(s.QuantityItems().size(), 2); // one field: the header box is off
+    EXPECT_TRUE(s.ApplyEnabled());
+}
+
+TEST_F(LabelGroupStateTest, AnXlsxWorkbookListsItsSheetsAndBindsTheChosenOne)
+{
+    const QString book = QStringLiteral(KV_SOURCE_DIR "/tests/app/datasource/readers/fixtures/people.xlsx");
+    LabelGroupState &s = Open();
+    s.ForceDataMode(book, 19);
+    EXPECT_EQ(s.Kind(), 1);
+    EXPECT_EQ(s.ConnectionTypeShown(), 19);
+    ASSERT_EQ(s.Tables(), (QStringList{"Sheet1$", "'Wide cols$'", "SQL..."}));
+    EXPECT_EQ(s.TableIndex(), 0);
+    EXPECT_FALSE(s.SqlVisible());
+    s.SetUseHeader(true);
+    s.ChooseTable(0);
+    ASSERT_EQ(s.QuantityItems().mid(0, 3), (QStringList{GetText(110896), "Name", "Qty"}));
+    s.ChooseQuantity(2);
+    ASSERT_TRUE(s.Press(1));
+    const auto holder = group->DataHolder();
+    EXPECT_EQ(holder->ConnectionType(), 19);
+    EXPECT_EQ(holder->Table(), QStringLiteral("Sheet1$"));
+    EXPECT_EQ(holder->Count(), 5); // Qty 2 + 3 + 0
+    EXPECT_EQ(ListRows(HeldList(holder->Extra4())), (QStringList{"Sheet1$", "'Wide cols$'", "SQL..."}));
+    const QStringList fields = ListRows(HeldList(holder->Extra5()));
+    EXPECT_TRUE(fields.contains("Qty|true"));
+    EXPECT_TRUE(fields.contains("Name|false"));
+    EXPECT_FALSE(fields.join(u' ').contains(platform::PrintMarkFieldName()));
+    // The sheet is selected again when the dialog reopens.
+    EXPECT_EQ(Open().TableIndex(), 0);
+    EXPECT_EQ(state->QuantityIndex(), 2);
+}
+
+TEST_F(LabelGroupStateTest, ALoadShowsWholeOrOneDecimalPercentagesAndCancelStopsIt)
+{
+    struct Case {
+        int records;
+        const char *last;
+    };
+    for (const Case &c : {Case{9999, "100%"}, Case{10000, "100.0%"}}) {
+        // No line break after the last record: the loader counts the lines
+        // it announces, an empty last one included.
+        QByteArrayList numbers;
+        for (int i = 0; i < c.records; ++i)
+            numbers << QByteArray::number(i);
+        const QByteArray lines = numbers.join('\n');
+        LabelGroupState &s = Open();
+        ChooseTextFile(s, WriteFile(QStringLiteral("n%1.csv").arg(c.records), lines), 0, false);
+        QStringList tips;
+        bool loadingSeen = false;
+        auto p = s.ProgressChanged.Connect([&](const LoadPercent &percent) {
+            tips << percent.toolTip;
+            loadingSeen = loadingSeen || s.LoadingData();
+        });
+        ASSERT_TRUE(s.Press(1));
+        EXPECT_TRUE(loadingSeen);
+        ASSERT_GE(tips.size(), 3);
+        EXPECT_EQ(tips.first(), QStringLiteral("0%"));
+        EXPECT_EQ(tips.last(), QString::fromLatin1(c.last));
+        EXPECT_EQ(group->DataHolder()->Count(), c.records);
+        EXPECT_FALSE(s.LoadingData());
+    }
+
+    // Cancel during a load only asks the loader to stop; the binding stays.
+    const auto bound = group->DataHolder()->Recordset();
+    LabelGroupState &s = Open();
+    s.ChooseSourceItem(3);
+    s.SetDataFile(dir.filePath(QStringLiteral("n10000.csv")));
+    s.ChooseSeparator(0);
+    bool cancelPressed = false;
+    auto p = s.ProgressChanged.Connect([&](const LoadPercent &percent) {
+        if (percent.value >= 10 && !cancelPressed) {
+            cancelPressed = true;
+            EXPECT_FALSE(s.Press(0));
+        }
+    });
+    EXPECT_FALSE(s.Press(1));
+    EXPECT_TRUE(cancelPressed);
+    // The loader ends a cancelled load as a failure it does not report.
+    EXPECT_TRUE(messages.seam->shown.empty());
+    EXPECT_EQ(group->DataHolder()->Recordset(), bound);
+    EXPECT_TRUE(s.ApplyEnabled());
+    EXPECT_FALSE(s.LoadingData());
+}
+
+TEST_F(LabelGroupStateTest, ShippedDataFilesAreStoredAgainstTheInstallFolder)
+{
+    const QString shipped = InstallDataFolder() + QStringLiteral("/examples/addresses.csv");
+    LabelGroupState &s = Open();
+    s.ChooseSourceItem(3);
+    s.SetDataFile(shipped);
+    EXPECT_EQ(s.FileTag(), QStringLiteral("[INSTALLDIR]/examples/addresses.csv"));
+    EXPECT_EQ(s.FileShown(), shipped);
+    EXPECT_EQ(s.SettingsOf(6).FilePath, s.FileTag());
+    s.SetDataFile(dir.filePath(QStringLiteral("own.csv")));
+    EXPECT_EQ(s.FileTag(), dir.filePath(QStringLiteral("own.csv")));
+}
+
+TEST_F(LabelGroupStateTest, TheCloseBoxGivesTheGroupItsPrintFilterBack)
+{
+    BindPeople();
+    const auto rs = group->DataHolder()->Recordset();
+    const QVariant printFilter = rs->Filter();
+    ASSERT_TRUE(printFilter.isValid());
+    ASSERT_EQ(rs->RecordCount(), 3);
+    rs->MoveFirst();
+    rs->Fields()[platform::PrintMarkFieldName()].SetValue(false);
+    rs->Update();
+    rs->SetFilter(printFilter);
+    ASSERT_EQ(rs->RecordCount(), 2);
+    LabelGroupState &s = Open();
+    EXPECT_EQ(s.WorkingRecordset(), rs);
+    EXPECT_EQ(rs->RecordCount(), 3); // the dialog lists the unticked record too
+    s.ClosedByBox();
+    EXPECT_EQ(group->DataHolder()->Recordset(), rs);
+    EXPECT_EQ(rs->RecordCount(), 2);
+}
+
+TEST_F(LabelGroupStateTest, SourcesThisSystemCannotOpenEndInTheLoadersClearTexts)
+{
+    const QString wk1 = QStringLiteral(KV_SOURCE_DIR "/tests/app/datasource/readers/fixtures/people.wk1");
+    struct Case {
+        const char *what;
+        std::function<void(LabelGroupState &)> choose;
+        const char *says;
+    };
+    const std::vector<Case> cases = {
+        {"Oracle without its ODBC driver",
+         [](LabelGroupState &s) {
+             s.ChooseSourceItem(7);
+             s.SetServer(QStringLiteral("orders.example"));
+             s.SetUser(QStringLiteral("reader"));
+         },
+         "No ODBC driver for"},
+        {"Lotus without ssconvert",
+         [&](LabelGroupState &s) {
+             s.ChooseSourceItem(5);
+             s.SetDataFile(wk1);
+         },
+         "ssconvert"},
+        {"address book", [](LabelGroupState &s) { s.ChooseSourceItem(9); }, "does not exist on this system"},
+    };
+    const QByteArray path = qgetenv("PATH");
+    for (const Case &c : cases) {
+        LabelGroupState &s = Open();
+        c.choose(s);
+        messages.seam->shown.clear();
+        messages.seam->Answer(MrOk);
+        qputenv("PATH", dir.path().toLocal8Bit()); // no ssconvert to be found
+        EXPECT_FALSE(s.Press(1)) << c.what;
+        qputenv("PATH", path);
+        ASSERT_EQ(messages.seam->shown.size(), 1u) << c.what;
+        EXPECT_TRUE(messages.seam->shown[0].text.contains(QString::fromLatin1(c.says))) << Shown();
+        EXPECT_EQ(messages.seam->shown[0].style, MbIconStop) << c.what;
+        EXPECT_FALSE(group->DataHolder()->HasRecordset()) << c.what;
+    }
+}
+
+TEST(LabelGroupSources, PercentagesOfALoad)
+{
+    struct Case {
+        int32_t rec, total;
+        bool busy;
+        int32_t value;
+        const char *tip;
+    };
+    const Case cases[] = {
+        {1, 9999, false, 0, "0%"},         {5000, 9999, false, 50, "50%"},  {9999, 9999, false, 100, "100%"},
+        {1, 10000, false, 0, "0.0%"},      {5005, 10000, false, 50, "50.1%"}, {10000, 10000, false, 100, "100.0%"},
+        {3, 0, true, 0, ""},               {3, -5, true, 0, ""},
+    };
+    for (const Case &c : cases) {
+        const LoadPercent p = LoadPercentOf(c.rec, c.total);
+        EXPECT_EQ(p.busy, c.busy) << c.rec << "/" << c.total;
+        EXPECT_EQ(p.value, c.value) << c.rec << "/" << c.total;
+        EXPECT_EQ(p.toolTip, QString::fromLatin1(c.tip)) << c.rec << "/" << c.total;
+    }
+}
+
+TEST(LabelGroupSources, StoredConnectionTypesChooseTheirListItemAndVersion)
+{
+    struct Case {
+        int32_t type, kind, version;
+    };
+    const Case cases[] = {{19, 1, 0}, {4, 1, 4},   {20, 5, 0}, {5, 5, 1},  {23, 9, 3}, {7, 9, 2},
+                          {10, 12, 0}, {12, 12, 2}, {14, 13, 1}, {6, 6, -1}, {22, 22, -1}};
+    for (const Case &c : cases) {
+        bool hasVersion = false;
+        EXPECT_EQ(SourceKindOfConnectionType(c.type, hasVersion), c.kind) << c.type;
+        EXPECT_EQ(hasVersion, c.version >= 0) << c.type;
+        if (c.version >= 0)
+            EXPECT_EQ(SourceVersionIndex(c.kind, c.type), c.version) << c.type;
+    }
+    for (int32_t i = 0; i < 5; ++i)
+        EXPECT_EQ(SeparatorIndexOfDelimiter(SeparatorOfIndex(i, QStringLiteral("|"))), i);
+    EXPECT_EQ(SeparatorIndexOfDelimiter(QString()), 4);
+}
+
+} // namespace KV_UNITY_ID
