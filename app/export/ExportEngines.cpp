@@ -315,7 +315,9 @@ public:
         if (!holder || !holder->HasRecordset())
             return;
         imageColumn_ = GetText(110498).remove(QLatin1Char('&'));
-        const QString file = NumberedExportFileName(target.left(target.size() - 4) + QStringLiteral(".mdb"), 0, 0);
+        const QString extension = QStringLiteral(".sqlite");
+        const QString file = NumberedExportFileName(target.left(target.size() - 4) + extension, 0, 0,
+                                                    int32_t(extension.size()));
         QString error;
         IExportDatabase &db = CurrentExportDatabase();
         if (db.CreateExportDatabase(holder->Recordset(), file, tableName, imageColumn_, error)) {
