@@ -377,15 +377,6 @@ bool WalkGroup(ExportRun &run, const LabelGroup &group, ExportRecords &records, 
     return true;
 }
 
-// Where the group's first label lies: as the preview last laid it out, or
-// worked out from the sheet when the preview never showed the group.
-LabelLocation FirstDisplayedLocation(const LabelPrinter &control, const LabelGroup &group)
-{
-    if (group.FirstDisplayPage() >= 1 && group.FirstDisplayCol() >= 1 && group.FirstDisplayRow() >= 1)
-        return {group.FirstDisplayPage(), group.FirstDisplayCol(), group.FirstDisplayRow()};
-    return SheetWalkOf(control).LocationOf(FirstPositionOfGroup(control, group.Index()));
-}
-
 // The shared body of the barcode and label engines.
 bool ExportElementOrGroup(const ExportHost &host, IProgress &progress, const QString &formatName, float resolution,
                           const std::shared_ptr<LabelGroup> &group, const QString &name, int32_t titleId,
@@ -417,6 +408,13 @@ void RequireExportHost(const ExportHost &host)
 }
 
 } // namespace
+
+LabelLocation FirstDisplayedLocation(const LabelPrinter &control, const LabelGroup &group)
+{
+    if (group.FirstDisplayPage() >= 1 && group.FirstDisplayCol() >= 1 && group.FirstDisplayRow() >= 1)
+        return {group.FirstDisplayPage(), group.FirstDisplayCol(), group.FirstDisplayRow()};
+    return SheetWalkOf(control).LocationOf(FirstPositionOfGroup(control, group.Index()));
+}
 
 ExportHost ExportHostOf(MainWindow &window)
 {

@@ -12,6 +12,7 @@ void RegisterProgramWindows()
     RegisterLayoutDialog();
     RegisterColorAndRotationDialogs();
     RegisterOptionsDialog();
+    RegisterExportDialog();
 }
 
 } // namespace Quillmark5

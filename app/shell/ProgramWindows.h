@@ -17,5 +17,6 @@ void RegisterClipArtPicker();
 void RegisterLayoutDialog();
 void RegisterColorAndRotationDialogs();
 void RegisterOptionsDialog();
+void RegisterExportDialog();
 
 } // namespace Quillmark5
