@@ -290,6 +290,8 @@ TEST_F(ExportDialogTest, PagesAsTheOptionsSayAndRangeErrorsKeepTheText)
         pages << QStringLiteral("p_%1.png").arg(page);
     pages.sort();
     EXPECT_EQ(OutFiles(), pages);
+    // At the stored quality's resolution: 100 mm at 72 dpi.
+    EXPECT_NEAR(QImage(Out("p_3.png")).width(), 100 / 25.4 * 72, 1.5);
 
     // The current page alone.
     c_->SetPage(4);
