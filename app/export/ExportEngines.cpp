@@ -315,7 +315,9 @@ public:
         if (!holder || !holder->HasRecordset())
             return;
         imageColumn_ = GetText(110498).remove(QLatin1Char('&'));
-        const QString file = NumberedExportFileName(target.left(target.size() - 4) + QStringLiteral(".mdb"), 0, 0);
+        const QString extension = QStringLiteral(".sqlite");
+        const QString file = NumberedExportFileName(target.left(target.size() - 4) + extension, 0, 0,
+                                                    int32_t(extension.size()));
         QString error;
         IExportDatabase &db = CurrentExportDatabase();
         if (db.CreateExportDatabase(holder->Recordset(), file, tableName, imageColumn_, error)) {
@@ -375,15 +377,6 @@ bool WalkGroup(ExportRun &run, const LabelGroup &group, ExportRecords &records, 
     return true;
 }
 
-// Where the group's first label lies: as the preview last laid it out, or
-// worked out from the sheet when the preview never showed the group.
-LabelLocation FirstDisplayedLocation(const LabelPrinter &control, const LabelGroup &group)
-{
-    if (group.FirstDisplayPage() >= 1 && group.FirstDisplayCol() >= 1 && group.FirstDisplayRow() >= 1)
-        return {group.FirstDisplayPage(), group.FirstDisplayCol(), group.FirstDisplayRow()};
-    return SheetWalkOf(control).LocationOf(FirstPositionOfGroup(control, group.Index()));
-}
-
 // The shared body of the barcode and label engines.
 bool ExportElementOrGroup(const ExportHost &host, IProgress &progress, const QString &formatName, float resolution,
                           const std::shared_ptr<LabelGroup> &group, const QString &name, int32_t titleId,
@@ -415,6 +408,13 @@ void RequireExportHost(const ExportHost &host)
 }
 
 } // namespace
+
+LabelLocation FirstDisplayedLocation(const LabelPrinter &control, const LabelGroup &group)
+{
+    if (group.FirstDisplayPage() >= 1 && group.FirstDisplayCol() >= 1 && group.FirstDisplayRow() >= 1)
+        return {group.FirstDisplayPage(), group.FirstDisplayCol(), group.FirstDisplayRow()};
+    return SheetWalkOf(control).LocationOf(FirstPositionOfGroup(control, group.Index()));
+}
 
 ExportHost ExportHostOf(MainWindow &window)
 {

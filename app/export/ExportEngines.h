@@ -15,6 +15,8 @@
 // cannot be written or put in place.
 #pragma once
 
+#include "app/export/ExportFiles.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -24,7 +26,7 @@ namespace kvLabelPrinter5 {
 class Barcode;
 class LabelGroup;
 class LabelPrinter;
-}
+} // namespace kvLabelPrinter5
 
 namespace Quillmark5 {
 
@@ -54,6 +56,11 @@ bool ExportLabels(const ExportHost &host, const std::shared_ptr<kvLabelPrinter5:
 // pages; one that starts after the last page raises 380.
 bool ExportPages(const ExportHost &host, int32_t firstPage, int32_t lastPage, IProgress *progress,
                  const QString &formatName, float resolution);
+
+// Where the group's first label lies: as the preview last laid it out, or
+// worked out from the sheet when the preview never showed the group.
+LabelLocation FirstDisplayedLocation(const kvLabelPrinter5::LabelPrinter &control,
+                                     const kvLabelPrinter5::LabelGroup &group);
 
 // Whether the group's labels differ from each other (a varying export).
 bool LabelsVary(const kvLabelPrinter5::LabelPrinter &control, const kvLabelPrinter5::LabelGroup &group);

@@ -89,9 +89,9 @@ int32_t DecimalWidth(int32_t n)
     return static_cast<int32_t>(QString::number(n).size());
 }
 
-QString NumberedExportFileName(const QString &baseName, int32_t number, int32_t width)
+QString NumberedExportFileName(const QString &baseName, int32_t number, int32_t width, int32_t extensionLength)
 {
-    const QString extension = baseName.right(4);
+    const QString extension = baseName.right(qMax(extensionLength, 0));
     QString stem = baseName.left(baseName.size() - extension.size());
     if (number != 0)
         stem += QLatin1Char('_') + QStringLiteral("%1").arg(number, qMax(width, 0), 10, QLatin1Char('0'));

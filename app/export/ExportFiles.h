@@ -31,7 +31,9 @@ QString WithExportExtension(const QString &fileName, int32_t code);
 // width digits (zero-padded); then "(1)", "(2)" ... before the extension
 // while anything of that name exists (a file, a hidden file, a folder). tag.png, 3, 2 gives
 // tag_03.png, or tag_03(1).png when that exists.
-QString NumberedExportFileName(const QString &baseName, int32_t number, int32_t width);
+// extensionLength names the extension's length where it is not four
+// (tag.sqlite, 0, 0, 7 gives tag(1).sqlite when tag.sqlite exists).
+QString NumberedExportFileName(const QString &baseName, int32_t number, int32_t width, int32_t extensionLength = 4);
 // The digits of n written in decimal (9 gives 1, 10 gives 2).
 int32_t DecimalWidth(int32_t n);
 

@@ -15,6 +15,7 @@ void RegisterProgramWindows()
     RegisterStartupWindows();
     RegisterDataWizard();
     RegisterLabelGroupDialog();
+    RegisterExportDialog();
 }
 
 } // namespace Quillmark5

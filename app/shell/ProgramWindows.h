@@ -20,5 +20,6 @@ void RegisterOptionsDialog();
 void RegisterStartupWindows(); // the clock window and the upgrade notice
 void RegisterDataWizard();
 void RegisterLabelGroupDialog();
+void RegisterExportDialog();
 
 } // namespace Quillmark5

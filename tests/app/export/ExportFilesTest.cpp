@@ -74,6 +74,12 @@ TEST(ExportNames, NumberedNamesSkipTakenOnes)
     QDir(dir.path()).mkdir(QStringLiteral("tag.mdb"));
     EXPECT_EQ(NumberedExportFileName(dir.filePath(QStringLiteral("tag.mdb")), 0, 0),
               dir.filePath(QStringLiteral("tag(1).mdb")));
+
+    // A longer extension, when it is named.
+    const QString database = dir.filePath(QStringLiteral("tag.sqlite"));
+    EXPECT_EQ(NumberedExportFileName(database, 0, 0, 7), database);
+    QFile(database).open(QIODevice::WriteOnly);
+    EXPECT_EQ(NumberedExportFileName(database, 0, 0, 7), dir.filePath(QStringLiteral("tag(1).sqlite")));
 }
 
 TEST(ExportNames, DecimalWidth)

@@ -180,13 +180,13 @@ TEST_F(ExportLabelsTest, AVaryingGroupWritesOneNumberedImagePerLabel)
 TEST_F(ExportLabelsTest, EachImageGetsItsOwnRecord)
 {
     RecordingDatabase &db = Database();
-    QFile(Out("tag.mdb")).open(QIODevice::WriteOnly);
+    QFile(Out("tag.sqlite")).open(QIODevice::WriteOnly);
     auto group = BoundGroup(5);
     group->SetName(QStringLiteral("A/B"));
     Choose(QStringLiteral("tag.png"));
     ASSERT_TRUE(Labels(group));
-    EXPECT_EQ(db.created, QStringList{Out("tag(1).mdb") + "|A/B|" + GetText(110498).remove('&')});
-    EXPECT_EQ(db.opened, QStringList{Out("tag(1).mdb")});
+    EXPECT_EQ(db.created, QStringList{Out("tag(1).sqlite") + "|A/B|" + GetText(110498).remove('&')});
+    EXPECT_EQ(db.opened, QStringList{Out("tag(1).sqlite")});
     QStringList rows;
     for (int i = 1; i <= 5; ++i)
         rows << Out(QStringLiteral("tag_%1.png").arg(i)) + QStringLiteral("|R%1").arg(i);
@@ -198,12 +198,13 @@ TEST_F(ExportLabelsTest, EachImageGetsItsOwnRecord)
 
 TEST_F(ExportLabelsTest, DatabaseFailuresAreReportedByEachEnginesRule)
 {
-    // The database that is installed until a real one lands creates nothing.
+    // The database installed by default writes the records beside the
+    // images.
     auto group = BoundGroup(3);
     Choose(QStringLiteral("l.png"));
     ASSERT_TRUE(Labels(group));
-    EXPECT_EQ(dbCode_, 1);
-    EXPECT_FALSE(dbText_.isEmpty());
+    EXPECT_EQ(dbCode_, 0) << dbText_.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(Out("l.sqlite")));
 
     struct Row {
         bool failCreate, failRows, barcode;
