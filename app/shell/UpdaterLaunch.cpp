@@ -61,7 +61,7 @@ bool OtherMainProgramAnswers()
     return AskChannel(MainProgramSocketPath(), kMainRequestRunning, kUpdaterAnswerMs) == kMainReplyRunning;
 }
 
-double TodaySerial() { return std::floor(platform::DateSerialFromDate(QDate::currentDate())); }
+double WeeklyCheckToday() { return std::floor(platform::DateSerialFromDate(QDate::currentDate())); }
 
 } // namespace
 
@@ -117,7 +117,7 @@ void WeeklyUpdateCheck()
     // standard user cannot write would stop the check for good.
     const QString stored = ReadSetting(LastUpdateCheckSetting(), QString()).toString();
     const double last = platform::Val(stored);
-    const double today = TodaySerial();
+    const double today = WeeklyCheckToday();
     if (!(std::abs(today - last) > kWeeklyCheckDays))
         return;
     if (CheckUpdaterWindows(true))

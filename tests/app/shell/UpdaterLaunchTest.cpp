@@ -183,6 +183,28 @@ TEST_F(UpdaterLaunchTest, ArgumentStringHasElevenFieldsWithTheModeAndLanguage)
     EXPECT_EQ(UpdaterCommandLine(2), QStringLiteral("|Quillmark|") + Bin() + QStringLiteral("/Quillmark5||||||2|en|1"));
 }
 
+TEST_F(UpdaterLaunchTest, RealUpdaterAcceptsTheArgumentString)
+{
+    // The real update program in the program folder of a system install
+    // reads the whole argument and only then refuses to touch the
+    // installation, in silent mode without a box.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVOUPDATE_PROGRAM), UpdaterProgramPath()));
+    if (!MakeInstallReadOnly())
+        GTEST_SKIP() << "no way to make a folder read-only for this user here";
+    SetLanguageIndex(8);
+    QProcess updater;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_STATE_HOME"), sandbox_.Root() + QStringLiteral("/state"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    updater.setProcessEnvironment(env);
+    updater.start(UpdaterProgramPath(), {UpdaterCommandLine(kUpdateModeSilent)});
+    ASSERT_TRUE(updater.waitForFinished(30000));
+    const QString log = QString::fromUtf8(
+        SettingsSandbox::ReadBytes(sandbox_.Root() + QStringLiteral("/state/OrvoUpdate/Brennick.log")));
+    EXPECT_EQ(updater.exitCode(), 6) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Installation not writable"))) << log.toStdString();
+}
+
 TEST_F(UpdaterLaunchTest, WeeklyCheckStartsAfterMoreThanSevenDaysEitherWay)
 {
     const qint64 today = TodayNumber();
