@@ -477,9 +477,11 @@ TEST_F(UpdaterLaunchTest, SecondCopyTakesTheChannelOverWhenTheFirstEnds)
     EXPECT_EQ(AskServedHere(Channel::MainProgramSocketPath(), Channel::kMainRequestClose),
               QByteArray(Channel::kMainReplyClosed));
     EXPECT_EQ(secondCloses, 1);
-    // Unknown requests and clients that never finish a line change nothing.
-    EXPECT_EQ(AskServedHere(Channel::MainProgramSocketPath(), "quit"), QByteArray());
+    // Unknown requests and over-long lines change nothing.
+    for (const QByteArray &request : {QByteArray("quit"), QByteArray("closed"), QByteArray(100000, 'x')})
+        EXPECT_EQ(AskServedHere(Channel::MainProgramSocketPath(), request), QByteArray()) << request.left(10).data();
     EXPECT_EQ(secondCloses, 1);
+    EXPECT_TRUE(second.IsListening());
 }
 
 TEST_F(UpdaterLaunchTest, LeftOverSocketOfADeadCopyIsTakenOver)
