@@ -79,6 +79,8 @@ int32_t OpenHelpMenuForUpdateItem(MainWindow &window)
     return 0;
 }
 
+} // namespace
+
 class UpdaterLaunchTest : public MainWindowTest {
 protected:
     void SetUp() override
@@ -157,8 +159,6 @@ protected:
     QByteArray runtime_;
     QStringList immutable_;
 };
-
-} // namespace
 
 TEST_F(UpdaterLaunchTest, ArgumentStringHasElevenFieldsWithTheModeAndLanguage)
 {
