@@ -85,10 +85,16 @@ bool MainProgramChannel::TryTakeOver()
 void MainProgramChannel::AnswerClient(QLocalSocket *socket)
 {
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    QTimer::singleShot(kClientTimeoutMs, socket, [socket] { socket->abort(); });
-    auto answer = [this, socket] {
+    // Only the request has to come in time: the close question may take the
+    // user as long as it takes.
+    auto *timeout = new QTimer(socket);
+    timeout->setSingleShot(true);
+    connect(timeout, &QTimer::timeout, socket, &QLocalSocket::abort);
+    timeout->start(kClientTimeoutMs);
+    auto answer = [this, socket, timeout] {
         if (!socket->canReadLine() && socket->bytesAvailable() < OrvoUpdate::Channel::kMaxLineLength)
             return;
+        timeout->stop();
         disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
         const QByteArray request = socket->readLine(OrvoUpdate::Channel::kMaxLineLength).trimmed();
         // The close question may run a nested event loop in which the

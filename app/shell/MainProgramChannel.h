@@ -38,7 +38,7 @@ public:
 
     // How often a waiting copy tries to take the channel over.
     static constexpr int kTakeOverIntervalMs = 1000;
-    // A client that sends no full line in this time is dropped.
+    // A client that sends no full request line in this time is dropped.
     static constexpr int kClientTimeoutMs = 2000;
 
 private:

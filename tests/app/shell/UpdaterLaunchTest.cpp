@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 #include <cmath>
 #include <cstring>
 #include <sys/socket.h>
@@ -482,6 +483,21 @@ TEST_F(UpdaterLaunchTest, SecondCopyTakesTheChannelOverWhenTheFirstEnds)
         EXPECT_EQ(AskServedHere(Channel::MainProgramSocketPath(), request), QByteArray()) << request.left(10).data();
     EXPECT_EQ(secondCloses, 1);
     EXPECT_TRUE(second.IsListening());
+}
+
+TEST_F(UpdaterLaunchTest, CloseQuestionMayTakeLongerThanTheRequestTimeout)
+{
+    // The user thinks about the save question for a while.
+    MainProgramChannel channel([] {
+        QEventLoop thinking;
+        QTimer::singleShot(MainProgramChannel::kClientTimeoutMs + 500, &thinking, &QEventLoop::quit);
+        thinking.exec();
+        return true;
+    });
+    ASSERT_TRUE(channel.Start());
+    EXPECT_EQ(AskServedHere(Channel::MainProgramSocketPath(), Channel::kMainRequestClose,
+                            MainProgramChannel::kClientTimeoutMs + 5000),
+              QByteArray(Channel::kMainReplyClosed));
 }
 
 TEST_F(UpdaterLaunchTest, LeftOverSocketOfADeadCopyIsTakenOver)
