@@ -20,7 +20,6 @@
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QThread>
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -167,9 +166,10 @@ bool CheckUpdaterWindows(bool endClosing)
     }
     // A closing update program is asked again until it has gone, never
     // ended by force.
+    // Every question gets its full answer time: one cut short near the end
+    // would read as an update program that has gone.
     const QDeadlineTimer deadline(kUpdaterClosingWaitMs);
-    while (UpdaterStateWithin(int(std::clamp<qint64>(deadline.remainingTime(), 1, kUpdaterAnswerMs)))
-           == kStateClosing) {
+    while (UpdaterStateWithin(kUpdaterAnswerMs) == kStateClosing) {
         if (deadline.hasExpired())
             return true;
         QThread::msleep(kUpdaterClosingPollMs);
