@@ -3,7 +3,6 @@
 #include "updater/UpdaterChannel.h"
 #include "updater/UpdaterPaths.h"
 
-#include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -92,25 +91,7 @@ void UpdaterInstance::AnswerClient(QLocalSocket *socket)
 
 QByteArray AskRunningUpdater(const char *request, int timeoutMs)
 {
-    QLocalSocket socket;
-    const QDeadlineTimer deadline(timeoutMs);
-    socket.connectToServer(Channel::ChannelSocketPath());
-    if (!socket.waitForConnected(int(deadline.remainingTime())))
-        return QByteArray();
-    socket.write(QByteArray(request) + '\n');
-    if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
-        return QByteArray();
-    QByteArray reply;
-    while (!reply.contains('\n') && reply.size() < Channel::kMaxLineLength) {
-        if (!socket.bytesAvailable() && !socket.waitForReadyRead(int(std::max<qint64>(deadline.remainingTime(), 1))))
-            break;
-        reply += socket.read(Channel::kMaxLineLength - reply.size());
-        if (deadline.hasExpired())
-            break;
-    }
-    socket.abort();
-    const qsizetype end = reply.indexOf('\n');
-    return end < 0 ? QByteArray() : reply.left(end).trimmed();
+    return Channel::AskChannel(Channel::ChannelSocketPath(), request, timeoutMs);
 }
 
 } // namespace OrvoUpdate

@@ -65,3 +65,53 @@ inline constexpr char kMainReplyKept[] = "kept";
 inline QString MainProgramSocketPath() { return ChannelFolder() + QStringLiteral("/Quillmark5.socket"); }
 
 } // namespace OrvoUpdate::Channel
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QLocalSocket>
+#include <algorithm>
+#include <sys/stat.h>
+
+namespace OrvoUpdate::Channel {
+
+// Creates folder (and its parents) and gives it mode 0700. False when it
+// cannot be made, is no folder of this user, or is a symbolic link. Both
+// programs make ChannelFolder() this way before they listen in it.
+inline bool MakeUserPrivateFolder(const QString &folder)
+{
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return false;
+    const QByteArray path = QFile::encodeName(folder);
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
+        return false;
+    return (info.st_mode & 07777) == 0700 || ::chmod(path.constData(), 0700) == 0;
+}
+
+// Sends one request line to the server at socketPath and returns its reply
+// line (without the line feed); "" when nothing answers a full line within
+// timeoutMs. Blocks the calling thread for at most timeoutMs, so the server
+// must not be served by the caller's own event loop.
+inline QByteArray AskChannel(const QString &socketPath, const char *request, int timeoutMs)
+{
+    QLocalSocket socket;
+    const QDeadlineTimer deadline(timeoutMs);
+    const auto left = [&deadline] { return int(std::max<qint64>(deadline.remainingTime(), 1)); };
+    socket.connectToServer(socketPath);
+    if (!socket.waitForConnected(left()))
+        return QByteArray();
+    socket.write(QByteArray(request) + '\n');
+    if (!socket.waitForBytesWritten(left()))
+        return QByteArray();
+    QByteArray reply;
+    while (!reply.contains('\n') && reply.size() < kMaxLineLength && !deadline.hasExpired()) {
+        if (!socket.bytesAvailable() && !socket.waitForReadyRead(left()))
+            break;
+        reply += socket.read(kMaxLineLength - reply.size());
+    }
+    socket.abort();
+    const qsizetype end = reply.indexOf('\n');
+    return end < 0 ? QByteArray() : reply.left(end).trimmed();
+}
+
+} // namespace OrvoUpdate::Channel

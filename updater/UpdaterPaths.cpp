@@ -54,15 +54,7 @@ QStringList UpdaterMachineConfigFolders()
 
 bool MakePrivateFolder(const QString &folder)
 {
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return false;
-    const QByteArray path = QFile::encodeName(folder);
-    struct stat info {};
-    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
-        return false;
-    if ((info.st_mode & 07777) != 0700 && ::chmod(path.constData(), 0700) != 0)
-        return false;
-    return true;
+    return Channel::MakeUserPrivateFolder(folder);
 }
 
 QString InstallFolderOf(const QString &programPath)

@@ -9,6 +9,7 @@
 #include "app/shell/MessageBoxes.h"
 #include "app/shell/ProgramResources.h"
 #include "app/shell/TextTable.h"
+#include "app/shell/UpdaterLaunch.h"
 #include "app/shell/UrlSeam.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/file/UndoHistory.h"
@@ -22,6 +23,8 @@
 #include "engine/print/PrintSettings.h"
 #include "platform/ComError.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QUrl>
 #include <cstdlib>
 
@@ -545,7 +548,19 @@ void MainWindow::FillHelpMenu(int32_t parent)
     };
     menu.SetMenuDefault(add(WithShortcut(104034, "F1"), -1), true);
     add(GetText(110100), -2);
-    // Updates come from the package manager: there is no update item.
+    add(QStringLiteral("-"), 0);
+    // On a system install updates come from the package manager: the item
+    // is greyed and its tooltip says so.
+    const int32_t update = add(GetText(104038), -5);
+    if (UpdatesFromPackageManager()) {
+        const QString why = GetText(kTextUpdatesFromPackageManager);
+        menu.SetEnabled(update, false);
+        menu.SetHelpText(update, why);
+        if (QAction *action = menu.ActionOf(update))
+            action->setToolTip(why);
+        if (QMenu *sub = menu.SubMenuOf(parent))
+            sub->setToolTipsVisible(true);
+    }
     add(QStringLiteral("-"), 0);
     // Each address item carries the command its caption names.
     add(GetText(104039), -8);
@@ -571,6 +586,9 @@ void MainWindow::HelpMenuCommand(int32_t code)
         break;
     case 2:
         ShowStartUp(false);
+        break;
+    case 5:
+        CheckForUpdates(kUpdateModeAutomatic, this);
         break;
     default:
         break;

@@ -4735,5 +4735,9 @@
         <source>The help page could not be opened. Open this file in a web browser:</source>
         <translation>Die Hilfeseite konnte nicht geöffnet werden. Öffnen Sie diese Datei in einem Webbrowser:</translation>
     </message>
+    <message id="120301">
+        <source>This installation is managed by the system's package manager. Updates come from the package manager.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

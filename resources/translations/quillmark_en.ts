@@ -4735,5 +4735,9 @@
         <source>The help page could not be opened. Open this file in a web browser:</source>
         <translation>The help page could not be opened. Open this file in a web browser:</translation>
     </message>
+    <message id="120301">
+        <source>This installation is managed by the system's package manager. Updates come from the package manager.</source>
+        <translation>This installation is managed by the system's package manager. Updates come from the package manager.</translation>
+    </message>
 </context>
 </TS>
