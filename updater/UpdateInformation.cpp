@@ -11,7 +11,6 @@
 #include "updater/UpdaterSettings.h"
 #include "updater/UpdaterState.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLocale>
@@ -23,13 +22,13 @@ namespace OrvoUpdate {
 
 namespace {
 
-constexpr int32_t kTextError = 30;
-constexpr int32_t kTextInformationFailed = 55;
-constexpr int32_t kTextInformationCorrupted = 56;
-constexpr int32_t kTextNoNewUpdate = 57;
-constexpr int32_t kTextIncorrectInformation = 58;
-constexpr int32_t kTextAllUpToDate = 59;
-constexpr int32_t kTextUnableToUpdate = 60;
+constexpr int32_t kInfoTextError = 30;
+constexpr int32_t kInfoTextInformationFailed = 55;
+constexpr int32_t kInfoTextInformationCorrupted = 56;
+constexpr int32_t kInfoTextNoNewUpdate = 57;
+constexpr int32_t kInfoTextIncorrectInformation = 58;
+constexpr int32_t kInfoTextAllUpToDate = 59;
+constexpr int32_t kInfoTextUnableToUpdate = 60;
 
 constexpr qsizetype kAdvertisementFields = 2;
 constexpr qsizetype kComponentFields = 8;
@@ -153,7 +152,7 @@ QString TargetPathOf(const ComponentRecord &component)
 
 void ShowRecordError(const QString &description)
 {
-    SetStatusText(GetLangText(kTextError) + description + QLatin1Char('\n') + GetLangText(kTextUnableToUpdate),
+    SetStatusText(GetLangText(kInfoTextError) + description + QLatin1Char('\n') + GetLangText(kInfoTextUnableToUpdate),
                   QColor(Qt::black));
     WriteLog(QStringLiteral("Error while checking for updates: ") + description);
 }
@@ -290,19 +289,19 @@ bool ParseUpdateInformation(const QByteArray &bytes)
     const UpdateInformationFile file = ReadUpdateInformation(bytes);
     switch (file.Outcome) {
     case InformationOutcome::Empty:
-        SetStatusText(GetLangText(kTextInformationFailed), QColor(Qt::black));
+        SetStatusText(GetLangText(kInfoTextInformationFailed), QColor(Qt::black));
         WriteLog(QStringLiteral("Error while downloading Inf file"));
         return false;
     case InformationOutcome::TwoLines:
-        SetStatusText(GetLangText(kTextInformationCorrupted), QColor(Qt::black));
+        SetStatusText(GetLangText(kInfoTextInformationCorrupted), QColor(Qt::black));
         WriteLog(QStringLiteral("Inf file error"));
         return false;
     case InformationOutcome::LengthMismatch:
-        SetStatusText(GetLangText(kTextNoNewUpdate), QColor(Qt::black));
+        SetStatusText(GetLangText(kInfoTextNoNewUpdate), QColor(Qt::black));
         WriteLog(QStringLiteral("Inf file corrupted or not present"));
         return false;
     case InformationOutcome::IncorrectRecord:
-        SetStatusText(GetLangText(kTextIncorrectInformation), QColor(Qt::black));
+        SetStatusText(GetLangText(kInfoTextIncorrectInformation), QColor(Qt::black));
         WriteLog(QStringLiteral("Incorrect inf file: ") + file.ErrorDescription);
         return false;
     case InformationOutcome::RecordError:
@@ -344,11 +343,9 @@ bool ParseUpdateInformation(const QByteArray &bytes)
         run.TotalDownloadSize += component.ZipSize;
     }
     if (run.NeededComponents.isEmpty()) {
-        SetStatusText(GetLangText(kTextAllUpToDate), QColor(Qt::black));
+        SetStatusText(GetLangText(kInfoTextAllUpToDate), QColor(Qt::black));
         WriteLog(QStringLiteral("All components are updated"));
     }
-    if (SharedState().UpdateMode == kModeInteractive)
-        QApplication::beep();
     return !run.NeededComponents.isEmpty();
 }
 

@@ -91,7 +91,8 @@ void OpenAddress(const QUrl &address);
 // The whole check of the downloaded file, into RunState(): status line, log,
 // details address, the Present flags, NeededComponents and the totals;
 // opens advertisements not yet seen in update modes 0 and 2 (https only).
-// True when at least one component needs an update. Beeps in mode 0.
+// True when at least one component needs an update. The update window
+// fills its list and beeps (mode 0) after it.
 bool ParseUpdateInformation(const QByteArray &bytes);
 
 } // namespace OrvoUpdate

@@ -117,8 +117,9 @@ TEST(UpdateInformation, OutcomeOfTheFileShape)
     for (const Case &c : cases) {
         const UpdateInformationFile file = ReadUpdateInformation(c.bytes);
         EXPECT_EQ(file.Outcome, c.outcome) << c.name;
-        if (c.outcome == InformationOutcome::Read)
+        if (c.outcome == InformationOutcome::Read) {
             EXPECT_EQ(file.Components.size(), c.components) << c.name;
+        }
     }
 }
 

@@ -37,26 +37,29 @@ struct FixtureResponse {
     int chunkDelayMs = 0;
     int chunkBytes = 4096;
 
-    static FixtureResponse Ok(const QByteArray &body) { return FixtureResponse{200, body}; }
+    static FixtureResponse Ok(const QByteArray &body) { return Status(200, body); }
     static FixtureResponse Status(int status, const QByteArray &body = QByteArray("error page"))
     {
-        return FixtureResponse{status, body};
+        FixtureResponse r;
+        r.status = status;
+        r.body = body;
+        return r;
     }
     static FixtureResponse Redirect(const QByteArray &location)
     {
-        FixtureResponse r{302, QByteArray()};
+        FixtureResponse r = Status(302, QByteArray());
         r.location = location;
         return r;
     }
     static FixtureResponse Truncated(const QByteArray &body, qint64 declared)
     {
-        FixtureResponse r{200, body};
+        FixtureResponse r = Ok(body);
         r.declaredLength = declared;
         return r;
     }
     static FixtureResponse Slow(const QByteArray &body, int chunkBytes, int chunkDelayMs)
     {
-        FixtureResponse r{200, body};
+        FixtureResponse r = Ok(body);
         r.chunkBytes = chunkBytes;
         r.chunkDelayMs = chunkDelayMs;
         return r;
