@@ -228,6 +228,7 @@ void UpdateWindow::BuildWidgets()
 
     auto *body = new QVBoxLayout;
     body->setContentsMargins(10, 10, 10, 10);
+    body->setSpacing(8);
     root->addLayout(body, 1);
 
     picInfo_ = new QStackedWidget(this);
