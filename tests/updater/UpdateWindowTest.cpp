@@ -473,6 +473,20 @@ TEST(UpdateWindow, InformationFailuresKeepTheWindowInTheInteractiveModes)
     }
 }
 
+TEST(UpdateWindow, OversizedInformationIsRefusedUnread)
+{
+    for (const FixtureResponse &response :
+         {FixtureResponse::Ok(QByteArray(3 * 1024 * 1024, 'x')),
+          FixtureResponse::Slow(QByteArray(3 * 1024 * 1024, 'x'), 256 * 1024, 5)}) {
+        WindowRun run(kModeInteractive);
+        run.server.Set("/update.txt", response);
+        run.Start();
+        ASSERT_TRUE(run.WaitFor([&] { return run.sandbox.LogText().contains(QStringLiteral("Inf file error")); }));
+        EXPECT_EQ(run.window->StatusLabel()->text(), QStringLiteral("Update information corrupted."));
+        EXPECT_EQ(run.window->ComponentList()->topLevelItemCount(), 0);
+    }
+}
+
 TEST(UpdateWindow, SilentCheckAsksBeforeDownloading)
 {
     for (const int32_t answer : {kMrYes, kMrNo}) {
