@@ -5,6 +5,7 @@
 #include "platform/DateSerial.h"
 #include "platform/VbFormat.h"
 #include "platform/VbMath.h"
+#include "updater/FileHelpers.h"
 #include "updater/LanguageTable.h"
 #include "updater/UpdateLog.h"
 #include "updater/UpdaterArguments.h"
@@ -17,6 +18,7 @@
 #include <QRegularExpression>
 #include <cmath>
 #include <limits>
+#include <set>
 
 namespace OrvoUpdate {
 
@@ -93,7 +95,8 @@ RecordReading ReadComponentRecord(const QStringList &fields, ComponentRecord *re
     }
     record->ArchiveSha256 = fields[4].toLower();
     record->DownloadAddress = fields[6];
-    if (!IsAcceptableDownloadAddress(QUrl(record->DownloadAddress, QUrl::StrictMode))) {
+    if (!IsAcceptableDownloadAddress(QUrl(record->DownloadAddress, QUrl::StrictMode))
+        || FileNameOfAddress(record->DownloadAddress).isEmpty()) {
         *error = QStringLiteral("archive address refused: ") + record->DownloadAddress;
         return RecordReading::Incorrect;
     }
@@ -259,6 +262,7 @@ UpdateInformationFile ReadUpdateInformation(const QByteArray &bytes)
         return file;
     }
     file.DetailsAddress = lines.value(1).trimmed();
+    std::set<QString> archiveNames;
     for (qsizetype i = 2; i < lines.size(); ++i) {
         if (lines[i].isEmpty())
             continue;
@@ -274,7 +278,16 @@ UpdateInformationFile ReadUpdateInformation(const QByteArray &bytes)
         }
         ComponentRecord record;
         switch (ReadComponentRecord(fields, &record, &file.ErrorDescription)) {
-        case RecordReading::Ok: file.Components.append(record); break;
+        case RecordReading::Ok:
+            // Each archive waits in the cache under the file name of its
+            // address: two components may not share one.
+            if (!archiveNames.insert(FileNameOfAddress(record.DownloadAddress)).second) {
+                file.Outcome = InformationOutcome::IncorrectRecord;
+                file.ErrorDescription = QStringLiteral("two archives of one name: ") + record.DownloadAddress;
+                return file;
+            }
+            file.Components.append(record);
+            break;
         case RecordReading::Incorrect: file.Outcome = InformationOutcome::IncorrectRecord; return file;
         case RecordReading::Failed: file.Outcome = InformationOutcome::RecordError; return file;
         }

@@ -20,12 +20,14 @@ namespace {
 
 const QString kHash = QString(64, QLatin1Char('a'));
 
+// A component line; its archive address is named after the file unless
+// given.
 QString Component(const QString &file, const QString &date = QStringLiteral("1/2/2024"),
-                  const QString &address = QStringLiteral("https://host.example/a.zip"),
-                  const QString &hash = kHash)
+                  const QString &address = QString(), const QString &hash = kHash)
 {
+    const QString archive = address.isEmpty() ? QStringLiteral("https://host.example/%1.zip").arg(file) : address;
     return QStringList{QStringLiteral("Main program"), file, QStringLiteral("app"), date, hash,
-                       QStringLiteral("1000"), address, QStringLiteral("1")}
+                       QStringLiteral("1000"), archive, QStringLiteral("1")}
         .join(QLatin1Char(','));
 }
 
@@ -91,7 +93,8 @@ TEST(UpdateInformation, OutcomeOfTheFileShape)
          InformationOutcome::TwoLines, 0},
         {"two lines and a break", InformationFileBytes({"https://d.example"}), InformationOutcome::Read, 0},
         {"3 fields", InformationFileBytes({"", good, "a,b,c"}), InformationOutcome::IncorrectRecord, 0},
-        {"empty lines skipped", InformationFileBytes({"", "", good, "", good}), InformationOutcome::Read, 2},
+        {"empty lines skipped", InformationFileBytes({"", "", good, "", Component("Engine")}), InformationOutcome::Read,
+         2},
         {"advertisement", InformationFileBytes({"", "key,https://ad.example/|", good}), InformationOutcome::Read, 1},
         {"date part x", InformationFileBytes({"", Component("Q", "x/1/2024")}), InformationOutcome::RecordError, 0},
         {"date with two parts", InformationFileBytes({"", Component("Q", "1/2024")}), InformationOutcome::RecordError,
@@ -112,6 +115,12 @@ TEST(UpdateInformation, OutcomeOfTheFileShape)
         {"file name with a backslash", InformationFileBytes({"", Component("a\\b")}),
          InformationOutcome::IncorrectRecord, 0},
         {"empty file name", InformationFileBytes({"", Component("")}), InformationOutcome::IncorrectRecord, 0},
+        {"address without a file name", InformationFileBytes({"", Component("Q", "1/2/2024", "https://h.example/")}),
+         InformationOutcome::IncorrectRecord, 0},
+        {"two archives of one name",
+         InformationFileBytes({"", Component("Q", "1/2/2024", "https://h.example/a/x.zip"),
+                               Component("R", "1/2/2024", "https://h.example/b/x.zip")}),
+         InformationOutcome::IncorrectRecord, 0},
         {"longer than 1 MiB", QByteArray(kMaxInformationFileBytes + 1, 'x'), InformationOutcome::TwoLines, 0},
     };
     for (const Case &c : cases) {
