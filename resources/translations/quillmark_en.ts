@@ -2408,8 +2408,8 @@
         <translation>User name and password</translation>
     </message>
     <message id="110493">
-        <source>Data wizard</source>
-        <translation>Data wizard</translation>
+        <source>The data wizard's step table names a step it does not know.</source>
+        <translation>The data wizard's step table names a step it does not know.</translation>
     </message>
     <message id="110494">
         <source>The list of tables could not be read.</source>
@@ -4308,12 +4308,12 @@
         <translation>Export as &amp;PDF...</translation>
     </message>
     <message id="111067">
-        <source>Export to a database</source>
-        <translation>Export to a database</translation>
+        <source>Export pages</source>
+        <translation>Export pages</translation>
     </message>
     <message id="111068">
-        <source>Choose the labels to export to the database.</source>
-        <translation>Choose the labels to export to the database.</translation>
+        <source>Choose the pages to export.</source>
+        <translation>Choose the pages to export.</translation>
     </message>
     <message id="111069">
         <source>All pages</source>

@@ -202,9 +202,21 @@ void DataWizardWindow::BuildWindow()
         WatchEnter(w);
 }
 
+// The wizard's title: the command that opens it, without its mnemonic and
+// dots ("Data wizard"). The text the header was first given names the web
+// site in the start-up dialog, which reads wrong here.
+static QString DataWizardTitleText()
+{
+    QString title = GetText(104057);
+    title.remove(QLatin1Char('&'));
+    while (title.endsWith(QLatin1Char('.')))
+        title.chop(1);
+    return title.trimmed();
+}
+
 QString DataWizardWindow::Caption() const
 {
-    return GetText(110367);
+    return DataWizardTitleText();
 }
 
 void DataWizardWindow::LoadWindow()
@@ -212,8 +224,8 @@ void DataWizardWindow::LoadWindow()
     if (windowLoaded_)
         return;
     windowLoaded_ = true;
-    setWindowTitle(GetText(110367));
-    lblTop_->setText(GetText(110367));
+    setWindowTitle(DataWizardTitleText());
+    lblTop_->setText(DataWizardTitleText());
     if (const DataWizardRestoreHook &restore = DataWizardRestore())
         restore(state_);
     QString error;

@@ -175,7 +175,7 @@ TEST_F(ShowDataWizardTest, TheProgramRegistersTheRealWizard)
     ASSERT_TRUE(RegisteredEditorWindows().dataWizard);
     const std::unique_ptr<IDataWizard> wizard = RegisteredEditorWindows().dataWizard();
     ASSERT_NE(wizard, nullptr);
-    EXPECT_EQ(wizard->Caption(), GetText(110367));
+    EXPECT_EQ(wizard->Caption(), QStringLiteral("Data wizard"));
     EXPECT_FALSE(wizard->Success());
     RegisteredEditorWindows().dataWizard = saved;
 }
