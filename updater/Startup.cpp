@@ -64,8 +64,9 @@ StartupResult OpenRestorePointFile(const QString &path)
     if (!opener)
         return EndStartupWithLog(QStringLiteral("Restore not available"), kExitNotAvailable);
     instance->SetState(Channel::kStateRestore);
+    // The opener has told and logged why it could not open the file.
     if (!opener(file.absoluteFilePath(), *instance))
-        return EndStartupWithLog(QStringLiteral("Invalid command line"), kExitCommandLine);
+        return EndStartup(kExitCommandLine);
     StartupResult result;
     result.proceed = true;
     result.instance = std::move(instance);

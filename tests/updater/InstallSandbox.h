@@ -67,6 +67,17 @@ public:
         file.close();
         return mode == QFile::Permissions() || QFile::setPermissions(path, mode);
     }
+    static OrvoUpdate::ComponentRecord Component(const QString &name, const QString &kind, const QString &file,
+                                                 bool server = false)
+    {
+        OrvoUpdate::ComponentRecord record;
+        record.DisplayName = name;
+        record.FolderKind = kind;
+        record.FileName = file;
+        record.RegisterServer = server;
+        record.DownloadAddress = QStringLiteral("https://updates.example.invalid/") + file + QStringLiteral(".zip");
+        return record;
+    }
     static QByteArray ReadFile(const QString &path)
     {
         QFile file(path);

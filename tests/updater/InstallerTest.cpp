@@ -31,11 +31,7 @@ constexpr QFile::Permissions kMode0750 = QFile::ReadOwner | QFile::WriteOwner | 
 // SHA-256.
 ComponentRecord CachedComponent(const QString &name, const QString &kind, const QString &file, const QByteArray &zip)
 {
-    ComponentRecord record;
-    record.DisplayName = name;
-    record.FolderKind = kind;
-    record.FileName = file;
-    record.DownloadAddress = QStringLiteral("https://updates.example.invalid/") + file + QStringLiteral(".zip");
+    ComponentRecord record = InstallSandbox::Component(name, kind, file);
     record.ArchiveSha256 = QString::fromLatin1(QCryptographicHash::hash(zip, QCryptographicHash::Sha256).toHex());
     record.ZipSize = zip.size();
     InstallSandbox::WriteFile(CachedArchivePath(record), zip);

@@ -37,17 +37,6 @@ TEST(RestorePointTest, FileNameNamesDateAndTime)
     EXPECT_EQ(RestorePointFileName(when, QLocale(QLocale::German)), QStringLiteral("Dienstag 5 März 2024 9 05 07.kvr"));
 }
 
-ComponentRecord Component(const QString &name, const QString &kind, const QString &file, bool server = false)
-{
-    ComponentRecord record;
-    record.DisplayName = name;
-    record.FolderKind = kind;
-    record.FileName = file;
-    record.RegisterServer = server;
-    record.DownloadAddress = QStringLiteral("https://example.invalid/") + file + QStringLiteral(".zip");
-    return record;
-}
-
 TEST(RestorePointTest, BacksUpInstalledFilesAndWritesTheFile)
 {
     InstallSandbox box;
@@ -55,9 +44,9 @@ TEST(RestorePointTest, BacksUpInstalledFilesAndWritesTheFile)
     ASSERT_TRUE(InstallSandbox::WriteFile(box.Install("bin/OrvoUpdate"), "old updater"));
     SharedState().HelpFile = box.Install("Quillmark5"); // exists, yet never written to a restore point
     SharedState().RestoreHelpTopic = 3;
-    RunState().NeededComponents = {Component("Main program", "app", "Quillmark5", true),
-                                   Component("Manual", "html", "manual.html"),
-                                   Component("Updater", "app", "OrvoUpdate")};
+    RunState().NeededComponents = {InstallSandbox::Component("Main program", "app", "Quillmark5", true),
+                                   InstallSandbox::Component("Manual", "html", "manual.html"),
+                                   InstallSandbox::Component("Updater", "app", "OrvoUpdate")};
     QList<qsizetype> rows;
     const RestorePointResult result = CreateRestorePoint(nullptr, [&](qsizetype i) { rows << i; });
     ASSERT_TRUE(result.ok);
@@ -94,7 +83,7 @@ TEST(RestorePointTest, NothingWantedOrNothingInstalled)
     {
         InstallSandbox box;
         ASSERT_TRUE(InstallSandbox::WriteFile(box.Install("Quillmark5"), "old"));
-        RunState().NeededComponents = {Component("Main program", "app", "Quillmark5")};
+        RunState().NeededComponents = {InstallSandbox::Component("Main program", "app", "Quillmark5")};
         SharedState().NoRestorePoint = true;
         const RestorePointResult result = CreateRestorePoint(nullptr);
         EXPECT_TRUE(result.ok);
@@ -104,7 +93,7 @@ TEST(RestorePointTest, NothingWantedOrNothingInstalled)
     }
     {
         InstallSandbox box;
-        RunState().NeededComponents = {Component("Main program", "app", "Quillmark5")};
+        RunState().NeededComponents = {InstallSandbox::Component("Main program", "app", "Quillmark5")};
         const RestorePointResult result = CreateRestorePoint(nullptr);
         EXPECT_TRUE(result.ok);
         EXPECT_TRUE(QFileInfo(result.backupFolder).isDir());
@@ -120,7 +109,7 @@ TEST(RestorePointTest, AFailedCopyIsShownAndLogged)
     ASSERT_TRUE(InstallSandbox::WriteFile(box.Install("readme"), "app"));
     QDir().mkpath(box.Install("Help"));
     ASSERT_TRUE(InstallSandbox::WriteFile(box.Install("Help/readme"), "help"));
-    RunState().NeededComponents = {Component("One", "app", "readme"), Component("Two", "help", "readme")};
+    RunState().NeededComponents = {InstallSandbox::Component("One", "app", "readme"), InstallSandbox::Component("Two", "help", "readme")};
     const RestorePointResult result = CreateRestorePoint(nullptr);
     EXPECT_FALSE(result.ok);
     ASSERT_EQ(box.messages->prompts.size(), 1);
