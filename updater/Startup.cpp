@@ -6,6 +6,7 @@
 #include "updater/MessageBoxes.h"
 #include "updater/Security.h"
 #include "updater/UpdateLog.h"
+#include "updater/UpdateWindow.h"
 #include "updater/UpdaterArguments.h"
 #include "updater/UpdaterChannel.h"
 #include "updater/UpdaterPaths.h"
@@ -102,6 +103,7 @@ void SetRestorePointOpener(RestorePointOpener opener) { InstalledRestorePointOpe
 
 StartupEnvironment ProgramStartupEnvironment(const QStringList &arguments, const QString &programPath)
 {
+    SetUpdateWindowFactory(ProgramUpdateWindowFactory());
     StartupEnvironment environment;
     environment.commandLine = JoinArguments(arguments);
     environment.installFolder = InstallFolderOf(programPath);
@@ -177,6 +179,7 @@ StartupResult RunStartup(const StartupEnvironment &environment)
     result.window = factory();
     IUpdateWindow *window = result.window.get();
     instance->SetState(Channel::kStateUpdate);
+    window->AttachInstance(*instance);
     instance->SetRaiseUpdateWindow([window] { window->RaiseWindow(); });
     if (ShowsQuestions(state.UpdateMode))
         window->ShowWindow();

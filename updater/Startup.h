@@ -33,6 +33,8 @@ public:
     virtual void RaiseWindow() = 0;
     // Starts the download of the update-information file.
     virtual void StartInfoDownload(const QUrl &address) = 0;
+    // The running instance, whose channel reports the window's state.
+    virtual void AttachInstance(UpdaterInstance &) {}
 };
 using UpdateWindowFactory = std::function<std::unique_ptr<IUpdateWindow>()>;
 void SetUpdateWindowFactory(UpdateWindowFactory factory);

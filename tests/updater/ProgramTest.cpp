@@ -59,12 +59,14 @@ TEST(UpdaterProgram, CommandLineTable)
          {"OrvoUpdate: Wrong number of parameters in command line", "OrvoUpdate: Session End"}},
         {"12 fields", {QString::fromLatin1(kMainProgramLine) + QStringLiteral("2|en|1|x")}, kExitCommandLine,
          {"OrvoUpdate: Wrong number of parameters in command line", "OrvoUpdate: Session End"}},
-        {"9 fields", {QString::fromLatin1(kMainProgramLine) + QStringLiteral("3")}, kExitNotAvailable,
-         {"OrvoUpdate: Update window not available", "OrvoUpdate: Session End"}},
-        {"10 fields", {QString::fromLatin1(kMainProgramLine) + QStringLiteral("x|it")}, kExitNotAvailable,
-         {"OrvoUpdate: Update window not available", "OrvoUpdate: Session End"}},
-        {"11 fields", {QString::fromLatin1(kMainProgramLine) + QStringLiteral("2.6|zz|0")}, kExitNotAvailable,
-         {"OrvoUpdate: Update window not available", "OrvoUpdate: Session End"}},
+        // A silent run opens the update window, whose information download
+        // fails (".example" never resolves): the window unloads.
+        {"9 fields", {QString::fromLatin1(kMainProgramLine) + QStringLiteral("3")}, kExitDone,
+         {"OrvoUpdate: Inet Error", "OrvoUpdate: Session End", ""}},
+        {"10 fields", {QString::fromLatin1(kMainProgramLine) + QStringLiteral("3|it")}, kExitDone,
+         {"OrvoUpdate: Inet Error", "OrvoUpdate: Session End", ""}},
+        {"11 fields", {QString::fromLatin1(kMainProgramLine) + QStringLiteral("2.6|zz|0")}, kExitDone,
+         {"OrvoUpdate: Inet Error", "OrvoUpdate: Session End", ""}},
         {"missing restore point", {QStringLiteral("/nonexistent/My Restore.kvr")}, kExitCommandLine,
          {"OrvoUpdate: Invalid command line", "OrvoUpdate: Session End"}},
         // Restore points that open: RestoreProgramTest.cpp.
@@ -75,10 +77,15 @@ TEST(UpdaterProgram, CommandLineTable)
         QStringList arguments;
         for (const QString &argument : c.arguments)
             arguments << (argument.contains(QStringLiteral("%1")) ? argument.arg(sandbox.Root()) : argument);
-        const ProgramRun run = RunProgram(sandbox, arguments);
+        ProgramRun run = RunProgram(sandbox, arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
         QStringList expected = {QStringLiteral("OrvoUpdate: Session Start")};
-        expected << c.log << QString() << QString();
+        expected << c.log;
+        if (c.log.last() != QString())
+            expected << QString() << QString();
+        // The transfer's own error text follows "Inet Error: ".
+        for (QString &line : run.logLines)
+            line = line.section(QStringLiteral(": "), 0, 1);
         EXPECT_EQ(run.logLines, expected) << c.name;
     }
 }
@@ -133,8 +140,8 @@ TEST(UpdaterProgram, LockOfAKilledProcessDoesNotBlock)
     ASSERT_TRUE(crashed.Started());
     crashed.KillHard();
     const ProgramRun run = RunProgram(sandbox, {QString::fromLatin1(kMainProgramLine) + QStringLiteral("3|en|1")});
-    EXPECT_EQ(run.exitCode, kExitNotAvailable);
-    EXPECT_TRUE(run.logLines.contains(QStringLiteral("OrvoUpdate: Update window not available")));
+    EXPECT_EQ(run.exitCode, kExitDone);
+    EXPECT_TRUE(run.logLines.contains(QStringLiteral("OrvoUpdate: Session End")));
 }
 
 } // namespace KV_UNITY_ID

@@ -1,0 +1,573 @@
+// The update window end to end against the loopback fixture: the information
+// file, the list, the downloads into the private cache and what each failure
+// does to the row, the status line, the cache and the window.
+#include "updater/UpdateWindow.h"
+
+#include "updater/ArchiveDownload.h"
+#include "updater/FileHelpers.h"
+#include "updater/LanguageTable.h"
+#include "updater/SingleInstance.h"
+#include "updater/UpdateInformation.h"
+#include "updater/UpdaterArguments.h"
+#include "updater/UpdaterChannel.h"
+#include "updater/UpdaterState.h"
+
+#include "UpdaterSandbox.h"
+#include "support/UpdateFileBytes.h"
+#include "support/UpdateHttpFixture.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+#include <sys/stat.h>
+
+namespace KV_UNITY_ID {
+
+using namespace OrvoUpdate;
+
+namespace {
+
+// Answers the update program's boxes from a list (the last answer repeats)
+// and records the prompts.
+struct AnswerList : UpdaterMessageSeam {
+    int32_t ShowBox(const QString &prompt, int32_t, const QString &, QWidget *) override
+    {
+        prompts << prompt;
+        const int32_t answer = answers.isEmpty() ? kMrOk : answers.size() > 1 ? answers.takeFirst() : answers.first();
+        return answer;
+    }
+    QList<int32_t> answers;
+    QStringList prompts;
+};
+
+const QByteArray kMainArchive = StoredZipBytes({{"Quillmark5", QByteArray(300000, 'q')}});
+const QByteArray kEngineArchive = StoredZipBytes({{"libkvLabelPrinter5.so", QByteArray(70000, 'e')}});
+
+// A window in the sandbox whose update information and archives come from
+// the fixture; the connection check and the program start are recorded.
+struct WindowRun {
+    explicit WindowRun(int32_t mode)
+    {
+        ResetRunState();
+        QDir().mkpath(sandbox.Path("install/bin"));
+        UpdaterSharedState &state = SharedState();
+        state.InstallFolder = sandbox.Path("install");
+        state.MainProgramTitle = QStringLiteral("Quillmark 5");
+        state.MainProgramPath = sandbox.Path("install/bin/Quillmark5");
+        state.UpdateMode = mode;
+        state.InformationAddress = QUrl(server.Url("/update.txt"));
+        LoadLanguageTable();
+        SetUpdaterMessageSeam(messages);
+        SetAddressOpener([this](const QUrl &url) { opened << url; });
+        window = std::make_unique<UpdateWindow>();
+        window->SetConnectionCheck([this](const QUrl &address) {
+            checked << address;
+            return connected;
+        });
+        window->SetProgramStarter([this](const QString &path) {
+            started << path;
+            return true;
+        });
+        window->SetInstallHook([this] { ++installs; });
+        beeps = std::make_unique<QSignalSpy>(window.get(), &UpdateWindow::Beeped);
+        unloads = std::make_unique<QSignalSpy>(window.get(), &UpdateWindow::Unloaded);
+    }
+    ~WindowRun()
+    {
+        window.reset();
+        SetAddressOpener(nullptr);
+        ResetRunState();
+    }
+
+    void Offer(const QStringList &records, const QString &details = QString())
+    {
+        QStringList lines{details};
+        lines << records;
+        server.Set("/update.txt", FixtureResponse::Ok(InformationFileBytes(lines)));
+    }
+    QString Line(const QString &name, const QString &file, const QByteArray &archive, const QString &path)
+    {
+        return ComponentLine(name, file, QStringLiteral("1/2/2024"), archive, server.Url(path));
+    }
+    void Start()
+    {
+        window->StartInfoDownload(QUrl(server.Url("/update.txt")));
+    }
+    bool WaitFor(const std::function<bool()> &condition, int ms = 10000) { return QTest::qWaitFor(condition, ms); }
+    bool WaitForRows(int rows)
+    {
+        return WaitFor([&] { return window->ComponentList()->topLevelItemCount() == rows; });
+    }
+    QTreeWidgetItem *Row(int i) const { return window->ComponentList()->topLevelItem(i); }
+    QStringList CacheFiles() const
+    {
+        return QDir(TemporaryFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
+    QString CachePath(const QString &name) const { return TemporaryFolder() + name; }
+
+    UpdaterSandbox sandbox;
+    UpdateHttpFixture server;
+    std::shared_ptr<AnswerList> messages = std::make_shared<AnswerList>();
+    std::unique_ptr<UpdateWindow> window;
+    std::unique_ptr<QSignalSpy> beeps;
+    std::unique_ptr<QSignalSpy> unloads;
+    QList<QUrl> checked;
+    QList<QUrl> opened;
+    QStringList started;
+    bool connected = true;
+    int installs = 0;
+};
+
+} // namespace
+
+TEST(UpdateWindow, InteractiveRunTakesACachedArchiveAndDownloadsTheOther)
+{
+    WindowRun run(kModeInteractive);
+    run.server.Set("/main.zip", FixtureResponse::Ok(kMainArchive));
+    run.server.Set("/engine.zip", FixtureResponse::Ok(kEngineArchive));
+    run.Offer({run.Line("Main program", "Quillmark5", kMainArchive, "/main.zip"),
+               run.Line("Label engine", "libkvLabelPrinter5.so", kEngineArchive, "/engine.zip")},
+              QStringLiteral("https://details.example/notes"));
+    // The engine's archive waits in the cache from an earlier run.
+    {
+        QFile cached(run.CachePath("engine.zip"));
+        ASSERT_TRUE(cached.open(QIODevice::WriteOnly));
+        cached.write(kEngineArchive);
+    }
+    run.Start();
+    ASSERT_TRUE(run.WaitForRows(2));
+    EXPECT_EQ(run.window->StatusLabel()->text(), QStringLiteral("The following components can be updated:"));
+    EXPECT_EQ(UpdateWindow::RowTag(run.Row(0)), QStringLiteral("NeedsUpdate"));
+    EXPECT_EQ(run.Row(0)->text(1), QStringLiteral("Main program"));
+    EXPECT_EQ(run.Row(0)->text(2), FormatByteSize(kMainArchive.size()));
+    EXPECT_EQ(UpdateWindow::RowTag(run.Row(1)), QStringLiteral("Downloaded"));
+    EXPECT_EQ(run.Row(1)->text(2), QStringLiteral("OK"));
+    EXPECT_EQ(run.Row(1)->foreground(2).color(), QColor(0, 0x80, 0));
+    EXPECT_EQ(RunState().DownloadedBytes, kEngineArchive.size());
+    EXPECT_EQ(run.beeps->size(), 1);
+    EXPECT_TRUE(run.window->DownloadButton()->isEnabled());
+    EXPECT_FALSE(run.window->InstallButton()->isEnabled());
+    EXPECT_TRUE(run.window->DetailsButton()->isVisibleTo(run.window.get()));
+    EXPECT_EQ(run.window->windowTitle(), QStringLiteral("Quillmark 5 - Auto update"));
+
+    run.window->DownloadButton()->click();
+    // The connection test asks the update host itself.
+    EXPECT_EQ(run.checked, QList<QUrl>{QUrl(run.server.Url("/update.txt"))});
+    ASSERT_TRUE(run.WaitFor([&] { return run.window->InstallButton()->isEnabled(); }));
+    EXPECT_EQ(run.server.RequestCount("/engine.zip"), 0);
+    EXPECT_EQ(run.server.RequestCount("/main.zip"), 1);
+    EXPECT_EQ(UpdateWindow::RowTag(run.Row(0)), QStringLiteral("Downloaded"));
+    EXPECT_EQ(run.Row(0)->text(2), QStringLiteral("OK"));
+    EXPECT_EQ(run.beeps->size(), 2);
+    EXPECT_EQ(run.window->windowTitle(), QStringLiteral("Update"));
+    EXPECT_EQ(run.window->StatusLabel()->text(),
+              QStringLiteral("Download complete.\nClick on \"Install\" to update Quillmark 5"));
+    EXPECT_TRUE(RunState().TempFilesWritten);
+    EXPECT_EQ(Sha256OfFile(run.CachePath("main.zip")), Sha256Hex(kMainArchive));
+    EXPECT_EQ(RoundedDayNumber(QFileInfo(run.CachePath("main.zip")).lastModified()), RunState().NeededComponents[0].FileDate);
+    EXPECT_EQ(run.CacheFiles(), (QStringList{"engine.zip", "main.zip"}));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(TemporaryFolder()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_TRUE(run.sandbox.LogText().contains(QStringLiteral("All components downloaded")));
+
+    run.window->InstallButton()->click();
+    EXPECT_EQ(run.installs, 1);
+}
+
+TEST(UpdateWindow, ACachedArchiveWithAnotherHashIsFetchedAgain)
+{
+    WindowRun run(kModeInteractive);
+    run.server.Set("/main.zip", FixtureResponse::Ok(kMainArchive));
+    run.Offer({run.Line("Main program", "Quillmark5", kMainArchive, "/main.zip")});
+    QByteArray planted = kMainArchive;
+    planted[100] = 'X';  // same length and name, other content
+    {
+        QFile cached(run.CachePath("main.zip"));
+        ASSERT_TRUE(cached.open(QIODevice::WriteOnly));
+        cached.write(planted);
+    }
+    run.Start();
+    ASSERT_TRUE(run.WaitForRows(1));
+    EXPECT_EQ(UpdateWindow::RowTag(run.Row(0)), QStringLiteral("NeedsUpdate"));
+    run.window->StartDownloads();
+    ASSERT_TRUE(run.WaitFor([&] { return run.window->InstallButton()->isEnabled(); }));
+    EXPECT_EQ(run.server.RequestCount("/main.zip"), 1);
+    EXPECT_EQ(Sha256OfFile(run.CachePath("main.zip")), Sha256Hex(kMainArchive));
+}
+
+TEST(UpdateWindow, AutomaticModeDownloadsAndInstallsAtOnce)
+{
+    WindowRun run(kModeAutomatic);
+    run.server.Set("/main.zip", FixtureResponse::Ok(kMainArchive));
+    run.Offer({run.Line("Main program", "Quillmark5", kMainArchive, "/main.zip")});
+    QStringList captions;
+    QObject::connect(run.window.get(), &QWidget::windowTitleChanged, run.window.get(),
+                     [&](const QString &title) { captions << title; });
+    run.Start();
+    ASSERT_TRUE(run.WaitFor([&] { return run.installs == 1; }));
+    EXPECT_EQ(run.server.RequestCount("/main.zip"), 1);
+    EXPECT_FALSE(run.window->DownloadButton()->isEnabled());
+    EXPECT_EQ(run.beeps->size(), 0);
+    ASSERT_FALSE(captions.isEmpty());
+    EXPECT_EQ(captions.first(), QStringLiteral("0% Quillmark 5 Update"));
+    EXPECT_TRUE(captions.contains(QStringLiteral("100% - Quillmark 5 Update")));
+    EXPECT_EQ(captions.last(), QStringLiteral("Update"));
+}
+
+TEST(UpdateWindow, SilentRunWithoutUpdatesUnloads)
+{
+    WindowRun run(kModeSilent);
+    run.Offer({});
+    run.Start();
+    ASSERT_TRUE(run.WaitFor([&] { return run.unloads->size() == 1; }));
+    EXPECT_TRUE(run.window->IsUnloaded());
+    EXPECT_TRUE(run.sandbox.LogText().contains(QStringLiteral("All components are updated")));
+    EXPECT_TRUE(run.sandbox.LogText().contains(QStringLiteral("Session End")));
+    EXPECT_TRUE(run.started.isEmpty());
+}
+
+TEST(UpdateWindow, ArchivesThatAreNotTheOfferedOnesEndInError)
+{
+    const QString sizeLog = QStringLiteral("Downloaded file size not as expected: Main program: Expected %1, Downloaded ")
+                                .arg(kMainArchive.size());
+    struct Case {
+        const char *name;
+        FixtureResponse response;
+        QString log;
+    } cases[] = {
+        {"tampered", FixtureResponse::Ok(QByteArray(kMainArchive).replace(500, 1, "Z")),
+         QStringLiteral("Downloaded file does not match its checksum: Main program")},
+        {"shorter body", FixtureResponse::Ok(kMainArchive.left(1000)), sizeLog + QStringLiteral("1000")},
+        // The connection closes before the announced length has come.
+        {"truncated body", FixtureResponse::Truncated(kMainArchive.left(5000), kMainArchive.size()),
+         sizeLog + QStringLiteral("5000")},
+        {"longer body", FixtureResponse::Ok(kMainArchive + "tail"), sizeLog + QString::number(kMainArchive.size() + 4)},
+        {"longer body, slowly", FixtureResponse::Slow(kMainArchive + QByteArray(100000, 't'), 65536, 5), sizeLog},
+    };
+    for (const Case &c : cases) {
+        WindowRun run(kModeInteractive);
+        run.server.Set("/main.zip", c.response);
+        run.Offer({run.Line("Main program", "Quillmark5", kMainArchive, "/main.zip")});
+        run.Start();
+        ASSERT_TRUE(run.WaitForRows(1)) << c.name;
+        run.window->StartDownloads();
+        ASSERT_TRUE(run.WaitFor([&] { return UpdateWindow::RowTag(run.Row(0)) == QStringLiteral("sError"); }))
+            << c.name;
+        EXPECT_EQ(run.Row(0)->text(2), QStringLiteral("Error")) << c.name;
+        EXPECT_EQ(run.Row(0)->foreground(1).color(), QColor(Qt::red)) << c.name;
+        EXPECT_TRUE(run.window->StatusLabel()->text().startsWith(
+            QStringLiteral("Error while downloading file Main program.")))
+            << c.name;
+        EXPECT_FALSE(run.window->isDownloading()) << c.name;
+        EXPECT_FALSE(run.window->InstallButton()->isEnabled()) << c.name;
+        EXPECT_TRUE(run.window->ProgressPanel()->isHidden()) << c.name;
+        EXPECT_TRUE(run.sandbox.LogText().contains(c.log)) << c.name;
+        // Nothing of it stays in the cache, not even a partial file.
+        QTest::qWait(50);
+        EXPECT_TRUE(run.CacheFiles().isEmpty()) << c.name << run.CacheFiles().join(' ').toStdString();
+        EXPECT_EQ(run.installs, 0) << c.name;
+    }
+}
+
+TEST(UpdateWindow, TransferErrorsOfferRetryThenCancel)
+{
+    struct Case {
+        const char *name;
+        FixtureResponse response;
+        const char *logged;
+    } cases[] = {
+        {"404", FixtureResponse::Status(404, kMainArchive.left(kMainArchive.size())), "Inet Error: "},
+        {"500", FixtureResponse::Status(500), "Inet Error: "},
+        {"redirect to plain http", FixtureResponse::Redirect("http://downloads.example/main.zip"),
+         "Inet Error: redirect refused: http://downloads.example/main.zip"},
+    };
+    for (const Case &c : cases) {
+        WindowRun run(kModeInteractive);
+        run.messages->answers = {kMrRetry, kMrCancel};
+        run.server.Set("/main.zip", c.response);
+        run.Offer({run.Line("Main program", "Quillmark5", kMainArchive, "/main.zip")});
+        run.Start();
+        ASSERT_TRUE(run.WaitForRows(1)) << c.name;
+        run.window->StartDownloads();
+        ASSERT_TRUE(run.WaitFor([&] { return run.unloads->size() == 1; })) << c.name;
+        // Retry asked the server again; Cancel closed the window.
+        EXPECT_EQ(run.server.RequestCount("/main.zip"), 2) << c.name;
+        ASSERT_EQ(run.messages->prompts.size(), 2) << c.name;
+        EXPECT_TRUE(run.messages->prompts[0].startsWith(
+            QStringLiteral("Communication error while downloading component \"Main program\".")))
+            << c.name;
+        EXPECT_TRUE(run.sandbox.LogText().contains(QString::fromLatin1(c.logged))) << c.name;
+        EXPECT_EQ(run.Row(0)->text(2), QStringLiteral("Error")) << c.name;
+        EXPECT_FALSE(run.window->isDownloading()) << c.name;
+        EXPECT_TRUE(run.CacheFiles().isEmpty()) << c.name;
+        EXPECT_EQ(run.server.Requests().filter(QStringLiteral("downloads.example")).size(), 0) << c.name;
+    }
+}
+
+TEST(UpdateWindow, ClosingDuringADownloadWarnsThenCancels)
+{
+    WindowRun run(kModeInteractive);
+    run.server.Set("/main.zip", FixtureResponse::Slow(kMainArchive, 2048, 20));
+    run.Offer({run.Line("Main program", "Quillmark5", kMainArchive, "/main.zip")});
+    run.Start();
+    ASSERT_TRUE(run.WaitForRows(1));
+    run.window->DownloadButton()->click();
+    ASSERT_TRUE(run.WaitFor([&] { return run.window->ProgressBar(0)->value() > 0; }));
+    EXPECT_TRUE(run.window->isDownloading());
+    EXPECT_FALSE(run.window->close());
+    EXPECT_TRUE(run.window->WarningVisible());
+    EXPECT_EQ(run.window->WarningLabel()->text(),
+              QStringLiteral("The update operation is in progress.\nClick again on \"Exit\" to close the auto update "
+                             "utility.\r\n- - - - - "));
+    EXPECT_EQ(run.unloads->size(), 0);
+    EXPECT_TRUE(run.window->close());
+    EXPECT_EQ(run.unloads->size(), 1);
+    EXPECT_EQ(run.window->windowTitle(), QStringLiteral("OrvoUpdate Unloading"));
+    QTest::qWait(100);
+    EXPECT_TRUE(run.CacheFiles().isEmpty()) << run.CacheFiles().join(' ').toStdString();
+    EXPECT_TRUE(run.messages->prompts.isEmpty());
+}
+
+TEST(UpdateWindow, TheWarningCountsDownAndGoes)
+{
+    WindowRun run(kModeInteractive);
+    run.server.Set("/main.zip", FixtureResponse::Slow(kMainArchive, 1024, 200));
+    run.Offer({run.Line("Main program", "Quillmark5", kMainArchive, "/main.zip")});
+    run.Start();
+    ASSERT_TRUE(run.WaitForRows(1));
+    run.window->StartDownloads();
+    ASSERT_TRUE(run.WaitFor([&] { return run.window->ProgressBar(0)->value() > 0; }));
+    EXPECT_FALSE(run.window->Unload());
+    // The first warning of the window's life stays for six ticks.
+    QStringList seen;
+    for (int tick = 0; tick < 7 && run.window->WarningVisible(); ++tick) {
+        seen << run.window->WarningLabel()->text().section(QStringLiteral("\r\n"), 1);
+        QTest::qWait(1000);
+    }
+    EXPECT_FALSE(run.window->WarningVisible());
+    EXPECT_EQ(seen.first(), QStringLiteral("- - - - - "));
+    EXPECT_TRUE(seen.contains(QStringLiteral("- ")));
+    // A close after the warning has gone warns again.
+    EXPECT_FALSE(run.window->Unload());
+    EXPECT_TRUE(run.window->WarningVisible());
+}
+
+TEST(UpdateWindow, ClosingWithWorkWaitingAsks)
+{
+    struct Case {
+        int32_t mode;
+        int32_t answer;
+        bool closes;
+        int prompts;
+    } cases[] = {
+        {kModeInteractive, kMrYes, false, 1},
+        {kModeInteractive, kMrNo, true, 1},
+        // Silent: the preset answers, the window closes unasked.
+        {kModeSilent, kMrYes, true, 0},
+    };
+    for (const Case &c : cases) {
+        WindowRun run(c.mode);
+        run.messages->answers = {c.answer};
+        run.server.Set("/main.zip", FixtureResponse::Ok(kMainArchive));
+        run.Offer({run.Line("Main program", "Quillmark5", kMainArchive, "/main.zip")});
+        run.window->StartInfoDownload(QUrl(run.server.Url("/update.txt")));
+        if (c.mode == kModeSilent) {
+            ASSERT_TRUE(run.WaitFor([&] { return run.installs == 1; }));
+            run.window->InstallButton()->setEnabled(true);
+        } else {
+            ASSERT_TRUE(run.WaitForRows(1));
+        }
+        EXPECT_EQ(run.window->Unload(), c.closes) << c.mode << c.answer;
+        EXPECT_EQ(run.messages->prompts.size(), c.prompts) << c.mode << c.answer;
+        if (c.prompts) {
+            EXPECT_TRUE(
+                run.messages->prompts.first().endsWith(QStringLiteral("and \"Download\" to complete the operation.")));
+        }
+    }
+}
+
+TEST(UpdateWindow, CloseIsRefusedWhileInstalling)
+{
+    WindowRun run(kModeInteractive);
+    run.window->SetInstallRunning(true);
+    EXPECT_FALSE(run.window->close());
+    run.window->SetInstallRunning(false);
+    EXPECT_TRUE(run.window->close());
+}
+
+TEST(UpdateWindow, UnloadRestartsTheMainProgramAfterASuccessfulInteractiveRun)
+{
+    struct Case {
+        const char *name;
+        int32_t mode;
+        bool succeeded;
+        bool selfUpdate;
+        bool programThere;
+        bool restarted;
+    } cases[] = {
+        {"interactive", kModeInteractive, true, false, true, true},
+        {"automatic", kModeAutomatic, true, false, true, true},
+        {"silent check", kModeSilentCheck, true, false, true, false},
+        {"silent", kModeSilent, true, false, true, false},
+        {"failed", kModeInteractive, false, false, true, false},
+        {"own executable waits", kModeAutomatic, true, true, true, false},
+        {"no main program", kModeInteractive, true, false, false, false},
+    };
+    for (const Case &c : cases) {
+        WindowRun run(c.mode);
+        if (c.programThere)
+            QFile(SharedState().MainProgramPath).open(QIODevice::WriteOnly);
+        RunState().InstallSucceeded = c.succeeded;
+        RunState().InstallFinished = true;
+        RunState().SelfUpdatePending = c.selfUpdate;
+        EXPECT_TRUE(run.window->Unload()) << c.name;
+        EXPECT_EQ(run.started.size(), c.restarted ? 1 : 0) << c.name;
+    }
+}
+
+TEST(UpdateWindow, UnloadAfterAnInstallationEmptiesTheCacheAndTellsTheChannel)
+{
+    WindowRun run(kModeInteractive);
+    run.server.Set("/main.zip", FixtureResponse::Ok(kMainArchive));
+    run.Offer({run.Line("Main program", "Quillmark5", kMainArchive, "/main.zip")});
+    UpdaterInstance instance;
+    ASSERT_TRUE(instance.Acquire());
+    instance.SetState(Channel::kStateUpdate);
+    run.window->AttachInstance(instance);
+    run.window->SetInstallHook([&] {
+        RunState().InstallFinished = true;
+        RunState().InstallSucceeded = true;
+        run.window->InstallButton()->setEnabled(false);
+    });
+    run.Start();
+    ASSERT_TRUE(run.WaitForRows(1));
+    run.window->StartDownloads();
+    ASSERT_TRUE(run.WaitFor([&] { return run.window->InstallButton()->isEnabled(); }));
+    ASSERT_EQ(run.CacheFiles(), QStringList{"main.zip"});
+    run.window->InstallButton()->click();
+    EXPECT_TRUE(run.window->Unload());
+    EXPECT_EQ(instance.State(), QByteArray(Channel::kStateClosing));
+    EXPECT_TRUE(run.CacheFiles().isEmpty());
+}
+
+TEST(UpdateWindow, InformationFailuresKeepTheWindowInTheInteractiveModes)
+{
+    struct Case {
+        int32_t mode;
+        bool unloads;
+    } cases[] = {{kModeInteractive, false}, {kModeAutomatic, false}, {kModeSilentCheck, true}, {kModeSilent, true}};
+    for (const Case &c : cases) {
+        WindowRun run(c.mode);
+        run.server.Set("/update.txt", FixtureResponse::Status(500));
+        run.Start();
+        ASSERT_TRUE(run.WaitFor([&] { return run.sandbox.LogText().contains(QStringLiteral("Inet Error")); }))
+            << c.mode;
+        QTest::qWait(20);
+        EXPECT_EQ(run.unloads->size(), c.unloads ? 1 : 0) << c.mode;
+        EXPECT_TRUE(run.window->StatusLabel()->text().startsWith(QStringLiteral("Error: "))) << c.mode;
+        EXPECT_TRUE(run.messages->prompts.isEmpty()) << c.mode;
+    }
+}
+
+TEST(UpdateWindow, OversizedInformationIsRefusedUnread)
+{
+    for (const FixtureResponse &response :
+         {FixtureResponse::Ok(QByteArray(3 * 1024 * 1024, 'x')),
+          FixtureResponse::Slow(QByteArray(3 * 1024 * 1024, 'x'), 256 * 1024, 5)}) {
+        WindowRun run(kModeInteractive);
+        run.server.Set("/update.txt", response);
+        run.Start();
+        ASSERT_TRUE(run.WaitFor([&] { return run.sandbox.LogText().contains(QStringLiteral("Inf file error")); }));
+        EXPECT_EQ(run.window->StatusLabel()->text(), QStringLiteral("Update information corrupted."));
+        EXPECT_EQ(run.window->ComponentList()->topLevelItemCount(), 0);
+    }
+}
+
+TEST(UpdateWindow, SilentCheckAsksBeforeDownloading)
+{
+    for (const int32_t answer : {kMrYes, kMrNo}) {
+        WindowRun run(kModeSilentCheck);
+        run.messages->answers = {answer};
+        run.server.Set("/main.zip", FixtureResponse::Ok(kMainArchive));
+        run.Offer({run.Line("Main program", "Quillmark5", kMainArchive, "/main.zip")});
+        run.Start();
+        ASSERT_TRUE(run.WaitFor([&] { return run.installs == 1 || run.unloads->size() == 1; })) << answer;
+        ASSERT_EQ(run.messages->prompts.size(), 1);
+        EXPECT_TRUE(run.messages->prompts[0].startsWith(QStringLiteral("A new update for Quillmark 5 is available.")));
+        EXPECT_EQ(run.installs, answer == kMrYes ? 1 : 0);
+        EXPECT_EQ(SharedState().UpdateMode, answer == kMrYes ? kModeAutomatic : kModeSilentCheck);
+    }
+}
+
+TEST(UpdateWindow, DownloadWithoutAConnectionChangesNothing)
+{
+    WindowRun run(kModeInteractive);
+    run.connected = false;
+    run.Offer({run.Line("Main program", "Quillmark5", kMainArchive, "/main.zip")});
+    run.Start();
+    ASSERT_TRUE(run.WaitForRows(1));
+    run.window->DownloadButton()->click();
+    EXPECT_EQ(run.messages->prompts, QStringList{"Internet connection no longer available."});
+    EXPECT_TRUE(run.window->DownloadButton()->isEnabled());
+    EXPECT_FALSE(run.window->isDownloading());
+    EXPECT_EQ(run.server.RequestCount("/main.zip"), 0);
+}
+
+TEST(UpdateWindow, DetailsOpenOnlyOverHttps)
+{
+    for (const char *address : {"https://details.example/notes", "http://details.example/notes"}) {
+        WindowRun run(kModeInteractive);
+        run.Offer({}, QString::fromLatin1(address));
+        run.Start();
+        ASSERT_TRUE(run.WaitFor([&] { return run.window->DetailsButton()->isEnabled(); }));
+        run.window->DetailsButton()->click();
+        const bool https = QByteArray(address).startsWith("https");
+        EXPECT_EQ(run.opened.size(), https ? 1 : 0) << address;
+    }
+}
+
+TEST(UpdateWindow, ProgressCountsLargeArchivesInPerMille)
+{
+    struct Case {
+        qint64 value;
+        qint64 maximum;
+        int perMille;
+        const char *percent;
+    } cases[] = {
+        {0, 100, 0, "0%"},
+        {3LL << 30, 6LL << 30, 500, "50%"},  // 3 GiB of 6 GiB
+        {(5LL << 30) - 1, 5LL << 30, 999, "100%"},
+        {7, 0, 1000, "100%"},  // an empty archive is complete
+        {0, 0, 1000, "100%"},
+        {-5, 100, 0, "0%"},
+        {150, 100, 1000, "100%"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(ProgressPerMille(c.value, c.maximum), c.perMille) << c.value << "/" << c.maximum;
+        EXPECT_EQ(ProgressPercentText(c.value, c.maximum), QString::fromLatin1(c.percent)) << c.value;
+    }
+}
+
+TEST(UpdateWindow, CountdownReestimatesOnlyOnLargeChanges)
+{
+    UpdaterSandbox sandbox;
+    LoadLanguageTable();
+    DownloadCountdown countdown;
+    // Nothing received yet: only the transferring text and the elapsed time.
+    EXPECT_EQ(countdown.Tick(3, 0, 1000), QStringLiteral("File transferring...\r\nElapsed: 00:03"));
+    // 10 s for 100 of 1000 KiB: 90 s left, first estimate marked.
+    EXPECT_EQ(countdown.Tick(10, 100 * 1024, 1000 * 1024),
+              QStringLiteral("File transferring...\r\nElapsed: 00:10 - Remaining: ~01:30 - Speed: 10.0 KB/s"));
+    // A second later the estimate is 88.9 s: within 4 s, so it counts down.
+    EXPECT_TRUE(countdown.Tick(11, 110 * 1024, 1000 * 1024).contains(QStringLiteral(" - Remaining: 01:29 - ")));
+    // The speed halves: the estimate jumps and is marked again.
+    EXPECT_TRUE(countdown.Tick(30, 150 * 1024, 1000 * 1024).contains(QStringLiteral(" - Remaining: ~02:50 - ")));
+    // Past an hour the clock shows hours.
+    EXPECT_EQ(CountdownClock(3725), QStringLiteral("01:02:05"));
+}
+
+} // namespace KV_UNITY_ID
