@@ -6,7 +6,9 @@
 #include "updater/MessageBoxes.h"
 #include "updater/Security.h"
 #include "updater/UpdateLog.h"
+#include "updater/RestoreWindow.h"
 #include "updater/UpdateWindow.h"
+#include "updater/UpdateWindowInstall.h"
 #include "updater/UpdaterArguments.h"
 #include "updater/UpdaterChannel.h"
 #include "updater/UpdaterPaths.h"
@@ -103,7 +105,8 @@ void SetRestorePointOpener(RestorePointOpener opener) { InstalledRestorePointOpe
 
 StartupEnvironment ProgramStartupEnvironment(const QStringList &arguments, const QString &programPath)
 {
-    SetUpdateWindowFactory(ProgramUpdateWindowFactory());
+    SetUpdateWindowFactory(WithInstallation(ProgramUpdateWindowFactory()));
+    RegisterRestoreWindow();
     StartupEnvironment environment;
     environment.commandLine = JoinArguments(arguments);
     environment.installFolder = InstallFolderOf(programPath);

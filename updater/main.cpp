@@ -1,7 +1,6 @@
 // OrvoUpdate: keeps a user's own installation of the suite current. Started by
 // the main program with one argument string, or by the file manager with a
 // restore-point file.
-#include "updater/RestoreWindow.h"
 #include "updater/Startup.h"
 
 #include <QApplication>
@@ -11,7 +10,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("OrvoUpdate"));
     app.setQuitOnLastWindowClosed(true);
-    OrvoUpdate::RegisterRestoreWindow();
     OrvoUpdate::StartupResult started = OrvoUpdate::RunStartup(
         OrvoUpdate::ProgramStartupEnvironment(QCoreApplication::arguments(), QCoreApplication::applicationFilePath()));
     if (!started.proceed)

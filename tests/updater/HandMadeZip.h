@@ -37,6 +37,26 @@ public:
         return Add(entry);
     }
 
+    // A symbolic link named name, pointing at /etc/passwd.
+    static HandMadeZipEntry SymbolicLink(const QByteArray &name)
+    {
+        HandMadeZipEntry entry;
+        entry.name = name;
+        entry.data = "/etc/passwd";
+        entry.unixMode = 0120777;
+        return entry;
+    }
+    // A few deflated bytes that declare 1 GiB.
+    static HandMadeZipEntry DeclaredHuge(const QByteArray &name)
+    {
+        HandMadeZipEntry entry;
+        entry.name = name;
+        entry.data = QByteArray(100, 'x');
+        entry.deflate = true;
+        entry.declaredSize = 1LL << 30;
+        return entry;
+    }
+
     static QByteArray RawDeflate(const QByteArray &data)
     {
         // qCompress: 4 bytes of size, then a zlib stream (2-byte header,

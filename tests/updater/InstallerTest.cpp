@@ -252,22 +252,13 @@ TEST(InstallerTest, ADamagedFirstArchiveFailsOnlyItsComponent)
 
 TEST(InstallerTest, RefusedArchivesLeaveTheInstallFolderAsItWas)
 {
-    HandMadeZipEntry link;
-    link.name = "Quillmark5";
-    link.data = "/etc/passwd";
-    link.unixMode = 0120777;
-    HandMadeZipEntry bomb;
-    bomb.name = "Quillmark5";
-    bomb.data = QByteArray(100, 'x');
-    bomb.deflate = true;
-    bomb.declaredSize = 1LL << 30;
     const struct {
         const char *what;
         QByteArray zip;
     } cases[] = {
         {"zip slip", HandMadeZip().AddFile("Quillmark5", "new").AddFile("../escaped", "evil").Bytes()},
-        {"symbolic link", HandMadeZip().Add(link).Bytes()},
-        {"oversized", HandMadeZip().Add(bomb).Bytes()},
+        {"symbolic link", HandMadeZip().Add(HandMadeZip::SymbolicLink("Quillmark5")).Bytes()},
+        {"oversized", HandMadeZip().Add(HandMadeZip::DeclaredHuge("Quillmark5")).Bytes()},
         {"two of the name", HandMadeZip().AddFile("Quillmark5", "a").AddFile("x/Quillmark5", "b").Bytes()},
     };
     for (const auto &c : cases) {
