@@ -1,5 +1,6 @@
 #include "updater/UpdateWindowInstall.h"
 
+#include "updater/HelpPages.h"
 #include "updater/UpdateWindow.h"
 
 #include <QApplication>
@@ -62,8 +63,12 @@ UpdateWindowFactory WithInstallation(UpdateWindowFactory factory)
 {
     return [factory] {
         std::unique_ptr<IUpdateWindow> window = factory ? factory() : nullptr;
-        if (auto *updateWindow = dynamic_cast<UpdateWindow *>(window.get()))
+        if (auto *updateWindow = dynamic_cast<UpdateWindow *>(window.get())) {
             AttachInstallation(*updateWindow);
+            updateWindow->SetHelpOpener([updateWindow] {
+                ShowUpdaterHelp(UpdaterHelpPage::UpdateWindow, updateWindow, QStringLiteral("HTML Help file not found"));
+            });
+        }
         return window;
     };
 }

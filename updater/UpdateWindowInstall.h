@@ -35,7 +35,9 @@ private:
 // as long as the window.
 Installer &AttachInstallation(UpdateWindow &window, std::unique_ptr<IMainProgramLink> link = nullptr);
 
-// The factory with the installation attached to every window it makes.
+// The factory with the installation attached to every window it makes, and
+// its help opening our own page of the update window (never a file named on
+// the command line).
 UpdateWindowFactory WithInstallation(UpdateWindowFactory factory);
 
 } // namespace OrvoUpdate
