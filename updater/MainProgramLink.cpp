@@ -13,6 +13,8 @@ namespace {
 
 // How long a connection to the main program's channel may take.
 constexpr int kMainProgramConnectMs = 1000;
+// How long the reply to "running" is waited for.
+constexpr int kMainProgramReplyMs = 500;
 
 // Connects socket to the main program's channel while events run; false
 // when nothing listens there.
@@ -57,6 +59,19 @@ bool ChannelMainProgramLink::IsRunning()
         return false;
     socket.write(QByteArray(Channel::kMainRequestRunning) + '\n');
     socket.flush();
+    // Its reply is waited for (briefly: a main program busy with a question
+    // still runs), so the server never writes to a closed connection.
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&socket, &QLocalSocket::readyRead, &loop, [&] {
+        if (socket.canReadLine())
+            loop.quit();
+    });
+    QObject::connect(&socket, &QLocalSocket::disconnected, &loop, &QEventLoop::quit);
+    timer.start(kMainProgramReplyMs);
+    loop.exec();
     socket.disconnectFromServer();
     return true;
 }

@@ -13,6 +13,7 @@
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTimer>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -368,6 +369,70 @@ TEST(InstallerTest, AnArchiveThatDoesNotMatchItsHashIsNotInstalled)
     EXPECT_EQ(InstallSandbox::ReadFile(box.Install("Quillmark5")), QByteArray("old main"));
     EXPECT_EQ(run.view.LastText(0), GetLangText(34));
     EXPECT_EQ(run.view.LastText(1), GetLangText(44));
+}
+
+} // namespace KV_UNITY_ID
+
+namespace KV_UNITY_ID {
+
+// The main program as another process on its channel.
+class StandInProcess {
+public:
+    explicit StandInProcess(const char *behaviour)
+    {
+        QDir().mkpath(Channel::ChannelFolder());
+        process_.start(QStringLiteral("python3"),
+                       {QFileInfo(QStringLiteral(__FILE__)).path() + QStringLiteral("/main_program_standin.py"),
+                        Channel::MainProgramSocketPath(), QString::fromLatin1(behaviour)});
+        ready_ = process_.waitForStarted(10000) && process_.waitForReadyRead(10000)
+                 && process_.readLine().trimmed() == "ready";
+    }
+    ~StandInProcess()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+    }
+    bool Ready() const { return ready_; }
+    bool Ended() { return process_.state() == QProcess::NotRunning || process_.waitForFinished(5000); }
+
+private:
+    QProcess process_;
+    bool ready_ = false;
+};
+
+TEST(InstallerTest, AStandInMainProgramProcessClosesOrIgnoresTheRequest)
+{
+    {
+        InstallSandbox box;
+        SharedState().UpdateMode = kModeAutomatic;
+        TwoComponents two(box);
+        StandInProcess mainProgram("closes");
+        ASSERT_TRUE(mainProgram.Ready());
+        FakeInstallView view;
+        Installer installer(view);
+        installer.Unzip();
+        EXPECT_TRUE(mainProgram.Ended());
+        EXPECT_EQ(box.messages->prompts, QStringList{GetLangText(14).replace("|1", "Quillmark")});
+        EXPECT_TRUE(RunState().InstallSucceeded);
+        EXPECT_EQ(InstallSandbox::ReadFile(box.Install("Quillmark5")), QByteArray("new main"));
+    }
+    {
+        InstallSandbox box;
+        SharedState().UpdateMode = kModeAutomatic;
+        TwoComponents two(box);
+        const QByteArray before = box.TreeHash();
+        StandInProcess mainProgram("ignores");
+        ASSERT_TRUE(mainProgram.Ready());
+        FakeInstallView view;
+        Installer installer(view);
+        installer.SetTiming(InstallerTiming{20, 20, 0, 20});
+        installer.Unzip();
+        ASSERT_EQ(box.messages->prompts.size(), 2);
+        EXPECT_EQ(box.messages->prompts[1], GetLangText(15).replace("|1", "Quillmark"));
+        EXPECT_EQ(box.TreeHash(), before);
+    }
 }
 
 } // namespace KV_UNITY_ID
