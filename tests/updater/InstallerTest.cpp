@@ -436,3 +436,51 @@ TEST(InstallerTest, AStandInMainProgramProcessClosesOrIgnoresTheRequest)
 }
 
 } // namespace KV_UNITY_ID
+
+namespace KV_UNITY_ID {
+
+TEST(InstallerTest, ARegisteredComponentNeedsTheRightToWriteTheInstallation)
+{
+    for (const int32_t mode : {kModeInteractive, kModeSilent}) {
+        InstallSandbox box;
+        SharedState().UpdateMode = mode;
+        SharedState().AdminRights = false;
+        TwoComponents two(box);
+        RunState().NeededComponents[1].RegisterServer = true;
+        const QByteArray before = box.TreeHash();
+        InstallerRun run;
+        run.installer.Unzip();
+        EXPECT_EQ(box.TreeHash(), before) << mode;
+        EXPECT_TRUE(run.mainProgram->requests.isEmpty()) << mode << ": decided before the main program is asked";
+        if (mode == kModeSilent) {
+            EXPECT_TRUE(box.messages->prompts.isEmpty());
+            EXPECT_EQ(run.view.unloaded, 1);
+        } else {
+            EXPECT_EQ(box.messages->prompts, QStringList{GetLangText(87)});
+            EXPECT_EQ(run.view.unloaded, 0);
+        }
+    }
+}
+
+TEST(InstallerTest, SilentModeWaitsForALockedFileUntilTheWindowCloses)
+{
+    InstallSandbox box;
+    SharedState().UpdateMode = kModeSilent;
+    TwoComponents two(box);
+    const QByteArray before = box.TreeHash();
+    const int fd = ::open(QFile::encodeName(box.Install("Quillmark5")).constData(), O_RDONLY);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    InstallerRun run(StandInMainProgram::ClosesOnRequest, false);
+    QTimer::singleShot(300, [&] { run.view.unloadAccepted = true; });
+    QElapsedTimer clock;
+    clock.start();
+    run.installer.Unzip();
+    ::close(fd);
+    EXPECT_GE(clock.elapsed(), 250);
+    EXPECT_EQ(box.TreeHash(), before);
+    EXPECT_TRUE(box.messages->prompts.isEmpty());
+    EXPECT_FALSE(RunState().InstallSucceeded);
+    EXPECT_EQ(run.view.unloaded, 1) << "mode 3 unloads whatever the result";
+}
+
+} // namespace KV_UNITY_ID
