@@ -6,7 +6,9 @@
 #include "updater/MessageBoxes.h"
 #include "updater/Security.h"
 #include "updater/UpdateLog.h"
+#include "updater/RestoreWindow.h"
 #include "updater/UpdateWindow.h"
+#include "updater/UpdateWindowInstall.h"
 #include "updater/UpdaterArguments.h"
 #include "updater/UpdaterChannel.h"
 #include "updater/UpdaterPaths.h"
@@ -65,8 +67,9 @@ StartupResult OpenRestorePointFile(const QString &path)
     if (!opener)
         return EndStartupWithLog(QStringLiteral("Restore not available"), kExitNotAvailable);
     instance->SetState(Channel::kStateRestore);
+    // The opener has told and logged why it could not open the file.
     if (!opener(file.absoluteFilePath(), *instance))
-        return EndStartupWithLog(QStringLiteral("Invalid command line"), kExitCommandLine);
+        return EndStartup(kExitCommandLine);
     StartupResult result;
     result.proceed = true;
     result.instance = std::move(instance);
@@ -102,7 +105,8 @@ void SetRestorePointOpener(RestorePointOpener opener) { InstalledRestorePointOpe
 
 StartupEnvironment ProgramStartupEnvironment(const QStringList &arguments, const QString &programPath)
 {
-    SetUpdateWindowFactory(ProgramUpdateWindowFactory());
+    SetUpdateWindowFactory(WithInstallation(ProgramUpdateWindowFactory()));
+    RegisterRestoreWindow();
     StartupEnvironment environment;
     environment.commandLine = JoinArguments(arguments);
     environment.installFolder = InstallFolderOf(programPath);

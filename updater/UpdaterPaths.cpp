@@ -39,6 +39,8 @@ QString UpdaterCacheFolder() { return WithUpdaterFolder(XdgBaseFolder("XDG_CACHE
 
 QString UpdaterRuntimeFolder() { return Channel::ChannelFolder(); }
 
+QString UpdaterDataFolder() { return WithUpdaterFolder(XdgBaseFolder("XDG_DATA_HOME", ".local/share")); }
+
 QStringList UpdaterMachineConfigFolders()
 {
     QStringList folders;

@@ -18,6 +18,8 @@ QString UpdaterConfigFolder();
 QString UpdaterStateFolder();
 QString UpdaterCacheFolder();
 QString UpdaterRuntimeFolder();
+// $XDG_DATA_HOME/OrvoUpdate: the restore points.
+QString UpdaterDataFolder();
 // The folders of $XDG_CONFIG_DIRS (default /etc/xdg), each with OrvoUpdate
 // appended: the machine's settings, read only.
 QStringList UpdaterMachineConfigFolders();

@@ -69,11 +69,7 @@ TEST(UpdaterProgram, CommandLineTable)
          {"OrvoUpdate: Inet Error", "OrvoUpdate: Session End", ""}},
         {"missing restore point", {QStringLiteral("/nonexistent/My Restore.kvr")}, kExitCommandLine,
          {"OrvoUpdate: Invalid command line", "OrvoUpdate: Session End"}},
-        // The file manager may pass a path with blanks as several arguments.
-        {"restore point in pieces", {QStringLiteral("%1/My"), QStringLiteral("Restore.kvr")}, kExitNotAvailable,
-         {"OrvoUpdate: Restore not available", "OrvoUpdate: Session End"}},
-        {"quoted restore point", {QStringLiteral("\"%1/My Restore.kvr\"")}, kExitNotAvailable,
-         {"OrvoUpdate: Restore not available", "OrvoUpdate: Session End"}},
+        // Restore points that open: RestoreProgramTest.cpp.
     };
     for (const Case &c : cases) {
         UpdaterSandbox sandbox;

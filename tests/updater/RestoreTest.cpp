@@ -1,0 +1,243 @@
+// Restoring a restore point: reading its file, the check pass and the
+// restore pass, through a fake window and a fake main program.
+#include "InstallSandbox.h"
+#include "updater/InstallTargets.h"
+#include "updater/Restore.h"
+#include "updater/RestorePoint.h"
+
+#include <QTemporaryDir>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace KV_UNITY_ID {
+
+using namespace OrvoUpdate;
+
+class FakeRestoreView : public IRestoreView {
+public:
+    void SetEntryState(qsizetype row, const QString &text, const QString &icon, const QColor &color) override
+    {
+        texts[row] << text;
+        icons[row] = icon;
+        colors[row] = color;
+    }
+    void SetRestoreEnabled(bool enabled) override { restoreEnabled = enabled; }
+    void SetStatus(const QString &text) override { status = text; }
+    QWidget *Owner() override { return nullptr; }
+
+    QMap<qsizetype, QStringList> texts;
+    QMap<qsizetype, QString> icons;
+    QMap<qsizetype, QColor> colors;
+    bool restoreEnabled = true;
+    QString status;
+};
+
+class FakeMainProgram : public IMainProgramLink {
+public:
+    explicit FakeMainProgram(bool running = false) : running_(running) {}
+    bool IsRunning() override { return running_; }
+    void RequestClose() override {}
+    QByteArray CloseReply() override { return {}; }
+
+private:
+    bool running_;
+};
+
+// An installation of three files with a restore point of them.
+struct RestorePointFixture {
+    explicit RestorePointFixture(InstallSandbox &box)
+    {
+        InstallSandbox::WriteFile(box.Install("Quillmark5"), "old main", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QDir().mkpath(box.Install("HTML"));
+        InstallSandbox::WriteFile(box.Install("HTML/manual.html"), "old manual");
+        InstallSandbox::WriteFile(box.Install("libkv.so"), "old library");
+        RunState().NeededComponents = {InstallSandbox::Component("Main program", "app", "Quillmark5"),
+                                       InstallSandbox::Component("Manual", "html", "manual.html"),
+                                       InstallSandbox::Component("Engine", "app", "libkv.so", true)};
+        point = CreateRestorePoint(nullptr);
+        box.messages->prompts.clear();
+        box.statusTexts.clear();
+    }
+    RestorePointResult point;
+};
+
+TEST(RestoreTest, PutsTheOldFilesBackAlsoADeletedOne)
+{
+    InstallSandbox box;
+    RestorePointFixture fixture(box);
+    ASSERT_FALSE(fixture.point.filePath.isEmpty());
+    InstallSandbox::WriteFile(box.Install("Quillmark5"), "new main", QFile::ReadOwner | QFile::WriteOwner);
+    QFile::remove(box.Install("HTML/manual.html"));
+    InstallSandbox::WriteFile(box.Install("libkv.so"), "new library");
+
+    RestoreSession session;
+    ASSERT_TRUE(session.Open(fixture.point.filePath));
+    EXPECT_EQ(session.Title(), QStringLiteral("Quillmark"));
+    EXPECT_EQ(session.ReadyText(), "3" + GetLangText(71));
+    FakeRestoreView view;
+    FakeMainProgram mainProgram;
+    ASSERT_TRUE(session.PerformRestore(view, mainProgram));
+
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("Quillmark5")), QByteArray("old main"));
+    EXPECT_TRUE(QFileInfo(box.Install("Quillmark5")).isExecutable()) << "the mode of the saved copy";
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("HTML/manual.html")), QByteArray("old manual"));
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("libkv.so")), QByteArray("old library"));
+    for (qsizetype row : {0, 1, 2}) {
+        EXPECT_EQ(view.texts[row], (QStringList{GetLangText(36), GetLangText(39), GetLangText(51), GetLangText(77)}));
+        EXPECT_EQ(view.icons[row], QStringLiteral("Updated"));
+    }
+    EXPECT_FALSE(view.restoreEnabled);
+    EXPECT_TRUE(view.status.startsWith(GetLangText(78) + "Quillmark\n" + GetLangText(79)));
+    EXPECT_TRUE(view.status.contains(GetLangText(80)));
+    EXPECT_TRUE(box.messages->prompts.isEmpty());
+    const QString log = box.sandbox.LogText();
+    EXPECT_TRUE(log.contains("Restore successful: " + fixture.point.filePath));
+    EXPECT_TRUE(log.contains("Registration not needed: libkv.so"));
+    // Nothing is left beside the restored files.
+    EXPECT_EQ(QDir(box.Install()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+TEST(RestoreTest, ABadRestorePointFileIsRefusedWithText70)
+{
+    InstallSandbox box;
+    RestorePointFixture fixture(box);
+    const QByteArray good = InstallSandbox::ReadFile(fixture.point.filePath);
+    const QString backup = fixture.point.backupFolder;
+    QTemporaryDir elsewhere;
+    QDir().mkpath(elsewhere.path() + "/.1");
+    QFile::link(elsewhere.path() + "/.1", RestoreRoot() + "/.link");
+    const struct {
+        const char *what;
+        QByteArray text;
+    } cases[] = {
+        {"lower-case header", QByteArray(good).replace("[Restore Path]", "[restore path]")},
+        {"backup folder outside the root", QByteArray(good).replace(backup.toUtf8(), elsewhere.path().toUtf8() + "/.1")},
+        {"backup folder through a link", QByteArray(good).replace(backup.toUtf8(), RestoreRoot().toUtf8() + "/.link")},
+        {"parent folder in a file line", QByteArray(good).replace("|manual.html|", "|../../x|")},
+        {"no file lines", good.left(good.indexOf("[Files]") + 9)},
+        {"five fields", QByteArray(good).replace("|manual.html|0", "|manual.html|0|x")},
+    };
+    for (const auto &c : cases) {
+        box.messages->prompts.clear();
+        const QString path = box.sandbox.Path("case.kvr");
+        InstallSandbox::WriteFile(path, c.text);
+        RestoreSession session;
+        EXPECT_FALSE(session.Open(path)) << c.what;
+        ASSERT_EQ(box.messages->prompts.size(), 1) << c.what;
+        EXPECT_TRUE(box.messages->prompts[0].startsWith(GetLangText(70) + "\n")) << c.what;
+        EXPECT_EQ(box.messages->styles[0], kMbIconStop) << c.what;
+        EXPECT_TRUE(session.Data().Components.isEmpty()) << c.what;
+    }
+    EXPECT_TRUE(box.sandbox.LogText().contains("Error on restore launch: "));
+    RestoreSession missing;
+    EXPECT_FALSE(missing.Open(box.sandbox.Path("none.kvr")));
+}
+
+TEST(RestoreTest, TheCheckPassStopsBeforeAnyFileChanges)
+{
+    enum Fault { MainProgramRunning, BackupMissing, DestinationLocked };
+    const struct {
+        const char *what;
+        Fault fault;
+        int32_t text;
+        const char *log;
+    } cases[] = {
+        {"main program running", MainProgramRunning, 73, nullptr},
+        {"backup copy missing", BackupMissing, 74, nullptr},
+        {"destination locked", DestinationLocked, 76, "Destination file is locked: "},
+    };
+    for (const auto &c : cases) {
+        InstallSandbox box;
+        RestorePointFixture fixture(box);
+        InstallSandbox::WriteFile(box.Install("libkv.so"), "new library");
+        int fd = -1;
+        if (c.fault == BackupMissing)
+            QFile::remove(fixture.point.backupFolder + "/manual.html");
+        if (c.fault == DestinationLocked) {
+            fd = ::open(QFile::encodeName(box.Install("HTML/manual.html")).constData(), O_RDONLY);
+            ::flock(fd, LOCK_EX);
+        }
+        const QByteArray before = box.TreeHash();
+        RestoreSession session;
+        ASSERT_TRUE(session.Open(fixture.point.filePath)) << c.what;
+        FakeRestoreView view;
+        FakeMainProgram mainProgram(c.fault == MainProgramRunning);
+        EXPECT_FALSE(session.PerformRestore(view, mainProgram)) << c.what;
+        if (fd >= 0)
+            ::close(fd);
+        EXPECT_EQ(box.TreeHash(), before) << c.what;
+        ASSERT_EQ(box.messages->prompts.size(), 1) << c.what;
+        if (c.fault == MainProgramRunning) {
+            EXPECT_EQ(box.messages->prompts[0], GetLangText(73).replace("|1", "Quillmark"));
+            EXPECT_TRUE(view.texts.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(box.messages->prompts[0], GetLangText(c.text) + "\r\n\r\nmanual.html") << c.what;
+        EXPECT_EQ(view.texts[1].last(), GetLangText(37)) << c.what;
+        EXPECT_EQ(view.icons[1], QStringLiteral("sError")) << c.what;
+        EXPECT_EQ(view.colors[1], QColor(Qt::red)) << c.what;
+        EXPECT_FALSE(view.texts.contains(2)) << c.what << ": the check stops at the item";
+        if (c.log) {
+            EXPECT_TRUE(box.sandbox.LogText().contains(QString::fromLatin1(c.log) + box.Install("HTML/manual.html")));
+        }
+    }
+}
+
+TEST(RestoreTest, AFailedCopyKeepsTheInstalledFile)
+{
+    InstallSandbox box;
+    // A name so long that no copy can be made beside it.
+    const QString longName = QString(250, QLatin1Char('n'));
+    InstallSandbox::WriteFile(box.Install(longName), "old");
+    InstallSandbox::WriteFile(box.Install("Quillmark5"), "old main");
+    RunState().NeededComponents = {InstallSandbox::Component("Main program", "app", "Quillmark5"),
+                                   InstallSandbox::Component("Long", "app", longName)};
+    const RestorePointResult point = CreateRestorePoint(nullptr);
+    ASSERT_TRUE(point.ok);
+    InstallSandbox::WriteFile(box.Install(longName), "current");
+    InstallSandbox::WriteFile(box.Install("Quillmark5"), "new main");
+
+    RestoreSession session;
+    ASSERT_TRUE(session.Open(point.filePath));
+    FakeRestoreView view;
+    FakeMainProgram mainProgram;
+    EXPECT_FALSE(session.PerformRestore(view, mainProgram));
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install(longName)), QByteArray("current"));
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("Quillmark5")), QByteArray("old main")) << "restored before it";
+    EXPECT_EQ(view.texts[1].last(), GetLangText(34));
+    EXPECT_FALSE(view.restoreEnabled);
+    ASSERT_EQ(box.messages->prompts.size(), 1);
+    EXPECT_TRUE(box.messages->prompts[0].startsWith(GetLangText(81) + "\n"));
+    EXPECT_TRUE(box.messages->prompts[0].endsWith("\n" + GetLangText(82)));
+    const QString log = box.sandbox.LogText();
+    EXPECT_TRUE(log.contains("Error while restoring: "));
+    EXPECT_TRUE(log.contains("Session End"));
+}
+
+TEST(RestoreTest, TheUpdateProgramComesBackBesideItself)
+{
+    InstallSandbox box;
+    InstallSandbox::WriteFile(box.Install("bin/OrvoUpdate"), "old updater");
+    RunState().NeededComponents = {InstallSandbox::Component("Updater", "app", "OrvoUpdate")};
+    const RestorePointResult point = CreateRestorePoint(nullptr);
+    ASSERT_FALSE(point.filePath.isEmpty());
+    InstallSandbox::WriteFile(box.Install("bin/OrvoUpdate"), "running updater");
+
+    RestoreSession session;
+    ASSERT_TRUE(session.Open(point.filePath));
+    EXPECT_EQ(session.ReadyText(), GetLangText(72));
+    FakeRestoreView view;
+    FakeMainProgram mainProgram;
+    // The running program is never lock-tested.
+    const int fd = ::open(QFile::encodeName(box.Install("bin/OrvoUpdate")).constData(), O_RDONLY);
+    ::flock(fd, LOCK_EX);
+    EXPECT_TRUE(session.PerformRestore(view, mainProgram));
+    ::close(fd);
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("bin/OrvoUpdate")), QByteArray("running updater"));
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("bin/OrvoUpdate.ex_")), QByteArray("old updater"));
+}
+
+} // namespace KV_UNITY_ID

@@ -1,0 +1,156 @@
+// The restore window: what it lists and says, its keys, its help page, the
+// about box, and the restore through its button.
+#include "InstallSandbox.h"
+#include "updater/HelpPages.h"
+#include "updater/RestorePoint.h"
+#include "updater/RestoreWindow.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace KV_UNITY_ID {
+
+using namespace OrvoUpdate;
+
+// A restore point of three installed files, a help folder with the restore
+// page, and the window on it; the help page opener is recorded.
+struct RestoreWindowRun {
+    explicit RestoreWindowRun(int32_t answer = kMrYes) : box(answer)
+    {
+        for (const char *file : {"Quillmark5", "libkv.so", "notes.txt"})
+            InstallSandbox::WriteFile(box.Install(file), QByteArray("old ") + file);
+        RunState().NeededComponents = {InstallSandbox::Component("Main program", "app", "Quillmark5"),
+                                       InstallSandbox::Component("Engine", "app", "libkv.so", true),
+                                       InstallSandbox::Component("Notes", "app", "notes.txt")};
+        const RestorePointResult point = CreateRestorePoint(nullptr);
+        for (const char *file : {"Quillmark5", "libkv.so", "notes.txt"})
+            InstallSandbox::WriteFile(box.Install(file), QByteArray("new ") + file);
+        box.messages->prompts.clear();
+        box.messages->styles.clear();
+        InstallSandbox::WriteFile(help.filePath("restore.html"), "<html></html>");
+        SetUpdaterHelpFolder(help.path());
+        SetHelpPageOpener([this](const QUrl &url) {
+            opened << url;
+            return true;
+        });
+        auto session = std::make_unique<RestoreSession>();
+        opened_ = session->Open(point.filePath);
+        window = std::make_unique<RestoreWindow>(std::move(session));
+    }
+    ~RestoreWindowRun()
+    {
+        window.reset();
+        SetUpdaterHelpFolder(QString());
+        SetHelpPageOpener(nullptr);
+    }
+    bool Opened() const { return opened_; }
+
+    InstallSandbox box;
+    QTemporaryDir help;
+    std::unique_ptr<RestoreWindow> window;
+    QList<QUrl> opened;
+
+private:
+    bool opened_ = false;
+};
+
+TEST(RestoreWindowTest, ListsTheRestorePoint)
+{
+    RestoreWindowRun run;
+    ASSERT_TRUE(run.Opened());
+    RestoreWindow &window = *run.window;
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Restore"));
+    ASSERT_EQ(window.List()->topLevelItemCount(), 3);
+    EXPECT_EQ(window.List()->topLevelItem(1)->text(1), QStringLiteral("Engine"));
+    EXPECT_EQ(window.List()->topLevelItem(1)->text(2), GetLangText(69));
+    EXPECT_EQ(window.StatusLabel()->text(), "3" + GetLangText(71));
+    EXPECT_EQ(window.RestoreButton()->text(), GetLangText(84));
+    EXPECT_EQ(window.ExitButton()->text(), GetLangText(4));
+    EXPECT_EQ(window.RestoreButton()->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    window.show();
+    EXPECT_TRUE(window.HelpButton()->isVisible());
+}
+
+TEST(RestoreWindowTest, KeysAndHelp)
+{
+    RestoreWindowRun run;
+    RestoreWindow &window = *run.window;
+    window.show();
+    const QUrl page = QUrl::fromLocalFile(run.help.filePath("restore.html"));
+    QTest::keyClick(&window, Qt::Key_F1);
+    QTest::keyClick(&window, Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(run.opened, QList<QUrl>{page}) << "F1 opens the page, Shift+F1 does nothing";
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(run.opened.size(), 2) << "Esc is the help button";
+    EXPECT_TRUE(window.isVisible());
+
+    // The page went missing after the window opened.
+    QFile::remove(run.help.filePath("restore.html"));
+    window.HelpButton()->click();
+    EXPECT_EQ(run.opened.size(), 2);
+    EXPECT_EQ(run.box.messages->prompts, QStringList{GetLangText(13)});
+    EXPECT_TRUE(run.box.sandbox.LogText().contains("Help file not found"));
+
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_FALSE(window.isVisible()) << "Enter is the exit button";
+}
+
+TEST(RestoreWindowTest, NoHelpPageNoHelpButton)
+{
+    RestoreWindowRun run;
+    QFile::remove(run.help.filePath("restore.html"));
+    RestoreWindow window(std::make_unique<RestoreSession>());
+    window.show();
+    EXPECT_FALSE(window.HelpButton()->isVisible());
+    QTest::keyClick(&window, Qt::Key_F1);
+    EXPECT_TRUE(run.opened.isEmpty());
+    EXPECT_TRUE(run.box.messages->prompts.isEmpty());
+}
+
+TEST(RestoreWindowTest, LogoShowsTheAboutBox)
+{
+    RestoreWindowRun run;
+    run.window->LogoClicked();
+    ASSERT_EQ(run.box.messages->prompts.size(), 1);
+    EXPECT_TRUE(run.box.messages->prompts[0].startsWith(QStringLiteral("OrvoUpdate v. ")));
+    EXPECT_TRUE(run.box.messages->prompts[0].endsWith(QString::number(QDate::currentDate().year())));
+    EXPECT_EQ(run.box.messages->styles[0], kMbIconInformation);
+}
+
+TEST(RestoreWindowTest, TheRestoreButton)
+{
+    const struct {
+        const char *what;
+        bool rights;
+        int32_t answer;
+        QStringList prompts;
+        bool restored;
+    } cases[] = {
+        {"no rights", false, kMrYes, {"86"}, false},
+        {"answered no", true, kMrNo, {"83"}, false},
+        {"answered yes", true, kMrYes, {"83"}, true},
+    };
+    for (const auto &c : cases) {
+        RestoreWindowRun run(c.answer);
+        SharedState().AdminRights = c.rights;
+        run.window->RestoreButton()->click();
+        QStringList expected;
+        for (const QString &id : c.prompts)
+            expected << GetLangText(id.toInt());
+        EXPECT_EQ(run.box.messages->prompts, expected) << c.what;
+        EXPECT_EQ(InstallSandbox::ReadFile(run.box.Install("libkv.so")),
+                  c.restored ? QByteArray("old libkv.so") : QByteArray("new libkv.so"))
+            << c.what;
+        EXPECT_EQ(run.window->RestoreButton()->isEnabled(), !c.restored) << c.what;
+        if (c.restored) {
+            EXPECT_TRUE(run.window->StatusLabel()->text().startsWith(GetLangText(78) + "Quillmark\n")) << c.what;
+            EXPECT_EQ(run.window->List()->topLevelItem(2)->text(2), GetLangText(77)) << c.what;
+        }
+    }
+}
+
+} // namespace KV_UNITY_ID

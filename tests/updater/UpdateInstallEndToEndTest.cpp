@@ -1,0 +1,181 @@
+// An update from the update window to the installed files and back: the
+// information file and the archives come from the loopback fixture, a
+// stand-in main program answers on its channel, the installation runs from
+// the window, and the restore point it made is put back.
+#include "FakeInstallView.h"
+#include "HandMadeZip.h"
+#include "InstallSandbox.h"
+#include "support/UpdateFileBytes.h"
+#include "support/UpdateHttpFixture.h"
+#include "updater/FileHelpers.h"
+#include "updater/Restore.h"
+#include "updater/RestorePoint.h"
+#include "updater/UpdateWindow.h"
+#include "updater/UpdateWindowInstall.h"
+#include "updater/UpdaterArguments.h"
+
+#include <QDirIterator>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace KV_UNITY_ID {
+
+using namespace OrvoUpdate;
+
+class RecordingRestoreView : public IRestoreView {
+public:
+    void SetEntryState(qsizetype, const QString &text, const QString &, const QColor &) override { texts << text; }
+    void SetRestoreEnabled(bool) override {}
+    void SetStatus(const QString &text) override { status = text; }
+    QWidget *Owner() override { return nullptr; }
+    QStringList texts;
+    QString status;
+};
+
+unsigned FileModeOf(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? unsigned(info.st_mode & 07777) : 0u;
+}
+
+// An automatic run (mode 2) of the update window in the sandbox, with the
+// installation attached and the main program standing in on its channel.
+struct UpdateRun {
+    explicit UpdateRun(InstallSandbox &box, bool mainProgramRunning = true) : box(box)
+    {
+        UpdaterSharedState &state = SharedState();
+        state.UpdateMode = kModeAutomatic;
+        state.NoRestorePoint = false; // field [10] is 0
+        state.MainProgramPath = box.Install("Quillmark5");
+        state.InformationAddress = QUrl(server.Url("/update.txt"));
+        if (mainProgramRunning)
+            mainProgram = std::make_unique<StandInMainProgram>(StandInMainProgram::ClosesOnRequest);
+        window = std::make_unique<UpdateWindow>();
+        window->SetConnectionCheck([](const QUrl &) { return true; });
+        window->SetProgramStarter([this](const QString &path) {
+            started << path;
+            return true;
+        });
+        Installer &installer = AttachInstallation(*window);
+        installer.SetTiming(InstallerTiming{20, 101, 0, 20});
+    }
+    ~UpdateRun() { window.reset(); }
+
+    void Offer(const QString &name, const QString &file, const QString &kind, const QByteArray &archive)
+    {
+        const QString path = QStringLiteral("/") + file + QStringLiteral(".zip");
+        server.Set(path, FixtureResponse::Ok(archive));
+        lines << ComponentLine(name, file, QStringLiteral("1/2/2024"), archive, server.Url(path), kind);
+    }
+    // Runs until the window unloads or the installation has told its
+    // failure.
+    bool Run()
+    {
+        QStringList information{QString()};
+        information << lines;
+        server.Set("/update.txt", FixtureResponse::Ok(InformationFileBytes(information)));
+        window->StartInfoDownload(QUrl(server.Url("/update.txt")));
+        return QTest::qWaitFor(
+            [&] {
+                return window->IsUnloaded()
+                    || box.messages->prompts.contains(GetLangText(18) + GetLangText(19));
+            },
+            20000);
+    }
+
+    InstallSandbox &box;
+    UpdateHttpFixture server;
+    std::unique_ptr<StandInMainProgram> mainProgram;
+    std::unique_ptr<UpdateWindow> window;
+    QStringList lines;
+    QStringList started;
+};
+
+// Installed files older than the offered ones.
+void InstallOldFiles(InstallSandbox &box)
+{
+    const QDateTime old(QDate(2020, 1, 1), QTime(12, 0));
+    InstallSandbox::WriteFile(box.Install("Quillmark5"), "old main",
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+    QDir().mkpath(box.Install("HTML"));
+    InstallSandbox::WriteFile(box.Install("HTML/manual.html"), "old manual");
+    SetFileWriteTime(box.Install("Quillmark5"), old);
+    SetFileWriteTime(box.Install("HTML/manual.html"), old);
+}
+
+TEST(UpdateInstallEndToEnd, AutomaticRunInstallsTwoComponentsAndTheRestorePointBringsThemBack)
+{
+    InstallSandbox box;
+    InstallOldFiles(box);
+    UpdateRun run(box);
+    HandMadeZipEntry main;
+    main.name = "bin/Quillmark5";
+    main.data = QByteArray("new main ").repeated(2000);
+    main.deflate = true;
+    run.Offer("Main program", "Quillmark5", "app", HandMadeZip().Add(main).AddFile("notes.txt", "n").Bytes());
+    run.Offer("Manual", "manual.html", "html", HandMadeZip().AddFile("manual.html", "new manual").Bytes());
+    ASSERT_TRUE(run.Run());
+
+    // The stand-in was asked to close, and did.
+    ASSERT_TRUE(run.mainProgram->requests.contains("close"));
+    EXPECT_FALSE(run.mainProgram->Listening());
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("Quillmark5")), main.data);
+    EXPECT_EQ(FileModeOf(box.Install("Quillmark5")), 0750u);
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("HTML/manual.html")), QByteArray("new manual"));
+    EXPECT_FALSE(QFileInfo::exists(box.Install("notes.txt"))) << "only the declared file is installed";
+    EXPECT_TRUE(run.window->IsUnloaded());
+    EXPECT_EQ(run.started, QStringList{box.Install("Quillmark5")}) << "mode 2 starts the main program again";
+    const QTreeWidget *list = run.window->ComponentList();
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(0)->text(2), GetLangText(44));
+    EXPECT_EQ(list->topLevelItem(1)->text(2), GetLangText(44));
+    EXPECT_TRUE(QDir(TemporaryFolder()).entryList(QDir::Files).isEmpty()) << "the archives were removed";
+
+    // The restore point and its file.
+    const QStringList points = QDir(RestoreRoot()).entryList({"*.kvr"}, QDir::Files);
+    ASSERT_EQ(points.size(), 1);
+    const QString kvr = RestoreRoot() + "/" + points[0];
+    EXPECT_TRUE(InstallSandbox::ReadFile(kvr).endsWith("Manual|html|manual.html|0\r\n"));
+
+    // Later the manual is deleted; opening the restore point brings back the
+    // old files, the deleted one too.
+    QFile::remove(box.Install("HTML/manual.html"));
+    RestoreSession session;
+    ASSERT_TRUE(session.Open(kvr));
+    RecordingRestoreView view;
+    ChannelMainProgramLink link;
+    ASSERT_TRUE(session.PerformRestore(view, link));
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("Quillmark5")), QByteArray("old main"));
+    EXPECT_EQ(FileModeOf(box.Install("Quillmark5")), 0750u);
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("HTML/manual.html")), QByteArray("old manual"));
+    EXPECT_EQ(view.texts.count(GetLangText(77)), 2);
+}
+
+TEST(UpdateInstallEndToEnd, HostileArchivesLeaveTheInstallFolderAsItWas)
+{
+    const struct {
+        const char *what;
+        QByteArray archive;
+    } cases[] = {
+        {"zip slip", StoredZipBytes({{"Quillmark5", "new main"}, {"../../escaped", "evil"}})},
+        {"symbolic link", HandMadeZip().Add(HandMadeZip::SymbolicLink("Quillmark5")).Bytes()},
+        {"oversized", HandMadeZip().Add(HandMadeZip::DeclaredHuge("Quillmark5")).Bytes()},
+    };
+    for (const auto &c : cases) {
+        InstallSandbox box;
+        InstallOldFiles(box);
+        const QByteArray before = box.TreeHash();
+        UpdateRun run(box, false);
+        run.Offer("Main program", "Quillmark5", "app", c.archive);
+        ASSERT_TRUE(run.Run()) << c.what;
+        EXPECT_EQ(box.TreeHash(), before) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(box.sandbox.Path("escaped"))) << c.what;
+        EXPECT_EQ(run.window->ComponentList()->topLevelItem(0)->text(2), GetLangText(34)) << c.what;
+        EXPECT_FALSE(run.window->IsUnloaded()) << c.what;
+        EXPECT_TRUE(run.started.isEmpty()) << c.what;
+    }
+}
+
+} // namespace KV_UNITY_ID

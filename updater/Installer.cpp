@@ -1,0 +1,386 @@
+#include "updater/Installer.h"
+
+#include "updater/Archive.h"
+#include "updater/FileHelpers.h"
+#include "updater/InstallTargets.h"
+#include "updater/LanguageTable.h"
+#include "updater/MessageBoxes.h"
+#include "updater/RestorePoint.h"
+#include "updater/UpdateComponents.h"
+#include "updater/UpdateLog.h"
+#include "updater/UpdaterArguments.h"
+#include "updater/UpdaterChannel.h"
+#include "updater/UpdaterState.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTime>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace OrvoUpdate {
+
+namespace {
+
+constexpr int32_t kTextMainProgramRunning = 14;
+constexpr int32_t kTextMainProgramNotClosed = 15;
+constexpr int32_t kTextInstalled = 16;
+constexpr int32_t kTextRestartManually = 17;
+constexpr int32_t kTextNotCompleted = 18;
+constexpr int32_t kTextTryAgain = 19;
+constexpr int32_t kTextErrorPrefix = 30;
+constexpr int32_t kTextError = 34;
+constexpr int32_t kTextVerifying = 36;
+constexpr int32_t kTextVerifyFailed = 37;
+constexpr int32_t kTextSourceLocked = 38;
+constexpr int32_t kTextVerified = 39;
+constexpr int32_t kTextTargetLocked = 40;
+constexpr int32_t kTextRestorePointFailed = 41;
+constexpr int32_t kTextStartCopying = 42;
+constexpr int32_t kTextUpdating = 43;
+constexpr int32_t kTextUpdated = 44;
+constexpr int32_t kTextUpdateSucceeded = 45;
+constexpr int32_t kTextUpdateFailed = 46;
+constexpr int32_t kTextRestoring = 51;
+constexpr int32_t kTextAdminNeeded = 87;
+
+const QColor kInstallRed(Qt::red);
+
+QString WithProgramTitle(int32_t text)
+{
+    return GetLangText(text).replace(QLatin1String("|1"), SharedState().MainProgramTitle);
+}
+
+// The archive's SHA-256 matches the one the update information declared
+// (an empty declaration checks nothing).
+bool ArchiveHashMatches(const QString &path, const QString &declared)
+{
+    if (declared.isEmpty())
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return false;
+    return QString::fromLatin1(hash.result().toHex()).compare(declared, Qt::CaseInsensitive) == 0;
+}
+
+bool RenamePath(const QString &from, const QString &to, QString *error)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    *error = QString::fromLocal8Bit(std::strerror(errno)) + QStringLiteral(": ") + to;
+    return false;
+}
+
+// The staging folder inside the install folder, removed with what it holds
+// when the installation ends.
+class StagingFolder {
+public:
+    explicit StagingFolder(const QString &installFolder)
+    {
+        QByteArray pattern = QFile::encodeName(QDir::cleanPath(installFolder) + QStringLiteral("/.orvoupdate-staging-XXXXXX"));
+        if (::mkdtemp(pattern.data()))
+            path_ = QFile::decodeName(pattern);
+    }
+    ~StagingFolder()
+    {
+        if (!path_.isEmpty())
+            QDir(path_).removeRecursively();
+    }
+    StagingFolder(const StagingFolder &) = delete;
+    StagingFolder &operator=(const StagingFolder &) = delete;
+    const QString &Path() const { return path_; }
+
+private:
+    QString path_;
+};
+
+// One staged component: where its new file waits and where it goes.
+struct StagedComponent {
+    qsizetype row = -1;
+    QString staged;
+    QString destination;
+};
+
+// One rename of the swap, undone by renaming back.
+struct SwapStep {
+    QString from;
+    QString to;
+};
+
+} // namespace
+
+Installer::Installer(IInstallView &view, std::unique_ptr<IMainProgramLink> link)
+    : view_(view), link_(link ? std::move(link) : std::make_unique<ChannelMainProgramLink>())
+{
+}
+
+Installer::~Installer() = default;
+
+void Installer::SetRow(qsizetype row, int32_t text, const char *icon, const QColor &color)
+{
+    view_.SetComponentState(row, GetLangText(text), QString::fromLatin1(icon), color);
+}
+
+bool Installer::WaitForMainProgram()
+{
+    const int32_t mode = SharedState().UpdateMode;
+    if (!link_->IsRunning())
+        return true;
+    if (mode != kModeSilent) {
+        const int32_t answer = HookedMessageBox(WithProgramTitle(kTextMainProgramRunning),
+                                                kMbOkCancel | kMbIconExclamation, view_.Owner(), kMrCancel);
+        if (answer != kMrOk)
+            return false;
+        view_.SetBusyCursor(true);
+        QCoreApplication::processEvents();
+        link_->RequestClose();
+        QCoreApplication::processEvents();
+    }
+    int polls = 0;
+    while (link_->IsRunning()) {
+        WaitWithEvents(timing_.pollIntervalMs);
+        ++polls;
+        if (mode == kModeSilent) {
+            if (view_.UnloadAccepted()) {
+                view_.SetBusyCursor(false);
+                return false;
+            }
+            continue;
+        }
+        // The main program answered that it stays open: no use waiting.
+        if (polls >= timing_.maxPolls || link_->CloseReply() == Channel::kMainReplyKept)
+            break;
+    }
+    view_.SetBusyCursor(false);
+    view_.BringToFront();
+    QCoreApplication::processEvents();
+    if (link_->IsRunning()) {
+        HookedMessageBox(WithProgramTitle(kTextMainProgramNotClosed), kMbIconExclamation, view_.Owner());
+        return false;
+    }
+    return true;
+}
+
+void Installer::Unzip()
+{
+    const UpdaterSharedState &state = SharedState();
+    UpdateRunState &run = RunState();
+    for (const ComponentRecord &component : run.NeededComponents) {
+        if (!component.RegisterServer)
+            continue;
+        if (!state.AdminRights) {
+            HookedMessageBox(GetLangText(kTextAdminNeeded), kMbIconExclamation, view_.Owner());
+            if (state.UpdateMode == kModeSilent)
+                view_.Unload();
+            return;
+        }
+        break;
+    }
+    if (!WaitForMainProgram())
+        return;
+
+    WaitWithEvents(timing_.settleMs);
+    view_.SetInstallRunning(true);
+    view_.SetInstallEnabled(false);
+    InstallComponents();
+    view_.SetInstallRunning(false);
+
+    if (state.UpdateMode == kModeSilent) {
+        view_.Unload();
+        return;
+    }
+    if (!run.InstallSucceeded) {
+        HookedMessageBox(GetLangText(kTextNotCompleted) + GetLangText(kTextTryAgain), kMbIconStop, view_.Owner());
+        return;
+    }
+    if (state.UpdateMode == kModeInteractive) {
+        QString text = GetLangText(kTextInstalled);
+        if (run.SelfUpdatePending)
+            text += QStringLiteral("\r\n\r\n") + WithProgramTitle(kTextRestartManually);
+        HookedMessageBox(text, kMbIconInformation, view_.Owner());
+    }
+    view_.Unload();
+}
+
+bool Installer::WaitUntilWritable(qsizetype row, const QString &path, int32_t lockedText, const char *logText)
+{
+    while (!IsFileWritable(path)) {
+        if (SharedState().UpdateMode != kModeSilent) {
+            const ComponentRecord &component = RunState().NeededComponents.at(row);
+            HookedMessageBox(GetLangText(lockedText) + QStringLiteral("\r\n\r\n") + component.FileName,
+                             kMbIconExclamation, view_.Owner());
+            WriteLog(QLatin1String(logText) + path);
+            SetRow(row, kTextVerifyFailed, "sError", kInstallRed);
+            QCoreApplication::processEvents();
+            view_.SetInstallEnabled(true);
+            return false;
+        }
+        if (view_.UnloadAccepted())
+            return false;
+        WaitWithEvents(timing_.lockRetryMs);
+    }
+    return true;
+}
+
+bool Installer::VerifyComponents()
+{
+    const QVector<ComponentRecord> &components = RunState().NeededComponents;
+    for (qsizetype row = 0; row < components.size(); ++row) {
+        const ComponentRecord &component = components.at(row);
+        SetRow(row, kTextVerifying, "NeedsUpdate");
+        QCoreApplication::processEvents();
+        if (!WaitUntilWritable(row, CachedArchivePath(component), kTextSourceLocked, "Source file is locked: "))
+            return false;
+        // The running update program cannot pass a lock test; a file not
+        // installed yet has nothing to lock.
+        const QString target = InstallTargetOf(component.FolderKind, component.FileName);
+        if (!IsOwnExecutable(component.FolderKind, component.FileName) && QFileInfo::exists(target)
+            && !WaitUntilWritable(row, target, kTextTargetLocked, "Destination file is locked: "))
+            return false;
+        SetRow(row, kTextVerified, "Downloaded");
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+
+void Installer::FailWithError(const QString &description)
+{
+    view_.SetBusyCursor(false);
+    SetStatusText(GetLangText(kTextUpdateFailed), kInstallRed);
+    HookedMessageBox(GetLangText(kTextErrorPrefix) + description + QStringLiteral("\r\n") + GetLangText(kTextUpdateFailed),
+                     kMbIconStop, view_.Owner());
+    WriteLog(QStringLiteral("Error while unzipping files: ") + description);
+}
+
+bool Installer::InstallComponents()
+{
+    UpdateRunState &run = RunState();
+    run.InstallSucceeded = false;
+    const QVector<ComponentRecord> components = run.NeededComponents;
+    view_.SetBusyCursor(true);
+    struct CursorBack {
+        IInstallView &view;
+        ~CursorBack() { view.SetBusyCursor(false); }
+    } cursorBack{view_};
+
+    if (!VerifyComponents())
+        return false;
+
+    const RestorePointResult restorePoint = CreateRestorePoint(
+        view_.Owner(), [this](qsizetype row) { SetRow(row, kTextRestoring, "Updating"); });
+    if (!restorePoint.ok) {
+        WriteLog(QStringLiteral("Restore point failed"));
+        if (HookedMessageBox(GetLangText(kTextRestorePointFailed), kMbYesNo | kMbIconQuestion, view_.Owner(), kMrNo)
+            != kMrYes)
+            return false;
+        WriteLog(QStringLiteral("Restore point failed -> Proceed"));
+    }
+
+    SetStatusText(GetLangText(kTextStartCopying) + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")),
+                  QColor(Qt::black));
+    WriteLog(QStringLiteral("Start unzipping"));
+
+    StagingFolder staging(SharedState().InstallFolder);
+    if (staging.Path().isEmpty()) {
+        FailWithError(QStringLiteral("The staging folder cannot be made in ") + SharedState().InstallFolder);
+        return false;
+    }
+
+    // Stage: every declared file out of its archive, checked, with its mode.
+    bool anyFailed = false;
+    QVector<StagedComponent> staged;
+    for (qsizetype row = 0; row < components.size(); ++row) {
+        const ComponentRecord &component = components.at(row);
+        SetRow(row, kTextUpdating, "Updating");
+        QCoreApplication::processEvents();
+        const bool self = IsOwnExecutable(component.FolderKind, component.FileName);
+        const QString target = InstallTargetOf(component.FolderKind, component.FileName);
+        const QString source = CachedArchivePath(component);
+        StagedComponent item;
+        item.row = row;
+        item.staged = staging.Path() + QStringLiteral("/new-") + QString::number(row);
+        item.destination = self ? PendingSelfUpdatePath() : target;
+
+        ArchiveResult result;
+        Archive archive;
+        if (target.isEmpty())
+            result = ArchiveResult::Failure(QStringLiteral("Unknown folder kind: ") + component.FolderKind);
+        else if (!ArchiveHashMatches(source, component.ArchiveSha256))
+            result = ArchiveResult::Failure(QStringLiteral("The archive does not match its SHA-256: ") + source);
+        else if ((result = archive.Open(source)).ok)
+            result = archive.ExtractEntryToFile(component.FileName, item.staged);
+        if (result.ok) {
+            qsizetype index = -1;
+            archive.CheckFor(component.FileName, &index);
+            struct stat old {};
+            mode_t mode = archive.Entries().at(index).Executable || self ? 0755 : 0644;
+            if (::stat(QFile::encodeName(target).constData(), &old) == 0 && S_ISREG(old.st_mode))
+                mode = old.st_mode & 0777;
+            if (::chmod(QFile::encodeName(item.staged).constData(), mode) != 0)
+                result = ArchiveResult::Failure(QString::fromLocal8Bit(std::strerror(errno)));
+        }
+        if (!result.ok) {
+            SetRow(row, kTextError, "sError", kInstallRed);
+            WriteLog(QStringLiteral("Unzip failed on: ") + component.FileName);
+            WriteLog(QStringLiteral("  ") + result.error, true);
+            anyFailed = true;
+            continue;
+        }
+        if (component.RegisterServer)
+            WriteLog(QStringLiteral("Registration not needed: ") + component.FileName, true);
+        staged.append(item);
+    }
+
+    // Swap: old files aside, new files in; any failure renames back.
+    QVector<SwapStep> done;
+    QString swapError;
+    const auto step = [&](const QString &from, const QString &to) {
+        if (swapHook_ && !swapHook_(to)) {
+            swapError = QStringLiteral("Cannot replace ") + to;
+            return false;
+        }
+        if (!RenamePath(from, to, &swapError))
+            return false;
+        done.append({from, to});
+        return true;
+    };
+    for (const StagedComponent &item : staged) {
+        const QString old = staging.Path() + QStringLiteral("/old-") + QString::number(item.row);
+        const bool present = QFileInfo::exists(item.destination) || QFileInfo(item.destination).isSymLink();
+        if ((present && !step(item.destination, old)) || !step(item.staged, item.destination)) {
+            for (auto it = done.crbegin(); it != done.crend(); ++it) {
+                QString ignored;
+                RenamePath(it->to, it->from, &ignored);
+            }
+            for (const StagedComponent &failed : staged)
+                SetRow(failed.row, kTextError, "sError", kInstallRed);
+            FailWithError(swapError);
+            return false;
+        }
+    }
+    for (const StagedComponent &item : staged) {
+        SetRow(item.row, kTextUpdated, "Updated");
+        WriteLog(QStringLiteral("Unzip success on: ") + components.at(item.row).FileName);
+    }
+    QCoreApplication::processEvents();
+
+    if (anyFailed)
+        return false;
+    run.InstallSucceeded = true;
+    run.SelfUpdatePending = QFileInfo::exists(PendingSelfUpdatePath());
+    SetStatusText(WithProgramTitle(kTextUpdateSucceeded), QColor(Qt::black));
+    WriteLog(QStringLiteral("Finished unzipping"));
+    run.InstallFinished = true;
+    return true;
+}
+
+} // namespace OrvoUpdate

@@ -1,0 +1,185 @@
+#include "updater/Restore.h"
+
+#include "updater/FileHelpers.h"
+#include "updater/InstallTargets.h"
+#include "updater/LanguageTable.h"
+#include "updater/MessageBoxes.h"
+#include "updater/RestorePoint.h"
+#include "updater/Security.h"
+#include "updater/UpdateLog.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace OrvoUpdate {
+
+namespace {
+
+constexpr int32_t kTextRestoreError = 34;
+constexpr int32_t kTextRestoreVerifying = 36;
+constexpr int32_t kTextRestoreVerifyFailed = 37;
+constexpr int32_t kTextRestoreVerified = 39;
+constexpr int32_t kTextRestoreRunning = 51;
+constexpr int32_t kTextCannotRestore = 70;
+constexpr int32_t kTextElementsReady = 71;
+constexpr int32_t kTextOneElementReady = 72;
+constexpr int32_t kTextRestoreWhileRunning = 73;
+constexpr int32_t kTextBackupMissing = 74;
+constexpr int32_t kTextBackupLocked = 75;
+constexpr int32_t kTextDestinationLocked = 76;
+constexpr int32_t kTextRestored = 77;
+constexpr int32_t kTextRestoredTo = 78;
+constexpr int32_t kTextSavedOn = 79;
+constexpr int32_t kTextSavedAt = 80;
+constexpr int32_t kTextRestoreFailedBox = 81;
+constexpr int32_t kTextRestoreFailed = 82;
+
+const QColor kRestoreRed(Qt::red);
+
+// Copies from over to beside it and renames the copy over to: the file
+// at to is the old or the new one, never a part. The copy gets mode.
+bool ReplaceFileWithCopy(const QString &from, const QString &to, QFile::Permissions mode, QString *error)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) {
+        *error = source.errorString() + QStringLiteral(": ") + from;
+        return false;
+    }
+    QSaveFile target(to);
+    target.setDirectWriteFallback(false);
+    if (!target.open(QIODevice::WriteOnly)) {
+        *error = target.errorString() + QStringLiteral(": ") + to;
+        return false;
+    }
+    QByteArray buffer;
+    while (!(buffer = source.read(64 * 1024)).isEmpty()) {
+        if (target.write(buffer) != buffer.size())
+            break;
+    }
+    if (source.error() != QFileDevice::NoError || !target.commit()) {
+        *error = (source.error() != QFileDevice::NoError ? source.errorString() : target.errorString())
+                 + QStringLiteral(": ") + to;
+        target.cancelWriting();
+        return false;
+    }
+    QFile::setPermissions(to, mode);
+    return true;
+}
+
+} // namespace
+
+bool RestoreSession::Open(const QString &path)
+{
+    QString error;
+    QFile file(path);
+    bool read = false;
+    if (!QFileInfo(path).isFile())
+        error = QStringLiteral("Not a file: ") + path;
+    else if (!file.open(QIODevice::ReadOnly))
+        error = file.errorString();
+    else if (file.size() > kMaxRestorePointFileSize)
+        error = QStringLiteral("The file is too large");
+    else if (ParseRestorePointText(file.read(kMaxRestorePointFileSize + 1), &data_, &error)) {
+        if (!BackupFolderInsideRoot(data_.BackupFolder, RestoreRoot()))
+            error = QStringLiteral("The backup folder is not a restore point of this user: ") + data_.BackupFolder;
+        else
+            read = true;
+    }
+    if (!read) {
+        data_ = RestorePointData();
+        HookedMessageBox(GetLangText(kTextCannotRestore) + QLatin1Char('\n') + error, kMbIconStop);
+        WriteLogAndEndSession(QStringLiteral("Error on restore launch: ") + error);
+        return false;
+    }
+    path_ = path;
+    return true;
+}
+
+QString RestoreSession::ReadyText() const
+{
+    const qsizetype count = data_.Components.size();
+    return count == 1 ? GetLangText(kTextOneElementReady) : QString::number(count) + GetLangText(kTextElementsReady);
+}
+
+void RestoreSession::SetRow(IRestoreView &view, qsizetype row, int32_t text, const char *icon, const QColor &color)
+{
+    view.SetEntryState(row, GetLangText(text), QString::fromLatin1(icon), color);
+    QCoreApplication::processEvents();
+}
+
+bool RestoreSession::CheckEntries(IRestoreView &view)
+{
+    const auto refuse = [&](qsizetype row, int32_t text, const QString &logLine) {
+        HookedMessageBox(GetLangText(text) + QStringLiteral("\r\n\r\n") + data_.Components.at(row).FileName,
+                         kMbIconExclamation, view.Owner());
+        if (!logLine.isEmpty())
+            WriteLog(logLine);
+        SetRow(view, row, kTextRestoreVerifyFailed, "sError", kRestoreRed);
+        return false;
+    };
+    for (qsizetype row = 0; row < data_.Components.size(); ++row) {
+        const RestorePointEntry &entry = data_.Components.at(row);
+        SetRow(view, row, kTextRestoreVerifying, "NeedsUpdate");
+        const QString backup = data_.BackupFolder + QLatin1Char('/') + entry.FileName;
+        if (!QFileInfo(backup).isFile())
+            return refuse(row, kTextBackupMissing, QString());
+        if (!IsFileWritable(backup))
+            return refuse(row, kTextBackupLocked, QStringLiteral("Source file is locked: ") + backup);
+        const QString destination = InstallTargetOf(entry.FolderKind, entry.FileName);
+        if (!IsOwnExecutable(entry.FolderKind, entry.FileName)) {
+            const bool exists = QFileInfo::exists(destination) || QFileInfo(destination).isSymLink();
+            const bool free = exists ? IsFileWritable(destination)
+                                     : InstallFolderWritable(QFileInfo(destination).absolutePath());
+            if (destination.isEmpty() || !free)
+                return refuse(row, kTextDestinationLocked, QStringLiteral("Destination file is locked: ") + destination);
+        }
+        SetRow(view, row, kTextRestoreVerified, "Updating");
+    }
+    return true;
+}
+
+bool RestoreSession::PerformRestore(IRestoreView &view, IMainProgramLink &link)
+{
+    if (link.IsRunning()) {
+        HookedMessageBox(GetLangText(kTextRestoreWhileRunning).replace(QLatin1String("|1"), Title()),
+                         kMbIconExclamation, view.Owner());
+        return false;
+    }
+    if (!CheckEntries(view))
+        return false;
+
+    qsizetype row = 0;
+    QString error;
+    for (; row < data_.Components.size(); ++row) {
+        const RestorePointEntry &entry = data_.Components.at(row);
+        SetRow(view, row, kTextRestoreRunning, "NeedsUpdate");
+        if (entry.RegisterServer)
+            WriteLog(QStringLiteral("Registration not needed: ") + entry.FileName, true);
+        const QString backup = data_.BackupFolder + QLatin1Char('/') + entry.FileName;
+        const QString destination = IsOwnExecutable(entry.FolderKind, entry.FileName)
+                                        ? PendingSelfUpdatePath()
+                                        : InstallTargetOf(entry.FolderKind, entry.FileName);
+        if (!ReplaceFileWithCopy(backup, destination, QFileInfo(backup).permissions(), &error))
+            break;
+        SetRow(view, row, kTextRestored, "Updated");
+    }
+    view.SetRestoreEnabled(false);
+    if (row < data_.Components.size()) {
+        SetRow(view, row, kTextRestoreError, "sError", kRestoreRed);
+        HookedMessageBox(GetLangText(kTextRestoreFailedBox) + QLatin1Char('\n') + error + QLatin1Char('\n')
+                             + GetLangText(kTextRestoreFailed),
+                         kMbIconStop, view.Owner());
+        WriteLogAndEndSession(QStringLiteral("Error while restoring: ") + error);
+        return false;
+    }
+    const QDateTime saved = QFileInfo(path_).lastModified();
+    view.SetStatus(GetLangText(kTextRestoredTo) + Title() + QLatin1Char('\n') + GetLangText(kTextSavedOn)
+                   + QLocale::system().toString(saved.date(), QStringLiteral("dddd d MMMM yyyy"))
+                   + GetLangText(kTextSavedAt) + saved.time().toString(QStringLiteral("hh:mm:ss")));
+    WriteLog(QStringLiteral("Restore successful: ") + path_);
+    return true;
+}
+
+} // namespace OrvoUpdate

@@ -1,0 +1,125 @@
+#include "updater/RestorePoint.h"
+
+#include "updater/InstallTargets.h"
+#include "updater/LanguageTable.h"
+#include "updater/MessageBoxes.h"
+#include "updater/RestorePointFile.h"
+#include "updater/UpdateComponents.h"
+#include "updater/UpdateLog.h"
+#include "updater/UpdaterPaths.h"
+#include "updater/UpdaterState.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace OrvoUpdate {
+
+namespace {
+
+constexpr int32_t kTextCreatingRestorePoint = 66;
+constexpr int32_t kTextRestorePointError = 67;
+constexpr int32_t kTextUnableToUpdate = 68;
+
+RestorePointResult FailRestorePoint(QWidget *owner, const QString &description)
+{
+    HookedMessageBox(GetLangText(kTextRestorePointError) + QLatin1Char('\n') + description + QLatin1Char('\n')
+                         + GetLangText(kTextUnableToUpdate),
+                     kMbOk | kMbIconStop, owner);
+    WriteLogAndEndSession(QStringLiteral("Error while creating a restore point: ") + description);
+    return RestorePointResult{};
+}
+
+// The file name, or the same with " 2", " 3" ... before ".kvr" while one of
+// that name exists, so no earlier restore point loses its file.
+QString FreeRestorePointPath(const QString &root, const QString &name)
+{
+    QString path = root + QLatin1Char('/') + name;
+    const QString stem = name.chopped(4);
+    for (int n = 2; QFileInfo::exists(path) && n < 1000; ++n)
+        path = root + QLatin1Char('/') + stem + QLatin1Char(' ') + QString::number(n) + QStringLiteral(".kvr");
+    return path;
+}
+
+} // namespace
+
+QString RestoreRoot() { return UpdaterDataFolder() + QStringLiteral("/Restore"); }
+
+QString RestoreStamp(const QDateTime &when)
+{
+    const QDateTime local = when.toLocalTime();
+    const double days = double(QDate(1899, 12, 30).daysTo(local.date()))
+                        + double(local.time().msecsSinceStartOfDay()) / 86400000.0;
+    return QString::number(days, 'g', 15).remove(QLatin1Char('.'));
+}
+
+QString RestorePointFileName(const QDateTime &when, const QLocale &locale)
+{
+    const QDateTime local = when.toLocalTime();
+    QString name = locale.toString(local.date(), QStringLiteral("dddd d MMMM yyyy")) + QLatin1Char(' ')
+                   + local.time().toString(QStringLiteral("H mm ss")) + QStringLiteral(".kvr");
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    return name;
+}
+
+RestorePointResult CreateRestorePoint(QWidget *owner, const std::function<void(qsizetype)> &onBackup)
+{
+    const UpdaterSharedState &state = SharedState();
+    if (state.NoRestorePoint) {
+        RestorePointResult result;
+        result.ok = true;
+        return result;
+    }
+    SetStatusText(GetLangText(kTextCreatingRestorePoint), QColor(Qt::black));
+
+    const QString root = RestoreRoot();
+    if (!MakePrivateFolder(root))
+        return FailRestorePoint(owner, QStringLiteral("The folder cannot be made: ") + root);
+    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    const QString backup = canonicalRoot + QStringLiteral("/.") + RestoreStamp(QDateTime::currentDateTime());
+    if (QFileInfo::exists(backup) || QFileInfo(backup).isSymLink())
+        return FailRestorePoint(owner, QString());
+    if (!QDir().mkdir(backup))
+        return FailRestorePoint(owner, QStringLiteral("The folder cannot be made: ") + backup);
+
+    RestorePointData data;
+    data.BackupFolder = backup;
+    data.AppInfo = QStringList{state.MainWindowCaptionPattern, state.MainWindowClassPattern, state.MainProgramTitle};
+    const QVector<ComponentRecord> &components = RunState().NeededComponents;
+    for (qsizetype i = 0; i < components.size(); ++i) {
+        const ComponentRecord &component = components.at(i);
+        const QString source = InstallTargetOf(component.FolderKind, component.FileName);
+        if (source.isEmpty() || !QFileInfo(source).isFile())
+            continue;
+        if (onBackup)
+            onBackup(i);
+        QCoreApplication::processEvents();
+        RestorePointEntry entry;
+        entry.DisplayName = component.DisplayName;
+        entry.FolderKind = component.FolderKind;
+        entry.FileName = component.FileName;
+        entry.RegisterServer = component.RegisterServer;
+        const QString copy = backup + QLatin1Char('/') + component.FileName;
+        QFile from(source);
+        if (!from.copy(copy))
+            return FailRestorePoint(owner, from.errorString() + QStringLiteral(": ") + source);
+        data.Components.append(entry);
+    }
+
+    RestorePointResult result;
+    result.ok = true;
+    result.backupFolder = backup;
+    result.copied = int(data.Components.size());
+    if (data.Components.isEmpty())
+        return result;
+    const QString path = FreeRestorePointPath(canonicalRoot, RestorePointFileName(QDateTime::currentDateTime()));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(RestorePointText(data)) < 0 || !file.commit())
+        return FailRestorePoint(owner, file.errorString() + QStringLiteral(": ") + path);
+    result.filePath = path;
+    return result;
+}
+
+} // namespace OrvoUpdate

@@ -1,0 +1,48 @@
+// Restore points: before an installation replaces installed files, copies of
+// them go into a backup folder and a restore-point file (".kvr",
+// RestorePointFile.h) describes them; opening that file later puts them
+// back (Restore.h).
+//
+// Everything lives per user in the restore root, UpdaterDataFolder()/Restore
+// (mode 0700). A backup folder is named by the stamp with a leading "." so
+// that file managers hide it; the ".kvr" beside it is named by the date and
+// time in the system locale.
+#pragma once
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace OrvoUpdate {
+
+QString RestoreRoot();
+
+// The day count of when (day 0 is 30 December 1899) with up to 15
+// significant digits, the decimal point left out: 45356.3854166667 gives
+// "453563854166667". The same in every locale.
+QString RestoreStamp(const QDateTime &when);
+
+// "<weekday> <day> <month> <year> <h> <mm> <ss>.kvr", names in locale:
+// "Tuesday 5 March 2024 9 05 07.kvr".
+QString RestorePointFileName(const QDateTime &when, const QLocale &locale = QLocale::system());
+
+struct RestorePointResult {
+    bool ok = false;
+    // Empty when no restore point was wanted.
+    QString backupFolder;
+    // Empty when nothing was installed yet, so nothing was backed up.
+    QString filePath;
+    int copied = 0;
+};
+
+// Backs up the installed file of every needed component (RunState()) that
+// exists. ok without doing anything when SharedState().NoRestorePoint is
+// set. A failure has been shown (text 67, the description, text 68) and
+// logged when this returns; the copies made so far stay. onBackup is called
+// with the component's index before its copy is made.
+RestorePointResult CreateRestorePoint(QWidget *owner, const std::function<void(qsizetype)> &onBackup = {});
+
+} // namespace OrvoUpdate
