@@ -26,7 +26,7 @@ build: configure
 # The window goes to the user's display: the offscreen default above is for
 # the tests only (a platform the caller set stays).
 run: build
-	@$(if $(filter environment command line,$(origin QT_QPA_PLATFORM)),,env -u QT_QPA_PLATFORM) $(BUILD)/app/Quillmark5
+	@$(if $(filter environment command line,$(origin QT_QPA_PLATFORM)),,env -u QT_QPA_PLATFORM) $(BUILD)/bin/Quillmark5
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

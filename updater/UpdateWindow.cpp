@@ -4,6 +4,7 @@
 #include "platform/VbMath.h"
 #include "updater/Connection.h"
 #include "updater/FileHelpers.h"
+#include "updater/HelpPages.h"
 #include "updater/LanguageTable.h"
 #include "updater/MessageBoxes.h"
 #include "updater/SingleInstance.h"
@@ -52,7 +53,6 @@ constexpr int32_t kWindowTextCurrentComponent = 8;
 constexpr int32_t kWindowTextOverall = 9;
 constexpr int32_t kWindowTextCloseWarning = 11;
 constexpr int32_t kWindowTextTransferring = 12;
-constexpr int32_t kWindowTextHelpMissing = 13;
 constexpr int32_t kWindowTextConnectionLost = 20;
 constexpr int32_t kWindowTextNotComplete = 21;
 constexpr int32_t kWindowTextAndDownload = 22;
@@ -191,7 +191,8 @@ UpdateWindow::UpdateWindow()
 
     const UpdaterSharedState &state = SharedState();
     setWindowTitle(state.MainProgramTitle + QStringLiteral(" - ") + GetLangText(kWindowTextAutoUpdate));
-    helpAvailable_ = !state.HelpFile.isEmpty() && QFileInfo(state.HelpFile).isFile() && state.HelpTopic != 0;
+    // Our own page; a help file named on the command line is never opened.
+    helpAvailable_ = !UpdaterHelpPagePath(UpdaterHelpPage::UpdateWindow).isEmpty();
     imgHelp_->setVisible(helpAvailable_);
 }
 
@@ -1003,18 +1004,11 @@ void UpdateWindow::keyReleaseEvent(QKeyEvent *event)
 
 void UpdateWindow::ShowHelp()
 {
-    const UpdaterSharedState &state = SharedState();
-    if (!QFileInfo(state.HelpFile).isFile()) {
-        HookedMessageBox(GetLangText(kWindowTextHelpMissing), kMbIconStop, this);
-        WriteLog(QStringLiteral("HTML Help file not found"));
+    if (helpOpener_) {
+        helpOpener_();
         return;
     }
-    if (state.HelpTopic == 0)
-        return;
-    if (helpOpener_)
-        helpOpener_();
-    else
-        OpenAddress(QUrl::fromLocalFile(state.HelpFile));
+    ShowUpdaterHelp(UpdaterHelpPage::UpdateWindow, this, QStringLiteral("HTML Help file not found"));
 }
 
 void UpdateWindow::OpenDetails()

@@ -49,7 +49,7 @@ QString SharedDataFolder()
     const QDir installed(InstallFolder() + u'/' + kSharedSubfolder);
     if (installed.exists())
         return installed.absolutePath();
-    // From the build folder (build/app/Quillmark5, build/tests/...): the
+    // From the build folder (build/bin/Quillmark5, build/tests/...): the
     // source tree a few levels up.
     QDir dir(QCoreApplication::applicationDirPath());
     for (int level = 0; level < 4 && dir.cdUp(); ++level) {

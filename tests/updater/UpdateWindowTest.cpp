@@ -5,6 +5,7 @@
 
 #include "updater/ArchiveDownload.h"
 #include "updater/FileHelpers.h"
+#include "updater/HelpPages.h"
 #include "updater/LanguageTable.h"
 #include "updater/SingleInstance.h"
 #include "updater/UpdateInformation.h"
@@ -20,7 +21,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <sys/stat.h>
 
@@ -568,6 +571,45 @@ TEST(UpdateWindow, CountdownReestimatesOnlyOnLargeChanges)
     EXPECT_TRUE(countdown.Tick(30, 150 * 1024, 1000 * 1024).contains(QStringLiteral(" - Remaining: ~02:50 - ")));
     // Past an hour the clock shows hours.
     EXPECT_EQ(CountdownClock(3725), QStringLiteral("01:02:05"));
+}
+
+TEST(UpdateWindow, HelpOpensOurOwnPageNeverTheCommandLinesFile)
+{
+    QTemporaryDir help;
+    QList<QUrl> pages;
+    SetUpdaterHelpFolder(help.path());
+    SetHelpPageOpener([&](const QUrl &url) {
+        pages << url;
+        return true;
+    });
+    {
+        // A help file named on the command line exists, but no page of ours.
+        WindowRun run(0);
+        QFile named(run.sandbox.Path("named.chm"));
+        ASSERT_TRUE(named.open(QIODevice::WriteOnly));
+        named.close();
+        SharedState().HelpFile = named.fileName();
+        SharedState().HelpTopic = 12;
+        UpdateWindow window;
+        window.show();
+        EXPECT_FALSE(window.HelpButton()->isVisible());
+        QTest::keyClick(&window, Qt::Key_F1);
+        EXPECT_TRUE(pages.isEmpty());
+        EXPECT_TRUE(run.opened.isEmpty()) << "the named file is never opened";
+
+        QFile page(help.filePath("update.html"));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write("<html></html>");
+        page.close();
+        UpdateWindow withPage;
+        withPage.show();
+        ASSERT_TRUE(withPage.HelpButton()->isVisible());
+        QTest::keyClick(&withPage, Qt::Key_F1);
+        EXPECT_EQ(pages, QList<QUrl>{QUrl::fromLocalFile(help.filePath("update.html"))});
+        EXPECT_TRUE(run.opened.isEmpty());
+    }
+    SetUpdaterHelpFolder(QString());
+    SetHelpPageOpener(nullptr);
 }
 
 } // namespace KV_UNITY_ID
