@@ -1,4 +1,5 @@
 #include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/MainWindowToolbarParts.h"
 
 #include "app/dialogs/startup/UpgradeNotice.h"
 #include "app/shell/AboutBox.h"
@@ -65,6 +66,12 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // The event hooks call into this window: they go before the base class
+    // tears down the widgets they watch, whose last events would otherwise
+    // reach a window that is no longer whole.
+    for (EventHook *hook : {toolbarHook_, statusHook_, panelHook_, windowHook_, sheetKeyHook_})
+        delete hook;
+    toolbarHook_ = statusHook_ = panelHook_ = windowHook_ = sheetKeyHook_ = nullptr;
     // The control belongs to its shared pointer, not to the layout.
     lbpMain_->setParent(nullptr);
     if (loaded_ && !unloaded_)
