@@ -1,5 +1,11 @@
 #include "app/dialogs/datawizard/DataWizardPages.h"
 
+#include "app/dialogs/datawizard/ConnectionPages.h"
+#include "app/dialogs/datawizard/FilterPage.h"
+#include "app/dialogs/datawizard/RecordPages.h"
+#include "app/dialogs/datawizard/SourcePages.h"
+#include "app/dialogs/datawizard/WizardChecks.h"
+#include "app/dialogs/datawizard/WizardLink.h"
 #include "app/dialogs/datawizard/WizardStepTable.h"
 
 #include <array>
@@ -29,6 +35,39 @@ bool RegisterDataWizardPage(const QString &stepName, DataWizardPageHooks hooks)
         return false;
     WizardPageRegistry()[size_t(page)] = std::move(hooks);
     return true;
+}
+
+bool RegisterDataWizardPageBuild(const QString &stepName, std::function<void(DataWizardWindow &window)> build)
+{
+    const int32_t page = WizardPageOfStep(stepName);
+    if (page < 0)
+        return false;
+    WizardPageRegistry()[size_t(page)].build = std::move(build);
+    return true;
+}
+
+bool RegisterDataWizardPageCheck(const QString &stepName, std::function<bool(DataWizardWindow &window)> validate,
+                                 std::function<bool(DataWizardWindow &window, cDataSource &source)> load,
+                                 bool fullLoad)
+{
+    const int32_t page = WizardPageOfStep(stepName);
+    if (page < 0)
+        return false;
+    DataWizardPageHooks &hooks = WizardPageRegistry()[size_t(page)];
+    hooks.validate = std::move(validate);
+    hooks.load = std::move(load);
+    hooks.fullLoad = fullLoad;
+    return true;
+}
+
+void RegisterDataWizardPages()
+{
+    RegisterSourcePages();
+    RegisterConnectionPages();
+    RegisterRecordPages();
+    RegisterFilterPage();
+    RegisterWizardChecks();
+    RegisterWizardLink();
 }
 
 const DataWizardPageHooks *DataWizardPageHooksOf(int32_t page)

@@ -41,6 +41,19 @@ bool RegisterDataWizardPage(const QString &stepName, DataWizardPageHooks hooks);
 // The hooks of a page index; null when none are registered.
 const DataWizardPageHooks *DataWizardPageHooksOf(int32_t page);
 
+// Sets only the build hook of a step, keeping its check and load.
+bool RegisterDataWizardPageBuild(const QString &stepName, std::function<void(DataWizardWindow &window)> build);
+// Sets only the check and load of a step, keeping its build hook.
+bool RegisterDataWizardPageCheck(const QString &stepName, std::function<bool(DataWizardWindow &window)> validate,
+                                 std::function<bool(DataWizardWindow &window, cDataSource &source)> load = {},
+                                 bool fullLoad = false);
+
+// Registers every page of the wizard: the source and connection pages, the
+// quantity, sorting, record list, summary and filtering pages, the checks
+// and loads of each, and the restore of a group's existing link. The
+// program's registration runs it; running it again changes nothing.
+void RegisterDataWizardPages();
+
 // Fills the state from the link the group already has, before the first
 // page; unset: the wizard starts from the start values.
 using DataWizardRestoreHook = std::function<void(DataWizardState &state)>;

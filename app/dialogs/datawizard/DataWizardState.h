@@ -67,6 +67,11 @@ struct DataWizardChoices {
     QString FilterField2;
     int16_t FilterOp2 = 0;
     QString FilterValue2;
+    // The record list's column widths and order as the link stores them
+    // ("|"-separated, the record list's own forms); empty: as the list
+    // lays them out.
+    QString ColumnWidths;
+    QString ColumnOrder;
 };
 
 // One step of the progress bar while a source loads.

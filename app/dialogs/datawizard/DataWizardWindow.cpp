@@ -543,6 +543,7 @@ void DataWizardWindow::ShowProgress(const DataWizardProgress &progress)
 
 void RegisterDataWizard()
 {
+    RegisterDataWizardPages();
     RegisteredEditorWindows().dataWizard = [] { return std::make_unique<DataWizardWindow>(); };
 }
 
