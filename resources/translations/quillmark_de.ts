@@ -432,7 +432,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="104030">
-        <source>Add &amp;page box</source>
+        <source>Add page bo&amp;x</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="104031">
@@ -456,7 +456,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="104040">
-        <source>&amp;Contact support</source>
+        <source>C&amp;ontact support</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="104041">
@@ -500,7 +500,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="104052">
-        <source>&amp;Text colour...</source>
+        <source>Te&amp;xt colour...</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="104053">
@@ -508,15 +508,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="104054">
-        <source>Bring to &amp;front</source>
+        <source>Bring to fro&amp;nt</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="104055">
-        <source>Send to &amp;back</source>
+        <source>Send to bac&amp;k</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="104056">
-        <source>&amp;Label properties...</source>
+        <source>Label pr&amp;operties...</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="104057">
@@ -548,7 +548,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="104064">
-        <source>Add &amp;graphic</source>
+        <source>Add gr&amp;aphic</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="104065">
@@ -560,19 +560,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="104067">
-        <source>Page &amp;width</source>
+        <source>Page w&amp;idth</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="104068">
-        <source>Show hidden &amp;barcodes</source>
+        <source>&amp;Tick all</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="104069">
-        <source>Show hidden &amp;texts</source>
+        <source>&amp;Untick all</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="104070">
-        <source>Show hidden &amp;graphics</source>
+        <source>&amp;Invert the ticks</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="104071">
@@ -712,7 +712,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="104105">
-        <source>&amp;Options...</source>
+        <source>Op&amp;tions...</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="104106">
@@ -736,11 +736,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="104111">
-        <source>&amp;Redo</source>
+        <source>R&amp;edo</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="104112">
-        <source>&amp;Properties...</source>
+        <source>Pr&amp;operties...</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="104113">
@@ -2408,7 +2408,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="110493">
-        <source>Data wizard</source>
+        <source>The data wizard's step table names a step it does not know.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="110494">
@@ -3904,7 +3904,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="110944">
-        <source>E&amp;xport</source>
+        <source>&amp;Export</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="110945">
@@ -3936,11 +3936,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="110956">
-        <source>Filter</source>
+        <source>And</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="110957">
-        <source>The records to print</source>
+        <source>Or</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="110958">
@@ -4300,19 +4300,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="111065">
-        <source>Search for a layout by brand, code or size:</source>
+        <source>Search for a layout by a part of its name, such as 3 x 8 or 70 x 37:</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="111066">
-        <source>Export as &amp;PDF...</source>
+        <source>Export as P&amp;DF...</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="111067">
-        <source>Export to a database</source>
+        <source>Export pages</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="111068">
-        <source>Choose the labels to export to the database.</source>
+        <source>Choose the pages to export.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="111069">
@@ -4568,11 +4568,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="300101">
-        <source>Filter by condition</source>
+        <source>One condition</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="300102">
-        <source>Filter by record</source>
+        <source>Two conditions</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="300110">
@@ -4616,7 +4616,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="300120">
-        <source>Copy &amp;label group</source>
+        <source>Cop&amp;y label group</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="300121">
