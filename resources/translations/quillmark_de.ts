@@ -2112,7 +2112,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="110418">
-        <source>Lotus 1-2-3 WK1</source>
+        <source>Lotus 1-2-3 WK4</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="110419">

@@ -2112,8 +2112,8 @@
         <translation>dBase III, IV or 5</translation>
     </message>
     <message id="110418">
-        <source>Lotus 1-2-3 WK1</source>
-        <translation>Lotus 1-2-3 WK1</translation>
+        <source>Lotus 1-2-3 WK4</source>
+        <translation>Lotus 1-2-3 WK4</translation>
     </message>
     <message id="110419">
         <source>Which version made the file?</source>
