@@ -2,15 +2,10 @@
 // menu and no two controls of one dialog share an access key, and no label,
 // button, tab or group title needs more room than it gets.
 #include "app/support/InterfaceAudit.h"
+#include "app/interface/InterfaceWindows.h"
 #include "app/mainwindow/MainWindowFixture.h"
 
-#include "app/dialogs/export/ExportDialog.h"
-#include "app/dialogs/labelgroup/LabelGroupDialog.h"
-#include "app/dialogs/options/OptionsDialog.h"
-#include "app/dialogs/startup/StartupDialog.h"
 #include "app/shell/ProgramWindows.h"
-#include "engine/control/LabelPrinter.h"
-#include "engine/model/LabelGroups.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -50,35 +45,11 @@ TEST_P(InterfaceLanguages, MenusAndDialogsHaveDistinctAccessKeysAndRoomForTheirT
     window.show();
     SettleEvents();
     AuditMenuBar(*window.menuBar(), Where("menu"), findings);
-
-    window.ShowOptions();
-    if (auto *options = window.findChild<OptionsDialog *>()) {
-        AuditWindow(*options, Where("options"), findings);
-        options->Button(2)->click();
-        SettleEvents();
-    } else {
-        ADD_FAILURE() << "the options dialog did not open";
-    }
-
-    {
-        auto group = window.lbpMain()->LabelGroups()->Add(1);
-        LabelGroupDialog dialog(&window);
-        dialog.SetGroup(group);
-        dialog.show();
-        AuditWindow(dialog, Where("label group"), findings);
-    }
-    for (int mode : {0, 1, 2}) {
-        ExportDialog dialog(&window);
-        dialog.SetExportMode(mode);
-        dialog.Load(window);
-        dialog.show();
-        AuditWindow(dialog, Where("export") + QString::number(mode), findings);
-    }
-    {
-        StartupDialog dialog(&window, &window);
-        dialog.show();
-        AuditWindow(dialog, Where("start-up"), findings);
-    }
+    QuillmarkTest::ForEachMainProgramWindow(window, [&](const QString &name, QWidget &shown) {
+        const QString where = where_ + QLatin1Char(' ') + name;
+        QuillmarkTest::AuditAccessKeys(shown, where, findings);
+        QuillmarkTest::AuditRoom(shown, where, findings);
+    });
     EXPECT_TRUE(findings.isEmpty()) << Report(findings).toStdString();
 }
 
