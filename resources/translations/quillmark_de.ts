@@ -2212,47 +2212,47 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="110444">
-        <source>Server</source>
+        <source>in the Excel workbook</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="110445">
-        <source>Database</source>
+        <source>in the Access database</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="110446">
-        <source>Table</source>
+        <source>in the text file</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="110447">
-        <source>Query</source>
+        <source>in the dBase file</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="110448">
-        <source>File</source>
+        <source>in the Lotus 1-2-3 file</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="110449">
-        <source>Version</source>
+        <source>in the MySQL database</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="110450">
-        <source>Separator</source>
+        <source>in the Oracle database</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="110451">
-        <source>Column names</source>
+        <source>in the SQL Server database</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="110452">
-        <source>Filter</source>
+        <source>in the address book</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="110453">
-        <source>Mailing list</source>
+        <source>in the Mailvane list</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="110454">
-        <source>Folder</source>
+        <source>in the Outlook contacts</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="110455">

@@ -2212,48 +2212,48 @@
         <translation>Records</translation>
     </message>
     <message id="110444">
-        <source>Server</source>
-        <translation>Server</translation>
+        <source>in the Excel workbook</source>
+        <translation>in the Excel workbook</translation>
     </message>
     <message id="110445">
-        <source>Database</source>
-        <translation>Database</translation>
+        <source>in the Access database</source>
+        <translation>in the Access database</translation>
     </message>
     <message id="110446">
-        <source>Table</source>
-        <translation>Table</translation>
+        <source>in the text file</source>
+        <translation>in the text file</translation>
     </message>
     <message id="110447">
-        <source>Query</source>
-        <translation>Query</translation>
+        <source>in the dBase file</source>
+        <translation>in the dBase file</translation>
     </message>
     <message id="110448">
-        <source>File</source>
-        <translation>File</translation>
+        <source>in the Lotus 1-2-3 file</source>
+        <translation>in the Lotus 1-2-3 file</translation>
     </message>
     <message id="110449">
-        <source>Version</source>
-        <translation>Version</translation>
+        <source>in the MySQL database</source>
+        <translation>in the MySQL database</translation>
     </message>
     <message id="110450">
-        <source>Separator</source>
-        <translation>Separator</translation>
+        <source>in the Oracle database</source>
+        <translation>in the Oracle database</translation>
     </message>
     <message id="110451">
-        <source>Column names</source>
-        <translation>Column names</translation>
+        <source>in the SQL Server database</source>
+        <translation>in the SQL Server database</translation>
     </message>
     <message id="110452">
-        <source>Filter</source>
-        <translation>Filter</translation>
+        <source>in the address book</source>
+        <translation>in the address book</translation>
     </message>
     <message id="110453">
-        <source>Mailing list</source>
-        <translation>Mailing list</translation>
+        <source>in the Mailvane list</source>
+        <translation>in the Mailvane list</translation>
     </message>
     <message id="110454">
-        <source>Folder</source>
-        <translation>Folder</translation>
+        <source>in the Outlook contacts</source>
+        <translation>in the Outlook contacts</translation>
     </message>
     <message id="110455">
         <source>The data link is ready.</source>
