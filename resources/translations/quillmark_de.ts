@@ -2160,7 +2160,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="110431">
-        <source>Column names</source>
+        <source>Does the first row hold the names of the columns?</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="110432">
@@ -2172,7 +2172,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="110434">
-        <source>Does the first row hold the names of the columns?</source>
+        <source>Column names</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="110435">

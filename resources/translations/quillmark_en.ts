@@ -2160,8 +2160,8 @@
         <translation>is not equal to</translation>
     </message>
     <message id="110431">
-        <source>Column names</source>
-        <translation>Column names</translation>
+        <source>Does the first row hold the names of the columns?</source>
+        <translation>Does the first row hold the names of the columns?</translation>
     </message>
     <message id="110432">
         <source>The first row holds the column names</source>
@@ -2172,8 +2172,8 @@
         <translation>The first row holds data</translation>
     </message>
     <message id="110434">
-        <source>Does the first row hold the names of the columns?</source>
-        <translation>Does the first row hold the names of the columns?</translation>
+        <source>Column names</source>
+        <translation>Column names</translation>
     </message>
     <message id="110435">
         <source>Enter the password of the mailing list:</source>
