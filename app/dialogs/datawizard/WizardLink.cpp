@@ -396,13 +396,13 @@ int32_t CommitLink(DataWizardWindow &window, QString &error)
         link.isSorted = sort.on;
         link.sort = StoredSortText(sort);
 
-        // 2. Written in one go; the quantity and the reconciliation of the
-        // group's fields with the new records follow.
+        // 2. Written in one go; the reconciliation of the group's fields
+        // with the new records and the quantity follow.
         ScreenUpdateOff screen(group->GetLabelPrinterPtr());
         written = true;
         WriteLink(*holder, link);
-        group->SetQuantity(count);
         state.Source().DisconnectNonExistingFields(*group, *data);
+        group->SetQuantity(count);
     } catch (...) {
         error = FailureText(std::current_exception());
         if (written) {

@@ -20,6 +20,9 @@
 #include "engine/file/LabelFileContainer.h"
 #include "engine/file/UndoHistory.h"
 #include "engine/model/DataHolder.h"
+#include "engine/model/Graphic.h"
+#include "engine/model/Graphics.h"
+#include "engine/model/ImagePlus.h"
 #include "engine/model/LabelGroup.h"
 #include "engine/model/LabelGroups.h"
 #include "platform/ComError.h"
@@ -344,11 +347,16 @@ TEST_F(WizardLinkTest, DecliningTheQuestionChangesNothing)
 }
 
 // The group keeps its previous link whole when a commit fails: before
-// anything is written (a filter on a field the records no longer have) and
-// midway (the engine fails while the quantity changes, after the link's
-// members were written).
+// anything is written (a filter on a field the records lack) and midway (the
+// engine fails while the quantity changes, after the link's members were
+// written and a picture was unbound from a field the new records lack).
 TEST_F(WizardLinkTest, AFailedCommitKeepsThePreviousLinkWhole)
 {
+    const auto photo = group->Graphics()->Add();
+    photo->SetDataMode(2);
+    photo->SetDataField(QStringLiteral("City"));
+    const auto photoPicture = photo->ImagePlus()->Picture();
+
     // The previous link: the text file, Berlin only, sorted by name.
     ChooseTextFile();
     DataWizardChoices &c = Choices();
@@ -360,8 +368,8 @@ TEST_F(WizardLinkTest, AFailedCommitKeepsThePreviousLinkWhole)
     const QStringList oldNames = Column(*oldRecords, "Name");
     const auto oldFields = Held(holder->Extra5());
     ASSERT_EQ(group->Quantity(), 2);
+    ASSERT_EQ(photo->DataField(), QStringLiteral("City"));
 
-    // The new choices: another kind and file, every record of a new set.
     const auto expectOldLink = [&] {
         EXPECT_EQ(holder->Recordset(), oldRecords);
         EXPECT_EQ(Column(*holder->Recordset(), "Name"), oldNames);
@@ -376,11 +384,14 @@ TEST_F(WizardLinkTest, AFailedCommitKeepsThePreviousLinkWhole)
         EXPECT_EQ(Held(holder->Extra5()), oldFields);
         EXPECT_TRUE(holder->Server().isEmpty());
         EXPECT_EQ(group->Quantity(), 2);
+        EXPECT_EQ(photo->DataField(), QStringLiteral("City"));
+        EXPECT_EQ(photo->ImagePlus()->Picture(), photoPicture);
         EXPECT_TRUE(control->ScreenUpdate());
         EXPECT_FALSE(PasswordCache::Instance().Find(LinkPasswordKey(15, "db.example", "3306", "shop", "clerk", "")))
             << "a failed commit keeps no password";
     };
-    const auto chooseServer = [&] {
+    // The new choices: a table on a server whose records have no City.
+    const auto chooseServer = [&](int rows) {
         c.Family = kFamilyServers;
         c.Kind = 7;
         c.ConnectionType = 15;
@@ -392,16 +403,20 @@ TEST_F(WizardLinkTest, AFailedCommitKeepsThePreviousLinkWhole)
         c.Password = kPassword;
         c.Table = QStringLiteral("customers");
         c.Tables = TextList("RealName", {"customers", "orders"});
-        c.Data = Addresses();
-        c.Data->SetFilter(QVariant(int32_t(0)));
         c.FieldList.reset();
         c.Sorted = 0;
+        c.Data = RecordSet::Create();
+        c.Data->Fields().Append("Name", adVarWChar, 40);
+        c.Data->Fields().Append(PrintMarkFieldName(), adBoolean, 1);
+        c.Data->Open();
+        for (int i = 0; i < rows; ++i)
+            c.Data->AddNew({QStringLiteral("Customer %1").arg(i), true});
+        c.Data->MoveFirst();
     };
 
     {
         SCOPED_TRACE("a filter field the records lack");
-        chooseServer();
-        c.FilterField1 = QStringLiteral("Town");
+        chooseServer(3);
         const QVariant before = c.Data->Filter();
         EXPECT_EQ(Commit(), 0);
         EXPECT_FALSE(error.isEmpty());
@@ -410,19 +425,29 @@ TEST_F(WizardLinkTest, AFailedCommitKeepsThePreviousLinkWhole)
     }
     {
         SCOPED_TRACE("the engine fails midway");
-        chooseServer();
+        chooseServer(60); // enough labels for more sheets: the page count changes
         c.FilterMode = 0;
-        const platform::Connection failing = control->PageCountChange.Connect([](int32_t, int32_t) {
+        const QVariant before = c.Data->Filter();
+        bool screenUpdateWhileWriting = true;
+        platform::Connection failing = control->PageCountChange.Connect([&](int32_t, int32_t) {
+            screenUpdateWhileWriting = control->ScreenUpdate();
             throw ComError(7, QStringLiteral("LabelPrinter"), QStringLiteral("Out of memory while paging"));
         });
-        // Enough labels for a second sheet: the page count changes.
-        c.Data->AddNew({"Extra", "Bonn", 1, true});
-        for (int i = 0; i < 40; ++i)
-            c.Data->AddNew({QStringLiteral("Row %1").arg(i), "Bonn", 1, true});
         EXPECT_EQ(Commit(), 0);
         EXPECT_EQ(error, QStringLiteral("Out of memory while paging"));
+        EXPECT_FALSE(screenUpdateWhileWriting);
         expectOldLink();
-        EXPECT_EQ(c.Data->RecordCount(), 46) << "the wizard's records lose the commit filter";
+        EXPECT_EQ(c.Data->Filter(), before) << "the wizard's records lose the commit filter";
+        EXPECT_EQ(c.Data->RecordCount(), 60);
+
+        // Once the engine pages again the same choices commit, and the
+        // picture of the vanished field is unbound.
+        failing.Disconnect();
+        EXPECT_EQ(Commit(), 1) << error.toStdString();
+        EXPECT_EQ(group->Quantity(), 60);
+        EXPECT_EQ(holder->Server(), QStringLiteral("db.example"));
+        EXPECT_TRUE(photo->DataField().isEmpty());
+        EXPECT_EQ(LinkPassword(*holder), kPassword);
     }
 }
 
