@@ -501,7 +501,9 @@ void RestoreFromGroup(DataWizardState &state)
         c.UserID = holder->UserID();
         c.Database = holder->Database();
         c.Server = holder->Server();
-        c.Port = holder->Port();
+        // A link without a port (every file kind) keeps the usual one.
+        if (!holder->Port().isEmpty())
+            c.Port = holder->Port();
         // The group keeps no password; the one given earlier in this run is
         // in the password store.
         c.Password = holder->Password().isEmpty() ? LinkPassword(*holder) : holder->Password();

@@ -173,6 +173,21 @@ protected:
         return CommitLink(*window, error);
     }
 
+    // The job saved to path and loaded on a control of its own: its last
+    // group.
+    std::shared_ptr<kvLabelPrinter5::LabelGroup> SavedAndLoaded(const QString &path)
+    {
+        QVariant target(path);
+        if (control->Save(target, kvLabelPrinter5::kvFT_Layout | kvLabelPrinter5::kvFT_Labels |
+                                      kvLabelPrinter5::kvFT_PrintSettings) == 0)
+            return nullptr;
+        loadedControl = CreateLabelPrinter();
+        loadedControl->InitProperties();
+        if (loadedControl->Load(QVariant(path)) == 0 || loadedControl->LabelGroups()->Count() < 1)
+            return nullptr;
+        return loadedControl->LabelGroups()->Item(loadedControl->LabelGroups()->Count());
+    }
+
     // A new wizard on the group, filled the way the window's load fills it.
     std::unique_ptr<DataWizardState> Reopen(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &linked)
     {
@@ -184,6 +199,7 @@ protected:
 
     QuillmarkTest::MessageSeamScope messages;
     std::shared_ptr<kvLabelPrinter5::LabelPrinter> control;
+    std::shared_ptr<kvLabelPrinter5::LabelPrinter> loadedControl;
     std::shared_ptr<kvLabelPrinter5::LabelGroup> group;
     std::unique_ptr<DataWizardWindow> window;
     QString error;
@@ -468,23 +484,35 @@ TEST_F(WizardLinkTest, TheTypedPasswordStaysInTheRunsStoreOnly)
     c.Database = QStringLiteral("shop");
     c.UserID = QStringLiteral("clerk");
     c.Password = kPassword;
-    c.Table = QStringLiteral("customers");
+    c.TableOrQuery = 2;
+    c.Table = QStringLiteral("SELECT Name, City FROM customers WHERE City <> 'Bonn'");
     c.Data = Addresses();
     ASSERT_EQ(Commit(), 1) << error.toStdString();
 
     const auto holder = group->DataHolder();
     EXPECT_TRUE(holder->Password().isEmpty());
     EXPECT_EQ(LinkPassword(*holder), kPassword) << "a refresh in this run finds it";
-    EXPECT_EQ(Reopen(group)->Choices().Password, kPassword) << "and so does the wizard opened again";
 
-    QVariant path(dir.filePath("job.lpa"));
-    ASSERT_NE(control->Save(path, kvLabelPrinter5::kvFT_Layout | kvLabelPrinter5::kvFT_Labels |
-                                      kvLabelPrinter5::kvFT_PrintSettings),
-              0);
-    const QByteArray file = QuillmarkTest::SettingsSandbox::ReadBytes(path.toString());
-    ASSERT_FALSE(file.isEmpty());
+    const QString path = dir.filePath("job.lpa");
+    const auto loaded = SavedAndLoaded(path);
+    ASSERT_TRUE(loaded);
+    const QByteArray file = QuillmarkTest::SettingsSandbox::ReadBytes(path);
     ASSERT_TRUE(Contains(file, QStringLiteral("db.example"))) << "the search finds what the file does hold";
     EXPECT_FALSE(Contains(file, kPassword));
+
+    // The job opened again in this run: the wizard finds the password in the
+    // store, with the rest of the server link from the file.
+    const auto reopened = Reopen(loaded);
+    const DataWizardChoices &r = reopened->Choices();
+    EXPECT_EQ(r.Password, kPassword);
+    EXPECT_EQ(r.Family, kFamilyServers);
+    EXPECT_EQ(r.Kind, 7);
+    EXPECT_EQ(r.Server, QStringLiteral("db.example"));
+    EXPECT_EQ(r.Port, QStringLiteral("3307"));
+    EXPECT_EQ(r.Database, QStringLiteral("shop"));
+    EXPECT_EQ(r.UserID, QStringLiteral("clerk"));
+    EXPECT_EQ(r.TableOrQuery, 2);
+    EXPECT_EQ(r.Table, c.Table);
 
     const auto history = control->UndoRedo();
     history->SetSaveGroupDataHolder(true);
@@ -580,13 +608,8 @@ TEST_F(WizardLinkTest, AJobSavedAndLoadedReopensEveryChoice)
     ASSERT_EQ(Commit(), 1) << error.toStdString();
     EXPECT_EQ(Column(*group->DataHolder()->Recordset(), "Name"), (QStringList{"Carla", "Anton", "Anna"}));
 
-    QVariant path(dir.filePath("linked.lpa"));
-    ASSERT_NE(control->Save(path, kvLabelPrinter5::kvFT_Layout | kvLabelPrinter5::kvFT_Labels), 0);
-    const auto other = CreateLabelPrinter();
-    other->InitProperties();
-    ASSERT_NE(other->Load(path), 0);
-    ASSERT_GE(other->LabelGroups()->Count(), 1);
-    const auto loaded = other->LabelGroups()->Item(other->LabelGroups()->Count());
+    const auto loaded = SavedAndLoaded(dir.filePath("linked.lpa"));
+    ASSERT_TRUE(loaded);
 
     RegisterWizardLink();
     DataWizardWindow reopened;
@@ -602,6 +625,7 @@ TEST_F(WizardLinkTest, AJobSavedAndLoadedReopensEveryChoice)
     EXPECT_EQ(r.Separator, 4);
     EXPECT_EQ(r.SeparatorText, QStringLiteral("#"));
     EXPECT_EQ(r.TableOrQuery, 1);
+    EXPECT_EQ(r.Port, DataWizardChoices().Port) << "a file link keeps the usual port";
     EXPECT_EQ(r.QuantityField, QStringLiteral("Copies"));
     EXPECT_EQ(r.Sorted, 1);
     EXPECT_EQ(r.SortField, QStringLiteral("Name"));
