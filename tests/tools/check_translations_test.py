@@ -13,6 +13,7 @@ from xml.sax.saxutils import escape
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
+import check_accelerators  # noqa: E402
 import check_translations  # noqa: E402
 
 LRELEASE = os.environ.get("KV_LRELEASE", "")
@@ -95,6 +96,24 @@ class TextFaults(unittest.TestCase):
                     self.assertEqual(faults, [])
                 else:
                     self.assertTrue(any(expected in fault for fault in faults), faults)
+
+
+class AcceleratorConflicts(unittest.TestCase):
+    def test_two_items_of_one_group_with_one_letter(self):
+        groups = {"menu": [1, 2, 3], "dialog": [3, 4]}
+        cases = [
+            # texts, conflicts expected
+            ({"1": "&Neu", "2": "Ö&ffnen", "3": "&Speichern", "4": "&Drucken"}, []),
+            ({"1": "&Neu", "2": "&neu laden", "3": "&Speichern"}, [("menu", "n", 1, 2)]),
+            ({"1": "&Édition", "2": "&édition"}, [("menu", "é", 1, 2)]),
+            # A literal ampersand is no accelerator; a text without one never conflicts.
+            ({"1": "Schwarz && weiß", "2": "S&&W", "3": "Ohne"}, []),
+            ({"3": "&Speichern", "4": "&Senden", "1": "&Suchen"},
+             [("menu", "s", 1, 3), ("dialog", "s", 3, 4)]),
+        ]
+        for texts, expected in cases:
+            with self.subTest(texts=texts):
+                self.assertEqual(sorted(check_accelerators.conflicts(texts, groups)), sorted(expected))
 
 
 class Tables(unittest.TestCase):
