@@ -1705,7 +1705,7 @@
     </message>
     <message id="110311">
         <source>Inches</source>
-        <translation>Inches</translation>
+        <translation>Inch</translation>
     </message>
     <message id="110312">
         <source>Paper size</source>
