@@ -745,7 +745,7 @@
     </message>
     <message id="104113">
         <source>&amp;Clear recent files</source>
-        <translation>Liste der zuletzt geöffneten Dateien &amp;leeren</translation>
+        <translation>Dateiliste &amp;leeren</translation>
     </message>
     <message id="105001">
         <source>Labels</source>
@@ -3737,7 +3737,7 @@
     </message>
     <message id="110893">
         <source>Full ASCII</source>
-        <translation>Voller ASCII-Zeichensatz</translation>
+        <translation>Voll-ASCII</translation>
     </message>
     <message id="110894">
         <source>A PLANET code has 11 or 13 digits.</source>
@@ -3805,7 +3805,7 @@
     </message>
     <message id="110913">
         <source>Shrink to fit</source>
-        <translation>Verkleinern, bis es passt</translation>
+        <translation>Passend verkleinern</translation>
     </message>
     <message id="110914">
         <source>The data could not be read.</source>
