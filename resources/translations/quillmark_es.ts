@@ -769,7 +769,7 @@
     </message>
     <message id="107005">
         <source>Added automatically</source>
-        <translation>Añadido automáticamente</translation>
+        <translation>Agregado automáticamente</translation>
     </message>
     <message id="107006">
         <source>The ITF-14 code needs 13 or 14 digits.</source>
