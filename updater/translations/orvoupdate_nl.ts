@@ -152,7 +152,7 @@ De update voltooien?
  - Click on "Cancel" to abort the update operation.</source>
         <translation>Communicatiefout bij het downloaden van het onderdeel '|1'.
 
- - Klik op 'Opnieuw' om het onderdeel opnieuw te downloaden;
+ - Klik op 'Opnieuw proberen' om het onderdeel opnieuw te downloaden;
  - Klik op 'Annuleren' om de update af te breken.</translation>
     </message>
     <message id="32">
