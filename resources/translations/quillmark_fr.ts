@@ -261,7 +261,7 @@
     </message>
     <message id="102071">
         <source>Selection fill opacity</source>
-        <translation>Opacité du remplissage de la sélection</translation>
+        <translation>Opacité du remplissage</translation>
     </message>
     <message id="102072">
         <source>Frame</source>
@@ -269,7 +269,7 @@
     </message>
     <message id="102075">
         <source>Move element contents while dragging</source>
-        <translation>Déplacer le contenu des éléments pendant le glissement</translation>
+        <translation>Déplacer le contenu en glissant</translation>
     </message>
     <message id="102076">
         <source>Use the last printer at start</source>

@@ -261,7 +261,7 @@
     </message>
     <message id="102071">
         <source>Selection fill opacity</source>
-        <translation>Opacità del riempimento della selezione</translation>
+        <translation>Opacità del riempimento</translation>
     </message>
     <message id="102072">
         <source>Frame</source>
@@ -269,7 +269,7 @@
     </message>
     <message id="102075">
         <source>Move element contents while dragging</source>
-        <translation>Sposta il contenuto degli elementi durante il trascinamento</translation>
+        <translation>Sposta il contenuto trascinando</translation>
     </message>
     <message id="102076">
         <source>Use the last printer at start</source>

@@ -261,7 +261,7 @@
     </message>
     <message id="102071">
         <source>Selection fill opacity</source>
-        <translation>Dekking van de selectieopvulling</translation>
+        <translation>Dekking van de vulling</translation>
     </message>
     <message id="102072">
         <source>Frame</source>
@@ -269,7 +269,7 @@
     </message>
     <message id="102075">
         <source>Move element contents while dragging</source>
-        <translation>Inhoud van elementen meeschuiven tijdens het slepen</translation>
+        <translation>Inhoud meeschuiven bij slepen</translation>
     </message>
     <message id="102076">
         <source>Use the last printer at start</source>
