@@ -4361,7 +4361,7 @@
     </message>
     <message id="111085">
         <source>Start a new label job</source>
-        <translation>Empezar un documento de etiquetas nuevo</translation>
+        <translation>Empezar un documento nuevo</translation>
     </message>
     <message id="111086">
         <source>Choose a sheet layout</source>

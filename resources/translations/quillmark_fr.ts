@@ -4361,7 +4361,7 @@
     </message>
     <message id="111085">
         <source>Start a new label job</source>
-        <translation>Commencer un nouveau document d'étiquettes</translation>
+        <translation>Commencer un nouveau document</translation>
     </message>
     <message id="111086">
         <source>Choose a sheet layout</source>

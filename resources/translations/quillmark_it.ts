@@ -4361,7 +4361,7 @@
     </message>
     <message id="111085">
         <source>Start a new label job</source>
-        <translation>Inizia un nuovo documento di etichette</translation>
+        <translation>Inizia un nuovo documento</translation>
     </message>
     <message id="111086">
         <source>Choose a sheet layout</source>

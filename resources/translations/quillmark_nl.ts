@@ -4361,7 +4361,7 @@
     </message>
     <message id="111085">
         <source>Start a new label job</source>
-        <translation>Een nieuw etikettendocument beginnen</translation>
+        <translation>Een nieuw document beginnen</translation>
     </message>
     <message id="111086">
         <source>Choose a sheet layout</source>
