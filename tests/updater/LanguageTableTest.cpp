@@ -163,6 +163,7 @@ TEST(UpdaterLanguageTable, MissingOrDamagedEnglishFailsAndKeepsTheTablesInUse)
     UpdaterSandbox sandbox;
     ASSERT_TRUE(LoadLanguageTable());
     SetLanguageByCode(QStringLiteral("de"));
+    const QString inUse = GetLangText(2);
 
     QTemporaryDir noEnglish;
     ASSERT_TRUE(WriteFixtureTables(noEnglish.path(), false));
@@ -177,7 +178,7 @@ TEST(UpdaterLanguageTable, MissingOrDamagedEnglishFailsAndKeepsTheTablesInUse)
 
     EXPECT_FALSE(LoadLanguageTable(QStringLiteral("/nonexistent/folder")));
     EXPECT_EQ(CurrentLanguageCode(), QStringLiteral("de"));
-    EXPECT_EQ(GetLangText(2), QStringLiteral("Auto update"));
+    EXPECT_EQ(GetLangText(2), inUse);
 }
 
 TEST(UpdaterLanguageTable, EveryLanguageFileHoldsTheSameIds)

@@ -5,90 +5,97 @@
     <name></name>
     <message id="1">
         <source>Version </source>
-        <translation type="unfinished"></translation>
+        <translation>Version </translation>
     </message>
     <message id="2">
         <source>Auto update</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk uppdatering</translation>
     </message>
     <message id="3">
         <source>&amp;Details</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detaljer</translation>
     </message>
     <message id="4">
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avsluta</translation>
     </message>
     <message id="5">
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjälp</translation>
     </message>
     <message id="6">
         <source>&amp;Install</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Installera</translation>
     </message>
     <message id="7">
         <source>&amp;Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladda &amp;ned</translation>
     </message>
     <message id="8">
         <source>Current component:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell komponent:</translation>
     </message>
     <message id="9">
         <source>Overall download:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total nedladdning:</translation>
     </message>
     <message id="10">
         <source>The update operation is in progress.
 Click again on "Exit" to close the auto update utility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringen pågår.
+Klicka på ”Avsluta” igen för att stänga uppdateringsprogrammet.</translation>
     </message>
     <message id="11">
         <source>The update operation is in progress.
 Click again on "Exit" to close the auto update utility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringen pågår.
+Klicka på ”Avsluta” igen för att stänga uppdateringsprogrammet.</translation>
     </message>
     <message id="12">
         <source>File transferring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Överför fil...</translation>
     </message>
     <message id="13">
         <source>Help file not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälpfilen hittades inte.</translation>
     </message>
     <message id="14">
         <source>|1 is still running.
 To proceed with the update the program must be closed.
 
 Close |1 and update it?</source>
-        <translation type="unfinished"></translation>
+        <translation>|1 körs fortfarande.
+Programmet måste stängas innan uppdateringen kan fortsätta.
+
+Stänga |1 och uppdatera det?</translation>
     </message>
     <message id="15">
         <source>Unable to close |1.
 
 Manually close the program and click on "Install" again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att stänga |1.
+
+Stäng programmet manuellt och klicka på ”Installera” igen.</translation>
     </message>
     <message id="16">
         <source>Update successfully installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringen har installerats.</translation>
     </message>
     <message id="17">
         <source>This update requires |1 to be manually re-started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Efter den här uppdateringen måste |1 startas om manuellt.</translation>
     </message>
     <message id="18">
         <source>The update process did not successfully complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringen slutfördes inte korrekt.</translation>
     </message>
     <message id="19">
         <source>Try again and contact technical support if difficulties persist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Försök igen och kontakta teknisk support om problemen kvarstår.</translation>
     </message>
     <message id="20">
         <source>Internet connection no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Internetanslutningen är inte längre tillgänglig.</translation>
     </message>
     <message id="21">
         <source>The update operation is not complete.
@@ -96,50 +103,57 @@ Complete the update?
 
 - Choose "No" to close the update utility.
 - Choose "Yes" </source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringen är inte klar.
+Slutföra uppdateringen?
+
+- Välj ”Nej” för att stänga uppdateringsprogrammet.
+- Välj ”Ja” </translation>
     </message>
     <message id="22">
         <source>and "Download" to complete the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>och ”Ladda ned” för att slutföra åtgärden.</translation>
     </message>
     <message id="23">
         <source>and "Install" to complete the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>och ”Installera” för att slutföra åtgärden.</translation>
     </message>
     <message id="24">
         <source>Searching host</source>
-        <translation type="unfinished"></translation>
+        <translation>Söker efter värd</translation>
     </message>
     <message id="25">
         <source>Host resolved</source>
-        <translation type="unfinished"></translation>
+        <translation>Värden hittades</translation>
     </message>
     <message id="26">
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansluter...</translation>
     </message>
     <message id="27">
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansluten</translation>
     </message>
     <message id="28">
         <source>Disconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopplar från...</translation>
     </message>
     <message id="29">
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Frånkopplad</translation>
     </message>
     <message id="30">
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fel: </translation>
     </message>
     <message id="31">
         <source>Communication error while downloading component "|1".
 
  - Click on "Retry" to download the component again;
  - Click on "Cancel" to abort the update operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsfel vid nedladdning av komponenten ”|1”.
+
+ - Klicka på ”Försök igen” för att ladda ned komponenten på nytt;
+ - Klicka på ”Avbryt” för att avbryta uppdateringen.</translation>
     </message>
     <message id="32">
         <source>A new update for |! is available.
@@ -147,249 +161,275 @@ Download the update?
 
 No personal information will be sent
 during the update process.</source>
-        <translation type="unfinished"></translation>
+        <translation>En ny uppdatering för |! finns tillgänglig.
+Ladda ned uppdateringen?
+
+Ingen personlig information skickas
+under uppdateringen.</translation>
     </message>
     <message id="33">
         <source>Error while downloading file |1.
 Try again later or contact technical support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid nedladdning av filen |1.
+Försök igen senare eller kontakta teknisk support.</translation>
     </message>
     <message id="34">
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel</translation>
     </message>
     <message id="35">
         <source>File write failed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att skriva filen...</translation>
     </message>
     <message id="36">
         <source>Verify...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerar...</translation>
     </message>
     <message id="37">
         <source>Verify KO</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollen misslyckades</translation>
     </message>
     <message id="38">
         <source>Unable to update:
 Some downloaded files are in use by other applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att uppdatera:
+Vissa nedladdade filer används av andra program.</translation>
     </message>
     <message id="39">
         <source>Verify OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollen lyckades</translation>
     </message>
     <message id="40">
         <source>Unable to update:
 Some files belonging to this update are in use by other applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att uppdatera:
+Vissa filer i den här uppdateringen används av andra program.</translation>
     </message>
     <message id="41">
         <source>Restore point creation failed.
 Roll back of this update will not be available.
 
 Continue with the update?</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställningspunkten kunde inte skapas.
+Den här uppdateringen kan inte återkallas.
+
+Fortsätta med uppdateringen?</translation>
     </message>
     <message id="42">
         <source>Start decompressing and copying files </source>
-        <translation type="unfinished"></translation>
+        <translation>Påbörjar uppackning och kopiering av filer </translation>
     </message>
     <message id="43">
         <source>Updating</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdaterar</translation>
     </message>
     <message id="44">
         <source>Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdaterad</translation>
     </message>
     <message id="45">
         <source>Update of |1 successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringen av |1 lyckades.</translation>
     </message>
     <message id="46">
         <source>Update operation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringen misslyckades.</translation>
     </message>
     <message id="47">
         <source>Elapsed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Förfluten tid: </translation>
     </message>
     <message id="48">
         <source> - Remaining: </source>
-        <translation type="unfinished"></translation>
+        <translation> - Återstår: </translation>
     </message>
     <message id="49">
         <source> - Speed: </source>
-        <translation type="unfinished"></translation>
+        <translation> - Hastighet: </translation>
     </message>
     <message id="50">
         <source>The user does not have Administrative privileges.
 Unable to perform auto update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Användaren har inte administratörsbehörighet.
+Den automatiska uppdateringen kan inte utföras.</translation>
     </message>
     <message id="51">
         <source>Restore...</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställer...</translation>
     </message>
     <message id="52">
         <source> is already running.
 Wait for the operation to finish.</source>
-        <translation type="unfinished"></translation>
+        <translation> körs redan.
+Vänta tills åtgärden är klar.</translation>
     </message>
     <message id="53">
         <source>Internet connection is set to OFFLINE.
 Set internet connection to ONLINE and try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Internetanslutningen är inställd på OFFLINE.
+Ställa in anslutningen på ONLINE och försöka igen?</translation>
     </message>
     <message id="54">
         <source>Downloading update information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laddar ned uppdateringsinformation...</translation>
     </message>
     <message id="55">
         <source>Update information download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedladdningen av uppdateringsinformationen misslyckades.</translation>
     </message>
     <message id="56">
         <source>Update information corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringsinformationen är skadad.</translation>
     </message>
     <message id="57">
         <source>No new update available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen ny uppdatering finns.</translation>
     </message>
     <message id="58">
         <source>Incorrect update information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Felaktig uppdateringsinformation.</translation>
     </message>
     <message id="59">
         <source>All components are up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla komponenter är uppdaterade.</translation>
     </message>
     <message id="60">
         <source>Unable to perform update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att utföra uppdateringen.</translation>
     </message>
     <message id="61">
         <source>The following components can be updated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Följande komponenter kan uppdateras:</translation>
     </message>
     <message id="62">
         <source>Download complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedladdningen är klar.</translation>
     </message>
     <message id="63">
         <source>Click on "Install" to update |1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicka på ”Installera” för att uppdatera |1</translation>
     </message>
     <message id="64">
         <source>Previous operation was cancelled due to difficulties.
 
 Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den föregående åtgärden avbröts på grund av problem.
+
+Försöka igen?</translation>
     </message>
     <message id="66">
         <source>Creating restore point:
 Wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapar återställningspunkt:
+Vänta...</translation>
     </message>
     <message id="67">
         <source>Error while creating a restore point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel när en återställningspunkt skulle skapas.</translation>
     </message>
     <message id="68">
         <source>Unable to perform update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att utföra uppdateringen.</translation>
     </message>
     <message id="69">
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Klar</translation>
     </message>
     <message id="70">
         <source>Unable to restore configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att återställa konfigurationen.</translation>
     </message>
     <message id="71">
         <source> elements ready to be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation> element klara att återställas.</translation>
     </message>
     <message id="72">
         <source>One element ready to be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett element klart att återställas.</translation>
     </message>
     <message id="73">
         <source>Unable to restore |1 while the application is running.
 
 Close |1 and retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att återställa |1 medan programmet körs.
+
+Stäng |1 och försök igen.</translation>
     </message>
     <message id="74">
         <source>Unable to perform the restore operation:
 Some files belonging to this restore point are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att utföra återställningen:
+Vissa filer i den här återställningspunkten saknas.</translation>
     </message>
     <message id="75">
         <source>Unable to perform the restore operation:
 Some source files belonging to this restore point are in use by other applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att utföra återställningen:
+Vissa källfiler i den här återställningspunkten används av andra program.</translation>
     </message>
     <message id="76">
         <source>Unable to perform the restore operation:
 Some destination files belonging to this restore point are in use by other applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att utföra återställningen:
+Vissa målfiler i den här återställningspunkten används av andra program.</translation>
     </message>
     <message id="77">
         <source>Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställd</translation>
     </message>
     <message id="78">
         <source>The configuration has been restored to </source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationen har återställts till </translation>
     </message>
     <message id="79">
         <source>saved on </source>
-        <translation type="unfinished"></translation>
+        <translation>sparad den </translation>
     </message>
     <message id="80">
         <source> at </source>
-        <translation type="unfinished"></translation>
+        <translation> kl. </translation>
     </message>
     <message id="81">
         <source>Error while restoring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid återställning.</translation>
     </message>
     <message id="82">
         <source>Restore failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställningen misslyckades.</translation>
     </message>
     <message id="83">
         <source>Execute restore?
 
 Warning: Select "Yes" only if the current configuration is not properly working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utföra återställningen?
+
+Varning: Välj ”Ja” bara om den aktuella konfigurationen inte fungerar som den ska.</translation>
     </message>
     <message id="84">
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Åter&amp;ställ</translation>
     </message>
     <message id="85">
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ</translation>
     </message>
     <message id="86">
         <source>The user does not have the required administrative privileges to perform the restore operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Användaren har inte den administratörsbehörighet som krävs för att utföra återställningen.</translation>
     </message>
     <message id="87">
         <source>The update requires administrative privileges to be performed.
 
 Re-launch the update with administrative privileges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringen kräver administratörsbehörighet.
+
+Starta uppdateringen igen med administratörsbehörighet.</translation>
     </message>
     <message id="100">
         <source>This installation is managed by the system's package manager.
 Updates come from the package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här installationen hanteras av systemets pakethanterare.
+Uppdateringar kommer via pakethanteraren.</translation>
     </message>
 </context>
 </TS>

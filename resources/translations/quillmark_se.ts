@@ -1,0 +1,4743 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv">
+<context>
+    <name></name>
+    <message id="100002">
+        <source>Label design and printing</source>
+        <translation>Design och utskrift av etiketter</translation>
+    </message>
+    <message id="100003">
+        <source>Texts, barcodes, pictures and data from any source</source>
+        <translation>Texter, streckkoder, bilder och data från alla källor</translation>
+    </message>
+    <message id="100004">
+        <source>for labels, cards and envelopes</source>
+        <translation>för etiketter, kort och kuvert</translation>
+    </message>
+    <message id="100020">
+        <source>Show this window at start</source>
+        <translation>Visa det här fönstret vid start</translation>
+    </message>
+    <message id="102001">
+        <source>General</source>
+        <translation>Allmänt</translation>
+    </message>
+    <message id="102002">
+        <source>Warnings, merging and the unit of measure</source>
+        <translation>Varningar, sammanfogning och måttenhet</translation>
+    </message>
+    <message id="102003">
+        <source>Page </source>
+        <translation>Sida </translation>
+    </message>
+    <message id="102004">
+        <source>Colours and spacing of the sheet</source>
+        <translation>Arkets färger och avstånd</translation>
+    </message>
+    <message id="102005">
+        <source>Rulers</source>
+        <translation>Linjaler</translation>
+    </message>
+    <message id="102006">
+        <source>Ruler colours, font and view</source>
+        <translation>Linjalernas färger, teckensnitt och visning</translation>
+    </message>
+    <message id="102007">
+        <source>Margins</source>
+        <translation>Marginaler</translation>
+    </message>
+    <message id="102008">
+        <source>Margin colour and display</source>
+        <translation>Marginalernas färg och visning</translation>
+    </message>
+    <message id="102009">
+        <source>Selection</source>
+        <translation>Markering</translation>
+    </message>
+    <message id="102010">
+        <source>Selection frame and fill</source>
+        <translation>Markeringens ram och fyllning</translation>
+    </message>
+    <message id="102011">
+        <source>Print</source>
+        <translation>Utskrift</translation>
+    </message>
+    <message id="102012">
+        <source>Printer and print options</source>
+        <translation>Skrivare och utskriftsalternativ</translation>
+    </message>
+    <message id="102013">
+        <source>Interface</source>
+        <translation>Gränssnitt</translation>
+    </message>
+    <message id="102014">
+        <source>Language, toolbar and tool box</source>
+        <translation>Språk, verktygsfält och verktygslåda</translation>
+    </message>
+    <message id="102017">
+        <source>Changes on this page apply to new jobs and to the current job.</source>
+        <translation>Ändringar på den här sidan gäller för nya dokument och för det aktuella dokumentet.</translation>
+    </message>
+    <message id="102018">
+        <source>Some changes take effect when the program starts again.</source>
+        <translation>Vissa ändringar börjar gälla först när programmet startas om.</translation>
+    </message>
+    <message id="102019">
+        <source>Options</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message id="102020">
+        <source>&amp;Default</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message id="102021">
+        <source>Restore the default settings of this page</source>
+        <translation>Återställ standardinställningarna för den här sidan</translation>
+    </message>
+    <message id="102025">
+        <source>Small icons</source>
+        <translation>Små ikoner</translation>
+    </message>
+    <message id="102026">
+        <source>Medium icons</source>
+        <translation>Mellanstora ikoner</translation>
+    </message>
+    <message id="102027">
+        <source>Large icons</source>
+        <translation>Stora ikoner</translation>
+    </message>
+    <message id="102028">
+        <source>Small icons with text</source>
+        <translation>Små ikoner med text</translation>
+    </message>
+    <message id="102029">
+        <source>Medium icons with text</source>
+        <translation>Mellanstora ikoner med text</translation>
+    </message>
+    <message id="102030">
+        <source>Large icons with text</source>
+        <translation>Stora ikoner med text</translation>
+    </message>
+    <message id="102031">
+        <source>Main toolbar</source>
+        <translation>Huvudverktygsfält</translation>
+    </message>
+    <message id="102033">
+        <source>Floating</source>
+        <translation>Flytande</translation>
+    </message>
+    <message id="102034">
+        <source>Left</source>
+        <translation>Vänster</translation>
+    </message>
+    <message id="102035">
+        <source>Right</source>
+        <translation>Höger</translation>
+    </message>
+    <message id="102036">
+        <source>Top</source>
+        <translation>Överst</translation>
+    </message>
+    <message id="102037">
+        <source>Bottom</source>
+        <translation>Nederst</translation>
+    </message>
+    <message id="102039">
+        <source>Tool box</source>
+        <translation>Verktygslåda</translation>
+    </message>
+    <message id="102040">
+        <source>Tool box icons</source>
+        <translation>Verktygslådans ikoner</translation>
+    </message>
+    <message id="102042">
+        <source>Interface language</source>
+        <translation>Gränssnittets språk</translation>
+    </message>
+    <message id="102043">
+        <source>Both</source>
+        <translation>Båda</translation>
+    </message>
+    <message id="102044">
+        <source>Label edge colour</source>
+        <translation>Färg på etikettkanten</translation>
+    </message>
+    <message id="102045">
+        <source>Background colour</source>
+        <translation>Bakgrundsfärg</translation>
+    </message>
+    <message id="102046">
+        <source>Empty label colour</source>
+        <translation>Färg på tomma etiketter</translation>
+    </message>
+    <message id="102047">
+        <source>Outline</source>
+        <translation>Kontur</translation>
+    </message>
+    <message id="102048">
+        <source>Shadow size</source>
+        <translation>Skuggans storlek</translation>
+    </message>
+    <message id="102049">
+        <source>Space around the sheet</source>
+        <translation>Utrymme runt arket</translation>
+    </message>
+    <message id="102050">
+        <source>Horizontal ruler background</source>
+        <translation>Den vågräta linjalens bakgrund</translation>
+    </message>
+    <message id="102051">
+        <source>Horizontal ruler marks</source>
+        <translation>Den vågräta linjalens markeringar</translation>
+    </message>
+    <message id="102052">
+        <source>Vertical ruler background</source>
+        <translation>Den lodräta linjalens bakgrund</translation>
+    </message>
+    <message id="102053">
+        <source>Vertical ruler marks</source>
+        <translation>Den lodräta linjalens markeringar</translation>
+    </message>
+    <message id="102054">
+        <source>Font</source>
+        <translation>Teckensnitt</translation>
+    </message>
+    <message id="102056">
+        <source>Horizontal</source>
+        <translation>Vågrät</translation>
+    </message>
+    <message id="102057">
+        <source>Vertical</source>
+        <translation>Lodrät</translation>
+    </message>
+    <message id="102058">
+        <source>Rulers shown</source>
+        <translation>Visade linjaler</translation>
+    </message>
+    <message id="102059">
+        <source>Track the mouse on the rulers</source>
+        <translation>Följ musen på linjalerna</translation>
+    </message>
+    <message id="102060">
+        <source>Margin colour</source>
+        <translation>Marginalfärg</translation>
+    </message>
+    <message id="102061">
+        <source>Margins shown as</source>
+        <translation>Marginaler visas som</translation>
+    </message>
+    <message id="102062">
+        <source>None</source>
+        <translation>Inga</translation>
+    </message>
+    <message id="102063">
+        <source>Dotted line</source>
+        <translation>Prickad linje</translation>
+    </message>
+    <message id="102064">
+        <source>Dashed line</source>
+        <translation>Streckad linje</translation>
+    </message>
+    <message id="102065">
+        <source>Solid line</source>
+        <translation>Heldragen linje</translation>
+    </message>
+    <message id="102066">
+        <source>Shaded area</source>
+        <translation>Skuggat område</translation>
+    </message>
+    <message id="102067">
+        <source>Line and shaded area</source>
+        <translation>Linje och skuggat område</translation>
+    </message>
+    <message id="102069">
+        <source>Text colour</source>
+        <translation>Textfärg</translation>
+    </message>
+    <message id="102070">
+        <source>Border colour</source>
+        <translation>Kantfärg</translation>
+    </message>
+    <message id="102071">
+        <source>Selection fill opacity</source>
+        <translation>Opacitet för markeringens fyllning</translation>
+    </message>
+    <message id="102072">
+        <source>Frame</source>
+        <translation>Ram</translation>
+    </message>
+    <message id="102075">
+        <source>Move element contents while dragging</source>
+        <translation>Flytta elementens innehåll medan du drar</translation>
+    </message>
+    <message id="102076">
+        <source>Use the last printer at start</source>
+        <translation>Använd den senaste skrivaren vid start</translation>
+    </message>
+    <message id="102077">
+        <source>Update the sheet layout when it changes</source>
+        <translation>Uppdatera arklayouten när den ändras</translation>
+    </message>
+    <message id="102078">
+        <source>Start row</source>
+        <translation>Startrad</translation>
+    </message>
+    <message id="102079">
+        <source>Start column</source>
+        <translation>Startkolumn</translation>
+    </message>
+    <message id="102080">
+        <source>Reset the start position after printing</source>
+        <translation>Återställ startpositionen efter utskrift</translation>
+    </message>
+    <message id="102081">
+        <source>Maximum pages per print job</source>
+        <translation>Högsta antal sidor per utskriftsjobb</translation>
+    </message>
+    <message id="102082">
+        <source>Corners</source>
+        <translation>Hörn</translation>
+    </message>
+    <message id="102083">
+        <source>Lines</source>
+        <translation>Linjer</translation>
+    </message>
+    <message id="102084">
+        <source>Crosses</source>
+        <translation>Kors</translation>
+    </message>
+    <message id="102085">
+        <source>None</source>
+        <translation>Inga</translation>
+    </message>
+    <message id="102086">
+        <source>Crop marks</source>
+        <translation>Skärmärken</translation>
+    </message>
+    <message id="102088">
+        <source>Ask before deleting</source>
+        <translation>Fråga före borttagning</translation>
+    </message>
+    <message id="102090">
+        <source>Show tooltips</source>
+        <translation>Visa knappbeskrivningar</translation>
+    </message>
+    <message id="102091">
+        <source>Never merge</source>
+        <translation>Sammanfoga aldrig</translation>
+    </message>
+    <message id="102092">
+        <source>Always merge</source>
+        <translation>Sammanfoga alltid</translation>
+    </message>
+    <message id="102093">
+        <source>Ask before merging</source>
+        <translation>Fråga före sammanfogning</translation>
+    </message>
+    <message id="102094">
+        <source>When opening a label file</source>
+        <translation>När en etikettfil öppnas</translation>
+    </message>
+    <message id="102100">
+        <source>Open the editor for a new element</source>
+        <translation>Öppna redigeraren för ett nytt element</translation>
+    </message>
+    <message id="103001">
+        <source> Help </source>
+        <translation> Hjälp </translation>
+    </message>
+    <message id="103002">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="103003">
+        <source>&amp;Apply</source>
+        <translation>&amp;Verkställ</translation>
+    </message>
+    <message id="103005">
+        <source>Bold</source>
+        <translation>Fet</translation>
+    </message>
+    <message id="103006">
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message id="103007">
+        <source>Underline</source>
+        <translation>Understruken</translation>
+    </message>
+    <message id="103008">
+        <source>Strikeout</source>
+        <translation>Genomstruken</translation>
+    </message>
+    <message id="103009">
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message id="104001">
+        <source>Barcodes</source>
+        <translation>Streckkoder</translation>
+    </message>
+    <message id="104002">
+        <source>Texts</source>
+        <translation>Texter</translation>
+    </message>
+    <message id="104003">
+        <source>Graphics</source>
+        <translation>Grafik</translation>
+    </message>
+    <message id="104004">
+        <source>Page boxes</source>
+        <translation>Sidrutor</translation>
+    </message>
+    <message id="104007">
+        <source>&amp;Texts</source>
+        <translation>&amp;Texter</translation>
+    </message>
+    <message id="104008">
+        <source>Barcode</source>
+        <translation>Streckkod</translation>
+    </message>
+    <message id="104009">
+        <source>Graphic</source>
+        <translation>Grafik</translation>
+    </message>
+    <message id="104023">
+        <source>&amp;Print...</source>
+        <translation>Skriv &amp;ut...</translation>
+    </message>
+    <message id="104024">
+        <source>Print on </source>
+        <translation>Skriv ut på </translation>
+    </message>
+    <message id="104025">
+        <source>Print setup</source>
+        <translation>Utskriftsformat</translation>
+    </message>
+    <message id="104026">
+        <source>Properties of </source>
+        <translation>Egenskaper för </translation>
+    </message>
+    <message id="104027">
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message id="104028">
+        <source>Sheet &amp;layout...</source>
+        <translation>&amp;Arklayout...</translation>
+    </message>
+    <message id="104029">
+        <source>&amp;Add label</source>
+        <translation>Lägg till &amp;etikett</translation>
+    </message>
+    <message id="104030">
+        <source>Add page bo&amp;x</source>
+        <translation>Lägg till &amp;sidruta</translation>
+    </message>
+    <message id="104031">
+        <source>&amp;Save</source>
+        <translation>&amp;Spara</translation>
+    </message>
+    <message id="104032">
+        <source>Save &amp;as...</source>
+        <translation>Spara s&amp;om...</translation>
+    </message>
+    <message id="104034">
+        <source>&amp;Help topics</source>
+        <translation>&amp;Hjälpavsnitt</translation>
+    </message>
+    <message id="104038">
+        <source>&amp;Check for updates...</source>
+        <translation>Sök efter &amp;uppdateringar...</translation>
+    </message>
+    <message id="104039">
+        <source>&amp;Web site</source>
+        <translation>&amp;Webbplats</translation>
+    </message>
+    <message id="104040">
+        <source>C&amp;ontact support</source>
+        <translation>&amp;Kontakta support</translation>
+    </message>
+    <message id="104041">
+        <source>&amp;About </source>
+        <translation>&amp;Om </translation>
+    </message>
+    <message id="104042">
+        <source>&amp;Barcodes</source>
+        <translation>&amp;Streckkoder</translation>
+    </message>
+    <message id="104044">
+        <source>Page box</source>
+        <translation>Sidruta</translation>
+    </message>
+    <message id="104045">
+        <source>ENTER</source>
+        <translation>RETUR</translation>
+    </message>
+    <message id="104046">
+        <source>Cu&amp;t</source>
+        <translation>&amp;Klipp ut</translation>
+    </message>
+    <message id="104047">
+        <source>&amp;Copy</source>
+        <translation>K&amp;opiera</translation>
+    </message>
+    <message id="104048">
+        <source>&amp;Paste</source>
+        <translation>Klistra &amp;in</translation>
+    </message>
+    <message id="104049">
+        <source>&amp;Delete</source>
+        <translation>&amp;Ta bort</translation>
+    </message>
+    <message id="104050">
+        <source>DEL</source>
+        <translation>DEL</translation>
+    </message>
+    <message id="104051">
+        <source>&amp;Font...</source>
+        <translation>T&amp;eckensnitt...</translation>
+    </message>
+    <message id="104052">
+        <source>Te&amp;xt colour...</source>
+        <translation>Te&amp;xtfärg...</translation>
+    </message>
+    <message id="104053">
+        <source>&amp;Background colour...</source>
+        <translation>&amp;Bakgrundsfärg...</translation>
+    </message>
+    <message id="104054">
+        <source>Bring to fro&amp;nt</source>
+        <translation>Placera &amp;längst fram</translation>
+    </message>
+    <message id="104055">
+        <source>Send to bac&amp;k</source>
+        <translation>Placera längst b&amp;ak</translation>
+    </message>
+    <message id="104056">
+        <source>Label pr&amp;operties...</source>
+        <translation>Etikettegenska&amp;per...</translation>
+    </message>
+    <message id="104057">
+        <source>&amp;Data wizard...</source>
+        <translation>&amp;Dataguide...</translation>
+    </message>
+    <message id="104058">
+        <source>&amp;Refresh data</source>
+        <translation>&amp;Uppdatera data</translation>
+    </message>
+    <message id="104059">
+        <source>&amp;New label</source>
+        <translation>&amp;Ny etikett</translation>
+    </message>
+    <message id="104060">
+        <source>De&amp;lete label</source>
+        <translation>&amp;Ta bort etikett</translation>
+    </message>
+    <message id="104061">
+        <source>&amp;Copy label as picture</source>
+        <translation>Kopiera etikett som &amp;bild</translation>
+    </message>
+    <message id="104062">
+        <source>Add &amp;barcode</source>
+        <translation>Lägg till st&amp;reckkod</translation>
+    </message>
+    <message id="104063">
+        <source>Add &amp;text</source>
+        <translation>Lägg till t&amp;ext</translation>
+    </message>
+    <message id="104064">
+        <source>Add gr&amp;aphic</source>
+        <translation>Lägg till &amp;grafik</translation>
+    </message>
+    <message id="104065">
+        <source>&amp;Label</source>
+        <translation>&amp;Etikett</translation>
+    </message>
+    <message id="104066">
+        <source>&amp;Whole page</source>
+        <translation>&amp;Hel sida</translation>
+    </message>
+    <message id="104067">
+        <source>Page w&amp;idth</source>
+        <translation>Sid&amp;bredd</translation>
+    </message>
+    <message id="104068">
+        <source>&amp;Tick all</source>
+        <translation>&amp;Markera alla</translation>
+    </message>
+    <message id="104069">
+        <source>&amp;Untick all</source>
+        <translation>&amp;Avmarkera alla</translation>
+    </message>
+    <message id="104070">
+        <source>&amp;Invert the ticks</source>
+        <translation>&amp;Invertera markeringar</translation>
+    </message>
+    <message id="104071">
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ppna...</translation>
+    </message>
+    <message id="104072">
+        <source>Do you want to clear the list of recent files?</source>
+        <translation>Vill du tömma listan med senaste filer?</translation>
+    </message>
+    <message id="104073">
+        <source>&amp;Align</source>
+        <translation>&amp;Justera</translation>
+    </message>
+    <message id="104074">
+        <source>Align</source>
+        <translation>Justera</translation>
+    </message>
+    <message id="104075">
+        <source>Left edges</source>
+        <translation>Vänsterkanter</translation>
+    </message>
+    <message id="104076">
+        <source>Right edges</source>
+        <translation>Högerkanter</translation>
+    </message>
+    <message id="104077">
+        <source>Horizontally</source>
+        <translation>Vågrätt</translation>
+    </message>
+    <message id="104078">
+        <source>Top edges</source>
+        <translation>Överkanter</translation>
+    </message>
+    <message id="104079">
+        <source>Bottom edges</source>
+        <translation>Nederkanter</translation>
+    </message>
+    <message id="104080">
+        <source>Vertically</source>
+        <translation>Lodrätt</translation>
+    </message>
+    <message id="104081">
+        <source>Same si&amp;ze</source>
+        <translation>Samma &amp;storlek</translation>
+    </message>
+    <message id="104082">
+        <source>Same size</source>
+        <translation>Samma storlek</translation>
+    </message>
+    <message id="104083">
+        <source>Width</source>
+        <translation>Bredd</translation>
+    </message>
+    <message id="104084">
+        <source>Height</source>
+        <translation>Höjd</translation>
+    </message>
+    <message id="104085">
+        <source>Both</source>
+        <translation>Båda</translation>
+    </message>
+    <message id="104086">
+        <source>Centre</source>
+        <translation>Centrera</translation>
+    </message>
+    <message id="104087">
+        <source>Rotate</source>
+        <translation>Rotera</translation>
+    </message>
+    <message id="104088">
+        <source>F&amp;it</source>
+        <translation>&amp;Anpassa</translation>
+    </message>
+    <message id="104089">
+        <source>Fit</source>
+        <translation>Anpassa</translation>
+    </message>
+    <message id="104090">
+        <source>To the label</source>
+        <translation>Till etiketten</translation>
+    </message>
+    <message id="104091">
+        <source>To the label width</source>
+        <translation>Till etikettens bredd</translation>
+    </message>
+    <message id="104092">
+        <source>To the label height</source>
+        <translation>Till etikettens höjd</translation>
+    </message>
+    <message id="104093">
+        <source>To the margins</source>
+        <translation>Till marginalerna</translation>
+    </message>
+    <message id="104094">
+        <source>Floating</source>
+        <translation>Flytande</translation>
+    </message>
+    <message id="104095">
+        <source>Docked at the top</source>
+        <translation>Dockad överst</translation>
+    </message>
+    <message id="104096">
+        <source>&amp;Clear</source>
+        <translation>&amp;Rensa</translation>
+    </message>
+    <message id="104097">
+        <source>&amp;File</source>
+        <translation>&amp;Arkiv</translation>
+    </message>
+    <message id="104098">
+        <source>&amp;Edit</source>
+        <translation>&amp;Redigera</translation>
+    </message>
+    <message id="104099">
+        <source>&amp;Labels</source>
+        <translation>&amp;Etiketter</translation>
+    </message>
+    <message id="104100">
+        <source>&amp;View</source>
+        <translation>&amp;Visa</translation>
+    </message>
+    <message id="104101">
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message id="104102">
+        <source>&amp;Help</source>
+        <translation>&amp;Hjälp</translation>
+    </message>
+    <message id="104103">
+        <source>&amp;New</source>
+        <translation>&amp;Nytt</translation>
+    </message>
+    <message id="104104">
+        <source>Save &amp;as...</source>
+        <translation>Spara s&amp;om...</translation>
+    </message>
+    <message id="104105">
+        <source>Op&amp;tions...</source>
+        <translation>&amp;Inställningar...</translation>
+    </message>
+    <message id="104106">
+        <source>&amp;Sheet layout...</source>
+        <translation>&amp;Arklayout...</translation>
+    </message>
+    <message id="104107">
+        <source>&amp;Data wizard...</source>
+        <translation>&amp;Dataguide...</translation>
+    </message>
+    <message id="104108">
+        <source>Copy label as &amp;picture</source>
+        <translation>Kopiera etikett som &amp;bild</translation>
+    </message>
+    <message id="104109">
+        <source>Add &amp;barcode</source>
+        <translation>Lägg till st&amp;reckkod</translation>
+    </message>
+    <message id="104110">
+        <source>&amp;Undo</source>
+        <translation>Å&amp;ngra</translation>
+    </message>
+    <message id="104111">
+        <source>R&amp;edo</source>
+        <translation>&amp;Gör om</translation>
+    </message>
+    <message id="104112">
+        <source>Pr&amp;operties...</source>
+        <translation>Egenska&amp;per...</translation>
+    </message>
+    <message id="104113">
+        <source>&amp;Clear recent files</source>
+        <translation>&amp;Töm listan med senaste filer</translation>
+    </message>
+    <message id="105001">
+        <source>Labels</source>
+        <translation>Etiketter</translation>
+    </message>
+    <message id="105002">
+        <source>Elements</source>
+        <translation>Element</translation>
+    </message>
+    <message id="107001">
+        <source>Printing...</source>
+        <translation>Skriver ut...</translation>
+    </message>
+    <message id="107002">
+        <source>Zoom to fit</source>
+        <translation>Zooma för att passa</translation>
+    </message>
+    <message id="107004">
+        <source>Typed with the code</source>
+        <translation>Inskriven med koden</translation>
+    </message>
+    <message id="107005">
+        <source>Added automatically</source>
+        <translation>Läggs till automatiskt</translation>
+    </message>
+    <message id="107006">
+        <source>The ITF-14 code needs 13 or 14 digits.</source>
+        <translation>ITF-14-koden behöver 13 eller 14 siffror.</translation>
+    </message>
+    <message id="108002">
+        <source>Please enter a user name.</source>
+        <translation>Ange ett användarnamn.</translation>
+    </message>
+    <message id="108003">
+        <source>Please enter a domain or computer name.</source>
+        <translation>Ange en domän eller ett datornamn.</translation>
+    </message>
+    <message id="108004">
+        <source>Administrator credentials</source>
+        <translation>Administratörsautentisering</translation>
+    </message>
+    <message id="108005">
+        <source>This action needs administrator rights. Enter the name and password of an account with administrator rights on this computer.</source>
+        <translation>Den här åtgärden kräver administratörsbehörighet. Ange namn och lösenord för ett konto med administratörsbehörighet på den här datorn.</translation>
+    </message>
+    <message id="108006">
+        <source>Domain or computer:</source>
+        <translation>Domän eller dator:</translation>
+    </message>
+    <message id="108007">
+        <source>User name:</source>
+        <translation>Användarnamn:</translation>
+    </message>
+    <message id="108008">
+        <source>Password:</source>
+        <translation>Lösenord:</translation>
+    </message>
+    <message id="109002">
+        <source>Barcode</source>
+        <translation>Streckkod</translation>
+    </message>
+    <message id="109005">
+        <source>Font</source>
+        <translation>Teckensnitt</translation>
+    </message>
+    <message id="109007">
+        <source>Transparency</source>
+        <translation>Genomskinlighet</translation>
+    </message>
+    <message id="109008">
+        <source>Encoding</source>
+        <translation>Kodning</translation>
+    </message>
+    <message id="109009">
+        <source>Symbol size</source>
+        <translation>Symbolstorlek</translation>
+    </message>
+    <message id="109010">
+        <source>Number system style</source>
+        <translation>Nummersystemets stil</translation>
+    </message>
+    <message id="109011">
+        <source>UPC-E (short form)</source>
+        <translation>UPC-E (kort form)</translation>
+    </message>
+    <message id="109012">
+        <source>Top</source>
+        <translation>Överkant</translation>
+    </message>
+    <message id="109013">
+        <source>Distance from the top edge of the label</source>
+        <translation>Avstånd från etikettens överkant</translation>
+    </message>
+    <message id="109014">
+        <source>Width</source>
+        <translation>Bredd</translation>
+    </message>
+    <message id="109015">
+        <source>Height</source>
+        <translation>Höjd</translation>
+    </message>
+    <message id="109016">
+        <source>Move with the mouse only</source>
+        <translation>Flytta bara med musen</translation>
+    </message>
+    <message id="109017">
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message id="109018">
+        <source>The name shown in lists and menus</source>
+        <translation>Namnet som visas i listor och menyer</translation>
+    </message>
+    <message id="109022">
+        <source>Colours</source>
+        <translation>Färger</translation>
+    </message>
+    <message id="109023">
+        <source>Background</source>
+        <translation>Bakgrund</translation>
+    </message>
+    <message id="109024">
+        <source>Width of the element</source>
+        <translation>Elementets bredd</translation>
+    </message>
+    <message id="109025">
+        <source>Height of the element</source>
+        <translation>Elementets höjd</translation>
+    </message>
+    <message id="109027">
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message id="109028">
+        <source>Rotation in degrees, counter-clockwise</source>
+        <translation>Rotation i grader, moturs</translation>
+    </message>
+    <message id="109029">
+        <source>Bearer bars</source>
+        <translation>Bärlister</translation>
+    </message>
+    <message id="110006">
+        <source>Encoding</source>
+        <translation>Kodning</translation>
+    </message>
+    <message id="110007">
+        <source>Size</source>
+        <translation>Storlek</translation>
+    </message>
+    <message id="110009">
+        <source>Insert a data field</source>
+        <translation>Infoga ett datafält</translation>
+    </message>
+    <message id="110010">
+        <source>Left</source>
+        <translation>Vänster</translation>
+    </message>
+    <message id="110011">
+        <source>Distance from the left edge of the label</source>
+        <translation>Avstånd från etikettens vänsterkant</translation>
+    </message>
+    <message id="110012">
+        <source>Print the short UPC-E form</source>
+        <translation>Skriv ut den korta UPC-E-formen</translation>
+    </message>
+    <message id="110013">
+        <source>Check digit</source>
+        <translation>Kontrollsiffra</translation>
+    </message>
+    <message id="110016">
+        <source>Bars around the symbol that protect it from misreading</source>
+        <translation>Lister runt symbolen som skyddar den mot felläsning</translation>
+    </message>
+    <message id="110020">
+        <source>None</source>
+        <translation>Inga</translation>
+    </message>
+    <message id="110021">
+        <source>&amp;Gradient &gt;&gt;</source>
+        <translation>&amp;Toning &gt;&gt;</translation>
+    </message>
+    <message id="110022">
+        <source>&lt;&lt; &amp;Plain colour</source>
+        <translation>&lt;&lt; &amp;Enfärgad</translation>
+    </message>
+    <message id="110023">
+        <source>First colour</source>
+        <translation>Första färg</translation>
+    </message>
+    <message id="110024">
+        <source>Second colour</source>
+        <translation>Andra färg</translation>
+    </message>
+    <message id="110025">
+        <source>Red</source>
+        <translation>Röd</translation>
+    </message>
+    <message id="110026">
+        <source>Green</source>
+        <translation>Grön</translation>
+    </message>
+    <message id="110027">
+        <source>Blue</source>
+        <translation>Blå</translation>
+    </message>
+    <message id="110028">
+        <source>Opacity</source>
+        <translation>Opacitet</translation>
+    </message>
+    <message id="110029">
+        <source>Red part of the colour (0 to 255)</source>
+        <translation>Färgens röda del (0 till 255)</translation>
+    </message>
+    <message id="110030">
+        <source>Green part of the colour (0 to 255)</source>
+        <translation>Färgens gröna del (0 till 255)</translation>
+    </message>
+    <message id="110031">
+        <source>Blue part of the colour (0 to 255)</source>
+        <translation>Färgens blå del (0 till 255)</translation>
+    </message>
+    <message id="110032">
+        <source>Opacity (0 transparent to 255 opaque)</source>
+        <translation>Opacitet (0 genomskinlig till 255 täckande)</translation>
+    </message>
+    <message id="110033">
+        <source>Copy the first colour to the second</source>
+        <translation>Kopiera den första färgen till den andra</translation>
+    </message>
+    <message id="110034">
+        <source>Copy the second colour to the first</source>
+        <translation>Kopiera den andra färgen till den första</translation>
+    </message>
+    <message id="110035">
+        <source>Angle</source>
+        <translation>Vinkel</translation>
+    </message>
+    <message id="110036">
+        <source>Crop mark colour</source>
+        <translation>Färg på skärmärken</translation>
+    </message>
+    <message id="110037">
+        <source>Colours</source>
+        <translation>Färger</translation>
+    </message>
+    <message id="110038">
+        <source>Choose the first colour</source>
+        <translation>Välj den första färgen</translation>
+    </message>
+    <message id="110039">
+        <source>Choose the second colour</source>
+        <translation>Välj den andra färgen</translation>
+    </message>
+    <message id="110040">
+        <source>Brightness of the first colour</source>
+        <translation>Den första färgens ljusstyrka</translation>
+    </message>
+    <message id="110041">
+        <source>Brightness of the second colour</source>
+        <translation>Den andra färgens ljusstyrka</translation>
+    </message>
+    <message id="110042">
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message id="110043">
+        <source>Hue</source>
+        <translation>Nyans</translation>
+    </message>
+    <message id="110044">
+        <source>Opacity of the first colour</source>
+        <translation>Den första färgens opacitet</translation>
+    </message>
+    <message id="110045">
+        <source>Opacity of the second colour</source>
+        <translation>Den andra färgens opacitet</translation>
+    </message>
+    <message id="110046">
+        <source>Direction of the gradient</source>
+        <translation>Toningens riktning</translation>
+    </message>
+    <message id="110049">
+        <source>Please enter the content of the barcode.</source>
+        <translation>Ange streckkodens innehåll.</translation>
+    </message>
+    <message id="110050">
+        <source>The add-on code must have 2 or 5 digits.</source>
+        <translation>Tilläggskoden måste ha 2 eller 5 siffror.</translation>
+    </message>
+    <message id="110051">
+        <source>An EAN-13 code needs at least 12 digits.</source>
+        <translation>En EAN-13-kod behöver minst 12 siffror.</translation>
+    </message>
+    <message id="110052">
+        <source>An EAN-8 code needs at least 7 digits.</source>
+        <translation>En EAN-8-kod behöver minst 7 siffror.</translation>
+    </message>
+    <message id="110053">
+        <source>The ITF-14 code is too short.</source>
+        <translation>ITF-14-koden är för kort.</translation>
+    </message>
+    <message id="110054">
+        <source>A UPC code needs at least 11 digits.</source>
+        <translation>En UPC-kod behöver minst 11 siffror.</translation>
+    </message>
+    <message id="110055">
+        <source>The code is too long: at most 255 characters.</source>
+        <translation>Koden är för lång: högst 255 tecken.</translation>
+    </message>
+    <message id="110056">
+        <source>Only digits are allowed in </source>
+        <translation>Endast siffror är tillåtna i </translation>
+    </message>
+    <message id="110057">
+        <source>Codabar codes hold only digits and the characters - $ : / . +</source>
+        <translation>Codabar-koder innehåller bara siffror och tecknen - $ : / . +</translation>
+    </message>
+    <message id="110058">
+        <source>A Codabar code must begin and end with A, B, C or D.</source>
+        <translation>En Codabar-kod måste börja och sluta med A, B, C eller D.</translation>
+    </message>
+    <message id="110059">
+        <source>Please enter the text to encode.</source>
+        <translation>Ange texten som ska kodas.</translation>
+    </message>
+    <message id="110062">
+        <source>Invalid barcode content</source>
+        <translation>Ogiltigt streckkodsinnehåll</translation>
+    </message>
+    <message id="110063">
+        <source>Reading the data source...</source>
+        <translation>Läser datakällan...</translation>
+    </message>
+    <message id="110065">
+        <source>Select</source>
+        <translation>Markera</translation>
+    </message>
+    <message id="110066">
+        <source>Add a barcode</source>
+        <translation>Lägg till en streckkod</translation>
+    </message>
+    <message id="110067">
+        <source>Add a text</source>
+        <translation>Lägg till en text</translation>
+    </message>
+    <message id="110068">
+        <source>Add a graphic</source>
+        <translation>Lägg till grafik</translation>
+    </message>
+    <message id="110069">
+        <source>Add a page box</source>
+        <translation>Lägg till en sidruta</translation>
+    </message>
+    <message id="110070">
+        <source>Set the first label to print</source>
+        <translation>Ange den första etiketten som ska skrivas ut</translation>
+    </message>
+    <message id="110071">
+        <source>Sheet layout</source>
+        <translation>Arklayout</translation>
+    </message>
+    <message id="110072">
+        <source>Label properties</source>
+        <translation>Etikettegenskaper</translation>
+    </message>
+    <message id="110073">
+        <source>Element properties</source>
+        <translation>Elementegenskaper</translation>
+    </message>
+    <message id="110074">
+        <source>Cut</source>
+        <translation>Klipp ut</translation>
+    </message>
+    <message id="110075">
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message id="110076">
+        <source>Paste</source>
+        <translation>Klistra in</translation>
+    </message>
+    <message id="110077">
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message id="110078">
+        <source>Bring to front</source>
+        <translation>Placera längst fram</translation>
+    </message>
+    <message id="110079">
+        <source>Send to back</source>
+        <translation>Placera längst bak</translation>
+    </message>
+    <message id="110081">
+        <source>Pictures (*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff)|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</source>
+        <translation>Bilder (*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff)|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
+    </message>
+    <message id="110082">
+        <source>All files (*.*)|*.*</source>
+        <translation>Alla filer (*.*)|*.*</translation>
+    </message>
+    <message id="110083">
+        <source>The data of this label will be read again from its source. Do you want to go on?</source>
+        <translation>Etikettens data läses in på nytt från källan. Vill du fortsätta?</translation>
+    </message>
+    <message id="110084">
+        <source>All files (*.*)|*.*</source>
+        <translation>Alla filer (*.*)|*.*</translation>
+    </message>
+    <message id="110085">
+        <source>Choose a picture</source>
+        <translation>Välj en bild</translation>
+    </message>
+    <message id="110086">
+        <source>Labels</source>
+        <translation>Etiketter</translation>
+    </message>
+    <message id="110087">
+        <source>Labels and layout</source>
+        <translation>Etiketter och layout</translation>
+    </message>
+    <message id="110088">
+        <source>Sheet layout</source>
+        <translation>Arklayout</translation>
+    </message>
+    <message id="110089">
+        <source>Settings</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message id="110090">
+        <source>Open with </source>
+        <translation>Öppna med </translation>
+    </message>
+    <message id="110091">
+        <source>Print with </source>
+        <translation>Skriv ut med </translation>
+    </message>
+    <message id="110095">
+        <source>Red</source>
+        <translation>Röd</translation>
+    </message>
+    <message id="110096">
+        <source>Green</source>
+        <translation>Grön</translation>
+    </message>
+    <message id="110097">
+        <source>Blue</source>
+        <translation>Blå</translation>
+    </message>
+    <message id="110099">
+        <source>Help and support</source>
+        <translation>Hjälp och support</translation>
+    </message>
+    <message id="110100">
+        <source>Getting started</source>
+        <translation>Komma igång</translation>
+    </message>
+    <message id="110113">
+        <source>New</source>
+        <translation>Nytt</translation>
+    </message>
+    <message id="110115">
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message id="110118">
+        <source>Sheet layout</source>
+        <translation>Arklayout</translation>
+    </message>
+    <message id="110119">
+        <source>Add element</source>
+        <translation>Lägg till element</translation>
+    </message>
+    <message id="110120">
+        <source>Element properties</source>
+        <translation>Elementegenskaper</translation>
+    </message>
+    <message id="110121">
+        <source>View</source>
+        <translation>Visa</translation>
+    </message>
+    <message id="110126">
+        <source>Zoom </source>
+        <translation>Zoom </translation>
+    </message>
+    <message id="110127">
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message id="110131">
+        <source>Online help</source>
+        <translation>Onlinehjälp</translation>
+    </message>
+    <message id="110157">
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message id="110168">
+        <source>Start the data wizard</source>
+        <translation>Starta dataguiden</translation>
+    </message>
+    <message id="110196">
+        <source>Do you want to cut the selected element?</source>
+        <translation>Vill du klippa ut det markerade elementet?</translation>
+    </message>
+    <message id="110197">
+        <source>Do you want to cut the selected elements?</source>
+        <translation>Vill du klippa ut de markerade elementen?</translation>
+    </message>
+    <message id="110198">
+        <source>Do you want to delete the selected element?</source>
+        <translation>Vill du ta bort det markerade elementet?</translation>
+    </message>
+    <message id="110199">
+        <source>Do you want to delete the selected elements?</source>
+        <translation>Vill du ta bort de markerade elementen?</translation>
+    </message>
+    <message id="110201">
+        <source>The address book could not be read.</source>
+        <translation>Adressboken kunde inte läsas.</translation>
+    </message>
+    <message id="110202">
+        <source>The address book component could not be started.</source>
+        <translation>Adressbokskomponenten kunde inte startas.</translation>
+    </message>
+    <message id="110203">
+        <source>The address database could not be found.</source>
+        <translation>Adressdatabasen hittades inte.</translation>
+    </message>
+    <message id="110204">
+        <source>An unknown error occurred.</source>
+        <translation>Ett okänt fel uppstod.</translation>
+    </message>
+    <message id="110205">
+        <source>Unable to connect to the data source.</source>
+        <translation>Det går inte att ansluta till datakällan.</translation>
+    </message>
+    <message id="110206">
+        <source>The query returned no records.</source>
+        <translation>Frågan returnerade inga poster.</translation>
+    </message>
+    <message id="110207">
+        <source>The contacts could not be read.</source>
+        <translation>Kontakterna kunde inte läsas.</translation>
+    </message>
+    <message id="110208">
+        <source>The query could not be run.</source>
+        <translation>Frågan kunde inte köras.</translation>
+    </message>
+    <message id="110209">
+        <source>The table could not be opened.</source>
+        <translation>Tabellen kunde inte öppnas.</translation>
+    </message>
+    <message id="110210">
+        <source>The data source could not be opened.</source>
+        <translation>Datakällan kunde inte öppnas.</translation>
+    </message>
+    <message id="110211">
+        <source>The data could not be read.</source>
+        <translation>Data kunde inte läsas.</translation>
+    </message>
+    <message id="110212">
+        <source>Cannot create or open the settings key </source>
+        <translation>Det går inte att skapa eller öppna inställningsnyckeln </translation>
+    </message>
+    <message id="110213">
+        <source>Cannot delete </source>
+        <translation>Det går inte att ta bort </translation>
+    </message>
+    <message id="110214">
+        <source>key </source>
+        <translation>nyckel </translation>
+    </message>
+    <message id="110215">
+        <source>Cannot open </source>
+        <translation>Det går inte att öppna </translation>
+    </message>
+    <message id="110216">
+        <source>to delete a value.</source>
+        <translation>för att ta bort ett värde.</translation>
+    </message>
+    <message id="110217">
+        <source>value </source>
+        <translation>värde </translation>
+    </message>
+    <message id="110218">
+        <source>Cannot write to </source>
+        <translation>Det går inte att skriva till </translation>
+    </message>
+    <message id="110219">
+        <source>The value was:</source>
+        <translation>Värdet var:</translation>
+    </message>
+    <message id="110220">
+        <source>The file type items must come in threes: verb, text and command line.</source>
+        <translation>Filtypens poster måste komma tre och tre: verb, text och kommandorad.</translation>
+    </message>
+    <message id="110221">
+        <source>The file type class does not exist.</source>
+        <translation>Filtypens klass finns inte.</translation>
+    </message>
+    <message id="110222">
+        <source>Identifier</source>
+        <translation>ID</translation>
+    </message>
+    <message id="110223">
+        <source>Folder</source>
+        <translation>Mapp</translation>
+    </message>
+    <message id="110224">
+        <source>First name</source>
+        <translation>Förnamn</translation>
+    </message>
+    <message id="110225">
+        <source>Last name</source>
+        <translation>Efternamn</translation>
+    </message>
+    <message id="110226">
+        <source>Middle name</source>
+        <translation>Mellannamn</translation>
+    </message>
+    <message id="110227">
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message id="110228">
+        <source>Full name</source>
+        <translation>Fullständigt namn</translation>
+    </message>
+    <message id="110229">
+        <source>Nickname</source>
+        <translation>Smeknamn</translation>
+    </message>
+    <message id="110230">
+        <source>Suffix</source>
+        <translation>Suffix</translation>
+    </message>
+    <message id="110231">
+        <source>Company</source>
+        <translation>Företag</translation>
+    </message>
+    <message id="110232">
+        <source>Department</source>
+        <translation>Avdelning</translation>
+    </message>
+    <message id="110233">
+        <source>Birthday</source>
+        <translation>Födelsedag</translation>
+    </message>
+    <message id="110234">
+        <source>Street</source>
+        <translation>Gata</translation>
+    </message>
+    <message id="110235">
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message id="110236">
+        <source>State or province</source>
+        <translation>Delstat eller provins</translation>
+    </message>
+    <message id="110237">
+        <source>Postal code</source>
+        <translation>Postnummer</translation>
+    </message>
+    <message id="110238">
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message id="110239">
+        <source>E-mail</source>
+        <translation>E-post</translation>
+    </message>
+    <message id="110240">
+        <source>Job title</source>
+        <translation>Befattning</translation>
+    </message>
+    <message id="110241">
+        <source>Business phone</source>
+        <translation>Telefon arbete</translation>
+    </message>
+    <message id="110242">
+        <source>Home phone</source>
+        <translation>Telefon hem</translation>
+    </message>
+    <message id="110243">
+        <source>Mobile phone</source>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message id="110244">
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message id="110245">
+        <source>Web page</source>
+        <translation>Webbsida</translation>
+    </message>
+    <message id="110246">
+        <source>Anniversary</source>
+        <translation>Årsdag</translation>
+    </message>
+    <message id="110247">
+        <source>Notes</source>
+        <translation>Anteckningar</translation>
+    </message>
+    <message id="110248">
+        <source>Office</source>
+        <translation>Kontor</translation>
+    </message>
+    <message id="110249">
+        <source>Manager</source>
+        <translation>Chef</translation>
+    </message>
+    <message id="110250">
+        <source>Assistant</source>
+        <translation>Assistent</translation>
+    </message>
+    <message id="110251">
+        <source>Spouse</source>
+        <translation>Make/maka</translation>
+    </message>
+    <message id="110252">
+        <source>Label files (*.lpe;*.lpa;*.lpl)|*.lpe;*.lpa;*.lpl</source>
+        <translation>Etikettfiler (*.lpe;*.lpa;*.lpl)|*.lpe;*.lpa;*.lpl</translation>
+    </message>
+    <message id="110253">
+        <source>All files (*.*)|*.*</source>
+        <translation>Alla filer (*.*)|*.*</translation>
+    </message>
+    <message id="110254">
+        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa</source>
+        <translation>Etiketter (*.lpe)|*.lpe|Etiketter och layout (*.lpa)|*.lpa</translation>
+    </message>
+    <message id="110255">
+        <source>Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Arklayout (*.lpl)|*.lpl</translation>
+    </message>
+    <message id="110256">
+        <source>Labels</source>
+        <translation>Etiketter</translation>
+    </message>
+    <message id="110257">
+        <source>Unable to open the file </source>
+        <translation>Det går inte att öppna filen </translation>
+    </message>
+    <message id="110258">
+        <source>Some elements are hidden</source>
+        <translation>Vissa element är dolda</translation>
+    </message>
+    <message id="110259">
+        <source>Positions are locked</source>
+        <translation>Positionerna är låsta</translation>
+    </message>
+    <message id="110260">
+        <source>Select element</source>
+        <translation>Markera element</translation>
+    </message>
+    <message id="110261">
+        <source>Clear selection</source>
+        <translation>Avmarkera</translation>
+    </message>
+    <message id="110262">
+        <source>Select page box</source>
+        <translation>Markera sidruta</translation>
+    </message>
+    <message id="110263">
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message id="110264">
+        <source>Select label</source>
+        <translation>Markera etikett</translation>
+    </message>
+    <message id="110265">
+        <source>Move or resize</source>
+        <translation>Flytta eller ändra storlek</translation>
+    </message>
+    <message id="110266">
+        <source>Move or resize page box</source>
+        <translation>Flytta eller ändra storlek på sidruta</translation>
+    </message>
+    <message id="110267">
+        <source>Printing was cancelled.</source>
+        <translation>Utskriften avbröts.</translation>
+    </message>
+    <message id="110268">
+        <source>Printing page</source>
+        <translation>Skriver ut sida</translation>
+    </message>
+    <message id="110269">
+        <source>Sheet</source>
+        <translation>Ark</translation>
+    </message>
+    <message id="110270">
+        <source>Label</source>
+        <translation>Etikett</translation>
+    </message>
+    <message id="110271">
+        <source>Whole page</source>
+        <translation>Hel sida</translation>
+    </message>
+    <message id="110272">
+        <source>Page width</source>
+        <translation>Sidbredd</translation>
+    </message>
+    <message id="110273">
+        <source>Fit</source>
+        <translation>Anpassa</translation>
+    </message>
+    <message id="110274">
+        <source>Label properties</source>
+        <translation>Etikettegenskaper</translation>
+    </message>
+    <message id="110275">
+        <source>The file could not be saved.</source>
+        <translation>Filen kunde inte sparas.</translation>
+    </message>
+    <message id="110276">
+        <source>Do you want to delete the label</source>
+        <translation>Vill du ta bort etiketten</translation>
+    </message>
+    <message id="110277">
+        <source>Delete label</source>
+        <translation>Ta bort etikett</translation>
+    </message>
+    <message id="110278">
+        <source>The job could not be printed.</source>
+        <translation>Dokumentet kunde inte skrivas ut.</translation>
+    </message>
+    <message id="110279">
+        <source>Error number: </source>
+        <translation>Felnummer: </translation>
+    </message>
+    <message id="110280">
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message id="110281">
+        <source>(new)</source>
+        <translation>(nytt)</translation>
+    </message>
+    <message id="110282">
+        <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>
+        <translation>Datakällorna innehåller för många poster för att det här steget ska kunna ångras: ångrahistoriken börjar om här.</translation>
+    </message>
+    <message id="110283">
+        <source>The label job has changed. Do you want to save the changes?</source>
+        <translation>Etikettdokumentet har ändrats. Vill du spara ändringarna?</translation>
+    </message>
+    <message id="110284">
+        <source>Open label file</source>
+        <translation>Öppna etikettfil</translation>
+    </message>
+    <message id="110285">
+        <source>Keep the label groups and page boxes of this job and add those of the file? No replaces them with those of the file.</source>
+        <translation>Behålla etikettgrupperna och sidrutorna i det här dokumentet och lägga till filens? Nej ersätter dem med filens.</translation>
+    </message>
+    <message id="110286">
+        <source>The file could not be opened. It is not a label file or it is damaged.</source>
+        <translation>Filen kunde inte öppnas. Den är inte en etikettfil eller så är den skadad.</translation>
+    </message>
+    <message id="110287">
+        <source>Save label file</source>
+        <translation>Spara etikettfil</translation>
+    </message>
+    <message id="110288">
+        <source>A file of this name exists already. Do you want to replace it?</source>
+        <translation>Det finns redan en fil med det här namnet. Vill du ersätta den?</translation>
+    </message>
+    <message id="110289">
+        <source>Undo</source>
+        <translation>Ångra</translation>
+    </message>
+    <message id="110290">
+        <source>Redo</source>
+        <translation>Gör om</translation>
+    </message>
+    <message id="110291">
+        <source>Labels </source>
+        <translation>Etiketter </translation>
+    </message>
+    <message id="110292">
+        <source>Groups: </source>
+        <translation>Grupper: </translation>
+    </message>
+    <message id="110293">
+        <source>This data source cannot be updated from here. Do you want to open the label properties?</source>
+        <translation>Den här datakällan kan inte uppdateras härifrån. Vill du öppna etikettegenskaperna?</translation>
+    </message>
+    <message id="110294">
+        <source>The data source holds no records.</source>
+        <translation>Datakällan innehåller inga poster.</translation>
+    </message>
+    <message id="110295">
+        <source>Refresh data</source>
+        <translation>Uppdatera data</translation>
+    </message>
+    <message id="110296">
+        <source>The data could not be refreshed.</source>
+        <translation>Data kunde inte uppdateras.</translation>
+    </message>
+    <message id="110297">
+        <source>Do you want to print anyway?</source>
+        <translation>Vill du skriva ut ändå?</translation>
+    </message>
+    <message id="110298">
+        <source>Refresh data</source>
+        <translation>Uppdatera data</translation>
+    </message>
+    <message id="110299">
+        <source> of </source>
+        <translation> av </translation>
+    </message>
+    <message id="110300">
+        <source> failed</source>
+        <translation> misslyckades</translation>
+    </message>
+    <message id="110301">
+        <source>Add barcode</source>
+        <translation>Lägg till streckkod</translation>
+    </message>
+    <message id="110302">
+        <source>Add text</source>
+        <translation>Lägg till text</translation>
+    </message>
+    <message id="110303">
+        <source>Add graphic</source>
+        <translation>Lägg till grafik</translation>
+    </message>
+    <message id="110304">
+        <source>Add page box</source>
+        <translation>Lägg till sidruta</translation>
+    </message>
+    <message id="110305">
+        <source>The new element is hidden. Use the View menu to show hidden elements.</source>
+        <translation>Det nya elementet är dolt. Använd menyn Visa för att visa dolda element.</translation>
+    </message>
+    <message id="110306">
+        <source>Foreground colour</source>
+        <translation>Förgrundsfärg</translation>
+    </message>
+    <message id="110307">
+        <source>Background</source>
+        <translation>Bakgrund</translation>
+    </message>
+    <message id="110308">
+        <source>Data source</source>
+        <translation>Datakälla</translation>
+    </message>
+    <message id="110309">
+        <source>Unit of measure</source>
+        <translation>Måttenhet</translation>
+    </message>
+    <message id="110310">
+        <source>Centimetres</source>
+        <translation>Centimeter</translation>
+    </message>
+    <message id="110311">
+        <source>Inches</source>
+        <translation>Tum</translation>
+    </message>
+    <message id="110312">
+        <source>Paper size</source>
+        <translation>Pappersstorlek</translation>
+    </message>
+    <message id="110314">
+        <source>Label size</source>
+        <translation>Etikettstorlek</translation>
+    </message>
+    <message id="110315">
+        <source>Number of label groups</source>
+        <translation>Antal etikettgrupper</translation>
+    </message>
+    <message id="110316">
+        <source>Labels on this page</source>
+        <translation>Etiketter på den här sidan</translation>
+    </message>
+    <message id="110317">
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Bakåt</translation>
+    </message>
+    <message id="110318">
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Nästa &gt;</translation>
+    </message>
+    <message id="110319">
+        <source>Excel workbooks (*.xlsx;*.xlsm)|*.xlsx;*.xlsm</source>
+        <translation>Excel-arbetsböcker (*.xlsx;*.xlsm)|*.xlsx;*.xlsm</translation>
+    </message>
+    <message id="110320">
+        <source>Excel workbooks</source>
+        <translation>Excel-arbetsböcker</translation>
+    </message>
+    <message id="110321">
+        <source>Excel 97-2003 workbooks</source>
+        <translation>Excel 97-2003-arbetsböcker</translation>
+    </message>
+    <message id="110322">
+        <source>Excel 97-2003 workbooks (*.xls)|*.xls</source>
+        <translation>Excel 97-2003-arbetsböcker (*.xls)|*.xls</translation>
+    </message>
+    <message id="110323">
+        <source>Access databases (*.accdb)|*.accdb</source>
+        <translation>Access-databaser (*.accdb)|*.accdb</translation>
+    </message>
+    <message id="110324">
+        <source>Access databases</source>
+        <translation>Access-databaser</translation>
+    </message>
+    <message id="110325">
+        <source>Access 97-2003 databases (*.mdb)|*.mdb</source>
+        <translation>Access 97-2003-databaser (*.mdb)|*.mdb</translation>
+    </message>
+    <message id="110326">
+        <source>Access 97-2003 databases</source>
+        <translation>Access 97-2003-databaser</translation>
+    </message>
+    <message id="110327">
+        <source>Text files (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</source>
+        <translation>Textfiler (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</translation>
+    </message>
+    <message id="110328">
+        <source>Text files</source>
+        <translation>Textfiler</translation>
+    </message>
+    <message id="110329">
+        <source>dBase files (*.dbf)|*.dbf</source>
+        <translation>dBase-filer (*.dbf)|*.dbf</translation>
+    </message>
+    <message id="110330">
+        <source>dBase files</source>
+        <translation>dBase-filer</translation>
+    </message>
+    <message id="110331">
+        <source>Lotus 1-2-3 WK4 files (*.wk4)|*.wk4</source>
+        <translation>Lotus 1-2-3 WK4-filer (*.wk4)|*.wk4</translation>
+    </message>
+    <message id="110332">
+        <source>Lotus 1-2-3 WK4 files</source>
+        <translation>Lotus 1-2-3 WK4-filer</translation>
+    </message>
+    <message id="110333">
+        <source>Lotus 1-2-3 WK3 files (*.wk3)|*.wk3</source>
+        <translation>Lotus 1-2-3 WK3-filer (*.wk3)|*.wk3</translation>
+    </message>
+    <message id="110334">
+        <source>Lotus 1-2-3 WK3 files</source>
+        <translation>Lotus 1-2-3 WK3-filer</translation>
+    </message>
+    <message id="110335">
+        <source>Lotus 1-2-3 WK1 files (*.wk1)|*.wk1</source>
+        <translation>Lotus 1-2-3 WK1-filer (*.wk1)|*.wk1</translation>
+    </message>
+    <message id="110336">
+        <source>Lotus 1-2-3 WK1 files</source>
+        <translation>Lotus 1-2-3 WK1-filer</translation>
+    </message>
+    <message id="110337">
+        <source>Please choose one of the choices.</source>
+        <translation>Välj ett av alternativen.</translation>
+    </message>
+    <message id="110338">
+        <source>Please choose a file.</source>
+        <translation>Välj en fil.</translation>
+    </message>
+    <message id="110339">
+        <source>The file does not exist.</source>
+        <translation>Filen finns inte.</translation>
+    </message>
+    <message id="110340">
+        <source>Please choose a version.</source>
+        <translation>Välj en version.</translation>
+    </message>
+    <message id="110341">
+        <source>Please choose a database.</source>
+        <translation>Välj en databas.</translation>
+    </message>
+    <message id="110342">
+        <source>Please choose the version of the Excel file.</source>
+        <translation>Välj versionen av Excel-filen.</translation>
+    </message>
+    <message id="110343">
+        <source>Please choose the version of the Access file.</source>
+        <translation>Välj versionen av Access-filen.</translation>
+    </message>
+    <message id="110344">
+        <source>Please choose the version of the dBase file.</source>
+        <translation>Välj versionen av dBase-filen.</translation>
+    </message>
+    <message id="110345">
+        <source>Please choose the version of the Lotus file.</source>
+        <translation>Välj versionen av Lotus-filen.</translation>
+    </message>
+    <message id="110346">
+        <source>Please choose an operator for the condition.</source>
+        <translation>Välj en operator för villkoret.</translation>
+    </message>
+    <message id="110347">
+        <source>Please enter a value for the condition.</source>
+        <translation>Ange ett värde för villkoret.</translation>
+    </message>
+    <message id="110349">
+        <source>The filter could not be applied.</source>
+        <translation>Filtret kunde inte tillämpas.</translation>
+    </message>
+    <message id="110350">
+        <source>Please choose whether the first row holds the column names.</source>
+        <translation>Ange om den första raden innehåller kolumnnamnen.</translation>
+    </message>
+    <message id="110351">
+        <source>Please enter the port number.</source>
+        <translation>Ange portnumret.</translation>
+    </message>
+    <message id="110352">
+        <source>The query could not be run:</source>
+        <translation>Frågan kunde inte köras:</translation>
+    </message>
+    <message id="110353">
+        <source>Please choose at least one record.</source>
+        <translation>Välj minst en post.</translation>
+    </message>
+    <message id="110354">
+        <source>The data link could not be made.</source>
+        <translation>Datalänken kunde inte skapas.</translation>
+    </message>
+    <message id="110355">
+        <source>Please enter the separator character.</source>
+        <translation>Ange avgränsaren.</translation>
+    </message>
+    <message id="110356">
+        <source>The separator must be a single character.</source>
+        <translation>Avgränsaren måste vara ett enda tecken.</translation>
+    </message>
+    <message id="110357">
+        <source>Please enter the name of the server.</source>
+        <translation>Ange serverns namn.</translation>
+    </message>
+    <message id="110358">
+        <source>Please choose the field to sort by.</source>
+        <translation>Välj fältet som ska sorteras efter.</translation>
+    </message>
+    <message id="110359">
+        <source>Ascending</source>
+        <translation>Stigande</translation>
+    </message>
+    <message id="110360">
+        <source>Descending</source>
+        <translation>Fallande</translation>
+    </message>
+    <message id="110361">
+        <source>Please choose a table or a view.</source>
+        <translation>Välj en tabell eller en vy.</translation>
+    </message>
+    <message id="110362">
+        <source>Please choose a sheet or a named range.</source>
+        <translation>Välj ett kalkylblad eller ett namngivet område.</translation>
+    </message>
+    <message id="110363">
+        <source>Tables</source>
+        <translation>Tabeller</translation>
+    </message>
+    <message id="110364">
+        <source>Views</source>
+        <translation>Vyer</translation>
+    </message>
+    <message id="110365">
+        <source>Please choose a table or a query.</source>
+        <translation>Välj en tabell eller en fråga.</translation>
+    </message>
+    <message id="110367">
+        <source>Quillmark on the web</source>
+        <translation>Quillmark på webben</translation>
+    </message>
+    <message id="110368">
+        <source>Unknown error.</source>
+        <translation>Okänt fel.</translation>
+    </message>
+    <message id="110369">
+        <source>The data wizard could not complete the link:</source>
+        <translation>Dataguiden kunde inte slutföra länken:</translation>
+    </message>
+    <message id="110370">
+        <source>Please check the settings of the data source.</source>
+        <translation>Kontrollera datakällans inställningar.</translation>
+    </message>
+    <message id="110371">
+        <source>You can go back and change them.</source>
+        <translation>Du kan gå tillbaka och ändra dem.</translation>
+    </message>
+    <message id="110372">
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
+    <message id="110373">
+        <source>(empty)</source>
+        <translation>(tom)</translation>
+    </message>
+    <message id="110374">
+        <source>(error code)</source>
+        <translation>(felkod)</translation>
+    </message>
+    <message id="110375">
+        <source>(user-defined)</source>
+        <translation>(användardefinierad)</translation>
+    </message>
+    <message id="110376">
+        <source>(object)</source>
+        <translation>(objekt)</translation>
+    </message>
+    <message id="110377">
+        <source>(object)</source>
+        <translation>(objekt)</translation>
+    </message>
+    <message id="110378">
+        <source>(binary data)</source>
+        <translation>(binära data)</translation>
+    </message>
+    <message id="110379">
+        <source>(variant)</source>
+        <translation>(variant)</translation>
+    </message>
+    <message id="110380">
+        <source>(array)</source>
+        <translation>(matris)</translation>
+    </message>
+    <message id="110383">
+        <source>Database server</source>
+        <translation>Databasserver</translation>
+    </message>
+    <message id="110384">
+        <source>MySQL, Oracle or SQL Server databases on a server</source>
+        <translation>MySQL-, Oracle- eller SQL Server-databaser på en server</translation>
+    </message>
+    <message id="110385">
+        <source>Address book</source>
+        <translation>Adressbok</translation>
+    </message>
+    <message id="110386">
+        <source>Contacts from an e-mail program or an address book</source>
+        <translation>Kontakter från ett e-postprogram eller en adressbok</translation>
+    </message>
+    <message id="110387">
+        <source>What kind of data do you want to use?</source>
+        <translation>Vilken typ av data vill du använda?</translation>
+    </message>
+    <message id="110388">
+        <source>A MySQL or MariaDB database</source>
+        <translation>En MySQL- eller MariaDB-databas</translation>
+    </message>
+    <message id="110389">
+        <source>An Oracle database</source>
+        <translation>En Oracle-databas</translation>
+    </message>
+    <message id="110390">
+        <source>A Microsoft SQL Server database</source>
+        <translation>En Microsoft SQL Server-databas</translation>
+    </message>
+    <message id="110391">
+        <source>Which database server holds the data?</source>
+        <translation>Vilken databasserver innehåller data?</translation>
+    </message>
+    <message id="110392">
+        <source>Address book</source>
+        <translation>Adressbok</translation>
+    </message>
+    <message id="110393">
+        <source>The contacts of the system's address book</source>
+        <translation>Kontakterna i systemets adressbok</translation>
+    </message>
+    <message id="110394">
+        <source>Outlook</source>
+        <translation>Outlook</translation>
+    </message>
+    <message id="110395">
+        <source>The contacts of Outlook</source>
+        <translation>Kontakterna i Outlook</translation>
+    </message>
+    <message id="110396">
+        <source>The Mailvane mailing list</source>
+        <translation>Mailvane-utskickslistan</translation>
+    </message>
+    <message id="110397">
+        <source>Which address book holds the contacts?</source>
+        <translation>Vilken adressbok innehåller kontakterna?</translation>
+    </message>
+    <message id="110398">
+        <source>An Excel workbook</source>
+        <translation>En Excel-arbetsbok</translation>
+    </message>
+    <message id="110399">
+        <source>An Access database</source>
+        <translation>En Access-databas</translation>
+    </message>
+    <message id="110400">
+        <source>Text file</source>
+        <translation>Textfil</translation>
+    </message>
+    <message id="110401">
+        <source>A text file with separated values (CSV)</source>
+        <translation>En textfil med avgränsade värden (CSV)</translation>
+    </message>
+    <message id="110402">
+        <source>A dBase table</source>
+        <translation>En dBase-tabell</translation>
+    </message>
+    <message id="110403">
+        <source>A Lotus 1-2-3 spreadsheet</source>
+        <translation>Ett Lotus 1-2-3-kalkylblad</translation>
+    </message>
+    <message id="110404">
+        <source>What kind of file holds the data?</source>
+        <translation>Vilken typ av fil innehåller data?</translation>
+    </message>
+    <message id="110405">
+        <source>Enter the name of the database:</source>
+        <translation>Ange databasens namn:</translation>
+    </message>
+    <message id="110406">
+        <source>Database</source>
+        <translation>Databas</translation>
+    </message>
+    <message id="110407">
+        <source>Choose the database:</source>
+        <translation>Välj databasen:</translation>
+    </message>
+    <message id="110408">
+        <source>MySQL ODBC driver 5 or later</source>
+        <translation>MySQL ODBC-drivrutin 5 eller senare</translation>
+    </message>
+    <message id="110409">
+        <source>MySQL ODBC driver 3.51</source>
+        <translation>MySQL ODBC-drivrutin 3.51</translation>
+    </message>
+    <message id="110410">
+        <source>Which driver connects to the server?</source>
+        <translation>Vilken drivrutin ansluter till servern?</translation>
+    </message>
+    <message id="110411">
+        <source>Enter the path of the file or choose it with Browse:</source>
+        <translation>Ange sökvägen till filen eller välj den med Bläddra:</translation>
+    </message>
+    <message id="110412">
+        <source>&amp;Browse...</source>
+        <translation>B&amp;läddra...</translation>
+    </message>
+    <message id="110413">
+        <source>Where is the file?</source>
+        <translation>Var finns filen?</translation>
+    </message>
+    <message id="110414">
+        <source>Choose the version of the file:</source>
+        <translation>Välj filens version:</translation>
+    </message>
+    <message id="110415">
+        <source>Excel 97 to 2003</source>
+        <translation>Excel 97 till 2003</translation>
+    </message>
+    <message id="110416">
+        <source>Access 97 to 2003</source>
+        <translation>Access 97 till 2003</translation>
+    </message>
+    <message id="110417">
+        <source>dBase III, IV or 5</source>
+        <translation>dBase III, IV eller 5</translation>
+    </message>
+    <message id="110418">
+        <source>Lotus 1-2-3 WK4</source>
+        <translation>Lotus 1-2-3 WK4</translation>
+    </message>
+    <message id="110419">
+        <source>Which version made the file?</source>
+        <translation>Vilken version skapade filen?</translation>
+    </message>
+    <message id="110420">
+        <source>Print only the records that meet these conditions:</source>
+        <translation>Skriv bara ut de poster som uppfyller dessa villkor:</translation>
+    </message>
+    <message id="110422">
+        <source>Field</source>
+        <translation>Fält</translation>
+    </message>
+    <message id="110423">
+        <source>Condition</source>
+        <translation>Villkor</translation>
+    </message>
+    <message id="110424">
+        <source>Value</source>
+        <translation>Värde</translation>
+    </message>
+    <message id="110425">
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message id="110426">
+        <source>equals</source>
+        <translation>är lika med</translation>
+    </message>
+    <message id="110427">
+        <source>contains</source>
+        <translation>innehåller</translation>
+    </message>
+    <message id="110428">
+        <source>is greater than</source>
+        <translation>är större än</translation>
+    </message>
+    <message id="110429">
+        <source>is less than</source>
+        <translation>är mindre än</translation>
+    </message>
+    <message id="110430">
+        <source>is not equal to</source>
+        <translation>är inte lika med</translation>
+    </message>
+    <message id="110431">
+        <source>Does the first row hold the names of the columns?</source>
+        <translation>Innehåller den första raden kolumnernas namn?</translation>
+    </message>
+    <message id="110432">
+        <source>The first row holds the column names</source>
+        <translation>Den första raden innehåller kolumnnamnen</translation>
+    </message>
+    <message id="110433">
+        <source>The first row holds data</source>
+        <translation>Den första raden innehåller data</translation>
+    </message>
+    <message id="110434">
+        <source>Column names</source>
+        <translation>Kolumnnamn</translation>
+    </message>
+    <message id="110435">
+        <source>Enter the password of the mailing list:</source>
+        <translation>Ange utskickslistans lösenord:</translation>
+    </message>
+    <message id="110436">
+        <source>Enter the password, if the data source has one:</source>
+        <translation>Ange lösenordet om datakällan har ett:</translation>
+    </message>
+    <message id="110437">
+        <source>Password</source>
+        <translation>Lösenord</translation>
+    </message>
+    <message id="110438">
+        <source>Enter the port number of the server:</source>
+        <translation>Ange serverns portnummer:</translation>
+    </message>
+    <message id="110439">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="110440">
+        <source>Enter the query (SQL) that selects the records:</source>
+        <translation>Ange frågan (SQL) som väljer posterna:</translation>
+    </message>
+    <message id="110441">
+        <source>Query</source>
+        <translation>Fråga</translation>
+    </message>
+    <message id="110442">
+        <source>Choose the records to print:</source>
+        <translation>Välj posterna som ska skrivas ut:</translation>
+    </message>
+    <message id="110443">
+        <source>Records</source>
+        <translation>Poster</translation>
+    </message>
+    <message id="110444">
+        <source>in the Excel workbook</source>
+        <translation>i Excel-arbetsboken</translation>
+    </message>
+    <message id="110445">
+        <source>in the Access database</source>
+        <translation>i Access-databasen</translation>
+    </message>
+    <message id="110446">
+        <source>in the text file</source>
+        <translation>i textfilen</translation>
+    </message>
+    <message id="110447">
+        <source>in the dBase file</source>
+        <translation>i dBase-filen</translation>
+    </message>
+    <message id="110448">
+        <source>in the Lotus 1-2-3 file</source>
+        <translation>i Lotus 1-2-3-filen</translation>
+    </message>
+    <message id="110449">
+        <source>in the MySQL database</source>
+        <translation>i MySQL-databasen</translation>
+    </message>
+    <message id="110450">
+        <source>in the Oracle database</source>
+        <translation>i Oracle-databasen</translation>
+    </message>
+    <message id="110451">
+        <source>in the SQL Server database</source>
+        <translation>i SQL Server-databasen</translation>
+    </message>
+    <message id="110452">
+        <source>in the address book</source>
+        <translation>i adressboken</translation>
+    </message>
+    <message id="110453">
+        <source>in the Mailvane list</source>
+        <translation>i Mailvane-listan</translation>
+    </message>
+    <message id="110454">
+        <source>in the Outlook contacts</source>
+        <translation>i Outlook-kontakterna</translation>
+    </message>
+    <message id="110455">
+        <source>The data link is ready.</source>
+        <translation>Datalänken är klar.</translation>
+    </message>
+    <message id="110456">
+        <source>One record was found</source>
+        <translation>En post hittades</translation>
+    </message>
+    <message id="110457">
+        <source>|1 records were found</source>
+        <translation>|1 poster hittades</translation>
+    </message>
+    <message id="110458">
+        <source>Click OK to link the data to the label.</source>
+        <translation>Klicka på OK för att länka data till etiketten.</translation>
+    </message>
+    <message id="110459">
+        <source>You can now add data fields to the texts and barcodes of the label.</source>
+        <translation>Nu kan du lägga till datafält i etikettens texter och streckkoder.</translation>
+    </message>
+    <message id="110460">
+        <source>Use the label properties to change the data source later.</source>
+        <translation>Använd etikettegenskaperna för att ändra datakällan senare.</translation>
+    </message>
+    <message id="110461">
+        <source>The labels are printed once for each record.</source>
+        <translation>Etiketterna skrivs ut en gång för varje post.</translation>
+    </message>
+    <message id="110462">
+        <source>Use the record filter to print only some of the records.</source>
+        <translation>Använd postfiltret för att bara skriva ut vissa av posterna.</translation>
+    </message>
+    <message id="110463">
+        <source>Click Back to change a setting.</source>
+        <translation>Klicka på Bakåt för att ändra en inställning.</translation>
+    </message>
+    <message id="110464">
+        <source>Summary</source>
+        <translation>Sammanfattning</translation>
+    </message>
+    <message id="110465">
+        <source>Which character separates the values?</source>
+        <translation>Vilket tecken avgränsar värdena?</translation>
+    </message>
+    <message id="110466">
+        <source>Tab</source>
+        <translation>Tabb</translation>
+    </message>
+    <message id="110467">
+        <source>Semicolon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message id="110468">
+        <source>Comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message id="110469">
+        <source>Space</source>
+        <translation>Blanksteg</translation>
+    </message>
+    <message id="110470">
+        <source>Other:</source>
+        <translation>Annat:</translation>
+    </message>
+    <message id="110471">
+        <source>Separator</source>
+        <translation>Avgränsare</translation>
+    </message>
+    <message id="110472">
+        <source>Enter the name or address of the server:</source>
+        <translation>Ange serverns namn eller adress:</translation>
+    </message>
+    <message id="110473">
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message id="110474">
+        <source>Sort the records:</source>
+        <translation>Sortera posterna:</translation>
+    </message>
+    <message id="110475">
+        <source>Sort the records by this field</source>
+        <translation>Sortera posterna efter det här fältet</translation>
+    </message>
+    <message id="110476">
+        <source>Sort by</source>
+        <translation>Sortera efter</translation>
+    </message>
+    <message id="110477">
+        <source>Ascending</source>
+        <translation>Stigande</translation>
+    </message>
+    <message id="110478">
+        <source>Descending</source>
+        <translation>Fallande</translation>
+    </message>
+    <message id="110479">
+        <source>Sorting</source>
+        <translation>Sortering</translation>
+    </message>
+    <message id="110480">
+        <source>Choose the table:</source>
+        <translation>Välj tabellen:</translation>
+    </message>
+    <message id="110481">
+        <source>Choose the sheet:</source>
+        <translation>Välj kalkylbladet:</translation>
+    </message>
+    <message id="110482">
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message id="110483">
+        <source>Do you want to read a table or run a query?</source>
+        <translation>Vill du läsa en tabell eller köra en fråga?</translation>
+    </message>
+    <message id="110484">
+        <source>Do you want to read a sheet or run a query?</source>
+        <translation>Vill du läsa ett kalkylblad eller köra en fråga?</translation>
+    </message>
+    <message id="110485">
+        <source>Read a sheet</source>
+        <translation>Läs ett kalkylblad</translation>
+    </message>
+    <message id="110486">
+        <source>Read a table</source>
+        <translation>Läs en tabell</translation>
+    </message>
+    <message id="110487">
+        <source>Run a query (SQL)</source>
+        <translation>Kör en fråga (SQL)</translation>
+    </message>
+    <message id="110488">
+        <source>Table or query</source>
+        <translation>Tabell eller fråga</translation>
+    </message>
+    <message id="110489">
+        <source>Enter the user name and password for the data source:</source>
+        <translation>Ange användarnamn och lösenord för datakällan:</translation>
+    </message>
+    <message id="110490">
+        <source>&amp;User name:</source>
+        <translation>&amp;Användarnamn:</translation>
+    </message>
+    <message id="110491">
+        <source>Password</source>
+        <translation>Lösenord</translation>
+    </message>
+    <message id="110492">
+        <source>User name and password</source>
+        <translation>Användarnamn och lösenord</translation>
+    </message>
+    <message id="110493">
+        <source>The data wizard's step table names a step it does not know.</source>
+        <translation>Dataguidens stegtabell nämner ett okänt steg.</translation>
+    </message>
+    <message id="110494">
+        <source>The list of tables could not be read.</source>
+        <translation>Listan över tabeller kunde inte läsas.</translation>
+    </message>
+    <message id="110495">
+        <source>1 record</source>
+        <translation>1 post</translation>
+    </message>
+    <message id="110496">
+        <source>|1 records</source>
+        <translation>|1 poster</translation>
+    </message>
+    <message id="110497">
+        <source>The records of the label will be replaced by the new data. Do you want to go on?</source>
+        <translation>Etikettens poster ersätts av de nya data. Vill du fortsätta?</translation>
+    </message>
+    <message id="110498">
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message id="110499">
+        <source>Hatch</source>
+        <translation>Skraffering</translation>
+    </message>
+    <message id="110500">
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+    <message id="110501">
+        <source>Line</source>
+        <translation>Linje</translation>
+    </message>
+    <message id="110503">
+        <source>Sizing</source>
+        <translation>Storlek</translation>
+    </message>
+    <message id="110504">
+        <source>Zoom, keep proportions</source>
+        <translation>Zooma, behåll proportionerna</translation>
+    </message>
+    <message id="110505">
+        <source>Stretch</source>
+        <translation>Sträck ut</translation>
+    </message>
+    <message id="110506">
+        <source>How the picture fills its box</source>
+        <translation>Hur bilden fyller sin ruta</translation>
+    </message>
+    <message id="110507">
+        <source>Quality</source>
+        <translation>Kvalitet</translation>
+    </message>
+    <message id="110508">
+        <source>Low quality</source>
+        <translation>Låg kvalitet</translation>
+    </message>
+    <message id="110509">
+        <source>High quality</source>
+        <translation>Hög kvalitet</translation>
+    </message>
+    <message id="110510">
+        <source>Bilinear</source>
+        <translation>Bilinjär</translation>
+    </message>
+    <message id="110511">
+        <source>Bicubic</source>
+        <translation>Bikubisk</translation>
+    </message>
+    <message id="110512">
+        <source>Nearest neighbour</source>
+        <translation>Närmaste granne</translation>
+    </message>
+    <message id="110513">
+        <source>High quality bilinear</source>
+        <translation>Bilinjär, hög kvalitet</translation>
+    </message>
+    <message id="110514">
+        <source>High quality bicubic</source>
+        <translation>Bikubisk, hög kvalitet</translation>
+    </message>
+    <message id="110515">
+        <source>How the picture is scaled</source>
+        <translation>Hur bilden skalas</translation>
+    </message>
+    <message id="110517">
+        <source>Border</source>
+        <translation>Kantlinje</translation>
+    </message>
+    <message id="110518">
+        <source>Width</source>
+        <translation>Bredd</translation>
+    </message>
+    <message id="110519">
+        <source>Hatch</source>
+        <translation>Skraffering</translation>
+    </message>
+    <message id="110520">
+        <source>Horizontal lines</source>
+        <translation>Vågräta linjer</translation>
+    </message>
+    <message id="110521">
+        <source>Vertical lines</source>
+        <translation>Lodräta linjer</translation>
+    </message>
+    <message id="110522">
+        <source>Forward diagonal</source>
+        <translation>Diagonal framåt</translation>
+    </message>
+    <message id="110523">
+        <source>Backward diagonal</source>
+        <translation>Diagonal bakåt</translation>
+    </message>
+    <message id="110524">
+        <source>Cross</source>
+        <translation>Kors</translation>
+    </message>
+    <message id="110525">
+        <source>Diagonal cross</source>
+        <translation>Diagonalt kors</translation>
+    </message>
+    <message id="110526">
+        <source>5 percent</source>
+        <translation>5 procent</translation>
+    </message>
+    <message id="110527">
+        <source>10 percent</source>
+        <translation>10 procent</translation>
+    </message>
+    <message id="110528">
+        <source>20 percent</source>
+        <translation>20 procent</translation>
+    </message>
+    <message id="110529">
+        <source>25 percent</source>
+        <translation>25 procent</translation>
+    </message>
+    <message id="110530">
+        <source>30 percent</source>
+        <translation>30 procent</translation>
+    </message>
+    <message id="110531">
+        <source>40 percent</source>
+        <translation>40 procent</translation>
+    </message>
+    <message id="110532">
+        <source>50 percent</source>
+        <translation>50 procent</translation>
+    </message>
+    <message id="110533">
+        <source>60 percent</source>
+        <translation>60 procent</translation>
+    </message>
+    <message id="110534">
+        <source>70 percent</source>
+        <translation>70 procent</translation>
+    </message>
+    <message id="110535">
+        <source>75 percent</source>
+        <translation>75 procent</translation>
+    </message>
+    <message id="110536">
+        <source>80 percent</source>
+        <translation>80 procent</translation>
+    </message>
+    <message id="110537">
+        <source>90 percent</source>
+        <translation>90 procent</translation>
+    </message>
+    <message id="110538">
+        <source>Light downward diagonal</source>
+        <translation>Ljus diagonal nedåt</translation>
+    </message>
+    <message id="110539">
+        <source>Light upward diagonal</source>
+        <translation>Ljus diagonal uppåt</translation>
+    </message>
+    <message id="110540">
+        <source>Dark downward diagonal</source>
+        <translation>Mörk diagonal nedåt</translation>
+    </message>
+    <message id="110541">
+        <source>Dark upward diagonal</source>
+        <translation>Mörk diagonal uppåt</translation>
+    </message>
+    <message id="110542">
+        <source>Wide downward diagonal</source>
+        <translation>Bred diagonal nedåt</translation>
+    </message>
+    <message id="110543">
+        <source>Wide upward diagonal</source>
+        <translation>Bred diagonal uppåt</translation>
+    </message>
+    <message id="110544">
+        <source>Light vertical</source>
+        <translation>Ljus lodrät</translation>
+    </message>
+    <message id="110545">
+        <source>Light horizontal</source>
+        <translation>Ljus vågrät</translation>
+    </message>
+    <message id="110546">
+        <source>Narrow vertical</source>
+        <translation>Smal lodrät</translation>
+    </message>
+    <message id="110547">
+        <source>Narrow horizontal</source>
+        <translation>Smal vågrät</translation>
+    </message>
+    <message id="110548">
+        <source>Dark vertical</source>
+        <translation>Mörk lodrät</translation>
+    </message>
+    <message id="110549">
+        <source>Dark horizontal</source>
+        <translation>Mörk vågrät</translation>
+    </message>
+    <message id="110550">
+        <source>Dashed downward diagonal</source>
+        <translation>Streckad diagonal nedåt</translation>
+    </message>
+    <message id="110551">
+        <source>Dashed upward diagonal</source>
+        <translation>Streckad diagonal uppåt</translation>
+    </message>
+    <message id="110552">
+        <source>Dashed horizontal</source>
+        <translation>Streckad vågrät</translation>
+    </message>
+    <message id="110553">
+        <source>Dashed vertical</source>
+        <translation>Streckad lodrät</translation>
+    </message>
+    <message id="110554">
+        <source>Small confetti</source>
+        <translation>Små konfetti</translation>
+    </message>
+    <message id="110555">
+        <source>Large confetti</source>
+        <translation>Stora konfetti</translation>
+    </message>
+    <message id="110556">
+        <source>Zigzag</source>
+        <translation>Sicksack</translation>
+    </message>
+    <message id="110557">
+        <source>Wave</source>
+        <translation>Våg</translation>
+    </message>
+    <message id="110558">
+        <source>Diagonal brick</source>
+        <translation>Diagonalt tegel</translation>
+    </message>
+    <message id="110559">
+        <source>Horizontal brick</source>
+        <translation>Vågrätt tegel</translation>
+    </message>
+    <message id="110560">
+        <source>Weave</source>
+        <translation>Väv</translation>
+    </message>
+    <message id="110561">
+        <source>Plaid</source>
+        <translation>Skotskrutigt</translation>
+    </message>
+    <message id="110562">
+        <source>Divot</source>
+        <translation>Prickar</translation>
+    </message>
+    <message id="110563">
+        <source>Dotted grid</source>
+        <translation>Prickat rutnät</translation>
+    </message>
+    <message id="110564">
+        <source>Dotted diamond</source>
+        <translation>Prickad romb</translation>
+    </message>
+    <message id="110565">
+        <source>Shingle</source>
+        <translation>Takpannor</translation>
+    </message>
+    <message id="110566">
+        <source>Trellis</source>
+        <translation>Spaljé</translation>
+    </message>
+    <message id="110567">
+        <source>Sphere</source>
+        <translation>Klot</translation>
+    </message>
+    <message id="110568">
+        <source>Small grid</source>
+        <translation>Litet rutnät</translation>
+    </message>
+    <message id="110569">
+        <source>Small checkerboard</source>
+        <translation>Litet schackbräde</translation>
+    </message>
+    <message id="110570">
+        <source>Large checkerboard</source>
+        <translation>Stort schackbräde</translation>
+    </message>
+    <message id="110571">
+        <source>Outlined diamond</source>
+        <translation>Romb med kontur</translation>
+    </message>
+    <message id="110572">
+        <source>Solid diamond</source>
+        <translation>Fylld romb</translation>
+    </message>
+    <message id="110573">
+        <source>Rectangle</source>
+        <translation>Rektangel</translation>
+    </message>
+    <message id="110574">
+        <source>Rounded rectangle</source>
+        <translation>Rundad rektangel</translation>
+    </message>
+    <message id="110575">
+        <source>Corner rounding</source>
+        <translation>Hörnrundning</translation>
+    </message>
+    <message id="110576">
+        <source>Ellipse</source>
+        <translation>Ellips</translation>
+    </message>
+    <message id="110577">
+        <source>Line</source>
+        <translation>Linje</translation>
+    </message>
+    <message id="110578">
+        <source>Start</source>
+        <translation>Början</translation>
+    </message>
+    <message id="110579">
+        <source>End</source>
+        <translation>Slut</translation>
+    </message>
+    <message id="110580">
+        <source>Dashes</source>
+        <translation>Streck</translation>
+    </message>
+    <message id="110581">
+        <source>Dash ends</source>
+        <translation>Streckändar</translation>
+    </message>
+    <message id="110582">
+        <source>Direction</source>
+        <translation>Riktning</translation>
+    </message>
+    <message id="110583">
+        <source>Flat</source>
+        <translation>Platt</translation>
+    </message>
+    <message id="110584">
+        <source>Square</source>
+        <translation>Fyrkantig</translation>
+    </message>
+    <message id="110585">
+        <source>Round</source>
+        <translation>Rund</translation>
+    </message>
+    <message id="110586">
+        <source>Square anchor</source>
+        <translation>Fyrkantigt ankare</translation>
+    </message>
+    <message id="110587">
+        <source>Round anchor</source>
+        <translation>Runt ankare</translation>
+    </message>
+    <message id="110588">
+        <source>Diamond anchor</source>
+        <translation>Rombankare</translation>
+    </message>
+    <message id="110589">
+        <source>Arrow</source>
+        <translation>Pil</translation>
+    </message>
+    <message id="110590">
+        <source>Solid</source>
+        <translation>Heldragen</translation>
+    </message>
+    <message id="110591">
+        <source>Dash</source>
+        <translation>Streck</translation>
+    </message>
+    <message id="110592">
+        <source>Dot</source>
+        <translation>Punkt</translation>
+    </message>
+    <message id="110593">
+        <source>Dash dot</source>
+        <translation>Streck punkt</translation>
+    </message>
+    <message id="110594">
+        <source>Dash dot dot</source>
+        <translation>Streck punkt punkt</translation>
+    </message>
+    <message id="110595">
+        <source>Flat</source>
+        <translation>Platt</translation>
+    </message>
+    <message id="110596">
+        <source>Round</source>
+        <translation>Rund</translation>
+    </message>
+    <message id="110597">
+        <source>Triangle</source>
+        <translation>Triangel</translation>
+    </message>
+    <message id="110601">
+        <source>Please choose a hatch pattern.</source>
+        <translation>Välj ett skrafferingsmönster.</translation>
+    </message>
+    <message id="110604">
+        <source>Please choose a line style in every list.</source>
+        <translation>Välj en linjestil i varje lista.</translation>
+    </message>
+    <message id="110605">
+        <source>The changes could not be applied.</source>
+        <translation>Ändringarna kunde inte verkställas.</translation>
+    </message>
+    <message id="110606">
+        <source>Graphic</source>
+        <translation>Grafik</translation>
+    </message>
+    <message id="110607">
+        <source>Records</source>
+        <translation>Poster</translation>
+    </message>
+    <message id="110611">
+        <source>Copies</source>
+        <translation>Kopior</translation>
+    </message>
+    <message id="110612">
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message id="110613">
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message id="110614">
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message id="110615">
+        <source>Database</source>
+        <translation>Databas</translation>
+    </message>
+    <message id="110616">
+        <source>Table</source>
+        <translation>Tabell</translation>
+    </message>
+    <message id="110617">
+        <source>Quantity field</source>
+        <translation>Antalsfält</translation>
+    </message>
+    <message id="110618">
+        <source>The first row holds the column names</source>
+        <translation>Den första raden innehåller kolumnnamnen</translation>
+    </message>
+    <message id="110619">
+        <source>Refresh the data when the job opens</source>
+        <translation>Uppdatera data när dokumentet öppnas</translation>
+    </message>
+    <message id="110620">
+        <source>Collate the copies</source>
+        <translation>Sortera kopiorna</translation>
+    </message>
+    <message id="110621">
+        <source>&amp;Browse...</source>
+        <translation>&amp;Bläddra...</translation>
+    </message>
+    <message id="110622">
+        <source>&amp;Tables...</source>
+        <translation>&amp;Tabeller...</translation>
+    </message>
+    <message id="110624">
+        <source>Sort</source>
+        <translation>Sortering</translation>
+    </message>
+    <message id="110625">
+        <source>Other</source>
+        <translation>Annat</translation>
+    </message>
+    <message id="110626">
+        <source>Separator character</source>
+        <translation>Avgränsare</translation>
+    </message>
+    <message id="110628">
+        <source>No record meets the filter.</source>
+        <translation>Ingen post uppfyller filtret.</translation>
+    </message>
+    <message id="110629">
+        <source>The label is linked to a data source. Do you want to remove the link?</source>
+        <translation>Etiketten är länkad till en datakälla. Vill du ta bort länken?</translation>
+    </message>
+    <message id="110630">
+        <source>The record filter has an error. Please correct it.</source>
+        <translation>Postfiltret innehåller ett fel. Rätta det.</translation>
+    </message>
+    <message id="110631">
+        <source>The data source could not be read.</source>
+        <translation>Datakällan kunde inte läsas.</translation>
+    </message>
+    <message id="110632">
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message id="110633">
+        <source>Excel workbook</source>
+        <translation>Excel-arbetsbok</translation>
+    </message>
+    <message id="110634">
+        <source>Access database</source>
+        <translation>Access-databas</translation>
+    </message>
+    <message id="110635">
+        <source>Text file</source>
+        <translation>Textfil</translation>
+    </message>
+    <message id="110636">
+        <source>dBase table</source>
+        <translation>dBase-tabell</translation>
+    </message>
+    <message id="110637">
+        <source>Lotus 1-2-3 worksheet</source>
+        <translation>Lotus 1-2-3-kalkylblad</translation>
+    </message>
+    <message id="110638">
+        <source>MySQL server</source>
+        <translation>MySQL-server</translation>
+    </message>
+    <message id="110639">
+        <source>Oracle server</source>
+        <translation>Oracle-server</translation>
+    </message>
+    <message id="110640">
+        <source>SQL Server</source>
+        <translation>SQL Server</translation>
+    </message>
+    <message id="110641">
+        <source>Outlook contacts</source>
+        <translation>Outlook-kontakter</translation>
+    </message>
+    <message id="110642">
+        <source>Mailvane list</source>
+        <translation>Mailvane-lista</translation>
+    </message>
+    <message id="110643">
+        <source>This label has no data source.</source>
+        <translation>Den här etiketten har ingen datakälla.</translation>
+    </message>
+    <message id="110644">
+        <source>Choose a source type, or use the data wizard.</source>
+        <translation>Välj en källtyp eller använd dataguiden.</translation>
+    </message>
+    <message id="110645">
+        <source>With a data source each label prints the values of one record.</source>
+        <translation>Med en datakälla skriver varje etikett ut värdena från en post.</translation>
+    </message>
+    <message id="110646">
+        <source>Records to print: </source>
+        <translation>Poster som ska skrivas ut: </translation>
+    </message>
+    <message id="110647">
+        <source>&amp;Sheets...</source>
+        <translation>&amp;Kalkylblad...</translation>
+    </message>
+    <message id="110648">
+        <source>Sheet</source>
+        <translation>Kalkylblad</translation>
+    </message>
+    <message id="110649">
+        <source>&amp;Tables...</source>
+        <translation>&amp;Tabeller...</translation>
+    </message>
+    <message id="110650">
+        <source>Separator</source>
+        <translation>Avgränsare</translation>
+    </message>
+    <message id="110651">
+        <source>User</source>
+        <translation>Användare</translation>
+    </message>
+    <message id="110652">
+        <source>&amp;Tables...</source>
+        <translation>&amp;Tabeller...</translation>
+    </message>
+    <message id="110653">
+        <source>This source needs no settings.</source>
+        <translation>Den här källan behöver inga inställningar.</translation>
+    </message>
+    <message id="110654">
+        <source>Tab</source>
+        <translation>Tabb</translation>
+    </message>
+    <message id="110655">
+        <source>Page...</source>
+        <translation>Sida...</translation>
+    </message>
+    <message id="110656">
+        <source>Caps Lock</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message id="110657">
+        <source>Num Lock</source>
+        <translation>Num Lock</translation>
+    </message>
+    <message id="110658">
+        <source>All elements are shown</source>
+        <translation>Alla element visas</translation>
+    </message>
+    <message id="110659">
+        <source>Positions are not locked</source>
+        <translation>Positionerna är inte låsta</translation>
+    </message>
+    <message id="110660">
+        <source>Load a picture from a file</source>
+        <translation>Läs in en bild från en fil</translation>
+    </message>
+    <message id="110661">
+        <source>Scan a picture</source>
+        <translation>Skanna en bild</translation>
+    </message>
+    <message id="110662">
+        <source>Remove the picture</source>
+        <translation>Ta bort bilden</translation>
+    </message>
+    <message id="110663">
+        <source>The filter has an error</source>
+        <translation>Filtret innehåller ett fel</translation>
+    </message>
+    <message id="110664">
+        <source>Paper size</source>
+        <translation>Pappersstorlek</translation>
+    </message>
+    <message id="110665">
+        <source>Paper</source>
+        <translation>Papper</translation>
+    </message>
+    <message id="110666">
+        <source>This kind of data source cannot be read on this system.</source>
+        <translation>Den här typen av datakälla kan inte läsas på det här systemet.</translation>
+    </message>
+    <message id="110667">
+        <source>Letter (8.5 x 11 in)</source>
+        <translation>Letter (8,5 x 11 tum)</translation>
+    </message>
+    <message id="110668">
+        <source>Letter small (8.5 x 11 in)</source>
+        <translation>Letter liten (8,5 x 11 tum)</translation>
+    </message>
+    <message id="110669">
+        <source>Tabloid (11 x 17 in)</source>
+        <translation>Tabloid (11 x 17 tum)</translation>
+    </message>
+    <message id="110670">
+        <source>Ledger (17 x 11 in)</source>
+        <translation>Ledger (17 x 11 tum)</translation>
+    </message>
+    <message id="110671">
+        <source>Legal (8.5 x 14 in)</source>
+        <translation>Legal (8,5 x 14 tum)</translation>
+    </message>
+    <message id="110672">
+        <source>Statement (5.5 x 8.5 in)</source>
+        <translation>Statement (5,5 x 8,5 tum)</translation>
+    </message>
+    <message id="110673">
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>Executive (7,25 x 10,5 tum)</translation>
+    </message>
+    <message id="110674">
+        <source>A3 (297 x 420 mm)</source>
+        <translation>A3 (297 x 420 mm)</translation>
+    </message>
+    <message id="110675">
+        <source>A4 (210 x 297 mm)</source>
+        <translation>A4 (210 x 297 mm)</translation>
+    </message>
+    <message id="110676">
+        <source>A4 small (210 x 297 mm)</source>
+        <translation>A4 liten (210 x 297 mm)</translation>
+    </message>
+    <message id="110677">
+        <source>A5 (148 x 210 mm)</source>
+        <translation>A5 (148 x 210 mm)</translation>
+    </message>
+    <message id="110678">
+        <source>B4 (250 x 354 mm)</source>
+        <translation>B4 (250 x 354 mm)</translation>
+    </message>
+    <message id="110679">
+        <source>B5 (182 x 257 mm)</source>
+        <translation>B5 (182 x 257 mm)</translation>
+    </message>
+    <message id="110680">
+        <source>Folio (8.5 x 13 in)</source>
+        <translation>Folio (8,5 x 13 tum)</translation>
+    </message>
+    <message id="110681">
+        <source>Quarto (215 x 275 mm)</source>
+        <translation>Quarto (215 x 275 mm)</translation>
+    </message>
+    <message id="110682">
+        <source>10 x 14 in</source>
+        <translation>10 x 14 tum</translation>
+    </message>
+    <message id="110683">
+        <source>11 x 17 in</source>
+        <translation>11 x 17 tum</translation>
+    </message>
+    <message id="110684">
+        <source>Note (8.5 x 11 in)</source>
+        <translation>Note (8,5 x 11 tum)</translation>
+    </message>
+    <message id="110685">
+        <source>Envelope #9 (3.875 x 8.875 in)</source>
+        <translation>Kuvert nr 9 (3,875 x 8,875 tum)</translation>
+    </message>
+    <message id="110686">
+        <source>Envelope #10 (4.125 x 9.5 in)</source>
+        <translation>Kuvert nr 10 (4,125 x 9,5 tum)</translation>
+    </message>
+    <message id="110687">
+        <source>Envelope #11 (4.5 x 10.375 in)</source>
+        <translation>Kuvert nr 11 (4,5 x 10,375 tum)</translation>
+    </message>
+    <message id="110688">
+        <source>Envelope #12 (4.75 x 11 in)</source>
+        <translation>Kuvert nr 12 (4,75 x 11 tum)</translation>
+    </message>
+    <message id="110689">
+        <source>Envelope #14 (5 x 11.5 in)</source>
+        <translation>Kuvert nr 14 (5 x 11,5 tum)</translation>
+    </message>
+    <message id="110690">
+        <source>C size sheet (17 x 22 in)</source>
+        <translation>C-ark (17 x 22 tum)</translation>
+    </message>
+    <message id="110691">
+        <source>D size sheet (22 x 34 in)</source>
+        <translation>D-ark (22 x 34 tum)</translation>
+    </message>
+    <message id="110692">
+        <source>E size sheet (34 x 44 in)</source>
+        <translation>E-ark (34 x 44 tum)</translation>
+    </message>
+    <message id="110693">
+        <source>Envelope DL (110 x 220 mm)</source>
+        <translation>Kuvert DL (110 x 220 mm)</translation>
+    </message>
+    <message id="110694">
+        <source>Envelope C3 (324 x 458 mm)</source>
+        <translation>Kuvert C3 (324 x 458 mm)</translation>
+    </message>
+    <message id="110695">
+        <source>Envelope C4 (229 x 324 mm)</source>
+        <translation>Kuvert C4 (229 x 324 mm)</translation>
+    </message>
+    <message id="110696">
+        <source>Envelope C5 (162 x 229 mm)</source>
+        <translation>Kuvert C5 (162 x 229 mm)</translation>
+    </message>
+    <message id="110697">
+        <source>Envelope C6 (114 x 162 mm)</source>
+        <translation>Kuvert C6 (114 x 162 mm)</translation>
+    </message>
+    <message id="110698">
+        <source>Envelope C65 (114 x 229 mm)</source>
+        <translation>Kuvert C65 (114 x 229 mm)</translation>
+    </message>
+    <message id="110699">
+        <source>Envelope B4 (250 x 353 mm)</source>
+        <translation>Kuvert B4 (250 x 353 mm)</translation>
+    </message>
+    <message id="110700">
+        <source>Envelope B5 (176 x 250 mm)</source>
+        <translation>Kuvert B5 (176 x 250 mm)</translation>
+    </message>
+    <message id="110701">
+        <source>Envelope B6 (176 x 125 mm)</source>
+        <translation>Kuvert B6 (176 x 125 mm)</translation>
+    </message>
+    <message id="110702">
+        <source>Envelope Italy (110 x 230 mm)</source>
+        <translation>Kuvert Italien (110 x 230 mm)</translation>
+    </message>
+    <message id="110703">
+        <source>Envelope Monarch (3.875 x 7.5 in)</source>
+        <translation>Kuvert Monarch (3,875 x 7,5 tum)</translation>
+    </message>
+    <message id="110704">
+        <source>Envelope 6 3/4 (3.625 x 6.5 in)</source>
+        <translation>Kuvert 6 3/4 (3,625 x 6,5 tum)</translation>
+    </message>
+    <message id="110705">
+        <source>US standard fanfold (14.875 x 11 in)</source>
+        <translation>Amerikanskt löpande papper (14,875 x 11 tum)</translation>
+    </message>
+    <message id="110706">
+        <source>German standard fanfold (8.5 x 12 in)</source>
+        <translation>Tyskt löpande papper (8,5 x 12 tum)</translation>
+    </message>
+    <message id="110707">
+        <source>German legal fanfold (8.5 x 13 in)</source>
+        <translation>Tyskt löpande papper Legal (8,5 x 13 tum)</translation>
+    </message>
+    <message id="110708">
+        <source>User-defined size</source>
+        <translation>Anpassad storlek</translation>
+    </message>
+    <message id="110709">
+        <source>Labels on the sheet</source>
+        <translation>Etiketter på arket</translation>
+    </message>
+    <message id="110710">
+        <source>Columns</source>
+        <translation>Kolumner</translation>
+    </message>
+    <message id="110711">
+        <source>Rows</source>
+        <translation>Rader</translation>
+    </message>
+    <message id="110712">
+        <source>Continuous form</source>
+        <translation>Löpande blankett</translation>
+    </message>
+    <message id="110714">
+        <source>Rectangle</source>
+        <translation>Rektangel</translation>
+    </message>
+    <message id="110715">
+        <source>Rounded rectangle</source>
+        <translation>Rundad rektangel</translation>
+    </message>
+    <message id="110716">
+        <source>Ellipse</source>
+        <translation>Ellips</translation>
+    </message>
+    <message id="110717">
+        <source>The layout cannot be shown: please check the sizes.</source>
+        <translation>Layouten kan inte visas: kontrollera måtten.</translation>
+    </message>
+    <message id="110718">
+        <source>Preview of the sheet layout</source>
+        <translation>Förhandsgranskning av arklayouten</translation>
+    </message>
+    <message id="110719">
+        <source>&amp;Search</source>
+        <translation>&amp;Sök</translation>
+    </message>
+    <message id="110721">
+        <source>Margins and gaps</source>
+        <translation>Marginaler och mellanrum</translation>
+    </message>
+    <message id="110722">
+        <source>Left margin</source>
+        <translation>Vänstermarginal</translation>
+    </message>
+    <message id="110723">
+        <source>Right margin</source>
+        <translation>Högermarginal</translation>
+    </message>
+    <message id="110724">
+        <source>Top margin</source>
+        <translation>Övre marginal</translation>
+    </message>
+    <message id="110725">
+        <source>Bottom margin</source>
+        <translation>Nedre marginal</translation>
+    </message>
+    <message id="110726">
+        <source>Horizontal gap</source>
+        <translation>Vågrätt mellanrum</translation>
+    </message>
+    <message id="110727">
+        <source>Vertical gap</source>
+        <translation>Lodrätt mellanrum</translation>
+    </message>
+    <message id="110728">
+        <source>Tolerance</source>
+        <translation>Tolerans</translation>
+    </message>
+    <message id="110729">
+        <source>Space between the left edge of the paper and the first column</source>
+        <translation>Avstånd mellan pappersarkets vänsterkant och första kolumnen</translation>
+    </message>
+    <message id="110730">
+        <source>Space between the right edge of the paper and the last column</source>
+        <translation>Avstånd mellan pappersarkets högerkant och sista kolumnen</translation>
+    </message>
+    <message id="110731">
+        <source>Space between the top edge of the paper and the first row</source>
+        <translation>Avstånd mellan pappersarkets överkant och första raden</translation>
+    </message>
+    <message id="110732">
+        <source>Space between the bottom edge of the paper and the last row</source>
+        <translation>Avstånd mellan pappersarkets nederkant och sista raden</translation>
+    </message>
+    <message id="110733">
+        <source>Space between two columns</source>
+        <translation>Avstånd mellan två kolumner</translation>
+    </message>
+    <message id="110734">
+        <source>Space between two rows</source>
+        <translation>Avstånd mellan två rader</translation>
+    </message>
+    <message id="110735">
+        <source>How far a label may run over its edges (0 to 5 mm)</source>
+        <translation>Hur långt en etikett får gå utanför sina kanter (0 till 5 mm)</translation>
+    </message>
+    <message id="110736">
+        <source>The picture is printed behind the labels.</source>
+        <translation>Bilden skrivs ut bakom etiketterna.</translation>
+    </message>
+    <message id="110737">
+        <source>Transparency</source>
+        <translation>Genomskinlighet</translation>
+    </message>
+    <message id="110738">
+        <source>Description</source>
+        <translation>Beskrivning</translation>
+    </message>
+    <message id="110742">
+        <source>When the layout changes</source>
+        <translation>När layouten ändras</translation>
+    </message>
+    <message id="110743">
+        <source>Keep the elements as they are</source>
+        <translation>Låt elementen vara som de är</translation>
+    </message>
+    <message id="110744">
+        <source>Scale the elements with the labels</source>
+        <translation>Skala elementen med etiketterna</translation>
+    </message>
+    <message id="110745">
+        <source>Scale the font sizes too</source>
+        <translation>Skala även teckenstorlekarna</translation>
+    </message>
+    <message id="110746">
+        <source>Scale the page boxes too</source>
+        <translation>Skala även sidrutorna</translation>
+    </message>
+    <message id="110750">
+        <source>Width of the paper</source>
+        <translation>Pappersarkets bredd</translation>
+    </message>
+    <message id="110751">
+        <source>Height of the paper</source>
+        <translation>Pappersarkets höjd</translation>
+    </message>
+    <message id="110756">
+        <source>The sheet layout could not be applied.</source>
+        <translation>Arklayouten kunde inte verkställas.</translation>
+    </message>
+    <message id="110757">
+        <source>The labels do not fit on the paper.</source>
+        <translation>Etiketterna får inte plats på papperet.</translation>
+    </message>
+    <message id="110758">
+        <source>Label size: </source>
+        <translation>Etikettstorlek: </translation>
+    </message>
+    <message id="110759">
+        <source> x </source>
+        <translation> x </translation>
+    </message>
+    <message id="110760">
+        <source>Background</source>
+        <translation>Bakgrund</translation>
+    </message>
+    <message id="110761">
+        <source>New</source>
+        <translation>Nytt</translation>
+    </message>
+    <message id="110762">
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message id="110763">
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message id="110764">
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message id="110765">
+        <source>First page</source>
+        <translation>Första sidan</translation>
+    </message>
+    <message id="110766">
+        <source>First</source>
+        <translation>Första</translation>
+    </message>
+    <message id="110767">
+        <source>Previous page</source>
+        <translation>Föregående sida</translation>
+    </message>
+    <message id="110768">
+        <source>Previous</source>
+        <translation>Föregående</translation>
+    </message>
+    <message id="110769">
+        <source>Next page</source>
+        <translation>Nästa sida</translation>
+    </message>
+    <message id="110770">
+        <source>Next</source>
+        <translation>Nästa</translation>
+    </message>
+    <message id="110771">
+        <source>Last page</source>
+        <translation>Sista sidan</translation>
+    </message>
+    <message id="110772">
+        <source>Last</source>
+        <translation>Sista</translation>
+    </message>
+    <message id="110773">
+        <source>Undo</source>
+        <translation>Ångra</translation>
+    </message>
+    <message id="110774">
+        <source>Redo</source>
+        <translation>Gör om</translation>
+    </message>
+    <message id="110775">
+        <source>Sheet</source>
+        <translation>Ark</translation>
+    </message>
+    <message id="110776">
+        <source>Label</source>
+        <translation>Etikett</translation>
+    </message>
+    <message id="110777">
+        <source>Edit</source>
+        <translation>Redigera</translation>
+    </message>
+    <message id="110778">
+        <source>View</source>
+        <translation>Visa</translation>
+    </message>
+    <message id="110779">
+        <source>Lock</source>
+        <translation>Lås</translation>
+    </message>
+    <message id="110780">
+        <source>Lock</source>
+        <translation>Lås</translation>
+    </message>
+    <message id="110781">
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message id="110782">
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message id="110783">
+        <source>Pages</source>
+        <translation>Sidor</translation>
+    </message>
+    <message id="110785">
+        <source>Underline</source>
+        <translation>Understruken</translation>
+    </message>
+    <message id="110786">
+        <source>Strikeout</source>
+        <translation>Genomstruken</translation>
+    </message>
+    <message id="110788">
+        <source>Horizontal alignment</source>
+        <translation>Vågrät justering</translation>
+    </message>
+    <message id="110789">
+        <source>Vertical alignment</source>
+        <translation>Lodrät justering</translation>
+    </message>
+    <message id="110790">
+        <source>Centre</source>
+        <translation>Centrerad</translation>
+    </message>
+    <message id="110791">
+        <source>Middle</source>
+        <translation>Mitten</translation>
+    </message>
+    <message id="110792">
+        <source>Wrap lines</source>
+        <translation>Radbrytning</translation>
+    </message>
+    <message id="110793">
+        <source>Colour</source>
+        <translation>Färg</translation>
+    </message>
+    <message id="110794">
+        <source>Pages that show the box</source>
+        <translation>Sidor som visar rutan</translation>
+    </message>
+    <message id="110795">
+        <source>All pages</source>
+        <translation>Alla sidor</translation>
+    </message>
+    <message id="110796">
+        <source>Odd pages</source>
+        <translation>Udda sidor</translation>
+    </message>
+    <message id="110797">
+        <source>Even pages</source>
+        <translation>Jämna sidor</translation>
+    </message>
+    <message id="110798">
+        <source>First page only</source>
+        <translation>Bara första sidan</translation>
+    </message>
+    <message id="110799">
+        <source>Last page only</source>
+        <translation>Bara sista sidan</translation>
+    </message>
+    <message id="110800">
+        <source>Do not print on the first page</source>
+        <translation>Skriv inte ut på första sidan</translation>
+    </message>
+    <message id="110801">
+        <source>Do not print on the last page</source>
+        <translation>Skriv inte ut på sista sidan</translation>
+    </message>
+    <message id="110802">
+        <source>Where the box is printed</source>
+        <translation>Var rutan skrivs ut</translation>
+    </message>
+    <message id="110803">
+        <source>Above the labels</source>
+        <translation>Ovanför etiketterna</translation>
+    </message>
+    <message id="110804">
+        <source>Below the labels</source>
+        <translation>Under etiketterna</translation>
+    </message>
+    <message id="110805">
+        <source>Please choose the pages that show the box.</source>
+        <translation>Välj sidorna som visar rutan.</translation>
+    </message>
+    <message id="110807">
+        <source>Please choose the horizontal alignment.</source>
+        <translation>Välj vågrät justering.</translation>
+    </message>
+    <message id="110808">
+        <source>Please choose the vertical alignment.</source>
+        <translation>Välj lodrät justering.</translation>
+    </message>
+    <message id="110809">
+        <source>, Bold</source>
+        <translation>, fet</translation>
+    </message>
+    <message id="110810">
+        <source>, Italic</source>
+        <translation>, kursiv</translation>
+    </message>
+    <message id="110811">
+        <source>, Strikeout</source>
+        <translation>, genomstruken</translation>
+    </message>
+    <message id="110812">
+        <source>, Underline</source>
+        <translation>, understruken</translation>
+    </message>
+    <message id="110816">
+        <source>Page box</source>
+        <translation>Sidruta</translation>
+    </message>
+    <message id="110817">
+        <source>Catalogue</source>
+        <translation>Katalog</translation>
+    </message>
+    <message id="110825">
+        <source>A search is running. Do you want to stop it?</source>
+        <translation>En sökning pågår. Vill du stoppa den?</translation>
+    </message>
+    <message id="110826">
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message id="110829">
+        <source>Please enter the text to search for.</source>
+        <translation>Ange texten som ska sökas efter.</translation>
+    </message>
+    <message id="110843">
+        <source>Orientation</source>
+        <translation>Orientering</translation>
+    </message>
+    <message id="110854">
+        <source>Outline</source>
+        <translation>Kontur</translation>
+    </message>
+    <message id="110855">
+        <source>Filled text</source>
+        <translation>Fylld text</translation>
+    </message>
+    <message id="110856">
+        <source>Outlined text</source>
+        <translation>Text med kontur</translation>
+    </message>
+    <message id="110857">
+        <source>Straight text</source>
+        <translation>Rak text</translation>
+    </message>
+    <message id="110858">
+        <source>Rotation of the text in degrees</source>
+        <translation>Textens rotation i grader</translation>
+    </message>
+    <message id="110859">
+        <source>Text on a circle</source>
+        <translation>Text på en cirkel</translation>
+    </message>
+    <message id="110860">
+        <source>Start angle</source>
+        <translation>Startvinkel</translation>
+    </message>
+    <message id="110861">
+        <source>Reverse</source>
+        <translation>Omvänd</translation>
+    </message>
+    <message id="110862">
+        <source>Extension</source>
+        <translation>Utsträckning</translation>
+    </message>
+    <message id="110866">
+        <source>Outline</source>
+        <translation>Kontur</translation>
+    </message>
+    <message id="110867">
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message id="110868">
+        <source>Brand</source>
+        <translation>Tillverkare</translation>
+    </message>
+    <message id="110869">
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message id="110870">
+        <source>Description</source>
+        <translation>Beskrivning</translation>
+    </message>
+    <message id="110871">
+        <source>Sheet layout</source>
+        <translation>Arklayout</translation>
+    </message>
+    <message id="110874">
+        <source>The picture could not be loaded.</source>
+        <translation>Bilden kunde inte läsas in.</translation>
+    </message>
+    <message id="110875">
+        <source>The picture could not be scanned.</source>
+        <translation>Bilden kunde inte skannas.</translation>
+    </message>
+    <message id="110876">
+        <source>&amp;Graphics</source>
+        <translation>&amp;Grafik</translation>
+    </message>
+    <message id="110877">
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message id="110878">
+        <source>Print the box</source>
+        <translation>Skriv ut rutan</translation>
+    </message>
+    <message id="110879">
+        <source>Print on</source>
+        <translation>Skriv ut på</translation>
+    </message>
+    <message id="110881">
+        <source>The label engine cannot be started. Please reinstall the program.</source>
+        <translation>Etikettmotorn kan inte startas. Installera om programmet.</translation>
+    </message>
+    <message id="110882">
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message id="110883">
+        <source>Options</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message id="110884">
+        <source>E&amp;xit</source>
+        <translation>&amp;Avsluta</translation>
+    </message>
+    <message id="110885">
+        <source>Error correction level</source>
+        <translation>Felkorrigeringsnivå</translation>
+    </message>
+    <message id="110886">
+        <source>Error correction</source>
+        <translation>Felkorrigering</translation>
+    </message>
+    <message id="110887">
+        <source>Don't ask me again</source>
+        <translation>Fråga inte igen</translation>
+    </message>
+    <message id="110888">
+        <source>Do you want to set the quantity to fill the whole sheet?</source>
+        <translation>Vill du ställa in antalet så att hela arket fylls?</translation>
+    </message>
+    <message id="110889">
+        <source>A POSTNET code has 5, 9 or 11 digits.</source>
+        <translation>En POSTNET-kod har 5, 9 eller 11 siffror.</translation>
+    </message>
+    <message id="110890">
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message id="110891">
+        <source>Barcode and text</source>
+        <translation>Streckkod och text</translation>
+    </message>
+    <message id="110892">
+        <source>Barcode only</source>
+        <translation>Bara streckkod</translation>
+    </message>
+    <message id="110893">
+        <source>Full ASCII</source>
+        <translation>Full ASCII</translation>
+    </message>
+    <message id="110894">
+        <source>A PLANET code has 11 or 13 digits.</source>
+        <translation>En PLANET-kod har 11 eller 13 siffror.</translation>
+    </message>
+    <message id="110895">
+        <source>Code 11 holds only digits and the minus sign.</source>
+        <translation>Code 11 innehåller bara siffror och minustecknet.</translation>
+    </message>
+    <message id="110896">
+        <source>(none)</source>
+        <translation>(ingen)</translation>
+    </message>
+    <message id="110897">
+        <source>Quantity field</source>
+        <translation>Antalsfält</translation>
+    </message>
+    <message id="110898">
+        <source>Quantity</source>
+        <translation>Antal</translation>
+    </message>
+    <message id="110899">
+        <source>&amp;Fields...</source>
+        <translation>&amp;Fält...</translation>
+    </message>
+    <message id="110900">
+        <source>Please choose the quantity field, or (none).</source>
+        <translation>Välj antalsfältet eller (ingen).</translation>
+    </message>
+    <message id="110901">
+        <source>Which field holds the number of labels to print for each record?</source>
+        <translation>Vilket fält innehåller antalet etiketter som ska skrivas ut för varje post?</translation>
+    </message>
+    <message id="110903">
+        <source>Label </source>
+        <translation>Etikett </translation>
+    </message>
+    <message id="110904">
+        <source>More</source>
+        <translation>Fler</translation>
+    </message>
+    <message id="110905">
+        <source>Fewer</source>
+        <translation>Färre</translation>
+    </message>
+    <message id="110906">
+        <source> (linked to records)</source>
+        <translation> (länkad till poster)</translation>
+    </message>
+    <message id="110909">
+        <source>Printing order</source>
+        <translation>Utskriftsordning</translation>
+    </message>
+    <message id="110910">
+        <source>Column by column</source>
+        <translation>Kolumn för kolumn</translation>
+    </message>
+    <message id="110911">
+        <source>Row by row</source>
+        <translation>Rad för rad</translation>
+    </message>
+    <message id="110912">
+        <source>Text fit</source>
+        <translation>Textanpassning</translation>
+    </message>
+    <message id="110913">
+        <source>Shrink to fit</source>
+        <translation>Förminska tills det passar</translation>
+    </message>
+    <message id="110914">
+        <source>The data could not be read.</source>
+        <translation>Data kunde inte läsas.</translation>
+    </message>
+    <message id="110915">
+        <source>Clipboard</source>
+        <translation>Urklipp</translation>
+    </message>
+    <message id="110916">
+        <source>Data copied to the clipboard</source>
+        <translation>Data kopierade till Urklipp</translation>
+    </message>
+    <message id="110917">
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message id="110918">
+        <source>A spreadsheet, database or text file</source>
+        <translation>Ett kalkylblad, en databas eller en textfil</translation>
+    </message>
+    <message id="110919">
+        <source>Alignment</source>
+        <translation>Justering</translation>
+    </message>
+    <message id="110920">
+        <source>Top left</source>
+        <translation>Överst till vänster</translation>
+    </message>
+    <message id="110921">
+        <source>Top centre</source>
+        <translation>Överst i mitten</translation>
+    </message>
+    <message id="110922">
+        <source>Top right</source>
+        <translation>Överst till höger</translation>
+    </message>
+    <message id="110923">
+        <source>Middle left</source>
+        <translation>Mitten till vänster</translation>
+    </message>
+    <message id="110924">
+        <source>Centre</source>
+        <translation>Centrerad</translation>
+    </message>
+    <message id="110925">
+        <source>Middle right</source>
+        <translation>Mitten till höger</translation>
+    </message>
+    <message id="110926">
+        <source>Bottom left</source>
+        <translation>Nederst till vänster</translation>
+    </message>
+    <message id="110927">
+        <source>Bottom centre</source>
+        <translation>Nederst i mitten</translation>
+    </message>
+    <message id="110928">
+        <source>Bottom right</source>
+        <translation>Nederst till höger</translation>
+    </message>
+    <message id="110929">
+        <source>Where the picture sits in its box</source>
+        <translation>Var bilden sitter i sin ruta</translation>
+    </message>
+    <message id="110930">
+        <source>Please choose how the picture is sized.</source>
+        <translation>Välj hur bildens storlek anpassas.</translation>
+    </message>
+    <message id="110931">
+        <source>Please choose the alignment of the picture.</source>
+        <translation>Välj bildens justering.</translation>
+    </message>
+    <message id="110932">
+        <source>Export the barcode as a picture...</source>
+        <translation>Exportera streckkoden som bild...</translation>
+    </message>
+    <message id="110935">
+        <source>Export</source>
+        <translation>Exportera</translation>
+    </message>
+    <message id="110936">
+        <source>Please choose a barcode type from the list.</source>
+        <translation>Välj en streckkodstyp i listan.</translation>
+    </message>
+    <message id="110939">
+        <source>Open the folder after the export</source>
+        <translation>Öppna mappen efter exporten</translation>
+    </message>
+    <message id="110942">
+        <source>Please choose a quality.</source>
+        <translation>Välj en kvalitet.</translation>
+    </message>
+    <message id="110943">
+        <source>Export labels as &amp;pictures...</source>
+        <translation>Exportera etiketter som &amp;bilder...</translation>
+    </message>
+    <message id="110944">
+        <source>&amp;Export</source>
+        <translation>E&amp;xportera</translation>
+    </message>
+    <message id="110945">
+        <source>Export barcode</source>
+        <translation>Exportera streckkod</translation>
+    </message>
+    <message id="110946">
+        <source>Export labels</source>
+        <translation>Exportera etiketter</translation>
+    </message>
+    <message id="110947">
+        <source>Choose the labels to export.</source>
+        <translation>Välj etiketterna som ska exporteras.</translation>
+    </message>
+    <message id="110948">
+        <source>Export file</source>
+        <translation>Exportfil</translation>
+    </message>
+    <message id="110953">
+        <source>The database could not be written. It may be open in another program.</source>
+        <translation>Databasen kunde inte skrivas. Den kan vara öppen i ett annat program.</translation>
+    </message>
+    <message id="110954">
+        <source>The database could not be written.</source>
+        <translation>Databasen kunde inte skrivas.</translation>
+    </message>
+    <message id="110955">
+        <source>Don't show this message again</source>
+        <translation>Visa inte det här meddelandet igen</translation>
+    </message>
+    <message id="110956">
+        <source>And</source>
+        <translation>Och</translation>
+    </message>
+    <message id="110957">
+        <source>Or</source>
+        <translation>Eller</translation>
+    </message>
+    <message id="110958">
+        <source>Check the sequence of the application identifiers</source>
+        <translation>Kontrollera ordningen på applikationsidentifierarna</translation>
+    </message>
+    <message id="110959">
+        <source>The barcode engine refused the content</source>
+        <translation>Streckkodsmotorn avvisade innehållet</translation>
+    </message>
+    <message id="110960">
+        <source>Choose a picture from the clip art</source>
+        <translation>Välj en bild bland ClipArt</translation>
+    </message>
+    <message id="110962">
+        <source>Clip art</source>
+        <translation>ClipArt</translation>
+    </message>
+    <message id="110963">
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message id="110964">
+        <source>Barcode</source>
+        <translation>Streckkod</translation>
+    </message>
+    <message id="110965">
+        <source>Field</source>
+        <translation>Fält</translation>
+    </message>
+    <message id="110966">
+        <source>Counter</source>
+        <translation>Räknare</translation>
+    </message>
+    <message id="110967">
+        <source>Reference</source>
+        <translation>Referens</translation>
+    </message>
+    <message id="110968">
+        <source>Preview</source>
+        <translation>Förhandsgranskning</translation>
+    </message>
+    <message id="110969">
+        <source>Insert a data field</source>
+        <translation>Infoga ett datafält</translation>
+    </message>
+    <message id="110970">
+        <source>Insert a counter</source>
+        <translation>Infoga en räknare</translation>
+    </message>
+    <message id="110971">
+        <source>Insert a reference</source>
+        <translation>Infoga en referens</translation>
+    </message>
+    <message id="110972">
+        <source>Show the text as it will be printed</source>
+        <translation>Visa texten som den skrivs ut</translation>
+    </message>
+    <message id="110973">
+        <source>This label has no data source. Do you want to start the data wizard?</source>
+        <translation>Den här etiketten har ingen datakälla. Vill du starta dataguiden?</translation>
+    </message>
+    <message id="110991">
+        <source>Counter</source>
+        <translation>Räknare</translation>
+    </message>
+    <message id="110992">
+        <source>Decimal (0-9)</source>
+        <translation>Decimal (0-9)</translation>
+    </message>
+    <message id="110987">
+        <source>Log on with the trusted login of this computer</source>
+        <translation>Logga in med den här datorns betrodda inloggning</translation>
+    </message>
+    <message id="110990">
+        <source>%1 text or page box element(s) could not be built and were left out of the printout.</source>
+        <translation>%1 text- eller sidruteelement kunde inte byggas och utelämnades från utskriften.</translation>
+    </message>
+    <message id="110993">
+        <source>Base 36, upper case (0-9, A-Z)</source>
+        <translation>Bas 36, versaler (0-9, A-Z)</translation>
+    </message>
+    <message id="110994">
+        <source>Base 36, lower case (0-9, a-z)</source>
+        <translation>Bas 36, gemener (0-9, a-z)</translation>
+    </message>
+    <message id="110995">
+        <source>Letters, upper case (A-Z)</source>
+        <translation>Bokstäver, versaler (A-Z)</translation>
+    </message>
+    <message id="110996">
+        <source>Letters, lower case (a-z)</source>
+        <translation>Bokstäver, gemener (a-z)</translation>
+    </message>
+    <message id="110997">
+        <source>Hexadecimal (0-9, A-F)</source>
+        <translation>Hexadecimal (0-9, A-F)</translation>
+    </message>
+    <message id="110998">
+        <source>Reference</source>
+        <translation>Referens</translation>
+    </message>
+    <message id="110999">
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message id="111000">
+        <source>Step</source>
+        <translation>Steg</translation>
+    </message>
+    <message id="111001">
+        <source>Digits</source>
+        <translation>Siffror</translation>
+    </message>
+    <message id="111002">
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message id="111003">
+        <source>Count on after printing</source>
+        <translation>Fortsätt räkna efter utskrift</translation>
+    </message>
+    <message id="111004">
+        <source>Field</source>
+        <translation>Fält</translation>
+    </message>
+    <message id="111005">
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message id="111006">
+        <source>Data field</source>
+        <translation>Datafält</translation>
+    </message>
+    <message id="111007">
+        <source>Counter</source>
+        <translation>Räknare</translation>
+    </message>
+    <message id="111008">
+        <source>Reference</source>
+        <translation>Referens</translation>
+    </message>
+    <message id="111009">
+        <source>Edit the field</source>
+        <translation>Redigera fältet</translation>
+    </message>
+    <message id="111010">
+        <source>Edit the counter</source>
+        <translation>Redigera räknaren</translation>
+    </message>
+    <message id="111011">
+        <source>Edit the reference</source>
+        <translation>Redigera referensen</translation>
+    </message>
+    <message id="111012">
+        <source>Show this dialog when inserting</source>
+        <translation>Visa den här dialogrutan vid infogning</translation>
+    </message>
+    <message id="111013">
+        <source>Please choose a reference.</source>
+        <translation>Välj en referens.</translation>
+    </message>
+    <message id="111014">
+        <source>Please choose a field.</source>
+        <translation>Välj ett fält.</translation>
+    </message>
+    <message id="111015">
+        <source>The step must not be 0.</source>
+        <translation>Steget får inte vara 0.</translation>
+    </message>
+    <message id="111016">
+        <source>The number of digits must be from 1 to 255.</source>
+        <translation>Antalet siffror måste vara från 1 till 255.</translation>
+    </message>
+    <message id="111017">
+        <source>Please choose the type of counter.</source>
+        <translation>Välj typ av räknare.</translation>
+    </message>
+    <message id="111018">
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message id="111020">
+        <source>Starting...</source>
+        <translation>Startar...</translation>
+    </message>
+    <message id="111021">
+        <source>Reading settings...</source>
+        <translation>Läser inställningar...</translation>
+    </message>
+    <message id="111022">
+        <source>Preparing the label view...</source>
+        <translation>Förbereder etikettvyn...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading toolbars...</source>
+        <translation>Läser in verktygsfält...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading printer settings...</source>
+        <translation>Läser in skrivarinställningar...</translation>
+    </message>
+    <message id="111025">
+        <source>Reading the font list...</source>
+        <translation>Läser listan över teckensnitt...</translation>
+    </message>
+    <message id="111026">
+        <source>Opening the label file...</source>
+        <translation>Öppnar etikettfilen...</translation>
+    </message>
+    <message id="111028">
+        <source>Applying the interface language...</source>
+        <translation>Tillämpar gränssnittets språk...</translation>
+    </message>
+    <message id="111029">
+        <source>About this barcode</source>
+        <translation>Om den här streckkoden</translation>
+    </message>
+    <message id="111030">
+        <source>More about this barcode</source>
+        <translation>Mer om den här streckkoden</translation>
+    </message>
+    <message id="111031">
+        <source>EAN-13: the 13-digit article number used on retail goods worldwide. Enter 12 digits; the check digit is added.</source>
+        <translation>EAN-13: det 13-siffriga artikelnumret som används på handelsvaror i hela världen. Ange 12 siffror; kontrollsiffran läggs till.</translation>
+    </message>
+    <message id="111032">
+        <source>EAN-8: the short article number for small packages. Enter 7 digits; the check digit is added.</source>
+        <translation>EAN-8: det korta artikelnumret för små förpackningar. Ange 7 siffror; kontrollsiffran läggs till.</translation>
+    </message>
+    <message id="111033">
+        <source>EAN-128: Code 128 with the FNC1 start that marks GS1 data.</source>
+        <translation>EAN-128: Code 128 med FNC1-starten som markerar GS1-data.</translation>
+    </message>
+    <message id="111034">
+        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits; the check digit is added.</source>
+        <translation>ITF-14: den 14-siffriga koden för transportenheter. Ange 13 siffror; kontrollsiffran läggs till.</translation>
+    </message>
+    <message id="111035">
+        <source>UPC-A: the 12-digit product code of North America. Enter 11 digits; the check digit is added.</source>
+        <translation>UPC-A: den 12-siffriga produktkoden i Nordamerika. Ange 11 siffror; kontrollsiffran läggs till.</translation>
+    </message>
+    <message id="111036">
+        <source>Code 39: digits, capital letters and a few symbols; widely used in industry.</source>
+        <translation>Code 39: siffror, versaler och några symboler; vanlig inom industrin.</translation>
+    </message>
+    <message id="111037">
+        <source>Interleaved 2 of 5: digits only, in pairs.</source>
+        <translation>Interleaved 2 of 5: bara siffror, parvis.</translation>
+    </message>
+    <message id="111038">
+        <source>Codabar: digits and a few symbols, between start and stop characters A to D; used by libraries and blood banks.</source>
+        <translation>Codabar: siffror och några symboler mellan start- och stopptecknen A till D; används av bibliotek och blodbanker.</translation>
+    </message>
+    <message id="111039">
+        <source>Data Matrix: a square two-dimensional code for much data in little space.</source>
+        <translation>Data Matrix: en kvadratisk tvådimensionell kod för mycket data på liten yta.</translation>
+    </message>
+    <message id="111040">
+        <source>QR Code: a two-dimensional code read by phones; holds text, addresses and links.</source>
+        <translation>QR Code: en tvådimensionell kod som telefoner läser; innehåller text, adresser och länkar.</translation>
+    </message>
+    <message id="111041">
+        <source>POSTNET: the former United States postal code for ZIP codes.</source>
+        <translation>POSTNET: den tidigare amerikanska postkoden för postnummer (ZIP).</translation>
+    </message>
+    <message id="111042">
+        <source>Industrial 2 of 5: digits only; an older industrial code.</source>
+        <translation>Industrial 2 of 5: bara siffror; en äldre industrikod.</translation>
+    </message>
+    <message id="111043">
+        <source>Code 93: a denser version of Code 39.</source>
+        <translation>Code 93: en tätare version av Code 39.</translation>
+    </message>
+    <message id="111044">
+        <source>Code 11: digits and the minus sign; used for telecommunication equipment.</source>
+        <translation>Code 11: siffror och minustecknet; används för teleutrustning.</translation>
+    </message>
+    <message id="111045">
+        <source>PLANET: the United States postal code for tracking mail.</source>
+        <translation>PLANET: den amerikanska postkoden för spårning av post.</translation>
+    </message>
+    <message id="111046">
+        <source>Code 128: all ASCII characters in a compact code.</source>
+        <translation>Code 128: alla ASCII-tecken i en kompakt kod.</translation>
+    </message>
+    <message id="111047">
+        <source>GS1-128: Code 128 with GS1 application identifiers, such as (01) for the article number.</source>
+        <translation>GS1-128: Code 128 med GS1-applikationsidentifierare, till exempel (01) för artikelnumret.</translation>
+    </message>
+    <message id="111048">
+        <source>The content is valid.</source>
+        <translation>Innehållet är giltigt.</translation>
+    </message>
+    <message id="111049">
+        <source>Code 39 holds only digits, capital letters, the space and - . $ / + %</source>
+        <translation>Code 39 innehåller bara siffror, versaler, blanksteg och - . $ / + %</translation>
+    </message>
+    <message id="111050">
+        <source>Do you want to keep the barcode as it is?</source>
+        <translation>Vill du behålla streckkoden som den är?</translation>
+    </message>
+    <message id="111051">
+        <source>Valid</source>
+        <translation>Giltig</translation>
+    </message>
+    <message id="111052">
+        <source>Wrong length</source>
+        <translation>Fel längd</translation>
+    </message>
+    <message id="111053">
+        <source>Character not allowed</source>
+        <translation>Tecknet är inte tillåtet</translation>
+    </message>
+    <message id="111054">
+        <source>Start or stop character missing</source>
+        <translation>Start- eller stopptecken saknas</translation>
+    </message>
+    <message id="111055">
+        <source>Refused</source>
+        <translation>Avvisad</translation>
+    </message>
+    <message id="111056">
+        <source>No content</source>
+        <translation>Inget innehåll</translation>
+    </message>
+    <message id="111057">
+        <source>Unknown barcode type</source>
+        <translation>Okänd streckkodstyp</translation>
+    </message>
+    <message id="111058">
+        <source>Wrong add-on</source>
+        <translation>Fel tilläggskod</translation>
+    </message>
+    <message id="111059">
+        <source>Field</source>
+        <translation>Fält</translation>
+    </message>
+    <message id="111060">
+        <source>Load</source>
+        <translation>Läs in</translation>
+    </message>
+    <message id="111061">
+        <source>Scan</source>
+        <translation>Skanna</translation>
+    </message>
+    <message id="111062">
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message id="111063">
+        <source>Paper type</source>
+        <translation>Papperstyp</translation>
+    </message>
+    <message id="111064">
+        <source>Browse by folder</source>
+        <translation>Bläddra i mappar</translation>
+    </message>
+    <message id="111065">
+        <source>Search for a layout by a part of its name, such as 3 x 8 or 70 x 37:</source>
+        <translation>Sök efter en layout med en del av namnet, till exempel 3 x 8 eller 70 x 37:</translation>
+    </message>
+    <message id="111066">
+        <source>Export as P&amp;DF...</source>
+        <translation>Exportera som &amp;PDF...</translation>
+    </message>
+    <message id="111067">
+        <source>Export pages</source>
+        <translation>Exportera sidor</translation>
+    </message>
+    <message id="111068">
+        <source>Choose the pages to export.</source>
+        <translation>Välj sidorna som ska exporteras.</translation>
+    </message>
+    <message id="111069">
+        <source>All pages</source>
+        <translation>Alla sidor</translation>
+    </message>
+    <message id="111070">
+        <source>Current page</source>
+        <translation>Aktuell sida</translation>
+    </message>
+    <message id="111071">
+        <source>Pages:</source>
+        <translation>Sidor:</translation>
+    </message>
+    <message id="111072">
+        <source>Enter page numbers or a range, for example 1-3.</source>
+        <translation>Ange sidnummer eller ett intervall, till exempel 1-3.</translation>
+    </message>
+    <message id="111073">
+        <source>Please choose the pages to export.</source>
+        <translation>Välj sidorna som ska exporteras.</translation>
+    </message>
+    <message id="111074">
+        <source>The page range is not valid.</source>
+        <translation>Sidintervallet är ogiltigt.</translation>
+    </message>
+    <message id="111077">
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message id="111078">
+        <source>Quality</source>
+        <translation>Kvalitet</translation>
+    </message>
+    <message id="111079">
+        <source>Please choose a file format.</source>
+        <translation>Välj ett filformat.</translation>
+    </message>
+    <message id="111080">
+        <source>Exporting</source>
+        <translation>Exporterar</translation>
+    </message>
+    <message id="111084">
+        <source>New labels</source>
+        <translation>Nya etiketter</translation>
+    </message>
+    <message id="111085">
+        <source>Start a new label job</source>
+        <translation>Starta ett nytt etikettdokument</translation>
+    </message>
+    <message id="111086">
+        <source>Choose a sheet layout</source>
+        <translation>Välj en arklayout</translation>
+    </message>
+    <message id="111087">
+        <source>Recent files</source>
+        <translation>Senaste filer</translation>
+    </message>
+    <message id="111089">
+        <source>Examples</source>
+        <translation>Exempel</translation>
+    </message>
+    <message id="111090">
+        <source>Examples</source>
+        <translation>Exempel</translation>
+    </message>
+    <message id="111091">
+        <source>More examples...</source>
+        <translation>Fler exempel...</translation>
+    </message>
+    <message id="111092">
+        <source>Check for updates</source>
+        <translation>Sök efter uppdateringar</translation>
+    </message>
+    <message id="111093">
+        <source>Save as &amp;default template</source>
+        <translation>Spara som standard&amp;mall</translation>
+    </message>
+    <message id="111094">
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message id="111102">
+        <source>Visit our web site</source>
+        <translation>Besök vår webbplats</translation>
+    </message>
+    <message id="111105">
+        <source>The label size will be |1. Do you want to go on?</source>
+        <translation>Etikettstorleken blir |1. Vill du fortsätta?</translation>
+    </message>
+    <message id="111106">
+        <source>Add to the current rotation</source>
+        <translation>Lägg till den aktuella rotationen</translation>
+    </message>
+    <message id="111107">
+        <source>Set the rotation</source>
+        <translation>Ange rotationen</translation>
+    </message>
+    <message id="111108">
+        <source>Angle in degrees</source>
+        <translation>Vinkel i grader</translation>
+    </message>
+    <message id="111109">
+        <source>Rotate by 45°</source>
+        <translation>Rotera 45°</translation>
+    </message>
+    <message id="111110">
+        <source>Rotate by 90°</source>
+        <translation>Rotera 90°</translation>
+    </message>
+    <message id="111111">
+        <source>Rotate by 180°</source>
+        <translation>Rotera 180°</translation>
+    </message>
+    <message id="111112">
+        <source>Rotate by 270°</source>
+        <translation>Rotera 270°</translation>
+    </message>
+    <message id="111113">
+        <source>Rotate by an angle...</source>
+        <translation>Rotera med en vinkel...</translation>
+    </message>
+    <message id="111114">
+        <source>No rotation</source>
+        <translation>Ingen rotation</translation>
+    </message>
+    <message id="111115">
+        <source>Do you want to export anyway?</source>
+        <translation>Vill du exportera ändå?</translation>
+    </message>
+    <message id="111116">
+        <source>Auto size</source>
+        <translation>Automatisk storlek</translation>
+    </message>
+    <message id="111117">
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message id="111118">
+        <source>Anchored left</source>
+        <translation>Förankrad till vänster</translation>
+    </message>
+    <message id="111119">
+        <source>Anchored in the centre</source>
+        <translation>Förankrad i mitten</translation>
+    </message>
+    <message id="111120">
+        <source>Anchored right</source>
+        <translation>Förankrad till höger</translation>
+    </message>
+    <message id="111121">
+        <source>This barcode holds items that a barcode cannot take (references, or data fields that the label's data source does not have). They are not shown here, and OK or Apply after a change removes them.</source>
+        <translation>Den här streckkoden innehåller delar som en streckkod inte kan ta emot (referenser, eller datafält som etikettens datakälla inte har). De visas inte här, och OK eller Verkställ efter en ändring tar bort dem.</translation>
+    </message>
+    <message id="119301">
+        <source>The data links of this job connect to database servers or run queries stored in the job:</source>
+        <translation>Datalänkarna i det här dokumentet ansluter till databasservrar eller kör frågor som sparats i dokumentet:</translation>
+    </message>
+    <message id="119302">
+        <source>database</source>
+        <translation>databas</translation>
+    </message>
+    <message id="119303">
+        <source>reads the table</source>
+        <translation>läser tabellen</translation>
+    </message>
+    <message id="119304">
+        <source>runs a query stored in the job</source>
+        <translation>kör en fråga som sparats i dokumentet</translation>
+    </message>
+    <message id="119305">
+        <source>Do you want to connect now? With No, the job keeps the records stored in its file and connects to nothing.</source>
+        <translation>Vill du ansluta nu? Med Nej behåller dokumentet posterna som sparats i filen och ansluter inte till något.</translation>
+    </message>
+    <message id="119306">
+        <source>The refresh was cancelled.</source>
+        <translation>Uppdateringen avbröts.</translation>
+    </message>
+    <message id="300000">
+        <source>Page number</source>
+        <translation>Sidnummer</translation>
+    </message>
+    <message id="300001">
+        <source>Number of pages</source>
+        <translation>Antal sidor</translation>
+    </message>
+    <message id="300002">
+        <source>First label on the page</source>
+        <translation>Första etiketten på sidan</translation>
+    </message>
+    <message id="300003">
+        <source>Last label on the page</source>
+        <translation>Sista etiketten på sidan</translation>
+    </message>
+    <message id="300004">
+        <source>Number of labels</source>
+        <translation>Antal etiketter</translation>
+    </message>
+    <message id="300005">
+        <source>File name</source>
+        <translation>Filnamn</translation>
+    </message>
+    <message id="300006">
+        <source>File title</source>
+        <translation>Filrubrik</translation>
+    </message>
+    <message id="300007">
+        <source>Layout brand</source>
+        <translation>Layoutens tillverkare</translation>
+    </message>
+    <message id="300008">
+        <source>Layout information</source>
+        <translation>Layoutinformation</translation>
+    </message>
+    <message id="300009">
+        <source>Layout name</source>
+        <translation>Layoutnamn</translation>
+    </message>
+    <message id="300010">
+        <source>Date and time</source>
+        <translation>Datum och tid</translation>
+    </message>
+    <message id="300011">
+        <source>Computer name</source>
+        <translation>Datornamn</translation>
+    </message>
+    <message id="300012">
+        <source>User name</source>
+        <translation>Användarnamn</translation>
+    </message>
+    <message id="300013">
+        <source>Column</source>
+        <translation>Kolumn</translation>
+    </message>
+    <message id="300014">
+        <source>Row</source>
+        <translation>Rad</translation>
+    </message>
+    <message id="300015">
+        <source>Label number</source>
+        <translation>Etikettnummer</translation>
+    </message>
+    <message id="300016">
+        <source>Label group name</source>
+        <translation>Etikettgruppens namn</translation>
+    </message>
+    <message id="300017">
+        <source>Modulo 10 check digit</source>
+        <translation>Kontrollsiffra modulo 10</translation>
+    </message>
+    <message id="300100">
+        <source>No filter</source>
+        <translation>Inget filter</translation>
+    </message>
+    <message id="300101">
+        <source>One condition</source>
+        <translation>Ett villkor</translation>
+    </message>
+    <message id="300102">
+        <source>Two conditions</source>
+        <translation>Två villkor</translation>
+    </message>
+    <message id="300110">
+        <source>Human-readable text</source>
+        <translation>Läsbar text</translation>
+    </message>
+    <message id="300111">
+        <source>Quiet zone</source>
+        <translation>Frizon</translation>
+    </message>
+    <message id="300112">
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message id="300113">
+        <source>The code is longer than needed: the extra digits will be dropped.</source>
+        <translation>Koden är längre än nödvändigt: de överflödiga siffrorna tas bort.</translation>
+    </message>
+    <message id="300114">
+        <source>Code too long</source>
+        <translation>Koden är för lång</translation>
+    </message>
+    <message id="300115">
+        <source>Lower-case letters</source>
+        <translation>Gemener</translation>
+    </message>
+    <message id="300116">
+        <source>Lower-case letters will be printed as capitals.</source>
+        <translation>Gemener skrivs ut som versaler.</translation>
+    </message>
+    <message id="300117">
+        <source>Please enter a label width and height greater than 0.</source>
+        <translation>Ange en etikettbredd och -höjd större än 0.</translation>
+    </message>
+    <message id="300118">
+        <source>Updates can only be installed by a user with administrator rights.</source>
+        <translation>Uppdateringar kan bara installeras av en användare med administratörsbehörighet.</translation>
+    </message>
+    <message id="300119">
+        <source>PDF417: a stacked two-dimensional code for large amounts of data, as on ID cards and shipping labels.</source>
+        <translation>PDF417: en staplad tvådimensionell kod för stora datamängder, till exempel på id-kort och fraktetiketter.</translation>
+    </message>
+    <message id="300120">
+        <source>Cop&amp;y label group</source>
+        <translation>&amp;Kopiera etikettgrupp</translation>
+    </message>
+    <message id="300121">
+        <source>Paste label &amp;group</source>
+        <translation>Klistra &amp;in etikettgrupp</translation>
+    </message>
+    <message id="300123">
+        <source>Repetitions</source>
+        <translation>Upprepningar</translation>
+    </message>
+    <message id="300124">
+        <source>Start again</source>
+        <translation>Börja om</translation>
+    </message>
+    <message id="300125">
+        <source>Maximum value</source>
+        <translation>Högsta värde</translation>
+    </message>
+    <message id="300126">
+        <source>never</source>
+        <translation>aldrig</translation>
+    </message>
+    <message id="300127">
+        <source>at each label group</source>
+        <translation>vid varje etikettgrupp</translation>
+    </message>
+    <message id="300128">
+        <source>(0: no maximum)</source>
+        <translation>(0: inget högsta värde)</translation>
+    </message>
+    <message id="300129">
+        <source>Please choose when the counter starts again.</source>
+        <translation>Välj när räknaren börjar om.</translation>
+    </message>
+    <message id="300130">
+        <source>The number of repetitions must not be 0.</source>
+        <translation>Antalet upprepningar får inte vara 0.</translation>
+    </message>
+    <message id="300131">
+        <source>The maximum value and the step must have the same sign.</source>
+        <translation>Högsta värdet och steget måste ha samma tecken.</translation>
+    </message>
+    <message id="300132">
+        <source>The maximum value must be at least as large as the step.</source>
+        <translation>Högsta värdet måste vara minst lika stort som steget.</translation>
+    </message>
+    <message id="300133">
+        <source>The maximum value must lie beyond the start value.</source>
+        <translation>Högsta värdet måste ligga bortom startvärdet.</translation>
+    </message>
+    <message id="300134">
+        <source>Text encoding</source>
+        <translation>Textkodning</translation>
+    </message>
+    <message id="300135">
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message id="300136">
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message id="300139">
+        <source>Fields</source>
+        <translation>Fält</translation>
+    </message>
+    <message id="120001">
+        <source>Arrows</source>
+        <translation>Pilar</translation>
+    </message>
+    <message id="120002">
+        <source>Signs</source>
+        <translation>Skyltar</translation>
+    </message>
+    <message id="120003">
+        <source>Frames</source>
+        <translation>Ramar</translation>
+    </message>
+    <message id="120004">
+        <source>Office</source>
+        <translation>Kontor</translation>
+    </message>
+    <message id="120005">
+        <source>Food</source>
+        <translation>Mat</translation>
+    </message>
+    <message id="120006">
+        <source>Transport</source>
+        <translation>Transport</translation>
+    </message>
+    <message id="120101">
+        <source>No scanner or camera was found.</source>
+        <translation>Ingen skanner eller kamera hittades.</translation>
+    </message>
+    <message id="120102">
+        <source>Select source</source>
+        <translation>Välj källa</translation>
+    </message>
+    <message id="120103">
+        <source>Scanners and cameras:</source>
+        <translation>Skannrar och kameror:</translation>
+    </message>
+    <message id="120104">
+        <source>Scanning...</source>
+        <translation>Skannar...</translation>
+    </message>
+    <message id="120105">
+        <source>The picture could not be acquired:</source>
+        <translation>Bilden kunde inte hämtas:</translation>
+    </message>
+    <message id="120106">
+        <source>Looking for scanners and cameras...</source>
+        <translation>Söker efter skannrar och kameror...</translation>
+    </message>
+    <message id="120201">
+        <source>The help page could not be opened. Open this file in a web browser:</source>
+        <translation>Hjälpsidan kunde inte öppnas. Öppna den här filen i en webbläsare:</translation>
+    </message>
+    <message id="120301">
+        <source>This installation is managed by the system's package manager. Updates come from the package manager.</source>
+        <translation>Den här installationen hanteras av systemets pakethanterare. Uppdateringar kommer via pakethanteraren.</translation>
+    </message>
+</context>
+</TS>
