@@ -23,28 +23,6 @@ namespace KV_UNITY_ID {
 using namespace Quillmark5;
 using QuillmarkTest::WizardCheckFixture;
 
-namespace {
-
-QStringList Names(const platform::RecordSet &rs)
-{
-    QStringList names;
-    for (int32_t i = 0; i < rs.Fields().Count(); ++i)
-        names << rs.Fields().Item(i).Name();
-    return names;
-}
-
-QStringList Column(platform::RecordSet &rs, const QString &field)
-{
-    QStringList values;
-    if (rs.RecordCount() == 0)
-        return values;
-    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
-        values << rs.Fields().Item(field).Value().toString();
-    return values;
-}
-
-} // namespace
-
 class WizardLoadTest : public WizardCheckFixture {};
 
 TEST_F(WizardLoadTest, FieldListsLeaveOutTheMarkAndBlankNamesAndMarkTheQuantityField)
@@ -64,14 +42,14 @@ TEST_F(WizardLoadTest, FieldListsLeaveOutTheMarkAndBlankNamesAndMarkTheQuantityF
 
     const auto names = BuildFieldNameList(State());
     ASSERT_TRUE(names);
-    EXPECT_EQ(Names(*names), QStringList{"RealName"});
-    EXPECT_EQ(Column(*names, "RealName"), (QStringList{"Name", "qty", "Qty", longName.left(255)}));
+    EXPECT_EQ(QuillmarkTest::FieldNamesOf(*names), QStringList{"RealName"});
+    EXPECT_EQ(QuillmarkTest::ColumnOf(*names, "RealName"), (QStringList{"Name", "qty", "Qty", longName.left(255)}));
 
     const auto fields = BuildFieldList(State());
     ASSERT_TRUE(fields);
-    EXPECT_EQ(Names(*fields), (QStringList{"FieldName", "Selected"}));
-    EXPECT_EQ(Column(*fields, "FieldName"), (QStringList{"  Name ", "qty", "Qty", longName.left(255), " "}));
-    EXPECT_EQ(Column(*fields, "Selected"), (QStringList{"false", "false", "true", "false", "false"}))
+    EXPECT_EQ(QuillmarkTest::FieldNamesOf(*fields), (QStringList{"FieldName", "Selected"}));
+    EXPECT_EQ(QuillmarkTest::ColumnOf(*fields, "FieldName"), (QStringList{"  Name ", "qty", "Qty", longName.left(255), " "}));
+    EXPECT_EQ(QuillmarkTest::ColumnOf(*fields, "Selected"), (QStringList{"false", "false", "true", "false", "false"}))
         << "the quantity field is compared exactly";
 }
 
@@ -93,7 +71,7 @@ public:
         QStringList items{GetText(110896)};
         const auto fields = BuildFieldList(State());
         if (fields)
-            items << Column(*fields, QStringLiteral("FieldName"));
+            items << QuillmarkTest::ColumnOf(*fields, QStringLiteral("FieldName"));
         List(7, items, chosen);
     }
     // What the loads of the pages showed: full loads and progress steps.
@@ -119,7 +97,7 @@ TEST_F(WizardTextLoadTest, TheSeparatorPageLoadsFieldNamesAndTheQuantityPageEver
     ASSERT_TRUE(Next());
     EXPECT_EQ(Step(), QStringLiteral("quantity"));
     ASSERT_TRUE(Choices().Fields);
-    EXPECT_EQ(Names(*Choices().Fields), (QStringList{"Name", "Qty", platform::PrintMarkFieldName()}));
+    EXPECT_EQ(QuillmarkTest::FieldNamesOf(*Choices().Fields), (QStringList{"Name", "Qty", platform::PrintMarkFieldName()}));
     EXPECT_EQ(Choices().Fields->RecordCount(), 0);
     EXPECT_EQ(starts, std::vector<bool>{false}) << "a fields-only load shows no bar";
     EXPECT_EQ(progressSteps, 0);
@@ -137,7 +115,7 @@ TEST_F(WizardTextLoadTest, TheSeparatorPageLoadsFieldNamesAndTheQuantityPageEver
     EXPECT_FALSE(window->LoadCancelButton()->isVisibleTo(window.get()));
     EXPECT_FALSE(State().Busy());
     ASSERT_TRUE(Choices().Data);
-    EXPECT_EQ(Column(*Choices().Data, "Name"), (QStringList{"Ann", "Bob", "Cy"}));
+    EXPECT_EQ(QuillmarkTest::ColumnOf(*Choices().Data, "Name"), (QStringList{"Ann", "Bob", "Cy"}));
     EXPECT_EQ(Choices().QuantityField, GetText(110896));
     EXPECT_EQ(State().RecordCount(), 3);
     EXPECT_EQ(window->CountLine()->text(), State().RecordCountText());
@@ -147,7 +125,7 @@ TEST_F(WizardTextLoadTest, TheSeparatorPageLoadsFieldNamesAndTheQuantityPageEver
     window->BackButton()->click();
     QuantityList(2);
     ASSERT_TRUE(Next());
-    EXPECT_EQ(Column(*Choices().Data, "Name"), (QStringList{"Ann", "Ann", "Cy"}));
+    EXPECT_EQ(QuillmarkTest::ColumnOf(*Choices().Data, "Name"), (QStringList{"Ann", "Ann", "Cy"}));
     EXPECT_EQ(Choices().QuantityField, QStringLiteral("Qty"));
     EXPECT_TRUE(messages.seam->shown.empty());
 }
@@ -206,10 +184,10 @@ TEST_F(WizardTextLoadTest, TheClipboardLoadsLikeAFile)
     Items({37, 38, 39, 40, 41}, 37);
     ASSERT_TRUE(Next());
     ASSERT_TRUE(Choices().Fields);
-    EXPECT_EQ(Names(*Choices().Fields).mid(0, 2), (QStringList{"Name", "City"}));
+    EXPECT_EQ(QuillmarkTest::FieldNamesOf(*Choices().Fields).mid(0, 2), (QStringList{"Name", "City"}));
     QuantityList(0);
     ASSERT_TRUE(Next());
-    EXPECT_EQ(Column(*Choices().Data, "City"), (QStringList{"Rome", "Oslo"}));
+    EXPECT_EQ(QuillmarkTest::ColumnOf(*Choices().Data, "City"), (QStringList{"Rome", "Oslo"}));
 
     QGuiApplication::clipboard()->clear();
     window->BackButton()->click();
@@ -236,7 +214,7 @@ TEST_F(WizardTextLoadTest, SortAndFilterGoOnTheRecordsAndTheCountFollowsTheTicks
     EXPECT_EQ(Choices().Sorted, 1);
     EXPECT_EQ(Choices().SortField, QStringLiteral("Town"));
     EXPECT_TRUE(Choices().SortDescending);
-    EXPECT_EQ(Column(*Choices().Data, "Town"), (QStringList{"Rome", "Rome", "Oslo", "Bonn"}));
+    EXPECT_EQ(QuillmarkTest::ColumnOf(*Choices().Data, "Town"), (QStringList{"Rome", "Rome", "Oslo", "Bonn"}));
 
     // Filtering: two conditions, Or.
     List(1, {"none", "one", "two"}, 2);
@@ -251,7 +229,7 @@ TEST_F(WizardTextLoadTest, SortAndFilterGoOnTheRecordsAndTheCountFollowsTheTicks
     EXPECT_EQ(Choices().FilterMode, 2);
     EXPECT_EQ(Choices().FilterField2, QStringLiteral("Name"));
     EXPECT_EQ(Choices().FilterOp2, 1);
-    EXPECT_EQ(Column(*Choices().Data, "Name"), (QStringList{"ann", "Cy", "Dee"}));
+    EXPECT_EQ(QuillmarkTest::ColumnOf(*Choices().Data, "Name"), (QStringList{"ann", "Cy", "Dee"}));
     EXPECT_EQ(State().RecordCount(), 3);
 
     // The record list shows unticked records; the count leaves them out.
@@ -313,7 +291,7 @@ TEST_F(WizardProviderLoadTest, AnExcelTableIsListedChosenAndLoaded)
     ASSERT_TRUE(Next());
     EXPECT_EQ(Choices().TableOrQuery, 1);
     ASSERT_TRUE(Choices().Tables);
-    EXPECT_EQ(Column(*Choices().Tables, "RealName"), (QStringList{"Sheet1$", "'Wide cols$'"}));
+    EXPECT_EQ(QuillmarkTest::ColumnOf(*Choices().Tables, "RealName"), (QStringList{"Sheet1$", "'Wide cols$'"}));
 
     // A table the workbook lacks: a warning with the reader's reason.
     QComboBox *tables = Page().AddPageComboBox(0, Choices().Tables.get(), "RealName", QString(), -1);
@@ -334,7 +312,7 @@ TEST_F(WizardProviderLoadTest, AnExcelTableIsListedChosenAndLoaded)
     EXPECT_EQ(Choices().Table, QStringLiteral("Sheet1$"));
     EXPECT_EQ(Choices().TableIndex, 0);
     ASSERT_TRUE(Choices().Fields);
-    EXPECT_EQ(Names(*Choices().Fields).first(), QStringLiteral("Name"));
+    EXPECT_EQ(QuillmarkTest::FieldNamesOf(*Choices().Fields).first(), QStringLiteral("Name"));
     EXPECT_EQ(Step(), QStringLiteral("quantity"));
 }
 
@@ -363,7 +341,7 @@ TEST_F(WizardProviderLoadTest, TheTableListKeepsOddNamesAndSaysWhenTheProviderGa
     Choices().ConnectionType = 14;
     Items({33, 34}, 33);
     ASSERT_TRUE(Next());
-    EXPECT_EQ(Column(*Choices().Tables, "RealName"), (QStringList{odd, "plain"}));
+    EXPECT_EQ(QuillmarkTest::ColumnOf(*Choices().Tables, "RealName"), (QStringList{odd, "plain"}));
 
     Page().AddPageComboBox(0, Choices().Tables.get(), "RealName", QString(), 0);
     ASSERT_TRUE(Next());
@@ -404,7 +382,7 @@ TEST_F(WizardProviderLoadTest, AWrongQueryKeepsTheQueryPageWithTheProvidersMessa
     ASSERT_TRUE(Next());
     EXPECT_EQ(Choices().Table, QStringLiteral("SELECT * FROM [Sheet1$]"));
     ASSERT_TRUE(Choices().Fields);
-    EXPECT_EQ(Names(*Choices().Fields).first(), QStringLiteral("Name"));
+    EXPECT_EQ(QuillmarkTest::FieldNamesOf(*Choices().Fields).first(), QStringLiteral("Name"));
 }
 
 TEST_F(WizardProviderLoadTest, TheDbasePasswordPageLoadsTheTablesFields)
@@ -415,7 +393,7 @@ TEST_F(WizardProviderLoadTest, TheDbasePasswordPageLoadsTheTablesFields)
     Box(5, QString());
     ASSERT_TRUE(Next());
     ASSERT_TRUE(Choices().Fields);
-    EXPECT_EQ(Names(*Choices().Fields).first(), QStringLiteral("NAME"));
+    EXPECT_EQ(QuillmarkTest::FieldNamesOf(*Choices().Fields).first(), QStringLiteral("NAME"));
 
     window->BackButton()->click();
     Choices().File = dir.filePath("gone.dbf");

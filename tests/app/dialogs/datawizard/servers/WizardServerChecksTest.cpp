@@ -13,20 +13,6 @@ namespace KV_UNITY_ID {
 
 using namespace Quillmark5;
 
-namespace {
-
-QStringList Column(platform::RecordSet &rs, const QString &field)
-{
-    QStringList values;
-    if (rs.RecordCount() == 0)
-        return values;
-    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
-        values << rs.Fields().Item(field).Value().toString();
-    return values;
-}
-
-} // namespace
-
 class WizardServerChecksTest : public QuillmarkTest::WizardCheckFixture {
 public:
     // The MySQL row from its port page to table_or_query, through the
@@ -58,7 +44,7 @@ TEST_F(WizardServerChecksTest, ATableWithAQuoteOrABracketInItsNameIsListedAndLoa
 {
     QM_REQUIRE_MARIADB(server);
     LogIn(server, 1);
-    const QStringList tables = Column(*Choices().Tables, QStringLiteral("RealName"));
+    const QStringList tables = QuillmarkTest::ColumnOf(*Choices().Tables, QStringLiteral("RealName"));
     for (const QString &odd : {QStringLiteral("quote`name"), QStringLiteral("bracket]name")}) {
         SCOPED_TRACE(odd.toStdString());
         const int32_t at = int32_t(tables.indexOf(odd));
