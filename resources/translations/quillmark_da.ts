@@ -645,7 +645,7 @@
     </message>
     <message id="104088">
         <source>F&amp;it</source>
-        <translation>&amp;Tilpas</translation>
+        <translation>T&amp;ilpas</translation>
     </message>
     <message id="104089">
         <source>Fit</source>

@@ -645,7 +645,7 @@
     </message>
     <message id="104088">
         <source>F&amp;it</source>
-        <translation>&amp;Anpassen</translation>
+        <translation>An&amp;passen</translation>
     </message>
     <message id="104089">
         <source>Fit</source>

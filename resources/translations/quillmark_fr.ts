@@ -645,7 +645,7 @@
     </message>
     <message id="104088">
         <source>F&amp;it</source>
-        <translation>&amp;Ajuster</translation>
+        <translation>A&amp;juster</translation>
     </message>
     <message id="104089">
         <source>Fit</source>

@@ -477,7 +477,7 @@
     </message>
     <message id="104046">
         <source>Cu&amp;t</source>
-        <translation>&amp;Taglia</translation>
+        <translation>Ta&amp;glia</translation>
     </message>
     <message id="104047">
         <source>&amp;Copy</source>
@@ -733,11 +733,11 @@
     </message>
     <message id="104110">
         <source>&amp;Undo</source>
-        <translation>&amp;Annulla</translation>
+        <translation>Ann&amp;ulla</translation>
     </message>
     <message id="104111">
         <source>R&amp;edo</source>
-        <translation>&amp;Ripeti</translation>
+        <translation>Ripe&amp;ti</translation>
     </message>
     <message id="104112">
         <source>Pr&amp;operties...</source>

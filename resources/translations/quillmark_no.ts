@@ -485,7 +485,7 @@
     </message>
     <message id="104048">
         <source>&amp;Paste</source>
-        <translation>&amp;Lim inn</translation>
+        <translation>Lim i&amp;nn</translation>
     </message>
     <message id="104049">
         <source>&amp;Delete</source>
@@ -497,7 +497,7 @@
     </message>
     <message id="104051">
         <source>&amp;Font...</source>
-        <translation>Sk&amp;rift...</translation>
+        <translation>Skr&amp;ift...</translation>
     </message>
     <message id="104052">
         <source>Te&amp;xt colour...</source>
@@ -645,7 +645,7 @@
     </message>
     <message id="104088">
         <source>F&amp;it</source>
-        <translation>&amp;Tilpass</translation>
+        <translation>Ti&amp;lpass</translation>
     </message>
     <message id="104089">
         <source>Fit</source>

@@ -513,7 +513,7 @@
     </message>
     <message id="104055">
         <source>Send to bac&amp;k</source>
-        <translation>Placera längst b&amp;ak</translation>
+        <translation>Pla&amp;cera längst bak</translation>
     </message>
     <message id="104056">
         <source>Label pr&amp;operties...</source>
