@@ -5,15 +5,15 @@
     <name></name>
     <message id="100002">
         <source>Label design and printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketten gestalten und drucken</translation>
     </message>
     <message id="100003">
         <source>Texts, barcodes, pictures and data from any source</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte, Barcodes, Bilder und Daten aus jeder Quelle</translation>
     </message>
     <message id="100004">
         <source>for labels, cards and envelopes</source>
-        <translation type="unfinished"></translation>
+        <translation>für Etiketten, Karten und Umschläge</translation>
     </message>
     <message id="100020">
         <source>Show this window at start</source>
@@ -293,7 +293,7 @@
     </message>
     <message id="102081">
         <source>Maximum pages per print job</source>
-        <translation>Höchstzahl Seiten je Druckauftrag</translation>
+        <translation>Höchstzahl der Seiten je Druckauftrag</translation>
     </message>
     <message id="102082">
         <source>Corners</source>
@@ -321,7 +321,7 @@
     </message>
     <message id="102090">
         <source>Show tooltips</source>
-        <translation>Tooltips anzeigen</translation>
+        <translation>QuickInfos anzeigen</translation>
     </message>
     <message id="102091">
         <source>Never merge</source>
@@ -377,203 +377,203 @@
     </message>
     <message id="104001">
         <source>Barcodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcodes</translation>
     </message>
     <message id="104002">
         <source>Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message id="104003">
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiken</translation>
     </message>
     <message id="104004">
         <source>Page boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenboxen</translation>
     </message>
     <message id="104007">
         <source>&amp;Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Texte</translation>
     </message>
     <message id="104008">
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode</translation>
     </message>
     <message id="104009">
         <source>Graphic</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafik</translation>
     </message>
     <message id="104023">
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken...</translation>
     </message>
     <message id="104024">
         <source>Print on </source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken auf </translation>
     </message>
     <message id="104025">
         <source>Print setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckereinrichtung</translation>
     </message>
     <message id="104026">
         <source>Properties of </source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften von </translation>
     </message>
     <message id="104027">
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message id="104028">
         <source>Sheet &amp;layout...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bogenlayout...</translation>
     </message>
     <message id="104029">
         <source>&amp;Add label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett &amp;hinzufügen</translation>
     </message>
     <message id="104030">
         <source>Add &amp;page box</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seitenbox hinzufügen</translation>
     </message>
     <message id="104031">
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message id="104032">
         <source>Save &amp;as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message id="104034">
         <source>&amp;Help topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfethemen</translation>
     </message>
     <message id="104038">
         <source>&amp;Check for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;Updates suchen...</translation>
     </message>
     <message id="104039">
         <source>&amp;Web site</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Website</translation>
     </message>
     <message id="104040">
         <source>&amp;Contact support</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Support kontaktieren</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber </translation>
     </message>
     <message id="104042">
         <source>&amp;Barcodes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barcodes</translation>
     </message>
     <message id="104044">
         <source>Page box</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenbox</translation>
     </message>
     <message id="104045">
         <source>ENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>EINGABE</translation>
     </message>
     <message id="104046">
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message id="104047">
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message id="104048">
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message id="104049">
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message id="104050">
         <source>DEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ENTF</translation>
     </message>
     <message id="104051">
         <source>&amp;Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schriftart...</translation>
     </message>
     <message id="104052">
         <source>&amp;Text colour...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Textfarbe...</translation>
     </message>
     <message id="104053">
         <source>&amp;Background colour...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hintergrundfarbe...</translation>
     </message>
     <message id="104054">
         <source>Bring to &amp;front</source>
-        <translation type="unfinished"></translation>
+        <translation>In den &amp;Vordergrund</translation>
     </message>
     <message id="104055">
         <source>Send to &amp;back</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Hi&amp;ntergrund</translation>
     </message>
     <message id="104056">
         <source>&amp;Label properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Etiketteneigenschaften...</translation>
     </message>
     <message id="104057">
         <source>&amp;Data wizard...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datenassistent...</translation>
     </message>
     <message id="104058">
         <source>&amp;Refresh data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten &amp;aktualisieren</translation>
     </message>
     <message id="104059">
         <source>&amp;New label</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Etikett</translation>
     </message>
     <message id="104060">
         <source>De&amp;lete label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett &amp;löschen</translation>
     </message>
     <message id="104061">
         <source>&amp;Copy label as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett als &amp;Bild kopieren</translation>
     </message>
     <message id="104062">
         <source>Add &amp;barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Bar&amp;code hinzufügen</translation>
     </message>
     <message id="104063">
         <source>Add &amp;text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Text hinzufügen</translation>
     </message>
     <message id="104064">
         <source>Add &amp;graphic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grafik hinzufügen</translation>
     </message>
     <message id="104065">
         <source>&amp;Label</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Etikett</translation>
     </message>
     <message id="104066">
         <source>&amp;Whole page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ganze Seite</translation>
     </message>
     <message id="104067">
         <source>Page &amp;width</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten&amp;breite</translation>
     </message>
     <message id="104068">
-        <source>Show hidden &amp;barcodes</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Tick all</source>
+        <translation>&amp;Alle markieren</translation>
     </message>
     <message id="104069">
-        <source>Show hidden &amp;texts</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Untick all</source>
+        <translation>&amp;Keine markieren</translation>
     </message>
     <message id="104070">
-        <source>Show hidden &amp;graphics</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Invert the ticks</source>
+        <translation>Markierung &amp;umkehren</translation>
     </message>
     <message id="104071">
         <source>&amp;Open...</source>
@@ -581,407 +581,407 @@
     </message>
     <message id="104072">
         <source>Do you want to clear the list of recent files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Liste der zuletzt geöffneten Dateien leeren?</translation>
     </message>
     <message id="104073">
         <source>&amp;Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausr&amp;ichten</translation>
     </message>
     <message id="104074">
         <source>Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichten</translation>
     </message>
     <message id="104075">
         <source>Left edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Kanten</translation>
     </message>
     <message id="104076">
         <source>Right edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Kanten</translation>
     </message>
     <message id="104077">
         <source>Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Waagerecht</translation>
     </message>
     <message id="104078">
         <source>Top edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Kanten</translation>
     </message>
     <message id="104079">
         <source>Bottom edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Kanten</translation>
     </message>
     <message id="104080">
         <source>Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Senkrecht</translation>
     </message>
     <message id="104081">
         <source>Same si&amp;ze</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiche &amp;Größe</translation>
     </message>
     <message id="104082">
         <source>Same size</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiche Größe</translation>
     </message>
     <message id="104083">
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message id="104084">
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message id="104085">
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide</translation>
     </message>
     <message id="104086">
         <source>Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrieren</translation>
     </message>
     <message id="104087">
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehen</translation>
     </message>
     <message id="104088">
         <source>F&amp;it</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anpassen</translation>
     </message>
     <message id="104089">
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassen</translation>
     </message>
     <message id="104090">
         <source>To the label</source>
-        <translation type="unfinished"></translation>
+        <translation>An das Etikett</translation>
     </message>
     <message id="104091">
         <source>To the label width</source>
-        <translation type="unfinished"></translation>
+        <translation>An die Etikettenbreite</translation>
     </message>
     <message id="104092">
         <source>To the label height</source>
-        <translation type="unfinished"></translation>
+        <translation>An die Etikettenhöhe</translation>
     </message>
     <message id="104093">
         <source>To the margins</source>
-        <translation type="unfinished"></translation>
+        <translation>An die Ränder</translation>
     </message>
     <message id="104094">
         <source>Floating</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwebend</translation>
     </message>
     <message id="104095">
         <source>Docked at the top</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben angedockt</translation>
     </message>
     <message id="104096">
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leeren</translation>
     </message>
     <message id="104097">
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message id="104098">
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message id="104099">
         <source>&amp;Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Etiketten</translation>
     </message>
     <message id="104100">
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message id="104101">
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message id="104102">
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message id="104103">
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message id="104104">
         <source>Save &amp;as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message id="104105">
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen...</translation>
     </message>
     <message id="104106">
         <source>&amp;Sheet layout...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bogenlayout...</translation>
     </message>
     <message id="104107">
         <source>&amp;Data wizard...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datenassistent...</translation>
     </message>
     <message id="104108">
         <source>Copy label as &amp;picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett als B&amp;ild kopieren</translation>
     </message>
     <message id="104109">
         <source>Add &amp;barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Bar&amp;code hinzufügen</translation>
     </message>
     <message id="104110">
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message id="104111">
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message id="104112">
         <source>&amp;Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigens&amp;chaften...</translation>
     </message>
     <message id="104113">
         <source>&amp;Clear recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der zuletzt geöffneten Dateien &amp;leeren</translation>
     </message>
     <message id="105001">
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketten</translation>
     </message>
     <message id="105002">
         <source>Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemente</translation>
     </message>
     <message id="107001">
         <source>Printing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken...</translation>
     </message>
     <message id="107002">
         <source>Zoom to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einpassen</translation>
     </message>
     <message id="107004">
         <source>Typed with the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Code eingegeben</translation>
     </message>
     <message id="107005">
         <source>Added automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch hinzugefügt</translation>
     </message>
     <message id="107006">
         <source>The ITF-14 code needs 13 or 14 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ITF-14-Code braucht 13 oder 14 Ziffern.</translation>
     </message>
     <message id="108002">
         <source>Please enter a user name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen Benutzernamen ein.</translation>
     </message>
     <message id="108003">
         <source>Please enter a domain or computer name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine Domäne oder einen Computernamen ein.</translation>
     </message>
     <message id="108004">
         <source>Administrator credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Administratoranmeldung</translation>
     </message>
     <message id="108005">
         <source>This action needs administrator rights. Enter the name and password of an account with administrator rights on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Aktion sind Administratorrechte nötig. Geben Sie den Namen und das Kennwort eines Kontos mit Administratorrechten auf diesem Computer ein.</translation>
     </message>
     <message id="108006">
         <source>Domain or computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Domäne oder Computer:</translation>
     </message>
     <message id="108007">
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername:</translation>
     </message>
     <message id="108008">
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennwort:</translation>
     </message>
     <message id="109002">
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode</translation>
     </message>
     <message id="109005">
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift</translation>
     </message>
     <message id="109007">
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparenz</translation>
     </message>
     <message id="109008">
         <source>Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodierung</translation>
     </message>
     <message id="109009">
         <source>Symbol size</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolgröße</translation>
     </message>
     <message id="109010">
         <source>Number system style</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummernsystem</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>
-        <translation type="unfinished"></translation>
+        <translation>UPC-E (Kurzform)</translation>
     </message>
     <message id="109012">
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message id="109013">
         <source>Distance from the top edge of the label</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand vom oberen Rand des Etiketts</translation>
     </message>
     <message id="109014">
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message id="109015">
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message id="109016">
         <source>Move with the mouse only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur mit der Maus verschieben</translation>
     </message>
     <message id="109017">
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message id="109018">
         <source>The name shown in lists and menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name in Listen und Menüs</translation>
     </message>
     <message id="109022">
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
     <message id="109023">
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
     <message id="109024">
         <source>Width of the element</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite des Elements</translation>
     </message>
     <message id="109025">
         <source>Height of the element</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe des Elements</translation>
     </message>
     <message id="109027">
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung</translation>
     </message>
     <message id="109028">
         <source>Rotation in degrees, counter-clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung in Grad, gegen den Uhrzeigersinn</translation>
     </message>
     <message id="109029">
         <source>Bearer bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Tragbalken</translation>
     </message>
     <message id="110006">
         <source>Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodierung</translation>
     </message>
     <message id="110007">
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message id="110009">
         <source>Insert a data field</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenfeld einfügen</translation>
     </message>
     <message id="110010">
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message id="110011">
         <source>Distance from the left edge of the label</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand vom linken Rand des Etiketts</translation>
     </message>
     <message id="110012">
         <source>Print the short UPC-E form</source>
-        <translation type="unfinished"></translation>
+        <translation>Die kurze UPC-E-Form drucken</translation>
     </message>
     <message id="110013">
         <source>Check digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfziffer</translation>
     </message>
     <message id="110016">
         <source>Bars around the symbol that protect it from misreading</source>
-        <translation type="unfinished"></translation>
+        <translation>Balken um das Symbol, die es vor Fehllesungen schützen</translation>
     </message>
     <message id="110020">
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message id="110021">
         <source>&amp;Gradient &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verlauf &gt;&gt;</translation>
     </message>
     <message id="110022">
         <source>&lt;&lt; &amp;Plain colour</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; &amp;Einfarbig</translation>
     </message>
     <message id="110023">
         <source>First colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Farbe</translation>
     </message>
     <message id="110024">
         <source>Second colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite Farbe</translation>
     </message>
     <message id="110025">
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message id="110026">
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message id="110027">
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message id="110028">
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft</translation>
     </message>
     <message id="110029">
         <source>Red part of the colour (0 to 255)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotanteil der Farbe (0 bis 255)</translation>
     </message>
     <message id="110030">
         <source>Green part of the colour (0 to 255)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grünanteil der Farbe (0 bis 255)</translation>
     </message>
     <message id="110031">
         <source>Blue part of the colour (0 to 255)</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauanteil der Farbe (0 bis 255)</translation>
     </message>
     <message id="110032">
         <source>Opacity (0 transparent to 255 opaque)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft (0 durchsichtig bis 255 deckend)</translation>
     </message>
     <message id="110033">
         <source>Copy the first colour to the second</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Farbe in die zweite kopieren</translation>
     </message>
     <message id="110034">
         <source>Copy the second colour to the first</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite Farbe in die erste kopieren</translation>
     </message>
     <message id="110035">
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel</translation>
     </message>
     <message id="110036">
         <source>Crop mark colour</source>
@@ -993,211 +993,211 @@
     </message>
     <message id="110038">
         <source>Choose the first colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Farbe wählen</translation>
     </message>
     <message id="110039">
         <source>Choose the second colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite Farbe wählen</translation>
     </message>
     <message id="110040">
         <source>Brightness of the first colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der ersten Farbe</translation>
     </message>
     <message id="110041">
         <source>Brightness of the second colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der zweiten Farbe</translation>
     </message>
     <message id="110042">
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message id="110043">
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton</translation>
     </message>
     <message id="110044">
         <source>Opacity of the first colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft der ersten Farbe</translation>
     </message>
     <message id="110045">
         <source>Opacity of the second colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft der zweiten Farbe</translation>
     </message>
     <message id="110046">
         <source>Direction of the gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung des Farbverlaufs</translation>
     </message>
     <message id="110049">
         <source>Please enter the content of the barcode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den Inhalt des Barcodes ein.</translation>
     </message>
     <message id="110050">
         <source>The add-on code must have 2 or 5 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zusatzcode muss 2 oder 5 Ziffern haben.</translation>
     </message>
     <message id="110051">
         <source>An EAN-13 code needs at least 12 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein EAN-13-Code braucht mindestens 12 Ziffern.</translation>
     </message>
     <message id="110052">
         <source>An EAN-8 code needs at least 7 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein EAN-8-Code braucht mindestens 7 Ziffern.</translation>
     </message>
     <message id="110053">
         <source>The ITF-14 code is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ITF-14-Code ist zu kurz.</translation>
     </message>
     <message id="110054">
         <source>A UPC code needs at least 11 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein UPC-Code braucht mindestens 11 Ziffern.</translation>
     </message>
     <message id="110055">
         <source>The code is too long: at most 255 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Code ist zu lang: höchstens 255 Zeichen.</translation>
     </message>
     <message id="110056">
         <source>Only digits are allowed in </source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Ziffern sind erlaubt in </translation>
     </message>
     <message id="110057">
         <source>Codabar codes hold only digits and the characters - $ : / . +</source>
-        <translation type="unfinished"></translation>
+        <translation>Codabar-Codes enthalten nur Ziffern und die Zeichen - $ : / . +</translation>
     </message>
     <message id="110058">
         <source>A Codabar code must begin and end with A, B, C or D.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Codabar-Code muss mit A, B, C oder D beginnen und enden.</translation>
     </message>
     <message id="110059">
         <source>Please enter the text to encode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den zu kodierenden Text ein.</translation>
     </message>
     <message id="110062">
         <source>Invalid barcode content</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Barcodeinhalt</translation>
     </message>
     <message id="110063">
         <source>Reading the data source...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenquelle wird gelesen...</translation>
     </message>
     <message id="110065">
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message id="110066">
         <source>Add a barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode hinzufügen</translation>
     </message>
     <message id="110067">
         <source>Add a text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text hinzufügen</translation>
     </message>
     <message id="110068">
         <source>Add a graphic</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafik hinzufügen</translation>
     </message>
     <message id="110069">
         <source>Add a page box</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenbox hinzufügen</translation>
     </message>
     <message id="110070">
         <source>Set the first label to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes zu druckendes Etikett festlegen</translation>
     </message>
     <message id="110071">
         <source>Sheet layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenlayout</translation>
     </message>
     <message id="110072">
         <source>Label properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketteneigenschaften</translation>
     </message>
     <message id="110073">
         <source>Element properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementeigenschaften</translation>
     </message>
     <message id="110074">
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message id="110075">
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message id="110076">
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message id="110077">
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message id="110078">
         <source>Bring to front</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Vordergrund</translation>
     </message>
     <message id="110079">
         <source>Send to back</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Hintergrund</translation>
     </message>
     <message id="110081">
         <source>Pictures (*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff)|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff)|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110082">
         <source>All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)|*.*</translation>
     </message>
     <message id="110083">
         <source>The data of this label will be read again from its source. Do you want to go on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten dieses Etiketts werden erneut aus der Quelle gelesen. Möchten Sie fortfahren?</translation>
     </message>
     <message id="110084">
         <source>All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)|*.*</translation>
     </message>
     <message id="110085">
         <source>Choose a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild auswählen</translation>
     </message>
     <message id="110086">
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketten</translation>
     </message>
     <message id="110087">
         <source>Labels and layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketten und Layout</translation>
     </message>
     <message id="110088">
         <source>Sheet layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenlayout</translation>
     </message>
     <message id="110089">
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message id="110090">
         <source>Open with </source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen mit </translation>
     </message>
     <message id="110091">
         <source>Print with </source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken mit </translation>
     </message>
     <message id="110095">
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message id="110096">
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message id="110097">
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message id="110099">
         <source>Help and support</source>
-        <translation>Hilfe und Unterstützung</translation>
+        <translation>Hilfe und Support</translation>
     </message>
     <message id="110100">
         <source>Getting started</source>
@@ -1205,35 +1205,35 @@
     </message>
     <message id="110113">
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message id="110115">
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message id="110118">
         <source>Sheet layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenlayout</translation>
     </message>
     <message id="110119">
         <source>Add element</source>
-        <translation type="unfinished"></translation>
+        <translation>Element hinzufügen</translation>
     </message>
     <message id="110120">
         <source>Element properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementeigenschaften</translation>
     </message>
     <message id="110121">
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message id="110126">
         <source>Zoom </source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom </translation>
     </message>
     <message id="110127">
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message id="110131">
         <source>Online help</source>
@@ -1241,459 +1241,459 @@
     </message>
     <message id="110157">
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung</translation>
     </message>
     <message id="110168">
         <source>Start the data wizard</source>
-        <translation>Den Datenassistenten starten</translation>
+        <translation>Datenassistenten starten</translation>
     </message>
     <message id="110196">
         <source>Do you want to cut the selected element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das ausgewählte Element ausschneiden?</translation>
     </message>
     <message id="110197">
         <source>Do you want to cut the selected elements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die ausgewählten Elemente ausschneiden?</translation>
     </message>
     <message id="110198">
         <source>Do you want to delete the selected element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das ausgewählte Element löschen?</translation>
     </message>
     <message id="110199">
         <source>Do you want to delete the selected elements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die ausgewählten Elemente löschen?</translation>
     </message>
     <message id="110201">
         <source>The address book could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Adressbuch konnte nicht gelesen werden.</translation>
     </message>
     <message id="110202">
         <source>The address book component could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adressbuch-Komponente konnte nicht gestartet werden.</translation>
     </message>
     <message id="110203">
         <source>The address database could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adressdatenbank wurde nicht gefunden.</translation>
     </message>
     <message id="110204">
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
     </message>
     <message id="110205">
         <source>Unable to connect to the data source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zur Datenquelle möglich.</translation>
     </message>
     <message id="110206">
         <source>The query returned no records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abfrage hat keine Datensätze geliefert.</translation>
     </message>
     <message id="110207">
         <source>The contacts could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kontakte konnten nicht gelesen werden.</translation>
     </message>
     <message id="110208">
         <source>The query could not be run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abfrage konnte nicht ausgeführt werden.</translation>
     </message>
     <message id="110209">
         <source>The table could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle konnte nicht geöffnet werden.</translation>
     </message>
     <message id="110210">
         <source>The data source could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenquelle konnte nicht geöffnet werden.</translation>
     </message>
     <message id="110211">
         <source>The data could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten konnten nicht gelesen werden.</translation>
     </message>
     <message id="110212">
         <source>Cannot create or open the settings key </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Erstellen oder Öffnen des Einstellungsschlüssels </translation>
     </message>
     <message id="110213">
         <source>Cannot delete </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Löschen von </translation>
     </message>
     <message id="110214">
         <source>key </source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel </translation>
     </message>
     <message id="110215">
         <source>Cannot open </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen von </translation>
     </message>
     <message id="110216">
         <source>to delete a value.</source>
-        <translation type="unfinished"></translation>
+        <translation>zum Löschen eines Werts.</translation>
     </message>
     <message id="110217">
         <source>value </source>
-        <translation type="unfinished"></translation>
+        <translation>Wert </translation>
     </message>
     <message id="110218">
         <source>Cannot write to </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben in </translation>
     </message>
     <message id="110219">
         <source>The value was:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert war:</translation>
     </message>
     <message id="110220">
         <source>The file type items must come in threes: verb, text and command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateitypangaben müssen in Dreiergruppen kommen: Verb, Text und Befehlszeile.</translation>
     </message>
     <message id="110221">
         <source>The file type class does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateitypklasse existiert nicht.</translation>
     </message>
     <message id="110222">
         <source>Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennung</translation>
     </message>
     <message id="110223">
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message id="110224">
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorname</translation>
     </message>
     <message id="110225">
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachname</translation>
     </message>
     <message id="110226">
         <source>Middle name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Vorname</translation>
     </message>
     <message id="110227">
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrede</translation>
     </message>
     <message id="110228">
         <source>Full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollständiger Name</translation>
     </message>
     <message id="110229">
         <source>Nickname</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitzname</translation>
     </message>
     <message id="110230">
         <source>Suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Namenszusatz</translation>
     </message>
     <message id="110231">
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma</translation>
     </message>
     <message id="110232">
         <source>Department</source>
-        <translation type="unfinished"></translation>
+        <translation>Abteilung</translation>
     </message>
     <message id="110233">
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtstag</translation>
     </message>
     <message id="110234">
         <source>Street</source>
-        <translation type="unfinished"></translation>
+        <translation>Straße</translation>
     </message>
     <message id="110235">
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message id="110236">
         <source>State or province</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundesland oder Kanton</translation>
     </message>
     <message id="110237">
         <source>Postal code</source>
-        <translation type="unfinished"></translation>
+        <translation>Postleitzahl</translation>
     </message>
     <message id="110238">
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Land</translation>
     </message>
     <message id="110239">
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message id="110240">
         <source>Job title</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message id="110241">
         <source>Business phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon geschäftlich</translation>
     </message>
     <message id="110242">
         <source>Home phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon privat</translation>
     </message>
     <message id="110243">
         <source>Mobile phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobiltelefon</translation>
     </message>
     <message id="110244">
         <source>Fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax</translation>
     </message>
     <message id="110245">
         <source>Web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Webseite</translation>
     </message>
     <message id="110246">
         <source>Anniversary</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahrestag</translation>
     </message>
     <message id="110247">
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message id="110248">
         <source>Office</source>
-        <translation type="unfinished"></translation>
+        <translation>Büro</translation>
     </message>
     <message id="110249">
         <source>Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgesetzte(r)</translation>
     </message>
     <message id="110250">
         <source>Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistent(in)</translation>
     </message>
     <message id="110251">
         <source>Spouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ehepartner(in)</translation>
     </message>
     <message id="110252">
         <source>Label files (*.lpe;*.lpa;*.lpl)|*.lpe;*.lpa;*.lpl</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettendateien (*.lpe;*.lpa;*.lpl)|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110253">
         <source>All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)|*.*</translation>
     </message>
     <message id="110254">
         <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketten (*.lpe)|*.lpe|Etiketten und Layout (*.lpa)|*.lpa</translation>
     </message>
     <message id="110255">
         <source>Sheet layout (*.lpl)|*.lpl</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenlayout (*.lpl)|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketten</translation>
     </message>
     <message id="110257">
         <source>Unable to open the file </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen der Datei </translation>
     </message>
     <message id="110258">
         <source>Some elements are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Elemente sind ausgeblendet</translation>
     </message>
     <message id="110259">
         <source>Positions are locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionen sind gesperrt</translation>
     </message>
     <message id="110260">
         <source>Select element</source>
-        <translation type="unfinished"></translation>
+        <translation>Element auswählen</translation>
     </message>
     <message id="110261">
         <source>Clear selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl aufheben</translation>
     </message>
     <message id="110262">
         <source>Select page box</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenbox auswählen</translation>
     </message>
     <message id="110263">
         <source>/</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message id="110264">
         <source>Select label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett auswählen</translation>
     </message>
     <message id="110265">
         <source>Move or resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben oder Größe ändern</translation>
     </message>
     <message id="110266">
         <source>Move or resize page box</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenbox verschieben oder Größe ändern</translation>
     </message>
     <message id="110267">
         <source>Printing was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Drucken wurde abgebrochen.</translation>
     </message>
     <message id="110268">
         <source>Printing page</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck von Seite</translation>
     </message>
     <message id="110269">
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogen</translation>
     </message>
     <message id="110270">
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett</translation>
     </message>
     <message id="110271">
         <source>Whole page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Seite</translation>
     </message>
     <message id="110272">
         <source>Page width</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenbreite</translation>
     </message>
     <message id="110273">
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassen</translation>
     </message>
     <message id="110274">
         <source>Label properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketteneigenschaften</translation>
     </message>
     <message id="110275">
         <source>The file could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht gespeichert werden.</translation>
     </message>
     <message id="110276">
         <source>Do you want to delete the label</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie folgendes Etikett löschen</translation>
     </message>
     <message id="110277">
         <source>Delete label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett löschen</translation>
     </message>
     <message id="110278">
         <source>The job could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag konnte nicht gedruckt werden.</translation>
     </message>
     <message id="110279">
         <source>Error number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlernummer: </translation>
     </message>
     <message id="110280">
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message id="110281">
         <source>(new)</source>
-        <translation type="unfinished"></translation>
+        <translation>(neu)</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenquellen enthalten zu viele Datensätze, um diesen Schritt rückgängig zu machen: Der Rückgängig-Verlauf beginnt hier neu.</translation>
     </message>
     <message id="110283">
         <source>The label job has changed. Do you want to save the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Etikettenauftrag wurde geändert. Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message id="110284">
         <source>Open label file</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettendatei öffnen</translation>
     </message>
     <message id="110285">
         <source>Keep the label groups and page boxes of this job and add those of the file? No replaces them with those of the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Etikettengruppen und Seitenboxen dieses Auftrags behalten und die der Datei hinzufügen? Mit „Nein“ werden sie durch die der Datei ersetzt.</translation>
     </message>
     <message id="110286">
         <source>The file could not be opened. It is not a label file or it is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht geöffnet werden. Sie ist keine Etikettendatei oder beschädigt.</translation>
     </message>
     <message id="110287">
         <source>Save label file</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettendatei speichern</translation>
     </message>
     <message id="110288">
         <source>A file of this name exists already. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei mit diesem Namen ist bereits vorhanden. Möchten Sie sie ersetzen?</translation>
     </message>
     <message id="110289">
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message id="110290">
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message id="110291">
         <source>Labels </source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketten </translation>
     </message>
     <message id="110292">
         <source>Groups: </source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen: </translation>
     </message>
     <message id="110293">
         <source>This data source cannot be updated from here. Do you want to open the label properties?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datenquelle kann nicht von hier aus aktualisiert werden. Möchten Sie die Etiketteneigenschaften öffnen?</translation>
     </message>
     <message id="110294">
         <source>The data source holds no records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenquelle enthält keine Datensätze.</translation>
     </message>
     <message id="110295">
         <source>Refresh data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten aktualisieren</translation>
     </message>
     <message id="110296">
         <source>The data could not be refreshed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten konnten nicht aktualisiert werden.</translation>
     </message>
     <message id="110297">
         <source>Do you want to print anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie trotzdem drucken?</translation>
     </message>
     <message id="110298">
         <source>Refresh data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten aktualisieren</translation>
     </message>
     <message id="110299">
         <source> of </source>
-        <translation type="unfinished"></translation>
+        <translation> von </translation>
     </message>
     <message id="110300">
         <source> failed</source>
-        <translation type="unfinished"></translation>
+        <translation> fehlgeschlagen</translation>
     </message>
     <message id="110301">
         <source>Add barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode hinzufügen</translation>
     </message>
     <message id="110302">
         <source>Add text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text hinzufügen</translation>
     </message>
     <message id="110303">
         <source>Add graphic</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafik hinzufügen</translation>
     </message>
     <message id="110304">
         <source>Add page box</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenbox hinzufügen</translation>
     </message>
     <message id="110305">
         <source>The new element is hidden. Use the View menu to show hidden elements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue Element ist ausgeblendet. Über das Menü „Ansicht“ können Sie ausgeblendete Elemente einblenden.</translation>
     </message>
     <message id="110306">
         <source>Foreground colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Vordergrundfarbe</translation>
     </message>
     <message id="110307">
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
     <message id="110308">
         <source>Data source</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenquelle</translation>
     </message>
     <message id="110309">
         <source>Unit of measure</source>
@@ -1709,211 +1709,211 @@
     </message>
     <message id="110312">
         <source>Paper size</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierformat</translation>
     </message>
     <message id="110314">
         <source>Label size</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettengröße</translation>
     </message>
     <message id="110315">
         <source>Number of label groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Etikettengruppen</translation>
     </message>
     <message id="110316">
         <source>Labels on this page</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketten auf dieser Seite</translation>
     </message>
     <message id="110317">
         <source>&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; &amp;Zurück</translation>
     </message>
     <message id="110318">
         <source>&amp;Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter &gt;</translation>
     </message>
     <message id="110319">
         <source>Excel workbooks (*.xlsx;*.xlsm)|*.xlsx;*.xlsm</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Arbeitsmappen (*.xlsx;*.xlsm)|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110320">
         <source>Excel workbooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Arbeitsmappen</translation>
     </message>
     <message id="110321">
         <source>Excel 97-2003 workbooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-97-2003-Arbeitsmappen</translation>
     </message>
     <message id="110322">
         <source>Excel 97-2003 workbooks (*.xls)|*.xls</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-97-2003-Arbeitsmappen (*.xls)|*.xls</translation>
     </message>
     <message id="110323">
         <source>Access databases (*.accdb)|*.accdb</source>
-        <translation type="unfinished"></translation>
+        <translation>Access-Datenbanken (*.accdb)|*.accdb</translation>
     </message>
     <message id="110324">
         <source>Access databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Access-Datenbanken</translation>
     </message>
     <message id="110325">
         <source>Access 97-2003 databases (*.mdb)|*.mdb</source>
-        <translation type="unfinished"></translation>
+        <translation>Access-97-2003-Datenbanken (*.mdb)|*.mdb</translation>
     </message>
     <message id="110326">
         <source>Access 97-2003 databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Access-97-2003-Datenbanken</translation>
     </message>
     <message id="110327">
         <source>Text files (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110328">
         <source>Text files</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien</translation>
     </message>
     <message id="110329">
         <source>dBase files (*.dbf)|*.dbf</source>
-        <translation type="unfinished"></translation>
+        <translation>dBase-Dateien (*.dbf)|*.dbf</translation>
     </message>
     <message id="110330">
         <source>dBase files</source>
-        <translation type="unfinished"></translation>
+        <translation>dBase-Dateien</translation>
     </message>
     <message id="110331">
         <source>Lotus 1-2-3 WK4 files (*.wk4)|*.wk4</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotus 1-2-3 WK4-Dateien (*.wk4)|*.wk4</translation>
     </message>
     <message id="110332">
         <source>Lotus 1-2-3 WK4 files</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotus 1-2-3 WK4-Dateien</translation>
     </message>
     <message id="110333">
         <source>Lotus 1-2-3 WK3 files (*.wk3)|*.wk3</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotus 1-2-3 WK3-Dateien (*.wk3)|*.wk3</translation>
     </message>
     <message id="110334">
         <source>Lotus 1-2-3 WK3 files</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotus 1-2-3 WK3-Dateien</translation>
     </message>
     <message id="110335">
         <source>Lotus 1-2-3 WK1 files (*.wk1)|*.wk1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotus 1-2-3 WK1-Dateien (*.wk1)|*.wk1</translation>
     </message>
     <message id="110336">
         <source>Lotus 1-2-3 WK1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotus 1-2-3 WK1-Dateien</translation>
     </message>
     <message id="110337">
         <source>Please choose one of the choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte treffen Sie eine Auswahl.</translation>
     </message>
     <message id="110338">
         <source>Please choose a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine Datei.</translation>
     </message>
     <message id="110339">
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei existiert nicht.</translation>
     </message>
     <message id="110340">
         <source>Please choose a version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine Version.</translation>
     </message>
     <message id="110341">
         <source>Please choose a database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine Datenbank.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie die Version der Excel-Datei.</translation>
     </message>
     <message id="110343">
         <source>Please choose the version of the Access file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie die Version der Access-Datei.</translation>
     </message>
     <message id="110344">
         <source>Please choose the version of the dBase file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie die Version der dBase-Datei.</translation>
     </message>
     <message id="110345">
         <source>Please choose the version of the Lotus file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie die Version der Lotus-Datei.</translation>
     </message>
     <message id="110346">
         <source>Please choose an operator for the condition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen Operator für die Bedingung.</translation>
     </message>
     <message id="110347">
         <source>Please enter a value for the condition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen Wert für die Bedingung ein.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Filter konnte nicht angewendet werden.</translation>
     </message>
     <message id="110350">
         <source>Please choose whether the first row holds the column names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie an, ob die erste Zeile die Spaltennamen enthält.</translation>
     </message>
     <message id="110351">
         <source>Please enter the port number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie die Portnummer ein.</translation>
     </message>
     <message id="110352">
         <source>The query could not be run:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abfrage konnte nicht ausgeführt werden:</translation>
     </message>
     <message id="110353">
         <source>Please choose at least one record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie mindestens einen Datensatz.</translation>
     </message>
     <message id="110354">
         <source>The data link could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenverknüpfung konnte nicht hergestellt werden.</translation>
     </message>
     <message id="110355">
         <source>Please enter the separator character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie das Trennzeichen ein.</translation>
     </message>
     <message id="110356">
         <source>The separator must be a single character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Trennzeichen muss ein einzelnes Zeichen sein.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den Namen des Servers ein.</translation>
     </message>
     <message id="110358">
         <source>Please choose the field to sort by.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie das Feld, nach dem sortiert wird.</translation>
     </message>
     <message id="110359">
         <source>Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufsteigend</translation>
     </message>
     <message id="110360">
         <source>Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Absteigend</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine Tabelle oder eine Sicht.</translation>
     </message>
     <message id="110362">
         <source>Please choose a sheet or a named range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie ein Tabellenblatt oder einen benannten Bereich.</translation>
     </message>
     <message id="110363">
         <source>Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen</translation>
     </message>
     <message id="110364">
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichten</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine Tabelle oder eine Abfrage.</translation>
     </message>
     <message id="110367">
         <source>Quillmark on the web</source>
@@ -1921,1807 +1921,1807 @@
     </message>
     <message id="110368">
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler.</translation>
     </message>
     <message id="110369">
         <source>The data wizard could not complete the link:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenassistent konnte die Verknüpfung nicht herstellen:</translation>
     </message>
     <message id="110370">
         <source>Please check the settings of the data source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie die Einstellungen der Datenquelle.</translation>
     </message>
     <message id="110371">
         <source>You can go back and change them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können zurückgehen und sie ändern.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message id="110373">
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(leer)</translation>
     </message>
     <message id="110374">
         <source>(error code)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Fehlercode)</translation>
     </message>
     <message id="110375">
         <source>(user-defined)</source>
-        <translation type="unfinished"></translation>
+        <translation>(benutzerdefiniert)</translation>
     </message>
     <message id="110376">
         <source>(object)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Objekt)</translation>
     </message>
     <message id="110377">
         <source>(object)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Objekt)</translation>
     </message>
     <message id="110378">
         <source>(binary data)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Binärdaten)</translation>
     </message>
     <message id="110379">
         <source>(variant)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Variant)</translation>
     </message>
     <message id="110380">
         <source>(array)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Array)</translation>
     </message>
     <message id="110383">
         <source>Database server</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankserver</translation>
     </message>
     <message id="110384">
         <source>MySQL, Oracle or SQL Server databases on a server</source>
-        <translation type="unfinished"></translation>
+        <translation>MySQL-, Oracle- oder SQL Server-Datenbanken auf einem Server</translation>
     </message>
     <message id="110385">
         <source>Address book</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressbuch</translation>
     </message>
     <message id="110386">
         <source>Contacts from an e-mail program or an address book</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakte aus einem E-Mail-Programm oder einem Adressbuch</translation>
     </message>
     <message id="110387">
         <source>What kind of data do you want to use?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Art von Daten möchten Sie verwenden?</translation>
     </message>
     <message id="110388">
         <source>A MySQL or MariaDB database</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine MySQL- oder MariaDB-Datenbank</translation>
     </message>
     <message id="110389">
         <source>An Oracle database</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Oracle-Datenbank</translation>
     </message>
     <message id="110390">
         <source>A Microsoft SQL Server database</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Microsoft SQL Server-Datenbank</translation>
     </message>
     <message id="110391">
         <source>Which database server holds the data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welcher Datenbankserver enthält die Daten?</translation>
     </message>
     <message id="110392">
         <source>Address book</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressbuch</translation>
     </message>
     <message id="110393">
         <source>The contacts of the system's address book</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kontakte des Adressbuchs des Systems</translation>
     </message>
     <message id="110394">
         <source>Outlook</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlook</translation>
     </message>
     <message id="110395">
         <source>The contacts of Outlook</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kontakte von Outlook</translation>
     </message>
     <message id="110396">
         <source>The Mailvane mailing list</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mailvane-Verteilerliste</translation>
     </message>
     <message id="110397">
         <source>Which address book holds the contacts?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welches Adressbuch enthält die Kontakte?</translation>
     </message>
     <message id="110398">
         <source>An Excel workbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Excel-Arbeitsmappe</translation>
     </message>
     <message id="110399">
         <source>An Access database</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Access-Datenbank</translation>
     </message>
     <message id="110400">
         <source>Text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdatei</translation>
     </message>
     <message id="110401">
         <source>A text file with separated values (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Textdatei mit getrennten Werten (CSV)</translation>
     </message>
     <message id="110402">
         <source>A dBase table</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine dBase-Tabelle</translation>
     </message>
     <message id="110403">
         <source>A Lotus 1-2-3 spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Lotus 1-2-3-Tabelle</translation>
     </message>
     <message id="110404">
         <source>What kind of file holds the data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Art von Datei enthält die Daten?</translation>
     </message>
     <message id="110405">
         <source>Enter the name of the database:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Namen der Datenbank ein:</translation>
     </message>
     <message id="110406">
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank</translation>
     </message>
     <message id="110407">
         <source>Choose the database:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Datenbank:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>MySQL ODBC-Treiber 5 oder neuer</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
-        <translation type="unfinished"></translation>
+        <translation>MySQL ODBC-Treiber 3.51</translation>
     </message>
     <message id="110410">
         <source>Which driver connects to the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welcher Treiber verbindet mit dem Server?</translation>
     </message>
     <message id="110411">
         <source>Enter the path of the file or choose it with Browse:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Pfad der Datei ein oder wählen Sie sie mit „Durchsuchen“:</translation>
     </message>
     <message id="110412">
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durchsuchen...</translation>
     </message>
     <message id="110413">
         <source>Where is the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo ist die Datei?</translation>
     </message>
     <message id="110414">
         <source>Choose the version of the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Version der Datei:</translation>
     </message>
     <message id="110415">
         <source>Excel 97 to 2003</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel 97 bis 2003</translation>
     </message>
     <message id="110416">
         <source>Access 97 to 2003</source>
-        <translation type="unfinished"></translation>
+        <translation>Access 97 bis 2003</translation>
     </message>
     <message id="110417">
         <source>dBase III, IV or 5</source>
-        <translation type="unfinished"></translation>
+        <translation>dBase III, IV oder 5</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotus 1-2-3 WK1</translation>
     </message>
     <message id="110419">
         <source>Which version made the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit welcher Version wurde die Datei erstellt?</translation>
     </message>
     <message id="110420">
         <source>Print only the records that meet these conditions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Datensätze drucken, die diese Bedingungen erfüllen:</translation>
     </message>
     <message id="110422">
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld</translation>
     </message>
     <message id="110423">
         <source>Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingung</translation>
     </message>
     <message id="110424">
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message id="110425">
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message id="110426">
         <source>equals</source>
-        <translation type="unfinished"></translation>
+        <translation>ist gleich</translation>
     </message>
     <message id="110427">
         <source>contains</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält</translation>
     </message>
     <message id="110428">
         <source>is greater than</source>
-        <translation type="unfinished"></translation>
+        <translation>ist größer als</translation>
     </message>
     <message id="110429">
         <source>is less than</source>
-        <translation type="unfinished"></translation>
+        <translation>ist kleiner als</translation>
     </message>
     <message id="110430">
         <source>is not equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>ist ungleich</translation>
     </message>
     <message id="110431">
         <source>Column names</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltennamen</translation>
     </message>
     <message id="110432">
         <source>The first row holds the column names</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Zeile enthält die Spaltennamen</translation>
     </message>
     <message id="110433">
         <source>The first row holds data</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Zeile enthält Daten</translation>
     </message>
     <message id="110434">
         <source>Does the first row hold the names of the columns?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enthält die erste Zeile die Namen der Spalten?</translation>
     </message>
     <message id="110435">
         <source>Enter the password of the mailing list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das Kennwort der Verteilerliste ein:</translation>
     </message>
     <message id="110436">
         <source>Enter the password, if the data source has one:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das Kennwort ein, falls die Datenquelle eines hat:</translation>
     </message>
     <message id="110437">
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennwort</translation>
     </message>
     <message id="110438">
         <source>Enter the port number of the server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Portnummer des Servers ein:</translation>
     </message>
     <message id="110439">
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message id="110440">
         <source>Enter the query (SQL) that selects the records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Abfrage (SQL) ein, die die Datensätze auswählt:</translation>
     </message>
     <message id="110441">
         <source>Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage</translation>
     </message>
     <message id="110442">
         <source>Choose the records to print:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die zu druckenden Datensätze:</translation>
     </message>
     <message id="110443">
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensätze</translation>
     </message>
     <message id="110444">
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message id="110445">
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank</translation>
     </message>
     <message id="110446">
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle</translation>
     </message>
     <message id="110447">
         <source>Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage</translation>
     </message>
     <message id="110448">
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message id="110449">
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message id="110450">
         <source>Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennzeichen</translation>
     </message>
     <message id="110451">
         <source>Column names</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltennamen</translation>
     </message>
     <message id="110452">
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message id="110453">
         <source>Mailing list</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteilerliste</translation>
     </message>
     <message id="110454">
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message id="110455">
         <source>The data link is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenverknüpfung ist bereit.</translation>
     </message>
     <message id="110456">
         <source>One record was found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Datensatz wurde gefunden</translation>
     </message>
     <message id="110457">
         <source>|1 records were found</source>
-        <translation type="unfinished"></translation>
+        <translation>|1 Datensätze wurden gefunden</translation>
     </message>
     <message id="110458">
         <source>Click OK to link the data to the label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „OK“, um die Daten mit dem Etikett zu verknüpfen.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können nun den Texten und Barcodes des Etiketts Datenfelder hinzufügen.</translation>
     </message>
     <message id="110460">
         <source>Use the label properties to change the data source later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Über die Etiketteneigenschaften können Sie die Datenquelle später ändern.</translation>
     </message>
     <message id="110461">
         <source>The labels are printed once for each record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Etiketten werden für jeden Datensatz einmal gedruckt.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Datensatzfilter drucken Sie nur einen Teil der Datensätze.</translation>
     </message>
     <message id="110463">
         <source>Click Back to change a setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Zurück“, um eine Einstellung zu ändern.</translation>
     </message>
     <message id="110464">
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung</translation>
     </message>
     <message id="110465">
         <source>Which character separates the values?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welches Zeichen trennt die Werte?</translation>
     </message>
     <message id="110466">
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulator</translation>
     </message>
     <message id="110467">
         <source>Semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>Semikolon</translation>
     </message>
     <message id="110468">
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Komma</translation>
     </message>
     <message id="110469">
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerzeichen</translation>
     </message>
     <message id="110470">
         <source>Other:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderes:</translation>
     </message>
     <message id="110471">
         <source>Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennzeichen</translation>
     </message>
     <message id="110472">
         <source>Enter the name or address of the server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Namen oder die Adresse des Servers ein:</translation>
     </message>
     <message id="110473">
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message id="110474">
         <source>Sort the records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensätze sortieren:</translation>
     </message>
     <message id="110475">
         <source>Sort the records by this field</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensätze nach diesem Feld sortieren</translation>
     </message>
     <message id="110476">
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortieren nach</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufsteigend</translation>
     </message>
     <message id="110478">
         <source>Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Absteigend</translation>
     </message>
     <message id="110479">
         <source>Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortierung</translation>
     </message>
     <message id="110480">
         <source>Choose the table:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Tabelle:</translation>
     </message>
     <message id="110481">
         <source>Choose the sheet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie das Tabellenblatt:</translation>
     </message>
     <message id="110482">
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten</translation>
     </message>
     <message id="110483">
         <source>Do you want to read a table or run a query?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie eine Tabelle lesen oder eine Abfrage ausführen?</translation>
     </message>
     <message id="110484">
         <source>Do you want to read a sheet or run a query?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie ein Tabellenblatt lesen oder eine Abfrage ausführen?</translation>
     </message>
     <message id="110485">
         <source>Read a sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellenblatt lesen</translation>
     </message>
     <message id="110486">
         <source>Read a table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle lesen</translation>
     </message>
     <message id="110487">
         <source>Run a query (SQL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage ausführen (SQL)</translation>
     </message>
     <message id="110488">
         <source>Table or query</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle oder Abfrage</translation>
     </message>
     <message id="110489">
         <source>Enter the user name and password for the data source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie Benutzername und Kennwort für die Datenquelle ein:</translation>
     </message>
     <message id="110490">
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Benutzername:</translation>
     </message>
     <message id="110491">
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennwort</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername und Kennwort</translation>
     </message>
     <message id="110493">
-        <source>Data wizard</source>
-        <translation type="unfinished"></translation>
+        <source>The data wizard's step table names a step it does not know.</source>
+        <translation>Die Schritttabelle des Datenassistenten nennt einen unbekannten Schritt.</translation>
     </message>
     <message id="110494">
         <source>The list of tables could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der Tabellen konnte nicht gelesen werden.</translation>
     </message>
     <message id="110495">
         <source>1 record</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Datensatz</translation>
     </message>
     <message id="110496">
         <source>|1 records</source>
-        <translation type="unfinished"></translation>
+        <translation>|1 Datensätze</translation>
     </message>
     <message id="110497">
         <source>The records of the label will be replaced by the new data. Do you want to go on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datensätze des Etiketts werden durch die neuen Daten ersetzt. Möchten Sie fortfahren?</translation>
     </message>
     <message id="110498">
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message id="110499">
         <source>Hatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Schraffur</translation>
     </message>
     <message id="110500">
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message id="110501">
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message id="110503">
         <source>Sizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message id="110504">
         <source>Zoom, keep proportions</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomen, Proportionen beibehalten</translation>
     </message>
     <message id="110505">
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecken</translation>
     </message>
     <message id="110506">
         <source>How the picture fills its box</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie das Bild seinen Rahmen füllt</translation>
     </message>
     <message id="110507">
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message id="110508">
         <source>Low quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrige Qualität</translation>
     </message>
     <message id="110509">
         <source>High quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Qualität</translation>
     </message>
     <message id="110510">
         <source>Bilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinear</translation>
     </message>
     <message id="110511">
         <source>Bicubic</source>
-        <translation type="unfinished"></translation>
+        <translation>Bikubisch</translation>
     </message>
     <message id="110512">
         <source>Nearest neighbour</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Nachbar</translation>
     </message>
     <message id="110513">
         <source>High quality bilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinear, hohe Qualität</translation>
     </message>
     <message id="110514">
         <source>High quality bicubic</source>
-        <translation type="unfinished"></translation>
+        <translation>Bikubisch, hohe Qualität</translation>
     </message>
     <message id="110515">
         <source>How the picture is scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie das Bild skaliert wird</translation>
     </message>
     <message id="110517">
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message id="110518">
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Schraffur</translation>
     </message>
     <message id="110520">
         <source>Horizontal lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Waagerechte Linien</translation>
     </message>
     <message id="110521">
         <source>Vertical lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Senkrechte Linien</translation>
     </message>
     <message id="110522">
         <source>Forward diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonal vorwärts</translation>
     </message>
     <message id="110523">
         <source>Backward diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonal rückwärts</translation>
     </message>
     <message id="110524">
         <source>Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz</translation>
     </message>
     <message id="110525">
         <source>Diagonal cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonales Kreuz</translation>
     </message>
     <message id="110526">
         <source>5 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Prozent</translation>
     </message>
     <message id="110527">
         <source>10 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Prozent</translation>
     </message>
     <message id="110528">
         <source>20 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>20 Prozent</translation>
     </message>
     <message id="110529">
         <source>25 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>25 Prozent</translation>
     </message>
     <message id="110530">
         <source>30 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>30 Prozent</translation>
     </message>
     <message id="110531">
         <source>40 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>40 Prozent</translation>
     </message>
     <message id="110532">
         <source>50 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>50 Prozent</translation>
     </message>
     <message id="110533">
         <source>60 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>60 Prozent</translation>
     </message>
     <message id="110534">
         <source>70 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>70 Prozent</translation>
     </message>
     <message id="110535">
         <source>75 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>75 Prozent</translation>
     </message>
     <message id="110536">
         <source>80 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>80 Prozent</translation>
     </message>
     <message id="110537">
         <source>90 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>90 Prozent</translation>
     </message>
     <message id="110538">
         <source>Light downward diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Helle Diagonale abwärts</translation>
     </message>
     <message id="110539">
         <source>Light upward diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Helle Diagonale aufwärts</translation>
     </message>
     <message id="110540">
         <source>Dark downward diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkle Diagonale abwärts</translation>
     </message>
     <message id="110541">
         <source>Dark upward diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkle Diagonale aufwärts</translation>
     </message>
     <message id="110542">
         <source>Wide downward diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite Diagonale abwärts</translation>
     </message>
     <message id="110543">
         <source>Wide upward diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite Diagonale aufwärts</translation>
     </message>
     <message id="110544">
         <source>Light vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell senkrecht</translation>
     </message>
     <message id="110545">
         <source>Light horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell waagerecht</translation>
     </message>
     <message id="110546">
         <source>Narrow vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Schmal senkrecht</translation>
     </message>
     <message id="110547">
         <source>Narrow horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Schmal waagerecht</translation>
     </message>
     <message id="110548">
         <source>Dark vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel senkrecht</translation>
     </message>
     <message id="110549">
         <source>Dark horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel waagerecht</translation>
     </message>
     <message id="110550">
         <source>Dashed downward diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestrichelte Diagonale abwärts</translation>
     </message>
     <message id="110551">
         <source>Dashed upward diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestrichelte Diagonale aufwärts</translation>
     </message>
     <message id="110552">
         <source>Dashed horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestrichelt waagerecht</translation>
     </message>
     <message id="110553">
         <source>Dashed vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestrichelt senkrecht</translation>
     </message>
     <message id="110554">
         <source>Small confetti</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleines Konfetti</translation>
     </message>
     <message id="110555">
         <source>Large confetti</source>
-        <translation type="unfinished"></translation>
+        <translation>Großes Konfetti</translation>
     </message>
     <message id="110556">
         <source>Zigzag</source>
-        <translation type="unfinished"></translation>
+        <translation>Zickzack</translation>
     </message>
     <message id="110557">
         <source>Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Welle</translation>
     </message>
     <message id="110558">
         <source>Diagonal brick</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonale Ziegel</translation>
     </message>
     <message id="110559">
         <source>Horizontal brick</source>
-        <translation type="unfinished"></translation>
+        <translation>Waagerechte Ziegel</translation>
     </message>
     <message id="110560">
         <source>Weave</source>
-        <translation type="unfinished"></translation>
+        <translation>Geflecht</translation>
     </message>
     <message id="110561">
         <source>Plaid</source>
-        <translation type="unfinished"></translation>
+        <translation>Schottenmuster</translation>
     </message>
     <message id="110562">
         <source>Divot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasterpunkte</translation>
     </message>
     <message id="110563">
         <source>Dotted grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepunktetes Gitter</translation>
     </message>
     <message id="110564">
         <source>Dotted diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepunktete Raute</translation>
     </message>
     <message id="110565">
         <source>Shingle</source>
-        <translation type="unfinished"></translation>
+        <translation>Schindeln</translation>
     </message>
     <message id="110566">
         <source>Trellis</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalier</translation>
     </message>
     <message id="110567">
         <source>Sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Kugel</translation>
     </message>
     <message id="110568">
         <source>Small grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleines Gitter</translation>
     </message>
     <message id="110569">
         <source>Small checkerboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleines Schachbrett</translation>
     </message>
     <message id="110570">
         <source>Large checkerboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Großes Schachbrett</translation>
     </message>
     <message id="110571">
         <source>Outlined diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrandete Raute</translation>
     </message>
     <message id="110572">
         <source>Solid diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefüllte Raute</translation>
     </message>
     <message id="110573">
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message id="110574">
         <source>Rounded rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgerundetes Rechteck</translation>
     </message>
     <message id="110575">
         <source>Corner rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Eckenrundung</translation>
     </message>
     <message id="110576">
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse</translation>
     </message>
     <message id="110577">
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message id="110578">
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang</translation>
     </message>
     <message id="110579">
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message id="110580">
         <source>Dashes</source>
-        <translation type="unfinished"></translation>
+        <translation>Striche</translation>
     </message>
     <message id="110581">
         <source>Dash ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Strichenden</translation>
     </message>
     <message id="110582">
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung</translation>
     </message>
     <message id="110583">
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Flach</translation>
     </message>
     <message id="110584">
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratisch</translation>
     </message>
     <message id="110585">
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Rund</translation>
     </message>
     <message id="110586">
         <source>Square anchor</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratischer Anker</translation>
     </message>
     <message id="110587">
         <source>Round anchor</source>
-        <translation type="unfinished"></translation>
+        <translation>Runder Anker</translation>
     </message>
     <message id="110588">
         <source>Diamond anchor</source>
-        <translation type="unfinished"></translation>
+        <translation>Rautenanker</translation>
     </message>
     <message id="110589">
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeil</translation>
     </message>
     <message id="110590">
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchgezogen</translation>
     </message>
     <message id="110591">
         <source>Dash</source>
-        <translation type="unfinished"></translation>
+        <translation>Strich</translation>
     </message>
     <message id="110592">
         <source>Dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt</translation>
     </message>
     <message id="110593">
         <source>Dash dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Strich-Punkt</translation>
     </message>
     <message id="110594">
         <source>Dash dot dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Strich-Punkt-Punkt</translation>
     </message>
     <message id="110595">
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Flach</translation>
     </message>
     <message id="110596">
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Rund</translation>
     </message>
     <message id="110597">
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreieck</translation>
     </message>
     <message id="110601">
         <source>Please choose a hatch pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie ein Schraffurmuster.</translation>
     </message>
     <message id="110604">
         <source>Please choose a line style in every list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie in jeder Liste eine Linienart.</translation>
     </message>
     <message id="110605">
         <source>The changes could not be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen konnten nicht übernommen werden.</translation>
     </message>
     <message id="110606">
         <source>Graphic</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafik</translation>
     </message>
     <message id="110607">
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensätze</translation>
     </message>
     <message id="110611">
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplare</translation>
     </message>
     <message id="110612">
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message id="110613">
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message id="110614">
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message id="110615">
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank</translation>
     </message>
     <message id="110616">
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle</translation>
     </message>
     <message id="110617">
         <source>Quantity field</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahlfeld</translation>
     </message>
     <message id="110618">
         <source>The first row holds the column names</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Zeile enthält die Spaltennamen</translation>
     </message>
     <message id="110619">
         <source>Refresh the data when the job opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten beim Öffnen des Auftrags aktualisieren</translation>
     </message>
     <message id="110620">
         <source>Collate the copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplare sortieren</translation>
     </message>
     <message id="110621">
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durchsuchen...</translation>
     </message>
     <message id="110622">
         <source>&amp;Tables...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabellen...</translation>
     </message>
     <message id="110624">
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortierung</translation>
     </message>
     <message id="110625">
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderes</translation>
     </message>
     <message id="110626">
         <source>Separator character</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennzeichen</translation>
     </message>
     <message id="110628">
         <source>No record meets the filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Datensatz erfüllt den Filter.</translation>
     </message>
     <message id="110629">
         <source>The label is linked to a data source. Do you want to remove the link?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Etikett ist mit einer Datenquelle verknüpft. Möchten Sie die Verknüpfung entfernen?</translation>
     </message>
     <message id="110630">
         <source>The record filter has an error. Please correct it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatzfilter enthält einen Fehler. Bitte korrigieren Sie ihn.</translation>
     </message>
     <message id="110631">
         <source>The data source could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenquelle konnte nicht gelesen werden.</translation>
     </message>
     <message id="110632">
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message id="110633">
         <source>Excel workbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Arbeitsmappe</translation>
     </message>
     <message id="110634">
         <source>Access database</source>
-        <translation type="unfinished"></translation>
+        <translation>Access-Datenbank</translation>
     </message>
     <message id="110635">
         <source>Text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdatei</translation>
     </message>
     <message id="110636">
         <source>dBase table</source>
-        <translation type="unfinished"></translation>
+        <translation>dBase-Tabelle</translation>
     </message>
     <message id="110637">
         <source>Lotus 1-2-3 worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotus 1-2-3-Arbeitsblatt</translation>
     </message>
     <message id="110638">
         <source>MySQL server</source>
-        <translation type="unfinished"></translation>
+        <translation>MySQL-Server</translation>
     </message>
     <message id="110639">
         <source>Oracle server</source>
-        <translation type="unfinished"></translation>
+        <translation>Oracle-Server</translation>
     </message>
     <message id="110640">
         <source>SQL Server</source>
-        <translation type="unfinished"></translation>
+        <translation>SQL Server</translation>
     </message>
     <message id="110641">
         <source>Outlook contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlook-Kontakte</translation>
     </message>
     <message id="110642">
         <source>Mailvane list</source>
-        <translation type="unfinished"></translation>
+        <translation>Mailvane-Liste</translation>
     </message>
     <message id="110643">
         <source>This label has no data source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Etikett hat keine Datenquelle.</translation>
     </message>
     <message id="110644">
         <source>Choose a source type, or use the data wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Quelltyp oder verwenden Sie den Datenassistenten.</translation>
     </message>
     <message id="110645">
         <source>With a data source each label prints the values of one record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einer Datenquelle druckt jedes Etikett die Werte eines Datensatzes.</translation>
     </message>
     <message id="110646">
         <source>Records to print: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zu druckende Datensätze: </translation>
     </message>
     <message id="110647">
         <source>&amp;Sheets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellenb&amp;lätter...</translation>
     </message>
     <message id="110648">
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellenblatt</translation>
     </message>
     <message id="110649">
         <source>&amp;Tables...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabellen...</translation>
     </message>
     <message id="110650">
         <source>Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennzeichen</translation>
     </message>
     <message id="110651">
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message id="110652">
         <source>&amp;Tables...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabellen...</translation>
     </message>
     <message id="110653">
         <source>This source needs no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Quelle braucht keine Einstellungen.</translation>
     </message>
     <message id="110654">
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulator</translation>
     </message>
     <message id="110655">
         <source>Page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite...</translation>
     </message>
     <message id="110656">
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Feststelltaste</translation>
     </message>
     <message id="110657">
         <source>Num Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Num-Taste</translation>
     </message>
     <message id="110658">
         <source>All elements are shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Elemente sind eingeblendet</translation>
     </message>
     <message id="110659">
         <source>Positions are not locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionen sind nicht gesperrt</translation>
     </message>
     <message id="110660">
         <source>Load a picture from a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild aus einer Datei laden</translation>
     </message>
     <message id="110661">
         <source>Scan a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild scannen</translation>
     </message>
     <message id="110662">
         <source>Remove the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild entfernen</translation>
     </message>
     <message id="110663">
         <source>The filter has an error</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Filter enthält einen Fehler</translation>
     </message>
     <message id="110664">
         <source>Paper size</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierformat</translation>
     </message>
     <message id="110665">
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier</translation>
     </message>
     <message id="110666">
         <source>This kind of data source cannot be read on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Art von Datenquelle kann auf diesem System nicht gelesen werden.</translation>
     </message>
     <message id="110667">
         <source>Letter (8.5 x 11 in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Letter (8,5 x 11 Zoll)</translation>
     </message>
     <message id="110668">
         <source>Letter small (8.5 x 11 in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Letter klein (8,5 x 11 Zoll)</translation>
     </message>
     <message id="110669">
         <source>Tabloid (11 x 17 in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabloid (11 x 17 Zoll)</translation>
     </message>
     <message id="110670">
         <source>Ledger (17 x 11 in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ledger (17 x 11 Zoll)</translation>
     </message>
     <message id="110671">
         <source>Legal (8.5 x 14 in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Legal (8,5 x 14 Zoll)</translation>
     </message>
     <message id="110672">
         <source>Statement (5.5 x 8.5 in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Statement (5,5 x 8,5 Zoll)</translation>
     </message>
     <message id="110673">
         <source>Executive (7.25 x 10.5 in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Executive (7,25 x 10,5 Zoll)</translation>
     </message>
     <message id="110674">
         <source>A3 (297 x 420 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>A3 (297 x 420 mm)</translation>
     </message>
     <message id="110675">
         <source>A4 (210 x 297 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 (210 x 297 mm)</translation>
     </message>
     <message id="110676">
         <source>A4 small (210 x 297 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 klein (210 x 297 mm)</translation>
     </message>
     <message id="110677">
         <source>A5 (148 x 210 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>A5 (148 x 210 mm)</translation>
     </message>
     <message id="110678">
         <source>B4 (250 x 354 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>B4 (250 x 354 mm)</translation>
     </message>
     <message id="110679">
         <source>B5 (182 x 257 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>B5 (182 x 257 mm)</translation>
     </message>
     <message id="110680">
         <source>Folio (8.5 x 13 in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Folio (8,5 x 13 Zoll)</translation>
     </message>
     <message id="110681">
         <source>Quarto (215 x 275 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarto (215 x 275 mm)</translation>
     </message>
     <message id="110682">
         <source>10 x 14 in</source>
-        <translation type="unfinished"></translation>
+        <translation>10 x 14 Zoll</translation>
     </message>
     <message id="110683">
         <source>11 x 17 in</source>
-        <translation type="unfinished"></translation>
+        <translation>11 x 17 Zoll</translation>
     </message>
     <message id="110684">
         <source>Note (8.5 x 11 in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Note (8,5 x 11 Zoll)</translation>
     </message>
     <message id="110685">
         <source>Envelope #9 (3.875 x 8.875 in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag #9 (3,875 x 8,875 Zoll)</translation>
     </message>
     <message id="110686">
         <source>Envelope #10 (4.125 x 9.5 in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag #10 (4,125 x 9,5 Zoll)</translation>
     </message>
     <message id="110687">
         <source>Envelope #11 (4.5 x 10.375 in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag #11 (4,5 x 10,375 Zoll)</translation>
     </message>
     <message id="110688">
         <source>Envelope #12 (4.75 x 11 in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag #12 (4,75 x 11 Zoll)</translation>
     </message>
     <message id="110689">
         <source>Envelope #14 (5 x 11.5 in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag #14 (5 x 11,5 Zoll)</translation>
     </message>
     <message id="110690">
         <source>C size sheet (17 x 22 in)</source>
-        <translation type="unfinished"></translation>
+        <translation>C-Bogen (17 x 22 Zoll)</translation>
     </message>
     <message id="110691">
         <source>D size sheet (22 x 34 in)</source>
-        <translation type="unfinished"></translation>
+        <translation>D-Bogen (22 x 34 Zoll)</translation>
     </message>
     <message id="110692">
         <source>E size sheet (34 x 44 in)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Bogen (34 x 44 Zoll)</translation>
     </message>
     <message id="110693">
         <source>Envelope DL (110 x 220 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag DL (110 x 220 mm)</translation>
     </message>
     <message id="110694">
         <source>Envelope C3 (324 x 458 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag C3 (324 x 458 mm)</translation>
     </message>
     <message id="110695">
         <source>Envelope C4 (229 x 324 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag C4 (229 x 324 mm)</translation>
     </message>
     <message id="110696">
         <source>Envelope C5 (162 x 229 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag C5 (162 x 229 mm)</translation>
     </message>
     <message id="110697">
         <source>Envelope C6 (114 x 162 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag C6 (114 x 162 mm)</translation>
     </message>
     <message id="110698">
         <source>Envelope C65 (114 x 229 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag C6/5 (114 x 229 mm)</translation>
     </message>
     <message id="110699">
         <source>Envelope B4 (250 x 353 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag B4 (250 x 353 mm)</translation>
     </message>
     <message id="110700">
         <source>Envelope B5 (176 x 250 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag B5 (176 x 250 mm)</translation>
     </message>
     <message id="110701">
         <source>Envelope B6 (176 x 125 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag B6 (176 x 125 mm)</translation>
     </message>
     <message id="110702">
         <source>Envelope Italy (110 x 230 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag Italien (110 x 230 mm)</translation>
     </message>
     <message id="110703">
         <source>Envelope Monarch (3.875 x 7.5 in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag Monarch (3,875 x 7,5 Zoll)</translation>
     </message>
     <message id="110704">
         <source>Envelope 6 3/4 (3.625 x 6.5 in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag 6 3/4 (3,625 x 6,5 Zoll)</translation>
     </message>
     <message id="110705">
         <source>US standard fanfold (14.875 x 11 in)</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Endlospapier (14,875 x 11 Zoll)</translation>
     </message>
     <message id="110706">
         <source>German standard fanfold (8.5 x 12 in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsches Endlospapier (8,5 x 12 Zoll)</translation>
     </message>
     <message id="110707">
         <source>German legal fanfold (8.5 x 13 in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsches Endlospapier Legal (8,5 x 13 Zoll)</translation>
     </message>
     <message id="110708">
         <source>User-defined size</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Größe</translation>
     </message>
     <message id="110709">
         <source>Labels on the sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketten auf dem Bogen</translation>
     </message>
     <message id="110710">
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
     <message id="110711">
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen</translation>
     </message>
     <message id="110712">
         <source>Continuous form</source>
-        <translation type="unfinished"></translation>
+        <translation>Endlosformular</translation>
     </message>
     <message id="110714">
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message id="110715">
         <source>Rounded rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgerundetes Rechteck</translation>
     </message>
     <message id="110716">
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse</translation>
     </message>
     <message id="110717">
         <source>The layout cannot be shown: please check the sizes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Layout kann nicht angezeigt werden: Bitte prüfen Sie die Maße.</translation>
     </message>
     <message id="110718">
         <source>Preview of the sheet layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau des Bogenlayouts</translation>
     </message>
     <message id="110719">
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen</translation>
     </message>
     <message id="110721">
         <source>Margins and gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ränder und Abstände</translation>
     </message>
     <message id="110722">
         <source>Left margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Linker Rand</translation>
     </message>
     <message id="110723">
         <source>Right margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechter Rand</translation>
     </message>
     <message id="110724">
         <source>Top margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberer Rand</translation>
     </message>
     <message id="110725">
         <source>Bottom margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterer Rand</translation>
     </message>
     <message id="110726">
         <source>Horizontal gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Waagerechter Abstand</translation>
     </message>
     <message id="110727">
         <source>Vertical gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Senkrechter Abstand</translation>
     </message>
     <message id="110728">
         <source>Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranz</translation>
     </message>
     <message id="110729">
         <source>Space between the left edge of the paper and the first column</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand zwischen dem linken Papierrand und der ersten Spalte</translation>
     </message>
     <message id="110730">
         <source>Space between the right edge of the paper and the last column</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand zwischen dem rechten Papierrand und der letzten Spalte</translation>
     </message>
     <message id="110731">
         <source>Space between the top edge of the paper and the first row</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand zwischen dem oberen Papierrand und der ersten Zeile</translation>
     </message>
     <message id="110732">
         <source>Space between the bottom edge of the paper and the last row</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand zwischen dem unteren Papierrand und der letzten Zeile</translation>
     </message>
     <message id="110733">
         <source>Space between two columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand zwischen zwei Spalten</translation>
     </message>
     <message id="110734">
         <source>Space between two rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand zwischen zwei Zeilen</translation>
     </message>
     <message id="110735">
         <source>How far a label may run over its edges (0 to 5 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit ein Etikett über seine Kanten hinausragen darf (0 bis 5 mm)</translation>
     </message>
     <message id="110736">
         <source>The picture is printed behind the labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild wird hinter den Etiketten gedruckt.</translation>
     </message>
     <message id="110737">
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparenz</translation>
     </message>
     <message id="110738">
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message id="110742">
         <source>When the layout changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn sich das Layout ändert</translation>
     </message>
     <message id="110743">
         <source>Keep the elements as they are</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemente unverändert lassen</translation>
     </message>
     <message id="110744">
         <source>Scale the elements with the labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemente mit den Etiketten skalieren</translation>
     </message>
     <message id="110745">
         <source>Scale the font sizes too</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch die Schriftgrößen skalieren</translation>
     </message>
     <message id="110746">
         <source>Scale the page boxes too</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch die Seitenboxen skalieren</translation>
     </message>
     <message id="110750">
         <source>Width of the paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite des Papiers</translation>
     </message>
     <message id="110751">
         <source>Height of the paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe des Papiers</translation>
     </message>
     <message id="110756">
         <source>The sheet layout could not be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bogenlayout konnte nicht übernommen werden.</translation>
     </message>
     <message id="110757">
         <source>The labels do not fit on the paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Etiketten passen nicht auf das Papier.</translation>
     </message>
     <message id="110758">
         <source>Label size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettengröße: </translation>
     </message>
     <message id="110759">
         <source> x </source>
-        <translation type="unfinished"></translation>
+        <translation> x </translation>
     </message>
     <message id="110760">
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
     <message id="110761">
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message id="110762">
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message id="110763">
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message id="110764">
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message id="110765">
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Seite</translation>
     </message>
     <message id="110766">
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste</translation>
     </message>
     <message id="110767">
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Seite</translation>
     </message>
     <message id="110768">
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message id="110769">
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Seite</translation>
     </message>
     <message id="110770">
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message id="110771">
         <source>Last page</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Seite</translation>
     </message>
     <message id="110772">
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte</translation>
     </message>
     <message id="110773">
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message id="110774">
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message id="110775">
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogen</translation>
     </message>
     <message id="110776">
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett</translation>
     </message>
     <message id="110777">
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message id="110778">
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message id="110779">
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperren</translation>
     </message>
     <message id="110780">
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperren</translation>
     </message>
     <message id="110781">
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message id="110782">
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message id="110783">
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
     <message id="110785">
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstrichen</translation>
     </message>
     <message id="110786">
         <source>Strikeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchgestrichen</translation>
     </message>
     <message id="110788">
         <source>Horizontal alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale Ausrichtung</translation>
     </message>
     <message id="110789">
         <source>Vertical alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikale Ausrichtung</translation>
     </message>
     <message id="110790">
         <source>Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentriert</translation>
     </message>
     <message id="110791">
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte</translation>
     </message>
     <message id="110792">
         <source>Wrap lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenumbruch</translation>
     </message>
     <message id="110793">
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message id="110794">
         <source>Pages that show the box</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten mit der Box</translation>
     </message>
     <message id="110795">
         <source>All pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Seiten</translation>
     </message>
     <message id="110796">
         <source>Odd pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungerade Seiten</translation>
     </message>
     <message id="110797">
         <source>Even pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade Seiten</translation>
     </message>
     <message id="110798">
         <source>First page only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur erste Seite</translation>
     </message>
     <message id="110799">
         <source>Last page only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur letzte Seite</translation>
     </message>
     <message id="110800">
         <source>Do not print on the first page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht auf der ersten Seite drucken</translation>
     </message>
     <message id="110801">
         <source>Do not print on the last page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht auf der letzten Seite drucken</translation>
     </message>
     <message id="110802">
         <source>Where the box is printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo die Box gedruckt wird</translation>
     </message>
     <message id="110803">
         <source>Above the labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Über den Etiketten</translation>
     </message>
     <message id="110804">
         <source>Below the labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter den Etiketten</translation>
     </message>
     <message id="110805">
         <source>Please choose the pages that show the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie die Seiten, auf denen die Box erscheint.</translation>
     </message>
     <message id="110807">
         <source>Please choose the horizontal alignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie die horizontale Ausrichtung.</translation>
     </message>
     <message id="110808">
         <source>Please choose the vertical alignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie die vertikale Ausrichtung.</translation>
     </message>
     <message id="110809">
         <source>, Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>, Fett</translation>
     </message>
     <message id="110810">
         <source>, Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>, Kursiv</translation>
     </message>
     <message id="110811">
         <source>, Strikeout</source>
-        <translation type="unfinished"></translation>
+        <translation>, Durchgestrichen</translation>
     </message>
     <message id="110812">
         <source>, Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>, Unterstrichen</translation>
     </message>
     <message id="110816">
         <source>Page box</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenbox</translation>
     </message>
     <message id="110817">
         <source>Catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog</translation>
     </message>
     <message id="110825">
         <source>A search is running. Do you want to stop it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Suche läuft. Möchten Sie sie beenden?</translation>
     </message>
     <message id="110826">
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message id="110829">
         <source>Please enter the text to search for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den Suchtext ein.</translation>
     </message>
     <message id="110843">
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message id="110854">
         <source>Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Umriss</translation>
     </message>
     <message id="110855">
         <source>Filled text</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefüllter Text</translation>
     </message>
     <message id="110856">
         <source>Outlined text</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrissener Text</translation>
     </message>
     <message id="110857">
         <source>Straight text</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerader Text</translation>
     </message>
     <message id="110858">
         <source>Rotation of the text in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung des Texts in Grad</translation>
     </message>
     <message id="110859">
         <source>Text on a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Text auf einem Kreis</translation>
     </message>
     <message id="110860">
         <source>Start angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwinkel</translation>
     </message>
     <message id="110861">
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Umkehren</translation>
     </message>
     <message id="110862">
         <source>Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdehnung</translation>
     </message>
     <message id="110866">
         <source>Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Umriss</translation>
     </message>
     <message id="110867">
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message id="110868">
         <source>Brand</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message id="110869">
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message id="110870">
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message id="110871">
         <source>Sheet layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenlayout</translation>
     </message>
     <message id="110874">
         <source>The picture could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht geladen werden.</translation>
     </message>
     <message id="110875">
         <source>The picture could not be scanned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht gescannt werden.</translation>
     </message>
     <message id="110876">
         <source>&amp;Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grafiken</translation>
     </message>
     <message id="110877">
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message id="110878">
         <source>Print the box</source>
-        <translation type="unfinished"></translation>
+        <translation>Box drucken</translation>
     </message>
     <message id="110879">
         <source>Print on</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken auf</translation>
     </message>
     <message id="110881">
         <source>The label engine cannot be started. Please reinstall the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Etikettenmodul kann nicht gestartet werden. Bitte installieren Sie das Programm neu.</translation>
     </message>
     <message id="110882">
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message id="110883">
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message id="110884">
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message id="110885">
         <source>Error correction level</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerkorrekturstufe</translation>
     </message>
     <message id="110886">
         <source>Error correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerkorrektur</translation>
     </message>
     <message id="110887">
         <source>Don't ask me again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr fragen</translation>
     </message>
     <message id="110888">
         <source>Do you want to set the quantity to fill the whole sheet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Anzahl so setzen, dass der ganze Bogen gefüllt wird?</translation>
     </message>
     <message id="110889">
         <source>A POSTNET code has 5, 9 or 11 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein POSTNET-Code hat 5, 9 oder 11 Ziffern.</translation>
     </message>
     <message id="110890">
         <source>None</source>
@@ -3729,631 +3729,631 @@
     </message>
     <message id="110891">
         <source>Barcode and text</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode und Text</translation>
     </message>
     <message id="110892">
         <source>Barcode only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Barcode</translation>
     </message>
     <message id="110893">
         <source>Full ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>Voller ASCII-Zeichensatz</translation>
     </message>
     <message id="110894">
         <source>A PLANET code has 11 or 13 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein PLANET-Code hat 11 oder 13 Ziffern.</translation>
     </message>
     <message id="110895">
         <source>Code 11 holds only digits and the minus sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 11 enthält nur Ziffern und das Minuszeichen.</translation>
     </message>
     <message id="110896">
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keines)</translation>
     </message>
     <message id="110897">
         <source>Quantity field</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahlfeld</translation>
     </message>
     <message id="110898">
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
     <message id="110899">
         <source>&amp;Fields...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Felder...</translation>
     </message>
     <message id="110900">
         <source>Please choose the quantity field, or (none).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie das Anzahlfeld oder „(keines)“.</translation>
     </message>
     <message id="110901">
         <source>Which field holds the number of labels to print for each record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welches Feld enthält die Anzahl der Etiketten, die für jeden Datensatz gedruckt werden?</translation>
     </message>
     <message id="110903">
         <source>Label </source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett </translation>
     </message>
     <message id="110904">
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr</translation>
     </message>
     <message id="110905">
         <source>Fewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger</translation>
     </message>
     <message id="110906">
         <source> (linked to records)</source>
-        <translation type="unfinished"></translation>
+        <translation> (mit Datensätzen verknüpft)</translation>
     </message>
     <message id="110909">
         <source>Printing order</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckreihenfolge</translation>
     </message>
     <message id="110910">
         <source>Column by column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte für Spalte</translation>
     </message>
     <message id="110911">
         <source>Row by row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile für Zeile</translation>
     </message>
     <message id="110912">
         <source>Text fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Textanpassung</translation>
     </message>
     <message id="110913">
         <source>Shrink to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern, bis es passt</translation>
     </message>
     <message id="110914">
         <source>The data could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten konnten nicht gelesen werden.</translation>
     </message>
     <message id="110915">
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage</translation>
     </message>
     <message id="110916">
         <source>Data copied to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopierte Daten</translation>
     </message>
     <message id="110917">
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message id="110918">
         <source>A spreadsheet, database or text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Tabellenkalkulation, Datenbank oder Textdatei</translation>
     </message>
     <message id="110919">
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message id="110920">
         <source>Top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben links</translation>
     </message>
     <message id="110921">
         <source>Top centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben zentriert</translation>
     </message>
     <message id="110922">
         <source>Top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben rechts</translation>
     </message>
     <message id="110923">
         <source>Middle left</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte links</translation>
     </message>
     <message id="110924">
         <source>Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentriert</translation>
     </message>
     <message id="110925">
         <source>Middle right</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte rechts</translation>
     </message>
     <message id="110926">
         <source>Bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten links</translation>
     </message>
     <message id="110927">
         <source>Bottom centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten zentriert</translation>
     </message>
     <message id="110928">
         <source>Bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten rechts</translation>
     </message>
     <message id="110929">
         <source>Where the picture sits in its box</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo das Bild in seinem Rahmen sitzt</translation>
     </message>
     <message id="110930">
         <source>Please choose how the picture is sized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie, wie die Bildgröße angepasst wird.</translation>
     </message>
     <message id="110931">
         <source>Please choose the alignment of the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie die Ausrichtung des Bilds.</translation>
     </message>
     <message id="110932">
         <source>Export the barcode as a picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode als Bild exportieren...</translation>
     </message>
     <message id="110935">
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message id="110936">
         <source>Please choose a barcode type from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen Barcodetyp aus der Liste.</translation>
     </message>
     <message id="110939">
         <source>Open the folder after the export</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner nach dem Export öffnen</translation>
     </message>
     <message id="110942">
         <source>Please choose a quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine Qualität.</translation>
     </message>
     <message id="110943">
         <source>Export labels as &amp;pictures...</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketten als &amp;Bilder exportieren...</translation>
     </message>
     <message id="110944">
         <source>E&amp;xport</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportieren</translation>
     </message>
     <message id="110945">
         <source>Export barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode exportieren</translation>
     </message>
     <message id="110946">
         <source>Export labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketten exportieren</translation>
     </message>
     <message id="110947">
         <source>Choose the labels to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die zu exportierenden Etiketten.</translation>
     </message>
     <message id="110948">
         <source>Export file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportdatei</translation>
     </message>
     <message id="110953">
         <source>The database could not be written. It may be open in another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank konnte nicht geschrieben werden. Sie ist möglicherweise in einem anderen Programm geöffnet.</translation>
     </message>
     <message id="110954">
         <source>The database could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank konnte nicht geschrieben werden.</translation>
     </message>
     <message id="110955">
         <source>Don't show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Meldung nicht mehr anzeigen</translation>
     </message>
     <message id="110956">
-        <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <source>And</source>
+        <translation>Und</translation>
     </message>
     <message id="110957">
-        <source>The records to print</source>
-        <translation type="unfinished"></translation>
+        <source>Or</source>
+        <translation>Oder</translation>
     </message>
     <message id="110958">
         <source>Check the sequence of the application identifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihenfolge der Datenbezeichner prüfen</translation>
     </message>
     <message id="110959">
         <source>The barcode engine refused the content</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Barcodemodul hat den Inhalt abgelehnt</translation>
     </message>
     <message id="110960">
         <source>Choose a picture from the clip art</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild aus der ClipArt wählen</translation>
     </message>
     <message id="110962">
         <source>Clip art</source>
-        <translation type="unfinished"></translation>
+        <translation>ClipArt</translation>
     </message>
     <message id="110963">
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message id="110964">
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode</translation>
     </message>
     <message id="110965">
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld</translation>
     </message>
     <message id="110966">
         <source>Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähler</translation>
     </message>
     <message id="110967">
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Verweis</translation>
     </message>
     <message id="110968">
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message id="110969">
         <source>Insert a data field</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenfeld einfügen</translation>
     </message>
     <message id="110970">
         <source>Insert a counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähler einfügen</translation>
     </message>
     <message id="110971">
         <source>Insert a reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Verweis einfügen</translation>
     </message>
     <message id="110972">
         <source>Show the text as it will be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Text so zeigen, wie er gedruckt wird</translation>
     </message>
     <message id="110973">
         <source>This label has no data source. Do you want to start the data wizard?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Etikett hat keine Datenquelle. Möchten Sie den Datenassistenten starten?</translation>
     </message>
     <message id="110991">
         <source>Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähler</translation>
     </message>
     <message id="110992">
         <source>Decimal (0-9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimal (0-9)</translation>
     </message>
     <message id="110987">
         <source>Log on with the trusted login of this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der vertrauenswürdigen Anmeldung dieses Computers anmelden</translation>
     </message>
     <message id="110990">
         <source>%1 text or page box element(s) could not be built and were left out of the printout.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Text- oder Seitenbox-Element(e) konnten nicht erstellt werden und wurden im Ausdruck ausgelassen.</translation>
     </message>
     <message id="110993">
         <source>Base 36, upper case (0-9, A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis 36, Großbuchstaben (0-9, A-Z)</translation>
     </message>
     <message id="110994">
         <source>Base 36, lower case (0-9, a-z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis 36, Kleinbuchstaben (0-9, a-z)</translation>
     </message>
     <message id="110995">
         <source>Letters, upper case (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstaben, groß (A-Z)</translation>
     </message>
     <message id="110996">
         <source>Letters, lower case (a-z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstaben, klein (a-z)</translation>
     </message>
     <message id="110997">
         <source>Hexadecimal (0-9, A-F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexadezimal (0-9, A-F)</translation>
     </message>
     <message id="110998">
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Verweis</translation>
     </message>
     <message id="110999">
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message id="111000">
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt</translation>
     </message>
     <message id="111001">
         <source>Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen</translation>
     </message>
     <message id="111002">
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message id="111003">
         <source>Count on after printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Drucken weiterzählen</translation>
     </message>
     <message id="111004">
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld</translation>
     </message>
     <message id="111005">
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message id="111006">
         <source>Data field</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenfeld</translation>
     </message>
     <message id="111007">
         <source>Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähler</translation>
     </message>
     <message id="111008">
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Verweis</translation>
     </message>
     <message id="111009">
         <source>Edit the field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld bearbeiten</translation>
     </message>
     <message id="111010">
         <source>Edit the counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähler bearbeiten</translation>
     </message>
     <message id="111011">
         <source>Edit the reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Verweis bearbeiten</translation>
     </message>
     <message id="111012">
         <source>Show this dialog when inserting</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Dialog beim Einfügen zeigen</translation>
     </message>
     <message id="111013">
         <source>Please choose a reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen Verweis.</translation>
     </message>
     <message id="111014">
         <source>Please choose a field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie ein Feld.</translation>
     </message>
     <message id="111015">
         <source>The step must not be 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schritt darf nicht 0 sein.</translation>
     </message>
     <message id="111016">
         <source>The number of digits must be from 1 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Stellen muss zwischen 1 und 255 liegen.</translation>
     </message>
     <message id="111017">
         <source>Please choose the type of counter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie den Zählertyp.</translation>
     </message>
     <message id="111018">
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message id="111020">
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gestartet...</translation>
     </message>
     <message id="111021">
         <source>Reading settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden gelesen...</translation>
     </message>
     <message id="111022">
         <source>Preparing the label view...</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettenansicht wird vorbereitet...</translation>
     </message>
     <message id="111023">
         <source>Loading toolbars...</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolleisten werden geladen...</translation>
     </message>
     <message id="111024">
         <source>Loading printer settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckereinstellungen werden geladen...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftenliste wird gelesen...</translation>
     </message>
     <message id="111026">
         <source>Opening the label file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettendatei wird geöffnet...</translation>
     </message>
     <message id="111028">
         <source>Applying the interface language...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache der Oberfläche wird angewendet...</translation>
     </message>
     <message id="111029">
         <source>About this barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Über diesen Barcode</translation>
     </message>
     <message id="111030">
         <source>More about this barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr über diesen Barcode</translation>
     </message>
     <message id="111031">
         <source>EAN-13: the 13-digit article number used on retail goods worldwide. Enter 12 digits; the check digit is added.</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN-13: die 13-stellige Artikelnummer für Handelswaren weltweit. Geben Sie 12 Ziffern ein; die Prüfziffer wird angefügt.</translation>
     </message>
     <message id="111032">
         <source>EAN-8: the short article number for small packages. Enter 7 digits; the check digit is added.</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN-8: die kurze Artikelnummer für kleine Packungen. Geben Sie 7 Ziffern ein; die Prüfziffer wird angefügt.</translation>
     </message>
     <message id="111033">
         <source>EAN-128: Code 128 with the FNC1 start that marks GS1 data.</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN-128: Code 128 mit dem FNC1-Start, der GS1-Daten kennzeichnet.</translation>
     </message>
     <message id="111034">
         <source>ITF-14: the 14-digit shipping container code. Enter 13 digits; the check digit is added.</source>
-        <translation type="unfinished"></translation>
+        <translation>ITF-14: der 14-stellige Code für Versandeinheiten. Geben Sie 13 Ziffern ein; die Prüfziffer wird angefügt.</translation>
     </message>
     <message id="111035">
         <source>UPC-A: the 12-digit product code of North America. Enter 11 digits; the check digit is added.</source>
-        <translation type="unfinished"></translation>
+        <translation>UPC-A: der 12-stellige Produktcode Nordamerikas. Geben Sie 11 Ziffern ein; die Prüfziffer wird angefügt.</translation>
     </message>
     <message id="111036">
         <source>Code 39: digits, capital letters and a few symbols; widely used in industry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 39: Ziffern, Großbuchstaben und einige Zeichen; in der Industrie weit verbreitet.</translation>
     </message>
     <message id="111037">
         <source>Interleaved 2 of 5: digits only, in pairs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interleaved 2 of 5: nur Ziffern, paarweise.</translation>
     </message>
     <message id="111038">
         <source>Codabar: digits and a few symbols, between start and stop characters A to D; used by libraries and blood banks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codabar: Ziffern und einige Zeichen zwischen den Start- und Stoppzeichen A bis D; in Bibliotheken und Blutbanken verwendet.</translation>
     </message>
     <message id="111039">
         <source>Data Matrix: a square two-dimensional code for much data in little space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Matrix: ein quadratischer zweidimensionaler Code für viele Daten auf wenig Platz.</translation>
     </message>
     <message id="111040">
         <source>QR Code: a two-dimensional code read by phones; holds text, addresses and links.</source>
-        <translation type="unfinished"></translation>
+        <translation>QR Code: ein zweidimensionaler Code, den Smartphones lesen; enthält Text, Adressen und Links.</translation>
     </message>
     <message id="111041">
         <source>POSTNET: the former United States postal code for ZIP codes.</source>
-        <translation type="unfinished"></translation>
+        <translation>POSTNET: der frühere Postcode der Vereinigten Staaten für Postleitzahlen.</translation>
     </message>
     <message id="111042">
         <source>Industrial 2 of 5: digits only; an older industrial code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Industrial 2 of 5: nur Ziffern; ein älterer Industriecode.</translation>
     </message>
     <message id="111043">
         <source>Code 93: a denser version of Code 39.</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 93: eine dichtere Variante von Code 39.</translation>
     </message>
     <message id="111044">
         <source>Code 11: digits and the minus sign; used for telecommunication equipment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 11: Ziffern und das Minuszeichen; für Telekommunikationsgeräte verwendet.</translation>
     </message>
     <message id="111045">
         <source>PLANET: the United States postal code for tracking mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>PLANET: der Postcode der Vereinigten Staaten zur Sendungsverfolgung.</translation>
     </message>
     <message id="111046">
         <source>Code 128: all ASCII characters in a compact code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 128: alle ASCII-Zeichen in einem kompakten Code.</translation>
     </message>
     <message id="111047">
         <source>GS1-128: Code 128 with GS1 application identifiers, such as (01) for the article number.</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1-128: Code 128 mit GS1-Datenbezeichnern, etwa (01) für die Artikelnummer.</translation>
     </message>
     <message id="111048">
         <source>The content is valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Inhalt ist gültig.</translation>
     </message>
     <message id="111049">
         <source>Code 39 holds only digits, capital letters, the space and - . $ / + %</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 39 enthält nur Ziffern, Großbuchstaben, das Leerzeichen und - . $ / + %</translation>
     </message>
     <message id="111050">
         <source>Do you want to keep the barcode as it is?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Barcode unverändert behalten?</translation>
     </message>
     <message id="111051">
         <source>Valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gültig</translation>
     </message>
     <message id="111052">
         <source>Wrong length</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Länge</translation>
     </message>
     <message id="111053">
         <source>Character not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Unzulässiges Zeichen</translation>
     </message>
     <message id="111054">
         <source>Start or stop character missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Start- oder Stoppzeichen fehlt</translation>
     </message>
     <message id="111055">
         <source>Refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelehnt</translation>
     </message>
     <message id="111056">
         <source>No content</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Inhalt</translation>
     </message>
     <message id="111057">
         <source>Unknown barcode type</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Barcodetyp</translation>
     </message>
     <message id="111058">
         <source>Wrong add-on</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Zusatzcode</translation>
     </message>
     <message id="111059">
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld</translation>
     </message>
     <message id="111060">
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message id="111061">
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scannen</translation>
     </message>
     <message id="111062">
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message id="111063">
         <source>Paper type</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierart</translation>
     </message>
     <message id="111064">
         <source>Browse by folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Ordner durchsuchen</translation>
     </message>
     <message id="111065">
-        <source>Search for a layout by brand, code or size:</source>
-        <translation type="unfinished"></translation>
+        <source>Search for a layout by a part of its name, such as 3 x 8 or 70 x 37:</source>
+        <translation>Suchen Sie ein Layout nach einem Teil seines Namens, etwa 3 x 8 oder 70 x 37:</translation>
     </message>
     <message id="111066">
         <source>Export as &amp;PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;PDF exportieren...</translation>
     </message>
     <message id="111067">
-        <source>Export to a database</source>
-        <translation type="unfinished"></translation>
+        <source>Export pages</source>
+        <translation>Seiten exportieren</translation>
     </message>
     <message id="111068">
-        <source>Choose the labels to export to the database.</source>
-        <translation type="unfinished"></translation>
+        <source>Choose the pages to export.</source>
+        <translation>Wählen Sie die zu exportierenden Seiten.</translation>
     </message>
     <message id="111069">
         <source>All pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Seiten</translation>
     </message>
     <message id="111070">
         <source>Current page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Seite</translation>
     </message>
     <message id="111071">
         <source>Pages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten:</translation>
     </message>
     <message id="111072">
         <source>Enter page numbers or a range, for example 1-3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie Seitenzahlen oder einen Bereich ein, zum Beispiel 1-3.</translation>
     </message>
     <message id="111073">
         <source>Please choose the pages to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie die zu exportierenden Seiten.</translation>
     </message>
     <message id="111074">
         <source>The page range is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Seitenbereich ist ungültig.</translation>
     </message>
     <message id="111077">
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message id="111078">
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message id="111079">
         <source>Please choose a file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie ein Dateiformat.</translation>
     </message>
     <message id="111080">
         <source>Exporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message id="111084">
         <source>New labels</source>
@@ -4389,7 +4389,7 @@
     </message>
     <message id="111093">
         <source>Save as &amp;default template</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Standard&amp;vorlage speichern</translation>
     </message>
     <message id="111094">
         <source>Data</source>
@@ -4397,339 +4397,339 @@
     </message>
     <message id="111102">
         <source>Visit our web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Besuchen Sie unsere Website</translation>
     </message>
     <message id="111105">
         <source>The label size will be |1. Do you want to go on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Etikettengröße beträgt dann |1. Möchten Sie fortfahren?</translation>
     </message>
     <message id="111106">
         <source>Add to the current rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur aktuellen Drehung hinzufügen</translation>
     </message>
     <message id="111107">
         <source>Set the rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung festlegen</translation>
     </message>
     <message id="111108">
         <source>Angle in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel in Grad</translation>
     </message>
     <message id="111109">
         <source>Rotate by 45°</source>
-        <translation type="unfinished"></translation>
+        <translation>Um 45° drehen</translation>
     </message>
     <message id="111110">
         <source>Rotate by 90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Um 90° drehen</translation>
     </message>
     <message id="111111">
         <source>Rotate by 180°</source>
-        <translation type="unfinished"></translation>
+        <translation>Um 180° drehen</translation>
     </message>
     <message id="111112">
         <source>Rotate by 270°</source>
-        <translation type="unfinished"></translation>
+        <translation>Um 270° drehen</translation>
     </message>
     <message id="111113">
         <source>Rotate by an angle...</source>
-        <translation type="unfinished"></translation>
+        <translation>Um einen Winkel drehen...</translation>
     </message>
     <message id="111114">
         <source>No rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Drehung</translation>
     </message>
     <message id="111115">
         <source>Do you want to export anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie trotzdem exportieren?</translation>
     </message>
     <message id="111116">
         <source>Auto size</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Größe</translation>
     </message>
     <message id="111117">
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message id="111118">
         <source>Anchored left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links verankert</translation>
     </message>
     <message id="111119">
         <source>Anchored in the centre</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Mitte verankert</translation>
     </message>
     <message id="111120">
         <source>Anchored right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts verankert</translation>
     </message>
     <message id="111121">
         <source>This barcode holds items that a barcode cannot take (references, or data fields that the label's data source does not have). They are not shown here, and OK or Apply after a change removes them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Barcode enthält Elemente, die ein Barcode nicht aufnehmen kann (Verweise oder Datenfelder, die die Datenquelle des Etiketts nicht hat). Sie werden hier nicht angezeigt, und „OK“ oder „Übernehmen“ nach einer Änderung entfernt sie.</translation>
     </message>
     <message id="119301">
         <source>The data links of this job connect to database servers or run queries stored in the job:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenverknüpfungen dieses Auftrags verbinden sich mit Datenbankservern oder führen im Auftrag gespeicherte Abfragen aus:</translation>
     </message>
     <message id="119302">
         <source>database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank</translation>
     </message>
     <message id="119303">
         <source>reads the table</source>
-        <translation type="unfinished"></translation>
+        <translation>liest die Tabelle</translation>
     </message>
     <message id="119304">
         <source>runs a query stored in the job</source>
-        <translation type="unfinished"></translation>
+        <translation>führt eine im Auftrag gespeicherte Abfrage aus</translation>
     </message>
     <message id="119305">
         <source>Do you want to connect now? With No, the job keeps the records stored in its file and connects to nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie jetzt verbinden? Mit „Nein“ behält der Auftrag die in seiner Datei gespeicherten Datensätze und verbindet sich mit nichts.</translation>
     </message>
     <message id="119306">
         <source>The refresh was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktualisierung wurde abgebrochen.</translation>
     </message>
     <message id="300000">
         <source>Page number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenzahl</translation>
     </message>
     <message id="300001">
         <source>Number of pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Seiten</translation>
     </message>
     <message id="300002">
         <source>First label on the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Etikett der Seite</translation>
     </message>
     <message id="300003">
         <source>Last label on the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Etikett der Seite</translation>
     </message>
     <message id="300004">
         <source>Number of labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Etiketten</translation>
     </message>
     <message id="300005">
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message id="300006">
         <source>File title</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateititel</translation>
     </message>
     <message id="300007">
         <source>Layout brand</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout-Hersteller</translation>
     </message>
     <message id="300008">
         <source>Layout information</source>
-        <translation type="unfinished"></translation>
+        <translation>Layoutinformation</translation>
     </message>
     <message id="300009">
         <source>Layout name</source>
-        <translation type="unfinished"></translation>
+        <translation>Layoutname</translation>
     </message>
     <message id="300010">
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit</translation>
     </message>
     <message id="300011">
         <source>Computer name</source>
-        <translation type="unfinished"></translation>
+        <translation>Computername</translation>
     </message>
     <message id="300012">
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message id="300013">
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte</translation>
     </message>
     <message id="300014">
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile</translation>
     </message>
     <message id="300015">
         <source>Label number</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettennummer</translation>
     </message>
     <message id="300016">
         <source>Label group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Etikettengruppe</translation>
     </message>
     <message id="300017">
         <source>Modulo 10 check digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfziffer Modulo 10</translation>
     </message>
     <message id="300100">
         <source>No filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Filter</translation>
     </message>
     <message id="300101">
-        <source>Filter by condition</source>
-        <translation type="unfinished"></translation>
+        <source>One condition</source>
+        <translation>Eine Bedingung</translation>
     </message>
     <message id="300102">
-        <source>Filter by record</source>
-        <translation type="unfinished"></translation>
+        <source>Two conditions</source>
+        <translation>Zwei Bedingungen</translation>
     </message>
     <message id="300110">
         <source>Human-readable text</source>
-        <translation type="unfinished"></translation>
+        <translation>Klarschrift</translation>
     </message>
     <message id="300111">
         <source>Quiet zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruhezone</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message id="300113">
         <source>The code is longer than needed: the extra digits will be dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Code ist länger als nötig: Die überzähligen Ziffern werden weggelassen.</translation>
     </message>
     <message id="300114">
         <source>Code too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Code zu lang</translation>
     </message>
     <message id="300115">
         <source>Lower-case letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinbuchstaben</translation>
     </message>
     <message id="300116">
         <source>Lower-case letters will be printed as capitals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinbuchstaben werden als Großbuchstaben gedruckt.</translation>
     </message>
     <message id="300117">
         <source>Please enter a label width and height greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine Etikettenbreite und -höhe größer als 0 ein.</translation>
     </message>
     <message id="300118">
         <source>Updates can only be installed by a user with administrator rights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates können nur von einem Benutzer mit Administratorrechten installiert werden.</translation>
     </message>
     <message id="300119">
         <source>PDF417: a stacked two-dimensional code for large amounts of data, as on ID cards and shipping labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF417: ein gestapelter zweidimensionaler Code für große Datenmengen, etwa auf Ausweisen und Versandetiketten.</translation>
     </message>
     <message id="300120">
         <source>Copy &amp;label group</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettengruppe &amp;kopieren</translation>
     </message>
     <message id="300121">
         <source>Paste label &amp;group</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettengruppe ein&amp;fügen</translation>
     </message>
     <message id="300123">
         <source>Repetitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholungen</translation>
     </message>
     <message id="300124">
         <source>Start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu beginnen</translation>
     </message>
     <message id="300125">
         <source>Maximum value</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstwert</translation>
     </message>
     <message id="300126">
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>nie</translation>
     </message>
     <message id="300127">
         <source>at each label group</source>
-        <translation type="unfinished"></translation>
+        <translation>bei jeder Etikettengruppe</translation>
     </message>
     <message id="300128">
         <source>(0: no maximum)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0: kein Höchstwert)</translation>
     </message>
     <message id="300129">
         <source>Please choose when the counter starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie, wann der Zähler neu beginnt.</translation>
     </message>
     <message id="300130">
         <source>The number of repetitions must not be 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Wiederholungen darf nicht 0 sein.</translation>
     </message>
     <message id="300131">
         <source>The maximum value and the step must have the same sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstwert und Schritt müssen dasselbe Vorzeichen haben.</translation>
     </message>
     <message id="300132">
         <source>The maximum value must be at least as large as the step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Höchstwert muss mindestens so groß wie der Schritt sein.</translation>
     </message>
     <message id="300133">
         <source>The maximum value must lie beyond the start value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Höchstwert muss jenseits des Startwerts liegen.</translation>
     </message>
     <message id="300134">
         <source>Text encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Textkodierung</translation>
     </message>
     <message id="300135">
         <source>Unicode</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode</translation>
     </message>
     <message id="300136">
         <source>UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8</translation>
     </message>
     <message id="300139">
         <source>Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Felder</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeile</translation>
     </message>
     <message id="120002">
         <source>Signs</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen</translation>
     </message>
     <message id="120003">
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message id="120004">
         <source>Office</source>
-        <translation type="unfinished"></translation>
+        <translation>Büro</translation>
     </message>
     <message id="120005">
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Essen</translation>
     </message>
     <message id="120006">
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkehr</translation>
     </message>
     <message id="120101">
         <source>No scanner or camera was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Scanner und keine Kamera gefunden.</translation>
     </message>
     <message id="120102">
         <source>Select source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle auswählen</translation>
     </message>
     <message id="120103">
         <source>Scanners and cameras:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanner und Kameras:</translation>
     </message>
     <message id="120104">
         <source>Scanning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gescannt...</translation>
     </message>
     <message id="120105">
         <source>The picture could not be acquired:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht erfasst werden:</translation>
     </message>
     <message id="120106">
         <source>Looking for scanners and cameras...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanner und Kameras werden gesucht...</translation>
     </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>
@@ -4737,7 +4737,7 @@
     </message>
     <message id="120301">
         <source>This installation is managed by the system's package manager. Updates come from the package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Installation wird von der Paketverwaltung des Systems verwaltet. Updates kommen über die Paketverwaltung.</translation>
     </message>
 </context>
 </TS>

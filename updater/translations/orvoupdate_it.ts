@@ -5,90 +5,97 @@
     <name></name>
     <message id="1">
         <source>Version </source>
-        <translation type="unfinished"></translation>
+        <translation>Versione </translation>
     </message>
     <message id="2">
         <source>Auto update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento automatico</translation>
     </message>
     <message id="3">
         <source>&amp;Details</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dettagli</translation>
     </message>
     <message id="4">
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message id="5">
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guida</translation>
     </message>
     <message id="6">
         <source>&amp;Install</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Installa</translation>
     </message>
     <message id="7">
         <source>&amp;Download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scarica</translation>
     </message>
     <message id="8">
         <source>Current component:</source>
-        <translation type="unfinished"></translation>
+        <translation>Componente corrente:</translation>
     </message>
     <message id="9">
         <source>Overall download:</source>
-        <translation type="unfinished"></translation>
+        <translation>Download complessivo:</translation>
     </message>
     <message id="10">
         <source>The update operation is in progress.
 Click again on "Exit" to close the auto update utility.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'aggiornamento è in corso.
+Fare di nuovo clic su «Esci» per chiudere l'utilità di aggiornamento.</translation>
     </message>
     <message id="11">
         <source>The update operation is in progress.
 Click again on "Exit" to close the auto update utility.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'aggiornamento è in corso.
+Fare di nuovo clic su «Esci» per chiudere l'utilità di aggiornamento.</translation>
     </message>
     <message id="12">
         <source>File transferring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento del file...</translation>
     </message>
     <message id="13">
         <source>Help file not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>File della guida non trovato.</translation>
     </message>
     <message id="14">
         <source>|1 is still running.
 To proceed with the update the program must be closed.
 
 Close |1 and update it?</source>
-        <translation type="unfinished"></translation>
+        <translation>|1 è ancora in esecuzione.
+Per procedere con l'aggiornamento occorre chiudere il programma.
+
+Chiudere |1 e aggiornarlo?</translation>
     </message>
     <message id="15">
         <source>Unable to close |1.
 
 Manually close the program and click on "Install" again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile chiudere |1.
+
+Chiudere manualmente il programma e fare di nuovo clic su «Installa».</translation>
     </message>
     <message id="16">
         <source>Update successfully installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento installato correttamente.</translation>
     </message>
     <message id="17">
         <source>This update requires |1 to be manually re-started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo aggiornamento richiede il riavvio manuale di |1.</translation>
     </message>
     <message id="18">
         <source>The update process did not successfully complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il processo di aggiornamento non è stato completato correttamente.</translation>
     </message>
     <message id="19">
         <source>Try again and contact technical support if difficulties persist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprovare e contattare l'assistenza tecnica se i problemi persistono.</translation>
     </message>
     <message id="20">
         <source>Internet connection no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione Internet non più disponibile.</translation>
     </message>
     <message id="21">
         <source>The update operation is not complete.
@@ -96,50 +103,57 @@ Complete the update?
 
 - Choose "No" to close the update utility.
 - Choose "Yes" </source>
-        <translation type="unfinished"></translation>
+        <translation>L'aggiornamento non è completo.
+Completare l'aggiornamento?
+
+- Scegliere «No» per chiudere l'utilità di aggiornamento.
+- Scegliere «Sì» </translation>
     </message>
     <message id="22">
         <source>and "Download" to complete the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>e «Scarica» per completare l'operazione.</translation>
     </message>
     <message id="23">
         <source>and "Install" to complete the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>e «Installa» per completare l'operazione.</translation>
     </message>
     <message id="24">
         <source>Searching host</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca dell'host</translation>
     </message>
     <message id="25">
         <source>Host resolved</source>
-        <translation type="unfinished"></translation>
+        <translation>Host trovato</translation>
     </message>
     <message id="26">
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione in corso...</translation>
     </message>
     <message id="27">
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso</translation>
     </message>
     <message id="28">
         <source>Disconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnessione in corso...</translation>
     </message>
     <message id="29">
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnesso</translation>
     </message>
     <message id="30">
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: </translation>
     </message>
     <message id="31">
         <source>Communication error while downloading component "|1".
 
  - Click on "Retry" to download the component again;
  - Click on "Cancel" to abort the update operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di comunicazione durante il download del componente «|1».
+
+ - Fare clic su «Riprova» per scaricare di nuovo il componente;
+ - Fare clic su «Annulla» per interrompere l'aggiornamento.</translation>
     </message>
     <message id="32">
         <source>A new update for |! is available.
@@ -147,249 +161,275 @@ Download the update?
 
 No personal information will be sent
 during the update process.</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile un nuovo aggiornamento per |!.
+Scaricare l'aggiornamento?
+
+Nessuna informazione personale verrà inviata
+durante l'aggiornamento.</translation>
     </message>
     <message id="33">
         <source>Error while downloading file |1.
 Try again later or contact technical support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il download del file |1.
+Riprovare più tardi o contattare l'assistenza tecnica.</translation>
     </message>
     <message id="34">
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message id="35">
         <source>File write failed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura del file non riuscita...</translation>
     </message>
     <message id="36">
         <source>Verify...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica...</translation>
     </message>
     <message id="37">
         <source>Verify KO</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica non riuscita</translation>
     </message>
     <message id="38">
         <source>Unable to update:
 Some downloaded files are in use by other applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare:
+Alcuni file scaricati sono in uso da parte di altre applicazioni.</translation>
     </message>
     <message id="39">
         <source>Verify OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica riuscita</translation>
     </message>
     <message id="40">
         <source>Unable to update:
 Some files belonging to this update are in use by other applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare:
+Alcuni file di questo aggiornamento sono in uso da parte di altre applicazioni.</translation>
     </message>
     <message id="41">
         <source>Restore point creation failed.
 Roll back of this update will not be available.
 
 Continue with the update?</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione del punto di ripristino non riuscita.
+Non sarà possibile annullare questo aggiornamento.
+
+Continuare con l'aggiornamento?</translation>
     </message>
     <message id="42">
         <source>Start decompressing and copying files </source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio della decompressione e della copia dei file </translation>
     </message>
     <message id="43">
         <source>Updating</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento in corso</translation>
     </message>
     <message id="44">
         <source>Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornato</translation>
     </message>
     <message id="45">
         <source>Update of |1 successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento di |1 riuscito.</translation>
     </message>
     <message id="46">
         <source>Update operation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento non riuscito.</translation>
     </message>
     <message id="47">
         <source>Elapsed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Trascorso: </translation>
     </message>
     <message id="48">
         <source> - Remaining: </source>
-        <translation type="unfinished"></translation>
+        <translation> - Rimanente: </translation>
     </message>
     <message id="49">
         <source> - Speed: </source>
-        <translation type="unfinished"></translation>
+        <translation> - Velocità: </translation>
     </message>
     <message id="50">
         <source>The user does not have Administrative privileges.
 Unable to perform auto update.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'utente non ha privilegi di amministratore.
+Impossibile eseguire l'aggiornamento automatico.</translation>
     </message>
     <message id="51">
         <source>Restore...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristino...</translation>
     </message>
     <message id="52">
         <source> is already running.
 Wait for the operation to finish.</source>
-        <translation type="unfinished"></translation>
+        <translation> è già in esecuzione.
+Attendere il termine dell'operazione.</translation>
     </message>
     <message id="53">
         <source>Internet connection is set to OFFLINE.
 Set internet connection to ONLINE and try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>La connessione Internet è impostata su NON IN LINEA.
+Impostarla su IN LINEA e riprovare?</translation>
     </message>
     <message id="54">
         <source>Downloading update information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Download delle informazioni di aggiornamento...</translation>
     </message>
     <message id="55">
         <source>Update information download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download delle informazioni di aggiornamento non riuscito.</translation>
     </message>
     <message id="56">
         <source>Update information corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni di aggiornamento danneggiate.</translation>
     </message>
     <message id="57">
         <source>No new update available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun nuovo aggiornamento disponibile.</translation>
     </message>
     <message id="58">
         <source>Incorrect update information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni di aggiornamento non corrette.</translation>
     </message>
     <message id="59">
         <source>All components are up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i componenti sono aggiornati.</translation>
     </message>
     <message id="60">
         <source>Unable to perform update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eseguire l'aggiornamento.</translation>
     </message>
     <message id="61">
         <source>The following components can be updated:</source>
-        <translation type="unfinished"></translation>
+        <translation>I seguenti componenti possono essere aggiornati:</translation>
     </message>
     <message id="62">
         <source>Download complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download completato.</translation>
     </message>
     <message id="63">
         <source>Click on "Install" to update |1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic su «Installa» per aggiornare |1</translation>
     </message>
     <message id="64">
         <source>Previous operation was cancelled due to difficulties.
 
 Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>L'operazione precedente è stata annullata a causa di problemi.
+
+Riprovare?</translation>
     </message>
     <message id="66">
         <source>Creating restore point:
 Wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione del punto di ripristino:
+Attendere...</translation>
     </message>
     <message id="67">
         <source>Error while creating a restore point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante la creazione di un punto di ripristino.</translation>
     </message>
     <message id="68">
         <source>Unable to perform update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eseguire l'aggiornamento.</translation>
     </message>
     <message id="69">
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message id="70">
         <source>Unable to restore configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ripristinare la configurazione.</translation>
     </message>
     <message id="71">
         <source> elements ready to be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation> elementi pronti per il ripristino.</translation>
     </message>
     <message id="72">
         <source>One element ready to be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un elemento pronto per il ripristino.</translation>
     </message>
     <message id="73">
         <source>Unable to restore |1 while the application is running.
 
 Close |1 and retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ripristinare |1 mentre l'applicazione è in esecuzione.
+
+Chiudere |1 e riprovare.</translation>
     </message>
     <message id="74">
         <source>Unable to perform the restore operation:
 Some files belonging to this restore point are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eseguire il ripristino:
+Mancano alcuni file di questo punto di ripristino.</translation>
     </message>
     <message id="75">
         <source>Unable to perform the restore operation:
 Some source files belonging to this restore point are in use by other applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eseguire il ripristino:
+Alcuni file di origine di questo punto di ripristino sono in uso da parte di altre applicazioni.</translation>
     </message>
     <message id="76">
         <source>Unable to perform the restore operation:
 Some destination files belonging to this restore point are in use by other applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eseguire il ripristino:
+Alcuni file di destinazione di questo punto di ripristino sono in uso da parte di altre applicazioni.</translation>
     </message>
     <message id="77">
         <source>Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristinato</translation>
     </message>
     <message id="78">
         <source>The configuration has been restored to </source>
-        <translation type="unfinished"></translation>
+        <translation>La configurazione è stata ripristinata a </translation>
     </message>
     <message id="79">
         <source>saved on </source>
-        <translation type="unfinished"></translation>
+        <translation>salvata il </translation>
     </message>
     <message id="80">
         <source> at </source>
-        <translation type="unfinished"></translation>
+        <translation> alle </translation>
     </message>
     <message id="81">
         <source>Error while restoring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il ripristino.</translation>
     </message>
     <message id="82">
         <source>Restore failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristino non riuscito.</translation>
     </message>
     <message id="83">
         <source>Execute restore?
 
 Warning: Select "Yes" only if the current configuration is not properly working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eseguire il ripristino?
+
+Attenzione: scegliere «Sì» solo se la configurazione attuale non funziona correttamente.</translation>
     </message>
     <message id="84">
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripristina</translation>
     </message>
     <message id="85">
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message id="86">
         <source>The user does not have the required administrative privileges to perform the restore operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'utente non ha i privilegi di amministratore necessari per eseguire il ripristino.</translation>
     </message>
     <message id="87">
         <source>The update requires administrative privileges to be performed.
 
 Re-launch the update with administrative privileges.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'aggiornamento richiede privilegi di amministratore.
+
+Avviare di nuovo l'aggiornamento con privilegi di amministratore.</translation>
     </message>
     <message id="100">
         <source>This installation is managed by the system's package manager.
 Updates come from the package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa installazione è gestita dal gestore di pacchetti del sistema.
+Gli aggiornamenti arrivano dal gestore di pacchetti.</translation>
     </message>
 </context>
 </TS>

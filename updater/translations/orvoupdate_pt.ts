@@ -5,90 +5,97 @@
     <name></name>
     <message id="1">
         <source>Version </source>
-        <translation type="unfinished"></translation>
+        <translation>Versão </translation>
     </message>
     <message id="2">
         <source>Auto update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização automática</translation>
     </message>
     <message id="3">
         <source>&amp;Details</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detalhes</translation>
     </message>
     <message id="4">
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai&amp;r</translation>
     </message>
     <message id="5">
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message id="6">
         <source>&amp;Install</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instalar</translation>
     </message>
     <message id="7">
         <source>&amp;Download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Baixar</translation>
     </message>
     <message id="8">
         <source>Current component:</source>
-        <translation type="unfinished"></translation>
+        <translation>Componente atual:</translation>
     </message>
     <message id="9">
         <source>Overall download:</source>
-        <translation type="unfinished"></translation>
+        <translation>Download total:</translation>
     </message>
     <message id="10">
         <source>The update operation is in progress.
 Click again on "Exit" to close the auto update utility.</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualização está em andamento.
+Clique novamente em "Sair" para fechar o utilitário de atualização.</translation>
     </message>
     <message id="11">
         <source>The update operation is in progress.
 Click again on "Exit" to close the auto update utility.</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualização está em andamento.
+Clique novamente em "Sair" para fechar o utilitário de atualização.</translation>
     </message>
     <message id="12">
         <source>File transferring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferindo o arquivo...</translation>
     </message>
     <message id="13">
         <source>Help file not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de ajuda não encontrado.</translation>
     </message>
     <message id="14">
         <source>|1 is still running.
 To proceed with the update the program must be closed.
 
 Close |1 and update it?</source>
-        <translation type="unfinished"></translation>
+        <translation>|1 ainda está em execução.
+Para continuar a atualização, o programa precisa ser fechado.
+
+Fechar |1 e atualizá-lo?</translation>
     </message>
     <message id="15">
         <source>Unable to close |1.
 
 Manually close the program and click on "Install" again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível fechar |1.
+
+Feche o programa manualmente e clique novamente em "Instalar".</translation>
     </message>
     <message id="16">
         <source>Update successfully installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização instalada com êxito.</translation>
     </message>
     <message id="17">
         <source>This update requires |1 to be manually re-started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta atualização requer que |1 seja reiniciado manualmente.</translation>
     </message>
     <message id="18">
         <source>The update process did not successfully complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>O processo de atualização não foi concluído com êxito.</translation>
     </message>
     <message id="19">
         <source>Try again and contact technical support if difficulties persist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente novamente e entre em contato com o suporte técnico se os problemas persistirem.</translation>
     </message>
     <message id="20">
         <source>Internet connection no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>A conexão com a Internet não está mais disponível.</translation>
     </message>
     <message id="21">
         <source>The update operation is not complete.
@@ -96,50 +103,57 @@ Complete the update?
 
 - Choose "No" to close the update utility.
 - Choose "Yes" </source>
-        <translation type="unfinished"></translation>
+        <translation>A atualização não está concluída.
+Concluir a atualização?
+
+- Escolha "Não" para fechar o utilitário de atualização.
+- Escolha "Sim" </translation>
     </message>
     <message id="22">
         <source>and "Download" to complete the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>e "Baixar" para concluir a operação.</translation>
     </message>
     <message id="23">
         <source>and "Install" to complete the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>e "Instalar" para concluir a operação.</translation>
     </message>
     <message id="24">
         <source>Searching host</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurando o servidor</translation>
     </message>
     <message id="25">
         <source>Host resolved</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor encontrado</translation>
     </message>
     <message id="26">
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando...</translation>
     </message>
     <message id="27">
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message id="28">
         <source>Disconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectando...</translation>
     </message>
     <message id="29">
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado</translation>
     </message>
     <message id="30">
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: </translation>
     </message>
     <message id="31">
         <source>Communication error while downloading component "|1".
 
  - Click on "Retry" to download the component again;
  - Click on "Cancel" to abort the update operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de comunicação ao baixar o componente "|1".
+
+ - Clique em "Repetir" para baixar o componente novamente;
+ - Clique em "Cancelar" para interromper a atualização.</translation>
     </message>
     <message id="32">
         <source>A new update for |! is available.
@@ -147,249 +161,275 @@ Download the update?
 
 No personal information will be sent
 during the update process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Há uma nova atualização disponível para |!.
+Baixar a atualização?
+
+Nenhuma informação pessoal será enviada
+durante o processo de atualização.</translation>
     </message>
     <message id="33">
         <source>Error while downloading file |1.
 Try again later or contact technical support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao baixar o arquivo |1.
+Tente novamente mais tarde ou entre em contato com o suporte técnico.</translation>
     </message>
     <message id="34">
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message id="35">
         <source>File write failed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao gravar o arquivo...</translation>
     </message>
     <message id="36">
         <source>Verify...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando...</translation>
     </message>
     <message id="37">
         <source>Verify KO</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na verificação</translation>
     </message>
     <message id="38">
         <source>Unable to update:
 Some downloaded files are in use by other applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível atualizar:
+Alguns arquivos baixados estão sendo usados por outros aplicativos.</translation>
     </message>
     <message id="39">
         <source>Verify OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação concluída</translation>
     </message>
     <message id="40">
         <source>Unable to update:
 Some files belonging to this update are in use by other applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível atualizar:
+Alguns arquivos desta atualização estão sendo usados por outros aplicativos.</translation>
     </message>
     <message id="41">
         <source>Restore point creation failed.
 Roll back of this update will not be available.
 
 Continue with the update?</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao criar o ponto de restauração.
+Não será possível reverter esta atualização.
+
+Continuar com a atualização?</translation>
     </message>
     <message id="42">
         <source>Start decompressing and copying files </source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando a descompactação e a cópia dos arquivos </translation>
     </message>
     <message id="43">
         <source>Updating</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizando</translation>
     </message>
     <message id="44">
         <source>Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizado</translation>
     </message>
     <message id="45">
         <source>Update of |1 successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização de |1 concluída com êxito.</translation>
     </message>
     <message id="46">
         <source>Update operation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na atualização.</translation>
     </message>
     <message id="47">
         <source>Elapsed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Decorrido: </translation>
     </message>
     <message id="48">
         <source> - Remaining: </source>
-        <translation type="unfinished"></translation>
+        <translation> - Restante: </translation>
     </message>
     <message id="49">
         <source> - Speed: </source>
-        <translation type="unfinished"></translation>
+        <translation> - Velocidade: </translation>
     </message>
     <message id="50">
         <source>The user does not have Administrative privileges.
 Unable to perform auto update.</source>
-        <translation type="unfinished"></translation>
+        <translation>O usuário não tem privilégios de administrador.
+Não é possível fazer a atualização automática.</translation>
     </message>
     <message id="51">
         <source>Restore...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurando...</translation>
     </message>
     <message id="52">
         <source> is already running.
 Wait for the operation to finish.</source>
-        <translation type="unfinished"></translation>
+        <translation> já está em execução.
+Aguarde o término da operação.</translation>
     </message>
     <message id="53">
         <source>Internet connection is set to OFFLINE.
 Set internet connection to ONLINE and try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>A conexão com a Internet está definida como OFFLINE.
+Definir a conexão como ONLINE e tentar novamente?</translation>
     </message>
     <message id="54">
         <source>Downloading update information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando as informações de atualização...</translation>
     </message>
     <message id="55">
         <source>Update information download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao baixar as informações de atualização.</translation>
     </message>
     <message id="56">
         <source>Update information corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>As informações de atualização estão corrompidas.</translation>
     </message>
     <message id="57">
         <source>No new update available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma atualização nova disponível.</translation>
     </message>
     <message id="58">
         <source>Incorrect update information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações de atualização incorretas.</translation>
     </message>
     <message id="59">
         <source>All components are up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os componentes estão atualizados.</translation>
     </message>
     <message id="60">
         <source>Unable to perform update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível fazer a atualização.</translation>
     </message>
     <message id="61">
         <source>The following components can be updated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Os seguintes componentes podem ser atualizados:</translation>
     </message>
     <message id="62">
         <source>Download complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download concluído.</translation>
     </message>
     <message id="63">
         <source>Click on "Install" to update |1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em "Instalar" para atualizar |1</translation>
     </message>
     <message id="64">
         <source>Previous operation was cancelled due to difficulties.
 
 Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>A operação anterior foi cancelada por causa de problemas.
+
+Tentar novamente?</translation>
     </message>
     <message id="66">
         <source>Creating restore point:
 Wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Criando o ponto de restauração:
+Aguarde...</translation>
     </message>
     <message id="67">
         <source>Error while creating a restore point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao criar um ponto de restauração.</translation>
     </message>
     <message id="68">
         <source>Unable to perform update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível fazer a atualização.</translation>
     </message>
     <message id="69">
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message id="70">
         <source>Unable to restore configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível restaurar a configuração.</translation>
     </message>
     <message id="71">
         <source> elements ready to be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation> elementos prontos para restaurar.</translation>
     </message>
     <message id="72">
         <source>One element ready to be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um elemento pronto para restaurar.</translation>
     </message>
     <message id="73">
         <source>Unable to restore |1 while the application is running.
 
 Close |1 and retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível restaurar |1 enquanto o aplicativo está em execução.
+
+Feche |1 e tente novamente.</translation>
     </message>
     <message id="74">
         <source>Unable to perform the restore operation:
 Some files belonging to this restore point are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível fazer a restauração:
+Faltam alguns arquivos deste ponto de restauração.</translation>
     </message>
     <message id="75">
         <source>Unable to perform the restore operation:
 Some source files belonging to this restore point are in use by other applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível fazer a restauração:
+Alguns arquivos de origem deste ponto de restauração estão sendo usados por outros aplicativos.</translation>
     </message>
     <message id="76">
         <source>Unable to perform the restore operation:
 Some destination files belonging to this restore point are in use by other applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível fazer a restauração:
+Alguns arquivos de destino deste ponto de restauração estão sendo usados por outros aplicativos.</translation>
     </message>
     <message id="77">
         <source>Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurado</translation>
     </message>
     <message id="78">
         <source>The configuration has been restored to </source>
-        <translation type="unfinished"></translation>
+        <translation>A configuração foi restaurada para </translation>
     </message>
     <message id="79">
         <source>saved on </source>
-        <translation type="unfinished"></translation>
+        <translation>salva em </translation>
     </message>
     <message id="80">
         <source> at </source>
-        <translation type="unfinished"></translation>
+        <translation> às </translation>
     </message>
     <message id="81">
         <source>Error while restoring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao restaurar.</translation>
     </message>
     <message id="82">
         <source>Restore failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na restauração.</translation>
     </message>
     <message id="83">
         <source>Execute restore?
 
 Warning: Select "Yes" only if the current configuration is not properly working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar a restauração?
+
+Atenção: escolha "Sim" somente se a configuração atual não estiver funcionando corretamente.</translation>
     </message>
     <message id="84">
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;estaurar</translation>
     </message>
     <message id="85">
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message id="86">
         <source>The user does not have the required administrative privileges to perform the restore operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>O usuário não tem os privilégios de administrador necessários para fazer a restauração.</translation>
     </message>
     <message id="87">
         <source>The update requires administrative privileges to be performed.
 
 Re-launch the update with administrative privileges.</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualização requer privilégios de administrador.
+
+Inicie a atualização novamente com privilégios de administrador.</translation>
     </message>
     <message id="100">
         <source>This installation is managed by the system's package manager.
 Updates come from the package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta instalação é gerenciada pelo gerenciador de pacotes do sistema.
+As atualizações vêm do gerenciador de pacotes.</translation>
     </message>
 </context>
 </TS>
