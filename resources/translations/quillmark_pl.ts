@@ -677,7 +677,7 @@
     </message>
     <message id="104096">
         <source>&amp;Clear</source>
-        <translation>&amp;Wyczyść</translation>
+        <translation>Wy&amp;czyść</translation>
     </message>
     <message id="104097">
         <source>&amp;File</source>
