@@ -833,7 +833,7 @@
     </message>
     <message id="109012">
         <source>Top</source>
-        <translation>Ylä</translation>
+        <translation>Ylhäältä</translation>
     </message>
     <message id="109013">
         <source>Distance from the top edge of the label</source>
@@ -901,7 +901,7 @@
     </message>
     <message id="110010">
         <source>Left</source>
-        <translation>Vasen</translation>
+        <translation>Vasemmalta</translation>
     </message>
     <message id="110011">
         <source>Distance from the left edge of the label</source>
@@ -2433,7 +2433,7 @@
     </message>
     <message id="110499">
         <source>Hatch</source>
-        <translation>Rasteri</translation>
+        <translation>Viivoitus</translation>
     </message>
     <message id="110500">
         <source>Shape</source>
@@ -2505,7 +2505,7 @@
     </message>
     <message id="110519">
         <source>Hatch</source>
-        <translation>Rasteri</translation>
+        <translation>Viivoitus</translation>
     </message>
     <message id="110520">
         <source>Horizontal lines</source>
@@ -2821,7 +2821,7 @@
     </message>
     <message id="110601">
         <source>Please choose a hatch pattern.</source>
-        <translation>Valitse rasterikuvio.</translation>
+        <translation>Valitse viivoituskuvio.</translation>
     </message>
     <message id="110604">
         <source>Please choose a line style in every list.</source>

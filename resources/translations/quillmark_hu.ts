@@ -2877,7 +2877,7 @@
     </message>
     <message id="110620">
         <source>Collate the copies</source>
-        <translation>Leválogatás példányonként</translation>
+        <translation>Szétválogatás példányonként</translation>
     </message>
     <message id="110621">
         <source>&amp;Browse...</source>

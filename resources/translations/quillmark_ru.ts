@@ -2877,7 +2877,7 @@
     </message>
     <message id="110620">
         <source>Collate the copies</source>
-        <translation>Разбирать копии по экземплярам</translation>
+        <translation>Разбирать по копиям</translation>
     </message>
     <message id="110621">
         <source>&amp;Browse...</source>
@@ -4061,7 +4061,7 @@
     </message>
     <message id="111003">
         <source>Count on after printing</source>
-        <translation>Увеличивать после печати</translation>
+        <translation>Продолжать счёт после печати</translation>
     </message>
     <message id="111004">
         <source>Field</source>
