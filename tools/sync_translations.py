@@ -6,7 +6,8 @@ Usage: sync_translations.py [resources/translations]
 An id the English table has and a language table lacks is added to that
 table as an unfinished, empty translation (the program shows English for
 it); an id the English table no longer has is removed. Translations already
-in a table are kept as they are, in the English table's order.
+in a table are kept as they are, in the English table's order; their
+source texts follow the English table.
 """
 import os
 import re
@@ -29,7 +30,10 @@ def main():
         body = []
         for message_id, message in english_messages:
             if message_id in own:
-                body.append(own[message_id])
+                # The source follows the English text, so that an entry not
+                # yet translated shows the current English one.
+                source = re.search(r"<source>.*?</source>", message, re.S).group(0)
+                body.append(re.sub(r"<source>.*?</source>", lambda _: source, own[message_id], count=1, flags=re.S))
             else:
                 body.append(re.sub(r"<translation[^>]*>.*?</translation>",
                                    '<translation type="unfinished"></translation>', message, flags=re.S))

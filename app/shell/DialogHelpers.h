@@ -58,7 +58,11 @@ void FillAlignmentCombo(QComboBox *combo, bool horizontal);
 // the group's title as its caption and sits first in the group's layout.
 // Any other control is left alone.
 void AttachCaptionCheckBox(QWidget *control, QGroupBox *group);
-// Gives every tab caption without "&" one in front of its first letter.
+// Gives every tab caption without "&" an access key: the first letter of one
+// of its words, else any of its letters, that neither another tab nor a
+// control of the window uses already (the tab titles stay in view above
+// every page, so they must differ from the keys of all pages). Call it once
+// the window's controls exist; a caption with no free letter gets none.
 void AddTabMnemonics(QTabWidget *tabs);
 
 // The item dialog that edits one active-text chunk; returns its Success.

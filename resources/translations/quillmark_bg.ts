@@ -432,7 +432,7 @@
         <translation>Добави &amp;етикет</translation>
     </message>
     <message id="104030">
-        <source>Add &amp;page box</source>
+        <source>Add page bo&amp;x</source>
         <translation>Добави б&amp;лок на страницата</translation>
     </message>
     <message id="104031">
@@ -456,7 +456,7 @@
         <translation>&amp;Уебсайт</translation>
     </message>
     <message id="104040">
-        <source>&amp;Contact support</source>
+        <source>C&amp;ontact support</source>
         <translation>&amp;Връзка с поддръжката</translation>
     </message>
     <message id="104041">
@@ -500,7 +500,7 @@
         <translation>&amp;Шрифт...</translation>
     </message>
     <message id="104052">
-        <source>&amp;Text colour...</source>
+        <source>Te&amp;xt colour...</source>
         <translation>&amp;Цвят на текста...</translation>
     </message>
     <message id="104053">
@@ -508,15 +508,15 @@
         <translation>Цвят на &amp;фона...</translation>
     </message>
     <message id="104054">
-        <source>Bring to &amp;front</source>
+        <source>Bring to fro&amp;nt</source>
         <translation>На &amp;преден план</translation>
     </message>
     <message id="104055">
-        <source>Send to &amp;back</source>
+        <source>Send to bac&amp;k</source>
         <translation>На за&amp;ден план</translation>
     </message>
     <message id="104056">
-        <source>&amp;Label properties...</source>
+        <source>Label pr&amp;operties...</source>
         <translation>Сво&amp;йства на етикета...</translation>
     </message>
     <message id="104057">
@@ -548,7 +548,7 @@
         <translation>Добави &amp;текст</translation>
     </message>
     <message id="104064">
-        <source>Add &amp;graphic</source>
+        <source>Add gr&amp;aphic</source>
         <translation>Добави &amp;графика</translation>
     </message>
     <message id="104065">
@@ -560,7 +560,7 @@
         <translation>&amp;Цяла страница</translation>
     </message>
     <message id="104067">
-        <source>Page &amp;width</source>
+        <source>Page w&amp;idth</source>
         <translation>&amp;Ширина на страницата</translation>
     </message>
     <message id="104068">
@@ -712,7 +712,7 @@
         <translation>Запиши &amp;като...</translation>
     </message>
     <message id="104105">
-        <source>&amp;Options...</source>
+        <source>Op&amp;tions...</source>
         <translation>Н&amp;астройки...</translation>
     </message>
     <message id="104106">
@@ -736,11 +736,11 @@
         <translation>&amp;Отмени</translation>
     </message>
     <message id="104111">
-        <source>&amp;Redo</source>
+        <source>R&amp;edo</source>
         <translation>Пов&amp;тори</translation>
     </message>
     <message id="104112">
-        <source>&amp;Properties...</source>
+        <source>Pr&amp;operties...</source>
         <translation>&amp;Свойства...</translation>
     </message>
     <message id="104113">
@@ -2112,8 +2112,8 @@
         <translation>dBase III, IV или 5</translation>
     </message>
     <message id="110418">
-        <source>Lotus 1-2-3 WK1</source>
-        <translation>Lotus 1-2-3 WK1</translation>
+        <source>Lotus 1-2-3 WK4</source>
+        <translation>Lotus 1-2-3 WK4</translation>
     </message>
     <message id="110419">
         <source>Which version made the file?</source>
@@ -3904,7 +3904,7 @@
         <translation>Експорт на етикетите като &amp;изображения...</translation>
     </message>
     <message id="110944">
-        <source>E&amp;xport</source>
+        <source>&amp;Export</source>
         <translation>&amp;Експорт</translation>
     </message>
     <message id="110945">
@@ -4304,7 +4304,7 @@
         <translation>Търсете оформление по част от името му, например 3 x 8 или 70 x 37:</translation>
     </message>
     <message id="111066">
-        <source>Export as &amp;PDF...</source>
+        <source>Export as P&amp;DF...</source>
         <translation>Експорт като &amp;PDF...</translation>
     </message>
     <message id="111067">
@@ -4616,7 +4616,7 @@
         <translation>PDF417: многоредов двумерен код за големи обеми данни, например по лични карти и транспортни етикети.</translation>
     </message>
     <message id="300120">
-        <source>Copy &amp;label group</source>
+        <source>Cop&amp;y label group</source>
         <translation>&amp;Копирай групата етикети</translation>
     </message>
     <message id="300121">

@@ -432,7 +432,7 @@
         <translation>Etikett &amp;hinzufügen</translation>
     </message>
     <message id="104030">
-        <source>Add &amp;page box</source>
+        <source>Add page bo&amp;x</source>
         <translation>&amp;Seitenbox hinzufügen</translation>
     </message>
     <message id="104031">
@@ -456,7 +456,7 @@
         <translation>&amp;Website</translation>
     </message>
     <message id="104040">
-        <source>&amp;Contact support</source>
+        <source>C&amp;ontact support</source>
         <translation>&amp;Support kontaktieren</translation>
     </message>
     <message id="104041">
@@ -500,7 +500,7 @@
         <translation>&amp;Schriftart...</translation>
     </message>
     <message id="104052">
-        <source>&amp;Text colour...</source>
+        <source>Te&amp;xt colour...</source>
         <translation>&amp;Textfarbe...</translation>
     </message>
     <message id="104053">
@@ -508,15 +508,15 @@
         <translation>&amp;Hintergrundfarbe...</translation>
     </message>
     <message id="104054">
-        <source>Bring to &amp;front</source>
+        <source>Bring to fro&amp;nt</source>
         <translation>In den &amp;Vordergrund</translation>
     </message>
     <message id="104055">
-        <source>Send to &amp;back</source>
+        <source>Send to bac&amp;k</source>
         <translation>In den Hi&amp;ntergrund</translation>
     </message>
     <message id="104056">
-        <source>&amp;Label properties...</source>
+        <source>Label pr&amp;operties...</source>
         <translation>&amp;Etiketteneigenschaften...</translation>
     </message>
     <message id="104057">
@@ -548,7 +548,7 @@
         <translation>&amp;Text hinzufügen</translation>
     </message>
     <message id="104064">
-        <source>Add &amp;graphic</source>
+        <source>Add gr&amp;aphic</source>
         <translation>&amp;Grafik hinzufügen</translation>
     </message>
     <message id="104065">
@@ -560,7 +560,7 @@
         <translation>&amp;Ganze Seite</translation>
     </message>
     <message id="104067">
-        <source>Page &amp;width</source>
+        <source>Page w&amp;idth</source>
         <translation>Seiten&amp;breite</translation>
     </message>
     <message id="104068">
@@ -712,7 +712,7 @@
         <translation>Speichern &amp;unter...</translation>
     </message>
     <message id="104105">
-        <source>&amp;Options...</source>
+        <source>Op&amp;tions...</source>
         <translation>&amp;Optionen...</translation>
     </message>
     <message id="104106">
@@ -736,11 +736,11 @@
         <translation>&amp;Rückgängig</translation>
     </message>
     <message id="104111">
-        <source>&amp;Redo</source>
+        <source>R&amp;edo</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
     <message id="104112">
-        <source>&amp;Properties...</source>
+        <source>Pr&amp;operties...</source>
         <translation>Eigens&amp;chaften...</translation>
     </message>
     <message id="104113">
@@ -2112,7 +2112,7 @@
         <translation>dBase III, IV oder 5</translation>
     </message>
     <message id="110418">
-        <source>Lotus 1-2-3 WK1</source>
+        <source>Lotus 1-2-3 WK4</source>
         <translation>Lotus 1-2-3 WK1</translation>
     </message>
     <message id="110419">
@@ -3904,7 +3904,7 @@
         <translation>Etiketten als &amp;Bilder exportieren...</translation>
     </message>
     <message id="110944">
-        <source>E&amp;xport</source>
+        <source>&amp;Export</source>
         <translation>E&amp;xportieren</translation>
     </message>
     <message id="110945">
@@ -4304,7 +4304,7 @@
         <translation>Suchen Sie ein Layout nach einem Teil seines Namens, etwa 3 x 8 oder 70 x 37:</translation>
     </message>
     <message id="111066">
-        <source>Export as &amp;PDF...</source>
+        <source>Export as P&amp;DF...</source>
         <translation>Als &amp;PDF exportieren...</translation>
     </message>
     <message id="111067">
@@ -4616,7 +4616,7 @@
         <translation>PDF417: ein gestapelter zweidimensionaler Code für große Datenmengen, etwa auf Ausweisen und Versandetiketten.</translation>
     </message>
     <message id="300120">
-        <source>Copy &amp;label group</source>
+        <source>Cop&amp;y label group</source>
         <translation>Etikettengruppe &amp;kopieren</translation>
     </message>
     <message id="300121">

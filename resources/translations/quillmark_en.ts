@@ -432,8 +432,8 @@
         <translation>&amp;Add label</translation>
     </message>
     <message id="104030">
-        <source>Add &amp;page box</source>
-        <translation>Add &amp;page box</translation>
+        <source>Add page bo&amp;x</source>
+        <translation>Add page bo&amp;x</translation>
     </message>
     <message id="104031">
         <source>&amp;Save</source>
@@ -456,8 +456,8 @@
         <translation>&amp;Web site</translation>
     </message>
     <message id="104040">
-        <source>&amp;Contact support</source>
-        <translation>&amp;Contact support</translation>
+        <source>C&amp;ontact support</source>
+        <translation>C&amp;ontact support</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>
@@ -500,24 +500,24 @@
         <translation>&amp;Font...</translation>
     </message>
     <message id="104052">
-        <source>&amp;Text colour...</source>
-        <translation>&amp;Text colour...</translation>
+        <source>Te&amp;xt colour...</source>
+        <translation>Te&amp;xt colour...</translation>
     </message>
     <message id="104053">
         <source>&amp;Background colour...</source>
         <translation>&amp;Background colour...</translation>
     </message>
     <message id="104054">
-        <source>Bring to &amp;front</source>
-        <translation>Bring to &amp;front</translation>
+        <source>Bring to fro&amp;nt</source>
+        <translation>Bring to fro&amp;nt</translation>
     </message>
     <message id="104055">
-        <source>Send to &amp;back</source>
-        <translation>Send to &amp;back</translation>
+        <source>Send to bac&amp;k</source>
+        <translation>Send to bac&amp;k</translation>
     </message>
     <message id="104056">
-        <source>&amp;Label properties...</source>
-        <translation>&amp;Label properties...</translation>
+        <source>Label pr&amp;operties...</source>
+        <translation>Label pr&amp;operties...</translation>
     </message>
     <message id="104057">
         <source>&amp;Data wizard...</source>
@@ -548,8 +548,8 @@
         <translation>Add &amp;text</translation>
     </message>
     <message id="104064">
-        <source>Add &amp;graphic</source>
-        <translation>Add &amp;graphic</translation>
+        <source>Add gr&amp;aphic</source>
+        <translation>Add gr&amp;aphic</translation>
     </message>
     <message id="104065">
         <source>&amp;Label</source>
@@ -560,8 +560,8 @@
         <translation>&amp;Whole page</translation>
     </message>
     <message id="104067">
-        <source>Page &amp;width</source>
-        <translation>Page &amp;width</translation>
+        <source>Page w&amp;idth</source>
+        <translation>Page w&amp;idth</translation>
     </message>
     <message id="104068">
         <source>&amp;Tick all</source>
@@ -712,8 +712,8 @@
         <translation>Save &amp;as...</translation>
     </message>
     <message id="104105">
-        <source>&amp;Options...</source>
-        <translation>&amp;Options...</translation>
+        <source>Op&amp;tions...</source>
+        <translation>Op&amp;tions...</translation>
     </message>
     <message id="104106">
         <source>&amp;Sheet layout...</source>
@@ -736,12 +736,12 @@
         <translation>&amp;Undo</translation>
     </message>
     <message id="104111">
-        <source>&amp;Redo</source>
-        <translation>&amp;Redo</translation>
+        <source>R&amp;edo</source>
+        <translation>R&amp;edo</translation>
     </message>
     <message id="104112">
-        <source>&amp;Properties...</source>
-        <translation>&amp;Properties...</translation>
+        <source>Pr&amp;operties...</source>
+        <translation>Pr&amp;operties...</translation>
     </message>
     <message id="104113">
         <source>&amp;Clear recent files</source>
@@ -2112,8 +2112,8 @@
         <translation>dBase III, IV or 5</translation>
     </message>
     <message id="110418">
-        <source>Lotus 1-2-3 WK1</source>
-        <translation>Lotus 1-2-3 WK1</translation>
+        <source>Lotus 1-2-3 WK4</source>
+        <translation>Lotus 1-2-3 WK4</translation>
     </message>
     <message id="110419">
         <source>Which version made the file?</source>
@@ -3904,8 +3904,8 @@
         <translation>Export labels as &amp;pictures...</translation>
     </message>
     <message id="110944">
-        <source>E&amp;xport</source>
-        <translation>E&amp;xport</translation>
+        <source>&amp;Export</source>
+        <translation>&amp;Export</translation>
     </message>
     <message id="110945">
         <source>Export barcode</source>
@@ -4304,8 +4304,8 @@
         <translation>Search for a layout by a part of its name, such as 3 x 8 or 70 x 37:</translation>
     </message>
     <message id="111066">
-        <source>Export as &amp;PDF...</source>
-        <translation>Export as &amp;PDF...</translation>
+        <source>Export as P&amp;DF...</source>
+        <translation>Export as P&amp;DF...</translation>
     </message>
     <message id="111067">
         <source>Export pages</source>
@@ -4616,8 +4616,8 @@
         <translation>PDF417: a stacked two-dimensional code for large amounts of data, as on ID cards and shipping labels.</translation>
     </message>
     <message id="300120">
-        <source>Copy &amp;label group</source>
-        <translation>Copy &amp;label group</translation>
+        <source>Cop&amp;y label group</source>
+        <translation>Cop&amp;y label group</translation>
     </message>
     <message id="300121">
         <source>Paste label &amp;group</source>

@@ -432,7 +432,7 @@
         <translation>Lisää &amp;tarra</translation>
     </message>
     <message id="104030">
-        <source>Add &amp;page box</source>
+        <source>Add page bo&amp;x</source>
         <translation>Lisää &amp;sivukehys</translation>
     </message>
     <message id="104031">
@@ -456,7 +456,7 @@
         <translation>&amp;Verkkosivusto</translation>
     </message>
     <message id="104040">
-        <source>&amp;Contact support</source>
+        <source>C&amp;ontact support</source>
         <translation>Ota &amp;yhteyttä tukeen</translation>
     </message>
     <message id="104041">
@@ -500,7 +500,7 @@
         <translation>&amp;Fontti...</translation>
     </message>
     <message id="104052">
-        <source>&amp;Text colour...</source>
+        <source>Te&amp;xt colour...</source>
         <translation>Tekstin &amp;väri...</translation>
     </message>
     <message id="104053">
@@ -508,15 +508,15 @@
         <translation>Taustan vä&amp;ri...</translation>
     </message>
     <message id="104054">
-        <source>Bring to &amp;front</source>
+        <source>Bring to fro&amp;nt</source>
         <translation>Tuo &amp;eteen</translation>
     </message>
     <message id="104055">
-        <source>Send to &amp;back</source>
+        <source>Send to bac&amp;k</source>
         <translation>Vie t&amp;aakse</translation>
     </message>
     <message id="104056">
-        <source>&amp;Label properties...</source>
+        <source>Label pr&amp;operties...</source>
         <translation>Tarran omi&amp;naisuudet...</translation>
     </message>
     <message id="104057">
@@ -548,7 +548,7 @@
         <translation>Lisää t&amp;eksti</translation>
     </message>
     <message id="104064">
-        <source>Add &amp;graphic</source>
+        <source>Add gr&amp;aphic</source>
         <translation>Lisää &amp;grafiikka</translation>
     </message>
     <message id="104065">
@@ -560,7 +560,7 @@
         <translation>&amp;Koko sivu</translation>
     </message>
     <message id="104067">
-        <source>Page &amp;width</source>
+        <source>Page w&amp;idth</source>
         <translation>Sivun &amp;leveys</translation>
     </message>
     <message id="104068">
@@ -712,7 +712,7 @@
         <translation>Tallenna &amp;nimellä...</translation>
     </message>
     <message id="104105">
-        <source>&amp;Options...</source>
+        <source>Op&amp;tions...</source>
         <translation>As&amp;etukset...</translation>
     </message>
     <message id="104106">
@@ -736,11 +736,11 @@
         <translation>K&amp;umoa</translation>
     </message>
     <message id="104111">
-        <source>&amp;Redo</source>
+        <source>R&amp;edo</source>
         <translation>Tee uu&amp;delleen</translation>
     </message>
     <message id="104112">
-        <source>&amp;Properties...</source>
+        <source>Pr&amp;operties...</source>
         <translation>Omi&amp;naisuudet...</translation>
     </message>
     <message id="104113">
@@ -2112,8 +2112,8 @@
         <translation>dBase III, IV tai 5</translation>
     </message>
     <message id="110418">
-        <source>Lotus 1-2-3 WK1</source>
-        <translation>Lotus 1-2-3 WK1</translation>
+        <source>Lotus 1-2-3 WK4</source>
+        <translation>Lotus 1-2-3 WK4</translation>
     </message>
     <message id="110419">
         <source>Which version made the file?</source>
@@ -3904,7 +3904,7 @@
         <translation>Vie tarrat &amp;kuvina...</translation>
     </message>
     <message id="110944">
-        <source>E&amp;xport</source>
+        <source>&amp;Export</source>
         <translation>&amp;Vie</translation>
     </message>
     <message id="110945">
@@ -4304,7 +4304,7 @@
         <translation>Hae asettelua sen nimen osalla, esimerkiksi 3 x 8 tai 70 x 37:</translation>
     </message>
     <message id="111066">
-        <source>Export as &amp;PDF...</source>
+        <source>Export as P&amp;DF...</source>
         <translation>Vie &amp;PDF-muotoon...</translation>
     </message>
     <message id="111067">
@@ -4616,7 +4616,7 @@
         <translation>PDF417: pinottu kaksiulotteinen koodi suurille tietomäärille, esimerkiksi henkilökorteissa ja lähetystarroissa.</translation>
     </message>
     <message id="300120">
-        <source>Copy &amp;label group</source>
+        <source>Cop&amp;y label group</source>
         <translation>&amp;Kopioi tarraryhmä</translation>
     </message>
     <message id="300121">

@@ -432,7 +432,7 @@
         <translation>&amp;Ajouter une étiquette</translation>
     </message>
     <message id="104030">
-        <source>Add &amp;page box</source>
+        <source>Add page bo&amp;x</source>
         <translation>Ajouter un cadre de &amp;page</translation>
     </message>
     <message id="104031">
@@ -456,7 +456,7 @@
         <translation>Site &amp;Web</translation>
     </message>
     <message id="104040">
-        <source>&amp;Contact support</source>
+        <source>C&amp;ontact support</source>
         <translation>&amp;Contacter le support</translation>
     </message>
     <message id="104041">
@@ -500,7 +500,7 @@
         <translation>&amp;Police...</translation>
     </message>
     <message id="104052">
-        <source>&amp;Text colour...</source>
+        <source>Te&amp;xt colour...</source>
         <translation>Couleur du &amp;texte...</translation>
     </message>
     <message id="104053">
@@ -508,15 +508,15 @@
         <translation>Couleur d'arrière-pla&amp;n...</translation>
     </message>
     <message id="104054">
-        <source>Bring to &amp;front</source>
+        <source>Bring to fro&amp;nt</source>
         <translation>&amp;Mettre au premier plan</translation>
     </message>
     <message id="104055">
-        <source>Send to &amp;back</source>
+        <source>Send to bac&amp;k</source>
         <translation>Mettre à l'arrière-p&amp;lan</translation>
     </message>
     <message id="104056">
-        <source>&amp;Label properties...</source>
+        <source>Label pr&amp;operties...</source>
         <translation>P&amp;ropriétés de l'étiquette...</translation>
     </message>
     <message id="104057">
@@ -548,7 +548,7 @@
         <translation>Ajouter un &amp;texte</translation>
     </message>
     <message id="104064">
-        <source>Add &amp;graphic</source>
+        <source>Add gr&amp;aphic</source>
         <translation>Ajouter un &amp;graphique</translation>
     </message>
     <message id="104065">
@@ -560,7 +560,7 @@
         <translation>Page &amp;entière</translation>
     </message>
     <message id="104067">
-        <source>Page &amp;width</source>
+        <source>Page w&amp;idth</source>
         <translation>&amp;Largeur de page</translation>
     </message>
     <message id="104068">
@@ -712,7 +712,7 @@
         <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message id="104105">
-        <source>&amp;Options...</source>
+        <source>Op&amp;tions...</source>
         <translation>O&amp;ptions...</translation>
     </message>
     <message id="104106">
@@ -736,11 +736,11 @@
         <translation>&amp;Annuler</translation>
     </message>
     <message id="104111">
-        <source>&amp;Redo</source>
+        <source>R&amp;edo</source>
         <translation>&amp;Rétablir</translation>
     </message>
     <message id="104112">
-        <source>&amp;Properties...</source>
+        <source>Pr&amp;operties...</source>
         <translation>Propr&amp;iétés...</translation>
     </message>
     <message id="104113">
@@ -2112,7 +2112,7 @@
         <translation>dBase III, IV ou 5</translation>
     </message>
     <message id="110418">
-        <source>Lotus 1-2-3 WK1</source>
+        <source>Lotus 1-2-3 WK4</source>
         <translation>Lotus 1-2-3 WK1</translation>
     </message>
     <message id="110419">
@@ -3904,7 +3904,7 @@
         <translation>Exporter les étiquettes en &amp;images...</translation>
     </message>
     <message id="110944">
-        <source>E&amp;xport</source>
+        <source>&amp;Export</source>
         <translation>E&amp;xporter</translation>
     </message>
     <message id="110945">
@@ -4304,7 +4304,7 @@
         <translation>Recherchez une mise en page par une partie de son nom, comme 3 x 8 ou 70 x 37 :</translation>
     </message>
     <message id="111066">
-        <source>Export as &amp;PDF...</source>
+        <source>Export as P&amp;DF...</source>
         <translation>Exporter en &amp;PDF...</translation>
     </message>
     <message id="111067">
@@ -4616,7 +4616,7 @@
         <translation>PDF417 : un code empilé à deux dimensions pour de grandes quantités de données, comme sur les cartes d'identité et les étiquettes d'expédition.</translation>
     </message>
     <message id="300120">
-        <source>Copy &amp;label group</source>
+        <source>Cop&amp;y label group</source>
         <translation>&amp;Copier le groupe d'étiquettes</translation>
     </message>
     <message id="300121">

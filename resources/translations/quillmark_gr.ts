@@ -432,7 +432,7 @@
         <translation>Προσθήκη &amp;ετικέτας</translation>
     </message>
     <message id="104030">
-        <source>Add &amp;page box</source>
+        <source>Add page bo&amp;x</source>
         <translation>Προσθήκη &amp;πλαισίου σελίδας</translation>
     </message>
     <message id="104031">
@@ -456,7 +456,7 @@
         <translation>&amp;Τοποθεσία web</translation>
     </message>
     <message id="104040">
-        <source>&amp;Contact support</source>
+        <source>C&amp;ontact support</source>
         <translation>Επικοινωνία με την &amp;υποστήριξη</translation>
     </message>
     <message id="104041">
@@ -500,7 +500,7 @@
         <translation>&amp;Γραμματοσειρά...</translation>
     </message>
     <message id="104052">
-        <source>&amp;Text colour...</source>
+        <source>Te&amp;xt colour...</source>
         <translation>&amp;Χρώμα κειμένου...</translation>
     </message>
     <message id="104053">
@@ -508,15 +508,15 @@
         <translation>Χρώμα &amp;φόντου...</translation>
     </message>
     <message id="104054">
-        <source>Bring to &amp;front</source>
+        <source>Bring to fro&amp;nt</source>
         <translation>Μεταφορά &amp;μπροστά</translation>
     </message>
     <message id="104055">
-        <source>Send to &amp;back</source>
+        <source>Send to bac&amp;k</source>
         <translation>Μεταφορά στο &amp;βάθος</translation>
     </message>
     <message id="104056">
-        <source>&amp;Label properties...</source>
+        <source>Label pr&amp;operties...</source>
         <translation>&amp;Ιδιότητες ετικέτας...</translation>
     </message>
     <message id="104057">
@@ -548,7 +548,7 @@
         <translation>Προσθήκη κει&amp;μένου</translation>
     </message>
     <message id="104064">
-        <source>Add &amp;graphic</source>
+        <source>Add gr&amp;aphic</source>
         <translation>Προσ&amp;θήκη γραφικού</translation>
     </message>
     <message id="104065">
@@ -560,7 +560,7 @@
         <translation>&amp;Ολόκληρη σελίδα</translation>
     </message>
     <message id="104067">
-        <source>Page &amp;width</source>
+        <source>Page w&amp;idth</source>
         <translation>&amp;Πλάτος σελίδας</translation>
     </message>
     <message id="104068">
@@ -712,7 +712,7 @@
         <translation>Αποθήκευση &amp;ως...</translation>
     </message>
     <message id="104105">
-        <source>&amp;Options...</source>
+        <source>Op&amp;tions...</source>
         <translation>Επι&amp;λογές...</translation>
     </message>
     <message id="104106">
@@ -736,11 +736,11 @@
         <translation>&amp;Αναίρεση</translation>
     </message>
     <message id="104111">
-        <source>&amp;Redo</source>
+        <source>R&amp;edo</source>
         <translation>&amp;Επανάληψη</translation>
     </message>
     <message id="104112">
-        <source>&amp;Properties...</source>
+        <source>Pr&amp;operties...</source>
         <translation>&amp;Ιδιότητες...</translation>
     </message>
     <message id="104113">
@@ -2112,8 +2112,8 @@
         <translation>dBase III, IV ή 5</translation>
     </message>
     <message id="110418">
-        <source>Lotus 1-2-3 WK1</source>
-        <translation>Lotus 1-2-3 WK1</translation>
+        <source>Lotus 1-2-3 WK4</source>
+        <translation>Lotus 1-2-3 WK4</translation>
     </message>
     <message id="110419">
         <source>Which version made the file?</source>
@@ -3904,7 +3904,7 @@
         <translation>Εξαγωγή ετικετών ως &amp;εικόνων...</translation>
     </message>
     <message id="110944">
-        <source>E&amp;xport</source>
+        <source>&amp;Export</source>
         <translation>Ε&amp;ξαγωγή</translation>
     </message>
     <message id="110945">
@@ -4304,7 +4304,7 @@
         <translation>Αναζητήστε μια διάταξη με μέρος του ονόματός της, όπως 3 x 8 ή 70 x 37:</translation>
     </message>
     <message id="111066">
-        <source>Export as &amp;PDF...</source>
+        <source>Export as P&amp;DF...</source>
         <translation>Εξαγωγή ως &amp;PDF...</translation>
     </message>
     <message id="111067">
@@ -4616,7 +4616,7 @@
         <translation>PDF417: ένας στοιβαγμένος δισδιάστατος κωδικός για μεγάλο όγκο δεδομένων, όπως σε ταυτότητες και ετικέτες αποστολής.</translation>
     </message>
     <message id="300120">
-        <source>Copy &amp;label group</source>
+        <source>Cop&amp;y label group</source>
         <translation>Αντιγρα&amp;φή ομάδας ετικετών</translation>
     </message>
     <message id="300121">

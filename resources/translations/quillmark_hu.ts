@@ -432,7 +432,7 @@
         <translation>&amp;Címke hozzáadása</translation>
     </message>
     <message id="104030">
-        <source>Add &amp;page box</source>
+        <source>Add page bo&amp;x</source>
         <translation>&amp;Oldaldoboz hozzáadása</translation>
     </message>
     <message id="104031">
@@ -456,7 +456,7 @@
         <translation>&amp;Webhely</translation>
     </message>
     <message id="104040">
-        <source>&amp;Contact support</source>
+        <source>C&amp;ontact support</source>
         <translation>&amp;Kapcsolat az ügyfélszolgálattal</translation>
     </message>
     <message id="104041">
@@ -500,7 +500,7 @@
         <translation>B&amp;etűtípus...</translation>
     </message>
     <message id="104052">
-        <source>&amp;Text colour...</source>
+        <source>Te&amp;xt colour...</source>
         <translation>Szöveg&amp;szín...</translation>
     </message>
     <message id="104053">
@@ -508,15 +508,15 @@
         <translation>&amp;Háttérszín...</translation>
     </message>
     <message id="104054">
-        <source>Bring to &amp;front</source>
+        <source>Bring to fro&amp;nt</source>
         <translation>&amp;Legelőre hozás</translation>
     </message>
     <message id="104055">
-        <source>Send to &amp;back</source>
+        <source>Send to bac&amp;k</source>
         <translation>Leghátra kül&amp;dés</translation>
     </message>
     <message id="104056">
-        <source>&amp;Label properties...</source>
+        <source>Label pr&amp;operties...</source>
         <translation>&amp;Címketulajdonságok...</translation>
     </message>
     <message id="104057">
@@ -548,7 +548,7 @@
         <translation>&amp;Szöveg hozzáadása</translation>
     </message>
     <message id="104064">
-        <source>Add &amp;graphic</source>
+        <source>Add gr&amp;aphic</source>
         <translation>&amp;Grafika hozzáadása</translation>
     </message>
     <message id="104065">
@@ -560,7 +560,7 @@
         <translation>&amp;Teljes oldal</translation>
     </message>
     <message id="104067">
-        <source>Page &amp;width</source>
+        <source>Page w&amp;idth</source>
         <translation>Oldal&amp;szélesség</translation>
     </message>
     <message id="104068">
@@ -712,7 +712,7 @@
         <translation>Mentés má&amp;sként...</translation>
     </message>
     <message id="104105">
-        <source>&amp;Options...</source>
+        <source>Op&amp;tions...</source>
         <translation>&amp;Beállítások...</translation>
     </message>
     <message id="104106">
@@ -736,11 +736,11 @@
         <translation>&amp;Visszavonás</translation>
     </message>
     <message id="104111">
-        <source>&amp;Redo</source>
+        <source>R&amp;edo</source>
         <translation>Ú&amp;jra</translation>
     </message>
     <message id="104112">
-        <source>&amp;Properties...</source>
+        <source>Pr&amp;operties...</source>
         <translation>T&amp;ulajdonságok...</translation>
     </message>
     <message id="104113">
@@ -2112,8 +2112,8 @@
         <translation>dBase III, IV vagy 5</translation>
     </message>
     <message id="110418">
-        <source>Lotus 1-2-3 WK1</source>
-        <translation>Lotus 1-2-3 WK1</translation>
+        <source>Lotus 1-2-3 WK4</source>
+        <translation>Lotus 1-2-3 WK4</translation>
     </message>
     <message id="110419">
         <source>Which version made the file?</source>
@@ -3904,7 +3904,7 @@
         <translation>Címkék exportálása &amp;képként...</translation>
     </message>
     <message id="110944">
-        <source>E&amp;xport</source>
+        <source>&amp;Export</source>
         <translation>E&amp;xportálás</translation>
     </message>
     <message id="110945">
@@ -4304,7 +4304,7 @@
         <translation>Keressen elrendezést a neve egy részével, például 3 x 8 vagy 70 x 37:</translation>
     </message>
     <message id="111066">
-        <source>Export as &amp;PDF...</source>
+        <source>Export as P&amp;DF...</source>
         <translation>Exportálás &amp;PDF-be...</translation>
     </message>
     <message id="111067">
@@ -4616,7 +4616,7 @@
         <translation>PDF417: halmozott kétdimenziós kód nagy adatmennyiséghez, például személyi igazolványokon és szállítási címkéken.</translation>
     </message>
     <message id="300120">
-        <source>Copy &amp;label group</source>
+        <source>Cop&amp;y label group</source>
         <translation>Címkecsoport &amp;másolása</translation>
     </message>
     <message id="300121">

@@ -432,7 +432,7 @@
         <translation>Aggiungi &amp;etichetta</translation>
     </message>
     <message id="104030">
-        <source>Add &amp;page box</source>
+        <source>Add page bo&amp;x</source>
         <translation>Aggiungi ri&amp;quadro di pagina</translation>
     </message>
     <message id="104031">
@@ -456,7 +456,7 @@
         <translation>Sito &amp;web</translation>
     </message>
     <message id="104040">
-        <source>&amp;Contact support</source>
+        <source>C&amp;ontact support</source>
         <translation>&amp;Contatta l'assistenza</translation>
     </message>
     <message id="104041">
@@ -500,7 +500,7 @@
         <translation>&amp;Font...</translation>
     </message>
     <message id="104052">
-        <source>&amp;Text colour...</source>
+        <source>Te&amp;xt colour...</source>
         <translation>Colore del te&amp;sto...</translation>
     </message>
     <message id="104053">
@@ -508,15 +508,15 @@
         <translation>Colore di sfon&amp;do...</translation>
     </message>
     <message id="104054">
-        <source>Bring to &amp;front</source>
+        <source>Bring to fro&amp;nt</source>
         <translation>Porta in &amp;primo piano</translation>
     </message>
     <message id="104055">
-        <source>Send to &amp;back</source>
+        <source>Send to bac&amp;k</source>
         <translation>Porta &amp;in secondo piano</translation>
     </message>
     <message id="104056">
-        <source>&amp;Label properties...</source>
+        <source>Label pr&amp;operties...</source>
         <translation>&amp;Proprietà etichetta...</translation>
     </message>
     <message id="104057">
@@ -548,7 +548,7 @@
         <translation>Aggiungi &amp;testo</translation>
     </message>
     <message id="104064">
-        <source>Add &amp;graphic</source>
+        <source>Add gr&amp;aphic</source>
         <translation>Aggiungi g&amp;rafica</translation>
     </message>
     <message id="104065">
@@ -560,7 +560,7 @@
         <translation>&amp;Pagina intera</translation>
     </message>
     <message id="104067">
-        <source>Page &amp;width</source>
+        <source>Page w&amp;idth</source>
         <translation>&amp;Larghezza pagina</translation>
     </message>
     <message id="104068">
@@ -712,7 +712,7 @@
         <translation>Salva &amp;con nome...</translation>
     </message>
     <message id="104105">
-        <source>&amp;Options...</source>
+        <source>Op&amp;tions...</source>
         <translation>&amp;Opzioni...</translation>
     </message>
     <message id="104106">
@@ -736,11 +736,11 @@
         <translation>&amp;Annulla</translation>
     </message>
     <message id="104111">
-        <source>&amp;Redo</source>
+        <source>R&amp;edo</source>
         <translation>&amp;Ripeti</translation>
     </message>
     <message id="104112">
-        <source>&amp;Properties...</source>
+        <source>Pr&amp;operties...</source>
         <translation>Pr&amp;oprietà...</translation>
     </message>
     <message id="104113">
@@ -2112,7 +2112,7 @@
         <translation>dBase III, IV o 5</translation>
     </message>
     <message id="110418">
-        <source>Lotus 1-2-3 WK1</source>
+        <source>Lotus 1-2-3 WK4</source>
         <translation>Lotus 1-2-3 WK1</translation>
     </message>
     <message id="110419">
@@ -3904,7 +3904,7 @@
         <translation>Esporta etichette come &amp;immagini...</translation>
     </message>
     <message id="110944">
-        <source>E&amp;xport</source>
+        <source>&amp;Export</source>
         <translation>Es&amp;porta</translation>
     </message>
     <message id="110945">
@@ -4304,7 +4304,7 @@
         <translation>Cercare un layout in base a una parte del nome, ad esempio 3 x 8 o 70 x 37:</translation>
     </message>
     <message id="111066">
-        <source>Export as &amp;PDF...</source>
+        <source>Export as P&amp;DF...</source>
         <translation>Esporta come &amp;PDF...</translation>
     </message>
     <message id="111067">
@@ -4616,7 +4616,7 @@
         <translation>PDF417: un codice bidimensionale impilato per grandi quantità di dati, come sui documenti d'identità e sulle etichette di spedizione.</translation>
     </message>
     <message id="300120">
-        <source>Copy &amp;label group</source>
+        <source>Cop&amp;y label group</source>
         <translation>&amp;Copia gruppo di etichette</translation>
     </message>
     <message id="300121">

@@ -432,7 +432,7 @@
         <translation>Dodaj &amp;etykietę</translation>
     </message>
     <message id="104030">
-        <source>Add &amp;page box</source>
+        <source>Add page bo&amp;x</source>
         <translation>Dodaj ra&amp;mkę strony</translation>
     </message>
     <message id="104031">
@@ -456,7 +456,7 @@
         <translation>&amp;Witryna internetowa</translation>
     </message>
     <message id="104040">
-        <source>&amp;Contact support</source>
+        <source>C&amp;ontact support</source>
         <translation>&amp;Kontakt z pomocą techniczną</translation>
     </message>
     <message id="104041">
@@ -500,7 +500,7 @@
         <translation>Czc&amp;ionka...</translation>
     </message>
     <message id="104052">
-        <source>&amp;Text colour...</source>
+        <source>Te&amp;xt colour...</source>
         <translation>Kolor tek&amp;stu...</translation>
     </message>
     <message id="104053">
@@ -508,15 +508,15 @@
         <translation>Ko&amp;lor tła...</translation>
     </message>
     <message id="104054">
-        <source>Bring to &amp;front</source>
+        <source>Bring to fro&amp;nt</source>
         <translation>Przesuń na wierzc&amp;h</translation>
     </message>
     <message id="104055">
-        <source>Send to &amp;back</source>
+        <source>Send to bac&amp;k</source>
         <translation>Przesuń na spó&amp;d</translation>
     </message>
     <message id="104056">
-        <source>&amp;Label properties...</source>
+        <source>Label pr&amp;operties...</source>
         <translation>Wł&amp;aściwości etykiety...</translation>
     </message>
     <message id="104057">
@@ -548,7 +548,7 @@
         <translation>Dodaj &amp;tekst</translation>
     </message>
     <message id="104064">
-        <source>Add &amp;graphic</source>
+        <source>Add gr&amp;aphic</source>
         <translation>Dodaj &amp;grafikę</translation>
     </message>
     <message id="104065">
@@ -560,7 +560,7 @@
         <translation>&amp;Cała strona</translation>
     </message>
     <message id="104067">
-        <source>Page &amp;width</source>
+        <source>Page w&amp;idth</source>
         <translation>&amp;Szerokość strony</translation>
     </message>
     <message id="104068">
@@ -712,7 +712,7 @@
         <translation>Zapisz &amp;jako...</translation>
     </message>
     <message id="104105">
-        <source>&amp;Options...</source>
+        <source>Op&amp;tions...</source>
         <translation>O&amp;pcje...</translation>
     </message>
     <message id="104106">
@@ -736,11 +736,11 @@
         <translation>&amp;Cofnij</translation>
     </message>
     <message id="104111">
-        <source>&amp;Redo</source>
+        <source>R&amp;edo</source>
         <translation>&amp;Ponów</translation>
     </message>
     <message id="104112">
-        <source>&amp;Properties...</source>
+        <source>Pr&amp;operties...</source>
         <translation>Wł&amp;aściwości...</translation>
     </message>
     <message id="104113">
@@ -2112,8 +2112,8 @@
         <translation>dBase III, IV lub 5</translation>
     </message>
     <message id="110418">
-        <source>Lotus 1-2-3 WK1</source>
-        <translation>Lotus 1-2-3 WK1</translation>
+        <source>Lotus 1-2-3 WK4</source>
+        <translation>Lotus 1-2-3 WK4</translation>
     </message>
     <message id="110419">
         <source>Which version made the file?</source>
@@ -3904,7 +3904,7 @@
         <translation>Eksportuj etykiety jako &amp;obrazy...</translation>
     </message>
     <message id="110944">
-        <source>E&amp;xport</source>
+        <source>&amp;Export</source>
         <translation>&amp;Eksportuj</translation>
     </message>
     <message id="110945">
@@ -4304,7 +4304,7 @@
         <translation>Wyszukaj układ po części jego nazwy, na przykład 3 x 8 lub 70 x 37:</translation>
     </message>
     <message id="111066">
-        <source>Export as &amp;PDF...</source>
+        <source>Export as P&amp;DF...</source>
         <translation>Eksportuj jako &amp;PDF...</translation>
     </message>
     <message id="111067">
@@ -4616,7 +4616,7 @@
         <translation>PDF417: warstwowy kod dwuwymiarowy na duże ilości danych, np. na dowodach osobistych i etykietach wysyłkowych.</translation>
     </message>
     <message id="300120">
-        <source>Copy &amp;label group</source>
+        <source>Cop&amp;y label group</source>
         <translation>&amp;Kopiuj grupę etykiet</translation>
     </message>
     <message id="300121">

@@ -432,7 +432,7 @@
         <translation>Adicionar &amp;etiqueta</translation>
     </message>
     <message id="104030">
-        <source>Add &amp;page box</source>
+        <source>Add page bo&amp;x</source>
         <translation>Adicionar &amp;quadro de página</translation>
     </message>
     <message id="104031">
@@ -456,7 +456,7 @@
         <translation>Site na &amp;Web</translation>
     </message>
     <message id="104040">
-        <source>&amp;Contact support</source>
+        <source>C&amp;ontact support</source>
         <translation>&amp;Contatar o suporte</translation>
     </message>
     <message id="104041">
@@ -500,7 +500,7 @@
         <translation>&amp;Fonte...</translation>
     </message>
     <message id="104052">
-        <source>&amp;Text colour...</source>
+        <source>Te&amp;xt colour...</source>
         <translation>Cor do te&amp;xto...</translation>
     </message>
     <message id="104053">
@@ -508,15 +508,15 @@
         <translation>Cor de f&amp;undo...</translation>
     </message>
     <message id="104054">
-        <source>Bring to &amp;front</source>
+        <source>Bring to fro&amp;nt</source>
         <translation>Trazer para a fre&amp;nte</translation>
     </message>
     <message id="104055">
-        <source>Send to &amp;back</source>
+        <source>Send to bac&amp;k</source>
         <translation>Enviar para trá&amp;s</translation>
     </message>
     <message id="104056">
-        <source>&amp;Label properties...</source>
+        <source>Label pr&amp;operties...</source>
         <translation>&amp;Propriedades da etiqueta...</translation>
     </message>
     <message id="104057">
@@ -548,7 +548,7 @@
         <translation>Adicionar &amp;texto</translation>
     </message>
     <message id="104064">
-        <source>Add &amp;graphic</source>
+        <source>Add gr&amp;aphic</source>
         <translation>Adicionar &amp;gráfico</translation>
     </message>
     <message id="104065">
@@ -560,7 +560,7 @@
         <translation>&amp;Página inteira</translation>
     </message>
     <message id="104067">
-        <source>Page &amp;width</source>
+        <source>Page w&amp;idth</source>
         <translation>&amp;Largura da página</translation>
     </message>
     <message id="104068">
@@ -712,7 +712,7 @@
         <translation>Salvar &amp;como...</translation>
     </message>
     <message id="104105">
-        <source>&amp;Options...</source>
+        <source>Op&amp;tions...</source>
         <translation>&amp;Opções...</translation>
     </message>
     <message id="104106">
@@ -736,11 +736,11 @@
         <translation>&amp;Desfazer</translation>
     </message>
     <message id="104111">
-        <source>&amp;Redo</source>
+        <source>R&amp;edo</source>
         <translation>&amp;Refazer</translation>
     </message>
     <message id="104112">
-        <source>&amp;Properties...</source>
+        <source>Pr&amp;operties...</source>
         <translation>&amp;Propriedades...</translation>
     </message>
     <message id="104113">
@@ -2112,7 +2112,7 @@
         <translation>dBase III, IV ou 5</translation>
     </message>
     <message id="110418">
-        <source>Lotus 1-2-3 WK1</source>
+        <source>Lotus 1-2-3 WK4</source>
         <translation>Lotus 1-2-3 WK1</translation>
     </message>
     <message id="110419">
@@ -3904,7 +3904,7 @@
         <translation>Exportar etiquetas como &amp;imagens...</translation>
     </message>
     <message id="110944">
-        <source>E&amp;xport</source>
+        <source>&amp;Export</source>
         <translation>E&amp;xportar</translation>
     </message>
     <message id="110945">
@@ -4304,7 +4304,7 @@
         <translation>Pesquise um layout por uma parte do nome, como 3 x 8 ou 70 x 37:</translation>
     </message>
     <message id="111066">
-        <source>Export as &amp;PDF...</source>
+        <source>Export as P&amp;DF...</source>
         <translation>Exportar como &amp;PDF...</translation>
     </message>
     <message id="111067">
@@ -4616,7 +4616,7 @@
         <translation>PDF417: um código bidimensional empilhado para grandes quantidades de dados, como em documentos de identidade e etiquetas de envio.</translation>
     </message>
     <message id="300120">
-        <source>Copy &amp;label group</source>
+        <source>Cop&amp;y label group</source>
         <translation>&amp;Copiar grupo de etiquetas</translation>
     </message>
     <message id="300121">

@@ -432,7 +432,7 @@
         <translation>Adăugare &amp;etichetă</translation>
     </message>
     <message id="104030">
-        <source>Add &amp;page box</source>
+        <source>Add page bo&amp;x</source>
         <translation>Adăugare casetă de &amp;pagină</translation>
     </message>
     <message id="104031">
@@ -456,7 +456,7 @@
         <translation>Site &amp;web</translation>
     </message>
     <message id="104040">
-        <source>&amp;Contact support</source>
+        <source>C&amp;ontact support</source>
         <translation>&amp;Contactare asistență</translation>
     </message>
     <message id="104041">
@@ -500,7 +500,7 @@
         <translation>F&amp;ont...</translation>
     </message>
     <message id="104052">
-        <source>&amp;Text colour...</source>
+        <source>Te&amp;xt colour...</source>
         <translation>C&amp;uloare text...</translation>
     </message>
     <message id="104053">
@@ -508,15 +508,15 @@
         <translation>Culoare fu&amp;ndal...</translation>
     </message>
     <message id="104054">
-        <source>Bring to &amp;front</source>
+        <source>Bring to fro&amp;nt</source>
         <translation>Aducere în &amp;prim-plan</translation>
     </message>
     <message id="104055">
-        <source>Send to &amp;back</source>
+        <source>Send to bac&amp;k</source>
         <translation>Trimitere în &amp;spate</translation>
     </message>
     <message id="104056">
-        <source>&amp;Label properties...</source>
+        <source>Label pr&amp;operties...</source>
         <translation>Proprietăți &amp;etichetă...</translation>
     </message>
     <message id="104057">
@@ -548,7 +548,7 @@
         <translation>Adăugare te&amp;xt</translation>
     </message>
     <message id="104064">
-        <source>Add &amp;graphic</source>
+        <source>Add gr&amp;aphic</source>
         <translation>Adăugare &amp;grafic</translation>
     </message>
     <message id="104065">
@@ -560,7 +560,7 @@
         <translation>&amp;Toată pagina</translation>
     </message>
     <message id="104067">
-        <source>Page &amp;width</source>
+        <source>Page w&amp;idth</source>
         <translation>Lățimea &amp;paginii</translation>
     </message>
     <message id="104068">
@@ -712,7 +712,7 @@
         <translation>Salvare c&amp;a...</translation>
     </message>
     <message id="104105">
-        <source>&amp;Options...</source>
+        <source>Op&amp;tions...</source>
         <translation>&amp;Opțiuni...</translation>
     </message>
     <message id="104106">
@@ -736,11 +736,11 @@
         <translation>&amp;Anulare</translation>
     </message>
     <message id="104111">
-        <source>&amp;Redo</source>
+        <source>R&amp;edo</source>
         <translation>Re&amp;facere</translation>
     </message>
     <message id="104112">
-        <source>&amp;Properties...</source>
+        <source>Pr&amp;operties...</source>
         <translation>Propr&amp;ietăți...</translation>
     </message>
     <message id="104113">
@@ -2112,8 +2112,8 @@
         <translation>dBase III, IV sau 5</translation>
     </message>
     <message id="110418">
-        <source>Lotus 1-2-3 WK1</source>
-        <translation>Lotus 1-2-3 WK1</translation>
+        <source>Lotus 1-2-3 WK4</source>
+        <translation>Lotus 1-2-3 WK4</translation>
     </message>
     <message id="110419">
         <source>Which version made the file?</source>
@@ -3904,7 +3904,7 @@
         <translation>Export etichete ca &amp;imagini...</translation>
     </message>
     <message id="110944">
-        <source>E&amp;xport</source>
+        <source>&amp;Export</source>
         <translation>E&amp;xport</translation>
     </message>
     <message id="110945">
@@ -4304,7 +4304,7 @@
         <translation>Căutați o machetă după o parte din numele ei, de exemplu 3 x 8 sau 70 x 37:</translation>
     </message>
     <message id="111066">
-        <source>Export as &amp;PDF...</source>
+        <source>Export as P&amp;DF...</source>
         <translation>Export ca &amp;PDF...</translation>
     </message>
     <message id="111067">
@@ -4616,7 +4616,7 @@
         <translation>PDF417: un cod bidimensional stivuit pentru cantități mari de date, ca pe cărțile de identitate și etichetele de expediere.</translation>
     </message>
     <message id="300120">
-        <source>Copy &amp;label group</source>
+        <source>Cop&amp;y label group</source>
         <translation>&amp;Copiere grup de etichete</translation>
     </message>
     <message id="300121">

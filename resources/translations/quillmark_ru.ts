@@ -432,7 +432,7 @@
         <translation>&amp;Добавить этикетку</translation>
     </message>
     <message id="104030">
-        <source>Add &amp;page box</source>
+        <source>Add page bo&amp;x</source>
         <translation>Добавить &amp;блок страницы</translation>
     </message>
     <message id="104031">
@@ -456,7 +456,7 @@
         <translation>&amp;Веб-сайт</translation>
     </message>
     <message id="104040">
-        <source>&amp;Contact support</source>
+        <source>C&amp;ontact support</source>
         <translation>Связаться со &amp;службой поддержки</translation>
     </message>
     <message id="104041">
@@ -500,7 +500,7 @@
         <translation>&amp;Шрифт...</translation>
     </message>
     <message id="104052">
-        <source>&amp;Text colour...</source>
+        <source>Te&amp;xt colour...</source>
         <translation>&amp;Цвет текста...</translation>
     </message>
     <message id="104053">
@@ -508,15 +508,15 @@
         <translation>Цвет &amp;фона...</translation>
     </message>
     <message id="104054">
-        <source>Bring to &amp;front</source>
+        <source>Bring to fro&amp;nt</source>
         <translation>На пере&amp;дний план</translation>
     </message>
     <message id="104055">
-        <source>Send to &amp;back</source>
+        <source>Send to bac&amp;k</source>
         <translation>На &amp;задний план</translation>
     </message>
     <message id="104056">
-        <source>&amp;Label properties...</source>
+        <source>Label pr&amp;operties...</source>
         <translation>&amp;Свойства этикетки...</translation>
     </message>
     <message id="104057">
@@ -548,7 +548,7 @@
         <translation>Добавить &amp;текст</translation>
     </message>
     <message id="104064">
-        <source>Add &amp;graphic</source>
+        <source>Add gr&amp;aphic</source>
         <translation>Добавить &amp;графику</translation>
     </message>
     <message id="104065">
@@ -560,7 +560,7 @@
         <translation>&amp;Вся страница</translation>
     </message>
     <message id="104067">
-        <source>Page &amp;width</source>
+        <source>Page w&amp;idth</source>
         <translation>По &amp;ширине страницы</translation>
     </message>
     <message id="104068">
@@ -712,7 +712,7 @@
         <translation>Сохранить &amp;как...</translation>
     </message>
     <message id="104105">
-        <source>&amp;Options...</source>
+        <source>Op&amp;tions...</source>
         <translation>Пара&amp;метры...</translation>
     </message>
     <message id="104106">
@@ -736,11 +736,11 @@
         <translation>&amp;Отменить</translation>
     </message>
     <message id="104111">
-        <source>&amp;Redo</source>
+        <source>R&amp;edo</source>
         <translation>Пов&amp;торить</translation>
     </message>
     <message id="104112">
-        <source>&amp;Properties...</source>
+        <source>Pr&amp;operties...</source>
         <translation>&amp;Свойства...</translation>
     </message>
     <message id="104113">
@@ -2112,8 +2112,8 @@
         <translation>dBase III, IV или 5</translation>
     </message>
     <message id="110418">
-        <source>Lotus 1-2-3 WK1</source>
-        <translation>Lotus 1-2-3 WK1</translation>
+        <source>Lotus 1-2-3 WK4</source>
+        <translation>Lotus 1-2-3 WK4</translation>
     </message>
     <message id="110419">
         <source>Which version made the file?</source>
@@ -3904,7 +3904,7 @@
         <translation>Экспортировать этикетки как &amp;изображения...</translation>
     </message>
     <message id="110944">
-        <source>E&amp;xport</source>
+        <source>&amp;Export</source>
         <translation>&amp;Экспорт</translation>
     </message>
     <message id="110945">
@@ -4304,7 +4304,7 @@
         <translation>Найдите макет по части его названия, например 3 x 8 или 70 x 37:</translation>
     </message>
     <message id="111066">
-        <source>Export as &amp;PDF...</source>
+        <source>Export as P&amp;DF...</source>
         <translation>Экспортировать в &amp;PDF...</translation>
     </message>
     <message id="111067">
@@ -4616,7 +4616,7 @@
         <translation>PDF417: многострочный двумерный код для больших объёмов данных, как на удостоверениях личности и транспортных этикетках.</translation>
     </message>
     <message id="300120">
-        <source>Copy &amp;label group</source>
+        <source>Cop&amp;y label group</source>
         <translation>&amp;Копировать группу этикеток</translation>
     </message>
     <message id="300121">

@@ -432,7 +432,7 @@
         <translation>&amp;Etiket ekle</translation>
     </message>
     <message id="104030">
-        <source>Add &amp;page box</source>
+        <source>Add page bo&amp;x</source>
         <translation>Sayf&amp;a kutusu ekle</translation>
     </message>
     <message id="104031">
@@ -456,7 +456,7 @@
         <translation>&amp;Web sitesi</translation>
     </message>
     <message id="104040">
-        <source>&amp;Contact support</source>
+        <source>C&amp;ontact support</source>
         <translation>&amp;Destekle iletişim</translation>
     </message>
     <message id="104041">
@@ -500,7 +500,7 @@
         <translation>Yazı &amp;tipi...</translation>
     </message>
     <message id="104052">
-        <source>&amp;Text colour...</source>
+        <source>Te&amp;xt colour...</source>
         <translation>Metin &amp;rengi...</translation>
     </message>
     <message id="104053">
@@ -508,15 +508,15 @@
         <translation>Arka plan re&amp;ngi...</translation>
     </message>
     <message id="104054">
-        <source>Bring to &amp;front</source>
+        <source>Bring to fro&amp;nt</source>
         <translation>Ön&amp;e getir</translation>
     </message>
     <message id="104055">
-        <source>Send to &amp;back</source>
+        <source>Send to bac&amp;k</source>
         <translation>&amp;Arkaya gönder</translation>
     </message>
     <message id="104056">
-        <source>&amp;Label properties...</source>
+        <source>Label pr&amp;operties...</source>
         <translation>Etiket ö&amp;zellikleri...</translation>
     </message>
     <message id="104057">
@@ -548,7 +548,7 @@
         <translation>&amp;Metin ekle</translation>
     </message>
     <message id="104064">
-        <source>Add &amp;graphic</source>
+        <source>Add gr&amp;aphic</source>
         <translation>&amp;Grafik ekle</translation>
     </message>
     <message id="104065">
@@ -560,7 +560,7 @@
         <translation>&amp;Tüm sayfa</translation>
     </message>
     <message id="104067">
-        <source>Page &amp;width</source>
+        <source>Page w&amp;idth</source>
         <translation>Sayfa &amp;genişliği</translation>
     </message>
     <message id="104068">
@@ -712,7 +712,7 @@
         <translation>&amp;Farklı kaydet...</translation>
     </message>
     <message id="104105">
-        <source>&amp;Options...</source>
+        <source>Op&amp;tions...</source>
         <translation>&amp;Seçenekler...</translation>
     </message>
     <message id="104106">
@@ -736,11 +736,11 @@
         <translation>&amp;Geri al</translation>
     </message>
     <message id="104111">
-        <source>&amp;Redo</source>
+        <source>R&amp;edo</source>
         <translation>&amp;Yinele</translation>
     </message>
     <message id="104112">
-        <source>&amp;Properties...</source>
+        <source>Pr&amp;operties...</source>
         <translation>Ö&amp;zellikler...</translation>
     </message>
     <message id="104113">
@@ -2112,8 +2112,8 @@
         <translation>dBase III, IV veya 5</translation>
     </message>
     <message id="110418">
-        <source>Lotus 1-2-3 WK1</source>
-        <translation>Lotus 1-2-3 WK1</translation>
+        <source>Lotus 1-2-3 WK4</source>
+        <translation>Lotus 1-2-3 WK4</translation>
     </message>
     <message id="110419">
         <source>Which version made the file?</source>
@@ -3904,7 +3904,7 @@
         <translation>Etiketleri &amp;resim olarak dışa aktar...</translation>
     </message>
     <message id="110944">
-        <source>E&amp;xport</source>
+        <source>&amp;Export</source>
         <translation>&amp;Dışa aktar</translation>
     </message>
     <message id="110945">
@@ -4304,7 +4304,7 @@
         <translation>Bir düzeni adının bir bölümüyle arayın, örneğin 3 x 8 veya 70 x 37:</translation>
     </message>
     <message id="111066">
-        <source>Export as &amp;PDF...</source>
+        <source>Export as P&amp;DF...</source>
         <translation>&amp;PDF olarak dışa aktar...</translation>
     </message>
     <message id="111067">
@@ -4616,7 +4616,7 @@
         <translation>PDF417: kimlik kartlarında ve sevkiyat etiketlerinde olduğu gibi büyük miktarda veri için yığılmış iki boyutlu kod.</translation>
     </message>
     <message id="300120">
-        <source>Copy &amp;label group</source>
+        <source>Cop&amp;y label group</source>
         <translation>Etiket grubunu &amp;kopyala</translation>
     </message>
     <message id="300121">

@@ -95,7 +95,6 @@ LabelGroupDialog::LabelGroupDialog(QWidget *parent) : QDialog(parent)
     tabs_->addTab(BuildBackgroundTab(), GetText(110307));
     tabs_->addTab(BuildDataTab(), GetText(110482));
     tabs_->addTab(records_, GetText(110607));
-    AddTabMnemonics(tabs_);
 
     imgHelp_ = new QToolButton;
     imgHelp_->setObjectName(QStringLiteral("imgHelp"));
@@ -129,6 +128,7 @@ LabelGroupDialog::LabelGroupDialog(QWidget *parent) : QDialog(parent)
     auto *root = new QVBoxLayout(this);
     root->addWidget(tabs_, 1);
     root->addLayout(bottom);
+    AddTabMnemonics(tabs_);
 
     ConnectState();
     setWindowTitle(state_->Caption());
@@ -144,7 +144,7 @@ QWidget *LabelGroupDialog::BuildGeneralTab()
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("picTab1"));
     auto *layout = new QVBoxLayout(page);
-    auto *frame = new QGroupBox(QStringLiteral("&") + GetText(102001));
+    auto *frame = new QGroupBox(GetText(102001));
     auto *grid = new QGridLayout(frame);
     txtCopies_ = new QLineEdit;
     txtCopies_->setObjectName(QStringLiteral("txtCopies"));

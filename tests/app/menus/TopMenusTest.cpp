@@ -193,7 +193,7 @@ TEST_F(MainWindowTest, EditMenuFollowsTheUndoHistory)
     for (int32_t code : {-5, -60, -70, -8, -11, -12, -13, -9, -10})
         EXPECT_FALSE(ByCode(items, code)->enabled) << code;
     EXPECT_FALSE(items.back().enabled);
-    EXPECT_EQ(items.back().caption, QStringLiteral("&Properties..."));
+    EXPECT_EQ(items.back().caption, QStringLiteral("Pr&operties..."));
     EXPECT_EQ(menu.MenuShortcut(items.back().index), QStringLiteral("ENTER"));
 
     window.lbpMain()->LabelGroups()->Add(1);

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -145,17 +146,30 @@ TEST_F(DialogHelpersTest, CaptionCheckBoxBecomesTheGroupsTitleLine)
     EXPECT_EQ(other.layout(), nullptr);
 }
 
-TEST_F(DialogHelpersTest, TabMnemonicsAreAddedOnce)
+TEST_F(DialogHelpersTest, TabMnemonicsAreAddedOnceAndAvoidTheWindowsOtherKeys)
 {
-    QTabWidget tabs;
-    tabs.addTab(new QWidget, QStringLiteral("General"));
-    tabs.addTab(new QWidget, QStringLiteral("Pa&ge"));
-    tabs.addTab(new QWidget, QString());
-    AddTabMnemonics(&tabs);
-    AddTabMnemonics(&tabs);
-    EXPECT_EQ(tabs.tabText(0), QStringLiteral("&General"));
-    EXPECT_EQ(tabs.tabText(1), QStringLiteral("Pa&ge"));
-    EXPECT_EQ(tabs.tabText(2), QStringLiteral("&"));
+    // A dialog whose button and other tab already use "g" and "d".
+    QWidget dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *tabs = new QTabWidget;
+    layout->addWidget(tabs);
+    auto *page = new QWidget;
+    auto *pageLayout = new QVBoxLayout(page);
+    pageLayout->addWidget(new QPushButton(QStringLiteral("&Data wizard...")));
+    tabs->addTab(page, QStringLiteral("General"));
+    tabs->addTab(new QWidget, QStringLiteral("Pa&ge"));
+    tabs->addTab(new QWidget, QStringLiteral("Data"));
+    tabs->addTab(new QWidget, QStringLiteral("Data source"));
+    tabs->addTab(new QWidget, QStringLiteral("Dd"));
+    tabs->addTab(new QWidget, QString());
+    AddTabMnemonics(tabs);
+    AddTabMnemonics(tabs);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("G&eneral")); // "g" is the Page tab's
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Pa&ge"));
+    EXPECT_EQ(tabs->tabText(2), QStringLiteral("D&ata"));    // "d" is the button's
+    EXPECT_EQ(tabs->tabText(3), QStringLiteral("Data &source"));
+    EXPECT_EQ(tabs->tabText(4), QStringLiteral("Dd"));      // no free letter: none
+    EXPECT_EQ(tabs->tabText(5), QString());
 }
 
 TEST_F(DialogHelpersTest, ArrayHasDataOnceAllocated)

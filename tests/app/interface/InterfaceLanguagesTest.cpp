@@ -1,0 +1,96 @@
+// The main program's windows in each of its languages: no two items of one
+// menu and no two controls of one dialog share an access key, and no label,
+// button, tab or group title needs more room than it gets.
+#include "app/support/InterfaceAudit.h"
+#include "app/interface/InterfaceWindows.h"
+#include "app/mainwindow/MainWindowFixture.h"
+
+#include "app/shell/ProgramWindows.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace KV_UNITY_ID {
+
+using namespace Quillmark5;
+using QuillmarkTest::AuditMenuBar;
+using QuillmarkTest::AuditWindow;
+using QuillmarkTest::SettleEvents;
+
+class InterfaceLanguages : public QuillmarkTest::MainWindowTest, public ::testing::WithParamInterface<int32_t> {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        RegisterProgramWindows();
+        SetLanguageIndex(GetParam());
+        where_ = LanguageCode(GetParam());
+    }
+    QString Where(const char *window) const { return where_ + QStringLiteral(" ") + QLatin1String(window); }
+    static QString Report(const QStringList &findings) { return findings.join(QLatin1Char('\n')); }
+
+    QString where_;
+};
+
+TEST_P(InterfaceLanguages, MenusAndDialogsHaveDistinctAccessKeysAndRoomForTheirTexts)
+{
+    QStringList findings;
+    MainWindow window;
+    window.LoadWindow();
+    window.show();
+    SettleEvents();
+    AuditMenuBar(*window.menuBar(), Where("menu"), findings);
+    QuillmarkTest::ForEachMainProgramWindow(window, [&](const QString &name, QWidget &shown) {
+        const QString where = where_ + QLatin1Char(' ') + name;
+        QuillmarkTest::AuditAccessKeys(shown, where, findings);
+        QuillmarkTest::AuditRoom(shown, where, findings);
+    });
+    EXPECT_TRUE(findings.isEmpty()) << Report(findings).toStdString();
+}
+
+// The audit itself finds what it looks for: a button too narrow for its
+// text, a label cut short, a key used twice on one page, and only there.
+TEST(InterfaceAudit, FindsCutTextsAndKeysUsedTwiceOnOnePage)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *narrow = new QPushButton(QStringLiteral("A rather long caption"));
+    narrow->setFixedWidth(30);
+    layout->addWidget(narrow);
+    auto *cut = new QLabel(QStringLiteral("Another long caption"));
+    cut->setFixedWidth(30);
+    layout->addWidget(cut);
+    auto *tabs = new QTabWidget;
+    layout->addWidget(tabs);
+    for (const char *caption : {"&Save", "&Send"}) {
+        auto *page = new QWidget;
+        (new QVBoxLayout(page))->addWidget(new QPushButton(QString::fromLatin1(caption)));
+        tabs->addTab(page, QStringLiteral("Page"));
+    }
+    auto *clash = new QWidget;
+    auto *clashLayout = new QVBoxLayout(clash);
+    clashLayout->addWidget(new QCheckBox(QStringLiteral("&Bold")));
+    clashLayout->addWidget(new QRadioButton(QStringLiteral("&Blue")));
+    tabs->addTab(clash, QStringLiteral("Clash"));
+    window.resize(400, 300);
+    window.show();
+    QStringList findings;
+    AuditWindow(window, QStringLiteral("test"), findings);
+    const QString all = findings.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QStringLiteral("\"A rather long caption\" needs"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("\"Another long caption\" needs"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("[Clash]: access key 'b'"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("access key 's'"))) << all.toStdString(); // different pages
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, InterfaceLanguages, ::testing::Range(1, kLanguageCount + 1),
+                         [](const ::testing::TestParamInfo<int32_t> &info) {
+                             return LanguageName(info.param).toStdString();
+                         });
+
+} // namespace KV_UNITY_ID

@@ -1,0 +1,74 @@
+// Opens the main program's windows one after the other, as a user reaches
+// them, and hands each shown state to a visitor: the main window, every
+// page of the options dialog, every tab of the label-group dialog, the
+// export dialog in its three modes and the start-up dialog. The language
+// tests audit what they are handed; the gallery program takes pictures.
+#pragma once
+
+#include "app/support/InterfaceAudit.h"
+
+#include "app/dialogs/export/ExportDialog.h"
+#include "app/dialogs/labelgroup/LabelGroupDialog.h"
+#include "app/dialogs/options/OptionsDialog.h"
+#include "app/dialogs/startup/StartupDialog.h"
+#include "app/mainwindow/MainWindow.h"
+#include "engine/control/LabelPrinter.h"
+#include "engine/model/LabelGroups.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+#include <functional>
+
+namespace QuillmarkTest {
+
+// name: a file-name-like name of the shown state ("options-2").
+using WindowVisitor = std::function<void(const QString &name, QWidget &shown)>;
+
+// Each page of a tab widget in turn.
+inline void VisitTabs(QWidget &window, QTabWidget &tabs, const QString &name, const WindowVisitor &visit)
+{
+    for (int i = 0; i < tabs.count(); ++i) {
+        if (!tabs.isTabVisible(i) || !tabs.isTabEnabled(i))
+            continue;
+        tabs.setCurrentIndex(i);
+        SettleEvents();
+        visit(name + QStringLiteral("-%1").arg(i), window);
+    }
+}
+
+inline void ForEachMainProgramWindow(Quillmark5::MainWindow &main, const WindowVisitor &visit)
+{
+    using namespace Quillmark5;
+    SettleEvents();
+    visit(QStringLiteral("main"), main);
+
+    main.ShowOptions();
+    if (auto *options = main.findChild<OptionsDialog *>()) {
+        VisitTabs(*options, *options->Tabs(), QStringLiteral("options"), visit);
+        options->Button(2)->click();
+        SettleEvents();
+    }
+    {
+        auto group = main.lbpMain()->LabelGroups()->Add(1);
+        LabelGroupDialog dialog(&main);
+        dialog.SetGroup(group);
+        dialog.show();
+        VisitTabs(dialog, *dialog.Tabs(), QStringLiteral("labelgroup"), visit);
+    }
+    for (int mode : {0, 1, 2}) {
+        ExportDialog dialog(&main);
+        dialog.SetExportMode(mode);
+        dialog.Load(main);
+        dialog.show();
+        SettleEvents();
+        visit(QStringLiteral("export-%1").arg(mode), dialog);
+    }
+    {
+        StartupDialog dialog(&main, &main);
+        dialog.show();
+        SettleEvents();
+        visit(QStringLiteral("startup"), dialog);
+    }
+}
+
+} // namespace QuillmarkTest

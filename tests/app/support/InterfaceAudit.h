@@ -1,0 +1,213 @@
+// Checks of a window's texts as a user meets them in a language: access
+// keys used twice within one menu or one dialog, and labels, buttons, tabs
+// and group titles whose text needs more room than the layout gives it.
+// Every finding is one line naming the window, the control and the text.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QWidget>
+#include <map>
+
+namespace QuillmarkTest {
+
+// The access key of a text ("&File" -> 'f'); a null character when it has
+// none ("&&" is a literal ampersand).
+inline QChar AccessKeyOf(const QString &text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return QChar();
+}
+
+inline void SettleEvents(int rounds = 10)
+{
+    for (int i = 0; i < rounds; ++i)
+        QApplication::processEvents();
+}
+
+// Duplicate access keys among the visible items of a menu and, after each
+// submenu has been filled (its aboutToShow raised), in every submenu.
+inline void AuditMenu(QMenu &menu, const QString &where, QStringList &findings, int depth = 0)
+{
+    if (depth > 6)
+        return;
+    Q_EMIT menu.aboutToShow();
+    std::map<QChar, QString> seen;
+    for (QAction *action : menu.actions()) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        const QString text = action->text();
+        const QChar key = AccessKeyOf(text);
+        if (!key.isNull()) {
+            auto [it, inserted] = seen.emplace(key, text);
+            if (!inserted)
+                findings << QStringLiteral("%1: access key '%2' in \"%3\" and \"%4\"").arg(where, key, it->second, text);
+        }
+        if (QMenu *sub = action->menu())
+            AuditMenu(*sub, where + QStringLiteral(" > ") + QString(text).remove(QLatin1Char('&')), findings,
+                      depth + 1);
+    }
+}
+
+inline void AuditMenuBar(QMenuBar &bar, const QString &where, QStringList &findings)
+{
+    std::map<QChar, QString> seen;
+    for (QAction *action : bar.actions()) {
+        if (!action->isVisible())
+            continue;
+        const QChar key = AccessKeyOf(action->text());
+        if (!key.isNull()) {
+            auto [it, inserted] = seen.emplace(key, action->text());
+            if (!inserted)
+                findings << QStringLiteral("%1: access key '%2' in \"%3\" and \"%4\"")
+                                .arg(where, key, it->second, action->text());
+        }
+        if (QMenu *menu = action->menu())
+            AuditMenu(*menu, where + QStringLiteral(" > ") + QString(action->text()).remove(QLatin1Char('&')),
+                      findings);
+    }
+}
+
+// The text with an access key of a control a user can reach by it; empty
+// for other controls.
+inline QString AccessTextOf(const QWidget &w)
+{
+    if (auto *button = qobject_cast<const QAbstractButton *>(&w))
+        return button->text();
+    if (auto *label = qobject_cast<const QLabel *>(&w))
+        return label->buddy() ? label->text() : QString();
+    if (auto *group = qobject_cast<const QGroupBox *>(&w))
+        return group->title();
+    return QString();
+}
+
+inline QString ControlName(const QWidget &w)
+{
+    const QString name = w.objectName();
+    return QString::fromLatin1(w.metaObject()->className()) +
+           (name.isEmpty() ? QString() : QStringLiteral(" ") + name);
+}
+
+// Duplicate access keys among the controls of window that are visible
+// together (the current page of each tab widget), tab titles included.
+inline void AuditAccessKeys(QWidget &window, const QString &where, QStringList &findings)
+{
+    std::map<QChar, QString> seen;
+    auto note = [&](const QString &text) {
+        const QChar key = AccessKeyOf(text);
+        if (key.isNull())
+            return;
+        auto [it, inserted] = seen.emplace(key, text);
+        if (!inserted)
+            findings << QStringLiteral("%1: access key '%2' in \"%3\" and \"%4\"").arg(where, key, it->second, text);
+    };
+    for (QWidget *w : window.findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(&window) || w->window() != &window)
+            continue;
+        if (auto *bar = qobject_cast<QTabBar *>(w)) {
+            for (int i = 0; i < bar->count(); ++i)
+                if (bar->isTabVisible(i))
+                    note(bar->tabText(i));
+            continue;
+        }
+        note(AccessTextOf(*w));
+    }
+}
+
+// Controls whose text needs more room than they have: single-line labels
+// and buttons narrower than their text, word-wrapped labels lower than
+// their text at their width, group titles wider than the group, tab bars
+// that must scroll or elide their titles.
+inline void AuditRoom(QWidget &window, const QString &where, QStringList &findings)
+{
+    auto report = [&](const QWidget &w, const QString &text, const QString &what) {
+        findings << QStringLiteral("%1: %2 \"%3\" %4").arg(where, ControlName(w), text, what);
+    };
+    for (QWidget *w : window.findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(&window) || w->window() != &window || w->width() <= 0)
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            if (label->text().isEmpty() || label->textFormat() == Qt::RichText || !label->pixmap().isNull())
+                continue;
+            const QString text = label->text();
+            if (label->wordWrap()) {
+                const int needed = label->heightForWidth(label->width());
+                if (needed > label->height() + 1)
+                    report(*label, text, QStringLiteral("needs %1 px of height, has %2").arg(needed).arg(label->height()));
+            } else if (label->minimumSizeHint().width() > label->width() + 1) {
+                report(*label, text,
+                       QStringLiteral("needs %1 px, has %2").arg(label->minimumSizeHint().width()).arg(label->width()));
+            }
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            if (button->text().isEmpty() || qobject_cast<QToolButton *>(button))
+                continue;
+            const int needed = button->sizeHint().width();
+            if (needed > button->width() + 1)
+                report(*button, button->text(), QStringLiteral("needs %1 px, has %2").arg(needed).arg(button->width()));
+        } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
+            if (group->title().isEmpty())
+                continue;
+            const int needed = group->fontMetrics().horizontalAdvance(QString(group->title()).remove(QLatin1Char('&'))) + 16;
+            if (needed > group->width())
+                report(*group, group->title(), QStringLiteral("needs %1 px, has %2").arg(needed).arg(group->width()));
+        } else if (auto *bar = qobject_cast<QTabBar *>(w)) {
+            const int needed = bar->sizeHint().width();
+            if (needed > bar->width() + 1) {
+                QStringList titles;
+                for (int i = 0; i < bar->count(); ++i)
+                    titles << bar->tabText(i);
+                report(*bar, titles.join(QStringLiteral(" | ")),
+                       QStringLiteral("needs %1 px, has %2").arg(needed).arg(bar->width()));
+            }
+        }
+    }
+}
+
+// Both audits over every page of each tab widget of window.
+inline void AuditWindow(QWidget &window, const QString &where, QStringList &findings)
+{
+    SettleEvents();
+    const QList<QTabWidget *> tabs = window.findChildren<QTabWidget *>();
+    if (tabs.isEmpty()) {
+        AuditAccessKeys(window, where, findings);
+        AuditRoom(window, where, findings);
+        return;
+    }
+    for (QTabWidget *tab : tabs) {
+        const int current = tab->currentIndex();
+        for (int i = 0; i < tab->count(); ++i) {
+            if (!tab->isTabVisible(i) || !tab->isTabEnabled(i))
+                continue;
+            tab->setCurrentIndex(i);
+            SettleEvents();
+            const QString page = where + QStringLiteral(" [") + QString(tab->tabText(i)).remove(QLatin1Char('&')) +
+                                 QStringLiteral("]");
+            AuditAccessKeys(window, page, findings);
+            AuditRoom(window, page, findings);
+        }
+        tab->setCurrentIndex(current);
+    }
+}
+
+} // namespace QuillmarkTest

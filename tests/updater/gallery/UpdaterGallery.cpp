@@ -1,0 +1,52 @@
+// Pictures of the update program's update and restore windows in one
+// language: updater_gallery <language code> <folder> (under Xvfb, see
+// tools/interface_screenshots.sh) writes update-window.png and
+// restore-window.png.
+#include "updater/LanguageTable.h"
+#include "updater/RestorePoint.h"
+#include "updater/RestoreWindow.h"
+#include "updater/UpdateWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdio>
+
+using namespace OrvoUpdate;
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir sandbox;
+    qputenv("XDG_CONFIG_HOME", sandbox.filePath("config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", sandbox.filePath("data").toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", sandbox.filePath("cache").toLocal8Bit());
+    QApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: updater_gallery <language code> <folder>\n");
+        return 2;
+    }
+    if (!LoadLanguageTable() || !SetLanguageByCode(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "unknown language code %s\n", argv[1]);
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[2]));
+    QDir().mkpath(out.path());
+    auto settle = [] {
+        for (int i = 0; i < 30; ++i)
+            QApplication::processEvents();
+    };
+    int failures = 0;
+    {
+        UpdateWindow window;
+        window.show();
+        settle();
+        failures += !window.grab().save(out.filePath(QStringLiteral("update-window.png")));
+    }
+    {
+        RestoreWindow window(std::make_unique<RestoreSession>());
+        window.show();
+        settle();
+        failures += !window.grab().save(out.filePath(QStringLiteral("restore-window.png")));
+    }
+    return failures ? 1 : 0;
+}
