@@ -521,7 +521,7 @@
     </message>
     <message id="104057">
         <source>&amp;Data wizard...</source>
-        <translation>&amp;Adatvarázsló...</translation>
+        <translation>A&amp;datvarázsló...</translation>
     </message>
     <message id="104058">
         <source>&amp;Refresh data</source>

@@ -521,7 +521,7 @@
     </message>
     <message id="104057">
         <source>&amp;Data wizard...</source>
-        <translation>&amp;Asistent de date...</translation>
+        <translation>Asistent de &amp;date...</translation>
     </message>
     <message id="104058">
         <source>&amp;Refresh data</source>
