@@ -118,8 +118,8 @@ TEST(UpdaterLanguageTable, SelectionByCodeAndIndex)
     EXPECT_FALSE(SetLanguageByIndex(0));
     EXPECT_FALSE(SetLanguageByIndex(19));
     EXPECT_EQ(CurrentLanguage(), 11);
-    // The other languages have no texts yet: English answers.
-    EXPECT_EQ(GetLangText(2), QStringLiteral("Auto update"));
+    // The shipped Greek table answers in Greek.
+    EXPECT_EQ(GetLangText(2), QStringLiteral("Αυτόματη ενημέρωση"));
 }
 
 TEST(UpdaterLanguageTable, SelectionBySystemLocale)

@@ -91,7 +91,8 @@ TEST(UpdaterStartup, ProceedsToTheUpdateWindow)
     // The compiled-in address, not the one the caller passed.
     ASSERT_EQ(run.window->downloads.size(), 1);
     EXPECT_EQ(run.window->downloads.first(), DefaultInformationAddress());
-    EXPECT_EQ(status, QStringLiteral("Downloading update information..."));
+    // The status speaks the language the main program passed.
+    EXPECT_EQ(status, QStringLiteral("Λήψη πληροφοριών ενημέρωσης..."));
     EXPECT_EQ(result.instance->State(), QByteArray(Channel::kStateUpdate));
     EXPECT_TRUE(result.instance->IsHeld());
     EXPECT_TRUE(messages->prompts.isEmpty());

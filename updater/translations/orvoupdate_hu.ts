@@ -5,90 +5,97 @@
     <name></name>
     <message id="1">
         <source>Version </source>
-        <translation type="unfinished"></translation>
+        <translation>Verzió </translation>
     </message>
     <message id="2">
         <source>Auto update</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatikus frissítés</translation>
     </message>
     <message id="3">
         <source>&amp;Details</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Részletek</translation>
     </message>
     <message id="4">
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kilépés</translation>
     </message>
     <message id="5">
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Súgó</translation>
     </message>
     <message id="6">
         <source>&amp;Install</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Telepítés</translation>
     </message>
     <message id="7">
         <source>&amp;Download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letöltés</translation>
     </message>
     <message id="8">
         <source>Current component:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuális összetevő:</translation>
     </message>
     <message id="9">
         <source>Overall download:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teljes letöltés:</translation>
     </message>
     <message id="10">
         <source>The update operation is in progress.
 Click again on "Exit" to close the auto update utility.</source>
-        <translation type="unfinished"></translation>
+        <translation>A frissítés folyamatban van.
+Az automatikus frissítő bezárásához kattintson ismét a „Kilépés” gombra.</translation>
     </message>
     <message id="11">
         <source>The update operation is in progress.
 Click again on "Exit" to close the auto update utility.</source>
-        <translation type="unfinished"></translation>
+        <translation>A frissítés folyamatban van.
+Az automatikus frissítő bezárásához kattintson ismét a „Kilépés” gombra.</translation>
     </message>
     <message id="12">
         <source>File transferring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlátvitel...</translation>
     </message>
     <message id="13">
         <source>Help file not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>A súgófájl nem található.</translation>
     </message>
     <message id="14">
         <source>|1 is still running.
 To proceed with the update the program must be closed.
 
 Close |1 and update it?</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) |1 még fut.
+A frissítés folytatásához a programot be kell zárni.
+
+Bezárja a(z) |1 programot, és frissíti?</translation>
     </message>
     <message id="15">
         <source>Unable to close |1.
 
 Manually close the program and click on "Install" again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) |1 nem zárható be.
+
+Zárja be a programot kézzel, majd kattintson ismét a „Telepítés” gombra.</translation>
     </message>
     <message id="16">
         <source>Update successfully installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A frissítés telepítése sikerült.</translation>
     </message>
     <message id="17">
         <source>This update requires |1 to be manually re-started.</source>
-        <translation type="unfinished"></translation>
+        <translation>A frissítés után a(z) |1 programot kézzel kell újraindítani.</translation>
     </message>
     <message id="18">
         <source>The update process did not successfully complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>A frissítési folyamat nem fejeződött be sikeresen.</translation>
     </message>
     <message id="19">
         <source>Try again and contact technical support if difficulties persist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbálja újra, és ha a probléma továbbra is fennáll, forduljon a műszaki támogatáshoz.</translation>
     </message>
     <message id="20">
         <source>Internet connection no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az internetkapcsolat megszakadt.</translation>
     </message>
     <message id="21">
         <source>The update operation is not complete.
@@ -96,50 +103,57 @@ Complete the update?
 
 - Choose "No" to close the update utility.
 - Choose "Yes" </source>
-        <translation type="unfinished"></translation>
+        <translation>A frissítés nem fejeződött be.
+Befejezi a frissítést?
+
+- A frissítő bezárásához válassza a „Nem” lehetőséget.
+- Válassza az „Igen” lehetőséget </translation>
     </message>
     <message id="22">
         <source>and "Download" to complete the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>és a „Letöltés” gombot a művelet befejezéséhez.</translation>
     </message>
     <message id="23">
         <source>and "Install" to complete the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>és a „Telepítés” gombot a művelet befejezéséhez.</translation>
     </message>
     <message id="24">
         <source>Searching host</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiszolgáló keresése</translation>
     </message>
     <message id="25">
         <source>Host resolved</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiszolgáló megtalálva</translation>
     </message>
     <message id="26">
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapcsolódás...</translation>
     </message>
     <message id="27">
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapcsolódva</translation>
     </message>
     <message id="28">
         <source>Disconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapcsolat bontása...</translation>
     </message>
     <message id="29">
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapcsolat bontva</translation>
     </message>
     <message id="30">
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba: </translation>
     </message>
     <message id="31">
         <source>Communication error while downloading component "|1".
 
  - Click on "Retry" to download the component again;
  - Click on "Cancel" to abort the update operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikációs hiba a(z) „|1” összetevő letöltése közben.
+
+ - Kattintson az „Újra” gombra az összetevő ismételt letöltéséhez;
+ - Kattintson a „Mégse” gombra a frissítés megszakításához.</translation>
     </message>
     <message id="32">
         <source>A new update for |! is available.
@@ -147,249 +161,275 @@ Download the update?
 
 No personal information will be sent
 during the update process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Új frissítés érhető el: |!.
+Letölti a frissítést?
+
+A frissítés során semmilyen személyes
+adat nem kerül elküldésre.</translation>
     </message>
     <message id="33">
         <source>Error while downloading file |1.
 Try again later or contact technical support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a(z) |1 fájl letöltése közben.
+Próbálja újra később, vagy forduljon a műszaki támogatáshoz.</translation>
     </message>
     <message id="34">
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba</translation>
     </message>
     <message id="35">
         <source>File write failed...</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl írása nem sikerült...</translation>
     </message>
     <message id="36">
         <source>Verify...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellenőrzés...</translation>
     </message>
     <message id="37">
         <source>Verify KO</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellenőrzés sikertelen</translation>
     </message>
     <message id="38">
         <source>Unable to update:
 Some downloaded files are in use by other applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>A frissítés nem lehetséges:
+néhány letöltött fájlt más alkalmazások használnak.</translation>
     </message>
     <message id="39">
         <source>Verify OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellenőrzés rendben</translation>
     </message>
     <message id="40">
         <source>Unable to update:
 Some files belonging to this update are in use by other applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>A frissítés nem lehetséges:
+a frissítés néhány fájlját más alkalmazások használják.</translation>
     </message>
     <message id="41">
         <source>Restore point creation failed.
 Roll back of this update will not be available.
 
 Continue with the update?</source>
-        <translation type="unfinished"></translation>
+        <translation>A visszaállítási pont létrehozása nem sikerült.
+A frissítés visszavonása nem lesz elérhető.
+
+Folytatja a frissítést?</translation>
     </message>
     <message id="42">
         <source>Start decompressing and copying files </source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlok kibontása és másolása, kezdés ideje </translation>
     </message>
     <message id="43">
         <source>Updating</source>
-        <translation type="unfinished"></translation>
+        <translation>Frissítés folyamatban</translation>
     </message>
     <message id="44">
         <source>Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Frissítve</translation>
     </message>
     <message id="45">
         <source>Update of |1 successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) |1 frissítése sikerült.</translation>
     </message>
     <message id="46">
         <source>Update operation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A frissítés nem sikerült.</translation>
     </message>
     <message id="47">
         <source>Elapsed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Eltelt idő: </translation>
     </message>
     <message id="48">
         <source> - Remaining: </source>
-        <translation type="unfinished"></translation>
+        <translation> - Hátralévő idő: </translation>
     </message>
     <message id="49">
         <source> - Speed: </source>
-        <translation type="unfinished"></translation>
+        <translation> - Sebesség: </translation>
     </message>
     <message id="50">
         <source>The user does not have Administrative privileges.
 Unable to perform auto update.</source>
-        <translation type="unfinished"></translation>
+        <translation>A felhasználó nem rendelkezik rendszergazdai jogokkal.
+Az automatikus frissítés nem hajtható végre.</translation>
     </message>
     <message id="51">
         <source>Restore...</source>
-        <translation type="unfinished"></translation>
+        <translation>Visszaállítás...</translation>
     </message>
     <message id="52">
         <source> is already running.
 Wait for the operation to finish.</source>
-        <translation type="unfinished"></translation>
+        <translation> már fut.
+Várja meg, amíg a művelet befejeződik.</translation>
     </message>
     <message id="53">
         <source>Internet connection is set to OFFLINE.
 Set internet connection to ONLINE and try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Az internetkapcsolat KAPCSOLAT NÉLKÜLI módban van.
+Átvált KAPCSOLÓDOTT módba, és újrapróbálja?</translation>
     </message>
     <message id="54">
         <source>Downloading update information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Frissítési információk letöltése...</translation>
     </message>
     <message id="55">
         <source>Update information download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A frissítési információk letöltése nem sikerült.</translation>
     </message>
     <message id="56">
         <source>Update information corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>A frissítési információk sérültek.</translation>
     </message>
     <message id="57">
         <source>No new update available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs új frissítés.</translation>
     </message>
     <message id="58">
         <source>Incorrect update information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibás frissítési információk.</translation>
     </message>
     <message id="59">
         <source>All components are up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minden összetevő naprakész.</translation>
     </message>
     <message id="60">
         <source>Unable to perform update.</source>
-        <translation type="unfinished"></translation>
+        <translation>A frissítés nem hajtható végre.</translation>
     </message>
     <message id="61">
         <source>The following components can be updated:</source>
-        <translation type="unfinished"></translation>
+        <translation>A következő összetevők frissíthetők:</translation>
     </message>
     <message id="62">
         <source>Download complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>A letöltés befejeződött.</translation>
     </message>
     <message id="63">
         <source>Click on "Install" to update |1</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) |1 frissítéséhez kattintson a „Telepítés” gombra</translation>
     </message>
     <message id="64">
         <source>Previous operation was cancelled due to difficulties.
 
 Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Az előző művelet hibák miatt megszakadt.
+
+Újrapróbálja?</translation>
     </message>
     <message id="66">
         <source>Creating restore point:
 Wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Visszaállítási pont létrehozása:
+várjon...</translation>
     </message>
     <message id="67">
         <source>Error while creating a restore point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a visszaállítási pont létrehozása közben.</translation>
     </message>
     <message id="68">
         <source>Unable to perform update.</source>
-        <translation type="unfinished"></translation>
+        <translation>A frissítés nem hajtható végre.</translation>
     </message>
     <message id="69">
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Kész</translation>
     </message>
     <message id="70">
         <source>Unable to restore configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>A konfiguráció nem állítható vissza.</translation>
     </message>
     <message id="71">
         <source> elements ready to be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation> elem visszaállításra kész.</translation>
     </message>
     <message id="72">
         <source>One element ready to be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Egy elem visszaállításra kész.</translation>
     </message>
     <message id="73">
         <source>Unable to restore |1 while the application is running.
 
 Close |1 and retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) |1 nem állítható vissza, amíg az alkalmazás fut.
+
+Zárja be a(z) |1 programot, és próbálja újra.</translation>
     </message>
     <message id="74">
         <source>Unable to perform the restore operation:
 Some files belonging to this restore point are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>A visszaállítás nem hajtható végre:
+a visszaállítási pont néhány fájlja hiányzik.</translation>
     </message>
     <message id="75">
         <source>Unable to perform the restore operation:
 Some source files belonging to this restore point are in use by other applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>A visszaállítás nem hajtható végre:
+a visszaállítási pont néhány forrásfájlját más alkalmazások használják.</translation>
     </message>
     <message id="76">
         <source>Unable to perform the restore operation:
 Some destination files belonging to this restore point are in use by other applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>A visszaállítás nem hajtható végre:
+a visszaállítási pont néhány célfájlját más alkalmazások használják.</translation>
     </message>
     <message id="77">
         <source>Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Visszaállítva</translation>
     </message>
     <message id="78">
         <source>The configuration has been restored to </source>
-        <translation type="unfinished"></translation>
+        <translation>A konfiguráció visszaállítva a következő állapotra </translation>
     </message>
     <message id="79">
         <source>saved on </source>
-        <translation type="unfinished"></translation>
+        <translation>mentés ideje </translation>
     </message>
     <message id="80">
         <source> at </source>
-        <translation type="unfinished"></translation>
+        <translation> – </translation>
     </message>
     <message id="81">
         <source>Error while restoring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a visszaállítás közben.</translation>
     </message>
     <message id="82">
         <source>Restore failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A visszaállítás nem sikerült.</translation>
     </message>
     <message id="83">
         <source>Execute restore?
 
 Warning: Select "Yes" only if the current configuration is not properly working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Végrehajtja a visszaállítást?
+
+Figyelem: csak akkor válassza az „Igen” lehetőséget, ha a jelenlegi konfiguráció nem működik megfelelően.</translation>
     </message>
     <message id="84">
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visszaállítás</translation>
     </message>
     <message id="85">
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Visszaállítás</translation>
     </message>
     <message id="86">
         <source>The user does not have the required administrative privileges to perform the restore operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>A felhasználó nem rendelkezik a visszaállításhoz szükséges rendszergazdai jogokkal.</translation>
     </message>
     <message id="87">
         <source>The update requires administrative privileges to be performed.
 
 Re-launch the update with administrative privileges.</source>
-        <translation type="unfinished"></translation>
+        <translation>A frissítéshez rendszergazdai jogok szükségesek.
+
+Indítsa újra a frissítést rendszergazdai jogokkal.</translation>
     </message>
     <message id="100">
         <source>This installation is managed by the system's package manager.
 Updates come from the package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezt a telepítést a rendszer csomagkezelője kezeli.
+A frissítések a csomagkezelőtől érkeznek.</translation>
     </message>
 </context>
 </TS>

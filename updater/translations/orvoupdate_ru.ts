@@ -5,90 +5,97 @@
     <name></name>
     <message id="1">
         <source>Version </source>
-        <translation type="unfinished"></translation>
+        <translation>Версия </translation>
     </message>
     <message id="2">
         <source>Auto update</source>
-        <translation type="unfinished"></translation>
+        <translation>Автообновление</translation>
     </message>
     <message id="3">
         <source>&amp;Details</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Подробности</translation>
     </message>
     <message id="4">
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход</translation>
     </message>
     <message id="5">
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message id="6">
         <source>&amp;Install</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Установить</translation>
     </message>
     <message id="7">
         <source>&amp;Download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Загрузить</translation>
     </message>
     <message id="8">
         <source>Current component:</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий компонент:</translation>
     </message>
     <message id="9">
         <source>Overall download:</source>
-        <translation type="unfinished"></translation>
+        <translation>Общая загрузка:</translation>
     </message>
     <message id="10">
         <source>The update operation is in progress.
 Click again on "Exit" to close the auto update utility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт обновление.
+Нажмите «Выход» ещё раз, чтобы закрыть программу автообновления.</translation>
     </message>
     <message id="11">
         <source>The update operation is in progress.
 Click again on "Exit" to close the auto update utility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт обновление.
+Нажмите «Выход» ещё раз, чтобы закрыть программу автообновления.</translation>
     </message>
     <message id="12">
         <source>File transferring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача файлов...</translation>
     </message>
     <message id="13">
         <source>Help file not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл справки не найден.</translation>
     </message>
     <message id="14">
         <source>|1 is still running.
 To proceed with the update the program must be closed.
 
 Close |1 and update it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа |1 всё ещё запущена.
+Для продолжения обновления её необходимо закрыть.
+
+Закрыть |1 и обновить?</translation>
     </message>
     <message id="15">
         <source>Unable to close |1.
 
 Manually close the program and click on "Install" again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось закрыть |1.
+
+Закройте программу вручную и снова нажмите «Установить».</translation>
     </message>
     <message id="16">
         <source>Update successfully installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление успешно установлено.</translation>
     </message>
     <message id="17">
         <source>This update requires |1 to be manually re-started.</source>
-        <translation type="unfinished"></translation>
+        <translation>После этого обновления |1 нужно перезапустить вручную.</translation>
     </message>
     <message id="18">
         <source>The update process did not successfully complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление не было успешно завершено.</translation>
     </message>
     <message id="19">
         <source>Try again and contact technical support if difficulties persist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторите попытку; если проблема сохранится, обратитесь в службу технической поддержки.</translation>
     </message>
     <message id="20">
         <source>Internet connection no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение к Интернету потеряно.</translation>
     </message>
     <message id="21">
         <source>The update operation is not complete.
@@ -96,50 +103,57 @@ Complete the update?
 
 - Choose "No" to close the update utility.
 - Choose "Yes" </source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление не завершено.
+Завершить обновление?
+
+- Выберите «Нет», чтобы закрыть программу обновления.
+- Выберите «Да» </translation>
     </message>
     <message id="22">
         <source>and "Download" to complete the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>и «Загрузить», чтобы завершить операцию.</translation>
     </message>
     <message id="23">
         <source>and "Install" to complete the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>и «Установить», чтобы завершить операцию.</translation>
     </message>
     <message id="24">
         <source>Searching host</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск узла</translation>
     </message>
     <message id="25">
         <source>Host resolved</source>
-        <translation type="unfinished"></translation>
+        <translation>Узел найден</translation>
     </message>
     <message id="26">
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение...</translation>
     </message>
     <message id="27">
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключено</translation>
     </message>
     <message id="28">
         <source>Disconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключение...</translation>
     </message>
     <message id="29">
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключено</translation>
     </message>
     <message id="30">
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: </translation>
     </message>
     <message id="31">
         <source>Communication error while downloading component "|1".
 
  - Click on "Retry" to download the component again;
  - Click on "Cancel" to abort the update operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка связи при загрузке компонента «|1».
+
+ - Нажмите «Повторить», чтобы загрузить компонент снова;
+ - Нажмите «Отмена», чтобы прервать обновление.</translation>
     </message>
     <message id="32">
         <source>A new update for |! is available.
@@ -147,249 +161,275 @@ Download the update?
 
 No personal information will be sent
 during the update process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно новое обновление для |!.
+Загрузить обновление?
+
+Никакие личные данные не передаются
+во время обновления.</translation>
     </message>
     <message id="33">
         <source>Error while downloading file |1.
 Try again later or contact technical support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка при загрузке файла |1.
+Повторите попытку позже или обратитесь в службу технической поддержки.</translation>
     </message>
     <message id="34">
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message id="35">
         <source>File write failed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл...</translation>
     </message>
     <message id="36">
         <source>Verify...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка...</translation>
     </message>
     <message id="37">
         <source>Verify KO</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка не пройдена</translation>
     </message>
     <message id="38">
         <source>Unable to update:
 Some downloaded files are in use by other applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление невозможно:
+некоторые загруженные файлы используются другими приложениями.</translation>
     </message>
     <message id="39">
         <source>Verify OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка пройдена</translation>
     </message>
     <message id="40">
         <source>Unable to update:
 Some files belonging to this update are in use by other applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление невозможно:
+некоторые файлы этого обновления используются другими приложениями.</translation>
     </message>
     <message id="41">
         <source>Restore point creation failed.
 Roll back of this update will not be available.
 
 Continue with the update?</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать точку восстановления.
+Откат этого обновления будет недоступен.
+
+Продолжить обновление?</translation>
     </message>
     <message id="42">
         <source>Start decompressing and copying files </source>
-        <translation type="unfinished"></translation>
+        <translation>Начало распаковки и копирования файлов </translation>
     </message>
     <message id="43">
         <source>Updating</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновляется</translation>
     </message>
     <message id="44">
         <source>Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновлено</translation>
     </message>
     <message id="45">
         <source>Update of |1 successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление |1 выполнено успешно.</translation>
     </message>
     <message id="46">
         <source>Update operation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось выполнить обновление.</translation>
     </message>
     <message id="47">
         <source>Elapsed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Прошло: </translation>
     </message>
     <message id="48">
         <source> - Remaining: </source>
-        <translation type="unfinished"></translation>
+        <translation> - Осталось: </translation>
     </message>
     <message id="49">
         <source> - Speed: </source>
-        <translation type="unfinished"></translation>
+        <translation> - Скорость: </translation>
     </message>
     <message id="50">
         <source>The user does not have Administrative privileges.
 Unable to perform auto update.</source>
-        <translation type="unfinished"></translation>
+        <translation>У пользователя нет прав администратора.
+Автообновление невозможно.</translation>
     </message>
     <message id="51">
         <source>Restore...</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановление...</translation>
     </message>
     <message id="52">
         <source> is already running.
 Wait for the operation to finish.</source>
-        <translation type="unfinished"></translation>
+        <translation> уже выполняется.
+Дождитесь завершения операции.</translation>
     </message>
     <message id="53">
         <source>Internet connection is set to OFFLINE.
 Set internet connection to ONLINE and try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение к Интернету находится в автономном режиме.
+Перейти в режим подключения и повторить попытку?</translation>
     </message>
     <message id="54">
         <source>Downloading update information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка сведений об обновлении...</translation>
     </message>
     <message id="55">
         <source>Update information download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить сведения об обновлении.</translation>
     </message>
     <message id="56">
         <source>Update information corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения об обновлении повреждены.</translation>
     </message>
     <message id="57">
         <source>No new update available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Новых обновлений нет.</translation>
     </message>
     <message id="58">
         <source>Incorrect update information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверные сведения об обновлении.</translation>
     </message>
     <message id="59">
         <source>All components are up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все компоненты обновлены.</translation>
     </message>
     <message id="60">
         <source>Unable to perform update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление невозможно.</translation>
     </message>
     <message id="61">
         <source>The following components can be updated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Можно обновить следующие компоненты:</translation>
     </message>
     <message id="62">
         <source>Download complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка завершена.</translation>
     </message>
     <message id="63">
         <source>Click on "Install" to update |1</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите «Установить», чтобы обновить |1</translation>
     </message>
     <message id="64">
         <source>Previous operation was cancelled due to difficulties.
 
 Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущая операция была отменена из-за ошибок.
+
+Повторить?</translation>
     </message>
     <message id="66">
         <source>Creating restore point:
 Wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание точки восстановления:
+подождите...</translation>
     </message>
     <message id="67">
         <source>Error while creating a restore point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка при создании точки восстановления.</translation>
     </message>
     <message id="68">
         <source>Unable to perform update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление невозможно.</translation>
     </message>
     <message id="69">
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message id="70">
         <source>Unable to restore configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось восстановить конфигурацию.</translation>
     </message>
     <message id="71">
         <source> elements ready to be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation> элемент(ов) готово к восстановлению.</translation>
     </message>
     <message id="72">
         <source>One element ready to be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Один элемент готов к восстановлению.</translation>
     </message>
     <message id="73">
         <source>Unable to restore |1 while the application is running.
 
 Close |1 and retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно восстановить |1, пока приложение запущено.
+
+Закройте |1 и повторите попытку.</translation>
     </message>
     <message id="74">
         <source>Unable to perform the restore operation:
 Some files belonging to this restore point are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно выполнить восстановление:
+некоторые файлы этой точки восстановления отсутствуют.</translation>
     </message>
     <message id="75">
         <source>Unable to perform the restore operation:
 Some source files belonging to this restore point are in use by other applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно выполнить восстановление:
+некоторые исходные файлы этой точки восстановления используются другими приложениями.</translation>
     </message>
     <message id="76">
         <source>Unable to perform the restore operation:
 Some destination files belonging to this restore point are in use by other applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно выполнить восстановление:
+некоторые конечные файлы этой точки восстановления используются другими приложениями.</translation>
     </message>
     <message id="77">
         <source>Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановлено</translation>
     </message>
     <message id="78">
         <source>The configuration has been restored to </source>
-        <translation type="unfinished"></translation>
+        <translation>Конфигурация восстановлена до состояния </translation>
     </message>
     <message id="79">
         <source>saved on </source>
-        <translation type="unfinished"></translation>
+        <translation>сохранённого </translation>
     </message>
     <message id="80">
         <source> at </source>
-        <translation type="unfinished"></translation>
+        <translation> в </translation>
     </message>
     <message id="81">
         <source>Error while restoring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка при восстановлении.</translation>
     </message>
     <message id="82">
         <source>Restore failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось выполнить восстановление.</translation>
     </message>
     <message id="83">
         <source>Execute restore?
 
 Warning: Select "Yes" only if the current configuration is not properly working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнить восстановление?
+
+Внимание: выбирайте «Да», только если текущая конфигурация работает неправильно.</translation>
     </message>
     <message id="84">
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Восс&amp;тановить</translation>
     </message>
     <message id="85">
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановление</translation>
     </message>
     <message id="86">
         <source>The user does not have the required administrative privileges to perform the restore operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>У пользователя нет прав администратора, необходимых для восстановления.</translation>
     </message>
     <message id="87">
         <source>The update requires administrative privileges to be performed.
 
 Re-launch the update with administrative privileges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для выполнения обновления нужны права администратора.
+
+Запустите обновление снова с правами администратора.</translation>
     </message>
     <message id="100">
         <source>This installation is managed by the system's package manager.
 Updates come from the package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта установка управляется системным менеджером пакетов.
+Обновления поступают через менеджер пакетов.</translation>
     </message>
 </context>
 </TS>

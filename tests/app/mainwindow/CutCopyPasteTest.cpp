@@ -208,15 +208,18 @@ TEST_F(CutCopyPasteTest, CutAndDeleteAskFirst)
             window->CutMoveable();
         else
             window->DeleteMoveble();
+        // The question and its check box speak the language they were asked in.
+        const QString stem = QuestionStem(test.cut ? (test.selected == 1 ? 110196 : 110197)
+                                                   : (test.selected == 1 ? 110198 : 110199));
+        const QString checkPrompt = GetText(110887);
         SetLanguageIndex(kEnglish);
 
         ASSERT_EQ(messages_->shown.size(), 1u);
         const QuillmarkTest::ShownMessage &shown = messages_->shown[0];
-        EXPECT_TRUE(shown.text.startsWith(QuestionStem(test.cut ? (test.selected == 1 ? 110196 : 110197)
-                                                                : (test.selected == 1 ? 110198 : 110199))));
+        EXPECT_TRUE(shown.text.startsWith(stem)) << shown.text.toStdString();
         EXPECT_TRUE(shown.text.endsWith(test.ending)) << shown.text.toStdString();
         EXPECT_EQ(shown.style, int32_t(MbYesNo | MbIconQuestion));
-        EXPECT_EQ(shown.checkPrompt, GetText(110887));
+        EXPECT_EQ(shown.checkPrompt, checkPrompt);
         EXPECT_EQ(shown.checkValueIn, 0);
         const bool removed = test.answer == MrYes;
         EXPECT_EQ(group->Texts()->Count(), removed ? 2 - test.selected : 2);

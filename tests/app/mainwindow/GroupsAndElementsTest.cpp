@@ -151,6 +151,8 @@ TEST_F(GroupsTest, DeleteLabelAsksWithTheGroupsName)
             messages_->Answer(test.answer);
 
         window->DeleteLabel();
+        // The undo step is named in the language the deletion ran in.
+        const QString stepName = GetText(110277);
         SetLanguageIndex(kEnglish);
 
         if (test.answer != 0) {
@@ -165,7 +167,7 @@ TEST_F(GroupsTest, DeleteLabelAsksWithTheGroupsName)
         EXPECT_EQ(window->IsDirty(), test.deleted);
         EXPECT_EQ(UndoSteps(*window), test.deleted ? 1 : 0);
         if (test.deleted) {
-            EXPECT_EQ(LastStep(*window), GetText(110277));
+            EXPECT_EQ(LastStep(*window), stepName);
             EXPECT_FALSE(window->State().LastSelGroup);
         }
     }
