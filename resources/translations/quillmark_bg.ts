@@ -2161,7 +2161,7 @@
     </message>
     <message id="110431">
         <source>Does the first row hold the names of the columns?</source>
-        <translation>Имена на колоните</translation>
+        <translation>Съдържа ли първият ред имената на колоните?</translation>
     </message>
     <message id="110432">
         <source>The first row holds the column names</source>
@@ -2173,7 +2173,7 @@
     </message>
     <message id="110434">
         <source>Column names</source>
-        <translation>Съдържа ли първият ред имената на колоните?</translation>
+        <translation>Имена на колоните</translation>
     </message>
     <message id="110435">
         <source>Enter the password of the mailing list:</source>
@@ -2213,47 +2213,47 @@
     </message>
     <message id="110444">
         <source>in the Excel workbook</source>
-        <translation>Сървър</translation>
+        <translation>в работната книга на Excel</translation>
     </message>
     <message id="110445">
         <source>in the Access database</source>
-        <translation>База данни</translation>
+        <translation>в базата данни на Access</translation>
     </message>
     <message id="110446">
         <source>in the text file</source>
-        <translation>Таблица</translation>
+        <translation>в текстовия файл</translation>
     </message>
     <message id="110447">
         <source>in the dBase file</source>
-        <translation>Заявка</translation>
+        <translation>във файла на dBase</translation>
     </message>
     <message id="110448">
         <source>in the Lotus 1-2-3 file</source>
-        <translation>Файл</translation>
+        <translation>във файла на Lotus 1-2-3</translation>
     </message>
     <message id="110449">
         <source>in the MySQL database</source>
-        <translation>Версия</translation>
+        <translation>в базата данни на MySQL</translation>
     </message>
     <message id="110450">
         <source>in the Oracle database</source>
-        <translation>Разделител</translation>
+        <translation>в базата данни на Oracle</translation>
     </message>
     <message id="110451">
         <source>in the SQL Server database</source>
-        <translation>Имена на колоните</translation>
+        <translation>в базата данни на SQL Server</translation>
     </message>
     <message id="110452">
         <source>in the address book</source>
-        <translation>Филтър</translation>
+        <translation>в адресната книга</translation>
     </message>
     <message id="110453">
         <source>in the Mailvane list</source>
-        <translation>Пощенски списък</translation>
+        <translation>в списъка на Mailvane</translation>
     </message>
     <message id="110454">
         <source>in the Outlook contacts</source>
-        <translation>Папка</translation>
+        <translation>в контактите на Outlook</translation>
     </message>
     <message id="110455">
         <source>The data link is ready.</source>

@@ -2161,7 +2161,7 @@
     </message>
     <message id="110431">
         <source>Does the first row hold the names of the columns?</source>
-        <translation>Sarakkeiden nimet</translation>
+        <translation>Onko ensimmäisellä rivillä sarakkeiden nimet?</translation>
     </message>
     <message id="110432">
         <source>The first row holds the column names</source>
@@ -2173,7 +2173,7 @@
     </message>
     <message id="110434">
         <source>Column names</source>
-        <translation>Onko ensimmäisellä rivillä sarakkeiden nimet?</translation>
+        <translation>Sarakkeiden nimet</translation>
     </message>
     <message id="110435">
         <source>Enter the password of the mailing list:</source>
@@ -2213,47 +2213,47 @@
     </message>
     <message id="110444">
         <source>in the Excel workbook</source>
-        <translation>Palvelin</translation>
+        <translation>Excel-työkirjasta</translation>
     </message>
     <message id="110445">
         <source>in the Access database</source>
-        <translation>Tietokanta</translation>
+        <translation>Access-tietokannasta</translation>
     </message>
     <message id="110446">
         <source>in the text file</source>
-        <translation>Taulu</translation>
+        <translation>tekstitiedostosta</translation>
     </message>
     <message id="110447">
         <source>in the dBase file</source>
-        <translation>Kysely</translation>
+        <translation>dBase-tiedostosta</translation>
     </message>
     <message id="110448">
         <source>in the Lotus 1-2-3 file</source>
-        <translation>Tiedosto</translation>
+        <translation>Lotus 1-2-3 -tiedostosta</translation>
     </message>
     <message id="110449">
         <source>in the MySQL database</source>
-        <translation>Versio</translation>
+        <translation>MySQL-tietokannasta</translation>
     </message>
     <message id="110450">
         <source>in the Oracle database</source>
-        <translation>Erotin</translation>
+        <translation>Oracle-tietokannasta</translation>
     </message>
     <message id="110451">
         <source>in the SQL Server database</source>
-        <translation>Sarakkeiden nimet</translation>
+        <translation>SQL Server -tietokannasta</translation>
     </message>
     <message id="110452">
         <source>in the address book</source>
-        <translation>Suodatin</translation>
+        <translation>osoitekirjasta</translation>
     </message>
     <message id="110453">
         <source>in the Mailvane list</source>
-        <translation>Postituslista</translation>
+        <translation>Mailvane-luettelosta</translation>
     </message>
     <message id="110454">
         <source>in the Outlook contacts</source>
-        <translation>Kansio</translation>
+        <translation>Outlookin yhteystiedoista</translation>
     </message>
     <message id="110455">
         <source>The data link is ready.</source>

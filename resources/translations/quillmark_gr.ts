@@ -2161,7 +2161,7 @@
     </message>
     <message id="110431">
         <source>Does the first row hold the names of the columns?</source>
-        <translation>Ονόματα στηλών</translation>
+        <translation>Περιέχει η πρώτη γραμμή τα ονόματα των στηλών;</translation>
     </message>
     <message id="110432">
         <source>The first row holds the column names</source>
@@ -2173,7 +2173,7 @@
     </message>
     <message id="110434">
         <source>Column names</source>
-        <translation>Περιέχει η πρώτη γραμμή τα ονόματα των στηλών;</translation>
+        <translation>Ονόματα στηλών</translation>
     </message>
     <message id="110435">
         <source>Enter the password of the mailing list:</source>
@@ -2213,47 +2213,47 @@
     </message>
     <message id="110444">
         <source>in the Excel workbook</source>
-        <translation>Διακομιστής</translation>
+        <translation>στο βιβλίο εργασίας Excel</translation>
     </message>
     <message id="110445">
         <source>in the Access database</source>
-        <translation>Βάση δεδομένων</translation>
+        <translation>στη βάση δεδομένων Access</translation>
     </message>
     <message id="110446">
         <source>in the text file</source>
-        <translation>Πίνακας</translation>
+        <translation>στο αρχείο κειμένου</translation>
     </message>
     <message id="110447">
         <source>in the dBase file</source>
-        <translation>Ερώτημα</translation>
+        <translation>στο αρχείο dBase</translation>
     </message>
     <message id="110448">
         <source>in the Lotus 1-2-3 file</source>
-        <translation>Αρχείο</translation>
+        <translation>στο αρχείο Lotus 1-2-3</translation>
     </message>
     <message id="110449">
         <source>in the MySQL database</source>
-        <translation>Έκδοση</translation>
+        <translation>στη βάση δεδομένων MySQL</translation>
     </message>
     <message id="110450">
         <source>in the Oracle database</source>
-        <translation>Διαχωριστής</translation>
+        <translation>στη βάση δεδομένων Oracle</translation>
     </message>
     <message id="110451">
         <source>in the SQL Server database</source>
-        <translation>Ονόματα στηλών</translation>
+        <translation>στη βάση δεδομένων SQL Server</translation>
     </message>
     <message id="110452">
         <source>in the address book</source>
-        <translation>Φίλτρο</translation>
+        <translation>στο βιβλίο διευθύνσεων</translation>
     </message>
     <message id="110453">
         <source>in the Mailvane list</source>
-        <translation>Λίστα αλληλογραφίας</translation>
+        <translation>στη λίστα Mailvane</translation>
     </message>
     <message id="110454">
         <source>in the Outlook contacts</source>
-        <translation>Φάκελος</translation>
+        <translation>στις επαφές του Outlook</translation>
     </message>
     <message id="110455">
         <source>The data link is ready.</source>

@@ -2161,7 +2161,7 @@
     </message>
     <message id="110431">
         <source>Does the first row hold the names of the columns?</source>
-        <translation>Oszlopnevek</translation>
+        <translation>Az első sor tartalmazza az oszlopok nevét?</translation>
     </message>
     <message id="110432">
         <source>The first row holds the column names</source>
@@ -2173,7 +2173,7 @@
     </message>
     <message id="110434">
         <source>Column names</source>
-        <translation>Az első sor tartalmazza az oszlopok nevét?</translation>
+        <translation>Oszlopnevek</translation>
     </message>
     <message id="110435">
         <source>Enter the password of the mailing list:</source>
@@ -2213,47 +2213,47 @@
     </message>
     <message id="110444">
         <source>in the Excel workbook</source>
-        <translation>Kiszolgáló</translation>
+        <translation>az Excel-munkafüzetben</translation>
     </message>
     <message id="110445">
         <source>in the Access database</source>
-        <translation>Adatbázis</translation>
+        <translation>az Access-adatbázisban</translation>
     </message>
     <message id="110446">
         <source>in the text file</source>
-        <translation>Tábla</translation>
+        <translation>a szövegfájlban</translation>
     </message>
     <message id="110447">
         <source>in the dBase file</source>
-        <translation>Lekérdezés</translation>
+        <translation>a dBase-fájlban</translation>
     </message>
     <message id="110448">
         <source>in the Lotus 1-2-3 file</source>
-        <translation>Fájl</translation>
+        <translation>a Lotus 1-2-3-fájlban</translation>
     </message>
     <message id="110449">
         <source>in the MySQL database</source>
-        <translation>Verzió</translation>
+        <translation>a MySQL-adatbázisban</translation>
     </message>
     <message id="110450">
         <source>in the Oracle database</source>
-        <translation>Elválasztó</translation>
+        <translation>az Oracle-adatbázisban</translation>
     </message>
     <message id="110451">
         <source>in the SQL Server database</source>
-        <translation>Oszlopnevek</translation>
+        <translation>az SQL Server-adatbázisban</translation>
     </message>
     <message id="110452">
         <source>in the address book</source>
-        <translation>Szűrő</translation>
+        <translation>a címjegyzékben</translation>
     </message>
     <message id="110453">
         <source>in the Mailvane list</source>
-        <translation>Levelezőlista</translation>
+        <translation>a Mailvane-listában</translation>
     </message>
     <message id="110454">
         <source>in the Outlook contacts</source>
-        <translation>Mappa</translation>
+        <translation>az Outlook-névjegyekben</translation>
     </message>
     <message id="110455">
         <source>The data link is ready.</source>

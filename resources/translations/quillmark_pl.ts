@@ -2161,7 +2161,7 @@
     </message>
     <message id="110431">
         <source>Does the first row hold the names of the columns?</source>
-        <translation>Nazwy kolumn</translation>
+        <translation>Czy pierwszy wiersz zawiera nazwy kolumn?</translation>
     </message>
     <message id="110432">
         <source>The first row holds the column names</source>
@@ -2173,7 +2173,7 @@
     </message>
     <message id="110434">
         <source>Column names</source>
-        <translation>Czy pierwszy wiersz zawiera nazwy kolumn?</translation>
+        <translation>Nazwy kolumn</translation>
     </message>
     <message id="110435">
         <source>Enter the password of the mailing list:</source>
@@ -2213,47 +2213,47 @@
     </message>
     <message id="110444">
         <source>in the Excel workbook</source>
-        <translation>Serwer</translation>
+        <translation>w skoroszycie programu Excel</translation>
     </message>
     <message id="110445">
         <source>in the Access database</source>
-        <translation>Baza danych</translation>
+        <translation>w bazie danych Access</translation>
     </message>
     <message id="110446">
         <source>in the text file</source>
-        <translation>Tabela</translation>
+        <translation>w pliku tekstowym</translation>
     </message>
     <message id="110447">
         <source>in the dBase file</source>
-        <translation>Zapytanie</translation>
+        <translation>w pliku dBase</translation>
     </message>
     <message id="110448">
         <source>in the Lotus 1-2-3 file</source>
-        <translation>Plik</translation>
+        <translation>w pliku Lotus 1-2-3</translation>
     </message>
     <message id="110449">
         <source>in the MySQL database</source>
-        <translation>Wersja</translation>
+        <translation>w bazie danych MySQL</translation>
     </message>
     <message id="110450">
         <source>in the Oracle database</source>
-        <translation>Separator</translation>
+        <translation>w bazie danych Oracle</translation>
     </message>
     <message id="110451">
         <source>in the SQL Server database</source>
-        <translation>Nazwy kolumn</translation>
+        <translation>w bazie danych SQL Server</translation>
     </message>
     <message id="110452">
         <source>in the address book</source>
-        <translation>Filtr</translation>
+        <translation>w książce adresowej</translation>
     </message>
     <message id="110453">
         <source>in the Mailvane list</source>
-        <translation>Lista wysyłkowa</translation>
+        <translation>na liście Mailvane</translation>
     </message>
     <message id="110454">
         <source>in the Outlook contacts</source>
-        <translation>Folder</translation>
+        <translation>w kontaktach programu Outlook</translation>
     </message>
     <message id="110455">
         <source>The data link is ready.</source>

@@ -2161,7 +2161,7 @@
     </message>
     <message id="110431">
         <source>Does the first row hold the names of the columns?</source>
-        <translation>Numele coloanelor</translation>
+        <translation>Conține primul rând numele coloanelor?</translation>
     </message>
     <message id="110432">
         <source>The first row holds the column names</source>
@@ -2173,7 +2173,7 @@
     </message>
     <message id="110434">
         <source>Column names</source>
-        <translation>Conține primul rând numele coloanelor?</translation>
+        <translation>Numele coloanelor</translation>
     </message>
     <message id="110435">
         <source>Enter the password of the mailing list:</source>
@@ -2213,47 +2213,47 @@
     </message>
     <message id="110444">
         <source>in the Excel workbook</source>
-        <translation>Server</translation>
+        <translation>în registrul de lucru Excel</translation>
     </message>
     <message id="110445">
         <source>in the Access database</source>
-        <translation>Bază de date</translation>
+        <translation>în baza de date Access</translation>
     </message>
     <message id="110446">
         <source>in the text file</source>
-        <translation>Tabel</translation>
+        <translation>în fișierul text</translation>
     </message>
     <message id="110447">
         <source>in the dBase file</source>
-        <translation>Interogare</translation>
+        <translation>în fișierul dBase</translation>
     </message>
     <message id="110448">
         <source>in the Lotus 1-2-3 file</source>
-        <translation>Fișier</translation>
+        <translation>în fișierul Lotus 1-2-3</translation>
     </message>
     <message id="110449">
         <source>in the MySQL database</source>
-        <translation>Versiune</translation>
+        <translation>în baza de date MySQL</translation>
     </message>
     <message id="110450">
         <source>in the Oracle database</source>
-        <translation>Separator</translation>
+        <translation>în baza de date Oracle</translation>
     </message>
     <message id="110451">
         <source>in the SQL Server database</source>
-        <translation>Numele coloanelor</translation>
+        <translation>în baza de date SQL Server</translation>
     </message>
     <message id="110452">
         <source>in the address book</source>
-        <translation>Filtru</translation>
+        <translation>în agenda de adrese</translation>
     </message>
     <message id="110453">
         <source>in the Mailvane list</source>
-        <translation>Listă de corespondență</translation>
+        <translation>în lista Mailvane</translation>
     </message>
     <message id="110454">
         <source>in the Outlook contacts</source>
-        <translation>Folder</translation>
+        <translation>în persoanele de contact Outlook</translation>
     </message>
     <message id="110455">
         <source>The data link is ready.</source>

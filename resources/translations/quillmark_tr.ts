@@ -2161,7 +2161,7 @@
     </message>
     <message id="110431">
         <source>Does the first row hold the names of the columns?</source>
-        <translation>Sütun adları</translation>
+        <translation>İlk satır sütunların adlarını içeriyor mu?</translation>
     </message>
     <message id="110432">
         <source>The first row holds the column names</source>
@@ -2173,7 +2173,7 @@
     </message>
     <message id="110434">
         <source>Column names</source>
-        <translation>İlk satır sütunların adlarını içeriyor mu?</translation>
+        <translation>Sütun adları</translation>
     </message>
     <message id="110435">
         <source>Enter the password of the mailing list:</source>
@@ -2213,47 +2213,47 @@
     </message>
     <message id="110444">
         <source>in the Excel workbook</source>
-        <translation>Sunucu</translation>
+        <translation>(Excel çalışma kitabı)</translation>
     </message>
     <message id="110445">
         <source>in the Access database</source>
-        <translation>Veritabanı</translation>
+        <translation>(Access veritabanı)</translation>
     </message>
     <message id="110446">
         <source>in the text file</source>
-        <translation>Tablo</translation>
+        <translation>(metin dosyası)</translation>
     </message>
     <message id="110447">
         <source>in the dBase file</source>
-        <translation>Sorgu</translation>
+        <translation>(dBase dosyası)</translation>
     </message>
     <message id="110448">
         <source>in the Lotus 1-2-3 file</source>
-        <translation>Dosya</translation>
+        <translation>(Lotus 1-2-3 dosyası)</translation>
     </message>
     <message id="110449">
         <source>in the MySQL database</source>
-        <translation>Sürüm</translation>
+        <translation>(MySQL veritabanı)</translation>
     </message>
     <message id="110450">
         <source>in the Oracle database</source>
-        <translation>Ayırıcı</translation>
+        <translation>(Oracle veritabanı)</translation>
     </message>
     <message id="110451">
         <source>in the SQL Server database</source>
-        <translation>Sütun adları</translation>
+        <translation>(SQL Server veritabanı)</translation>
     </message>
     <message id="110452">
         <source>in the address book</source>
-        <translation>Filtre</translation>
+        <translation>(adres defteri)</translation>
     </message>
     <message id="110453">
         <source>in the Mailvane list</source>
-        <translation>Posta listesi</translation>
+        <translation>(Mailvane listesi)</translation>
     </message>
     <message id="110454">
         <source>in the Outlook contacts</source>
-        <translation>Klasör</translation>
+        <translation>(Outlook kişileri)</translation>
     </message>
     <message id="110455">
         <source>The data link is ready.</source>
@@ -2265,7 +2265,7 @@
     </message>
     <message id="110457">
         <source>|1 records were found</source>
-        <translation>|1 kayıt bulundu</translation>
+        <translation>Bulunan kayıt sayısı: |1</translation>
     </message>
     <message id="110458">
         <source>Click OK to link the data to the label.</source>
