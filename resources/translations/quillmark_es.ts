@@ -521,7 +521,7 @@
     </message>
     <message id="104057">
         <source>&amp;Data wizard...</source>
-        <translation>Asistente de &amp;datos...</translation>
+        <translation>A&amp;sistente de datos...</translation>
     </message>
     <message id="104058">
         <source>&amp;Refresh data</source>
@@ -721,7 +721,7 @@
     </message>
     <message id="104107">
         <source>&amp;Data wizard...</source>
-        <translation>Asistente de &amp;datos...</translation>
+        <translation>A&amp;sistente de datos...</translation>
     </message>
     <message id="104108">
         <source>Copy label as &amp;picture</source>
