@@ -35,11 +35,11 @@ QStringList TableNames(const std::shared_ptr<platform::RecordSet> &rs)
     return rs ? Column(*rs, QStringLiteral("TABLE_NAME")) : QStringList();
 }
 
-class MembersFixture : public WizardEndToEnd {};
+class MembersSource : public WizardEndToEnd {};
 
 } // namespace
 
-TEST_F(MembersFixture, EveryFileKindHoldsTheSameMembers)
+TEST_F(MembersSource, EveryFileKindHoldsTheSameMembers)
 {
     struct Case {
         const char *file;
@@ -54,7 +54,7 @@ TEST_F(MembersFixture, EveryFileKindHoldsTheSameMembers)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
-        const QString file = Fixture(QString::fromLatin1(c.file));
+        const QString file = MembersFixture(QString::fromLatin1(c.file));
         cDataSource source;
         bool ok = false;
         QString error;
@@ -78,7 +78,7 @@ TEST_F(MembersFixture, EveryFileKindHoldsTheSameMembers)
     }
 }
 
-TEST_F(MembersFixture, TheServerTableWithAQuoteAndABracketIsListedAndReadOnBothRoads)
+TEST_F(MembersSource, TheServerTableWithAQuoteAndABracketIsListedAndReadOnBothRoads)
 {
     QM_REQUIRE_MARIADB(server);
     QString error;

@@ -5,7 +5,7 @@
 // PDF read back, and the job saved and opened again.
 #pragma once
 
-#include "app/dialogs/datawizard/support/WizardDriver.h"
+#include "MembersLink.h"
 #include "app/mainwindow/MainWindowFixture.h"
 #include "app/mainwindow/MergeFixture.h"
 
@@ -70,10 +70,6 @@ protected:
     }
 
     QString Path(const QString &name) const { return folder_.filePath(name); }
-    static QString Fixture(const QString &name)
-    {
-        return testsupport::SourceDir() + QStringLiteral("/tests/app/dialogs/datawizard/e2e/fixtures/") + name;
-    }
 
     // A started window printing to a PDF file of the sandbox, its job one
     // column of labels whose text reads "Rec-" and the record's nameField.
