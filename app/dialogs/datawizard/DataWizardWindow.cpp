@@ -5,10 +5,12 @@
 #include "app/help/HelpLinks.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/TextTable.h"
+#include "app/widgets/OptionItem.h"
 #include "app/widgets/RecordListView.h"
 #include "platform/ComError.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -424,11 +426,13 @@ void DataWizardWindow::ConnectPageEvents()
             return;
         state_.CheckClicked(index, ticked);
         if (index == 0) {
-            for (QWidget *w : std::initializer_list<QWidget *>{page_->Control(WizardControl::Label, 4), page_->Control(WizardControl::ComboBox, 2),
-                               page_->Control(WizardControl::OptionItem, 35),
-                               page_->Control(WizardControl::OptionItem, 36)})
+            for (QWidget *w : std::initializer_list<QWidget *>{page_->Control(WizardControl::Label, 4), page_->Control(WizardControl::ComboBox, 2)})
                 if (w)
                     w->setEnabled(ticked);
+            // An option item keeps its own enabled flag (its arrow follows it).
+            for (OptionItem *item : {page_->OptionItemAt(35), page_->OptionItemAt(36)})
+                if (item)
+                    item->SetEnabled(ticked);
         } else if (index == 1) {
             for (QWidget *w : std::initializer_list<QWidget *>{page_->Control(WizardControl::Label, 8), page_->Control(WizardControl::TextBox, 8),
                                page_->Control(WizardControl::Label, 9), page_->Control(WizardControl::TextBox, 5)})
@@ -448,6 +452,14 @@ void DataWizardWindow::ConnectPageEvents()
         if (!state_.Building())
             state_.Choices().Table = page_->SqlBox()->toPlainText();
     }));
+}
+
+void DataWizardWindow::UpdateFilterControls()
+{
+    const QComboBox *mode = page_->ComboBox(1);
+    const DataWizardState::FilterControls on = state_.FilterModeChosen(mode ? mode->currentIndex() : -1);
+    if (on.applies)
+        ShowFilterControls(on);
 }
 
 void DataWizardWindow::ShowFilterControls(const DataWizardState::FilterControls &on)

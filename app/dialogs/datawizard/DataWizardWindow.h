@@ -85,6 +85,10 @@ public:
     void MoveBack();
     void Confirm();
 
+    // The filtering page's controls enabled as its mode list asks (one
+    // condition, two with the join, or none); the page runs it when built.
+    void UpdateFilterControls();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void reject() override;

@@ -4,7 +4,13 @@
 
 namespace Quillmark5 {
 
+class DataWizardWindow;
+
 // Registers the build hook of filtering.
 void RegisterFilterPage();
+
+// Builds the page from the choices: the mode list, the column headers, the
+// two condition rows and the join, enabled as the mode asks.
+void BuildFilteringPage(DataWizardWindow &window);
 
 } // namespace Quillmark5
