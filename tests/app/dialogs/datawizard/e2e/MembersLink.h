@@ -41,6 +41,11 @@ struct MembersLink {
     Quillmark5::ServerAccess access;
 };
 
+inline void PrintTo(const MembersLink &link, std::ostream *os)
+{
+    *os << link.name;
+}
+
 // Works the current page: the choices of the link, the quantity field, the
 // sort by name descending, and the filter "city = Berlin OR name LIKE ied".
 inline void ActOnPage(WizardDriver &w, const MembersLink &k, const ServerLogin &server, const QString &step)

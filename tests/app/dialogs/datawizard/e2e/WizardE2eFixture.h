@@ -146,8 +146,9 @@ protected:
         return Path(name + QStringLiteral(".lpa"));
     }
 
-    // Where a secret could have been written: the label file, the settings
-    // files, every undo snapshot of the window.
+    // Where a secret could have been written: the label file, every undo
+    // snapshot of the window, and the settings files once the window has
+    // closed.
     void ExpectSecretNowhere(Quillmark5::MainWindow &window, const QString &file, const QString &secret)
     {
         ASSERT_FALSE(secret.isEmpty());
@@ -160,11 +161,15 @@ protected:
             return false;
         };
         EXPECT_FALSE(holds(SettingsSandbox::ReadBytes(file))) << "the label file holds the password";
-        for (const QString &settings : {sandbox_.UserFile(), sandbox_.MachineFile()})
-            EXPECT_FALSE(holds(SettingsSandbox::ReadBytes(settings))) << settings.toStdString();
         const auto history = window.lbpMain()->UndoRedo();
         for (int32_t i = 1; i <= history->Count(); ++i)
             EXPECT_FALSE(holds(history->State(i))) << "undo snapshot " << i << " holds the password";
+        // Closing writes the window's settings.
+        window.show();
+        EXPECT_TRUE(window.close());
+        EXPECT_TRUE(QFile::exists(sandbox_.UserFile())) << "closing wrote no settings";
+        for (const QString &settings : {sandbox_.UserFile(), sandbox_.MachineFile()})
+            EXPECT_FALSE(holds(SettingsSandbox::ReadBytes(settings))) << settings.toStdString();
     }
 
     QTemporaryDir folder_;

@@ -36,6 +36,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 
@@ -67,6 +68,15 @@ public:
     QString Step() const { return Quillmark5::WizardStepName(window_.State().CurrentStepIndex()); }
     QString Title() const { return window_.PageTitle()->text(); }
     QString CountLine() const { return window_.CountLine()->text(); }
+    // The texts of the page's visible labels, one a line.
+    QString PageText() const
+    {
+        QString text;
+        for (QLabel *label : window_.Page().findChildren<QLabel *>())
+            if (label->isVisibleTo(&window_.Page()))
+                text += label->text() + QLatin1Char('\n');
+        return text;
+    }
     // The option items of the page that are ticked, by index.
     std::vector<int16_t> TickedItems() const
     {
@@ -222,6 +232,16 @@ public:
         const int16_t step = window_.State().Step();
         window_.NextButton()->click();
         return window_.State().Step() != step || Step() != before;
+    }
+    // For each option item in turn: ticks it and goes on by Next.
+    void TickNext(std::initializer_list<int16_t> items)
+    {
+        for (const int16_t index : items) {
+            Tick(index);
+            const QString step = Step();
+            ASSERT_TRUE(Next()) << "Next kept the page " << step.toStdString() << " after item " << index << ": "
+                                << LastMessage().toStdString();
+        }
     }
     bool Back()
     {
