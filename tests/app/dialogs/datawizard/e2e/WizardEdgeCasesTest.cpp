@@ -221,6 +221,24 @@ TEST_F(WizardEdges, TheCountLineGroupsThousandsAndTheSummaryDoesNot)
     QLocale::setDefault(previous);
 }
 
+TEST_F(WizardEdges, ThePortIsANumberFrom1To65535)
+{
+    W().Load();
+    ASSERT_NO_FATAL_FAILURE(W().TickNext({1, 8, 15}));
+    ASSERT_EQ(W().Step(), QStringLiteral("port"));
+    EXPECT_EQ(W().Page().TextBox(6)->text(), QStringLiteral("3306")) << "a new link starts on MySQL's port";
+    for (const char *refused : {"0", "", "65536", "99999"}) {
+        SCOPED_TRACE(refused);
+        W().Type(6, QString::fromLatin1(refused));
+        W().NextRefused(110351, MbIconExclamation);
+    }
+    W().Type(6, QStringLiteral("12a34567"));
+    EXPECT_EQ(W().Page().TextBox(6)->text(), QStringLiteral("12345")) << "digits only, at most five";
+    W().Type(6, QStringLiteral("65535"));
+    ASSERT_TRUE(W().Next()) << W().LastMessage().toStdString();
+    EXPECT_EQ(W().Choices().Port, QStringLiteral("65535"));
+}
+
 TEST_F(WizardEdges, AWrongStatementKeepsTheQueryPageWithTheServersMessage)
 {
     QM_REQUIRE_MARIADB(server);

@@ -49,6 +49,16 @@ QByteArray FixtureBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The source kind an option item of file_type or dbtype stands for.
+int32_t KindOfItem(int16_t item)
+{
+    switch (item) {
+    case 14: return 12;
+    case 8: return 6;
+    default: return item - 2; // 3 Excel ... 7 Lotus
+    }
+}
+
 class WizardKindTest : public WizardEndToEnd, public ::testing::WithParamInterface<MembersLink> {
 protected:
     void SetUp() override
@@ -87,6 +97,9 @@ protected:
             EXPECT_EQ(w.TickedItems(), Items{31});
         } else if (step == "separator") {
             EXPECT_EQ(w.TickedItems(), Items{k.separator});
+        } else if (step == "password") {
+            ASSERT_NE(w.Page().TextBox(5), nullptr);
+            EXPECT_EQ(w.Page().TextBox(5)->echoMode(), QLineEdit::Password);
         } else if (step == "port") {
             ASSERT_NE(w.Page().TextBox(6), nullptr);
             EXPECT_EQ(w.Page().TextBox(6)->text(), server_.port);
@@ -205,7 +218,27 @@ TEST_P(WizardKindTest, ALinkMadeInTheWizardPrintsTheChosenRecordsAndReopens)
     EXPECT_EQ(holder->Count(), 5);
     EXPECT_EQ(Group(*window)->Quantity(), 5);
     EXPECT_TRUE(holder->Password().isEmpty());
+    // The stored forms: the sort field with "1" for descending, the two
+    // conditions with "0" for OR, the kind's separator.
+    EXPECT_TRUE(holder->IsSorted());
+    EXPECT_EQ(holder->Sort(), QString::fromLatin1(k.nameField) + QStringLiteral("\t1"));
+    EXPECT_TRUE(holder->IsFiltered());
+    EXPECT_EQ(holder->Filter().toString(), QStringList({QString::fromLatin1(k.cityField), "0", "Berlin", "0",
+                                                        QString::fromLatin1(k.nameField), "1", "ied"})
+                                               .join(QLatin1Char('\t')));
+    EXPECT_EQ(holder->FieldDelimiter(), k.separator == 38 ? ";" : k.separator == 37 ? "\t" : "");
+    EXPECT_EQ(holder->ExecuteAsQuery(), k.query != nullptr);
     EXPECT_EQ(PrintedRecords(*window), kPrinted);
+
+    // The wizard's undo step takes the link back, and redo brings it again
+    // with its records.
+    window->Undo();
+    EXPECT_EQ(Group(*window)->DataHolder()->ConnectionType(), 0);
+    EXPECT_EQ(Group(*window)->DataHolder()->Count(), 0);
+    window->Redo();
+    EXPECT_EQ(Group(*window)->DataHolder()->ConnectionType(), k.connectionType);
+    ASSERT_TRUE(Group(*window)->DataHolder()->Recordset());
+    EXPECT_EQ(Group(*window)->DataHolder()->Recordset()->RecordCount(), 5);
 
     const QString saved = SaveJob(*window, QStringLiteral("linked"));
     if (k.server)
@@ -219,6 +252,7 @@ TEST_P(WizardKindTest, ALinkMadeInTheWizardPrintsTheChosenRecordsAndReopens)
     const bool again = RunWizard(*reopened, [&](WizardDriver &w) {
         const DataWizardChoices &c = w.Choices();
         EXPECT_EQ(c.Family, k.family + 1);
+        EXPECT_EQ(c.Kind, KindOfItem(k.kindItem));
         EXPECT_EQ(c.ConnectionType, k.connectionType);
         EXPECT_EQ(c.QuantityField, QString::fromLatin1(k.qtyField));
         EXPECT_EQ(c.Sorted, 1);
