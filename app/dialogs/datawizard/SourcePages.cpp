@@ -31,6 +31,8 @@ constexpr platform::OleColor kSourceButtonFaceColor = 0x8000000Fu;
 constexpr int32_t kSourcePictureSize = 32;
 
 // A text of an item: a text-table id, or a fixed text when the id is 0.
+// text-ids: 110383-110386 110388-110390 110392-110396 110398-110403 110408 110409
+// text-ids: 110415-110418 110915-110918
 struct SourceText {
     int32_t id = 0;
     const char *fixed = "";
@@ -344,6 +346,7 @@ int32_t DataFileFilterTextId(int32_t kind, int32_t connectionType)
         break;
     default: return 0;
     }
+    // text-ids: 110319-110336
     const std::vector<int32_t> pair = SourceFileFilterPair(groupKind, connectionType);
     if (pair.size() != 2)
         return 0;
