@@ -46,7 +46,7 @@ void ConnectionDescription(DataWizardPage &page, int32_t textId)
     page.AddPageLabel(0, GetText(textId));
 }
 
-// A box for a name or a password, as wide as the Part's name boxes.
+// A box for a name or a password, 240 pixels wide.
 QLineEdit *ConnectionNameBox(DataWizardPage &page, int16_t index, const QString &text)
 {
     QLineEdit *box = page.AddPageTextBox(index, text);
@@ -75,8 +75,9 @@ int ConnectionOptionHeight(bool title)
     return title ? line : line + 4;
 }
 
-// The two full-width option items of a yes-or-no page (header, table or
-// query): a title above a description.
+// The two full-width option items of a page that asks one of two things
+// (header, table or query): the first shows its caption as a title, the
+// second as a description.
 void ConnectionChoicePair(DataWizardPage &page, int16_t first, const QString &firstTitle, int16_t second,
                           const QString &secondText, int32_t checked)
 {
@@ -90,10 +91,10 @@ void ConnectionChoicePair(DataWizardPage &page, int16_t first, const QString &fi
         b->SetChecked(true);
 }
 
+// Pages without a box to type in leave the focus on Next.
 void ConnectionFocusNext(DataWizardWindow &window)
 {
-    if (window.NextButton()->isEnabled())
-        window.NextButton()->setFocus();
+    window.NextButton()->setFocus();
 }
 
 } // namespace
