@@ -15,6 +15,7 @@
 #include "app/support/EnglishTexts.h"
 #include "app/support/ScriptedMessageSeam.h"
 #include "app/widgets/OptionItem.h"
+#include "platform/RecordSet.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -25,6 +26,25 @@
 #include <optional>
 
 namespace QuillmarkTest {
+
+// The field names of records, and one field's values over the view.
+inline QStringList FieldNamesOf(const platform::RecordSet &rs)
+{
+    QStringList names;
+    for (int32_t i = 0; i < rs.Fields().Count(); ++i)
+        names << rs.Fields().Item(i).Name();
+    return names;
+}
+
+inline QStringList ColumnOf(platform::RecordSet &rs, const QString &field)
+{
+    QStringList values;
+    if (rs.RecordCount() == 0)
+        return values;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
+        values << rs.Fields().Item(field).Value().toString();
+    return values;
+}
 
 class WizardCheckFixture : public ::testing::Test {
 public:
