@@ -396,13 +396,13 @@ int32_t CommitLink(DataWizardWindow &window, QString &error)
         link.isSorted = sort.on;
         link.sort = StoredSortText(sort);
 
-        // 2. Written in one go; the quantity and the reconciliation of the
-        // group's fields with the new records follow.
+        // 2. Written in one go; the reconciliation of the group's fields
+        // with the new records and the quantity follow.
         ScreenUpdateOff screen(group->GetLabelPrinterPtr());
         written = true;
         WriteLink(*holder, link);
-        group->SetQuantity(count);
         state.Source().DisconnectNonExistingFields(*group, *data);
+        group->SetQuantity(count);
     } catch (...) {
         error = FailureText(std::current_exception());
         if (written) {
@@ -501,7 +501,9 @@ void RestoreFromGroup(DataWizardState &state)
         c.UserID = holder->UserID();
         c.Database = holder->Database();
         c.Server = holder->Server();
-        c.Port = holder->Port();
+        // A link without a port (every file kind) keeps the usual one.
+        if (!holder->Port().isEmpty())
+            c.Port = holder->Port();
         // The group keeps no password; the one given earlier in this run is
         // in the password store.
         c.Password = holder->Password().isEmpty() ? LinkPassword(*holder) : holder->Password();

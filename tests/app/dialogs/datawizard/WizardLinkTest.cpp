@@ -20,6 +20,9 @@
 #include "engine/file/LabelFileContainer.h"
 #include "engine/file/UndoHistory.h"
 #include "engine/model/DataHolder.h"
+#include "engine/model/Graphic.h"
+#include "engine/model/Graphics.h"
+#include "engine/model/ImagePlus.h"
 #include "engine/model/LabelGroup.h"
 #include "engine/model/LabelGroups.h"
 #include "platform/ComError.h"
@@ -170,6 +173,21 @@ protected:
         return CommitLink(*window, error);
     }
 
+    // The job saved to path and loaded on a control of its own: its last
+    // group.
+    std::shared_ptr<kvLabelPrinter5::LabelGroup> SavedAndLoaded(const QString &path)
+    {
+        QVariant target(path);
+        if (control->Save(target, kvLabelPrinter5::kvFT_Layout | kvLabelPrinter5::kvFT_Labels |
+                                      kvLabelPrinter5::kvFT_PrintSettings) == 0)
+            return nullptr;
+        loadedControl = CreateLabelPrinter();
+        loadedControl->InitProperties();
+        if (loadedControl->Load(QVariant(path)) == 0 || loadedControl->LabelGroups()->Count() < 1)
+            return nullptr;
+        return loadedControl->LabelGroups()->Item(loadedControl->LabelGroups()->Count());
+    }
+
     // A new wizard on the group, filled the way the window's load fills it.
     std::unique_ptr<DataWizardState> Reopen(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &linked)
     {
@@ -181,6 +199,7 @@ protected:
 
     QuillmarkTest::MessageSeamScope messages;
     std::shared_ptr<kvLabelPrinter5::LabelPrinter> control;
+    std::shared_ptr<kvLabelPrinter5::LabelPrinter> loadedControl;
     std::shared_ptr<kvLabelPrinter5::LabelGroup> group;
     std::unique_ptr<DataWizardWindow> window;
     QString error;
@@ -344,11 +363,16 @@ TEST_F(WizardLinkTest, DecliningTheQuestionChangesNothing)
 }
 
 // The group keeps its previous link whole when a commit fails: before
-// anything is written (a filter on a field the records no longer have) and
-// midway (the engine fails while the quantity changes, after the link's
-// members were written).
+// anything is written (a filter on a field the records lack) and midway (the
+// engine fails while the quantity changes, after the link's members were
+// written and a picture was unbound from a field the new records lack).
 TEST_F(WizardLinkTest, AFailedCommitKeepsThePreviousLinkWhole)
 {
+    const auto photo = group->Graphics()->Add();
+    photo->SetDataMode(2);
+    photo->SetDataField(QStringLiteral("City"));
+    const auto photoPicture = photo->ImagePlus()->Picture();
+
     // The previous link: the text file, Berlin only, sorted by name.
     ChooseTextFile();
     DataWizardChoices &c = Choices();
@@ -360,8 +384,8 @@ TEST_F(WizardLinkTest, AFailedCommitKeepsThePreviousLinkWhole)
     const QStringList oldNames = Column(*oldRecords, "Name");
     const auto oldFields = Held(holder->Extra5());
     ASSERT_EQ(group->Quantity(), 2);
+    ASSERT_EQ(photo->DataField(), QStringLiteral("City"));
 
-    // The new choices: another kind and file, every record of a new set.
     const auto expectOldLink = [&] {
         EXPECT_EQ(holder->Recordset(), oldRecords);
         EXPECT_EQ(Column(*holder->Recordset(), "Name"), oldNames);
@@ -376,11 +400,14 @@ TEST_F(WizardLinkTest, AFailedCommitKeepsThePreviousLinkWhole)
         EXPECT_EQ(Held(holder->Extra5()), oldFields);
         EXPECT_TRUE(holder->Server().isEmpty());
         EXPECT_EQ(group->Quantity(), 2);
+        EXPECT_EQ(photo->DataField(), QStringLiteral("City"));
+        EXPECT_EQ(photo->ImagePlus()->Picture(), photoPicture);
         EXPECT_TRUE(control->ScreenUpdate());
         EXPECT_FALSE(PasswordCache::Instance().Find(LinkPasswordKey(15, "db.example", "3306", "shop", "clerk", "")))
             << "a failed commit keeps no password";
     };
-    const auto chooseServer = [&] {
+    // The new choices: a table on a server whose records have no City.
+    const auto chooseServer = [&](int rows) {
         c.Family = kFamilyServers;
         c.Kind = 7;
         c.ConnectionType = 15;
@@ -392,16 +419,20 @@ TEST_F(WizardLinkTest, AFailedCommitKeepsThePreviousLinkWhole)
         c.Password = kPassword;
         c.Table = QStringLiteral("customers");
         c.Tables = TextList("RealName", {"customers", "orders"});
-        c.Data = Addresses();
-        c.Data->SetFilter(QVariant(int32_t(0)));
         c.FieldList.reset();
         c.Sorted = 0;
+        c.Data = RecordSet::Create();
+        c.Data->Fields().Append("Name", adVarWChar, 40);
+        c.Data->Fields().Append(PrintMarkFieldName(), adBoolean, 1);
+        c.Data->Open();
+        for (int i = 0; i < rows; ++i)
+            c.Data->AddNew({QStringLiteral("Customer %1").arg(i), true});
+        c.Data->MoveFirst();
     };
 
     {
         SCOPED_TRACE("a filter field the records lack");
-        chooseServer();
-        c.FilterField1 = QStringLiteral("Town");
+        chooseServer(3);
         const QVariant before = c.Data->Filter();
         EXPECT_EQ(Commit(), 0);
         EXPECT_FALSE(error.isEmpty());
@@ -410,19 +441,29 @@ TEST_F(WizardLinkTest, AFailedCommitKeepsThePreviousLinkWhole)
     }
     {
         SCOPED_TRACE("the engine fails midway");
-        chooseServer();
+        chooseServer(60); // enough labels for more sheets: the page count changes
         c.FilterMode = 0;
-        const platform::Connection failing = control->PageCountChange.Connect([](int32_t, int32_t) {
+        const QVariant before = c.Data->Filter();
+        bool screenUpdateWhileWriting = true;
+        platform::Connection failing = control->PageCountChange.Connect([&](int32_t, int32_t) {
+            screenUpdateWhileWriting = control->ScreenUpdate();
             throw ComError(7, QStringLiteral("LabelPrinter"), QStringLiteral("Out of memory while paging"));
         });
-        // Enough labels for a second sheet: the page count changes.
-        c.Data->AddNew({"Extra", "Bonn", 1, true});
-        for (int i = 0; i < 40; ++i)
-            c.Data->AddNew({QStringLiteral("Row %1").arg(i), "Bonn", 1, true});
         EXPECT_EQ(Commit(), 0);
         EXPECT_EQ(error, QStringLiteral("Out of memory while paging"));
+        EXPECT_FALSE(screenUpdateWhileWriting);
         expectOldLink();
-        EXPECT_EQ(c.Data->RecordCount(), 46) << "the wizard's records lose the commit filter";
+        EXPECT_EQ(c.Data->Filter(), before) << "the wizard's records lose the commit filter";
+        EXPECT_EQ(c.Data->RecordCount(), 60);
+
+        // Once the engine pages again the same choices commit, and the
+        // picture of the vanished field is unbound.
+        failing.Disconnect();
+        EXPECT_EQ(Commit(), 1) << error.toStdString();
+        EXPECT_EQ(group->Quantity(), 60);
+        EXPECT_EQ(holder->Server(), QStringLiteral("db.example"));
+        EXPECT_TRUE(photo->DataField().isEmpty());
+        EXPECT_EQ(LinkPassword(*holder), kPassword);
     }
 }
 
@@ -443,23 +484,35 @@ TEST_F(WizardLinkTest, TheTypedPasswordStaysInTheRunsStoreOnly)
     c.Database = QStringLiteral("shop");
     c.UserID = QStringLiteral("clerk");
     c.Password = kPassword;
-    c.Table = QStringLiteral("customers");
+    c.TableOrQuery = 2;
+    c.Table = QStringLiteral("SELECT Name, City FROM customers WHERE City <> 'Bonn'");
     c.Data = Addresses();
     ASSERT_EQ(Commit(), 1) << error.toStdString();
 
     const auto holder = group->DataHolder();
     EXPECT_TRUE(holder->Password().isEmpty());
     EXPECT_EQ(LinkPassword(*holder), kPassword) << "a refresh in this run finds it";
-    EXPECT_EQ(Reopen(group)->Choices().Password, kPassword) << "and so does the wizard opened again";
 
-    QVariant path(dir.filePath("job.lpa"));
-    ASSERT_NE(control->Save(path, kvLabelPrinter5::kvFT_Layout | kvLabelPrinter5::kvFT_Labels |
-                                      kvLabelPrinter5::kvFT_PrintSettings),
-              0);
-    const QByteArray file = QuillmarkTest::SettingsSandbox::ReadBytes(path.toString());
-    ASSERT_FALSE(file.isEmpty());
+    const QString path = dir.filePath("job.lpa");
+    const auto loaded = SavedAndLoaded(path);
+    ASSERT_TRUE(loaded);
+    const QByteArray file = QuillmarkTest::SettingsSandbox::ReadBytes(path);
     ASSERT_TRUE(Contains(file, QStringLiteral("db.example"))) << "the search finds what the file does hold";
     EXPECT_FALSE(Contains(file, kPassword));
+
+    // The job opened again in this run: the wizard finds the password in the
+    // store, with the rest of the server link from the file.
+    const auto reopened = Reopen(loaded);
+    const DataWizardChoices &r = reopened->Choices();
+    EXPECT_EQ(r.Password, kPassword);
+    EXPECT_EQ(r.Family, kFamilyServers);
+    EXPECT_EQ(r.Kind, 7);
+    EXPECT_EQ(r.Server, QStringLiteral("db.example"));
+    EXPECT_EQ(r.Port, QStringLiteral("3307"));
+    EXPECT_EQ(r.Database, QStringLiteral("shop"));
+    EXPECT_EQ(r.UserID, QStringLiteral("clerk"));
+    EXPECT_EQ(r.TableOrQuery, 2);
+    EXPECT_EQ(r.Table, c.Table);
 
     const auto history = control->UndoRedo();
     history->SetSaveGroupDataHolder(true);
@@ -555,13 +608,8 @@ TEST_F(WizardLinkTest, AJobSavedAndLoadedReopensEveryChoice)
     ASSERT_EQ(Commit(), 1) << error.toStdString();
     EXPECT_EQ(Column(*group->DataHolder()->Recordset(), "Name"), (QStringList{"Carla", "Anton", "Anna"}));
 
-    QVariant path(dir.filePath("linked.lpa"));
-    ASSERT_NE(control->Save(path, kvLabelPrinter5::kvFT_Layout | kvLabelPrinter5::kvFT_Labels), 0);
-    const auto other = CreateLabelPrinter();
-    other->InitProperties();
-    ASSERT_NE(other->Load(path), 0);
-    ASSERT_GE(other->LabelGroups()->Count(), 1);
-    const auto loaded = other->LabelGroups()->Item(other->LabelGroups()->Count());
+    const auto loaded = SavedAndLoaded(dir.filePath("linked.lpa"));
+    ASSERT_TRUE(loaded);
 
     RegisterWizardLink();
     DataWizardWindow reopened;
@@ -577,6 +625,7 @@ TEST_F(WizardLinkTest, AJobSavedAndLoadedReopensEveryChoice)
     EXPECT_EQ(r.Separator, 4);
     EXPECT_EQ(r.SeparatorText, QStringLiteral("#"));
     EXPECT_EQ(r.TableOrQuery, 1);
+    EXPECT_EQ(r.Port, DataWizardChoices().Port) << "a file link keeps the usual port";
     EXPECT_EQ(r.QuantityField, QStringLiteral("Copies"));
     EXPECT_EQ(r.Sorted, 1);
     EXPECT_EQ(r.SortField, QStringLiteral("Name"));
