@@ -4,14 +4,17 @@
 #include "app/dialogs/datawizard/DataWizardPages.h"
 #include "app/dialogs/datawizard/DataWizardWindow.h"
 #include "app/dialogs/datawizard/RecordPages.h"
+#include "app/dialogs/labelgroup/RecordsTabState.h"
 #include "app/shell/RecordFilters.h"
 #include "app/shell/TextTable.h"
 #include "platform/RecordSet.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QValidator>
 
 namespace Quillmark5 {
 
@@ -19,8 +22,29 @@ namespace {
 
 // The widths of the condition columns: field, operator, value.
 constexpr int kFieldWidth = 170;
-constexpr int kOperatorWidth = 112;
 constexpr int kValueWidth = 230;
+
+// The operator column: 112 pixels, or wider when an operator's name needs
+// it (with the list's arrow).
+int OperatorColumnWidth()
+{
+    const QFontMetrics metrics(DataWizardPage::PageControlFont());
+    int widest = 0;
+    for (const QString &name : FilterOperatorList())
+        widest = std::max(widest, metrics.horizontalAdvance(name));
+    return std::max(112, widest + 40);
+}
+
+// The stored filter separates its parts by tabs, one line: a value box
+// takes no tab and no line break (a paste holding one is refused).
+class FilterValueValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        return RecordsTabState::ValueAllowed(input) ? Acceptable : Invalid;
+    }
+};
 
 struct FilterRow {
     int16_t field;
@@ -44,11 +68,12 @@ void AddFilterCondition(DataWizardPage &page, const FilterRow &row, platform::Re
     QComboBox *ops = page.AddPageComboBox(row.op, nullptr, QString(), QString(), -1);
     ops->addItems(FilterOperatorList());
     ops->setCurrentIndex(ops->count() > 0 ? (op >= 0 && op < ops->count() ? op : 0) : -1);
-    ops->setFixedWidth(kOperatorWidth);
+    ops->setFixedWidth(OperatorColumnWidth());
 
+    // The value column takes what the page leaves it, up to its width.
     QLineEdit *box = page.AddPageTextBox(row.value, value);
-    box->setFixedWidth(kValueWidth);
-    page.AddStretch();
+    box->setMaximumWidth(kValueWidth);
+    box->setValidator(new FilterValueValidator(box));
     page.EndRow();
     for (QWidget *control : std::initializer_list<QWidget *>{fields, ops, box})
         control->setEnabled(false);
@@ -74,10 +99,13 @@ void BuildFilteringPage(DataWizardWindow &window)
     // The column headers: greyed until the mode enables the first row;
     // their access keys move to the list or box below them.
     page.BeginRow();
-    const std::pair<int32_t, int> headers[] = {{110422, kFieldWidth}, {110423, kOperatorWidth}, {110424, kValueWidth}};
+    const std::pair<int32_t, int> headers[] = {{110422, kFieldWidth}, {110423, OperatorColumnWidth()}, {110424, kValueWidth}};
     for (int i = 0; i < 3; ++i) {
         QLabel *header = page.AddPageLabel(int16_t(5 + i), GetText(headers[i].first));
-        header->setFixedWidth(headers[i].second);
+        if (i < 2)
+            header->setFixedWidth(headers[i].second);
+        else
+            header->setMaximumWidth(headers[i].second);
         header->setEnabled(false);
     }
     page.AddStretch();

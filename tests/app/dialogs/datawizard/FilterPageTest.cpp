@@ -171,6 +171,13 @@ TEST_F(FilterPageTest, TheModeListEnablesTheConditions)
     EXPECT_EQ(Choices().FilterJoin, 2);
     Page().TextBox(2)->setText("Bonn");
     EXPECT_EQ(Choices().FilterValue1, "Bonn");
+    // The stored filter is one line of tab-separated parts.
+    for (const char *pasted : {"Kiel\tUlm", "Kiel\nUlm", "Kiel\r"}) {
+        Page().TextBox(2)->insert(QString::fromUtf8(pasted));
+        EXPECT_EQ(Choices().FilterValue1, "Bonn") << "refused: " << pasted;
+    }
+    Page().TextBox(2)->insert(" Süd");
+    EXPECT_EQ(Choices().FilterValue1, "Bonn Süd");
     Page().ComboBox(4)->setCurrentIndex(3);
     Q_EMIT Page().ComboBox(4)->activated(3);
     EXPECT_EQ(Choices().FilterOp1, 3);

@@ -255,12 +255,13 @@ TEST_F(RecordPagesTest, TheSummarySentenceNamesTheCountInPlainDigitsAndTheKind)
         int kind;
         QString expected;
     };
+    const auto found = [](const char *count) { return GetText(110457).replace("|1", count); };
     const Case cases[] = {
-        {1, 3, GetText(110456) + " " + GetText(110446) + "."},             // a delimited file
-        {2000, 6, QStringLiteral("2000 records were found ") + GetText(110449) + "."}, // MySQL, no grouping
-        {12, 10, QStringLiteral("12 records were found ") + GetText(110454) + "."},
-        {12, 11, QStringLiteral("12 records were found ") + GetText(110453) + "."},
-        {3, 12, QStringLiteral("3 records were found.")}, // the clipboard has no kind text
+        {1, 3, GetText(110456) + " " + GetText(110446) + "."}, // a delimited file
+        {2000, 6, found("2000") + " " + GetText(110449) + "."}, // MySQL: no grouping
+        {12, 10, found("12") + " " + GetText(110454) + "."},
+        {12, 11, found("12") + " " + GetText(110453) + "."},
+        {3, 12, found("3") + "."},                              // the clipboard has no kind text
         {1, 12, GetText(110456) + "."},
     };
     for (const Case &c : cases)
