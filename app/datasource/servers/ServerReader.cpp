@@ -11,6 +11,7 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <utility>
 #include <atomic>
 #include <limits>
 
@@ -469,9 +470,18 @@ std::unique_ptr<IProviderReader> MakeServerReader(int32_t code, ServerAccess acc
     return std::make_unique<ServerReader>(code, access);
 }
 
+namespace {
+ServerAccess g_defaultAccess = ServerAccess::Automatic;
+}
+
+ServerAccess SetDefaultServerAccess(ServerAccess access)
+{
+    return std::exchange(g_defaultAccess, access);
+}
+
 std::unique_ptr<IProviderReader> MakeServerReader(int32_t code)
 {
-    return MakeServerReader(code, ServerAccess::Automatic);
+    return MakeServerReader(code, g_defaultAccess);
 }
 
 } // namespace Quillmark5

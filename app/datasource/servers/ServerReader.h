@@ -15,6 +15,10 @@ namespace Quillmark5 {
 // MakeServerReader with the road of the MySQL kinds chosen (tests run the
 // same links through both drivers).
 std::unique_ptr<IProviderReader> MakeServerReader(int32_t code, ServerAccess access);
+// The road that MakeServerReader(code), and so every load of the program,
+// gives the MySQL kinds: Automatic unless set (tests run the data wizard
+// through each road). Returns the road set before.
+ServerAccess SetDefaultServerAccess(ServerAccess access);
 
 // How a column the driver reports becomes a record-set field.
 struct ServerFieldShape {
