@@ -2288,8 +2288,8 @@
         <translation>Използвайте филтъра на записите, за да отпечатате само част от записите.</translation>
     </message>
     <message id="110463">
-        <source>Click Back to change a setting.</source>
-        <translation>Щракнете върху „Назад“, за да промените настройка.</translation>
+        <source>The data wizard has finished.</source>
+        <translation>Съветникът за данни приключи.</translation>
     </message>
     <message id="110464">
         <source>Summary</source>

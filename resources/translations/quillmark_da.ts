@@ -2288,8 +2288,8 @@
         <translation>Brug postfilteret til kun at udskrive nogle af posterne.</translation>
     </message>
     <message id="110463">
-        <source>Click Back to change a setting.</source>
-        <translation>Klik på Tilbage for at ændre en indstilling.</translation>
+        <source>The data wizard has finished.</source>
+        <translation>Dataguiden er færdig.</translation>
     </message>
     <message id="110464">
         <source>Summary</source>

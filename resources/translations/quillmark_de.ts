@@ -2288,8 +2288,8 @@
         <translation>Mit dem Datensatzfilter drucken Sie nur einen Teil der Datensätze.</translation>
     </message>
     <message id="110463">
-        <source>Click Back to change a setting.</source>
-        <translation>Klicken Sie auf „Zurück“, um eine Einstellung zu ändern.</translation>
+        <source>The data wizard has finished.</source>
+        <translation>Der Datenassistent ist abgeschlossen.</translation>
     </message>
     <message id="110464">
         <source>Summary</source>

@@ -2288,8 +2288,8 @@
         <translation>Use the record filter to print only some of the records.</translation>
     </message>
     <message id="110463">
-        <source>Click Back to change a setting.</source>
-        <translation>Click Back to change a setting.</translation>
+        <source>The data wizard has finished.</source>
+        <translation>The data wizard has finished.</translation>
     </message>
     <message id="110464">
         <source>Summary</source>

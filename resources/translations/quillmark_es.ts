@@ -2288,8 +2288,8 @@
         <translation>Use el filtro de registros para imprimir solo algunos registros.</translation>
     </message>
     <message id="110463">
-        <source>Click Back to change a setting.</source>
-        <translation>Haga clic en Atrás para cambiar una opción.</translation>
+        <source>The data wizard has finished.</source>
+        <translation>El asistente de datos ha terminado.</translation>
     </message>
     <message id="110464">
         <source>Summary</source>

@@ -2288,8 +2288,8 @@
         <translation>Käytä tietuesuodatinta, jos haluat tulostaa vain osan tietueista.</translation>
     </message>
     <message id="110463">
-        <source>Click Back to change a setting.</source>
-        <translation>Voit muuttaa asetusta valitsemalla Edellinen.</translation>
+        <source>The data wizard has finished.</source>
+        <translation>Ohjattu tietojen liittäminen on valmis.</translation>
     </message>
     <message id="110464">
         <source>Summary</source>

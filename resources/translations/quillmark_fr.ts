@@ -2288,8 +2288,8 @@
         <translation>Utilisez le filtre d'enregistrements pour n'imprimer qu'une partie des enregistrements.</translation>
     </message>
     <message id="110463">
-        <source>Click Back to change a setting.</source>
-        <translation>Cliquez sur Précédent pour modifier un réglage.</translation>
+        <source>The data wizard has finished.</source>
+        <translation>L&apos;assistant de données est terminé.</translation>
     </message>
     <message id="110464">
         <source>Summary</source>

@@ -2288,8 +2288,8 @@
         <translation>Χρησιμοποιήστε το φίλτρο εγγραφών για να εκτυπώσετε μόνο ορισμένες εγγραφές.</translation>
     </message>
     <message id="110463">
-        <source>Click Back to change a setting.</source>
-        <translation>Πατήστε «Πίσω» για να αλλάξετε μια ρύθμιση.</translation>
+        <source>The data wizard has finished.</source>
+        <translation>Ο οδηγός δεδομένων ολοκληρώθηκε.</translation>
     </message>
     <message id="110464">
         <source>Summary</source>

@@ -2288,8 +2288,8 @@
         <translation>Ha csak néhány rekordot szeretne nyomtatni, használja a rekordszűrőt.</translation>
     </message>
     <message id="110463">
-        <source>Click Back to change a setting.</source>
-        <translation>Beállítás módosításához kattintson a Vissza gombra.</translation>
+        <source>The data wizard has finished.</source>
+        <translation>Az adatvarázsló befejeződött.</translation>
     </message>
     <message id="110464">
         <source>Summary</source>

@@ -2288,8 +2288,8 @@
         <translation>Usare il filtro dei record per stampare solo alcuni record.</translation>
     </message>
     <message id="110463">
-        <source>Click Back to change a setting.</source>
-        <translation>Fare clic su Indietro per modificare un'impostazione.</translation>
+        <source>The data wizard has finished.</source>
+        <translation>La creazione guidata dati è terminata.</translation>
     </message>
     <message id="110464">
         <source>Summary</source>

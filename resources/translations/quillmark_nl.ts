@@ -2288,8 +2288,8 @@
         <translation>Gebruik het recordfilter om slechts een deel van de records af te drukken.</translation>
     </message>
     <message id="110463">
-        <source>Click Back to change a setting.</source>
-        <translation>Klik op Vorige om een instelling te wijzigen.</translation>
+        <source>The data wizard has finished.</source>
+        <translation>De gegevenswizard is voltooid.</translation>
     </message>
     <message id="110464">
         <source>Summary</source>

@@ -2288,8 +2288,8 @@
         <translation>Bruk postfilteret for å skrive ut bare noen av postene.</translation>
     </message>
     <message id="110463">
-        <source>Click Back to change a setting.</source>
-        <translation>Klikk Tilbake for å endre en innstilling.</translation>
+        <source>The data wizard has finished.</source>
+        <translation>Dataveiviseren er ferdig.</translation>
     </message>
     <message id="110464">
         <source>Summary</source>

@@ -2288,8 +2288,8 @@
         <translation>Aby wydrukować tylko część rekordów, użyj filtru rekordów.</translation>
     </message>
     <message id="110463">
-        <source>Click Back to change a setting.</source>
-        <translation>Aby zmienić ustawienie, kliknij Wstecz.</translation>
+        <source>The data wizard has finished.</source>
+        <translation>Kreator danych zakończył pracę.</translation>
     </message>
     <message id="110464">
         <source>Summary</source>

@@ -2288,8 +2288,8 @@
         <translation>Use o filtro de registros para imprimir só alguns registros.</translation>
     </message>
     <message id="110463">
-        <source>Click Back to change a setting.</source>
-        <translation>Clique em Voltar para alterar uma configuração.</translation>
+        <source>The data wizard has finished.</source>
+        <translation>O assistente de dados foi concluído.</translation>
     </message>
     <message id="110464">
         <source>Summary</source>

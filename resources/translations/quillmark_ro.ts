@@ -2288,8 +2288,8 @@
         <translation>Folosiți filtrul de înregistrări pentru a imprima doar o parte din înregistrări.</translation>
     </message>
     <message id="110463">
-        <source>Click Back to change a setting.</source>
-        <translation>Faceți clic pe Înapoi pentru a modifica o setare.</translation>
+        <source>The data wizard has finished.</source>
+        <translation>Asistentul de date s-a încheiat.</translation>
     </message>
     <message id="110464">
         <source>Summary</source>

@@ -2288,8 +2288,8 @@
         <translation>Чтобы напечатать только часть записей, используйте фильтр записей.</translation>
     </message>
     <message id="110463">
-        <source>Click Back to change a setting.</source>
-        <translation>Чтобы изменить параметр, нажмите «Назад».</translation>
+        <source>The data wizard has finished.</source>
+        <translation>Работа мастера данных завершена.</translation>
     </message>
     <message id="110464">
         <source>Summary</source>

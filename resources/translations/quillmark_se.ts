@@ -2288,8 +2288,8 @@
         <translation>Använd postfiltret för att bara skriva ut vissa av posterna.</translation>
     </message>
     <message id="110463">
-        <source>Click Back to change a setting.</source>
-        <translation>Klicka på Bakåt för att ändra en inställning.</translation>
+        <source>The data wizard has finished.</source>
+        <translation>Dataguiden är klar.</translation>
     </message>
     <message id="110464">
         <source>Summary</source>

@@ -2288,8 +2288,8 @@
         <translation>Kayıtların yalnızca bir kısmını yazdırmak için kayıt filtresini kullanın.</translation>
     </message>
     <message id="110463">
-        <source>Click Back to change a setting.</source>
-        <translation>Bir ayarı değiştirmek için Geri'ye tıklayın.</translation>
+        <source>The data wizard has finished.</source>
+        <translation>Veri sihirbazı tamamlandı.</translation>
     </message>
     <message id="110464">
         <source>Summary</source>
