@@ -1,10 +1,15 @@
 // Opens the main program's windows one after the other, as a user reaches
 // them, and hands each shown state to a visitor: the main window, every
 // page of the options dialog, every tab of the label-group dialog, the
-// export dialog in its three modes and the start-up dialog. The language
+// export dialog in its three modes and the start-up dialog, then the data
+// wizard's pages, the element editors and the small windows. The language
 // tests audit what they are handed; the gallery program takes pictures.
 #pragma once
 
+#include "app/interface/EditorWindows.h"
+#include "app/interface/InterfaceWindowVisitor.h"
+#include "app/interface/SmallDialogWindows.h"
+#include "app/interface/WizardWindows.h"
 #include "app/support/InterfaceAudit.h"
 
 #include "app/dialogs/export/ExportDialog.h"
@@ -20,21 +25,6 @@
 #include <functional>
 
 namespace QuillmarkTest {
-
-// name: a file-name-like name of the shown state ("options-2").
-using WindowVisitor = std::function<void(const QString &name, QWidget &shown)>;
-
-// Each page of a tab widget in turn.
-inline void VisitTabs(QWidget &window, QTabWidget &tabs, const QString &name, const WindowVisitor &visit)
-{
-    for (int i = 0; i < tabs.count(); ++i) {
-        if (!tabs.isTabVisible(i) || !tabs.isTabEnabled(i))
-            continue;
-        tabs.setCurrentIndex(i);
-        SettleEvents();
-        visit(name + QStringLiteral("-%1").arg(i), window);
-    }
-}
 
 inline void ForEachMainProgramWindow(Quillmark5::MainWindow &main, const WindowVisitor &visit)
 {
@@ -69,6 +59,9 @@ inline void ForEachMainProgramWindow(Quillmark5::MainWindow &main, const WindowV
         SettleEvents();
         visit(QStringLiteral("startup"), dialog);
     }
+    ForEachDataWizardPage(main, visit);
+    ForEachEditorWindow(main, visit);
+    ForEachSmallDialog(main, visit);
 }
 
 } // namespace QuillmarkTest
