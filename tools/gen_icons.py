@@ -617,8 +617,9 @@ DATA = {
 
 
 def startup_background():
-    # The welcome window: the program's name at the top left, a small sheet
-    # of labels beside it, and the lower two thirds left plain for the three
+    # The welcome window: the program's name at the top left (a name, the
+    # same in every language: the picture carries no other words), a small
+    # sheet of labels beside it, and the lower two thirds left plain for the three
     # columns of links the window lays over it.
     w, h = 760, 507
     body = ('<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1">'
@@ -626,7 +627,6 @@ def startup_background():
     body += frect(0, 0, w, h, "url(#g)")
     body += frect(0, 0, w, 6, ORANGE)
     body += text(38, 92, "Quillmark", 40, INK, "bold", "start")
-    body += text(40, 122, "Labels, barcodes and sheets", 15, "#9a7b5a", "normal", "start")
     # The sheet: a tilted page with two columns of three labels.
     body += '<g transform="rotate(-6 420 95)">\n'
     body += rect(370, 30, 100, 130, PAPER, "#e9c49a", 2, 4)

@@ -96,12 +96,19 @@ QIcon ToolbarIcon(const QString &name)
 }
 
 // A caption in at most two lines of at most width pixels: whole words on
-// the first line, the rest on the second, cut short with an ellipsis.
-QString TwoLineCaption(const QFontMetrics &metrics, const QString &text, int width)
+// the first line, the rest on the second. A single word wider than width
+// (a long word of a translation, "Wiederholen") keeps its full length up to
+// wordWidth pixels and widens its button; only a longer one is cut short
+// with an ellipsis.
+QString TwoLineCaption(const QFontMetrics &metrics, const QString &text, int width, int wordWidth)
 {
     if (metrics.horizontalAdvance(text) <= width)
         return text;
     const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    auto fit = [&](const QString &line) {
+        const int room = line.contains(QLatin1Char(' ')) ? width : std::max(width, wordWidth);
+        return metrics.elidedText(line, Qt::ElideRight, room);
+    };
     QString first;
     int used = 0;
     for (; used < words.size(); ++used) {
@@ -110,11 +117,10 @@ QString TwoLineCaption(const QFontMetrics &metrics, const QString &text, int wid
             break;
         first = longer;
     }
-    first = metrics.elidedText(first, Qt::ElideRight, width);
+    first = fit(first);
     if (used >= words.size())
         return first;
-    return first + QLatin1Char('\n') +
-           metrics.elidedText(words.mid(used).join(QLatin1Char(' ')), Qt::ElideRight, width);
+    return first + QLatin1Char('\n') + fit(words.mid(used).join(QLatin1Char(' ')));
 }
 
 // The captions under the icons: each button's description, in two lines
@@ -124,6 +130,7 @@ void ApplyCaptions(QToolBar *toolbar, const std::map<QString, QAction *> &action
 {
     const QFontMetrics metrics(toolbar->font());
     const int widest = std::max(pixels + 24, 64);
+    const int longestWord = widest * 7 / 4;
     for (const ToolbarButtonEntry &item : kToolbarButtons) {
         if (item.kind == kSeparator)
             continue;
@@ -131,7 +138,7 @@ void ApplyCaptions(QToolBar *toolbar, const std::map<QString, QAction *> &action
         if (found == actions.end())
             continue;
         QAction *action = found->second;
-        action->setText(TwoLineCaption(metrics, action->property("Description").toString(), widest));
+        action->setText(TwoLineCaption(metrics, action->property("Description").toString(), widest, longestWord));
     }
 }
 

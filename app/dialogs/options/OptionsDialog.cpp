@@ -54,6 +54,7 @@ constexpr OptionsPageInfo kOptionsPages[kOptionsPageCount] = {
 
 // The swatches' size: the design size of the colour rows.
 constexpr QSize kSwatchSize(97, 24);
+constexpr QSize kPageAreaSize(600, 400);
 // The note's colour, a dark blue.
 const QColor kNoteColor(0x01, 0x5A, 0xAA);
 
@@ -80,8 +81,9 @@ OptionsDialog::OptionsDialog(QWidget *parent)
         tabPages_.push_back(tab);
         tbsMain_->addTab(tab, QString());
     }
-    // The page area is as large as the designed window's tab strip.
-    tbsMain_->setMinimumSize(600, 400);
+    // The page area is at least as large as the designed window's tab strip;
+    // a page whose texts need more (a long translation) widens it when shown.
+    tbsMain_->setMinimumSize(kPageAreaSize);
     outer->addWidget(tbsMain_, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -257,6 +259,7 @@ void OptionsDialog::ShowPage(int32_t page)
     building_ = false;
     SetApplyEnabled(applyEnabled);
     picTab_->show();
+    tbsMain_->setMinimumSize(tbsMain_->minimumSizeHint().expandedTo(kPageAreaSize));
     PageShown.Raise(page);
 }
 

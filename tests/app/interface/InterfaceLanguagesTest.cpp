@@ -1,6 +1,7 @@
 // The main program's windows in each of its languages: no two items of one
 // menu and no two controls of one dialog share an access key, and no label,
-// button, tab or group title needs more room than it gets.
+// button, tab or group title needs more room than it gets, and no control
+// lies over another.
 #include "app/support/InterfaceAudit.h"
 #include "app/interface/InterfaceWindows.h"
 #include "app/mainwindow/MainWindowFixture.h"
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -49,6 +51,7 @@ TEST_P(InterfaceLanguages, MenusAndDialogsHaveDistinctAccessKeysAndRoomForTheirT
         const QString where = where_ + QLatin1Char(' ') + name;
         QuillmarkTest::AuditAccessKeys(shown, where, findings);
         QuillmarkTest::AuditRoom(shown, where, findings);
+        QuillmarkTest::AuditOverlaps(shown, where, findings);
     });
     EXPECT_TRUE(findings.isEmpty()) << Report(findings).toStdString();
 }
@@ -77,6 +80,12 @@ TEST(InterfaceAudit, FindsCutTextsAndKeysUsedTwiceOnOnePage)
     clashLayout->addWidget(new QCheckBox(QStringLiteral("&Bold")));
     clashLayout->addWidget(new QRadioButton(QStringLiteral("&Blue")));
     tabs->addTab(clash, QStringLiteral("Clash"));
+    auto *crowded = new QWidget;
+    auto *slider = new QSlider(Qt::Horizontal, crowded);
+    slider->setGeometry(10, 10, 200, 20);
+    auto *icon = new QLabel(QStringLiteral("Icon"), crowded);
+    icon->setGeometry(150, 5, 40, 40);
+    tabs->addTab(crowded, QStringLiteral("Crowded"));
     window.resize(400, 300);
     window.show();
     QStringList findings;
@@ -86,6 +95,8 @@ TEST(InterfaceAudit, FindsCutTextsAndKeysUsedTwiceOnOnePage)
     EXPECT_TRUE(all.contains(QStringLiteral("\"Another long caption\" needs"))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("[Clash]: access key 'b'"))) << all.toStdString();
     EXPECT_FALSE(all.contains(QStringLiteral("access key 's'"))) << all.toStdString(); // different pages
+    EXPECT_TRUE(all.contains(QStringLiteral("[Crowded]: QSlider \"\" overlaps QLabel \"Icon\""))) << all.toStdString();
+    EXPECT_EQ(all.count(QStringLiteral("overlaps")), 1) << all.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, InterfaceLanguages, ::testing::Range(1, kLanguageCount + 1),

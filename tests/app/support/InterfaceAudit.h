@@ -1,15 +1,19 @@
 // Checks of a window's texts as a user meets them in a language: access
-// keys used twice within one menu or one dialog, and labels, buttons, tabs
-// and group titles whose text needs more room than the layout gives it.
+// keys used twice within one menu or one dialog, labels, buttons, tabs and
+// group titles whose text needs more room than the layout gives it, and
+// controls pushed over one another.
 // Every finding is one line naming the window, the control and the text.
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -184,7 +188,50 @@ inline void AuditRoom(QWidget &window, const QString &where, QStringList &findin
     }
 }
 
-// Both audits over every page of each tab widget of window.
+// Controls a user reads or works that lie over one another: two labels,
+// buttons, sliders, boxes or fields of one parent whose rectangles meet (a
+// fixed-width control pushed under its neighbour by a long text).
+inline bool IsLeafControl(const QWidget &w)
+{
+    return qobject_cast<const QLabel *>(&w) || qobject_cast<const QAbstractButton *>(&w) ||
+           qobject_cast<const QAbstractSlider *>(&w) || qobject_cast<const QComboBox *>(&w) ||
+           qobject_cast<const QLineEdit *>(&w) || qobject_cast<const QAbstractSpinBox *>(&w);
+}
+
+inline QString ControlText(const QWidget &w)
+{
+    if (auto *label = qobject_cast<const QLabel *>(&w))
+        return label->text();
+    if (auto *button = qobject_cast<const QAbstractButton *>(&w))
+        return button->text();
+    return QString();
+}
+
+inline void AuditOverlaps(QWidget &window, const QString &where, QStringList &findings)
+{
+    std::map<QWidget *, QList<QWidget *>> byParent;
+    for (QWidget *w : window.findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(&window) || w->window() != &window || w->width() <= 1 || w->height() <= 1)
+            continue;
+        if (!IsLeafControl(*w) || !w->parentWidget() || qobject_cast<QTabBar *>(w->parentWidget()) ||
+            IsLeafControl(*w->parentWidget()))
+            continue;
+        byParent[w->parentWidget()] << w;
+    }
+    for (const auto &[parent, controls] : byParent) {
+        for (qsizetype i = 0; i < controls.size(); ++i)
+            for (qsizetype j = i + 1; j < controls.size(); ++j) {
+                const QRect a = controls[i]->geometry().adjusted(1, 1, -1, -1);
+                const QRect b = controls[j]->geometry().adjusted(1, 1, -1, -1);
+                if (a.intersects(b))
+                    findings << QStringLiteral("%1: %2 \"%3\" overlaps %4 \"%5\"")
+                                    .arg(where, ControlName(*controls[i]), ControlText(*controls[i]),
+                                         ControlName(*controls[j]), ControlText(*controls[j]));
+            }
+    }
+}
+
+// The audits over every page of each tab widget of window.
 inline void AuditWindow(QWidget &window, const QString &where, QStringList &findings)
 {
     SettleEvents();
@@ -192,6 +239,7 @@ inline void AuditWindow(QWidget &window, const QString &where, QStringList &find
     if (tabs.isEmpty()) {
         AuditAccessKeys(window, where, findings);
         AuditRoom(window, where, findings);
+        AuditOverlaps(window, where, findings);
         return;
     }
     for (QTabWidget *tab : tabs) {
@@ -205,6 +253,7 @@ inline void AuditWindow(QWidget &window, const QString &where, QStringList &find
                                  QStringLiteral("]");
             AuditAccessKeys(window, page, findings);
             AuditRoom(window, page, findings);
+            AuditOverlaps(window, page, findings);
         }
         tab->setCurrentIndex(current);
     }

@@ -1,5 +1,5 @@
 // Pictures of the update window for the documentation: update_window_shots
-// <folder> writes update-window-listing.png, update-window-downloading.png
+// <folder> [<language code>] writes update-window-listing.png, update-window-downloading.png
 // and update-window-complete.png there. The window runs against the loopback
 // fixture with the XDG folders in a temporary folder; run it under Xvfb
 // (xvfb-run -a update_window_shots docs) for the desktop's real look.
@@ -67,6 +67,10 @@ int main(int argc, char **argv)
     state.UpdateMode = kModeInteractive;
     state.InformationAddress = QUrl(server.Url("/update.txt"));
     LoadLanguageTable();
+    if (argc > 2 && !SetLanguageByCode(QString::fromLocal8Bit(argv[2]))) {
+        std::fprintf(stderr, "unknown language code %s\n", argv[2]);
+        return 2;
+    }
     // The help archive waits in the cache from an earlier run.
     {
         QFile cached(TemporaryFolder() + QStringLiteral("help.zip"));
