@@ -33,7 +33,12 @@ inline void ForEachMainProgramWindow(Quillmark5::MainWindow &main, const WindowV
     visit(QStringLiteral("main"), main);
 
     main.ShowOptions();
-    if (auto *options = main.findChild<OptionsDialog *>()) {
+    // The shown one: a closed options window may linger until deleted.
+    OptionsDialog *options = nullptr;
+    for (OptionsDialog *dialog : main.findChildren<OptionsDialog *>())
+        if (dialog->isVisible())
+            options = dialog;
+    if (options) {
         VisitTabs(*options, *options->Tabs(), QStringLiteral("options"), visit);
         options->Button(2)->click();
         SettleEvents();
