@@ -11,6 +11,8 @@
 #include "app/shell/ProgramWindows.h"
 #include "app/shell/TextTable.h"
 
+#include "app/widgets/OptionItem.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -100,5 +102,72 @@ TEST_F(WizardWalk, HandsEveryPageOnceUnderItsOwnNameAndLeavesTheProgramAsItWas)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("what the user copied"));
     EXPECT_EQ(ProgramDialogSeam(), seamBefore);
 }
+
+// What the room audit does not see on these pages: a control pushed out of
+// the page area or onto its neighbour when the fixed-size window cannot
+// give a page the height its texts need, and the title or description of
+// an option item running past the item's own edges (the item places them
+// itself, so each label is as large as its text, and the item clips it).
+class WizardPagesInEveryLanguage : public WizardWalk, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(WizardPagesInEveryLanguage, ControlsStayInsideThePageAndApart)
+{
+    SetLanguageIndex(GetParam());
+    MainWindow window;
+    window.LoadWindow();
+    window.show();
+    SettleEvents();
+    QStringList findings;
+    QuillmarkTest::ForEachDataWizardPage(window, [&](const QString &name, QWidget &shown) {
+        auto *wizard = dynamic_cast<DataWizardWindow *>(&shown);
+        ASSERT_NE(wizard, nullptr);
+        const QWidget &page = wizard->Page();
+        const QRect area = page.rect();
+        std::vector<std::pair<QString, QRect>> placed;
+        for (QWidget *w : page.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isVisibleTo(&page))
+                continue;
+            auto *item = dynamic_cast<OptionItem *>(w);
+            auto *label = qobject_cast<QLabel *>(w);
+            const QString control =
+                item    ? QStringLiteral("option item \"%1 / %2\"").arg(item->Title(), item->Text())
+                : label ? QStringLiteral("label \"%1\"").arg(label->text().left(40))
+                        : QuillmarkTest::ControlName(*w) + QLatin1Char(' ') + QuillmarkTest::AccessTextOf(*w);
+            if (!area.contains(w->geometry()))
+                findings << QStringLiteral("%1: %2 at %3,%4 %5x%6 leaves the page (%7x%8)")
+                                .arg(name, control)
+                                .arg(w->x())
+                                .arg(w->y())
+                                .arg(w->width())
+                                .arg(w->height())
+                                .arg(area.width())
+                                .arg(area.height());
+            for (const auto &[other, rect] : placed)
+                if (rect.intersects(w->geometry()))
+                    findings << QStringLiteral("%1: %2 overlaps %3").arg(name, control, other);
+            placed.emplace_back(control, w->geometry());
+            if (item) {
+                const std::pair<QString, QRect> parts[] = {{item->Title(), item->TitleGeometry()},
+                                                           {item->Text(), item->TextGeometry()}};
+                for (const auto &[text, rect] : parts)
+                    if (!text.isEmpty() && !item->rect().contains(rect))
+                        findings << QStringLiteral("%1: option item \"%2\" (%3x%4) shows it at %5,%6 %7x%8")
+                                        .arg(name, text)
+                                        .arg(item->width())
+                                        .arg(item->height())
+                                        .arg(rect.x())
+                                        .arg(rect.y())
+                                        .arg(rect.width())
+                                        .arg(rect.height());
+            }
+        }
+    });
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, WizardPagesInEveryLanguage, ::testing::Range(1, kLanguageCount + 1),
+                         [](const ::testing::TestParamInfo<int32_t> &info) {
+                             return LanguageName(info.param).toStdString();
+                         });
 
 } // namespace KV_UNITY_ID
