@@ -52,19 +52,13 @@ namespace QuillmarkTest {
 
 namespace wizardwalk {
 
-// Every box answered with OK; the texts are kept (a page that refused Next
-// shows why in them).
+// Every box answered with OK: a page that refuses Next keeps its page,
+// and the walk of that path ends there.
 class AnsweringMessages final : public Quillmark5::MessageSeam {
 public:
-    QStringList shown;
-    int32_t ShowMessage(const QString &text, int32_t, QWidget *) override
+    int32_t ShowMessage(const QString &, int32_t, QWidget *) override { return Quillmark5::MrOk; }
+    int32_t ShowMessageWithCheck(const QString &, int32_t, const QString &, int32_t &, QWidget *) override
     {
-        shown << text;
-        return Quillmark5::MrOk;
-    }
-    int32_t ShowMessageWithCheck(const QString &prompt, int32_t, const QString &, int32_t &, QWidget *) override
-    {
-        shown << prompt;
         return Quillmark5::MrOk;
     }
 };
@@ -174,7 +168,6 @@ public:
         window_.SetGroup(group);
     }
 
-    Quillmark5::DataWizardWindow &Window() { return window_; }
     Quillmark5::DataWizardPage &Page() { return window_.Page(); }
     QString Step() { return Quillmark5::WizardStepName(window_.State().CurrentStepIndex()); }
 
