@@ -2088,7 +2088,7 @@
         <translation>Въведете пътя до файла или го изберете с бутона „Преглед“:</translation>
     </message>
     <message id="110412">
-        <source>&amp;Browse...</source>
+        <source>B&amp;rowse...</source>
         <translation>П&amp;реглед...</translation>
     </message>
     <message id="110413">

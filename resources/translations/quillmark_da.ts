@@ -2088,7 +2088,7 @@
         <translation>Angiv filens sti, eller vælg den med Gennemse:</translation>
     </message>
     <message id="110412">
-        <source>&amp;Browse...</source>
+        <source>B&amp;rowse...</source>
         <translation>&amp;Gennemse...</translation>
     </message>
     <message id="110413">

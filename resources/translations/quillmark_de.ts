@@ -2088,7 +2088,7 @@
         <translation>Geben Sie den Pfad der Datei ein oder wählen Sie sie mit „Durchsuchen“:</translation>
     </message>
     <message id="110412">
-        <source>&amp;Browse...</source>
+        <source>B&amp;rowse...</source>
         <translation>&amp;Durchsuchen...</translation>
     </message>
     <message id="110413">

@@ -2088,8 +2088,8 @@
         <translation>Enter the path of the file or choose it with Browse:</translation>
     </message>
     <message id="110412">
-        <source>&amp;Browse...</source>
-        <translation>&amp;Browse...</translation>
+        <source>B&amp;rowse...</source>
+        <translation>B&amp;rowse...</translation>
     </message>
     <message id="110413">
         <source>Where is the file?</source>

@@ -2088,7 +2088,7 @@
         <translation>Escriba la ruta del archivo o elíjalo con Examinar:</translation>
     </message>
     <message id="110412">
-        <source>&amp;Browse...</source>
+        <source>B&amp;rowse...</source>
         <translation>&amp;Examinar...</translation>
     </message>
     <message id="110413">

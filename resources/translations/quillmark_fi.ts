@@ -2088,7 +2088,7 @@
         <translation>Anna tiedoston polku tai valitse tiedosto Selaa-painikkeella:</translation>
     </message>
     <message id="110412">
-        <source>&amp;Browse...</source>
+        <source>B&amp;rowse...</source>
         <translation>Se&amp;laa...</translation>
     </message>
     <message id="110413">

@@ -2088,7 +2088,7 @@
         <translation>Saisissez le chemin du fichier ou choisissez-le avec Parcourir :</translation>
     </message>
     <message id="110412">
-        <source>&amp;Browse...</source>
+        <source>B&amp;rowse...</source>
         <translation>Pa&amp;rcourir...</translation>
     </message>
     <message id="110413">

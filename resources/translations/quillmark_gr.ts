@@ -2088,7 +2088,7 @@
         <translation>Πληκτρολογήστε τη διαδρομή του αρχείου ή επιλέξτε το με την «Αναζήτηση»:</translation>
     </message>
     <message id="110412">
-        <source>&amp;Browse...</source>
+        <source>B&amp;rowse...</source>
         <translation>&amp;Αναζήτηση...</translation>
     </message>
     <message id="110413">

@@ -2088,7 +2088,7 @@
         <translation>Adja meg a fájl elérési útját, vagy válassza ki a Tallózás gombbal:</translation>
     </message>
     <message id="110412">
-        <source>&amp;Browse...</source>
+        <source>B&amp;rowse...</source>
         <translation>Ta&amp;llózás...</translation>
     </message>
     <message id="110413">

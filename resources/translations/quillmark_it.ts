@@ -2088,7 +2088,7 @@
         <translation>Immettere il percorso del file o sceglierlo con Sfoglia:</translation>
     </message>
     <message id="110412">
-        <source>&amp;Browse...</source>
+        <source>B&amp;rowse...</source>
         <translation>&amp;Sfoglia...</translation>
     </message>
     <message id="110413">

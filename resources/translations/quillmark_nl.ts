@@ -2088,7 +2088,7 @@
         <translation>Voer het pad van het bestand in of kies het met Bladeren:</translation>
     </message>
     <message id="110412">
-        <source>&amp;Browse...</source>
+        <source>B&amp;rowse...</source>
         <translation>&amp;Bladeren...</translation>
     </message>
     <message id="110413">

@@ -2088,7 +2088,7 @@
         <translation>Skriv inn banen til filen, eller velg den med Bla gjennom:</translation>
     </message>
     <message id="110412">
-        <source>&amp;Browse...</source>
+        <source>B&amp;rowse...</source>
         <translation>Bla &amp;gjennom...</translation>
     </message>
     <message id="110413">

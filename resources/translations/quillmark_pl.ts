@@ -2088,7 +2088,7 @@
         <translation>Wprowadź ścieżkę pliku lub wybierz go przyciskiem Przeglądaj:</translation>
     </message>
     <message id="110412">
-        <source>&amp;Browse...</source>
+        <source>B&amp;rowse...</source>
         <translation>&amp;Przeglądaj...</translation>
     </message>
     <message id="110413">

@@ -2088,7 +2088,7 @@
         <translation>Digite o caminho do arquivo ou escolha-o com Procurar:</translation>
     </message>
     <message id="110412">
-        <source>&amp;Browse...</source>
+        <source>B&amp;rowse...</source>
         <translation>&amp;Procurar...</translation>
     </message>
     <message id="110413">

@@ -2088,7 +2088,7 @@
         <translation>Introduceți calea fișierului sau alegeți-l cu Răsfoire:</translation>
     </message>
     <message id="110412">
-        <source>&amp;Browse...</source>
+        <source>B&amp;rowse...</source>
         <translation>&amp;Răsfoire...</translation>
     </message>
     <message id="110413">

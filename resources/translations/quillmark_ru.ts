@@ -2088,7 +2088,7 @@
         <translation>Введите путь к файлу или выберите его кнопкой «Обзор»:</translation>
     </message>
     <message id="110412">
-        <source>&amp;Browse...</source>
+        <source>B&amp;rowse...</source>
         <translation>&amp;Обзор...</translation>
     </message>
     <message id="110413">

@@ -2088,7 +2088,7 @@
         <translation>Ange sökvägen till filen eller välj den med Bläddra:</translation>
     </message>
     <message id="110412">
-        <source>&amp;Browse...</source>
+        <source>B&amp;rowse...</source>
         <translation>B&amp;läddra...</translation>
     </message>
     <message id="110413">

@@ -2088,7 +2088,7 @@
         <translation>Dosyanın yolunu girin veya Gözat ile seçin:</translation>
     </message>
     <message id="110412">
-        <source>&amp;Browse...</source>
+        <source>B&amp;rowse...</source>
         <translation>Göz&amp;at...</translation>
     </message>
     <message id="110413">

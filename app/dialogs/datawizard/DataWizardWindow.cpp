@@ -290,6 +290,7 @@ void DataWizardWindow::BuildPage(int32_t page)
         }
     }
     page_->FinishPage();
+    GrowToFitPage();
     QWidget *previous = nullptr;
     for (QWidget *control : page_->TabChain()) {
         WatchEnter(control);
@@ -302,6 +303,19 @@ void DataWizardWindow::BuildPage(int32_t page)
             setTabOrder(previous, button);
         previous = button;
     }
+}
+
+// The window is made for the page area's usual contents; a page whose
+// controls need more height than it has (a larger system font, a longer
+// translation, several lines where one was planned) makes the window
+// taller by what is missing. It stays that tall for the pages after it.
+void DataWizardWindow::GrowToFitPage()
+{
+    QLayout *root = layout();
+    const int needed =
+        root->hasHeightForWidth() ? root->totalMinimumHeightForWidth(width()) : root->totalMinimumSize().height();
+    if (needed > height())
+        setFixedHeight(needed);
 }
 
 bool DataWizardWindow::CheckPage(int32_t page)

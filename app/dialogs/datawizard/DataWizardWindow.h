@@ -33,7 +33,8 @@ class DataWizardPage;
 
 class DataWizardWindow : public QDialog, public IDataWizard, public IToggleInvisible {
 public:
-    // The client area at 96 dots per inch.
+    // The client area at 96 dots per inch; a page that needs more height
+    // than it leaves makes the window taller.
     static constexpr int kClientWidth = 620;
     static constexpr int kClientHeight = 447;
 
@@ -97,6 +98,7 @@ protected:
 private:
     void BuildWindow();
     void BuildPage(int32_t page);
+    void GrowToFitPage();
     bool CheckPage(int32_t page);
     void ShowButtons();
     void ShowPageFailure(const platform::ComError &e);
