@@ -83,7 +83,7 @@ def main(argv=None):
     parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
     parser.add_argument("languages", nargs="*")
     arguments = parser.parse_args(argv)
-    codes = arguments.languages or check_translations.language_codes(arguments.root)
+    codes = arguments.languages or ["en"] + check_translations.language_codes(arguments.root)
     status = 0
     for code in codes:
         for (folder, prefix), groups in zip(check_translations.SETS, (MAIN_GROUPS, UPDATER_GROUPS)):

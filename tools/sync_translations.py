@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Gives every language table the ids of the English one.
 
-Usage: sync_translations.py [resources/translations]
+Usage: sync_translations.py [FOLDER ...]
+(default: both programs' folders, resources/translations for the main
+program's quillmark_*.ts and updater/translations for orvoupdate_*.ts)
 
 An id the English table has and a language table lacks is added to that
 table as an unfinished, empty translation (the program shows English for
@@ -17,12 +19,20 @@ MESSAGE = re.compile(r'    <message id="(\d+)">.*?</message>\n', re.S)
 
 
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), "..", "resources", "translations")
-    english = open(os.path.join(folder, "quillmark_en.ts"), encoding="utf-8").read()
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    folders = sys.argv[1:] or [os.path.join(root, "resources", "translations"),
+                               os.path.join(root, "updater", "translations")]
+    for folder in folders:
+        for prefix in ("quillmark", "orvoupdate"):
+            if os.path.isfile(os.path.join(folder, f"{prefix}_en.ts")):
+                sync_folder(folder, prefix)
+
+
+def sync_folder(folder, prefix):
+    english = open(os.path.join(folder, f"{prefix}_en.ts"), encoding="utf-8").read()
     english_messages = [(m.group(1), m.group(0)) for m in MESSAGE.finditer(english)]
     for name in sorted(os.listdir(folder)):
-        if not re.fullmatch(r"quillmark_\w+\.ts", name) or name == "quillmark_en.ts":
+        if not re.fullmatch(prefix + r"_\w+\.ts", name) or name == f"{prefix}_en.ts":
             continue
         path = os.path.join(folder, name)
         text = open(path, encoding="utf-8").read()

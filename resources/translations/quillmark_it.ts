@@ -676,7 +676,7 @@
         <translation>Ancorata in alto</translation>
     </message>
     <message id="104096">
-        <source>&amp;Clear</source>
+        <source>C&amp;lear</source>
         <translation>Cance&amp;lla</translation>
     </message>
     <message id="104097">

@@ -28,7 +28,7 @@
         <translation>Ин&amp;сталирай</translation>
     </message>
     <message id="7">
-        <source>&amp;Download</source>
+        <source>Do&amp;wnload</source>
         <translation>Из&amp;тегли</translation>
     </message>
     <message id="8">

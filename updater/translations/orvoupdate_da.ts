@@ -28,7 +28,7 @@
         <translation>&amp;Installer</translation>
     </message>
     <message id="7">
-        <source>&amp;Download</source>
+        <source>Do&amp;wnload</source>
         <translation>Do&amp;wnload</translation>
     </message>
     <message id="8">

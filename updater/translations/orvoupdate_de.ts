@@ -28,7 +28,7 @@
         <translation>&amp;Installieren</translation>
     </message>
     <message id="7">
-        <source>&amp;Download</source>
+        <source>Do&amp;wnload</source>
         <translation>He&amp;runterladen</translation>
     </message>
     <message id="8">

@@ -28,8 +28,8 @@
         <translation>&amp;Install</translation>
     </message>
     <message id="7">
-        <source>&amp;Download</source>
-        <translation>&amp;Download</translation>
+        <source>Do&amp;wnload</source>
+        <translation>Do&amp;wnload</translation>
     </message>
     <message id="8">
         <source>Current component:</source>

@@ -28,7 +28,7 @@
         <translation>&amp;Asenna</translation>
     </message>
     <message id="7">
-        <source>&amp;Download</source>
+        <source>Do&amp;wnload</source>
         <translation>La&amp;taa</translation>
     </message>
     <message id="8">

@@ -28,7 +28,7 @@
         <translation>&amp;Εγκατάσταση</translation>
     </message>
     <message id="7">
-        <source>&amp;Download</source>
+        <source>Do&amp;wnload</source>
         <translation>Λή&amp;ψη</translation>
     </message>
     <message id="8">

@@ -28,7 +28,7 @@
         <translation>&amp;Telepítés</translation>
     </message>
     <message id="7">
-        <source>&amp;Download</source>
+        <source>Do&amp;wnload</source>
         <translation>&amp;Letöltés</translation>
     </message>
     <message id="8">

@@ -28,7 +28,7 @@
         <translation>&amp;Installa</translation>
     </message>
     <message id="7">
-        <source>&amp;Download</source>
+        <source>Do&amp;wnload</source>
         <translation>&amp;Scarica</translation>
     </message>
     <message id="8">

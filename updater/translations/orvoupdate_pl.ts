@@ -28,7 +28,7 @@
         <translation>&amp;Instaluj</translation>
     </message>
     <message id="7">
-        <source>&amp;Download</source>
+        <source>Do&amp;wnload</source>
         <translation>Po&amp;bierz</translation>
     </message>
     <message id="8">

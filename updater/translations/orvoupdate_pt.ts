@@ -28,7 +28,7 @@
         <translation>&amp;Instalar</translation>
     </message>
     <message id="7">
-        <source>&amp;Download</source>
+        <source>Do&amp;wnload</source>
         <translation>&amp;Baixar</translation>
     </message>
     <message id="8">

@@ -28,7 +28,7 @@
         <translation>I&amp;nstalare</translation>
     </message>
     <message id="7">
-        <source>&amp;Download</source>
+        <source>Do&amp;wnload</source>
         <translation>De&amp;scărcare</translation>
     </message>
     <message id="8">

@@ -28,7 +28,7 @@
         <translation>&amp;Установить</translation>
     </message>
     <message id="7">
-        <source>&amp;Download</source>
+        <source>Do&amp;wnload</source>
         <translation>&amp;Загрузить</translation>
     </message>
     <message id="8">

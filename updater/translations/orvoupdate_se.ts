@@ -28,7 +28,7 @@
         <translation>&amp;Installera</translation>
     </message>
     <message id="7">
-        <source>&amp;Download</source>
+        <source>Do&amp;wnload</source>
         <translation>Ladda &amp;ned</translation>
     </message>
     <message id="8">

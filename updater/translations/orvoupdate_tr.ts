@@ -28,7 +28,7 @@
         <translation>&amp;Kur</translation>
     </message>
     <message id="7">
-        <source>&amp;Download</source>
+        <source>Do&amp;wnload</source>
         <translation>İ&amp;ndir</translation>
     </message>
     <message id="8">

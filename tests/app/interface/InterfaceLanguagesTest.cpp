@@ -52,6 +52,7 @@ TEST_P(InterfaceLanguages, MenusAndDialogsHaveDistinctAccessKeysAndRoomForTheirT
         QuillmarkTest::AuditAccessKeys(shown, where, findings);
         QuillmarkTest::AuditRoom(shown, where, findings);
         QuillmarkTest::AuditOverlaps(shown, where, findings);
+        QuillmarkTest::AuditPlacement(shown, where, findings);
     });
     EXPECT_TRUE(findings.isEmpty()) << Report(findings).toStdString();
 }
@@ -85,6 +86,8 @@ TEST(InterfaceAudit, FindsCutTextsAndKeysUsedTwiceOnOnePage)
     slider->setGeometry(10, 10, 200, 20);
     auto *icon = new QLabel(QStringLiteral("Icon"), crowded);
     icon->setGeometry(150, 5, 40, 40);
+    auto *far = new QPushButton(QStringLiteral("Far"), crowded);
+    far->setGeometry(2000, 10, 60, 24);
     tabs->addTab(crowded, QStringLiteral("Crowded"));
     window.resize(400, 300);
     window.show();
@@ -97,6 +100,8 @@ TEST(InterfaceAudit, FindsCutTextsAndKeysUsedTwiceOnOnePage)
     EXPECT_FALSE(all.contains(QStringLiteral("access key 's'"))) << all.toStdString(); // different pages
     EXPECT_TRUE(all.contains(QStringLiteral("[Crowded]: QSlider \"\" overlaps QLabel \"Icon\""))) << all.toStdString();
     EXPECT_EQ(all.count(QStringLiteral("overlaps")), 1) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("[Crowded]: QPushButton \"Far\" reaches past the edge"))) << all.toStdString();
+    EXPECT_EQ(all.count(QStringLiteral("reaches past")), 1) << all.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, InterfaceLanguages, ::testing::Range(1, kLanguageCount + 1),

@@ -1,18 +1,21 @@
 // Checks of a window's texts as a user meets them in a language: access
 // keys used twice within one menu or one dialog, labels, buttons, tabs and
 // group titles whose text needs more room than the layout gives it, and
-// controls pushed over one another.
+// controls pushed over one another or past their parent's edge.
 // Every finding is one line naming the window, the control and the text.
 #pragma once
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QBoxLayout>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -223,11 +226,54 @@ inline void AuditOverlaps(QWidget &window, const QString &where, QStringList &fi
             for (qsizetype j = i + 1; j < controls.size(); ++j) {
                 const QRect a = controls[i]->geometry().adjusted(1, 1, -1, -1);
                 const QRect b = controls[j]->geometry().adjusted(1, 1, -1, -1);
-                if (a.intersects(b))
+                // One lying wholly inside the other is a caption on its
+                // background picture, by design.
+                if (a.intersects(b) && !a.contains(b) && !b.contains(a))
                     findings << QStringLiteral("%1: %2 \"%3\" overlaps %4 \"%5\"")
                                     .arg(where, ControlName(*controls[i]), ControlText(*controls[i]),
                                          ControlName(*controls[j]), ControlText(*controls[j]));
             }
+    }
+}
+
+// The box layout, inside layout, that places widget; null when none does
+// (a grid may stack widgets in one cell on purpose).
+inline const QBoxLayout *BoxPlacing(const QLayout *layout, const QWidget *widget)
+{
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == widget)
+            return qobject_cast<const QBoxLayout *>(layout);
+        if (const QBoxLayout *inner = BoxPlacing(item->layout(), widget))
+            return inner;
+    }
+    return nullptr;
+}
+
+// Controls a layout could not place in a window too small for them: a
+// visible control of a box layout, or a label or button with a text, that
+// reaches past its parent's edges (each control keeping its own size, so
+// the room check sees nothing). Scrolled contents are left alone.
+inline void AuditPlacement(QWidget &window, const QString &where, QStringList &findings)
+{
+    QList<QWidget *> parents = window.findChildren<QWidget *>();
+    parents.prepend(&window);
+    for (QWidget *parent : parents) {
+        if (parent != &window && (!parent->isVisibleTo(&window) || parent->window() != &window))
+            continue;
+        if (qobject_cast<QAbstractScrollArea *>(parent) || qobject_cast<QAbstractScrollArea *>(parent->parentWidget()))
+            continue;
+        for (QWidget *w : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isVisibleTo(&window) || w->isWindow())
+                continue;
+            const bool inBox = BoxPlacing(parent->layout(), w) != nullptr;
+            const auto *label = qobject_cast<QLabel *>(w);
+            const auto *button = qobject_cast<QAbstractButton *>(w);
+            const bool text = (label && !label->text().isEmpty()) || (button && !button->text().isEmpty());
+            if ((inBox || text) && !parent->rect().contains(w->geometry()))
+                findings << QStringLiteral("%1: %2 \"%3\" reaches past the edge of %4")
+                                .arg(where, ControlName(*w), ControlText(*w), ControlName(*parent));
+        }
     }
 }
 
@@ -240,6 +286,7 @@ inline void AuditWindow(QWidget &window, const QString &where, QStringList &find
         AuditAccessKeys(window, where, findings);
         AuditRoom(window, where, findings);
         AuditOverlaps(window, where, findings);
+        AuditPlacement(window, where, findings);
         return;
     }
     for (QTabWidget *tab : tabs) {
@@ -254,6 +301,7 @@ inline void AuditWindow(QWidget &window, const QString &where, QStringList &find
             AuditAccessKeys(window, page, findings);
             AuditRoom(window, page, findings);
             AuditOverlaps(window, page, findings);
+            AuditPlacement(window, page, findings);
         }
         tab->setCurrentIndex(current);
     }
