@@ -9,7 +9,7 @@
 // and data wizard windows, the editors and the small windows) follow.
 // Prints one line per command: what opened, or that nothing did. Run it
 // under Xvfb (tools/tour.sh).
-#include "WindowCatcher.h"
+#include "tour/WindowCatcher.h"
 
 #include "app/interface/InterfaceWindows.h"
 #include "app/mainwindow/MainWindow.h"
