@@ -1,10 +1,12 @@
 # Shell functions of the whole-program benchmarks (bench/app_print/run,
 # bench/startup/run); sourced, not run, after bench/merge_print/lib.sh.
 
-# A home folder of the program's own under FOLDER: its settings, its
+# A home folder of the program's own under FOLDER: its settings and its
 # documents folder (where the PDF printer writes when the job names no
-# file: FOLDER/out) and no print server, so that the PDF printer is the
-# default and nothing of the user's set-up takes part. The settings carry
+# file: FOLDER/out), so that nothing of the user's set-up takes part. The
+# print server is the machine's: the job names the PDF printer, and a
+# CUPS_SERVER pointing nowhere would only make the program load the print
+# system's plugin to find nothing there. The settings carry
 # today's update check, so that no start asks for updates. Prints nothing;
 # sets PROGRAM_ENV (an env(1) argument list) for program_env.
 program_sandbox() {
@@ -17,7 +19,7 @@ program_sandbox() {
   today=$(( $(date -u +%s) / 86400 + 25569 ))
   printf '[Settings]\nLastUpdateCheck=%s\n' "$today" >"$folder/home/.config/Quillmark/Quillmark.ini"
   PROGRAM_ENV=(HOME="$folder/home" XDG_CONFIG_HOME="$folder/home/.config" XDG_DATA_HOME="$folder/home/.local/share"
-    XDG_CACHE_HOME="$folder/home/.cache" XDG_RUNTIME_DIR="$folder/run" CUPS_SERVER="$folder/no-cups")
+    XDG_CACHE_HOME="$folder/home/.cache" XDG_RUNTIME_DIR="$folder/run")
 }
 
 # Runs a command in the sandbox program_sandbox made last.
