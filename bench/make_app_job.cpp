@@ -13,9 +13,13 @@
 //   make_app_job --elements N --job OUT.lpa
 //       One label of N elements (texts and Code 128 symbols in turn, on a
 //       grid) on the same sheet: the job of the opening benchmark.
+//   make_app_job --max-pages N --settings OUT.lpi
+//       The engine settings the program keeps as its template Default.lpi,
+//       with N pages per print job (the program's default is 100; a longer
+//       job goes into several documents).
 //
-// The print settings name the PDF printer. Where it writes is not part of a
-// label file: the documents folder of the user who prints.
+// A job's print settings name the PDF printer. Where it writes is not part
+// of a label file: the documents folder of the user who prints.
 // Exit status 0 when the job was written, 1 when saving failed, 2 on bad
 // arguments.
 #include "CsvRecordSet.h"
@@ -39,14 +43,17 @@ namespace {
 struct Options {
     std::string csv;
     std::string job;
+    std::string settings;
     int elements = 0;
+    int maxPages = 0;
     LabelPrinterBarcodeType symbology = kvCode39;
 };
 
 int Usage()
 {
     std::fprintf(stderr, "usage: make_app_job --csv RECORDS.csv --job OUT.lpa [--symbology Code39|Code128]\n"
-                         "       make_app_job --elements N --job OUT.lpa\n");
+                         "       make_app_job --elements N --job OUT.lpa\n"
+                         "       make_app_job --max-pages N --settings OUT.lpi\n");
     return 2;
 }
 
@@ -61,12 +68,14 @@ bool Parse(int argc, char **argv, Options &o)
             o.csv = value;
         else if (std::strcmp(key, "--job") == 0)
             o.job = value;
-        else if (std::strcmp(key, "--elements") == 0) {
+        else if (std::strcmp(key, "--settings") == 0)
+            o.settings = value;
+        else if (std::strcmp(key, "--elements") == 0 || std::strcmp(key, "--max-pages") == 0) {
             char *end = nullptr;
             const long n = std::strtol(value, &end, 10);
             if (*end || n < 1 || n > 100000)
                 return false;
-            o.elements = static_cast<int>(n);
+            (key[2] == 'e' ? o.elements : o.maxPages) = static_cast<int>(n);
         } else if (std::strcmp(key, "--symbology") == 0 && std::strcmp(value, "Code39") == 0)
             o.symbology = kvCode39;
         else if (std::strcmp(key, "--symbology") == 0 && std::strcmp(value, "Code128") == 0)
@@ -74,7 +83,9 @@ bool Parse(int argc, char **argv, Options &o)
         else
             return false;
     }
-    return !o.job.empty() && (o.csv.empty() != (o.elements == 0));
+    if (!o.settings.empty())
+        return o.maxPages > 0 && o.job.empty() && o.csv.empty() && o.elements == 0;
+    return !o.job.empty() && o.maxPages == 0 && (o.csv.empty() != (o.elements == 0));
 }
 
 bool LinkToCsv(const benchmerge::Label &label, const std::string &csv)
@@ -131,6 +142,15 @@ int main(int argc, char **argv)
 
     auto control = LabelPrinter::Create();
     control->InitProperties();
+    if (o.maxPages) {
+        control->SetMaxPagesForPrintJob(o.maxPages);
+        QVariant target(QString::fromLocal8Bit(o.settings.c_str()));
+        if (control->Save(target, kvFT_Settings) != kvFT_Settings) {
+            std::fprintf(stderr, "make_app_job: %s could not be saved\n", o.settings.c_str());
+            return 1;
+        }
+        return 0;
+    }
     benchmerge::SetUpSheet(*control);
     const benchmerge::Label label =
         benchmerge::AddLabel(*control, 1, o.elements ? kvCode128 : o.symbology, "make_app_job");
@@ -144,7 +164,8 @@ int main(int argc, char **argv)
     control->PrintSettings()->SetDocumentName(QStringLiteral("app print"));
 
     QVariant target(QString::fromLocal8Bit(o.job.c_str()));
-    const int32_t parts = kvFT_Layout | kvFT_Labels;
+    // The parts the program itself saves in a job.
+    const int32_t parts = kvFT_Layout | kvFT_Labels | kvFT_PrintSettings;
     if (control->Save(target, parts) != parts) {
         std::fprintf(stderr, "make_app_job: %s could not be saved\n", o.job.c_str());
         return 1;
