@@ -10,6 +10,7 @@
 #include "engine/model/Barcodes.h"
 #include "engine/model/LabelGroup.h"
 #include "engine/model/LabelGroups.h"
+#include "engine/model/RtfStringExs.h"
 #include "engine/model/Text.h"
 #include "engine/model/Texts.h"
 #include "engine/print/PrintSettings.h"
@@ -101,6 +102,22 @@ inline Label AddLabel(LabelPrinter &control, int32_t count, LabelPrinterBarcodeT
     if (!l.text || !l.barcode)
         std::fprintf(stderr, "%s: the label elements could not be made\n", program);
     return l;
+}
+
+// The label's content as field chunks for a merge from a record set: the
+// text's three lines name, street and city, the symbol the sku.
+inline void MergeFields(const Label &l)
+{
+    const auto lines = l.text->RtfExs();
+    lines->Clear();
+    lines->Add(kvest_Field, {}, QStringLiteral("name"));
+    lines->Add(kvest_PlainText, QStringLiteral("\r\n"));
+    lines->Add(kvest_Field, {}, QStringLiteral("street"));
+    lines->Add(kvest_PlainText, QStringLiteral("\r\n"));
+    lines->Add(kvest_Field, {}, QStringLiteral("city"));
+    const auto code = l.barcode->RtfExs();
+    code->Clear();
+    code->Add(kvest_Field, {}, QStringLiteral("sku"));
 }
 
 // Prints the job into pdf (split into several files beyond 999 pages) and

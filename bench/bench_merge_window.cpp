@@ -10,7 +10,7 @@
 // Every file written is listed on stdout as "printed: FILE". Exit status 0
 // when the job printed, 1 on a print failure, 2 on bad input. Without
 // arguments it prints where to run it from and exits 0.
-#include "CsvReader.h"
+#include "CsvRecordSet.h"
 #include "MergeJob.h"
 
 #include "app/mainwindow/MainWindow.h"
@@ -28,39 +28,6 @@
 
 using namespace kvLabelPrinter5;
 
-namespace {
-
-
-// Reads the CSV (header line first) into a record set of text fields named
-// by the header.
-std::shared_ptr<platform::RecordSet> ReadRecords(const std::string &path)
-{
-    benchcsv::CsvReader reader;
-    std::vector<std::string> fields;
-    if (!reader.Open(path) || !reader.Next(fields))
-        return nullptr;
-    auto rs = platform::RecordSet::Create();
-    for (std::string name : fields) {
-        if (name.compare(0, 3, "\xEF\xBB\xBF") == 0)
-            name.erase(0, 3);
-        rs->Fields().Append(QString::fromStdString(name), platform::adVarWChar, 255);
-    }
-    const size_t columns = fields.size();
-    rs->Open();
-    QVariantList values;
-    while (reader.Next(fields)) {
-        values.clear();
-        for (size_t i = 0; i < columns; ++i)
-            values.append(i < fields.size() ? QVariant(QString::fromUtf8(fields[i].data(), qsizetype(fields[i].size())))
-                                            : QVariant());
-        rs->AddNew(values);
-    }
-    rs->MoveFirst();
-    return rs;
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     benchmerge::Arguments args;
@@ -74,7 +41,7 @@ int main(int argc, char **argv)
 
     QElapsedTimer timer;
     timer.start();
-    const auto records = ReadRecords(csv);
+    const auto records = benchcsv::ReadRecords(csv);
     if (!records || records->RecordCount() < 1) {
         std::fprintf(stderr, "bench_merge_window: %s holds no records\n", csv.c_str());
         return 2;
@@ -94,16 +61,7 @@ int main(int argc, char **argv)
     holder->SetRecordset(records);
     holder->SetRepetitions(1);
     holder->SetCount(count);
-    const auto lines = label.text->RtfExs();
-    lines->Clear();
-    lines->Add(kvest_Field, {}, QStringLiteral("name"));
-    lines->Add(kvest_PlainText, QStringLiteral("\r\n"));
-    lines->Add(kvest_Field, {}, QStringLiteral("street"));
-    lines->Add(kvest_PlainText, QStringLiteral("\r\n"));
-    lines->Add(kvest_Field, {}, QStringLiteral("city"));
-    const auto code = label.barcode->RtfExs();
-    code->Clear();
-    code->Add(kvest_Field, {}, QStringLiteral("sku"));
+    benchmerge::MergeFields(label);
     control.UpdatePageCount();
 
     const bool ok = benchmerge::Print(control, pdf);
