@@ -27,7 +27,9 @@
 #include "app/editors/text/TextEditor.h"
 #include "app/shell/ProgramWindows.h"
 #include "app/widgets/LinkLabel.h"
+#include "engine/barcode/Barcode.h"
 #include "engine/model/LabelGroup.h"
+#include "engine/model/Text.h"
 #include "engine/model/LabelGroups.h"
 #include "engine/print/PrintSettings.h"
 #include "engine/print/Printers.h"
@@ -207,6 +209,7 @@ TEST_F(UserPath, FirstSessionFromTheStartUpWindowToTheReopenedJob)
     });
     addText->trigger();
     ASSERT_EQ(group->Texts()->Count(), textsBefore + 1);
+    EXPECT_EQ(group->Texts()->Item(group->Texts()->Count())->Caption(), QStringLiteral("Club member"));
 
     // A barcode, its code typed into its editor.
     QAction *addBarcode = MenuCommand(*window->menuBar(), 104109);
@@ -216,10 +219,11 @@ TEST_F(UserPath, FirstSessionFromTheStartUpWindowToTheReopenedJob)
         QTest::keyClick(editor->ContentBox(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(editor->ContentBox(), QStringLiteral("CLUB2026"));
         Picture(editor, "barcode-editor");
-        editor->Button(0)->click();
+        editor->Button(2)->click(); // OK
     });
     addBarcode->trigger();
     ASSERT_EQ(group->Barcodes()->Count(), barcodesBefore + 1);
+    EXPECT_EQ(group->Barcodes()->Item(group->Barcodes()->Count())->code(), QStringLiteral("CLUB2026"));
 
     // The CSV file linked through the data wizard.
     WhenModal<DataWizardWindow>([&](DataWizardWindow *wizard) {
