@@ -14,6 +14,7 @@
 #include "app/interface/InterfaceWindows.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/ToolPalette.h"
+#include "app/shell/AppPaths.h"
 #include "app/shell/ProgramWindows.h"
 #include "app/shell/TextTable.h"
 #include "app/shell/UpdaterLaunch.h"
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
@@ -270,7 +272,12 @@ int main(int argc, char **argv)
     });
     SetUpdaterProgramFolder(sandbox.filePath(QStringLiteral("no-updater")));
 
+    // The window opens with an example job, as from the command line: the
+    // picture of the main window at work.
     MainWindow window;
+    const QString example = ExamplesFolder() + QStringLiteral("/Product labels.lpa");
+    if (QFileInfo::exists(example))
+        window.SetCommandLineFile(example);
     window.LoadWindow();
     window.resize(1200, 800);
     window.show();
