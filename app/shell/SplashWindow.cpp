@@ -62,6 +62,7 @@ SplashWindow::SplashWindow()
     DressPictureWindow(this, QColor(0x80, 0x40, 0x00));
     lblVersion_ = AddWhiteLabel(this, VersionLine(), 25, 101);
     lblProgress_ = AddWhiteLabel(this, QString(), 24, 156);
+    lblProgress_->setObjectName(QStringLiteral("lblProgress"));
 }
 
 void SplashWindow::SetText(const QString &text)
