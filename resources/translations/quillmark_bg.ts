@@ -676,7 +676,7 @@
         <translation>Закачена горе</translation>
     </message>
     <message id="104096">
-        <source>&amp;Clear</source>
+        <source>Cle&amp;ar</source>
         <translation>Из&amp;чисти</translation>
     </message>
     <message id="104097">

@@ -676,7 +676,7 @@
         <translation>Forankret øverst</translation>
     </message>
     <message id="104096">
-        <source>&amp;Clear</source>
+        <source>Cle&amp;ar</source>
         <translation>&amp;Ryd</translation>
     </message>
     <message id="104097">

@@ -676,7 +676,7 @@
         <translation>Oben angedockt</translation>
     </message>
     <message id="104096">
-        <source>&amp;Clear</source>
+        <source>Cle&amp;ar</source>
         <translation>&amp;Leeren</translation>
     </message>
     <message id="104097">

@@ -676,8 +676,8 @@
         <translation>Docked at the top</translation>
     </message>
     <message id="104096">
-        <source>&amp;Clear</source>
-        <translation>&amp;Clear</translation>
+        <source>Cle&amp;ar</source>
+        <translation>Cle&amp;ar</translation>
     </message>
     <message id="104097">
         <source>&amp;File</source>

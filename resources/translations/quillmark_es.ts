@@ -676,7 +676,7 @@
         <translation>Acoplado arriba</translation>
     </message>
     <message id="104096">
-        <source>&amp;Clear</source>
+        <source>Cle&amp;ar</source>
         <translation>&amp;Borrar</translation>
     </message>
     <message id="104097">

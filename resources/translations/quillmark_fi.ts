@@ -676,7 +676,7 @@
         <translation>Kiinnitetty ylös</translation>
     </message>
     <message id="104096">
-        <source>&amp;Clear</source>
+        <source>Cle&amp;ar</source>
         <translation>&amp;Tyhjennä</translation>
     </message>
     <message id="104097">

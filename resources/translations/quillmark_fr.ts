@@ -676,7 +676,7 @@
         <translation>Ancrée en haut</translation>
     </message>
     <message id="104096">
-        <source>&amp;Clear</source>
+        <source>Cle&amp;ar</source>
         <translation>&amp;Effacer</translation>
     </message>
     <message id="104097">

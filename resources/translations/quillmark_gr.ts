@@ -676,7 +676,7 @@
         <translation>Αγκυρωμένη επάνω</translation>
     </message>
     <message id="104096">
-        <source>&amp;Clear</source>
+        <source>Cle&amp;ar</source>
         <translation>&amp;Απαλοιφή</translation>
     </message>
     <message id="104097">

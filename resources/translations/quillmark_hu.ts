@@ -676,7 +676,7 @@
         <translation>Felül rögzítve</translation>
     </message>
     <message id="104096">
-        <source>&amp;Clear</source>
+        <source>Cle&amp;ar</source>
         <translation>&amp;Törlés</translation>
     </message>
     <message id="104097">

@@ -676,7 +676,7 @@
         <translation>Ancorata in alto</translation>
     </message>
     <message id="104096">
-        <source>&amp;Clear</source>
+        <source>Cle&amp;ar</source>
         <translation>Cance&amp;lla</translation>
     </message>
     <message id="104097">

@@ -676,7 +676,7 @@
         <translation>Bovenaan vastgezet</translation>
     </message>
     <message id="104096">
-        <source>&amp;Clear</source>
+        <source>Cle&amp;ar</source>
         <translation>&amp;Wissen</translation>
     </message>
     <message id="104097">

@@ -676,7 +676,7 @@
         <translation>Zadokowany u góry</translation>
     </message>
     <message id="104096">
-        <source>&amp;Clear</source>
+        <source>Cle&amp;ar</source>
         <translation>Wy&amp;czyść</translation>
     </message>
     <message id="104097">

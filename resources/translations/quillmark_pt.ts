@@ -676,7 +676,7 @@
         <translation>Encaixada em cima</translation>
     </message>
     <message id="104096">
-        <source>&amp;Clear</source>
+        <source>Cle&amp;ar</source>
         <translation>&amp;Limpar</translation>
     </message>
     <message id="104097">

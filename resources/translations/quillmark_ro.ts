@@ -676,7 +676,7 @@
         <translation>Andocată sus</translation>
     </message>
     <message id="104096">
-        <source>&amp;Clear</source>
+        <source>Cle&amp;ar</source>
         <translation>&amp;Golire</translation>
     </message>
     <message id="104097">

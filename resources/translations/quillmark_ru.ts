@@ -676,7 +676,7 @@
         <translation>Закреплена сверху</translation>
     </message>
     <message id="104096">
-        <source>&amp;Clear</source>
+        <source>Cle&amp;ar</source>
         <translation>&amp;Очистить</translation>
     </message>
     <message id="104097">

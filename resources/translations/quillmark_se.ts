@@ -676,7 +676,7 @@
         <translation>Dockad överst</translation>
     </message>
     <message id="104096">
-        <source>&amp;Clear</source>
+        <source>Cle&amp;ar</source>
         <translation>&amp;Rensa</translation>
     </message>
     <message id="104097">

@@ -676,7 +676,7 @@
         <translation>Üste yerleşik</translation>
     </message>
     <message id="104096">
-        <source>&amp;Clear</source>
+        <source>Cle&amp;ar</source>
         <translation>&amp;Temizle</translation>
     </message>
     <message id="104097">

@@ -11,6 +11,9 @@
 #include "app/dialogs/clock/ClockWindow.h"
 #include "app/dialogs/dataupdate/DataUpdateWindow.h"
 #include "app/mainwindow/MainWindow.h"
+#include "app/menus/IColorMenu.h"
+#include "app/menus/PopupDispatcher.h"
+#include "app/menus/PopupSeam.h"
 #include "app/shell/AboutBox.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/SplashWindow.h"
@@ -18,6 +21,7 @@
 #include "engine/control/LabelPrinter.h"
 #include "engine/model/ColorPlus.h"
 
+#include <QMenu>
 #include <QMessageBox>
 #include <type_traits>
 
@@ -38,6 +42,33 @@ template <class T, class Open> void VisitModal(const QString &name, const Window
     open();
     SettleEvents();
 }
+
+// A colour picker's window as the colour popup sees it: one that takes
+// gradients, so that every item is offered.
+class PopupColorTarget final : public QObject, public Quillmark5::IColorMenu {
+public:
+    bool AllowFading() const override { return true; }
+};
+
+// Shows each popup where it was asked for, hands it to visit and dismisses
+// it.
+class VisitingPopupSeam final : public Quillmark5::PopupSeam {
+public:
+    VisitingPopupSeam(QString name, const WindowVisitor &visit) : name_(std::move(name)), visit_(visit) {}
+    QAction *ShowPopupMenu(QMenu *menu, const QPoint &globalPos) override
+    {
+        menu->popup(globalPos);
+        SettleEvents();
+        visit_(name_, *menu);
+        menu->hide();
+        SettleEvents();
+        return nullptr;
+    }
+
+private:
+    QString name_;
+    const WindowVisitor &visit_;
+};
 
 inline void ForEachSmallDialog(Quillmark5::MainWindow &main, const WindowVisitor &visit)
 {
@@ -62,6 +93,16 @@ inline void ForEachSmallDialog(Quillmark5::MainWindow &main, const WindowVisitor
         dialog.Prepare(QString(), fill, false);
         dialog.setWindowTitle(GetText(110307));
         shown(QStringLiteral("small-color-gradient"), dialog);
+    }
+    // The colour popup of a picker, as a click on its sample opens it.
+    {
+        PopupColorTarget target;
+        SetColorMenuTarget(&target);
+        const auto previous =
+            SetPopupSeam(std::make_shared<VisitingPopupSeam>(QStringLiteral("small-colorpopup"), visit));
+        ShowPopup(kPopupColor);
+        SetPopupSeam(previous);
+        ClearColorMenuTarget();
     }
     {
         RotationDialog dialog(&main, main.lbpMain()->Helper());
