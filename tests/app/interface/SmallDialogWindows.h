@@ -8,6 +8,7 @@
 #include "app/dialogs/PrintProgressBox.h"
 #include "app/dialogs/RotationDialog.h"
 #include "app/dialogs/clipart/ClipArtPicker.h"
+#include "app/widgets/ColorPicker.h"
 #include "app/dialogs/clock/ClockWindow.h"
 #include "app/dialogs/dataupdate/DataUpdateWindow.h"
 #include "app/mainwindow/MainWindow.h"
@@ -22,6 +23,7 @@
 #include "engine/model/ColorPlus.h"
 
 #include <QMenu>
+#include <QPushButton>
 #include <QMessageBox>
 #include <type_traits>
 
@@ -80,7 +82,8 @@ inline void ForEachSmallDialog(Quillmark5::MainWindow &main, const WindowVisitor
     };
 
     // The colour dialog as the options open it (one plain colour) and as
-    // the multiple selection's fill command opens it (a gradient).
+    // the multiple selection's fill command opens it (a gradient, then its
+    // plain area).
     {
         ColorDialog dialog(&main);
         PrepareColorSetting(dialog, 0x00FF8040u, QString());
@@ -93,6 +96,9 @@ inline void ForEachSmallDialog(Quillmark5::MainWindow &main, const WindowVisitor
         dialog.Prepare(QString(), fill, false);
         dialog.setWindowTitle(GetText(110307));
         shown(QStringLiteral("small-color-gradient"), dialog);
+        // Back to one colour, with the button that offers the gradient.
+        dialog.Picker()->AreaButton()->click();
+        shown(QStringLiteral("small-color-plain"), dialog);
     }
     // The colour popup of a picker, as a click on its sample opens it.
     {
