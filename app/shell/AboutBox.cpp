@@ -16,6 +16,31 @@ namespace {
 
 const QColor kLinkHot(0x34, 0xB2, 0xF7);
 
+// The description's column: from its left edge to a margin short of the
+// window's right edge, and down to the link line.
+constexpr int kDescLeft = 25;
+constexpr int kDescTop = 120;
+constexpr int kDescRight = kSplashWidth - 16;
+constexpr int kLinkTop = 196;
+
+// Long translations wrap within the column; when the wrapped lines would
+// reach the link, the font steps down until they fit.
+void FitDescription(QLabel *label)
+{
+    label->setWordWrap(true);
+    const int width = kDescRight - kDescLeft;
+    QFont font = label->font();
+    for (;;) {
+        label->setFont(font);
+        const int height = label->heightForWidth(width);
+        if (kDescTop + height <= kLinkTop - 2 || font.pointSizeF() <= 6.5) {
+            label->setGeometry(kDescLeft, kDescTop, width, height);
+            return;
+        }
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+}
+
 DialogPlacement &AboutPlacement()
 {
     static DialogPlacement placement;
@@ -45,18 +70,18 @@ AboutBox::AboutBox(QWidget *owner)
     setMouseTracking(true);
 
     lblVersion_ = AddWhiteLabel(this, VersionLine(), 25, 83);
-    lblDesc_ = AddWhiteLabel(this, QString(), 25, 120);
+    lblDesc_ = AddWhiteLabel(this, QString(), kDescLeft, kDescTop);
     QFont bold = lblDesc_->font();
     bold.setBold(true);
     lblDesc_->setFont(bold);
     lblDesc_->setText(AboutDescription());
-    lblDesc_->adjustSize();
+    FitDescription(lblDesc_);
     for (QLabel *label : {lblVersion_, lblDesc_})
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    lblLink_ = AddWhiteLabel(this, GetText(111102), 0, 196);
+    lblLink_ = AddWhiteLabel(this, GetText(111102), 0, kLinkTop);
     lblLink_->setAlignment(Qt::AlignRight);
-    lblLink_->move(401 - lblLink_->width(), 196);
+    lblLink_->move(401 - lblLink_->width(), kLinkTop);
     lblLink_->setCursor(Qt::PointingHandCursor);
     lblLink_->setMouseTracking(true);
     lblLink_->installEventFilter(this);

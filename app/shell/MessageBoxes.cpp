@@ -1,6 +1,7 @@
 #include "app/shell/MessageBoxes.h"
 
 #include "app/shell/MainWindowRef.h"
+#include "app/shell/TextTable.h"
 #include "platform/ComError.h"
 
 #include <QApplication>
@@ -153,6 +154,17 @@ QMessageBox::Icon BoxIcon(int icon)
     }
 }
 
+// OK and Cancel in the words of the program's own dialogs (texts 103002 and
+// 103009), so that a box and a dialog never name the same button two ways;
+// the other buttons keep Qt's texts in the interface language.
+MessageBoxCaptions ProgramCaptions()
+{
+    MessageBoxCaptions captions;
+    captions.ok = GetText(103002);
+    captions.cancel = GetText(103009);
+    return captions;
+}
+
 void RestoreMinimisedMainWindow()
 {
     QWidget *main = MainWindowWidget();
@@ -249,7 +261,7 @@ int32_t QtMessageSeam::ShowMessage(const QString &text, int32_t style, QWidget *
 {
     RestoreMinimisedMainWindow();
     int32_t unused = 0;
-    return MessageBoxEx(text, style, QString(), owner, {}, QString(), unused);
+    return MessageBoxEx(text, style, QString(), owner, ProgramCaptions(), QString(), unused);
 }
 
 int32_t QtMessageSeam::ShowMessageWithCheck(const QString &prompt, int32_t style, const QString &checkPrompt,
@@ -257,7 +269,7 @@ int32_t QtMessageSeam::ShowMessageWithCheck(const QString &prompt, int32_t style
 {
     try {
         RestoreMinimisedMainWindow();
-        return MessageBoxEx(prompt, style, QString(), parent, {}, checkPrompt, checkValue);
+        return MessageBoxEx(prompt, style, QString(), parent, ProgramCaptions(), checkPrompt, checkValue);
     } catch (const platform::ComError &error) {
         Quillmark5::ShowMessage(error.Description(), MbIconStop, nullptr);
     } catch (const std::exception &error) {

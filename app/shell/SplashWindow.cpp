@@ -34,13 +34,14 @@ void DressPictureWindow(QWidget *window, const QColor &background)
     window->setFixedSize(kSplashWidth, kSplashHeight);
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, background);
+    // The picture is the window's own background, so that the texts lie on
+    // it rather than over another control; without one the colour shows.
+    const QPixmap picture = SplashPicture();
+    if (!picture.isNull())
+        palette.setBrush(QPalette::Window,
+                         QBrush(picture.scaled(window->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     window->setPalette(palette);
     window->setAutoFillBackground(true);
-    auto *picture = new QLabel(window);
-    picture->setPixmap(SplashPicture());
-    picture->setScaledContents(true);
-    picture->setGeometry(window->rect());
-    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 QLabel *AddWhiteLabel(QWidget *window, const QString &text, int left, int top)
@@ -62,6 +63,7 @@ SplashWindow::SplashWindow()
     DressPictureWindow(this, QColor(0x80, 0x40, 0x00));
     lblVersion_ = AddWhiteLabel(this, VersionLine(), 25, 101);
     lblProgress_ = AddWhiteLabel(this, QString(), 24, 156);
+    lblProgress_->setObjectName(QStringLiteral("lblProgress"));
 }
 
 void SplashWindow::SetText(const QString &text)

@@ -21,9 +21,8 @@ QPixmap SplashPicture();
 constexpr int kSplashWidth = 424;
 constexpr int kSplashHeight = 222;
 
-// Gives window the fixed size of the two picture windows, the background
-// colour behind the picture and the picture itself, which lets clicks through
-// to the window.
+// Gives window the fixed size of the two picture windows and the picture as
+// its background, over the background colour.
 void DressPictureWindow(QWidget *window, const QColor &background);
 // A white label with text at (left, top), sized to its text.
 QLabel *AddWhiteLabel(QWidget *window, const QString &text, int left, int top);

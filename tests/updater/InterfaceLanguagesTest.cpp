@@ -1,6 +1,8 @@
-// The update program's windows in each of its languages: no two controls
-// share an access key and no text needs more room than it gets.
+// The update program's windows and message boxes in each of its languages:
+// no two controls share an access key and no text needs more room than it
+// gets.
 #include "UpdaterSandbox.h"
+#include "gallery/UpdaterMessageBoxes.h"
 #include "app/support/InterfaceAudit.h"
 #include "updater/LanguageTable.h"
 #include "updater/RestorePoint.h"
@@ -29,16 +31,18 @@ TEST_P(UpdaterLanguages, WindowsHaveDistinctAccessKeysAndRoomForTheirTexts)
 {
     QStringList findings;
     const QString code = LanguageCodeOf(GetParam());
-    {
-        UpdateWindow window;
-        window.show();
-        QuillmarkTest::AuditWindow(window, code + QStringLiteral(" update window"), findings);
-    }
-    {
-        RestoreWindow window(std::make_unique<RestoreSession>());
-        window.show();
-        QuillmarkTest::AuditWindow(window, code + QStringLiteral(" restore window"), findings);
-    }
+    UpdateWindow update;
+    update.show();
+    QuillmarkTest::AuditWindow(update, code + QStringLiteral(" update window"), findings);
+    RestoreWindow restore(std::make_unique<RestoreSession>());
+    restore.show();
+    QuillmarkTest::AuditWindow(restore, code + QStringLiteral(" restore window"), findings);
+    int boxes = 0;
+    OrvoUpdateTest::ForEachUpdaterMessageBox(update, restore, [&](const QString &name, QWidget &box) {
+        ++boxes;
+        QuillmarkTest::AuditWindow(box, code + QLatin1Char(' ') + name, findings);
+    });
+    EXPECT_EQ(boxes, 5);
     EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
 }
 

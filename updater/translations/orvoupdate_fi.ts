@@ -153,7 +153,7 @@ Viedäänkö päivitys loppuun?
         <translation>Tiedonsiirtovirhe ladattaessa komponenttia ”|1”.
 
  - Lataa komponentti uudelleen valitsemalla ”Yritä uudelleen”;
- - Keskeytä päivitys valitsemalla ”Peruuta”.</translation>
+ - Keskeytä päivitys valitsemalla ”Peru”.</translation>
     </message>
     <message id="32">
         <source>A new update for |! is available.

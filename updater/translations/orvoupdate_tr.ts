@@ -152,7 +152,7 @@ Güncelleme tamamlansın mı?
  - Click on "Cancel" to abort the update operation.</source>
         <translation>"|1" bileşeni indirilirken iletişim hatası.
 
- - Bileşeni yeniden indirmek için "Yeniden dene"ye tıklayın;
+ - Bileşeni yeniden indirmek için "Yeniden Dene"ye tıklayın;
  - Güncelleme işlemini durdurmak için "İptal"e tıklayın.</translation>
     </message>
     <message id="32">

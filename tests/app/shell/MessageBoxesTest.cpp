@@ -271,6 +271,24 @@ TEST_F(MessageBoxesTest, ButtonsSpeakTheInterfaceLanguageUnlessCaptionsAreGiven)
               MrYes);
 }
 
+// OK and Cancel read as in the program's dialogs in every language (Qt's
+// own Finnish and Bulgarian word them otherwise).
+TEST_F(MessageBoxesTest, OkAndCancelSpeakAsTheProgramsDialogs)
+{
+    for (int32_t language = 1; language <= kLanguageCount; ++language) {
+        SetLanguageIndex(language);
+        OnNextBox([language](QMessageBox *box) {
+            EXPECT_EQ(Button(box, SB::Ok)->text(), GetText(103002)) << LanguageName(language).toStdString();
+            EXPECT_EQ(Button(box, SB::Cancel)->text(), GetText(103009)) << LanguageName(language).toStdString();
+            Click(box, SB::Cancel);
+        });
+        EXPECT_EQ(ShowMessage(QStringLiteral("OK?"), MbOkCancel), MrCancel);
+        OnNextBox([](QMessageBox *box) { Click(box, SB::Ok); });
+        int32_t check = 0;
+        EXPECT_EQ(ShowMessageWithCheck(QStringLiteral("OK?"), MbOk, QStringLiteral("Again"), check), MrOk);
+    }
+}
+
 TEST_F(MessageBoxesTest, StandardIconsByNumber)
 {
     for (int32_t id : {32513, 32514, 32515, 32516})

@@ -116,4 +116,35 @@ TEST(About, TextsAndClicks)
     SetUrlOpener(previous);
 }
 
+// The picture windows have a fixed size: in every language the about box's
+// description wraps and shrinks to stay inside the box and above the link,
+// and every progress line of the splash fits beside its left margin.
+TEST(About, TextsStayInsideThePictureInEveryLanguage)
+{
+    LoadEnglish();
+    for (int32_t language = 1; language <= kLanguageCount; ++language) {
+        SetLanguageIndex(language);
+        const QString where = LanguageName(language);
+        AboutBox box;
+        const QLabel *desc = box.DescriptionLabel();
+        const QRect area = box.rect();
+        EXPECT_TRUE(area.contains(desc->geometry())) << where.toStdString();
+        EXPECT_LE(desc->heightForWidth(desc->width()), desc->height()) << where.toStdString();
+        EXPECT_LE(desc->geometry().bottom(), box.LinkLabel()->geometry().top()) << where.toStdString();
+        EXPECT_TRUE(area.contains(box.LinkLabel()->geometry())) << where.toStdString();
+        EXPECT_TRUE(area.contains(box.VersionLabel()->geometry())) << where.toStdString();
+
+        SplashWindow splash;
+        for (int32_t id = 111020; id <= 111028; ++id) {
+            if (GetText(id).isEmpty())
+                continue;
+            splash.SetText(GetText(id));
+            const QLabel *line = splash.findChild<QLabel *>(QStringLiteral("lblProgress"));
+            ASSERT_NE(line, nullptr);
+            EXPECT_LE(line->geometry().right(), kSplashWidth - 1) << where.toStdString() << " " << id;
+        }
+    }
+    SetLanguageIndex(kEnglish);
+}
+
 } // namespace KV_UNITY_ID

@@ -1,7 +1,8 @@
-// Pictures of the update program's update and restore windows in one
-// language: updater_gallery <language code> <folder> (under Xvfb, see
-// tools/interface_screenshots.sh) writes update-window.png and
-// restore-window.png.
+// Pictures of the update program's update and restore windows and its
+// message boxes in one language: updater_gallery <language code> <folder>
+// (under Xvfb, see tools/interface_screenshots.sh) writes update-window.png,
+// restore-window.png and update-message-<box>.png.
+#include "UpdaterMessageBoxes.h"
 #include "updater/LanguageTable.h"
 #include "updater/RestorePoint.h"
 #include "updater/RestoreWindow.h"
@@ -36,17 +37,17 @@ int main(int argc, char **argv)
             QApplication::processEvents();
     };
     int failures = 0;
-    {
-        UpdateWindow window;
-        window.show();
+    UpdateWindow update;
+    update.show();
+    settle();
+    failures += !update.grab().save(out.filePath(QStringLiteral("update-window.png")));
+    RestoreWindow restore(std::make_unique<RestoreSession>());
+    restore.show();
+    settle();
+    failures += !restore.grab().save(out.filePath(QStringLiteral("restore-window.png")));
+    OrvoUpdateTest::ForEachUpdaterMessageBox(update, restore, [&](const QString &name, QWidget &box) {
         settle();
-        failures += !window.grab().save(out.filePath(QStringLiteral("update-window.png")));
-    }
-    {
-        RestoreWindow window(std::make_unique<RestoreSession>());
-        window.show();
-        settle();
-        failures += !window.grab().save(out.filePath(QStringLiteral("restore-window.png")));
-    }
+        failures += !box.grab().save(out.filePath(name + QStringLiteral(".png")));
+    });
     return failures ? 1 : 0;
 }
