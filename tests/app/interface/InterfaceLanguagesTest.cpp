@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,6 +50,8 @@ TEST_P(InterfaceLanguages, MenusAndDialogsHaveDistinctAccessKeysAndRoomForTheirT
     AuditMenuBar(*window.menuBar(), Where("menu"), findings);
     QuillmarkTest::ForEachMainProgramWindow(window, [&](const QString &name, QWidget &shown) {
         const QString where = where_ + QLatin1Char(' ') + name;
+        if (auto *menu = qobject_cast<QMenu *>(&shown))
+            QuillmarkTest::AuditMenu(*menu, where, findings); // a popup handed as a window
         QuillmarkTest::AuditAccessKeys(shown, where, findings);
         QuillmarkTest::AuditRoom(shown, where, findings);
         QuillmarkTest::AuditOverlaps(shown, where, findings);
