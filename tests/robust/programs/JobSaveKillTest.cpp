@@ -160,8 +160,7 @@ void ExpectJob(const LabelPrinter &c, int generation, const QString &csv)
         }
         for (int p = 0; p < kGraphics; ++p) {
             const auto image = group->Graphics()->Item(p + 1)->ImagePlus();
-            wrongPictures += !image->HasPicture() ||
-                             image->GdipSourceStream() != pictures[(g + p) % pictures.size()];
+            wrongPictures += !image->HasPicture() || image->GdipSourceStream() != pictures[(g + p) % pictures.size()];
         }
     }
     EXPECT_EQ(wrongTexts, 0);
@@ -228,8 +227,7 @@ protected:
         // In memory where the system offers it: a kill cannot tell the file
         // systems apart, and the save's flush to disk would only slow every
         // round down on a busy machine.
-        return QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
-                                                                  : QDir::tempPath();
+        return QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     }
 
     SettingsSandbox sandbox_;
@@ -319,8 +317,8 @@ TEST_F(JobSaveKill, SavedJobIsOldOrCompleteNewAfterEveryKill)
     EXPECT_TRUE(messages_->shown.empty());
     std::printf("[ robust ] %d kills within %lld ms saves of %lld bytes: %d left the old file (%d killed while "
                 "writing), %d the new one (%d saves had ended)\n",
-                kRounds, static_cast<long long>(rounds.SaveNs() / 1'000'000),
-                static_cast<long long>(newBytes.size()), sawOld, rounds.killedWhileWriting, sawNew, rounds.finishedRounds);
+                kRounds, static_cast<long long>(rounds.SaveNs() / 1'000'000), static_cast<long long>(newBytes.size()),
+                sawOld, rounds.killedWhileWriting, sawNew, rounds.finishedRounds);
 }
 
 } // namespace
