@@ -222,18 +222,10 @@ protected:
         return window;
     }
 
-    static QString MemoryFolder()
-    {
-        // In memory where the system offers it: a kill cannot tell the file
-        // systems apart, and the save's flush to disk would only slow every
-        // round down on a busy machine.
-        return QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-    }
-
     SettingsSandbox sandbox_;
     std::shared_ptr<ScriptedMessageSeam> messages_ = std::make_shared<ScriptedMessageSeam>();
     std::shared_ptr<Quillmark5::MessageSeam> previousSeam_;
-    QTemporaryDir folder_{MemoryFolder() + QStringLiteral("/qm-job-save-kill-XXXXXX")};
+    QTemporaryDir folder_{KillTestFolder() + QStringLiteral("/qm-job-save-kill-XXXXXX")};
 };
 
 TEST_F(JobSaveKill, SavedJobIsOldOrCompleteNewAfterEveryKill)

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -22,6 +23,14 @@
 #include <unistd.h>
 
 namespace QuillmarkTest {
+
+// Where the kill tests keep their files: in memory where the system offers
+// it. A kill cannot tell the file systems apart, and the saves' flush to disk
+// would only slow every round down on a busy machine.
+inline QString KillTestFolder()
+{
+    return QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+}
 
 class KillRounds {
 public:

@@ -117,13 +117,8 @@ protected:
         return folder;
     }
 
-    static QString MemoryFolder()
-    {
-        return QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-    }
-
     SettingsSandbox sandbox_;
-    QTemporaryDir base_{MemoryFolder() + QStringLiteral("/qm-settings-kill-XXXXXX")};
+    QTemporaryDir base_{KillTestFolder() + QStringLiteral("/qm-settings-kill-XXXXXX")};
     int folders_ = 0;
 };
 
