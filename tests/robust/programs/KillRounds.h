@@ -2,7 +2,8 @@
 // that runs the save and leaves; the parent waits a random time, sends
 // SIGKILL and reaps it, then checks what the save left on disk. The moments
 // are spread over the time an unkilled save takes and a little beyond, so
-// that kills land before, inside and after the save.
+// that kills land before, inside and after the save, and half of them over
+// the part of the save that writes the file.
 #pragma once
 
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <limits>
 #include <random>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -58,8 +60,16 @@ public:
             timer.start();
             const pid_t child = Fork();
             ASSERT_GT(child, 0);
+            // Watched until it ends: when it starts to write.
             int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
+            pid_t ended = 0;
+            while ((ended = waitpid(child, &status, WNOHANG)) == 0) {
+                if (WritesTemporaryFile(child))
+                    writeStartNs_ = std::min(writeStartNs_, timer.nsecsElapsed());
+                const timespec poll{0, 50'000};
+                nanosleep(&poll, nullptr);
+            }
+            ASSERT_EQ(ended, child);
             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "an unkilled save failed";
             saveNs_ = std::max(saveNs_, timer.nsecsElapsed());
             check(-1 - i, true);
@@ -67,13 +77,17 @@ public:
                 return;
         }
 
+        // Every other kill falls between the start of the write and the end
+        // of the save, where a save that is not atomic breaks the file; the
+        // others anywhere in the save and a little beyond.
         std::mt19937_64 rng(seed);
-        std::uniform_int_distribution<qint64> moment(0, saveNs_ + saveNs_ / 5);
+        std::uniform_int_distribution<qint64> anywhere(0, saveNs_ + saveNs_ / 5);
+        std::uniform_int_distribution<qint64> writing(std::min(writeStartNs_, saveNs_), saveNs_);
         for (int round = 0; round < rounds; ++round) {
             prepare(round);
             if (::testing::Test::HasFatalFailure())
                 return;
-            const qint64 delayNs = moment(rng);
+            const qint64 delayNs = round % 2 ? writing(rng) : anywhere(rng);
             const pid_t child = Fork();
             ASSERT_GT(child, 0);
             const timespec pause{static_cast<time_t>(delayNs / 1'000'000'000),
@@ -137,6 +151,8 @@ private:
     }
 
     qint64 saveNs_ = 0;
+    // The earliest moment an unkilled save was seen writing.
+    qint64 writeStartNs_ = std::numeric_limits<qint64>::max();
 };
 
 } // namespace QuillmarkTest

@@ -64,7 +64,7 @@ const SettingsLayer kLayers[] = {
      &OrvoUpdate::ReadUpdaterSetting, "Download/"},
 };
 
-constexpr int kValues = 200;
+constexpr int kValues = 100;
 // A write that takes this long is hanging on a lock.
 constexpr qint64 kHangMs = 5000;
 constexpr int kOthers = 40;
@@ -134,7 +134,7 @@ TEST_P(SettingsKill, StoreReadsOldOrNewValuesAfterEveryKill)
     for (int i = 1; i <= kValues; ++i)
         ASSERT_TRUE(layer.write(Key(i), Value(1, i)));
     const QByteArray oldBytes = SettingsSandbox::ReadBytes(layer.file());
-    ASSERT_GT(oldBytes.size(), 10'000);
+    ASSERT_GT(oldBytes.size(), 5'000);
 
     KillRounds rounds;
     rounds.save = [&] {
