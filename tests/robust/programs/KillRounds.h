@@ -18,7 +18,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
-#include <limits>
+#include <vector>
 #include <random>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -39,7 +39,8 @@ public:
     // Runs in the forked child; true when the save succeeded. The child
     // leaves with _exit, so nothing of the parent's state is torn down twice.
     std::function<bool()> save;
-    // Runs in the parent before every child (puts the old state back).
+    // Runs in the parent before every child (puts the old state back). The
+    // timed, unkilled saves come first, with negative rounds.
     std::function<void(int round)> prepare;
     // Runs in the parent after every child has ended; finished tells that
     // the child ended on its own before the kill.
@@ -52,7 +53,9 @@ public:
     // fatal failure of prepare or check.
     void Run(int rounds, uint64_t seed)
     {
-        for (int i = 0; i < 3; ++i) {
+        // Each unkilled save: when it was first seen writing, when it ended.
+        std::vector<qint64> writeStarts, ends;
+        for (int i = 0; i < kTimedSaves; ++i) {
             prepare(-1 - i);
             if (::testing::Test::HasFatalFailure())
                 return;
@@ -63,26 +66,33 @@ public:
             // Watched until it ends: when it starts to write.
             int status = 0;
             pid_t ended = 0;
+            qint64 writeStart = -1;
             while ((ended = waitpid(child, &status, WNOHANG)) == 0) {
-                if (WritesTemporaryFile(child))
-                    writeStartNs_ = std::min(writeStartNs_, timer.nsecsElapsed());
+                if (writeStart < 0 && WritesTemporaryFile(child))
+                    writeStart = timer.nsecsElapsed();
                 const timespec poll{0, 50'000};
                 nanosleep(&poll, nullptr);
             }
             ASSERT_EQ(ended, child);
             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "an unkilled save failed";
-            saveNs_ = std::max(saveNs_, timer.nsecsElapsed());
+            ends.push_back(timer.nsecsElapsed());
+            saveNs_ = std::max(saveNs_, ends.back());
+            writeStarts.push_back(writeStart < 0 ? ends.back() : writeStart);
             check(-1 - i, true);
             if (::testing::Test::HasFatalFailure())
                 return;
         }
 
         // Every other kill falls between the start of the write and the end
-        // of the save, where a save that is not atomic breaks the file; the
-        // others anywhere in the save and a little beyond.
+        // of a typical save, where a save that is not atomic breaks the
+        // file; the others anywhere up to a little beyond the longest save.
+        std::sort(writeStarts.begin(), writeStarts.end());
+        std::sort(ends.begin(), ends.end());
+        const qint64 typicalEnd = ends[ends.size() / 2];
         std::mt19937_64 rng(seed);
         std::uniform_int_distribution<qint64> anywhere(0, saveNs_ + saveNs_ / 5);
-        std::uniform_int_distribution<qint64> writing(std::min(writeStartNs_, saveNs_), saveNs_);
+        std::uniform_int_distribution<qint64> writing(std::min(writeStarts[writeStarts.size() / 2], typicalEnd),
+                                                      typicalEnd);
         for (int round = 0; round < rounds; ++round) {
             prepare(round);
             if (::testing::Test::HasFatalFailure())
@@ -150,9 +160,8 @@ private:
         return false;
     }
 
+    static constexpr int kTimedSaves = 5;
     qint64 saveNs_ = 0;
-    // The earliest moment an unkilled save was seen writing.
-    qint64 writeStartNs_ = std::numeric_limits<qint64>::max();
 };
 
 } // namespace QuillmarkTest
