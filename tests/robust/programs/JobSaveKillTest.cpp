@@ -301,8 +301,8 @@ TEST_F(JobSaveKill, SavedJobIsOldOrCompleteNewAfterEveryKill)
     const QByteArray last = ReadAll(path);
     ExpectJob(*Opened(path)->lbpMain(), last == oldBytes ? 1 : 2, last == oldBytes ? oldCsv : newCsv);
 
-    // Both outcomes must have occurred, or the kills did not land inside the save.
-    // Some kills must have hit the save while it wrote.
+    // Both outcomes must have occurred, and some kills must have hit the save
+    // while it wrote, or the rounds proved nothing.
     EXPECT_GT(sawOld, 0);
     EXPECT_GT(sawNew, 0);
     EXPECT_GT(rounds.killedWhileWriting, 0);
