@@ -2,6 +2,8 @@
 
 #include "updater/UpdaterPaths.h"
 
+#include "platform/SettingsFileLock.h"
+
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QLocale>
@@ -84,7 +86,11 @@ QVariant ReadUpdaterSetting(const QString &name, const QVariant &defaultValue)
 
 bool WriteUpdaterSetting(const QString &name, const QVariant &value)
 {
-    QSettings settings(UserSettingsFile(), QSettings::IniFormat);
+    const QString file = UserSettingsFile();
+    // A lock left empty by a writer that was killed would hold the write up
+    // for half a minute.
+    platform::ClearAbandonedSettingsLock(file);
+    QSettings settings(file, QSettings::IniFormat);
     settings.setValue(name, value.typeId() == QMetaType::Bool ? QVariant(value.toBool() ? 1 : 0) : value);
     settings.sync();
     return settings.status() == QSettings::NoError;

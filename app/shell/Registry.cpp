@@ -1,6 +1,7 @@
 #include "app/shell/Registry.h"
 
 #include "platform/ComError.h"
+#include "platform/SettingsFileLock.h"
 
 #if __has_include("app/shell/TextTable.h")
 #include "app/shell/TextTable.h"
@@ -305,6 +306,9 @@ std::unique_ptr<QSettings> OpenForWrite(int32_t root)
     const QString file = SettingsFileFor(root);
     if (file.isEmpty() || !QDir().mkpath(QFileInfo(file).absolutePath()))
         return nullptr;
+    // A lock left empty by a writer that was killed would hold the write up
+    // for half a minute.
+    platform::ClearAbandonedSettingsLock(file);
     // Lines of the file that do not read as values are dropped when it is
     // written again; every value that reads is kept.
     return std::make_unique<QSettings>(file, QSettings::IniFormat);
