@@ -1,0 +1,107 @@
+// The walk over the element editors and the sheet layout dialog: it reaches
+// every tab and symbology it names, through the main window's own commands,
+// and leaves no window open; and the catalogue's result headings have room
+// in every language.
+#include "app/interface/EditorWindows.h"
+#include "app/mainwindow/MainWindowFixture.h"
+
+#include "app/shell/ProgramWindows.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <map>
+
+namespace KV_UNITY_ID {
+
+using namespace Quillmark5;
+using namespace kvLabelPrinter5;
+
+class EditorWindowsTest : public QuillmarkTest::MainWindowTest {};
+
+// The window's kind as the walk's names spell it.
+QString KindOf(QWidget &shown)
+{
+    if (dynamic_cast<TextEditor *>(&shown))
+        return QStringLiteral("editor-text-");
+    if (dynamic_cast<ActiveItemDialog *>(&shown))
+        return QStringLiteral("editor-activeitem-");
+    if (dynamic_cast<BarcodeEditor *>(&shown))
+        return QStringLiteral("editor-barcode-");
+    if (dynamic_cast<GraphicEditor *>(&shown))
+        return QStringLiteral("editor-graphic-");
+    if (dynamic_cast<PageBoxEditor *>(&shown))
+        return QStringLiteral("editor-pagebox-");
+    if (dynamic_cast<LayoutDialog *>(&shown))
+        return QStringLiteral("layout-");
+    return QStringLiteral("?");
+}
+
+TEST_F(EditorWindowsTest, TheWalkReachesEveryTabThroughTheMainWindowAndClosesWhatItOpened)
+{
+    RegisterProgramWindows();
+    MainWindow window;
+    window.LoadWindow();
+    window.show();
+    QuillmarkTest::SettleEvents();
+
+    QStringList names;
+    std::map<QString, int32_t> codeTypes;
+    QuillmarkTest::ForEachEditorWindow(window, [&](const QString &name, QWidget &shown) {
+        names << name;
+        EXPECT_TRUE(name.startsWith(KindOf(shown))) << name.toStdString() << " is a " << KindOf(shown).toStdString();
+        EXPECT_TRUE(shown.isVisible()) << name.toStdString();
+        EXPECT_EQ(QApplication::activeModalWidget(), &shown) << name.toStdString() << ": opened modally";
+        if (auto *barcode = dynamic_cast<BarcodeEditor *>(&shown))
+            codeTypes[name] = barcode->CurrentCodeType();
+    });
+
+    QStringList expected;
+    for (int i = 0; i < 8; ++i)
+        expected << QStringLiteral("editor-text-%1").arg(i);
+    expected << "editor-activeitem-reference" << "editor-activeitem-counter" << "editor-activeitem-field";
+    for (int i = 0; i < 5; ++i)
+        expected << QStringLiteral("editor-barcode-%1").arg(i);
+    const struct {
+        const char *name;
+        int32_t type;
+    } symbologies[] = {{"ean13", kvEAN13},   {"upca", kvUPCA},       {"itf14", kvITF14},
+                       {"code11", kvCode11}, {"gs1128", kvGS1128},   {"code128", kvCode128},
+                       {"postnet", kvPostnet}, {"datamatrix", kvDataMatrix}, {"qr", kvQRCode},
+                       {"pdf417", kvCodePDF417}};
+    for (const auto &s : symbologies)
+        expected << "editor-barcode-0-" + QLatin1String(s.name);
+    for (int i = 0; i < 8; ++i)
+        expected << QStringLiteral("editor-graphic-%1").arg(i);
+    for (int i = 0; i < 9; ++i)
+        expected << QStringLiteral("editor-pagebox-%1").arg(i);
+    for (int i = 0; i < 4; ++i)
+        expected << QStringLiteral("layout-%1").arg(i);
+    expected << "layout-0-tree";
+    EXPECT_EQ(names.join(' ').toStdString(), expected.join(' ').toStdString());
+
+    for (const auto &s : symbologies)
+        EXPECT_EQ(codeTypes["editor-barcode-0-" + QLatin1String(s.name)], s.type) << s.name;
+    EXPECT_EQ(codeTypes["editor-barcode-0"], kvCode39);
+
+    QuillmarkTest::SettleEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "every window was closed";
+    EXPECT_FALSE(window.LayoutDialogOpen());
+}
+
+// The brand column of the catalogue's matches starts at least as wide as
+// its heading, however long the language makes it.
+TEST_F(EditorWindowsTest, CatalogueHeadingsHaveRoomInEveryLanguage)
+{
+    for (int32_t language = 1; language <= kLanguageCount; ++language) {
+        SetLanguageIndex(language);
+        CatalogueTab tab;
+        tab.resize(420, 300);
+        tab.show();
+        QuillmarkTest::SettleEvents();
+        QHeaderView *header = tab.Results()->header();
+        EXPECT_GE(header->sectionSize(0), header->sectionSizeHint(0))
+            << LanguageName(language).toStdString() << ": " << tab.Results()->headerItem()->text(0).toStdString();
+    }
+}
+
+} // namespace KV_UNITY_ID
