@@ -18,21 +18,20 @@ using namespace kvLabelPrinter5;
 
 class EditorWindowsTest : public QuillmarkTest::MainWindowTest {};
 
+template <class T> bool Is(QWidget &w) { return dynamic_cast<T *>(&w) != nullptr; }
+
 // The window's kind as the walk's names spell it.
 QString KindOf(QWidget &shown)
 {
-    if (dynamic_cast<TextEditor *>(&shown))
-        return QStringLiteral("editor-text-");
-    if (dynamic_cast<ActiveItemDialog *>(&shown))
-        return QStringLiteral("editor-activeitem-");
-    if (dynamic_cast<BarcodeEditor *>(&shown))
-        return QStringLiteral("editor-barcode-");
-    if (dynamic_cast<GraphicEditor *>(&shown))
-        return QStringLiteral("editor-graphic-");
-    if (dynamic_cast<PageBoxEditor *>(&shown))
-        return QStringLiteral("editor-pagebox-");
-    if (dynamic_cast<LayoutDialog *>(&shown))
-        return QStringLiteral("layout-");
+    const struct {
+        bool (*is)(QWidget &);
+        const char *prefix;
+    } kinds[] = {{Is<TextEditor>, "editor-text-"},       {Is<ActiveItemDialog>, "editor-activeitem-"},
+                 {Is<BarcodeEditor>, "editor-barcode-"}, {Is<GraphicEditor>, "editor-graphic-"},
+                 {Is<PageBoxEditor>, "editor-pagebox-"}, {Is<LayoutDialog>, "layout-"}};
+    for (const auto &kind : kinds)
+        if (kind.is(shown))
+            return QLatin1String(kind.prefix);
     return QStringLiteral("?");
 }
 
