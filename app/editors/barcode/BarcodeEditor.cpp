@@ -495,7 +495,7 @@ void BarcodeEditor::ApplyTexts()
     }
     lblQuickInfoHelp_->setText(GetText(111030));
     // Last: the tabs take keys no control of the window uses.
-    AddTabMnemonics(tabs_);
+    AddEditorTabMnemonics(tabs_);
 }
 
 // ---- the protocol -----------------------------------------------------------

@@ -133,7 +133,7 @@ GraphicEditor::GraphicEditor(QWidget *parent) : QDialog(parent), helper_(std::ma
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     Build();
     // Once every control has its text: the tabs take keys nothing else uses.
-    AddTabMnemonics(tbsMain_);
+    AddEditorTabMnemonics(tbsMain_);
     ConnectRules();
     RefreshCaption();
     // The samples are drawn first with the boxes unchecked, in grey.

@@ -159,7 +159,7 @@ void PageBoxEditor::BuildWindow()
     layout->addWidget(tabs_, 1);
     layout->addLayout(buttons);
     // Once every control has its text: the tabs take keys nothing else uses.
-    AddTabMnemonics(tabs_);
+    AddEditorTabMnemonics(tabs_);
 
     // The numeric filters: only the coordinates take a minus sign.
     for (QLineEdit *box : txtCoor_)

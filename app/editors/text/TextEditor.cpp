@@ -151,7 +151,7 @@ TextEditor::TextEditor()
         box->installEventFilter(this);
 
     // Once every control has its text: the tabs take keys nothing else uses.
-    AddTabMnemonics(tabs_);
+    AddEditorTabMnemonics(tabs_);
     tabs_->setCurrentIndex(std::clamp<int>(Placement().LastTab, 0, tabs_->count() - 1));
     resize(sizeHint().expandedTo(QSize(640, 480)));
     RefreshCaption();

@@ -6,11 +6,11 @@
 // editor) on a new element of the first label group, visited while it is
 // up and then cancelled.
 //
-// Names: editor-text-<tab>, editor-barcode-<tab> (a Code 39 barcode),
-// editor-barcode-0-<symbology> for the first tab of the other symbologies
-// whose options differ, editor-graphic-<tab>, editor-pagebox-<tab>,
-// editor-activeitem-<kind>, layout-<tab> and layout-0-tree (the catalogue
-// browsed by its folders).
+// Names: editor-<kind>-<tab> for every tab of each editor (the barcode a
+// Code 39), editor-<kind>-<tab>-gradient for one colour page with its
+// gradient area, editor-barcode-0-<symbology> for the first tab of the
+// other symbologies whose options differ, editor-activeitem-<kind>,
+// layout-<tab> and layout-0-tree (the catalogue browsed by its folders).
 #pragma once
 
 #include "app/interface/InterfaceWindowVisitor.h"
@@ -21,10 +21,12 @@
 #include "app/editors/activeitem/ActiveItemDialog.h"
 #include "app/editors/barcode/BarcodeEditor.h"
 #include "app/editors/barcode/BarcodeSymbologies.h"
+#include "app/editors/common/ColorTab.h"
 #include "app/editors/graphic/GraphicEditor.h"
 #include "app/editors/pagebox/PageBoxEditor.h"
 #include "app/editors/text/TextEditor.h"
 #include "app/mainwindow/MainWindow.h"
+#include "app/widgets/ColorPicker.h"
 #include "engine/barcode/Barcode.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/model/Barcodes.h"
@@ -57,6 +59,18 @@ template <class T> void WhileModal(const std::function<void()> &open, const std:
     });
     open();
     delete waiting.data();
+}
+
+// A colour page with its gradient area shown (the area button then reads
+// "<< Plain colour"), as <name>-<tab>-gradient; the plain area again after.
+inline void VisitGradientArea(QWidget &editor, QTabWidget &tabs, Quillmark5::ColorTab &page, const QString &name,
+                              const WindowVisitor &visit)
+{
+    tabs.setCurrentWidget(&page);
+    page.Picker()->SetColorArea(1);
+    SettleEvents();
+    visit(name + QStringLiteral("-%1-gradient").arg(tabs.indexOf(&page)), editor);
+    page.Picker()->SetColorArea(0);
 }
 
 // The item dialog on one item of each kind, opened as a click on the item
@@ -112,6 +126,8 @@ inline void ForEachEditorWindow(Quillmark5::MainWindow &main, const WindowVisito
     WhileModal<TextEditor>([&] { main.EditElement(text); },
                            [&](TextEditor &editor) {
                                VisitTabs(editor, *editor.Tabs(), QStringLiteral("editor-text"), visit);
+                               VisitGradientArea(editor, *editor.Tabs(), *editor.Colors(0),
+                                                 QStringLiteral("editor-text"), visit);
                                VisitActiveItemDialogs(editor, visit);
                            });
 
@@ -119,6 +135,8 @@ inline void ForEachEditorWindow(Quillmark5::MainWindow &main, const WindowVisito
     WhileModal<BarcodeEditor>([&] { main.EditElement(barcode); },
                               [&](BarcodeEditor &editor) {
                                   VisitTabs(editor, *editor.Tabs(), QStringLiteral("editor-barcode"), visit);
+                                  VisitGradientArea(editor, *editor.Tabs(), *editor.BackColorTab(),
+                                                    QStringLiteral("editor-barcode"), visit);
                                   VisitBarcodeSymbologies(editor, visit);
                               });
 
@@ -126,12 +144,16 @@ inline void ForEachEditorWindow(Quillmark5::MainWindow &main, const WindowVisito
     WhileModal<GraphicEditor>([&] { main.EditElement(graphic); },
                               [&](GraphicEditor &editor) {
                                   VisitTabs(editor, *editor.Tabs(), QStringLiteral("editor-graphic"), visit);
+                                  VisitGradientArea(editor, *editor.Tabs(), *editor.Colors(0),
+                                                    QStringLiteral("editor-graphic"), visit);
                               });
 
     const auto box = main.lbpMain()->PageBoxes()->Add(QStringLiteral("Quillmark"));
     WhileModal<PageBoxEditor>([&] { main.EditPageBox(box); },
                               [&](PageBoxEditor &editor) {
                                   VisitTabs(editor, *editor.Tabs(), QStringLiteral("editor-pagebox"), visit);
+                                  VisitGradientArea(editor, *editor.Tabs(), *editor.Colors(0),
+                                                    QStringLiteral("editor-pagebox"), visit);
                               });
 
     WhileModal<LayoutDialog>([&] { main.SetSheet(); },

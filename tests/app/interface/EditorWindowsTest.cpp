@@ -57,9 +57,10 @@ TEST_F(EditorWindowsTest, TheWalkReachesEveryTabThroughTheMainWindowAndClosesWha
     QStringList expected;
     for (int i = 0; i < 8; ++i)
         expected << QStringLiteral("editor-text-%1").arg(i);
-    expected << "editor-activeitem-reference" << "editor-activeitem-counter" << "editor-activeitem-field";
+    expected << "editor-text-2-gradient" << "editor-activeitem-reference" << "editor-activeitem-counter" << "editor-activeitem-field";
     for (int i = 0; i < 5; ++i)
         expected << QStringLiteral("editor-barcode-%1").arg(i);
+    expected << "editor-barcode-2-gradient";
     const struct {
         const char *name;
         int32_t type;
@@ -71,8 +72,10 @@ TEST_F(EditorWindowsTest, TheWalkReachesEveryTabThroughTheMainWindowAndClosesWha
         expected << "editor-barcode-0-" + QLatin1String(s.name);
     for (int i = 0; i < 8; ++i)
         expected << QStringLiteral("editor-graphic-%1").arg(i);
+    expected << "editor-graphic-1-gradient";
     for (int i = 0; i < 9; ++i)
         expected << QStringLiteral("editor-pagebox-%1").arg(i);
+    expected << "editor-pagebox-3-gradient";
     for (int i = 0; i < 4; ++i)
         expected << QStringLiteral("layout-%1").arg(i);
     expected << "layout-0-tree";
