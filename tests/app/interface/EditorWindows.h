@@ -4,7 +4,7 @@
 // Each window is opened the way the main window opens it (EditElement,
 // EditPageBox, SetSheet; the item dialog by a click on an item of the text
 // editor) on a new element of the first label group, visited while it is
-// up and then cancelled.
+// up and then cancelled; the new elements are removed at the end.
 //
 // Names: editor-<kind>-<tab> for every tab of each editor (the barcode a
 // Code 39), editor-<kind>-<tab>-gradient for one colour page with its
@@ -115,12 +115,24 @@ inline void VisitBarcodeSymbologies(Quillmark5::BarcodeEditor &editor, const Win
     }
 }
 
+// Takes element out of collection again.
+template <class Collection, class Element>
+void RemoveFrom(Collection &collection, const std::shared_ptr<Element> &element)
+{
+    for (int32_t i = collection.Count(); i >= 1; --i)
+        if (collection.Item(i) == element) {
+            collection.Remove(i);
+            return;
+        }
+}
+
 inline void ForEachEditorWindow(Quillmark5::MainWindow &main, const WindowVisitor &visit)
 {
     using namespace Quillmark5;
     using namespace kvLabelPrinter5;
     const auto groups = main.lbpMain()->LabelGroups();
-    const auto group = groups->Count() > 0 ? groups->Item(1) : groups->Add(1);
+    const bool newGroup = groups->Count() == 0;
+    const auto group = newGroup ? groups->Add(1) : groups->Item(1);
 
     const auto text = group->Texts()->Add(QStringLiteral("Quillmark"));
     WhileModal<TextEditor>([&] { main.EditElement(text); },
@@ -167,6 +179,14 @@ inline void ForEachEditorWindow(Quillmark5::MainWindow &main, const WindowVisito
                                        dialog);
                                  dialog.Catalogue()->SetManualMode(manual);
                              });
+
+    // The walks that follow find the job as it was.
+    RemoveFrom(*group->Texts(), text);
+    RemoveFrom(*group->Barcodes(), barcode);
+    RemoveFrom(*group->Graphics(), graphic);
+    RemoveFrom(*main.lbpMain()->PageBoxes(), box);
+    if (newGroup)
+        RemoveFrom(*groups, group);
 }
 
 } // namespace QuillmarkTest

@@ -43,6 +43,10 @@ TEST_F(EditorWindowsTest, TheWalkReachesEveryTabThroughTheMainWindowAndClosesWha
     window.show();
     QuillmarkTest::SettleEvents();
 
+    const auto group = window.lbpMain()->LabelGroups()->Item(1);
+    ASSERT_TRUE(group);
+    const auto elementsBefore = group->Texts()->Count() + group->Barcodes()->Count() + group->Graphics()->Count();
+    const auto boxesBefore = window.lbpMain()->PageBoxes()->Count();
     QStringList names;
     std::map<QString, int32_t> codeTypes;
     QuillmarkTest::ForEachEditorWindow(window, [&](const QString &name, QWidget &shown) {
@@ -88,6 +92,8 @@ TEST_F(EditorWindowsTest, TheWalkReachesEveryTabThroughTheMainWindowAndClosesWha
     QuillmarkTest::SettleEvents();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "every window was closed";
     EXPECT_FALSE(window.LayoutDialogOpen());
+    EXPECT_EQ(group->Texts()->Count() + group->Barcodes()->Count() + group->Graphics()->Count(), elementsBefore);
+    EXPECT_EQ(window.lbpMain()->PageBoxes()->Count(), boxesBefore);
 }
 
 // The brand column of the catalogue's matches starts at least as wide as
