@@ -185,6 +185,8 @@ BarcodeEditor::BarcodeEditor(QWidget *parent) : QDialog(parent)
         icons_.push_back(icon);
     }
     TintSymbologyIcons();
+    // Every symbology's name in view, whichever is chosen.
+    imcBarcode_->setMinimumWidth(imcBarcode_->sizeHint().width());
     tabs_->setCurrentIndex(std::clamp<int>(Placement().LastTab, 0, tabs_->count() - 1));
     ShowCurrentTab();
     RefreshCaption();
@@ -266,6 +268,8 @@ QWidget *BarcodeEditor::BuildSymbologyPage()
     symbologies->SetEatEscapeWhenClosed(false);
     imcBarcode_ = symbologies;
     imcBarcode_->setIconSize(QSize(48, 24));
+    // Its size follows its entries and their pictures (set below).
+    imcBarcode_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const SymbologyEntry &entry : SymbologyEntries())
         imcBarcode_->addItem(QString::fromLatin1(entry.Caption));
     auto *listLabel = new QLabel(page);

@@ -7,7 +7,10 @@
 
 #include "app/shell/ProgramWindows.h"
 
+#include <QComboBox>
 #include <QHeaderView>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <map>
 
@@ -94,6 +97,37 @@ TEST_F(EditorWindowsTest, TheWalkReachesEveryTabThroughTheMainWindowAndClosesWha
     EXPECT_FALSE(window.LayoutDialogOpen());
     EXPECT_EQ(group->Texts()->Count() + group->Barcodes()->Count() + group->Graphics()->Count(), elementsBefore);
     EXPECT_EQ(window.lbpMain()->PageBoxes()->Count(), boxesBefore);
+}
+
+// Lists as wide as their longest entry (a choice made later shows whole)
+// and tool bars with every button in view, in English and the languages
+// with the longest words.
+TEST_F(EditorWindowsTest, ListsAndToolBarsHaveRoomForEveryEntry)
+{
+    RegisterProgramWindows();
+    for (const char *code : {"en", "de", "ru", "gr", "hu", "fi"}) {
+        int32_t language = 0;
+        for (int32_t i = 1; i <= kLanguageCount; ++i)
+            if (LanguageCode(i) == QLatin1String(code))
+                language = i;
+        ASSERT_GT(language, 0) << code;
+        SetLanguageIndex(language);
+        MainWindow window;
+        window.LoadWindow();
+        window.show();
+        QuillmarkTest::SettleEvents();
+        QuillmarkTest::ForEachEditorWindow(window, [&](const QString &name, QWidget &shown) {
+            const std::string where = std::string(code) + " " + name.toStdString();
+            for (QComboBox *list : shown.findChildren<QComboBox *>())
+                if (list->isVisibleTo(&shown) && !list->isEditable())
+                    EXPECT_GE(list->width() + 1, list->sizeHint().width()) << where << ": " << list->currentText().toStdString();
+            for (QToolBar *bar : shown.findChildren<QToolBar *>()) {
+                auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+                if (bar->isVisibleTo(&shown))
+                    EXPECT_FALSE(more && more->isVisible()) << where << ": tool bar buttons out of view";
+            }
+        });
+    }
 }
 
 // The brand column of the catalogue's matches starts at least as wide as
