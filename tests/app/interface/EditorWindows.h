@@ -9,7 +9,8 @@
 // Names: editor-<kind>-<tab> for every tab of each editor (the barcode a
 // Code 39), editor-<kind>-<tab>-gradient for one colour page with its
 // gradient area, editor-barcode-0-<symbology> for the first tab of the
-// other symbologies whose options differ, editor-activeitem-<kind>,
+// other symbologies whose options differ, editor-barcode-0-preview-valid
+// and -error for the content check in the quick info, editor-activeitem-<kind>,
 // layout-<tab> and layout-0-tree (the catalogue browsed by its folders).
 #pragma once
 
@@ -112,6 +113,15 @@ inline void VisitBarcodeSymbologies(Quillmark5::BarcodeEditor &editor, const Win
         editor.SymbologyList()->setCurrentIndex(Quillmark5::CodeTypeToListIndex(s.type));
         SettleEvents();
         visit(QStringLiteral("editor-barcode-0-") + QLatin1String(s.name), editor);
+    }
+    // The preview checks the content: a Code 39 takes it, an EAN-13 does
+    // not (the quick info then tells why).
+    for (const auto &[type, name] : {std::pair{kvCode39, "valid"}, std::pair{kvEAN13, "error"}}) {
+        editor.SymbologyList()->setCurrentIndex(Quillmark5::CodeTypeToListIndex(type));
+        editor.PreviewAction()->trigger();
+        SettleEvents();
+        visit(QStringLiteral("editor-barcode-0-preview-") + QLatin1String(name), editor);
+        editor.PreviewAction()->trigger();
     }
 }
 

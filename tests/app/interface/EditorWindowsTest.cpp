@@ -52,13 +52,16 @@ TEST_F(EditorWindowsTest, TheWalkReachesEveryTabThroughTheMainWindowAndClosesWha
     const auto boxesBefore = window.lbpMain()->PageBoxes()->Count();
     QStringList names;
     std::map<QString, int32_t> codeTypes;
+    std::map<QString, int32_t> quickInfo;
     QuillmarkTest::ForEachEditorWindow(window, [&](const QString &name, QWidget &shown) {
         names << name;
         EXPECT_TRUE(name.startsWith(KindOf(shown))) << name.toStdString() << " is a " << KindOf(shown).toStdString();
         EXPECT_TRUE(shown.isVisible()) << name.toStdString();
         EXPECT_EQ(QApplication::activeModalWidget(), &shown) << name.toStdString() << ": opened modally";
-        if (auto *barcode = dynamic_cast<BarcodeEditor *>(&shown))
+        if (auto *barcode = dynamic_cast<BarcodeEditor *>(&shown)) {
             codeTypes[name] = barcode->CurrentCodeType();
+            quickInfo[name] = barcode->QuickInfoKind();
+        }
     });
 
     QStringList expected;
@@ -77,6 +80,7 @@ TEST_F(EditorWindowsTest, TheWalkReachesEveryTabThroughTheMainWindowAndClosesWha
                        {"pdf417", kvCodePDF417}};
     for (const auto &s : symbologies)
         expected << "editor-barcode-0-" + QLatin1String(s.name);
+    expected << "editor-barcode-0-preview-valid" << "editor-barcode-0-preview-error";
     for (int i = 0; i < 8; ++i)
         expected << QStringLiteral("editor-graphic-%1").arg(i);
     expected << "editor-graphic-1-gradient";
@@ -91,6 +95,9 @@ TEST_F(EditorWindowsTest, TheWalkReachesEveryTabThroughTheMainWindowAndClosesWha
     for (const auto &s : symbologies)
         EXPECT_EQ(codeTypes["editor-barcode-0-" + QLatin1String(s.name)], s.type) << s.name;
     EXPECT_EQ(codeTypes["editor-barcode-0"], kvCode39);
+    EXPECT_EQ(quickInfo["editor-barcode-0"], kInfoDescription);
+    EXPECT_EQ(quickInfo["editor-barcode-0-preview-valid"], kInfoValid);
+    EXPECT_EQ(quickInfo["editor-barcode-0-preview-error"], kInfoError);
 
     QuillmarkTest::SettleEvents();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "every window was closed";
