@@ -2728,8 +2728,8 @@
         <translation>Заоблен правоъгълник</translation>
     </message>
     <message id="110575">
-        <source>Corner rounding</source>
-        <translation>Заобляне на ъглите</translation>
+        <source>Corner &amp;rounding</source>
+        <translation>&amp;Заобляне на ъглите</translation>
     </message>
     <message id="110576">
         <source>Ellipse</source>
@@ -3964,8 +3964,8 @@
         <translation>Категория</translation>
     </message>
     <message id="110964">
-        <source>Barcode</source>
-        <translation>Баркод</translation>
+        <source>&amp;Barcode</source>
+        <translation>&amp;Баркод</translation>
     </message>
     <message id="110965">
         <source>Field</source>
@@ -4444,8 +4444,8 @@
         <translation>Да се експортира ли въпреки това?</translation>
     </message>
     <message id="111116">
-        <source>Auto size</source>
-        <translation>Автоматичен размер</translation>
+        <source>Auto &amp;size</source>
+        <translation>&amp;Автоматичен размер</translation>
     </message>
     <message id="111117">
         <source>Manual</source>

@@ -2728,8 +2728,8 @@
         <translation>Abgerundetes Rechteck</translation>
     </message>
     <message id="110575">
-        <source>Corner rounding</source>
-        <translation>Eckenrundung</translation>
+        <source>Corner &amp;rounding</source>
+        <translation>&amp;Eckenrundung</translation>
     </message>
     <message id="110576">
         <source>Ellipse</source>
@@ -3964,8 +3964,8 @@
         <translation>Kategorie</translation>
     </message>
     <message id="110964">
-        <source>Barcode</source>
-        <translation>Barcode</translation>
+        <source>&amp;Barcode</source>
+        <translation>Bar&amp;code</translation>
     </message>
     <message id="110965">
         <source>Field</source>
@@ -4444,8 +4444,8 @@
         <translation>Möchten Sie trotzdem exportieren?</translation>
     </message>
     <message id="111116">
-        <source>Auto size</source>
-        <translation>Automatische Größe</translation>
+        <source>Auto &amp;size</source>
+        <translation>&amp;Automatische Größe</translation>
     </message>
     <message id="111117">
         <source>Manual</source>

@@ -2728,8 +2728,8 @@
         <translation>Rounded rectangle</translation>
     </message>
     <message id="110575">
-        <source>Corner rounding</source>
-        <translation>Corner rounding</translation>
+        <source>Corner &amp;rounding</source>
+        <translation>Corner &amp;rounding</translation>
     </message>
     <message id="110576">
         <source>Ellipse</source>
@@ -3964,8 +3964,8 @@
         <translation>Category</translation>
     </message>
     <message id="110964">
-        <source>Barcode</source>
-        <translation>Barcode</translation>
+        <source>&amp;Barcode</source>
+        <translation>&amp;Barcode</translation>
     </message>
     <message id="110965">
         <source>Field</source>
@@ -4444,8 +4444,8 @@
         <translation>Do you want to export anyway?</translation>
     </message>
     <message id="111116">
-        <source>Auto size</source>
-        <translation>Auto size</translation>
+        <source>Auto &amp;size</source>
+        <translation>Auto &amp;size</translation>
     </message>
     <message id="111117">
         <source>Manual</source>

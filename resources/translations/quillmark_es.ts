@@ -2728,8 +2728,8 @@
         <translation>Rectángulo redondeado</translation>
     </message>
     <message id="110575">
-        <source>Corner rounding</source>
-        <translation>Redondeo de esquinas</translation>
+        <source>Corner &amp;rounding</source>
+        <translation>&amp;Redondeo de esquinas</translation>
     </message>
     <message id="110576">
         <source>Ellipse</source>
@@ -3964,8 +3964,8 @@
         <translation>Categoría</translation>
     </message>
     <message id="110964">
-        <source>Barcode</source>
-        <translation>Código de barras</translation>
+        <source>&amp;Barcode</source>
+        <translation>&amp;Código de barras</translation>
     </message>
     <message id="110965">
         <source>Field</source>
@@ -4444,8 +4444,8 @@
         <translation>¿Desea exportar de todos modos?</translation>
     </message>
     <message id="111116">
-        <source>Auto size</source>
-        <translation>Tamaño automático</translation>
+        <source>Auto &amp;size</source>
+        <translation>&amp;Tamaño automático</translation>
     </message>
     <message id="111117">
         <source>Manual</source>

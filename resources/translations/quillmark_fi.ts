@@ -2728,8 +2728,8 @@
         <translation>Pyöristetty suorakulmio</translation>
     </message>
     <message id="110575">
-        <source>Corner rounding</source>
-        <translation>Kulmien pyöristys</translation>
+        <source>Corner &amp;rounding</source>
+        <translation>Kulmien &amp;pyöristys</translation>
     </message>
     <message id="110576">
         <source>Ellipse</source>
@@ -3964,8 +3964,8 @@
         <translation>Luokka</translation>
     </message>
     <message id="110964">
-        <source>Barcode</source>
-        <translation>Viivakoodi</translation>
+        <source>&amp;Barcode</source>
+        <translation>&amp;Viivakoodi</translation>
     </message>
     <message id="110965">
         <source>Field</source>
@@ -4444,8 +4444,8 @@
         <translation>Haluatko silti viedä?</translation>
     </message>
     <message id="111116">
-        <source>Auto size</source>
-        <translation>Automaattinen koko</translation>
+        <source>Auto &amp;size</source>
+        <translation>&amp;Automaattinen koko</translation>
     </message>
     <message id="111117">
         <source>Manual</source>

@@ -2728,8 +2728,8 @@
         <translation>Rectangle arrondi</translation>
     </message>
     <message id="110575">
-        <source>Corner rounding</source>
-        <translation>Arrondi des coins</translation>
+        <source>Corner &amp;rounding</source>
+        <translation>Arrondi &amp;des coins</translation>
     </message>
     <message id="110576">
         <source>Ellipse</source>
@@ -3964,8 +3964,8 @@
         <translation>Catégorie</translation>
     </message>
     <message id="110964">
-        <source>Barcode</source>
-        <translation>Code-barres</translation>
+        <source>&amp;Barcode</source>
+        <translation>&amp;Code-barres</translation>
     </message>
     <message id="110965">
         <source>Field</source>
@@ -4444,8 +4444,8 @@
         <translation>Voulez-vous exporter malgré tout ?</translation>
     </message>
     <message id="111116">
-        <source>Auto size</source>
-        <translation>Taille automatique</translation>
+        <source>Auto &amp;size</source>
+        <translation>&amp;Taille automatique</translation>
     </message>
     <message id="111117">
         <source>Manual</source>

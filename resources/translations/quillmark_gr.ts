@@ -2728,8 +2728,8 @@
         <translation>Στρογγυλεμένο ορθογώνιο</translation>
     </message>
     <message id="110575">
-        <source>Corner rounding</source>
-        <translation>Στρογγύλεμα γωνιών</translation>
+        <source>Corner &amp;rounding</source>
+        <translation>&amp;Στρογγύλεμα γωνιών</translation>
     </message>
     <message id="110576">
         <source>Ellipse</source>
@@ -3964,8 +3964,8 @@
         <translation>Κατηγορία</translation>
     </message>
     <message id="110964">
-        <source>Barcode</source>
-        <translation>Γραμμωτός κώδικας</translation>
+        <source>&amp;Barcode</source>
+        <translation>&amp;Γραμμωτός κώδικας</translation>
     </message>
     <message id="110965">
         <source>Field</source>
@@ -4444,8 +4444,8 @@
         <translation>Θέλετε να γίνει εξαγωγή παρ' όλα αυτά;</translation>
     </message>
     <message id="111116">
-        <source>Auto size</source>
-        <translation>Αυτόματο μέγεθος</translation>
+        <source>Auto &amp;size</source>
+        <translation>&amp;Αυτόματο μέγεθος</translation>
     </message>
     <message id="111117">
         <source>Manual</source>

@@ -2728,8 +2728,8 @@
         <translation>Lekerekített téglalap</translation>
     </message>
     <message id="110575">
-        <source>Corner rounding</source>
-        <translation>Saroklekerekítés</translation>
+        <source>Corner &amp;rounding</source>
+        <translation>&amp;Saroklekerekítés</translation>
     </message>
     <message id="110576">
         <source>Ellipse</source>
@@ -3964,8 +3964,8 @@
         <translation>Kategória</translation>
     </message>
     <message id="110964">
-        <source>Barcode</source>
-        <translation>Vonalkód</translation>
+        <source>&amp;Barcode</source>
+        <translation>&amp;Vonalkód</translation>
     </message>
     <message id="110965">
         <source>Field</source>
@@ -4444,8 +4444,8 @@
         <translation>Mégis exportálja?</translation>
     </message>
     <message id="111116">
-        <source>Auto size</source>
-        <translation>Automatikus méret</translation>
+        <source>Auto &amp;size</source>
+        <translation>Automatikus &amp;méret</translation>
     </message>
     <message id="111117">
         <source>Manual</source>

@@ -2728,8 +2728,8 @@
         <translation>Rettangolo arrotondato</translation>
     </message>
     <message id="110575">
-        <source>Corner rounding</source>
-        <translation>Arrotondamento angoli</translation>
+        <source>Corner &amp;rounding</source>
+        <translation>A&amp;rrotondamento angoli</translation>
     </message>
     <message id="110576">
         <source>Ellipse</source>
@@ -3964,8 +3964,8 @@
         <translation>Categoria</translation>
     </message>
     <message id="110964">
-        <source>Barcode</source>
-        <translation>Codice a barre</translation>
+        <source>&amp;Barcode</source>
+        <translation>&amp;Codice a barre</translation>
     </message>
     <message id="110965">
         <source>Field</source>
@@ -4444,8 +4444,8 @@
         <translation>Esportare comunque?</translation>
     </message>
     <message id="111116">
-        <source>Auto size</source>
-        <translation>Dimensione automatica</translation>
+        <source>Auto &amp;size</source>
+        <translation>&amp;Dimensione automatica</translation>
     </message>
     <message id="111117">
         <source>Manual</source>

@@ -2728,8 +2728,8 @@
         <translation>Afgeronde rechthoek</translation>
     </message>
     <message id="110575">
-        <source>Corner rounding</source>
-        <translation>Afronding van de hoeken</translation>
+        <source>Corner &amp;rounding</source>
+        <translation>&amp;Afronding van de hoeken</translation>
     </message>
     <message id="110576">
         <source>Ellipse</source>
@@ -3964,8 +3964,8 @@
         <translation>Categorie</translation>
     </message>
     <message id="110964">
-        <source>Barcode</source>
-        <translation>Streepjescode</translation>
+        <source>&amp;Barcode</source>
+        <translation>&amp;Streepjescode</translation>
     </message>
     <message id="110965">
         <source>Field</source>
@@ -4444,8 +4444,8 @@
         <translation>Wilt u toch exporteren?</translation>
     </message>
     <message id="111116">
-        <source>Auto size</source>
-        <translation>Automatische grootte</translation>
+        <source>Auto &amp;size</source>
+        <translation>&amp;Automatische grootte</translation>
     </message>
     <message id="111117">
         <source>Manual</source>

@@ -2728,8 +2728,8 @@
         <translation>Avrundet rektangel</translation>
     </message>
     <message id="110575">
-        <source>Corner rounding</source>
-        <translation>Hjørneavrunding</translation>
+        <source>Corner &amp;rounding</source>
+        <translation>&amp;Hjørneavrunding</translation>
     </message>
     <message id="110576">
         <source>Ellipse</source>
@@ -3964,8 +3964,8 @@
         <translation>Kategori</translation>
     </message>
     <message id="110964">
-        <source>Barcode</source>
-        <translation>Strekkode</translation>
+        <source>&amp;Barcode</source>
+        <translation>&amp;Strekkode</translation>
     </message>
     <message id="110965">
         <source>Field</source>
@@ -4444,8 +4444,8 @@
         <translation>Vil du eksportere likevel?</translation>
     </message>
     <message id="111116">
-        <source>Auto size</source>
-        <translation>Automatisk størrelse</translation>
+        <source>Auto &amp;size</source>
+        <translation>&amp;Automatisk størrelse</translation>
     </message>
     <message id="111117">
         <source>Manual</source>

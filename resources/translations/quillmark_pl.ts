@@ -2728,8 +2728,8 @@
         <translation>Zaokrąglony prostokąt</translation>
     </message>
     <message id="110575">
-        <source>Corner rounding</source>
-        <translation>Zaokrąglenie narożników</translation>
+        <source>Corner &amp;rounding</source>
+        <translation>Zaokrąglenie &amp;narożników</translation>
     </message>
     <message id="110576">
         <source>Ellipse</source>
@@ -3964,8 +3964,8 @@
         <translation>Kategoria</translation>
     </message>
     <message id="110964">
-        <source>Barcode</source>
-        <translation>Kod kreskowy</translation>
+        <source>&amp;Barcode</source>
+        <translation>&amp;Kod kreskowy</translation>
     </message>
     <message id="110965">
         <source>Field</source>
@@ -4444,8 +4444,8 @@
         <translation>Czy mimo to eksportować?</translation>
     </message>
     <message id="111116">
-        <source>Auto size</source>
-        <translation>Autorozmiar</translation>
+        <source>Auto &amp;size</source>
+        <translation>&amp;Autorozmiar</translation>
     </message>
     <message id="111117">
         <source>Manual</source>

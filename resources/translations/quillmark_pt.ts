@@ -2728,8 +2728,8 @@
         <translation>Retângulo arredondado</translation>
     </message>
     <message id="110575">
-        <source>Corner rounding</source>
-        <translation>Arredondamento dos cantos</translation>
+        <source>Corner &amp;rounding</source>
+        <translation>Arredondamento &amp;dos cantos</translation>
     </message>
     <message id="110576">
         <source>Ellipse</source>
@@ -3964,8 +3964,8 @@
         <translation>Categoria</translation>
     </message>
     <message id="110964">
-        <source>Barcode</source>
-        <translation>Código de barras</translation>
+        <source>&amp;Barcode</source>
+        <translation>&amp;Código de barras</translation>
     </message>
     <message id="110965">
         <source>Field</source>
@@ -4444,8 +4444,8 @@
         <translation>Deseja exportar mesmo assim?</translation>
     </message>
     <message id="111116">
-        <source>Auto size</source>
-        <translation>Tamanho automático</translation>
+        <source>Auto &amp;size</source>
+        <translation>&amp;Tamanho automático</translation>
     </message>
     <message id="111117">
         <source>Manual</source>

@@ -2728,8 +2728,8 @@
         <translation>Dreptunghi rotunjit</translation>
     </message>
     <message id="110575">
-        <source>Corner rounding</source>
-        <translation>Rotunjirea colțurilor</translation>
+        <source>Corner &amp;rounding</source>
+        <translation>&amp;Rotunjirea colțurilor</translation>
     </message>
     <message id="110576">
         <source>Ellipse</source>
@@ -3964,8 +3964,8 @@
         <translation>Categorie</translation>
     </message>
     <message id="110964">
-        <source>Barcode</source>
-        <translation>Cod de bare</translation>
+        <source>&amp;Barcode</source>
+        <translation>&amp;Cod de bare</translation>
     </message>
     <message id="110965">
         <source>Field</source>
@@ -4444,8 +4444,8 @@
         <translation>Exportați totuși?</translation>
     </message>
     <message id="111116">
-        <source>Auto size</source>
-        <translation>Dimensionare automată</translation>
+        <source>Auto &amp;size</source>
+        <translation>&amp;Dimensionare automată</translation>
     </message>
     <message id="111117">
         <source>Manual</source>

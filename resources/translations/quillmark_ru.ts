@@ -2728,8 +2728,8 @@
         <translation>Скруглённый прямоугольник</translation>
     </message>
     <message id="110575">
-        <source>Corner rounding</source>
-        <translation>Скругление углов</translation>
+        <source>Corner &amp;rounding</source>
+        <translation>&amp;Скругление углов</translation>
     </message>
     <message id="110576">
         <source>Ellipse</source>
@@ -3964,8 +3964,8 @@
         <translation>Категория</translation>
     </message>
     <message id="110964">
-        <source>Barcode</source>
-        <translation>Штрихкод</translation>
+        <source>&amp;Barcode</source>
+        <translation>&amp;Штрихкод</translation>
     </message>
     <message id="110965">
         <source>Field</source>
@@ -4444,8 +4444,8 @@
         <translation>Всё равно экспортировать?</translation>
     </message>
     <message id="111116">
-        <source>Auto size</source>
-        <translation>Автоподбор размера</translation>
+        <source>Auto &amp;size</source>
+        <translation>&amp;Автоподбор размера</translation>
     </message>
     <message id="111117">
         <source>Manual</source>

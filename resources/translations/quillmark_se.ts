@@ -2728,8 +2728,8 @@
         <translation>Rundad rektangel</translation>
     </message>
     <message id="110575">
-        <source>Corner rounding</source>
-        <translation>Hörnrundning</translation>
+        <source>Corner &amp;rounding</source>
+        <translation>&amp;Hörnrundning</translation>
     </message>
     <message id="110576">
         <source>Ellipse</source>
@@ -3964,8 +3964,8 @@
         <translation>Kategori</translation>
     </message>
     <message id="110964">
-        <source>Barcode</source>
-        <translation>Streckkod</translation>
+        <source>&amp;Barcode</source>
+        <translation>&amp;Streckkod</translation>
     </message>
     <message id="110965">
         <source>Field</source>
@@ -4444,8 +4444,8 @@
         <translation>Vill du exportera ändå?</translation>
     </message>
     <message id="111116">
-        <source>Auto size</source>
-        <translation>Automatisk storlek</translation>
+        <source>Auto &amp;size</source>
+        <translation>&amp;Automatisk storlek</translation>
     </message>
     <message id="111117">
         <source>Manual</source>

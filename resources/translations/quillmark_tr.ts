@@ -2728,8 +2728,8 @@
         <translation>Yuvarlak köşeli dikdörtgen</translation>
     </message>
     <message id="110575">
-        <source>Corner rounding</source>
-        <translation>Köşe yuvarlama</translation>
+        <source>Corner &amp;rounding</source>
+        <translation>Köşe yuvarla&amp;ma</translation>
     </message>
     <message id="110576">
         <source>Ellipse</source>
@@ -3964,8 +3964,8 @@
         <translation>Kategori</translation>
     </message>
     <message id="110964">
-        <source>Barcode</source>
-        <translation>Barkod</translation>
+        <source>&amp;Barcode</source>
+        <translation>&amp;Barkod</translation>
     </message>
     <message id="110965">
         <source>Field</source>
@@ -4444,8 +4444,8 @@
         <translation>Yine de dışa aktarılsın mı?</translation>
     </message>
     <message id="111116">
-        <source>Auto size</source>
-        <translation>Otomatik boyut</translation>
+        <source>Auto &amp;size</source>
+        <translation>&amp;Otomatik boyut</translation>
     </message>
     <message id="111117">
         <source>Manual</source>

@@ -8,6 +8,7 @@
 #include "platform/ComError.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -65,6 +66,9 @@ CatalogueTab::CatalogueTab(QWidget *parent)
     results_->setSelectionMode(QAbstractItemView::SingleSelection);
     results_->setSelectionBehavior(QAbstractItemView::SelectRows);
     results_->header()->setStretchLastSection(true);
+    // The brand column starts as wide as its heading in every language.
+    results_->header()->resizeSection(
+        0, std::max(results_->header()->defaultSectionSize(), results_->header()->sectionSizeHint(0)));
     results_->viewport()->installEventFilter(this);
     connect(results_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
         if (!item)

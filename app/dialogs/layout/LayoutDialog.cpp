@@ -88,9 +88,12 @@ QString Colon(int32_t id)
     return GetText(id) + QStringLiteral(":");
 }
 
+// A label with its access key: where the text table puts it, else on the
+// first letter.
 QString AccessColon(int32_t id)
 {
-    return QStringLiteral("&") + GetText(id) + QStringLiteral(":");
+    const QString text = GetText(id);
+    return (text.contains(QLatin1Char('&')) ? text : QStringLiteral("&") + text) + QStringLiteral(":");
 }
 
 QLineEdit *MeasureBox(const QString &name, int32_t toolTip = 0)
@@ -136,7 +139,6 @@ LayoutDialog::LayoutDialog(QWidget *parent)
     tabs_->addTab(BuildPageTab(), GetText(110655).remove(QLatin1Char('.')));
     tabs_->addTab(BuildScreenImageTab(), GetText(110760));
     tabs_->addTab(BuildIdentityTab(), GetText(104027));
-    AddTabMnemonics(tabs_);
 
     preview_ = LabelPrinter::Create();
     preview_->setObjectName(QStringLiteral("lbpLayout"));
@@ -188,6 +190,8 @@ LayoutDialog::LayoutDialog(QWidget *parent)
     ConnectPageTab();
     ConnectScreenImageTab();
     ConnectPreview();
+    // Once every control has its text: the tabs take keys nothing else uses.
+    AddTabMnemonics(tabs_);
 }
 
 LayoutDialog::~LayoutDialog()
@@ -251,7 +255,7 @@ QWidget *LayoutDialog::BuildPageTab()
     roundRect_ = new QSlider(Qt::Horizontal);
     roundRect_->setObjectName(QStringLiteral("sldRoundRect"));
     roundRect_->setRange(0, 50);
-    roundRectLabel_ = new QLabel(AccessColon(110046));
+    roundRectLabel_ = new QLabel(AccessColon(110575));
     roundRectLabel_->setBuddy(roundRect_);
     auto *gridForm = new QGridLayout(grid);
     gridForm->addWidget(new QLabel(GetText(110710)), 0, 0);

@@ -135,6 +135,13 @@ QComboBox *NewList(const QStringList &items, QWidget *parent)
     return combo;
 }
 
+// A label's caption with its access key where the text table puts it, on
+// the first letter when the text has none.
+QString KeyedCaption(const QString &text)
+{
+    return text.contains(u'&') ? text : u'&' + text;
+}
+
 int32_t IndexOf(const QWidget *control)
 {
     if (const auto *combo = qobject_cast<const QComboBox *>(control))
@@ -178,6 +185,8 @@ BarcodeEditor::BarcodeEditor(QWidget *parent) : QDialog(parent)
         icons_.push_back(icon);
     }
     TintSymbologyIcons();
+    // Every symbology's name in view, whichever is chosen.
+    imcBarcode_->setMinimumWidth(imcBarcode_->sizeHint().width());
     tabs_->setCurrentIndex(std::clamp<int>(Placement().LastTab, 0, tabs_->count() - 1));
     ShowCurrentTab();
     RefreshCaption();
@@ -259,6 +268,8 @@ QWidget *BarcodeEditor::BuildSymbologyPage()
     symbologies->SetEatEscapeWhenClosed(false);
     imcBarcode_ = symbologies;
     imcBarcode_->setIconSize(QSize(48, 24));
+    // Its size follows its entries and their pictures (set below).
+    imcBarcode_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const SymbologyEntry &entry : SymbologyEntries())
         imcBarcode_->addItem(QString::fromLatin1(entry.Caption));
     auto *listLabel = new QLabel(page);
@@ -453,12 +464,13 @@ void BarcodeEditor::ApplyTexts()
     buttons_[kCancel]->setText(GetText(103009));
     buttons_[kApply]->setText(GetText(103003));
     buttons_[kOk]->setText(GetText(103002));
+    // The symbology text is the list's label too: its access key belongs to
+    // the label, and the tab takes a key of its own below.
     const int32_t tabTexts[] = {110964, 109022, 110307, 109005, 104027};
     for (int i = 0; i < 5; ++i)
-        tabs_->setTabText(i, GetText(tabTexts[i]));
-    AddTabMnemonics(tabs_);
-    findChild<QLabel *>(QStringLiteral("lbl0"))->setText(u'&' + GetText(110964) + u':');
-    findChild<QLabel *>(QStringLiteral("lbl1"))->setText(u'&' + GetText(111116));
+        tabs_->setTabText(i, GetText(tabTexts[i]).remove(u'&'));
+    findChild<QLabel *>(QStringLiteral("lbl0"))->setText(KeyedCaption(GetText(110964)) + u':');
+    findChild<QLabel *>(QStringLiteral("lbl1"))->setText(KeyedCaption(GetText(111116)));
     findChild<QLabel *>(QStringLiteral("lbl9"))->setText(GetText(109027));
     findChild<QLabel *>(QStringLiteral("lbl3"))->setText(GetText(109017));
     const int32_t coordinateTexts[] = {110010, 109012, 109014, 109015};
@@ -486,6 +498,8 @@ void BarcodeEditor::ApplyTexts()
         tools[i]->setToolTip(GetText(toolTexts[i] + 4));
     }
     lblQuickInfoHelp_->setText(GetText(111030));
+    // Last: the tabs take keys no control of the window uses.
+    AddEditorTabMnemonics(tabs_);
 }
 
 // ---- the protocol -----------------------------------------------------------

@@ -1,10 +1,14 @@
 #include "app/editors/common/ColorTab.h"
 
 #include "app/shell/ColorServices.h"
+#include "app/shell/DialogHelpers.h"
+#include "app/shell/TextTable.h"
 #include "app/widgets/ColorPicker.h"
 #include "engine/model/ColorPlus.h"
 
 #include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace Quillmark5 {
@@ -117,6 +121,19 @@ void ColorTab::Default()
     picker_->SetNoComplex(!allowGradients_);
     loading_ = false;
     Changed.Raise();
+}
+
+void AddEditorTabMnemonics(QTabWidget *tabs)
+{
+    if (!tabs)
+        return;
+    // text-ids: 110021 110022
+    // Both captions stand in the window while the keys are chosen.
+    QPushButton gradient(GetText(110021), tabs->window());
+    QPushButton plain(GetText(110022), tabs->window());
+    gradient.hide();
+    plain.hide();
+    AddTabMnemonics(tabs);
 }
 
 } // namespace Quillmark5

@@ -18,6 +18,7 @@
 #include <memory>
 
 class QHBoxLayout;
+class QTabWidget;
 
 namespace kvLabelPrinter5 {
 class ColorPlus;
@@ -79,5 +80,10 @@ private:
     platform::Connection sampleClick_;
     platform::Connection clipboardKey_;
 };
+
+// AddTabMnemonics for an editor with colour pages: a page's area button
+// reads "Gradient >>" or "<< Plain colour" by the area it shows, so the tabs
+// keep clear of the keys of both captions, whichever shows now.
+void AddEditorTabMnemonics(QTabWidget *tabs);
 
 } // namespace Quillmark5

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -117,7 +118,12 @@ FontControls::~FontControls() = default;
 void FontControls::SetFont(const QFont &font)
 {
     loading_ = true;
-    fonts_->SetSelectedItem(font.family());
+    // A name the list lacks (an alias such as Arial) shows the face the
+    // system draws it with; the font itself keeps its name.
+    QString shown = font.family();
+    if (fonts_->findText(shown) < 0)
+        shown = QFontInfo(font).family();
+    fonts_->SetSelectedItem(shown);
     if (mode_ == SizeMode::Points)
         sizes_->setCurrentText(QString::number(platform::RoundHalfEven(font.pointSizeF())));
     bold_->setChecked(font.bold());

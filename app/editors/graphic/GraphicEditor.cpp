@@ -132,6 +132,8 @@ GraphicEditor::GraphicEditor(QWidget *parent) : QDialog(parent), helper_(std::ma
     InstallHelpKey(this, 2120);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     Build();
+    // Once every control has its text: the tabs take keys nothing else uses.
+    AddEditorTabMnemonics(tbsMain_);
     ConnectRules();
     RefreshCaption();
     // The samples are drawn first with the boxes unchecked, in grey.
@@ -190,7 +192,6 @@ void GraphicEditor::Build()
     tbsMain_->addTab(BuildLinePage(), GetText(110501));
     tbsMain_->addTab(BuildShapePage(), GetText(110500));
     tbsMain_->addTab(BuildPositionPage(), GetText(104027));
-    AddTabMnemonics(tbsMain_);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -282,6 +283,7 @@ QWidget *GraphicEditor::BuildShapePage()
     corner->addSpacing(24);
     lblRoundRect_ = new QLabel(GetText(110575));
     sldRoundRect_ = new QSlider(Qt::Horizontal);
+    lblRoundRect_->setBuddy(sldRoundRect_);
     sldRoundRect_->setRange(0, 50);
     sldRoundRect_->setPageStep(5);
     lblRoundRect_->setBuddy(sldRoundRect_);

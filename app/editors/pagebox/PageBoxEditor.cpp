@@ -139,7 +139,6 @@ void PageBoxEditor::BuildWindow()
     tabs_->addTab(BuildShapeTab(), GetText(110500));
     tabs_->addTab(BuildPagesTab(), GetText(110783));
     tabs_->addTab(BuildPositionTab(), GetText(104027));
-    AddTabMnemonics(tabs_);
     // Every tab's caption in view.
     tabs_->setMinimumWidth(tabs_->tabBar()->sizeHint().width() + 24);
 
@@ -159,6 +158,8 @@ void PageBoxEditor::BuildWindow()
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs_, 1);
     layout->addLayout(buttons);
+    // Once every control has its text: the tabs take keys nothing else uses.
+    AddEditorTabMnemonics(tabs_);
 
     // The numeric filters: only the coordinates take a minus sign.
     for (QLineEdit *box : txtCoor_)

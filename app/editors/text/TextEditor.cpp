@@ -41,6 +41,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -114,12 +115,13 @@ TextEditor::TextEditor()
     loading_ = true;
     auto *outer = new QVBoxLayout(this);
     tabs_ = new QTabWidget(this);
+    // All eight tabs in view: the window is as wide as the tab row.
+    tabs_->tabBar()->setUsesScrollButtons(false);
     tabs_->addTab(BuildContentTab(), GetText(110782));
     tabs_->addTab(BuildFormatTab(), GetText(109005));
     BuildColorTabs();
     tabs_->addTab(BuildShapeTab(), GetText(110500));
     tabs_->addTab(BuildPositionTab(), GetText(104027));
-    AddTabMnemonics(tabs_);
     outer->addWidget(tabs_, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -148,6 +150,8 @@ TextEditor::TextEditor()
                            textRotation_, angle_, name_})
         box->installEventFilter(this);
 
+    // Once every control has its text: the tabs take keys nothing else uses.
+    AddEditorTabMnemonics(tabs_);
     tabs_->setCurrentIndex(std::clamp<int>(Placement().LastTab, 0, tabs_->count() - 1));
     resize(sizeHint().expandedTo(QSize(640, 480)));
     RefreshCaption();

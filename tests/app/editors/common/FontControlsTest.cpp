@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -107,6 +108,24 @@ TEST(FontControlsTest, LoadingRaisesNoChangeAndUserEditsDo)
     EXPECT_EQ(controls.Font().family(), other);
     EXPECT_TRUE(controls.SampleText().startsWith(other + " 10 pt")) << controls.SampleText().toStdString();
     EXPECT_EQ(changes, 4);
+}
+
+// Arial is not installed for the tests: fontconfig draws it with a
+// metric-compatible face. The list shows that face, not its first entry,
+// and the font keeps the name it was given until the user picks another.
+TEST(FontControlsTest, AnAliasShowsTheFaceDrawnForItAndKeepsItsName)
+{
+    FontControls controls;
+    ASSERT_LT(controls.FontList()->findText("Arial"), 0) << "the test needs a family the list lacks";
+    QFont font("Arial");
+    font.setPointSizeF(10);
+    controls.SetFont(font);
+    const QString drawnWith = QFontInfo(font).family();
+    ASSERT_GE(controls.FontList()->findText(drawnWith), 0) << drawnWith.toStdString();
+    EXPECT_EQ(controls.FontList()->SelectedItem(), drawnWith);
+    EXPECT_EQ(controls.Font().family(), "Arial");
+    controls.BoldBox()->click();
+    EXPECT_EQ(controls.Font().family(), "Arial") << "a style change keeps the name";
 }
 
 TEST(FontControlsTest, PercentSizesAreNinePointMultiples)
