@@ -284,7 +284,8 @@ protected:
 
     // The windows a user reaches from the main window: the options dialog,
     // the label-group dialog, the text and barcode editors, the export
-    // dialog, the sheet layout dialog and the data wizard.
+    // dialog, the sheet layout dialog, the data wizard, the start-up dialog
+    // and the about box.
     static void ExpectWindowsSpeak(MainWindow &main, const Speaks &speaks, QStringList &findings)
     {
         auto group = FirstGroup(main);
@@ -304,6 +305,8 @@ protected:
         speaks.Check(QStringLiteral("export dialog"), ModalTexts([&] { main.ShowLabelExport(); }), findings);
         speaks.Check(QStringLiteral("sheet layout dialog"), ModalTexts([&] { main.SetSheet(); }), findings);
         speaks.Check(QStringLiteral("data wizard"), ModalTexts([&] { main.ShowDataWizard(); }), findings);
+        speaks.Check(QStringLiteral("start-up dialog"), ModalTexts([&] { main.ShowStartUp(false); }), findings);
+        speaks.Check(QStringLiteral("about box"), ModalTexts([&] { main.ShowAboutBox(&main); }), findings);
     }
 
     // The main window shows what one built in the language shows.
