@@ -1,11 +1,13 @@
 #include "app/shell/MessageBoxes.h"
 
 #include "app/shell/MainWindowRef.h"
+#include "app/shell/TextTable.h"
 #include "platform/ComError.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -160,6 +162,23 @@ void RestoreMinimisedMainWindow()
         main->showNormal();
 }
 
+// The buttons of the program's boxes in the interface language. Qt gives
+// its standard buttons the texts of its own translation; for a language Qt
+// has none of (Greek, Norwegian, Romanian, Swedish) they would stay English,
+// so the program's own texts take their place.
+MessageBoxCaptions InterfaceCaptions()
+{
+    MessageBoxCaptions captions;
+    if (LanguageIndex() == kEnglish
+        || QCoreApplication::translate("QPlatformTheme", "&Yes") != QLatin1String("&Yes"))
+        return captions;
+    captions.ok = GetText(103002);
+    captions.cancel = GetText(103009);
+    captions.yes = GetText(120401);
+    captions.no = GetText(120402);
+    return captions;
+}
+
 } // namespace
 
 QString ProgramTitle() { return QStringLiteral("Quillmark"); }
@@ -249,7 +268,7 @@ int32_t QtMessageSeam::ShowMessage(const QString &text, int32_t style, QWidget *
 {
     RestoreMinimisedMainWindow();
     int32_t unused = 0;
-    return MessageBoxEx(text, style, QString(), owner, {}, QString(), unused);
+    return MessageBoxEx(text, style, QString(), owner, InterfaceCaptions(), QString(), unused);
 }
 
 int32_t QtMessageSeam::ShowMessageWithCheck(const QString &prompt, int32_t style, const QString &checkPrompt,
@@ -257,7 +276,7 @@ int32_t QtMessageSeam::ShowMessageWithCheck(const QString &prompt, int32_t style
 {
     try {
         RestoreMinimisedMainWindow();
-        return MessageBoxEx(prompt, style, QString(), parent, {}, checkPrompt, checkValue);
+        return MessageBoxEx(prompt, style, QString(), parent, InterfaceCaptions(), checkPrompt, checkValue);
     } catch (const platform::ComError &error) {
         Quillmark5::ShowMessage(error.Description(), MbIconStop, nullptr);
     } catch (const std::exception &error) {

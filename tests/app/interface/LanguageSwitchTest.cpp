@@ -26,9 +26,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QMenu>
+#include <QMessageBox>
 #include <QTabBar>
 #include <QTest>
 #include <QToolBar>
+#include <functional>
 #include <vector>
 
 namespace KV_UNITY_ID {
@@ -243,6 +246,28 @@ QStringList OptionsTexts(MainWindow &main)
     return texts;
 }
 
+// The items of every menu of a menu bar as they are when opened, submenus
+// included, each under its menu's title.
+QStringList MenuTexts(QMenuBar &bar)
+{
+    QStringList texts;
+    std::function<void(QMenu &, const QString &, int)> walk = [&](QMenu &menu, const QString &path, int depth) {
+        Q_EMIT menu.aboutToShow();
+        for (QAction *action : menu.actions()) {
+            if (action->isSeparator())
+                continue;
+            texts << path + QStringLiteral(" > ") + action->text();
+            if (action->menu() && depth < 4)
+                walk(*action->menu(), path + QStringLiteral(" > ") + action->text(), depth + 1);
+        }
+        Q_EMIT menu.aboutToHide();
+    };
+    for (QAction *top : bar.actions())
+        if (top->menu())
+            walk(*top->menu(), top->text(), 0);
+    return texts;
+}
+
 // What one list holds and the other does not, both ways; empty when they
 // hold the same texts.
 std::string Difference(QStringList switched, QStringList fresh)
@@ -322,6 +347,9 @@ protected:
         fresh.FirstActivation();
         SettleEvents();
         EXPECT_EQ(Difference(WindowTexts(main), WindowTexts(fresh)), std::string());
+        const QStringList menuItems = MenuTexts(*main.menuBar());
+        EXPECT_GT(menuItems.size(), 60) << "the menus are filled when they open";
+        EXPECT_EQ(Difference(menuItems, MenuTexts(*fresh.menuBar())), std::string());
         // The tool palette, floating in a window of its own.
         ASSERT_EQ(main.ToolBox() != nullptr, fresh.ToolBox() != nullptr);
         if (main.ToolBox()) {
@@ -477,6 +505,42 @@ TEST_F(LanguageSwitch, CancelAfterApplyPutsTheLanguageBack)
     EXPECT_FALSE(window.OptionsOpen());
     EXPECT_EQ(Read(QStringLiteral("Language")).toString(), QStringLiteral("English"));
     ExpectMainWindowLike(window, kEnglish);
+}
+
+// The buttons of the program's message boxes speak the interface language
+// too: Qt's own texts where Qt has a translation, else the program's.
+TEST_F(LanguageSwitch, MessageBoxButtonsSpeakEveryLanguage)
+{
+    SetMessageSeam(StandardMessageSeam());
+    const QStringList english = {QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("&Cancel"),
+                                 QStringLiteral("Yes"),  QStringLiteral("No"),  QStringLiteral("Cancel")};
+    QStringList findings;
+    for (int32_t language = 1; language <= kLanguageCount; ++language) {
+        if (language == kEnglish)
+            continue;
+        SetLanguageIndex(language);
+        QStringList buttons;
+        QPointer<QTimer> wait = QuillmarkTest::WhenModal<QMessageBox>([&](QMessageBox *box) {
+            for (QAbstractButton *button : box->buttons())
+                buttons << button->text();
+            box->button(QMessageBox::Cancel)->click();
+        });
+        EXPECT_EQ(ShowMessage(QStringLiteral("?"), MbYesNoCancel | MbIconQuestion), MrCancel);
+        delete wait;
+        EXPECT_EQ(buttons.size(), 3) << LanguageName(language).toStdString();
+        // "No" is Spanish and Italian too.
+        const QStringList own = {GetText(120401), GetText(120402), GetText(103009)};
+        QStringList keys;
+        for (const QString &text : std::as_const(buttons)) {
+            if (english.contains(text) && !own.contains(text))
+                findings << LanguageName(language) + QStringLiteral(": \"") + text + QLatin1Char('"');
+            const QChar key = QuillmarkTest::AccessKeyOf(text);
+            if (!key.isNull() && keys.contains(key))
+                findings << LanguageName(language) + QStringLiteral(": access key used twice in ") + buttons.join(QLatin1Char(' '));
+            keys << key;
+        }
+    }
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
 }
 
 // The update program is started with the program's code of the language,
