@@ -12,11 +12,13 @@
 
 #include "ScriptedUpdaterMessages.h"
 #include "UpdaterSandbox.h"
+#include "app/support/WhenModal.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QXmlStreamReader>
 #include <map>
@@ -94,8 +96,24 @@ QStringList ShownTexts(QWidget &window)
     return texts;
 }
 
-// Where the texts of the windows differ from the language file: one line
-// per text missing.
+// The button texts of the update program's own box in a style, the box
+// answered with its last button.
+QStringList BoxButtons(int32_t style)
+{
+    QStringList texts;
+    QPointer<QTimer> wait = QuillmarkTest::WhenModal<QMessageBox>([&texts](QMessageBox *box) {
+        for (QAbstractButton *button : box->buttons())
+            texts << button->text();
+        if (!box->buttons().isEmpty())
+            box->buttons().last()->click();
+    });
+    StandardUpdaterMessageSeam()->ShowBox(QStringLiteral("?"), style, QStringLiteral("OrvoUpdate"), nullptr);
+    delete wait;
+    return texts;
+}
+
+// Where the texts of the windows and boxes differ from the language file:
+// one line per text missing.
 QStringList MissingTexts(const QString &code)
 {
     const std::map<int, QString> expected = TranslationsOf(code);
@@ -123,6 +141,10 @@ QStringList MissingTexts(const QString &code)
         // The heading, Restore, Help, Exit.
         expect(QStringLiteral("restore window"), ShownTexts(window), {85, 84, 5, 4});
     }
+    // Yes, No; Retry, Cancel; OK.
+    expect(QStringLiteral("yes/no box"), BoxButtons(kMbYesNo), {101, 102});
+    expect(QStringLiteral("retry box"), BoxButtons(kMbRetryCancel), {105, 104});
+    expect(QStringLiteral("OK box"), BoxButtons(kMbOk), {103});
     return missing;
 }
 
