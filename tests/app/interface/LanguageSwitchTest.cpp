@@ -2,8 +2,9 @@
 // the start-up dialog, Greek picked on the options dialog's last page. The
 // main window then shows what a main window built in that language shows,
 // every window opened afterwards speaks it (the kept editors included), the
-// choice is there at the next start, and the update program is started with
-// a code it has texts for.
+// choice is there at the next start, the buttons of the message boxes speak
+// every language, and the update program is started with a code it has
+// texts for.
 #include "app/mainwindow/MainWindowFixture.h"
 #include "app/support/InterfaceAudit.h"
 #include "app/support/WhenModal.h"
@@ -22,12 +23,12 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
-#include <QMenu>
-#include <QMessageBox>
 #include <QTabBar>
 #include <QTest>
 #include <QToolBar>
@@ -478,6 +479,12 @@ TEST_F(LanguageSwitch, GreekPickedInTheOptionsDialogReachesEveryWindow)
     greek.Check(QStringLiteral("main window"), WindowTexts(window), findings);
     ExpectWindowsSpeak(window, greek, findings);
     EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+    window.close();
+
+    // The next start keeps Greek.
+    SetLanguageIndex(kEnglish);
+    SelectStartLanguage();
+    EXPECT_EQ(LanguageIndex(), kGreek);
 }
 
 // Cancel puts back the language the dialog opened with, after an Apply
