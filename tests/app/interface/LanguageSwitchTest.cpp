@@ -400,9 +400,11 @@ TEST_F(LanguageSwitch, GermanPickedInTheStartUpDialogReachesEveryWindowAndTheNex
         startupTexts = WindowTexts(*dialog);
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
-    window.ShowStartUp(false);
+    // As at the first start: nothing in the settings says not to show it.
+    window.ShowStartUp(true);
     delete wait;
 
+    ASSERT_FALSE(startupTexts.isEmpty()) << "the start-up dialog is shown at the first start";
     EXPECT_EQ(LanguageIndex(), kGerman);
     EXPECT_EQ(Read(QStringLiteral("Language")).toString(), QStringLiteral("German"));
     EXPECT_EQ(startupCaption, GetText(110100));
