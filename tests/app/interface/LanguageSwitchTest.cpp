@@ -16,7 +16,9 @@
 #include "app/shell/ProgramWindows.h"
 #include "app/shell/Startup.h"
 #include "app/shell/UpdaterLaunch.h"
+#include "engine/model/Graphics.h"
 #include "engine/model/LabelElements.h"
+#include "engine/model/PageBoxes.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -292,6 +294,22 @@ protected:
     {
         MainWindowTest::SetUp();
         RegisterProgramWindows();
+        // Every window starts with the same job: one group with one element
+        // of each kind, and a page box. Their names are the job's, not the
+        // interface's.
+        auto control = kvLabelPrinter5::LabelPrinter::Create();
+        control->InitProperties();
+        control->SetScreenUpdate(false);
+        auto group = control->LabelGroups()->Add(1);
+        group->Texts()->Add(QStringLiteral("text"));
+        group->Barcodes()->Add(kvLabelPrinter5::kvCode128, QStringLiteral("Quillmark"));
+        group->Graphics()->Add();
+        control->PageBoxes()->Add(QStringLiteral("box"));
+        const QString job = UserTemplate(QStringLiteral("Default.lpa"));
+        QDir().mkpath(QFileInfo(job).absolutePath());
+        QVariant target(job);
+        const int32_t parts = kvLabelPrinter5::kvFT_Layout | kvLabelPrinter5::kvFT_Labels;
+        ASSERT_EQ(control->Save(target, parts), parts);
     }
 
     static std::shared_ptr<kvLabelPrinter5::LabelGroup> FirstGroup(MainWindow &main)
@@ -308,16 +326,28 @@ protected:
         return nullptr;
     }
 
+    static std::shared_ptr<kvLabelPrinter5::ILabelElement> Graphic(MainWindow &main)
+    {
+        return Element(main, kvLabelPrinter5::kvET_Graphic);
+    }
+    static std::shared_ptr<kvLabelPrinter5::PageBox> PageBox(MainWindow &main)
+    {
+        auto boxes = main.lbpMain()->PageBoxes();
+        return boxes->Count() > 0 ? boxes->Item(1) : nullptr;
+    }
+
     // The windows a user reaches from the main window: the options dialog,
-    // the label-group dialog, the text and barcode editors, the export
-    // dialog, the sheet layout dialog, the data wizard, the start-up dialog
-    // and the about box.
+    // the label-group dialog, the four element editors, the clip-art picker,
+    // the export dialog, the sheet layout dialog, the data wizard, the
+    // start-up dialog and the about box.
     static void ExpectWindowsSpeak(MainWindow &main, const Speaks &speaks, QStringList &findings)
     {
         auto group = FirstGroup(main);
         ASSERT_NE(group, nullptr);
         ASSERT_NE(Element(main, kvLabelPrinter5::kvET_Text), nullptr);
         ASSERT_NE(Element(main, kvLabelPrinter5::kvET_Barcode), nullptr);
+        ASSERT_NE(Graphic(main), nullptr);
+        ASSERT_NE(PageBox(main), nullptr);
         speaks.Check(QStringLiteral("options dialog"), OptionsTexts(main), findings);
         speaks.Check(QStringLiteral("label-group dialog"),
                      ModalTexts([&] { main.SetLabelGroup(group, QString(), 0); }), findings);
@@ -328,6 +358,10 @@ protected:
         speaks.Check(QStringLiteral("barcode editor"),
                      ModalTexts([&] { main.EditElement(Element(main, kvLabelPrinter5::kvET_Barcode)); }), findings,
                      {QStringLiteral("Text")});
+        speaks.Check(QStringLiteral("graphic editor"), ModalTexts([&] { main.EditElement(Graphic(main)); }), findings);
+        speaks.Check(QStringLiteral("page-box editor"), ModalTexts([&] { main.EditPageBox(PageBox(main)); }),
+                     findings);
+        speaks.Check(QStringLiteral("clip-art picker"), ModalTexts([&] { main.ShowClipartForm(&main); }), findings);
         speaks.Check(QStringLiteral("export dialog"), ModalTexts([&] { main.ShowLabelExport(); }), findings);
         speaks.Check(QStringLiteral("sheet layout dialog"), ModalTexts([&] { main.SetSheet(); }), findings);
         speaks.Check(QStringLiteral("data wizard"), ModalTexts([&] { main.ShowDataWizard(); }), findings);
@@ -374,6 +408,9 @@ protected:
         EXPECT_FALSE(ModalTexts([&] { main.EditElement(Element(main, kvLabelPrinter5::kvET_Text)); }).isEmpty());
         EXPECT_FALSE(ModalTexts([&] { main.EditElement(Element(main, kvLabelPrinter5::kvET_Barcode)); }).isEmpty());
         EXPECT_FALSE(ModalTexts([&] { main.SetSheet(); }).isEmpty());
+        EXPECT_FALSE(ModalTexts([&] { main.EditElement(Graphic(main)); }).isEmpty());
+        EXPECT_FALSE(ModalTexts([&] { main.EditPageBox(PageBox(main)); }).isEmpty());
+        EXPECT_FALSE(ModalTexts([&] { main.ShowClipartForm(&main); }).isEmpty());
     }
 };
 
