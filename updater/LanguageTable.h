@@ -1,5 +1,5 @@
 // The update program's own text table. Every text it shows is looked up by a
-// numeric id (1 to 87) with GetLangText, in the current language; a text left
+// numeric id (1 to 105) with GetLangText, in the current language; a text left
 // empty in that language comes in English. The texts are Qt Linguist files
 // updater/translations/orvoupdate_<code>.ts, compiled id-based into the
 // program (":/orvoupdate/translations/orvoupdate_<code>.qm").

@@ -1,10 +1,12 @@
 #include "updater/MessageBoxes.h"
 
+#include "updater/LanguageTable.h"
 #include "updater/UpdaterPaths.h"
 #include "updater/UpdaterState.h"
 #include "updater/UpdaterArguments.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace OrvoUpdate {
 
@@ -24,19 +26,28 @@ public:
         case kMbIconInformation: box.setIcon(QMessageBox::Information); break;
         default: break;
         }
+        // The buttons with their texts in the program's language (ids 101
+        // to 105): Qt's own texts would stay English.
         struct ButtonOfResult {
             QMessageBox::StandardButton button;
             int32_t result;
+            int32_t text;
         };
+        const ButtonOfResult ok{QMessageBox::Ok, kMrOk, 103};
+        const ButtonOfResult cancel{QMessageBox::Cancel, kMrCancel, 104};
         std::vector<ButtonOfResult> buttons;
         switch (style & 0x0F) {
-        case kMbOkCancel: buttons = {{QMessageBox::Ok, kMrOk}, {QMessageBox::Cancel, kMrCancel}}; break;
-        case kMbYesNo: buttons = {{QMessageBox::Yes, kMrYes}, {QMessageBox::No, kMrNo}}; break;
-        case kMbRetryCancel: buttons = {{QMessageBox::Retry, kMrRetry}, {QMessageBox::Cancel, kMrCancel}}; break;
-        default: buttons = {{QMessageBox::Ok, kMrOk}}; break;
+        case kMbOkCancel: buttons = {ok, cancel}; break;
+        case kMbYesNo: buttons = {{QMessageBox::Yes, kMrYes, 101}, {QMessageBox::No, kMrNo, 102}}; break;
+        case kMbRetryCancel: buttons = {{QMessageBox::Retry, kMrRetry, 105}, cancel}; break;
+        default: buttons = {ok}; break;
         }
-        for (const ButtonOfResult &entry : buttons)
-            box.addButton(entry.button);
+        for (const ButtonOfResult &entry : buttons) {
+            QPushButton *button = box.addButton(entry.button);
+            const QString text = GetLangText(entry.text);
+            if (!text.isEmpty())
+                button->setText(text);
+        }
         box.setDefaultButton(buttons.front().button);
         if (style & kMbSystemModal)
             box.setWindowModality(Qt::ApplicationModal);

@@ -1,6 +1,7 @@
 // The interface language of the main window and its label view.
 #include "app/mainwindow/MainWindow.h"
 
+#include "app/menus/TopMenus.h"
 #include "app/shell/TextTable.h"
 #include "engine/control/LabelPrinter.h"
 #include "platform/ComError.h"
@@ -19,6 +20,20 @@ void MainWindow::LoadLanguage()
     // One repaint for all the texts at the end.
     setUpdatesEnabled(false);
     try {
+        // The menu bar's titles are made once per language, like the
+        // panels' texts and tips: made again here.
+        if (xpMenu_)
+            BuildTopMenus(*xpMenu_);
+        if (toolbarsLoaded_) {
+            UpdatePageDisplay(lbpMain_->Page(), lbpMain_->PageCount());
+            UpdateZoomPanel(lbpMain_->Zoom());
+            SetLabelNumber();
+            UpdateLayoutInfo();
+            UpdateViewPanel();
+            UpdateKeyPanels();
+            ApplyLockState();
+        }
+        UpdateCaption();
         kvLabelPrinter5::LabelPrinter &c = *lbpMain_;
         c.SetNewBarcodeName(GetText(104008).trimmed());
         c.SetNewGraphicsName(GetText(104009).trimmed());
@@ -38,6 +53,9 @@ void MainWindow::LoadLanguage()
     // The toolbars take their texts when they are first loaded.
     if (toolbarsLoaded_)
         LoadToolbarLanguage();
+    // The kept editors and the layout dialog were built in the language
+    // before: the next use builds them in this one.
+    UnloadCachedEditForms();
     setUpdatesEnabled(true);
 }
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -155,13 +156,20 @@ QMessageBox::Icon BoxIcon(int icon)
 }
 
 // OK and Cancel in the words of the program's own dialogs (texts 103002 and
-// 103009), so that a box and a dialog never name the same button two ways;
-// the other buttons keep Qt's texts in the interface language.
+// 103009), so that a box and a dialog never name the same button two ways.
+// The other buttons keep Qt's texts in the interface language; for a
+// language Qt has no translation of, Yes and No would stay English, so the
+// program's own texts take their place.
 MessageBoxCaptions ProgramCaptions()
 {
     MessageBoxCaptions captions;
     captions.ok = GetText(103002);
     captions.cancel = GetText(103009);
+    if (LanguageIndex() != kEnglish
+        && QCoreApplication::translate("QPlatformTheme", "&Yes") == QLatin1String("&Yes")) {
+        captions.yes = GetText(120401);
+        captions.no = GetText(120402);
+    }
     return captions;
 }
 

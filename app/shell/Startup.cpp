@@ -118,14 +118,19 @@ int RunPrintMode(const QString &jobFile, QTextStream &err, const std::function<v
     return status;
 }
 
+void SelectStartLanguage()
+{
+    SetLanguageName(ReadSetting(QStringLiteral("Language"), SystemLanguageName()).toString());
+    CheckLanguageMisalignment();
+}
+
 int RunProgram(QApplication &app)
 {
     const CommandLine line = ParseCommandLine(JoinArguments(app.arguments()));
     QTextStream err(stderr);
     if (!LoadLanguageFileOrReport())
         return 1;
-    SetLanguageName(ReadSetting(QStringLiteral("Language"), SystemLanguageName()).toString());
-    CheckLanguageMisalignment();
+    SelectStartLanguage();
     if (!line.skipUpdateCheck)
         WeeklyUpdateCheck();
     if (!LabelEngineAvailable()) {

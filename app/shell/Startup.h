@@ -53,6 +53,10 @@ bool LabelEngineAvailable(const QString &builtAgainst = ProgramVersionText());
 int RunPrintMode(const QString &jobFile, QTextStream &err,
                  const std::function<void(MainWindow &)> &beforePrint = {});
 
+// The interface language of this start: the "Language" setting (the system
+// language when there is none), then the once-per-user language check.
+void SelectStartLanguage();
+
 // The whole start: returns the exit status of the process (it runs the
 // event loop in normal mode).
 int RunProgram(QApplication &app);

@@ -4739,5 +4739,13 @@
         <source>This installation is managed by the system's package manager. Updates come from the package manager.</source>
         <translation>Esta instalación la gestiona el gestor de paquetes del sistema. Las actualizaciones llegan a través del gestor de paquetes.</translation>
     </message>
+    <message id="120401">
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message id="120402">
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
 </context>
 </TS>

@@ -4739,5 +4739,13 @@
         <source>This installation is managed by the system's package manager. Updates come from the package manager.</source>
         <translation>Tätä asennusta hallitsee järjestelmän paketinhallinta. Päivitykset tulevat paketinhallinnan kautta.</translation>
     </message>
+    <message id="120401">
+        <source>&amp;Yes</source>
+        <translation>&amp;Kyllä</translation>
+    </message>
+    <message id="120402">
+        <source>&amp;No</source>
+        <translation>&amp;Ei</translation>
+    </message>
 </context>
 </TS>

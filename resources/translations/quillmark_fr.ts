@@ -4739,5 +4739,13 @@
         <source>This installation is managed by the system's package manager. Updates come from the package manager.</source>
         <translation>Cette installation est gérée par le gestionnaire de paquets du système. Les mises à jour viennent du gestionnaire de paquets.</translation>
     </message>
+    <message id="120401">
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message id="120402">
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
 </context>
 </TS>

@@ -4739,5 +4739,13 @@
         <source>This installation is managed by the system's package manager. Updates come from the package manager.</source>
         <translation>Αυτή η εγκατάσταση διαχειρίζεται από τη διαχείριση πακέτων του συστήματος. Οι ενημερώσεις έρχονται από τη διαχείριση πακέτων.</translation>
     </message>
+    <message id="120401">
+        <source>&amp;Yes</source>
+        <translation>&amp;Ναι</translation>
+    </message>
+    <message id="120402">
+        <source>&amp;No</source>
+        <translation>Ό&amp;χι</translation>
+    </message>
 </context>
 </TS>

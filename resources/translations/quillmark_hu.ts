@@ -4739,5 +4739,13 @@
         <source>This installation is managed by the system's package manager. Updates come from the package manager.</source>
         <translation>Ezt a telepítést a rendszer csomagkezelője kezeli. A frissítések a csomagkezelőtől érkeznek.</translation>
     </message>
+    <message id="120401">
+        <source>&amp;Yes</source>
+        <translation>&amp;Igen</translation>
+    </message>
+    <message id="120402">
+        <source>&amp;No</source>
+        <translation>&amp;Nem</translation>
+    </message>
 </context>
 </TS>

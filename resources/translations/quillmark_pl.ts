@@ -4739,5 +4739,13 @@
         <source>This installation is managed by the system's package manager. Updates come from the package manager.</source>
         <translation>Ta instalacja jest zarządzana przez systemowego menedżera pakietów. Aktualizacje pochodzą z menedżera pakietów.</translation>
     </message>
+    <message id="120401">
+        <source>&amp;Yes</source>
+        <translation>&amp;Tak</translation>
+    </message>
+    <message id="120402">
+        <source>&amp;No</source>
+        <translation>&amp;Nie</translation>
+    </message>
 </context>
 </TS>

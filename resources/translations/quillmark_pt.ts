@@ -4739,5 +4739,13 @@
         <source>This installation is managed by the system's package manager. Updates come from the package manager.</source>
         <translation>Esta instalação é gerenciada pelo gerenciador de pacotes do sistema. As atualizações vêm do gerenciador de pacotes.</translation>
     </message>
+    <message id="120401">
+        <source>&amp;Yes</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message id="120402">
+        <source>&amp;No</source>
+        <translation>&amp;Não</translation>
+    </message>
 </context>
 </TS>

@@ -4739,5 +4739,13 @@
         <source>This installation is managed by the system's package manager. Updates come from the package manager.</source>
         <translation>Această instalare este gestionată de managerul de pachete al sistemului. Actualizările vin de la managerul de pachete.</translation>
     </message>
+    <message id="120401">
+        <source>&amp;Yes</source>
+        <translation>&amp;Da</translation>
+    </message>
+    <message id="120402">
+        <source>&amp;No</source>
+        <translation>&amp;Nu</translation>
+    </message>
 </context>
 </TS>

@@ -4739,5 +4739,13 @@
         <source>This installation is managed by the system's package manager. Updates come from the package manager.</source>
         <translation>Bu kurulum sistemin paket yöneticisi tarafından yönetiliyor. Güncellemeler paket yöneticisinden gelir.</translation>
     </message>
+    <message id="120401">
+        <source>&amp;Yes</source>
+        <translation>&amp;Evet</translation>
+    </message>
+    <message id="120402">
+        <source>&amp;No</source>
+        <translation>&amp;Hayır</translation>
+    </message>
 </context>
 </TS>

@@ -185,7 +185,8 @@ TEST(UpdaterLanguageTable, EveryLanguageFileHoldsTheSameIds)
 {
     const QDir folder(QStringLiteral(KV_SOURCE_DIR "/updater/translations"));
     const std::set<int> english = IdsOfTsFile(folder.filePath(QStringLiteral("orvoupdate_en.ts")));
-    ASSERT_EQ(english.size(), 87u);  // 1 to 87 without 65, and 100
+    // 1 to 87 without 65, 100, and the box buttons 101 to 105.
+    ASSERT_EQ(english.size(), 92u);
     EXPECT_EQ(english.count(65), 0u);
     const QStringList files = folder.entryList({QStringLiteral("orvoupdate_*.ts")}, QDir::Files);
     EXPECT_EQ(files.size(), kUpdaterLanguageCount);

@@ -431,5 +431,25 @@ Updates come from the package manager.</source>
         <translation>Тази инсталация се управлява от системния мениджър на пакети.
 Актуализациите идват от мениджъра на пакети.</translation>
     </message>
+    <message id="101">
+        <source>&amp;Yes</source>
+        <translation>&amp;Да</translation>
+    </message>
+    <message id="102">
+        <source>&amp;No</source>
+        <translation>&amp;Не</translation>
+    </message>
+    <message id="103">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="104">
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message id="105">
+        <source>Retry</source>
+        <translation>Повтори</translation>
+    </message>
 </context>
 </TS>

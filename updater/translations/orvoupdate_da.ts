@@ -431,5 +431,25 @@ Updates come from the package manager.</source>
         <translation>Denne installation styres af systemets pakkehåndtering.
 Opdateringer kommer via pakkehåndteringen.</translation>
     </message>
+    <message id="101">
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message id="102">
+        <source>&amp;No</source>
+        <translation>&amp;Nej</translation>
+    </message>
+    <message id="103">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="104">
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message id="105">
+        <source>Retry</source>
+        <translation>Prøv igen</translation>
+    </message>
 </context>
 </TS>

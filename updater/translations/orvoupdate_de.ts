@@ -431,5 +431,25 @@ Updates come from the package manager.</source>
         <translation>Diese Installation wird von der Paketverwaltung des Systems verwaltet.
 Updates kommen über die Paketverwaltung.</translation>
     </message>
+    <message id="101">
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message id="102">
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message id="103">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="104">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="105">
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
 </context>
 </TS>

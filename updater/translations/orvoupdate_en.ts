@@ -431,5 +431,25 @@ Updates come from the package manager.</source>
         <translation>This installation is managed by the system's package manager.
 Updates come from the package manager.</translation>
     </message>
+    <message id="101">
+        <source>&amp;Yes</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message id="102">
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message id="103">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="104">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="105">
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
 </context>
 </TS>

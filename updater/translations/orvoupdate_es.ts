@@ -431,5 +431,25 @@ Updates come from the package manager.</source>
         <translation>Esta instalación la gestiona el gestor de paquetes del sistema.
 Las actualizaciones llegan a través del gestor de paquetes.</translation>
     </message>
+    <message id="101">
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message id="102">
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message id="103">
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message id="104">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="105">
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
 </context>
 </TS>

@@ -431,5 +431,25 @@ Updates come from the package manager.</source>
         <translation>Tätä asennusta hallitsee järjestelmän paketinhallinta.
 Päivitykset tulevat paketinhallinnan kautta.</translation>
     </message>
+    <message id="101">
+        <source>&amp;Yes</source>
+        <translation>&amp;Kyllä</translation>
+    </message>
+    <message id="102">
+        <source>&amp;No</source>
+        <translation>&amp;Ei</translation>
+    </message>
+    <message id="103">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="104">
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message id="105">
+        <source>Retry</source>
+        <translation>Yritä uudelleen</translation>
+    </message>
 </context>
 </TS>

@@ -431,5 +431,25 @@ Updates come from the package manager.</source>
         <translation>Cette installation est gérée par le gestionnaire de paquets du système.
 Les mises à jour viennent du gestionnaire de paquets.</translation>
     </message>
+    <message id="101">
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message id="102">
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message id="103">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="104">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="105">
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
 </context>
 </TS>

@@ -431,5 +431,25 @@ Updates come from the package manager.</source>
         <translation>Αυτή η εγκατάσταση διαχειρίζεται από τη διαχείριση πακέτων του συστήματος.
 Οι ενημερώσεις έρχονται από τη διαχείριση πακέτων.</translation>
     </message>
+    <message id="101">
+        <source>&amp;Yes</source>
+        <translation>&amp;Ναι</translation>
+    </message>
+    <message id="102">
+        <source>&amp;No</source>
+        <translation>Ό&amp;χι</translation>
+    </message>
+    <message id="103">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="104">
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message id="105">
+        <source>Retry</source>
+        <translation>Επανάληψη</translation>
+    </message>
 </context>
 </TS>

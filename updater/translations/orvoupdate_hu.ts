@@ -431,5 +431,25 @@ Updates come from the package manager.</source>
         <translation>Ezt a telepítést a rendszer csomagkezelője kezeli.
 A frissítések a csomagkezelőtől érkeznek.</translation>
     </message>
+    <message id="101">
+        <source>&amp;Yes</source>
+        <translation>&amp;Igen</translation>
+    </message>
+    <message id="102">
+        <source>&amp;No</source>
+        <translation>&amp;Nem</translation>
+    </message>
+    <message id="103">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="104">
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message id="105">
+        <source>Retry</source>
+        <translation>Újra</translation>
+    </message>
 </context>
 </TS>

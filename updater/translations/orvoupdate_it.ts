@@ -431,5 +431,25 @@ Updates come from the package manager.</source>
         <translation>Questa installazione è gestita dal gestore di pacchetti del sistema.
 Gli aggiornamenti arrivano dal gestore di pacchetti.</translation>
     </message>
+    <message id="101">
+        <source>&amp;Yes</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message id="102">
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message id="103">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="104">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="105">
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
 </context>
 </TS>

@@ -431,5 +431,25 @@ Updates come from the package manager.</source>
         <translation>Deze installatie wordt beheerd door het pakketbeheer van het systeem.
 Updates komen via het pakketbeheer.</translation>
     </message>
+    <message id="101">
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message id="102">
+        <source>&amp;No</source>
+        <translation>&amp;Nee</translation>
+    </message>
+    <message id="103">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="104">
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message id="105">
+        <source>Retry</source>
+        <translation>Opnieuw</translation>
+    </message>
 </context>
 </TS>

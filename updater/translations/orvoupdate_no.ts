@@ -431,5 +431,25 @@ Updates come from the package manager.</source>
         <translation>Denne installasjonen styres av systemets pakkebehandler.
 Oppdateringer kommer via pakkebehandleren.</translation>
     </message>
+    <message id="101">
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message id="102">
+        <source>&amp;No</source>
+        <translation>&amp;Nei</translation>
+    </message>
+    <message id="103">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="104">
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message id="105">
+        <source>Retry</source>
+        <translation>Prøv igjen</translation>
+    </message>
 </context>
 </TS>

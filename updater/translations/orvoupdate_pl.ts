@@ -431,5 +431,25 @@ Updates come from the package manager.</source>
         <translation>Ta instalacja jest zarządzana przez systemowego menedżera pakietów.
 Aktualizacje pochodzą z menedżera pakietów.</translation>
     </message>
+    <message id="101">
+        <source>&amp;Yes</source>
+        <translation>&amp;Tak</translation>
+    </message>
+    <message id="102">
+        <source>&amp;No</source>
+        <translation>&amp;Nie</translation>
+    </message>
+    <message id="103">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="104">
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message id="105">
+        <source>Retry</source>
+        <translation>Ponów</translation>
+    </message>
 </context>
 </TS>

@@ -431,5 +431,25 @@ Updates come from the package manager.</source>
         <translation>Esta instalação é gerenciada pelo gerenciador de pacotes do sistema.
 As atualizações vêm do gerenciador de pacotes.</translation>
     </message>
+    <message id="101">
+        <source>&amp;Yes</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message id="102">
+        <source>&amp;No</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message id="103">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="104">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="105">
+        <source>Retry</source>
+        <translation>Repetir</translation>
+    </message>
 </context>
 </TS>

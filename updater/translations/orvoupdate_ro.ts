@@ -431,5 +431,25 @@ Updates come from the package manager.</source>
         <translation>Această instalare este gestionată de managerul de pachete al sistemului.
 Actualizările vin de la managerul de pachete.</translation>
     </message>
+    <message id="101">
+        <source>&amp;Yes</source>
+        <translation>&amp;Da</translation>
+    </message>
+    <message id="102">
+        <source>&amp;No</source>
+        <translation>&amp;Nu</translation>
+    </message>
+    <message id="103">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="104">
+        <source>Cancel</source>
+        <translation>Anulare</translation>
+    </message>
+    <message id="105">
+        <source>Retry</source>
+        <translation>Reîncercare</translation>
+    </message>
 </context>
 </TS>

@@ -431,5 +431,25 @@ Updates come from the package manager.</source>
         <translation>Эта установка управляется системным менеджером пакетов.
 Обновления поступают через менеджер пакетов.</translation>
     </message>
+    <message id="101">
+        <source>&amp;Yes</source>
+        <translation>&amp;Да</translation>
+    </message>
+    <message id="102">
+        <source>&amp;No</source>
+        <translation>&amp;Нет</translation>
+    </message>
+    <message id="103">
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message id="104">
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message id="105">
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
 </context>
 </TS>

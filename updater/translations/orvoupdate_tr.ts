@@ -431,5 +431,25 @@ Updates come from the package manager.</source>
         <translation>Bu kurulum sistemin paket yöneticisi tarafından yönetiliyor.
 Güncellemeler paket yöneticisinden gelir.</translation>
     </message>
+    <message id="101">
+        <source>&amp;Yes</source>
+        <translation>&amp;Evet</translation>
+    </message>
+    <message id="102">
+        <source>&amp;No</source>
+        <translation>&amp;Hayır</translation>
+    </message>
+    <message id="103">
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message id="104">
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message id="105">
+        <source>Retry</source>
+        <translation>Yeniden dene</translation>
+    </message>
 </context>
 </TS>

@@ -170,14 +170,15 @@ TEST_F(ShowDataWizardTest, AFailureIsShownAndChangesNothing)
 
 TEST_F(ShowDataWizardTest, TheProgramRegistersTheRealWizard)
 {
-    const auto saved = RegisteredEditorWindows().dataWizard;
+    // Every window registers; the later tests of this program expect none.
+    const EditorWindows saved = RegisteredEditorWindows();
     RegisterProgramWindows();
     ASSERT_TRUE(RegisteredEditorWindows().dataWizard);
     const std::unique_ptr<IDataWizard> wizard = RegisteredEditorWindows().dataWizard();
     ASSERT_NE(wizard, nullptr);
     EXPECT_EQ(wizard->Caption(), QStringLiteral("Data wizard"));
     EXPECT_FALSE(wizard->Success());
-    RegisteredEditorWindows().dataWizard = saved;
+    RegisteredEditorWindows() = saved;
 }
 
 } // namespace KV_UNITY_ID
