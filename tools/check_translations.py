@@ -27,8 +27,9 @@ The supplements of Qt's own texts (resources/translations/qt/qtbase_<iso>.ts,
 source-based, for the languages whose Qt translation the system lacks) are
 checked too, whatever languages are given: the ISO language of the file name
 in the TS element, every message once, finished and kept as above against
-its English source, the same messages in every supplement, and a clean
-lrelease run.
+its English source, the same messages in every supplement, no two items of
+one of Qt's menus or dialogs with the same accelerator letter (QT_GROUPS),
+and a clean lrelease run.
 
 Every fault is printed as "<file>: id <id>: <what>"; the exit status is 1
 when there was one, 2 when the command line or a file could not be read.
@@ -46,6 +47,26 @@ QT_TEXTS = "resources/translations/qt"
 
 # The program's codes whose ISO language differs.
 ISO_LANGUAGE = {"gr": "el", "no": "nb", "se": "sv"}
+
+# The items of Qt's menus and dialogs that carry accelerators together, as
+# (context, English source).
+_EDIT_ITEMS = [("QLineEdit", t) for t in ("&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete")]
+QT_GROUPS = {
+    "the line edit's menu": _EDIT_ITEMS + [("QLineEdit", "Select All")],
+    "the spin box's menu": _EDIT_ITEMS + [("QAbstractSpinBox", t) for t in ("&Select All", "&Step up", "Step &down")],
+    "the text edit's menu": [("QWidgetTextControl", t) for t in
+                             ("&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All", "Copy &Link Location")],
+    "a message box": [("QPlatformTheme", t) for t in ("&Yes", "&No", "Yes to &All", "N&o to All")],
+    "the colour dialog": [("QColorDialog", t) for t in
+                          ("&Basic colors", "&Pick Screen Color", "&Custom colors", "&Add to Custom Colors", "Hu&e:",
+                           "&Sat:", "&Val:", "&Red:", "&Green:", "Bl&ue:", "A&lpha channel:", "&HTML:")],
+    "the font dialog": [("QFontDialog", t) for t in
+                        ("&Font", "Font st&yle", "&Size", "Stri&keout", "&Underline", "Wr&iting System")],
+    "the file dialog": [("QFileDialog", t) for t in ("File &name:", "&Open", "&Save", "&Choose")],
+    "the file dialog's menu": [("QFileDialog", t) for t in ("&Rename", "&Delete", "Show &hidden files", "&New Folder")],
+    "the print dialog": [("QPrintWidget", t) for t in ("&Name:", "P&roperties", "Output &file:")]
+    + [("QPrintDialog", t) for t in ("&Options >>", "&Print")],
+}
 
 PLACEHOLDER = re.compile(r"\|[0-9!]|%(?:n|[0-9]+)")
 FILE_PATTERN = re.compile(r"\*\.[A-Za-z0-9*]+")
@@ -202,6 +223,11 @@ def check_qt_texts(paths, report):
             else:
                 for fault in text_faults(source, translated):
                     report(path, None, f"{where}: {fault}")
+        import check_accelerators  # it imports this module
+        texts = {f"{m[0]} {m[1]!r}": m[3] for m in messages if m[4]}
+        groups = {name: [f"{c} {t!r}" for c, t in items] for name, items in QT_GROUPS.items()}
+        for group, letter, first, second in check_accelerators.conflicts(texts, groups):
+            report(path, None, f"{first} and {second} share the accelerator {letter!r} in {group}")
 
 
 def check_lrelease(lrelease, path, report, idbased=True):

@@ -218,9 +218,11 @@ class Tables(unittest.TestCase):
 
 class QtTextSupplements(unittest.TestCase):
     SWEDISH = [("QPlatformTheme", "&Yes", "&Ja"), ("QLineEdit", "Select All", "Markera allt"),
-               ("QFileDialog", "Show ", "Visa "), ("QFileDialog", "%1 already exists.\nReplace?", "%1 finns.\nErsätta?")]
+               ("QFileDialog", "Show ", "Visa "), ("QFileDialog", "%1 already exists.\nReplace?", "%1 finns.\nErsätta?"),
+               ("QPlatformTheme", "Yes to &All", "Ja till &alla")]
     GREEK = [("QPlatformTheme", "&Yes", "&Ναι"), ("QLineEdit", "Select All", "Επιλογή όλων"),
-             ("QFileDialog", "Show ", "Εμφάνιση "), ("QFileDialog", "%1 already exists.\nReplace?", "%1 υπάρχει.\nΑντικατάσταση;")]
+             ("QFileDialog", "Show ", "Εμφάνιση "), ("QFileDialog", "%1 already exists.\nReplace?", "%1 υπάρχει.\nΑντικατάσταση;"),
+             ("QPlatformTheme", "Yes to &All", "Ναι σε &όλα")]
 
     def check(self, folder, swedish, greek=None, language="sv", *arguments):
         tree = Tree(folder)
@@ -246,9 +248,13 @@ class QtTextSupplements(unittest.TestCase):
             (swedish(2, "Visa"), "sv", "qtbase_sv.ts: QFileDialog 'Show ': trailing blanks"),
             (swedish(3, "Filen finns.\nErsätta?"), "sv", "placeholders"),
             (swedish(3, "%1 finns. Ersätta?"), "sv", "0 line breaks"),
-            (self.SWEDISH[:3], "sv", "qtbase_sv.ts: QFileDialog '%1 already exists.\\nReplace?': missing"),
+            (self.SWEDISH[:3] + self.SWEDISH[4:], "sv",
+             "qtbase_sv.ts: QFileDialog '%1 already exists.\\nReplace?': missing"),
             (self.SWEDISH + self.SWEDISH[:1], "sv", "qtbase_sv.ts: QPlatformTheme '&Yes': more than once"),
             (self.SWEDISH, "se", "qtbase_sv.ts: language attribute 'se'"),
+            (swedish(4, "&Ja till alla"), "sv",
+             "qtbase_sv.ts: QPlatformTheme '&Yes' and QPlatformTheme 'Yes to &All' share the accelerator 'j' "
+             "in a message box"),
         ]
         for messages, language, expected in cases:
             with self.subTest(expected=expected), tempfile.TemporaryDirectory() as folder:
