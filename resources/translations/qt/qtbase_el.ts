@@ -145,7 +145,7 @@ Press ESC to cancel</source>
     <message>
         <source>None</source>
         <comment>CUPS Banner page</comment>
-        <translation>Καμία</translation>
+        <translation>Κανένα</translation>
     </message>
     <message>
         <source>Print Immediately</source>

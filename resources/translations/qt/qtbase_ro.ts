@@ -787,7 +787,7 @@ Doriți totuși să îl ștergeți?</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation>Vedere</translation>
+        <translation>Peisaj</translation>
     </message>
     <message>
         <source>left margin</source>
@@ -855,7 +855,7 @@ Doriți totuși să îl ștergeți?</translation>
     </message>
     <message>
         <source>Reverse landscape</source>
-        <translation>Vedere inversat</translation>
+        <translation>Peisaj inversat</translation>
     </message>
     <message>
         <source>Reverse portrait</source>
