@@ -201,6 +201,7 @@ def read_qt_texts(path):
 
 def check_qt_texts(paths, report):
     """Checks the supplements of Qt's own texts against their English sources and one another."""
+    import check_accelerators  # imports this module in turn
     tables = {path: read_qt_texts(path) for path in paths}
     every = set()
     for _, messages in tables.values():
@@ -223,7 +224,6 @@ def check_qt_texts(paths, report):
             else:
                 for fault in text_faults(source, translated):
                     report(path, None, f"{where}: {fault}")
-        import check_accelerators  # it imports this module
         texts = {f"{m[0]} {m[1]!r}": m[3] for m in messages if m[4]}
         groups = {name: [f"{c} {t!r}" for c, t in items] for name, items in QT_GROUPS.items()}
         for group, letter, first, second in check_accelerators.conflicts(texts, groups):
