@@ -23,6 +23,14 @@ A table passes when it
 - compiles with lrelease (when --lrelease is given) without an unfinished
   translation.
 
+The supplements of Qt's own texts (resources/translations/qt/qtbase_<iso>.ts,
+source-based, for the languages whose Qt translation the system lacks) are
+checked too, whatever languages are given: the ISO language of the file name
+in the TS element, every message once, finished and kept as above against
+its English source, the same messages in every supplement, no two items of
+one of Qt's menus or dialogs with the same accelerator letter (QT_GROUPS),
+and a clean lrelease run.
+
 Every fault is printed as "<file>: id <id>: <what>"; the exit status is 1
 when there was one, 2 when the command line or a file could not be read.
 """
@@ -35,9 +43,30 @@ import tempfile
 import xml.etree.ElementTree as ElementTree
 
 SETS = (("resources/translations", "quillmark"), ("updater/translations", "orvoupdate"))
+QT_TEXTS = "resources/translations/qt"
 
 # The program's codes whose ISO language differs.
 ISO_LANGUAGE = {"gr": "el", "no": "nb", "se": "sv"}
+
+# The items of Qt's menus and dialogs that carry accelerators together, as
+# (context, English source).
+_EDIT_ITEMS = [("QLineEdit", t) for t in ("&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete")]
+QT_GROUPS = {
+    "the line edit's menu": _EDIT_ITEMS + [("QLineEdit", "Select All")],
+    "the spin box's menu": _EDIT_ITEMS + [("QAbstractSpinBox", t) for t in ("&Select All", "&Step up", "Step &down")],
+    "the text edit's menu": [("QWidgetTextControl", t) for t in
+                             ("&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All", "Copy &Link Location")],
+    "a message box": [("QPlatformTheme", t) for t in ("&Yes", "&No", "Yes to &All", "N&o to All")],
+    "the colour dialog": [("QColorDialog", t) for t in
+                          ("&Basic colors", "&Pick Screen Color", "&Custom colors", "&Add to Custom Colors", "Hu&e:",
+                           "&Sat:", "&Val:", "&Red:", "&Green:", "Bl&ue:", "A&lpha channel:", "&HTML:")],
+    "the font dialog": [("QFontDialog", t) for t in
+                        ("&Font", "Font st&yle", "&Size", "Stri&keout", "&Underline", "Wr&iting System")],
+    "the file dialog": [("QFileDialog", t) for t in ("File &name:", "&Open", "&Save", "&Choose")],
+    "the file dialog's menu": [("QFileDialog", t) for t in ("&Rename", "&Delete", "Show &hidden files", "&New Folder")],
+    "the print dialog": [("QPrintWidget", t) for t in ("&Name:", "P&roperties", "Output &file:")]
+    + [("QPrintDialog", t) for t in ("&Options >>", "&Print")],
+}
 
 PLACEHOLDER = re.compile(r"\|[0-9!]|%(?:n|[0-9]+)")
 FILE_PATTERN = re.compile(r"\*\.[A-Za-z0-9*]+")
@@ -153,9 +182,58 @@ def check_table(english_path, path, code, report):
             report(path, message_id, fault)
 
 
-def check_lrelease(lrelease, path, report):
+def read_qt_texts(path):
+    """Returns (language attribute, [(context, source, disambiguation, translation, finished)])."""
+    try:
+        root = ElementTree.parse(path).getroot()
+    except (OSError, ElementTree.ParseError) as error:
+        raise Fault(f"{path}: cannot be read: {error}")
+    messages = []
+    for context in root.iter("context"):
+        name = context.findtext("name") or ""
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            finished = translation is not None and translation.get("type") not in ("unfinished", "vanished", "obsolete")
+            messages.append((name, message.findtext("source") or "", message.findtext("comment") or "",
+                             (translation.text or "") if translation is not None else "", finished))
+    return root.get("language"), messages
+
+
+def check_qt_texts(paths, report):
+    """Checks the supplements of Qt's own texts against their English sources and one another."""
+    import check_accelerators  # imports this module in turn
+    tables = {path: read_qt_texts(path) for path in paths}
+    every = set()
+    for _, messages in tables.values():
+        every.update(m[:3] for m in messages)
+    for path, (language, messages) in tables.items():
+        iso = re.fullmatch(r"qtbase_(\w+)\.ts", os.path.basename(path))
+        if not iso or language != iso.group(1):
+            report(path, None, f"language attribute {language!r}, expected the file name's language")
+        keys = [m[:3] for m in messages]
+        for key in sorted({k for k in keys if keys.count(k) > 1}):
+            report(path, None, f"{key[0]} {key[1]!r}: more than once")
+        for key in sorted(every - set(keys)):
+            report(path, None, f"{key[0]} {key[1]!r}: missing (another supplement has it)")
+        for context, source, _, translated, finished in messages:
+            where = f"{context} {source!r}"
+            if not finished:
+                report(path, None, f"{where}: unfinished")
+            elif not translated.strip():
+                report(path, None, f"{where}: empty")
+            else:
+                for fault in text_faults(source, translated):
+                    report(path, None, f"{where}: {fault}")
+        texts = {f"{m[0]} {m[1]!r}": m[3] for m in messages if m[4]}
+        groups = {name: [f"{c} {t!r}" for c, t in items] for name, items in QT_GROUPS.items()}
+        for group, letter, first, second in check_accelerators.conflicts(texts, groups):
+            report(path, None, f"{first} and {second} share the accelerator {letter!r} in {group}")
+
+
+def check_lrelease(lrelease, path, report, idbased=True):
     with tempfile.TemporaryDirectory() as folder:
-        result = subprocess.run([lrelease, "-idbased", path, "-qm", os.path.join(folder, "table.qm")],
+        result = subprocess.run([lrelease, *(["-idbased"] if idbased else []), path,
+                                 "-qm", os.path.join(folder, "table.qm")],
                                 capture_output=True, text=True)
     output = result.stdout + result.stderr
     if result.returncode != 0:
@@ -166,6 +244,10 @@ def check_lrelease(lrelease, path, report):
         report(path, None, "lrelease gave no summary: " + output.strip())
     elif summary.group(2) != "0":
         report(path, None, f"lrelease reports {summary.group(2)} unfinished translations")
+    # A source-based file leaves an empty unfinished entry out of the count.
+    untranslated = re.search(r"Ignored (\d+) untranslated", output)
+    if untranslated:
+        report(path, None, f"lrelease ignores {untranslated.group(1)} untranslated source texts")
 
 
 def language_codes(root):
@@ -205,11 +287,21 @@ def main(argv=None):
                 check_table(english, path, code, report)
                 if arguments.lrelease:
                     check_lrelease(arguments.lrelease, path, report)
+        qt_folder = os.path.join(arguments.root, QT_TEXTS)
+        qt_paths = sorted(os.path.join(qt_folder, name) for name in os.listdir(qt_folder)
+                          if name.endswith(".ts")) if os.path.isdir(qt_folder) else []
+        check_qt_texts(qt_paths, report)
+        if arguments.lrelease:
+            for path in qt_paths:
+                check_lrelease(arguments.lrelease, path, report, idbased=False)
     except Fault as error:
         print(error, file=sys.stderr)
         return 2
     if not faults:
         print(f"{len(codes)} languages checked: " + " ".join(codes))
+        if qt_paths:
+            print(f"{len(qt_paths)} supplements of Qt's texts checked: "
+                  + " ".join(os.path.basename(p) for p in qt_paths))
     return 1 if faults else 0
 
 

@@ -1,6 +1,8 @@
 #include "updater/LanguageTable.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <array>
 #include <memory>
@@ -15,7 +17,14 @@ const std::array<const char *, kUpdaterLanguageCount> kUpdaterLanguageCodes = {
     "hu", "gr", "pl", "se", "tr", "ru", "bg", "da", "fi",
 };
 
+// The ISO codes of the same languages, for Qt's own texts.
+const std::array<const char *, kUpdaterLanguageCount> kUpdaterIsoCodes = {
+    "en", "it", "es", "fr", "pt", "de", "ro", "nl", "nb",
+    "hu", "el", "pl", "sv", "tr", "ru", "bg", "da", "fi",
+};
+
 const char kCompiledUpdaterTables[] = ":/orvoupdate/translations";
+const char kCompiledQtTexts[] = ":/orvoupdate/qttexts/qtbase_";
 
 struct UpdaterLocalePair {
     QLocale::Language language;
@@ -69,6 +78,8 @@ struct UpdaterTextTables {
     bool loaded = false;
     std::array<std::unique_ptr<QTranslator>, kUpdaterLanguageCount> tables;
     int32_t language = 0;
+    // Qt's own texts in the current language; installed while not English.
+    std::unique_ptr<QTranslator> qtTexts;
 };
 
 UpdaterTextTables &UpdaterTables()
@@ -83,6 +94,28 @@ QString UpdaterTablePath(const QString &folder, int32_t index)
 {
     return folder + QStringLiteral("/orvoupdate_")
         + QLatin1String(kUpdaterLanguageCodes[size_t(index - 1)]) + QStringLiteral(".qm");
+}
+
+// Qt's own texts (the standard buttons of the message boxes, the context
+// menus of text boxes) follow the language: the system's translation of
+// Qt's base module where it has one, else our compiled-in supplement.
+void ApplyUpdaterQtTexts(int32_t index)
+{
+    UpdaterTextTables &state = UpdaterTables();
+    if (state.qtTexts) {
+        QCoreApplication::removeTranslator(state.qtTexts.get());
+        state.qtTexts.reset();
+    }
+    if (!IsUpdaterLanguage(index) || index == kUpdaterEnglish || !QCoreApplication::instance())
+        return;
+    const QString iso = QLatin1String(kUpdaterIsoCodes[size_t(index - 1)]);
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QLocale(iso), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || translator->load(QLatin1String(kCompiledQtTexts) + iso + QStringLiteral(".qm"))) {
+        QCoreApplication::installTranslator(translator.get());
+        state.qtTexts = std::move(translator);
+    }
 }
 
 QString LookupUpdaterText(const QTranslator *table, const QByteArray &key)
@@ -111,6 +144,7 @@ bool LoadLanguageTable(const QString &folder)
     state.tables = std::move(tables);
     state.loaded = true;
     state.language = kUpdaterEnglish;
+    ApplyUpdaterQtTexts(kUpdaterEnglish);
     return true;
 }
 
@@ -120,6 +154,7 @@ void UnloadLanguageTable()
     state.tables = {};
     state.loaded = false;
     state.language = 0;
+    ApplyUpdaterQtTexts(0);
 }
 
 bool SetLanguageByIndex(int32_t index)
@@ -127,6 +162,7 @@ bool SetLanguageByIndex(int32_t index)
     if (!IsUpdaterLanguage(index))
         return false;
     UpdaterTables().language = index;
+    ApplyUpdaterQtTexts(index);
     return true;
 }
 

@@ -74,6 +74,10 @@ QString TablePath(const QString &folder, int32_t language)
         + QStringLiteral(".qm");
 }
 
+// Qt's own texts (standard buttons, context menus, the file, colour, font
+// and print dialogs) in the interface language: the system's translation
+// of Qt's base module where it has one, else our supplement compiled in as
+// ":/qttexts/qtbase_<iso>.qm" for the languages the system lacks.
 void ApplyQtTexts(int32_t language)
 {
     TextTableState &state = State();
@@ -83,9 +87,12 @@ void ApplyQtTexts(int32_t language)
     }
     if (language == kEnglish || !QCoreApplication::instance())
         return;
+    const QLocale::Language qtLanguage = Info(language).qtLanguage;
     auto translator = std::make_unique<QTranslator>();
-    if (translator->load(QLocale(Info(language).qtLanguage), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (translator->load(QLocale(qtLanguage), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || translator->load(QStringLiteral(":/qttexts/qtbase_") + QLocale::languageToCode(qtLanguage)
+                            + QStringLiteral(".qm"))) {
         QCoreApplication::installTranslator(translator.get());
         state.qtTexts = std::move(translator);
     }

@@ -32,6 +32,20 @@ def table(language, messages):
             + "".join(body) + "</context>\n</TS>\n")
 
 
+def qt_texts(language, messages):
+    """A source-based .ts of Qt's texts; messages are (context, source, translation or None)."""
+    contexts = {}
+    for context, source, translation in messages:
+        state = "" if translation is not None else ' type="unfinished"'
+        contexts.setdefault(context, []).append(
+            f'    <message>\n        <source>{escape(source)}</source>\n'
+            f'        <translation{state}>{escape(translation or "")}</translation>\n    </message>\n')
+    return ('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n'
+            f'<TS version="2.1" language="{language}">\n'
+            + "".join(f"<context>\n    <name>{name}</name>\n" + "".join(body) + "</context>\n"
+                      for name, body in contexts.items()) + "</TS>\n")
+
+
 class Tree:
     """A source tree with both sets: English plus one language per set."""
 
@@ -200,6 +214,67 @@ class Tables(unittest.TestCase):
         faults = []
         check_translations.check_lrelease(LRELEASE, path, lambda *args: faults.append(args[2]))
         self.assertEqual(faults, ["lrelease reports 1 unfinished translations"])
+
+
+class QtTextSupplements(unittest.TestCase):
+    SWEDISH = [("QPlatformTheme", "&Yes", "&Ja"), ("QLineEdit", "Select All", "Markera allt"),
+               ("QFileDialog", "Show ", "Visa "), ("QFileDialog", "%1 already exists.\nReplace?", "%1 finns.\nErsätta?"),
+               ("QPlatformTheme", "Yes to &All", "Ja till &alla")]
+    GREEK = [("QPlatformTheme", "&Yes", "&Ναι"), ("QLineEdit", "Select All", "Επιλογή όλων"),
+             ("QFileDialog", "Show ", "Εμφάνιση "), ("QFileDialog", "%1 already exists.\nReplace?", "%1 υπάρχει.\nΑντικατάσταση;"),
+             ("QPlatformTheme", "Yes to &All", "Ναι σε &όλα")]
+
+    def check(self, folder, swedish, greek=None, language="sv", *arguments):
+        tree = Tree(folder)
+        os.makedirs(os.path.join(folder, "resources/translations/qt"))
+        tree.write("resources/translations/qt", "qtbase_sv.ts", qt_texts(language, swedish))
+        tree.write("resources/translations/qt", "qtbase_el.ts", qt_texts("el", greek or self.GREEK))
+        return tree.check(*arguments, "de")
+
+    def test_complete_supplements_pass(self):
+        with tempfile.TemporaryDirectory() as folder:
+            status, out = self.check(folder, self.SWEDISH)
+        self.assertEqual(status, 0, out)
+        self.assertIn("2 supplements of Qt's texts checked: qtbase_el.ts qtbase_sv.ts", out)
+
+    def test_faults_name_the_supplement_the_context_and_the_source(self):
+        def swedish(index, translation):
+            return [m if i != index else (m[0], m[1], translation) for i, m in enumerate(self.SWEDISH)]
+        cases = [
+            # Swedish messages, language attribute, expected line
+            (swedish(0, "Ja"), "sv", "qtbase_sv.ts: QPlatformTheme '&Yes': 0 accelerators, English has 1"),
+            (swedish(1, None), "sv", "qtbase_sv.ts: QLineEdit 'Select All': unfinished"),
+            (swedish(1, " "), "sv", "qtbase_sv.ts: QLineEdit 'Select All': empty"),
+            (swedish(2, "Visa"), "sv", "qtbase_sv.ts: QFileDialog 'Show ': trailing blanks"),
+            (swedish(3, "Filen finns.\nErsätta?"), "sv", "placeholders"),
+            (swedish(3, "%1 finns. Ersätta?"), "sv", "0 line breaks"),
+            (self.SWEDISH[:3] + self.SWEDISH[4:], "sv",
+             "qtbase_sv.ts: QFileDialog '%1 already exists.\\nReplace?': missing"),
+            (self.SWEDISH + self.SWEDISH[:1], "sv", "qtbase_sv.ts: QPlatformTheme '&Yes': more than once"),
+            (self.SWEDISH, "se", "qtbase_sv.ts: language attribute 'se'"),
+            (swedish(4, "&Ja till alla"), "sv",
+             "qtbase_sv.ts: QPlatformTheme '&Yes' and QPlatformTheme 'Yes to &All' share the accelerator 'j' "
+             "in a message box"),
+        ]
+        for messages, language, expected in cases:
+            with self.subTest(expected=expected), tempfile.TemporaryDirectory() as folder:
+                status, out = self.check(folder, messages, None, language)
+                self.assertEqual(status, 1, out)
+                self.assertIn(expected, out)
+                self.assertNotIn("qtbase_el.ts", out)
+
+    def test_lrelease_compiles_them_source_based(self):
+        if not LRELEASE:
+            self.skipTest("needs lrelease (argument or KV_LRELEASE)")
+        with tempfile.TemporaryDirectory() as folder:
+            status, out = self.check(folder, self.SWEDISH, None, "sv", "--lrelease", LRELEASE)
+            self.assertEqual(status, 0, out)
+            path = os.path.join(folder, "resources/translations/qt/qtbase_sv.ts")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(qt_texts("sv", [m if m[1] != "Select All" else (m[0], m[1], None) for m in self.SWEDISH]))
+            faults = []
+            check_translations.check_lrelease(LRELEASE, path, lambda *args: faults.append(args[2]), idbased=False)
+        self.assertEqual(faults, ["lrelease ignores 1 untranslated source texts"])
 
 
 if __name__ == "__main__":
