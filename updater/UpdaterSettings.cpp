@@ -1,6 +1,7 @@
 #include "updater/UpdaterSettings.h"
 
 #include "updater/UpdaterPaths.h"
+#include "platform/SettingsFileGuard.h"
 
 #include <QFileInfo>
 #include <QHostAddress>
@@ -51,7 +52,9 @@ QVariant ConvertUpdaterSetting(const QVariant &read, const QVariant &defaultValu
 QVariant ReadFromSettingsFile(const QString &file, const QString &name, bool &found)
 {
     found = false;
-    if (!QFileInfo(file).isFile())
+    // A file QSettings must not parse: the user's is set aside, a
+    // machine-wide one is passed over.
+    if (!QFileInfo(file).isFile() || !platform::SettingsFileSafeToRead(file, file == UserSettingsFile()))
         return QVariant();
     QSettings settings(file, QSettings::IniFormat);
     if (!settings.contains(name))
@@ -84,6 +87,8 @@ QVariant ReadUpdaterSetting(const QString &name, const QVariant &defaultValue)
 
 bool WriteUpdaterSetting(const QString &name, const QVariant &value)
 {
+    if (!platform::SettingsFileSafeToRead(UserSettingsFile(), true))
+        return false;
     QSettings settings(UserSettingsFile(), QSettings::IniFormat);
     settings.setValue(name, value.typeId() == QMetaType::Bool ? QVariant(value.toBool() ? 1 : 0) : value);
     settings.sync();

@@ -1,6 +1,7 @@
 #include "app/shell/Registry.h"
 
 #include "platform/ComError.h"
+#include "platform/SettingsFileGuard.h"
 
 #if __has_include("app/shell/TextTable.h")
 #include "app/shell/TextTable.h"
@@ -115,7 +116,9 @@ QString Join(const QString &group, const QString &name)
 std::unique_ptr<QSettings> OpenScope(int32_t root)
 {
     const QString file = SettingsFileFor(root);
-    if (file.isEmpty())
+    // A file QSettings must not parse: the user's is set aside, the
+    // machine's (read-only) is passed over.
+    if (file.isEmpty() || !platform::SettingsFileSafeToRead(file, root == kHKeyCurrentUser))
         return nullptr;
     return std::make_unique<QSettings>(file, QSettings::IniFormat);
 }
@@ -303,7 +306,8 @@ std::unique_ptr<QSettings> OpenForWrite(int32_t root)
     if (root != kHKeyCurrentUser)
         return nullptr;
     const QString file = SettingsFileFor(root);
-    if (file.isEmpty() || !QDir().mkpath(QFileInfo(file).absolutePath()))
+    if (file.isEmpty() || !QDir().mkpath(QFileInfo(file).absolutePath())
+        || !platform::SettingsFileSafeToRead(file, true))
         return nullptr;
     // Lines of the file that do not read as values are dropped when it is
     // written again; every value that reads is kept.
