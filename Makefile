@@ -2,6 +2,7 @@
 # make test  - install what is missing, build, run every test
 # make bench - Release build of the benchmarks, then run them
 # make fuzz  - clang build of the libFuzzer targets, each run for a bounded time
+#              (FUZZ_SECONDS a target, FUZZ_JOBS at once, FUZZ_TIMEOUT an input)
 # make sanitize - Debug build with address/undefined sanitizers, then the tests
 #                 (SANITIZE_PROGRAMS="test_platform ..." for only some programs)
 

@@ -1,5 +1,7 @@
 #include "updater/LanguageTable.h"
 
+#include "platform/TranslationFile.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -133,8 +135,10 @@ bool LoadLanguageTable(const QString &folder)
         const QString path = UpdaterTablePath(dir, index);
         if (index != kUpdaterEnglish && !QFileInfo::exists(path))
             continue;
-        auto table = std::make_unique<QTranslator>();
-        if (!table->load(path))
+        // Read and checked before use: a damaged table is refused here
+        // instead of failing at its first lookup.
+        std::unique_ptr<QTranslator> table = platform::LoadTranslationFile(path);
+        if (!table)
             return false;
         tables[size_t(index - 1)] = std::move(table);
     }

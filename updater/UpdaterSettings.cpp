@@ -1,7 +1,7 @@
 #include "updater/UpdaterSettings.h"
 
 #include "updater/UpdaterPaths.h"
-
+#include "platform/SettingsFileGuard.h"
 #include "platform/SettingsFileLock.h"
 
 #include <QFileInfo>
@@ -53,7 +53,9 @@ QVariant ConvertUpdaterSetting(const QVariant &read, const QVariant &defaultValu
 QVariant ReadFromSettingsFile(const QString &file, const QString &name, bool &found)
 {
     found = false;
-    if (!QFileInfo(file).isFile())
+    // A file QSettings must not parse: the user's is set aside, a
+    // machine-wide one is passed over.
+    if (!QFileInfo(file).isFile() || !platform::SettingsFileSafeToRead(file, file == UserSettingsFile()))
         return QVariant();
     QSettings settings(file, QSettings::IniFormat);
     if (!settings.contains(name))
@@ -87,6 +89,8 @@ QVariant ReadUpdaterSetting(const QString &name, const QVariant &defaultValue)
 bool WriteUpdaterSetting(const QString &name, const QVariant &value)
 {
     const QString file = UserSettingsFile();
+    if (!platform::SettingsFileSafeToRead(file, true))
+        return false;
     // A lock left empty by a writer that was killed would hold the write up
     // for half a minute.
     platform::ClearAbandonedSettingsLock(file);

@@ -1,6 +1,7 @@
 #include "app/shell/Registry.h"
 
 #include "platform/ComError.h"
+#include "platform/SettingsFileGuard.h"
 #include "platform/SettingsFileLock.h"
 
 #if __has_include("app/shell/TextTable.h")
@@ -116,7 +117,9 @@ QString Join(const QString &group, const QString &name)
 std::unique_ptr<QSettings> OpenScope(int32_t root)
 {
     const QString file = SettingsFileFor(root);
-    if (file.isEmpty())
+    // A file QSettings must not parse: the user's is set aside, the
+    // machine's (read-only) is passed over.
+    if (file.isEmpty() || !platform::SettingsFileSafeToRead(file, root == kHKeyCurrentUser))
         return nullptr;
     return std::make_unique<QSettings>(file, QSettings::IniFormat);
 }
@@ -304,7 +307,8 @@ std::unique_ptr<QSettings> OpenForWrite(int32_t root)
     if (root != kHKeyCurrentUser)
         return nullptr;
     const QString file = SettingsFileFor(root);
-    if (file.isEmpty() || !QDir().mkpath(QFileInfo(file).absolutePath()))
+    if (file.isEmpty() || !QDir().mkpath(QFileInfo(file).absolutePath())
+        || !platform::SettingsFileSafeToRead(file, true))
         return nullptr;
     // A lock left empty by a writer that was killed would hold the write up
     // for half a minute.

@@ -2,6 +2,7 @@
 
 #include "app/shell/MessageSeam.h"
 #include "app/shell/UrlSeam.h"
+#include "platform/TranslationFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -115,8 +116,10 @@ bool LoadLanguageFile(QString &errorText, const QString &folder)
         const QString path = TablePath(dir, language);
         if (language != kEnglish && !QFileInfo::exists(path))
             continue;
-        auto table = std::make_unique<QTranslator>();
-        if (!table->load(path)) {
+        // Read and checked before use: a damaged table is refused here
+        // instead of failing at its first lookup.
+        std::unique_ptr<QTranslator> table = platform::LoadTranslationFile(path);
+        if (!table) {
             errorText = QStringLiteral("The text table \"%1\" is missing or damaged.").arg(path);
             return false;
         }

@@ -1,8 +1,11 @@
 // Fuzzes the settings read path: any bytes as the user's settings file are
 // read with defaults of every type. A read never throws, and its result has
-// the default's type (a text default takes what was read).
+// the default's type (a text default takes what was read). Then the keys
+// the file holds are walked as the registry class lists them (a bounded
+// number), and every value listed reads back.
 #include "app/shell/Registry.h"
 #include "app/shell/SettingsStore.h"
+#include "platform/ComError.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -19,6 +22,42 @@ QTemporaryDir &Root()
 {
     static QTemporaryDir root;
     return root;
+}
+
+// Lists and reads the values of a key and of its subkeys, depth first, at
+// most budget keys.
+void WalkKey(const QString &path, int depth, int &budget)
+{
+    if (budget-- <= 0 || depth > 6)
+        return;
+    Quillmark5::Registry key;
+    key.SetClassKey(Quillmark5::kHKeyCurrentUser);
+    key.SetSectionKey(path);
+    QStringList names;
+    int32_t count = -1;
+    if (!key.EnumerateValues(names, count) || count != names.size())
+        std::abort();
+    for (const QString &name : names.mid(0, 16)) {
+        key.SetValueKey(name);
+        key.SetDefault(QVariant(QStringLiteral("missing")));
+        try {
+            const QVariant value = key.Value();
+            if (value.isValid() && value.typeId() != QMetaType::QString && value.typeId() != QMetaType::QByteArray)
+                std::abort();
+        } catch (const platform::ComError &) {
+        }
+        QString text;
+        if (key.GetKeyValue(Quillmark5::kHKeyCurrentUser, path, name, text) && text.toUtf8().size() + 1 >= 1024)
+            std::abort();
+    }
+    QStringList sections;
+    if (!key.EnumerateSections(sections, count) || count != sections.size())
+        std::abort();
+    for (const QString &section : sections) {
+        if (section.isEmpty())
+            continue;
+        WalkKey(path.isEmpty() ? section : path + QLatin1Char('\\') + section, depth + 1, budget);
+    }
 }
 
 } // namespace
@@ -53,6 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 std::abort();
         }
     }
+    int budget = 64;
+    WalkKey(QString(), 0, budget);
     QFile::remove(file);
     QDir(config).removeRecursively();
     return 0;

@@ -5,7 +5,10 @@
 #include "LoopbackHttpServer.h"
 #include "UpdaterSandbox.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace KV_UNITY_ID {
@@ -125,6 +128,32 @@ TEST(UpdaterSettings, FirstMachineFolderWithTheKeyWins)
     EXPECT_EQ(ReadMachineSetting(QStringLiteral("Limit"), 0), QVariant(2));
     WriteIni(sandbox.Path("first/OrvoUpdate/OrvoUpdate.ini"), QStringLiteral("Limit"), 1);
     EXPECT_EQ(ReadMachineSetting(QStringLiteral("Limit"), 0), QVariant(1));
+}
+
+TEST(UpdaterSettings, FileWithASerialisedValueIsNeverParsed)
+{
+    // A value read as a list of about 1.9 billion entries would make
+    // QSettings reserve some 60 GB while parsing the file.
+    UpdaterSandbox sandbox;
+    const QByteArray hostile = "[General]\nLimit=3\nValue=@Variant(\\0\\0\\0\\t\\0r=1.)\n";
+    const auto put = [&hostile](const QString &path) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(hostile);
+    };
+    qputenv("XDG_CONFIG_DIRS", sandbox.Path("machine").toUtf8());
+    const QString machineFile = sandbox.Path("machine/OrvoUpdate/OrvoUpdate.ini");
+    put(machineFile);
+    EXPECT_EQ(ReadMachineSetting(QStringLiteral("Limit"), 0), QVariant(0));
+    EXPECT_TRUE(QFile::exists(machineFile)); // read-only: passed over
+
+    // The user's file is set aside; the next write starts a new one.
+    put(UserSettingsFile());
+    EXPECT_EQ(ReadUpdaterSetting(QStringLiteral("Limit"), 0), QVariant(0));
+    EXPECT_TRUE(QFile::exists(UserSettingsFile() + QStringLiteral(".damaged")));
+    ASSERT_TRUE(WriteUpdaterSetting(QStringLiteral("Limit"), 4));
+    EXPECT_EQ(ReadUpdaterSetting(QStringLiteral("Limit"), 0), QVariant(4));
 }
 
 TEST(UpdaterSecurity, WriteTestOfTheInstallFolder)

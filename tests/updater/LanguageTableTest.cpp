@@ -176,6 +176,21 @@ TEST(UpdaterLanguageTable, MissingOrDamagedEnglishFailsAndKeepsTheTablesInUse)
     junk.close();
     EXPECT_FALSE(LoadLanguageTable(damaged.path()));
 
+    // A text whose length claims more than the file holds would make a
+    // lookup read past the table: refused at loading.
+    QTemporaryDir overlong;
+    ASSERT_TRUE(WriteFixtureTables(overlong.path()));
+    QFile english(overlong.path() + QStringLiteral("/orvoupdate_en.qm"));
+    ASSERT_TRUE(english.open(QIODevice::ReadWrite));
+    QByteArray bytes = english.readAll();
+    const qsizetype text = bytes.indexOf(QByteArray("\0V\0e\0r\0s\0i\0o\0n\0 ", 16));
+    ASSERT_GE(text, 4); // the text follows its 4-byte length, high byte first
+    bytes[text - 4] = char(0x91);
+    english.seek(0);
+    english.write(bytes);
+    english.close();
+    EXPECT_FALSE(LoadLanguageTable(overlong.path()));
+
     EXPECT_FALSE(LoadLanguageTable(QStringLiteral("/nonexistent/folder")));
     EXPECT_EQ(CurrentLanguageCode(), QStringLiteral("de"));
     EXPECT_EQ(GetLangText(2), inUse);

@@ -334,7 +334,9 @@ DbaseTable ReadDbaseTable(const QByteArray &dbf, const QByteArray &cpg, bool fie
                 }
                 case 'D': {
                     const QDate date = QDate::fromString(QString::fromLatin1(raw), QStringLiteral("yyyyMMdd"));
-                    if (date.isValid())
+                    // A date before the year 100 is one the record set cannot
+                    // hold: Null, like a date that does not read.
+                    if (date.isValid() && date.year() >= 100)
                         v = QDateTime(date, QTime(0, 0), Qt::UTC);
                     break;
                 }

@@ -290,8 +290,10 @@ void LayoutTransaction::RestoreLayout()
     if (elementsResized_)
         BestEffort([&] { geometry_.Restore(); });
     // A quantity the offer changed goes back with the layout.
-    for (const auto &[weakGroup, quantity] : s.quantities) {
-        if (const std::shared_ptr<LabelGroup> group = weakGroup.lock())
+    for (const auto &entry : s.quantities) {
+        // A named copy: clang before 16 cannot capture a structured binding.
+        const auto quantity = entry.second;
+        if (const std::shared_ptr<LabelGroup> group = entry.first.lock())
             BestEffort([&] {
                 if (group->Quantity() != quantity)
                     group->SetQuantity(quantity);

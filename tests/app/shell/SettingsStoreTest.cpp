@@ -206,6 +206,25 @@ TEST(SettingsStore, DamagedOrHostileFilesNeverThrowAndGiveTheDefault)
     }
 }
 
+TEST(SettingsStore, FileWithASerialisedValueIsSetAsideBeforeItIsParsed)
+{
+    // Found by the fuzzer: a value read as a list of about 1.9 billion
+    // entries made QSettings reserve some 60 GB while parsing the file.
+    const QByteArray hostile = "[Settings]\nLanguage=German\nValue=@Variant(\\0\\0\\0\\t\\0r=1.)\n";
+    SettingsSandbox box;
+    SettingsSandbox::WriteBytes(box.UserFile(), hostile);
+    EXPECT_EQ(ReadSetting("Language", QString("English")), "English");
+    EXPECT_FALSE(QFile::exists(box.UserFile()));
+    EXPECT_EQ(SettingsSandbox::ReadBytes(box.UserFile() + ".damaged"), hostile);
+    WriteSetting("Language", QString("Dutch"));
+    EXPECT_EQ(ReadSetting("Language", QString()), "Dutch");
+
+    // The machine's file is read-only: passed over, left where it is.
+    SettingsSandbox::WriteBytes(box.MachineFile(), hostile);
+    EXPECT_EQ(ReadSetting("Language", QString("English"), kHKeyLocalMachine), "English");
+    EXPECT_EQ(SettingsSandbox::ReadBytes(box.MachineFile()), hostile);
+}
+
 TEST(SettingsStore, AWriteKeepsEveryValueThatReads)
 {
     SettingsSandbox box;

@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace KV_UNITY_ID {
@@ -123,6 +124,34 @@ TEST_F(TextTableTest, TableThatDoesNotLoadKeepsTheTablesInUseAndReportsInFixedEn
     EXPECT_TRUE(messages.seam->shown[0].text.startsWith(
         QStringLiteral("Unable to load language resources.\nError description: ")));
     EXPECT_TRUE(messages.seam->shown[0].text.endsWith(QStringLiteral("\n\nPlease re-install application.")));
+}
+
+TEST_F(TextTableTest, TableWhoseTextRunsPastItsEndIsRefusedAtLoading)
+{
+    // Found by the fuzzer: a table whose first text claimed more bytes than
+    // the file holds loaded, and the first lookup read past its end.
+    QTemporaryDir dir;
+    WriteTable(dir.path(), QStringLiteral("en"), {{500, QStringLiteral("Colour")}});
+    const QString path = dir.path() + QStringLiteral("/quillmark_en.qm");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    // After the 16-byte mark come sections of a tag and a 4-byte length;
+    // the messages (tag 0x69) start with the text's tag and its length.
+    qsizetype at = 16;
+    while (at + 5 <= bytes.size() && uchar(bytes[at]) != 0x69)
+        at += 5 + qsizetype(qFromBigEndian<quint32>(bytes.constData() + at + 1));
+    ASSERT_LT(at + 6, bytes.size());
+    ASSERT_EQ(bytes[at + 5], '\x03');
+    bytes[at + 6] = char(0x91);
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+
+    QString error;
+    EXPECT_FALSE(LoadLanguageFile(error, dir.path()));
+    EXPECT_TRUE(error.contains(QStringLiteral("quillmark_en.qm"))) << error.toStdString();
+    EXPECT_EQ(GetText(110887), QStringLiteral("Don't ask me again"));
 }
 
 TEST_F(TextTableTest, LanguageNamesInAnyCaseAndUnknownNamesGiveEnglish)

@@ -134,6 +134,20 @@ TEST(DbaseReader, TheTableIsTheFileAndAQueryStaysInTheFolder)
     EXPECT_EQ(AllRows(*tables)[0][0].toString(), "people.dbf");
 }
 
+TEST(DbaseReader, DateBeforeTheYear100IsNull)
+{
+    // Found by the fuzzer: the date 1 December 75 ended the whole load with
+    // a conversion error of the record set.
+    QByteArray bytes = FixtureBytes("people.dbf");
+    ASSERT_EQ(bytes.count("19800517"), 1);
+    bytes.replace("19800517", "00751201");
+    const auto rows = AllRows(*ReadDbaseTable(bytes, QByteArray(), false).rs);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0][0].toString(), "Anna");
+    EXPECT_FALSE(rows[0][3].isValid());
+    EXPECT_EQ(rows[0][4], QVariant(true));
+}
+
 TEST(DbaseReader, ChecksTheHeaderAgainstTheFileSize)
 {
     const QByteArray good = SmallDbf(2, 65, 9, " Anna    *Deleted ");

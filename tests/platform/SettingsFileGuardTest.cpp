@@ -1,0 +1,64 @@
+#include "platform/SettingsFileGuard.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace KV_UNITY_ID {
+
+using namespace platform;
+
+TEST(SettingsFileGuard, SerialisedValuesAreFoundHoweverTheyAreWritten)
+{
+    const struct {
+        QByteArray text;
+        bool serialised;
+    } cases[] = {
+        {"[Settings]\nLanguage=German\nMonitor=1.5\n", false},
+        {"[Settings]\nData=@ByteArray(\\0\\x1\\xff)\nText=@@at sign\nList=a, b, c\n", false},
+        {"Value=@Variant(\\0\\0\\0\\t\\0r=1.)\n", true},
+        {"Value=@DateTime(\\0\\0\\0\\x10)\n", true},
+        {"Value=\"@Variant(\\0)\"\n", true},                     // quoted
+        {"Value=a, @Variant(\\0)\n", true},                       // a list's second entry
+        {"Value=\\x40Variant(\\0)\n", true},                      // '@' as a hex escape
+        {"Value=\\x0040Variant(\\0)\n", true},                    // with leading zeros
+        {"Value=\\100Variant(\\0)\n", true},                      // as an octal escape
+        {"Value=@Vari\\\nant(\\0)\n", true},                      // over a continued line
+        {QByteArray("V\0=\0@\0V\0a\0r\0i\0a\0n\0t\0(\0", 24), true}, // UTF-16
+        {"Value=@Variant", false},                                // no opening bracket
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(HoldsSerializedValue(c.text), c.serialised) << c.text.toStdString();
+}
+
+TEST(SettingsFileGuard, UnsafeFileIsSetAsideOnlyWhenAsked)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/s.ini");
+    const auto write = [&path](const QByteArray &bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    EXPECT_TRUE(SettingsFileSafeToRead(path, true)); // missing
+    write("[Settings]\nLanguage=German\n");
+    EXPECT_TRUE(SettingsFileSafeToRead(path, true));
+
+    // A rewrite is checked again (another size).
+    write("[Settings]\nValue=@Variant(\\0\\0\\0\\t\\0r=1.)\n");
+    EXPECT_FALSE(SettingsFileSafeToRead(path, false));
+    EXPECT_TRUE(QFile::exists(path));
+    QFile::copy(path, path + QStringLiteral(".damaged")); // an older one is replaced
+    write("[Settings]\nValue=@Variant(\\0\\0\\0\\t\\0r=2.)\n");
+    EXPECT_TRUE(SettingsFileSafeToRead(path, true));
+    EXPECT_FALSE(QFile::exists(path));
+    QFile aside(path + QStringLiteral(".damaged"));
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(aside.readAll().contains("r=2."));
+
+    // Far larger than any settings file: never read.
+    write(QByteArray(kMaxSettingsFileSize + 1, 'a'));
+    EXPECT_FALSE(SettingsFileSafeToRead(path, false));
+}
+
+} // namespace KV_UNITY_ID
