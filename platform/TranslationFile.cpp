@@ -34,13 +34,13 @@ uint32_t Read32(const unsigned char *p)
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
 }
 
-struct Section {
+struct QmSection {
     const unsigned char *data = nullptr;
     uint32_t size = 0;
     bool present = false;
 };
 
-bool SoundMessage(const Section &messages, uint32_t offset)
+bool SoundMessage(const QmSection &messages, uint32_t offset)
 {
     const unsigned char *m = messages.data;
     uint64_t at = offset;
@@ -102,7 +102,7 @@ bool IsSoundTranslationTable(const QByteArray &bytes)
         return false;
     const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
     const uint64_t size = uint64_t(bytes.size());
-    Section hashes, messages, numerus, language;
+    QmSection hashes, messages, numerus, language;
     uint64_t at = sizeof kMagic;
     while (at < size) {
         if (size - at < 5)
@@ -112,7 +112,7 @@ bool IsSoundTranslationTable(const QByteArray &bytes)
         at += 5;
         if (length > size - at)
             return false;
-        Section *section = nullptr;
+        QmSection *section = nullptr;
         switch (tag) {
         case kSectionHashes: section = &hashes; break;
         case kSectionMessages: section = &messages; break;
@@ -122,7 +122,7 @@ bool IsSoundTranslationTable(const QByteArray &bytes)
         }
         if (section->present)
             return false;
-        *section = Section{data + at, length, true};
+        *section = QmSection{data + at, length, true};
         at += length;
     }
     if (hashes.size % 8 != 0)
