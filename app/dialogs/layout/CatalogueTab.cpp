@@ -8,7 +8,6 @@
 #include "platform/ComError.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -21,6 +20,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace Quillmark5 {
 

@@ -283,7 +283,6 @@ QWidget *GraphicEditor::BuildShapePage()
     corner->addSpacing(24);
     lblRoundRect_ = new QLabel(GetText(110575));
     sldRoundRect_ = new QSlider(Qt::Horizontal);
-    lblRoundRect_->setBuddy(sldRoundRect_);
     sldRoundRect_->setRange(0, 50);
     sldRoundRect_->setPageStep(5);
     lblRoundRect_->setBuddy(sldRoundRect_);
