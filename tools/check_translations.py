@@ -117,6 +117,19 @@ def filter_patterns(text):
     return fields[1::2] if len(fields) > 1 and all(FILE_PATTERN.search(f) for f in fields[1::2]) else None
 
 
+# The default names of new elements and groups: the engine keeps at most 16
+# characters of each and cuts a longer one mid-word.
+DEFAULT_NAME_IDS = {"104008", "104009", "104044", "110776", "110877"}
+DEFAULT_NAME_LIMIT = 16
+
+
+def name_fault(message_id, translated):
+    """A default name longer than the engine keeps, as a short text; None when it fits."""
+    if message_id in DEFAULT_NAME_IDS and len(translated.strip()) > DEFAULT_NAME_LIMIT:
+        return f"a default name of {len(translated.strip())} characters, the engine keeps {DEFAULT_NAME_LIMIT}"
+    return None
+
+
 def text_faults(english, translated):
     """What a translation changes that it must keep, as a list of short texts."""
     faults = []
@@ -180,6 +193,8 @@ def check_table(english_path, path, code, report):
             continue
         for fault in text_faults(english_texts[message_id], translated):
             report(path, message_id, fault)
+        if os.path.basename(path).startswith("quillmark_") and name_fault(message_id, translated):
+            report(path, message_id, name_fault(message_id, translated))
 
 
 def read_qt_texts(path):

@@ -469,7 +469,7 @@
     </message>
     <message id="104044">
         <source>Page box</source>
-        <translation>Блок на страницата</translation>
+        <translation>Страничен блок</translation>
     </message>
     <message id="104045">
         <source>ENTER</source>

@@ -397,7 +397,7 @@
     </message>
     <message id="104008">
         <source>Barcode</source>
-        <translation>Γραμμωτός κώδικας</translation>
+        <translation>Ραβδοκώδικας</translation>
     </message>
     <message id="104009">
         <source>Graphic</source>

@@ -469,7 +469,7 @@
     </message>
     <message id="104044">
         <source>Page box</source>
-        <translation>Riquadro di pagina</translation>
+        <translation>Riquadro pagina</translation>
     </message>
     <message id="104045">
         <source>ENTER</source>

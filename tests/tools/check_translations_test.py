@@ -113,6 +113,20 @@ class TextFaults(unittest.TestCase):
 
 
 class AcceleratorConflicts(unittest.TestCase):
+    def test_default_names_fit_what_the_engine_keeps(self):
+        cases = [
+            ("104008", "Codice a barre", None),              # 14 characters
+            ("104044", "Riquadro di pagina", "18 characters"),
+            ("104044", " Riquadro pagina ", None),           # blanks are trimmed
+            ("104007", "A text of more than sixteen characters", None),  # not a name
+        ]
+        for message_id, text, expected in cases:
+            fault = check_translations.name_fault(message_id, text)
+            if expected is None:
+                self.assertIsNone(fault, (message_id, text))
+            else:
+                self.assertIn(expected, fault)
+
     def test_two_items_of_one_group_with_one_letter(self):
         groups = {"menu": [1, 2, 3], "dialog": [3, 4]}
         cases = [
