@@ -24,7 +24,7 @@ TEST(SettingsFileGuard, SerialisedValuesAreFoundHoweverTheyAreWritten)
         {"Value=\\x0040Variant(\\0)\n", true},                    // with leading zeros
         {"Value=\\100Variant(\\0)\n", true},                      // as an octal escape
         {"Value=@Vari\\\nant(\\0)\n", true},                      // over a continued line
-        {QByteArray("V\0=\0@\0V\0a\0r\0i\0a\0n\0t\0(\0", 24), true}, // UTF-16
+        {QByteArray("V\0=\0@\0V\0a\0r\0i\0a\0n\0t\0(\0", 22), true}, // UTF-16
         {"Value=@Variant", false},                                // no opening bracket
     };
     for (const auto &c : cases)
