@@ -40,8 +40,10 @@ bool HoldsSerializedValue(const QByteArray &iniText)
                 plain += FromCode(code);
             } else if (IsOctal(e)) {
                 uint32_t code = uint32_t(e - '0');
-                while (i + 1 < n && IsOctal(iniText[i + 1]))
-                    code = code < 0x1000000 ? code * 8 + uint32_t(iniText[++i] - '0') : 0x1000000;
+                while (i + 1 < n && IsOctal(iniText[i + 1])) {
+                    const uint32_t digit = uint32_t(iniText[++i] - '0');
+                    code = code < 0x1000000 ? code * 8 + digit : 0x1000000;
+                }
                 plain += FromCode(code);
             } else if (e != ' ' && e != '\t' && e != '\r' && e != '\n' && e != '\0') {
                 plain += e; // \\, \", \; and the rest stand for themselves

@@ -26,6 +26,10 @@ TEST(SettingsFileGuard, SerialisedValuesAreFoundHoweverTheyAreWritten)
         {"Value=@Vari\\\nant(\\0)\n", true},                      // over a continued line
         {QByteArray("V\0=\0@\0V\0a\0r\0i\0a\0n\0t\0(\0", 22), true}, // UTF-16
         {"Value=@Variant", false},                                // no opening bracket
+        // Found by the fuzzer: escapes longer than any character code
+        // once kept the check from moving on.
+        {"Value=\\1" + QByteArray(100, '1') + "\\x" + QByteArray(100, 'f') + "\n", false},
+        {"Value=\\1" + QByteArray(100, '1') + "@Variant(\n", true},
     };
     for (const auto &c : cases)
         EXPECT_EQ(HoldsSerializedValue(c.text), c.serialised) << c.text.toStdString();
