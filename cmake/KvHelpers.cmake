@@ -61,3 +61,34 @@ function(kv_add_gtest name)
                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KV_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
                TIMEOUT 300)
 endfunction()
+
+# kv_add_translations(<target> <resource-name> GLOB <pattern> PREFIX <prefix>
+#                     FOLDER <build-subfolder> [IDBASED])
+# Compiles every Qt Linguist file the pattern finds into a .qm at build time
+# (id-based with IDBASED) and links them into target as the resource folder
+# PREFIX. A malformed file stops the build with lrelease's message, which
+# names the file and the line.
+function(kv_add_translations target resource)
+  cmake_parse_arguments(ARG "IDBASED" "GLOB;PREFIX;FOLDER" "" ${ARGN})
+  find_program(KV_LRELEASE lrelease HINTS /usr/lib/qt6/bin REQUIRED)
+  file(GLOB ts_files CONFIGURE_DEPENDS ${ARG_GLOB})
+  set(mode)
+  if(ARG_IDBASED)
+    set(mode -idbased)
+  endif()
+  set(qm_files)
+  foreach(ts IN LISTS ts_files)
+    get_filename_component(base ${ts} NAME_WE)
+    set(qm ${CMAKE_CURRENT_BINARY_DIR}/${ARG_FOLDER}/${base}.qm)
+    add_custom_command(OUTPUT ${qm}
+      COMMAND ${KV_LRELEASE} ${mode} -silent ${ts} -qm ${qm}
+      DEPENDS ${ts}
+      COMMENT "Compiling ${ARG_FOLDER}/${base}.ts for ${target}"
+      VERBATIM)
+    list(APPEND qm_files ${qm})
+  endforeach()
+  qt_add_resources(${target} ${resource}
+    PREFIX ${ARG_PREFIX}
+    BASE ${CMAKE_CURRENT_BINARY_DIR}/${ARG_FOLDER}
+    FILES ${qm_files})
+endfunction()
