@@ -1,4 +1,5 @@
 #include "engine/control/DialogSeam.h"
+#include "engine/print/Printers.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -113,7 +114,14 @@ bool QtDialogSeam::ChooseFont(const FontDialogRequest &request, FontDialogResult
 
 void ReadPrinterChoice(const QPrinter &printer, const PrintDialogRequest &request, PrintDialogResult &result)
 {
-    result.deviceName = printer.printerName();
+    // Qt's print-to-file entry stands for the PDF printer.
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        result.deviceName = PdfPrinterName();
+        result.pdfFileName = printer.outputFileName();
+    } else {
+        result.deviceName = printer.printerName();
+        result.pdfFileName.clear();
+    }
     result.driverName = request.driverName;
     result.port = request.port;
     result.pageSelection = printer.printRange() == QPrinter::PageRange   ? 1
@@ -140,8 +148,15 @@ void ReadPrinterChoice(const QPrinter &printer, const PrintDialogRequest &reques
 bool QtDialogSeam::PrintDialog(const PrintDialogRequest &request, PrintDialogResult &result)
 {
     QPrinter printer(QPrinter::HighResolution);
-    if (!request.deviceName.isEmpty())
+    // Qt's dialogs list the system's queues; the PDF printer is the print
+    // dialog's print-to-file entry, showing its file.
+    const bool pdf = !request.setup && request.deviceName == PdfPrinterName();
+    if (pdf) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(request.pdfFileName);
+    } else if (!request.deviceName.isEmpty()) {
         printer.setPrinterName(request.deviceName);
+    }
     bool ok = false;
     if (request.setup) {
         QPageSetupDialog dialog(&printer, request.owner);
@@ -150,7 +165,7 @@ bool QtDialogSeam::PrintDialog(const PrintDialogRequest &request, PrintDialogRes
         QPrintDialog dialog(&printer, request.owner);
         dialog.setMinMax(request.pageMin, request.pageMax);
         dialog.setFromTo(request.pageFrom, request.pageTo);
-        dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, (request.flags & 8) == 0);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, (request.flags & 4) == 0);
         if (request.flags & 2)

@@ -83,6 +83,9 @@ struct PrintDialogRequest {
     int32_t pageTo = 1;
     int32_t pageMin = 1;
     int32_t pageMax = 1;
+    // The PDF printer's file; set when the PDF printer is the chosen device,
+    // so the dialog shows it as its print-to-file entry.
+    QString pdfFileName;
 };
 
 // What the user chose in a print or print-setup dialog.
@@ -100,6 +103,7 @@ struct PrintDialogResult {
     float paperHeightMm = 0;
     int32_t duplex = 1;    // 1 simplex, 2 long edge (vertical), 3 short edge (horizontal)
     int32_t colorMode = 2; // 1 monochrome, 2 colour
+    QString pdfFileName;   // the file of the PDF printer, when it was chosen
 };
 
 struct FolderDialogRequest {

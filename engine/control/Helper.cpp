@@ -1,4 +1,5 @@
 #include "engine/control/Helper.h"
+#include "engine/print/Printers.h"
 
 #include "engine/barcode/modBarcode.h"
 #include "platform/ComError.h"
@@ -275,6 +276,8 @@ PrintDialogRequest Helper::BuildPrintDialogRequest(const PrintDialogSettings &se
     request.driverName = settings.driverName;
     request.deviceName = settings.deviceName;
     request.port = settings.port;
+    if (settings.deviceName == PdfPrinterName())
+        request.pdfFileName = settings.pdfFileName;
 
     int32_t flags = kPrintDialogBaseFlags;
     if (settings.showHelpButton)

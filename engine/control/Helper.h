@@ -68,6 +68,7 @@ struct PrintDialogSettings {
     int32_t pageTo = 1;
     int32_t pageMin = 1;
     int32_t pageMax = 1;
+    QString pdfFileName; // the PDF printer's file, shown when it is the device
 };
 
 class Helper {

@@ -86,6 +86,9 @@ bool Helper::ShowPrinter(PrintSettings &ps, int32_t DialogType)
     d.pageTo = ps.PageTo();
     d.pageMin = ps.PageMin();
     d.pageMax = ps.PageMax();
+    // The file the PDF printer would write now, unless one was chosen.
+    if (ps.DeviceName() == PdfPrinterName())
+        d.pdfFileName = ps.PdfFileName().isEmpty() ? DefaultPdfFileName(ps.DocumentName()) : ps.PdfFileName();
 
     if (DialogType == kvPD_Document || DialogType == kvPD_Advanced) {
         if (!IsInstalledPrinter(ps.DeviceName()))
@@ -107,8 +110,7 @@ bool Helper::ShowPrinter(PrintSettings &ps, int32_t DialogType)
     if (!ShowPrintDialog(d, DialogType, r))
         return false;
     QString device = r.deviceName.trimmed();
-    // Qt's dialogs list the system's queues only; the PDF printer comes
-    // back as no name and stays chosen.
+    // A dialog that names no printer leaves the PDF printer chosen.
     if (device.isEmpty() && ps.DeviceName() == PdfPrinterName())
         device = ps.DeviceName();
     if (device.isEmpty())
@@ -132,6 +134,10 @@ bool Helper::ShowPrinter(PrintSettings &ps, int32_t DialogType)
     sel.pageTo = static_cast<int16_t>(std::clamp(r.pageTo, -32768, 32767));
     sel.pageSelection = r.pageSelection;
     ps.ApplyPrinterSelection(sel);
+    // A file typed into the dialog; the one it was shown keeps the
+    // settings' own choice (a fresh name at each print when none was set).
+    if (device == PdfPrinterName() && !r.pdfFileName.isEmpty() && r.pdfFileName != d.pdfFileName)
+        ps.SetPdfFileName(r.pdfFileName);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/control/Helper.h"
+#include "engine/print/Printers.h"
 #include "platform/ComError.h"
 
 #include <QDir>
@@ -544,6 +545,16 @@ TEST(QtDialogSeam, PrinterChoiceRead)
     printer.setPrintRange(QPrinter::Selection);
     ReadPrinterChoice(printer, request, result);
     EXPECT_EQ(result.pageSelection, 2);
+
+    // The print-to-file entry is the PDF printer, with the file typed there.
+    QPrinter file;
+    file.setOutputFormat(QPrinter::PdfFormat);
+    file.setOutputFileName(QStringLiteral("/tmp/out.pdf"));
+    ReadPrinterChoice(file, request, result);
+    EXPECT_EQ(result.deviceName, PdfPrinterName());
+    EXPECT_EQ(result.pdfFileName, QStringLiteral("/tmp/out.pdf"));
+    ReadPrinterChoice(printer, request, result);
+    EXPECT_TRUE(result.pdfFileName.isEmpty());
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "engine/print/PrintSettings.h"
 #include "engine/print/Printers.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 namespace KV_UNITY_ID {
@@ -91,6 +93,29 @@ TEST(ShowPrinter, ThePrintDialogHandsItsChoiceToTheSettings)
     EXPECT_EQ(dm->Copies(), 3);
     EXPECT_EQ(dm->PaperWidth(), 1000);
     EXPECT_EQ(dm->Fields(), kDevModeWrittenFields);
+}
+
+TEST(ShowPrinter, ThePdfPrintersFileIsShownAndAChangedOneKept)
+{
+    Fixture f;
+    ASSERT_TRUE(f.helper.ShowPrinter(f.settings, kvPD_Standard));
+    // No file chosen yet: the dialog shows the one a print would write,
+    // and an answer naming it leaves the choice to each print.
+    EXPECT_TRUE(f.seam->request.pdfFileName.endsWith(QStringLiteral(".pdf"))) << f.seam->request.pdfFileName.toStdString();
+    f.seam->answer.pdfFileName = f.seam->request.pdfFileName;
+    ASSERT_TRUE(f.helper.ShowPrinter(f.settings, kvPD_Standard));
+    EXPECT_TRUE(f.settings.PdfFileName().isEmpty());
+
+    const QString typed = QDir::temp().filePath(QStringLiteral("typed in the dialog.pdf"));
+    f.seam->answer.pdfFileName = typed;
+    ASSERT_TRUE(f.helper.ShowPrinter(f.settings, kvPD_Standard));
+    EXPECT_EQ(f.settings.PdfFileName(), typed);
+    EXPECT_EQ(f.settings.DeviceName(), PdfPrinterName());
+    ASSERT_TRUE(f.helper.ShowPrinter(f.settings, kvPD_Standard));
+    EXPECT_EQ(f.seam->request.pdfFileName, typed);
+    // The page set-up has no file.
+    ASSERT_TRUE(f.helper.ShowPrinter(f.settings, kvPD_PrintSetup));
+    EXPECT_EQ(f.settings.PdfFileName(), typed);
 }
 
 TEST(ShowPrinter, PaperOfTheTableAndPrintSetup)

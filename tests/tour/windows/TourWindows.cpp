@@ -42,7 +42,8 @@ QString FileNamePart(QString text)
     text = text.section(QLatin1Char('\t'), 0, 0);
     text.remove(QLatin1Char('&'));
     text = text.toLower();
-    text.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
+    // Letters of any script: a Greek or Russian tour names its pictures too.
+    text.replace(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}]+")), QStringLiteral("-"));
     text.remove(QRegularExpression(QStringLiteral("^-+|-+$")));
     return text.isEmpty() ? QStringLiteral("item") : text;
 }
