@@ -181,7 +181,7 @@ QString CaptionOf(const QWidget *w)
 
 } // namespace
 
-void AddTabMnemonics(QTabWidget *tabs)
+void AddTabMnemonics(QTabWidget *tabs, const QStringList &laterCaptions)
 {
     if (!tabs)
         return;
@@ -189,6 +189,9 @@ void AddTabMnemonics(QTabWidget *tabs)
     const QWidget *scope = tabs->window();
     for (const QWidget *w : scope->findChildren<QWidget *>())
         if (const QChar key = AccessKey(CaptionOf(w)); !key.isNull())
+            used.insert(key);
+    for (const QString &caption : laterCaptions)
+        if (const QChar key = AccessKey(caption); !key.isNull())
             used.insert(key);
     for (int i = 0; i < tabs->count(); ++i)
         if (const QChar key = AccessKey(tabs->tabText(i)); !key.isNull())

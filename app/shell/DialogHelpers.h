@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -63,7 +64,8 @@ void AttachCaptionCheckBox(QWidget *control, QGroupBox *group);
 // control of the window uses already (the tab titles stay in view above
 // every page, so they must differ from the keys of all pages). Call it once
 // the window's controls exist; a caption with no free letter gets none.
-void AddTabMnemonics(QTabWidget *tabs);
+// laterCaptions: captions a control takes later (their keys are kept free).
+void AddTabMnemonics(QTabWidget *tabs, const QStringList &laterCaptions = {});
 
 // The item dialog that edits one active-text chunk; returns its Success.
 class ActiveTextDialog {

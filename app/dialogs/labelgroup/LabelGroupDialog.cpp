@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -128,7 +130,8 @@ LabelGroupDialog::LabelGroupDialog(QWidget *parent) : QDialog(parent)
     auto *root = new QVBoxLayout(this);
     root->addWidget(tabs_, 1);
     root->addLayout(bottom);
-    AddTabMnemonics(tabs_);
+    // The table button's caption follows the kind of source.
+    AddTabMnemonics(tabs_, {GetText(110647), GetText(110649), GetText(110652)});
 
     ConnectState();
     setWindowTitle(state_->Caption());
@@ -263,7 +266,9 @@ QWidget *LabelGroupDialog::BuildDataTab()
     grid->addWidget(lblUser_, 1, 0);
     grid->addWidget(txtDataFile_, 1, 1, 1, 2);
     grid->addWidget(txtDataUser_, 1, 1);
-    grid->addWidget(chkDataSqlTrusted_, 1, 2);
+    // The trusted login's text is long: it takes the port's two columns,
+    // so the user's box keeps its width.
+    grid->addWidget(chkDataSqlTrusted_, 1, 2, 1, 2);
     grid->addWidget(lblPort_, 1, 2);
     grid->addWidget(cmdDataFile_, 1, 3);
     grid->addWidget(txtDataPort_, 1, 3);
@@ -366,6 +371,22 @@ QWidget *LabelGroupDialog::BuildDataTab()
     grid->setColumnStretch(1, 2);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(9, 1);
+    // Room for a user name, a password and a server's name; the version list
+    // as wide as its longest entry.
+    const int entryWidth = fontMetrics().averageCharWidth() * 18;
+    for (QLineEdit *edit : {txtDataFile_, txtDataUser_, txtDataPass_, txtDataServer_})
+        edit->setMinimumWidth(entryWidth);
+    int widestVersion = 0;
+    for (const SourceTypeItem &item : SourceTypeItems())
+        for (const SourceVersionItem &version : SourceVersions(item.kind))
+            widestVersion = std::max(widestVersion, cboDataVersion_->fontMetrics().horizontalAdvance(version.text));
+    QStyleOptionComboBox option;
+    option.initFrom(cboDataVersion_);
+    cboDataVersion_->setMinimumWidth(
+        cboDataVersion_->style()
+            ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widestVersion, cboDataVersion_->fontMetrics().height()),
+                               cboDataVersion_)
+            .width());
 
     connect(imcSourceType_, qOverload<int>(&QComboBox::activated), this,
             [this](int index) { state_->ChooseSourceItem(index); });

@@ -9,6 +9,7 @@
 #include "app/shell/ProgramWindows.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -72,6 +73,13 @@ TEST(InterfaceAudit, FindsCutTextsAndKeysUsedTwiceOnOnePage)
     auto *cut = new QLabel(QStringLiteral("Another long caption"));
     cut->setFixedWidth(30);
     layout->addWidget(cut);
+    auto *list = new QComboBox;
+    list->addItems({QStringLiteral("A long entry of a list"), QStringLiteral("Short")});
+    list->setFixedWidth(60);
+    layout->addWidget(list);
+    auto *fits = new QComboBox;
+    fits->addItem(QStringLiteral("Ok"));
+    layout->addWidget(fits);
     auto *tabs = new QTabWidget;
     layout->addWidget(tabs);
     for (const char *caption : {"&Save", "&Send"}) {
@@ -99,6 +107,8 @@ TEST(InterfaceAudit, FindsCutTextsAndKeysUsedTwiceOnOnePage)
     const QString all = findings.join(QLatin1Char('\n'));
     EXPECT_TRUE(all.contains(QStringLiteral("\"A rather long caption\" needs"))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("\"Another long caption\" needs"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("\"A long entry of a list\" needs"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("\"Ok\""))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("[Clash]: access key 'b'"))) << all.toStdString();
     EXPECT_FALSE(all.contains(QStringLiteral("access key 's'"))) << all.toStdString(); // different pages
     EXPECT_TRUE(all.contains(QStringLiteral("[Crowded]: QSlider \"\" overlaps QLabel \"Icon\""))) << all.toStdString();

@@ -14,14 +14,19 @@
 
 #include "app/dialogs/export/ExportDialog.h"
 #include "app/dialogs/labelgroup/LabelGroupDialog.h"
+#include "app/dialogs/labelgroup/LabelGroupState.h"
+#include "app/dialogs/labelgroup/RecordsTabState.h"
 #include "app/dialogs/options/OptionsDialog.h"
 #include "app/dialogs/startup/StartupDialog.h"
 #include "app/mainwindow/MainWindow.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/model/LabelGroups.h"
 
+#include <QComboBox>
+#include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <functional>
 
 namespace QuillmarkTest {
@@ -49,6 +54,43 @@ inline void ForEachMainProgramWindow(Quillmark5::MainWindow &main, const WindowV
         dialog.SetGroup(group);
         dialog.show();
         VisitTabs(dialog, *dialog.Tabs(), QStringLiteral("labelgroup"), visit);
+    }
+    {
+        // A group bound to a text file, its tabs, then the data tab with each
+        // kind of source.
+        QTemporaryDir dir;
+        const QString csv = dir.filePath(QStringLiteral("addresses.csv"));
+        QFile file(csv);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write("Name;Street;City;Copies\nAnna Weber;3 Main Street;Berlin;2\n"
+                       "Ben O'Neil;10 Lake Road;Bern;1\nCarla Berg;17 Hill Lane;Heidelberg;3\n");
+            file.close();
+        }
+        auto group = main.lbpMain()->LabelGroups()->Add(1);
+        {
+            RecordsTabState records;
+            LabelGroupState state(records);
+            state.SetGroup(group);
+            state.Load();
+            state.ForceDataMode(csv, 6);
+            state.ChooseSeparator(1);
+            state.SetUseHeader(true);
+            state.RefreshQuantityFieldList();
+            state.ChooseQuantity(4);
+            state.Press(2);
+        }
+        LabelGroupDialog dialog(&main);
+        dialog.SetGroup(group);
+        dialog.show();
+        VisitTabs(dialog, *dialog.Tabs(), QStringLiteral("labelgroup-file"), visit);
+        dialog.Tabs()->setCurrentIndex(2);
+        for (int item = 0; item < dialog.SourceBox()->count(); ++item) {
+            dialog.SourceBox()->setCurrentIndex(item);
+            dialog.State().ChooseSourceItem(item);
+            SettleEvents();
+            visit(QStringLiteral("labelgroup-kind-%1").arg(item), dialog);
+        }
+        dialog.close();
     }
     for (int mode : {0, 1, 2}) {
         ExportDialog dialog(&main);

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -172,6 +174,23 @@ inline void AuditRoom(QWidget &window, const QString &where, QStringList &findin
             const int needed = button->sizeHint().width();
             if (needed > button->width() + 1)
                 report(*button, button->text(), QStringLiteral("needs %1 px, has %2").arg(needed).arg(button->width()));
+        } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            // The shown entry of a drop-down list.
+            const QString text = combo->currentText();
+            if (text.isEmpty() || combo->isEditable())
+                continue;
+            // Measured as the list measures its entries for its own size.
+            int textWidth = combo->fontMetrics().boundingRect(text).width();
+            if (!combo->itemIcon(combo->currentIndex()).isNull())
+                textWidth += combo->iconSize().width() + 4;
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            const int needed = combo->style()
+                                   ->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                      QSize(textWidth, combo->fontMetrics().height()), combo)
+                                   .width();
+            if (needed > combo->width() + 1)
+                report(*combo, text, QStringLiteral("needs %1 px, has %2").arg(needed).arg(combo->width()));
         } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
             if (group->title().isEmpty())
                 continue;
