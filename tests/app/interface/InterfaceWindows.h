@@ -11,11 +11,10 @@
 #include "app/interface/SmallDialogWindows.h"
 #include "app/interface/WizardWindows.h"
 #include "app/support/InterfaceAudit.h"
+#include "app/support/TextFileGroup.h"
 
 #include "app/dialogs/export/ExportDialog.h"
 #include "app/dialogs/labelgroup/LabelGroupDialog.h"
-#include "app/dialogs/labelgroup/LabelGroupState.h"
-#include "app/dialogs/labelgroup/RecordsTabState.h"
 #include "app/dialogs/options/OptionsDialog.h"
 #include "app/dialogs/startup/StartupDialog.h"
 #include "app/mainwindow/MainWindow.h"
@@ -67,18 +66,7 @@ inline void ForEachMainProgramWindow(Quillmark5::MainWindow &main, const WindowV
             file.close();
         }
         auto group = main.lbpMain()->LabelGroups()->Add(1);
-        {
-            RecordsTabState records;
-            LabelGroupState state(records);
-            state.SetGroup(group);
-            state.Load();
-            state.ForceDataMode(csv, 6);
-            state.ChooseSeparator(1);
-            state.SetUseHeader(true);
-            state.RefreshQuantityFieldList();
-            state.ChooseQuantity(4);
-            state.Press(2);
-        }
+        BindGroupToTextFile(group, csv, 4);
         LabelGroupDialog dialog(&main);
         dialog.SetGroup(group);
         dialog.show();

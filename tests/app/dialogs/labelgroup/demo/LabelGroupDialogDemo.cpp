@@ -4,6 +4,7 @@
 // the data tab with each of the thirteen source kinds.
 #include "app/dialogs/labelgroup/LabelGroupDialog.h"
 #include "app/dialogs/labelgroup/RecordsTabState.h"
+#include "app/support/TextFileGroup.h"
 #include "app/shell/ProgramDialogSeam.h"
 #include "app/shell/TextTable.h"
 #include "engine/control/LabelPrinter.h"
@@ -43,22 +44,12 @@ int main(int argc, char **argv)
     control->InitProperties();
     auto group = control->LabelGroups()->Add(1);
     group->SetName(QStringLiteral("Addresses"));
-    {
-        // Bind the file the way the dialog does.
-        Quillmark5::RecordsTabState records;
-        Quillmark5::LabelGroupState state(records);
-        state.SetGroup(group);
-        state.Load();
-        state.ForceDataMode(csv, 6);
-        state.ChooseSeparator(1);
-        state.SetUseHeader(true);
-        state.RefreshQuantityFieldList();
-        state.ChooseQuantity(4);
+    const bool bound = QuillmarkTest::BindGroupToTextFile(group, csv, 4, [](Quillmark5::LabelGroupState &state) {
         state.SetCopiesText(QStringLiteral("2"));
         state.SetCollate(true);
-        if (!state.Press(2))
-            return 1;
-    }
+    });
+    if (!bound)
+        return 1;
 
     auto *dialog = new Quillmark5::LabelGroupDialog;
     dialog->SetGroup(group);
