@@ -3,9 +3,10 @@
 #   tools/tour.sh <build folder> <output folder> [<language code>]
 # Writes one picture per window into <output>/quillmark (every menu command,
 # toolbar and tool-box button of the main program, then every page of its
-# dialogs, then a new user's first session, whose steps are checked) and <output>/orvoupdate (the update window against a local test
-# server: listing, downloading, complete; the restore window), and prints
-# what each command opened.
+# dialogs, then a new user's first session, whose steps are checked) and
+# <output>/orvoupdate (the update window against a local test server:
+# listing, downloading, complete; the restore window on a restore point of
+# three installed files), and prints what each command opened.
 set -e
 build=$1
 out=$2

@@ -103,8 +103,11 @@ QString PrintProgressBox::ProgressText(int32_t pageNum, int32_t sheetNum, int32_
     QString text = Trimmed(110268) + QLatin1Char(' ') + QString::number(pageNum) + kLineBreak;
     text += Trimmed(110269) + QLatin1Char(' ') + QString::number(sheetNum) + QLatin1Char(' ') + of +
             QLatin1Char(' ') + QString::number(totSheets) + kLineBreak;
+    // The copy line names one of the copies, a noun: the program's own text
+    // for it, apart from the tool box's Copy command.
+    // text-ids: 120403
     if (totCopies > 1)
-        text += Trimmed(110075) + QLatin1Char(' ') + QString::number(copyNum) + QLatin1Char(' ') + of +
+        text += Trimmed(120403) + QLatin1Char(' ') + QString::number(copyNum) + QLatin1Char(' ') + of +
                 QLatin1Char(' ') + QString::number(totCopies);
     return text;
 }

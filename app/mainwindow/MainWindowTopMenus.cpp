@@ -343,7 +343,8 @@ void MainWindow::FillEditMenu(int32_t parent)
     add(WithShortcut(104046, "CTRL+X"), -5, selected);
     add(WithShortcut(104047, "CTRL+C"), -60, selected);
     add(WithShortcut(104048, "CTRL+V"), -70, commands.IsCopyPaste() == 1 && hasGroup);
-    add(WithShortcut(104049, "CANC"), -8, selected);
+    // The key named as the element popup names it, in the interface language.
+    add(GetText(104049) + QLatin1Char('\t') + GetText(104050), -8, selected);
     add(QStringLiteral("-"), 0);
     add(WithShortcut(104051, "CTRL+A"), -11, selected && commands.SelectionHasFont());
     add(WithShortcut(104052, "CTRL+W"), -12, selected);

@@ -51,14 +51,15 @@ const ItemSet &SetOf(int32_t operation)
     return sets[size_t(operation - 1)];
 }
 
-// The set's name before an item's text in a flat list. Where the name has
-// no blank of its own at its end, one keeps the two words apart.
+// The set's name before an item's text in a flat list, joined by a dash
+// so that "Fit – To the label" reads right in every language whatever case
+// the item's text begins with.
 QString FlatPrefix(const ItemSet &set)
 {
     if (!set.prefixText)
         return QString();
-    const QString prefix = GetText(set.prefixText);
-    return prefix.isEmpty() || prefix.back().isSpace() ? prefix : prefix + QLatin1Char(' ');
+    const QString prefix = GetText(set.prefixText).trimmed();
+    return prefix.isEmpty() ? prefix : prefix + QStringLiteral(" \u2013 ");
 }
 
 } // namespace

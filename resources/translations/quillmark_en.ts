@@ -4747,5 +4747,10 @@
         <source>&amp;No</source>
         <translation>&amp;No</translation>
     </message>
+    <message id="120403">
+        <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
 </context>
 </TS>

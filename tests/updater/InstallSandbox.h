@@ -7,6 +7,7 @@
 
 #include "ScriptedUpdaterMessages.h"
 #include "UpdaterSandbox.h"
+#include "support/RestorePointMaker.h"
 #include "updater/InstallTargets.h"
 #include "updater/LanguageTable.h"
 #include "updater/UpdateComponents.h"
@@ -61,22 +62,12 @@ public:
 
     static bool WriteFile(const QString &path, const QByteArray &bytes, QFile::Permissions mode = {})
     {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-            return false;
-        file.close();
-        return mode == QFile::Permissions() || QFile::setPermissions(path, mode);
+        return OrvoUpdateTest::WriteFile(path, bytes, mode);
     }
     static OrvoUpdate::ComponentRecord Component(const QString &name, const QString &kind, const QString &file,
                                                  bool server = false)
     {
-        OrvoUpdate::ComponentRecord record;
-        record.DisplayName = name;
-        record.FolderKind = kind;
-        record.FileName = file;
-        record.RegisterServer = server;
-        record.DownloadAddress = QStringLiteral("https://updates.example.invalid/") + file + QStringLiteral(".zip");
-        return record;
+        return OrvoUpdateTest::Component(name, kind, file, server);
     }
     static QByteArray ReadFile(const QString &path)
     {

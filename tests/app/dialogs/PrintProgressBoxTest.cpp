@@ -46,6 +46,15 @@ TEST_F(PrintProgressBoxTest, ProgressTextHasTheCopyLineOnlyForSeveralCopies)
             << c.text;
 }
 
+TEST_F(PrintProgressBoxTest, CopyLineNamesTheCopyNotTheCopyCommand)
+{
+    // German writes the command "Kopieren" and one of the copies "Exemplar".
+    SetLanguageIndex(3);
+    const QString text = PrintProgressBox::ProgressText(1, 2, 2, 2, 5);
+    SetLanguageIndex(kEnglish);
+    EXPECT_EQ(text, QStringLiteral("Druck von Seite 1\r\nBogen 2 / 2\r\nExemplar 2 / 5"));
+}
+
 TEST_F(PrintProgressBoxTest, ShowsTheTextItIsGivenLineByLine)
 {
     PrintProgressBox box;

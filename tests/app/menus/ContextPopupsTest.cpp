@@ -288,8 +288,30 @@ TEST_F(MainWindowTest, MultiSelectionPopupShowsOneFlatSetAndRunsItsOperation)
     ASSERT_GE(rotate.items.size(), 3u);
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(rotate.items[size_t(i)].caption.startsWith(GetText(104086) + QLatin1Char(' ')));
-    // The set's name and the item's text stay two words.
-    EXPECT_EQ(popups.seam->shown[0].items[0].caption, GetText(104074) + QLatin1Char(' ') + GetText(104075));
+    // The set's name and the item's text are joined by a dash, in any
+    // language, whatever case the item's text starts with.
+    const struct {
+        int32_t language;
+        int32_t kind;
+        int32_t code;
+        const char *caption;
+    } captions[] = {
+        {kEnglish, 1, 101, "Align \u2013 Left edges"},
+        {kEnglish, 2, 203, "Same size \u2013 Both"},
+        {kEnglish, 4, 401, "Fit \u2013 To the label"},
+        {3, 4, 401, "Anpassen \u2013 An das Etikett"},
+        {3, 1, 106, "Ausrichten \u2013 Senkrecht"},
+        // Rotate keeps its centring lead as one phrase, without a set name.
+        {kEnglish, 3, 301, "Centre Horizontally"},
+    };
+    for (const auto &c : captions) {
+        SetLanguageIndex(c.language);
+        popups.seam->Dismiss();
+        ShowPopup(kPopupMultiOperation, 2, c.kind);
+        const ShownPopupItem *item = ByCode(popups.seam->shown.back(), c.code);
+        EXPECT_EQ(item ? item->caption : QString(), QString::fromUtf8(c.caption));
+    }
+    SetLanguageIndex(kEnglish);
     EXPECT_EQ(window.State().LastGroupClicked, 2);
     EXPECT_EQ(iconSetWhileOpen, 13);
     EXPECT_EQ(window.MenuPopupShowing(), 13);

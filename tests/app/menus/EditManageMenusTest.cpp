@@ -3,8 +3,10 @@
 // arguments, the enabled rules, and the icons the items are drawn with.
 #include "app/mainwindow/MainWindowFixture.h"
 #include "app/menus/RecordingMenuCommands.h"
+#include "app/support/ScriptedPopupSeam.h"
 
 #include "app/menus/MenuControl.h"
+#include "app/menus/PopupDispatcher.h"
 #include "app/menus/TopMenus.h"
 #include "app/shell/ProgramResources.h"
 #include "engine/file/UndoHistory.h"
@@ -21,6 +23,7 @@ namespace KV_UNITY_ID {
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 using QuillmarkTest::MainWindowTest;
+using QuillmarkTest::PopupSeamScope;
 using QuillmarkTest::RecordedCommands;
 
 namespace {
@@ -124,6 +127,31 @@ TEST_F(MainWindowTest, EditItemsRunTheirCommands)
     }
     // The order commands are the window's own.
     EXPECT_TRUE(window.State().LastSelMov);
+}
+
+TEST_F(MainWindowTest, EditMenuAndElementPopupNameTheDeleteKeyAlike)
+{
+    MainWindow window;
+    auto group = window.lbpMain()->LabelGroups()->Add(1);
+    window.State().LastSelMov = group->Texts()->Add(QStringLiteral("text"));
+    RecordedCommands commands(window);
+    PopupSeamScope popups;
+    // English, German and Italian write the key cap each their own way.
+    const std::pair<int32_t, const char *> cases[] = {{kEnglish, "DEL"}, {3, "ENTF"}, {8, "CANC"}};
+    for (const auto &[language, key] : cases) {
+        SetLanguageIndex(language);
+        const auto entries = OpenAll(window, kTopMenuEdit);
+        const MenuEntry *menuItem = Code(entries, -8);
+        popups.seam->Dismiss();
+        ShowPopup(kPopupElement, 1, kvET_Text);
+        const QuillmarkTest::ShownPopupItem *popupItem = nullptr;
+        for (const auto &item : popups.seam->shown.back().items)
+            if (item.code == -8)
+                popupItem = &item;
+        EXPECT_EQ(menuItem ? window.XPMenu().MenuShortcut(menuItem->index) : QString(), QLatin1String(key));
+        EXPECT_EQ(popupItem ? popupItem->shortcut : QString(), QLatin1String(key));
+    }
+    SetLanguageIndex(kEnglish);
 }
 
 TEST_F(MainWindowTest, EditMenuEnablesPasteAndTheSubmenusByTheirRules)

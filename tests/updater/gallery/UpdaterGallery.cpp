@@ -1,12 +1,16 @@
 // Pictures of the update program's update and restore windows and its
 // message boxes in one language: updater_gallery <language code> <folder>
 // (under Xvfb, see tools/interface_screenshots.sh) writes update-window.png,
-// restore-window.png and update-message-<box>.png.
+// restore-window.png and update-message-<box>.png. The restore window shows
+// a restore point of three installed files, made in a private install
+// folder as an update would make it.
 #include "UpdaterMessageBoxes.h"
+#include "../support/RestorePointMaker.h"
 #include "updater/LanguageTable.h"
 #include "updater/RestorePoint.h"
 #include "updater/RestoreWindow.h"
 #include "updater/UpdateWindow.h"
+#include "updater/UpdaterState.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,6 +25,7 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", sandbox.filePath("config").toLocal8Bit());
     qputenv("XDG_DATA_HOME", sandbox.filePath("data").toLocal8Bit());
     qputenv("XDG_CACHE_HOME", sandbox.filePath("cache").toLocal8Bit());
+    qputenv("XDG_STATE_HOME", sandbox.filePath("state").toLocal8Bit());
     QApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: updater_gallery <language code> <folder>\n");
@@ -37,11 +42,31 @@ int main(int argc, char **argv)
             QApplication::processEvents();
     };
     int failures = 0;
+    // The restore point of an earlier update, in the sandbox's install and
+    // data folders.
+    UpdaterSharedState &state = SharedState();
+    QDir().mkpath(sandbox.filePath("install/Help"));
+    state.InstallFolder = sandbox.filePath("install");
+    state.MainProgramTitle = QStringLiteral("Quillmark 5");
+    state.MainWindowCaptionPattern = QStringLiteral("Quillmark*");
+    state.MainWindowClassPattern = QStringLiteral("QuillmarkMain");
+    const RestorePointResult point = OrvoUpdateTest::MakeRestorePoint(
+        {OrvoUpdateTest::Component(QStringLiteral("Quillmark 5 main program"), QStringLiteral("app"),
+                                   QStringLiteral("Quillmark5")),
+         OrvoUpdateTest::Component(QStringLiteral("Label engine"), QStringLiteral("app"),
+                                   QStringLiteral("libkvLabelPrinter5.so"), true),
+         OrvoUpdateTest::Component(QStringLiteral("Help pages"), QStringLiteral("help"),
+                                   QStringLiteral("quillmark.qch"))});
+    auto session = std::make_unique<RestoreSession>();
+    if (!point.ok || point.filePath.isEmpty() || !session->Open(point.filePath)) {
+        std::fprintf(stderr, "the restore point could not be made\n");
+        return 1;
+    }
     UpdateWindow update;
     update.show();
     settle();
     failures += !update.grab().save(out.filePath(QStringLiteral("update-window.png")));
-    RestoreWindow restore(std::make_unique<RestoreSession>());
+    RestoreWindow restore(std::move(session));
     restore.show();
     settle();
     failures += !restore.grab().save(out.filePath(QStringLiteral("restore-window.png")));
