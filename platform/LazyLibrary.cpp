@@ -40,7 +40,8 @@ bool LazyLibrary::Open()
     // from it and cannot replace anybody else's.
     handle_ = dlopen(soname_, RTLD_NOW | RTLD_LOCAL);
     if (!handle_) {
-        error_ = QStringLiteral("The library %1 cannot be loaded (%2).").arg(QString::fromLatin1(soname_), DlErrorText());
+        error_ =
+            QStringLiteral("The library %1 cannot be loaded (%2).").arg(QString::fromLatin1(soname_), DlErrorText());
         return false;
     }
     return true;

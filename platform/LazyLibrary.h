@@ -116,5 +116,8 @@ template <typename Table> const Table *LoadFunctions(const char *soname, QString
 // the list of them ends with `true`.
 #define KV_LAZY_BIND(name) library.Resolve(table.name, #name) &&
 // The table's static Bind, resolving every function of the list.
-#define KV_LAZY_BINDER(Table, LIST)                                                                           \
-    static bool Bind(platform::LazyLibrary &library, Table &table) { return LIST(KV_LAZY_BIND) true; }
+#define KV_LAZY_BINDER(Table, LIST)                                                                                    \
+    static bool Bind(platform::LazyLibrary &library, Table &table)                                                     \
+    {                                                                                                                  \
+        return LIST(KV_LAZY_BIND) true;                                                                                \
+    }

@@ -47,9 +47,10 @@ constexpr int32_t kTextScanning = 120104;
 constexpr int32_t kTextFailed = 120105;
 constexpr int32_t kTextLooking = 120106;
 
-#define KV_SANE_FUNCTIONS(F)                                                                                 \
-    F(sane_init) F(sane_exit) F(sane_get_devices) F(sane_open) F(sane_close) F(sane_get_option_descriptor)    \
-        F(sane_control_option) F(sane_get_parameters) F(sane_start) F(sane_read) F(sane_cancel) F(sane_strstatus)
+#define KV_SANE_FUNCTIONS(F)                                                                                           \
+    F(sane_init)                                                                                                       \
+    F(sane_exit) F(sane_get_devices) F(sane_open) F(sane_close) F(sane_get_option_descriptor) F(sane_control_option)   \
+        F(sane_get_parameters) F(sane_start) F(sane_read) F(sane_cancel) F(sane_strstatus)
 
 // libsane (and with it libusb, libxml2...) is loaded when a scanner is
 // first looked for.
@@ -269,7 +270,7 @@ struct Acquisition {
                     return;
                 SANE_Int length = 0;
                 status = Sane().sane_read(h, reinterpret_cast<SANE_Byte *>(buffer.data()),
-                                   static_cast<SANE_Int>(buffer.size()), &length);
+                                          static_cast<SANE_Int>(buffer.size()), &length);
                 if (status == SANE_STATUS_EOF)
                     break;
                 if (status != SANE_STATUS_GOOD) {
@@ -278,7 +279,8 @@ struct Acquisition {
                 }
                 if (length < 0 || length > static_cast<SANE_Int>(buffer.size()) ||
                     !builder.Append(buffer.data(), length)) {
-                    error = builder.Error().isEmpty() ? Latin1(Sane().sane_strstatus(SANE_STATUS_IO_ERROR)) : builder.Error();
+                    error = builder.Error().isEmpty() ? Latin1(Sane().sane_strstatus(SANE_STATUS_IO_ERROR))
+                                                      : builder.Error();
                     return;
                 }
                 const int64_t expected = builder.FrameBytesExpected();

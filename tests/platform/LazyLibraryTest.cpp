@@ -42,7 +42,8 @@ TEST(LazyLibrary, FailuresNameTheLibraryAndFunction)
         {"libkv-no-such-library.so.7", BindZlib, {"libkv-no-such-library.so.7", "cannot be loaded"}},
         {kZlib,
          [](LazyLibrary &library, ZlibFunctions &table) {
-             return library.Resolve(table.zlibVersion, "zlibVersion") && library.Resolve(table.crc32, "kv_no_such_function");
+             return library.Resolve(table.zlibVersion, "zlibVersion") &&
+                    library.Resolve(table.crc32, "kv_no_such_function");
          },
          {kZlib, "kv_no_such_function"}},
     };

@@ -18,11 +18,12 @@ namespace Quillmark5 {
 
 namespace readers {
 
-#define KV_MDB_FUNCTIONS(F)                                                                                   \
-    F(mdb_open) F(mdb_open_buffer) F(mdb_close) F(mdb_set_bind_size) F(mdb_set_date_fmt) F(mdb_read_catalog) \
-        F(mdb_is_user_table) F(mdb_read_table) F(mdb_free_tabledef) F(mdb_read_columns) F(mdb_rewind_table)   \
-            F(mdb_bind_column) F(mdb_fetch_row) F(mdb_ole_read_full)
-#define KV_MDBSQL_FUNCTIONS(F)                                                                                \
+#define KV_MDB_FUNCTIONS(F)                                                                                            \
+    F(mdb_open)                                                                                                        \
+    F(mdb_open_buffer) F(mdb_close) F(mdb_set_bind_size) F(mdb_set_date_fmt) F(mdb_read_catalog) F(mdb_is_user_table)  \
+        F(mdb_read_table) F(mdb_free_tabledef) F(mdb_read_columns) F(mdb_rewind_table) F(mdb_bind_column)              \
+            F(mdb_fetch_row) F(mdb_ole_read_full)
+#define KV_MDBSQL_FUNCTIONS(F)                                                                                         \
     F(mdb_sql_init) F(mdb_sql_reset) F(mdb_sql_exit) F(mdb_sql_open) F(mdb_sql_run_query) F(mdb_sql_fetch_row)
 
 struct MdbFunctions {
@@ -218,7 +219,8 @@ std::shared_ptr<platform::RecordSet> AccessDatabase::ReadTable(const QString &na
     MdbCatalogEntry *found = nullptr;
     for (unsigned i = 0; mdb && mdb->catalog && i < mdb->catalog->len && !found; ++i) {
         auto *entry = static_cast<MdbCatalogEntry *>(g_ptr_array_index(mdb->catalog, i));
-        if (IsAccessUserTable(*lib_, entry) && QString::fromUtf8(entry->object_name).compare(name, Qt::CaseInsensitive) == 0)
+        if (IsAccessUserTable(*lib_, entry) &&
+            QString::fromUtf8(entry->object_name).compare(name, Qt::CaseInsensitive) == 0)
             found = entry;
     }
     if (!found)

@@ -115,10 +115,10 @@ double DbaseHookAtof(const char *text)
     return QByteArray(text).trimmed().toDouble();
 }
 
-#define KV_SHAPELIB_FUNCTIONS(F)                                                                             \
-    F(SASetupDefaultHooks) F(DBFOpenLL) F(DBFClose) F(DBFGetCodePage) F(DBFGetFieldCount) F(DBFGetFieldInfo) \
-        F(DBFGetNativeFieldType) F(DBFGetRecordCount) F(DBFIsRecordDeleted) F(DBFIsAttributeNULL)            \
-            F(DBFReadStringAttribute)
+#define KV_SHAPELIB_FUNCTIONS(F)                                                                                       \
+    F(SASetupDefaultHooks)                                                                                             \
+    F(DBFOpenLL) F(DBFClose) F(DBFGetCodePage) F(DBFGetFieldCount) F(DBFGetFieldInfo) F(DBFGetNativeFieldType)         \
+        F(DBFGetRecordCount) F(DBFIsRecordDeleted) F(DBFIsAttributeNULL) F(DBFReadStringAttribute)
 
 struct ShapelibFunctions {
     KV_SHAPELIB_FUNCTIONS(KV_LAZY_FUNCTION)
@@ -266,7 +266,8 @@ DbaseTable ReadDbaseTable(const QByteArray &dbf, const QByteArray &cpg, bool fie
     hooks.Atof = DbaseHookAtof;
     const DbaseOpenFiles files{&dbf, &cpg};
     tDbaseOpening = &files;
-    std::unique_ptr<DBFInfo, DbaseHandleCloser> handle(shp.DBFOpenLL("table.dbf", "rb", &hooks), DbaseHandleCloser{&shp});
+    std::unique_ptr<DBFInfo, DbaseHandleCloser> handle(shp.DBFOpenLL("table.dbf", "rb", &hooks),
+                                                       DbaseHandleCloser{&shp});
     tDbaseOpening = nullptr;
     if (!handle)
         RaiseReaderError(QStringLiteral("The file is no dBase table."));

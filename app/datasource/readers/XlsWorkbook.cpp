@@ -85,9 +85,10 @@ namespace {
 //   'X'              the end
 constexpr int32_t kXlsSheetTooLarge = -1000;
 
-#define KV_FREEXL_FUNCTIONS(F)                                                                               \
-    F(freexl_open) F(freexl_get_info) F(freexl_get_worksheet_name) F(freexl_select_active_worksheet)        \
-        F(freexl_worksheet_dimensions) F(freexl_get_cell_value) F(freexl_close)
+#define KV_FREEXL_FUNCTIONS(F)                                                                                         \
+    F(freexl_open)                                                                                                     \
+    F(freexl_get_info) F(freexl_get_worksheet_name) F(freexl_select_active_worksheet) F(freexl_worksheet_dimensions)   \
+        F(freexl_get_cell_value) F(freexl_close)
 
 struct FreeXlFunctions {
     KV_FREEXL_FUNCTIONS(KV_LAZY_FUNCTION)
@@ -166,7 +167,8 @@ private:
     for (unsigned int i = 0; i < count; ++i) {
         const char *name = nullptr;
         w.Put('N');
-        w.Text(x.freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name) == FREEXL_OK ? name : nullptr);
+        w.Text(x.freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name) == FREEXL_OK ? name
+                                                                                                       : nullptr);
     }
     for (unsigned int i = 0; i < count; ++i) {
         w.Put('S');

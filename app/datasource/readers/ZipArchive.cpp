@@ -8,10 +8,11 @@
 
 namespace Quillmark5::readers {
 
-#define KV_ZIP_FUNCTIONS(F)                                                                                   \
-    F(zip_discard) F(zip_error_init) F(zip_error_fini) F(zip_error_strerror) F(zip_source_buffer_create)      \
-        F(zip_open_from_source) F(zip_source_free) F(zip_name_locate) F(zip_stat_init) F(zip_stat_index)      \
-            F(zip_fopen_index) F(zip_strerror) F(zip_fread) F(zip_fclose) F(zip_file_get_error)
+#define KV_ZIP_FUNCTIONS(F)                                                                                            \
+    F(zip_discard)                                                                                                     \
+    F(zip_error_init) F(zip_error_fini) F(zip_error_strerror) F(zip_source_buffer_create) F(zip_open_from_source)      \
+        F(zip_source_free) F(zip_name_locate) F(zip_stat_init) F(zip_stat_index) F(zip_fopen_index) F(zip_strerror)    \
+            F(zip_fread) F(zip_fclose) F(zip_file_get_error)
 
 struct ZipFunctions {
     KV_ZIP_FUNCTIONS(KV_LAZY_FUNCTION)
@@ -37,7 +38,8 @@ bool ZipArchive::OpenBytes(const QByteArray &bytes, QString &description)
     bytes_ = bytes;
     zip_error_t error;
     z.zip_error_init(&error);
-    zip_source_t *source = z.zip_source_buffer_create(bytes_.constData(), static_cast<zip_uint64_t>(bytes_.size()), 0, &error);
+    zip_source_t *source =
+        z.zip_source_buffer_create(bytes_.constData(), static_cast<zip_uint64_t>(bytes_.size()), 0, &error);
     if (!source) {
         description = QString::fromUtf8(z.zip_error_strerror(&error));
         z.zip_error_fini(&error);
@@ -46,7 +48,8 @@ bool ZipArchive::OpenBytes(const QByteArray &bytes, QString &description)
     zip_ = z.zip_open_from_source(source, ZIP_RDONLY, &error);
     if (!zip_) {
         z.zip_source_free(source);
-        description = QStringLiteral("The file is no valid ZIP archive (%1).").arg(QString::fromUtf8(z.zip_error_strerror(&error)));
+        description = QStringLiteral("The file is no valid ZIP archive (%1).")
+                          .arg(QString::fromUtf8(z.zip_error_strerror(&error)));
         z.zip_error_fini(&error);
         return false;
     }
@@ -86,7 +89,8 @@ QByteArray ZipArchive::Read(const QString &name, int64_t maxEntryBytes)
         RaiseReaderError(QStringLiteral("The part %1 is too large (%2 bytes).").arg(name).arg(st.size));
     zip_file_t *file = z.zip_fopen_index(zip_, static_cast<zip_uint64_t>(index), 0);
     if (!file)
-        RaiseReaderError(QStringLiteral("The part %1 cannot be read (%2).").arg(name, QString::fromUtf8(z.zip_strerror(zip_))));
+        RaiseReaderError(
+            QStringLiteral("The part %1 cannot be read (%2).").arg(name, QString::fromUtf8(z.zip_strerror(zip_))));
     QByteArray out;
     // The stated size is only a hint: the real bytes are counted as they come.
     out.reserve(static_cast<qsizetype>(std::min<int64_t>((st.valid & ZIP_STAT_SIZE) ? int64_t(st.size) : 0, 64 << 20)));

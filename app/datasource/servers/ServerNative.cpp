@@ -67,8 +67,8 @@ std::vector<int> OdbcColumnsUnsigned(const QSqlQuery &query, int columns)
         return out;
     for (int i = 0; i < columns; ++i) {
         SQLLEN isUnsigned = 0;
-        if (SQL_SUCCEEDED(odbc->SQLColAttribute(stmt, SQLUSMALLINT(i + 1), SQL_DESC_UNSIGNED, nullptr, 0, nullptr,
-                                          &isUnsigned)))
+        if (SQL_SUCCEEDED(
+                odbc->SQLColAttribute(stmt, SQLUSMALLINT(i + 1), SQL_DESC_UNSIGNED, nullptr, 0, nullptr, &isUnsigned)))
             out[size_t(i)] = isUnsigned == SQL_TRUE ? 1 : 0;
     }
     return out;
