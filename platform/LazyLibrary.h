@@ -88,7 +88,6 @@ public:
             *why = library_.Error();
         return nullptr;
     }
-    const char *Soname() const { return library_.Soname(); }
 
 private:
     LazyLibrary library_;
