@@ -9,6 +9,7 @@
 #include "app/shell/ScannerDevices.h"
 #include "app/shell/ScannerFrame.h"
 #include "app/shell/TextTable.h"
+#include "platform/LazyLibrary.h"
 
 #include <sane/sane.h>
 #include <sane/saneopts.h>
@@ -46,17 +47,42 @@ constexpr int32_t kTextScanning = 120104;
 constexpr int32_t kTextFailed = 120105;
 constexpr int32_t kTextLooking = 120106;
 
-// The library is started once for all objects that use it at a time.
+#define KV_SANE_FUNCTIONS(F)                                                                                           \
+    F(sane_init)                                                                                                       \
+    F(sane_exit) F(sane_get_devices) F(sane_open) F(sane_close) F(sane_get_option_descriptor) F(sane_control_option)   \
+        F(sane_get_parameters) F(sane_start) F(sane_read) F(sane_cancel) F(sane_strstatus)
+
+// libsane (and with it libusb, libxml2...) is loaded when a scanner is
+// first looked for.
+struct SaneFunctions {
+    KV_SANE_FUNCTIONS(KV_LAZY_FUNCTION)
+    KV_LAZY_BINDER(SaneFunctions, KV_SANE_FUNCTIONS)
+};
+
+// The library's functions once SaneAcquire has succeeded.
+const SaneFunctions *saneLoaded = nullptr;
+
+const SaneFunctions &Sane()
+{
+    return *saneLoaded;
+}
+
+// The library is started once for all objects that use it at a time. False
+// when it cannot be started; why says so when the library itself is missing.
 std::mutex saneMutex;
 int saneUsers = 0;
 
-bool SaneAcquire()
+bool SaneAcquire(QString &why)
 {
     const std::lock_guard<std::mutex> lock(saneMutex);
     if (saneUsers == 0) {
-        SANE_Int version = 0;
-        if (sane_init(&version, nullptr) != SANE_STATUS_GOOD)
+        const auto *sane = platform::LoadFunctions<SaneFunctions>(KV_SONAME_SANE, &why);
+        if (!sane)
             return false;
+        SANE_Int version = 0;
+        if (sane->sane_init(&version, nullptr) != SANE_STATUS_GOOD)
+            return false;
+        saneLoaded = sane;
     }
     ++saneUsers;
     return true;
@@ -66,7 +92,7 @@ void SaneRelease()
 {
     const std::lock_guard<std::mutex> lock(saneMutex);
     if (--saneUsers == 0)
-        sane_exit();
+        Sane().sane_exit();
 }
 
 QString Latin1(const char *text)
@@ -162,7 +188,7 @@ struct Acquisition {
         const std::lock_guard<std::mutex> lock(mutex);
         cancelled = true;
         if (handle)
-            sane_cancel(handle);
+            Sane().sane_cancel(handle);
     }
     bool Cancelled()
     {
@@ -174,14 +200,14 @@ struct Acquisition {
     void ReadResolution(SANE_Handle h)
     {
         for (SANE_Int n = 1;; ++n) {
-            const SANE_Option_Descriptor *d = sane_get_option_descriptor(h, n);
+            const SANE_Option_Descriptor *d = Sane().sane_get_option_descriptor(h, n);
             if (!d)
                 return;
             if (!d->name || qstrcmp(d->name, SANE_NAME_SCAN_RESOLUTION) != 0 || !SANE_OPTION_IS_ACTIVE(d->cap) ||
                 d->size != static_cast<SANE_Int>(sizeof(SANE_Word)))
                 continue;
             SANE_Word value = 0;
-            if (sane_control_option(h, n, SANE_ACTION_GET_VALUE, &value, nullptr) != SANE_STATUS_GOOD)
+            if (Sane().sane_control_option(h, n, SANE_ACTION_GET_VALUE, &value, nullptr) != SANE_STATUS_GOOD)
                 return;
             if (d->type == SANE_TYPE_INT)
                 dpi = value;
@@ -195,9 +221,9 @@ struct Acquisition {
     void Run()
     {
         SANE_Handle h = nullptr;
-        SANE_Status status = sane_open(deviceName.constData(), &h);
+        SANE_Status status = Sane().sane_open(deviceName.constData(), &h);
         if (status != SANE_STATUS_GOOD) {
-            error = Latin1(sane_strstatus(status));
+            error = Latin1(Sane().sane_strstatus(status));
             return;
         }
         {
@@ -206,12 +232,12 @@ struct Acquisition {
         }
         ReadResolution(h);
         Frames(h);
-        sane_cancel(h);
+        Sane().sane_cancel(h);
         {
             const std::lock_guard<std::mutex> lock(mutex);
             handle = nullptr;
         }
-        sane_close(h);
+        Sane().sane_close(h);
     }
 
     void Frames(SANE_Handle h)
@@ -220,13 +246,13 @@ struct Acquisition {
         for (;;) {
             if (Cancelled())
                 return;
-            SANE_Status status = sane_start(h);
+            SANE_Status status = Sane().sane_start(h);
             if (status != SANE_STATUS_GOOD) {
                 Report(status);
                 return;
             }
             SANE_Parameters p{};
-            status = sane_get_parameters(h, &p);
+            status = Sane().sane_get_parameters(h, &p);
             if (status != SANE_STATUS_GOOD) {
                 Report(status);
                 return;
@@ -243,8 +269,8 @@ struct Acquisition {
                 if (Cancelled())
                     return;
                 SANE_Int length = 0;
-                status = sane_read(h, reinterpret_cast<SANE_Byte *>(buffer.data()),
-                                   static_cast<SANE_Int>(buffer.size()), &length);
+                status = Sane().sane_read(h, reinterpret_cast<SANE_Byte *>(buffer.data()),
+                                          static_cast<SANE_Int>(buffer.size()), &length);
                 if (status == SANE_STATUS_EOF)
                     break;
                 if (status != SANE_STATUS_GOOD) {
@@ -253,7 +279,8 @@ struct Acquisition {
                 }
                 if (length < 0 || length > static_cast<SANE_Int>(buffer.size()) ||
                     !builder.Append(buffer.data(), length)) {
-                    error = builder.Error().isEmpty() ? Latin1(sane_strstatus(SANE_STATUS_IO_ERROR)) : builder.Error();
+                    error = builder.Error().isEmpty() ? Latin1(Sane().sane_strstatus(SANE_STATUS_IO_ERROR))
+                                                      : builder.Error();
                     return;
                 }
                 const int64_t expected = builder.FrameBytesExpected();
@@ -275,7 +302,7 @@ struct Acquisition {
             cancelled = true;
             return;
         }
-        error = Latin1(sane_strstatus(status));
+        error = Latin1(Sane().sane_strstatus(status));
     }
 };
 
@@ -329,15 +356,16 @@ bool cEZTwain::SelectImageSource()
     device_->name.clear();
     std::vector<ScannerDevice> devices;
     bool started = device_->saneOpen;
+    QString missing;
     RunWithProgress(
         owner_, GetText(kTextLooking),
         [&] {
             if (!started)
-                started = SaneAcquire();
+                started = SaneAcquire(missing);
             if (!started)
                 return;
             const SANE_Device **list = nullptr;
-            if (sane_get_devices(&list, SANE_FALSE) != SANE_STATUS_GOOD || !list)
+            if (Sane().sane_get_devices(&list, SANE_FALSE) != SANE_STATUS_GOOD || !list)
                 return;
             for (const SANE_Device **d = list; *d; ++d)
                 devices.push_back({Latin1((*d)->name), Latin1((*d)->vendor), Latin1((*d)->model), Latin1((*d)->type)});
@@ -345,6 +373,10 @@ bool cEZTwain::SelectImageSource()
         {}, {});
     device_->saneOpen = started;
 
+    if (!missing.isEmpty()) {
+        ShowMessage(GetText(kTextFailed) + QLatin1Char(' ') + missing, MbIconStop, owner_);
+        return false;
+    }
     if (devices.empty()) {
         ShowMessage(GetText(kTextNoDevice), MbIconExclamation, owner_);
         return false;

@@ -57,6 +57,9 @@ struct TextTableState {
     int32_t language = 0;
     // Qt's own texts in the interface language; installed while not English.
     std::unique_ptr<QTranslator> qtTexts;
+    // Where the tables not read yet are (the compiled ones): each is read
+    // when its language is first chosen.
+    QString unreadFolder;
 };
 
 TextTableState &State()
@@ -110,11 +113,16 @@ QString Lookup(const QTranslator *table, const QByteArray &key)
 
 bool LoadLanguageFile(QString &errorText, const QString &folder)
 {
-    const QString dir = folder.isEmpty() ? QString::fromLatin1(kCompiledTables) : folder;
+    // The compiled tables were checked when they were built, and a program
+    // runs in one language or two: of them only English is read here, each
+    // other one when its language is chosen (they are some 100 KB each).
+    // Tables from a folder are all read here.
+    const bool compiled = folder.isEmpty();
+    const QString dir = compiled ? QString::fromLatin1(kCompiledTables) : folder;
     std::array<std::unique_ptr<QTranslator>, kLanguageCount> tables;
     for (int32_t language = 1; language <= kLanguageCount; ++language) {
         const QString path = TablePath(dir, language);
-        if (language != kEnglish && !QFileInfo::exists(path))
+        if (language != kEnglish && (compiled || !QFileInfo::exists(path)))
             continue;
         // Read and checked before use: a damaged table is refused here
         // instead of failing at its first lookup.
@@ -127,6 +135,7 @@ bool LoadLanguageFile(QString &errorText, const QString &folder)
     }
     TextTableState &state = State();
     state.tables = std::move(tables);
+    state.unreadFolder = compiled ? dir : QString();
     state.loaded = true;
     state.language = kEnglish;
     ApplyQtTexts(kEnglish);
@@ -168,7 +177,15 @@ void SetLanguageIndex(int32_t language)
 {
     if (!ValidLanguage(language))
         return;
-    State().language = language;
+    TextTableState &state = State();
+    std::unique_ptr<QTranslator> &table = state.tables[size_t(language - 1)];
+    if (!table && state.loaded && !state.unreadFolder.isEmpty()) {
+        const QString path = TablePath(state.unreadFolder, language);
+        // Without its table (none is compiled in for it) English answers.
+        if (QFileInfo::exists(path))
+            table = platform::LoadTranslationFile(path);
+    }
+    state.language = language;
     ApplyQtTexts(language);
 }
 

@@ -3,6 +3,7 @@
 #include "app/datasource/readers/ReaderCommon.h"
 #include "app/datasource/readers/SheetSourceReader.h"
 #include "platform/ComError.h"
+#include "platform/LazyLibrary.h"
 #include "platform/RegularFile.h"
 
 #include <QDateTime>
@@ -17,7 +18,26 @@ namespace Quillmark5 {
 
 namespace readers {
 
+#define KV_MDB_FUNCTIONS(F)                                                                                            \
+    F(mdb_open)                                                                                                        \
+    F(mdb_open_buffer) F(mdb_close) F(mdb_set_bind_size) F(mdb_set_date_fmt) F(mdb_read_catalog) F(mdb_is_user_table)  \
+        F(mdb_read_table) F(mdb_free_tabledef) F(mdb_read_columns) F(mdb_rewind_table) F(mdb_bind_column)              \
+            F(mdb_fetch_row) F(mdb_ole_read_full)
+#define KV_MDBSQL_FUNCTIONS(F)                                                                                         \
+    F(mdb_sql_init) F(mdb_sql_reset) F(mdb_sql_exit) F(mdb_sql_open) F(mdb_sql_run_query) F(mdb_sql_fetch_row)
+
+struct MdbFunctions {
+    KV_MDB_FUNCTIONS(KV_LAZY_FUNCTION)
+    KV_LAZY_BINDER(MdbFunctions, KV_MDB_FUNCTIONS)
+};
+
 namespace {
+
+// libmdbsql serves queries only.
+struct MdbSqlFunctions {
+    KV_MDBSQL_FUNCTIONS(KV_LAZY_FUNCTION)
+    KV_LAZY_BINDER(MdbSqlFunctions, KV_MDBSQL_FUNCTIONS)
+};
 
 constexpr size_t kAccessBindSize = 65536;
 
@@ -26,12 +46,12 @@ MdbHandle *AccessHandle(void *p)
     return static_cast<MdbHandle *>(p);
 }
 
-bool IsAccessUserTable(MdbCatalogEntry *entry)
+bool IsAccessUserTable(const MdbFunctions &m, MdbCatalogEntry *entry)
 {
     if (!entry || entry->object_type != MDB_TABLE)
         return false;
     const QString name = QString::fromUtf8(entry->object_name);
-    return mdb_is_user_table(entry) && !name.startsWith(QLatin1StringView("MSys"), Qt::CaseInsensitive);
+    return m.mdb_is_user_table(entry) && !name.startsWith(QLatin1StringView("MSys"), Qt::CaseInsensitive);
 }
 
 // libmdbsql's parser keeps state of its own between calls.
@@ -124,7 +144,7 @@ AccessDatabase::AccessDatabase() = default;
 AccessDatabase::~AccessDatabase()
 {
     if (mdb_)
-        mdb_close(AccessHandle(mdb_));
+        lib_->mdb_close(AccessHandle(mdb_));
 }
 
 bool AccessDatabase::OpenFile(const QString &path, QString &description)
@@ -142,7 +162,10 @@ bool AccessDatabase::OpenFile(const QString &path, QString &description)
     if (!description.isEmpty())
         return false;
     file.close();
-    mdb_ = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
+    lib_ = platform::LoadFunctions<MdbFunctions>(KV_SONAME_MDB, &description);
+    if (!lib_)
+        return false;
+    mdb_ = lib_->mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
     path_ = path;
     return FinishOpen(description);
 }
@@ -153,9 +176,9 @@ bool AccessDatabase::FinishOpen(QString &description)
         description = QStringLiteral("The Access database cannot be read (damaged, or encrypted).");
         return false;
     }
-    mdb_set_bind_size(AccessHandle(mdb_), kAccessBindSize);
-    mdb_set_date_fmt(AccessHandle(mdb_), "%Y-%m-%d %H:%M:%S");
-    if (!mdb_read_catalog(AccessHandle(mdb_), MDB_ANY)) {
+    lib_->mdb_set_bind_size(AccessHandle(mdb_), kAccessBindSize);
+    lib_->mdb_set_date_fmt(AccessHandle(mdb_), "%Y-%m-%d %H:%M:%S");
+    if (!lib_->mdb_read_catalog(AccessHandle(mdb_), MDB_ANY)) {
         description = QStringLiteral("The catalog of the Access database cannot be read.");
         return false;
     }
@@ -167,9 +190,12 @@ bool AccessDatabase::OpenBytes(const QByteArray &bytes, QString &description)
     description = AccessHeaderProblem(bytes.left(0x80), bytes.size(), &jet3_);
     if (!description.isEmpty())
         return false;
+    lib_ = platform::LoadFunctions<MdbFunctions>(KV_SONAME_MDB, &description);
+    if (!lib_)
+        return false;
     bytes_ = bytes;
     bytes_.detach();
-    mdb_ = mdb_open_buffer(bytes_.data(), static_cast<size_t>(bytes_.size()), MDB_NOFLAGS);
+    mdb_ = lib_->mdb_open_buffer(bytes_.data(), static_cast<size_t>(bytes_.size()), MDB_NOFLAGS);
     return FinishOpen(description);
 }
 
@@ -181,7 +207,7 @@ QStringList AccessDatabase::UserTables() const
         return names;
     for (unsigned i = 0; i < mdb->catalog->len; ++i) {
         auto *entry = static_cast<MdbCatalogEntry *>(g_ptr_array_index(mdb->catalog, i));
-        if (IsAccessUserTable(entry))
+        if (IsAccessUserTable(*lib_, entry))
             names.append(QString::fromUtf8(entry->object_name));
     }
     return names;
@@ -193,21 +219,23 @@ std::shared_ptr<platform::RecordSet> AccessDatabase::ReadTable(const QString &na
     MdbCatalogEntry *found = nullptr;
     for (unsigned i = 0; mdb && mdb->catalog && i < mdb->catalog->len && !found; ++i) {
         auto *entry = static_cast<MdbCatalogEntry *>(g_ptr_array_index(mdb->catalog, i));
-        if (IsAccessUserTable(entry) && QString::fromUtf8(entry->object_name).compare(name, Qt::CaseInsensitive) == 0)
+        if (IsAccessUserTable(*lib_, entry) &&
+            QString::fromUtf8(entry->object_name).compare(name, Qt::CaseInsensitive) == 0)
             found = entry;
     }
     if (!found)
         RaiseReaderError(QStringLiteral("The database has no table %1.").arg(name));
-    MdbTableDef *table = mdb_read_table(found);
+    MdbTableDef *table = lib_->mdb_read_table(found);
     if (!table)
         RaiseReaderError(QStringLiteral("The table %1 is damaged.").arg(name));
     struct TableGuard {
+        const MdbFunctions *m;
         MdbTableDef *t;
-        ~TableGuard() { mdb_free_tabledef(t); }
-    } guard{table};
-    if (!mdb_read_columns(table) || table->num_cols == 0)
+        ~TableGuard() { m->mdb_free_tabledef(t); }
+    } guard{lib_, table};
+    if (!lib_->mdb_read_columns(table) || table->num_cols == 0)
         RaiseReaderError(QStringLiteral("The columns of table %1 cannot be read.").arg(name));
-    mdb_rewind_table(table);
+    lib_->mdb_rewind_table(table);
 
     const unsigned columns = table->num_cols;
     std::vector<MdbColumn *> cols(columns);
@@ -236,11 +264,11 @@ std::shared_ptr<platform::RecordSet> AccessDatabase::ReadTable(const QString &na
             fields.Item(static_cast<int32_t>(i)).SetNumericScale(static_cast<uint8_t>(cols[i]->col_scale));
         }
         buffers[i] = QByteArray(static_cast<qsizetype>(kAccessBindSize) + 1, '\0');
-        mdb_bind_column(table, static_cast<int>(i + 1), buffers[i].data(), &lengths[i]);
+        lib_->mdb_bind_column(table, static_cast<int>(i + 1), buffers[i].data(), &lengths[i]);
     }
     rs->Open();
     QVariantList values;
-    while (mdb_fetch_row(table)) {
+    while (lib_->mdb_fetch_row(table)) {
         values.clear();
         for (unsigned i = 0; i < columns; ++i) {
             const int length = std::clamp(lengths[i], 0, static_cast<int>(kAccessBindSize));
@@ -248,7 +276,7 @@ std::shared_ptr<platform::RecordSet> AccessDatabase::ReadTable(const QString &na
                 QVariant v;
                 if (length > 0) {
                     size_t size = 0;
-                    void *data = mdb_ole_read_full(mdb, cols[i], &size);
+                    void *data = lib_->mdb_ole_read_full(mdb, cols[i], &size);
                     if (data) {
                         v = QByteArray(static_cast<const char *>(data), static_cast<qsizetype>(size));
                         g_free(data);
@@ -274,22 +302,24 @@ std::shared_ptr<platform::RecordSet> AccessDatabase::RunQuery(const QString &que
 {
     if (path_.isEmpty())
         RaiseReaderError(QStringLiteral("Queries can only be run on a database file."));
+    const auto &q = ReaderLibrary<MdbSqlFunctions>(KV_SONAME_MDBSQL);
     QMutexLocker lock(&AccessSqlMutex());
-    MdbSQL *sql = mdb_sql_init();
+    MdbSQL *sql = q.mdb_sql_init();
     struct SqlGuard {
+        const MdbSqlFunctions &q;
         MdbSQL *s;
         ~SqlGuard()
         {
-            mdb_sql_reset(s);
-            mdb_sql_exit(s);
+            q.mdb_sql_reset(s);
+            q.mdb_sql_exit(s);
         }
-    } guard{sql};
+    } guard{q, sql};
     QByteArray path = QFile::encodeName(path_);
-    if (!mdb_sql_open(sql, path.data()))
+    if (!q.mdb_sql_open(sql, path.data()))
         RaiseReaderError(QStringLiteral("The Access database cannot be read."));
-    mdb_set_date_fmt(sql->mdb, "%Y-%m-%d %H:%M:%S");
+    lib_->mdb_set_date_fmt(sql->mdb, "%Y-%m-%d %H:%M:%S");
     const QByteArray text = query.toUtf8();
-    mdb_sql_run_query(sql, text.constData());
+    q.mdb_sql_run_query(sql, text.constData());
     if (mdb_sql_has_error(sql) || !sql->cur_table)
         RaiseReaderError(QStringLiteral("The query cannot be run on this system: %1")
                              .arg(mdb_sql_has_error(sql) ? QString::fromUtf8(mdb_sql_last_error(sql))
@@ -297,7 +327,7 @@ std::shared_ptr<platform::RecordSet> AccessDatabase::RunQuery(const QString &que
     auto rs = platform::RecordSet::Create();
     std::vector<QStringList> rows;
     const unsigned columns = sql->num_columns;
-    while (mdb_sql_fetch_row(sql, sql->cur_table)) {
+    while (q.mdb_sql_fetch_row(sql, sql->cur_table)) {
         QStringList row;
         for (unsigned i = 0; i < columns; ++i)
             row.append(QString::fromUtf8(static_cast<const char *>(g_ptr_array_index(sql->bound_values, i))));

@@ -13,6 +13,8 @@
 
 namespace Quillmark5::readers {
 
+struct MdbFunctions;
+
 inline constexpr int64_t kAccessMaxFileBytes = int64_t(2) << 30;
 
 class AccessDatabase {
@@ -23,7 +25,7 @@ public:
     AccessDatabase &operator=(const AccessDatabase &) = delete;
 
     // False with a description for a file that is no Access database, is
-    // truncated or that libmdb cannot open.
+    // truncated or that libmdb cannot open (or when libmdb cannot be loaded).
     bool OpenFile(const QString &path, QString &description);
     // The same for bytes in memory (kept alive by the object).
     bool OpenBytes(const QByteArray &bytes, QString &description);
@@ -40,6 +42,7 @@ public:
 private:
     // Settings and catalog of a handle just opened (or the failure of the open).
     bool FinishOpen(QString &description);
+    const MdbFunctions *lib_ = nullptr; // libmdb, opened on first use
     void *mdb_ = nullptr; // MdbHandle
     QByteArray bytes_;
     QString path_;

@@ -4,6 +4,7 @@
 #include "app/datasource/readers/SheetSourceReader.h"
 #include "platform/ComError.h"
 #include "platform/Cp1252.h"
+#include "platform/LazyLibrary.h"
 #include "platform/RegularFile.h"
 
 #include <QDate>
@@ -114,11 +115,22 @@ double DbaseHookAtof(const char *text)
     return QByteArray(text).trimmed().toDouble();
 }
 
+#define KV_SHAPELIB_FUNCTIONS(F)                                                                                       \
+    F(SASetupDefaultHooks)                                                                                             \
+    F(DBFOpenLL) F(DBFClose) F(DBFGetCodePage) F(DBFGetFieldCount) F(DBFGetFieldInfo) F(DBFGetNativeFieldType)         \
+        F(DBFGetRecordCount) F(DBFIsRecordDeleted) F(DBFIsAttributeNULL) F(DBFReadStringAttribute)
+
+struct ShapelibFunctions {
+    KV_SHAPELIB_FUNCTIONS(KV_LAZY_FUNCTION)
+    KV_LAZY_BINDER(ShapelibFunctions, KV_SHAPELIB_FUNCTIONS)
+};
+
 struct DbaseHandleCloser {
+    const ShapelibFunctions *shp;
     void operator()(DBFInfo *h) const
     {
         if (h)
-            DBFClose(h);
+            shp->DBFClose(h);
     }
 };
 
@@ -239,8 +251,9 @@ QByteArray DbaseCodecName(const QString &codePage)
 DbaseTable ReadDbaseTable(const QByteArray &dbf, const QByteArray &cpg, bool fieldsOnly)
 {
     CheckDbaseHeader(dbf);
+    const auto &shp = ReaderLibrary<ShapelibFunctions>(KV_SONAME_SHP);
     SAHooks hooks;
-    SASetupDefaultHooks(&hooks);
+    shp.SASetupDefaultHooks(&hooks);
     hooks.FOpen = DbaseHookOpen;
     hooks.FRead = DbaseHookRead;
     hooks.FWrite = DbaseHookWrite;
@@ -253,13 +266,14 @@ DbaseTable ReadDbaseTable(const QByteArray &dbf, const QByteArray &cpg, bool fie
     hooks.Atof = DbaseHookAtof;
     const DbaseOpenFiles files{&dbf, &cpg};
     tDbaseOpening = &files;
-    std::unique_ptr<DBFInfo, DbaseHandleCloser> handle(DBFOpenLL("table.dbf", "rb", &hooks));
+    std::unique_ptr<DBFInfo, DbaseHandleCloser> handle(shp.DBFOpenLL("table.dbf", "rb", &hooks),
+                                                       DbaseHandleCloser{&shp});
     tDbaseOpening = nullptr;
     if (!handle)
         RaiseReaderError(QStringLiteral("The file is no dBase table."));
     DBFHandle h = handle.get();
 
-    const char *codePage = DBFGetCodePage(h);
+    const char *codePage = shp.DBFGetCodePage(h);
     QStringDecoder decoder(DbaseCodecName(codePage ? QString::fromLatin1(codePage) : QString()).constData());
     const auto decode = [&decoder](const char *text) {
         const QByteArray raw(text ? text : "");
@@ -271,19 +285,19 @@ DbaseTable ReadDbaseTable(const QByteArray &dbf, const QByteArray &cpg, bool fie
     DbaseTable table;
     table.rs = platform::RecordSet::Create();
     auto &fields = table.rs->Fields();
-    const int fieldCount = DBFGetFieldCount(h);
+    const int fieldCount = shp.DBFGetFieldCount(h);
     std::vector<char> types(fieldCount);
     QSet<QString> used;
     for (int i = 0; i < fieldCount; ++i) {
         char rawName[XBASE_FLDNAME_LEN_READ + 1] = {};
         int width = 0;
         int decimals = 0;
-        DBFGetFieldInfo(h, i, rawName, &width, &decimals);
+        shp.DBFGetFieldInfo(h, i, rawName, &width, &decimals);
         QString name = decode(rawName).trimmed();
         if (name.isEmpty() || used.contains(name.toLower()))
             name = QStringLiteral("F%1").arg(i + 1);
         used.insert(name.toLower());
-        types[i] = DBFGetNativeFieldType(h, i);
+        types[i] = shp.DBFGetNativeFieldType(h, i);
         switch (types[i]) {
         case 'C':
             fields.Append(name, platform::adVarWChar, std::max(width, 1));
@@ -308,16 +322,16 @@ DbaseTable ReadDbaseTable(const QByteArray &dbf, const QByteArray &cpg, bool fie
         }
     }
     table.rs->Open();
-    const int records = DBFGetRecordCount(h);
+    const int records = shp.DBFGetRecordCount(h);
     QVariantList values;
     for (int r = 0; r < records; ++r) {
-        if (DBFIsRecordDeleted(h, r))
+        if (shp.DBFIsRecordDeleted(h, r))
             continue;
         values.clear();
         for (int i = 0; i < fieldCount; ++i) {
             QVariant v;
-            if (types[i] != 0 && !DBFIsAttributeNULL(h, r, i)) {
-                const char *text = DBFReadStringAttribute(h, r, i);
+            if (types[i] != 0 && !shp.DBFIsAttributeNULL(h, r, i)) {
+                const char *text = shp.DBFReadStringAttribute(h, r, i);
                 const QByteArray raw = QByteArray(text ? text : "").trimmed();
                 switch (types[i]) {
                 case 'C':

@@ -2,6 +2,8 @@
 // file kinds understand, and the sheet-style table names.
 #pragma once
 
+#include "platform/LazyLibrary.h"
+
 #include <QString>
 
 namespace Quillmark5::readers {
@@ -12,6 +14,17 @@ inline constexpr const char *kReaderErrorSource = "Quillmark5 data reader";
 // Throws platform::ComError (321, "Invalid file format." kind) with the
 // description as it stands; the loader shows the description to the user.
 [[noreturn]] void RaiseReaderError(const QString &description);
+
+// The functions of a reader's library (platform::LoadFunctions); raises a
+// reader error naming the library when it cannot be loaded.
+template <typename Table> const Table &ReaderLibrary(const char *soname)
+{
+    QString why;
+    const Table *table = platform::LoadFunctions<Table>(soname, &why);
+    if (!table)
+        RaiseReaderError(why);
+    return *table;
+}
 
 // The table of "SELECT * FROM <name>" ([name], `name`, "name" or a bare
 // name; an optional ";" at the end; keywords in any letter case). False for

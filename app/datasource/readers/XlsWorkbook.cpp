@@ -2,6 +2,7 @@
 
 #include "app/datasource/readers/ReaderCommon.h"
 #include "platform/DateSerial.h"
+#include "platform/LazyLibrary.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -84,6 +85,16 @@ namespace {
 //   'X'              the end
 constexpr int32_t kXlsSheetTooLarge = -1000;
 
+#define KV_FREEXL_FUNCTIONS(F)                                                                                         \
+    F(freexl_open)                                                                                                     \
+    F(freexl_get_info) F(freexl_get_worksheet_name) F(freexl_select_active_worksheet) F(freexl_worksheet_dimensions)   \
+        F(freexl_get_cell_value) F(freexl_close)
+
+struct FreeXlFunctions {
+    KV_FREEXL_FUNCTIONS(KV_LAZY_FUNCTION)
+    KV_LAZY_BINDER(FreeXlFunctions, KV_FREEXL_FUNCTIONS)
+};
+
 class XlsPipeWriter {
 public:
     explicit XlsPipeWriter(int fd) : fd_(fd) {}
@@ -120,7 +131,7 @@ private:
 };
 
 // The child: FreeXL on the file, every sheet's cells to the pipe. Uses no Qt.
-[[noreturn]] void XlsChildMain(const char *path, int fd)
+[[noreturn]] void XlsChildMain(const FreeXlFunctions &x, const char *path, int fd)
 {
 #ifdef KV_XLS_SANITIZED
     // A fault in FreeXL ends this child only (no crash report of the parent's).
@@ -132,7 +143,7 @@ private:
     setrlimit(RLIMIT_CPU, &cpu);
     XlsPipeWriter w(fd);
     const void *handle = nullptr;
-    const int rc = freexl_open(path, &handle);
+    const int rc = x.freexl_open(path, &handle);
     if (rc != FREEXL_OK) {
         w.Put('E');
         w.Put(int32_t(rc));
@@ -140,13 +151,13 @@ private:
         _exit(0);
     }
     unsigned int value = 0;
-    if (freexl_get_info(handle, FREEXL_BIFF_PASSWORD, &value) == FREEXL_OK && value == FREEXL_BIFF_OBFUSCATED) {
+    if (x.freexl_get_info(handle, FREEXL_BIFF_PASSWORD, &value) == FREEXL_OK && value == FREEXL_BIFF_OBFUSCATED) {
         w.Put('P');
         w.Flush();
         _exit(0);
     }
     unsigned int count = 0;
-    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) {
+    if (x.freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) {
         w.Put('E');
         w.Put(int32_t(FREEXL_BIFF_WORKBOOK_NOT_FOUND));
         w.Flush();
@@ -156,23 +167,24 @@ private:
     for (unsigned int i = 0; i < count; ++i) {
         const char *name = nullptr;
         w.Put('N');
-        w.Text(freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name) == FREEXL_OK ? name : nullptr);
+        w.Text(x.freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name) == FREEXL_OK ? name
+                                                                                                       : nullptr);
     }
     for (unsigned int i = 0; i < count; ++i) {
         w.Put('S');
         w.Put(uint32_t(i));
         unsigned int rows = 0;
         unsigned short columns = 0;
-        int sheetRc = freexl_select_active_worksheet(handle, static_cast<unsigned short>(i));
+        int sheetRc = x.freexl_select_active_worksheet(handle, static_cast<unsigned short>(i));
         if (sheetRc == FREEXL_OK)
-            sheetRc = freexl_worksheet_dimensions(handle, &rows, &columns);
+            sheetRc = x.freexl_worksheet_dimensions(handle, &rows, &columns);
         if (sheetRc == FREEXL_OK
             && (rows > static_cast<unsigned>(kSheetMaxRows) || int64_t(rows) * columns > kSheetMaxRangeCells))
             sheetRc = kXlsSheetTooLarge;
         for (unsigned int r = 0; sheetRc == FREEXL_OK && r < rows; ++r) {
             for (unsigned short c = 0; sheetRc == FREEXL_OK && c < columns; ++c) {
                 FreeXL_CellValue v;
-                sheetRc = freexl_get_cell_value(handle, r, c, &v);
+                sheetRc = x.freexl_get_cell_value(handle, r, c, &v);
                 if (sheetRc != FREEXL_OK || v.type == FREEXL_CELL_NULL)
                     continue;
                 w.Put('C');
@@ -194,7 +206,7 @@ private:
     }
     w.Put('X');
     w.Flush();
-    freexl_close(handle);
+    x.freexl_close(handle);
     _exit(0);
 }
 
@@ -250,6 +262,10 @@ bool XlsDateCell(uint8_t type, const QByteArray &raw, SheetCell &cell)
 // Runs the child on the file; its records, or false with a description.
 bool RunXlsChild(const QString &path, QByteArray &records, QString &description)
 {
+    // FreeXL is loaded here, before the fork: the child only calls it.
+    const FreeXlFunctions *freexl = platform::LoadFunctions<FreeXlFunctions>(KV_SONAME_FREEXL, &description);
+    if (!freexl)
+        return false;
     const QByteArray path8 = QFile::encodeName(path);
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
@@ -265,7 +281,7 @@ bool RunXlsChild(const QString &path, QByteArray &records, QString &description)
     }
     if (pid == 0) {
         ::close(fds[0]);
-        XlsChildMain(path8.constData(), fds[1]);
+        XlsChildMain(*freexl, path8.constData(), fds[1]);
     }
     ::close(fds[1]);
     QDeadlineTimer deadline(kXlsReadTimeoutMs);

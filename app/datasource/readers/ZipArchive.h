@@ -11,6 +11,8 @@ struct zip;
 
 namespace Quillmark5::readers {
 
+struct ZipFunctions;
+
 class ZipArchive {
 public:
     ZipArchive() = default;
@@ -19,7 +21,8 @@ public:
     ZipArchive &operator=(const ZipArchive &) = delete;
 
     // Opens the archive held in bytes (kept alive by the archive). False
-    // with a description when they are no ZIP archive.
+    // with a description when they are no ZIP archive or libzip cannot be
+    // loaded.
     bool OpenBytes(const QByteArray &bytes, QString &description);
     bool IsOpen() const { return zip_ != nullptr; }
 
@@ -35,6 +38,7 @@ public:
 
 private:
     int64_t Locate(const QString &name) const;
+    const ZipFunctions *lib_ = nullptr; // libzip, opened on first use
     struct zip *zip_ = nullptr;
     QByteArray bytes_;
     int64_t totalLeft_ = int64_t(1) << 30;

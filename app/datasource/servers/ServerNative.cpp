@@ -1,5 +1,7 @@
 #include "app/datasource/servers/ServerNative.h"
 
+#include "platform/LazyLibrary.h"
+
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -11,6 +13,24 @@
 #include <sqlext.h>
 
 namespace Quillmark5 {
+
+namespace {
+
+// The client libraries behind Qt's QMYSQL and QODBC drivers, which have
+// loaded them by the time a connection or query handle exists.
+#define KV_MARIADB_FUNCTIONS(F) F(mysql_set_server_option) F(mysql_error)
+#define KV_ODBC_FUNCTIONS(F) F(SQLColAttribute)
+
+struct MariaDbFunctions {
+    KV_MARIADB_FUNCTIONS(KV_LAZY_FUNCTION)
+    KV_LAZY_BINDER(MariaDbFunctions, KV_MARIADB_FUNCTIONS)
+};
+struct OdbcFunctions {
+    KV_ODBC_FUNCTIONS(KV_LAZY_FUNCTION)
+    KV_LAZY_BINDER(OdbcFunctions, KV_ODBC_FUNCTIONS)
+};
+
+} // namespace
 
 bool DisableMySqlMultiStatements(const QSqlDatabase &db, QString &why)
 {
@@ -24,8 +44,11 @@ bool DisableMySqlMultiStatements(const QSqlDatabase &db, QString &why)
         why = QStringLiteral("The MySQL connection is not open.");
         return false;
     }
-    if (mysql_set_server_option(mysql, MYSQL_OPTION_MULTI_STATEMENTS_OFF) != 0) {
-        why = QString::fromUtf8(mysql_error(mysql));
+    const auto *client = platform::LoadFunctions<MariaDbFunctions>(KV_SONAME_MARIADB, &why);
+    if (!client)
+        return false;
+    if (client->mysql_set_server_option(mysql, MYSQL_OPTION_MULTI_STATEMENTS_OFF) != 0) {
+        why = QString::fromUtf8(client->mysql_error(mysql));
         return false;
     }
     return true;
@@ -39,12 +62,13 @@ std::vector<int> OdbcColumnsUnsigned(const QSqlQuery &query, int columns)
     if (!h.isValid() || (qstrcmp(h.typeName(), "SQLHANDLE") != 0 && qstrcmp(h.typeName(), "void*") != 0))
         return out;
     SQLHANDLE stmt = *static_cast<const SQLHANDLE *>(h.constData());
-    if (!stmt)
+    const auto *odbc = platform::LoadFunctions<OdbcFunctions>(KV_SONAME_ODBC);
+    if (!stmt || !odbc)
         return out;
     for (int i = 0; i < columns; ++i) {
         SQLLEN isUnsigned = 0;
-        if (SQL_SUCCEEDED(SQLColAttribute(stmt, SQLUSMALLINT(i + 1), SQL_DESC_UNSIGNED, nullptr, 0, nullptr,
-                                          &isUnsigned)))
+        if (SQL_SUCCEEDED(
+                odbc->SQLColAttribute(stmt, SQLUSMALLINT(i + 1), SQL_DESC_UNSIGNED, nullptr, 0, nullptr, &isUnsigned)))
             out[size_t(i)] = isUnsigned == SQL_TRUE ? 1 : 0;
     }
     return out;

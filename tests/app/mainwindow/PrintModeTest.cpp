@@ -3,6 +3,8 @@
 // its own home folder; a cancelled job is driven inside this process.
 #include "MainWindowFixture.h"
 
+#include "app/support/ProgramProcess.h"
+
 #include "app/shell/Startup.h"
 #include "engine/print/PrintSettings.h"
 
@@ -45,10 +47,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(root_.isValid());
-        QDir().mkpath(Home());
-        QDir().mkpath(root_.filePath(QStringLiteral("runtime")));
-        QFile::setPermissions(root_.filePath(QStringLiteral("runtime")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        environment_ = QuillmarkTest::ProgramEnvironment(root_.path());
     }
     QString Home() const { return root_.filePath(QStringLiteral("home")); }
     QString Jobs() const { return root_.filePath(QStringLiteral("jobs")); }
@@ -56,26 +55,12 @@ protected:
     // The program with a home folder of its own and no printer queues.
     ProgramRun Start(const QStringList &arguments, const QString &platform = QStringLiteral("offscreen"))
     {
-        QProcess program;
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-        env.insert(QStringLiteral("HOME"), Home());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), Home() + QStringLiteral("/.config"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), Home() + QStringLiteral("/.local/share"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root_.filePath(QStringLiteral("runtime")));
-        env.insert(QStringLiteral("CUPS_SERVER"), root_.filePath(QStringLiteral("no-cups")));
+        QProcessEnvironment env = environment_;
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(Jobs());
-        program.start(QStringLiteral(QUILLMARK5_PROGRAM), arguments);
+        const QuillmarkTest::ProgramExit exit = QuillmarkTest::RunProgram(QStringLiteral(QUILLMARK5_PROGRAM), arguments, env, Jobs());
         ProgramRun run;
-        if (!program.waitForFinished(60000)) {
-            program.kill();
-            ADD_FAILURE() << "the program did not end";
-            return run;
-        }
-        run.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-        run.errLines = Lines(program.readAllStandardError());
+        run.exitCode = exit.exitCode;
+        run.errLines = Lines(exit.standardError);
         run.pdfs = PdfsBelow(Home());
         return run;
     }
@@ -86,6 +71,7 @@ protected:
     }
 
     QTemporaryDir root_;
+    QProcessEnvironment environment_;
 };
 
 int PdfPages(const QString &pdf)

@@ -8,6 +8,7 @@
 #include "app/shell/EZTwain.h"
 #include "app/shell/ScannerDevices.h"
 #include "app/shell/TextTable.h"
+#include "platform/LazyLibrary.h"
 #include "platform/Picture.h"
 
 #include <QApplication>
@@ -289,6 +290,29 @@ TEST_F(ScannerTest, WithoutDevicesTheUserIsToldAndNothingIsAcquired)
     EXPECT_EQ(messages.seam->shown[0].text, GetText(120101));
     EXPECT_EQ(messages.seam->shown[0].style, MbIconExclamation);
     EXPECT_TRUE(twain.AquireToByteArray().isEmpty());
+}
+
+TEST_F(ScannerTest, WithoutTheScannerLibraryTheUserIsToldWhichIsMissing)
+{
+    Configure({});
+    MessageSeamScope messages;
+    messages.seam->Answer(MrOk);
+    platform::LazyLibrary::SetUnavailable(KV_SONAME_SANE, true);
+    {
+        cEZTwain twain;
+        EXPECT_FALSE(twain.SelectImageSource());
+        EXPECT_TRUE(twain.AquireToByteArray().isEmpty());
+    }
+    platform::LazyLibrary::SetUnavailable(KV_SONAME_SANE, false);
+    ASSERT_EQ(messages.seam->shown.size(), 1u);
+    const QString text = messages.seam->shown[0].text;
+    EXPECT_TRUE(text.startsWith(GetText(120105))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String(KV_SONAME_SANE))) << text.toStdString();
+    EXPECT_EQ(messages.seam->shown[0].style, MbIconStop);
+    // Once it is back, the device is found.
+    cEZTwain twain;
+    EXPECT_TRUE(twain.SelectImageSource());
+    EXPECT_EQ(messages.seam->shown.size(), 1u);
 }
 
 TEST_F(ScannerTest, OneOfSeveralDevicesIsChosenAndOneAloneIsTakenAtOnce)

@@ -77,6 +77,30 @@ TEST_F(TextTableTest, CompiledEnglishTableAnswersWithItsTextsAsWritten)
     EXPECT_EQ(GetText(1), QString());
 }
 
+TEST_F(TextTableTest, CompiledTablesAnswerInEachLanguageChosenAndBack)
+{
+    const struct {
+        const char *name;
+        const char *text;
+    } cases[] = {
+        {"German", "Nicht mehr fragen"},
+        {"French", "Ne plus me demander"},
+        {"English", "Don't ask me again"},
+        {"German", "Nicht mehr fragen"},
+    };
+    for (const auto &c : cases) {
+        SetLanguageName(QString::fromLatin1(c.name));
+        EXPECT_EQ(GetText(110887), QString::fromUtf8(c.text)) << c.name;
+    }
+    // Every compiled language has its own text (none falls back to English).
+    for (int32_t language = 1; language <= kLanguageCount; ++language) {
+        SetLanguageIndex(language);
+        if (language != kEnglish)
+            EXPECT_NE(GetText(110887), QStringLiteral("Don't ask me again")) << LanguageName(language).toStdString();
+    }
+    SetLanguageIndex(kEnglish);
+}
+
 TEST_F(TextTableTest, MissingTranslationFallsBackToEnglishThenToEmpty)
 {
     QTemporaryDir dir;

@@ -3,6 +3,7 @@
 #include "ReaderTestSupport.h"
 
 #include "app/datasource/readers/AccessReader.h"
+#include "platform/LazyLibrary.h"
 
 #include <QRandomGenerator>
 
@@ -55,6 +56,30 @@ TEST(AccessReader, RefusesFilesThatAreNoWholeAccessDatabase)
         EXPECT_FALSE(out.opened) << c.what;
         EXPECT_TRUE(out.description.contains(QLatin1StringView(c.inDescription))) << c.what;
     }
+}
+
+TEST(AccessReader, QueriesReachLibmdbsqlOrNameItWhenItCannotBeLoaded)
+{
+    QTemporaryDir dir;
+    const QString path = WriteTempFile(dir, QStringLiteral("pages.mdb"), AccessPages(1, 8, '\0'));
+    // libmdb finds no catalog in pages of zeros; a query opens the file
+    // again through libmdbsql, which finds no such table.
+    AccessDatabase db;
+    QString why;
+    EXPECT_FALSE(db.OpenFile(path, why));
+    const QString query = QStringLiteral("SELECT a FROM t WHERE a > 1");
+    for (bool available : {false, true}) {
+        platform::LazyLibrary::SetUnavailable(KV_SONAME_MDBSQL, !available);
+        try {
+            db.RunQuery(query, false);
+            ADD_FAILURE() << "a query on a database without a catalog ran";
+        } catch (const platform::ComError &e) {
+            EXPECT_EQ(e.Number(), 321);
+            EXPECT_EQ(e.Description().contains(QLatin1String(KV_SONAME_MDBSQL)), !available)
+                << e.Description().toStdString();
+        }
+    }
+    platform::LazyLibrary::SetUnavailable(KV_SONAME_MDBSQL, false);
 }
 
 TEST(AccessReader, SurvivesWellFormedHeadersOverDamagedPages)

@@ -11,6 +11,7 @@
 #include "engine/model/DataHolder.h"
 #include "engine/model/LabelGroup.h"
 #include "engine/model/LabelGroups.h"
+#include "platform/LazyLibrary.h"
 #include "platform/RecordFilter.h"
 
 namespace KV_UNITY_ID {
@@ -98,6 +99,49 @@ TEST(LoadThroughDataSource, FailuresTakeTheLoadersTexts)
         EXPECT_EQ(out.errMsg, Quillmark5::GetText(c.textId)) << c.what;
         ASSERT_EQ(out.errors.size(), 1) << c.what;
         EXPECT_TRUE(out.errors[0].startsWith(Quillmark5::GetText(c.textId) + QStringLiteral("\r\n"))) << c.what;
+    }
+}
+
+TEST(LoadThroughDataSource, AReaderLibraryThatCannotBeLoadedIsNamedAndNothingElseBreaks)
+{
+    // Two pages of a Jet 4 database: the header passes our check, so the
+    // load gets as far as libmdb.
+    QTemporaryDir dir;
+    QByteArray jet(4096 * 2, '\0');
+    jet.replace(4, 16, QByteArray("Standard Jet DB\0", 16));
+    jet[0x14] = 1;
+    const QString access = WriteTempFile(dir, QStringLiteral("pages.mdb"), jet);
+    struct Case {
+        QString file;
+        const char *table;
+        int32_t code;
+        const char *soname;
+        int records; // once the library is back; -1: the file stays unreadable
+    };
+    const Case cases[] = {
+        {FixturePath("people.xlsx"), "Sheet1$", 1, KV_SONAME_ZIP, 4},
+        {FixturePath("people.xls"), "Sheet1$", 3, KV_SONAME_FREEXL, 4},
+        {FixturePath("people.dbf"), "", 7, KV_SONAME_SHP, 3},
+        {access, "Addresses", 5, KV_SONAME_MDB, -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.soname);
+        platform::LazyLibrary::SetUnavailable(c.soname, true);
+        const auto missing = LoadFile(c.file, QString::fromLatin1(c.table), c.code);
+        platform::LazyLibrary::SetUnavailable(c.soname, false);
+        EXPECT_FALSE(missing.rs);
+        EXPECT_FALSE(missing.success);
+        ASSERT_EQ(missing.errors.size(), 1);
+        EXPECT_TRUE(missing.errors[0].contains(QLatin1String(c.soname))) << missing.errors[0].toStdString();
+
+        const auto back = LoadFile(c.file, QString::fromLatin1(c.table), c.code);
+        if (c.records < 0) {
+            ASSERT_EQ(back.errors.size(), 1);
+            EXPECT_FALSE(back.errors[0].contains(QLatin1String(c.soname))) << back.errors[0].toStdString();
+            continue;
+        }
+        ASSERT_TRUE(back.rs) << back.errors.join(u'|').toStdString();
+        EXPECT_EQ(back.rs->RecordCount(), c.records);
     }
 }
 

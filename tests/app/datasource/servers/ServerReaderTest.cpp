@@ -5,6 +5,7 @@
 #include "app/datasource/PasswordCache.h"
 #include "app/datasource/servers/ServerReader.h"
 #include "platform/ComError.h"
+#include "platform/LazyLibrary.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -372,6 +373,22 @@ TEST_P(ServerReaderTest, PortOutOfRangeFailsBeforeConnecting)
     QString why;
     EXPECT_FALSE(OpenReader(server, GetParam(), why, link));
     EXPECT_TRUE(why.contains(QStringLiteral("70000"))) << why.toStdString();
+}
+
+// The client library is loaded when the first native connection needs it;
+// when it cannot be, the connection fails naming it and nothing is read.
+TEST(ServerReaderDrivers, WithoutTheClientLibraryTheNativeConnectionFailsNamingIt)
+{
+    QM_REQUIRE_MARIADB(server);
+    QString why;
+    platform::LazyLibrary::SetUnavailable(KV_SONAME_MARIADB, true);
+    auto reader = OpenReader(server, ServerAccess::Native, why);
+    platform::LazyLibrary::SetUnavailable(KV_SONAME_MARIADB, false);
+    EXPECT_FALSE(reader);
+    EXPECT_TRUE(why.contains(QLatin1String(KV_SONAME_MARIADB))) << why.toStdString();
+    reader = OpenReader(server, ServerAccess::Native, why);
+    ASSERT_TRUE(reader) << why.toStdString();
+    EXPECT_EQ(reader->Read(server.Link(QStringLiteral("numbers")))->RecordCount(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, ServerReaderTest, ::testing::Values(ServerAccess::Native, ServerAccess::Odbc),

@@ -1,0 +1,130 @@
+// The program itself printing a job linked to a file ("/P job"): the
+// libraries of the other source kinds and of the scanner are not even
+// mapped, and the one a linked workbook needs is loaded when it is read.
+// The dynamic loader's own log (LD_DEBUG=files) tells what was mapped.
+#include "DataSourceTestSupport.h"
+
+#include "app/support/ProgramProcess.h"
+
+#include "engine/control/LabelPrinter.h"
+#include "engine/file/LabelFileContainer.h"
+#include "engine/model/DataHolder.h"
+#include "engine/model/LabelGroup.h"
+#include "engine/model/LabelGroups.h"
+#include "engine/model/Texts.h"
+#include "engine/print/PrintSettings.h"
+#include "engine/print/Printers.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace KV_UNITY_ID {
+
+using namespace kvLabelPrinter5;
+using QuillmarkTest::MakeRecordSet;
+
+namespace {
+
+// Every library that is opened on first use.
+const char *const kLazyLibraries[] = {KV_SONAME_ZIP,    KV_SONAME_FREEXL,  KV_SONAME_SHP,  KV_SONAME_MDB,
+                                      KV_SONAME_MDBSQL, KV_SONAME_MARIADB, KV_SONAME_ODBC, KV_SONAME_SANE};
+
+// A job of one label per record of the linked file, printed to the PDF
+// printer; the job keeps one record until the program reads the file.
+void WriteLinkedJob(const QString &job, int16_t connectionType, const QString &file, const QString &table)
+{
+    auto control = LabelPrinter::Create();
+    control->InitProperties();
+    control->SetScreenUpdate(false);
+    auto group = control->LabelGroups()->Add(1);
+    group->Texts()->Add(QStringLiteral("Shelf"));
+    auto holder = group->DataHolder();
+    holder->SetConnectionType(connectionType);
+    holder->SetFile(file);
+    holder->SetTable(table);
+    holder->SetUseHeader(true);
+    holder->SetFieldDelimiter(QStringLiteral(","));
+    holder->SetAutoUpdate(true);
+    holder->SetSupportsUpdate(true);
+    holder->SetRepetitions(1);
+    holder->SetRecordset(MakeRecordSet({{QStringLiteral("Name")}}, {{QStringLiteral("first")}}));
+    holder->SetCount(1);
+    control->PrintSettings()->SetDeviceName(PdfPrinterName());
+    QVariant target(job);
+    const int32_t parts = kvFT_Layout | kvFT_Labels | kvFT_PrintSettings;
+    ASSERT_EQ(control->Save(target, parts), parts);
+}
+
+struct ProgramRun {
+    int exitCode = -1;
+    QString loaderLog;
+    QStringList pdfs;
+};
+
+ProgramRun PrintWithLoaderLog(const QTemporaryDir &root, const QString &job)
+{
+    QProcessEnvironment env = QuillmarkTest::ProgramEnvironment(root.path());
+    env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    const QuillmarkTest::ProgramExit exit =
+        QuillmarkTest::RunProgram(QStringLiteral(QUILLMARK5_PROGRAM), {QStringLiteral("/P"), job}, env);
+    ProgramRun run;
+    run.exitCode = exit.exitCode;
+    run.loaderLog = QString::fromLocal8Bit(exit.standardError);
+    QDirIterator it(root.filePath(QStringLiteral("home")), {QStringLiteral("*.pdf")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        run.pdfs << it.next();
+    return run;
+}
+
+// Whether the loader mapped the library ("file=libx.so.1 [0];  needed by
+// ..." or "...;  dynamically loaded by ...").
+bool Mapped(const QString &loaderLog, const char *soname)
+{
+    return loaderLog.contains(QStringLiteral("file=") + QLatin1String(soname) + QLatin1Char(' '));
+}
+
+} // namespace
+
+TEST(ProgramLibraries, APrintMapsOnlyTheLibraryOfItsSourceKind)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString csv = root.filePath(QStringLiteral("records.csv"));
+    {
+        QFile file(csv);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Name\n");
+        for (int i = 0; i < 30; ++i)
+            file.write("name " + QByteArray::number(i) + '\n');
+    }
+    const QString workbook = QStringLiteral(KV_SOURCE_DIR "/tests/app/datasource/readers/fixtures/people.xlsx");
+    const struct {
+        const char *what;
+        int16_t type;
+        QString file;
+        const char *table;
+        const char *needed; // the one library the read maps, or none
+    } cases[] = {
+        {"delimited text", 6, csv, "", nullptr},
+        {"workbook", 1, workbook, "Sheet1$", KV_SONAME_ZIP},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir run;
+        const QString job = run.filePath(QStringLiteral("job.lpa"));
+        WriteLinkedJob(job, c.type, c.file, QString::fromLatin1(c.table));
+        const ProgramRun printed = PrintWithLoaderLog(run, job);
+        EXPECT_EQ(printed.exitCode, 0) << printed.loaderLog.right(2000).toStdString();
+        EXPECT_EQ(printed.pdfs.size(), 1);
+        // The log is the loader's: the program's own libraries are in it.
+        ASSERT_TRUE(Mapped(printed.loaderLog, "libQt6Core.so.6"));
+        for (const char *soname : kLazyLibraries)
+            EXPECT_EQ(Mapped(printed.loaderLog, soname), c.needed && qstrcmp(soname, c.needed) == 0) << soname;
+    }
+}
+
+} // namespace KV_UNITY_ID
