@@ -59,6 +59,7 @@ platform::SymbolPtr WidthCodedBarcode::BuildElements(const Elements &e)
     else if (humanReadable_ == 2)
         y1 = -th;
     int32_t x = RoundUnits(s * g.quiet);
+    emf->ReserveRects((e.widths.size() + 1) / 2);
     bool bar = true;
     for (const uint8_t w : e.widths) {
         const int32_t next = x + RoundUnits(s * RoundUnits(double(w) * g.unit));

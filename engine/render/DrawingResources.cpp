@@ -165,11 +165,21 @@ std::optional<QString> GetFontFamily(const QString &name)
 
 std::optional<QFont> GetGdipFont(const QFont &font, float scale)
 {
+    // Every label of a merge asks again with the same font.
+    auto &last = RenderCaches().lastFont;
+    if (last.valid && last.scale == scale && last.generation == RenderCaches().fonts.Generation() &&
+        last.asked == font && last.asked.resolveMask() == font.resolveMask())
+        return last.answer;
     const QString key = Num(font.bold()) + '|' + Num(font.italic()) + '|' + font.family() + '|' +
                         Num(font.pointSizeF()) + '|' + Num(font.strikeOut()) + '|' + Num(font.underline()) + '|' +
                         Num(scale);
-    if (const auto hit = GetCachedFont(key))
+    auto remember = [&](const QFont &answer) {
+        last = {font, scale, RenderCaches().fonts.Generation(), answer, true};
+    };
+    if (const auto hit = GetCachedFont(key)) {
+        remember(*hit);
         return *hit;
+    }
     const auto family = GetFontFamily(font.family());
     const double size = font.pointSizeF() * scale;
     if (!family || !(size > 0) || !std::isfinite(size))
@@ -182,6 +192,7 @@ std::optional<QFont> GetGdipFont(const QFont &font, float scale)
     f.setStrikeOut(font.strikeOut());
     f.setKerning(true);
     CacheFont(f, key);
+    remember(f);
     return f;
 }
 

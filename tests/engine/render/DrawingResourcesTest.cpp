@@ -120,6 +120,44 @@ TEST(DrawingResources, AMissingFaceGivesNoFont)
     EXPECT_FALSE(GetGdipFont(missing, 1));
 }
 
+TEST(DrawingResources, AFontAskedAgainInARowAnswersForWhatWasAsked)
+{
+    // Asked over and over (a merge asks once per label), with one property
+    // changed at a time, and across an emptied font list: each answer is
+    // the font it would be on its own.
+    QFont base(QStringLiteral("Arial"));
+    base.setPointSizeF(10);
+    QFont bold = base;
+    bold.setBold(true);
+    QFont underlined = base;
+    underlined.setUnderline(true);
+    QFont larger = base;
+    larger.setPointSizeF(12);
+    const struct {
+        const QFont *font;
+        float scale;
+        double points;
+        bool bold;
+        bool underline;
+    } asks[] = {
+        {&base, 1, 10, false, false},      {&base, 1, 10, false, false}, {&bold, 1, 10, true, false},
+        {&bold, 1, 10, true, false},       {&base, 2, 20, false, false}, {&underlined, 2, 20, false, true},
+        {&larger, 2, 24, false, false},    {&larger, 2, 24, false, false}, {&base, 1, 10, false, false},
+    };
+    for (int round = 0; round < 2; ++round) {
+        RenderCaches().fonts.Clear();
+        ASSERT_TRUE(GetGdipFont(base, 1));
+        EXPECT_EQ(RenderCaches().fonts.Count(), 1) << "the emptied list is filled again";
+        for (const auto &a : asks) {
+            const auto f = GetGdipFont(*a.font, a.scale);
+            ASSERT_TRUE(f);
+            EXPECT_DOUBLE_EQ(f->pointSizeF(), a.points);
+            EXPECT_EQ(f->bold(), a.bold);
+            EXPECT_EQ(f->underline(), a.underline);
+        }
+    }
+}
+
 TEST(DrawingResources, CornerRadiusAndShapes)
 {
     EXPECT_FLOAT_EQ(CornerRadius(0, 0, 40, 20, 0.5f), 10.0f); // a stadium
