@@ -60,9 +60,16 @@ platform::SymbolPtr WidthCodedBarcode::BuildElements(const Elements &e)
         y1 = -th;
     int32_t x = RoundUnits(s * g.quiet);
     emf->ReserveRects((e.widths.size() + 1) / 2);
+    // An element's width depends only on its units: each is worked out once.
+    int32_t advance[256];
+    bool known[256] = {};
     bool bar = true;
     for (const uint8_t w : e.widths) {
-        const int32_t next = x + RoundUnits(s * RoundUnits(double(w) * g.unit));
+        if (!known[w]) {
+            advance[w] = RoundUnits(s * RoundUnits(double(w) * g.unit));
+            known[w] = true;
+        }
+        const int32_t next = x + advance[w];
         if (bar)
             emf->FillRect(x, y1, next, y2, color);
         x = next;

@@ -630,10 +630,12 @@ private:
     };
     std::vector<RawFont> rawFonts_;
 
-    // The last top and height of a rectangle with their digits.
+    // The last top and height of a rectangle with their digits. Put()
+    // copies the whole digit buffer (a fixed size copies without a call):
+    // `out` needs kMaxNumberLength bytes of room.
     struct LastNumber {
         double value = std::numeric_limits<double>::quiet_NaN();
-        char digits[pdfnumbers::kMaxNumberLength];
+        char digits[pdfnumbers::kMaxNumberLength] = {};
         size_t length = 0;
         char *Put(char *out, double v)
         {
@@ -641,7 +643,7 @@ private:
                 value = v;
                 length = pdfnumbers::FormatNumber(digits, v);
             }
-            std::memcpy(out, digits, length);
+            std::memcpy(out, digits, sizeof digits);
             return out + length;
         }
     };
@@ -1075,7 +1077,7 @@ void PdfPaintEngine::AppendRect(const QRectF &r)
 {
     // The bars of a symbol are most of a sheet, and they share their top
     // and height: those digits are made once a row. One append per bar.
-    char buf[4 * pdfnumbers::kMaxNumberLength + 4];
+    char buf[4 * pdfnumbers::kMaxNumberLength + 8];
     char *p = buf;
     p += pdfnumbers::FormatNumber(p, r.x());
     *p++ = ' ';

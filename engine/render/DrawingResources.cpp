@@ -40,11 +40,31 @@ QColor ArgbColor(platform::OleColor color, uint8_t opacity)
 
 QBrush GetSolidBrush(platform::OleColor color, uint8_t opacity)
 {
+    // A label asks for the same few brushes for every record.
+    auto &caches = RenderCaches();
+    if (caches.lastBrushesGeneration != caches.brushes.Generation()) {
+        for (auto &b : caches.lastBrushes)
+            b.opacity = -1;
+        caches.lastBrushesGeneration = caches.brushes.Generation();
+    }
+    for (const auto &b : caches.lastBrushes)
+        if (b.opacity == opacity && b.color == color)
+            return b.answer;
     const QString key = Num(color) + '|' + Num(opacity);
-    if (const auto hit = GetCachedBrush(key))
-        return *hit;
-    const QBrush brush(ArgbColor(color, opacity));
-    CacheBrush(brush, key);
+    QBrush brush;
+    if (const auto hit = GetCachedBrush(key)) {
+        brush = *hit;
+    } else {
+        brush = QBrush(ArgbColor(color, opacity));
+        CacheBrush(brush, key);
+        // The list changed: what was remembered is asked again.
+        for (auto &b : caches.lastBrushes)
+            b.opacity = -1;
+    }
+    auto &slot = caches.lastBrushes[caches.nextLastBrush];
+    caches.nextLastBrush = (caches.nextLastBrush + 1) % 4;
+    slot = {color, opacity, brush};
+    caches.lastBrushesGeneration = caches.brushes.Generation();
     return brush;
 }
 

@@ -167,6 +167,16 @@ struct RenderCacheLists {
         QFont answer;
         bool valid = false;
     } lastFont;
+    // The last solid brushes the brush list answered (GetSolidBrush), while
+    // the list has not changed since.
+    struct LastBrush {
+        uint32_t color = 0;
+        int opacity = -1;
+        QBrush answer;
+    };
+    LastBrush lastBrushes[4];
+    uint64_t lastBrushesGeneration = 0;
+    int nextLastBrush = 0;
 };
 RenderCacheLists &RenderCaches();
 

@@ -158,6 +158,34 @@ TEST(DrawingResources, AFontAskedAgainInARowAnswersForWhatWasAsked)
     }
 }
 
+TEST(DrawingResources, SolidBrushesAskedInTurnAnswerForTheirColour)
+{
+    // More colours than are remembered, asked in turn, and across an
+    // emptied brush list.
+    const struct {
+        platform::OleColor color; // 0x00BBGGRR
+        uint8_t opacity;
+        QColor want;
+    } asks[] = {
+        {0x000000, 255, QColor(0, 0, 0)},         {0xFFFFFF, 255, QColor(255, 255, 255)},
+        {0x0000FF, 255, QColor(255, 0, 0)},       {0x0000FF, 128, QColor(255, 0, 0, 128)},
+        {0x00FF00, 255, QColor(0, 255, 0)},       {0xFF0000, 255, QColor(0, 0, 255)},
+        {0x000000, 255, QColor(0, 0, 0)},         {0xFFFFFF, 0, QColor(255, 255, 255, 0)},
+    };
+    for (int round = 0; round < 3; ++round) {
+        if (round == 2) {
+            RenderCaches().brushes.Clear();
+            GetSolidBrush(0x123456, 255);
+            EXPECT_EQ(RenderCaches().brushes.Count(), 1) << "the emptied list is filled again";
+        }
+        for (const auto &a : asks) {
+            const QBrush b = GetSolidBrush(a.color, a.opacity);
+            EXPECT_EQ(b.style(), Qt::SolidPattern);
+            EXPECT_EQ(b.color(), a.want) << std::hex << a.color << " at " << std::dec << int(a.opacity);
+        }
+    }
+}
+
 TEST(DrawingResources, CornerRadiusAndShapes)
 {
     EXPECT_FLOAT_EQ(CornerRadius(0, 0, 40, 20, 0.5f), 10.0f); // a stadium
