@@ -26,6 +26,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <climits>
 #include <cmath>
@@ -163,11 +164,16 @@ public:
         dropping_ = false;
         current_ = Batch();
     }
-    // From now on batches are written by a thread of their own.
+    // From now on batches are written by a thread of their own (or still
+    // in place when no thread can be had).
     void WriteInBackground()
     {
-        if (!writer_.joinable())
+        if (writer_.joinable())
+            return;
+        try {
             writer_ = std::thread([this] { Run(); });
+        } catch (const std::system_error &) {
+        }
     }
 
     void Put(const char *data, size_t size)
