@@ -50,6 +50,14 @@ namespace {
 // gives nearly the size of the default level in a fraction of the time.
 constexpr int kDeflateLevel = 1;
 
+// A rectangle of a fill batch (the bars of a symbol) stands in a page's
+// content as this byte and its four numbers (x, y, width, height, as
+// doubles); the writer turns it into "x y w h re" when it writes the page,
+// on its own thread. Content streams are text (strings go in hex), so the
+// byte occurs nowhere else in them.
+constexpr char kDeferredRect = '\x01';
+constexpr size_t kDeferredRectSize = 1 + 4 * sizeof(double);
+
 using pdfnumbers::AppendNumber;
 
 // The six numbers of a matrix, a b c d e f, with `decimals` for the linear
@@ -189,13 +197,15 @@ public:
         piece.kind = Piece::Object;
         piece.id = id;
     }
-    // The whole stream object `id`: its dictionary's entries and its data.
-    void PutStream(int id, std::string dict, std::string data, bool deflate)
+    // The whole stream object `id`: its dictionary's entries and its data;
+    // `rects`: deferred rectangles in the data are written out.
+    void PutStream(int id, std::string dict, std::string data, bool deflate, bool rects)
     {
         Piece &piece = current_.pieces.emplace_back();
         piece.kind = Piece::Stream;
         piece.id = id;
         piece.deflate = deflate;
+        piece.rects = rects;
         piece.bytes = std::move(dict);
         piece.data = std::move(data);
     }
@@ -256,6 +266,7 @@ private:
         enum Kind : uint8_t { Bytes, Object, Stream };
         Kind kind = Bytes;
         bool deflate = false;
+        bool rects = false;
         int id = 0;
         std::string bytes; // Bytes: the bytes; Stream: the dictionary's entries
         std::string data;  // Stream: the data
@@ -331,6 +342,29 @@ private:
         Out(buf, static_cast<size_t>(r.ptr + 7 - buf));
     }
 
+    // The data with its deferred rectangles written out.
+    const std::string &WithRects(const std::string &data)
+    {
+        withRects_.clear();
+        withRects_.reserve(data.size() + data.size() / 8);
+        const char *p = data.data();
+        const char *const end = p + data.size();
+        while (p < end) {
+            const char *mark = static_cast<const char *>(std::memchr(p, kDeferredRect, static_cast<size_t>(end - p)));
+            if (!mark || static_cast<size_t>(end - mark) < kDeferredRectSize) {
+                withRects_.append(p, static_cast<size_t>(end - p));
+                break;
+            }
+            withRects_.append(p, static_cast<size_t>(mark - p));
+            double v[4];
+            std::memcpy(v, mark + 1, sizeof v);
+            char buf[pdfnumbers::RectFormatter::kRoom];
+            withRects_.append(buf, static_cast<size_t>(rects_.Put(buf, v[0], v[1], v[2], v[3]) - buf));
+            p = mark + kDeferredRectSize;
+        }
+        return withRects_;
+    }
+
     void WriteBatch(const Batch &batch)
     {
         for (const Piece &piece : batch.pieces) {
@@ -339,12 +373,13 @@ private:
             case Piece::Object: MarkObject(piece.id); break;
             case Piece::Stream: {
                 MarkObject(piece.id);
+                const std::string &data = piece.rects ? WithRects(piece.data) : piece.data;
                 size_t zipped = 0;
-                const char *z = piece.deflate ? deflater_.Deflate(piece.data.data(), piece.data.size(), zipped) : nullptr;
+                const char *z = piece.deflate ? deflater_.Deflate(data.data(), data.size(), zipped) : nullptr;
                 if (piece.deflate && !z)
                     Fail();
-                const char *body = z ? z : piece.data.data();
-                const size_t size = z ? zipped : piece.data.size();
+                const char *body = z ? z : data.data();
+                const size_t size = z ? zipped : data.size();
                 std::string head = "<<";
                 head += piece.bytes;
                 head += " /Length ";
@@ -369,6 +404,8 @@ private:
     std::vector<long long> offsets_;
     std::atomic<bool> failed_{false};
     PdfStreamDeflater deflater_;
+    pdfnumbers::RectFormatter rects_;
+    std::string withRects_;
     Batch current_;
 
     std::thread writer_;
@@ -550,7 +587,8 @@ private:
         return static_cast<int>(offsets_.size()) - 1;
     }
     void BeginObject(int id);
-    void WriteStreamObject(int id, std::string dict, std::string data, bool deflate);
+    // `rects`: the data holds deferred rectangles (a page's content).
+    void WriteStreamObject(int id, std::string dict, std::string data, bool deflate, bool rects = false);
     void CloseFile(bool sync = false);
 
     // ---- pages
@@ -562,6 +600,9 @@ private:
     void ApplyClip();
     void AppendPath(const QPainterPath &path, const QTransform *map);
     void AppendRect(const QRectF &r);
+    // The rectangle in the page's content as a deferred one (see
+    // kDeferredRect): written out with the page, on the writer's thread.
+    void DeferRect(const QRectF &r);
     void SetFill(const Rgb &c);
     void SetAlpha(int fillAlpha, int strokeAlpha);
     void SetStroke(const Stroke &s);
@@ -636,25 +677,8 @@ private:
     };
     std::vector<RawFont> rawFonts_;
 
-    // The last top and height of a rectangle with their digits. Put()
-    // copies the whole digit buffer (a fixed size copies without a call):
-    // `out` needs kMaxNumberLength bytes of room.
-    struct LastNumber {
-        double value = std::numeric_limits<double>::quiet_NaN();
-        char digits[pdfnumbers::kMaxNumberLength] = {};
-        size_t length = 0;
-        char *Put(char *out, double v)
-        {
-            if (!(v == value)) {
-                value = v;
-                length = pdfnumbers::FormatNumber(digits, v);
-            }
-            std::memcpy(out, digits, sizeof digits);
-            return out + length;
-        }
-    };
-    LastNumber rectTop_;
-    LastNumber rectHeight_;
+    // Rectangles written at once (paths, clips).
+    pdfnumbers::RectFormatter rects_;
 
     // Scratch.
     std::vector<GlyphSpan> spans_;
@@ -676,11 +700,11 @@ void PdfPaintEngine::BeginObject(int id)
     sink_.StartObject(id);
 }
 
-void PdfPaintEngine::WriteStreamObject(int id, std::string dict, std::string data, bool deflate)
+void PdfPaintEngine::WriteStreamObject(int id, std::string dict, std::string data, bool deflate, bool rects)
 {
     if (!file_ || failed_)
         return;
-    sink_.PutStream(id, std::move(dict), std::move(data), deflate);
+    sink_.PutStream(id, std::move(dict), std::move(data), deflate, rects);
 }
 
 void PdfPaintEngine::CloseFile(bool sync)
@@ -826,7 +850,7 @@ void PdfPaintEngine::FinishPage()
         content_ += "Q\n";
     clipOpen_ = false;
     const int contentObj = NewObject();
-    WriteStreamObject(contentObj, std::string(), std::move(content_), true);
+    WriteStreamObject(contentObj, std::string(), std::move(content_), true, true);
     const int pageObj = NewObject();
     BeginObject(pageObj);
     std::string s = "<< /Type /Page /Parent ";
@@ -1081,19 +1105,17 @@ void PdfPaintEngine::ApplyClip()
 
 void PdfPaintEngine::AppendRect(const QRectF &r)
 {
-    // The bars of a symbol are most of a sheet, and they share their top
-    // and height: those digits are made once a row. One append per bar.
-    char buf[4 * pdfnumbers::kMaxNumberLength + 8];
-    char *p = buf;
-    p += pdfnumbers::FormatNumber(p, r.x());
-    *p++ = ' ';
-    p = rectTop_.Put(p, r.y());
-    *p++ = ' ';
-    p += pdfnumbers::FormatNumber(p, r.width());
-    *p++ = ' ';
-    p = rectHeight_.Put(p, r.height());
-    std::memcpy(p, " re\n", 4);
-    content_.append(buf, static_cast<size_t>(p + 4 - buf));
+    char buf[pdfnumbers::RectFormatter::kRoom];
+    content_.append(buf, static_cast<size_t>(rects_.Put(buf, r.x(), r.y(), r.width(), r.height()) - buf));
+}
+
+void PdfPaintEngine::DeferRect(const QRectF &r)
+{
+    char buf[kDeferredRectSize];
+    buf[0] = kDeferredRect;
+    const double v[4] = {r.x(), r.y(), r.width(), r.height()};
+    std::memcpy(buf + 1, v, sizeof v);
+    content_.append(buf, sizeof buf);
 }
 
 void PdfPaintEngine::AppendPath(const QPainterPath &path, const QTransform *map)
@@ -1322,7 +1344,7 @@ void PdfPaintEngine::drawRects(const QRectF *rects, int rectCount)
         SetAlpha(alpha, gs_.alpha < 0 ? 255 : gs_.alpha % 256);
         SetFill(c);
         for (int i = 0; i < rectCount; ++i) {
-            AppendRect(matrix_.mapRect(rects[i]).normalized());
+            DeferRect(matrix_.mapRect(rects[i]).normalized());
             // Translucent boxes that overlap darken where they do.
             if (alpha != 255)
                 content_ += "f\n";

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace kvLabelPrinter5::pdfnumbers {
@@ -139,5 +140,47 @@ inline void AppendNumber(std::string &s, double v, int decimals = 2)
     char buf[kMaxNumberLength];
     s.append(buf, FormatNumber(buf, v, decimals));
 }
+
+// Rectangles as "x y w h re\n". The bars of a row share their top and
+// height: those digits are made once for as long as they repeat.
+class RectFormatter {
+public:
+    // Room a rectangle needs in the buffer it is written to.
+    static constexpr size_t kRoom = 4 * kMaxNumberLength + 8;
+
+    // Writes the rectangle at `out`; the place after it.
+    char *Put(char *out, double x, double y, double width, double height)
+    {
+        out += FormatNumber(out, x);
+        *out++ = ' ';
+        out = top_.Put(out, y);
+        *out++ = ' ';
+        out += FormatNumber(out, width);
+        *out++ = ' ';
+        out = height_.Put(out, height);
+        std::memcpy(out, " re\n", 4);
+        return out + 4;
+    }
+
+private:
+    // A number with its digits; the whole digit buffer is copied (a fixed
+    // size copies without a call), so `out` needs kMaxNumberLength of room.
+    struct Repeated {
+        double value = std::numeric_limits<double>::quiet_NaN();
+        char digits[kMaxNumberLength] = {};
+        size_t length = 0;
+        char *Put(char *out, double v)
+        {
+            if (!(v == value)) {
+                value = v;
+                length = FormatNumber(digits, v);
+            }
+            std::memcpy(out, digits, sizeof digits);
+            return out + length;
+        }
+    };
+    Repeated top_;
+    Repeated height_;
+};
 
 } // namespace kvLabelPrinter5::pdfnumbers
