@@ -1,5 +1,8 @@
 #include "engine/barcode/WidthCodedBarcode.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace kvLabelPrinter5 {
 
 using platform::kDT_Center;
@@ -17,6 +20,10 @@ int32_t WidthCodedBarcode::UnitCount(const std::vector<uint8_t> &widths)
 
 void WidthCodedBarcode::AppendPattern(std::vector<uint8_t> &widths, const char *pattern, uint8_t wide)
 {
+    // A symbol appends a pattern per character: room for many at once.
+    const size_t more = std::strlen(pattern);
+    if (widths.size() + more > widths.capacity())
+        widths.reserve(std::max<size_t>({widths.capacity() * 2, widths.size() + more, 128}));
     for (const char *p = pattern; *p; ++p) {
         const char c = *p;
         if (c == 'n' || c == 'N')

@@ -681,7 +681,20 @@ private:
     pdfnumbers::RectFormatter rects_;
 
     // Scratch.
+    // The spans of the text item being drawn: the first spanCount_ of
+    // spans_, whose buffers serve the next items.
     std::vector<GlyphSpan> spans_;
+    size_t spanCount_ = 0;
+    GlyphSpan &NewSpan()
+    {
+        if (spanCount_ == spans_.size())
+            spans_.emplace_back();
+        GlyphSpan &span = spans_[spanCount_++];
+        span.glyphs.clear();
+        span.positions.clear();
+        span.chars.clear();
+        return span;
+    }
 };
 
 // ---- the file ---------------------------------------------------------------
@@ -1712,7 +1725,7 @@ bool PdfPaintEngine::PlainGlyphs(const QPointF &p, const QTextItem &item, const 
     const QRawFont &raw = entry->raw;
     if (!raw.isValid())
         return false;
-    GlyphSpan &span = spans_.emplace_back();
+    GlyphSpan &span = NewSpan();
     span.font = raw;
     span.glyphs.resize(static_cast<size_t>(text.size()));
     int n = static_cast<int>(text.size());
@@ -1798,7 +1811,7 @@ bool PdfPaintEngine::ShapedGlyphs(const QPointF &p, const QTextItem &item, const
         const QList<QPointF> positions = run.positions();
         if (glyphs.isEmpty() || positions.size() != glyphs.size())
             continue;
-        GlyphSpan &span = spans_.emplace_back();
+        GlyphSpan &span = NewSpan();
         span.font = run.rawFont();
         span.glyphs.assign(glyphs.begin(), glyphs.end());
         span.positions.resize(span.glyphs.size());
@@ -1832,16 +1845,16 @@ void PdfPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
         QPaintEngine::drawTextItem(p, textItem);
         return;
     }
-    spans_.clear();
+    spanCount_ = 0;
     if (!PlainGlyphs(p, textItem, text)) {
-        spans_.clear();
+        spanCount_ = 0;
         if (!ShapedGlyphs(p, textItem, text)) {
             QPaintEngine::drawTextItem(p, textItem);
             return;
         }
     }
-    for (const GlyphSpan &span : spans_)
-        DrawGlyphs(span, text);
+    for (size_t i = 0; i < spanCount_; ++i)
+        DrawGlyphs(spans_[i], text);
 }
 
 void PdfPaintEngine::DrawGlyphs(const GlyphSpan &span, const QString &text)
