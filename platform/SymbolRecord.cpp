@@ -126,13 +126,6 @@ SymbolRecorder::SymbolRecorder(double width, double height, const QString &title
     description_.append(title).append(QChar(0)).append(text).append(QChar(0)).append(QChar(0));
 }
 
-void SymbolRecorder::FillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, QRgb color)
-{
-    if (x1 == x2 || y1 == y2)
-        return;
-    rects_.push_back({std::min(x1, x2), std::max(y1, y2), std::max(x1, x2), std::min(y1, y2), color});
-}
-
 void SymbolRecorder::DrawText(const SymbolTextRecord &text)
 {
     texts_.push_back(text);

@@ -10,6 +10,7 @@
 
 #include <QRgb>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -81,7 +82,12 @@ public:
     SymbolRecorder(double width, double height, const QString &title, const QString &text);
 
     // Fills the rectangle between the two corners (any order).
-    void FillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, QRgb color);
+    void FillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, QRgb color)
+    {
+        if (x1 == x2 || y1 == y2)
+            return;
+        rects_.push_back({std::min(x1, x2), std::max(y1, y2), std::max(x1, x2), std::min(y1, y2), color});
+    }
     // Room for this many rectangles, for symbols that know their count.
     void ReserveRects(size_t count) { rects_.reserve(count); }
     void DrawText(const SymbolTextRecord &text);

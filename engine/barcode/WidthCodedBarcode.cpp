@@ -1,5 +1,8 @@
 #include "engine/barcode/WidthCodedBarcode.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace kvLabelPrinter5 {
 
 using platform::kDT_Center;
@@ -17,6 +20,10 @@ int32_t WidthCodedBarcode::UnitCount(const std::vector<uint8_t> &widths)
 
 void WidthCodedBarcode::AppendPattern(std::vector<uint8_t> &widths, const char *pattern, uint8_t wide)
 {
+    // A symbol appends a pattern per character: room for many at once.
+    const size_t more = std::strlen(pattern);
+    if (widths.size() + more > widths.capacity())
+        widths.reserve(std::max<size_t>({widths.capacity() * 2, widths.size() + more, 128}));
     for (const char *p = pattern; *p; ++p) {
         const char c = *p;
         if (c == 'n' || c == 'N')
@@ -59,9 +66,17 @@ platform::SymbolPtr WidthCodedBarcode::BuildElements(const Elements &e)
     else if (humanReadable_ == 2)
         y1 = -th;
     int32_t x = RoundUnits(s * g.quiet);
+    emf->ReserveRects((e.widths.size() + 1) / 2);
+    // An element's width depends only on its units: each is worked out once.
+    int32_t advance[256];
+    bool known[256] = {};
     bool bar = true;
     for (const uint8_t w : e.widths) {
-        const int32_t next = x + RoundUnits(s * RoundUnits(double(w) * g.unit));
+        if (!known[w]) {
+            advance[w] = RoundUnits(s * RoundUnits(double(w) * g.unit));
+            known[w] = true;
+        }
+        const int32_t next = x + advance[w];
         if (bar)
             emf->FillRect(x, y1, next, y2, color);
         x = next;

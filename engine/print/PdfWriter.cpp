@@ -1,5 +1,7 @@
 #include "engine/print/PdfWriter.h"
 
+#include "engine/print/PdfWriterNumbers.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -13,13 +15,19 @@
 #include <QTextLayout>
 #include <QTransform>
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -38,64 +46,39 @@ namespace kvLabelPrinter5 {
 
 namespace {
 
-// Content streams are deflated at zlib's fastest level: on label sheets it
+// Content streams are deflated at the fastest level: on label sheets it
 // gives nearly the size of the default level in a fraction of the time.
 constexpr int kDeflateLevel = 1;
 
-// Numbers as PDF writes them: fixed point, trailing zeros dropped. The
-// digits are made in a buffer and appended at once.
-void AppendNumber(std::string &s, double v, int decimals = 2)
-{
-    if (!std::isfinite(v))
-        v = 0;
-    static const double kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
-    decimals = std::max(0, std::min(decimals, 9));
-    const double scaled = std::clamp(v * kScale[decimals], -9.0e17, 9.0e17);
-    const long long n = std::llround(scaled);
-    if (n == 0) {
-        s += '0';
-        return;
-    }
-    unsigned long long u = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
-    char buf[32];
-    char *const end = buf + sizeof buf;
-    char *p = end;
-    int fraction = decimals;
-    while (fraction > 0 && u % 10 == 0) {
-        u /= 10;
-        --fraction;
-    }
-    for (int i = 0; i < fraction; ++i) {
-        *--p = static_cast<char>('0' + u % 10);
-        u /= 10;
-    }
-    if (fraction > 0)
-        *--p = '.';
-    do {
-        *--p = static_cast<char>('0' + u % 10);
-        u /= 10;
-    } while (u > 0);
-    if (n < 0)
-        *--p = '-';
-    s.append(p, static_cast<size_t>(end - p));
-}
+// A rectangle of a fill batch (the bars of a symbol) stands in a page's
+// content as this byte and its four numbers (x, y, width, height, as
+// doubles); the writer turns it into "x y w h re" when it writes the page,
+// on its own thread. Content streams are text (strings go in hex), so the
+// byte occurs nowhere else in them.
+constexpr char kDeferredRect = '\x01';
+constexpr size_t kDeferredRectSize = 1 + 4 * sizeof(double);
+
+using pdfnumbers::AppendNumber;
 
 // The six numbers of a matrix, a b c d e f, with `decimals` for the linear
 // part (the offsets get the default); y-flipped rows for text matrices.
 void AppendMatrix(std::string &s, const QTransform &m, int decimals, bool flipY = false)
 {
     const double f = flipY ? -1 : 1;
-    AppendNumber(s, m.m11(), decimals);
-    s += ' ';
-    AppendNumber(s, m.m12(), decimals);
-    s += ' ';
-    AppendNumber(s, f * m.m21(), decimals);
-    s += ' ';
-    AppendNumber(s, f * m.m22(), decimals);
-    s += ' ';
-    AppendNumber(s, m.dx());
-    s += ' ';
-    AppendNumber(s, m.dy());
+    char buf[6 * pdfnumbers::kMaxNumberLength];
+    char *p = buf;
+    p += pdfnumbers::FormatNumber(p, m.m11(), decimals);
+    *p++ = ' ';
+    p += pdfnumbers::FormatNumber(p, m.m12(), decimals);
+    *p++ = ' ';
+    p += pdfnumbers::FormatNumber(p, f * m.m21(), decimals);
+    *p++ = ' ';
+    p += pdfnumbers::FormatNumber(p, f * m.m22(), decimals);
+    *p++ = ' ';
+    p += pdfnumbers::FormatNumber(p, m.dx());
+    *p++ = ' ';
+    p += pdfnumbers::FormatNumber(p, m.dy());
+    s.append(buf, static_cast<size_t>(p - buf));
 }
 
 void AppendInt(std::string &s, long long v)
@@ -124,40 +107,319 @@ std::string TextString(const QString &text)
     return s;
 }
 
-// One zlib stream reused for every PDF stream of a document, with an output
-// buffer that keeps its size: no allocation per page.
-class Deflater {
-public:
-    Deflater() { ok_ = deflateInit(&z_, kDeflateLevel) == Z_OK; }
-    ~Deflater()
-    {
-        if (ok_)
-            deflateEnd(&z_);
-    }
-    Deflater(const Deflater &) = delete;
-    Deflater &operator=(const Deflater &) = delete;
+} // namespace
 
-    // The zlib stream of the data; null on failure.
-    const std::vector<char> *Deflate(const char *data, size_t size)
+// Streams are deflated into zlib format (FlateDecode) by libdeflate, which
+// compresses a whole buffer at once: at its fastest level about twice as
+// fast as zlib's fastest, and a tenth smaller on label sheets. One
+// compressor and one output buffer that keeps its size serve a document:
+// no allocation per page.
+class PdfStreamDeflater {
+public:
+    PdfStreamDeflater() : compressor_(libdeflate_alloc_compressor(kDeflateLevel)) {}
+    ~PdfStreamDeflater()
     {
-        if (!ok_ || deflateReset(&z_) != Z_OK)
+        if (compressor_)
+            libdeflate_free_compressor(compressor_);
+    }
+    PdfStreamDeflater(const PdfStreamDeflater &) = delete;
+    PdfStreamDeflater &operator=(const PdfStreamDeflater &) = delete;
+
+    // The zlib stream of the data (valid until the next call) and its
+    // length; null on failure.
+    const char *Deflate(const char *data, size_t size, size_t &length)
+    {
+        if (!compressor_)
             return nullptr;
-        out_.resize(deflateBound(&z_, static_cast<uLong>(size)) + 16);
-        z_.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data));
-        z_.avail_in = static_cast<uInt>(size);
-        z_.next_out = reinterpret_cast<Bytef *>(out_.data());
-        z_.avail_out = static_cast<uInt>(out_.size());
-        if (deflate(&z_, Z_FINISH) != Z_STREAM_END)
-            return nullptr;
-        out_.resize(out_.size() - z_.avail_out);
-        return &out_;
+        const size_t bound = libdeflate_zlib_compress_bound(compressor_, size);
+        if (out_.size() < bound)
+            out_.resize(bound);
+        length = libdeflate_zlib_compress(compressor_, data, size, out_.data(), out_.size());
+        return length > 0 ? out_.data() : nullptr;
     }
 
 private:
-    z_stream z_{};
-    bool ok_ = false;
+    libdeflate_compressor *compressor_;
     std::vector<char> out_;
 };
+
+// The document's bytes on their way to the file. The drawing thread puts
+// them in order into batches (a finished page and the objects that came
+// with it); a writer thread deflates the streams of each batch and writes
+// it while the next page is drawn, so the file comes out the same byte for
+// byte as one written in place. Two batches at most are on their way:
+// memory stays flat, and when a page is handed on every page but the two
+// last is in the file. The writer records where each object starts; after
+// Finish() those offsets and the length are the caller's, and whatever is
+// submitted then is written in place. A failed write or deflate sticks:
+// nothing more is written, and Failed() says so from then on.
+class PdfFileSink {
+public:
+    PdfFileSink() = default;
+    ~PdfFileSink() { Stop(); }
+    PdfFileSink(const PdfFileSink &) = delete;
+    PdfFileSink &operator=(const PdfFileSink &) = delete;
+
+    // Starts on an open file (left open by the sink), writing in place.
+    void Open(std::FILE *file)
+    {
+        Stop();
+        file_ = file;
+        pos_ = 0;
+        offsets_.clear();
+        failed_.store(false, std::memory_order_relaxed);
+        stopping_ = false;
+        dropping_ = false;
+        current_ = Batch();
+    }
+    // From now on batches are written by a thread of their own (or still
+    // in place when no thread can be had).
+    void WriteInBackground()
+    {
+        if (writer_.joinable())
+            return;
+        try {
+            writer_ = std::thread([this] { Run(); });
+        } catch (const std::system_error &) {
+        }
+    }
+
+    void Put(const char *data, size_t size)
+    {
+        if (current_.pieces.empty() || current_.pieces.back().kind != Piece::Bytes)
+            current_.pieces.emplace_back();
+        current_.pieces.back().bytes.append(data, size);
+    }
+    // Object `id` starts here ("id 0 obj").
+    void StartObject(int id)
+    {
+        Piece &piece = current_.pieces.emplace_back();
+        piece.kind = Piece::Object;
+        piece.id = id;
+    }
+    // The whole stream object `id`: its dictionary's entries and its data;
+    // `rects`: deferred rectangles in the data are written out.
+    void PutStream(int id, std::string dict, std::string data, bool deflate, bool rects)
+    {
+        Piece &piece = current_.pieces.emplace_back();
+        piece.kind = Piece::Stream;
+        piece.id = id;
+        piece.deflate = deflate;
+        piece.rects = rects;
+        piece.bytes = std::move(dict);
+        piece.data = std::move(data);
+    }
+
+    // Hands on what was put since the last call; `flush`: the file's
+    // buffer goes to the disk after it. Waits while two batches are on
+    // their way.
+    void Submit(bool flush)
+    {
+        current_.flush = flush;
+        if (!writer_.joinable()) {
+            WriteBatch(current_);
+            current_ = Batch();
+            return;
+        }
+        std::unique_lock lock(mutex_);
+        room_.wait(lock, [this] { return queue_.size() + (busy_ ? 1 : 0) < kBatchesOnTheirWay; });
+        queue_.push_back(std::move(current_));
+        current_ = Batch();
+        wake_.notify_one();
+    }
+
+    // Waits until every submitted batch is written; the writer thread ends.
+    void Finish() { EndWriter(false); }
+    // Ends the writer thread; batches not yet written are dropped.
+    void Stop()
+    {
+        EndWriter(true);
+        current_ = Batch();
+    }
+
+    bool Failed() const { return failed_.load(std::memory_order_acquire); }
+    // After Finish(): the bytes written and where object `id` starts.
+    long long Position() const { return pos_; }
+    long long Offset(size_t id) const { return id < offsets_.size() ? offsets_[id] : 0; }
+
+    // An emptied buffer of a page written before, for the next page.
+    std::string TakeBuffer()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            if (!spare_.empty()) {
+                std::string s = std::move(spare_.back());
+                spare_.pop_back();
+                s.clear();
+                return s;
+            }
+        }
+        std::string s;
+        s.reserve(1 << 16);
+        return s;
+    }
+
+private:
+    static constexpr size_t kBatchesOnTheirWay = 2;
+
+    struct Piece {
+        enum Kind : uint8_t { Bytes, Object, Stream };
+        Kind kind = Bytes;
+        bool deflate = false;
+        bool rects = false;
+        int id = 0;
+        std::string bytes; // Bytes: the bytes; Stream: the dictionary's entries
+        std::string data;  // Stream: the data
+    };
+    struct Batch {
+        std::vector<Piece> pieces;
+        bool flush = false;
+    };
+
+    void EndWriter(bool drop)
+    {
+        if (!writer_.joinable())
+            return;
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+            if (drop) {
+                dropping_ = true;
+                queue_.clear();
+            }
+        }
+        wake_.notify_one();
+        writer_.join();
+        std::lock_guard lock(mutex_);
+        queue_.clear();
+        stopping_ = false;
+        dropping_ = false;
+    }
+
+    void Run()
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return !queue_.empty() || stopping_; });
+            if (queue_.empty())
+                return;
+            Batch batch = std::move(queue_.front());
+            queue_.pop_front();
+            busy_ = true;
+            const bool drop = dropping_;
+            lock.unlock();
+            if (!drop)
+                WriteBatch(batch);
+            lock.lock();
+            busy_ = false;
+            // The page's buffer serves a later page.
+            for (Piece &piece : batch.pieces)
+                if (piece.kind == Piece::Stream && piece.data.capacity() >= (1 << 16) && spare_.size() < 2)
+                    spare_.push_back(std::move(piece.data));
+            room_.notify_one();
+        }
+    }
+
+    void Fail() { failed_.store(true, std::memory_order_release); }
+
+    void Out(const char *data, size_t size)
+    {
+        if (Failed())
+            return;
+        if (std::fwrite(data, 1, size, file_) != size)
+            Fail();
+        pos_ += static_cast<long long>(size);
+    }
+
+    void MarkObject(int id)
+    {
+        if (offsets_.size() <= static_cast<size_t>(id))
+            offsets_.resize(static_cast<size_t>(id) + 1, 0);
+        offsets_[static_cast<size_t>(id)] = pos_;
+        char buf[32];
+        const auto r = std::to_chars(buf, buf + sizeof buf - 7, id);
+        std::memcpy(r.ptr, " 0 obj\n", 7);
+        Out(buf, static_cast<size_t>(r.ptr + 7 - buf));
+    }
+
+    // The data with its deferred rectangles written out.
+    const std::string &WithRects(const std::string &data)
+    {
+        withRects_.clear();
+        withRects_.reserve(data.size() + data.size() / 8);
+        const char *p = data.data();
+        const char *const end = p + data.size();
+        while (p < end) {
+            const char *mark = static_cast<const char *>(std::memchr(p, kDeferredRect, static_cast<size_t>(end - p)));
+            if (!mark || static_cast<size_t>(end - mark) < kDeferredRectSize) {
+                withRects_.append(p, static_cast<size_t>(end - p));
+                break;
+            }
+            withRects_.append(p, static_cast<size_t>(mark - p));
+            double v[4];
+            std::memcpy(v, mark + 1, sizeof v);
+            char buf[pdfnumbers::RectFormatter::kRoom];
+            withRects_.append(buf, static_cast<size_t>(rects_.Put(buf, v[0], v[1], v[2], v[3]) - buf));
+            p = mark + kDeferredRectSize;
+        }
+        return withRects_;
+    }
+
+    void WriteBatch(const Batch &batch)
+    {
+        for (const Piece &piece : batch.pieces) {
+            switch (piece.kind) {
+            case Piece::Bytes: Out(piece.bytes.data(), piece.bytes.size()); break;
+            case Piece::Object: MarkObject(piece.id); break;
+            case Piece::Stream: {
+                MarkObject(piece.id);
+                const std::string &data = piece.rects ? WithRects(piece.data) : piece.data;
+                size_t zipped = 0;
+                const char *z = piece.deflate ? deflater_.Deflate(data.data(), data.size(), zipped) : nullptr;
+                if (piece.deflate && !z)
+                    Fail();
+                const char *body = z ? z : data.data();
+                const size_t size = z ? zipped : data.size();
+                std::string head = "<<";
+                head += piece.bytes;
+                head += " /Length ";
+                char buf[24];
+                head.append(buf, static_cast<size_t>(std::to_chars(buf, buf + sizeof buf, size).ptr - buf));
+                if (z)
+                    head += " /Filter /FlateDecode";
+                head += " >>\nstream\n";
+                Out(head.data(), head.size());
+                Out(body, size);
+                Out("\nendstream\nendobj\n", 18);
+                break;
+            }
+            }
+        }
+        if (batch.flush && !Failed() && (std::fflush(file_) != 0 || std::ferror(file_)))
+            Fail();
+    }
+
+    std::FILE *file_ = nullptr;
+    long long pos_ = 0;
+    std::vector<long long> offsets_;
+    std::atomic<bool> failed_{false};
+    PdfStreamDeflater deflater_;
+    pdfnumbers::RectFormatter rects_;
+    std::string withRects_;
+    Batch current_;
+
+    std::thread writer_;
+    std::mutex mutex_;
+    std::condition_variable wake_; // a batch waits, or the writer is to stop
+    std::condition_variable room_; // a batch was written
+    std::deque<Batch> queue_;
+    std::vector<std::string> spare_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    bool dropping_ = false;
+};
+
+namespace {
 
 // The clip of the painter: paths intersected in order, each with the
 // transform it was set under (mapped to device pixels only when written).
@@ -310,7 +572,7 @@ public:
     Type type() const override { return QPaintEngine::User; }
 
     bool NewPage();
-    bool Failed() const { return failed_; }
+    bool Failed() const { return failed_ || sink_.Failed(); }
     // The document being painted is dropped: end() leaves the target as it
     // was and reports failure.
     void Discard() { discard_ = true; }
@@ -325,7 +587,8 @@ private:
         return static_cast<int>(offsets_.size()) - 1;
     }
     void BeginObject(int id);
-    void WriteStreamObject(int id, const std::string &dict, const std::string &data, bool deflate);
+    // `rects`: the data holds deferred rectangles (a page's content).
+    void WriteStreamObject(int id, std::string dict, std::string data, bool deflate, bool rects = false);
     void CloseFile(bool sync = false);
 
     // ---- pages
@@ -337,6 +600,9 @@ private:
     void ApplyClip();
     void AppendPath(const QPainterPath &path, const QTransform *map);
     void AppendRect(const QRectF &r);
+    // The rectangle in the page's content as a deferred one (see
+    // kDeferredRect): written out with the page, on the writer's thread.
+    void DeferRect(const QRectF &r);
     void SetFill(const Rgb &c);
     void SetAlpha(int fillAlpha, int strokeAlpha);
     void SetStroke(const Stroke &s);
@@ -368,7 +634,9 @@ private:
     bool OpenTemporary();
     void DropTemporary();
     bool failed_ = false;
-    long long pos_ = 0;
+    // The file's bytes go through the sink (written on a thread of their
+    // own when the device allows it); one slot per object, 0 the free one.
+    PdfFileSink sink_;
     std::vector<long long> offsets_{0};
     std::vector<int> pages_;
     int catalogObj_ = 0, pagesObj_ = 0, infoObj_ = 0, resourcesObj_ = 0;
@@ -409,9 +677,24 @@ private:
     };
     std::vector<RawFont> rawFonts_;
 
+    // Rectangles written at once (paths, clips).
+    pdfnumbers::RectFormatter rects_;
+
     // Scratch.
-    Deflater deflater_;
+    // The spans of the text item being drawn: the first spanCount_ of
+    // spans_, whose buffers serve the next items.
     std::vector<GlyphSpan> spans_;
+    size_t spanCount_ = 0;
+    GlyphSpan &NewSpan()
+    {
+        if (spanCount_ == spans_.size())
+            spans_.emplace_back();
+        GlyphSpan &span = spans_[spanCount_++];
+        span.glyphs.clear();
+        span.positions.clear();
+        span.chars.clear();
+        return span;
+    }
 };
 
 // ---- the file ---------------------------------------------------------------
@@ -420,42 +703,28 @@ void PdfPaintEngine::Write(const char *data, size_t size)
 {
     if (!file_ || failed_)
         return;
-    if (std::fwrite(data, 1, size, file_) != size)
-        failed_ = true;
-    pos_ += static_cast<long long>(size);
+    sink_.Put(data, size);
 }
 
 void PdfPaintEngine::BeginObject(int id)
 {
-    offsets_[static_cast<size_t>(id)] = pos_;
-    std::string s;
-    AppendInt(s, id);
-    s += " 0 obj\n";
-    Write(s);
+    if (!file_ || failed_)
+        return;
+    sink_.StartObject(id);
 }
 
-void PdfPaintEngine::WriteStreamObject(int id, const std::string &dict, const std::string &data, bool deflate)
+void PdfPaintEngine::WriteStreamObject(int id, std::string dict, std::string data, bool deflate, bool rects)
 {
-    BeginObject(id);
-    const std::vector<char> *z = deflate ? deflater_.Deflate(data.data(), data.size()) : nullptr;
-    if (deflate && !z)
-        failed_ = true;
-    const char *body = z ? z->data() : data.data();
-    const size_t size = z ? z->size() : data.size();
-    std::string head = "<<";
-    head += dict;
-    head += " /Length ";
-    AppendInt(head, static_cast<long long>(size));
-    if (z)
-        head += " /Filter /FlateDecode";
-    head += " >>\nstream\n";
-    Write(head);
-    Write(body, size);
-    Write("\nendstream\nendobj\n", 18);
+    if (!file_ || failed_)
+        return;
+    sink_.PutStream(id, std::move(dict), std::move(data), deflate, rects);
 }
 
 void PdfPaintEngine::CloseFile(bool sync)
 {
+    // A writer still busy with the document stops first; what it has not
+    // written is dropped.
+    sink_.Stop();
     if (!file_)
         return;
     if (std::fflush(file_) != 0)
@@ -528,7 +797,6 @@ bool PdfPaintEngine::begin(QPaintDevice *)
     DropTemporary();
     failed_ = false;
     discard_ = false;
-    pos_ = 0;
     offsets_.assign(1, 0);
     pages_.clear();
     images_.clear();
@@ -542,7 +810,13 @@ bool PdfPaintEngine::begin(QPaintDevice *)
     if (!OpenTemporary())
         return false;
     std::setvbuf(file_, nullptr, _IOFBF, 1 << 18);
+    sink_.Open(file_);
+    // The header goes to the disk at once: a file that cannot be written
+    // fails here, and the document is there from its first page on.
     Write("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n", 15);
+    sink_.Submit(true);
+    if (device_.BackgroundWriting())
+        sink_.WriteInBackground();
     catalogObj_ = NewObject();
     pagesObj_ = NewObject();
     infoObj_ = NewObject();
@@ -568,14 +842,13 @@ bool PdfPaintEngine::begin(QPaintDevice *)
     opacity_ = 1;
     clips_.clear();
     clipEnabled_ = false;
-    content_.reserve(1 << 16);
     StartPage();
-    return !failed_;
+    return !Failed();
 }
 
 void PdfPaintEngine::StartPage()
 {
-    content_.clear();
+    content_ = sink_.TakeBuffer();
     content_ += pageStart_;
     gs_ = GState();
     clipOpen_ = false;
@@ -590,7 +863,7 @@ void PdfPaintEngine::FinishPage()
         content_ += "Q\n";
     clipOpen_ = false;
     const int contentObj = NewObject();
-    WriteStreamObject(contentObj, std::string(), content_, true);
+    WriteStreamObject(contentObj, std::string(), std::move(content_), true, true);
     const int pageObj = NewObject();
     BeginObject(pageObj);
     std::string s = "<< /Type /Page /Parent ";
@@ -606,19 +879,20 @@ void PdfPaintEngine::FinishPage()
     s += " 0 R >>\nendobj\n";
     Write(s);
     pages_.push_back(pageObj);
-    content_.clear();
+    content_ = std::string();
 }
 
 bool PdfPaintEngine::NewPage()
 {
-    if (!file_ || failed_)
+    if (!file_ || Failed())
         return false;
     FinishPage();
+    // The finished page goes to the disk now (or, written in the
+    // background, once the writer has it; a failure then shows on a later
+    // page or at the end).
+    sink_.Submit(true);
     StartPage();
-    // The finished page goes to the disk now.
-    if (std::fflush(file_) != 0 || std::ferror(file_))
-        failed_ = true;
-    return !failed_;
+    return !Failed();
 }
 
 bool PdfPaintEngine::end()
@@ -704,18 +978,22 @@ bool PdfPaintEngine::end()
     s += "Z) >>\nendobj\n";
     Write(s);
 
-    const long long xref = pos_;
+    // Every object is written: their places are known.
+    sink_.Submit(false);
+    sink_.Finish();
+    const long long xref = sink_.Position();
     s = "xref\n0 ";
     AppendInt(s, static_cast<long long>(offsets_.size()));
     s += "\n0000000000 65535 f \n";
     Write(s);
     for (size_t i = 1; i < offsets_.size(); ++i) {
         char line[24];
-        std::snprintf(line, sizeof line, "%010lld 00000 n \n", offsets_[i]);
+        std::snprintf(line, sizeof line, "%010lld 00000 n \n", sink_.Offset(i));
         Write(line, 20);
     }
+    sink_.Submit(false);
     const QByteArray id = QCryptographicHash::hash((device_.FileName() + now.toString(Qt::ISODateWithMs)).toUtf8() +
-                                                       QByteArray::number(pos_),
+                                                       QByteArray::number(sink_.Position()),
                                                    QCryptographicHash::Md5);
     s = "trailer\n<< /Size ";
     AppendInt(s, static_cast<long long>(offsets_.size()));
@@ -731,7 +1009,8 @@ bool PdfPaintEngine::end()
     AppendInt(s, xref);
     s += "\n%%EOF\n";
     Write(s);
-    if (std::ferror(file_))
+    sink_.Submit(false);
+    if (sink_.Failed() || std::ferror(file_))
         failed_ = true;
     CloseFile(true);
     content_ = std::string();
@@ -839,14 +1118,17 @@ void PdfPaintEngine::ApplyClip()
 
 void PdfPaintEngine::AppendRect(const QRectF &r)
 {
-    AppendNumber(content_, r.x());
-    content_ += ' ';
-    AppendNumber(content_, r.y());
-    content_ += ' ';
-    AppendNumber(content_, r.width());
-    content_ += ' ';
-    AppendNumber(content_, r.height());
-    content_ += " re\n";
+    char buf[pdfnumbers::RectFormatter::kRoom];
+    content_.append(buf, static_cast<size_t>(rects_.Put(buf, r.x(), r.y(), r.width(), r.height()) - buf));
+}
+
+void PdfPaintEngine::DeferRect(const QRectF &r)
+{
+    char buf[kDeferredRectSize];
+    buf[0] = kDeferredRect;
+    const double v[4] = {r.x(), r.y(), r.width(), r.height()};
+    std::memcpy(buf + 1, v, sizeof v);
+    content_.append(buf, sizeof buf);
 }
 
 void PdfPaintEngine::AppendPath(const QPainterPath &path, const QTransform *map)
@@ -1075,7 +1357,7 @@ void PdfPaintEngine::drawRects(const QRectF *rects, int rectCount)
         SetAlpha(alpha, gs_.alpha < 0 ? 255 : gs_.alpha % 256);
         SetFill(c);
         for (int i = 0; i < rectCount; ++i) {
-            AppendRect(matrix_.mapRect(rects[i]).normalized());
+            DeferRect(matrix_.mapRect(rects[i]).normalized());
             // Translucent boxes that overlap darken where they do.
             if (alpha != 255)
                 content_ += "f\n";
@@ -1291,7 +1573,7 @@ int PdfPaintEngine::WriteImage(const QImage &source)
         dict += " /Height ";
         AppendInt(dict, h);
         dict += " /ColorSpace /DeviceGray /BitsPerComponent 8";
-        WriteStreamObject(smask, dict, alpha, true);
+        WriteStreamObject(smask, std::move(dict), std::move(alpha), true);
     }
     std::string data;
     int bits = 8;
@@ -1343,7 +1625,7 @@ int PdfPaintEngine::WriteImage(const QImage &source)
         AppendInt(dict, smask);
         dict += " 0 R";
     }
-    WriteStreamObject(obj, dict, data, true);
+    WriteStreamObject(obj, std::move(dict), std::move(data), true);
     imageObjects_.push_back(obj);
     return static_cast<int>(imageObjects_.size()) - 1;
 }
@@ -1412,7 +1694,8 @@ uint32_t PdfPaintEngine::GlyphCode(Type3Font &font, quint32 glyph)
         std::swap(proc, content_);
     }
     const int obj = NewObject();
-    WriteStreamObject(obj, std::string(), proc, proc.size() > 200);
+    const bool deflate = proc.size() > 200;
+    WriteStreamObject(obj, std::string(), std::move(proc), deflate);
     chunk.procs.push_back(obj);
     chunk.widths.push_back(advance);
     chunk.text.emplace_back();
@@ -1442,7 +1725,7 @@ bool PdfPaintEngine::PlainGlyphs(const QPointF &p, const QTextItem &item, const 
     const QRawFont &raw = entry->raw;
     if (!raw.isValid())
         return false;
-    GlyphSpan &span = spans_.emplace_back();
+    GlyphSpan &span = NewSpan();
     span.font = raw;
     span.glyphs.resize(static_cast<size_t>(text.size()));
     int n = static_cast<int>(text.size());
@@ -1528,7 +1811,7 @@ bool PdfPaintEngine::ShapedGlyphs(const QPointF &p, const QTextItem &item, const
         const QList<QPointF> positions = run.positions();
         if (glyphs.isEmpty() || positions.size() != glyphs.size())
             continue;
-        GlyphSpan &span = spans_.emplace_back();
+        GlyphSpan &span = NewSpan();
         span.font = run.rawFont();
         span.glyphs.assign(glyphs.begin(), glyphs.end());
         span.positions.resize(span.glyphs.size());
@@ -1562,16 +1845,16 @@ void PdfPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
         QPaintEngine::drawTextItem(p, textItem);
         return;
     }
-    spans_.clear();
+    spanCount_ = 0;
     if (!PlainGlyphs(p, textItem, text)) {
-        spans_.clear();
+        spanCount_ = 0;
         if (!ShapedGlyphs(p, textItem, text)) {
             QPaintEngine::drawTextItem(p, textItem);
             return;
         }
     }
-    for (const GlyphSpan &span : spans_)
-        DrawGlyphs(span, text);
+    for (size_t i = 0; i < spanCount_; ++i)
+        DrawGlyphs(spans_[i], text);
 }
 
 void PdfPaintEngine::DrawGlyphs(const GlyphSpan &span, const QString &text)
@@ -1703,7 +1986,7 @@ void PdfPaintEngine::WriteFonts()
                 }
                 cmap += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
                 toUnicode = NewObject();
-                WriteStreamObject(toUnicode, std::string(), cmap, true);
+                WriteStreamObject(toUnicode, std::string(), std::move(cmap), true);
             }
             BeginObject(chunk.fontObject);
             std::string s = "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 0 0] /FontMatrix [";

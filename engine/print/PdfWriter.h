@@ -8,7 +8,8 @@
 // The device reports the metrics a QPdfWriter reports for the same page
 // layout and resolution. The document is written beside the target under a
 // temporary name and takes the target's name when painting ends well; a
-// failed write makes NewPage() and QPainter::end() report failure and, like
+// failed write makes NewPage() (on that page or a later one, when pages are
+// written in the background) and QPainter::end() report failure and, like
 // a discarded document, leaves the file that was there untouched.
 #pragma once
 
@@ -39,6 +40,11 @@ public:
     // Device pixels per inch (1200 unless set).
     void SetResolution(int dpi);
     int Resolution() const { return resolution_; }
+    // Finished pages are deflated and written by a thread of their own
+    // while the next page is drawn (the default); the file is the same
+    // either way. Set before painting starts.
+    void SetBackgroundWriting(bool on) { backgroundWriting_ = on; }
+    bool BackgroundWriting() const { return backgroundWriting_; }
 
     // Ends the page and starts the next one; false when painting has not
     // begun or the file could not be written.
@@ -60,6 +66,7 @@ private:
     QString creator_;
     QPageLayout layout_;
     int resolution_ = 1200;
+    bool backgroundWriting_ = true;
     std::unique_ptr<PdfPaintEngine> engine_;
 };
 

@@ -40,11 +40,31 @@ QColor ArgbColor(platform::OleColor color, uint8_t opacity)
 
 QBrush GetSolidBrush(platform::OleColor color, uint8_t opacity)
 {
+    // A label asks for the same few brushes for every record.
+    auto &caches = RenderCaches();
+    if (caches.lastBrushesGeneration != caches.brushes.Generation()) {
+        for (auto &b : caches.lastBrushes)
+            b.opacity = -1;
+        caches.lastBrushesGeneration = caches.brushes.Generation();
+    }
+    for (const auto &b : caches.lastBrushes)
+        if (b.opacity == opacity && b.color == color)
+            return b.answer;
     const QString key = Num(color) + '|' + Num(opacity);
-    if (const auto hit = GetCachedBrush(key))
-        return *hit;
-    const QBrush brush(ArgbColor(color, opacity));
-    CacheBrush(brush, key);
+    QBrush brush;
+    if (const auto hit = GetCachedBrush(key)) {
+        brush = *hit;
+    } else {
+        brush = QBrush(ArgbColor(color, opacity));
+        CacheBrush(brush, key);
+        // The list changed: what was remembered is asked again.
+        for (auto &b : caches.lastBrushes)
+            b.opacity = -1;
+    }
+    auto &slot = caches.lastBrushes[caches.nextLastBrush];
+    caches.nextLastBrush = (caches.nextLastBrush + 1) % 4;
+    slot = {color, opacity, brush};
+    caches.lastBrushesGeneration = caches.brushes.Generation();
     return brush;
 }
 
@@ -165,11 +185,21 @@ std::optional<QString> GetFontFamily(const QString &name)
 
 std::optional<QFont> GetGdipFont(const QFont &font, float scale)
 {
+    // Every label of a merge asks again with the same font.
+    auto &last = RenderCaches().lastFont;
+    if (last.valid && last.scale == scale && last.generation == RenderCaches().fonts.Generation() &&
+        last.asked == font && last.asked.resolveMask() == font.resolveMask())
+        return last.answer;
     const QString key = Num(font.bold()) + '|' + Num(font.italic()) + '|' + font.family() + '|' +
                         Num(font.pointSizeF()) + '|' + Num(font.strikeOut()) + '|' + Num(font.underline()) + '|' +
                         Num(scale);
-    if (const auto hit = GetCachedFont(key))
+    auto remember = [&](const QFont &answer) {
+        last = {font, scale, RenderCaches().fonts.Generation(), answer, true};
+    };
+    if (const auto hit = GetCachedFont(key)) {
+        remember(*hit);
         return *hit;
+    }
     const auto family = GetFontFamily(font.family());
     const double size = font.pointSizeF() * scale;
     if (!family || !(size > 0) || !std::isfinite(size))
@@ -182,6 +212,7 @@ std::optional<QFont> GetGdipFont(const QFont &font, float scale)
     f.setStrikeOut(font.strikeOut());
     f.setKerning(true);
     CacheFont(f, key);
+    remember(f);
     return f;
 }
 

@@ -22,6 +22,7 @@
 #include <deque>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace kvLabelPrinter5 {
 
@@ -53,6 +54,7 @@ public:
             map_[folded] = std::move(value);
             return;
         }
+        ++generation_;
         map_.insert(folded, std::move(value));
         order_.push_back(folded);
         if (limit_ > 0 && static_cast<int>(order_.size()) > limit_) {
@@ -62,6 +64,7 @@ public:
     }
     void Clear()
     {
+        ++generation_;
         // Newest first, as the entries were handed out.
         while (!order_.empty()) {
             map_.remove(order_.back());
@@ -73,6 +76,9 @@ public:
     int Limit() const { return limit_; }
     // The key of the oldest entry (case-folded); empty when none.
     QString FirstKey() const { return order_.empty() ? QString() : order_.front(); }
+    // Counts the changes of the key set: an answer remembered at one count
+    // still stands while the count is the same.
+    uint64_t Generation() const { return generation_; }
 
 private:
     QString Folded(const QString &key) const { return foldKeys_ ? key.toCaseFolded() : key; }
@@ -81,6 +87,7 @@ private:
     bool foldKeys_;
     QHash<QString, std::shared_ptr<const T>> map_;
     std::deque<QString> order_;
+    uint64_t generation_ = 0;
 };
 
 class TextLayoutEntry;
@@ -129,6 +136,16 @@ int32_t RenderCachesUseCount();
 
 struct ConvertedPicture;
 
+// A font resized for a device's resolution (the text renderer's): kept so
+// that the font handed out again keeps the font engine Qt found for it,
+// where a new copy would be matched against the font database again.
+struct SizedFont {
+    QFont font;
+    int logicalDpi = 0;
+    double dpi = 0;
+    QFont sized;
+};
+
 // The lists. Keys get the list's suffix ("brush", "pen", ...) appended here.
 struct RenderCacheLists {
     FifoCache<QBrush> brushes{GdiplusCacheLimit()};
@@ -139,6 +156,27 @@ struct RenderCacheLists {
     // Laid-out texts and converted pictures (see TextRenderer, GraphicRenderer).
     TextLayoutCache textLayouts{1024, 4096};
     FifoCache<ConvertedPicture> pictures{64};
+    // The last few fonts resized for a device, oldest first.
+    std::vector<SizedFont> sizedFonts;
+    // The last font the font list answered (GetGdipFont), while the list
+    // has not changed since: found without building its key.
+    struct LastFont {
+        QFont asked;
+        float scale = 0;
+        uint64_t generation = 0;
+        QFont answer;
+        bool valid = false;
+    } lastFont;
+    // The last solid brushes the brush list answered (GetSolidBrush), while
+    // the list has not changed since.
+    struct LastBrush {
+        uint32_t color = 0;
+        int opacity = -1;
+        QBrush answer;
+    };
+    LastBrush lastBrushes[4];
+    uint64_t lastBrushesGeneration = 0;
+    int nextLastBrush = 0;
 };
 RenderCacheLists &RenderCaches();
 

@@ -37,13 +37,22 @@ QString FontKey(const QFont &f)
 }
 
 // The font resized for the device, so that `points` gives points x dpi / 72
-// device pixels whatever the device's own logical resolution.
+// device pixels whatever the device's own logical resolution. The last few
+// answers are kept (a merge print asks with the same font for every label).
 QFont DeviceFont(const QFont &font, const RenderSurface &s)
 {
-    QFont f = font;
     const int logical = s.painter->device() ? s.painter->device()->logicalDpiY() : 96;
-    if (logical > 0 && std::fabs(logical - s.dpiY) > 0.01)
-        f.setPointSizeF(font.pointSizeF() * s.dpiY / logical);
+    if (!(logical > 0 && std::fabs(logical - s.dpiY) > 0.01))
+        return font;
+    auto &known = RenderCaches().sizedFonts;
+    for (const SizedFont &k : known)
+        if (k.logicalDpi == logical && k.dpi == s.dpiY && k.font == font && k.font.resolveMask() == font.resolveMask())
+            return k.sized;
+    QFont f = font;
+    f.setPointSizeF(font.pointSizeF() * s.dpiY / logical);
+    if (known.size() >= 8)
+        known.erase(known.begin());
+    known.push_back({font, logical, s.dpiY, f});
     return f;
 }
 

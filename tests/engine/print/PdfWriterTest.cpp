@@ -23,9 +23,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace KV_UNITY_ID {
 
@@ -498,28 +496,6 @@ TEST(PdfWriter, PagesStreamToTheFileAndShareTheirPictures)
 
 namespace {
 
-// Limits the size of files this process writes, for the life of the object.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
-
 QImage Noise(int w, int h)
 {
     QImage image(w, h, QImage::Format_RGB32);
@@ -559,9 +535,9 @@ TEST(PdfWriter, AFailedWriteIsReportedAndKeepsTheFileThatWasThere)
         }
         bool started = false, pagesOk = true, ended = false;
         {
-            std::unique_ptr<FileSizeLimit> limit;
+            std::unique_ptr<printtest::FileSizeLimit> limit;
             if (c.limit)
-                limit = std::make_unique<FileSizeLimit>(c.limit);
+                limit = std::make_unique<printtest::FileSizeLimit>(c.limit);
             PdfPrintDevice device(c.fileName, devMode);
             started = device.StartDocument(QStringLiteral("doc"));
             if (started) {

@@ -1,5 +1,5 @@
-// Helpers of the printing tests: the engine error number a call raised, and
-// PDF checks with the outside tools.
+// Helpers of the printing tests: the engine error number a call raised, PDF
+// checks with the outside tools, and a limit on the size of written files.
 #pragma once
 
 #include "platform/ComError.h"
@@ -7,8 +7,10 @@
 
 #include <QImage>
 #include <QString>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace printtest {
 
@@ -68,5 +70,27 @@ inline QImage RenderPdfPage(const QString &file, int page, int dpi, const QStrin
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     return QImage(stem + QStringLiteral(".png"));
 }
+
+// Limits the size of files this process writes, for the life of the object.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
 
 } // namespace printtest

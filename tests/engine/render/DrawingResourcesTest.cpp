@@ -120,6 +120,72 @@ TEST(DrawingResources, AMissingFaceGivesNoFont)
     EXPECT_FALSE(GetGdipFont(missing, 1));
 }
 
+TEST(DrawingResources, AFontAskedAgainInARowAnswersForWhatWasAsked)
+{
+    // Asked over and over (a merge asks once per label), with one property
+    // changed at a time, and across an emptied font list: each answer is
+    // the font it would be on its own.
+    QFont base(QStringLiteral("Arial"));
+    base.setPointSizeF(10);
+    QFont bold = base;
+    bold.setBold(true);
+    QFont underlined = base;
+    underlined.setUnderline(true);
+    QFont larger = base;
+    larger.setPointSizeF(12);
+    const struct {
+        const QFont *font;
+        float scale;
+        double points;
+        bool bold;
+        bool underline;
+    } asks[] = {
+        {&base, 1, 10, false, false},      {&base, 1, 10, false, false}, {&bold, 1, 10, true, false},
+        {&bold, 1, 10, true, false},       {&base, 2, 20, false, false}, {&underlined, 2, 20, false, true},
+        {&larger, 2, 24, false, false},    {&larger, 2, 24, false, false}, {&base, 1, 10, false, false},
+    };
+    for (int round = 0; round < 2; ++round) {
+        RenderCaches().fonts.Clear();
+        ASSERT_TRUE(GetGdipFont(base, 1));
+        EXPECT_EQ(RenderCaches().fonts.Count(), 1) << "the emptied list is filled again";
+        for (const auto &a : asks) {
+            const auto f = GetGdipFont(*a.font, a.scale);
+            ASSERT_TRUE(f);
+            EXPECT_DOUBLE_EQ(f->pointSizeF(), a.points);
+            EXPECT_EQ(f->bold(), a.bold);
+            EXPECT_EQ(f->underline(), a.underline);
+        }
+    }
+}
+
+TEST(DrawingResources, SolidBrushesAskedInTurnAnswerForTheirColour)
+{
+    // More colours than are remembered, asked in turn, and across an
+    // emptied brush list.
+    const struct {
+        platform::OleColor color; // 0x00BBGGRR
+        uint8_t opacity;
+        QColor want;
+    } asks[] = {
+        {0x000000, 255, QColor(0, 0, 0)},         {0xFFFFFF, 255, QColor(255, 255, 255)},
+        {0x0000FF, 255, QColor(255, 0, 0)},       {0x0000FF, 128, QColor(255, 0, 0, 128)},
+        {0x00FF00, 255, QColor(0, 255, 0)},       {0xFF0000, 255, QColor(0, 0, 255)},
+        {0x000000, 255, QColor(0, 0, 0)},         {0xFFFFFF, 0, QColor(255, 255, 255, 0)},
+    };
+    for (int round = 0; round < 3; ++round) {
+        if (round == 2) {
+            RenderCaches().brushes.Clear();
+            GetSolidBrush(0x123456, 255);
+            EXPECT_EQ(RenderCaches().brushes.Count(), 1) << "the emptied list is filled again";
+        }
+        for (const auto &a : asks) {
+            const QBrush b = GetSolidBrush(a.color, a.opacity);
+            EXPECT_EQ(b.style(), Qt::SolidPattern);
+            EXPECT_EQ(b.color(), a.want) << std::hex << a.color << " at " << std::dec << int(a.opacity);
+        }
+    }
+}
+
 TEST(DrawingResources, CornerRadiusAndShapes)
 {
     EXPECT_FLOAT_EQ(CornerRadius(0, 0, 40, 20, 0.5f), 10.0f); // a stadium
