@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace KV_UNITY_ID {
 
 using namespace Quillmark5;
@@ -132,7 +134,8 @@ TEST_F(TextLoadTest, FailuresGiveTheTextAndTheReason)
 
 TEST_F(TextLoadTest, ClipboardTextEndsAtItsFirstNul)
 {
-    QGuiApplication::clipboard()->setText(QString::fromUtf16(u"A;B\r\n1;2\nx;y\u0000junk;more", 24));
+    static constexpr char16_t text[] = u"A;B\r\n1;2\nx;y\u0000junk;more";
+    QGuiApplication::clipboard()->setText(QString::fromUtf16(text, std::size(text) - 1));
     AddRecordLog log(source);
     auto rs = source.RsClipboard(true, QStringLiteral(";"), success, false, QString(), false, errMsg);
     ASSERT_TRUE(rs);
