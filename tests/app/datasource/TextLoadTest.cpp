@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace KV_UNITY_ID {
 
 using namespace Quillmark5;

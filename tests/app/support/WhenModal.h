@@ -16,7 +16,9 @@ namespace QuillmarkTest {
 // The returned timer may be stopped (deleted) to cancel the wait.
 template <class T> QPointer<QTimer> WhenModal(std::function<void(T *)> action, int timeoutMs = 5000)
 {
-    auto *timer = new QTimer;
+    // Owned by the application, so a wait still pending when the program
+    // ends goes with it.
+    auto *timer = new QTimer(qApp);
     timer->setInterval(5);
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
