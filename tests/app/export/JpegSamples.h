@@ -48,10 +48,10 @@ struct HandJpegParts {
     int height = 300;
     int densityUnit = 1;
     int size = 400;            // total bytes (a comment segment pads to it)
-    QByteArray beforeFrame;    // raw bytes put after the JFIF header
+    QByteArray beforeFrame {}; // raw bytes put after the JFIF header
     bool frame = true;
     bool scan = true;
-    QByteArray trailing;       // after the end marker
+    QByteArray trailing {}; // after the end marker
 };
 
 // A JPEG made of headers only: SOI, JFIF, padding comment, frame, scan

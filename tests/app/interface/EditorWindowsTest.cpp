@@ -126,12 +126,14 @@ TEST_F(EditorWindowsTest, ListsAndToolBarsHaveRoomForEveryEntry)
         QuillmarkTest::ForEachEditorWindow(window, [&](const QString &name, QWidget &shown) {
             const std::string where = std::string(code) + " " + name.toStdString();
             for (QComboBox *list : shown.findChildren<QComboBox *>())
-                if (list->isVisibleTo(&shown) && !list->isEditable())
+                if (list->isVisibleTo(&shown) && !list->isEditable()) {
                     EXPECT_GE(list->width() + 1, list->sizeHint().width()) << where << ": " << list->currentText().toStdString();
+                }
             for (QToolBar *bar : shown.findChildren<QToolBar *>()) {
                 auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
-                if (bar->isVisibleTo(&shown))
+                if (bar->isVisibleTo(&shown)) {
                     EXPECT_FALSE(more && more->isVisible()) << where << ": tool bar buttons out of view";
+                }
             }
         });
     }

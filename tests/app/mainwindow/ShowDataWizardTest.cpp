@@ -115,8 +115,9 @@ TEST_F(ShowDataWizardTest, OpensOnTheSelectedOrOnlyGroupAndRecordsTheLinkOnSucce
         EXPECT_EQ(log_->owner, window.get());
         EXPECT_EQ(window->IsDirty(), test.success);
         EXPECT_EQ(UndoSteps(*window), test.success ? 1 : 0);
-        if (test.success)
+        if (test.success) {
             EXPECT_EQ(LastStep(*window), GetText(110308));
+        }
     }
 }
 

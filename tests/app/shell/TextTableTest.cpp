@@ -95,8 +95,9 @@ TEST_F(TextTableTest, CompiledTablesAnswerInEachLanguageChosenAndBack)
     // Every compiled language has its own text (none falls back to English).
     for (int32_t language = 1; language <= kLanguageCount; ++language) {
         SetLanguageIndex(language);
-        if (language != kEnglish)
+        if (language != kEnglish) {
             EXPECT_NE(GetText(110887), QStringLiteral("Don't ask me again")) << LanguageName(language).toStdString();
+        }
     }
     SetLanguageIndex(kEnglish);
 }

@@ -110,8 +110,9 @@ TEST(AccessReader, SurvivesWellFormedHeadersOverDamagedPages)
     // An unknown table of a database that opened is a reader error.
     AccessDatabase db;
     QString why;
-    if (db.OpenBytes(AccessPages(1, 8, '\0'), why))
+    if (db.OpenBytes(AccessPages(1, 8, '\0'), why)) {
         EXPECT_THROW(db.ReadTable(QStringLiteral("Addresses"), false), platform::ComError);
+    }
 }
 
 } // namespace KV_UNITY_ID

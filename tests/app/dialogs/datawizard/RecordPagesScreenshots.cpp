@@ -1,7 +1,7 @@
 // Pictures of the quantity, sorting, filtering, record list and summary
 // pages of a delimited file, saved under docs/ (or the folder in
 // QM_SHOTS_DIR). Not part of the suite; run it on purpose:
-//   test_app_dialogs_datawizard --gtest_also_run_disabled_tests \
+//   test_app_dialogs_datawizard --gtest_also_run_disabled_tests
 //       --gtest_filter='RecordPagesShots.*'
 #include "RecordPagesFixture.h"
 

@@ -618,8 +618,9 @@ TEST(LabelGroupSources, StoredConnectionTypesChooseTheirListItemAndVersion)
         bool hasVersion = false;
         EXPECT_EQ(SourceKindOfConnectionType(c.type, hasVersion), c.kind) << c.type;
         EXPECT_EQ(hasVersion, c.version >= 0) << c.type;
-        if (c.version >= 0)
+        if (c.version >= 0) {
             EXPECT_EQ(SourceVersionIndex(c.kind, c.type), c.version) << c.type;
+        }
     }
     for (int32_t i = 0; i < 5; ++i)
         EXPECT_EQ(SeparatorIndexOfDelimiter(SeparatorOfIndex(i, QStringLiteral("|"))), i);

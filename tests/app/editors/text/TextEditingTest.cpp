@@ -103,8 +103,9 @@ TEST_F(TextEditingTest, ApplyThenCancelBringsBackEveryProperty)
     ASSERT_TRUE(editing.Apply(ChangedControls(), true));
     const QStringList applied = DumpText(*text);
     for (int i = 0; i < before.size() && i < applied.size(); ++i) {
-        if (!before[i].startsWith(QLatin1String("mouse")))
+        if (!before[i].startsWith(QLatin1String("mouse"))) {
             EXPECT_NE(before[i], applied[i]) << "every property changed: " << before[i].toStdString();
+        }
     }
     EXPECT_TRUE(applied.last().contains(QLatin1String("renamed")));
 

@@ -86,8 +86,9 @@ protected:
         } else if (step == "file_type" || step == "dbtype") {
             EXPECT_EQ(w.TickedItems(), Items{k.kindItem});
         } else if (step == "file_version" || step == "dbversion") {
-            if (k.version >= 0)
+            if (k.version >= 0) {
                 EXPECT_EQ(w.TickedItems(), Items{k.version});
+            }
         } else if (step == "file_location") {
             QLineEdit *box = w.Page().TextBox(0);
             ASSERT_NE(box, nullptr);
@@ -177,8 +178,9 @@ TEST_P(WizardKindTest, ALinkMadeInTheWizardPrintsTheChosenRecordsAndReopens)
         QString error;
         ASSERT_TRUE(CreateMembersTables(server.host, server.port, server.database, server.user, server.password, error))
             << error.toStdString();
-        if (k.access == ServerAccess::Odbc)
+        if (k.access == ServerAccess::Odbc) {
             ASSERT_FALSE(RegisterMariaDbOdbcDriver().isEmpty()) << "MariaDB's ODBC driver is not installed";
+        }
     }
     if (k.kindItem == 14)
         QGuiApplication::clipboard()->setText(QString::fromUtf8(FixtureBytes(MembersFixture(QStringLiteral("members.txt")))));
@@ -268,12 +270,15 @@ TEST_P(WizardKindTest, ALinkMadeInTheWizardPrintsTheChosenRecordsAndReopens)
         EXPECT_EQ(c.FilterValue2, QStringLiteral("ied"));
         EXPECT_EQ(c.ColumnWidths, widths);
         EXPECT_EQ(c.TableOrQuery, k.query ? 2 : 1);
-        if (k.query)
+        if (k.query) {
             EXPECT_EQ(c.Table, QString::fromUtf8(k.query));
-        if (k.file)
+        }
+        if (k.file) {
             EXPECT_EQ(c.File, MembersFixture(QString::fromLatin1(k.file)));
-        if (k.separator >= 0)
+        }
+        if (k.separator >= 0) {
             EXPECT_EQ(c.Separator, k.separator - 37);
+        }
         WalkTo(w, QStringLiteral("recordlist"), [&](const QString &step) { Expect(w, step); });
         if (HasFatalFailure())
             return;
