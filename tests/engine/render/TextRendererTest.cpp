@@ -247,25 +247,20 @@ TEST(TextRenderer, ShrinkWithWrapFitsTheWrappedLinesIntoTheBox)
                     for (const auto &[first, last] : r.lines)
                         EXPECT_GE((last - first + 1) * 10, thickest * 8) << what;
                     // Where there is room, the text sits where its alignment
-                    // puts it.
-                    const int top = r.GapTop(), bottom = r.GapBottom();
-                    if (std::max(top, bottom) > 20) {
-                        if (vertical == kvTA_Top)
-                            EXPECT_LT(top, bottom) << what;
-                        else if (vertical == kvTA_Bottom)
-                            EXPECT_GT(top, bottom) << what;
+                    // puts it: nearer the edge it is aligned to, or midway.
+                    auto expectAligned = [&](int before, int after, int32_t flag, int32_t toBefore,
+                                             int32_t toAfter, int tolerance) {
+                        if (std::max(before, after) <= 20)
+                            return;
+                        if (flag == toBefore)
+                            EXPECT_LT(before, after) << what;
+                        else if (flag == toAfter)
+                            EXPECT_GT(before, after) << what;
                         else
-                            EXPECT_NEAR(top, bottom, 12) << what;
-                    }
-                    const int left = r.GapLeft(), right = r.GapRight();
-                    if (std::max(left, right) > 20) {
-                        if (horizontal == kvTA_Left)
-                            EXPECT_LT(left, right) << what;
-                        else if (horizontal == kvTA_Right)
-                            EXPECT_GT(left, right) << what;
-                        else
-                            EXPECT_NEAR(left, right, 6) << what;
-                    }
+                            EXPECT_NEAR(before, after, tolerance) << what;
+                    };
+                    expectAligned(r.GapTop(), r.GapBottom(), vertical, kvTA_Top, kvTA_Bottom, 12);
+                    expectAligned(r.GapLeft(), r.GapRight(), horizontal, kvTA_Left, kvTA_Right, 6);
                 }
             }
         }
