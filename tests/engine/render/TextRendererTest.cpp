@@ -186,6 +186,18 @@ struct ShrunkText {
     int GapRight() const { return turned ? box.bottom() - ink.bottom() : box.right() - ink.right(); }
 };
 
+// 20 pt Arial, shrunk to fit, on a 600 x 600 image.
+struct ShrinkCanvas : TextCanvas {
+    ShrinkCanvas()
+    {
+        image = WhiteImage(600, 600, kDpi);
+        auto f = std::make_shared<QFont>(QStringLiteral("Arial"));
+        f->setPointSizeF(20);
+        text->SetFont(f);
+        text->SetTextFit(kvTF_ShrinkToFit);
+    }
+};
+
 ShrunkText DrawShrunk(TextCanvas &c, const QString &s, float w, float h, float rotation)
 {
     ShrunkText r;
@@ -207,13 +219,8 @@ ShrunkText DrawShrunk(TextCanvas &c, const QString &s, float w, float h, float r
 // as a line thinner than the others.
 TEST(TextRenderer, ShrinkWithWrapFitsTheWrappedLinesIntoTheBox)
 {
-    TextCanvas c;
-    c.image = WhiteImage(600, 600, kDpi);
-    auto font = std::make_shared<QFont>(QStringLiteral("Arial"));
-    font->setPointSizeF(20);
-    c.text->SetFont(font);
+    ShrinkCanvas c;
     c.text->SetWrapText(true);
-    c.text->SetTextFit(kvTF_ShrinkToFit);
     const struct {
         const char *text;
         float w, h; // mm, upright
@@ -271,13 +278,8 @@ TEST(TextRenderer, ShrinkWithWrapFitsTheWrappedLinesIntoTheBox)
 // a wrapping text that fits keeps its size.
 TEST(TextRenderer, ShrinkWithWrapShrinksOnlyAsFarAsTheWrappedLinesNeed)
 {
-    TextCanvas c;
-    c.image = WhiteImage(600, 600, kDpi);
-    auto font = std::make_shared<QFont>(QStringLiteral("Arial"));
-    font->setPointSizeF(20);
-    c.text->SetFont(font);
+    ShrinkCanvas c;
     c.text->SetTextAlignment(kvTA_Left | kvTA_Top);
-    c.text->SetTextFit(kvTF_ShrinkToFit);
     auto lineThickness = [&](bool wrap, float w, float h) {
         c.text->SetWrapText(wrap);
         const ShrunkText r = DrawShrunk(c, QStringLiteral("Anna Schmidt Berlin"), w, h, 0);
