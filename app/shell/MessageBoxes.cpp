@@ -106,6 +106,9 @@ public:
 
     std::map<QAbstractButton *, int32_t> results;
     int32_t closeResult = MrNone;
+    // No button is the default (the button box would make its first one so
+    // when it is shown).
+    bool noDefault = false;
 
     int32_t Result() const
     {
@@ -116,6 +119,16 @@ public:
     }
 
 protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        if (!noDefault)
+            return;
+        for (QPushButton *button : findChildren<QPushButton *>()) {
+            button->setAutoDefault(false);
+            button->setDefault(false);
+        }
+    }
     void closeEvent(QCloseEvent *event) override
     {
         if (clickedButton()) { // closed by a button
@@ -221,11 +234,18 @@ int32_t MessageBoxEx(const QString &prompt, int32_t style, const QString &title,
         help->blockSignals(true);
         buttons.push_back(help);
     }
+    // The default by its number, Help counting after the set's buttons; an
+    // OK box keeps OK unless the number falls on Help. A number beyond the
+    // buttons gives no default at all: no button takes Enter, not even the
+    // one with the focus (Qt would make one the default otherwise).
     const size_t defaultIndex = size_t(decoded.defaultNumber - 1);
-    if (decoded.buttonSet == MbOk && !decoded.help)
-        box.setDefaultButton(buttons.front());
-    else if (defaultIndex < buttons.size())
-        box.setDefaultButton(buttons[defaultIndex]);
+    const size_t setSize = buttonKinds.size();
+    QPushButton *defaultButton = defaultIndex < buttons.size() ? buttons[defaultIndex] : nullptr;
+    if (decoded.buttonSet == MbOk && !(decoded.help && defaultIndex == setSize))
+        defaultButton = buttons.front();
+    if (defaultButton)
+        box.setDefaultButton(defaultButton);
+    box.noDefault = defaultButton == nullptr;
 
     Qt::WindowFlags flags = box.windowFlags();
     if (CloseResult(decoded.buttonSet) == MrNone)

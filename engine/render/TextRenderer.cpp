@@ -113,31 +113,26 @@ QString WithLineBreaksOf(const TextLayoutEntry &laid)
 
 } // namespace
 
-std::shared_ptr<const TextLayoutEntry> LayoutText(const QString &text, const QFont &font, double widthPx,
-                                                  QPaintDevice *device)
+namespace {
+
+// The text laid out with a font in a line width, with a wrap mode; lines
+// are placed one under the other from (0, 0). Line breaks of every kind end
+// a line.
+std::shared_ptr<TextLayoutEntry> MakeLayout(const QString &text, const QFont &font, double lineWidth,
+                                            QTextOption::WrapMode wrapMode, QPaintDevice *device)
 {
-    const bool wrap = widthPx >= 0;
-    const QString key = text + QChar(0) + FontKey(font) + '|' +
-                        (wrap ? ExactKey(std::round(widthPx * 100) / 100) : QStringLiteral("-")) + '|' +
-                        QString::number(device ? device->logicalDpiY() : 0);
-    auto &cache = RenderCaches().textLayouts;
-    if (auto hit = cache.Get(key))
-        return hit;
-    // Line breaks of every kind end a line; a line wraps at word boundaries
-    // (or inside a word that is wider than the box).
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
     shown.replace(QChar('\r'), QChar::LineSeparator);
     shown.replace(QChar('\n'), QChar::LineSeparator);
     auto entry = std::make_shared<TextLayoutEntry>(shown, font, device);
     QTextOption option;
-    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setWrapMode(wrapMode);
     entry->layout.setTextOption(option);
     entry->layout.setCacheEnabled(true);
     entry->layout.beginLayout();
     double y = 0;
     double widest = 0;
-    const double lineWidth = wrap ? std::max(widthPx, 1.0) : kUnbounded;
     for (;;) {
         QTextLine line = entry->layout.createLine();
         if (!line.isValid())
@@ -151,7 +146,26 @@ std::shared_ptr<const TextLayoutEntry> LayoutText(const QString &text, const QFo
     }
     entry->layout.endLayout();
     entry->size = QSizeF(widest, y);
-    std::shared_ptr<const TextLayoutEntry> result = entry;
+    return entry;
+}
+
+} // namespace
+
+std::shared_ptr<const TextLayoutEntry> LayoutText(const QString &text, const QFont &font, double widthPx,
+                                                  QPaintDevice *device)
+{
+    const bool wrap = widthPx >= 0;
+    const QString key = text + QChar(0) + FontKey(font) + '|' +
+                        (wrap ? ExactKey(std::round(widthPx * 100) / 100) : QStringLiteral("-")) + '|' +
+                        QString::number(device ? device->logicalDpiY() : 0);
+    auto &cache = RenderCaches().textLayouts;
+    if (auto hit = cache.Get(key))
+        return hit;
+    // A line wraps at word boundaries (or inside a word that is wider than
+    // the box).
+    std::shared_ptr<const TextLayoutEntry> result =
+        MakeLayout(text, font, wrap ? std::max(widthPx, 1.0) : kUnbounded,
+                   wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap, device);
     cache.Offer(key, result);
     return result;
 }
@@ -220,6 +234,81 @@ std::shared_ptr<const TextLayoutEntry> FitLayout(const RenderSurface &s, const Q
     return laid;
 }
 
+// How many sizes the shrinking of wrapped text tries at most, and how close
+// (as a ratio) it brings the size to the largest that fits.
+constexpr int kShrinkSteps = 14;
+constexpr double kShrinkPrecision = 1.002;
+
+// A wrapping text shrunk to its box: the largest size, at most the set one,
+// at which the text wrapped at word boundaries fits the box's width and
+// height. A word that is wider than the box at one size does not fit there;
+// only a word too wide at every size tried is broken. `f` is the device
+// font at the set size; the answer is the layout to draw, its lines placed
+// from the top left. The result is kept in the layout cache from its second
+// use, as a layout is, so a redraw does not search again.
+std::shared_ptr<const TextLayoutEntry> ShrinkWrappedLayout(const QString &text, const QFont &f, const QRectF &box,
+                                                           QPaintDevice *device)
+{
+    const QString key = text + QChar(0) + QChar(1) + FontKey(f) + '|' +
+                        ExactKey(std::round(box.width() * 100) / 100) + '|' +
+                        ExactKey(std::round(box.height() * 100) / 100) + '|' +
+                        QString::number(device ? device->logicalDpiY() : 0);
+    auto &cache = RenderCaches().textLayouts;
+    if (auto hit = cache.Get(key))
+        return hit;
+    const double width = std::max(box.width(), 1.0);
+    auto wordWrapped = [&](double factor) {
+        QFont sized = f;
+        sized.setPointSizeF(f.pointSizeF() * factor);
+        return MakeLayout(text, sized, width, QTextOption::WordWrap, device);
+    };
+    auto over = [&](const TextLayoutEntry &laid) {
+        return std::max(laid.size.width() / box.width(), laid.size.height() / box.height());
+    };
+    auto fits = [&](const TextLayoutEntry &laid) { return !(over(laid) > 1.0 + 1e-9); };
+
+    std::shared_ptr<const TextLayoutEntry> result = wordWrapped(1.0);
+    if (!fits(*result) && box.width() > 0 && box.height() > 0) {
+        // The text's own lines, each shrunk into the box, fit however it
+        // wraps: that is where the search starts. Where glyph advances do not
+        // scale exactly, it is brought down by what is left over.
+        const auto unwrapped = LayoutText(text, f, -1, device);
+        double low = 1.0;
+        if (unwrapped->size.width() > 0 && unwrapped->size.height() > 0)
+            low = std::min(low, std::min(box.width() / unwrapped->size.width(),
+                                         box.height() / unwrapped->size.height()));
+        auto lowLaid = wordWrapped(low);
+        for (int attempt = 0; attempt < 3 && !fits(*lowLaid); ++attempt) {
+            low /= std::max(over(*lowLaid), 1.01);
+            lowLaid = wordWrapped(low);
+        }
+        // Then the largest size that fits, between that and the set size,
+        // where wrapping at the larger size gives more, shorter lines.
+        double high = 1.0;
+        for (int step = 0; step < kShrinkSteps && high / low > kShrinkPrecision; ++step) {
+            const double middle = std::sqrt(low * high);
+            auto laid = wordWrapped(middle);
+            if (fits(*laid)) {
+                low = middle;
+                lowLaid = std::move(laid);
+            } else {
+                high = middle;
+            }
+        }
+        if (fits(*lowLaid)) {
+            result = lowLaid;
+        } else {
+            // Nothing tried fits (a word wider than the box at any size):
+            // the smallest size, broken inside the word as wrapping does.
+            QFont sized = f;
+            sized.setPointSizeF(f.pointSizeF() * low);
+            result = MakeLayout(text, sized, width, QTextOption::WrapAtWordBoundaryOrAnywhere, device);
+        }
+    }
+    cache.Offer(key, result);
+    return result;
+}
+
 } // namespace
 
 void DrawTextString(const RenderSurface &s, const QFont &font, const QString &text, const ColorPlus *fore,
@@ -236,11 +325,17 @@ void DrawTextString(const RenderSurface &s, const QFont &font, const QString &te
     const QRectF &box = frame.box;
     QPaintDevice *device = painter.device();
     QFont f = DeviceFont(*gdipFont, s);
-    auto laid = LayoutText(text, f, wrap ? box.width() : -1, device);
-    if (fit > 0 && laid->size.width() > 0 && laid->size.height() > 0) {
-        // Zoom grows or shrinks; shrink-to-fit only acts on a text wider
-        // than its box.
-        if (fit == 1 || laid->size.width() > box.width())
+    std::shared_ptr<const TextLayoutEntry> laid;
+    if (fit > 0 && fit != 1 && wrap) {
+        // Shrink-to-fit of a wrapping text: smaller until its wrapped lines
+        // fit the box.
+        laid = ShrinkWrappedLayout(text, f, box, device);
+    } else {
+        laid = LayoutText(text, f, wrap ? box.width() : -1, device);
+        // Zoom grows or shrinks; shrink-to-fit without wrapping only acts on
+        // a text wider than its box.
+        if (fit > 0 && laid->size.width() > 0 && laid->size.height() > 0 &&
+            (fit == 1 || laid->size.width() > box.width()))
             laid = FitLayout(s, font, scale, text, laid, box, wrap, f);
     }
     int horizontal = 0;

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -147,6 +148,58 @@ TEST_F(MessageBoxesTest, HelpButtonKeepsTheBoxOpen)
     });
     EXPECT_EQ(ShowMessage(QStringLiteral("Help?"), 0x4000 + 512 + 1), MrCancel);
     EXPECT_EQ(helpClicks, 1);
+}
+
+// A default number beyond the buttons of the set leaves the box without a
+// default: no button is marked, and Enter on the focused button does not
+// answer. An OK-only box keeps OK whatever the number; a number one past
+// the set falls on Help when there is one.
+TEST_F(MessageBoxesTest, DefaultNumberBeyondTheButtonsGivesNoDefault)
+{
+    const struct {
+        int32_t style;
+        QMessageBox::StandardButton defaultButton; // NoButton: none
+        QMessageBox::StandardButton closeWith;
+        int32_t result;
+    } cases[] = {
+        {1 + 512, SB::NoButton, SB::Cancel, MrCancel},
+        {1 + 768 + 48, SB::NoButton, SB::Ok, MrOk},
+        {4 + 512 + 32, SB::NoButton, SB::No, MrNo},
+        {5 + 512, SB::NoButton, SB::Retry, MrRetry},
+        {3 + 768, SB::NoButton, SB::Yes, MrYes},
+        {1 + 0x4000 + 768, SB::NoButton, SB::Cancel, MrCancel},
+        {0 + 512, SB::Ok, SB::Ok, MrOk},
+        {0 + 0x4000 + 256, SB::Help, SB::Ok, MrOk},
+        {0 + 0x4000 + 512, SB::Ok, SB::Ok, MrOk},
+        {3 + 256, SB::No, SB::No, MrNo},
+        {2 + 512, SB::Ignore, SB::Ignore, MrIgnore},
+        {1 + 0x4000 + 512, SB::Help, SB::Cancel, MrCancel},
+    };
+    for (const auto &c : cases) {
+        bool seen = false;
+        OnNextBox([&](QMessageBox *box) {
+            seen = true;
+            QPushButton *expected = c.defaultButton == SB::NoButton ? nullptr : Button(box, c.defaultButton);
+            EXPECT_EQ(box->defaultButton(), expected) << c.style;
+            for (QPushButton *button : box->findChildren<QPushButton *>())
+                EXPECT_EQ(button->isDefault(), button == expected) << c.style << " " << button->text().toStdString();
+            QWidget *focus = box->focusWidget();
+            if (expected) {
+                EXPECT_EQ(focus, expected) << c.style;
+            }
+            // Enter where the focus is: answers the default, if any. Help
+            // keeps the box open.
+            QTest::keyClick(focus ? focus : box, Qt::Key_Return);
+            if (expected && c.defaultButton != SB::Help)
+                return;
+            QTimer::singleShot(20, [&, box = QPointer<QMessageBox>(box)] {
+                ASSERT_TRUE(box && box->isVisible()) << c.style;
+                Click(box, c.closeWith);
+            });
+        });
+        EXPECT_EQ(ShowMessage(QStringLiteral("Default %1").arg(c.style), c.style), c.result) << c.style;
+        EXPECT_TRUE(seen) << c.style;
+    }
 }
 
 TEST_F(MessageBoxesTest, CloseBoxAndEscapeAnswerOkOrCancelAndNeverCloseYesNoOrAbortRetryIgnore)

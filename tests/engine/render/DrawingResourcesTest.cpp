@@ -41,8 +41,10 @@ TEST(RenderCaches, CodesDifferingInCaseGetDifferentKeys)
 
 TEST(RenderCaches, TheLastControlToEndEmptiesThem)
 {
+    // Empty, whatever the tests before left in them.
     while (RenderCachesUseCount() > 0)
         ReleaseRenderCaches();
+    ReleaseRenderCaches();
     AcquireRenderCaches();
     AcquireRenderCaches();
     GetSolidBrush(0x123456, 255);

@@ -1,6 +1,7 @@
 // Page boxes on the sheet and whole pages as images.
 #include "RenderTestFixture.h"
 
+#include "engine/model/PageBox.h"
 #include "engine/render/PageBoxRenderer.h"
 #include "engine/render/SheetRenderer.h"
 #include "support/TestSupport.h"
@@ -96,6 +97,49 @@ TEST(PageBoxRender, OrderPositionAndScope)
     above->SetRenderOrder(1);
     const QImage shared = job.Print(0, 0, kvPBR_AboveLabels);
     EXPECT_TRUE(ColorBox(shared, qRgb(0, 255, 0)).isEmpty());
+}
+
+// Page-box text goes through the text routine: shrink to fit with wrapping
+// brings the wrapped lines into the box, upright and turned.
+TEST(PageBoxRender, ShrinkWithWrapFitsTheWrappedLinesIntoTheBox)
+{
+    PageJob job;
+    auto box = job.Box(10, 10, 40, 16, 0xFFFFFF);
+    auto font = std::make_shared<QFont>(QStringLiteral("Arial"));
+    font->setPointSizeF(20);
+    box->SetFont(font);
+    box->ForeColors()->SetSolid(0);
+    box->SetWrapText(true);
+    box->SetTextFit(kvTF_ShrinkToFit);
+    box->SetTextAlignment(kvTA_Center | kvTA_Middle);
+    for (const float rotation : {0.0f, 90.0f}) {
+        const bool turned = rotation != 0;
+        box->Geometrics()->PhysicalMove(10, 10, turned ? 16 : 40, turned ? 40 : 16);
+        box->SetTextRotation(rotation);
+        QImage image = WhiteImage(700, 700, 254);
+        QPainter painter(&image);
+        const RenderSurface s = RenderSurface::Millimetres(painter, 254, 254);
+        RenderPageBoxElement(*box, QRectF(), false, s, 1, LongRect{}, *job.control,
+                             QStringLiteral("Anna Schmidt\r\nBerlin"), nullptr, box);
+        painter.end();
+        const QRect area(100, 100, turned ? 160 : 400, turned ? 400 : 160);
+        const QRect ink = InkBox(image);
+        ASSERT_FALSE(ink.isEmpty()) << rotation;
+        EXPECT_TRUE(area.contains(ink)) << rotation;
+        // Clear of the edges across the lines, and two whole lines.
+        if (turned) {
+            EXPECT_GT(ink.left(), area.left()) << rotation;
+            EXPECT_LT(ink.right(), area.right()) << rotation;
+        } else {
+            EXPECT_GT(ink.top(), area.top()) << rotation;
+            EXPECT_LT(ink.bottom(), area.bottom()) << rotation;
+        }
+        const auto lines = InkBands(image, area, turned);
+        ASSERT_EQ(lines.size(), 2u) << rotation;
+        const int first = lines[0].second - lines[0].first + 1;
+        const int second = lines[1].second - lines[1].first + 1;
+        EXPECT_NEAR(first, second, std::max(first, second) / 5) << rotation;
+    }
 }
 
 TEST(PageBoxRender, PageImagesHaveThePapersSize)

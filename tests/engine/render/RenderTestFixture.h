@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QRect>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace rendertest {
 
@@ -71,6 +73,31 @@ inline QRect ColorBox(const QImage &image, QRgb color)
                 b = std::max(b, y);
             }
     return r < 0 ? QRect() : QRect(QPoint(l, t), QPoint(r, b));
+}
+
+// The runs of inked rows (across: inked columns) inside an area, as
+// (first, last) pairs: the lines of a text drawn in the area, for a text
+// whose lines have no gap inside them.
+inline std::vector<std::pair<int, int>> InkBands(const QImage &image, const QRect &area, bool across = false,
+                                                 int threshold = 128)
+{
+    std::vector<std::pair<int, int>> bands;
+    const int from = across ? area.left() : area.top();
+    const int to = across ? area.right() : area.bottom();
+    bool open = false;
+    for (int i = from; i <= to; ++i) {
+        bool inked = false;
+        const int along0 = across ? area.top() : area.left();
+        const int along1 = across ? area.bottom() : area.right();
+        for (int j = along0; j <= along1 && !inked; ++j)
+            inked = qGray(across ? image.pixel(i, j) : image.pixel(j, i)) < threshold;
+        if (inked && !open)
+            bands.push_back({i, i});
+        if (inked)
+            bands.back().second = i;
+        open = inked;
+    }
+    return bands;
 }
 
 inline int Px(double mm, double dpi)

@@ -172,6 +172,128 @@ TEST(TextRenderer, ZoomedTextKeepsTheLinesItWasMeasuredOn)
     }
 }
 
+// A shrunk wrapping text, drawn in a box at (100, 100) px on a 600 x 600
+// image (10 px per mm), looked at along its lines and across them.
+struct ShrunkText {
+    QRect box;   // the element's box on the image
+    QRect ink;   // the inked pixels
+    bool turned; // the text runs down the image (turned by 90 degrees)
+    std::vector<std::pair<int, int>> lines;
+    // Distances from the ink to the box's edges, in the text's own terms.
+    int GapTop() const { return turned ? box.right() - ink.right() : ink.top() - box.top(); }
+    int GapBottom() const { return turned ? ink.left() - box.left() : box.bottom() - ink.bottom(); }
+    int GapLeft() const { return turned ? ink.top() - box.top() : ink.left() - box.left(); }
+    int GapRight() const { return turned ? box.bottom() - ink.bottom() : box.right() - ink.right(); }
+};
+
+// 20 pt Arial, shrunk to fit, on a 600 x 600 image.
+struct ShrinkCanvas : TextCanvas {
+    ShrinkCanvas()
+    {
+        image = WhiteImage(600, 600, kDpi);
+        auto f = std::make_shared<QFont>(QStringLiteral("Arial"));
+        f->setPointSizeF(20);
+        text->SetFont(f);
+        text->SetTextFit(kvTF_ShrinkToFit);
+    }
+};
+
+ShrunkText DrawShrunk(TextCanvas &c, const QString &s, float w, float h, float rotation)
+{
+    ShrunkText r;
+    r.turned = rotation != 0;
+    c.text->SetTextRotation(rotation);
+    // Turned, the element is h x w and the text runs along its length.
+    const float ew = r.turned ? h : w;
+    const float eh = r.turned ? w : h;
+    r.box = QRect(100, 100, int(ew * 10), int(eh * 10));
+    const QImage image = c.Draw(s, ew, eh);
+    r.ink = InkBox(image);
+    r.lines = InkBands(image, r.box, r.turned);
+    return r;
+}
+
+// "Shrink to fit" with wrapping: the text gets smaller until its wrapped
+// lines fit the box, across and along, in every alignment, upright and
+// turned. A cut text shows as ink at the box's edge across the lines, or
+// as a line thinner than the others.
+TEST(TextRenderer, ShrinkWithWrapFitsTheWrappedLinesIntoTheBox)
+{
+    ShrinkCanvas c;
+    c.text->SetWrapText(true);
+    const struct {
+        const char *text;
+        float w, h; // mm, upright
+        size_t lines;
+    } cases[] = {
+        {"Berlin", 40, 6, 1},                 // one line, too tall
+        {"Schmidtstrasse", 30, 12, 1},        // a word wider than the box: not broken
+        {"Anna Schmidt Berlin", 40, 16, 2},   // wraps into three lines at 20 pt
+        {"Anna Schmidt\r\nBerlin", 40, 16, 2}, // two fields
+        {"Anna Schmidt\r\nBerlin", 48, 6, 2},  // two short lines in a flat box
+    };
+    const int32_t horizontals[] = {kvTA_Left, kvTA_Center, kvTA_Right};
+    const int32_t verticals[] = {kvTA_Top, kvTA_Middle, kvTA_Bottom};
+    for (const auto &k : cases) {
+        for (const float rotation : {0.0f, 90.0f}) {
+            for (const int32_t horizontal : horizontals) {
+                for (const int32_t vertical : verticals) {
+                    c.text->SetTextAlignment(horizontal | vertical);
+                    const ShrunkText r = DrawShrunk(c, QString::fromLatin1(k.text), k.w, k.h, rotation);
+                    const std::string what = std::string(k.text) + " rotation " + std::to_string(int(rotation)) +
+                                             " alignment " + std::to_string(horizontal | vertical);
+                    ASSERT_FALSE(r.ink.isEmpty()) << what;
+                    EXPECT_TRUE(r.box.contains(r.ink)) << what;
+                    // The lines stand clear of the edges across them.
+                    EXPECT_GT(r.GapTop(), 0) << what;
+                    EXPECT_GT(r.GapBottom(), 0) << what;
+                    ASSERT_EQ(r.lines.size(), k.lines) << what;
+                    int thickest = 0;
+                    for (const auto &[first, last] : r.lines)
+                        thickest = std::max(thickest, last - first + 1);
+                    for (const auto &[first, last] : r.lines)
+                        EXPECT_GE((last - first + 1) * 10, thickest * 8) << what;
+                    // Where there is room, the text sits where its alignment
+                    // puts it: nearer the edge it is aligned to, or midway.
+                    auto expectAligned = [&](int before, int after, int32_t flag, int32_t toBefore,
+                                             int32_t toAfter, int tolerance) {
+                        if (std::max(before, after) <= 20)
+                            return;
+                        if (flag == toBefore)
+                            EXPECT_LT(before, after) << what;
+                        else if (flag == toAfter)
+                            EXPECT_GT(before, after) << what;
+                        else
+                            EXPECT_NEAR(before, after, tolerance) << what;
+                    };
+                    expectAligned(r.GapTop(), r.GapBottom(), vertical, kvTA_Top, kvTA_Bottom, 12);
+                    expectAligned(r.GapLeft(), r.GapRight(), horizontal, kvTA_Left, kvTA_Right, 6);
+                }
+            }
+        }
+    }
+}
+
+// Wrapping lets the text stay larger than one shrunk onto a single line, and
+// a wrapping text that fits keeps its size.
+TEST(TextRenderer, ShrinkWithWrapShrinksOnlyAsFarAsTheWrappedLinesNeed)
+{
+    ShrinkCanvas c;
+    c.text->SetTextAlignment(kvTA_Left | kvTA_Top);
+    auto lineThickness = [&](bool wrap, float w, float h) {
+        c.text->SetWrapText(wrap);
+        const ShrunkText r = DrawShrunk(c, QStringLiteral("Anna Schmidt Berlin"), w, h, 0);
+        return r.lines.empty() ? 0 : r.lines.front().second - r.lines.front().first + 1;
+    };
+    const int wrapped = lineThickness(true, 40, 16);
+    const int single = lineThickness(false, 40, 16);
+    EXPECT_GT(wrapped * 10, single * 13) << wrapped << " " << single;
+    // In a box it fits wrapped at the set size, it is drawn as without fit.
+    const int roomy = lineThickness(true, 40, 30);
+    c.text->SetTextFit(kvTF_None);
+    EXPECT_EQ(roomy, lineThickness(true, 40, 30));
+}
+
 TEST(TextRenderer, WrappingBreaksLongLines)
 {
     TextCanvas c;
