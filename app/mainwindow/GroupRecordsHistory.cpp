@@ -6,6 +6,7 @@
 #include "engine/model/LabelGroups.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace Quillmark5 {
 

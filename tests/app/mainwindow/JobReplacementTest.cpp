@@ -61,6 +61,10 @@ void ChooseRecentInLoadPopup(MainWindow &window)
                 scope.seam->Choose(action->text());
     };
     window.ToolbarButtonClick(QStringLiteral("LOAD"));
+    // The popup shows from the window's deferred request.
+    ASSERT_TRUE(window.MenuRequest().Pending());
+    EXPECT_EQ(window.MenuRequest().Number(), kPopupOpenRecent);
+    window.MenuRequest().Fire();
     EXPECT_EQ(scope.seam->shown.size(), 1u) << "the LOAD button shows the open popup";
 }
 
