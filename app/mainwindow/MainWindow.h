@@ -5,6 +5,7 @@
 
 #include "app/editors/IEditor.h"
 #include "app/mainwindow/CutCopyPaste.h"
+#include "app/mainwindow/GroupRecordsHistory.h"
 #include "app/mainwindow/MainWindowOptions.h"
 #include "app/mainwindow/MainWindowState.h"
 #include "app/menus/MenuControl.h"
@@ -75,16 +76,23 @@ public:
     // undo history and the interface language. Runs once, before the window
     // is shown (or instead of showing it, in print mode).
     void LoadWindow();
-    // Flag 1: the new-job template ("Default.lpa" unless Ctrl is held, else
-    // "Default.lpl"); flag 2: the engine settings ("Default.lpi"). True only
-    // when "Default.lpa" was loaded.
-    bool LoadDefaults(int32_t flags);
+    // Flag 1: the new-job template ("Default.lpa" unless ctrlSkipsTemplate
+    // and Ctrl is held, else "Default.lpl"); flag 2: the engine settings
+    // ("Default.lpi"). True only when "Default.lpa" was loaded.
+    bool LoadDefaults(int32_t flags, bool ctrlSkipsTemplate = true);
     // Opens a job file into the window; returns the file-type flags loaded,
     // 0 when nothing was loaded.
     int32_t LoadFile(const QString &file, bool isCommandLine, bool saveInRecent);
+    // Opens a job file in place of the job there: a file that is gone
+    // changes nothing; otherwise the save question comes first, as for the
+    // open dialog. 0 when the user cancelled, the save did not succeed or
+    // nothing was loaded, else the file-type flags loaded.
+    int32_t ReplaceJobWithFile(const QString &file, bool saveInRecent);
     // Starts a new job from the template, after the save question; false
-    // when the user cancelled or a requested save did not succeed.
-    bool NewJob();
+    // when the user cancelled or a requested save did not succeed. Ctrl
+    // held skips the template, except when Ctrl is part of the shortcut
+    // that started the command (byCtrlShortcut: Ctrl+N).
+    bool NewJob(bool byCtrlShortcut = false);
     // Applies the interface language to the window and the engine.
     void LoadLanguage();
     // The work of the window's first activation; later calls do nothing.
@@ -456,6 +464,8 @@ private:
     QAction *actSaveAs_ = nullptr;
     QAction *actUndo_ = nullptr;
     QAction *actRedo_ = nullptr;
+    // The groups' record sets at each state of the undo history.
+    GroupRecordsHistory groupRecords_;
     // The filter entries last chosen in the open and Save As dialogs.
     int32_t openJobFilterIndex_ = 0;
     int32_t saveJobFilterIndex_ = 0;

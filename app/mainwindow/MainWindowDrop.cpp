@@ -56,9 +56,7 @@ void MainWindow::DropOnSheet(const QMimeData *data, float x, float y)
                 SetLabelGroup(group, dropped.file, dropped.connectionType);
             break;
         case DropKind::JobFile:
-            if (!SaveChangesFirst())
-                return;
-            LoadFile(dropped.file, false, true);
+            ReplaceJobWithFile(dropped.file, true);
             break;
         case DropKind::LayoutFile:
             LoadFile(dropped.file, false, true);

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 
 namespace Quillmark5 {
@@ -37,6 +38,28 @@ template <class Command> void RunCommand(QWidget *owner, Command &&command)
     }
 }
 
+// An action that knows, while it runs, whether its keyboard shortcut
+// started it.
+class ShortcutAwareAction final : public QAction {
+public:
+    using QAction::QAction;
+    bool TriggeredByShortcut() const { return byShortcut_; }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return QAction::event(event);
+        byShortcut_ = true;
+        const bool handled = QAction::event(event);
+        byShortcut_ = false;
+        return handled;
+    }
+
+private:
+    bool byShortcut_ = false;
+};
+
 // A regular file of that name, hidden ones included.
 bool FileOfNameExists(const QString &path)
 {
@@ -48,7 +71,7 @@ bool FileOfNameExists(const QString &path)
 void MainWindow::CreateJobActions()
 {
     auto make = [this](int32_t textId, const QKeySequence &keys, auto &&command) {
-        auto *action = new QAction(GetText(textId), this);
+        auto *action = new ShortcutAwareAction(GetText(textId), this);
         if (!keys.isEmpty())
             action->setShortcut(keys);
         action->setShortcutContext(Qt::WindowShortcut);
@@ -56,7 +79,9 @@ void MainWindow::CreateJobActions()
         addAction(action);
         return action;
     };
-    actNew_ = make(104103, QKeySequence(Qt::CTRL | Qt::Key_N), [this] { NewJob(); });
+    actNew_ = make(104103, QKeySequence(Qt::CTRL | Qt::Key_N), [this] {
+        NewJob(static_cast<const ShortcutAwareAction *>(actNew_)->TriggeredByShortcut());
+    });
     actOpen_ = make(104071, QKeySequence(Qt::CTRL | Qt::Key_O), [this] { LoadJob(this, QString(), true); });
     actSave_ = make(104031, QKeySequence(Qt::CTRL | Qt::Key_S), [this] { FileSave(1); });
     actSaveAs_ = make(104032, QKeySequence(), [this] { FileSave(2); });

@@ -47,12 +47,12 @@ int32_t EngineLoad(LabelPrinter &control, const QString &file)
 
 } // namespace
 
-bool MainWindow::LoadDefaults(int32_t flags)
+bool MainWindow::LoadDefaults(int32_t flags, bool ctrlSkipsTemplate)
 {
     bool loadedTemplate = false;
     if (flags & 1) {
         int32_t loaded = 0;
-        if (!IsCtrlDown()) {
+        if (!ctrlSkipsTemplate || !IsCtrlDown()) {
             const QString lpa = FindTemplate(QStringLiteral("Default.lpa"));
             if (!lpa.isEmpty()) {
                 // A template that cannot be read is passed over quietly: the
@@ -94,6 +94,17 @@ int32_t MainWindow::LoadFile(const QString &file, bool isCommandLine, bool saveI
 {
     // The command-line file's failure is told at the first activation.
     return OpenJobFile(file, isCommandLine, saveInRecent, !isCommandLine);
+}
+
+int32_t MainWindow::ReplaceJobWithFile(const QString &file, bool saveInRecent)
+{
+    // A recent entry whose file is gone opens nothing, so there is nothing
+    // to ask about.
+    if (file.isEmpty() || !FileExists(file))
+        return 0;
+    if (!SaveChangesFirst())
+        return 0;
+    return LoadFile(file, false, saveInRecent);
 }
 
 int32_t MainWindow::OpenJobFile(const QString &file, bool isCommandLine, bool saveInRecent, bool reportFailure)
@@ -242,7 +253,7 @@ void MainWindow::FillGraphicDataMode()
     }
 }
 
-bool MainWindow::NewJob()
+bool MainWindow::NewJob(bool byCtrlShortcut)
 {
     if (!SaveChangesFirst())
         return false;
@@ -257,7 +268,9 @@ bool MainWindow::NewJob()
         c.PageBoxes()->Clear();
     } catch (const platform::ComError &) {
     }
-    const bool fromTemplate = LoadDefaults(1);
+    // Ctrl held on New chosen with the mouse starts from the built-in sheet;
+    // the Ctrl of Ctrl+N is the shortcut's, not that request.
+    const bool fromTemplate = LoadDefaults(1, !byCtrlShortcut);
     c.SetScreenUpdate(true);
     if (!fromTemplate) {
         // The job starts with one group of its own.

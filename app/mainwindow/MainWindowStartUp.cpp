@@ -57,11 +57,11 @@ void MainWindow::RunStartUpAction(int32_t action, const QString &file)
         break;
     default:
         if (action >= StartupDialog::kFirstRecent && action < StartupDialog::kOpenJob) {
-            LoadFile(file, false, true);
+            ReplaceJobWithFile(file, true);
         } else if (action >= StartupDialog::kFirstExample && action < StartupDialog::kOpenExample) {
             // An example opens as a new job, so that saving asks for a name.
             // When it did not open, the job that is there keeps its name.
-            if (LoadFile(file, false, false) != 0)
+            if (ReplaceJobWithFile(file, false) != 0)
                 makeUntitled();
         }
         break;

@@ -144,7 +144,7 @@ void MainWindow::InstallTopMenus()
             else if (code == -1)
                 LoadJob(this, QString(), true);
             else if (!file.isEmpty())
-                LoadFile(file, false, true);
+                ReplaceJobWithFile(file, true);
         }
     });
     RegisterPopupBuilder(kPopupPrint, [this](const PopupCall &call) {
@@ -267,7 +267,7 @@ void MainWindow::FileMenuCommand(int32_t item)
     case 0: {
         const QString file = menu.MenuTag(item);
         if (!file.isEmpty())
-            LoadFile(file, false, true);
+            ReplaceJobWithFile(file, true);
         break;
     }
     case 1:

@@ -4,8 +4,10 @@
 //
 // Every group the window knows has a key of its own: record sets are put
 // back after a step by key, so a group restored by an undo (a deletion
-// undone) never takes the records of the group that now sits at its place.
+// undone) never takes the records of the group that now sits at its place;
+// GroupRecordsHistory decides which records go back.
 #include "app/mainwindow/BusyPointer.h"
+#include "app/mainwindow/DataFilters.h"
 #include "app/mainwindow/MainWindow.h"
 
 #include "app/shell/MessageSeam.h"
@@ -24,7 +26,6 @@
 #include <QAction>
 #include <QRandomGenerator>
 #include <QStatusBar>
-#include <map>
 
 namespace Quillmark5 {
 
@@ -85,7 +86,11 @@ void MainWindow::SaveState(const QString &description, bool saveDataHolder)
         }
         const auto history = lbpMain_->UndoRedo();
         history->SetSaveGroupDataHolder(saveDataHolder);
+        const int32_t currentBefore = history->Current();
+        const int32_t countBefore = history->Count();
         history->SaveState(description);
+        groupRecords_.Recorded(currentBefore, countBefore, *history,
+                               GroupRecordsHistory::Take(*lbpMain_->LabelGroups()));
         UpdateUndoButtons();
     } catch (const platform::ComError &e) {
         ShowMessage(e.Description().isEmpty() ? GetText(110204) : e.Description(), MbIconStop, this);
@@ -94,7 +99,11 @@ void MainWindow::SaveState(const QString &description, bool saveDataHolder)
 
 void MainWindow::ResetUndo()
 {
-    lbpMain_->UndoRedo()->Reset();
+    // Keys first, so that the records of the state kept find their groups.
+    AssignGroupKeys();
+    const auto history = lbpMain_->UndoRedo();
+    history->Reset();
+    groupRecords_.Reset(*history, GroupRecordsHistory::Take(*lbpMain_->LabelGroups()));
     UpdateUndoButtons();
 }
 
@@ -116,10 +125,7 @@ void MainWindow::ApplyUndoRedo(bool undo)
     state_.LastSelGroup.reset();
     c.SetScreenUpdate(false);
     // The live record sets, by group.
-    std::map<QString, std::shared_ptr<platform::RecordSet>> records;
-    for (const auto &group : *c.LabelGroups())
-        if (!group->Key().isEmpty())
-            records[group->Key().toLower()] = group->DataHolder()->Recordset();
+    const GroupRecordsHistory::Groups live = GroupRecordsHistory::Take(*c.LabelGroups());
     try {
         if (undo)
             c.UndoRedo()->Undo();
@@ -130,13 +136,11 @@ void MainWindow::ApplyUndoRedo(bool undo)
         UpdateUndoButtons();
         throw;
     }
-    // A group that lives on keeps its record set, whatever the snapshot
-    // held; a group the step brought back has the one of its snapshot.
-    for (const auto &group : *c.LabelGroups()) {
-        const auto kept = records.find(group->Key().toLower());
-        if (!group->Key().isEmpty() && kept != records.end())
-            group->DataHolder()->SetRecordset(kept->second);
-    }
+    // A group whose source stays keeps its live record set, whatever the
+    // snapshot held; one whose source the step changed (the data wizard
+    // undone) gets the records of that source back.
+    for (const auto &group : groupRecords_.PutBack(*c.LabelGroups(), *c.UndoRedo(), live))
+        ReapplyFilterAndSort(*group);
     c.SetScreenUpdate(true);
 
     // The selection from the restored flags: the last group with a selected
@@ -161,6 +165,9 @@ void MainWindow::ApplyUndoRedo(bool undo)
             break;
         }
     }
+    // The commands on the selection follow the rebuilt one.
+    SetElementSetupEnabled(state_.LastSelMov != nullptr);
+    UpdateToolBoxIcons();
     UpdateUndoButtons();
 }
 

@@ -294,8 +294,10 @@ TEST_F(StartupDialogTest, FilesOpenAsTheActionSays)
     EXPECT_EQ(window_->JobFile(), recent);
     EXPECT_EQ(ReadRecentFiles().front(), recent);
 
-    // An example opens untitled, outside the recent list.
+    // An example opens untitled, outside the recent list (the changed job
+    // is given up on No).
     window_->SetIsDirty(true);
+    messages_->Answer(MrNo);
     window_->RunStartUpAction(9, example);
     EXPECT_EQ(window_->JobFile(), QString());
     EXPECT_EQ(window_->State().JobFileType, 0);
@@ -307,10 +309,13 @@ TEST_F(StartupDialogTest, FilesOpenAsTheActionSays)
     window_->RunStartUpAction(3, recent);
     window_->SetIsDirty(true);
     SettingsSandbox::WriteBytes(Path(QStringLiteral("broken.lpa")), "not a label file");
+    messages_->shown.clear();
+    messages_->Answer(MrNo);
     messages_->Answer(MrOk);
     window_->RunStartUpAction(10, Path(QStringLiteral("broken.lpa")));
-    ASSERT_EQ(messages_->shown.size(), 1u);
-    EXPECT_EQ(messages_->shown[0].style, MbIconStop);
+    ASSERT_EQ(messages_->shown.size(), 2u);
+    EXPECT_EQ(messages_->shown[0].text, GetText(110283));
+    EXPECT_EQ(messages_->shown[1].style, MbIconStop);
     EXPECT_EQ(window_->JobFile(), recent);
     EXPECT_TRUE(window_->IsDirty());
 
