@@ -197,13 +197,13 @@ TEST(RecordFilterStructured, SavedRecordSetsKeepTheStructuredFilterAndSort)
     f.join = 2;
     rs->SetFilter(V(f));
     rs->SetSort(RecordSortKey{"Zip]Code", true});
-    EXPECT_EQ(Ids(*rs), (std::vector<int>{3})); // "o'h*" is no wildcard: O'Hare does not hold it
+    EXPECT_EQ(Ids(*rs), (std::vector<int>{4, 3})); // "o'h*" is a pattern: O'Hare holds it
     const QByteArray bytes = rs->SaveToBytes();
     auto back = RecordSet::Create();
     back->OpenFromBytes(bytes);
     EXPECT_EQ(back->Filter(), V(f));
     EXPECT_EQ(back->Sort(), QStringLiteral("[Zip]Code] DESC"));
-    EXPECT_EQ(Ids(*back), (std::vector<int>{3}));
+    EXPECT_EQ(Ids(*back), (std::vector<int>{4, 3}));
     back->SetFilter(0);
     EXPECT_EQ(Ids(*back), (std::vector<int>{4, 2, 5, 3, 1, 6}));
 

@@ -16,10 +16,11 @@ namespace QuillmarkTest {
 
 class MembersTable {
 public:
+    // prefix: the start of the table's name.
     MembersTable(const QString &host, const QString &port, const QString &database, const QString &user,
-                 const QString &password)
+                 const QString &password, const QString &prefix = QStringLiteral("members'[e2e]_"))
         : connection_(QStringLiteral("wizard-e2e-members-") + QUuid::createUuid().toString(QUuid::Id128)),
-          name_(QStringLiteral("members'[e2e]_") + QUuid::createUuid().toString(QUuid::Id128).left(16))
+          name_(prefix + QUuid::createUuid().toString(QUuid::Id128).left(16))
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connection_);
         db.setHostName(host);

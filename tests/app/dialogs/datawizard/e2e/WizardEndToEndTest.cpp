@@ -250,6 +250,15 @@ TEST_P(WizardKindTest, ALinkMadeInTheWizardPrintsTheChosenRecordsAndReopens)
     if (k.server)
         ExpectSecretNowhere(*window, saved, server_.password);
 
+    // A table made since, listed before the linked one, does not move the
+    // choice to another table.
+    std::unique_ptr<MembersTable> earlier;
+    if (k.server) {
+        earlier = std::make_unique<MembersTable>(server_.host, server_.port, server_.database, server_.user,
+                                                 server_.password, QStringLiteral("aaa_e2e_"));
+        ASSERT_TRUE(earlier->Ok()) << earlier->Error().toStdString();
+    }
+
     // Opened again: the same labels print, and the wizard shows every
     // choice of the link on its pages.
     auto reopened = StartedWindow(QString::fromLatin1(k.nameField));
@@ -286,7 +295,7 @@ TEST_P(WizardKindTest, ALinkMadeInTheWizardPrintsTheChosenRecordsAndReopens)
         WalkTo(w, QStringLiteral("recordlist"), [&](const QString &step) { Expect(w, step); });
         if (HasFatalFailure())
             return;
-        EXPECT_EQ(w.List().GetColumnWidths(), widths) << "the stored column widths are applied";
+        EXPECT_EQ(w.List().GetStoredColumnWidths(), widths) << "the stored column widths are applied";
         w.Window().EscapeButton()->click();
     });
     EXPECT_FALSE(again) << "Cancel records no undo step";
