@@ -4,6 +4,7 @@
 #include "platform/RecordSetData.h"
 
 #include "platform/LocaleInfo.h"
+#include "platform/VbLike.h"
 
 #include <QCollator>
 #include <QDate>
@@ -49,7 +50,8 @@ constexpr int kMaxDepth = 100;
                             .arg(name));
 }
 
-// Contains is the structured filter's substring test: no wildcards.
+// Contains is the structured filter's "contains": the value is a Like
+// pattern with "*" before and after it, any letter case.
 enum class Op { Eq, Ne, Lt, Gt, Le, Ge, Like, Contains };
 
 struct Literal {
@@ -449,14 +451,17 @@ bool CmpResult(Op op, int c)
 
 // LIKE with wildcards at either end: exact, prefix, suffix or contains, on
 // case-folded UTF-16 units.
-struct LikePattern {
+struct TextPattern {
     std::vector<char16_t> folded;
     bool anyStart = false;
     bool anyEnd = false;
     std::shared_ptr<const UnitSearch> contains; // for "*text*"
+    std::shared_ptr<const platform::LikePattern> like; // the contains operator's pattern
 
     bool Match(QStringView s) const
     {
+        if (like)
+            return like->Matches(s);
         const char16_t *p = folded.data();
         const size_t m = folded.size();
         const char16_t *t = s.utf16();
@@ -479,9 +484,9 @@ struct LikePattern {
     }
 };
 
-LikePattern MakeLikePattern(const QString &value)
+TextPattern MakeLikePattern(const QString &value)
 {
-    LikePattern pat;
+    TextPattern pat;
     qsizetype b = 0, e = value.size();
     auto isWild = [](QChar c) { return c == u'*' || c == u'%'; };
     while (b < e && isWild(value[b])) {
@@ -502,14 +507,21 @@ LikePattern MakeLikePattern(const QString &value)
     return pat;
 }
 
-// Every character of value taken as itself, found anywhere in the text.
-LikePattern MakeContainsPattern(const QString &value)
+// The value as a Like pattern ("*", "?", "#", "[list]", "[!list]") found
+// anywhere in the text, without regard to letter case. A value Like cannot
+// read (a bracket never closed, a range from high to low) is refused as
+// the filter's error.
+TextPattern MakeContainsPattern(const QString &value)
 {
-    LikePattern pat;
+    TextPattern pat;
     pat.anyStart = pat.anyEnd = true;
-    for (QChar c : value)
-        pat.folded.push_back(FoldUnit(c.unicode()));
-    pat.contains = std::make_shared<const UnitSearch>(pat.folded, true);
+    try {
+        pat.like = std::make_shared<const platform::LikePattern>(QLatin1Char('*') + value + QLatin1Char('*'), true);
+    } catch (const ComError &) {
+        FilterError(QStringLiteral("'%1' is not a valid pattern: a \"[\" without its \"]\", or a range from "
+                                   "high to low.")
+                        .arg(value.left(40)));
+    }
     return pat;
 }
 
@@ -579,7 +591,7 @@ std::unique_ptr<Predicate> CompileCmp(const Node &n, const FieldDefs &defs, cons
     case Kind::Text: {
         const QString value = lit.text;
         if (likeOp) {
-            LikePattern pat = n.op == Op::Like ? MakeLikePattern(value) : MakeContainsPattern(value);
+            TextPattern pat = n.op == Op::Like ? MakeLikePattern(value) : MakeContainsPattern(value);
             return Leaf(c, [pat](const Column &col, uint32_t r) { return pat.Match(col.text(r)); });
         }
         const Op op = n.op;
@@ -636,7 +648,7 @@ std::unique_ptr<Predicate> CompileCmp(const Node &n, const FieldDefs &defs, cons
         const Op op = n.op;
         const QString text = lit.text;
         if (likeOp) {
-            LikePattern pat = op == Op::Like ? MakeLikePattern(text) : MakeContainsPattern(text);
+            TextPattern pat = op == Op::Like ? MakeLikePattern(text) : MakeContainsPattern(text);
             return Leaf(c, [pat](const Column &col, uint32_t r) {
                 const QVariant &v = col.vars[r];
                 return !v.isNull() && pat.Match(VariantText(v));

@@ -3,11 +3,13 @@
 #include "platform/ComError.h"
 #include "platform/UnitSearch.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace platform {
 
-namespace {
+// Named rather than anonymous: the pattern class holds these types.
+namespace vblike {
 
 // A list or range in brackets.
 struct CharSet {
@@ -22,7 +24,7 @@ struct Element {
     uint32_t set = 0; // Set: index into the pattern's sets
 };
 
-struct Compiled {
+struct Pattern {
     std::vector<Element> els;
     std::vector<CharSet> sets;
 
@@ -50,9 +52,9 @@ QChar Fold(QChar c, bool textCompare)
     return textCompare ? QChar(CaseFoldUnit(c.unicode())) : c;
 }
 
-Compiled Compile(const QString &pattern, bool textCompare)
+Pattern Compile(const QString &pattern, bool textCompare)
 {
-    Compiled out;
+    Pattern out;
     out.els.reserve(size_t(pattern.size()));
     const int n = pattern.size();
     for (int i = 0; i < n; ++i) {
@@ -104,7 +106,7 @@ Compiled Compile(const QString &pattern, bool textCompare)
     return out;
 }
 
-bool MatchOne(const Compiled &p, const Element &e, QChar c, bool textCompare)
+bool MatchOne(const Pattern &p, const Element &e, QChar c, bool textCompare)
 {
     switch (e.kind) {
     case Element::AnyOne: return true;
@@ -132,84 +134,118 @@ bool MatchOne(const Compiled &p, const Element &e, QChar c, bool textCompare)
     return false;
 }
 
-// A run of elements between two "*", each taking one character.
+// A run of elements between two "*", each taking one character: elements
+// [begin, begin + size) of the pattern. A run of plain characters (with
+// "?" at its ends) is searched by prefix function.
 struct Segment {
-    const Element *els;
-    qsizetype size;
+    size_t begin = 0;
+    qsizetype size = 0;
+    qsizetype lead = 0, trail = 0; // "?" before and after the plain core
+    std::shared_ptr<const UnitSearch> plain; // set when the core is plain characters
 };
 
-bool MatchAt(const Compiled &p, const Segment &seg, const QString &text, qsizetype at, bool textCompare)
-{
-    for (qsizetype k = 0; k < seg.size; ++k)
-        if (!MatchOne(p, seg.els[k], text[at + k], textCompare))
-            return false;
-    return true;
-}
+} // namespace vblike
 
-// The leftmost start at or after `from` where the segment matches and ends
-// at or before `to`; -1 when there is none. A segment of plain characters
-// (with "?" at its ends) is found in linear time; others by trying each
-// start.
-qsizetype Find(const Compiled &p, const Segment &seg, const QString &text, qsizetype from, qsizetype to, bool textCompare)
-{
-    qsizetype lead = 0, trail = 0;
-    while (lead < seg.size && seg.els[lead].kind == Element::AnyOne)
-        ++lead;
-    while (trail < seg.size - lead && seg.els[seg.size - 1 - trail].kind == Element::AnyOne)
-        ++trail;
-    const Segment core{seg.els + lead, seg.size - lead - trail};
-    bool plain = true;
-    for (qsizetype k = 0; k < core.size && plain; ++k)
-        plain = core.els[k].kind == Element::Char;
-    if (plain) {
-        std::vector<char16_t> units;
-        units.reserve(size_t(core.size));
-        for (qsizetype k = 0; k < core.size; ++k)
-            units.push_back(core.els[k].ch.unicode());
-        const qsizetype at = UnitSearch(std::move(units), textCompare).IndexIn(text, from + lead, to - trail);
-        return at < 0 ? -1 : at - lead;
+struct LikePattern::Compiled {
+    vblike::Pattern pattern;
+    std::vector<vblike::Segment> segs;
+    bool textCompare = false;
+
+    const vblike::Element &El(const vblike::Segment &seg, qsizetype k) const { return pattern.els[seg.begin + size_t(k)]; }
+
+    bool MatchAt(const vblike::Segment &seg, QStringView text, qsizetype at, uint64_t &steps) const
+    {
+        for (qsizetype k = 0; k < seg.size; ++k) {
+            ++steps;
+            if (!vblike::MatchOne(pattern, El(seg, k), text[at + k], textCompare))
+                return false;
+        }
+        return true;
     }
-    for (qsizetype at = from; at + seg.size <= to; ++at)
-        if (MatchAt(p, seg, text, at, textCompare))
-            return at;
-    return -1;
+
+    // The leftmost start at or after `from` where the segment matches and
+    // ends at or before `to`; -1 when there is none.
+    qsizetype Find(const vblike::Segment &seg, QStringView text, qsizetype from, qsizetype to, uint64_t &steps) const
+    {
+        if (seg.plain) {
+            const qsizetype at = seg.plain->IndexIn(text, from + seg.lead, to - seg.trail);
+            steps += uint64_t(std::max<qsizetype>(0, (at < 0 ? to - seg.trail : at + seg.plain->size()) -
+                                                         (from + seg.lead)));
+            return at < 0 ? -1 : at - seg.lead;
+        }
+        for (qsizetype at = from; at + seg.size <= to; ++at)
+            if (MatchAt(seg, text, at, steps))
+                return at;
+        return -1;
+    }
+};
+
+LikePattern::LikePattern(const QString &pattern, bool textCompare)
+{
+    auto c = std::make_shared<Compiled>();
+    c->pattern = vblike::Compile(pattern, textCompare);
+    c->textCompare = textCompare;
+    const std::vector<vblike::Element> &els = c->pattern.els;
+    size_t begin = 0;
+    for (size_t i = 0; i <= els.size(); ++i) {
+        if (i < els.size() && els[i].kind != vblike::Element::AnyRun)
+            continue;
+        vblike::Segment seg;
+        seg.begin = begin;
+        seg.size = qsizetype(i - begin);
+        while (seg.lead < seg.size && els[begin + size_t(seg.lead)].kind == vblike::Element::AnyOne)
+            ++seg.lead;
+        while (seg.trail < seg.size - seg.lead && els[i - 1 - size_t(seg.trail)].kind == vblike::Element::AnyOne)
+            ++seg.trail;
+        std::vector<char16_t> units;
+        bool plain = true;
+        for (size_t k = begin + size_t(seg.lead); k < i - size_t(seg.trail) && plain; ++k) {
+            plain = els[k].kind == vblike::Element::Char;
+            units.push_back(els[k].ch.unicode());
+        }
+        if (plain)
+            seg.plain = std::make_shared<const UnitSearch>(std::move(units), textCompare);
+        c->segs.push_back(std::move(seg));
+        begin = i + 1;
+    }
+    compiled_ = std::move(c);
 }
 
-} // namespace
-
-bool Like(const QString &text, const QString &pattern, bool textCompare)
+bool LikePattern::Matches(QStringView text, uint64_t *stepsOut) const
 {
-    const Compiled compiled = Compile(pattern, textCompare);
-    const std::vector<Element> &els = compiled.els;
     // The pattern is segments of one-character elements joined by "*": the
     // first must match at the start, the last at the end, and the others,
     // in order, anywhere between; taking the leftmost place of each leaves
     // the most room for the rest.
-    std::vector<Segment> segs;
-    size_t begin = 0;
-    for (size_t i = 0; i <= els.size(); ++i) {
-        if (i == els.size() || els[i].kind == Element::AnyRun) {
-            segs.push_back({els.data() + begin, qsizetype(i - begin)});
-            begin = i + 1;
-        }
-    }
-    const qsizetype n = text.size();
-    const Segment &first = segs.front();
-    if (segs.size() == 1)
-        return first.size == n && MatchAt(compiled, first, text, 0, textCompare);
-    const Segment &last = segs.back();
-    if (first.size + last.size > n || !MatchAt(compiled, first, text, 0, textCompare) ||
-        !MatchAt(compiled, last, text, n - last.size, textCompare))
-        return false;
-    qsizetype pos = first.size;
-    const qsizetype limit = n - last.size;
-    for (size_t i = 1; i + 1 < segs.size(); ++i) {
-        const qsizetype at = Find(compiled, segs[i], text, pos, limit, textCompare);
-        if (at < 0)
+    const Compiled &c = *compiled_;
+    uint64_t steps = 0;
+    const auto result = [&] {
+        const qsizetype n = text.size();
+        const vblike::Segment &first = c.segs.front();
+        if (c.segs.size() == 1)
+            return first.size == n && c.MatchAt(first, text, 0, steps);
+        const vblike::Segment &last = c.segs.back();
+        if (first.size + last.size > n || !c.MatchAt(first, text, 0, steps) ||
+            !c.MatchAt(last, text, n - last.size, steps))
             return false;
-        pos = at + segs[i].size;
-    }
-    return true;
+        qsizetype pos = first.size;
+        const qsizetype limit = n - last.size;
+        for (size_t i = 1; i + 1 < c.segs.size(); ++i) {
+            const qsizetype at = c.Find(c.segs[i], text, pos, limit, steps);
+            if (at < 0)
+                return false;
+            pos = at + c.segs[i].size;
+        }
+        return true;
+    }();
+    if (stepsOut)
+        *stepsOut = steps;
+    return result;
+}
+
+bool Like(const QString &text, const QString &pattern, bool textCompare)
+{
+    return LikePattern(pattern, textCompare).Matches(text);
 }
 
 } // namespace platform

@@ -3,11 +3,14 @@
 #include "platform/Cp1252.h"
 #include "platform/RecordFilter.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QSet>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace Quillmark5 {
 
@@ -121,6 +124,45 @@ QByteArray DelimitedTextUtf8(QByteArray bytes)
 QString DecodeDelimitedText(const QByteArray &bytes)
 {
     return QString::fromUtf8(DelimitedTextUtf8(bytes));
+}
+
+int32_t GuessSeparatorIndex(QByteArrayView head)
+{
+    const QByteArray utf8 = DelimitedTextUtf8(head.first(std::min(head.size(), kSeparatorGuessBytes)).toByteArray());
+    static constexpr char kSeparators[] = {'\t', ';', ',', ' '};
+    // A quote that is never closed is read as a plain character, as the
+    // reader does: then the line is looked at again without quotes.
+    for (const bool quotes : {true, false}) {
+        bool seen[std::size(kSeparators)] = {};
+        bool quoted = false;
+        for (const char c : utf8) {
+            if (quotes && c == kDelimitedQuote) {
+                quoted = !quoted; // "" inside quotes turns twice
+                continue;
+            }
+            if (quoted)
+                continue;
+            if (IsLineBreakByte(c))
+                break;
+            for (size_t k = 0; k < std::size(kSeparators); ++k)
+                seen[k] = seen[k] || c == kSeparators[k];
+        }
+        if (quoted)
+            continue;
+        for (size_t k = 0; k < std::size(kSeparators); ++k)
+            if (seen[k])
+                return int32_t(k);
+        return 0;
+    }
+    return 0;
+}
+
+int32_t GuessFileSeparatorIndex(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return GuessSeparatorIndex(file.read(kSeparatorGuessBytes));
 }
 
 DelimitedTextParser::DelimitedTextParser(QByteArrayView utf8, const QString &delimiter)

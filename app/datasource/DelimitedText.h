@@ -24,6 +24,19 @@ constexpr int32_t kMaxTextFields = 16'384;
 // Files above this size are refused before they are read.
 constexpr int64_t kMaxTextFileBytes = int64_t(1) << 30;
 
+// At most this many bytes of a file are read to guess its separator.
+constexpr qsizetype kSeparatorGuessBytes = 64 * 1024;
+
+// The separator the first record of a text uses, as the separator choices
+// number it: 0 tab, 1 ";", 2 ",", 3 blank. The first of these, in that
+// order, that occurs outside double quotes before the first line break
+// outside them; 0 (tab) when none does. head is the start of the file's
+// bytes (any encoding DelimitedTextUtf8 reads), possibly cut anywhere.
+int32_t GuessSeparatorIndex(QByteArrayView head);
+// The same for a file, of which at most kSeparatorGuessBytes are read: a
+// file without a line break is not read whole. 0 when it cannot be read.
+int32_t GuessFileSeparatorIndex(const QString &path);
+
 // The text of a file's bytes as UTF-8: a byte-order mark (UTF-8, UTF-16 LE,
 // UTF-16 BE) decides and is dropped; else the bytes themselves when they are
 // valid UTF-8, else Windows-1252. The reader works on UTF-8, so that a file

@@ -99,10 +99,14 @@ QString RecordListView::GetColumnWidths(const QString &separator) const
 
 bool RecordListView::SetColumnWidths(const QString &widths, const QString &separator)
 {
-    const QStringList parts = widths.split(separator);
-    const int n = ColumnCount();
+    return SetWidthsFrom(widths.split(separator), 0);
+}
+
+bool RecordListView::SetWidthsFrom(const QStringList &parts, int first)
+{
+    const int n = ColumnCount() - first;
     if (parts.size() != n) {
-        for (int i = 0; i < n; ++i)
+        for (int i = first; i < ColumnCount(); ++i)
             setColumnWidth(i, 50);
         return true;
     }
@@ -111,7 +115,7 @@ bool RecordListView::SetColumnWidths(const QString &widths, const QString &separ
         const double value = parts[i].trimmed().toDouble(&ok);
         if (!ok || value < 0 || value > 1e6)
             return false;
-        setColumnWidth(i, qRound(value));
+        setColumnWidth(first + i, qRound(value));
     }
     return true;
 }
@@ -126,23 +130,85 @@ QString RecordListView::GetColumnOrder(const QString &separator) const
 
 bool RecordListView::SetColumnOrder(const QString &order, const QString &separator)
 {
-    const QStringList parts = order.split(separator);
-    const int n = ColumnCount();
-    if (n == 0 || parts.size() != n)
+    return MoveColumnsFrom(order.split(separator), 0);
+}
+
+bool RecordListView::MoveColumnsFrom(const QStringList &parts, int first)
+{
+    const int n = ColumnCount() - first;
+    if (n <= 0 || parts.size() != n)
         return false;
     std::vector<int> logical;
-    std::vector<bool> seen(n, false);
+    std::vector<bool> seen(size_t(n), false);
     for (const QString &part : parts) {
         bool ok = false;
         const int column = part.trimmed().toInt(&ok);
-        if (!ok || column < 0 || column >= n || seen[column])
+        if (!ok || column < 0 || column >= n || seen[size_t(column)])
             return false;
-        seen[column] = true;
-        logical.push_back(column);
+        seen[size_t(column)] = true;
+        logical.push_back(first + column);
     }
     QHeaderView *header = horizontalHeader();
-    for (int visual = 0; visual < n; ++visual)
-        header->moveSection(header->visualIndex(logical[visual]), visual);
+    for (int k = 0; k < n; ++k)
+        header->moveSection(header->visualIndex(logical[size_t(k)]), first + k);
+    return true;
+}
+
+QString RecordListView::GetStoredColumnWidths() const
+{
+    QStringList parts;
+    for (int i = 1; i < ColumnCount(); ++i)
+        parts << QString::number(columnWidth(i));
+    return parts.join(QLatin1Char('|'));
+}
+
+QString RecordListView::GetStoredColumnOrder() const
+{
+    QStringList parts;
+    for (int visual = 0; visual < ColumnCount(); ++visual)
+        if (const int logical = horizontalHeader()->logicalIndex(visual); logical > 0)
+            parts << QString::number(logical - 1);
+    return parts.join(QLatin1Char('|'));
+}
+
+bool RecordListView::StoredLayoutFits(const QString &widths) const
+{
+    const int fields = ColumnCount() - 1;
+    if (fields < 1 || widths.isEmpty())
+        return false;
+    const qsizetype parts = widths.count(QLatin1Char('|')) + 1;
+    return parts == fields || parts == fields + 1;
+}
+
+bool RecordListView::DropStoredTickColumn(QString &widths, QString &order, int fieldCount)
+{
+    QStringList widthParts = widths.split(QLatin1Char('|'));
+    if (fieldCount < 1 || widths.isEmpty() || widthParts.size() != fieldCount + 1)
+        return false;
+    widthParts.removeFirst();
+    widths = widthParts.join(QLatin1Char('|'));
+    QStringList orderParts;
+    for (const QString &part : order.split(QLatin1Char('|'))) {
+        bool ok = false;
+        const int column = part.trimmed().toInt(&ok);
+        if (ok && column == 0)
+            continue;
+        orderParts << (ok ? QString::number(column - 1) : part);
+    }
+    order = orderParts.join(QLatin1Char('|'));
+    return true;
+}
+
+bool RecordListView::SetStoredColumnLayout(const QString &storedWidths, const QString &storedOrder)
+{
+    const int fields = ColumnCount() - 1;
+    if (fields < 1)
+        return false;
+    QString widths = storedWidths, order = storedOrder;
+    DropStoredTickColumn(widths, order, fields);
+    if (!SetWidthsFrom(widths.split(QLatin1Char('|')), 1))
+        return false;
+    MoveColumnsFrom(order.split(QLatin1Char('|')), 1);
     return true;
 }
 

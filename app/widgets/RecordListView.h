@@ -56,6 +56,25 @@ public:
     // False, and nothing changes, unless the text names every column once.
     bool SetColumnOrder(const QString &order, const QString &separator = QStringLiteral("|"));
 
+    // The column layout as label files store it: the field columns only, in
+    // the forms above. The first column, the print tick, is the list's own:
+    // it is neither stored nor moved by a stored order, and stays first.
+    // "" for a list without field columns.
+    QString GetStoredColumnWidths() const;
+    QString GetStoredColumnOrder() const;
+    // Whether stored widths have a part for every field column, in this
+    // form or in that of earlier builds.
+    bool StoredLayoutFits(const QString &widths) const;
+    // Applies a stored layout to the field columns. Widths of another count
+    // set every field column to 50 pixels; an order that does not name every
+    // field column once changes no order. False when a width is no number.
+    bool SetStoredColumnLayout(const QString &widths, const QString &order);
+    // Earlier builds stored the tick column too, as one more leading entry:
+    // widths with fieldCount + 1 parts lose their first, and the order loses
+    // the tick's entry (0) while the others move down by one. True when the
+    // texts were of that form and have been rewritten.
+    static bool DropStoredTickColumn(QString &widths, QString &order, int fieldCount);
+
     // The item and flags under a viewport point: item -1 and flags 0 off
     // the rows.
     void HitTest(const QPoint &pos, int32_t &item, int32_t &subItem, int32_t &flags) const;
@@ -72,6 +91,10 @@ protected:
 
 private:
     std::vector<QIcon> MakeGlyphs();
+    // Widths for the columns from `first` on (another count of parts: 50
+    // pixels each), and their order (numbered from `first`).
+    bool SetWidthsFrom(const QStringList &parts, int first);
+    bool MoveColumnsFrom(const QStringList &parts, int first);
 
     RecordListModel *model_;
 };

@@ -56,9 +56,7 @@ TEST(RecordFilterStructured, ConditionsSelectTheRecordsTheUserMeans)
         {"contains, any letter case", One("City", 1, "BER"), {1, 2}},
         {"contains an apostrophe", One("City", 1, "'"), {4}},
         {"apostrophe in an equality", One("City", 0, "o'hare"), {4}},
-        {"star is a plain character", One("Note", 1, "*"), {}},
         {"percent is a plain character", One("City", 1, "50%"), {}},
-        {"brackets in the value", One("Note", 1, "[y]"), {4}},
         {"empty contains matches every text", One("Note", 1, ""), {1, 2, 4, 5}},
         {"field name with a bracket", One("Zip]Code", 0, "3000"), {2}},
         {"text order", One("City", 3, "C"), {1, 2, 5}},
@@ -92,6 +90,30 @@ TEST(RecordFilterStructured, ConditionsSelectTheRecordsTheUserMeans)
     }
 }
 
+// "Contains" is Like with "*" around the value, as stored filters of label
+// groups were written for: the value's pattern characters select.
+TEST(RecordFilterStructured, ContainsReadsTheValueAsALikePattern)
+{
+    const std::vector<StructuredCase> cases = {
+        {"star: any run, also none", One("Note", 1, "*"), {1, 2, 4, 5}},
+        {"star inside", One("City", 1, "b*n"), {1, 2, 5}},
+        {"question mark: one character", One("City", 1, "b?r"), {1, 2, 3}},
+        {"hash: one digit", One("Zip]Code", 1, "##0##"), {3}},
+        {"hash is no letter", One("City", 1, "#"), {}},
+        {"list", One("City", 1, "[hm]"), {3, 4, 5}},
+        {"list of one bracketed letter", One("Note", 1, "[y]"), {4}},
+        {"bracket as a plain character in a list", One("Note", 1, "[[]y"), {4}},
+        {"range", One("Zip]Code", 1, "[6-7]"), {4}},
+        {"negated list", One("City", 1, "[!a-z]"), {4}},
+        {"pattern across the whole text", One("City", 1, "e?n"), {2}},
+    };
+    for (const StructuredCase &c : cases) {
+        auto rs = MakeSample();
+        ASSERT_EQ(ErrorOf([&] { rs->SetFilter(V(c.filter)); }), 0) << c.what;
+        EXPECT_EQ(Ids(*rs), c.ids) << c.what;
+    }
+}
+
 TEST(RecordFilterStructured, ValuesThatDoNotFitTheFieldAreRefusedAndTheOldFilterStays)
 {
     testlocale::ScopedLocale locale(testlocale::EnUs());
@@ -111,6 +133,8 @@ TEST(RecordFilterStructured, ValuesThatDoNotFitTheFieldAreRefusedAndTheOldFilter
         {"no Boolean", One(rstest::kFlag, 0, "yes", adBoolean), kRsErrInvalidArgument},
         {"bytes", One("Data", 0, "1", adLongVarBinary), kRsErrInvalidArgument},
         {"missing field", One("Town", 0, "x"), kRsErrItemNotFound},
+        {"contains with a bracket never closed", One("City", 1, "[ab"), kRsErrInvalidArgument},
+        {"contains with a range from high to low", One("City", 1, "[z-a]"), kRsErrInvalidArgument},
     };
     for (const Refused &c : cases) {
         auto rs = MakeSample();
@@ -173,13 +197,13 @@ TEST(RecordFilterStructured, SavedRecordSetsKeepTheStructuredFilterAndSort)
     f.join = 2;
     rs->SetFilter(V(f));
     rs->SetSort(RecordSortKey{"Zip]Code", true});
-    EXPECT_EQ(Ids(*rs), (std::vector<int>{3})); // "o'h*" is no wildcard: O'Hare does not hold it
+    EXPECT_EQ(Ids(*rs), (std::vector<int>{4, 3})); // "o'h*" is a pattern: O'Hare holds it
     const QByteArray bytes = rs->SaveToBytes();
     auto back = RecordSet::Create();
     back->OpenFromBytes(bytes);
     EXPECT_EQ(back->Filter(), V(f));
     EXPECT_EQ(back->Sort(), QStringLiteral("[Zip]Code] DESC"));
-    EXPECT_EQ(Ids(*back), (std::vector<int>{3}));
+    EXPECT_EQ(Ids(*back), (std::vector<int>{4, 3}));
     back->SetFilter(0);
     EXPECT_EQ(Ids(*back), (std::vector<int>{4, 2, 5, 3, 1, 6}));
 

@@ -78,6 +78,35 @@ TEST(VbLike, LongTextsWithManyStarsStayFast)
     EXPECT_FALSE(Like(QString(20000, u'a'), QStringLiteral("*a*a*a*a*a*b")));
 }
 
+// Patterns that make a backtracking matcher try every way to split the text
+// between their stars: the work stays within the text's length times the
+// pattern's, matched or not.
+TEST(VbLike, WorkIsBoundedByTextTimesPattern)
+{
+    const qsizetype n = 100000;
+    const QString as(n, u'a');
+    const struct {
+        QString text;
+        const char *pattern;
+        bool matches;
+    } cases[] = {
+        {as, "*a*a*a*a*a*a*a*b", false},
+        {as + u'b', "*a*a*a*a*a*a*a*b", true},
+        {as, "*a?a*a?a*a?a*a?a*b", false},
+        {as, "*[a]*[a]*[a]*[a]*[!a]*", false},
+        {as, "*[a][a]?*[a][a]?*#*", false},
+        {as + u'1', "*[a][a]?*[a][a]?*#", true},
+        {as, "a*aa*aaa*aaaa*aaaab", false},
+    };
+    for (const auto &c : cases) {
+        uint64_t steps = 0;
+        const LikePattern pattern(QString::fromLatin1(c.pattern));
+        EXPECT_EQ(pattern.Matches(c.text, &steps), c.matches) << c.pattern;
+        EXPECT_GT(steps, 0u) << c.pattern;
+        EXPECT_LE(steps, uint64_t(c.text.size()) * uint64_t(qstrlen(c.pattern))) << c.pattern;
+    }
+}
+
 // Like against a regular expression built from the same pattern, on random
 // patterns and texts of a small alphabet, so that runs of "*" and "?",
 // repeated and overlapping literals, lists and digits meet in every order.

@@ -39,13 +39,6 @@ int32_t SummaryKindTextId(int32_t kind)
     return kind >= 1 && kind <= 11 ? kIds[kind - 1] : 0;
 }
 
-// A column layout ("|"-separated) fits the list when it has a part for
-// every column: another count would set every column to the same width.
-bool WizardLayoutFits(const QString &layout, int columns)
-{
-    return !layout.isEmpty() && columns > 0 && layout.split(QLatin1Char('|')).size() == columns;
-}
-
 } // namespace
 
 void SetWizardFieldListSources(WizardFieldListSource names, WizardFieldListSource fields)
@@ -138,9 +131,9 @@ void BuildRecordListPage(DataWizardWindow &window)
     // Coming back to the page over the same fields keeps the columns as the
     // user left them; otherwise the link's stored layout applies.
     const QStringList shownColumns = state.RecordList().ColumnCaptions();
-    if (list->ColumnCount() > 0 && WizardLayoutFits(list->GetColumnWidths(), list->ColumnCount())) {
-        c.ColumnWidths = list->GetColumnWidths();
-        c.ColumnOrder = list->GetColumnOrder();
+    if (list->ColumnCount() > 1) {
+        c.ColumnWidths = list->GetStoredColumnWidths();
+        c.ColumnOrder = list->GetStoredColumnOrder();
     }
     state.BindRecordList();
     const bool sameColumns = !shownColumns.isEmpty() && shownColumns == state.RecordList().ColumnCaptions();
@@ -148,10 +141,8 @@ void BuildRecordListPage(DataWizardWindow &window)
         c.ColumnWidths.clear();
         c.ColumnOrder.clear();
     }
-    if (WizardLayoutFits(c.ColumnWidths, list->ColumnCount())) {
-        list->SetColumnWidths(c.ColumnWidths);
-        list->SetColumnOrder(c.ColumnOrder);
-    }
+    if (list->StoredLayoutFits(c.ColumnWidths))
+        list->SetStoredColumnLayout(c.ColumnWidths, c.ColumnOrder);
 
     list->SetShowGridLines(true);
     list->SetFullRowSelect(true);

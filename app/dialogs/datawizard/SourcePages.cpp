@@ -1,9 +1,11 @@
 #include "app/dialogs/datawizard/SourcePages.h"
 
 #include "app/datasource/DataSourcePaths.h"
+#include "app/datasource/DelimitedText.h"
 #include "app/dialogs/datawizard/DataWizardPage.h"
 #include "app/dialogs/datawizard/DataWizardPages.h"
 #include "app/dialogs/datawizard/DataWizardWindow.h"
+#include "app/dialogs/datawizard/WizardCheckKinds.h"
 #include "app/dialogs/labelgroup/LabelGroupSources.h"
 #include "app/mainwindow/MainWindowState.h"
 #include "app/shell/FilesAndPaths.h"
@@ -385,6 +387,11 @@ void BrowseDataFile(DataWizardWindow &window)
     box->setText(CompactPath(fileName, box, true));
     c.File = box->property("storedPath").toString();
     c.FileText = box->text();
+    // A text file's own separator is the one its first line uses.
+    if (c.Kind == kWizardKindText) {
+        c.Separator = int16_t(GuessFileSeparatorIndex(fileName));
+        c.SeparatorText.clear();
+    }
     SourceFocusNext(window);
 }
 

@@ -248,9 +248,9 @@ void CurrentColumnLayout(DataWizardWindow &window, QString &widths, QString &ord
     widths = c.ColumnWidths;
     order = c.ColumnOrder;
     const RecordListView *list = window.Page().RecordList();
-    if (list && list->ColumnCount() > 0) {
-        widths = list->GetColumnWidths();
-        order = list->GetColumnOrder();
+    if (list && list->ColumnCount() > 1) {
+        widths = list->GetStoredColumnWidths();
+        order = list->GetStoredColumnOrder();
     }
 }
 
@@ -540,6 +540,15 @@ void RestoreFromGroup(DataWizardState &state)
     RestoreStep([&] {
         c.ColumnWidths = LayoutText(holder->Extra1());
         c.ColumnOrder = LayoutText(holder->Extra2());
+        // A layout written with the print tick's column in it (earlier
+        // builds) is kept without it, so that the link writes it back in
+        // the stored form even when the record list is not shown.
+        if (const auto held = holder->Recordset()) {
+            const platform::FieldCollection &fields = held->Fields();
+            const int markField = fields.IndexOf(platform::PrintMarkFieldName());
+            RecordListView::DropStoredTickColumn(c.ColumnWidths, c.ColumnOrder,
+                                                 fields.Count() - (markField >= 0 ? 1 : 0));
+        }
     });
 }
 

@@ -120,9 +120,18 @@ bool LoadTableList(DataWizardState &state, QString &error)
             tables->Open();
             const int32_t name = schema->Fields().IndexOf(QStringLiteral("TABLE_NAME"));
             if (schema->RecordCount() > 0 && name >= 0) {
-                for (schema->MoveFirst(); !schema->IsEOF(); schema->MoveNext())
-                    tables->AddNew({schema->Fields().Item(name).Value().toString().left(kListTextSize)});
+                // The chosen table keeps its place in the list by its name:
+                // tables made or dropped since it was chosen move it.
+                int16_t chosenAt = -1;
+                for (schema->MoveFirst(); !schema->IsEOF(); schema->MoveNext()) {
+                    const QString table = schema->Fields().Item(name).Value().toString().left(kListTextSize);
+                    if (chosenAt < 0 && !c.Table.isEmpty() && table == c.Table)
+                        chosenAt = int16_t(std::min<int32_t>(tables->RecordCount(), INT16_MAX));
+                    tables->AddNew({table});
+                }
                 tables->MoveFirst();
+                if (!c.Table.isEmpty())
+                    c.TableIndex = chosenAt;
             }
             c.Tables = tables;
         } else {

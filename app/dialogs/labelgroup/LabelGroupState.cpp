@@ -2,6 +2,7 @@
 
 #include "app/datasource/DataSource.h"
 #include "app/datasource/DataSourcePaths.h"
+#include "app/datasource/DelimitedText.h"
 #include "app/datasource/servers/ServerLinks.h"
 #include "app/dialogs/labelgroup/RecordsTabState.h"
 #include "app/mainwindow/MainWindowState.h"
@@ -755,9 +756,17 @@ QString LabelGroupState::FileShown() const
 void LabelGroupState::SetDataFile(const QString &path)
 {
     fileTag_ = CollapseInstallDir(path);
+    GuessTextSeparator(path);
     StoreSourceSettings();
     MarkDataChanged();
     ControlsChanged.Raise();
+}
+
+void LabelGroupState::GuessTextSeparator(const QString &path)
+{
+    // A text file's own separator is the one its first line uses.
+    if (Kind() == 6)
+        separatorIndex_ = GuessFileSeparatorIndex(ExpandInstallDir(path));
 }
 
 bool LabelGroupState::BrowseDataFile(QWidget *owner)
@@ -1032,6 +1041,7 @@ void LabelGroupState::ForceDataMode(const QString &file, int32_t type, QWidget *
             StoreSourceSettings();
         }
         fileTag_ = CollapseInstallDir(file);
+        GuessTextSeparator(file);
         StoreSourceSettings();
         if (type == 1 || type == 5 || type == 12 || type == 19 || type == 20)
             ReadTableList(nullptr);

@@ -208,6 +208,8 @@ private:
     void LoadGroupControls();
     void ShowSourceSettings();
     void StoreSourceSettings();
+    // Preselects the separator of a text file the user chose.
+    void GuessTextSeparator(const QString &path);
     void MarkDataChanged();
     void MarkGeneralChanged();
     void SetApplyEnabled(bool on);

@@ -199,10 +199,8 @@ void RecordsTab::ShowColumns()
         vlvMain_->AddColumn(caption);
     if (vlvMain_->ColumnCount() > 0) {
         vlvMain_->horizontalHeader()->resizeSection(0, vlvMain_->verticalHeader()->defaultSectionSize() + 8);
-        if (!state_.StoredColumnWidths().isEmpty()) {
-            vlvMain_->SetColumnWidths(state_.StoredColumnWidths());
-            vlvMain_->SetColumnOrder(state_.StoredColumnOrder());
-        }
+        if (!state_.StoredColumnWidths().isEmpty())
+            vlvMain_->SetStoredColumnLayout(state_.StoredColumnWidths(), state_.StoredColumnOrder());
     }
 }
 
@@ -261,9 +259,11 @@ void RecordsTab::ResetRecordsTab()
 bool RecordsTab::ApplyRecords(kvLabelPrinter5::LabelGroup &group)
 {
     QString widths, order;
-    if (vlvMain_->ColumnCount() > 0) {
-        widths = vlvMain_->GetColumnWidths();
-        order = vlvMain_->GetColumnOrder();
+    if (vlvMain_->ColumnCount() > 1) {
+        // The print tick is the list's own column: only the fields' layout
+        // is stored.
+        widths = vlvMain_->GetStoredColumnWidths();
+        order = vlvMain_->GetStoredColumnOrder();
     }
     return state_.ApplyRecords(group, widths, order, window());
 }

@@ -4,6 +4,8 @@
 
 #include "app/datasource/DelimitedText.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace KV_UNITY_ID {
@@ -246,5 +248,55 @@ TEST_F(DelimitedTextRead, InputBeyondTheBoundsIsRefused)
 }
 
 } // namespace
+
+// The separator a text's first line uses, as the separator choices number
+// it (0 tab, 1 ";", 2 ",", 3 blank).
+TEST(DelimitedTextSeparator, TheFirstLineOutsideQuotesDecides)
+{
+    const struct {
+        const char *what;
+        QByteArray head;
+        int32_t separator;
+    } cases[] = {
+        {"comma", "id,name,city\n1,Anna,Bern\n", 2},
+        {"semicolon", "id;name;city\r\n", 1},
+        {"tab", "id\tname\n", 0},
+        {"blank", "id name city\n", 3},
+        {"a blank inside names is not taken before a comma", "First name,Last name\n", 2},
+        {"semicolon before comma", "a,b;c\n", 1},
+        {"tab before all others", "a b;c,d\te\n", 0},
+        {"quoted separators are data", "\"a;b c\",x\n", 2},
+        {"doubled quotes inside quotes", "\"say \"\"hi;\"\"\",x\n", 2},
+        {"a line break inside quotes belongs to the record", "\"a\nb\";c\n", 1},
+        {"only the first line", "id\n1,2\n", 0},
+        {"nothing but one field", "id\n", 0},
+        {"empty", "", 0},
+        {"a quote never closed is a plain character", "5\" disk;x\n", 1},
+        {"UTF-8 byte-order mark", "\xEF\xBB\xBFid;name\n", 1},
+        {"UTF-16 LE", QByteArray("\xFF\xFEi\0d\0,\0n\0\n\0", 12), 2},
+        {"UTF-16 BE", QByteArray("\xFE\xFF\0i\0d\0;\0n\0\n", 12), 1},
+        {"Windows-1252", "Stra\xDF" "e;Ort\n", 1},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(GuessSeparatorIndex(c.head), c.separator) << c.what;
+}
+
+// A file without a line break is read only up to the bound: a separator
+// behind it is not seen, and a file that cannot be read gives tab.
+TEST(DelimitedTextSeparator, AFileIsReadOnlyUpToTheBound)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto write = [&](const QString &name, const QByteArray &bytes) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    };
+    const QByteArray filler(kSeparatorGuessBytes - 1, 'x');
+    EXPECT_EQ(GuessFileSeparatorIndex(write(QStringLiteral("inside.csv"), filler + ";")), 1);
+    EXPECT_EQ(GuessFileSeparatorIndex(write(QStringLiteral("beyond.csv"), filler + "x;" + QByteArray(1 << 22, 'y'))), 0);
+    EXPECT_EQ(GuessFileSeparatorIndex(dir.filePath(QStringLiteral("missing.csv"))), 0);
+}
 
 } // namespace KV_UNITY_ID

@@ -130,7 +130,14 @@ TEST_F(ReapplyTest, StoredConditionsGoBackTiedToThePrintMark)
         {QVariant(0), false, "", true, {"Berlin", "Hamburg", "O'Neil's Bernhard"}},
         {"City\t1\tber", true, "", true, {"Berlin", "O'Neil's Bernhard"}},
         {"City\t1\tO'Neil", true, "", true, {"O'Neil's Bernhard"}},
-        {"City\t1\t*", true, "", true, {}},
+        // "contains" reads the value as a Like pattern, as stored filters
+        // were written for.
+        {"City\t1\t*", true, "", true, {"Berlin", "Hamburg", "O'Neil's Bernhard"}},
+        {"City\t1\tb?r", true, "", true, {"Berlin", "Hamburg", "O'Neil's Bernhard"}},
+        {"City\t1\tber[!n]", true, "", true, {"Berlin"}},
+        {"City\t1\t[gh]", true, "", true, {"Hamburg", "O'Neil's Bernhard"}},
+        {"City\t1\t#", true, "", true, {}},
+        {"City\t1\t[ab", true, "", false, {"Berlin", "Hamburg", "O'Neil's Bernhard"}},
         {"City\t1\tber\t0\tQty\t2\t8", true, "City\t1", true, {"O'Neil's Bernhard", "Hamburg", "Berlin"}},
         {"Qty\t3\t6\t1\tCity\t4\tberlin", true, "Qty\t0", true, {"O'Neil's Bernhard"}},
         // Refused conditions fall back to the print mark alone.
@@ -157,8 +164,8 @@ TEST_F(ReapplyTest, GroupWithoutRecordsIsLeftAlone)
 
 TEST_F(ReapplyTest, AReopenedJobPrintsWhatWasFilteredAndTicked)
 {
-    // A value that text filters would have read as a wildcard and a quote.
-    Store("City\t1\tO'Neil's *\t0\tQty\t2\t6", true, "City\t1");
+    // A value with a quote and pattern characters.
+    Store("City\t1\tO'Neil's [!b]*\t0\tQty\t2\t6", true, "City\t1");
     ASSERT_TRUE(ReapplyFilterAndSort(*group));
     EXPECT_EQ(CitiesOf(*records), (QStringList{"Hamburg"}));
     // Bern (7) is unticked and stays out.

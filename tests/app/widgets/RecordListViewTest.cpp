@@ -169,6 +169,65 @@ TEST_F(RecordListFixture, ColumnOrderTexts)
     EXPECT_EQ(bare.GetColumnOrder(), "");
 }
 
+// What label files store is the layout of the field columns: one entry per
+// field for any number of fields, whatever the user did to the tick's
+// column on screen.
+TEST(RecordListStoredLayout, OneEntryPerFieldForAnyNumberOfFields)
+{
+    for (const int fields : {1, 2, 5}) {
+        SCOPED_TRACE(fields);
+        RecordListView list;
+        list.AddColumn(QString());
+        QStringList widths, order;
+        for (int i = 0; i < fields; ++i) {
+            list.AddColumn(QStringLiteral("F%1").arg(i));
+            widths << QString::number(60 + i);
+            order.prepend(QString::number(i));
+        }
+        ASSERT_TRUE(list.SetStoredColumnLayout(widths.join('|'), order.join('|')));
+        list.horizontalHeader()->moveSection(0, fields); // the tick dragged last
+        EXPECT_EQ(list.GetStoredColumnWidths(), widths.join('|'));
+        EXPECT_EQ(list.GetStoredColumnOrder(), order.join('|'));
+        // Read back, the tick is first again.
+        RecordListView again;
+        for (int i = 0; i <= fields; ++i)
+            again.AddColumn(QString());
+        ASSERT_TRUE(again.StoredLayoutFits(list.GetStoredColumnWidths()));
+        ASSERT_TRUE(again.SetStoredColumnLayout(list.GetStoredColumnWidths(), list.GetStoredColumnOrder()));
+        EXPECT_EQ(again.GetStoredColumnWidths(), widths.join('|'));
+        EXPECT_EQ(again.GetStoredColumnOrder(), order.join('|'));
+        EXPECT_EQ(again.horizontalHeader()->logicalIndex(0), 0);
+    }
+    RecordListView tickOnly;
+    tickOnly.AddColumn(QString());
+    EXPECT_EQ(tickOnly.GetStoredColumnWidths(), "");
+    EXPECT_FALSE(tickOnly.StoredLayoutFits("50"));
+}
+
+// The earlier build stored the tick's column as one more leading entry.
+TEST(RecordListStoredLayout, TheEarlierBuildsTickEntryIsDropped)
+{
+    const struct {
+        const char *widths, *order;
+        int fields;
+        bool dropped;
+        const char *storedWidths, *storedOrder;
+    } cases[] = {
+        {"24|100|80", "0|2|1", 2, true, "100|80", "1|0"},
+        {"24|100|80", "2|0|1", 2, true, "100|80", "1|0"},
+        {"100|80", "1|0", 2, false, "100|80", "1|0"},
+        {"24|100", "0|1", 1, true, "100", "0"},
+        {"", "", 2, false, "", ""},
+        {"100|80|60|40", "0|1|2|3", 2, false, "100|80|60|40", "0|1|2|3"},
+    };
+    for (const auto &c : cases) {
+        QString widths = QString::fromLatin1(c.widths), order = QString::fromLatin1(c.order);
+        EXPECT_EQ(RecordListView::DropStoredTickColumn(widths, order, c.fields), c.dropped) << c.widths;
+        EXPECT_EQ(widths, QString::fromLatin1(c.storedWidths)) << c.widths;
+        EXPECT_EQ(order, QString::fromLatin1(c.storedOrder)) << c.widths;
+    }
+}
+
 TEST_F(RecordListFixture, TickAndRightClicksReachTheHost)
 {
     list.SetItemCount(8); // leaves empty space below the rows

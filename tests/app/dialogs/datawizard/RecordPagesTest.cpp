@@ -182,19 +182,24 @@ TEST_F(RecordPagesTest, TheRecordListWithoutRecordsIsEmpty)
     EXPECT_EQ(Page().RecordList()->ListCount(), 0);
 }
 
+// The link stores the layout of the field columns only; the tick's column
+// stays first. A layout of the earlier build, with the tick's column as a
+// leading entry, is read without it.
 TEST_F(RecordPagesTest, TheLinksColumnLayoutIsAppliedOnlyWhenItFitsTheColumns)
 {
     struct Case {
         const char *widths;
         const char *order;
+        const char *shownWidths;
         const char *shownOrder;
         bool applied;
     };
     const Case cases[] = {
-        {"24|150|60|90", "0|3|1|2", "0|3|1|2", true},
-        {"24|150|60|90", "0|0|1|2", "0|1|2|3", true}, // widths only: the order names a column twice
-        {"24|150|90", "0|2|1", "0|1|2|3", false},     // a layout of another source
-        {"", "", "0|1|2|3", false},
+        {"150|60|90", "2|0|1", "150|60|90", "2|0|1", true},
+        {"150|60|90", "0|0|1", "150|60|90", "0|1|2", true}, // widths only: the order names a column twice
+        {"24|150|60|90", "0|3|1|2", "150|60|90", "2|0|1", true}, // written by the earlier build
+        {"150|90", "1|0", "", "0|1|2", false},                // a layout of another source
+        {"", "", "", "0|1|2", false},
     };
     for (const Case &c : cases) {
         const auto owned = OpenOwn("recordlist", [&](DataWizardChoices &choices) {
@@ -206,12 +211,12 @@ TEST_F(RecordPagesTest, TheLinksColumnLayoutIsAppliedOnlyWhenItFitsTheColumns)
         RecordListView *list = w.Page().RecordList();
         SCOPED_TRACE(c.widths);
         ASSERT_EQ(list->ColumnCount(), 4);
-        EXPECT_EQ(list->GetColumnOrder(), QString::fromUtf8(c.shownOrder));
+        EXPECT_EQ(list->GetStoredColumnOrder(), QString::fromUtf8(c.shownOrder));
+        EXPECT_EQ(list->horizontalHeader()->logicalIndex(0), 0) << "the tick stays first";
         if (c.applied) {
-            EXPECT_EQ(list->GetColumnWidths(), QString::fromUtf8(c.widths));
+            EXPECT_EQ(list->GetStoredColumnWidths(), QString::fromUtf8(c.shownWidths));
         } else {
-            const QStringList widths = list->GetColumnWidths().split('|');
-            EXPECT_NE(widths.mid(1), QStringList({"50", "50", "50"})) << "no column forced to 50";
+            EXPECT_NE(list->GetStoredColumnWidths(), QStringLiteral("50|50|50")) << "no column forced to 50";
         }
     }
 }
@@ -219,19 +224,20 @@ TEST_F(RecordPagesTest, TheLinksColumnLayoutIsAppliedOnlyWhenItFitsTheColumns)
 TEST_F(RecordPagesTest, BackOnTheRecordListKeepsTheColumnsAsTheUserLeftThem)
 {
     Choices().Data = Customers();
-    Choices().ColumnWidths = "24|150|60|90";
-    Choices().ColumnOrder = "0|1|2|3";
+    Choices().ColumnWidths = "150|60|90";
+    Choices().ColumnOrder = "0|1|2";
     Open("recordlist");
     RecordListView *list = Page().RecordList();
     list->horizontalHeader()->resizeSection(2, 111);
     list->horizontalHeader()->moveSection(3, 1);
-    const QString widths = list->GetColumnWidths();
-    const QString order = list->GetColumnOrder();
-    ASSERT_EQ(widths, "24|150|111|90");
+    const QString widths = list->GetStoredColumnWidths();
+    const QString order = list->GetStoredColumnOrder();
+    ASSERT_EQ(widths, "150|111|90");
+    ASSERT_EQ(order, "2|0|1");
 
     window.State().ShowCurrentPage(); // the page built again, as after Back and Next
-    EXPECT_EQ(list->GetColumnWidths(), widths);
-    EXPECT_EQ(list->GetColumnOrder(), order);
+    EXPECT_EQ(list->GetStoredColumnWidths(), widths);
+    EXPECT_EQ(list->GetStoredColumnOrder(), order);
     EXPECT_EQ(Choices().ColumnWidths, widths);
     EXPECT_EQ(Choices().ColumnOrder, order);
 

@@ -17,7 +17,9 @@
 #include "app/support/ScriptedMessageSeam.h"
 #include "app/widgets/OptionItem.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -369,6 +371,43 @@ TEST_F(SourcePagesTest, BrowseStoresTheChosenFileInItsStoredAndShownForms)
     window.NextButton()->click();
     EXPECT_EQ(PathBox()->property("storedPath").toString(), otherCase);
     EXPECT_EQ(PathBox()->toolTip(), otherCase);
+}
+
+// Each text file picked brings the separator its first line uses, over
+// the one chosen before; one without any of them brings tab.
+TEST_F(SourcePagesTest, BrowseTakesTheSeparatorOfATextFilesFirstLine)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char *name;
+        QByteArray text;
+        int16_t separator;
+    } cases[] = {
+        {"comma.csv", "id,name,city\n1,Anna,Bern\n", 2},
+        {"semicolon.csv", "id;name\n", 1},
+        {"blank.txt", "id name\n", 3},
+        {"single.csv", "id\n1\n", 0},
+    };
+    OpenTextFilePage();
+    window.State().Choices().Separator = 4;
+    window.State().Choices().SeparatorText = QStringLiteral("|");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile f(dir.filePath(QString::fromLatin1(c.name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.text);
+        f.close();
+        dialogs.seam->AnswerFile({f.fileName()}, 1);
+        Browse()->click();
+        EXPECT_EQ(window.State().Choices().Separator, c.separator);
+        EXPECT_TRUE(window.State().Choices().SeparatorText.isEmpty());
+    }
+    // Cancel leaves the separator as it is.
+    window.State().Choices().Separator = 1;
+    dialogs.seam->Cancel(DialogKind::File);
+    Browse()->click();
+    EXPECT_EQ(window.State().Choices().Separator, 1);
 }
 
 TEST_F(SourcePagesTest, ALongPathIsShortenedToTheBoxButKeptWholeInTheToolTip)

@@ -291,6 +291,34 @@ TEST_F(WizardLinkTest, TwoConditionsJoinedByOrStoreSevenPartsAndReopenAsOr)
     EXPECT_EQ(reopened->CurrentFilter(), orFilter);
 }
 
+// The earlier build stored the record list's tick column as one more
+// leading entry of the layout: a group written so reopens with the fields'
+// layout alone, and a link made again without showing the record list
+// stores it in that form.
+TEST_F(WizardLinkTest, ALayoutOfTheEarlierBuildReopensWithoutTheTicksEntry)
+{
+    ChooseTextFile();
+    ASSERT_EQ(Commit(), 1) << error.toStdString();
+    const auto holder = group->DataHolder();
+    const int32_t fields = holder->Recordset()->Fields().Count() - 1; // without the print mark
+    ASSERT_EQ(fields, 3);
+    holder->SetExtra1(QStringLiteral("24|130|90|60"));
+    holder->SetExtra2(QStringLiteral("0|2|1|3"));
+
+    const auto reopened = Reopen(group);
+    EXPECT_EQ(reopened->Choices().ColumnWidths, QStringLiteral("130|90|60"));
+    EXPECT_EQ(reopened->Choices().ColumnOrder, QStringLiteral("1|0|2"));
+
+    RegisterWizardLink();
+    window = std::make_unique<DataWizardWindow>();
+    window->SetGroup(group);
+    window->LoadWindow();
+    ASSERT_EQ(window->Page().RecordList()->ColumnCount(), 0) << "the record list was not shown";
+    ASSERT_EQ(Commit(), 1) << error.toStdString();
+    EXPECT_EQ(holder->Extra1(), QVariant(QStringLiteral("130|90|60")));
+    EXPECT_EQ(holder->Extra2(), QVariant(QStringLiteral("1|0|2")));
+}
+
 TEST_F(WizardLinkTest, TheSeparatorIsStoredForTextSourcesOnlyAndReopensSelected)
 {
     struct Case {
@@ -605,6 +633,7 @@ TEST_F(WizardLinkTest, AJobSavedAndLoadedReopensEveryChoice)
         list->AddColumn(QString::fromLatin1(caption));
     ASSERT_TRUE(list->SetColumnWidths(QStringLiteral("24|130|90|60")));
     ASSERT_TRUE(list->SetColumnOrder(QStringLiteral("0|2|1|3")));
+    // The group stores the fields' layout only: one entry per field.
     ASSERT_EQ(Commit(), 1) << error.toStdString();
     EXPECT_EQ(Column(*group->DataHolder()->Recordset(), "Name"), (QStringList{"Carla", "Anton", "Anna"}));
 
@@ -632,8 +661,10 @@ TEST_F(WizardLinkTest, AJobSavedAndLoadedReopensEveryChoice)
     EXPECT_TRUE(r.SortDescending);
     EXPECT_EQ(r.FilterMode, 2);
     EXPECT_EQ(reopened.State().CurrentFilter(), filter);
-    EXPECT_EQ(r.ColumnWidths, QStringLiteral("24|130|90|60"));
-    EXPECT_EQ(r.ColumnOrder, QStringLiteral("0|2|1|3"));
+    EXPECT_EQ(loaded->DataHolder()->Extra1(), QVariant(QStringLiteral("130|90|60")));
+    EXPECT_EQ(loaded->DataHolder()->Extra2(), QVariant(QStringLiteral("1|0|2")));
+    EXPECT_EQ(r.ColumnWidths, QStringLiteral("130|90|60"));
+    EXPECT_EQ(r.ColumnOrder, QStringLiteral("1|0|2"));
 
     // Every record comes back, the unticked ones still unticked, so that the
     // user can tick them again; the loaded group keeps its own view.

@@ -11,6 +11,7 @@
 #include "app/shell/DialogHelpers.h"
 #include "app/shell/MainWindowRef.h"
 #include "app/shell/ProgramDialogSeam.h"
+#include "app/support/ScriptedDialogSeam.h"
 #include "engine/file/UndoHistory.h"
 #include "engine/model/DataHolder.h"
 #include "platform/RecordFilter.h"
@@ -291,6 +292,46 @@ TEST_F(LabelGroupDialogTest, ADroppedCsvOpensTheDataTabAndOkRecordsAnUndoStep)
     const auto history = window->lbpMain()->UndoRedo();
     EXPECT_EQ(history->Count(), undoBefore + 1);
     EXPECT_EQ(history->DescriptionPrev(), caption.toLower());
+}
+
+// A text file picked with the file button, or dropped, comes with the
+// separator its first line uses; OK reads its fields with it.
+TEST_F(LabelGroupDialogTest, APickedTextFileComesWithTheSeparatorOfItsFirstLine)
+{
+    QuillmarkTest::DialogSeamScope dialogs;
+    const struct {
+        const char *name;
+        QByteArray text;
+        int separator;
+    } cases[] = {
+        {"semicolon.csv", "id;name\n1;Anna\n", 1},
+        {"blank.txt", "id name\n", 3},
+        {"single.csv", "id\n1\n", 0},
+        {"quoted.csv", "\"Name; first\"\tCity\n", 0},
+        {"comma.csv", "id,name,city\n1,Anna,Bern\n2,Ben,Basel\n", 2},
+    };
+    LabelGroupDialog dialog;
+    dialog.SetGroup(group);
+    dialog.show();
+    dialog.SourceBox()->setCurrentIndex(3);
+    dialog.SourceBox()->activated(3);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.seam->AnswerFile({WriteFile(QString::fromLatin1(c.name), c.text)}, 1);
+        dialog.FileButton()->click();
+        EXPECT_EQ(dialog.SeparatorBox()->currentIndex(), c.separator);
+        EXPECT_EQ(dialog.State().SeparatorIndex(), c.separator);
+    }
+    if (!dialog.HeaderBox()->isChecked())
+        dialog.HeaderBox()->click();
+    dialog.PressButton(2);
+    const auto holder = group->DataHolder();
+    ASSERT_TRUE(holder->HasRecordset());
+    EXPECT_EQ(holder->FieldDelimiter(), QStringLiteral(","));
+    EXPECT_EQ(holder->Count(), 2);
+    const auto records = holder->Recordset();
+    ASSERT_TRUE(records);
+    EXPECT_EQ(records->Fields().Count(), 4); // id, name, city and the print mark
 }
 
 TEST_F(LabelGroupDialogTest, TheTypedPasswordIsInNoFileSettingOrUndoStep)

@@ -428,7 +428,10 @@ TEST_F(LabelGroupStateTest, ATextFileDroppedOnTheLabelOpensTheDataTabWithItsFiel
     EXPECT_EQ(dataTab, 1);
     EXPECT_EQ(s.Kind(), 6);
     EXPECT_EQ(s.FileShown(), dir.filePath("people.csv"));
-    EXPECT_EQ(s.QuantityItems().size(), 2); // one field: the header box is off
+    // Two fields, read with the ";" of the file's first line; the header
+    // box is off.
+    EXPECT_EQ(s.SeparatorIndex(), 1);
+    EXPECT_EQ(s.QuantityItems().size(), 3);
     EXPECT_TRUE(s.ApplyEnabled());
 }
 

@@ -204,10 +204,14 @@ TEST_F(RecordSelectionListTest, CounterGroupsThousandsInTheUsersLocale)
     EXPECT_EQ(tab->CounterLabel()->text(), GetText(110646) + "12.345");
 }
 
+// The group stores the layout of the field columns only, one entry per
+// field as label files hold it; the print tick stays the list's own first
+// column.
 TEST_F(RecordSelectionListTest, ColumnLayoutGoesToTheGroupAndComesBack)
 {
     Make({{"Anna", true}, {"Ben", true}});
     RecordListView *list = tab->List();
+    ASSERT_EQ(list->ColumnCount(), 4); // the tick, Active, Name, Photo
     list->setColumnWidth(2, 123);
     list->horizontalHeader()->moveSection(2, 1); // Name before Active
     // A tick so that the apply writes.
@@ -215,17 +219,55 @@ TEST_F(RecordSelectionListTest, ColumnLayoutGoesToTheGroupAndComesBack)
     ASSERT_TRUE(tab->ApplyRecords(*group));
     const QString widths = group->DataHolder()->Extra1().toString();
     const QString order = group->DataHolder()->Extra2().toString();
-    EXPECT_EQ(widths.split('|').size(), 4);
-    EXPECT_EQ(widths.split('|')[2], QStringLiteral("123"));
-    EXPECT_EQ(order, QStringLiteral("0|2|1|3"));
+    EXPECT_EQ(widths.split('|').size(), 3);
+    EXPECT_EQ(widths.split('|')[1], QStringLiteral("123"));
+    EXPECT_EQ(order, QStringLiteral("1|0|2"));
     EXPECT_EQ(group->DataHolder()->Extra3(), QVariant(true));
     EXPECT_EQ(group->Quantity(), 1); // no repetitions set: one label per record
 
     RecordsTab again;
     again.State().SetWorkingRecordset(records);
     again.FillRecordsTab(*group->DataHolder());
-    EXPECT_EQ(again.List()->GetColumnWidths(), widths);
-    EXPECT_EQ(again.List()->GetColumnOrder(), order);
+    EXPECT_EQ(again.List()->GetStoredColumnWidths(), widths);
+    EXPECT_EQ(again.List()->GetStoredColumnOrder(), order);
+    EXPECT_EQ(again.List()->horizontalHeader()->logicalIndex(0), 0) << "the tick stays first";
+}
+
+// Layouts as label files hold them, and as the earlier build wrote them
+// with the tick's column as one more leading entry, open with the fields'
+// widths and order; the next apply writes the stored form.
+TEST_F(RecordSelectionListTest, StoredLayoutsOfThisAndTheEarlierBuildOpenAndAreWrittenBackExact)
+{
+    const struct {
+        const char *what;
+        const char *widths, *order;
+        const char *shownWidths, *shownOrder;
+    } cases[] = {
+        {"stored form", "100|123|80", "1|0|2", "100|123|80", "1|0|2"},
+        {"earlier build, the tick first", "24|100|123|80", "0|2|1|3", "100|123|80", "1|0|2"},
+        {"earlier build, the tick dragged", "24|100|123|80", "2|3|0|1", "100|123|80", "1|2|0"},
+        {"another count of fields", "100|123", "1|0", "50|50|50", "0|1|2"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Make({{"Anna", true}, {"Ben", true}});
+        const auto holder = group->DataHolder();
+        holder->SetExtra1(QString::fromLatin1(c.widths));
+        holder->SetExtra2(QString::fromLatin1(c.order));
+        RecordsTab opened;
+        opened.resize(600, 400);
+        opened.State().SetWorkingRecordset(records);
+        opened.FillRecordsTab(*holder);
+        opened.State().SetDialogLoaded(true);
+        RecordListView *list = opened.List();
+        EXPECT_EQ(list->GetStoredColumnWidths(), QString::fromLatin1(c.shownWidths));
+        EXPECT_EQ(list->GetStoredColumnOrder(), QString::fromLatin1(c.shownOrder));
+        EXPECT_EQ(list->horizontalHeader()->logicalIndex(0), 0) << "the tick stays first";
+        opened.State().ToggleMark(0);
+        ASSERT_TRUE(opened.ApplyRecords(*group));
+        EXPECT_EQ(holder->Extra1(), QVariant(QString::fromLatin1(c.shownWidths)));
+        EXPECT_EQ(holder->Extra2(), QVariant(QString::fromLatin1(c.shownOrder)));
+    }
 }
 
 } // namespace KV_UNITY_ID

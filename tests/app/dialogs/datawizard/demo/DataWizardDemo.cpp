@@ -126,15 +126,17 @@ int main(int argc, char **argv)
     ok = ShootPath(folder, QStringLiteral("clipboard"), clipboard, {}) && ok;
     if (argc > 2) {
         const auto state = ReadState(QString::fromLocal8Bit(argv[2]));
-        const ServerLogin server{state.count("host") ? state.at("host") : QString(),
-                                 state.count("port") ? state.at("port") : QString(),
-                                 state.count("database") ? state.at("database") : QString(),
-                                 state.count("user") ? state.at("user") : QString(),
-                                 state.count("password") ? state.at("password") : QString()};
-        if (!CreateMembersTables(server.host, server.port, server.database, server.user, server.password, error)) {
-            qWarning("the members table could not be made: %s", qPrintable(error));
+        ServerLogin server{state.count("host") ? state.at("host") : QString(),
+                           state.count("port") ? state.at("port") : QString(),
+                           state.count("database") ? state.at("database") : QString(),
+                           state.count("user") ? state.at("user") : QString(),
+                           state.count("password") ? state.at("password") : QString()};
+        const MembersTable members(server.host, server.port, server.database, server.user, server.password);
+        if (!members.Ok()) {
+            qWarning("the members table could not be made: %s", qPrintable(members.Error()));
             return 4;
         }
+        server.membersTable = members.Name();
         ok = ShootPath(folder, QStringLiteral("server"), query, server) && ok;
     }
     return ok && !::testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed() ? 0 : 5;

@@ -81,9 +81,9 @@ TEST_F(MembersSource, EveryFileKindHoldsTheSameMembers)
 TEST_F(MembersSource, TheServerTableWithAQuoteAndABracketIsListedAndReadOnBothRoads)
 {
     QM_REQUIRE_MARIADB(server);
+    const MembersTable members(server.host, server.port, server.database, server.user, server.password);
+    ASSERT_TRUE(members.Ok()) << members.Error().toStdString();
     QString error;
-    ASSERT_TRUE(CreateMembersTables(server.host, server.port, server.database, server.user, server.password, error))
-        << error.toStdString();
     ASSERT_FALSE(RegisterMariaDbOdbcDriver().isEmpty()) << "MariaDB's ODBC driver is not installed";
     for (const ServerAccess access : {ServerAccess::Native, ServerAccess::Odbc}) {
         SCOPED_TRACE(access == ServerAccess::Native ? "QMYSQL" : "ODBC");
@@ -93,8 +93,8 @@ TEST_F(MembersSource, TheServerTableWithAQuoteAndABracketIsListedAndReadOnBothRo
         const QStringList tables = TableNames(source.GetSchema(QString(), 14, server.password, ok, server.host,
                                                                server.database, server.user, server.port, false, true,
                                                                nullptr, error));
-        EXPECT_TRUE(tables.contains(QStringLiteral("members'[e2e]"))) << tables.join(", ").toStdString();
-        const auto rs = source.RsFile(QString(), QStringLiteral("members'[e2e]"), false, 14, true, server.password, ok,
+        EXPECT_TRUE(tables.contains(members.Name())) << tables.join(", ").toStdString();
+        const auto rs = source.RsFile(QString(), members.Name(), false, 14, true, server.password, ok,
                                       server.host, server.database, server.user, server.port, false, true,
                                       QStringLiteral("Qty"), false, error);
         SetDefaultServerAccess(previous);

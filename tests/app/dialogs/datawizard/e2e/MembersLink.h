@@ -17,13 +17,22 @@ inline QString MembersFixture(const QString &name)
 }
 
 // The members table of the test server (a quote and a bracket in its
-// name) and a query on it.
+// name) and a query on it. Each test works on a table of its own
+// (MembersTable.h): the login names it, and WithMembersTable puts its name
+// in the place of this one.
 inline constexpr const char *kMembersTable = "members'[e2e]";
 inline constexpr const char *kMembersQuery = "SELECT Name, City, Qty FROM `members'[e2e]` WHERE Qty > 0";
 
 struct ServerLogin {
     QString host, port, database, user, password;
+    QString membersTable = QString::fromUtf8(kMembersTable);
 };
+
+// A table name or query of a link, on the login's own members table.
+inline QString WithMembersTable(const char *text, const ServerLogin &server)
+{
+    return QString::fromUtf8(text).replace(QString::fromUtf8(kMembersTable), server.membersTable);
+}
 
 // One kind of source and how the user reaches the members in it.
 struct MembersLink {
@@ -78,16 +87,16 @@ inline void ActOnPage(WizardDriver &w, const MembersLink &k, const ServerLogin &
         w.Tick(k.query ? 34 : 33);
     } else if (step == "table") {
         const QStringList items = w.Items(0);
-        const QString wanted = QString::fromUtf8(k.table);
+        const QString wanted = WithMembersTable(k.table, server);
         int position = -1;
         for (int i = 0; i < items.size() && position < 0; ++i)
             if (items[i] == wanted || (!k.server && !wanted.isEmpty() && items[i].startsWith(wanted)) ||
                 (wanted.isEmpty() && i == 0))
                 position = i;
-        ASSERT_GE(position, 0) << "no table " << k.table << " in " << items.join(", ").toStdString();
+        ASSERT_GE(position, 0) << "no table " << wanted.toStdString() << " in " << items.join(", ").toStdString();
         w.ChooseAt(0, position);
     } else if (step == "query") {
-        w.TypeSql(QString::fromUtf8(k.query));
+        w.TypeSql(WithMembersTable(k.query, server));
     } else if (step == "quantity") {
         w.Choose(7, QString::fromLatin1(k.qtyField));
     } else if (step == "sorting") {

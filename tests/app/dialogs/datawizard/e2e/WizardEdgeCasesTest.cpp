@@ -12,6 +12,7 @@
 #include "platform/RecordFilter.h"
 #include "platform/RecordSet.h"
 
+#include <QApplication>
 #include <QLocale>
 
 namespace KV_UNITY_ID {
@@ -172,6 +173,59 @@ TEST_F(WizardEdges, AContactLinkOpenedAgainFailsAtItsKindWithTheReason)
         EXPECT_FALSE(item->Enabled()) << "the kind cannot be read here";
         w.NextRefused(110339, MbIconStop);
         EXPECT_GT(w.LastMessage().size(), GetText(110339).size() + 2) << "the reader's reason follows";
+    }
+}
+
+// A text file picked on the file page comes with the separator its first
+// line uses: Next on the separator page reads its fields, not one column of
+// whole lines. Without any of the separators the page stays on tab.
+TEST_F(WizardEdges, APickedTextFileComesWithTheSeparatorOfItsFirstLine)
+{
+    const struct {
+        const char *file;
+        QByteArray text;
+        int16_t item;
+        QStringList fields;
+    } cases[] = {
+        {"comma.csv", "id,name,city\r\n1,Anna,Bern\r\n2,Ben,Basel\r\n", 39, {"id", "name", "city"}},
+        {"semicolon.csv", "\"a;b\";c\r\n1;2\r\n", 38, {"a;b", "c"}},
+        {"single.csv", "id\r\n1\r\n", 37, {"id"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = Path(QString::fromLatin1(c.file));
+        SettingsSandbox::WriteBytes(path, c.text);
+        // A new window for each file.
+        driver_.reset();
+        window_ = std::make_unique<DataWizardWindow>();
+        window_->SetGroup(control_->LabelGroups()->Add(1));
+        driver_ = std::make_unique<WizardDriver>(*window_, messages_);
+        W().Load();
+        ASSERT_NO_FATAL_FAILURE(W().TickNext({0, 5}));
+        W().Browse(path);
+        ASSERT_TRUE(W().Next());
+        ASSERT_NO_FATAL_FAILURE(W().TickNext({31}));
+        ASSERT_EQ(W().Step(), QStringLiteral("separator"));
+        EXPECT_EQ(W().TickedItems(), std::vector<int16_t>{c.item});
+        // A picture of the page on request: WIZARD_SHOTS_DIR=<folder>.
+        if (const QString shots = qEnvironmentVariable("WIZARD_SHOTS_DIR"); !shots.isEmpty()) {
+            window_->show();
+            for (int i = 0; i < 20; ++i)
+                QApplication::processEvents();
+            const QString picture = shots + QStringLiteral("/datawizard-separator-") + QString::fromLatin1(c.file) +
+                                    QStringLiteral(".png");
+            EXPECT_TRUE(window_->grab().save(picture)) << picture.toStdString();
+        }
+        ASSERT_TRUE(W().Next()) << W().LastMessage().toStdString();
+        ASSERT_EQ(W().Step(), QStringLiteral("quantity"));
+        ASSERT_TRUE(W().Next()) << W().LastMessage().toStdString();
+        const auto data = W().Choices().Data;
+        ASSERT_TRUE(data);
+        QStringList fields;
+        for (int32_t i = 0; i < data->Fields().Count(); ++i)
+            if (data->Fields().Item(i).Name() != platform::PrintMarkFieldName())
+                fields << data->Fields().Item(i).Name();
+        EXPECT_EQ(fields, c.fields);
     }
 }
 

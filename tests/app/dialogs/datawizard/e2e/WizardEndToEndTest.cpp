@@ -120,9 +120,9 @@ protected:
         } else if (step == "table") {
             ASSERT_NE(w.Page().ComboBox(0), nullptr);
             EXPECT_EQ(w.Page().ComboBox(0)->currentText(), w.Choices().Table);
-            EXPECT_TRUE(w.Choices().Table.startsWith(QString::fromUtf8(k.table)));
+            EXPECT_TRUE(w.Choices().Table.startsWith(WithMembersTable(k.table, server_)));
         } else if (step == "query") {
-            EXPECT_EQ(w.Page().SqlBox()->toPlainText(), QString::fromUtf8(k.query));
+            EXPECT_EQ(w.Page().SqlBox()->toPlainText(), WithMembersTable(k.query, server_));
         } else if (step == "quantity") {
             ASSERT_NE(w.Page().ComboBox(7), nullptr);
             EXPECT_EQ(w.Page().ComboBox(7)->currentText(), QString::fromLatin1(k.qtyField));
@@ -172,12 +172,13 @@ protected:
 TEST_P(WizardKindTest, ALinkMadeInTheWizardPrintsTheChosenRecordsAndReopens)
 {
     const MembersLink &k = GetParam();
+    std::unique_ptr<MembersTable> members;
     if (k.server) {
         QM_REQUIRE_MARIADB(server);
-        server_ = {server.host, server.port, server.database, server.user, server.password};
-        QString error;
-        ASSERT_TRUE(CreateMembersTables(server.host, server.port, server.database, server.user, server.password, error))
-            << error.toStdString();
+        members = std::make_unique<MembersTable>(server.host, server.port, server.database, server.user,
+                                                 server.password);
+        ASSERT_TRUE(members->Ok()) << members->Error().toStdString();
+        server_ = {server.host, server.port, server.database, server.user, server.password, members->Name()};
         if (k.access == ServerAccess::Odbc) {
             ASSERT_FALSE(RegisterMariaDbOdbcDriver().isEmpty()) << "MariaDB's ODBC driver is not installed";
         }
@@ -202,7 +203,7 @@ TEST_P(WizardKindTest, ALinkMadeInTheWizardPrintsTheChosenRecordsAndReopens)
         EXPECT_EQ(w.State().RecordCount(), 5);
         EXPECT_TRUE(w.CountLine().contains(QStringLiteral("5"))) << w.CountLine().toStdString();
         w.List().horizontalHeader()->resizeSection(2, 133);
-        widths = w.List().GetColumnWidths();
+        widths = w.List().GetStoredColumnWidths();
         w.Answer(MrYes);
         ASSERT_TRUE(w.Next()) << w.LastMessage().toStdString();
         EXPECT_EQ(w.Step(), QStringLiteral("summary"));
@@ -230,6 +231,9 @@ TEST_P(WizardKindTest, ALinkMadeInTheWizardPrintsTheChosenRecordsAndReopens)
                                                .join(QLatin1Char('\t')));
     EXPECT_EQ(holder->FieldDelimiter(), k.separator == 38 ? ";" : k.separator == 37 ? "\t" : "");
     EXPECT_EQ(holder->ExecuteAsQuery(), k.query != nullptr);
+    // The record list's layout as label files hold it: one entry per field.
+    EXPECT_EQ(widths.split(QLatin1Char('|')).size(), 3) << widths.toStdString();
+    EXPECT_EQ(holder->Extra1(), QVariant(widths));
     EXPECT_EQ(PrintedRecords(*window), kPrinted);
 
     // The wizard's undo step takes the link back, and redo brings it again
@@ -245,6 +249,15 @@ TEST_P(WizardKindTest, ALinkMadeInTheWizardPrintsTheChosenRecordsAndReopens)
     const QString saved = SaveJob(*window, QStringLiteral("linked"));
     if (k.server)
         ExpectSecretNowhere(*window, saved, server_.password);
+
+    // A table made since, listed before the linked one, does not move the
+    // choice to another table.
+    std::unique_ptr<MembersTable> earlier;
+    if (k.server) {
+        earlier = std::make_unique<MembersTable>(server_.host, server_.port, server_.database, server_.user,
+                                                 server_.password, QStringLiteral("aaa_e2e_"));
+        ASSERT_TRUE(earlier->Ok()) << earlier->Error().toStdString();
+    }
 
     // Opened again: the same labels print, and the wizard shows every
     // choice of the link on its pages.
@@ -271,7 +284,7 @@ TEST_P(WizardKindTest, ALinkMadeInTheWizardPrintsTheChosenRecordsAndReopens)
         EXPECT_EQ(c.ColumnWidths, widths);
         EXPECT_EQ(c.TableOrQuery, k.query ? 2 : 1);
         if (k.query) {
-            EXPECT_EQ(c.Table, QString::fromUtf8(k.query));
+            EXPECT_EQ(c.Table, WithMembersTable(k.query, server_));
         }
         if (k.file) {
             EXPECT_EQ(c.File, MembersFixture(QString::fromLatin1(k.file)));
@@ -282,7 +295,7 @@ TEST_P(WizardKindTest, ALinkMadeInTheWizardPrintsTheChosenRecordsAndReopens)
         WalkTo(w, QStringLiteral("recordlist"), [&](const QString &step) { Expect(w, step); });
         if (HasFatalFailure())
             return;
-        EXPECT_EQ(w.List().GetColumnWidths(), widths) << "the stored column widths are applied";
+        EXPECT_EQ(w.List().GetStoredColumnWidths(), widths) << "the stored column widths are applied";
         w.Window().EscapeButton()->click();
     });
     EXPECT_FALSE(again) << "Cancel records no undo step";
