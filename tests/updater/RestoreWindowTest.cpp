@@ -142,7 +142,7 @@ TEST(RestoreWindowTest, TheRestoreButton)
         for (const QString &id : c.prompts)
             expected << GetLangText(id.toInt());
         EXPECT_EQ(run.box.messages->prompts, expected) << c.what;
-        EXPECT_EQ(InstallSandbox::ReadFile(run.box.Install("libkv.so")),
+        EXPECT_EQ(InstallSandbox::ReadFile(run.box.Install("lib/libkv.so")),
                   c.restored ? QByteArray("old libkv.so") : QByteArray("new libkv.so"))
             << c.what;
         EXPECT_EQ(run.window->RestoreButton()->isEnabled(), !c.restored) << c.what;
