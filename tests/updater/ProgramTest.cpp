@@ -11,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
-#include <QSettings>
 
 namespace KV_UNITY_ID {
 
@@ -44,13 +43,6 @@ ProgramRun RunProgram(const UpdaterSandbox &sandbox, const QStringList &argument
         run.logLines << line;
     }
     return run;
-}
-
-// The update program's machine setting of the sandbox.
-void SetMachineInformationAddress(const UpdaterSandbox &sandbox, const QString &address)
-{
-    QSettings machine(sandbox.Path("etc/OrvoUpdate/OrvoUpdate.ini"), QSettings::IniFormat);
-    machine.setValue(QStringLiteral("InformationAddress"), address);
 }
 
 const char kMainProgramLine[] = " https://elsewhere.example/u.txt|Quillmark 5|/tmp/x|Quillmark 5*|ThunderRT6Form||||";
@@ -86,7 +78,7 @@ TEST(UpdaterProgram, CommandLineTable)
     };
     for (const Case &c : cases) {
         UpdaterSandbox sandbox;
-        SetMachineInformationAddress(sandbox, UpdateHttpFixture::RefusingUrl("/update.txt"));
+        sandbox.SetMachineInformationAddress(UpdateHttpFixture::RefusingUrl("/update.txt"));
         QFile(sandbox.Path("My Restore.kvr")).open(QIODevice::WriteOnly);
         QStringList arguments;
         for (const QString &argument : c.arguments)
@@ -134,7 +126,7 @@ TEST(UpdaterProgram, SecondProcessEndsAsTheFirstOneIsFound)
     };
     for (const Case &c : cases) {
         UpdaterSandbox sandbox;
-        SetMachineInformationAddress(sandbox, UpdateHttpFixture::RefusingUrl("/update.txt"));
+        sandbox.SetMachineInformationAddress(UpdateHttpFixture::RefusingUrl("/update.txt"));
         InstanceHelperProcess first(sandbox, c.firstState);
         ASSERT_TRUE(first.Started()) << c.firstState;
         const ProgramRun run = RunProgram(sandbox, {c.line});
@@ -154,7 +146,7 @@ TEST(UpdaterProgram, LockOfAKilledProcessDoesNotBlock)
     InstanceHelperProcess crashed(sandbox, Channel::kStateUpdate);
     ASSERT_TRUE(crashed.Started());
     crashed.KillHard();
-    SetMachineInformationAddress(sandbox, UpdateHttpFixture::RefusingUrl("/update.txt"));
+    sandbox.SetMachineInformationAddress(UpdateHttpFixture::RefusingUrl("/update.txt"));
     const ProgramRun run = RunProgram(sandbox, {QString::fromLatin1(kMainProgramLine) + QStringLiteral("3|en|1")});
     EXPECT_EQ(run.exitCode, kExitUpdateFailed);
     EXPECT_TRUE(run.logLines.contains(QStringLiteral("OrvoUpdate: Session End")));
@@ -195,7 +187,7 @@ TEST(UpdaterProgram, SilentRunEndsOnEveryDownloadFailureAndTheNextStartRuns)
     for (const Case &c : cases) {
         UpdaterSandbox sandbox;
         UpdateHttpFixture server;
-        SetMachineInformationAddress(sandbox, server.Url("/update.txt"));
+        sandbox.SetMachineInformationAddress(server.Url("/update.txt"));
         server.Set("/main.zip", c.response);
         QString address = server.Url("/main.zip");
         if (c.refusedConnection)

@@ -280,12 +280,6 @@ TEST(UpdaterStartup, SilentCheckAsksTheUpdateHostOfTheMachineSetting)
     EXPECT_EQ(run.window->downloads, QList<QUrl>{QUrl(host.Url())});
 }
 
-void SetMachineAddress(const UpdaterSandbox &sandbox, const QString &address)
-{
-    QSettings machine(sandbox.Path("etc/OrvoUpdate/OrvoUpdate.ini"), QSettings::IniFormat);
-    machine.setValue(QStringLiteral("InformationAddress"), address);
-}
-
 TEST(UpdaterStartup, WithoutAnAcceptedAddressNothingGoesToTheNetwork)
 {
     struct Case {
@@ -312,7 +306,7 @@ TEST(UpdaterStartup, WithoutAnAcceptedAddressNothingGoesToTheNetwork)
             StartupRun run(sandbox);
             SetDefaultInformationAddress(QString::fromLatin1(c.builtIn));
             if (c.machine)
-                SetMachineAddress(sandbox, QString::fromLatin1(c.machine));
+                sandbox.SetMachineInformationAddress(QString::fromLatin1(c.machine));
             const StartupResult result = run.Run(Arguments(mode));
             EXPECT_FALSE(result.proceed) << c.name << mode;
             EXPECT_EQ(result.exitCode, kExitNoUpdateAddress) << c.name << mode;
@@ -336,7 +330,7 @@ TEST(UpdaterStartup, ALoopbackAddressNeedsNoRoute)
         UpdaterSandbox sandbox;
         auto messages = ScriptedUpdaterMessages::Install();
         StartupRun run(sandbox);
-        SetMachineAddress(sandbox, QString::fromLatin1(address));
+        sandbox.SetMachineInformationAddress(QString::fromLatin1(address));
         run.online = false;
         const StartupResult result = run.Run(Arguments(3));
         const bool loopback = QUrl(QString::fromLatin1(address)).host() == QStringLiteral("127.0.0.1");
