@@ -27,6 +27,8 @@ constexpr int32_t kTextAlreadyRunning = 52;
 constexpr int32_t kTextOffline = 53;
 constexpr int32_t kTextDownloadingInformation = 54;
 constexpr int32_t kTextPackageManager = 100;
+constexpr int32_t kTextNoUpdateAddress = 106;
+constexpr int32_t kTextAddressRefused = 107;
 
 UpdateWindowFactory &InstalledUpdateWindowFactory()
 {
@@ -139,10 +141,6 @@ StartupResult RunStartup(const StartupEnvironment &environment)
         return EndStartupWithLog(QStringLiteral("Wrong number of parameters in command line"), kExitCommandLine);
 
     StoreArguments(args);
-    QString rejected;
-    state.InformationAddress = InformationAddress(&rejected);
-    if (!rejected.isEmpty())
-        WriteLog(QStringLiteral("Ignored information address: ") + rejected);
 
     if (AskRunningUpdater(Channel::kRequestRaiseUpdate) == Channel::kStateUpdate)
         return EndStartupWithLog(QStringLiteral("Previous instance running"), kExitRunning);
@@ -158,6 +156,22 @@ StartupResult RunStartup(const StartupEnvironment &environment)
                                  kExitSystemInstall);
     }
 
+    // Without an address the program never goes to the network; a refused
+    // one is told, never replaced by another.
+    QString rejected;
+    state.InformationAddress = InformationAddress(&rejected);
+    if (!rejected.isEmpty()) {
+        if (ShowsQuestions(state.UpdateMode))
+            HookedMessageBox(GetLangText(kTextAddressRefused).replace(QStringLiteral("|1"), rejected),
+                             kMbIconExclamation);
+        return EndStartupWithLog(QStringLiteral("Information address refused: ") + rejected, kExitNoUpdateAddress);
+    }
+    if (state.InformationAddress.isEmpty()) {
+        if (ShowsQuestions(state.UpdateMode))
+            HookedMessageBox(GetLangText(kTextNoUpdateAddress), kMbIconInformation);
+        return EndStartupWithLog(QStringLiteral("No update address configured"), kExitNoUpdateAddress);
+    }
+
     if (state.UpdateMode == kModeSilentCheck && environment.checkWebConnection
         && !environment.checkWebConnection(state.InformationAddress))
         return EndStartup(kExitNoConnection);
@@ -169,7 +183,9 @@ StartupResult RunStartup(const StartupEnvironment &environment)
         return EndStartup(kExitRunning);
     }
 
-    if (environment.isOnline && !environment.isOnline()) {
+    // A loopback host needs no route: the system's connection state says
+    // nothing about it.
+    if (environment.isOnline && !IsLoopbackHost(state.InformationAddress.host()) && !environment.isOnline()) {
         if (ShowsQuestions(state.UpdateMode))
             HookedMessageBox(UpdaterTitle() + GetLangText(kTextOffline), kMbIconExclamation);
         return EndStartup(kExitNoConnection);

@@ -1,6 +1,7 @@
 #include "updater/UpdateComponents.h"
 
 #include "updater/FileHelpers.h"
+#include "updater/InstallTargets.h"
 #include "updater/UpdaterState.h"
 
 #include <QDir>
@@ -18,24 +19,7 @@ void ResetRunState()
     RunState() = UpdateRunState{};
 }
 
-QString FolderOfKind(const QString &kind)
-{
-    const QString install = QDir::cleanPath(SharedState().InstallFolder);
-    if (install.isEmpty())
-        return {};
-    if (kind == QLatin1String("app"))
-        return install + QLatin1Char('/');
-    QString sub;
-    if (kind == QLatin1String("help"))
-        sub = QStringLiteral("Help");
-    else if (kind == QLatin1String("html"))
-        sub = QStringLiteral("HTML");
-    else
-        return {};
-    const QString folder = install + QLatin1Char('/') + sub;
-    QDir().mkpath(folder);
-    return folder + QLatin1Char('/');
-}
+QString FolderOfKind(const QString &kind) { return TargetFolderOf(kind, QString()); }
 
 QString CachedArchivePath(const ComponentRecord &component)
 {

@@ -13,7 +13,7 @@ struct ComponentRecord {
     QString DisplayName;
     // A plain file name: no folder part.
     QString FileName;
-    // "app", "help" or "html".
+    // "app", "help" or "html" (InstallTargets.h).
     QString FolderKind;
     // Day number of the offered version (day 0 is 30 December 1899).
     int32_t FileDate = 0;
@@ -40,14 +40,16 @@ struct UpdateRunState {
     bool InstallFinished = false;
     bool InstallSucceeded = false;
     bool SelfUpdatePending = false;
+    // An advertisement was opened in this run (one per run at most).
+    bool AdvertisementOpened = false;
 };
 
 UpdateRunState &RunState();
 void ResetRunState();
 
-// The folder a kind of component goes to, with a trailing "/": "app" the
-// install folder, "help" and "html" its Help/ and HTML/ folders (made when
-// missing); empty for any other kind.
+// The folder a kind of component goes to, with a trailing "/", for a file
+// that is no shared library (TargetFolderOf in InstallTargets.h); empty for
+// an unknown kind.
 QString FolderOfKind(const QString &kind);
 
 // Where a downloaded archive waits: the private cache folder and the file

@@ -6,6 +6,7 @@
 #include "platform/VbFormat.h"
 #include "platform/VbMath.h"
 #include "updater/FileHelpers.h"
+#include "updater/InstallTargets.h"
 #include "updater/LanguageTable.h"
 #include "updater/UpdateLog.h"
 #include "updater/UpdaterArguments.h"
@@ -85,6 +86,10 @@ RecordReading ReadComponentRecord(const QStringList &fields, ComponentRecord *re
     record->DisplayName = fields[0];
     record->FileName = fields[1];
     record->FolderKind = fields[2];
+    if (!IsKnownFolderKind(record->FolderKind)) {
+        *error = QStringLiteral("unknown folder kind: ") + record->FolderKind;
+        return RecordReading::Incorrect;
+    }
     if (!IsPlainComponentFileName(record->FileName)) {
         *error = QStringLiteral("file name with a folder part: ") + record->FileName;
         return RecordReading::Incorrect;
@@ -128,10 +133,13 @@ AddressOpener &InstalledAddressOpener()
 bool OpensAdvertisements(int32_t mode) { return mode == kModeInteractive || mode == kModeAutomatic; }
 
 // An advertisement opens once per key, in the modes that show a window, and
-// only over https; the memory keeps when it was opened.
+// only over https; the memory keeps when it was opened. One run opens one
+// advertisement at most: the others wait for later runs.
 void OpenAdvertisement(const Advertisement &advertisement)
 {
-    if (!OpensAdvertisements(SharedState().UpdateMode) || advertisement.Key.trimmed().isEmpty())
+    UpdateRunState &run = RunState();
+    if (run.AdvertisementOpened || !OpensAdvertisements(SharedState().UpdateMode)
+        || advertisement.Key.trimmed().isEmpty())
         return;
     const QString memoryKey = QStringLiteral("Advertise/") + advertisement.Key;
     if (!ReadUpdaterSetting(memoryKey, QString()).toString().isEmpty())
@@ -143,14 +151,28 @@ void OpenAdvertisement(const Advertisement &advertisement)
         WriteLog(QStringLiteral("Advertisement refused: ") + address);
         return;
     }
+    run.AdvertisementOpened = true;
     OpenAddress(url);
     WriteUpdaterSetting(memoryKey, QDateTime::currentDateTime().toString(Qt::ISODate));
 }
 
 QString TargetPathOf(const ComponentRecord &component)
 {
-    const QString folder = FolderOfKind(component.FolderKind);
-    return folder.isEmpty() ? QString() : folder + component.FileName;
+    return InstallTargetOf(component.FolderKind, component.FileName);
+}
+
+// Why a component cannot be installed at all, found before anything is
+// downloaded: no folder of the installation takes it, or a folder stands
+// where its file would go. "" when it can.
+QString TargetRefusal(const ComponentRecord &component)
+{
+    const QString target = TargetPathOf(component);
+    if (target.isEmpty())
+        return QStringLiteral("no install folder for ") + component.FolderKind + QLatin1Char('/') + component.FileName;
+    const QFileInfo info(target);
+    if (info.isDir())
+        return QStringLiteral("install target is a folder: ") + target;
+    return {};
 }
 
 void ShowRecordError(const QString &description)
@@ -324,6 +346,14 @@ bool ParseUpdateInformation(const QByteArray &bytes)
     case InformationOutcome::Read: break;
     }
 
+    for (const ComponentRecord &component : file.Components) {
+        const QString refusal = TargetRefusal(component);
+        if (!refusal.isEmpty()) {
+            SetStatusText(GetLangText(kInfoTextIncorrectInformation), QColor(Qt::black));
+            WriteLog(QStringLiteral("Incorrect inf file: ") + refusal);
+            return false;
+        }
+    }
     run.DetailsAddress = file.DetailsAddress;
     for (const Advertisement &advertisement : file.Advertisements)
         OpenAdvertisement(advertisement);

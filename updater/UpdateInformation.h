@@ -12,8 +12,10 @@
 //                      day/month/year of the offered version, SHA-256 of the
 //                      archive, archive size in bytes, archive address,
 //                      register flag
-// Any other record, a file name with a folder part, a hash that is not 64
-// hex digits or an archive address that is not https refuses the whole file.
+// Any other record, a folder kind other than "app", "help" and "html", a file
+// name with a folder part, a hash that is not 64 hex digits or an archive
+// address that is not https refuses the whole file; so does a component
+// whose install target cannot be worked out or is a folder.
 #pragma once
 
 #include "updater/UpdateComponents.h"
@@ -90,7 +92,8 @@ void OpenAddress(const QUrl &address);
 
 // The whole check of the downloaded file, into RunState(): status line, log,
 // details address, the Present flags, NeededComponents and the totals;
-// opens advertisements not yet seen in update modes 0 and 2 (https only).
+// opens the first advertisement not yet seen in update modes 0 and 2 (https
+// only; one per run).
 // True when at least one component needs an update. The update window
 // fills its list and beeps (mode 0) after it.
 bool ParseUpdateInformation(const QByteArray &bytes);

@@ -542,9 +542,18 @@ void UpdateWindow::DropReply()
 {
     if (QNetworkReply *old = reply_) {
         reply_ = nullptr;
-        old->abort();
-        old->deleteLater();
+        LetGo(old);
     }
+}
+
+// A reply that is no longer wanted is disconnected and deleted, which stops
+// its transfer. It is never aborted: a reply whose server answered with an
+// error status may have its own failure already on the way, and an abort
+// would fail it a second time.
+void UpdateWindow::LetGo(QNetworkReply *reply)
+{
+    disconnect(reply, nullptr, this, nullptr);
+    reply->deleteLater();
 }
 
 void UpdateWindow::OnRedirected(QNetworkReply *reply, const QUrl &target)
@@ -572,10 +581,12 @@ void UpdateWindow::OnMetaData(QNetworkReply *reply)
     if (!status.isValid() || (status.toInt() >= 300 && status.toInt() < 400))
         return;
     if (status.toInt() != 200) {
-        replyFailure_ = QStringLiteral("HTTP %1 %2")
-                            .arg(status.toInt())
-                            .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
-        reply->abort();
+        // The transfer fails here, without waiting for the error page.
+        reply_ = nullptr;
+        LetGo(reply);
+        TransferFailed(QStringLiteral("HTTP %1 %2")
+                           .arg(status.toInt())
+                           .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()));
         return;
     }
     if (!isDownloading_)
@@ -658,7 +669,7 @@ void UpdateWindow::OnFinished(QNetworkReply *reply)
             return;
         }
         if (!failure.isEmpty()) {
-            TransferError(failure);
+            TransferFailed(failure);
             return;
         }
         InformationReceived(informationBytes_);
@@ -671,11 +682,17 @@ void UpdateWindow::OnFinished(QNetworkReply *reply)
         return;
     }
     if (!failure.isEmpty()) {
-        archive_.Abandon();
-        TransferError(failure);
+        TransferFailed(failure);
         return;
     }
     ComponentReceived();
+}
+
+void UpdateWindow::TransferFailed(const QString &failure)
+{
+    if (!replyIsInformation_)
+        archive_.Abandon();
+    TransferError(failure);
 }
 
 void UpdateWindow::TransferError(const QString &description)
@@ -688,6 +705,10 @@ void UpdateWindow::TransferError(const QString &description)
     DropReply();
     const int32_t mode = SharedState().UpdateMode;
     if (mode == kModeSilentCheck || mode == kModeSilent) {
+        // The silent modes end here: nothing is downloading any more, so the
+        // close rules let the window go.
+        failed_ = true;
+        StopDownloadDisplay();
         Unload();
         return;
     }
@@ -825,8 +846,10 @@ void UpdateWindow::ComponentFailed(int32_t text, const QString &logLine)
             break;
         }
     }
-    if (SharedState().UpdateMode == kModeSilent)
+    if (SharedState().UpdateMode == kModeSilent) {
+        failed_ = true;
         Unload();
+    }
 }
 
 void UpdateWindow::StopDownloadDisplay()
@@ -879,6 +902,7 @@ void UpdateWindow::EndDownloads()
 
 void UpdateWindow::Unzip()
 {
+    installStarted_ = true;
     if (installHook_) {
         installHook_();
         return;
@@ -1021,11 +1045,21 @@ void UpdateWindow::OpenDetails()
     OpenAddress(address);
 }
 
+int UpdateWindow::ExitCode() const
+{
+    if (failed_ || (installStarted_ && !RunState().InstallSucceeded))
+        return kExitUpdateFailed;
+    return kExitDone;
+}
+
 UpdateWindowFactory ProgramUpdateWindowFactory()
 {
     return [] {
         auto window = std::make_unique<UpdateWindow>();
-        QObject::connect(window.get(), &UpdateWindow::Unloaded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        UpdateWindow *unloading = window.get();
+        QObject::connect(
+            unloading, &UpdateWindow::Unloaded, qApp,
+            [unloading] { QCoreApplication::exit(unloading->ExitCode()); }, Qt::QueuedConnection);
         return std::unique_ptr<IUpdateWindow>(std::move(window));
     };
 }

@@ -102,6 +102,10 @@ public:
     // rules apply. True when the window unloaded.
     bool Unload();
     bool IsUnloaded() const { return unloaded_; }
+    // How the program ends after the window unloaded: kExitUpdateFailed when
+    // a transfer, a download or a started installation failed, else
+    // kExitDone.
+    int ExitCode() const;
 
     // The list row of NeededComponents[index] (0-based), nullptr if none.
     QTreeWidgetItem *RowOfComponent(int index) const;
@@ -148,6 +152,8 @@ private:
     void OnFinished(QNetworkReply *reply);
     bool IsCurrent(const QNetworkReply *reply) const;
     void DropReply();
+    void LetGo(QNetworkReply *reply);
+    void TransferFailed(const QString &failure);
     void TransferError(const QString &description);
     void InformationReceived(const QByteArray &bytes);
     void ComponentReceived();
@@ -203,6 +209,8 @@ private:
     bool downloadCancelled_ = false;
     bool installRunning_ = false;
     bool unloaded_ = false;
+    bool failed_ = false;
+    bool installStarted_ = false;
     bool helpAvailable_ = false;
     QDateTime downloadStart_;
     qint64 currentFileBytes_ = 0;

@@ -1,5 +1,6 @@
 #include "updater/UpdaterPaths.h"
 
+#include "updater/UpdateAddress.h"
 #include "updater/UpdaterChannel.h"
 
 #include <QDir>
@@ -41,18 +42,7 @@ QString UpdaterRuntimeFolder() { return Channel::ChannelFolder(); }
 
 QString UpdaterDataFolder() { return WithUpdaterFolder(XdgBaseFolder("XDG_DATA_HOME", ".local/share")); }
 
-QStringList UpdaterMachineConfigFolders()
-{
-    QStringList folders;
-    QString dirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
-    if (dirs.isEmpty())
-        dirs = QStringLiteral("/etc/xdg");
-    for (const QString &dir : dirs.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-        if (QDir::isAbsolutePath(dir))
-            folders << WithUpdaterFolder(QDir::cleanPath(dir));
-    }
-    return folders;
-}
+QStringList UpdaterMachineConfigFolders() { return UpdateAddress::MachineConfigFolders(); }
 
 bool MakePrivateFolder(const QString &folder)
 {

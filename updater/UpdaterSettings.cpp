@@ -1,5 +1,6 @@
 #include "updater/UpdaterSettings.h"
 
+#include "updater/UpdateAddress.h"
 #include "updater/UpdaterPaths.h"
 #include "platform/SettingsFileGuard.h"
 #include "platform/SettingsFileLock.h"
@@ -8,14 +9,21 @@
 #include <QHostAddress>
 #include <QLocale>
 #include <QSettings>
+#include <optional>
 
 namespace OrvoUpdate {
 
 namespace {
 
 const char kUpdaterSettingsFileName[] = "/OrvoUpdate.ini";
-const char kInformationAddressKey[] = "InformationAddress";
-const char kCompiledInformationAddress[] = "https://update.quillmark.example/quillmark5/update.txt";
+// The address built in with -DQUILLMARK_UPDATE_URL (top-level CMakeLists).
+const char kBuiltInInformationAddress[] = KV_UPDATE_URL;
+
+std::optional<QString> &DefaultAddressOverride()
+{
+    static std::optional<QString> address;
+    return address;
+}
 
 // read converted to the type of defaultValue; invalid when it does not fit.
 QVariant ConvertUpdaterSetting(const QVariant &read, const QVariant &defaultValue)
@@ -64,6 +72,8 @@ QVariant ReadFromSettingsFile(const QString &file, const QString &name, bool &fo
     return settings.value(name);
 }
 
+} // namespace
+
 bool IsLoopbackHost(const QString &host)
 {
     if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
@@ -71,8 +81,6 @@ bool IsLoopbackHost(const QString &host)
     const QHostAddress address(host);
     return !address.isNull() && address.isLoopback();
 }
-
-} // namespace
 
 QString UserSettingsFile() { return UpdaterConfigFolder() + QLatin1String(kUpdaterSettingsFileName); }
 
@@ -113,7 +121,13 @@ QVariant ReadMachineSetting(const QString &name, const QVariant &defaultValue)
     return defaultValue;
 }
 
-QUrl DefaultInformationAddress() { return QUrl(QString::fromLatin1(kCompiledInformationAddress)); }
+QUrl DefaultInformationAddress()
+{
+    const std::optional<QString> &set = DefaultAddressOverride();
+    return QUrl(set ? *set : QString::fromUtf8(kBuiltInInformationAddress), QUrl::StrictMode);
+}
+
+void SetDefaultInformationAddress(std::optional<QString> address) { DefaultAddressOverride() = std::move(address); }
 
 bool IsAcceptableInformationAddress(const QUrl &address)
 {
@@ -126,15 +140,15 @@ bool IsAcceptableInformationAddress(const QUrl &address)
 
 QUrl InformationAddress(QString *rejected)
 {
-    const QString configured = ReadMachineSetting(QLatin1String(kInformationAddressKey), QString()).toString();
-    if (!configured.isEmpty()) {
-        const QUrl address(configured, QUrl::StrictMode);
-        if (IsAcceptableInformationAddress(address))
-            return address;
-        if (rejected)
-            *rejected = configured;
-    }
-    return DefaultInformationAddress();
+    const QString text = UpdateAddress::ConfiguredText(DefaultInformationAddress().toString());
+    if (text.isEmpty())
+        return {};
+    const QUrl address(text, QUrl::StrictMode);
+    if (IsAcceptableInformationAddress(address))
+        return address;
+    if (rejected)
+        *rejected = text;
+    return {};
 }
 
 } // namespace OrvoUpdate

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUrl>
 #include <QVariant>
+#include <optional>
 
 namespace OrvoUpdate {
 
@@ -23,14 +24,20 @@ bool WriteUpdaterSetting(const QString &name, const QVariant &value);
 // name answers.
 QVariant ReadMachineSetting(const QString &name, const QVariant &defaultValue);
 
-// The compiled-in address of the update-information file.
+// The address built in with -DQUILLMARK_UPDATE_URL; empty when the build
+// has none. A test may set another (std::nullopt puts the built-in back).
 QUrl DefaultInformationAddress();
-// The address in use: the machine setting "InformationAddress" when it is
-// acceptable there, else the compiled-in one. The user's settings are never
-// asked. rejected gets the refused machine value, if any.
+void SetDefaultInformationAddress(std::optional<QString> address);
+// The address in use (UpdateAddress.h): the machine setting
+// "InformationAddress" when it is there, else the built-in one; the user's
+// settings are never asked. Empty when there is none, and when the one
+// found is refused: rejected then gets its text. A refused address never
+// falls back to another.
 QUrl InformationAddress(QString *rejected = nullptr);
 // https with a host, or http to a loopback address (for tests on this
 // machine); nothing else.
 bool IsAcceptableInformationAddress(const QUrl &address);
+// "localhost" or a loopback IP address.
+bool IsLoopbackHost(const QString &host);
 
 } // namespace OrvoUpdate

@@ -561,6 +561,10 @@ void MainWindow::FillHelpMenu(int32_t parent)
             action->setToolTip(why);
         if (QMenu *sub = menu.SubMenuOf(parent))
             sub->setToolTipsVisible(true);
+    } else if (!UpdateAddressConfigured()) {
+        // Without an update address the command stays and says where
+        // updates come from.
+        menu.SetHelpText(update, GetText(kTextNoUpdateAddress));
     }
     add(QStringLiteral("-"), 0);
     // Each address item carries the command its caption names.

@@ -10,6 +10,7 @@
 #include "platform/ComError.h"
 #include "platform/DateSerial.h"
 #include "platform/VbMath.h"
+#include "updater/UpdateAddress.h"
 #include "updater/UpdaterChannel.h"
 
 #include <QApplication>
@@ -41,6 +42,15 @@ QString &ProgramFolderOverride()
 {
     static QString folder;
     return folder;
+}
+
+// The address built in with -DQUILLMARK_UPDATE_URL (top-level CMakeLists).
+const char kBuiltInUpdateAddress[] = KV_UPDATE_URL;
+
+std::optional<QString> &BuiltInUpdateAddressOverride()
+{
+    static std::optional<QString> address;
+    return address;
 }
 
 // The running update program's state ("" when none answers).
@@ -95,6 +105,14 @@ bool UpdatesFromPackageManager()
     return !probe.open();
 }
 
+bool UpdateAddressConfigured()
+{
+    const std::optional<QString> &set = BuiltInUpdateAddressOverride();
+    return !OrvoUpdate::UpdateAddress::ConfiguredText(set ? *set : QString::fromUtf8(kBuiltInUpdateAddress)).isEmpty();
+}
+
+void SetBuiltInUpdateAddress(std::optional<QString> address) { BuiltInUpdateAddressOverride() = std::move(address); }
+
 QString LastUpdateCheckSetting() { return QStringLiteral("LastUpdateCheck"); }
 
 void CheckForUpdates(int32_t mode, QWidget *owner)
@@ -105,12 +123,16 @@ void CheckForUpdates(int32_t mode, QWidget *owner)
         ShowMessage(GetText(kTextUpdatesFromPackageManager), MbIconExclamation, owner);
         return;
     }
+    if (!UpdateAddressConfigured()) {
+        ShowMessage(GetText(kTextNoUpdateAddress), MbIconInformation, owner);
+        return;
+    }
     StartUpdater(mode);
 }
 
 void WeeklyUpdateCheck()
 {
-    if (UpdatesFromPackageManager())
+    if (UpdatesFromPackageManager() || !UpdateAddressConfigured())
         return;
     // The day lives with the user only: a machine-wide value that a
     // standard user cannot write would stop the check for good.

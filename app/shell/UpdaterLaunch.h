@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class QWidget;
 
@@ -26,6 +27,9 @@ inline constexpr int32_t kUpdateModeSilent = 3;     // from the weekly check
 // The text that says updates come from the package manager (the disabled
 // menu command's tooltip).
 inline constexpr int32_t kTextUpdatesFromPackageManager = 120301;
+// The text that says no update address is configured, so updates come with
+// the installation.
+inline constexpr int32_t kTextNoUpdateAddress = 120302;
 
 // The folder of the main program and the update program: the running
 // program's own folder unless a caller pointed it elsewhere ("" puts it
@@ -40,6 +44,14 @@ QString WaitingUpdaterPath();
 QString UpdaterInstallFolder();
 // True when this user cannot write the installation (a system install).
 bool UpdatesFromPackageManager();
+// True when the update program has an address to ask: the machine setting
+// of the update program, else the address built in with
+// -DQUILLMARK_UPDATE_URL (updater/UpdateAddress.h). Without one the weekly
+// check starts nothing and the Help menu's command says that updates come
+// with the installation. A test may set the built-in address
+// (std::nullopt puts the real one back).
+bool UpdateAddressConfigured();
+void SetBuiltInUpdateAddress(std::optional<QString> address);
 
 // The setting (current user) with the day of the last weekly check, a whole
 // number of days counted from 30 December 1899.
@@ -47,7 +59,8 @@ QString LastUpdateCheckSetting();
 
 // The Help menu's command: starts the update program in mode, when it is
 // there; on a system install it says that updates come from the package
-// manager instead (owner: the box's owner).
+// manager instead, and without an update address that they come with the
+// installation (owner: the box's owner).
 void CheckForUpdates(int32_t mode, QWidget *owner = nullptr);
 // At every start outside print mode: starts the update program silently at
 // most about once a week, never while its update or restore window is open.

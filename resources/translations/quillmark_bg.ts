@@ -4739,6 +4739,10 @@
         <source>This installation is managed by the system's package manager. Updates come from the package manager.</source>
         <translation>Тази инсталация се управлява от системния мениджър на пакети. Актуализациите идват от мениджъра на пакети.</translation>
     </message>
+    <message id="120302">
+        <source>No update address is configured for this installation. Updates come with the installation (the package manager or a new build).</source>
+        <translation>За тази инсталация не е зададен адрес за актуализации. Актуализациите идват с инсталацията (мениджъра на пакети или нова компилация).</translation>
+    </message>
     <message id="120401">
         <source>&amp;Yes</source>
         <translation>&amp;Да</translation>

@@ -4739,6 +4739,10 @@
         <source>This installation is managed by the system's package manager. Updates come from the package manager.</source>
         <translation>Denne installation styres af systemets pakkehåndtering. Opdateringer kommer via pakkehåndteringen.</translation>
     </message>
+    <message id="120302">
+        <source>No update address is configured for this installation. Updates come with the installation (the package manager or a new build).</source>
+        <translation>Der er ikke angivet nogen opdateringsadresse for denne installation. Opdateringer kommer med installationen (pakkehåndteringen eller et nyt build).</translation>
+    </message>
     <message id="120401">
         <source>&amp;Yes</source>
         <translation>&amp;Ja</translation>

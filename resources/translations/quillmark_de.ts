@@ -4739,6 +4739,10 @@
         <source>This installation is managed by the system's package manager. Updates come from the package manager.</source>
         <translation>Diese Installation wird von der Paketverwaltung des Systems verwaltet. Updates kommen über die Paketverwaltung.</translation>
     </message>
+    <message id="120302">
+        <source>No update address is configured for this installation. Updates come with the installation (the package manager or a new build).</source>
+        <translation>Für diese Installation ist keine Update-Adresse eingerichtet. Updates kommen mit der Installation (Paketverwaltung oder neuer Build).</translation>
+    </message>
     <message id="120401">
         <source>&amp;Yes</source>
         <translation>&amp;Ja</translation>

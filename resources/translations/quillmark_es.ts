@@ -4739,6 +4739,10 @@
         <source>This installation is managed by the system's package manager. Updates come from the package manager.</source>
         <translation>Esta instalación la gestiona el gestor de paquetes del sistema. Las actualizaciones llegan a través del gestor de paquetes.</translation>
     </message>
+    <message id="120302">
+        <source>No update address is configured for this installation. Updates come with the installation (the package manager or a new build).</source>
+        <translation>No hay ninguna dirección de actualización configurada para esta instalación. Las actualizaciones llegan con la instalación (el gestor de paquetes o una nueva compilación).</translation>
+    </message>
     <message id="120401">
         <source>&amp;Yes</source>
         <translation>&amp;Sí</translation>

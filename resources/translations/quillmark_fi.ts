@@ -4739,6 +4739,10 @@
         <source>This installation is managed by the system's package manager. Updates come from the package manager.</source>
         <translation>Tätä asennusta hallitsee järjestelmän paketinhallinta. Päivitykset tulevat paketinhallinnan kautta.</translation>
     </message>
+    <message id="120302">
+        <source>No update address is configured for this installation. Updates come with the installation (the package manager or a new build).</source>
+        <translation>Tälle asennukselle ei ole määritetty päivitysosoitetta. Päivitykset tulevat asennuksen mukana (paketinhallinta tai uusi käännös).</translation>
+    </message>
     <message id="120401">
         <source>&amp;Yes</source>
         <translation>&amp;Kyllä</translation>

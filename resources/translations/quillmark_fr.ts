@@ -4739,6 +4739,10 @@
         <source>This installation is managed by the system's package manager. Updates come from the package manager.</source>
         <translation>Cette installation est gérée par le gestionnaire de paquets du système. Les mises à jour viennent du gestionnaire de paquets.</translation>
     </message>
+    <message id="120302">
+        <source>No update address is configured for this installation. Updates come with the installation (the package manager or a new build).</source>
+        <translation>Aucune adresse de mise à jour n'est configurée pour cette installation. Les mises à jour arrivent avec l'installation (le gestionnaire de paquets ou une nouvelle compilation).</translation>
+    </message>
     <message id="120401">
         <source>&amp;Yes</source>
         <translation>&amp;Oui</translation>

@@ -4739,6 +4739,10 @@
         <source>This installation is managed by the system's package manager. Updates come from the package manager.</source>
         <translation>Αυτή η εγκατάσταση διαχειρίζεται από τη διαχείριση πακέτων του συστήματος. Οι ενημερώσεις έρχονται από τη διαχείριση πακέτων.</translation>
     </message>
+    <message id="120302">
+        <source>No update address is configured for this installation. Updates come with the installation (the package manager or a new build).</source>
+        <translation>Δεν έχει οριστεί διεύθυνση ενημερώσεων για αυτή την εγκατάσταση. Οι ενημερώσεις έρχονται με την εγκατάσταση (διαχειριστής πακέτων ή νέα μεταγλώττιση).</translation>
+    </message>
     <message id="120401">
         <source>&amp;Yes</source>
         <translation>&amp;Ναι</translation>

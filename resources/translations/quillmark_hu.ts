@@ -4739,6 +4739,10 @@
         <source>This installation is managed by the system's package manager. Updates come from the package manager.</source>
         <translation>Ezt a telepítést a rendszer csomagkezelője kezeli. A frissítések a csomagkezelőtől érkeznek.</translation>
     </message>
+    <message id="120302">
+        <source>No update address is configured for this installation. Updates come with the installation (the package manager or a new build).</source>
+        <translation>Ehhez a telepítéshez nincs beállítva frissítési cím. A frissítések a telepítéssel érkeznek (csomagkezelő vagy új fordítás).</translation>
+    </message>
     <message id="120401">
         <source>&amp;Yes</source>
         <translation>&amp;Igen</translation>

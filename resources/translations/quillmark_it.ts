@@ -4739,6 +4739,10 @@
         <source>This installation is managed by the system's package manager. Updates come from the package manager.</source>
         <translation>Questa installazione è gestita dal gestore di pacchetti del sistema. Gli aggiornamenti arrivano dal gestore di pacchetti.</translation>
     </message>
+    <message id="120302">
+        <source>No update address is configured for this installation. Updates come with the installation (the package manager or a new build).</source>
+        <translation>Per questa installazione non è configurato alcun indirizzo di aggiornamento. Gli aggiornamenti arrivano con l'installazione (il gestore di pacchetti o una nuova build).</translation>
+    </message>
     <message id="120401">
         <source>&amp;Yes</source>
         <translation>&amp;Sì</translation>

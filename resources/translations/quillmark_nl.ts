@@ -4739,6 +4739,10 @@
         <source>This installation is managed by the system's package manager. Updates come from the package manager.</source>
         <translation>Deze installatie wordt beheerd door het pakketbeheer van het systeem. Updates komen via het pakketbeheer.</translation>
     </message>
+    <message id="120302">
+        <source>No update address is configured for this installation. Updates come with the installation (the package manager or a new build).</source>
+        <translation>Voor deze installatie is geen updateadres ingesteld. Updates komen met de installatie (pakketbeheer of een nieuwe build).</translation>
+    </message>
     <message id="120401">
         <source>&amp;Yes</source>
         <translation>&amp;Ja</translation>

@@ -4739,6 +4739,10 @@
         <source>This installation is managed by the system's package manager. Updates come from the package manager.</source>
         <translation>Denne installasjonen styres av systemets pakkebehandler. Oppdateringer kommer via pakkebehandleren.</translation>
     </message>
+    <message id="120302">
+        <source>No update address is configured for this installation. Updates come with the installation (the package manager or a new build).</source>
+        <translation>Det er ikke angitt noen oppdateringsadresse for denne installasjonen. Oppdateringer kommer med installasjonen (pakkebehandleren eller et nytt bygg).</translation>
+    </message>
     <message id="120401">
         <source>&amp;Yes</source>
         <translation>&amp;Ja</translation>

@@ -4739,6 +4739,10 @@
         <source>This installation is managed by the system's package manager. Updates come from the package manager.</source>
         <translation>Esta instalação é gerenciada pelo gerenciador de pacotes do sistema. As atualizações vêm do gerenciador de pacotes.</translation>
     </message>
+    <message id="120302">
+        <source>No update address is configured for this installation. Updates come with the installation (the package manager or a new build).</source>
+        <translation>Não está configurado nenhum endereço de atualização para esta instalação. As atualizações chegam com a instalação (o gestor de pacotes ou uma nova compilação).</translation>
+    </message>
     <message id="120401">
         <source>&amp;Yes</source>
         <translation>&amp;Sim</translation>

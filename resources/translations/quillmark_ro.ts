@@ -4739,6 +4739,10 @@
         <source>This installation is managed by the system's package manager. Updates come from the package manager.</source>
         <translation>Această instalare este gestionată de managerul de pachete al sistemului. Actualizările vin de la managerul de pachete.</translation>
     </message>
+    <message id="120302">
+        <source>No update address is configured for this installation. Updates come with the installation (the package manager or a new build).</source>
+        <translation>Pentru această instalare nu este configurată nicio adresă de actualizare. Actualizările vin odată cu instalarea (managerul de pachete sau o nouă compilare).</translation>
+    </message>
     <message id="120401">
         <source>&amp;Yes</source>
         <translation>&amp;Da</translation>

@@ -4739,6 +4739,10 @@
         <source>This installation is managed by the system's package manager. Updates come from the package manager.</source>
         <translation>Эта установка управляется системным менеджером пакетов. Обновления поступают через менеджер пакетов.</translation>
     </message>
+    <message id="120302">
+        <source>No update address is configured for this installation. Updates come with the installation (the package manager or a new build).</source>
+        <translation>Для этой установки не задан адрес обновлений. Обновления поступают вместе с установкой (менеджер пакетов или новая сборка).</translation>
+    </message>
     <message id="120401">
         <source>&amp;Yes</source>
         <translation>&amp;Да</translation>

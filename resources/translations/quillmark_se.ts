@@ -4739,6 +4739,10 @@
         <source>This installation is managed by the system's package manager. Updates come from the package manager.</source>
         <translation>Den här installationen hanteras av systemets pakethanterare. Uppdateringar kommer via pakethanteraren.</translation>
     </message>
+    <message id="120302">
+        <source>No update address is configured for this installation. Updates come with the installation (the package manager or a new build).</source>
+        <translation>Ingen uppdateringsadress är angiven för den här installationen. Uppdateringar kommer med installationen (pakethanteraren eller ett nytt bygge).</translation>
+    </message>
     <message id="120401">
         <source>&amp;Yes</source>
         <translation>&amp;Ja</translation>

@@ -4739,6 +4739,10 @@
         <source>This installation is managed by the system's package manager. Updates come from the package manager.</source>
         <translation>Bu kurulum sistemin paket yöneticisi tarafından yönetiliyor. Güncellemeler paket yöneticisinden gelir.</translation>
     </message>
+    <message id="120302">
+        <source>No update address is configured for this installation. Updates come with the installation (the package manager or a new build).</source>
+        <translation>Bu kurulum için bir güncelleme adresi ayarlanmamış. Güncellemeler kurulumla birlikte gelir (paket yöneticisi ya da yeni bir derleme).</translation>
+    </message>
     <message id="120401">
         <source>&amp;Yes</source>
         <translation>&amp;Evet</translation>

@@ -79,17 +79,27 @@ TEST(UpdaterSettings, TypedReadsWithTheCallersDefault)
     }
 }
 
-TEST(UpdaterSettings, InformationAddressOverrideOnlyFromTheMachine)
+TEST(UpdaterSettings, InformationAddressFromTheMachineElseTheBuildNeverAnother)
 {
     UpdaterSandbox sandbox;
     const QString machineFile = sandbox.Path("etc/OrvoUpdate/OrvoUpdate.ini");
     const QString userFile = sandbox.Path("config/OrvoUpdate/OrvoUpdate.ini");
-    EXPECT_EQ(InformationAddress(), DefaultInformationAddress());
-    EXPECT_EQ(DefaultInformationAddress().scheme(), QStringLiteral("https"));
+    struct DefaultAddress {
+        ~DefaultAddress() { SetDefaultInformationAddress(std::nullopt); }
+    } putBack;
+
+    // A build from source has no address, and nothing else takes its place.
+    SetDefaultInformationAddress(QString());
+    QString rejected;
+    EXPECT_TRUE(InformationAddress(&rejected).isEmpty());
+    EXPECT_TRUE(rejected.isEmpty());
+    const QUrl built(QStringLiteral("https://updates.build.example/u.txt"));
+    SetDefaultInformationAddress(built.toString());
+    EXPECT_EQ(InformationAddress(), built);
 
     // The user's settings never choose where code comes from.
     WriteIni(userFile, QStringLiteral("InformationAddress"), QStringLiteral("https://user.example/u.txt"));
-    EXPECT_EQ(InformationAddress(), DefaultInformationAddress());
+    EXPECT_EQ(InformationAddress(), built);
 
     struct Case {
         const char *configured;
@@ -108,16 +118,22 @@ TEST(UpdaterSettings, InformationAddressOverrideOnlyFromTheMachine)
     };
     for (const Case &c : cases) {
         WriteIni(machineFile, QStringLiteral("InformationAddress"), QString::fromLatin1(c.configured));
-        QString rejected;
+        rejected.clear();
         const QUrl address = InformationAddress(&rejected);
         if (c.accepted) {
             EXPECT_EQ(address, QUrl(QString::fromLatin1(c.configured))) << c.configured;
             EXPECT_TRUE(rejected.isEmpty()) << c.configured;
         } else {
-            EXPECT_EQ(address, DefaultInformationAddress()) << c.configured;
+            // Refused: no fall-back to the built-in address.
+            EXPECT_TRUE(address.isEmpty()) << c.configured;
             EXPECT_EQ(rejected, QString::fromLatin1(c.configured));
         }
     }
+    // An empty machine value switches the updates off.
+    WriteIni(machineFile, QStringLiteral("InformationAddress"), QString());
+    rejected.clear();
+    EXPECT_TRUE(InformationAddress(&rejected).isEmpty());
+    EXPECT_TRUE(rejected.isEmpty());
 }
 
 TEST(UpdaterSettings, FirstMachineFolderWithTheKeyWins)

@@ -1,8 +1,8 @@
-// An update program sandbox (UpdaterSandbox) with an install folder, a data
-// folder for the restore points, the own executable placed in the install
-// folder's bin/, the English text table and a message seam that records
-// every box. Puts the run state, the own executable and the status sink back
-// afterwards.
+// An update program sandbox (UpdaterSandbox) with an install folder in the
+// layout of `cmake --install` (bin/ and lib/), a data folder for the restore
+// points, the own executable placed in the install folder's bin/, the
+// English text table and a message seam that records every box. Puts the
+// run state, the own executable and the status sink back afterwards.
 #pragma once
 
 #include "ScriptedUpdaterMessages.h"
@@ -27,6 +27,7 @@ public:
         hadData_ = qEnvironmentVariableIsSet("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", sandbox.Path("data").toUtf8());
         QDir().mkpath(Install("bin"));
+        QDir().mkpath(Install("lib"));
         OrvoUpdate::ResetRunState();
         OrvoUpdate::UpdaterSharedState &state = OrvoUpdate::SharedState();
         state.InstallFolder = Install();

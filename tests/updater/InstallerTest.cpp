@@ -54,9 +54,9 @@ QByteArray ZipOf(const QByteArray &name, const QByteArray &data, uint32_t mode =
 struct TwoComponents {
     explicit TwoComponents(InstallSandbox &box)
     {
-        InstallSandbox::WriteFile(box.Install("Quillmark5"), "old main", kMode0750);
-        QDir().mkpath(box.Install("HTML"));
-        InstallSandbox::WriteFile(box.Install("HTML/manual.html"), "old manual");
+        InstallSandbox::WriteFile(box.Install("bin/Quillmark5"), "old main", kMode0750);
+        QDir().mkpath(box.Install("share/quillmark/help"));
+        InstallSandbox::WriteFile(box.Install("share/quillmark/help/manual.html"), "old manual");
         RunState().NeededComponents = {
             CachedComponent("Main program", "app", "Quillmark5", ZipOf("bin/Quillmark5", "new main")),
             CachedComponent("Manual", "html", "manual.html", ZipOf("manual.html", "new manual", 0100755)),
@@ -90,9 +90,9 @@ TEST(InstallerTest, AutomaticRunClosesTheMainProgramAndInstallsBoth)
     EXPECT_EQ(run.mainProgram->requests.count("close"), 1);
     ASSERT_EQ(box.messages->prompts.size(), 1);
     EXPECT_EQ(box.messages->prompts[0], GetLangText(14).replace("|1", "Quillmark"));
-    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("Quillmark5")), QByteArray("new main"));
-    EXPECT_EQ(ModeOf(box.Install("Quillmark5")), 0750u) << "keeps the mode it replaces";
-    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("HTML/manual.html")), QByteArray("new manual"));
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("bin/Quillmark5")), QByteArray("new main"));
+    EXPECT_EQ(ModeOf(box.Install("bin/Quillmark5")), 0750u) << "keeps the mode it replaces";
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("share/quillmark/help/manual.html")), QByteArray("new manual"));
     EXPECT_TRUE(RunState().InstallSucceeded);
     EXPECT_TRUE(RunState().InstallFinished);
     EXPECT_FALSE(RunState().SelfUpdatePending);
@@ -137,8 +137,8 @@ TEST(InstallerTest, NewFilesTakeTheirModeFromTheArchive)
     InstallerRun run(StandInMainProgram::ClosesOnRequest, false);
     run.installer.Unzip();
     EXPECT_TRUE(RunState().InstallSucceeded);
-    EXPECT_EQ(ModeOf(box.Install("tool")), 0755u);
-    EXPECT_EQ(ModeOf(box.Install("Help/data.txt")), 0644u);
+    EXPECT_EQ(ModeOf(box.Install("bin/tool")), 0755u);
+    EXPECT_EQ(ModeOf(box.Install("share/quillmark/help/data.txt")), 0644u);
     EXPECT_FALSE(QFileInfo::exists(RestoreRoot())) << "no restore point was asked for";
     // Mode 0 without a running main program: no question, only the end.
     EXPECT_EQ(box.messages->prompts, QStringList{GetLangText(16)});
@@ -208,7 +208,7 @@ TEST(InstallerTest, SilentModeWaitsForTheUserToCloseTheMainProgram)
         EXPECT_FALSE(run.mainProgram->requests.contains("close")) << "mode 3 never asks it to close";
         EXPECT_TRUE(box.messages->prompts.isEmpty());
         EXPECT_TRUE(RunState().InstallSucceeded);
-        EXPECT_EQ(InstallSandbox::ReadFile(box.Install("Quillmark5")), QByteArray("new main"));
+        EXPECT_EQ(InstallSandbox::ReadFile(box.Install("bin/Quillmark5")), QByteArray("new main"));
         EXPECT_EQ(run.view.unloaded, 1);
     }
     {
@@ -240,8 +240,8 @@ TEST(InstallerTest, ADamagedFirstArchiveFailsOnlyItsComponent)
     EXPECT_EQ(run.view.LastIcon(0), QStringLiteral("sError"));
     EXPECT_EQ(run.view.rows[0].color, QColor(Qt::red));
     EXPECT_EQ(run.view.LastText(1), GetLangText(44));
-    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("Quillmark5")), QByteArray("old main"));
-    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("HTML/manual.html")), QByteArray("new manual"));
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("bin/Quillmark5")), QByteArray("old main"));
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("share/quillmark/help/manual.html")), QByteArray("new manual"));
     ASSERT_EQ(box.messages->prompts.size(), 1);
     EXPECT_EQ(box.messages->prompts[0], GetLangText(18) + GetLangText(19));
     EXPECT_EQ(box.messages->styles[0], kMbIconStop);
@@ -264,7 +264,7 @@ TEST(InstallerTest, RefusedArchivesLeaveTheInstallFolderAsItWas)
     };
     for (const auto &c : cases) {
         InstallSandbox box;
-        InstallSandbox::WriteFile(box.Install("Quillmark5"), "old main", kMode0750);
+        InstallSandbox::WriteFile(box.Install("bin/Quillmark5"), "old main", kMode0750);
         RunState().NeededComponents = {CachedComponent("Main program", "app", "Quillmark5", c.zip)};
         const QByteArray before = box.TreeHash();
         InstallerRun run(StandInMainProgram::ClosesOnRequest, false);
@@ -287,7 +287,7 @@ TEST(InstallerTest, AFailedSwapPutsTheOldInstallationBack)
     run.installer.SetSwapHook([](const QString &destination) { return !destination.endsWith("manual.html"); });
     run.installer.Unzip();
     EXPECT_EQ(box.TreeHash(), before);
-    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("Quillmark5")), QByteArray("old main"));
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("bin/Quillmark5")), QByteArray("old main"));
     EXPECT_EQ(run.view.LastText(0), GetLangText(34));
     EXPECT_EQ(run.view.LastText(1), GetLangText(34));
     ASSERT_EQ(box.messages->prompts.size(), 2);
@@ -321,7 +321,7 @@ TEST(InstallerTest, ALockedFileStopsBeforeAnythingChanges)
     InstallSandbox box;
     TwoComponents two(box);
     const QByteArray before = box.TreeHash();
-    const int fd = ::open(QFile::encodeName(box.Install("HTML/manual.html")).constData(), O_RDONLY);
+    const int fd = ::open(QFile::encodeName(box.Install("share/quillmark/help/manual.html")).constData(), O_RDONLY);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
     InstallerRun run(StandInMainProgram::ClosesOnRequest, false);
@@ -332,7 +332,7 @@ TEST(InstallerTest, ALockedFileStopsBeforeAnythingChanges)
     EXPECT_EQ(box.messages->prompts[0], GetLangText(40) + "\r\n\r\nmanual.html");
     EXPECT_EQ(run.view.LastText(1), GetLangText(37));
     EXPECT_TRUE(run.view.installEnabled) << "Install is enabled again for another attempt";
-    EXPECT_TRUE(box.sandbox.LogText().contains("Destination file is locked: " + box.Install("HTML/manual.html")));
+    EXPECT_TRUE(box.sandbox.LogText().contains("Destination file is locked: " + box.Install("share/quillmark/help/manual.html")));
     EXPECT_FALSE(QFileInfo::exists(RestoreRoot()));
 }
 
@@ -353,7 +353,7 @@ TEST(InstallerTest, RestorePointFailureAsksWhetherToGoOn)
         const QString log = box.sandbox.LogText();
         EXPECT_TRUE(log.contains("Restore point failed"));
         EXPECT_EQ(log.contains("Restore point failed -> Proceed"), answer == kMrYes);
-        EXPECT_EQ(InstallSandbox::ReadFile(box.Install("Quillmark5")),
+        EXPECT_EQ(InstallSandbox::ReadFile(box.Install("bin/Quillmark5")),
                   answer == kMrYes ? QByteArray("new main") : QByteArray("old main"));
     }
 }
@@ -366,7 +366,7 @@ TEST(InstallerTest, AnArchiveThatDoesNotMatchItsHashIsNotInstalled)
     InstallSandbox::WriteFile(CachedArchivePath(RunState().NeededComponents[0]), ZipOf("Quillmark5", "planted"));
     InstallerRun run(StandInMainProgram::ClosesOnRequest, false);
     run.installer.Unzip();
-    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("Quillmark5")), QByteArray("old main"));
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("bin/Quillmark5")), QByteArray("old main"));
     EXPECT_EQ(run.view.LastText(0), GetLangText(34));
     EXPECT_EQ(run.view.LastText(1), GetLangText(44));
 }
@@ -416,7 +416,7 @@ TEST(InstallerTest, AStandInMainProgramProcessClosesOrIgnoresTheRequest)
         EXPECT_TRUE(mainProgram.Ended());
         EXPECT_EQ(box.messages->prompts, QStringList{GetLangText(14).replace("|1", "Quillmark")});
         EXPECT_TRUE(RunState().InstallSucceeded);
-        EXPECT_EQ(InstallSandbox::ReadFile(box.Install("Quillmark5")), QByteArray("new main"));
+        EXPECT_EQ(InstallSandbox::ReadFile(box.Install("bin/Quillmark5")), QByteArray("new main"));
     }
     {
         InstallSandbox box;
@@ -468,7 +468,7 @@ TEST(InstallerTest, SilentModeWaitsForALockedFileUntilTheWindowCloses)
     SharedState().UpdateMode = kModeSilent;
     TwoComponents two(box);
     const QByteArray before = box.TreeHash();
-    const int fd = ::open(QFile::encodeName(box.Install("Quillmark5")).constData(), O_RDONLY);
+    const int fd = ::open(QFile::encodeName(box.Install("bin/Quillmark5")).constData(), O_RDONLY);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
     InstallerRun run(StandInMainProgram::ClosesOnRequest, false);
     QTimer::singleShot(300, [&] { run.view.unloadAccepted = true; });

@@ -42,7 +42,7 @@ TEST_P(UpdaterLanguages, WindowsHaveDistinctAccessKeysAndRoomForTheirTexts)
         ++boxes;
         QuillmarkTest::AuditWindow(box, code + QLatin1Char(' ') + name, findings);
     });
-    EXPECT_EQ(boxes, 5);
+    EXPECT_EQ(boxes, 7);
     EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
 }
 

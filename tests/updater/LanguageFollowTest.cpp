@@ -3,6 +3,7 @@
 // texts of that language's file, and a code the update program does not
 // know falls back to the system locale's language, then to English.
 #include "updater/Startup.h"
+#include "updater/UpdaterSettings.h"
 
 #include "updater/LanguageTable.h"
 #include "updater/RestorePoint.h"
@@ -79,7 +80,9 @@ bool RunStartupWith(const UpdaterSandbox &sandbox, const QString &commandLine)
     environment.commandLine = commandLine;
     environment.isOnline = [] { return true; };
     SetUpdateWindowFactory([] { return std::make_unique<FakeUpdateWindow>(); });
+    SetDefaultInformationAddress(QStringLiteral("https://updates.build.example/update.txt"));
     const StartupResult result = RunStartup(environment);
+    SetDefaultInformationAddress(std::nullopt);
     SetUpdateWindowFactory(nullptr);
     return result.proceed;
 }

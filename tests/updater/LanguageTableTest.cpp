@@ -200,8 +200,9 @@ TEST(UpdaterLanguageTable, EveryLanguageFileHoldsTheSameIds)
 {
     const QDir folder(QStringLiteral(KV_SOURCE_DIR "/updater/translations"));
     const std::set<int> english = IdsOfTsFile(folder.filePath(QStringLiteral("orvoupdate_en.ts")));
-    // 1 to 87 without 65, 100, and the box buttons 101 to 105.
-    ASSERT_EQ(english.size(), 92u);
+    // 1 to 87 without 65, 100, the box buttons 101 to 105, and the update
+    // address texts 106 and 107.
+    ASSERT_EQ(english.size(), 94u);
     EXPECT_EQ(english.count(65), 0u);
     const QStringList files = folder.entryList({QStringLiteral("orvoupdate_*.ts")}, QDir::Files);
     EXPECT_EQ(files.size(), kUpdaterLanguageCount);

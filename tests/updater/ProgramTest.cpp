@@ -5,8 +5,12 @@
 
 #include "InstanceHelperProcess.h"
 #include "UpdaterSandbox.h"
+#include "support/UpdateFileBytes.h"
+#include "support/UpdateHttpFixture.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QTest>
 
 namespace KV_UNITY_ID {
 
@@ -60,12 +64,13 @@ TEST(UpdaterProgram, CommandLineTable)
         {"12 fields", {QString::fromLatin1(kMainProgramLine) + QStringLiteral("2|en|1|x")}, kExitCommandLine,
          {"OrvoUpdate: Wrong number of parameters in command line", "OrvoUpdate: Session End"}},
         // A silent run opens the update window, whose information download
-        // fails (".example" never resolves): the window unloads.
-        {"9 fields", {QString::fromLatin1(kMainProgramLine) + QStringLiteral("3")}, kExitDone,
+        // fails (nothing listens at the address the machine sets): the
+        // window unloads and the run fails.
+        {"9 fields", {QString::fromLatin1(kMainProgramLine) + QStringLiteral("3")}, kExitUpdateFailed,
          {"OrvoUpdate: Inet Error", "OrvoUpdate: Session End", ""}},
-        {"10 fields", {QString::fromLatin1(kMainProgramLine) + QStringLiteral("3|it")}, kExitDone,
+        {"10 fields", {QString::fromLatin1(kMainProgramLine) + QStringLiteral("3|it")}, kExitUpdateFailed,
          {"OrvoUpdate: Inet Error", "OrvoUpdate: Session End", ""}},
-        {"11 fields", {QString::fromLatin1(kMainProgramLine) + QStringLiteral("2.6|zz|0")}, kExitDone,
+        {"11 fields", {QString::fromLatin1(kMainProgramLine) + QStringLiteral("2.6|zz|0")}, kExitUpdateFailed,
          {"OrvoUpdate: Inet Error", "OrvoUpdate: Session End", ""}},
         {"missing restore point", {QStringLiteral("/nonexistent/My Restore.kvr")}, kExitCommandLine,
          {"OrvoUpdate: Invalid command line", "OrvoUpdate: Session End"}},
@@ -73,6 +78,7 @@ TEST(UpdaterProgram, CommandLineTable)
     };
     for (const Case &c : cases) {
         UpdaterSandbox sandbox;
+        sandbox.SetMachineInformationAddress(UpdateHttpFixture::RefusingUrl("/update.txt"));
         QFile(sandbox.Path("My Restore.kvr")).open(QIODevice::WriteOnly);
         QStringList arguments;
         for (const QString &argument : c.arguments)
@@ -120,6 +126,7 @@ TEST(UpdaterProgram, SecondProcessEndsAsTheFirstOneIsFound)
     };
     for (const Case &c : cases) {
         UpdaterSandbox sandbox;
+        sandbox.SetMachineInformationAddress(UpdateHttpFixture::RefusingUrl("/update.txt"));
         InstanceHelperProcess first(sandbox, c.firstState);
         ASSERT_TRUE(first.Started()) << c.firstState;
         const ProgramRun run = RunProgram(sandbox, {c.line});
@@ -139,9 +146,67 @@ TEST(UpdaterProgram, LockOfAKilledProcessDoesNotBlock)
     InstanceHelperProcess crashed(sandbox, Channel::kStateUpdate);
     ASSERT_TRUE(crashed.Started());
     crashed.KillHard();
+    sandbox.SetMachineInformationAddress(UpdateHttpFixture::RefusingUrl("/update.txt"));
     const ProgramRun run = RunProgram(sandbox, {QString::fromLatin1(kMainProgramLine) + QStringLiteral("3|en|1")});
-    EXPECT_EQ(run.exitCode, kExitDone);
+    EXPECT_EQ(run.exitCode, kExitUpdateFailed);
     EXPECT_TRUE(run.logLines.contains(QStringLiteral("OrvoUpdate: Session End")));
+}
+
+TEST(UpdaterProgram, SilentRunEndsOnEveryDownloadFailureAndTheNextStartRuns)
+{
+    // The program runs while this thread serves the loopback fixture.
+    const auto runServed = [](const UpdaterSandbox &sandbox, qint64 *elapsedMs) {
+        QProcess program;
+        program.setProcessEnvironment(sandbox.ChildEnvironment());
+        QElapsedTimer clock;
+        clock.start();
+        program.start(QStringLiteral(ORVOUPDATE_PROGRAM),
+                      {QString::fromLatin1(kMainProgramLine) + QStringLiteral("3|en|1")});
+        const bool ended = QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 20000);
+        *elapsedMs = clock.elapsed();
+        if (!ended) {
+            program.kill();
+            program.waitForFinished();
+            return -1;
+        }
+        return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -2;
+    };
+    // Offered far ahead, so the installed program always counts as older;
+    // no download succeeds, so nothing is installed.
+    const QString date = QStringLiteral("1/1/2099");
+    const QByteArray archive = StoredZipBytes({{"Quillmark5", "new"}});
+    struct Case {
+        const char *name;
+        FixtureResponse response;
+        bool refusedConnection;
+    } cases[] = {
+        {"404", FixtureResponse::Status(404), false},
+        {"refused redirect", FixtureResponse::Redirect("http://downloads.example/main.zip"), false},
+        {"refused connection", FixtureResponse::Ok(archive), true},
+    };
+    for (const Case &c : cases) {
+        UpdaterSandbox sandbox;
+        UpdateHttpFixture server;
+        sandbox.SetMachineInformationAddress(server.Url("/update.txt"));
+        server.Set("/main.zip", c.response);
+        QString address = server.Url("/main.zip");
+        if (c.refusedConnection)
+            address = UpdateHttpFixture::RefusingUrl("/main.zip");
+        server.Set("/update.txt",
+                   FixtureResponse::Ok(InformationFileBytes({"", ComponentLine("Main program", "Quillmark5", date,
+                                                                              archive, address)})));
+        qint64 elapsed = 0;
+        EXPECT_EQ(runServed(sandbox, &elapsed), kExitUpdateFailed) << c.name;
+        EXPECT_LT(elapsed, 10000) << c.name;
+        const QString log = sandbox.LogText();
+        EXPECT_TRUE(log.contains(QStringLiteral("Inet Error: "))) << c.name << log.toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("Session End"))) << c.name;
+
+        // The lock is free: the next start runs through.
+        server.Set("/update.txt", FixtureResponse::Ok(InformationFileBytes({""})));
+        EXPECT_EQ(runServed(sandbox, &elapsed), kExitDone) << c.name;
+        EXPECT_TRUE(sandbox.LogText().contains(QStringLiteral("All components are updated"))) << c.name;
+    }
 }
 
 } // namespace KV_UNITY_ID

@@ -40,9 +40,9 @@ TEST(RestorePointTest, FileNameNamesDateAndTime)
 TEST(RestorePointTest, BacksUpInstalledFilesAndWritesTheFile)
 {
     InstallSandbox box;
-    ASSERT_TRUE(InstallSandbox::WriteFile(box.Install("Quillmark5"), "old main", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ASSERT_TRUE(InstallSandbox::WriteFile(box.Install("bin/Quillmark5"), "old main", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     ASSERT_TRUE(InstallSandbox::WriteFile(box.Install("bin/OrvoUpdate"), "old updater"));
-    SharedState().HelpFile = box.Install("Quillmark5"); // exists, yet never written to a restore point
+    SharedState().HelpFile = box.Install("bin/Quillmark5"); // exists, yet never written to a restore point
     SharedState().RestoreHelpTopic = 3;
     RunState().NeededComponents = {InstallSandbox::Component("Main program", "app", "Quillmark5", true),
                                    InstallSandbox::Component("Manual", "html", "manual.html"),
@@ -82,7 +82,7 @@ TEST(RestorePointTest, NothingWantedOrNothingInstalled)
 {
     {
         InstallSandbox box;
-        ASSERT_TRUE(InstallSandbox::WriteFile(box.Install("Quillmark5"), "old"));
+        ASSERT_TRUE(InstallSandbox::WriteFile(box.Install("bin/Quillmark5"), "old"));
         RunState().NeededComponents = {InstallSandbox::Component("Main program", "app", "Quillmark5")};
         SharedState().NoRestorePoint = true;
         const RestorePointResult result = CreateRestorePoint(nullptr);
@@ -106,9 +106,9 @@ TEST(RestorePointTest, AFailedCopyIsShownAndLogged)
 {
     InstallSandbox box;
     // Two installed files of one name: the second copy cannot be made.
-    ASSERT_TRUE(InstallSandbox::WriteFile(box.Install("readme"), "app"));
-    QDir().mkpath(box.Install("Help"));
-    ASSERT_TRUE(InstallSandbox::WriteFile(box.Install("Help/readme"), "help"));
+    ASSERT_TRUE(InstallSandbox::WriteFile(box.Install("bin/readme"), "app"));
+    QDir().mkpath(box.Install("share/quillmark/help"));
+    ASSERT_TRUE(InstallSandbox::WriteFile(box.Install("share/quillmark/help/readme"), "help"));
     RunState().NeededComponents = {InstallSandbox::Component("One", "app", "readme"), InstallSandbox::Component("Two", "help", "readme")};
     const RestorePointResult result = CreateRestorePoint(nullptr);
     EXPECT_FALSE(result.ok);

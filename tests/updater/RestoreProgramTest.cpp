@@ -40,7 +40,7 @@ TEST(RestoreProgram, OpensTheRestoreWindow)
     };
     for (const auto &c : cases) {
         InstallSandbox box;
-        InstallSandbox::WriteFile(box.Install("Quillmark5"), "old");
+        InstallSandbox::WriteFile(box.Install("bin/Quillmark5"), "old");
         ComponentRecord main;
         main.DisplayName = QStringLiteral("Main program");
         main.FolderKind = QStringLiteral("app");

@@ -50,10 +50,10 @@ private:
 struct RestorePointFixture {
     explicit RestorePointFixture(InstallSandbox &box)
     {
-        InstallSandbox::WriteFile(box.Install("Quillmark5"), "old main", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QDir().mkpath(box.Install("HTML"));
-        InstallSandbox::WriteFile(box.Install("HTML/manual.html"), "old manual");
-        InstallSandbox::WriteFile(box.Install("libkv.so"), "old library");
+        InstallSandbox::WriteFile(box.Install("bin/Quillmark5"), "old main", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QDir().mkpath(box.Install("share/quillmark/help"));
+        InstallSandbox::WriteFile(box.Install("share/quillmark/help/manual.html"), "old manual");
+        InstallSandbox::WriteFile(box.Install("lib/libkv.so"), "old library");
         RunState().NeededComponents = {InstallSandbox::Component("Main program", "app", "Quillmark5"),
                                        InstallSandbox::Component("Manual", "html", "manual.html"),
                                        InstallSandbox::Component("Engine", "app", "libkv.so", true)};
@@ -69,9 +69,9 @@ TEST(RestoreTest, PutsTheOldFilesBackAlsoADeletedOne)
     InstallSandbox box;
     RestorePointFixture fixture(box);
     ASSERT_FALSE(fixture.point.filePath.isEmpty());
-    InstallSandbox::WriteFile(box.Install("Quillmark5"), "new main", QFile::ReadOwner | QFile::WriteOwner);
-    QFile::remove(box.Install("HTML/manual.html"));
-    InstallSandbox::WriteFile(box.Install("libkv.so"), "new library");
+    InstallSandbox::WriteFile(box.Install("bin/Quillmark5"), "new main", QFile::ReadOwner | QFile::WriteOwner);
+    QFile::remove(box.Install("share/quillmark/help/manual.html"));
+    InstallSandbox::WriteFile(box.Install("lib/libkv.so"), "new library");
 
     RestoreSession session;
     ASSERT_TRUE(session.Open(fixture.point.filePath));
@@ -81,10 +81,10 @@ TEST(RestoreTest, PutsTheOldFilesBackAlsoADeletedOne)
     FakeMainProgram mainProgram;
     ASSERT_TRUE(session.PerformRestore(view, mainProgram));
 
-    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("Quillmark5")), QByteArray("old main"));
-    EXPECT_TRUE(QFileInfo(box.Install("Quillmark5")).isExecutable()) << "the mode of the saved copy";
-    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("HTML/manual.html")), QByteArray("old manual"));
-    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("libkv.so")), QByteArray("old library"));
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("bin/Quillmark5")), QByteArray("old main"));
+    EXPECT_TRUE(QFileInfo(box.Install("bin/Quillmark5")).isExecutable()) << "the mode of the saved copy";
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("share/quillmark/help/manual.html")), QByteArray("old manual"));
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("lib/libkv.so")), QByteArray("old library"));
     for (qsizetype row : {0, 1, 2}) {
         EXPECT_EQ(view.texts[row], (QStringList{GetLangText(36), GetLangText(39), GetLangText(51), GetLangText(77)}));
         EXPECT_EQ(view.icons[row], QStringLiteral("Updated"));
@@ -97,7 +97,8 @@ TEST(RestoreTest, PutsTheOldFilesBackAlsoADeletedOne)
     EXPECT_TRUE(log.contains("Restore successful: " + fixture.point.filePath));
     EXPECT_TRUE(log.contains("Registration not needed: libkv.so"));
     // Nothing is left beside the restored files.
-    EXPECT_EQ(QDir(box.Install()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    EXPECT_EQ(QDir(box.Install("bin")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_EQ(QDir(box.Install("lib")).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST(RestoreTest, ABadRestorePointFileIsRefusedWithText70)
@@ -152,12 +153,12 @@ TEST(RestoreTest, TheCheckPassStopsBeforeAnyFileChanges)
     for (const auto &c : cases) {
         InstallSandbox box;
         RestorePointFixture fixture(box);
-        InstallSandbox::WriteFile(box.Install("libkv.so"), "new library");
+        InstallSandbox::WriteFile(box.Install("lib/libkv.so"), "new library");
         int fd = -1;
         if (c.fault == BackupMissing)
             QFile::remove(fixture.point.backupFolder + "/manual.html");
         if (c.fault == DestinationLocked) {
-            fd = ::open(QFile::encodeName(box.Install("HTML/manual.html")).constData(), O_RDONLY);
+            fd = ::open(QFile::encodeName(box.Install("share/quillmark/help/manual.html")).constData(), O_RDONLY);
             ::flock(fd, LOCK_EX);
         }
         const QByteArray before = box.TreeHash();
@@ -181,7 +182,7 @@ TEST(RestoreTest, TheCheckPassStopsBeforeAnyFileChanges)
         EXPECT_EQ(view.colors[1], QColor(Qt::red)) << c.what;
         EXPECT_FALSE(view.texts.contains(2)) << c.what << ": the check stops at the item";
         if (c.log) {
-            EXPECT_TRUE(box.sandbox.LogText().contains(QString::fromLatin1(c.log) + box.Install("HTML/manual.html")));
+            EXPECT_TRUE(box.sandbox.LogText().contains(QString::fromLatin1(c.log) + box.Install("share/quillmark/help/manual.html")));
         }
     }
 }
@@ -191,22 +192,22 @@ TEST(RestoreTest, AFailedCopyKeepsTheInstalledFile)
     InstallSandbox box;
     // A name so long that no copy can be made beside it.
     const QString longName = QString(250, QLatin1Char('n'));
-    InstallSandbox::WriteFile(box.Install(longName), "old");
-    InstallSandbox::WriteFile(box.Install("Quillmark5"), "old main");
+    InstallSandbox::WriteFile(box.Install("bin/" + longName), "old");
+    InstallSandbox::WriteFile(box.Install("bin/Quillmark5"), "old main");
     RunState().NeededComponents = {InstallSandbox::Component("Main program", "app", "Quillmark5"),
                                    InstallSandbox::Component("Long", "app", longName)};
     const RestorePointResult point = CreateRestorePoint(nullptr);
     ASSERT_TRUE(point.ok);
-    InstallSandbox::WriteFile(box.Install(longName), "current");
-    InstallSandbox::WriteFile(box.Install("Quillmark5"), "new main");
+    InstallSandbox::WriteFile(box.Install("bin/" + longName), "current");
+    InstallSandbox::WriteFile(box.Install("bin/Quillmark5"), "new main");
 
     RestoreSession session;
     ASSERT_TRUE(session.Open(point.filePath));
     FakeRestoreView view;
     FakeMainProgram mainProgram;
     EXPECT_FALSE(session.PerformRestore(view, mainProgram));
-    EXPECT_EQ(InstallSandbox::ReadFile(box.Install(longName)), QByteArray("current"));
-    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("Quillmark5")), QByteArray("old main")) << "restored before it";
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("bin/" + longName)), QByteArray("current"));
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("bin/Quillmark5")), QByteArray("old main")) << "restored before it";
     EXPECT_EQ(view.texts[1].last(), GetLangText(34));
     EXPECT_FALSE(view.restoreEnabled);
     ASSERT_EQ(box.messages->prompts.size(), 1);

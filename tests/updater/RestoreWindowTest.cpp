@@ -22,13 +22,13 @@ struct RestoreWindowRun {
     explicit RestoreWindowRun(int32_t answer = kMrYes) : box(answer)
     {
         for (const char *file : {"Quillmark5", "libkv.so", "notes.txt"})
-            InstallSandbox::WriteFile(box.Install(file), QByteArray("old ") + file);
+            InstallSandbox::WriteFile(InstallTargetOf("app", file), QByteArray("old ") + file);
         RunState().NeededComponents = {InstallSandbox::Component("Main program", "app", "Quillmark5"),
                                        InstallSandbox::Component("Engine", "app", "libkv.so", true),
                                        InstallSandbox::Component("Notes", "app", "notes.txt")};
         const RestorePointResult point = CreateRestorePoint(nullptr);
         for (const char *file : {"Quillmark5", "libkv.so", "notes.txt"})
-            InstallSandbox::WriteFile(box.Install(file), QByteArray("new ") + file);
+            InstallSandbox::WriteFile(InstallTargetOf("app", file), QByteArray("new ") + file);
         box.messages->prompts.clear();
         box.messages->styles.clear();
         InstallSandbox::WriteFile(help.filePath("restore.html"), "<html></html>");
@@ -142,7 +142,7 @@ TEST(RestoreWindowTest, TheRestoreButton)
         for (const QString &id : c.prompts)
             expected << GetLangText(id.toInt());
         EXPECT_EQ(run.box.messages->prompts, expected) << c.what;
-        EXPECT_EQ(InstallSandbox::ReadFile(run.box.Install("libkv.so")),
+        EXPECT_EQ(InstallSandbox::ReadFile(run.box.Install("lib/libkv.so")),
                   c.restored ? QByteArray("old libkv.so") : QByteArray("new libkv.so"))
             << c.what;
         EXPECT_EQ(run.window->RestoreButton()->isEnabled(), !c.restored) << c.what;

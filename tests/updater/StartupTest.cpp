@@ -41,6 +41,7 @@ struct StartupRun {
             return connectionWorks;
         };
         environment.isOnline = [this] { return online; };
+        SetDefaultInformationAddress(QStringLiteral("https://updates.build.example/update.txt"));
         SetUpdateWindowFactory([this] {
             auto made = std::make_unique<FakeUpdateWindow>();
             window = made.get();
@@ -51,6 +52,7 @@ struct StartupRun {
     {
         SetUpdateWindowFactory(nullptr);
         SetRestorePointOpener(nullptr);
+        SetDefaultInformationAddress(std::nullopt);
     }
     StartupResult Run(const QString &commandLine)
     {
@@ -88,7 +90,7 @@ TEST(UpdaterStartup, ProceedsToTheUpdateWindow)
     ASSERT_TRUE(result.proceed);
     ASSERT_NE(run.window, nullptr);
     EXPECT_EQ(run.window->shown, 1);
-    // The compiled-in address, not the one the caller passed.
+    // The built-in address, not the one the caller passed.
     ASSERT_EQ(run.window->downloads.size(), 1);
     EXPECT_EQ(run.window->downloads.first(), DefaultInformationAddress());
     // The status speaks the language the main program passed.
@@ -276,6 +278,70 @@ TEST(UpdaterStartup, SilentCheckAsksTheUpdateHostOfTheMachineSetting)
     EXPECT_EQ(host.Requests(), QStringList{QStringLiteral("HEAD /update.txt HTTP/1.1")});
     ASSERT_NE(run.window, nullptr);
     EXPECT_EQ(run.window->downloads, QList<QUrl>{QUrl(host.Url())});
+}
+
+TEST(UpdaterStartup, WithoutAnAcceptedAddressNothingGoesToTheNetwork)
+{
+    struct Case {
+        const char *name;
+        const char *builtIn;
+        const char *machine;  // nullptr: no machine setting
+        const char *message;  // the start of the box in the modes with a window
+        const char *log;
+    } cases[] = {
+        {"nothing configured", "", nullptr, "No update address is configured", "No update address configured"},
+        {"switched off by the machine", "https://updates.build.example/u.txt", "", "No update address is configured",
+         "No update address configured"},
+        {"refused machine address", "https://updates.build.example/u.txt", "http://mirror.example/u.txt",
+         "The update address is not accepted:\nhttp://mirror.example/u.txt",
+         "Information address refused: http://mirror.example/u.txt"},
+        {"refused built-in address", "ftp://updates.build.example/u.txt", nullptr,
+         "The update address is not accepted:\nftp://updates.build.example/u.txt",
+         "Information address refused: ftp://updates.build.example/u.txt"},
+    };
+    for (const Case &c : cases) {
+        for (const int mode : {0, 1, 2, 3}) {
+            UpdaterSandbox sandbox;
+            auto messages = ScriptedUpdaterMessages::Install();
+            StartupRun run(sandbox);
+            SetDefaultInformationAddress(QString::fromLatin1(c.builtIn));
+            if (c.machine)
+                sandbox.SetMachineInformationAddress(QString::fromLatin1(c.machine));
+            const StartupResult result = run.Run(Arguments(mode));
+            EXPECT_FALSE(result.proceed) << c.name << mode;
+            EXPECT_EQ(result.exitCode, kExitNoUpdateAddress) << c.name << mode;
+            EXPECT_EQ(run.window, nullptr) << c.name << mode;
+            EXPECT_TRUE(run.checkedAddresses.isEmpty()) << c.name << mode;
+            const bool told = mode == 0 || mode == 2;
+            ASSERT_EQ(messages->prompts.size(), told ? 1 : 0) << c.name << mode;
+            if (told) {
+                EXPECT_TRUE(messages->prompts.first().startsWith(QString::fromLatin1(c.message)))
+                    << c.name << messages->prompts.first().toStdString();
+            }
+            EXPECT_TRUE(sandbox.LogText().contains(QString::fromLatin1(c.log) + QStringLiteral("\nOrvoUpdate: Session End")))
+                << c.name << mode;
+        }
+    }
+}
+
+TEST(UpdaterStartup, ALoopbackAddressNeedsNoRoute)
+{
+    for (const char *address : {"http://127.0.0.1:9/update.txt", "https://updates.example/update.txt"}) {
+        UpdaterSandbox sandbox;
+        auto messages = ScriptedUpdaterMessages::Install();
+        StartupRun run(sandbox);
+        sandbox.SetMachineInformationAddress(QString::fromLatin1(address));
+        run.online = false;
+        const StartupResult result = run.Run(Arguments(3));
+        const bool loopback = QUrl(QString::fromLatin1(address)).host() == QStringLiteral("127.0.0.1");
+        EXPECT_EQ(result.proceed, loopback) << address;
+        if (loopback) {
+            ASSERT_NE(run.window, nullptr);
+            EXPECT_EQ(run.window->downloads, QList<QUrl>{QUrl(QString::fromLatin1(address))});
+        } else {
+            EXPECT_EQ(result.exitCode, kExitNoConnection);
+        }
+    }
 }
 
 TEST(UpdaterStartup, SecondCopyWhileAnotherIsIdle)

@@ -1,6 +1,7 @@
 #include "updater/UpdateInformation.h"
 
 #include "platform/DateSerial.h"
+#include "updater/InstallTargets.h"
 #include "updater/LanguageTable.h"
 #include "updater/UpdateLog.h"
 #include "updater/UpdaterArguments.h"
@@ -233,19 +234,91 @@ TEST(UpdateInformation, InstalledFilesOlderThanTheOfferAreNeeded)
     EXPECT_EQ(log.count(QStringLiteral("Update not needed")), 2);
 }
 
-TEST(UpdateInformation, HelpAndHtmlFoldersAreMadeWhenMissing)
+QString ComponentOfKind(const QString &file, const QString &kind)
 {
-    InformationRun run;
-    const QString help = QStringList{"Help", "quillmark.qch", "help", "1/2/2024", kHash, "10",
-                                     "https://h.example/help.zip", "0"}
-                             .join(',');
-    const QString unknown = QStringList{"System", "x.dll", "winsys", "1/2/2024", kHash, "10",
-                                        "https://h.example/sys.zip", "0"}
-                                .join(',');
-    ASSERT_TRUE(ParseUpdateInformation(InformationFileBytes({"", help, unknown})));
-    EXPECT_TRUE(QFileInfo(run.sandbox.Path("install/Help")).isDir());
-    // A kind without a folder here has no installed file: it is offered.
-    EXPECT_EQ(RunState().NeededComponents.size(), 2);
+    return QStringList{"Part", file, kind, "1/2/2024", kHash, "10", "https://h.example/" + file + ".zip", "0"}.join(',');
+}
+
+TEST(UpdateInformation, TargetsFollowTheInstalledLayout)
+{
+    // The layout of `cmake --install`: bin/, lib/, share/quillmark/help/.
+    struct Case {
+        const char *kind;
+        const char *file;
+        const char *target;  // below the install folder; "" refused
+    } cases[] = {
+        {"app", "Quillmark5", "bin/Quillmark5"},
+        {"app", "libkvLabelPrinter5.so.5", "lib/libkvLabelPrinter5.so.5"},
+        {"app", "libkvPlatform.so", "lib/libkvPlatform.so"},
+        {"app", "notes.txt", "bin/notes.txt"},
+        {"help", "index.html", "share/quillmark/help/index.html"},
+        {"html", "manual.html", "share/quillmark/help/manual.html"},
+        {"winsys", "x.dll", ""},
+        {"App", "Quillmark5", ""},
+        {"", "Quillmark5", ""},
+    };
+    for (const Case &c : cases) {
+        InformationRun run;
+        QDir().mkpath(run.sandbox.Path("install/bin"));
+        QDir().mkpath(run.sandbox.Path("install/lib"));
+        const QString install = run.sandbox.Path("install/");
+        const QString expected = *c.target ? install + QString::fromLatin1(c.target) : QString();
+        EXPECT_EQ(InstallTargetOf(QString::fromLatin1(c.kind), QString::fromLatin1(c.file)), expected) << c.kind << c.file;
+        const bool read = ParseUpdateInformation(InformationFileBytes({"", ComponentOfKind(c.file, c.kind)}));
+        EXPECT_EQ(read, !expected.isEmpty()) << c.kind << c.file;
+        if (expected.isEmpty()) {
+            // Refused as the file is read: nothing is offered or downloaded.
+            EXPECT_EQ(run.status, GetLangText(58)) << c.kind;
+            EXPECT_TRUE(run.sandbox.LogText().contains(QStringLiteral("Incorrect inf file: unknown folder kind: ")))
+                << c.kind;
+            EXPECT_TRUE(RunState().NeededComponents.isEmpty()) << c.kind;
+        }
+    }
+}
+
+TEST(UpdateInformation, ComponentsWithoutAnInstallTargetAreRefusedBeforeDownloading)
+{
+    struct Case {
+        const char *name;
+        const char *makeFolder;
+        QString line;
+        const char *log;
+    } cases[] = {
+        {"library without lib/", nullptr, ComponentOfKind("libkvLabelPrinter5.so.5", "app"),
+         "Incorrect inf file: no install folder for app/libkvLabelPrinter5.so.5"},
+        {"program that is a folder", "install/bin/Quillmark5", ComponentOfKind("Quillmark5", "app"),
+         "Incorrect inf file: install target is a folder: "},
+        {"help page that is a folder", "install/share/quillmark/help/index.html", ComponentOfKind("index.html", "help"),
+         "Incorrect inf file: install target is a folder: "},
+    };
+    for (const Case &c : cases) {
+        InformationRun run;
+        QDir().mkpath(run.sandbox.Path("install/bin"));
+        if (c.makeFolder)
+            QDir().mkpath(run.sandbox.Path(QString::fromLatin1(c.makeFolder)));
+        EXPECT_FALSE(ParseUpdateInformation(InformationFileBytes({"", ComponentOfKind("other", "app"), c.line})))
+            << c.name;
+        EXPECT_EQ(run.status, GetLangText(58)) << c.name;
+        EXPECT_TRUE(run.sandbox.LogText().contains(QString::fromLatin1(c.log))) << c.name;
+        EXPECT_TRUE(RunState().NeededComponents.isEmpty()) << c.name;
+        EXPECT_EQ(RunState().TotalDownloadSize, 0) << c.name;
+    }
+}
+
+TEST(UpdateInformation, OneAdvertisementPerRun)
+{
+    QStringList lines{""};
+    for (int i = 0; i < 120; ++i)
+        lines << QStringLiteral("ad%1,https://ad.example/%1").arg(i);
+    const QByteArray bytes = InformationFileBytes(lines);
+    InformationRun run(kModeInteractive);
+    ParseUpdateInformation(bytes);
+    ParseUpdateInformation(bytes);
+    EXPECT_EQ(run.opened, QStringList{"https://ad.example/0"});
+    // The next run opens the next one.
+    ResetRunState();
+    ParseUpdateInformation(bytes);
+    EXPECT_EQ(run.opened, (QStringList{"https://ad.example/0", "https://ad.example/1"}));
 }
 
 TEST(UpdateInformation, AdvertisementsOpenOnceInTheModesWithAWindow)

@@ -48,7 +48,7 @@ struct UpdateRun {
         UpdaterSharedState &state = SharedState();
         state.UpdateMode = kModeAutomatic;
         state.NoRestorePoint = false; // field [10] is 0
-        state.MainProgramPath = box.Install("Quillmark5");
+        state.MainProgramPath = box.Install("bin/Quillmark5");
         state.InformationAddress = QUrl(server.Url("/update.txt"));
         if (mainProgramRunning)
             mainProgram = std::make_unique<StandInMainProgram>(StandInMainProgram::ClosesOnRequest);
@@ -93,19 +93,27 @@ struct UpdateRun {
     QStringList started;
 };
 
-// Installed files older than the offered ones.
+// Installed files older than the offered ones, in the layout of
+// `cmake --install`: the main program in bin/, the engine in lib/, the help
+// pages in share/quillmark/help/.
+const char kMainFile[] = "bin/Quillmark5";
+const char kEngineFile[] = "lib/libkvLabelPrinter5.so.5";
+const char kManualFile[] = "share/quillmark/help/manual.html";
+
 void InstallOldFiles(InstallSandbox &box)
 {
     const QDateTime old(QDate(2020, 1, 1), QTime(12, 0));
-    InstallSandbox::WriteFile(box.Install("Quillmark5"), "old main",
+    for (const char *folder : {"bin", "lib", "share/quillmark/help"})
+        QDir().mkpath(box.Install(QString::fromLatin1(folder)));
+    InstallSandbox::WriteFile(box.Install(kMainFile), "old main",
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
-    QDir().mkpath(box.Install("HTML"));
-    InstallSandbox::WriteFile(box.Install("HTML/manual.html"), "old manual");
-    SetFileWriteTime(box.Install("Quillmark5"), old);
-    SetFileWriteTime(box.Install("HTML/manual.html"), old);
+    InstallSandbox::WriteFile(box.Install(kEngineFile), "old engine");
+    InstallSandbox::WriteFile(box.Install(kManualFile), "old manual");
+    for (const char *file : {kMainFile, kEngineFile, kManualFile})
+        SetFileWriteTime(box.Install(QString::fromLatin1(file)), old);
 }
 
-TEST(UpdateInstallEndToEnd, AutomaticRunInstallsTwoComponentsAndTheRestorePointBringsThemBack)
+TEST(UpdateInstallEndToEnd, AutomaticRunUpdatesProgramLibraryAndHelpAndTheRestorePointBringsThemBack)
 {
     InstallSandbox box;
     InstallOldFiles(box);
@@ -115,22 +123,28 @@ TEST(UpdateInstallEndToEnd, AutomaticRunInstallsTwoComponentsAndTheRestorePointB
     main.data = QByteArray("new main ").repeated(2000);
     main.deflate = true;
     run.Offer("Main program", "Quillmark5", "app", HandMadeZip().Add(main).AddFile("notes.txt", "n").Bytes());
+    run.Offer("Label engine", "libkvLabelPrinter5.so.5", "app",
+              HandMadeZip().AddFile("lib/libkvLabelPrinter5.so.5", "new engine").Bytes());
     run.Offer("Manual", "manual.html", "html", HandMadeZip().AddFile("manual.html", "new manual").Bytes());
     ASSERT_TRUE(run.Run());
 
     // The stand-in was asked to close, and did.
     ASSERT_TRUE(run.mainProgram->requests.contains("close"));
     EXPECT_FALSE(run.mainProgram->Listening());
-    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("Quillmark5")), main.data);
-    EXPECT_EQ(FileModeOf(box.Install("Quillmark5")), 0750u);
-    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("HTML/manual.html")), QByteArray("new manual"));
-    EXPECT_FALSE(QFileInfo::exists(box.Install("notes.txt"))) << "only the declared file is installed";
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install(kMainFile)), main.data);
+    EXPECT_EQ(FileModeOf(box.Install(kMainFile)), 0750u);
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install(kEngineFile)), QByteArray("new engine"));
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install(kManualFile)), QByteArray("new manual"));
+    // Nothing lands beside bin/ and lib/, where nothing of the program lives.
+    for (const char *stray : {"Quillmark5", "libkvLabelPrinter5.so.5", "manual.html", "HTML", "Help", "bin/notes.txt"})
+        EXPECT_FALSE(QFileInfo::exists(box.Install(QString::fromLatin1(stray)))) << stray;
     EXPECT_TRUE(run.window->IsUnloaded());
-    EXPECT_EQ(run.started, QStringList{box.Install("Quillmark5")}) << "mode 2 starts the main program again";
+    EXPECT_EQ(run.window->ExitCode(), kExitDone);
+    EXPECT_EQ(run.started, QStringList{box.Install(kMainFile)}) << "mode 2 starts the main program again";
     const QTreeWidget *list = run.window->ComponentList();
-    ASSERT_EQ(list->topLevelItemCount(), 2);
-    EXPECT_EQ(list->topLevelItem(0)->text(2), GetLangText(44));
-    EXPECT_EQ(list->topLevelItem(1)->text(2), GetLangText(44));
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(list->topLevelItem(i)->text(2), GetLangText(44)) << i;
     EXPECT_TRUE(QDir(TemporaryFolder()).entryList(QDir::Files).isEmpty()) << "the archives were removed";
 
     // The restore point and its file.
@@ -141,16 +155,17 @@ TEST(UpdateInstallEndToEnd, AutomaticRunInstallsTwoComponentsAndTheRestorePointB
 
     // Later the manual is deleted; opening the restore point brings back the
     // old files, the deleted one too.
-    QFile::remove(box.Install("HTML/manual.html"));
+    QFile::remove(box.Install(kManualFile));
     RestoreSession session;
     ASSERT_TRUE(session.Open(kvr));
     RecordingRestoreView view;
     ChannelMainProgramLink link;
     ASSERT_TRUE(session.PerformRestore(view, link));
-    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("Quillmark5")), QByteArray("old main"));
-    EXPECT_EQ(FileModeOf(box.Install("Quillmark5")), 0750u);
-    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("HTML/manual.html")), QByteArray("old manual"));
-    EXPECT_EQ(view.texts.count(GetLangText(77)), 2);
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install(kMainFile)), QByteArray("old main"));
+    EXPECT_EQ(FileModeOf(box.Install(kMainFile)), 0750u);
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install(kEngineFile)), QByteArray("old engine"));
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install(kManualFile)), QByteArray("old manual"));
+    EXPECT_EQ(view.texts.count(GetLangText(77)), 3);
 }
 
 TEST(UpdateInstallEndToEnd, HostileArchivesLeaveTheInstallFolderAsItWas)

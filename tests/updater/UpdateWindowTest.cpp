@@ -56,6 +56,7 @@ struct WindowRun {
     {
         ResetRunState();
         QDir().mkpath(sandbox.Path("install/bin"));
+        QDir().mkpath(sandbox.Path("install/lib"));
         UpdaterSharedState &state = SharedState();
         state.InstallFolder = sandbox.Path("install");
         state.MainProgramTitle = QStringLiteral("Quillmark 5");
@@ -309,6 +310,70 @@ TEST(UpdateWindow, TransferErrorsOfferRetryThenCancel)
         EXPECT_TRUE(run.CacheFiles().isEmpty()) << c.name;
         EXPECT_EQ(run.server.Requests().filter(QStringLiteral("downloads.example")).size(), 0) << c.name;
     }
+}
+
+TEST(UpdateWindow, SilentRunEndsOnEveryDownloadFailure)
+{
+    // The window of a silent run unloads at once, so that the program ends
+    // with a failure and gives its lock free.
+    struct Case {
+        const char *name;
+        FixtureResponse response;
+        bool refusedConnection;
+        const char *logged;
+    } cases[] = {
+        {"404", FixtureResponse::Status(404), false, "Inet Error: "},
+        {"refused redirect", FixtureResponse::Redirect("http://downloads.example/main.zip"), false,
+         "Inet Error: redirect refused: "},
+        {"refused connection", FixtureResponse::Ok(kMainArchive), true, "Inet Error: "},
+        {"wrong size", FixtureResponse::Ok(kMainArchive.left(100)), false, "Downloaded file size not as expected"},
+        {"wrong hash", FixtureResponse::Ok(QByteArray(kMainArchive).replace(10, 1, "Z")), false,
+         "does not match its checksum"},
+    };
+    for (const Case &c : cases) {
+        WindowRun run(kModeSilent);
+        run.server.Set("/main.zip", c.response);
+        const QString address = c.refusedConnection ? UpdateHttpFixture::RefusingUrl("/main.zip") : run.server.Url("/main.zip");
+        run.Offer({ComponentLine("Main program", "Quillmark5", "1/2/2024", kMainArchive, address)});
+        run.Start();
+        ASSERT_TRUE(run.WaitFor([&] { return run.unloads->size() == 1; }, 5000)) << c.name;
+        EXPECT_TRUE(run.window->IsUnloaded()) << c.name;
+        EXPECT_EQ(run.window->ExitCode(), kExitUpdateFailed) << c.name;
+        EXPECT_FALSE(run.window->isDownloading()) << c.name;
+        EXPECT_FALSE(run.window->WarningVisible()) << c.name;
+        EXPECT_EQ(run.installs, 0) << c.name;
+        EXPECT_TRUE(run.messages->prompts.isEmpty()) << c.name;
+        const QString log = run.sandbox.LogText();
+        EXPECT_TRUE(log.contains(QString::fromLatin1(c.logged))) << c.name << log.toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("Session End"))) << c.name;
+        QTest::qWait(20);
+        EXPECT_TRUE(run.CacheFiles().isEmpty()) << c.name;
+    }
+    // A run that installs ends well.
+    WindowRun run(kModeSilent);
+    run.server.Set("/main.zip", FixtureResponse::Ok(kMainArchive));
+    run.Offer({run.Line("Main program", "Quillmark5", kMainArchive, "/main.zip")});
+    run.window->SetInstallHook([&] {
+        RunState().InstallSucceeded = true;
+        run.window->Unload();
+    });
+    run.Start();
+    ASSERT_TRUE(run.WaitFor([&] { return run.unloads->size() == 1; }, 5000));
+    EXPECT_EQ(run.window->ExitCode(), kExitDone);
+}
+
+TEST(UpdateWindow, SilentRunRefusesAFolderAsTargetBeforeDownloading)
+{
+    WindowRun run(kModeSilent);
+    QDir().mkpath(run.sandbox.Path("install/bin/Quillmark5"));
+    run.server.Set("/main.zip", FixtureResponse::Ok(kMainArchive));
+    run.Offer({run.Line("Main program", "Quillmark5", kMainArchive, "/main.zip")});
+    run.Start();
+    ASSERT_TRUE(run.WaitFor([&] { return run.unloads->size() == 1; }, 5000));
+    EXPECT_EQ(run.server.RequestCount("/main.zip"), 0);
+    EXPECT_EQ(run.installs, 0);
+    EXPECT_TRUE(run.sandbox.LogText().contains(QStringLiteral("Incorrect inf file: install target is a folder: ")));
+    EXPECT_EQ(run.window->StatusLabel()->text(), GetLangText(58));
 }
 
 TEST(UpdateWindow, ClosingDuringADownloadWarnsThenCancels)

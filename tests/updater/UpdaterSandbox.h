@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -54,6 +55,14 @@ public:
     {
         QFile log(Path("state/OrvoUpdate/Brennick.log"));
         return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    }
+
+    // The update program's machine setting of the update address, in the
+    // sandbox's $XDG_CONFIG_DIRS.
+    void SetMachineInformationAddress(const QString &address) const
+    {
+        QSettings machine(Path("etc/OrvoUpdate/OrvoUpdate.ini"), QSettings::IniFormat);
+        machine.setValue(QStringLiteral("InformationAddress"), address);
     }
 
     // The same folders for a child process.

@@ -451,5 +451,19 @@ Updates come from the package manager.</source>
         <source>Retry</source>
         <translation>Повтори</translation>
     </message>
+    <message id="106">
+        <source>No update address is configured for this installation.
+Updates come with the installation (the package manager or a new build).</source>
+        <translation>За тази инсталация не е зададен адрес за актуализации.
+Актуализациите идват с инсталацията (мениджъра на пакети или нова компилация).</translation>
+    </message>
+    <message id="107">
+        <source>The update address is not accepted:
+|1
+Only https addresses are used.</source>
+        <translation>Адресът за актуализации не се приема:
+|1
+Използват се само https адреси.</translation>
+    </message>
 </context>
 </TS>

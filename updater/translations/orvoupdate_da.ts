@@ -451,5 +451,19 @@ Opdateringer kommer via pakkehåndteringen.</translation>
         <source>Retry</source>
         <translation>Prøv igen</translation>
     </message>
+    <message id="106">
+        <source>No update address is configured for this installation.
+Updates come with the installation (the package manager or a new build).</source>
+        <translation>Der er ikke angivet nogen opdateringsadresse for denne installation.
+Opdateringer kommer med installationen (pakkehåndteringen eller et nyt build).</translation>
+    </message>
+    <message id="107">
+        <source>The update address is not accepted:
+|1
+Only https addresses are used.</source>
+        <translation>Opdateringsadressen accepteres ikke:
+|1
+Kun https-adresser bruges.</translation>
+    </message>
 </context>
 </TS>

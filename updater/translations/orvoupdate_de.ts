@@ -451,5 +451,19 @@ Updates kommen über die Paketverwaltung.</translation>
         <source>Retry</source>
         <translation>Wiederholen</translation>
     </message>
+    <message id="106">
+        <source>No update address is configured for this installation.
+Updates come with the installation (the package manager or a new build).</source>
+        <translation>Für diese Installation ist keine Update-Adresse eingerichtet.
+Updates kommen mit der Installation (Paketverwaltung oder neuer Build).</translation>
+    </message>
+    <message id="107">
+        <source>The update address is not accepted:
+|1
+Only https addresses are used.</source>
+        <translation>Die Update-Adresse wird nicht angenommen:
+|1
+Es werden nur https-Adressen verwendet.</translation>
+    </message>
 </context>
 </TS>

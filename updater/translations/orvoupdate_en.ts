@@ -451,5 +451,19 @@ Updates come from the package manager.</translation>
         <source>Retry</source>
         <translation>Retry</translation>
     </message>
+    <message id="106">
+        <source>No update address is configured for this installation.
+Updates come with the installation (the package manager or a new build).</source>
+        <translation>No update address is configured for this installation.
+Updates come with the installation (the package manager or a new build).</translation>
+    </message>
+    <message id="107">
+        <source>The update address is not accepted:
+|1
+Only https addresses are used.</source>
+        <translation>The update address is not accepted:
+|1
+Only https addresses are used.</translation>
+    </message>
 </context>
 </TS>

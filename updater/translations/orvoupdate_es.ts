@@ -451,5 +451,19 @@ Las actualizaciones llegan a través del gestor de paquetes.</translation>
         <source>Retry</source>
         <translation>Reintentar</translation>
     </message>
+    <message id="106">
+        <source>No update address is configured for this installation.
+Updates come with the installation (the package manager or a new build).</source>
+        <translation>No hay ninguna dirección de actualización configurada para esta instalación.
+Las actualizaciones llegan con la instalación (el gestor de paquetes o una nueva compilación).</translation>
+    </message>
+    <message id="107">
+        <source>The update address is not accepted:
+|1
+Only https addresses are used.</source>
+        <translation>La dirección de actualización no se acepta:
+|1
+Solo se usan direcciones https.</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,19 @@ Päivitykset tulevat paketinhallinnan kautta.</translation>
         <source>Retry</source>
         <translation>Yritä uudelleen</translation>
     </message>
+    <message id="106">
+        <source>No update address is configured for this installation.
+Updates come with the installation (the package manager or a new build).</source>
+        <translation>Tälle asennukselle ei ole määritetty päivitysosoitetta.
+Päivitykset tulevat asennuksen mukana (paketinhallinta tai uusi käännös).</translation>
+    </message>
+    <message id="107">
+        <source>The update address is not accepted:
+|1
+Only https addresses are used.</source>
+        <translation>Päivitysosoitetta ei hyväksytä:
+|1
+Vain https-osoitteita käytetään.</translation>
+    </message>
 </context>
 </TS>

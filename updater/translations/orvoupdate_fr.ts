@@ -451,5 +451,19 @@ Les mises à jour viennent du gestionnaire de paquets.</translation>
         <source>Retry</source>
         <translation>Réessayer</translation>
     </message>
+    <message id="106">
+        <source>No update address is configured for this installation.
+Updates come with the installation (the package manager or a new build).</source>
+        <translation>Aucune adresse de mise à jour n'est configurée pour cette installation.
+Les mises à jour arrivent avec l'installation (le gestionnaire de paquets ou une nouvelle compilation).</translation>
+    </message>
+    <message id="107">
+        <source>The update address is not accepted:
+|1
+Only https addresses are used.</source>
+        <translation>L'adresse de mise à jour n'est pas acceptée :
+|1
+Seules les adresses https sont utilisées.</translation>
+    </message>
 </context>
 </TS>

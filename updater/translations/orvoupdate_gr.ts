@@ -451,5 +451,19 @@ Updates come from the package manager.</source>
         <source>Retry</source>
         <translation>Επανάληψη</translation>
     </message>
+    <message id="106">
+        <source>No update address is configured for this installation.
+Updates come with the installation (the package manager or a new build).</source>
+        <translation>Δεν έχει οριστεί διεύθυνση ενημερώσεων για αυτή την εγκατάσταση.
+Οι ενημερώσεις έρχονται με την εγκατάσταση (διαχειριστής πακέτων ή νέα μεταγλώττιση).</translation>
+    </message>
+    <message id="107">
+        <source>The update address is not accepted:
+|1
+Only https addresses are used.</source>
+        <translation>Η διεύθυνση ενημερώσεων δεν γίνεται δεκτή:
+|1
+Χρησιμοποιούνται μόνο διευθύνσεις https.</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,19 @@ A frissítések a csomagkezelőtől érkeznek.</translation>
         <source>Retry</source>
         <translation>Újra</translation>
     </message>
+    <message id="106">
+        <source>No update address is configured for this installation.
+Updates come with the installation (the package manager or a new build).</source>
+        <translation>Ehhez a telepítéshez nincs beállítva frissítési cím.
+A frissítések a telepítéssel érkeznek (csomagkezelő vagy új fordítás).</translation>
+    </message>
+    <message id="107">
+        <source>The update address is not accepted:
+|1
+Only https addresses are used.</source>
+        <translation>A frissítési cím nem elfogadható:
+|1
+Csak https-címek használhatók.</translation>
+    </message>
 </context>
 </TS>

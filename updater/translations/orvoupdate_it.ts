@@ -451,5 +451,19 @@ Gli aggiornamenti arrivano dal gestore di pacchetti.</translation>
         <source>Retry</source>
         <translation>Riprova</translation>
     </message>
+    <message id="106">
+        <source>No update address is configured for this installation.
+Updates come with the installation (the package manager or a new build).</source>
+        <translation>Per questa installazione non è configurato alcun indirizzo di aggiornamento.
+Gli aggiornamenti arrivano con l'installazione (il gestore di pacchetti o una nuova build).</translation>
+    </message>
+    <message id="107">
+        <source>The update address is not accepted:
+|1
+Only https addresses are used.</source>
+        <translation>L'indirizzo di aggiornamento non è accettato:
+|1
+Si usano solo indirizzi https.</translation>
+    </message>
 </context>
 </TS>

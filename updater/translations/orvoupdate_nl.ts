@@ -451,5 +451,19 @@ Updates komen via het pakketbeheer.</translation>
         <source>Retry</source>
         <translation>Opnieuw</translation>
     </message>
+    <message id="106">
+        <source>No update address is configured for this installation.
+Updates come with the installation (the package manager or a new build).</source>
+        <translation>Voor deze installatie is geen updateadres ingesteld.
+Updates komen met de installatie (pakketbeheer of een nieuwe build).</translation>
+    </message>
+    <message id="107">
+        <source>The update address is not accepted:
+|1
+Only https addresses are used.</source>
+        <translation>Het updateadres wordt niet geaccepteerd:
+|1
+Alleen https-adressen worden gebruikt.</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,19 @@ Oppdateringer kommer via pakkebehandleren.</translation>
         <source>Retry</source>
         <translation>Prøv igjen</translation>
     </message>
+    <message id="106">
+        <source>No update address is configured for this installation.
+Updates come with the installation (the package manager or a new build).</source>
+        <translation>Det er ikke angitt noen oppdateringsadresse for denne installasjonen.
+Oppdateringer kommer med installasjonen (pakkebehandleren eller et nytt bygg).</translation>
+    </message>
+    <message id="107">
+        <source>The update address is not accepted:
+|1
+Only https addresses are used.</source>
+        <translation>Oppdateringsadressen godtas ikke:
+|1
+Bare https-adresser brukes.</translation>
+    </message>
 </context>
 </TS>

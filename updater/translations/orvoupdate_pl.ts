@@ -451,5 +451,19 @@ Aktualizacje pochodzą z menedżera pakietów.</translation>
         <source>Retry</source>
         <translation>Ponów</translation>
     </message>
+    <message id="106">
+        <source>No update address is configured for this installation.
+Updates come with the installation (the package manager or a new build).</source>
+        <translation>Dla tej instalacji nie skonfigurowano adresu aktualizacji.
+Aktualizacje przychodzą razem z instalacją (menedżer pakietów lub nowa kompilacja).</translation>
+    </message>
+    <message id="107">
+        <source>The update address is not accepted:
+|1
+Only https addresses are used.</source>
+        <translation>Adres aktualizacji nie został zaakceptowany:
+|1
+Używane są tylko adresy https.</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,19 @@ As atualizações vêm do gerenciador de pacotes.</translation>
         <source>Retry</source>
         <translation>Repetir</translation>
     </message>
+    <message id="106">
+        <source>No update address is configured for this installation.
+Updates come with the installation (the package manager or a new build).</source>
+        <translation>Não está configurado nenhum endereço de atualização para esta instalação.
+As atualizações chegam com a instalação (o gestor de pacotes ou uma nova compilação).</translation>
+    </message>
+    <message id="107">
+        <source>The update address is not accepted:
+|1
+Only https addresses are used.</source>
+        <translation>O endereço de atualização não é aceite:
+|1
+Só são usados endereços https.</translation>
+    </message>
 </context>
 </TS>

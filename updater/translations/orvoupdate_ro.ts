@@ -451,5 +451,19 @@ Actualizările vin de la managerul de pachete.</translation>
         <source>Retry</source>
         <translation>Reîncercare</translation>
     </message>
+    <message id="106">
+        <source>No update address is configured for this installation.
+Updates come with the installation (the package manager or a new build).</source>
+        <translation>Pentru această instalare nu este configurată nicio adresă de actualizare.
+Actualizările vin odată cu instalarea (managerul de pachete sau o nouă compilare).</translation>
+    </message>
+    <message id="107">
+        <source>The update address is not accepted:
+|1
+Only https addresses are used.</source>
+        <translation>Adresa de actualizare nu este acceptată:
+|1
+Se folosesc numai adrese https.</translation>
+    </message>
 </context>
 </TS>

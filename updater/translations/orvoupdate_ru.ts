@@ -451,5 +451,19 @@ Updates come from the package manager.</source>
         <source>Retry</source>
         <translation>Повторить</translation>
     </message>
+    <message id="106">
+        <source>No update address is configured for this installation.
+Updates come with the installation (the package manager or a new build).</source>
+        <translation>Для этой установки не задан адрес обновлений.
+Обновления поступают вместе с установкой (менеджер пакетов или новая сборка).</translation>
+    </message>
+    <message id="107">
+        <source>The update address is not accepted:
+|1
+Only https addresses are used.</source>
+        <translation>Адрес обновлений не принят:
+|1
+Используются только адреса https.</translation>
+    </message>
 </context>
 </TS>

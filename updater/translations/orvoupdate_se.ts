@@ -451,5 +451,19 @@ Uppdateringar kommer via pakethanteraren.</translation>
         <source>Retry</source>
         <translation>Försök igen</translation>
     </message>
+    <message id="106">
+        <source>No update address is configured for this installation.
+Updates come with the installation (the package manager or a new build).</source>
+        <translation>Ingen uppdateringsadress är angiven för den här installationen.
+Uppdateringar kommer med installationen (pakethanteraren eller ett nytt bygge).</translation>
+    </message>
+    <message id="107">
+        <source>The update address is not accepted:
+|1
+Only https addresses are used.</source>
+        <translation>Uppdateringsadressen godtas inte:
+|1
+Endast https-adresser används.</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,19 @@ Güncellemeler paket yöneticisinden gelir.</translation>
         <source>Retry</source>
         <translation>Yeniden dene</translation>
     </message>
+    <message id="106">
+        <source>No update address is configured for this installation.
+Updates come with the installation (the package manager or a new build).</source>
+        <translation>Bu kurulum için bir güncelleme adresi ayarlanmamış.
+Güncellemeler kurulumla birlikte gelir (paket yöneticisi ya da yeni bir derleme).</translation>
+    </message>
+    <message id="107">
+        <source>The update address is not accepted:
+|1
+Only https addresses are used.</source>
+        <translation>Güncelleme adresi kabul edilmiyor:
+|1
+Yalnızca https adresleri kullanılır.</translation>
+    </message>
 </context>
 </TS>

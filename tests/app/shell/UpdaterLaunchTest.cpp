@@ -96,6 +96,12 @@ protected:
         ASSERT_TRUE(Channel::MakeUserPrivateFolder(Channel::ChannelFolder()));
         QDir().mkpath(Bin());
         SetUpdaterProgramFolder(Bin());
+        // An update address is built in unless a test says otherwise; the
+        // machine settings of the update program are the sandbox's.
+        configDirsWasSet_ = qEnvironmentVariableIsSet("XDG_CONFIG_DIRS");
+        configDirs_ = qgetenv("XDG_CONFIG_DIRS");
+        qputenv("XDG_CONFIG_DIRS", MachineConfig().toUtf8());
+        SetBuiltInUpdateAddress(QStringLiteral("https://updates.build.example/update.txt"));
     }
     void TearDown() override
     {
@@ -103,6 +109,11 @@ protected:
             QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
         QFile::setPermissions(Install(), QFile::permissions(Install()) | QFileDevice::WriteOwner);
         SetUpdaterProgramFolder(QString());
+        SetBuiltInUpdateAddress(std::nullopt);
+        if (configDirsWasSet_)
+            qputenv("XDG_CONFIG_DIRS", configDirs_);
+        else
+            qunsetenv("XDG_CONFIG_DIRS");
         if (runtimeWasSet_)
             qputenv("XDG_RUNTIME_DIR", runtime_);
         else
@@ -111,6 +122,7 @@ protected:
     }
 
     QString Install() const { return sandbox_.Root() + QStringLiteral("/install"); }
+    QString MachineConfig() const { return sandbox_.Root() + QStringLiteral("/etc"); }
     QString Bin() const { return Install() + QStringLiteral("/bin"); }
     QString StartedFile() const { return Bin() + QStringLiteral("/started.txt"); }
 
@@ -158,6 +170,8 @@ protected:
 
     bool runtimeWasSet_ = false;
     QByteArray runtime_;
+    bool configDirsWasSet_ = false;
+    QByteArray configDirs_;
     QStringList immutable_;
 };
 
@@ -369,6 +383,45 @@ TEST_F(UpdaterLaunchTest, HelpMenuCommandStartsTheUpdaterInAutomaticMode)
     ASSERT_TRUE(menu.Enabled(update));
     menu.ActionOf(update)->trigger();
     EXPECT_EQ(WaitForStart(), UpdaterCommandLine(kUpdateModeAutomatic));
+}
+
+TEST_F(UpdaterLaunchTest, WithoutAnUpdateAddressUpdatesComeWithTheInstallation)
+{
+    WriteStandInUpdater();
+    SetBuiltInUpdateAddress(QString());
+    EXPECT_FALSE(UpdateAddressConfigured());
+
+    // The weekly check starts nothing and keeps no day.
+    WeeklyUpdateCheck();
+    EXPECT_EQ(StoredDay(), QString());
+
+    // The Help menu's command stays, says why and starts nothing.
+    MainWindow window;
+    MenuControl &menu = window.XPMenu();
+    const int32_t update = OpenHelpMenuForUpdateItem(window);
+    ASSERT_NE(update, 0);
+    EXPECT_TRUE(menu.Enabled(update));
+    messages_->Answer(MrOk);
+    menu.ActionOf(update)->trigger();
+    ASSERT_EQ(messages_->shown.size(), 1u);
+    EXPECT_EQ(messages_->shown[0].text, GetText(kTextNoUpdateAddress));
+    EXPECT_TRUE(GetText(kTextNoUpdateAddress).contains(QStringLiteral("package manager")));
+    EXPECT_EQ(messages_->shown[0].style, MbIconInformation);
+    QThread::msleep(200);
+    EXPECT_FALSE(QFileInfo::exists(StartedFile()));
+
+    // An address the machine sets is one.
+    QDir().mkpath(MachineConfig() + QStringLiteral("/OrvoUpdate"));
+    SettingsSandbox::WriteBytes(MachineConfig() + QStringLiteral("/OrvoUpdate/OrvoUpdate.ini"),
+                                "[General]\nInformationAddress=https://mirror.example/update.txt\n");
+    EXPECT_TRUE(UpdateAddressConfigured());
+    CheckForUpdates(kUpdateModeAutomatic, &window);
+    EXPECT_EQ(WaitForStart(), UpdaterCommandLine(kUpdateModeAutomatic));
+    // ...and an empty one switches a built-in address off.
+    SetBuiltInUpdateAddress(QStringLiteral("https://updates.build.example/update.txt"));
+    SettingsSandbox::WriteBytes(MachineConfig() + QStringLiteral("/OrvoUpdate/OrvoUpdate.ini"),
+                                "[General]\nInformationAddress=\n");
+    EXPECT_FALSE(UpdateAddressConfigured());
 }
 
 TEST_F(UpdaterLaunchTest, SystemInstallDisablesTheCommandAndTheWeeklyCheck)

@@ -45,7 +45,8 @@ int main(int argc, char **argv)
     // The restore point of an earlier update, in the sandbox's install and
     // data folders.
     UpdaterSharedState &state = SharedState();
-    QDir().mkpath(sandbox.filePath("install/Help"));
+    for (const char *folder : {"install/bin", "install/lib", "install/share/quillmark/help"})
+        QDir().mkpath(sandbox.filePath(QString::fromLatin1(folder)));
     state.InstallFolder = sandbox.filePath("install");
     state.MainProgramTitle = QStringLiteral("Quillmark 5");
     state.MainWindowCaptionPattern = QStringLiteral("Quillmark*");

@@ -2,8 +2,9 @@
 // the program's own box one after the other and handed to a visitor while
 // they are up: the question when the update is left unfinished (Yes, No),
 // the download error (Retry, Cancel), the request to close the main program
-// (OK, Cancel), a failed installation with the archive's own words and the
-// restore question. Used by the language test and the gallery.
+// (OK, Cancel), a failed installation with the archive's own words, the
+// restore question, and the start's boxes about the update address. Used by
+// the language test and the gallery.
 #pragma once
 
 #include "updater/LanguageTable.h"
@@ -40,6 +41,10 @@ inline void ForEachUpdaterMessageBox(QWidget &updateWindow, QWidget &restoreWind
          text(30) + QStringLiteral("archive entry \"bin/Quillmark5\" is damaged") + QStringLiteral("\r\n") + text(46),
          kMbIconStop, &updateWindow},
         {"update-message-restore", text(83), kMbYesNo | kMbIconExclamation, &restoreWindow},
+        {"update-message-no-address", text(106), kMbIconInformation, nullptr},
+        {"update-message-address-refused",
+         text(107).replace(QLatin1String("|1"), QStringLiteral("http://updates.example.com/quillmark/update.txt")),
+         kMbIconExclamation, nullptr},
     };
     const auto seam = StandardUpdaterMessageSeam();
     for (const Box &box : boxes) {

@@ -84,6 +84,17 @@ public:
     quint16 Port() const { return server_.serverPort(); }
     QString Url(const QString &path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(Port()).arg(path); }
 
+    // A loopback address where nothing listens (the port of a server that
+    // has been closed again): a refused connection.
+    static QString RefusingUrl(const QString &path)
+    {
+        QTcpServer closed;
+        closed.listen(QHostAddress::LocalHost);
+        const quint16 port = closed.serverPort();
+        closed.close();
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path);
+    }
+
     // "GET /path", in the order they came.
     QStringList Requests() const { return requests_; }
     int RequestCount(const QString &path) const
