@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -285,6 +286,14 @@ int main(int argc, char **argv)
     QuillmarkTest::SettleEvents(30);
     Tour tour(window, out);
     tour.Save(window, QStringLiteral("main"));
+    // At the size a new window opens with: the main window and its status
+    // bar on their own.
+    window.resize(960, 720);
+    QuillmarkTest::SettleEvents(30);
+    tour.Save(window, QStringLiteral("main-960x720"));
+    tour.Save(*window.statusBar(), QStringLiteral("statusbar-960x720"));
+    window.resize(1200, 800);
+    QuillmarkTest::SettleEvents(30);
     tour.Run(QStringLiteral("startup"), [&] { window.ShowStartUp(false); });
     if (!SelectFirstElement(*window.menuBar()))
         std::printf("no element to select\n");
