@@ -6,14 +6,14 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QLayout>
-#include <QStyleOptionToolBar>
 #include <QIcon>
+#include <QLayout>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
 #include <QToolButton>
+#include <algorithm>
 
 namespace Quillmark5 {
 
@@ -121,26 +121,21 @@ void FadeToolBar::ApplyCaptions(int width, int wordWidth)
 
 int FadeToolBar::RowWidth() const
 {
-    QStyleOptionToolBar option;
-    initStyleOption(&option);
-    const int margin = style()->pixelMetric(QStyle::PM_ToolBarItemMargin, &option, this) +
-                       style()->pixelMetric(QStyle::PM_ToolBarFrameWidth, &option, this);
-    const int spacing = style()->pixelMetric(QStyle::PM_ToolBarItemSpacing, &option, this);
-    int row = 2 * margin;
-    int items = 0;
+    // As the toolbar's layout places its items: its margins, the items'
+    // own widths and the spacing between them.
+    const QLayout *items = layout();
+    int row = items ? items->contentsMargins().left() + items->contentsMargins().right() : 0;
+    const int spacing = items ? std::max(0, items->spacing()) : 0;
+    int count = 0;
     for (QAction *action : actions()) {
         if (!action->isVisible())
             continue;
         if (QWidget *item = widgetForAction(action)) {
             row += item->sizeHint().width();
-            ++items;
+            ++count;
         }
     }
-    if (items > 1)
-        row += spacing * (items - 1);
-    if (layout())
-        row += layout()->contentsMargins().left() + layout()->contentsMargins().right();
-    return row;
+    return row + spacing * std::max(0, count - 1);
 }
 
 void FadeToolBar::FitCaptions()
@@ -156,7 +151,7 @@ void FadeToolBar::FitCaptions()
         CaptionMode mode;
         int width;
         int wordWidth;
-    } tries[] = {{kCaptionsWide, wide, wide * 7 / 4}, {kCaptionsNarrow, std::max(pixels_ + 12, 44), wide}};
+    } tries[] = {{kCaptionsWide, wide, wide * 7 / 4}, {kCaptionsNarrow, std::max(pixels_ + 12, 44), wide * 7 / 4}};
     mode_ = kNoCaptions;
     for (const auto &attempt : tries) {
         ApplyCaptions(attempt.width, attempt.wordWidth);
@@ -206,6 +201,13 @@ void StatusPanel::SetWanted(bool wanted)
         setVisible(wanted);
 }
 
+void StatusPanel::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        Changed();
+}
+
 void StatusPanel::Changed()
 {
     updateGeometry();
@@ -247,8 +249,12 @@ void StatusPanel::paintEvent(QPaintEvent *)
     const QRect room(x, 0, width() - x - 3, height());
     // Only a stretching panel is ever narrower than its text: it ends in an
     // ellipsis instead of a cut letter.
+    // (The ellipsis is measured on fractional widths: a text that has its
+    // rounded width is drawn whole.)
+    const QFontMetrics metrics = painter.fontMetrics();
+    const bool whole = metrics.horizontalAdvance(text_) <= room.width();
     painter.drawText(room, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                     painter.fontMetrics().elidedText(text_, Qt::ElideRight, room.width()));
+                     whole ? text_ : metrics.elidedText(text_, Qt::ElideRight, room.width()));
 }
 
 // ---------------------------------------------------------------- StatusPanelRow

@@ -147,6 +147,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // The status bar's own font reaches the panel when it is shown.
+    void changeEvent(QEvent *event) override;
 
 private:
     void Changed();

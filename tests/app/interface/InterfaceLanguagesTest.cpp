@@ -140,8 +140,8 @@ TEST(InterfaceAudit, FindsButtonsBehindTheOverflowMarkAndCutStatusPanels)
             toolbar->addAction(QStringLiteral("Button %1").arg(i));
         auto *panel = new QLabel(QStringLiteral("A status panel with a long text"));
         panel->setObjectName(QStringLiteral("PANEL"));
-        panel->setMinimumWidth(0);
-        panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        if (narrow)
+            panel->setFixedWidth(60);
         window.statusBar()->addPermanentWidget(panel, 1);
         window.resize(narrow ? 240 : 1400, 300);
         window.show();
@@ -152,8 +152,9 @@ TEST(InterfaceAudit, FindsButtonsBehindTheOverflowMarkAndCutStatusPanels)
                   narrow)
             << all.toStdString();
         EXPECT_EQ(all.contains(QStringLiteral("test: status panel PANEL needs")), narrow) << all.toStdString();
-        if (!narrow)
+        if (!narrow) {
             EXPECT_TRUE(findings.isEmpty()) << all.toStdString();
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/shell/TextTable.h"
 
 #include <QDate>
+#include <QFontMetrics>
 #include <QStatusBar>
 
 namespace KV_UNITY_ID {
@@ -37,35 +38,52 @@ protected:
 
 TEST_F(ToolbarFitTest, CaptionsNarrowThenGoBeforeAButtonFallsBehindTheOverflowMark)
 {
+    // Two short words that take one line in a column of the usual width
+    // (64 px) and two in a narrow one (44 px).
+    const QFontMetrics metrics(Bar().font());
+    QString words;
+    for (const char *candidate : {"Go on", "Set up", "Add one", "New page", "Page up"}) {
+        const int width = metrics.horizontalAdvance(QString::fromLatin1(candidate));
+        if (width > 48 && width <= 62)
+            words = QString::fromLatin1(candidate);
+    }
+    ASSERT_FALSE(words.isEmpty());
+    for (QAction *action : Bar().actions()) {
+        if (!action->isSeparator())
+            action->setProperty("Description", words);
+    }
     Width(1900);
+    Bar().SetCaptions(Bar().iconSize().height());
     ASSERT_EQ(Bar().Captions(), FadeToolBar::kCaptionsWide);
+    ASSERT_EQ(Action("NEW")->text(), words);
     const int wideRow = Bar().RowWidth();
     ASSERT_LT(wideRow, 1900);
     const struct {
         const char *name;
         int width;
-        bool wide;
-        bool captions;
+        FadeToolBar::CaptionMode mode;
+        QString caption;
     } cases[] = {
-        {"room for the wide row", wideRow + 40, true, true},
-        {"a little less", wideRow - 30, false, true},
-        {"half", 480, false, false},
-        {"back to wide", 1900, true, true},
+        {"room for the wide row", wideRow + 40, FadeToolBar::kCaptionsWide, words},
+        {"a little less", wideRow - 1, FadeToolBar::kCaptionsNarrow, QString(words).replace(' ', '\n')},
+        {"room for the icons alone", 540, FadeToolBar::kNoCaptions, QString()},
+        {"back to wide", 1900, FadeToolBar::kCaptionsWide, words},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         Width(c.width);
-        EXPECT_EQ(Bar().Captions() == FadeToolBar::kCaptionsWide, c.wide);
-        EXPECT_EQ(Bar().Captions() != FadeToolBar::kNoCaptions, c.captions);
+        ASSERT_EQ(Bar().width(), c.width);
+        EXPECT_EQ(Bar().Captions(), c.mode);
         EXPECT_EQ(Button("NEW")->toolButtonStyle(),
-                  c.captions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+                  c.caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+        if (!c.caption.isEmpty()) {
+            EXPECT_EQ(Action("HELP")->text(), c.caption);
+        }
         // Every button stays reachable on the toolbar itself.
         const QStringList findings = Findings(QString::fromLatin1(c.name));
         EXPECT_TRUE(findings.filter(QStringLiteral("toolbar")).isEmpty()) << findings.join('\n').toStdString();
         EXPECT_LE(Bar().RowWidth(), Bar().width());
     }
-    // The whole description is back on the wide row.
-    EXPECT_EQ(Action("NEW")->text(), GetText(110113).trimmed());
 }
 
 TEST_F(ToolbarFitTest, StatusPanelsGiveWayInTheirOrderAndAShownOneIsNeverCut)
@@ -75,9 +93,11 @@ TEST_F(ToolbarFitTest, StatusPanelsGiveWayInTheirOrderAndAShownOneIsNeverCut)
                                "GROUPS", "LABELSIZE", "PAPERSIZE", "LABELS"};
     const QStringList staying = {"PAGE", "LAYOUT", "ZOOM", "VIEW", "LOCK"};
     Width(1900);
-    for (const QString &key : order + staying)
-        if (window_->Panel(key)->Wanted())
+    for (const QString &key : order + staying) {
+        if (window_->Panel(key)->Wanted()) {
             EXPECT_TRUE(window_->Panel(key)->isVisible()) << key.toStdString();
+        }
+    }
     int gone = 0;
     for (int width = 1900; width >= 560; width -= 20) {
         SCOPED_TRACE(width);
@@ -92,9 +112,11 @@ TEST_F(ToolbarFitTest, StatusPanelsGiveWayInTheirOrderAndAShownOneIsNeverCut)
                 break;
             ++hidden;
         }
-        for (int i = hidden; i < order.size(); ++i)
-            if (window_->Panel(order[i])->Wanted())
+        for (int i = hidden; i < order.size(); ++i) {
+            if (window_->Panel(order[i])->Wanted()) {
                 EXPECT_TRUE(window_->Panel(order[i])->isVisible()) << order[i].toStdString();
+            }
+        }
         EXPECT_GE(hidden, gone) << "a panel came back in a narrower window";
         gone = hidden;
         const QStringList findings = Findings(QStringLiteral("width %1").arg(width));

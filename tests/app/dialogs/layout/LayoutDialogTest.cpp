@@ -376,6 +376,8 @@ TEST(LayoutDialogMainWindow, PageSetupRecordsAStepWhenTheLayoutWasWritten)
     MainWindow window;
     WriteSetting(QStringLiteral("LayoutSizeConfirm"), true);
     LabelPrinter &c = *window.lbpMain();
+    if (c.LabelGroups()->Count() == 0)
+        c.LabelGroups()->Add(1);
     struct Case {
         const char *name;
         std::vector<int> presses; // buttons; -1 the close box
