@@ -284,6 +284,8 @@ TEST_F(OptionsTest, TheLanguageListShowsEveryNameWhole)
     for (int row = 0; row < languages->count(); ++row)
         EXPECT_LE(list->sizeHintForIndex(list->model()->index(row, 0)).width(), list->viewport()->width())
             << languages->itemText(row).toStdString();
+    if (const QString folder = qEnvironmentVariable("QM_SHOT_DIR"); !folder.isEmpty())
+        list->window()->grab().save(folder + QStringLiteral("/options-language-list.png"));
     languages->hidePopup();
 }
 
