@@ -29,6 +29,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <cstdio>
@@ -290,6 +291,8 @@ int main(int argc, char **argv)
     // bar on their own.
     window.resize(960, 720);
     QuillmarkTest::SettleEvents(30);
+    // The page panel blinks for a moment after the new zoom's page change.
+    QTest::qWait(1200);
     tour.Save(window, QStringLiteral("main-960x720"));
     tour.Save(*window.statusBar(), QStringLiteral("statusbar-960x720"));
     window.resize(1200, 800);
