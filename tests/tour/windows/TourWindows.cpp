@@ -1,6 +1,7 @@
 // The tour of the main program's windows, as a user reaches them:
 //   tour_windows <folder> [<language code>]
-// From an empty configuration it shows the main window with a small job,
+// From an empty configuration it shows the main window with a small job
+// (also at the default size 960 x 720, with its status bar on its own),
 // opens every menu of the menu bar and runs each of its commands, clicks
 // each button of the main toolbar and of the tool box, and saves a picture
 // of every window, menu and box that opens, one file per window, named
