@@ -1,7 +1,8 @@
 // What the main window needs of the editors and dialogs that work on the
 // job. The main window opens every one of them the same way: it shows the
 // busy pointer, hands the object over, shows the window modally and, when
-// the window reports Success (closed with OK), marks the job changed and
+// the window left a change in the job (LeftChanges: closed with OK, or an
+// Apply that wrote and was not cancelled), marks the job changed and
 // records one undo step named by the window's caption in lower case.
 //
 // The windows implement these interfaces and register a factory in
@@ -32,9 +33,14 @@ public:
     virtual QString Caption() const = 0;
     // Shows the window modally over owner; returns once it is closed.
     virtual void ShowModal(QWidget *owner) = 0;
-    // True when the last run changed the object: closed with OK, or ended
-    // any other way after an Apply that wrote. Reset at every hand-in.
+    // The window's own success flag. Reset at every hand-in. For the
+    // editors whose Apply counts as success, true also after an Apply that
+    // wrote; the page-box editor and the layout dialog set it on OK only.
     virtual bool Success() const = 0;
+    // The run left a change in the job that needs its undo step: closed
+    // with OK, or ended any other way (the close box) after an Apply that
+    // wrote. Without it an applied change could not be undone.
+    virtual bool LeftChanges() const { return Success(); }
 };
 
 // The barcode, text, graphic and page-box editors: kept between uses.

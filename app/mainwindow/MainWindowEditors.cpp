@@ -108,7 +108,7 @@ std::shared_ptr<IMoveable> MainWindow::EditWithElementEditor(int32_t kind, const
             editor->SetObject(object);
             busy.ShowingWindow();
             editor->ShowModal(this);
-            if (editor->Success()) {
+            if (editor->LeftChanges()) {
                 state_.IsDirty = true;
                 SaveState(editor->Caption().toLower(), false);
             }
@@ -156,7 +156,7 @@ void MainWindow::SetSheet()
             dialog->Prepare(*lbpMain_, reused);
             busy.ShowingWindow();
             dialog->ShowModal(this);
-            if (dialog->Success()) {
+            if (dialog->LeftChanges()) {
                 state_.IsDirty = true;
                 SaveState(dialog->Caption().toLower(), false);
             }

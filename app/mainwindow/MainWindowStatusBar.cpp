@@ -33,8 +33,17 @@ using namespace kvLabelPrinter5;
 
 namespace {
 
-const char *const kPanelKeys[] = {"APP",    "PAGE", "LABELS", "GROUPS", "PAPERSIZE", "LABELSIZE", "LAYOUT",
-                                  "ZOOM",   "VIEW", "LOCK",   "CAPS",   "NUM",       "DATE",      "TIME"};
+// The panels in their order, and when each gives way where the status bar
+// is too narrow for all (the highest number first; 0 always stays). The
+// program's title is in the window's title and the about box, the lock
+// keys and the clock on the keyboard and the desktop; the job's own
+// figures go last.
+const struct {
+    const char *key;
+    int givesWay;
+} kPanels[] = {{"APP", 9},    {"PAGE", 0},  {"LABELS", 1}, {"GROUPS", 4}, {"PAPERSIZE", 2},
+               {"LABELSIZE", 3}, {"LAYOUT", 0}, {"ZOOM", 0},   {"VIEW", 0},   {"LOCK", 0},
+               {"CAPS", 8},   {"NUM", 7},   {"DATE", 5},   {"TIME", 6}};
 
 // The panels a left click acts on.
 bool Clickable(const QString &key)
@@ -80,10 +89,13 @@ void MainWindow::CreateStatusPanels()
     statusHook_ = new EventHook([this](QObject *watched, QEvent *event) { return StatusPanelEvent(watched, event); },
                                 this);
     const QCursor click = CursorFromResource(QStringLiteral("CLICK"));
-    for (const char *name : kPanelKeys) {
-        const QString key = QString::fromLatin1(name);
-        auto *panel = new StatusPanel(key, bar);
-        bar->addPermanentWidget(panel, key == QLatin1String("LAYOUT") ? 1 : 0);
+    auto *row = new StatusPanelRow(bar);
+    bar->addPermanentWidget(row, 1);
+    for (const auto &entry : kPanels) {
+        const QString key = QString::fromLatin1(entry.key);
+        auto *panel = new StatusPanel(key, row);
+        // The layout's name takes what the others leave.
+        row->AddPanel(panel, entry.givesWay, key == QLatin1String("LAYOUT"));
         panels_[key] = panel;
         statusHook_->Watch(panel);
         if (Clickable(key))
@@ -317,7 +329,7 @@ void MainWindow::UpdateKeyPanels()
         StatusPanel *panel = Panel(QString::fromLatin1(k.key));
         if (!panel)
             continue;
-        panel->setVisible(known);
+        panel->SetWanted(known);
         if (!known)
             continue;
         SetPanelText(QString::fromLatin1(k.key), QString::fromLatin1(k.text), GetText(k.tip).trimmed());
@@ -328,7 +340,8 @@ void MainWindow::UpdateKeyPanels()
 void MainWindow::UpdateClockPanels()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    const QLocale locale;
+    // In the interface language, whatever the system's locale.
+    const QLocale locale = InterfaceLocale();
     SetPanelText(QStringLiteral("DATE"), locale.toString(now.date(), QLocale::ShortFormat), QString());
     SetPanelText(QStringLiteral("TIME"), locale.toString(now.time(), QLocale::ShortFormat), QString());
 }

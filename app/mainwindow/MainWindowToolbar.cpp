@@ -1,4 +1,5 @@
-// The main toolbar: its 24 buttons with their captions under the icons, the
+// The main toolbar: its 24 buttons with their captions under the icons (as
+// the toolbar's width allows, see FadeToolBar), the
 // commands they run, the menu buttons that act on a release over the button
 // that was pressed, page stepping, the positions lock, the icon sets and
 // their sizes, and the engine's focus and layout notifications.
@@ -20,7 +21,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QToolButton>
 
@@ -92,53 +92,6 @@ QIcon ToolbarIcon(const QString &name)
         return IconFromResource(name);
     } catch (const platform::ComError &) {
         return QIcon();
-    }
-}
-
-// A caption in at most two lines of at most width pixels: whole words on
-// the first line, the rest on the second. A single word wider than width
-// (a long word of a translation, "Wiederholen") keeps its full length up to
-// wordWidth pixels and widens its button; only a longer one is cut short
-// with an ellipsis.
-QString TwoLineCaption(const QFontMetrics &metrics, const QString &text, int width, int wordWidth)
-{
-    if (metrics.horizontalAdvance(text) <= width)
-        return text;
-    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    auto fit = [&](const QString &line) {
-        const int room = line.contains(QLatin1Char(' ')) ? width : std::max(width, wordWidth);
-        return metrics.elidedText(line, Qt::ElideRight, room);
-    };
-    QString first;
-    int used = 0;
-    for (; used < words.size(); ++used) {
-        const QString longer = first.isEmpty() ? words[used] : first + QLatin1Char(' ') + words[used];
-        if (!first.isEmpty() && metrics.horizontalAdvance(longer) > width)
-            break;
-        first = longer;
-    }
-    first = fit(first);
-    if (used >= words.size())
-        return first;
-    return first + QLatin1Char('\n') + fit(words.mid(used).join(QLatin1Char(' ')));
-}
-
-// The captions under the icons: each button's description, in two lines
-// where it is wider than the button should grow (the whole text stays in
-// the description).
-void ApplyCaptions(QToolBar *toolbar, const std::map<QString, QAction *> &actions, int32_t pixels)
-{
-    const QFontMetrics metrics(toolbar->font());
-    const int widest = std::max(pixels + 24, 64);
-    const int longestWord = widest * 7 / 4;
-    for (const ToolbarButtonEntry &item : kToolbarButtons) {
-        if (item.kind == kSeparator)
-            continue;
-        const auto found = actions.find(QString::fromLatin1(item.key));
-        if (found == actions.end())
-            continue;
-        QAction *action = found->second;
-        action->setText(TwoLineCaption(metrics, action->property("Description").toString(), widest, longestWord));
     }
 }
 
@@ -427,7 +380,7 @@ void MainWindow::IconLoadMain()
         action->setIcon(ToolbarIcon((unlocked ? QStringLiteral("TLBUNLOCK") : QStringLiteral("TLB") + key) +
                                     QString::number(pixels)));
     }
-    ApplyCaptions(tlbMain_, toolbarActions_, pixels);
+    tlbMain_->SetCaptions(pixels);
 }
 
 void MainWindow::IconShowText()
@@ -436,7 +389,7 @@ void MainWindow::IconShowText()
         if (item.kind != kSeparator)
             if (QAction *action = ToolbarAction(QString::fromLatin1(item.key)))
                 action->setProperty("Description", GetText(item.description).trimmed());
-    ApplyCaptions(tlbMain_, toolbarActions_, mainIconPixels_ > 0 ? mainIconPixels_ : 16);
+    tlbMain_->SetCaptions(mainIconPixels_ > 0 ? mainIconPixels_ : 16);
     FormResize();
 }
 

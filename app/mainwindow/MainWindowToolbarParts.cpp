@@ -5,12 +5,15 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QIcon>
+#include <QLayout>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
 #include <QToolButton>
+#include <algorithm>
 
 namespace Quillmark5 {
 
@@ -63,6 +66,105 @@ void FadeToolBar::changeEvent(QEvent *event)
         colors_ = FadeColors::FromDesktop();
         update();
     }
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        fittedWidth_ = -1;
+        FitCaptions();
+    }
+}
+
+void FadeToolBar::resizeEvent(QResizeEvent *event)
+{
+    QToolBar::resizeEvent(event);
+    if (width() != fittedWidth_)
+        FitCaptions();
+}
+
+QString FadeToolBar::TwoLineCaption(const QFontMetrics &metrics, const QString &text, int width, int wordWidth)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    auto fit = [&](const QString &line) {
+        const int room = line.contains(QLatin1Char(' ')) ? width : std::max(width, wordWidth);
+        return metrics.elidedText(line, Qt::ElideRight, room);
+    };
+    QString first;
+    int used = 0;
+    for (; used < words.size(); ++used) {
+        const QString longer = first.isEmpty() ? words[used] : first + QLatin1Char(' ') + words[used];
+        if (!first.isEmpty() && metrics.horizontalAdvance(longer) > width)
+            break;
+        first = longer;
+    }
+    first = fit(first);
+    if (used >= words.size())
+        return first;
+    return first + QLatin1Char('\n') + fit(words.mid(used).join(QLatin1Char(' ')));
+}
+
+void FadeToolBar::SetCaptions(int32_t pixels)
+{
+    pixels_ = pixels;
+    fittedWidth_ = -1;
+    FitCaptions();
+}
+
+void FadeToolBar::ApplyCaptions(int width, int wordWidth)
+{
+    const QFontMetrics metrics(font());
+    for (QAction *action : actions()) {
+        if (action->isSeparator())
+            continue;
+        action->setText(TwoLineCaption(metrics, action->property("Description").toString(), width, wordWidth));
+    }
+}
+
+int FadeToolBar::RowWidth() const
+{
+    // As the toolbar's layout places its items: its margins, the items'
+    // own widths and the spacing between them.
+    const QLayout *items = layout();
+    int row = items ? items->contentsMargins().left() + items->contentsMargins().right() : 0;
+    const int spacing = items ? std::max(0, items->spacing()) : 0;
+    int count = 0;
+    for (QAction *action : actions()) {
+        if (!action->isVisible())
+            continue;
+        if (QWidget *item = widgetForAction(action)) {
+            row += item->sizeHint().width();
+            ++count;
+        }
+    }
+    return row + spacing * std::max(0, count - 1);
+}
+
+void FadeToolBar::FitCaptions()
+{
+    // Before the first icons, and while the captions are being laid out
+    // (a new caption changes the height and brings another resize).
+    if (pixels_ <= 0 || fitting_)
+        return;
+    fitting_ = true;
+    const int room = width();
+    const int wide = std::max(pixels_ + 24, 64);
+    const struct {
+        CaptionMode mode;
+        int width;
+        int wordWidth;
+    } tries[] = {{kCaptionsWide, wide, wide * 7 / 4}, {kCaptionsNarrow, std::max(pixels_ + 12, 44), wide * 7 / 4}};
+    mode_ = kNoCaptions;
+    for (const auto &attempt : tries) {
+        ApplyCaptions(attempt.width, attempt.wordWidth);
+        setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        if (RowWidth() <= room) {
+            mode_ = attempt.mode;
+            break;
+        }
+    }
+    if (mode_ == kNoCaptions)
+        setToolButtonStyle(Qt::ToolButtonIconOnly);
+    fittedWidth_ = room;
+    fitting_ = false;
 }
 
 // ---------------------------------------------------------------- StatusPanel
@@ -79,15 +181,39 @@ void StatusPanel::SetText(const QString &text)
     if (text == text_)
         return;
     text_ = text;
-    updateGeometry();
-    update();
+    Changed();
 }
 
 void StatusPanel::SetPicture(const QIcon &picture)
 {
     picture_ = picture;
+    Changed();
+}
+
+void StatusPanel::SetWanted(bool wanted)
+{
+    if (wanted == wanted_)
+        return;
+    wanted_ = wanted;
+    if (auto *row = dynamic_cast<StatusPanelRow *>(parentWidget()))
+        row->Arrange();
+    else
+        setVisible(wanted);
+}
+
+void StatusPanel::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        Changed();
+}
+
+void StatusPanel::Changed()
+{
     updateGeometry();
     update();
+    if (auto *row = dynamic_cast<StatusPanelRow *>(parentWidget()))
+        row->Arrange();
 }
 
 QSize StatusPanel::sizeHint() const
@@ -120,8 +246,119 @@ void StatusPanel::paintEvent(QPaintEvent *)
         x += 18;
     }
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(QRect(x, 0, width() - x - 3, height()), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                     text_);
+    const QRect room(x, 0, width() - x - 3, height());
+    // Only a stretching panel is ever narrower than its text: it ends in an
+    // ellipsis instead of a cut letter.
+    // (The ellipsis is measured on fractional widths: a text that has its
+    // rounded width is drawn whole.)
+    const QFontMetrics metrics = painter.fontMetrics();
+    const bool whole = metrics.horizontalAdvance(text_) <= room.width();
+    painter.drawText(room, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                     whole ? text_ : metrics.elidedText(text_, Qt::ElideRight, room.width()));
+}
+
+// ---------------------------------------------------------------- StatusPanelRow
+
+namespace {
+
+constexpr int kPanelSpacing = 2;
+
+} // namespace
+
+StatusPanelRow::StatusPanelRow(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("stbPanels"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+void StatusPanelRow::AddPanel(StatusPanel *panel, int givesWay, bool stretch)
+{
+    panel->setParent(this);
+    items_.push_back({panel, givesWay, stretch, false});
+    Arrange();
+}
+
+bool StatusPanelRow::GaveWay(const StatusPanel *panel) const
+{
+    for (const Item &item : items_)
+        if (item.panel == panel)
+            return item.gaveWay;
+    return false;
+}
+
+QSize StatusPanelRow::sizeHint() const
+{
+    int width = 0;
+    int height = 0;
+    for (const Item &item : items_) {
+        if (!item.panel->Wanted())
+            continue;
+        const QSize hint = item.panel->sizeHint();
+        width += (width ? kPanelSpacing : 0) + hint.width();
+        height = std::max(height, hint.height());
+    }
+    return QSize(width, height);
+}
+
+QSize StatusPanelRow::minimumSizeHint() const
+{
+    // The window may be made narrower than the panels that always stay.
+    return QSize(0, sizeHint().height());
+}
+
+void StatusPanelRow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Arrange();
+}
+
+void StatusPanelRow::Arrange()
+{
+    if (arranging_)
+        return;
+    arranging_ = true;
+    // What the row needs with every wanted panel at its full width; then
+    // the panel that gives way first goes, until the rest fit.
+    auto need = [this] {
+        int total = 0;
+        int shown = 0;
+        for (const Item &item : items_) {
+            if (!item.panel->Wanted() || item.gaveWay)
+                continue;
+            total += item.panel->sizeHint().width();
+            ++shown;
+        }
+        return total + std::max(0, shown - 1) * kPanelSpacing;
+    };
+    for (Item &item : items_)
+        item.gaveWay = false;
+    const int room = width();
+    while (need() > room) {
+        Item *next = nullptr;
+        for (Item &item : items_)
+            if (item.panel->Wanted() && !item.gaveWay && item.givesWay > 0 &&
+                (!next || item.givesWay > next->givesWay))
+                next = &item;
+        if (!next)
+            break;
+        next->gaveWay = true;
+    }
+    const int extra = room - need();
+    int x = 0;
+    for (Item &item : items_) {
+        const bool shown = item.panel->Wanted() && !item.gaveWay;
+        item.panel->setVisible(shown);
+        if (!shown)
+            continue;
+        int w = item.panel->sizeHint().width();
+        if (item.stretch)
+            w = std::max(item.panel->minimumSizeHint().width(), w + extra);
+        item.panel->setGeometry(x, 0, w, height());
+        x += w + kPanelSpacing;
+    }
+    updateGeometry();
+    arranging_ = false;
 }
 
 // ---------------------------------------------------------------- ToolButtonStrip

@@ -52,17 +52,79 @@ void PaintDoubleFade(QPainter &painter, const QRect &rect, const FadeColors &col
 
 // A toolbar shaded with the fade colours; the colours are taken again when
 // the desktop's palette or style changes.
+//
+// Its buttons carry their captions under the icons, each from the action's
+// "Description" property, in at most two lines. The captions follow the
+// toolbar's width, so that every button stays on the toolbar (none behind
+// the overflow mark): in columns of the usual width where the row fits,
+// else in narrower columns, else not at all (icons with their tooltips).
 class FadeToolBar : public QToolBar {
 public:
+    enum CaptionMode { kCaptionsWide, kCaptionsNarrow, kNoCaptions };
+
     explicit FadeToolBar(QWidget *parent = nullptr);
     const FadeColors &Colors() const { return colors_; }
+    // Lays the captions out again for icons of pixels (after a change of
+    // the icons or of the descriptions).
+    void SetCaptions(int32_t pixels);
+    CaptionMode Captions() const { return mode_; }
+    // The width the buttons need in one row as they are now.
+    int RowWidth() const;
+    // The caption of text in columns of width pixels: whole words on the
+    // first line, the rest on the second; a single word wider than width
+    // keeps its full length up to wordWidth and widens its button; only a
+    // longer one is cut short with an ellipsis.
+    static QString TwoLineCaption(const QFontMetrics &metrics, const QString &text, int width, int wordWidth);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void FitCaptions();
+    void ApplyCaptions(int width, int wordWidth);
+
     FadeColors colors_;
+    int32_t pixels_ = 0;
+    CaptionMode mode_ = kCaptionsWide;
+    int fittedWidth_ = -1;
+    bool fitting_ = false;
+};
+
+class StatusPanel;
+
+// The status panels in one row, each as wide as its text (a panel never
+// cuts its text while it is shown). One panel takes what the others leave.
+// Where the row is too narrow for all, the least important panels give way
+// in a fixed order; the stretching panel shortens its text with an ellipsis
+// only when nothing else can give way.
+class StatusPanelRow : public QWidget {
+public:
+    explicit StatusPanelRow(QWidget *parent = nullptr);
+    // givesWay: 0 for a panel that always stays; the higher, the sooner a
+    // panel gives way. One panel may stretch.
+    void AddPanel(StatusPanel *panel, int givesWay, bool stretch = false);
+    // Places the panels again (after a text, a picture or the wish to
+    // show a panel changed).
+    void Arrange();
+    // The panel gave way for lack of room.
+    bool GaveWay(const StatusPanel *panel) const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct Item {
+        StatusPanel *panel;
+        int givesWay;
+        bool stretch;
+        bool gaveWay;
+    };
+    std::vector<Item> items_;
+    bool arranging_ = false;
 };
 
 // One panel of the status bar: an optional 16-pixel picture before its
@@ -75,17 +137,26 @@ public:
     void SetText(const QString &text);
     bool HasPicture() const { return !picture_.isNull(); }
     void SetPicture(const QIcon &picture);
+    // Whether the program wants the panel shown (the lock keys only where
+    // the platform tells their state); the row may still let it give way.
+    bool Wanted() const { return wanted_; }
+    void SetWanted(bool wanted);
     QSize sizeHint() const override;
     // A panel never shrinks below its picture.
     QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // The status bar's own font reaches the panel when it is shown.
+    void changeEvent(QEvent *event) override;
 
 private:
+    void Changed();
+
     QString key_;
     QString text_;
     QIcon picture_;
+    bool wanted_ = true;
 };
 
 // The tool buttons of the tool box as a strip: in order, with separators,

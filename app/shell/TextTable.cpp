@@ -228,6 +228,16 @@ QStringList LanguageList()
     return names;
 }
 
+QLocale InterfaceLocale()
+{
+    const int32_t language = ValidLanguage(LanguageIndex()) ? LanguageIndex() : kEnglish;
+    const QLocale system = QLocale::system();
+    if (system.language() != QLocale::C && LanguageOfLocale(system) == language &&
+        (language != kEnglish || system.language() == QLocale::English))
+        return system;
+    return QLocale(Info(language).qtLanguage);
+}
+
 int32_t LanguageOfLocale(const QLocale &locale)
 {
     QLocale::Language language = locale.language();

@@ -50,6 +50,11 @@ QString LanguageField();
 // The 18 language names, each as its language writes it, in number order.
 QStringList LanguageList();
 
+// The locale of the interface language, for dates and numbers shown in
+// it: the system's own locale when it speaks that language (so its
+// territory's formats stay), else the language's main locale.
+QLocale InterfaceLocale();
+
 // The language of a locale: every territory of a listed language selects
 // it, anything else English.
 int32_t LanguageOfLocale(const QLocale &locale);

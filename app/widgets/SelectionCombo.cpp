@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QStyle>
 
 namespace Quillmark5 {
 
@@ -64,6 +65,17 @@ void SelectionCombo::SetItemData(int16_t index, const QVariant &value)
     if (index < 0 || index >= count())
         platform::RaiseRuntimeError(platform::kErrInvalidProcedureCall);
     setItemData(index, value);
+}
+
+void SelectionCombo::showPopup()
+{
+    QAbstractItemView *list = view();
+    // Every entry whole: the widest entry as the list draws it, with the
+    // list's frame and a scroll bar's room.
+    const int entries = list->sizeHintForColumn(0);
+    const int frame = 2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setMinimumWidth(std::max(entries + frame, width()));
+    QComboBox::showPopup();
 }
 
 bool SelectionCombo::IsDropped() const

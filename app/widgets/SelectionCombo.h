@@ -52,6 +52,10 @@ public:
 
     platform::Event<> IndexChanged;
 
+    // The list opens at least as wide as its longest entry (a list drawn as
+    // a menu needs room for its check column and pictures as well).
+    void showPopup() override;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 

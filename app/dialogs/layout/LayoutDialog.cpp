@@ -1013,6 +1013,11 @@ bool LayoutDialog::Success() const
     return transaction_ && transaction_->Success();
 }
 
+bool LayoutDialog::LeftChanges() const
+{
+    return transaction_ && transaction_->LeftChanges();
+}
+
 void LayoutDialog::ShowHelp()
 {
     ShowHelpTopic(kLayoutHelpTopic);

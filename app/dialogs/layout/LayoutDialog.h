@@ -50,6 +50,7 @@ public:
     QString Caption() const override { return windowTitle(); }
     void ShowModal(QWidget *owner) override;
     bool Success() const override;
+    bool LeftChanges() const override;
     void Prepare(kvLabelPrinter5::LabelPrinter &control, bool reused) override;
     // The tab the next opening shows (0 the catalogue, 1 the page), as if
     // the dialog had last closed on it.

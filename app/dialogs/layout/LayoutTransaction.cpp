@@ -102,6 +102,7 @@ void LayoutTransaction::InitSettings()
                      snapshot_.imageAlign, snapshot_.imageAlpha, snapshot_.imageInterpolation);
     hasScreenImage_ = !screenImageBytes_.isEmpty();
     success_ = false;
+    changed_ = false;
 }
 
 LayoutForm LayoutTransaction::LoadSettings(const LabelPrinter &source, const LayoutForm &current) const
@@ -211,7 +212,7 @@ bool LayoutTransaction::ApplyLayout(const LayoutForm &form)
         return Fail();
     }
     SetApplyEnabled(false);
-    success_ = true;
+    changed_ = true;
     return true;
 }
 
@@ -289,16 +290,6 @@ void LayoutTransaction::RestoreLayout()
     BestEffort([&] { c.SetRenderingOrder(s.renderingOrder); });
     if (elementsResized_)
         BestEffort([&] { geometry_.Restore(); });
-    // A quantity the offer changed goes back with the layout.
-    for (const auto &entry : s.quantities) {
-        // A named copy: clang before 16 cannot capture a structured binding.
-        const auto quantity = entry.second;
-        if (const std::shared_ptr<LabelGroup> group = entry.first.lock())
-            BestEffort([&] {
-                if (group->Quantity() != quantity)
-                    group->SetQuantity(quantity);
-            });
-    }
     BestEffort([&] { c.SetScreenUpdate(true); });
     BestEffort([&] {
         if (UpdateLayoutInfo)
@@ -311,7 +302,9 @@ bool LayoutTransaction::Press(int index, const LayoutForm &form)
 {
     if (index == 0) {
         RestoreLayout();
-        success_ = false;
+        // A quantity the offer set is not part of the layout and stays; the
+        // job has then changed all the same.
+        changed_ = QuantityChanged();
     } else if (applyEnabled_ && !ApplyLayout(form)) {
         return false;
     }
@@ -342,9 +335,18 @@ bool LayoutTransaction::Press(int index, const LayoutForm &form)
         ShowMessage(e.Description(), MbIconStop, Owner);
         return false;
     }
-    if (index == 2)
-        success_ = true;
+    success_ = index == 2;
     return true;
+}
+
+bool LayoutTransaction::QuantityChanged() const
+{
+    for (const auto &entry : snapshot_.quantities) {
+        const std::shared_ptr<LabelGroup> group = entry.first.lock();
+        if (group && group->Quantity() != entry.second)
+            return true;
+    }
+    return false;
 }
 
 void LayoutTransaction::BuildScreenImage(const QByteArray &bytes, int32_t align, float alpha, int32_t interpolation)

@@ -2,10 +2,11 @@
 // window's label control: InitSettings takes the snapshot of everything the
 // dialog can change (layout, print settings' paper, screen image, identity,
 // rendering order, the geometry of every element and page box, the groups'
-// quantities); ApplyLayout writes the dialog's values into the control,
+// quantities to tell whether the quantity offer changed one); ApplyLayout writes the dialog's values into the control,
 // scaling the design when asked; RestoreLayout writes the snapshot back.
 // Every Apply starts from the same snapshot, so repeated Applies do not
-// build up and Cancel always returns to the opening.
+// build up and Cancel always returns to the opening's layout (a quantity the
+// offer set stays).
 //
 // Works without a window: the dialog hands in its values as a LayoutForm.
 #pragma once
@@ -103,9 +104,14 @@ public:
     // when the press went through (then OK and Cancel close the dialog).
     bool Press(int index, const LayoutForm &form);
 
-    // True after OK, and after an Apply that wrote the layout, until the
-    // next opening or Cancel.
+    // True when the last press was OK (Apply and Cancel clear it), until
+    // the next opening.
     bool Success() const { return success_; }
+    // The job holds a change of this opening: OK, an Apply that wrote and
+    // was not cancelled, or a quantity the offer set (Cancel leaves it).
+    // The caller records the undo step on this, so that an applied layout
+    // left with the close box can still be undone.
+    bool LeftChanges() const { return success_ || changed_; }
     bool ApplyEnabled() const { return applyEnabled_; }
     void SetApplyEnabled(bool enabled);
     // The sheet's size was edited: OK asks the label-size confirmation.
@@ -133,6 +139,7 @@ private:
     void ResizeElementsToLayout(const LayoutForm &form);
     void OfferQuantity(int32_t oldCells, int32_t oldPages);
     bool Fail();
+    bool QuantityChanged() const;
 
     kvLabelPrinter5::LabelPrinter *control_;
     LayoutSnapshot snapshot_;
@@ -140,6 +147,7 @@ private:
     ResizeOptions savedResize_;
     bool elementsResized_ = false;
     bool success_ = false;
+    bool changed_ = false;
     bool applyEnabled_ = false;
     QByteArray screenImageBytes_;
     QByteArray screenImageSourceBytes_;

@@ -420,6 +420,7 @@ void PageBoxEditor::SetObject(const std::shared_ptr<IMoveable> &object)
 {
     auto box = std::dynamic_pointer_cast<PageBox>(object);
     success_ = false;
+    written_ = false;
     m_oPageBox = box;
     atbText_->SetText(QString());
     if (!box)
@@ -586,14 +587,13 @@ void PageBoxEditor::CommandDo(int index)
     if (index == 0) {
         if (m_oPageBox)
             snapshot_.Restore(*m_oPageBox, Screen());
-        success_ = false;
+        written_ = false;
     } else if (cmdDo_[1]->isEnabled()) {
         if (!Apply())
             return;
-        success_ = true; // the page box was written
+        written_ = true;
     }
-    if (index == 2)
-        success_ = true;
+    success_ = index == 2;
     SaveFormPosition(this, PageBoxPlacement(), int16_t(tabs_->currentIndex()));
     if (index == 1)
         return;

@@ -7,8 +7,9 @@
 // controls change nothing in the page box until Apply or OK writes them
 // (OK only when something changed, which is when Apply is enabled); Cancel
 // and Esc write the snapshot back, also after an Apply; the close box only
-// hides the window. Success is reset at each hand-in and is true after OK
-// or after an Apply that wrote, false after Cancel.
+// hides the window. Success is reset at each hand-in, set by OK and cleared
+// by Apply and Cancel; the page box stays changed (LeftChanges, for the
+// caller's undo step) after OK or an Apply that wrote, until Cancel.
 #pragma once
 
 #include "app/editors/IEditor.h"
@@ -57,6 +58,7 @@ public:
     QString Caption() const override { return windowTitle(); }
     void ShowModal(QWidget *owner) override;
     bool Success() const override { return success_; }
+    bool LeftChanges() const override { return success_ || written_; }
     void SetObject(const std::shared_ptr<kvLabelPrinter5::IMoveable> &object) override;
     std::shared_ptr<kvLabelPrinter5::IMoveable> Object() const override;
     void Dispose() override;
@@ -153,6 +155,7 @@ private:
     // The values of the last fill.
     PageBoxFormValues values_;
     bool success_ = false;
+    bool written_ = false;
     bool loading_ = false;
     bool placed_ = false;
     std::unique_ptr<kvLabelPrinter5::Helper> numbers_;

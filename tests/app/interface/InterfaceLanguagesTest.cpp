@@ -11,6 +11,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QToolBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -22,6 +25,7 @@
 namespace KV_UNITY_ID {
 
 using namespace Quillmark5;
+using QuillmarkTest::AuditBars;
 using QuillmarkTest::AuditMenuBar;
 using QuillmarkTest::AuditWindow;
 using QuillmarkTest::SettleEvents;
@@ -47,7 +51,11 @@ TEST_P(InterfaceLanguages, MenusAndDialogsHaveDistinctAccessKeysAndRoomForTheirT
     MainWindow window;
     window.LoadWindow();
     window.show();
+    // At the size a new user's window opens with: the toolbar and the
+    // status bar hold everything they show.
+    window.resize(960, 720);
     SettleEvents();
+    AuditBars(window, Where("main 960x720"), findings);
     AuditMenuBar(*window.menuBar(), Where("menu"), findings);
     QuillmarkTest::ForEachMainProgramWindow(window, [&](const QString &name, QWidget &shown) {
         const QString where = where_ + QLatin1Char(' ') + name;
@@ -115,6 +123,39 @@ TEST(InterfaceAudit, FindsCutTextsAndKeysUsedTwiceOnOnePage)
     EXPECT_EQ(all.count(QStringLiteral("overlaps")), 1) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("[Crowded]: QPushButton \"Far\" reaches past the edge"))) << all.toStdString();
     EXPECT_EQ(all.count(QStringLiteral("reaches past")), 1) << all.toStdString();
+}
+
+// The bars' audit finds a button behind the toolbar's overflow mark and a
+// status panel narrower than its text, and nothing on bars that fit.
+TEST(InterfaceAudit, FindsButtonsBehindTheOverflowMarkAndCutStatusPanels)
+{
+    for (const bool narrow : {false, true}) {
+        SCOPED_TRACE(narrow ? "narrow" : "wide");
+        QMainWindow window;
+        window.setCentralWidget(new QWidget);
+        auto *toolbar = window.addToolBar(QStringLiteral("tools"));
+        toolbar->setObjectName(QStringLiteral("tools"));
+        toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        for (int i = 0; i < 12; ++i)
+            toolbar->addAction(QStringLiteral("Button %1").arg(i));
+        auto *panel = new QLabel(QStringLiteral("A status panel with a long text"));
+        panel->setObjectName(QStringLiteral("PANEL"));
+        if (narrow)
+            panel->setFixedWidth(60);
+        window.statusBar()->addPermanentWidget(panel, 1);
+        window.resize(narrow ? 240 : 1400, 300);
+        window.show();
+        QStringList findings;
+        AuditBars(window, QStringLiteral("test"), findings);
+        const QString all = findings.join(QLatin1Char('\n'));
+        EXPECT_EQ(all.contains(QStringLiteral("test: toolbar tools: button \"Button 11\" is behind the overflow mark")),
+                  narrow)
+            << all.toStdString();
+        EXPECT_EQ(all.contains(QStringLiteral("test: status panel PANEL needs")), narrow) << all.toStdString();
+        if (!narrow) {
+            EXPECT_TRUE(findings.isEmpty()) << all.toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, InterfaceLanguages, ::testing::Range(1, kLanguageCount + 1),

@@ -1,7 +1,9 @@
 // Checks of a window's texts as a user meets them in a language: access
 // keys used twice within one menu or one dialog, labels, buttons, tabs and
 // group titles whose text needs more room than the layout gives it, and
-// controls pushed over one another or past their parent's edge.
+// controls pushed over one another or past their parent's edge; and in
+// the main window, toolbar buttons behind the overflow mark and status
+// panels narrower than their texts.
 // Every finding is one line naming the window, the control and the text.
 #pragma once
 
@@ -19,14 +21,17 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include <QWidget>
 #include <map>
@@ -293,6 +298,45 @@ inline void AuditPlacement(QWidget &window, const QString &where, QStringList &f
                 findings << QStringLiteral("%1: %2 \"%3\" reaches past the edge of %4")
                                 .arg(where, ControlName(*w), ControlText(*w), ControlName(*parent));
         }
+    }
+}
+
+// The main window's bars at the window's size: every button of a toolbar
+// on the toolbar (none left behind its overflow mark) and within its
+// edges, and every shown status-bar panel as wide as its text and within
+// the status bar.
+inline void AuditBars(QMainWindow &window, const QString &where, QStringList &findings)
+{
+    SettleEvents();
+    for (QToolBar *bar : window.findChildren<QToolBar *>()) {
+        if (!bar->isVisible())
+            continue;
+        for (QAction *action : bar->actions()) {
+            QWidget *button = bar->widgetForAction(action);
+            if (action->isSeparator() || !action->isVisible() || !button)
+                continue;
+            const QString text = QString(action->text()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            if (!button->isVisible())
+                findings << QStringLiteral("%1: toolbar %2: button \"%3\" is behind the overflow mark")
+                                .arg(where, bar->objectName(), text);
+            else if (!bar->rect().contains(button->geometry()))
+                findings << QStringLiteral("%1: toolbar %2: button \"%3\" reaches past the edge")
+                                .arg(where, bar->objectName(), text);
+        }
+    }
+    QStatusBar *status = window.statusBar();
+    for (QWidget *panel : status->findChildren<QWidget *>()) {
+        if (!panel->isVisibleTo(status) || !panel->findChildren<QWidget *>().isEmpty() ||
+            panel->metaObject()->className() == QByteArray("QSizeGrip"))
+            continue;
+        const QRect inBar(panel->mapTo(status, QPoint(0, 0)), panel->size());
+        if (panel->sizeHint().width() > panel->width() + 1)
+            findings << QStringLiteral("%1: status panel %2 needs %3 px, has %4")
+                            .arg(where, panel->objectName())
+                            .arg(panel->sizeHint().width())
+                            .arg(panel->width());
+        else if (!status->rect().contains(inBar))
+            findings << QStringLiteral("%1: status panel %2 reaches past the edge").arg(where, panel->objectName());
     }
 }
 

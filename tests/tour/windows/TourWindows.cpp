@@ -1,6 +1,7 @@
 // The tour of the main program's windows, as a user reaches them:
 //   tour_windows <folder> [<language code>]
-// From an empty configuration it shows the main window with a small job,
+// From an empty configuration it shows the main window with a small job
+// (also at the default size 960 x 720, with its status bar on its own),
 // opens every menu of the menu bar and runs each of its commands, clicks
 // each button of the main toolbar and of the tool box, and saves a picture
 // of every window, menu and box that opens, one file per window, named
@@ -26,8 +27,10 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <cstdio>
@@ -285,6 +288,16 @@ int main(int argc, char **argv)
     QuillmarkTest::SettleEvents(30);
     Tour tour(window, out);
     tour.Save(window, QStringLiteral("main"));
+    // At the size a new window opens with: the main window and its status
+    // bar on their own.
+    window.resize(960, 720);
+    QuillmarkTest::SettleEvents(30);
+    // The page panel blinks for a moment after the new zoom's page change.
+    QTest::qWait(1200);
+    tour.Save(window, QStringLiteral("main-960x720"));
+    tour.Save(*window.statusBar(), QStringLiteral("statusbar-960x720"));
+    window.resize(1200, 800);
+    QuillmarkTest::SettleEvents(30);
     tour.Run(QStringLiteral("startup"), [&] { window.ShowStartUp(false); });
     if (!SelectFirstElement(*window.menuBar()))
         std::printf("no element to select\n");

@@ -335,15 +335,18 @@ TEST_F(LayoutDialogTest, ApplyKeepsTheDialogAndTheCloseBoxKeepsTheApplied)
     Find<QPushButton>("cmdDo1")->click();
     EXPECT_EQ(main_->LabelCols(), 2);
     EXPECT_FALSE(ApplyEnabled());
-    EXPECT_TRUE(dialog_->Success());
+    EXPECT_FALSE(dialog_->Success());
+    EXPECT_TRUE(dialog_->LeftChanges());
     // The close box: the layout stays and the caller records it.
     dialog_->show();
     dialog_->close();
     EXPECT_EQ(main_->LabelCols(), 2);
-    EXPECT_TRUE(dialog_->Success());
+    EXPECT_FALSE(dialog_->Success());
+    EXPECT_TRUE(dialog_->LeftChanges());
     // The next opening loads afresh and starts a new transaction.
     dialog_->Prepare(*main_, true);
     EXPECT_FALSE(dialog_->Success());
+    EXPECT_FALSE(dialog_->LeftChanges());
     EXPECT_EQ(Box("txtColRow0")->text(), "2");
 }
 
@@ -371,22 +374,32 @@ TEST(LayoutDialogMainWindow, PageSetupRecordsAStepWhenTheLayoutWasWritten)
     MessageSeamScope messages;
     RegisterLayoutDialog();
     MainWindow window;
-    WriteSetting(QStringLiteral("LayoutChangeConfirm"), true);
     WriteSetting(QStringLiteral("LayoutSizeConfirm"), true);
     LabelPrinter &c = *window.lbpMain();
+    if (c.LabelGroups()->Count() == 0)
+        c.LabelGroups()->Add(1);
     struct Case {
         const char *name;
         std::vector<int> presses; // buttons; -1 the close box
-        bool changed;
+        bool offer;               // the quantity offer is made and taken
+        bool changed;             // the layout stays changed
+        bool step;                // an undo step, the job changed
     };
     const Case cases[] = {
-        {"OK", {2}, true},
-        {"Apply then Cancel", {1, 0}, false},
-        {"Apply then the close box", {1, -1}, true},
+        {"OK", {2}, false, true, true},
+        {"Apply then Cancel", {1, 0}, false, false, false},
+        {"Apply then the close box", {1, -1}, false, true, true},
+        // Cancel takes the layout back but not the quantity it filled the
+        // sheet with: that change is recorded.
+        {"Apply with the quantity offer then Cancel", {1, 0}, true, false, true},
     };
     for (const Case &t : cases) {
         SCOPED_TRACE(t.name);
+        WriteSetting(QStringLiteral("LayoutChangeConfirm"), !t.offer);
+        if (t.offer)
+            messages.seam->Answer(MrYes);
         const int16_t cols = c.LabelCols();
+        const int32_t quantity = c.LabelGroups()->Item(1)->Quantity();
         const int32_t undo = c.UndoRedo()->UndoCount();
         window.SetIsDirty(false);
         QTimer::singleShot(0, [&] {
@@ -402,8 +415,9 @@ TEST(LayoutDialogMainWindow, PageSetupRecordsAStepWhenTheLayoutWasWritten)
         });
         window.SetSheet();
         EXPECT_EQ(c.LabelCols() != cols, t.changed);
-        EXPECT_EQ(c.UndoRedo()->UndoCount(), undo + (t.changed ? 1 : 0));
-        EXPECT_EQ(window.IsDirty(), t.changed);
+        EXPECT_EQ(c.LabelGroups()->Item(1)->Quantity() != quantity, t.offer);
+        EXPECT_EQ(c.UndoRedo()->UndoCount(), undo + (t.step ? 1 : 0));
+        EXPECT_EQ(window.IsDirty(), t.step);
     }
 }
 

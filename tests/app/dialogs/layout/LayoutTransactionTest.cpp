@@ -108,7 +108,8 @@ TEST_F(LayoutTransactionTest, ApplyThenCancelRestoresTheOpening)
     EXPECT_TRUE(main_->LayoutScreenImage()->HasPicture());
     EXPECT_EQ(group_->Quantity(), 8);
     ExpectBox(*text_, 20, 10, 40, 20);
-    EXPECT_TRUE(t_->Success());
+    EXPECT_FALSE(t_->Success());
+    EXPECT_TRUE(t_->LeftChanges());
     EXPECT_FALSE(t_->ApplyEnabled());
 
     ASSERT_TRUE(t_->Press(0, form_));
@@ -127,7 +128,10 @@ TEST_F(LayoutTransactionTest, ApplyThenCancelRestoresTheOpening)
     EXPECT_EQ(main_->LayoutInfo(), "");
     EXPECT_EQ(main_->RenderingOrder(), 1);
     EXPECT_EQ(Geometry(), geometry);
-    EXPECT_EQ(group_->Quantity(), 1);
+    // The quantity the offer set is no part of the layout: it stays, and the
+    // job counts as changed so that the caller records a step for it.
+    EXPECT_EQ(group_->Quantity(), 8);
+    EXPECT_TRUE(t_->LeftChanges());
     // The resize settings go back to those of the window's load.
     EXPECT_EQ(ReadResizeOptions(), ResizeOptions());
 }
@@ -281,18 +285,45 @@ TEST_F(LayoutTransactionTest, OkWithNoLabelSizeWarnsAndStays)
     EXPECT_EQ(messages_.seam->shown.at(0).style, MbIconExclamation);
 }
 
-TEST_F(LayoutTransactionTest, SuccessAfterAnApplyThatWroteUntilTheNextOpening)
+// Success is the last press being OK; the job keeps a change after OK and
+// after an Apply that wrote, until Cancel; each opening starts afresh.
+TEST_F(LayoutTransactionTest, SuccessIsOkAloneAndAnAppliedLayoutStaysAChange)
 {
     WriteSetting(QStringLiteral("LayoutChangeConfirm"), true);
-    EXPECT_FALSE(t_->Success());
-    // Apply while nothing is pending writes nothing.
-    EXPECT_TRUE(t_->Press(1, form_));
-    EXPECT_FALSE(t_->Success());
-    Grid(2, 9, 0, 0);
-    EXPECT_TRUE(Apply());
-    EXPECT_TRUE(t_->Success());
+    struct Case {
+        const char *name;
+        bool edit;                // a pending change before the presses
+        std::vector<int> presses; // 0 Cancel, 1 Apply, 2 OK
+        bool success;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"nothing pending, Apply", false, {1}, false, false},
+        {"nothing pending, OK", false, {2}, true, true},
+        {"Apply", true, {1}, false, true},
+        {"Apply, Apply", true, {1, 1}, false, true},
+        {"Apply, OK", true, {1, 2}, true, true},
+        {"Apply, Cancel", true, {1, 0}, false, false},
+        {"OK", true, {2}, true, true},
+        {"Cancel", true, {0}, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Open();
+        EXPECT_FALSE(t_->Success());
+        EXPECT_FALSE(t_->LeftChanges());
+        if (c.edit) {
+            Grid(2, 9, 0, 0);
+            t_->SetApplyEnabled(true);
+        }
+        for (int press : c.presses)
+            ASSERT_TRUE(t_->Press(press, form_));
+        EXPECT_EQ(t_->Success(), c.success);
+        EXPECT_EQ(t_->LeftChanges(), c.changes);
+        t_->RestoreLayout();
+    }
     Open();
-    EXPECT_FALSE(t_->Success());
+    EXPECT_FALSE(t_->LeftChanges());
 }
 
 TEST_F(LayoutTransactionTest, ResizeFollowsTheLabel)

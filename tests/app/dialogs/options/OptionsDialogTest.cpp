@@ -11,6 +11,7 @@
 #include "app/support/UrlOpenerScope.h"
 #include "platform/ComError.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QSlider>
 #include <QToolButton>
@@ -261,6 +262,31 @@ TEST_F(OptionsTest, ALanguageAppliedShowsThePageInThatLanguageAtOnce)
     Press(2);
     EXPECT_EQ(LanguageIndex(), kEnglish);
     EXPECT_EQ(ReadSetting("Language", QString()).toString(), "English");
+}
+
+// The language list, closed on any language and opened, shows each name
+// whole ("Nederlands", not cut in the middle) beside its flag.
+TEST_F(OptionsTest, TheLanguageListShowsEveryNameWhole)
+{
+    Open(6);
+    auto *languages = Row<QComboBox>("Language");
+    dialog_->show();
+    for (int item = 0; item < languages->count(); ++item) {
+        languages->setCurrentIndex(item);
+        QCoreApplication::processEvents();
+        const int text = languages->fontMetrics().horizontalAdvance(languages->itemText(item));
+        EXPECT_GE(languages->width(), text + languages->iconSize().width()) << languages->itemText(item).toStdString();
+    }
+    languages->setCurrentIndex(9); // Nederlands
+    languages->showPopup();
+    QAbstractItemView *list = languages->view();
+    ASSERT_TRUE(list->isVisible());
+    for (int row = 0; row < languages->count(); ++row)
+        EXPECT_LE(list->sizeHintForIndex(list->model()->index(row, 0)).width(), list->viewport()->width())
+            << languages->itemText(row).toStdString();
+    if (const QString folder = qEnvironmentVariable("QM_SHOT_DIR"); !folder.isEmpty())
+        list->window()->grab().save(folder + QStringLiteral("/options-language-list.png"));
+    languages->hidePopup();
 }
 
 // Whatever a hand-edited settings file holds, the dialog opens on the

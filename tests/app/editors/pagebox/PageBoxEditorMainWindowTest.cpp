@@ -107,6 +107,34 @@ TEST(PageBoxEditorInMainWindow, EditsThePageBoxWithReferencesAndOneUndoStep)
     window->EditPageBox(box);
     EXPECT_EQ(window->lbpMain()->UndoRedo()->UndoCount(), 1);
 
+    // Apply then the close box: the written name stays, so it can be undone
+    // and the job counts as changed. Apply then Cancel leaves nothing.
+    const struct {
+        const char *name;
+        const char *typed;
+        bool cancel;
+        const char *left;
+        int32_t steps;
+    } applied[] = {{"close box", "Footer", false, "Footer", 2}, {"Cancel", "Other", true, "Footer", 2}};
+    for (const auto &t : applied) {
+        SCOPED_TRACE(t.name);
+        window->SetIsDirty(false);
+        WhenEditorShows([&](PageBoxEditor &editor) {
+            editor.NameBox()->setText(QString::fromLatin1(t.typed));
+            editor.ApplyButton()->click();
+            if (t.cancel)
+                editor.CancelButton()->click();
+            else
+                editor.close();
+        });
+        window->EditPageBox(box);
+        EXPECT_EQ(box->Name(), QString::fromLatin1(t.left));
+        EXPECT_EQ(window->lbpMain()->UndoRedo()->UndoCount(), t.steps);
+        EXPECT_EQ(window->IsDirty(), !t.cancel);
+    }
+    window->Undo();
+    EXPECT_EQ(window->lbpMain()->PageBoxes()->Item(1)->Name(), QStringLiteral("Header"));
+
     window.reset();
     RegisteredEditorWindows() = saved;
 }

@@ -51,9 +51,11 @@ TEST_F(PageBoxEditorTest, ApplyThenCancelRestoresAndFails)
     EXPECT_EQ(box->Name(), QStringLiteral("Header"));
     EXPECT_EQ(box->Shape(), kvOTElliptical);
     EXPECT_FALSE(editor->ApplyButton()->isEnabled());
-    EXPECT_TRUE(editor->Success()); // written: the job has changed
+    EXPECT_FALSE(editor->Success()); // OK alone succeeds
+    EXPECT_TRUE(editor->LeftChanges()); // written: the job has changed
     editor->CommandDo(0);
     EXPECT_FALSE(editor->Success());
+    EXPECT_FALSE(editor->LeftChanges());
     EXPECT_EQ(box->Name(), QStringLiteral("Footer"));
     EXPECT_EQ(box->Shape(), kvOTRoundRectangle);
     EXPECT_FLOAT_EQ(box->ImagePlus()->Gamma(), 128.0f / 255.0f);
@@ -91,7 +93,20 @@ TEST_F(PageBoxEditorTest, CloseBoxAfterApplyKeepsTheChanges)
     editor->close();
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(box->Name(), QStringLiteral("Header"));
+    // Not a success, but the written change stands and needs its step.
+    EXPECT_FALSE(editor->Success());
+    EXPECT_TRUE(editor->LeftChanges());
+}
+
+TEST_F(PageBoxEditorTest, ApplyThenOkSucceedsWithoutWritingAgain)
+{
+    TypeAndLeave(editor->NameBox(), QStringLiteral("Header"));
+    editor->CommandDo(1);
+    box->SetName(QStringLiteral("Changed behind the editor"));
+    editor->CommandDo(2);
     EXPECT_TRUE(editor->Success());
+    EXPECT_TRUE(editor->LeftChanges());
+    EXPECT_EQ(box->Name(), QStringLiteral("Changed behind the editor"));
 }
 
 TEST_F(PageBoxEditorTest, NoPageRowAsksForOneOnThePagesTab)
