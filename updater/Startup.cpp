@@ -2,6 +2,7 @@
 
 #include "updater/Connection.h"
 #include "updater/FileHelpers.h"
+#include "updater/InstallSwap.h"
 #include "updater/LanguageTable.h"
 #include "updater/MessageBoxes.h"
 #include "updater/Security.h"
@@ -63,6 +64,7 @@ StartupResult OpenRestorePointFile(const QString &path)
     auto instance = std::make_unique<UpdaterInstance>();
     if (!instance->Acquire())
         return EndStartupWithLog(QStringLiteral("Previous instance running"), kExitRunning);
+    FinishInterruptedInstalls(SharedState().InstallFolder);
     const RestorePointOpener &opener = InstalledRestorePointOpener();
     if (!opener)
         return EndStartupWithLog(QStringLiteral("Restore not available"), kExitNotAvailable);
@@ -168,6 +170,7 @@ StartupResult RunStartup(const StartupEnvironment &environment)
             HookedMessageBox(UpdaterTitle() + GetLangText(kTextAlreadyRunning), kMbIconExclamation);
         return EndStartup(kExitRunning);
     }
+    FinishInterruptedInstalls(state.InstallFolder);
 
     if (environment.isOnline && !environment.isOnline()) {
         if (ShowsQuestions(state.UpdateMode))
