@@ -75,7 +75,12 @@ QString RestoreSession::ReadyText() const
 void RestoreSession::SetRow(IRestoreView &view, qsizetype row, int32_t text, const char *icon, const QColor &color)
 {
     view.SetEntryState(row, GetLangText(text), QString::fromLatin1(icon), color);
-    QCoreApplication::processEvents();
+    // The window's events (its painting, Exit) run between rows, but not for
+    // every row of a long restore point: often enough to stay responsive.
+    if (!eventsTimer_.isValid() || eventsTimer_.elapsed() >= kEventIntervalMs) {
+        QCoreApplication::processEvents();
+        eventsTimer_.restart();
+    }
 }
 
 bool RestoreSession::CheckEntries(IRestoreView &view)

@@ -13,6 +13,7 @@
 #include "updater/RestorePointFile.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QString>
 
 class QWidget;
@@ -51,8 +52,11 @@ private:
     bool CheckEntries(IRestoreView &view);
     void SetRow(IRestoreView &view, qsizetype row, int32_t text, const char *icon, const QColor &color = QColor(Qt::black));
 
+    static constexpr qint64 kEventIntervalMs = 20;
+
     QString path_;
     RestorePointData data_;
+    QElapsedTimer eventsTimer_;
 };
 
 } // namespace OrvoUpdate

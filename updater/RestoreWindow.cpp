@@ -213,9 +213,17 @@ RestoreWindow::RestoreWindow(std::unique_ptr<RestoreSession> session, std::uniqu
         item->setText(kRestoreNameColumn, entry.DisplayName);
         item->setText(kRestoreStateColumn, GetLangText(kTextReady));
     }
-    list_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // Fixed widths for the icon and the state: fitting them to the contents
+    // would measure every row at every change of a row's state.
+    int stateWidth = 0;
+    for (const int32_t text : {kTextReady, 34, 36, 37, 39, 51, 77})
+        stateWidth = std::max(stateWidth, list_->fontMetrics().horizontalAdvance(GetLangText(text)));
+    list_->header()->setStretchLastSection(false);
+    list_->header()->setSectionResizeMode(0, QHeaderView::Fixed);
+    list_->header()->resizeSection(0, list_->iconSize().isValid() ? list_->iconSize().width() + 12 : 28);
     list_->header()->setSectionResizeMode(kRestoreNameColumn, QHeaderView::Stretch);
-    list_->header()->setSectionResizeMode(kRestoreStateColumn, QHeaderView::ResizeToContents);
+    list_->header()->setSectionResizeMode(kRestoreStateColumn, QHeaderView::Fixed);
+    list_->header()->resizeSection(kRestoreStateColumn, stateWidth + 24);
     body->addWidget(list_);
 
     auto *separator = new QFrame(this);
