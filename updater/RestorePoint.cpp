@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace OrvoUpdate {
 
@@ -122,9 +121,9 @@ RestorePointResult CreateRestorePoint(QWidget *owner, const std::function<void(q
     if (data.Components.isEmpty())
         return result;
     const QString path = FreeRestorePointPath(canonicalRoot, RestorePointFileName(QDateTime::currentDateTime()));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(RestorePointText(data)) < 0 || !file.commit())
-        return FailRestorePoint(owner, file.errorString() + QStringLiteral(": ") + path);
+    QString error;
+    if (!WriteFileDurably(path, RestorePointText(data), &error))
+        return FailRestorePoint(owner, error);
     result.filePath = path;
     return result;
 }
