@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QThread>
 #include <QUrl>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -24,7 +27,143 @@ bool IsSafeFileNameCharacter(QChar c)
         || c == QLatin1Char('_');
 }
 
+bool FailWithErrno(QString *error, const QString &path)
+{
+    if (error)
+        *error = QString::fromLocal8Bit(std::strerror(errno)) + QStringLiteral(": ") + path;
+    return false;
+}
+
+// An open descriptor closed when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return fd_; }
+    bool Close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, const char *data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= size_t(written);
+    }
+    return true;
+}
+
+// A new temporary file in path's folder (".orvo-XXXXXX", short, so that
+// any file name can be written); its name in *temp. -1 when it cannot be
+// made.
+int CreateTemporaryBeside(const QString &path, QByteArray *temp)
+{
+    *temp = QFile::encodeName(QFileInfo(path).absolutePath()) + "/.orvo-XXXXXX";
+    return ::mkostemp(temp->data(), O_CLOEXEC);
+}
+
+// Flushes the temporary file fd, closes it and renames it over path, then
+// flushes path's folder. The temporary file is gone afterwards either way.
+bool CommitTemporary(Descriptor &fd, const QByteArray &temp, const QString &path, QString *error)
+{
+    const QByteArray target = QFile::encodeName(path);
+    if (::fsync(fd.get()) != 0 || !fd.Close() || ::rename(temp.constData(), target.constData()) != 0) {
+        const int saved = errno;
+        ::unlink(temp.constData());
+        errno = saved;
+        return FailWithErrno(error, path);
+    }
+    return SyncFolder(QFileInfo(path).absolutePath(), error);
+}
+
 } // namespace
+
+bool SyncFile(const QString &path, QString *error)
+{
+    Descriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (fd.get() < 0 || ::fsync(fd.get()) != 0)
+        return FailWithErrno(error, path);
+    return true;
+}
+
+bool SyncFolder(const QString &folder, QString *error)
+{
+    Descriptor fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0 || ::fsync(fd.get()) != 0)
+        return FailWithErrno(error, folder);
+    return true;
+}
+
+bool CopyFileDurably(const QString &from, const QString &to, QString *error)
+{
+    Descriptor source(::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    struct stat info {};
+    if (source.get() < 0 || ::fstat(source.get(), &info) != 0)
+        return FailWithErrno(error, from);
+    if (!S_ISREG(info.st_mode)) {
+        errno = EINVAL;
+        return FailWithErrno(error, from);
+    }
+    QByteArray temp;
+    Descriptor target(CreateTemporaryBeside(to, &temp));
+    if (target.get() < 0)
+        return FailWithErrno(error, to);
+    const auto drop = [&](const QString &path) {
+        const int saved = errno;
+        ::unlink(temp.constData());
+        errno = saved;
+        return FailWithErrno(error, path);
+    };
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(source.get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return drop(from);
+        if (got == 0)
+            break;
+        if (!WriteAll(target.get(), buffer, size_t(got)))
+            return drop(to);
+    }
+    const struct timespec times[2] = {info.st_atim, info.st_mtim};
+    if (::fchmod(target.get(), info.st_mode & 07777) != 0 || ::futimens(target.get(), times) != 0)
+        return drop(to);
+    return CommitTemporary(target, temp, to, error);
+}
+
+bool WriteFileDurably(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QByteArray temp;
+    Descriptor target(CreateTemporaryBeside(path, &temp));
+    if (target.get() < 0)
+        return FailWithErrno(error, path);
+    if (!WriteAll(target.get(), bytes.constData(), size_t(bytes.size())) || ::fchmod(target.get(), 0644) != 0) {
+        const int saved = errno;
+        ::unlink(temp.constData());
+        errno = saved;
+        return FailWithErrno(error, path);
+    }
+    return CommitTemporary(target, temp, path, error);
+}
 
 bool IsFileWritable(const QString &path)
 {

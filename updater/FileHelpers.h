@@ -34,6 +34,21 @@ QString FileNameOfAddress(const QString &address);
 // The path with one trailing "/" ("" stays "").
 QString WithSlash(const QString &path);
 
+// Durable file work. Each returns false with a description in *error (when
+// given) and leaves the destination as it was.
+//
+// Flushes an existing file's bytes to the disk.
+bool SyncFile(const QString &path, QString *error = nullptr);
+// Flushes a folder's entries (names made, renamed or removed in it).
+bool SyncFolder(const QString &folder, QString *error = nullptr);
+// Copies from to to through a temporary file in to's folder that gets from's
+// permission bits and modification time and is flushed before it is renamed
+// over to: to is the whole old file or the whole copy at every instant, and
+// the copy looks like the original to a date comparison.
+bool CopyFileDurably(const QString &from, const QString &to, QString *error = nullptr);
+// Writes bytes to path the same way (mode 0644 for a new file).
+bool WriteFileDurably(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
 // Deletes the archives downloaded from addresses after a completed
 // installation (both flags set), logging "Removed temporary file: <path>"
 // for each that existed.

@@ -2,6 +2,7 @@
 
 #include "updater/Archive.h"
 #include "updater/FileHelpers.h"
+#include "updater/InstallSwap.h"
 #include "updater/InstallTargets.h"
 #include "updater/LanguageTable.h"
 #include "updater/MessageBoxes.h"
@@ -71,50 +72,6 @@ bool ArchiveHashMatches(const QString &path, const QString &declared)
         return false;
     return QString::fromLatin1(hash.result().toHex()).compare(declared, Qt::CaseInsensitive) == 0;
 }
-
-bool RenamePath(const QString &from, const QString &to, QString *error)
-{
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
-        return true;
-    *error = QString::fromLocal8Bit(std::strerror(errno)) + QStringLiteral(": ") + to;
-    return false;
-}
-
-// The staging folder inside the install folder, removed with what it holds
-// when the installation ends.
-class StagingFolder {
-public:
-    explicit StagingFolder(const QString &installFolder)
-    {
-        QByteArray pattern = QFile::encodeName(QDir::cleanPath(installFolder) + QStringLiteral("/.orvoupdate-staging-XXXXXX"));
-        if (::mkdtemp(pattern.data()))
-            path_ = QFile::decodeName(pattern);
-    }
-    ~StagingFolder()
-    {
-        if (!path_.isEmpty())
-            QDir(path_).removeRecursively();
-    }
-    StagingFolder(const StagingFolder &) = delete;
-    StagingFolder &operator=(const StagingFolder &) = delete;
-    const QString &Path() const { return path_; }
-
-private:
-    QString path_;
-};
-
-// One staged component: where its new file waits and where it goes.
-struct StagedComponent {
-    qsizetype row = -1;
-    QString staged;
-    QString destination;
-};
-
-// One rename of the swap, undone by renaming back.
-struct SwapStep {
-    QString from;
-    QString to;
-};
 
 } // namespace
 
@@ -289,15 +246,15 @@ bool Installer::InstallComponents()
                   QColor(Qt::black));
     WriteLog(QStringLiteral("Start unzipping"));
 
-    StagingFolder staging(SharedState().InstallFolder);
-    if (staging.Path().isEmpty()) {
+    InstallSwap swap(SharedState().InstallFolder);
+    if (!swap.Ready()) {
         FailWithError(QStringLiteral("The staging folder cannot be made in ") + SharedState().InstallFolder);
         return false;
     }
 
     // Stage: every declared file out of its archive, checked, with its mode.
     bool anyFailed = false;
-    QVector<StagedComponent> staged;
+    QVector<qsizetype> staged;
     for (qsizetype row = 0; row < components.size(); ++row) {
         const ComponentRecord &component = components.at(row);
         SetRow(row, kTextUpdating, "Updating");
@@ -305,10 +262,7 @@ bool Installer::InstallComponents()
         const bool self = IsOwnExecutable(component.FolderKind, component.FileName);
         const QString target = InstallTargetOf(component.FolderKind, component.FileName);
         const QString source = CachedArchivePath(component);
-        StagedComponent item;
-        item.row = row;
-        item.staged = staging.Path() + QStringLiteral("/new-") + QString::number(row);
-        item.destination = self ? PendingSelfUpdatePath() : target;
+        const QString stagedPath = swap.StagedPath(row);
 
         ArchiveResult result;
         Archive archive;
@@ -317,7 +271,7 @@ bool Installer::InstallComponents()
         else if (!ArchiveHashMatches(source, component.ArchiveSha256))
             result = ArchiveResult::Failure(QStringLiteral("The archive does not match its SHA-256: ") + source);
         else if ((result = archive.Open(source)).ok)
-            result = archive.ExtractEntryToFile(component.FileName, item.staged);
+            result = archive.ExtractEntryToFile(component.FileName, stagedPath);
         if (result.ok) {
             qsizetype index = -1;
             archive.CheckFor(component.FileName, &index);
@@ -325,8 +279,11 @@ bool Installer::InstallComponents()
             mode_t mode = archive.Entries().at(index).Executable || self ? 0755 : 0644;
             if (::stat(QFile::encodeName(target).constData(), &old) == 0 && S_ISREG(old.st_mode))
                 mode = old.st_mode & 0777;
-            if (::chmod(QFile::encodeName(item.staged).constData(), mode) != 0)
+            QString error;
+            if (::chmod(QFile::encodeName(stagedPath).constData(), mode) != 0)
                 result = ArchiveResult::Failure(QString::fromLocal8Bit(std::strerror(errno)));
+            else if (!swap.AddStaged(row, self ? PendingSelfUpdatePath() : target, &error))
+                result = ArchiveResult::Failure(error);
         }
         if (!result.ok) {
             SetRow(row, kTextError, "sError", kInstallRed);
@@ -337,39 +294,21 @@ bool Installer::InstallComponents()
         }
         if (component.RegisterServer)
             WriteLog(QStringLiteral("Registration not needed: ") + component.FileName, true);
-        staged.append(item);
+        staged.append(row);
     }
 
-    // Swap: old files aside, new files in; any failure renames back.
-    QVector<SwapStep> done;
+    // Swap: every installed file is the whole old or the whole new one at
+    // every instant; a failure puts every old file back (InstallSwap.h).
     QString swapError;
-    const auto step = [&](const QString &from, const QString &to) {
-        if (swapHook_ && !swapHook_(to)) {
-            swapError = QStringLiteral("Cannot replace ") + to;
-            return false;
-        }
-        if (!RenamePath(from, to, &swapError))
-            return false;
-        done.append({from, to});
-        return true;
-    };
-    for (const StagedComponent &item : staged) {
-        const QString old = staging.Path() + QStringLiteral("/old-") + QString::number(item.row);
-        const bool present = QFileInfo::exists(item.destination) || QFileInfo(item.destination).isSymLink();
-        if ((present && !step(item.destination, old)) || !step(item.staged, item.destination)) {
-            for (auto it = done.crbegin(); it != done.crend(); ++it) {
-                QString ignored;
-                RenamePath(it->to, it->from, &ignored);
-            }
-            for (const StagedComponent &failed : staged)
-                SetRow(failed.row, kTextError, "sError", kInstallRed);
-            FailWithError(swapError);
-            return false;
-        }
+    if (!swap.Swap(swapHook_, &swapError)) {
+        for (qsizetype row : staged)
+            SetRow(row, kTextError, "sError", kInstallRed);
+        FailWithError(swapError);
+        return false;
     }
-    for (const StagedComponent &item : staged) {
-        SetRow(item.row, kTextUpdated, "Updated");
-        WriteLog(QStringLiteral("Unzip success on: ") + components.at(item.row).FileName);
+    for (qsizetype row : staged) {
+        SetRow(row, kTextUpdated, "Updated");
+        WriteLog(QStringLiteral("Unzip success on: ") + components.at(row).FileName);
     }
     QCoreApplication::processEvents();
 

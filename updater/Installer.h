@@ -5,9 +5,10 @@
 // archive or installed file involved is locked, takes a restore point, then
 // installs in stages: each component's declared file is extracted from its
 // archive (Archive.h) into a staging folder inside the install folder; only
-// then are the installed files swapped for the staged ones by renames that
-// keep the old files until every rename has succeeded. A failed rename puts
-// every old file back, so the installation is the old one or the new one.
+// then are the installed files swapped for the staged ones (InstallSwap.h):
+// each installed file is the whole old or the whole new one at every
+// instant, a failed rename puts every old file back, and a run stopped by a
+// kill or a power cut is rolled back at the next start.
 // An archive that is refused fails its own component only; the others are
 // installed.
 //

@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace OrvoUpdate {
 
@@ -37,36 +36,6 @@ constexpr int32_t kTextRestoreFailedBox = 81;
 constexpr int32_t kTextRestoreFailed = 82;
 
 const QColor kRestoreRed(Qt::red);
-
-// Copies from over to beside it and renames the copy over to: the file
-// at to is the old or the new one, never a part. The copy gets mode.
-bool ReplaceFileWithCopy(const QString &from, const QString &to, QFile::Permissions mode, QString *error)
-{
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) {
-        *error = source.errorString() + QStringLiteral(": ") + from;
-        return false;
-    }
-    QSaveFile target(to);
-    target.setDirectWriteFallback(false);
-    if (!target.open(QIODevice::WriteOnly)) {
-        *error = target.errorString() + QStringLiteral(": ") + to;
-        return false;
-    }
-    QByteArray buffer;
-    while (!(buffer = source.read(64 * 1024)).isEmpty()) {
-        if (target.write(buffer) != buffer.size())
-            break;
-    }
-    if (source.error() != QFileDevice::NoError || !target.commit()) {
-        *error = (source.error() != QFileDevice::NoError ? source.errorString() : target.errorString())
-                 + QStringLiteral(": ") + to;
-        target.cancelWriting();
-        return false;
-    }
-    QFile::setPermissions(to, mode);
-    return true;
-}
 
 } // namespace
 
@@ -106,7 +75,12 @@ QString RestoreSession::ReadyText() const
 void RestoreSession::SetRow(IRestoreView &view, qsizetype row, int32_t text, const char *icon, const QColor &color)
 {
     view.SetEntryState(row, GetLangText(text), QString::fromLatin1(icon), color);
-    QCoreApplication::processEvents();
+    // The window's events (its painting, Exit) run between rows, but not for
+    // every row of a long restore point: often enough to stay responsive.
+    if (!eventsTimer_.isValid() || eventsTimer_.elapsed() >= kEventIntervalMs) {
+        QCoreApplication::processEvents();
+        eventsTimer_.restart();
+    }
 }
 
 bool RestoreSession::CheckEntries(IRestoreView &view)
@@ -124,7 +98,7 @@ bool RestoreSession::CheckEntries(IRestoreView &view)
         SetRow(view, row, kTextRestoreVerifying, "NeedsUpdate");
         const QString backup = data_.BackupFolder + QLatin1Char('/') + entry.FileName;
         if (!QFileInfo(backup).isFile())
-            return refuse(row, kTextBackupMissing, QString());
+            return refuse(row, kTextBackupMissing, QStringLiteral("Backup copy is missing: ") + backup);
         if (!IsFileWritable(backup))
             return refuse(row, kTextBackupLocked, QStringLiteral("Source file is locked: ") + backup);
         const QString destination = InstallTargetOf(entry.FolderKind, entry.FileName);
@@ -161,13 +135,17 @@ bool RestoreSession::PerformRestore(IRestoreView &view, IMainProgramLink &link)
         const QString destination = IsOwnExecutable(entry.FolderKind, entry.FileName)
                                         ? PendingSelfUpdatePath()
                                         : InstallTargetOf(entry.FolderKind, entry.FileName);
-        if (!ReplaceFileWithCopy(backup, destination, QFileInfo(backup).permissions(), &error))
+        // The restored file is the backup copy with its own mode and date.
+        if (!CopyFileDurably(backup, destination, &error))
             break;
         SetRow(view, row, kTextRestored, "Updated");
     }
     view.SetRestoreEnabled(false);
     if (row < data_.Components.size()) {
         SetRow(view, row, kTextRestoreError, "sError", kRestoreRed);
+        WriteLog(QStringLiteral("Files restored: ") + QString::number(row) + QStringLiteral(" of ")
+                 + QString::number(data_.Components.size()) + QStringLiteral("; not restored from: ")
+                 + data_.Components.at(row).FileName);
         HookedMessageBox(GetLangText(kTextRestoreFailedBox) + QLatin1Char('\n') + error + QLatin1Char('\n')
                              + GetLangText(kTextRestoreFailed),
                          kMbIconStop, view.Owner());

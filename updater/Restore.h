@@ -1,8 +1,10 @@
 // Putting a restore point back: reading its ".kvr" file, checking every
 // backup copy and installed file, then copying the copies back.
 //
-// A copy is written beside the installed file and renamed over it, so an
-// installed file is either the old or the restored one. A file deleted from
+// A copy is written beside the installed file, flushed and renamed over it,
+// so an installed file is either the old or the restored one; it keeps the
+// backup copy's mode and modification time (the installed file's own, when
+// the restore point was made), so the next check sees the old file. A file deleted from
 // the installation since the restore point comes back when its folder may be
 // written. The update program's own file is delivered as "<name>.ex_".
 #pragma once
@@ -11,6 +13,7 @@
 #include "updater/RestorePointFile.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QString>
 
 class QWidget;
@@ -49,8 +52,11 @@ private:
     bool CheckEntries(IRestoreView &view);
     void SetRow(IRestoreView &view, qsizetype row, int32_t text, const char *icon, const QColor &color = QColor(Qt::black));
 
+    static constexpr qint64 kEventIntervalMs = 20;
+
     QString path_;
     RestorePointData data_;
+    QElapsedTimer eventsTimer_;
 };
 
 } // namespace OrvoUpdate

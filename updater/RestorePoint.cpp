@@ -1,5 +1,6 @@
 #include "updater/RestorePoint.h"
 
+#include "updater/FileHelpers.h"
 #include "updater/InstallTargets.h"
 #include "updater/LanguageTable.h"
 #include "updater/MessageBoxes.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace OrvoUpdate {
 
@@ -102,9 +102,15 @@ RestorePointResult CreateRestorePoint(QWidget *owner, const std::function<void(q
         entry.FileName = component.FileName;
         entry.RegisterServer = component.RegisterServer;
         const QString copy = backup + QLatin1Char('/') + component.FileName;
-        QFile from(source);
-        if (!from.copy(copy))
-            return FailRestorePoint(owner, from.errorString() + QStringLiteral(": ") + source);
+        // The copy keeps the file's mode and date, so that a restore puts back
+        // a file the next check sees as the old one; it is on the disk before
+        // the installation changes anything.
+        // Two components of one file name would share the copy: refused.
+        QString error;
+        if (QFileInfo::exists(copy))
+            return FailRestorePoint(owner, QStringLiteral("Two files of one name: ") + component.FileName);
+        if (!CopyFileDurably(source, copy, &error))
+            return FailRestorePoint(owner, error);
         data.Components.append(entry);
     }
 
@@ -115,9 +121,9 @@ RestorePointResult CreateRestorePoint(QWidget *owner, const std::function<void(q
     if (data.Components.isEmpty())
         return result;
     const QString path = FreeRestorePointPath(canonicalRoot, RestorePointFileName(QDateTime::currentDateTime()));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(RestorePointText(data)) < 0 || !file.commit())
-        return FailRestorePoint(owner, file.errorString() + QStringLiteral(": ") + path);
+    QString error;
+    if (!WriteFileDurably(path, RestorePointText(data), &error))
+        return FailRestorePoint(owner, error);
     result.filePath = path;
     return result;
 }

@@ -5,9 +5,11 @@
 #include "updater/MessageBoxes.h"
 #include "updater/Startup.h"
 #include "updater/UpdaterPaths.h"
+#include "updater/UpdateLog.h"
 #include "updater/UpdaterState.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDate>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -102,7 +104,9 @@ QString UpdaterVersionText() { return QString::fromLatin1(KV_UPDATER_VERSION_TEX
 
 } // namespace
 
-QIcon UpdaterStateIcon(const QString &key)
+namespace {
+
+QIcon DrawStateIcon(const QString &key)
 {
     QColor fill(0x90, 0x90, 0x90);
     if (key == QLatin1String("NeedsUpdate"))
@@ -131,6 +135,10 @@ QIcon UpdaterStateIcon(const QString &key)
     }
     return QIcon(pixmap);
 }
+
+} // namespace
+
+QIcon UpdaterStateIcon(const QString &key) { return DrawStateIcon(key); }
 
 RestoreWindow::RestoreWindow(std::unique_ptr<RestoreSession> session, std::unique_ptr<IMainProgramLink> link,
                              QWidget *parent)
@@ -193,19 +201,29 @@ RestoreWindow::RestoreWindow(std::unique_ptr<RestoreSession> session, std::uniqu
     list_ = new QTreeWidget(this);
     list_->setColumnCount(3);
     list_->setRootIsDecorated(false);
+    list_->setUniformRowHeights(true);
     list_->setHeaderHidden(true);
     list_->setSelectionMode(QAbstractItemView::NoSelection);
     list_->setFocusPolicy(Qt::NoFocus);
     list_->setMinimumSize(420, 160);
+    const QIcon ready = UpdaterStateIcon(QStringLiteral("Updating"));
     for (const RestorePointEntry &entry : session_->Data().Components) {
         auto *item = new QTreeWidgetItem(list_);
-        item->setIcon(0, UpdaterStateIcon(QStringLiteral("Updating")));
+        item->setIcon(0, ready);
         item->setText(kRestoreNameColumn, entry.DisplayName);
         item->setText(kRestoreStateColumn, GetLangText(kTextReady));
     }
-    list_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // Fixed widths for the icon and the state: fitting them to the contents
+    // would measure every row at every change of a row's state.
+    int stateWidth = 0;
+    for (const int32_t text : {kTextReady, 34, 36, 37, 39, 51, 77})
+        stateWidth = std::max(stateWidth, list_->fontMetrics().horizontalAdvance(GetLangText(text)));
+    list_->header()->setStretchLastSection(false);
+    list_->header()->setSectionResizeMode(0, QHeaderView::Fixed);
+    list_->header()->resizeSection(0, list_->iconSize().isValid() ? list_->iconSize().width() + 12 : 28);
     list_->header()->setSectionResizeMode(kRestoreNameColumn, QHeaderView::Stretch);
-    list_->header()->setSectionResizeMode(kRestoreStateColumn, QHeaderView::ResizeToContents);
+    list_->header()->setSectionResizeMode(kRestoreStateColumn, QHeaderView::Fixed);
+    list_->header()->resizeSection(kRestoreStateColumn, stateWidth + 24);
     body->addWidget(list_);
 
     auto *separator = new QFrame(this);
@@ -248,7 +266,11 @@ void RestoreWindow::SetEntryState(qsizetype row, const QString &text, const QStr
     QTreeWidgetItem *item = list_->topLevelItem(int(row));
     if (!item)
         return;
-    item->setIcon(0, UpdaterStateIcon(icon));
+    // Drawn once per key: a restore of many files sets a row's icon often.
+    auto cached = stateIcons_.find(icon);
+    if (cached == stateIcons_.end())
+        cached = stateIcons_.insert(icon, UpdaterStateIcon(icon));
+    item->setIcon(0, *cached);
     item->setText(kRestoreStateColumn, text);
     item->setForeground(kRestoreNameColumn, color);
     item->setForeground(kRestoreStateColumn, color);
@@ -269,9 +291,26 @@ void RestoreWindow::RestoreClicked()
     }
     if (HookedMessageBox(GetLangText(kTextExecuteRestore), kMbYesNo | kMbIconExclamation, this, kMrNo) != kMrYes)
         return;
+    // The restore processes events between files: Exit, Enter and the close
+    // box come in meanwhile and are kept for its end (closeEvent).
     restoring_ = true;
+    closeRequested_ = false;
     session_->PerformRestore(*this, *link_);
     restoring_ = false;
+    if (closeRequested_)
+        close();
+}
+
+void RestoreWindow::closeEvent(QCloseEvent *event)
+{
+    if (!restoring_) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    if (!closeRequested_)
+        WriteLog(QStringLiteral("Exit requested during the restore: the window closes when the restore ends"));
+    closeRequested_ = true;
 }
 
 void RestoreWindow::HelpClicked()
@@ -319,21 +358,27 @@ bool RestoreWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+RestoreWindow *ShowRestoreWindow(std::unique_ptr<RestoreSession> session, std::unique_ptr<IMainProgramLink> link)
+{
+    auto *window = new RestoreWindow(std::move(session), std::move(link));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return window;
+}
+
 void RegisterRestoreWindow()
 {
     SetRestorePointOpener([](const QString &path, UpdaterInstance &instance) {
         auto session = std::make_unique<RestoreSession>();
         if (!session->Open(path))
             return false;
-        QPointer<RestoreWindow> window = new RestoreWindow(std::move(session));
-        window->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<RestoreWindow> window = ShowRestoreWindow(std::move(session));
         instance.SetRaiseRestoreWindow([window] {
             if (!window)
                 return;
             window->raise();
             window->activateWindow();
         });
-        window->show();
         return true;
     });
 }

@@ -5,6 +5,8 @@
 
 #include "updater/Restore.h"
 
+#include <QHash>
+#include <QIcon>
 #include <QWidget>
 #include <memory>
 
@@ -39,7 +41,13 @@ public:
     QToolButton *HelpButton() const { return help_; }
     QToolButton *ExitButton() const { return exit_; }
 
+    // True while the restore runs.
+    bool Restoring() const { return restoring_; }
+
 protected:
+    // Closing while the restore runs (Exit, Enter, the close box) waits:
+    // the restore goes on to its end, then the window closes.
+    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -53,11 +61,17 @@ private:
     QToolButton *help_ = nullptr;
     QToolButton *exit_ = nullptr;
     bool restoring_ = false;
+    bool closeRequested_ = false;
+    QHash<QString, QIcon> stateIcons_;
 };
 
 // The icon of a row state ("NeedsUpdate", "Downloaded", "Updating",
 // "Updated", "sError").
 QIcon UpdaterStateIcon(const QString &key);
+
+// A restore window on session that deletes itself when it closes, shown.
+RestoreWindow *ShowRestoreWindow(std::unique_ptr<RestoreSession> session,
+                                 std::unique_ptr<IMainProgramLink> link = nullptr);
 
 // Installs the restore window as the start-up's restore-point opener.
 void RegisterRestoreWindow();

@@ -2,6 +2,7 @@
 
 #include "updater/Connection.h"
 #include "updater/FileHelpers.h"
+#include "updater/InstallSwap.h"
 #include "updater/LanguageTable.h"
 #include "updater/MessageBoxes.h"
 #include "updater/Security.h"
@@ -65,6 +66,7 @@ StartupResult OpenRestorePointFile(const QString &path)
     auto instance = std::make_unique<UpdaterInstance>();
     if (!instance->Acquire())
         return EndStartupWithLog(QStringLiteral("Previous instance running"), kExitRunning);
+    FinishInterruptedInstalls(SharedState().InstallFolder);
     const RestorePointOpener &opener = InstalledRestorePointOpener();
     if (!opener)
         return EndStartupWithLog(QStringLiteral("Restore not available"), kExitNotAvailable);
@@ -182,6 +184,7 @@ StartupResult RunStartup(const StartupEnvironment &environment)
             HookedMessageBox(UpdaterTitle() + GetLangText(kTextAlreadyRunning), kMbIconExclamation);
         return EndStartup(kExitRunning);
     }
+    FinishInterruptedInstalls(state.InstallFolder);
 
     // A loopback host needs no route: the system's connection state says
     // nothing about it.

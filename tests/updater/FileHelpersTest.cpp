@@ -3,6 +3,7 @@
 #include "UpdaterSandbox.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <fcntl.h>
@@ -137,6 +138,54 @@ TEST(UpdaterFiles, RemoveTemporaryFilesOnlyAfterACompletedInstallation)
     EXPECT_TRUE(sandbox.LogText().startsWith(QStringLiteral("OrvoUpdate: Removed temporary file: ") + folder
                                              + QStringLiteral("a.zip - ")));
     EXPECT_EQ(sandbox.LogText().count(QLatin1Char('\n')), 1);
+}
+
+// The durable copy and write: the destination is the whole old file or the
+// whole new one; the copy keeps mode and date; a failure leaves the
+// destination and no temporary file behind.
+TEST(UpdaterFiles, DurableCopyAndWrite)
+{
+    UpdaterSandbox sandbox;
+    const QString source = MakeFile(sandbox, QStringLiteral("source.bin"), QByteArray(200000, 's'));
+    ::chmod(QFile::encodeName(source).constData(), 0751);
+    const QDateTime when(QDate(2022, 2, 22), QTime(22, 22, 22), Qt::UTC);
+    ASSERT_TRUE(SetFileWriteTime(source, when));
+    const QString target = MakeFile(sandbox, QStringLiteral("target.bin"), "old");
+
+    QString error;
+    ASSERT_TRUE(CopyFileDurably(source, target, &error)) << error.toStdString();
+    QFile copied(target);
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), QByteArray(200000, 's'));
+    EXPECT_EQ(QFileInfo(target).lastModified().toUTC(), when);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0751u);
+
+    ASSERT_TRUE(WriteFileDurably(target, "written", &error));
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("written"));
+
+    const struct {
+        const char *what;
+        QString from;
+        QString to;
+    } failures[] = {
+        {"missing source", sandbox.Path("missing.bin"), target},
+        {"a folder as source", sandbox.Root(), target},
+        {"missing folder", source, sandbox.Path("no/such/folder/file")},
+    };
+    for (const auto &f : failures) {
+        error.clear();
+        EXPECT_FALSE(CopyFileDurably(f.from, f.to, &error)) << f.what;
+        EXPECT_FALSE(error.isEmpty()) << f.what;
+    }
+    EXPECT_FALSE(WriteFileDurably(sandbox.Path("no/such/folder/file"), "x", &error));
+    QFile still(target);
+    ASSERT_TRUE(still.open(QIODevice::ReadOnly));
+    EXPECT_EQ(still.readAll(), QByteArray("written"));
+    EXPECT_TRUE(QDir(sandbox.Root()).entryList({".orvo-*"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 } // namespace KV_UNITY_ID

@@ -1,11 +1,13 @@
 // Restoring a restore point: reading its file, the check pass and the
 // restore pass, through a fake window and a fake main program.
 #include "InstallSandbox.h"
+#include "updater/FileHelpers.h"
 #include "updater/InstallTargets.h"
 #include "updater/Restore.h"
 #include "updater/RestorePoint.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -23,6 +25,8 @@ public:
         texts[row] << text;
         icons[row] = icon;
         colors[row] = color;
+        if (onState)
+            onState(row, text);
     }
     void SetRestoreEnabled(bool enabled) override { restoreEnabled = enabled; }
     void SetStatus(const QString &text) override { status = text; }
@@ -33,6 +37,8 @@ public:
     QMap<qsizetype, QColor> colors;
     bool restoreEnabled = true;
     QString status;
+    // Called after each change of a row (faults are injected here).
+    std::function<void(qsizetype row, const QString &text)> onState;
 };
 
 class FakeMainProgram : public IMainProgramLink {
@@ -190,8 +196,8 @@ TEST(RestoreTest, TheCheckPassStopsBeforeAnyFileChanges)
 TEST(RestoreTest, AFailedCopyKeepsTheInstalledFile)
 {
     InstallSandbox box;
-    // A name so long that no copy can be made beside it.
-    const QString longName = QString(250, QLatin1Char('n'));
+    // A name as long as a name may be: the copy is still made beside it.
+    const QString longName = QString(255, QLatin1Char('n'));
     InstallSandbox::WriteFile(box.Install("bin/" + longName), "old");
     InstallSandbox::WriteFile(box.Install("bin/Quillmark5"), "old main");
     RunState().NeededComponents = {InstallSandbox::Component("Main program", "app", "Quillmark5"),
@@ -204,9 +210,15 @@ TEST(RestoreTest, AFailedCopyKeepsTheInstalledFile)
     RestoreSession session;
     ASSERT_TRUE(session.Open(point.filePath));
     FakeRestoreView view;
+    // The second backup copy goes missing after the check pass.
+    view.onState = [&](qsizetype row, const QString &text) {
+        if (row == 1 && text == GetLangText(51))
+            QFile::remove(point.backupFolder + "/" + longName);
+    };
     FakeMainProgram mainProgram;
     EXPECT_FALSE(session.PerformRestore(view, mainProgram));
     EXPECT_EQ(InstallSandbox::ReadFile(box.Install("bin/" + longName)), QByteArray("current"));
+    EXPECT_TRUE(QDir(box.Install("bin")).entryList({".orvo-*"}, QDir::Files | QDir::Hidden).isEmpty()) << "no copy left";
     EXPECT_EQ(InstallSandbox::ReadFile(box.Install("bin/Quillmark5")), QByteArray("old main")) << "restored before it";
     EXPECT_EQ(view.texts[1].last(), GetLangText(34));
     EXPECT_FALSE(view.restoreEnabled);
@@ -215,7 +227,56 @@ TEST(RestoreTest, AFailedCopyKeepsTheInstalledFile)
     EXPECT_TRUE(box.messages->prompts[0].endsWith("\n" + GetLangText(82)));
     const QString log = box.sandbox.LogText();
     EXPECT_TRUE(log.contains("Error while restoring: "));
+    EXPECT_TRUE(log.contains("Files restored: 1 of 2; not restored from: " + longName)) << log.toStdString();
     EXPECT_TRUE(log.contains("Session End"));
+}
+
+// A restored file is the file that was installed: its bytes, its mode and
+// its modification time, so the next check does not take it for new.
+TEST(RestoreTest, RestoredFilesKeepTheirModeAndDate)
+{
+    InstallSandbox box;
+    const struct {
+        const char *file;
+        const char *kind;
+        mode_t mode;
+        QDateTime modified;
+    } files[] = {
+        {"Quillmark5", "app", 0750, QDateTime(QDate(2021, 3, 4), QTime(10, 20, 30), Qt::UTC)},
+        {"manual.html", "html", 0600, QDateTime(QDate(2019, 12, 31), QTime(23, 59, 59), Qt::UTC)},
+    };
+    const auto modeOf = [](const QString &path) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(0);
+    };
+    QDir().mkpath(box.Install("HTML"));
+    RunState().NeededComponents.clear();
+    for (const auto &f : files) {
+        const QString path = InstallTargetOf(f.kind, f.file);
+        ASSERT_TRUE(InstallSandbox::WriteFile(path, QByteArray("old ") + f.file));
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), f.mode), 0);
+        ASSERT_TRUE(SetFileWriteTime(path, f.modified));
+        RunState().NeededComponents << InstallSandbox::Component(f.file, f.kind, f.file);
+    }
+    const RestorePointResult point = CreateRestorePoint(nullptr);
+    ASSERT_FALSE(point.filePath.isEmpty());
+    for (const auto &f : files) {
+        const QString path = InstallTargetOf(f.kind, f.file);
+        ASSERT_TRUE(InstallSandbox::WriteFile(path, "new"));
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    }
+
+    RestoreSession session;
+    ASSERT_TRUE(session.Open(point.filePath));
+    FakeRestoreView view;
+    FakeMainProgram mainProgram;
+    ASSERT_TRUE(session.PerformRestore(view, mainProgram));
+    for (const auto &f : files) {
+        const QFileInfo restored(InstallTargetOf(f.kind, f.file));
+        EXPECT_EQ(InstallSandbox::ReadFile(restored.filePath()), QByteArray("old ") + f.file);
+        EXPECT_EQ(restored.lastModified().toUTC(), f.modified) << f.file;
+        EXPECT_EQ(modeOf(restored.filePath()), f.mode) << f.file;
+    }
 }
 
 TEST(RestoreTest, TheUpdateProgramComesBackBesideItself)

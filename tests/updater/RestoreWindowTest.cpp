@@ -6,7 +6,11 @@
 #include "updater/RestoreWindow.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -149,6 +153,83 @@ TEST(RestoreWindowTest, TheRestoreButton)
         if (c.restored) {
             EXPECT_TRUE(run.window->StatusLabel()->text().startsWith(GetLangText(78) + "Quillmark\n")) << c.what;
             EXPECT_EQ(run.window->List()->topLevelItem(2)->text(2), GetLangText(77)) << c.what;
+        }
+    }
+}
+
+// Exit, Enter and the close box while the restore runs: the window waits
+// for the restore to end, then closes; nothing is freed under the restore.
+// Two restore points: three large files (the close comes after the first is
+// restored) and a file of 40,000 lines (the close comes during the check
+// pass, which stops at the last line, whose copy is missing).
+TEST(RestoreWindowTest, ClosingDuringARestoreWaitsForItsEnd)
+{
+    const struct {
+        const char *how;
+        std::function<void(RestoreWindow &)> close;
+    } ways[] = {
+        {"Exit", [](RestoreWindow &window) { window.ExitButton()->click(); }},
+        {"Enter", [](RestoreWindow &window) { QTest::keyClick(&window, Qt::Key_Return); }},
+        {"close box", [](RestoreWindow &window) { window.windowHandle()->close(); }},
+    };
+    const QByteArray oldBytes(8 * 1024 * 1024, 'o');
+    const QStringList files{"Quillmark5", "libkv.so", "data.bin"};
+    for (const bool manyLines : {false, true}) {
+        for (const auto &way : ways) {
+            const std::string what = std::string(way.how) + (manyLines ? ", 40,000 lines" : ", large files");
+            InstallSandbox box(kMrYes);
+            RunState().NeededComponents.clear();
+            for (const QString &file : files) {
+                ASSERT_TRUE(InstallSandbox::WriteFile(box.Install(file), oldBytes));
+                RunState().NeededComponents << InstallSandbox::Component(file, "app", file);
+            }
+            const RestorePointResult point = CreateRestorePoint(nullptr);
+            ASSERT_FALSE(point.filePath.isEmpty());
+            for (const QString &file : files)
+                ASSERT_TRUE(InstallSandbox::WriteFile(box.Install(file), "new"));
+            QString kvr = point.filePath;
+            // When to close: a row's state column has got this text.
+            QString closeAt = GetLangText(77);
+            if (manyLines) {
+                RestorePointData data;
+                data.BackupFolder = point.backupFolder;
+                data.AppInfo = QStringList{"Q*", "C", "Quillmark"};
+                data.Components.fill(RestorePointEntry{"E", "app", "data.bin", false}, 39999);
+                data.Components.append(RestorePointEntry{"Gone", "app", "gone.bin", false});
+                InstallSandbox::WriteFile(box.Install("gone.bin"), "installed");
+                kvr = RestoreRoot() + "/many.kvr";
+                ASSERT_TRUE(InstallSandbox::WriteFile(kvr, RestorePointText(data)));
+                closeAt = GetLangText(39);
+            }
+            auto session = std::make_unique<RestoreSession>();
+            ASSERT_TRUE(session->Open(kvr)) << what;
+            QPointer<RestoreWindow> window = ShowRestoreWindow(std::move(session));
+            int closeRequests = 0;
+            QObject::connect(window->List(), &QTreeWidget::itemChanged, window, [&](QTreeWidgetItem *item, int column) {
+                if (column == 2 && item->text(2) == closeAt && closeRequests++ == 0)
+                    QTimer::singleShot(0, window, [&] { way.close(*window); });
+            });
+            window->RestoreButton()->click();
+            ASSERT_FALSE(window.isNull()) << what << ": the window lives until the restore returns";
+            EXPECT_GT(closeRequests, 0) << what;
+            EXPECT_FALSE(window->Restoring()) << what;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(window.isNull()) << what << ": closed after the restore";
+            delete window.data();
+
+            const QString log = box.sandbox.LogText();
+            EXPECT_TRUE(log.contains("Exit requested during the restore")) << what;
+            if (manyLines) {
+                // The check pass stopped: nothing restored, the box and the log say why.
+                EXPECT_EQ(box.messages->prompts.value(1), GetLangText(74) + "\r\n\r\ngone.bin") << what;
+                EXPECT_TRUE(log.contains("Backup copy is missing: " + point.backupFolder + "/gone.bin")) << what;
+                for (const QString &file : files)
+                    EXPECT_EQ(InstallSandbox::ReadFile(box.Install(file)), QByteArray("new")) << what;
+            } else {
+                EXPECT_TRUE(log.contains("Restore successful: " + kvr)) << what;
+                for (const QString &file : files)
+                    EXPECT_TRUE(InstallSandbox::ReadFile(box.Install(file)) == oldBytes) << what << " " << file.toStdString();
+            }
         }
     }
 }

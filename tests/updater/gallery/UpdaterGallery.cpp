@@ -1,10 +1,12 @@
 // Pictures of the update program's update and restore windows and its
 // message boxes in one language: updater_gallery <language code> <folder>
 // (under Xvfb, see tools/interface_screenshots.sh) writes update-window.png,
-// restore-window.png and update-message-<box>.png. The restore window shows
+// restore-window.png, restore-window-running.png, restore-window-restored.png
+// and update-message-<box>.png. The restore window shows
 // a restore point of three installed files, made in a private install
 // folder as an update would make it.
 #include "UpdaterMessageBoxes.h"
+#include "../ScriptedUpdaterMessages.h"
 #include "../support/RestorePointMaker.h"
 #include "updater/LanguageTable.h"
 #include "updater/RestorePoint.h"
@@ -13,6 +15,7 @@
 #include "updater/UpdaterState.h"
 
 #include <QApplication>
+#include <QTreeWidget>
 #include <QDir>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -75,5 +78,20 @@ int main(int argc, char **argv)
         settle();
         failures += !box.grab().save(out.filePath(name + QStringLiteral(".png")));
     });
+    // The restore window while its restore runs (after the first file) and
+    // when it has ended.
+    const auto answers = std::make_shared<ScriptedUpdaterMessages>(kMrYes);
+    SetUpdaterMessageSeam(answers);
+    state.AdminRights = true;
+    bool grabbedRunning = false;
+    QObject::connect(restore.List(), &QTreeWidget::itemChanged, &restore, [&](QTreeWidgetItem *item, int column) {
+        if (grabbedRunning || column != 2 || item->text(2) != GetLangText(77))
+            return;
+        grabbedRunning = true;
+        failures += !restore.grab().save(out.filePath(QStringLiteral("restore-window-running.png")));
+    });
+    restore.RestoreClicked();
+    settle();
+    failures += !grabbedRunning || !restore.grab().save(out.filePath(QStringLiteral("restore-window-restored.png")));
     return failures ? 1 : 0;
 }

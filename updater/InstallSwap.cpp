@@ -1,0 +1,284 @@
+#include "updater/InstallSwap.h"
+
+#include "updater/FileHelpers.h"
+#include "updater/UpdateLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QUrl>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace OrvoUpdate {
+
+namespace {
+
+const QLatin1String kStagingPrefix(".orvoupdate-staging-");
+const QLatin1String kJournalName("journal");
+const QByteArray kJournalHeader("OrvoUpdate install journal 1");
+// A journal is ours, but still read with bounds.
+constexpr qint64 kMaxJournalSize = 4 * 1024 * 1024;
+constexpr qsizetype kMaxJournalEntries = 100000;
+
+std::function<void(const QString &)> &InstallStepHook()
+{
+    static std::function<void(const QString &)> hook;
+    return hook;
+}
+
+void SwapStepDone(const QString &name)
+{
+    if (InstallStepHook())
+        InstallStepHook()(name);
+}
+
+QString ErrnoText(const QString &path)
+{
+    return QString::fromLocal8Bit(std::strerror(errno)) + QStringLiteral(": ") + path;
+}
+
+bool PathExists(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+QString OldPath(const QString &staging, qsizetype n) { return staging + QStringLiteral("/old-") + QString::number(n); }
+
+QString NewPath(const QString &staging, qsizetype n) { return staging + QStringLiteral("/new-") + QString::number(n); }
+
+QByteArray JournalText(const QVector<InstallSwap::Entry> &entries)
+{
+    QByteArray text = kJournalHeader + '\n';
+    for (const InstallSwap::Entry &entry : entries)
+        text += QByteArray::number(entry.n) + '\t' + (entry.hadOld ? '1' : '0') + '\t'
+                + QUrl::toPercentEncoding(entry.destination, "/") + '\n';
+    return text;
+}
+
+// The entries of the journal in staging; false when it cannot be read or
+// names a destination outside installFolder.
+bool ReadJournal(const QString &staging, const QString &installFolder, QVector<InstallSwap::Entry> *entries,
+                 QString *error)
+{
+    QFile file(staging + QLatin1Char('/') + kJournalName);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxJournalSize) {
+        *error = QStringLiteral("The journal cannot be read: ") + file.fileName();
+        return false;
+    }
+    const QList<QByteArray> lines = file.read(kMaxJournalSize).split('\n');
+    const QString inside = QDir::cleanPath(installFolder) + QLatin1Char('/');
+    if (lines.isEmpty() || lines.first() != kJournalHeader || lines.size() > kMaxJournalEntries + 2) {
+        *error = QStringLiteral("The journal is not one of ours: ") + file.fileName();
+        return false;
+    }
+    QSet<qsizetype> seen;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (lines.at(i).isEmpty() && i == lines.size() - 1)
+            break;
+        const QList<QByteArray> fields = lines.at(i).split('\t');
+        bool number = false;
+        InstallSwap::Entry entry;
+        entry.n = fields.value(0).toLongLong(&number);
+        entry.hadOld = fields.value(1) == "1";
+        entry.destination = QUrl::fromPercentEncoding(fields.value(2));
+        if (fields.size() != 3 || !number || entry.n < 0 || seen.contains(entry.n)
+            || (fields.at(1) != "0" && fields.at(1) != "1") || QDir::cleanPath(entry.destination) != entry.destination
+            || !entry.destination.startsWith(inside)) {
+            *error = QStringLiteral("The journal has a wrong line: ") + file.fileName();
+            return false;
+        }
+        seen.insert(entry.n);
+        entries->append(entry);
+    }
+    return true;
+}
+
+// Puts the old file back at every destination of entries, last first. Safe
+// to run again after it was stopped: a kept old file is renamed back, a new
+// file that had no old one is removed once it has left the staging folder.
+bool RollBack(const QString &staging, const QVector<InstallSwap::Entry> &entries, QString *error)
+{
+    bool ok = true;
+    for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
+        const QByteArray destination = QFile::encodeName(it->destination);
+        if (it->hadOld) {
+            const QString old = OldPath(staging, it->n);
+            if (PathExists(old) && ::rename(QFile::encodeName(old).constData(), destination.constData()) != 0) {
+                *error = ErrnoText(it->destination);
+                ok = false;
+                continue;
+            }
+        } else if (!PathExists(NewPath(staging, it->n)) && PathExists(it->destination)
+                   && ::unlink(destination.constData()) != 0) {
+            *error = ErrnoText(it->destination);
+            ok = false;
+            continue;
+        }
+        SyncFolder(QFileInfo(it->destination).absolutePath());
+        SwapStepDone(QStringLiteral("rolled back ") + QString::number(it->n));
+    }
+    return ok;
+}
+
+// Removes a staging folder that holds no journal, a file at a time.
+bool RemoveStagingFolder(const QString &staging)
+{
+    const QDir folder(staging);
+    const QStringList names = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        const QString path = folder.filePath(name);
+        const QFileInfo info(path);
+        if (info.isDir() && !info.isSymLink())
+            QDir(path).removeRecursively();
+        else
+            ::unlink(QFile::encodeName(path).constData());
+        SwapStepDone(QStringLiteral("removed ") + name);
+    }
+    const bool removed = ::rmdir(QFile::encodeName(staging).constData()) == 0;
+    SyncFolder(QFileInfo(staging).absolutePath());
+    SwapStepDone(QStringLiteral("removed staging"));
+    return removed;
+}
+
+// Ends a swap whose outcome is settled: the journal goes first (the commit,
+// or the end of a rollback), then the rest.
+bool DropJournalAndFolder(const QString &staging)
+{
+    const QString journal = staging + QLatin1Char('/') + kJournalName;
+    if (PathExists(journal)) {
+        if (::unlink(QFile::encodeName(journal).constData()) != 0)
+            return false;
+        SyncFolder(staging);
+    }
+    SwapStepDone(QStringLiteral("journal removed"));
+    return RemoveStagingFolder(staging);
+}
+
+} // namespace
+
+void SetInstallStepHook(std::function<void(const QString &step)> hook) { InstallStepHook() = std::move(hook); }
+
+InstallSwap::InstallSwap(const QString &installFolder) : installFolder_(QDir::cleanPath(installFolder))
+{
+    QByteArray pattern = QFile::encodeName(installFolder_ + QLatin1Char('/') + kStagingPrefix + QStringLiteral("XXXXXX"));
+    if (!::mkdtemp(pattern.data()))
+        return;
+    path_ = QFile::decodeName(pattern);
+    SyncFolder(installFolder_);
+    SwapStepDone(QStringLiteral("staging"));
+}
+
+InstallSwap::~InstallSwap()
+{
+    if (Ready() && !journalLeft_)
+        DropJournalAndFolder(path_);
+}
+
+QString InstallSwap::StagedPath(qsizetype n) const { return NewPath(path_, n); }
+
+bool InstallSwap::AddStaged(qsizetype n, const QString &destination, QString *error)
+{
+    if (!SyncFile(StagedPath(n), error))
+        return false;
+    entries_.append(Entry{n, false, QDir::cleanPath(destination)});
+    SwapStepDone(QStringLiteral("staged ") + QString::number(n));
+    return true;
+}
+
+bool InstallSwap::Swap(const std::function<bool(const QString &)> &beforeRename, QString *error)
+{
+    error->clear();
+    // Keep every old file.
+    for (Entry &entry : entries_) {
+        const QByteArray destination = QFile::encodeName(entry.destination);
+        struct stat info {};
+        entry.hadOld = ::lstat(destination.constData(), &info) == 0;
+        if (!entry.hadOld)
+            continue;
+        const QString old = OldPath(path_, entry.n);
+        if (::link(destination.constData(), QFile::encodeName(old).constData()) != 0
+            && !(S_ISREG(info.st_mode) && CopyFileDurably(entry.destination, old, error))) {
+            if (error->isEmpty())
+                *error = ErrnoText(entry.destination);
+            return false;
+        }
+        SwapStepDone(QStringLiteral("kept ") + QString::number(entry.n));
+    }
+    if (!SyncFolder(path_, error) || !WriteFileDurably(path_ + QLatin1Char('/') + kJournalName, JournalText(entries_), error))
+        return false;
+    SwapStepDone(QStringLiteral("journal"));
+
+    for (const Entry &entry : entries_) {
+        bool renamed = false;
+        if (beforeRename && !beforeRename(entry.destination))
+            *error = QStringLiteral("Cannot replace ") + entry.destination;
+        else if (::rename(QFile::encodeName(StagedPath(entry.n)).constData(),
+                          QFile::encodeName(entry.destination).constData())
+                 != 0)
+            *error = ErrnoText(entry.destination);
+        else
+            renamed = SyncFolder(QFileInfo(entry.destination).absolutePath(), error);
+        if (!renamed) {
+            QString rollbackError;
+            if (!RollBack(path_, entries_, &rollbackError)) {
+                journalLeft_ = true;
+                WriteLog(QStringLiteral("Rollback failed: ") + rollbackError);
+            }
+            return false;
+        }
+        SwapStepDone(QStringLiteral("swapped ") + QString::number(entry.n));
+    }
+    return Finish(error);
+}
+
+bool InstallSwap::Finish(QString *error)
+{
+    // The commit: without its journal the staging folder is only removed.
+    const QString journal = path_ + QLatin1Char('/') + kJournalName;
+    if (::unlink(QFile::encodeName(journal).constData()) != 0) {
+        *error = ErrnoText(journal);
+        QString rollbackError;
+        journalLeft_ = !RollBack(path_, entries_, &rollbackError);
+        return false;
+    }
+    SyncFolder(path_);
+    DropJournalAndFolder(path_);
+    path_.clear();
+    return true;
+}
+
+bool FinishInterruptedInstalls(const QString &installFolder)
+{
+    if (installFolder.isEmpty())
+        return true;
+    const QDir folder(installFolder);
+    const QStringList names = folder.entryList({kStagingPrefix + QLatin1Char('*')},
+                                               QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    bool ok = true;
+    for (const QString &name : names) {
+        const QString staging = folder.filePath(name);
+        if (!PathExists(staging + QLatin1Char('/') + kJournalName)) {
+            RemoveStagingFolder(staging);
+            WriteLog(QStringLiteral("Removed the staging folder of a stopped installation: ") + staging);
+            continue;
+        }
+        QVector<InstallSwap::Entry> entries;
+        QString error;
+        if (!ReadJournal(staging, installFolder, &entries, &error) || !RollBack(staging, entries, &error)) {
+            WriteLog(QStringLiteral("A stopped installation cannot be rolled back: ") + error);
+            ok = false;
+            continue;
+        }
+        DropJournalAndFolder(staging);
+        WriteLog(QStringLiteral("Rolled back a stopped installation: ") + staging);
+    }
+    return ok;
+}
+
+} // namespace OrvoUpdate
