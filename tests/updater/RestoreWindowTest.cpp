@@ -180,13 +180,13 @@ TEST(RestoreWindowTest, ClosingDuringARestoreWaitsForItsEnd)
             InstallSandbox box(kMrYes);
             RunState().NeededComponents.clear();
             for (const QString &file : files) {
-                ASSERT_TRUE(InstallSandbox::WriteFile(box.Install(file), oldBytes));
+                ASSERT_TRUE(InstallSandbox::WriteFile(InstallTargetOf("app", file), oldBytes));
                 RunState().NeededComponents << InstallSandbox::Component(file, "app", file);
             }
             const RestorePointResult point = CreateRestorePoint(nullptr);
             ASSERT_FALSE(point.filePath.isEmpty());
             for (const QString &file : files)
-                ASSERT_TRUE(InstallSandbox::WriteFile(box.Install(file), "new"));
+                ASSERT_TRUE(InstallSandbox::WriteFile(InstallTargetOf("app", file), "new"));
             QString kvr = point.filePath;
             // When to close: a row's state column has got this text.
             QString closeAt = GetLangText(77);
@@ -196,7 +196,7 @@ TEST(RestoreWindowTest, ClosingDuringARestoreWaitsForItsEnd)
                 data.AppInfo = QStringList{"Q*", "C", "Quillmark"};
                 data.Components.fill(RestorePointEntry{"E", "app", "data.bin", false}, 39999);
                 data.Components.append(RestorePointEntry{"Gone", "app", "gone.bin", false});
-                InstallSandbox::WriteFile(box.Install("gone.bin"), "installed");
+                InstallSandbox::WriteFile(InstallTargetOf("app", "gone.bin"), "installed");
                 kvr = RestoreRoot() + "/many.kvr";
                 ASSERT_TRUE(InstallSandbox::WriteFile(kvr, RestorePointText(data)));
                 closeAt = GetLangText(39);
@@ -224,11 +224,11 @@ TEST(RestoreWindowTest, ClosingDuringARestoreWaitsForItsEnd)
                 EXPECT_EQ(box.messages->prompts.value(1), GetLangText(74) + "\r\n\r\ngone.bin") << what;
                 EXPECT_TRUE(log.contains("Backup copy is missing: " + point.backupFolder + "/gone.bin")) << what;
                 for (const QString &file : files)
-                    EXPECT_EQ(InstallSandbox::ReadFile(box.Install(file)), QByteArray("new")) << what;
+                    EXPECT_EQ(InstallSandbox::ReadFile(InstallTargetOf("app", file)), QByteArray("new")) << what;
             } else {
                 EXPECT_TRUE(log.contains("Restore successful: " + kvr)) << what;
                 for (const QString &file : files)
-                    EXPECT_TRUE(InstallSandbox::ReadFile(box.Install(file)) == oldBytes) << what << " " << file.toStdString();
+                    EXPECT_TRUE(InstallSandbox::ReadFile(InstallTargetOf("app", file)) == oldBytes) << what << " " << file.toStdString();
             }
         }
     }
