@@ -31,7 +31,7 @@ inline constexpr int32_t kSheetMaxColumns = 16384;
 // allocated for it (a sheet with one value in A1 and one in XFD1048576):
 // the record set of a range holds every cell of it, and a load copies it
 // once more into the data source's.
-inline constexpr int64_t kSheetMaxRangeCells = int64_t(1) << 21;
+inline constexpr int64_t kSheetMaxRangeCells = int64_t(1) << 20;
 
 struct SheetGrid {
     std::vector<SheetCell> cells; // any order; a later cell at the same place wins

@@ -430,7 +430,17 @@ SheetGrid XlsxWorkbook::ReadSheet(int index)
         }
         if (!xml.IsStart(u"c"))
             continue;
-        const auto ref = xml.Attr(QLatin1StringView("r"));
+        // One look at the cell's attributes (each look copies them).
+        const QXmlStreamAttributes attributes = xml.Reader().attributes();
+        QStringView ref, typeAttr, styleAttr;
+        for (const auto &a : attributes) {
+            if (a.name() == u"r")
+                ref = a.value();
+            else if (a.name() == u"t")
+                typeAttr = a.value();
+            else if (a.name() == u"s")
+                styleAttr = a.value();
+        }
         int32_t cellRow = row < 0 ? 0 : row;
         if (!ref.isEmpty()) {
             if (!XlsxCellRef(ref, cellRow, col))
@@ -439,8 +449,8 @@ SheetGrid XlsxWorkbook::ReadSheet(int index)
         } else if (++col >= kSheetMaxColumns) {
             RaiseReaderError(QStringLiteral("The sheet %1 has a cell beyond XFD1048576.").arg(sheets_[index].name));
         }
-        const QString type = xml.Attr(QLatin1StringView("t")).toString();
-        const int style = xml.HasAttr(QLatin1StringView("s")) ? xml.Attr(QLatin1StringView("s")).toInt() : 0;
+        const QString type = typeAttr.toString();
+        const int style = styleAttr.isNull() ? 0 : styleAttr.toInt();
         value.clear();
         inlineText.clear();
         bool hasValue = false;

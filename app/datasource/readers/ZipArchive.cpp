@@ -83,7 +83,7 @@ public:
     ZipEntryDevice(ZipArchive &archive, zip_file_t *file, const QString &name, int64_t declared, int64_t limit)
         : archive_(archive), file_(file), name_(name), declared_(declared), limit_(limit)
     {
-        open(QIODevice::ReadOnly);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     ~ZipEntryDevice() override { Close(); }
     bool isSequential() const override { return true; }

@@ -228,7 +228,7 @@ TEST(HostileWorkbook, CountsStringsCharactersAndCellsAgainstTheirLimits)
              "<si><t>a</t></si>",
          "more than 33554432 characters", 0},
         {"one cell too many", Repeated(wideRow, fullRows) + "<row><c><v>1</v></c></row>", QByteArray(),
-         "more than 2097152 cells", 0},
+         "more than 1048576 cells", 0},
         {"as many cells as allowed, 16,384 fields", Repeated(wideRow, fullRows), QByteArray(), nullptr, fullRows - 1},
     };
     QTemporaryDir dir;
