@@ -54,9 +54,9 @@ long PeakKb()
     return usage.ru_maxrss;
 }
 
-// Loads the first sheet of the workbook through the data source in a child
-// process (a load gone wrong cannot take the test's memory with it).
-ChildLoad LoadInChild(const QString &file)
+// Loads a sheet of the workbook through the data source in a child process
+// (a load gone wrong cannot take the test's memory with it).
+ChildLoad LoadInChild(const QString &file, const QString &table = QStringLiteral("Sheet1$"))
 {
     ChildLoad out;
     int fds[2];
@@ -74,7 +74,7 @@ ChildLoad LoadInChild(const QString &file)
             QString errMsg;
             QString errorText;
             auto connection = source.Error.Connect([&errorText](const QString &text) { errorText = text; });
-            const auto rs = source.RsFile(file, QStringLiteral("Sheet1$"), false, 1, true, QString(), success,
+            const auto rs = source.RsFile(file, table, false, 1, true, QString(), success,
                                           QString(), QString(), QString(), QString(), false, false, QString(), false,
                                           errMsg);
             report = QStringLiteral("%1\n%2\n%3\n%4\n%5\n%6")
@@ -150,6 +150,17 @@ TEST(HostileWorkbook, EachSeedShapeIsRefusedNamingItsLimitWithBoundedMemory)
         EXPECT_TRUE(load.text.contains(QString::fromLatin1(c.expected))) << c.file << ": " << load.text.toStdString();
         EXPECT_LT(load.growthKb, 64 * 1024) << c.file;
     }
+}
+
+// The same for the binary format: cells that all show one long text of the
+// string table are refused by the room they take, not copied out one by one.
+TEST(HostileWorkbook, AnXlsWhoseCellsRepeatALongTextIsRefusedWithBoundedMemory)
+{
+    const ChildLoad load = LoadInChild(FixturePath(QStringLiteral("long-shared-text.xls")), QStringLiteral("'long.csv$'"));
+    ASSERT_TRUE(load.finished);
+    EXPECT_FALSE(load.loaded);
+    EXPECT_TRUE(load.text.contains(QLatin1StringView("cells take more than 67108864 bytes"))) << load.text.toStdString();
+    EXPECT_LT(load.growthKb, 256 * 1024);
 }
 
 // The part that declares 1,000 bytes stops inflating right after them.
