@@ -28,7 +28,7 @@ inline constexpr int64_t kXlsxMaxCells = kSheetMaxRangeCells;
 // inflate beyond the first (generous XML for the most cells a sheet may
 // have), all parts read together beyond the second; no part beyond the
 // size it declares.
-inline constexpr int64_t kXlsxMaxPartBytes = kXlsxMaxCells * 40;
+inline constexpr int64_t kXlsxMaxPartBytes = kXlsxMaxCells * 64;
 inline constexpr int64_t kXlsxMaxTotalBytes = kXlsxMaxPartBytes * 3 / 2;
 // A file larger than this is not read at all.
 inline constexpr int64_t kXlsxMaxFileBytes = int64_t(512) << 20;

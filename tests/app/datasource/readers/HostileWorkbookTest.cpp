@@ -149,6 +149,8 @@ TEST(HostileWorkbook, EachSeedShapeIsRefusedNamingItsLimitWithBoundedMemory)
         EXPECT_FALSE(load.loaded) << c.file;
         EXPECT_TRUE(load.text.contains(QString::fromLatin1(c.expected))) << c.file << ": " << load.text.toStdString();
         EXPECT_LT(load.growthKb, 64 * 1024) << c.file;
+        std::printf("%s: %lld ms of processor time, peak grew by %ld MB\n", c.file, load.milliseconds,
+                    load.growthKb / 1024);
     }
 }
 
