@@ -40,7 +40,8 @@ public:
     // reader parses it without holding it whole. What Read raises at once
     // it raises here too; what is only found while inflating (more bytes
     // than declared or allowed, damaged data) ends the device's data with
-    // an error: EntryFailure tells it.
+    // an error: EntryFailure tells it. The device may not outlive the
+    // archive.
     std::unique_ptr<QIODevice> OpenEntry(const QString &name, int64_t maxEntryBytes);
     // Why the device of OpenEntry stopped early; empty when it did not.
     static QString EntryFailure(const QIODevice &device);
