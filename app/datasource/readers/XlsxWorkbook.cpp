@@ -55,14 +55,6 @@ public:
                 return a.value();
         return {};
     }
-    bool HasAttr(QLatin1StringView name) const
-    {
-        const QXmlStreamAttributes attributes = reader_.attributes();
-        for (const auto &a : attributes)
-            if (a.name() == name)
-                return true;
-        return false;
-    }
     // The text of the current element (its children's texts joined).
     QString Text()
     {
