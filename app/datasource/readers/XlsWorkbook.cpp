@@ -393,7 +393,8 @@ bool XlsWorkbook::OpenFile(const QString &path, QString &description)
                 return false;
             }
             sheetErrors_[current] = rc == kXlsSheetTooLarge
-                ? QStringLiteral("The used range of the sheet is too large.")
+                ? QStringLiteral("The used range of the sheet is too large: it may span at most %1 cells.")
+                      .arg(kSheetMaxRangeCells)
                 : FreeXlErrorText(rc);
             break;
         }
