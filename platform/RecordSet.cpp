@@ -152,13 +152,22 @@ void FieldCollection::Append(const QString &name, DataTypeEnum type, int32_t def
         BadArgument(QStringLiteral("A field needs a name."));
     if (definedSize < 0)
         BadArgument(QStringLiteral("The defined size cannot be negative."));
-    for (const auto &f : fields_)
-        if (f->name_ == name)
-            RaiseRecordSetError(kRsErrObjectInCollection,
-                                QStringLiteral("Object is already in collection. Cannot append: \"%1\".").arg(name));
+    // One look-up per field, so that appending n fields stays linear.
+    RecordSetData &d = *owner_->d_;
+    if (d.fieldNamesIndexed != fields_.size()) {
+        d.fieldNames.clear();
+        for (const auto &f : fields_)
+            d.fieldNames.insert(f->name_);
+        d.fieldNamesIndexed = fields_.size();
+    }
+    if (d.fieldNames.contains(name))
+        RaiseRecordSetError(kRsErrObjectInCollection,
+                            QStringLiteral("Object is already in collection. Cannot append: \"%1\".").arg(name));
     if (definedSize == 0)
         definedSize = rs::NaturalSize(type);
     fields_.push_back(std::unique_ptr<Field>(new Field(owner_, Count(), name, type, definedSize, attributes)));
+    d.fieldNames.insert(name);
+    d.fieldNamesIndexed = fields_.size();
 }
 
 // --- RecordSetData ------------------------------------------------------------------

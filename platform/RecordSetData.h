@@ -8,6 +8,7 @@
 #include "platform/UnitSearch.h"
 
 #include <QIODevice>
+#include <QSet>
 #include <QStringView>
 #include <cstring>
 #include <memory>
@@ -300,6 +301,12 @@ struct RecordSetData {
     std::vector<QVariant> editValues; // normalised
     std::vector<uint8_t> editChanged;
     int64_t posBeforeAdd = 0;
+
+    // The exact names of the first fieldNamesIndexed fields, for the
+    // duplicate check of FieldCollection::Append (fields are appended while
+    // the record set is closed; this index is rebuilt when it falls behind).
+    QSet<QString> fieldNames;
+    size_t fieldNamesIndexed = 0;
 
     void RebuildView();
     // Makes `rs` an open record set of what was read.

@@ -41,6 +41,8 @@ TEST(RecordSetFields, DefinitionsLookupsAndErrors)
     rs->AddNew({"a", 1, 2});
     rs->Close();
     EXPECT_EQ(rs->State(), adStateClosed);
+    // Closed again, a name that is there is still refused.
+    EXPECT_EQ(ErrorOf([&] { f.Append("Qty", adInteger); }), kRsErrObjectInCollection);
     rs->Open(); // the definitions stay, the records are gone
     EXPECT_EQ(rs->Fields().Count(), 3);
     EXPECT_EQ(rs->RecordCount(), 0);

@@ -89,9 +89,11 @@ std::shared_ptr<platform::RecordSet> SheetToRecordSet(SheetGrid &grid, bool useH
     const int32_t columns = maxCol - minCol + 1;
     const int64_t rows = int64_t(maxRow) - minRow + 1;
     if (rows * columns > kSheetMaxRangeCells)
-        RaiseReaderError(QStringLiteral("The used range of the sheet (%1 rows, %2 columns) is too large.")
-                             .arg(rows)
-                             .arg(columns));
+        RaiseReaderError(
+            QStringLiteral("The used range of the sheet (%1 rows, %2 columns) is too large: it may span at most %3 cells.")
+                .arg(rows)
+                .arg(columns)
+                .arg(kSheetMaxRangeCells));
 
     const int32_t firstDataRow = useHeader ? minRow + 1 : minRow;
     int32_t lastDataRow = maxRow;

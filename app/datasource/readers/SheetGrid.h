@@ -28,8 +28,10 @@ struct SheetCell {
 inline constexpr int32_t kSheetMaxRows = 1048576;
 inline constexpr int32_t kSheetMaxColumns = 16384;
 // A used range of more cells than this is refused before anything is
-// allocated for it (a sheet with one value in A1 and one in XFD1048576).
-inline constexpr int64_t kSheetMaxRangeCells = int64_t(1) << 24;
+// allocated for it (a sheet with one value in A1 and one in XFD1048576):
+// the record set of a range holds every cell of it, and a load copies it
+// once more into the data source's.
+inline constexpr int64_t kSheetMaxRangeCells = int64_t(1) << 20;
 
 struct SheetGrid {
     std::vector<SheetCell> cells; // any order; a later cell at the same place wins

@@ -286,6 +286,7 @@ bool RunXlsChild(const QString &path, QByteArray &records, QString &description)
     ::close(fds[1]);
     QDeadlineTimer deadline(kXlsReadTimeoutMs);
     bool overrun = false;
+    bool tooLarge = false;
     char chunk[65536];
     for (;;) {
         pollfd p{fds[0], POLLIN, 0};
@@ -303,6 +304,7 @@ bool RunXlsChild(const QString &path, QByteArray &records, QString &description)
             break;
         if (records.size() + n > kXlsMaxTransferBytes) {
             overrun = true;
+            tooLarge = true;
             break;
         }
         records.append(chunk, n);
@@ -313,8 +315,12 @@ bool RunXlsChild(const QString &path, QByteArray &records, QString &description)
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
+    if (tooLarge) {
+        description = QStringLiteral("The workbook's cells take more than %1 bytes.").arg(kXlsMaxTransferBytes);
+        return false;
+    }
     if (overrun) {
-        description = QStringLiteral("The workbook is too large or takes too long to read.");
+        description = QStringLiteral("The workbook takes too long to read.");
         return false;
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
@@ -387,7 +393,8 @@ bool XlsWorkbook::OpenFile(const QString &path, QString &description)
                 return false;
             }
             sheetErrors_[current] = rc == kXlsSheetTooLarge
-                ? QStringLiteral("The used range of the sheet is too large.")
+                ? QStringLiteral("The used range of the sheet is too large: it may span at most %1 cells.")
+                      .arg(kSheetMaxRangeCells)
                 : FreeXlErrorText(rc);
             break;
         }

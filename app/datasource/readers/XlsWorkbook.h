@@ -29,9 +29,12 @@ private:
 };
 
 // A file larger than this is not handed to FreeXL; the cells it hands back
-// may not take more than the second, nor the reading longer than the third.
+// may not take more than the second (room for the most cells a sheet may
+// have with texts of some length: a short file whose cells all show one
+// long shared string would otherwise fill the memory), nor the reading
+// longer than the third.
 inline constexpr int64_t kXlsMaxFileBytes = int64_t(256) << 20;
-inline constexpr int64_t kXlsMaxTransferBytes = int64_t(1) << 30;
+inline constexpr int64_t kXlsMaxTransferBytes = kSheetMaxRangeCells * 64;
 inline constexpr int kXlsReadTimeoutMs = 60000;
 
 // FreeXL's error code as a text.

@@ -9,15 +9,20 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace Quillmark5::readers {
 
 namespace {
 
 // The parts of a workbook never declare entities; a document type
-// declaration is refused, and Qt's own expansion limit is kept low.
+// declaration is refused, and Qt's own expansion limit is kept low. A part
+// is parsed as it inflates: what stops the inflating (a part larger than it
+// declares or than the budget) is the error reported.
 class XlsxXml {
 public:
-    XlsxXml(const QByteArray &bytes, const QString &part) : reader_(bytes), part_(part)
+    XlsxXml(ZipArchive &zip, const QString &part, int64_t maxBytes)
+        : device_(zip.OpenEntry(part, maxBytes)), reader_(device_.get()), part_(part)
     {
         reader_.setEntityExpansionLimit(256);
     }
@@ -29,9 +34,7 @@ public:
         if (token == QXmlStreamReader::DTD)
             RaiseReaderError(QStringLiteral("The part %1 declares a document type.").arg(part_));
         if (reader_.hasError())
-            RaiseReaderError(QStringLiteral("The part %1 is damaged: %2 (line %3).")
-                                 .arg(part_, reader_.errorString())
-                                 .arg(reader_.lineNumber()));
+            Damaged(QStringLiteral(" (line %1)").arg(reader_.lineNumber()));
         return token != QXmlStreamReader::EndDocument;
     }
     bool IsStart(QStringView name) const
@@ -42,37 +45,41 @@ public:
     {
         return reader_.tokenType() == QXmlStreamReader::EndElement && reader_.name() == name;
     }
+    // (The attributes are read as const: a mutable copy would detach and
+    // copy them all for every look-up.)
     QStringView Attr(QLatin1StringView name) const
     {
-        for (const auto &a : reader_.attributes())
+        const QXmlStreamAttributes attributes = reader_.attributes();
+        for (const auto &a : attributes)
             if (a.name() == name)
                 return a.value();
         return {};
-    }
-    bool HasAttr(QLatin1StringView name) const
-    {
-        for (const auto &a : reader_.attributes())
-            if (a.name() == name)
-                return true;
-        return false;
     }
     // The text of the current element (its children's texts joined).
     QString Text()
     {
         QString s = reader_.readElementText(QXmlStreamReader::IncludeChildElements);
         if (reader_.hasError())
-            RaiseReaderError(QStringLiteral("The part %1 is damaged: %2.").arg(part_, reader_.errorString()));
+            Damaged(QString());
         return s;
     }
     void Skip()
     {
         reader_.skipCurrentElement();
         if (reader_.hasError())
-            RaiseReaderError(QStringLiteral("The part %1 is damaged: %2.").arg(part_, reader_.errorString()));
+            Damaged(QString());
     }
     QXmlStreamReader &Reader() { return reader_; }
 
 private:
+    [[noreturn]] void Damaged(const QString &where)
+    {
+        const QString failure = ZipArchive::EntryFailure(*device_);
+        if (!failure.isEmpty())
+            RaiseReaderError(failure);
+        RaiseReaderError(QStringLiteral("The part %1 is damaged: %2%3.").arg(part_, reader_.errorString(), where));
+    }
+    std::unique_ptr<QIODevice> device_;
     QXmlStreamReader reader_;
     QString part_;
 };
@@ -192,7 +199,7 @@ std::vector<XlsxRelationship> ReadRelationships(ZipArchive &zip, const QString &
     const QString relsPart = RelationshipsOf(sourcePart);
     if (!zip.Has(relsPart))
         return rels;
-    XlsxXml xml(zip.Read(relsPart, kXlsxMaxPartBytes), relsPart);
+    XlsxXml xml(zip, relsPart, kXlsxMaxPartBytes);
     while (xml.Next()) {
         if (xml.IsStart(u"Relationship") && xml.Attr(QLatin1StringView("TargetMode")) != u"External")
             rels.push_back({xml.Attr(QLatin1StringView("Id")).toString(), xml.Attr(QLatin1StringView("Type")).toString(),
@@ -282,7 +289,7 @@ bool XlsxWorkbook::Open(const QByteArray &bytes, QString &description)
             else if (rel.type.endsWith(QLatin1StringView("/sharedStrings")))
                 sharedStringsPart_ = rel.target;
         }
-        XlsxXml xml(zip_.Read(workbookPart, kXlsxMaxPartBytes), workbookPart);
+        XlsxXml xml(zip_, workbookPart, kXlsxMaxPartBytes);
         int position = 0;
         while (xml.Next()) {
             if (xml.IsStart(u"workbookPr")) {
@@ -327,7 +334,7 @@ void XlsxWorkbook::LoadStyles()
     stylesLoaded_ = true;
     if (stylesPart_.isEmpty() || !zip_.Has(stylesPart_))
         return;
-    XlsxXml xml(zip_.Read(stylesPart_, kXlsxMaxPartBytes), stylesPart_);
+    XlsxXml xml(zip_, stylesPart_, kXlsxMaxPartBytes);
     std::vector<std::pair<int, QString>> custom;
     bool inCellXfs = false;
     while (xml.Next()) {
@@ -356,10 +363,20 @@ void XlsxWorkbook::LoadSharedStrings()
     stringsLoaded_ = true;
     if (sharedStringsPart_.isEmpty() || !zip_.Has(sharedStringsPart_))
         return;
-    XlsxXml xml(zip_.Read(sharedStringsPart_, kXlsxMaxPartBytes), sharedStringsPart_);
-    while (xml.Next())
-        if (xml.IsStart(u"si"))
-            sharedStrings_.push_back(XlsxRichText(xml, u"si"));
+    XlsxXml xml(zip_, sharedStringsPart_, kXlsxMaxPartBytes);
+    int64_t characters = 0;
+    while (xml.Next()) {
+        if (!xml.IsStart(u"si"))
+            continue;
+        if (static_cast<int64_t>(sharedStrings_.size()) >= kXlsxMaxSharedStrings)
+            RaiseReaderError(QStringLiteral("The workbook has more than %1 shared strings.").arg(kXlsxMaxSharedStrings));
+        QString text = XlsxRichText(xml, u"si");
+        characters += text.size();
+        if (characters > kXlsxMaxSharedStringChars)
+            RaiseReaderError(QStringLiteral("The shared strings of the workbook hold more than %1 characters.")
+                                 .arg(kXlsxMaxSharedStringChars));
+        sharedStrings_.push_back(std::move(text));
+    }
 }
 
 SheetGrid XlsxWorkbook::ReadSheet(int index)
@@ -369,13 +386,25 @@ SheetGrid XlsxWorkbook::ReadSheet(int index)
     LoadStyles();
     LoadSharedStrings();
     const QString part = sheets_[index].part;
-    XlsxXml xml(zip_.Read(part, kXlsxMaxPartBytes), part);
+    XlsxXml xml(zip_, part, kXlsxMaxPartBytes);
     SheetGrid grid;
     int32_t row = -1;
     int32_t col = -1;
     QString value;
     QString inlineText;
     while (xml.Next()) {
+        if (xml.IsStart(u"dimension")) {
+            // The range the sheet says it uses, a hint for the room its
+            // cells take (within the limit whatever it says).
+            const auto ref = xml.Attr(QLatin1StringView("ref"));
+            const auto colon = ref.indexOf(u':');
+            int32_t r1 = 0, c1 = 0, r2 = 0, c2 = 0;
+            if (colon > 0 && XlsxCellRef(ref.left(colon), r1, c1) && XlsxCellRef(ref.mid(colon + 1), r2, c2)
+                && r2 >= r1 && c2 >= c1 && grid.cells.empty())
+                grid.cells.reserve(static_cast<size_t>(
+                    std::min<int64_t>(kXlsxMaxCells, (int64_t(r2) - r1 + 1) * (int64_t(c2) - c1 + 1))));
+            continue;
+        }
         if (xml.IsStart(u"row")) {
             const auto r = xml.Attr(QLatin1StringView("r"));
             if (r.isEmpty()) {
@@ -393,7 +422,17 @@ SheetGrid XlsxWorkbook::ReadSheet(int index)
         }
         if (!xml.IsStart(u"c"))
             continue;
-        const auto ref = xml.Attr(QLatin1StringView("r"));
+        // One look at the cell's attributes (each look copies them).
+        const QXmlStreamAttributes attributes = xml.Reader().attributes();
+        QStringView ref, typeAttr, styleAttr;
+        for (const auto &a : attributes) {
+            if (a.name() == u"r")
+                ref = a.value();
+            else if (a.name() == u"t")
+                typeAttr = a.value();
+            else if (a.name() == u"s")
+                styleAttr = a.value();
+        }
         int32_t cellRow = row < 0 ? 0 : row;
         if (!ref.isEmpty()) {
             if (!XlsxCellRef(ref, cellRow, col))
@@ -402,8 +441,8 @@ SheetGrid XlsxWorkbook::ReadSheet(int index)
         } else if (++col >= kSheetMaxColumns) {
             RaiseReaderError(QStringLiteral("The sheet %1 has a cell beyond XFD1048576.").arg(sheets_[index].name));
         }
-        const QString type = xml.Attr(QLatin1StringView("t")).toString();
-        const int style = xml.HasAttr(QLatin1StringView("s")) ? xml.Attr(QLatin1StringView("s")).toInt() : 0;
+        const QString type = typeAttr.toString();
+        const int style = styleAttr.isNull() ? 0 : styleAttr.toInt();
         value.clear();
         inlineText.clear();
         bool hasValue = false;
@@ -480,8 +519,9 @@ SheetGrid XlsxWorkbook::ReadSheet(int index)
         }
         if (cell.kind == SheetCellKind::Empty)
             continue;
-        if (static_cast<int64_t>(grid.cells.size()) >= kSheetMaxRangeCells)
-            RaiseReaderError(QStringLiteral("The sheet %1 has too many cells.").arg(sheets_[index].name));
+        if (static_cast<int64_t>(grid.cells.size()) >= kXlsxMaxCells)
+            RaiseReaderError(
+                QStringLiteral("The sheet %1 has more than %2 cells.").arg(sheets_[index].name).arg(kXlsxMaxCells));
         grid.cells.push_back(std::move(cell));
     }
     return grid;

@@ -18,10 +18,18 @@
 
 namespace Quillmark5::readers {
 
-// The caps on one workbook: a part may not inflate beyond the first, all
-// parts read together beyond the second.
-inline constexpr int64_t kXlsxMaxPartBytes = int64_t(256) << 20;
-inline constexpr int64_t kXlsxMaxTotalBytes = int64_t(768) << 20;
+// What the reader holds of one workbook, each counted before it is built:
+// the shared strings, their characters, and the cells of a sheet (no more
+// than a sheet's used range may span).
+inline constexpr int64_t kXlsxMaxSharedStrings = int64_t(1) << 20;
+inline constexpr int64_t kXlsxMaxSharedStringChars = int64_t(1) << 25;
+inline constexpr int64_t kXlsxMaxCells = kSheetMaxRangeCells;
+// The caps on inflating, from what the reader holds: a part may not
+// inflate beyond the first (generous XML for the most cells a sheet may
+// have), all parts read together beyond the second; no part beyond the
+// size it declares.
+inline constexpr int64_t kXlsxMaxPartBytes = kXlsxMaxCells * 64;
+inline constexpr int64_t kXlsxMaxTotalBytes = kXlsxMaxPartBytes * 3 / 2;
 // A file larger than this is not read at all.
 inline constexpr int64_t kXlsxMaxFileBytes = int64_t(512) << 20;
 

@@ -74,7 +74,77 @@ bool ZipArchive::Has(const QString &name) const
     return Locate(name) >= 0;
 }
 
-QByteArray ZipArchive::Read(const QString &name, int64_t maxEntryBytes)
+// An entry inflated as it is read. The bytes are counted against the
+// entry's declared size, the cap and what is left of the archive's total;
+// past any of them, or on damaged data, the data ends and failure() says
+// why (the parser on top sees a document cut short and asks).
+class ZipEntryDevice : public QIODevice {
+public:
+    ZipEntryDevice(ZipArchive &archive, zip_file_t *file, const QString &name, int64_t declared, int64_t limit)
+        : archive_(archive), file_(file), name_(name), declared_(declared), limit_(limit)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    ~ZipEntryDevice() override { Close(); }
+    bool isSequential() const override { return true; }
+    const QString &failure() const { return failure_; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (!file_)
+            return failure_.isEmpty() ? 0 : -1;
+        if (maxSize <= 0)
+            return 0;
+        // One byte more than is allowed tells a part that goes on.
+        const int64_t allowed = std::min(declared_, limit_) - read_;
+        const qint64 want = std::min<qint64>(maxSize, allowed + 1);
+        const zip_int64_t n = archive_.lib_->zip_fread(file_, data, static_cast<zip_uint64_t>(want));
+        if (n < 0) {
+            Fail(QStringLiteral("The part %1 is damaged (%2).")
+                     .arg(name_, QString::fromUtf8(archive_.lib_->zip_error_strerror(
+                                     archive_.lib_->zip_file_get_error(file_)))));
+            return -1;
+        }
+        if (n > allowed) {
+            if (read_ + n > declared_)
+                Fail(QStringLiteral("The part %1 inflates to more than the %2 bytes it declares.")
+                         .arg(name_)
+                         .arg(declared_));
+            else
+                Fail(QStringLiteral("The part %1 inflates to more than %2 bytes.").arg(name_).arg(limit_));
+            return -1;
+        }
+        read_ += n;
+        archive_.totalLeft_ -= n;
+        if (n == 0)
+            Close();
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    void Fail(const QString &why)
+    {
+        failure_ = why;
+        Close();
+    }
+    void Close()
+    {
+        if (file_)
+            archive_.lib_->zip_fclose(file_);
+        file_ = nullptr;
+    }
+    ZipArchive &archive_;
+    zip_file_t *file_;
+    QString name_;
+    int64_t declared_;
+    int64_t limit_;
+    int64_t read_ = 0;
+    QString failure_;
+};
+
+std::unique_ptr<QIODevice> ZipArchive::OpenEntry(const QString &name, int64_t maxEntryBytes)
 {
     const int64_t index = Locate(name);
     if (index < 0)
@@ -82,36 +152,41 @@ QByteArray ZipArchive::Read(const QString &name, int64_t maxEntryBytes)
     const ZipFunctions &z = *lib_;
     zip_stat_t st;
     z.zip_stat_init(&st);
-    if (z.zip_stat_index(zip_, static_cast<zip_uint64_t>(index), 0, &st) != 0)
+    if (z.zip_stat_index(zip_, static_cast<zip_uint64_t>(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
         RaiseReaderError(QStringLiteral("The part %1 is damaged.").arg(name));
-    const int64_t limit = std::min(maxEntryBytes, totalLeft_);
-    if ((st.valid & ZIP_STAT_SIZE) && st.size > static_cast<zip_uint64_t>(limit))
-        RaiseReaderError(QStringLiteral("The part %1 is too large (%2 bytes).").arg(name).arg(st.size));
+    const int64_t limit = std::max<int64_t>(0, std::min(maxEntryBytes, totalLeft_));
+    if (st.size > static_cast<zip_uint64_t>(limit))
+        RaiseReaderError(QStringLiteral("The part %1 is too large: it inflates to %2 bytes, more than the %3 bytes "
+                                        "this reader takes.")
+                             .arg(name)
+                             .arg(st.size)
+                             .arg(limit));
     zip_file_t *file = z.zip_fopen_index(zip_, static_cast<zip_uint64_t>(index), 0);
     if (!file)
         RaiseReaderError(
             QStringLiteral("The part %1 cannot be read (%2).").arg(name, QString::fromUtf8(z.zip_strerror(zip_))));
+    return std::make_unique<ZipEntryDevice>(*this, file, name, static_cast<int64_t>(st.size), limit);
+}
+
+QString ZipArchive::EntryFailure(const QIODevice &device)
+{
+    const auto *entry = dynamic_cast<const ZipEntryDevice *>(&device);
+    return entry ? entry->failure() : QString();
+}
+
+QByteArray ZipArchive::Read(const QString &name, int64_t maxEntryBytes)
+{
+    const auto device = OpenEntry(name, maxEntryBytes);
     QByteArray out;
-    // The stated size is only a hint: the real bytes are counted as they come.
-    out.reserve(static_cast<qsizetype>(std::min<int64_t>((st.valid & ZIP_STAT_SIZE) ? int64_t(st.size) : 0, 64 << 20)));
     char buffer[65536];
     for (;;) {
-        const zip_int64_t n = z.zip_fread(file, buffer, sizeof buffer);
-        if (n < 0) {
-            const QString why = QString::fromUtf8(z.zip_error_strerror(z.zip_file_get_error(file)));
-            z.zip_fclose(file);
-            RaiseReaderError(QStringLiteral("The part %1 is damaged (%2).").arg(name, why));
-        }
+        const qint64 n = device->read(buffer, sizeof buffer);
+        if (n < 0)
+            RaiseReaderError(EntryFailure(*device));
         if (n == 0)
             break;
-        if (out.size() + n > limit) {
-            z.zip_fclose(file);
-            RaiseReaderError(QStringLiteral("The part %1 inflates to more than %2 bytes.").arg(name).arg(limit));
-        }
         out.append(buffer, static_cast<qsizetype>(n));
     }
-    z.zip_fclose(file);
-    totalLeft_ -= out.size();
     return out;
 }
 

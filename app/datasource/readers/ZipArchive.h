@@ -1,11 +1,14 @@
 // Read-only access to the entries of a ZIP archive (libzip) with the sizes
 // capped before anything is inflated: an entry may not inflate to more than
-// a set size, nor all entries read together to more than a total.
+// a set size, nor to more than the size it declares, nor all entries read
+// together to more than a total.
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 struct zip;
 
@@ -33,10 +36,20 @@ public:
     // missing, damaged, larger than maxEntryBytes or than what is left of
     // the total.
     QByteArray Read(const QString &name, int64_t maxEntryBytes);
+    // The same entry as a device that inflates as it is read, so that a
+    // reader parses it without holding it whole. What Read raises at once
+    // it raises here too; what is only found while inflating (more bytes
+    // than declared or allowed, damaged data) ends the device's data with
+    // an error: EntryFailure tells it. The device may not outlive the
+    // archive.
+    std::unique_ptr<QIODevice> OpenEntry(const QString &name, int64_t maxEntryBytes);
+    // Why the device of OpenEntry stopped early; empty when it did not.
+    static QString EntryFailure(const QIODevice &device);
 
     void SetTotalLimit(int64_t bytes) { totalLeft_ = bytes; }
 
 private:
+    friend class ZipEntryDevice;
     int64_t Locate(const QString &name) const;
     const ZipFunctions *lib_ = nullptr; // libzip, opened on first use
     struct zip *zip_ = nullptr;

@@ -1,0 +1,263 @@
+// Small workbooks that inflate to far more than a reader should hold (the
+// .xlsx reader's fuzz seeds, written by fixtures/make_hostile_workbooks.py)
+// are refused with a text naming the limit, and the load's memory stays
+// bounded. Each load runs in a child process, which reports how far its
+// peak resident size grew.
+#include "ReaderTestSupport.h"
+
+#include "app/datasource/DataSource.h"
+#include "app/datasource/readers/SheetGrid.h"
+#include "app/datasource/readers/XlsxWorkbook.h"
+#include "app/datasource/readers/ZipArchive.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace KV_UNITY_ID {
+
+using namespace readertest;
+using Quillmark5::cDataSource;
+using namespace Quillmark5::readers;
+
+namespace {
+
+QString SeedPath(const char *name)
+{
+    return QStringLiteral(KV_SOURCE_DIR "/tests/fuzz/seeds/fuzz_xlsx_workbook/") + QString::fromLatin1(name);
+}
+
+struct ChildLoad {
+    bool finished = false; // the child reported back
+    bool loaded = false;
+    qint64 records = 0;
+    qint64 fields = 0;
+    long growthKb = 0;     // growth of the peak resident size
+    qint64 milliseconds = 0; // of processor time
+    QString text;          // the load's error text
+};
+
+qint64 CpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+}
+
+long PeakKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Loads a sheet of the workbook through the data source in a child process
+// (a load gone wrong cannot take the test's memory with it).
+ChildLoad LoadInChild(const QString &file, const QString &table = QStringLiteral("Sheet1$"))
+{
+    ChildLoad out;
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return out;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        const long before = PeakKb();
+        const qint64 cpuBefore = CpuMs();
+        QByteArray report;
+        {
+            cDataSource source;
+            bool success = false;
+            QString errMsg;
+            QString errorText;
+            auto connection = source.Error.Connect([&errorText](const QString &text) { errorText = text; });
+            const auto rs = source.RsFile(file, table, false, 1, true, QString(), success,
+                                          QString(), QString(), QString(), QString(), false, false, QString(), false,
+                                          errMsg);
+            report = QStringLiteral("%1\n%2\n%3\n%4\n%5\n%6")
+                         .arg(rs ? 1 : 0)
+                         .arg(rs ? rs->RecordCount() : 0)
+                         .arg(rs ? rs->Fields().Count() : 0)
+                         .arg(PeakKb() - before)
+                         .arg(CpuMs() - cpuBefore)
+                         .arg(errorText.isEmpty() ? errMsg : errorText)
+                         .toUtf8();
+        }
+        const char *p = report.constData();
+        qsizetype left = report.size();
+        while (left > 0) {
+            const ssize_t n = ::write(fds[1], p, size_t(left));
+            if (n <= 0)
+                break;
+            p += n;
+            left -= n;
+        }
+        _exit(0);
+    }
+    ::close(fds[1]);
+    QByteArray report;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        report.append(buffer, n);
+    }
+    ::close(fds[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    const QStringList lines = QString::fromUtf8(report).split(u'\n');
+    if (lines.size() < 6)
+        return out;
+    out.finished = true;
+    out.loaded = lines[0] == u"1";
+    out.records = lines[1].toLongLong();
+    out.fields = lines[2].toLongLong();
+    out.growthKb = lines[3].toLong();
+    out.milliseconds = lines[4].toLongLong();
+    out.text = lines.mid(5).join(u'\n');
+    return out;
+}
+
+} // namespace
+
+// Each shape is refused with a text that names what was too much, and the
+// load's peak memory grows by far less than what the file would inflate to.
+TEST(HostileWorkbook, EachSeedShapeIsRefusedNamingItsLimitWithBoundedMemory)
+{
+    struct Case {
+        const char *file;
+        const char *expected; // in the error text
+    };
+    const Case cases[] = {
+        // the shared strings declare 1,000 bytes and inflate to 1 GiB
+        {"bomb-shared-strings.xlsx", "inflates to more than the 1000 bytes it declares"},
+        // 12 million one-letter shared strings (204 MB of XML)
+        {"many-shared-strings.xlsx", "xl/sharedStrings.xml is too large: it inflates to 204000115 bytes"},
+        // 16,384 columns x 1,000 rows (246 MB of XML)
+        {"wide-sheet.xlsx", "xl/worksheets/sheet1.xml is too large: it inflates to 245771150 bytes"},
+    };
+    for (const auto &c : cases) {
+        const ChildLoad load = LoadInChild(SeedPath(c.file));
+        ASSERT_TRUE(load.finished) << c.file << ": the load did not report back";
+        EXPECT_FALSE(load.loaded) << c.file;
+        EXPECT_TRUE(load.text.contains(QString::fromLatin1(c.expected))) << c.file << ": " << load.text.toStdString();
+        EXPECT_LT(load.growthKb, 64 * 1024) << c.file;
+        std::printf("%s: %lld ms of processor time, peak grew by %ld MB\n", c.file, load.milliseconds,
+                    load.growthKb / 1024);
+    }
+}
+
+// The same for the binary format: cells that all show one long text of the
+// string table are refused by the room they take, not copied out one by one.
+TEST(HostileWorkbook, AnXlsWhoseCellsRepeatALongTextIsRefusedWithBoundedMemory)
+{
+    const ChildLoad load = LoadInChild(FixturePath(QStringLiteral("long-shared-text.xls")), QStringLiteral("'long.csv$'"));
+    ASSERT_TRUE(load.finished);
+    EXPECT_FALSE(load.loaded);
+    EXPECT_TRUE(load.text.contains(QLatin1StringView("cells take more than 67108864 bytes"))) << load.text.toStdString();
+    EXPECT_LT(load.growthKb, 256 * 1024);
+}
+
+// The part that declares 1,000 bytes stops inflating right after them.
+TEST(HostileWorkbook, AnEntryStopsInflatingPastTheSizeItDeclares)
+{
+    QFile file(SeedPath("bomb-shared-strings.xlsx"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ZipArchive zip;
+    QString why;
+    ASSERT_TRUE(zip.OpenBytes(file.readAll(), why)) << why.toStdString();
+    const auto device = zip.OpenEntry(QStringLiteral("xl/sharedStrings.xml"), int64_t(1) << 30);
+    QByteArray got;
+    char buffer[4096];
+    qint64 n = 0;
+    while ((n = device->read(buffer, sizeof buffer)) > 0)
+        got.append(buffer, n);
+    EXPECT_EQ(n, -1);
+    EXPECT_LE(got.size(), 1000);
+    EXPECT_TRUE(ZipArchive::EntryFailure(*device).contains(QLatin1StringView("more than the 1000 bytes it declares")));
+    EXPECT_THROW(zip.Read(QStringLiteral("xl/sharedStrings.xml"), int64_t(1) << 30), platform::ComError);
+}
+
+namespace {
+
+// A workbook of one sheet (its cells' XML) and shared strings (their XML).
+QByteArray Workbook(const QByteArray &cells, const QByteArray &strings)
+{
+    const ZipParts parts = {
+        {"_rels/.rels",
+         R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="r1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)"},
+        {"xl/workbook.xml",
+         R"(<workbook xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="Sheet1" sheetId="1" r:id="r1"/></sheets></workbook>)"},
+        {"xl/_rels/workbook.xml.rels",
+         R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="r1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/><Relationship Id="r2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/></Relationships>)"},
+        {"xl/worksheets/sheet1.xml", "<worksheet><sheetData>" + cells + "</sheetData></worksheet>"},
+        {"xl/sharedStrings.xml", "<sst>" + strings + "</sst>"},
+    };
+    return WriteZip(parts);
+}
+
+QByteArray Repeated(const QByteArray &piece, int64_t times)
+{
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(piece.size() * times));
+    for (int64_t i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+} // namespace
+
+// What the reader holds is counted before it is built: one string, one
+// character or one cell more than the limits is refused with a text naming
+// the limit; at the limits the workbook loads. Memory stays bounded either
+// way.
+TEST(HostileWorkbook, CountsStringsCharactersAndCellsAgainstTheirLimits)
+{
+    const QByteArray firstCell = R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)";
+    // Rows of 16,384 numbers, the widest a sheet may be.
+    const QByteArray wideRow = "<row>" + Repeated("<c><v>1</v></c>", kSheetMaxColumns) + "</row>";
+    const int64_t fullRows = kXlsxMaxCells / kSheetMaxColumns;
+    struct Case {
+        const char *what;
+        QByteArray cells;
+        QByteArray strings;
+        const char *expected; // in the error text; null: loads
+        qint64 records;
+    };
+    const Case cases[] = {
+        {"one shared string too many", firstCell, Repeated("<si><t>a</t></si>", kXlsxMaxSharedStrings + 1),
+         "more than 1048576 shared strings", 0},
+        {"as many shared strings as allowed", firstCell + R"(<row r="2"><c r="A2" t="s"><v>1048575</v></c></row>)",
+         Repeated("<si><t>a</t></si>", kXlsxMaxSharedStrings), nullptr, 1},
+        {"one character too many", firstCell,
+         Repeated("<si><t>" + QByteArray(1 << 20, 'a') + "</t></si>", kXlsxMaxSharedStringChars >> 20) +
+             "<si><t>a</t></si>",
+         "more than 33554432 characters", 0},
+        {"one cell too many", Repeated(wideRow, fullRows) + "<row><c><v>1</v></c></row>", QByteArray(),
+         "more than 1048576 cells", 0},
+        {"as many cells as allowed, 16,384 fields", Repeated(wideRow, fullRows), QByteArray(), nullptr, fullRows - 1},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        const QString path = WriteTempFile(dir, QStringLiteral("counted.xlsx"), Workbook(c.cells, c.strings));
+        const ChildLoad load = LoadInChild(path);
+        ASSERT_TRUE(load.finished) << c.what << ": the load did not report back";
+        EXPECT_EQ(load.loaded, c.expected == nullptr) << c.what << ": " << load.text.toStdString();
+        if (c.expected)
+            EXPECT_TRUE(load.text.contains(QString::fromLatin1(c.expected))) << c.what << ": " << load.text.toStdString();
+        else
+            EXPECT_EQ(load.records, c.records) << c.what;
+        EXPECT_LT(load.growthKb, 512 * 1024) << c.what;
+        std::printf("%s: %lld ms of processor time, peak grew by %ld MB\n", c.what, load.milliseconds,
+                    load.growthKb / 1024);
+    }
+}
+
+} // namespace KV_UNITY_ID
