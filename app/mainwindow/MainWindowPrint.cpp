@@ -221,7 +221,10 @@ void MainWindow::UpdatePrintToolTip()
 {
     QString device;
     try {
-        device = lbpMain_->PrintSettings()->DeviceName();
+        // Naming a printer not yet asked for would ask the print system.
+        const PrintSettings &ps = *lbpMain_->PrintSettings();
+        if (ps.PrinterKnown())
+            device = ps.DeviceName();
     } catch (const platform::ComError &) {
     }
     const QString tip = device.isEmpty() ? GetText(102011)
