@@ -8,6 +8,7 @@
 #include "app/mainwindow/GroupRecordsHistory.h"
 #include "app/mainwindow/MainWindowOptions.h"
 #include "app/mainwindow/MainWindowState.h"
+#include "app/mainwindow/PdfJobFile.h"
 #include "app/menus/MenuControl.h"
 #include "app/menus/PopupDispatcher.h"
 #include "platform/Event.h"
@@ -202,11 +203,13 @@ public:
     std::function<QIcon(int32_t iconSet, int32_t code)> MenuItemIcon;
     // Render-time merge and preview hooks
     // The content of a barcode built from its chunks for a label of the
-    // group: plain text, counters (seeded with positionCount) and fields of
-    // the group's current record; references give nothing. Never throws; a
-    // failure gives "".
+    // group: plain text, references, counters (seeded with positionCount)
+    // and fields of the group's current record. The references take the
+    // label's page, column and row where the caller knows them (the
+    // renderer), else 0. Never throws; a failure gives "".
     QString RenderBarcodeString(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group,
-                                const std::shared_ptr<kvLabelPrinter5::RtfStringExs> &chunks, int32_t positionCount);
+                                const std::shared_ptr<kvLabelPrinter5::RtfStringExs> &chunks, int32_t positionCount,
+                                int32_t page = 0, int16_t column = 0, int16_t row = 0);
     // The exporter's end of a page: the page's first and last label start
     // again.
     void ExportPageEnd();
@@ -485,6 +488,7 @@ private:
     std::vector<platform::Connection> printHandlers_;
     bool printCursor_ = false;
     bool printAborted_ = false;
+    PdfJobFile pdfJobFile_;
     // Menus
     void CreateMenus();
     void MenuClick(int32_t item);

@@ -7,6 +7,7 @@
 #include "app/mainwindow/MainWindow.h"
 
 #include "app/dialogs/PrintProgressBox.h"
+#include "app/mainwindow/PdfJobFile.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/SettingsStore.h"
 #include "app/shell/TextTable.h"
@@ -19,6 +20,7 @@
 #include "engine/model/RtfStringExs.h"
 #include "engine/model/Texts.h"
 #include "engine/print/PrintSettings.h"
+#include "engine/print/Printers.h"
 #include "platform/ComError.h"
 
 #include <QAction>
@@ -65,6 +67,23 @@ bool ContinueCounters(const ElementCollection &elements)
 
 } // namespace
 
+void PdfJobFile::Prepare(PrintSettings &settings, const QString &documentName, bool fixFile)
+{
+    Release(settings);
+    settings.SetDocumentName(documentName);
+    if (!fixFile || settings.DeviceName() != PdfPrinterName() || !settings.PdfFileName().isEmpty())
+        return;
+    fixed_ = DefaultPdfFileName(documentName);
+    settings.SetPdfFileName(fixed_);
+}
+
+void PdfJobFile::Release(PrintSettings &settings)
+{
+    if (!fixed_.isEmpty() && settings.PdfFileName() == fixed_)
+        settings.SetPdfFileName(QString());
+    fixed_.clear();
+}
+
 void MainWindow::CreatePrintActions()
 {
     actPrint_ = new QAction(GetText(102011), this);
@@ -109,7 +128,10 @@ bool MainWindow::SendToPrinter(QString *failure)
         if (!DataUpdateCheck(2)) {
             why = QStringLiteral("the data sources could not be read");
         } else {
-            lbpMain_->PrintSettings()->SetDocumentName(windowTitle());
+            // The file a dialog just showed, else a fresh one named after
+            // the job.
+            if (pdfJobFile_.Fixed().isEmpty())
+                pdfJobFile_.Prepare(*lbpMain_->PrintSettings(), windowTitle(), false);
             printed = lbpMain_->PrintLabels();
             if (!printed)
                 why = printAborted_ ? QStringLiteral("the print job was cancelled")
@@ -124,6 +146,10 @@ bool MainWindow::SendToPrinter(QString *failure)
             ShowMessage(GetText(110278) + kLineBreak + kLineBreak + e.Description() + kLineBreak + GetText(110279) +
                             HexNumber(e.Number()),
                         MbIconStop, this);
+    }
+    try {
+        pdfJobFile_.Release(*lbpMain_->PrintSettings());
+    } catch (const platform::ComError &) {
     }
     if (failure)
         *failure = why;
@@ -145,8 +171,12 @@ bool MainWindow::ShowPrintDialog(int32_t dialogType)
         const float oldPaperHeight = c.PaperHeight();
         const int32_t oldOrientation = c.PaperOrientation();
         PrintSettings &ps = *c.PrintSettings();
-        if (!c.Helper()->ShowPrinter(ps, dialogType))
+        // The dialog shows the PDF printer's file of the job that follows.
+        pdfJobFile_.Prepare(ps, windowTitle(), true);
+        if (!c.Helper()->ShowPrinter(ps, dialogType)) {
+            pdfJobFile_.Release(ps);
             return false;
+        }
 
         const bool portrait = ps.PaperOrientation() == kvPOPortrait;
         const float width = portrait ? ps.PaperWidth() : ps.PaperHeight();
@@ -178,6 +208,8 @@ bool MainWindow::ShowPrintDialog(int32_t dialogType)
         SetIsDirty(true);
     }
     UpdatePrintToolTip();
+    if (updateLayout)
+        UpdateLayoutInfo();
     c.SetScreenUpdate(true);
     QCoreApplication::processEvents();
     if (failed)
@@ -189,7 +221,10 @@ void MainWindow::UpdatePrintToolTip()
 {
     QString device;
     try {
-        device = lbpMain_->PrintSettings()->DeviceName();
+        // Naming a printer not yet asked for would ask the print system.
+        const PrintSettings &ps = *lbpMain_->PrintSettings();
+        if (ps.PrinterKnown())
+            device = ps.DeviceName();
     } catch (const platform::ComError &) {
     }
     const QString tip = device.isEmpty() ? GetText(102011)

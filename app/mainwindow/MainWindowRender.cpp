@@ -119,10 +119,11 @@ void MainWindow::ConnectRenderHandlers()
             }
         }));
     renderHandlers_.push_back(lbpMain_->RenderBeforeBarcode.Connect(
-        [this](const std::shared_ptr<Barcode> &barcode, int32_t, int16_t, int16_t, int32_t positionCount,
-               LabelPrinterRenderingProcess, QString &renderCode, bool &cancel) {
+        [this](const std::shared_ptr<Barcode> &barcode, int32_t page, int16_t column, int16_t row,
+               int32_t positionCount, LabelPrinterRenderingProcess, QString &renderCode, bool &cancel) {
             try {
-                renderCode = RenderBarcodeString(barcode->Parent(), barcode->RtfExs(), positionCount);
+                renderCode =
+                    RenderBarcodeString(barcode->Parent(), barcode->RtfExs(), positionCount, page, column, row);
             } catch (...) {
                 cancel = true;
             }
@@ -228,7 +229,7 @@ QString MainWindow::BuildContent(int kind, const std::shared_ptr<RtfStringExs> &
 {
     if (!chunks)
         return QString();
-    const QString groupName = kind == 0 && group ? group->Name() : QString();
+    const QString groupName = kind != 2 && group ? group->Name() : QString();
     QStringList texts;
     texts.reserve(chunks->Count());
     for (int i = 0; i < chunks->Count(); ++i)
@@ -241,10 +242,9 @@ QString MainWindow::BuildContent(int kind, const std::shared_ptr<RtfStringExs> &
             out = chunk->PlainText();
             break;
         case kvest_Reference:
-            if (kind != 1)
-                out = FormatChunk(ResolveReference(chunk->Reference(), column, row, positionCount, page, groupName,
-                                                   texts, i),
-                                  chunk->Format());
+            out = FormatChunk(
+                ResolveReference(chunk->Reference(), column, row, positionCount, page, groupName, texts, i),
+                chunk->Format());
             break;
         case kvest_Counter:
             if (kind != 2)
@@ -261,12 +261,13 @@ QString MainWindow::BuildContent(int kind, const std::shared_ptr<RtfStringExs> &
 }
 
 QString MainWindow::RenderBarcodeString(const std::shared_ptr<LabelGroup> &group,
-                                        const std::shared_ptr<RtfStringExs> &chunks, int32_t positionCount)
+                                        const std::shared_ptr<RtfStringExs> &chunks, int32_t positionCount,
+                                        int32_t page, int16_t column, int16_t row)
 {
     try {
         if (!chunks || chunks->Count() == 0)
             return QString();
-        return BuildContent(1, chunks, group, 0, 0, 0, positionCount);
+        return BuildContent(1, chunks, group, page, column, row, positionCount);
     } catch (...) {
         return QString();
     }

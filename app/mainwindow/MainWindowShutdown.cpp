@@ -151,7 +151,10 @@ void MainWindow::UnloadWindow()
         StoreSetting(QStringLiteral("DirData"), folders.DirData);
         StoreSetting(QStringLiteral("glb_sDirOpenJob"), folders.DirOpenJob);
         StoreSetting(QStringLiteral("DirSaveJob"), folders.DirSaveJob);
-        StoreSetting(QStringLiteral("LastPrinterUsed"), lbpMain_->PrintSettings()->DeviceName());
+        // A printer never asked for was not used; naming it would ask the
+        // print system on the way out.
+        if (lbpMain_->PrintSettings()->PrinterKnown())
+            StoreSetting(QStringLiteral("LastPrinterUsed"), lbpMain_->PrintSettings()->DeviceName());
         StoreSetting(QStringLiteral("ShowToolBox"), state_.ShowToolBox);
     }
     state_.LastSelGroup.reset();

@@ -82,15 +82,31 @@ QString Quoted(const QString &file)
     return QLatin1Char('"') + file + QLatin1Char('"');
 }
 
+// The start of the one line that tells why the job file was not opened or
+// printed.
+QString CannotLine(bool print, const QString &jobFile)
+{
+    return QStringLiteral("Quillmark5: cannot ") + (print ? QStringLiteral("print ") : QStringLiteral("open ")) +
+           Quoted(jobFile) + QStringLiteral(": ");
+}
+
+// A job file that does not exist ends the start: one line on err and the
+// status 2. True when the file is there.
+bool JobFileExists(bool print, const QString &jobFile, QTextStream &err)
+{
+    if (FileExists(jobFile))
+        return true;
+    err << CannotLine(print, jobFile) << "there is no such file." << Qt::endl;
+    return false;
+}
+
 } // namespace
 
 int RunPrintMode(const QString &jobFile, QTextStream &err, const std::function<void(MainWindow &)> &beforePrint)
 {
-    const QString prefix = QStringLiteral("Quillmark5: cannot print ") + Quoted(jobFile) + QStringLiteral(": ");
-    if (!FileExists(jobFile)) {
-        err << prefix << "there is no such file." << Qt::endl;
+    const QString prefix = CannotLine(true, jobFile);
+    if (!JobFileExists(true, jobFile, err))
         return 2;
-    }
     MainWindow window;
     window.SetCommandLineFile(jobFile);
     window.SetCommandLinePrint(true);
@@ -140,6 +156,11 @@ int RunProgram(QApplication &app)
             ShowMessage(GetText(110881), MbIconStop);
         return 1;
     }
+    // A command line that names no existing file (also "/P" alone or a
+    // mistyped switch) ends here, before any window: a script sees the
+    // failure in the status.
+    if (!line.jobFile.isEmpty() && !JobFileExists(line.print, line.jobFile, err))
+        return 2;
     LoadLocaleInfo();
     InstallFolder();
     RegisterProgramWindows();

@@ -1,11 +1,13 @@
 #include "engine/control/ControlLoadGuard.h"
 
 #include "engine/control/LabelPrinter.h"
+#include "engine/file/LabelFileContainer.h"
 #include "engine/file/PropertyBag.h"
 #include "engine/model/LabelGroup.h"
 #include "engine/model/LabelGroups.h"
 #include "engine/model/PageBox.h"
 #include "engine/model/PageBoxes.h"
+#include "engine/print/PrintSettings.h"
 #include "platform/ComError.h"
 
 #include <algorithm>
@@ -56,8 +58,17 @@ void PutBackControlProperties(LabelPrinter &control, const std::optional<QByteAr
 ControlLoadGuard::ControlLoadGuard(LabelPrinter &control, int32_t propertyFlags, bool takeJob)
     : control_(control), flags_(propertyFlags), tookJob_(takeJob)
 {
-    if (flags_ != 0)
+    if (flags_ != 0) {
+        // A printer not chosen yet is kept as not chosen: the copy does not
+        // ask the print system for its default.
+        const std::shared_ptr<PrintSettings> print = control_.PrintSettings();
+        printerOpen_ = (flags_ & kvFT_PrintSettings) && print && !print->PrinterKnown();
+        if (printerOpen_)
+            print->SetDefaultHeld(true);
         properties_ = KeepControlProperties(control_, flags_);
+        if (printerOpen_)
+            print->SetDefaultHeld(false);
+    }
     if (tookJob_) {
         takenGroups_ = control_.LabelGroups()->TakeAll();
         takenBoxes_ = control_.PageBoxes()->TakeAll();
@@ -127,6 +138,11 @@ void ControlLoadGuard::RollBack() noexcept
     if (flags_ == 0)
         return;
     PutBackControlProperties(control_, properties_, flags_);
+    try {
+        if (printerOpen_)
+            control_.PrintSettings()->ForgetPrinterChoice();
+    } catch (...) {
+    }
     try {
         for (const std::shared_ptr<LabelGroup> &group : *groups)
             group->SetLabelSize(control_.LabelWidth(), control_.LabelHeight(), control_);

@@ -51,6 +51,8 @@ private:
     std::optional<QByteArray> properties_;
     bool tookJob_;
     bool done_ = false;
+    // The print settings had no printer chosen before the load.
+    bool printerOpen_ = false;
     std::vector<std::shared_ptr<LabelGroup>> groupsBefore_;
     std::vector<std::shared_ptr<PageBox>> boxesBefore_;
     std::vector<std::shared_ptr<LabelGroup>> takenGroups_;

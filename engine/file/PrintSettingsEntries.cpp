@@ -91,9 +91,15 @@ void ReadPrintSettingsEntry(PrintSettings &s, PropertyBag &bag, const QString &p
     sel.paperHeight = s.PaperHeight();
     if (const auto v = ToSingle(read("PaperHeight")); v && *v > 0)
         sel.paperHeight = *v;
-    sel.port = ToText(read("Port")).value_or(s.Port());
-    sel.driverName = ToText(read("DriverName")).value_or(s.DriverName());
-    sel.deviceName = ToText(read("DeviceName")).value_or(s.DeviceName());
+    // The printer's names from the file; the current ones (which may ask
+    // the print system) only where the file has none.
+    const auto textOr = [&](const char *name, QString (PrintSettings::*current)() const) {
+        const std::optional<QString> v = ToText(read(name));
+        return v ? *v : (s.*current)();
+    };
+    sel.port = textOr("Port", &PrintSettings::Port);
+    sel.driverName = textOr("DriverName", &PrintSettings::DriverName);
+    sel.deviceName = textOr("DeviceName", &PrintSettings::DeviceName);
     sel.duplex = s.Duplex();
     if (const auto v = ToLong(read("Duplex")); v && *v >= kvPD_Simplex && *v <= kvPD_Vertical)
         sel.duplex = *v;
@@ -106,9 +112,10 @@ void ReadPrintSettingsEntry(PrintSettings &s, PropertyBag &bag, const QString &p
     sel.colorMode = s.ColorMode();
     if (const auto v = ToLong(read("ColorMode")); v && (*v == kvCM_Monochrome || *v == kvCM_Color))
         sel.colorMode = *v;
-    sel.devMode = s.GetDevModeBytes();
     if (const auto v = read("DevMode"); v && v->metaType() == QMetaType::fromType<QByteArray>())
         sel.devMode = v->toByteArray();
+    else
+        sel.devMode = s.GetDevModeBytes();
     Guarded([&] { s.ApplyPrinterSelection(sel); });
 
     // These apply whether or not the printer exists.

@@ -38,10 +38,34 @@ void PrintSettings::LoadDefaults() const
     pending_ = false;
     // Settings are never made const: the values are the object's own.
     auto *self = const_cast<PrintSettings *>(this);
-    if (!self->TakePrinterDefaults(DefaultPrinterName())) {
+    // The PDF printer needs no print server; the default printer is asked
+    // for when the printer is needed.
+    defaultUnasked_ = true;
+    if (!self->TakePrinterDefaults(PdfPrinterName())) {
         self->copies_ = 1;
         self->pageFrom_ = self->pageTo_ = self->pageMin_ = self->pageMax_ = 1;
     }
+}
+
+void PrintSettings::AskDefaultPrinter() const
+{
+    defaultUnasked_ = false;
+    auto *self = const_cast<PrintSettings *>(this);
+    const QString name = DefaultPrinterName();
+    if (name == deviceName_)
+        return;
+    if (!valuesSet_) {
+        self->TakePrinterDefaults(name);
+        return;
+    }
+    // The job's values stay; the printer's own device mode takes them.
+    const auto d = kvLabelPrinter5::ReadPrinterDefaults(name);
+    if (!d)
+        return;
+    self->deviceName_ = d->deviceName;
+    self->port_ = d->port;
+    self->driverName_ = d->driverName;
+    self->StoreDevMode(QByteArray());
 }
 
 PrintSettings::~PrintSettings() = default;
@@ -174,8 +198,13 @@ void PrintSettings::SetPaperHeight(float v)
 void PrintSettings::SetDeviceName(const QString &v)
 {
     Ready();
-    if (locked_ || v == deviceName_)
+    if (locked_)
         return;
+    if (v == deviceName_) {
+        // The printer that stood in is now the chosen one.
+        defaultUnasked_ = false;
+        return;
+    }
     if (!ReadPrinterDefaults(v))
         RaiseLibraryError(kErrInvalidValue);
     deviceName_ = v;
@@ -240,6 +269,7 @@ void PrintSettings::SetDuplex(int32_t v)
     if (v < kvPD_Simplex || v > kvPD_Vertical)
         RaiseLibraryError(kErrInvalidValue);
     duplex_ = v;
+    valuesSet_ = true;
 }
 
 void PrintSettings::SetLayout(int32_t ePaperSize, int32_t ePaperOrientation, float snPaperWidth, float snPaperHeight)
@@ -264,7 +294,7 @@ void PrintSettings::SetLayout(int32_t ePaperSize, int32_t ePaperOrientation, flo
 
 std::unique_ptr<PrintDevice> PrintSettings::CreateDevice() const
 {
-    Ready();
+    Resolve();
     if (devMode_.isEmpty() || !IsInstalledPrinter(deviceName_))
         return nullptr;
     const DevModeRecord record = Record();
@@ -328,6 +358,7 @@ void PrintSettings::SetDevModeBytes(const QByteArray &bytes)
 void PrintSettings::WriteDevMode()
 {
     Ready();
+    valuesSet_ = true;
     if (locked_ || devMode_.isEmpty())
         return;
     DevModeRecord record = Record();
@@ -341,6 +372,8 @@ bool PrintSettings::ReadPrinterDefaults(const QString &printerName)
     Ready();
     if (!TakePrinterDefaults(printerName))
         return false;
+    defaultUnasked_ = false;
+    valuesSet_ = false;
     Update.Raise();
     return true;
 }
@@ -381,7 +414,9 @@ float PrintSettings::PaperHeightOfSize(int32_t paperSize)
 
 void PrintSettings::StoreSelectionValues(const PrinterSelection &s, bool names)
 {
+    valuesSet_ = true;
     if (names) {
+        defaultUnasked_ = false;
         pageFrom_ = s.pageFrom;
         pageTo_ = s.pageTo;
         pageMin_ = s.pageMin;

@@ -87,8 +87,11 @@ class PrintSettings {
 public:
     // The values of the default printer (the PDF printer where the machine
     // has no other); without one, the A4 portrait defaults. The print
-    // system is asked for them when a value is first read or set, not
-    // before.
+    // system is asked for its default only when the printer itself is
+    // first needed (its names, its device mode, a printing device) and no
+    // printer was chosen before: until then the values are the PDF
+    // printer's, and values set meanwhile stay when the default printer
+    // takes over. Opening a job never waits on the print system.
     PrintSettings();
     ~PrintSettings();
     PrintSettings(const PrintSettings &) = delete;
@@ -175,19 +178,19 @@ public:
 
     QString Port() const
     {
-        Ready();
+        Resolve();
         return port_;
     }
     QString DriverName() const
     {
-        Ready();
+        Resolve();
         return driverName_;
     }
     // Another printer: its defaults are read; a printer that does not exist
     // raises 380 and changes nothing.
     QString DeviceName() const
     {
-        Ready();
+        Resolve();
         return deviceName_;
     }
     void SetDeviceName(const QString &v);
@@ -253,6 +256,20 @@ public:
     // makes a new device, owned by the caller.
     std::unique_ptr<PrintDevice> CreateDevice() const;
 
+    // True once the printer is known: chosen (a device name, a printer's
+    // defaults, a selection) or the print system's default asked for.
+    bool PrinterKnown() const { return !pending_ && !defaultUnasked_; }
+    // While held, the default printer is not asked for: the names and the
+    // device mode read are those standing in (for a copy of the settings
+    // that must not wait on the print system).
+    void SetDefaultHeld(bool v) const { defaultHeld_ = v; }
+    // No printer chosen again: the default is asked for when next needed.
+    void ForgetPrinterChoice()
+    {
+        Ready();
+        defaultUnasked_ = true;
+    }
+
     // ----- engine-internal -----
     bool IsLocked() const { return locked_; }
     void SetLocked(bool v) { locked_ = v; }
@@ -262,7 +279,7 @@ public:
     void SetDuplex(int32_t v);
     QByteArray GetDevModeBytes() const
     {
-        Ready();
+        Resolve();
         return devMode_;
     }
     // Replaces the stored device mode (no Update). Bytes that are no device
@@ -290,6 +307,15 @@ private:
             LoadDefaults();
     }
     void LoadDefaults() const;
+    // The printer itself is needed: the default printer unless one was
+    // chosen.
+    void Resolve() const
+    {
+        Ready();
+        if (defaultUnasked_ && !defaultHeld_)
+            AskDefaultPrinter();
+    }
+    void AskDefaultPrinter() const;
     bool TakePrinterDefaults(const QString &printerName);
     // The bytes as a record; the printer's defaults when they do not parse.
     DevModeRecord Record() const;
@@ -316,6 +342,11 @@ private:
     QByteArray devMode_;
     bool locked_ = false;
     mutable bool pending_ = true;
+    // The PDF printer stands in until the print system is asked.
+    mutable bool defaultUnasked_ = false;
+    mutable bool defaultHeld_ = false;
+    // A job value was set since the defaults were taken.
+    bool valuesSet_ = false;
     QString pdfFileName_;
     QStringList printedFiles_;
 };

@@ -7,6 +7,7 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <cmath>
+#include <utility>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -108,8 +109,27 @@ bool IsInstalledPrinter(const QString &name)
     return name == PdfPrinterName() || SystemPrinterNames().contains(name, Qt::CaseSensitive);
 }
 
+namespace {
+
+DefaultPrinterLookup &Lookup()
+{
+    static DefaultPrinterLookup lookup;
+    return lookup;
+}
+
+} // namespace
+
+DefaultPrinterLookup SetDefaultPrinterLookup(DefaultPrinterLookup lookup)
+{
+    return std::exchange(Lookup(), std::move(lookup));
+}
+
 QString DefaultPrinterName()
 {
+    if (const DefaultPrinterLookup &lookup = Lookup()) {
+        const QString name = lookup();
+        return name.isEmpty() ? PdfPrinterName() : name;
+    }
     if (!PrintServerReachable())
         return PdfPrinterName();
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();

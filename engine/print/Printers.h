@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace kvLabelPrinter5 {
@@ -21,6 +22,13 @@ QStringList PrinterNames();
 bool IsInstalledPrinter(const QString &name);
 // The system's default queue, else the PDF printer.
 QString DefaultPrinterName();
+
+// How DefaultPrinterName asks the print system: the system's own question
+// unless a stand-in was set (tests count the questions with one). An empty
+// answer stands for no default. Returns the stand-in it replaces; an empty
+// function puts the system's question back.
+using DefaultPrinterLookup = std::function<QString()>;
+DefaultPrinterLookup SetDefaultPrinterLookup(DefaultPrinterLookup lookup);
 
 // What the spooler tells about a printer, with its default device mode.
 struct PrinterDefaults {

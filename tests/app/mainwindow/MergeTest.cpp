@@ -4,6 +4,7 @@
 #include "app/mainwindow/MergeFixture.h"
 
 #include "engine/print/PrintTestSupport.h"
+#include "support/SymbolDecode.h"
 #include "platform/VbFormat.h"
 
 #include <QRegularExpression>
@@ -229,8 +230,8 @@ TEST_F(MergeTest, FieldsAreFormattedByTheirChunkPattern)
 }
 
 // The check-digit reference: the GS1 check digit of the digits that end the
-// text before it; nothing as the first chunk, after a text that ends in
-// another character, or in a barcode (references give nothing there).
+// text before it; nothing as the first chunk or after a text that ends in
+// another character. Barcodes get it as texts do.
 TEST_F(MergeTest, CheckDigitOfTheTextBefore)
 {
     struct Case {
@@ -257,13 +258,56 @@ TEST_F(MergeTest, CheckDigitOfTheTextBefore)
     i = 0;
     for (const Case &k : cases)
         EXPECT_EQ(TextsOf(QStringLiteral("t%1").arg(i++), texts_)[1], k.expected) << i;
-    EXPECT_EQ(TextsOf(QStringLiteral("code"), codes_)[1], QStringLiteral("1234"));
+    EXPECT_EQ(TextsOf(QStringLiteral("code"), codes_)[1], QStringLiteral("12348"));
     // The barcode editor's and the exporter's way in.
-    EXPECT_EQ(window_->RenderBarcodeString(group, barcode->RtfExs(), 7), QStringLiteral("1234"));
+    EXPECT_EQ(window_->RenderBarcodeString(group, barcode->RtfExs(), 7), QStringLiteral("12348"));
     EXPECT_EQ(window_->RenderBarcodeString(group, nullptr, 7), QString());
     EXPECT_EQ(window_->GetReferencePreview(kvmt_Modulo10Checksum, group, QStringLiteral("1234")).toString(),
               QStringLiteral("8"));
     EXPECT_EQ(window_->GetReferencePreview(kvmt_Modulo10Checksum, group, QStringLiteral("12a")).toString(), QString());
+}
+
+// References inside a barcode merge as in a text: the label number of the
+// position, its place on the sheet and the group's name. The printed symbol
+// reads back as merged.
+TEST_F(MergeTest, ReferencesInABarcode)
+{
+    // Sixteen labels before, so the barcode's one label is number 17, alone
+    // on page 3 (six labels a sheet, row by row): second column, second row.
+    c_->LabelGroups()->Add(16);
+    auto group = c_->LabelGroups()->Add(1);
+    group->SetName(QStringLiteral("Parcels"));
+    auto barcode = group->Barcodes()->Add<Barcode>(kvCode128, QStringLiteral("X"), 0xFFFFFF, 0,
+                                                   QStringLiteral("Arial"), 2, 2, 55, 25);
+    ASSERT_TRUE(barcode);
+    barcode->SetName(QStringLiteral("code"));
+    SetChunks(barcode->RtfExs(), {Plain(QStringLiteral("QUILL-")), Ref(kvmt_LabelNumber)});
+    auto where = group->Barcodes()->Add<Barcode>(kvCode128, QStringLiteral("X"), 0xFFFFFF, 0,
+                                                 QStringLiteral("Arial"), 2, 40, 55, 25);
+    where->SetName(QStringLiteral("where"));
+    SetChunks(where->RtfExs(), {Ref(kvmt_GroupName), Plain(QStringLiteral("/")), Ref(kvmt_Column),
+                                Ref(kvmt_Row), Plain(QStringLiteral("/")), Ref(kvmt_CurrentPage),
+                                Plain(QStringLiteral("/")), Ref(kvmt_LabelNumber, QStringLiteral("000")),
+                                Ref(kvmt_Modulo10Checksum)});
+    c_->UpdatePageCount();
+    ASSERT_EQ(c_->PageCount(), 3);
+
+    const QString pdf = PrintToPdf();
+    EXPECT_EQ(TextsOf(QStringLiteral("code"), codes_), (std::map<int32_t, QString>{{17, "QUILL-17"}}));
+    EXPECT_EQ(TextsOf(QStringLiteral("where"), codes_)[17], QStringLiteral("Parcels/22/3/0178"));
+    const QImage page = printtest::RenderPdfPage(pdf, 3, 300, dir_.path());
+    ASSERT_FALSE(page.isNull());
+    // The first barcode's part of the label: labels of 60 x 136 mm from
+    // 10 mm margins with 5 mm gaps.
+    const double dotsPerMm = 300 / 25.4;
+    const QRect code(qRound((10 + 60 + 5) * dotsPerMm), qRound((10 + 136 + 5) * dotsPerMm), qRound(60 * dotsPerMm),
+                     qRound(32 * dotsPerMm));
+    const auto read = testsupport::DecodeWithZXing(page.copy(code), QStringLiteral("Code128"));
+    EXPECT_TRUE(read.ok) << read.raw.toStdString();
+    EXPECT_EQ(read.text, QStringLiteral("QUILL-17"));
+
+    // The barcode editor's and the exporter's way in: the position given.
+    EXPECT_EQ(window_->RenderBarcodeString(group, barcode->RtfExs(), 5), QStringLiteral("QUILL-5"));
 }
 
 // The job's references: file name and title (the file's name, also for a

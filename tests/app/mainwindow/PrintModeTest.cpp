@@ -53,11 +53,13 @@ protected:
     QString Jobs() const { return root_.filePath(QStringLiteral("jobs")); }
 
     // The program with a home folder of its own and no printer queues.
-    ProgramRun Start(const QStringList &arguments, const QString &platform = QStringLiteral("offscreen"))
+    ProgramRun Start(const QStringList &arguments, const QString &platform = QStringLiteral("offscreen"),
+                     int timeoutMs = 60000)
     {
         QProcessEnvironment env = environment_;
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-        const QuillmarkTest::ProgramExit exit = QuillmarkTest::RunProgram(QStringLiteral(QUILLMARK5_PROGRAM), arguments, env, Jobs());
+        const QuillmarkTest::ProgramExit exit =
+            QuillmarkTest::RunProgram(QStringLiteral(QUILLMARK5_PROGRAM), arguments, env, Jobs(), timeoutMs);
         ProgramRun run;
         run.exitCode = exit.exitCode;
         run.errLines = Lines(exit.standardError);
@@ -144,6 +146,34 @@ TEST_F(PrintModeTest, FilesThatCannotBePrintedFailWithOneLine)
         ASSERT_EQ(run.errLines.size(), 1) << file << ": " << run.errLines.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(run.errLines[0].contains(QString::fromUtf8(file))) << run.errLines[0].toStdString();
         EXPECT_TRUE(run.pdfs.isEmpty()) << file;
+    }
+}
+
+// A command line that names no existing file opens no window in either
+// mode: one line naming the file on stderr and a failure status. "/P"
+// alone and "-P file" are file names, not the print command.
+TEST_F(PrintModeTest, NoSuchFileEndsWithoutAWindow)
+{
+    WriteLabels(Jobs() + QStringLiteral("/job.lpa"), 1);
+    const struct {
+        QStringList arguments;
+        QString file; // as the line names it
+    } cases[] = {
+        {{QStringLiteral("missing.lpa")}, QStringLiteral("missing.lpa")},
+        {{QStringLiteral("\"missing.lpa\"")}, QStringLiteral("missing.lpa")},
+        {{QStringLiteral("/P")}, QStringLiteral("/P")},
+        {{QStringLiteral("-P"), QStringLiteral("job.lpa")}, QStringLiteral("-P job.lpa")},
+        {{QStringLiteral("/P"), QStringLiteral("missing.lpa")}, QStringLiteral("missing.lpa")},
+    };
+    for (const auto &c : cases) {
+        const QString name = c.arguments.join(QLatin1Char(' '));
+        // A window would wait for its user: the program is ended then.
+        const ProgramRun run = Start(c.arguments, QStringLiteral("offscreen"), 20000);
+        EXPECT_GT(run.exitCode, 0) << name.toStdString();
+        ASSERT_EQ(run.errLines.size(), 1) << name.toStdString() << ": " << run.errLines.join('\n').toStdString();
+        EXPECT_TRUE(run.errLines[0].contains(QLatin1Char('"') + c.file + QLatin1Char('"')))
+            << run.errLines[0].toStdString();
+        EXPECT_TRUE(run.pdfs.isEmpty()) << name.toStdString();
     }
 }
 

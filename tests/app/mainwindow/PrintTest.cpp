@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 
 #include "app/dialogs/PrintProgressBox.h"
+#include "app/mainwindow/MainWindowToolbarParts.h"
 #include "app/shell/Startup.h"
 #include "app/support/ScriptedDialogSeam.h"
 #include "engine/control/Helper.h"
@@ -23,6 +24,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextStream>
 
@@ -103,6 +106,14 @@ protected:
         sheets_.push_back(seen);
         if (onSheet_)
             onSheet_(static_cast<int>(sheets_.size()));
+    }
+    // The paper, layout and label-size panels of the status bar.
+    QStringList LayoutPanels() const
+    {
+        QStringList texts;
+        for (const char *key : {"PAPERSIZE", "LAYOUT", "LABELSIZE"})
+            texts << window_->Panel(QString::fromLatin1(key))->Text();
+        return texts;
     }
     // After every job: the box is gone, the window usable, the pointer back.
     void ExpectWindowRestored()
@@ -293,6 +304,8 @@ TEST_F(PrintTest, PrintDialogExchangesTheLayoutOnATurnedPaper)
         const float oldLabelWidth = c.LabelWidth();
         const float oldLabelHeight = c.LabelHeight();
         const int32_t undoBefore = c.UndoRedo()->UndoCount();
+        window_->UpdateLayoutInfo();
+        const QStringList panelsBefore = LayoutPanels();
 
         DialogSeamScope dialogs;
         PrintDialogResult answer;
@@ -303,6 +316,11 @@ TEST_F(PrintTest, PrintDialogExchangesTheLayoutOnATurnedPaper)
         dialogs.seam->AnswerPrint(answer);
         EXPECT_TRUE(window_->ShowPrintDialog(kvPD_Standard));
         EXPECT_TRUE(dialogs.seam->answers.empty());
+        // The status bar shows the sheet the dialog left.
+        const QStringList panelsAfter = LayoutPanels();
+        window_->UpdateLayoutInfo();
+        EXPECT_EQ(panelsAfter, LayoutPanels());
+        EXPECT_EQ(panelsAfter != panelsBefore, t.changed);
 
         const bool turned = t.updateLayout && t.orientation == kvPOLandscape;
         EXPECT_EQ(c.LabelRows(), turned ? 3 : 8);
@@ -384,6 +402,52 @@ TEST_F(PrintTest, ConfirmedDialogPrintsAndCtrlPOpensIt)
     EXPECT_EQ(dialogs.seam->asked.size(), 1u);
     EXPECT_EQ(sheets_.size(), 2u);
     EXPECT_EQ(printtest::ReadPdfInfo(Pdf()).pages, 2);
+}
+
+// The PDF printer writes the file its dialog showed, for a new job and for
+// a saved one; each job after a dialog gets a file of its own.
+TEST_F(PrintTest, PdfPrinterWritesTheFileItsDialogShows)
+{
+    AddLabels(3);
+    Control().PrintSettings()->SetPdfFileName(QString());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(documents.startsWith(sandbox_.Root())) << documents.toStdString();
+    const auto pdfsInDocuments = [&] {
+        return QDir(documents).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    };
+    const QString jobs[] = {QString(), sandbox_.Root() + QStringLiteral("/jobs/myjob.lpa")};
+    QStringList written;
+    for (const QString &job : jobs) {
+        SCOPED_TRACE(job.toStdString());
+        window_->State().JobFile = job;
+        window_->UpdateCaption();
+        for (int round = 0; round < 2; ++round) {
+            DialogSeamScope dialogs;
+            PrintDialogResult answer;
+            answer.deviceName = PdfPrinterName();
+            answer.paperWidthMm = 210;
+            answer.paperHeightMm = 297;
+            dialogs.seam->AnswerPrint(answer);
+            window_->PrintJob(true);
+            ASSERT_EQ(dialogs.seam->printRequests.size(), 1u);
+            const QString shown = dialogs.seam->printRequests[0].pdfFileName;
+            ASSERT_FALSE(shown.isEmpty());
+            EXPECT_EQ(QFileInfo(shown).absolutePath(), documents);
+            // The file's name tells the job it came from.
+            EXPECT_TRUE(QFileInfo(shown).fileName().startsWith(window_->windowTitle())) << shown.toStdString();
+            EXPECT_TRUE(QFileInfo::exists(shown)) << shown.toStdString();
+            written << QFileInfo(shown).fileName();
+            EXPECT_EQ(pdfsInDocuments(), [&] {
+                QStringList sorted = written;
+                sorted.sort();
+                return sorted;
+            }());
+        }
+    }
+    // No job wrote over another's file.
+    EXPECT_EQ(written.size(), 4);
+    EXPECT_EQ(QSet<QString>(written.begin(), written.end()).size(), 4);
+    EXPECT_TRUE(messages_->shown.empty());
 }
 
 TEST_F(PrintTest, DialogErrorsAreShownAndRedrawingComesBack)

@@ -39,10 +39,10 @@ struct ProgramExit {
     QByteArray standardError;
 };
 
-// Runs program with arguments in env and waits for it (a minute at most:
-// then it is killed and the test fails).
+// Runs program with arguments in env and waits for it (a minute, or
+// timeoutMs, at most: then it is killed and the test fails).
 inline ProgramExit RunProgram(const QString &program, const QStringList &arguments, const QProcessEnvironment &env,
-                              const QString &workingDirectory = QString())
+                              const QString &workingDirectory = QString(), int timeoutMs = 60000)
 {
     QProcess process;
     process.setProcessEnvironment(env);
@@ -50,7 +50,7 @@ inline ProgramExit RunProgram(const QString &program, const QStringList &argumen
         process.setWorkingDirectory(workingDirectory);
     process.start(program, arguments);
     ProgramExit exit;
-    if (!process.waitForFinished(60000)) {
+    if (!process.waitForFinished(timeoutMs)) {
         process.kill();
         ADD_FAILURE() << "the program did not end";
         return exit;

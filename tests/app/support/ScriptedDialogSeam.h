@@ -51,6 +51,7 @@ public:
     std::vector<DialogKind> asked;
     std::vector<kvLabelPrinter5::FileDialogRequest> fileRequests;
     std::vector<kvLabelPrinter5::FolderDialogRequest> folderRequests;
+    std::vector<kvLabelPrinter5::PrintDialogRequest> printRequests;
     std::deque<DialogAnswer> answers;
 
     void AnswerFile(const QStringList &files, int32_t filterIndex = 1)
@@ -110,11 +111,18 @@ public:
             result = a.font;
         return a.ok;
     }
-    bool PrintDialog(const kvLabelPrinter5::PrintDialogRequest &, kvLabelPrinter5::PrintDialogResult &result) override
+    bool PrintDialog(const kvLabelPrinter5::PrintDialogRequest &request,
+                     kvLabelPrinter5::PrintDialogResult &result) override
     {
+        printRequests.push_back(request);
         const DialogAnswer a = Next(DialogKind::Print);
-        if (a.ok)
+        if (a.ok) {
             result = a.print;
+            // Like Qt's dialog, the print-to-file entry answers the file it
+            // showed unless the answer names another.
+            if (result.pdfFileName.isEmpty() && result.deviceName == request.deviceName)
+                result.pdfFileName = request.pdfFileName;
+        }
         return a.ok;
     }
     QString BrowseFolder(const kvLabelPrinter5::FolderDialogRequest &request) override
