@@ -24,7 +24,8 @@ enum StartupExitCode : int {
     kExitSystemInstall = 6,   // the package manager keeps this installation
     kExitNotAvailable = 7,    // no window of that kind is built into this program
     kExitNoUpdateAddress = 8, // no update address is configured, or the one set is refused
-    kExitUpdateFailed = 9,    // a download or the installation failed (the window unloaded)
+    kExitUpdateFailed = 9,    // the update information was unusable, or a download or the
+                              // installation failed (the window unloaded)
 };
 
 // The update window as the start-up needs it.

@@ -42,6 +42,9 @@ struct UpdateRunState {
     bool SelfUpdatePending = false;
     // An advertisement was opened in this run (one per run at most).
     bool AdvertisementOpened = false;
+    // The update information could not be used (empty, corrupted, a refused
+    // record or target): the run ends as a failure, not as "nothing to do".
+    bool InformationRefused = false;
 };
 
 UpdateRunState &RunState();

@@ -326,22 +326,27 @@ bool ParseUpdateInformation(const QByteArray &bytes)
     case InformationOutcome::Empty:
         SetStatusText(GetLangText(kInfoTextInformationFailed), QColor(Qt::black));
         WriteLog(QStringLiteral("Error while downloading Inf file"));
+        run.InformationRefused = true;
         return false;
     case InformationOutcome::TwoLines:
         SetStatusText(GetLangText(kInfoTextInformationCorrupted), QColor(Qt::black));
         WriteLog(QStringLiteral("Inf file error"));
+        run.InformationRefused = true;
         return false;
     case InformationOutcome::LengthMismatch:
         SetStatusText(GetLangText(kInfoTextNoNewUpdate), QColor(Qt::black));
         WriteLog(QStringLiteral("Inf file corrupted or not present"));
+        run.InformationRefused = true;
         return false;
     case InformationOutcome::IncorrectRecord:
         SetStatusText(GetLangText(kInfoTextIncorrectInformation), QColor(Qt::black));
         WriteLog(QStringLiteral("Incorrect inf file: ") + file.ErrorDescription);
+        run.InformationRefused = true;
         return false;
     case InformationOutcome::RecordError:
         run.DetailsAddress = file.DetailsAddress;
         ShowRecordError(file.ErrorDescription);
+        run.InformationRefused = true;
         return false;
     case InformationOutcome::Read: break;
     }
@@ -351,6 +356,7 @@ bool ParseUpdateInformation(const QByteArray &bytes)
         if (!refusal.isEmpty()) {
             SetStatusText(GetLangText(kInfoTextIncorrectInformation), QColor(Qt::black));
             WriteLog(QStringLiteral("Incorrect inf file: ") + refusal);
+            run.InformationRefused = true;
             return false;
         }
     }

@@ -1047,7 +1047,7 @@ void UpdateWindow::OpenDetails()
 
 int UpdateWindow::ExitCode() const
 {
-    if (failed_ || (installStarted_ && !RunState().InstallSucceeded))
+    if (failed_ || RunState().InformationRefused || (installStarted_ && !RunState().InstallSucceeded))
         return kExitUpdateFailed;
     return kExitDone;
 }

@@ -103,7 +103,8 @@ public:
     bool Unload();
     bool IsUnloaded() const { return unloaded_; }
     // How the program ends after the window unloaded: kExitUpdateFailed when
-    // a transfer, a download or a started installation failed, else
+    // the update information could not be used, or a transfer, a download or
+    // a started installation failed, else
     // kExitDone.
     int ExitCode() const;
 

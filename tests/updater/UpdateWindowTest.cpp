@@ -362,6 +362,36 @@ TEST(UpdateWindow, SilentRunEndsOnEveryDownloadFailure)
     EXPECT_EQ(run.window->ExitCode(), kExitDone);
 }
 
+// Update information that cannot be used ends a silent run as a failure,
+// never as "nothing to update".
+TEST(UpdateWindow, SilentRunEndsAsAFailureOnUnusableInformation)
+{
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        const char *logged;
+    } cases[] = {
+        {"empty", QByteArray(), "Error while downloading Inf file"},
+        {"two lines", QByteArray("12\r\nabc"), "Inf file error"},
+        {"wrong length", QByteArray("999\r\n\r\n"), "Inf file corrupted or not present"},
+        {"garbled record", InformationFileBytes({QString(), QStringLiteral("a,b,c")}), "Incorrect inf file: "},
+    };
+    for (const auto &c : cases) {
+        WindowRun run(kModeSilent);
+        run.server.Set("/update.txt", FixtureResponse::Ok(c.bytes));
+        run.Start();
+        ASSERT_TRUE(run.WaitFor([&] { return run.unloads->size() == 1; }, 5000)) << c.name;
+        EXPECT_EQ(run.window->ExitCode(), kExitUpdateFailed) << c.name;
+        EXPECT_TRUE(run.sandbox.LogText().contains(QString::fromLatin1(c.logged))) << c.name;
+    }
+    // Information that names nothing newer is no failure.
+    WindowRun run(kModeSilent);
+    run.Offer({});
+    run.Start();
+    ASSERT_TRUE(run.WaitFor([&] { return run.unloads->size() == 1; }, 5000));
+    EXPECT_EQ(run.window->ExitCode(), kExitDone);
+}
+
 TEST(UpdateWindow, SilentRunRefusesAFolderAsTargetBeforeDownloading)
 {
     WindowRun run(kModeSilent);
@@ -373,6 +403,7 @@ TEST(UpdateWindow, SilentRunRefusesAFolderAsTargetBeforeDownloading)
     EXPECT_EQ(run.server.RequestCount("/main.zip"), 0);
     EXPECT_EQ(run.installs, 0);
     EXPECT_TRUE(run.sandbox.LogText().contains(QStringLiteral("Incorrect inf file: install target is a folder: ")));
+    EXPECT_EQ(run.window->ExitCode(), kExitUpdateFailed);
     EXPECT_EQ(run.window->StatusLabel()->text(), GetLangText(58));
 }
 
