@@ -114,6 +114,7 @@ int32_t MainWindow::OpenJobFile(const QString &file, bool isCommandLine, bool sa
     LabelPrinter &c = *lbpMain_;
     const int32_t groupsBefore = c.LabelGroups()->Count();
     const int32_t boxesBefore = c.PageBoxes()->Count();
+    const bool wasDirty = state_.IsDirty;
 
     // Keep or replace the groups already there: decided before the file is
     // read, for every kind of file.
@@ -157,9 +158,18 @@ int32_t MainWindow::OpenJobFile(const QString &file, bool isCommandLine, bool sa
         AssignGroupKeys();
         if (flags & kvFT_PrintSettings)
             AlignPrinterPaper();
-        state_.JobFile = path;
-        state_.JobFileType = flags;
-        state_.IsDirty = false;
+        // Changes made before the load that stay in the job (groups kept
+        // beside the file's, or all of them under a layout or settings file)
+        // are in no file yet: the job stays changed, so closing asks. A file
+        // without labels does not become the job's file then either, or a
+        // plain Save would write the labels away into a layout file.
+        const bool keepsChanges = wasDirty && (groupsBefore > 0 || boxesBefore > 0)
+                                  && (!(flags & kvFT_Labels) || !replace);
+        if (!keepsChanges || (flags & kvFT_Labels)) {
+            state_.JobFile = path;
+            state_.JobFileType = flags;
+        }
+        state_.IsDirty = keepsChanges;
         // Printing from the command line leaves the settings alone.
         if (saveInRecent && !state_.CommandLinePrint)
             AddRecentFile(path);

@@ -356,6 +356,53 @@ TEST_F(JobFilesTest, ClosingAChangedJobSavesOnYes)
     EXPECT_EQ(StoredGroups(job), 2);
 }
 
+// A layout or settings file, or a job whose groups join the ones there,
+// loaded over a changed job: the changes stay in the job, so it stays
+// changed, and a layout file does not become the file its labels are saved
+// into.
+TEST_F(JobFilesTest, ChangesKeptBesideALoadedFileStayChanged)
+{
+    const QString job = WriteJob(Path(QStringLiteral("mine.lpa")), 1, kvFT_Layout | kvFT_Labels);
+    const QString layout = WriteJob(Path(QStringLiteral("sheet.lpl")), 0, kvFT_Layout, 2);
+    const QString more = WriteJob(Path(QStringLiteral("more.lpe")), 1, kvFT_Labels);
+    struct Case {
+        const char *what;
+        bool changed;
+        const QString *file;
+        int32_t merge;
+        bool staysChanged;
+        const QString *jobFileAfter;
+    } cases[] = {
+        {"layout over a changed job", true, &layout, kMergeReplace, true, &job},
+        {"layout over an unchanged job", false, &layout, kMergeReplace, false, &layout},
+        {"groups kept beside a changed job's", true, &more, 1, true, &more},
+        {"groups replacing a changed job's", true, &more, kMergeReplace, false, &more},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto window = StartedWindow();
+        window->Options().SetWarningMerge(kMergeReplace);
+        ASSERT_NE(window->LoadFile(job, false, false), 0);
+        if (c.changed) {
+            window->lbpMain()->LabelGroups()->Add(1);
+            window->SetIsDirty(true);
+        }
+        window->Options().SetWarningMerge(c.merge);
+        ASSERT_NE(window->LoadFile(*c.file, false, false), 0);
+        EXPECT_EQ(window->IsDirty(), c.staysChanged);
+        EXPECT_EQ(window->State().JobFile, QFileInfo(*c.jobFileAfter).absoluteFilePath());
+    }
+    // Saved after the layout came in, the changed job's file holds its labels.
+    auto window = StartedWindow();
+    window->Options().SetWarningMerge(kMergeReplace);
+    ASSERT_NE(window->LoadFile(job, false, false), 0);
+    window->lbpMain()->LabelGroups()->Add(1);
+    window->SetIsDirty(true);
+    ASSERT_NE(window->LoadFile(layout, false, false), 0);
+    ASSERT_TRUE(window->FileSave(1));
+    EXPECT_EQ(StoredGroups(job), 2);
+}
+
 TEST_F(JobFilesTest, OpenDialogAndItsFolder)
 {
     const QString job = WriteJob(Path(QStringLiteral("open/me.lpa")), 2, kvFT_Layout | kvFT_Labels);
