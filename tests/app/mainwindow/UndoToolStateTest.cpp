@@ -5,6 +5,7 @@
 
 #include "engine/model/PageBox.h"
 #include "engine/model/PageBoxes.h"
+#include "engine/model/Text.h"
 
 namespace KV_UNITY_ID {
 
