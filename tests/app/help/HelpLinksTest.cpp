@@ -222,6 +222,37 @@ TEST_F(HelpTest, TheHelpIconTakesPictureCursorAndTrimmedTooltip)
     InitHelpIcon(nullptr);
 }
 
+// A page names the menus by the captions of the menu bar: "the Project menu"
+// on a page, where the program has none, sends the reader looking in vain.
+TEST_F(HelpTest, NoPageNamesAMenuTheProgramDoesNotHave)
+{
+    std::set<QString> menus;
+    for (int32_t id = 104097; id <= 104102; ++id)
+        menus.insert(GetText(id).remove(u'&').trimmed());
+    ASSERT_EQ(menus.size(), 6u);
+    const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    // "File menu", not "The menu bar" nor "A menu that opens".
+    const QRegularExpression named(QStringLiteral("\\b([A-Z][\\w-]*)\\s+menu\\b(?!\\s+bar)"));
+    const std::set<QString> sentenceWords{"A", "Each", "Its", "The", "This"};
+    int mentions = 0;
+    QDirIterator it(kShippedHelp, {"*.html"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(file.readAll());
+        text = text.mid(text.indexOf("<body>")).replace(tag, " ").replace("&amp;", "&");
+        for (auto m = named.globalMatch(text); m.hasNext();) {
+            const QString menu = m.next().captured(1);
+            if (sentenceWords.count(menu))
+                continue;
+            EXPECT_TRUE(menus.count(menu)) << path.toStdString() << " names the menu \"" << menu.toStdString() << '"';
+            ++mentions;
+        }
+    }
+    EXPECT_GT(mentions, 6);
+}
+
 // ------------------------------------------------------ the shipped pages
 
 TEST(HelpPages, EveryTopicHasItsPageAndTheHomeLinksThemAll)
