@@ -59,11 +59,11 @@ def read_texts(path):
 
 def caption(text):
     """A caption as the user reads it: the access-key "&" out ("&&" is a
-    plain "&"), no blanks around it and no closing "..."."""
-    plain = re.sub(r"&(.)", r"\1", text)
-    plain = plain.strip()
-    if plain.endswith("..."):
-        plain = plain[:-3].rstrip()
+    plain "&"), no blanks around it and no closing "..." or ":"."""
+    plain = re.sub(r"&(.)", r"\1", text).strip()
+    for ending in ("...", ":"):
+        if plain.endswith(ending):
+            plain = plain[:-len(ending)].rstrip()
     return plain
 
 

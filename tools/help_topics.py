@@ -80,7 +80,7 @@ The main window shows the sheet of the open label job: the paper with its labels
 ## The parts of the window
 
 The menu bar :: six menus: {t:104097}, {t:104098}, {t:104099}, {t:104100}, {t:104101} and {t:104102}. See {p:the-menu-bar}.
-The main toolbar :: the commands used most often, from {t:110761} to {t:110781}. See {p:the-main-icon-bar}.
+The main toolbar :: the commands used most often, from {t:110113} to {t:110127}. See {p:the-main-icon-bar}.
 The tool palette :: the tools that add elements and the commands for the selection. See {p:the-toolbar}.
 The sheet :: click an element to select it, drag it to move it, drag its handles to resize it, double-click it to open its editor. Right-click an element, a label or the empty paper for the commands that apply there.
 The rulers :: show the unit of measure chosen in the options; with "{t:102059}" they follow the pointer.
@@ -96,22 +96,22 @@ The status bar :: the page, the labels, the paper and label size, the zoom and t
 - F1: this page. Every dialog opens its own page with F1.
 """),
 (1260, "the-main-icon-bar", "The main toolbar", """
-The main toolbar below the menu bar holds these buttons, from left to right. A button with an arrow opens a menu.
+The main toolbar below the menu bar holds these buttons, from left to right; the tooltip of each names it in full. A button with an arrow opens a menu.
 
-{t:110761} :: starts a new label job from your template. A changed job is offered for saving first.
-{t:110762} :: opens a label file. When you opened files before, a menu lists them below {t:104071}.
-{t:110764} :: a menu with {t:104031}, {t:104104}, the exports of {t:110944} and {t:111093}.
-{t:110882} :: a menu with {t:104023}, {t:104024} the current printer, {t:104025} and the properties of the printer. Its tooltip names the current printer.
-{t:110765}, {t:110767}, {t:110769}, {t:110771} :: move between the pages of a job that fills more than one sheet.
-{t:110773} and {t:110774} :: take back the last change or make it again; the tooltips name the change.
-{t:110118} :: opens the sheet layout dialog ({p:layout-definition}).
-{t:110119} :: a menu for the label you clicked last: {t:104062}, {t:104063}, {t:104064}, {t:104056} and the data commands.
-{t:110120} :: the commands of the selected element: its editor, cut, copy, delete, drawing order, alignment and rotation. Greyed while nothing is selected.
-{t:110121} :: shows or hides each kind of element and lists the labels, page boxes and elements to select one. See {p:element-view}.
-{t:110779} :: locks the positions: elements can then be selected and edited but not moved or resized with the mouse.
+{t:110113} :: starts a new label job from your template. A changed job is offered for saving first.
+{t:110763} :: opens a label file. When you opened files before, a menu lists them below {t:104071}.
+{t:110115} :: a menu with {t:104031}, {t:104104}, the exports of {t:110944} and {t:111093}.
+{t:102011} :: a menu with {t:104023}, {t:104024} the current printer, {t:104025} and the properties of the printer. Its tooltip names the current printer.
+{t:110766}, {t:110768}, {t:110770}, {t:110772} :: the first, previous, next and last page: move between the pages of a job that fills more than one sheet.
+{t:110289} and {t:110290} :: take back the last change or make it again; the tooltips name the change.
+{t:110775} ({t:110118}) :: opens the sheet layout dialog ({p:layout-definition}).
+{t:110776} ({t:110119}) :: a menu for the label you clicked last: {t:104062}, {t:104063}, {t:104064}, {t:104056} and the data commands.
+{t:110777} ({t:110120}) :: the commands of the selected element: its editor, cut, copy, delete, drawing order, alignment and rotation. Greyed while nothing is selected.
+{t:110778} :: shows or hides each kind of element and lists the labels, page boxes and elements to select one. See {p:element-view}.
+{t:110780} :: locks the positions: elements can then be selected and edited but not moved or resized with the mouse.
 {t:110126} :: the zoom levels ({p:zoom-menu}).
-{t:110883} :: opens the options dialog ({p:options}).
-{t:110781} :: the commands of the {t:104102} menu.
+{t:102019} :: opens the options dialog ({p:options}).
+{t:110127} :: the commands of the {t:104102} menu.
 
 Choose the size of the icons, and whether they show their captions, under "{t:102031}" on the {t:102013} page of the options. When the window is too narrow for all buttons, the last ones move into a menu at the right end of the toolbar.
 """),
@@ -149,9 +149,9 @@ While the job prints, a window ({t:107001}) shows {t:110268} and the number of p
 Labels linked to a data source whose records are read again before printing may ask whether to print when the source cannot be read ({t:110297}).
 """),
 (1360, "page-navigation", "Page navigation", """
-A job with more labels than one sheet holds has several pages. Use the page buttons in the status bar, or the Page Up and Page Down keys, to move between them.
+A job with more labels than one sheet holds has several pages. Move between them with {t:110766}, {t:110768}, {t:110770} and {t:110772} on the toolbar, or with the Page Up and Page Down keys.
 
-The status bar shows the number of the page shown and the number of pages.
+The {t:102003} panel of the status bar shows the page shown and the number of pages.
 """),
 (1380, "undoredo", "Undo and redo", """
 {t:104110} (Ctrl+Z) takes back the last change to the job; {t:104111} (Ctrl+Shift+Z) makes it again. Both are in the {t:104098} menu and on the toolbar, whose tooltips name the change.
@@ -161,14 +161,14 @@ Up to 99 changes are kept. Opening a file or starting a new job starts the histo
 (1400, "layout", "Layout", """
 The sheet layout describes the paper and the labels on it: paper size and orientation, the number of rows and columns, the margins, the gaps and the shape of the labels.
 
-Open it with the Layout command. See the page about the layout definition for each setting.
+Open it with {t:110775} on the toolbar, {t:104106} in the {t:104099} menu, {t:110071} on the tool palette or a click on the layout panel of the status bar. See {p:layout-definition} for each setting.
 """),
 (1420, "group-properties", "The label-group dialog", """
 The label-group dialog ({t:110274}) sets everything about one label group. Open it with {t:104056} in the {t:104099} menu, by double-clicking an empty part of a label, or with {t:110072} on the tool palette. It has four pages.
 
 ## {t:102001}
 
-{t:109017} :: {t:109018}.
+{t:109017} :: the group's name, shown in lists and menus.
 {t:110611} :: how many labels of the group are printed. Without a data source this is the number of labels; with one, the number of copies of each record. On a new group you may be offered to fill the whole sheet.
 {t:110620} :: with several copies, print each record's copies together or one round after the other.
 
@@ -182,7 +182,7 @@ The kind of data source ({t:110632} for none), and its settings, which depend on
 
 ## {t:110607}
 
-The records of the source, with a tick for each record to print ({t:104068}, {t:104069} and {t:104070} are in the list's menu). {t:110425}: {t:300100}, {t:300101} or {t:300102}, each a field, a condition and a value, joined with {t:110956} or {t:110957}. {t:110624}: the field to sort by, {t:110477} or {t:110478}. The count at the bottom ({t:110646}) shows how many labels will print.
+The records of the source, with a tick for each record to print. {t:110425}: {t:300100}, {t:300101} or {t:300102}, each a field, a condition and a value, joined with {t:110956} or {t:110957}. {t:110624}: the field to sort by, {t:110477} or {t:110478}. The count at the bottom ({t:110646}) shows how many labels will print.
 
 {t:103002}, {t:103003} and {t:103009} as in every editor; the whole change is one step for {t:104110}.
 """),
@@ -211,15 +211,15 @@ Click an element to select it. Hold Ctrl and click to add or remove elements fro
 
 Press Tab to move the selection to the next object of the page and Shift+Tab to the previous one. Esc clears the selection.
 """),
-(1520, "locking-elements", "Locking elements", """
-A locked element cannot be moved or resized with the mouse, so it stays in place while you work on the elements around it.
+(1520, "locking-elements", "Locking positions", """
+{t:110780} on the toolbar locks the positions of all elements: they can still be selected, edited and deleted, but not moved or resized with the mouse, so that nothing shifts while you work around it. Click it again to unlock.
 
-Lock and unlock an element from its context menu.
+The {t:110780} panel of the status bar shows the state ({t:110259} or {t:110659}).
 """),
 (1540, "zoom-icon", "Zoom", """
-The zoom buttons and the Zoom menu make the sheet larger or smaller, from 25 to 1600 percent. The plus and minus keys of the keypad zoom too.
+The {t:110126} button of the toolbar, the zoom panel of the status bar and the {t:104101} menu make the sheet larger or smaller, from 25 to 1600 percent ({p:zoom-menu}). The plus and minus keys of the keypad zoom too.
 
-Hold Alt and click the sheet to zoom in at that point.
+Zooming changes only the view, never the printout.
 """),
 (1560, "options", "The options dialog", """
 The options dialog holds the settings of the whole program. Open it with {t:110883} on the toolbar or {t:104105} in the {t:104097} menu.
@@ -335,7 +335,7 @@ Choose a tool, then click or drag on a label (on the paper for a page box) to pl
 {t:110078} and {t:110079} :: change the drawing order.
 {t:104074}, {t:104082}, {t:104087}, {t:104089} :: align several elements, give them the same size, centre or rotate them, and fit them to the label.
 
-The palette also shows the number of labels of the group shown ({t:110898}); its {t:110904} and {t:110905} buttons change it.
+The box at the top of the palette shows the number of labels of the group shown ({t:110898}); its {t:110904} and {t:110905} arrows change it.
 
 The palette floats as a small window or docks at a side of the main window: choose "{t:102039}" on the {t:102013} page of the options ({t:102033}, {t:102034}, {t:102035}, {t:102036} or {t:102037}). Its icon size is set there too.
 """),
@@ -492,17 +492,21 @@ The page box editor opens when you double-click a page box or add one. A page bo
 Every element has a name, a position and size, a rotation and a visibility. The element's editor shows them on its position page.
 """),
 (2220, "element-coordinates", "Element coordinates", """
-Positions and sizes are measured from the top left corner of the label (of the paper for page elements), in centimetres or inches as set in the options.
+Positions and sizes are measured from the top left corner of the label (of the paper for page boxes), in {t:110310} or {t:110311} as set under {t:110309} in the options.
 
-Type exact values in the element's editor, or move the element with the arrow keys: 0.2 mm per stroke, 1 mm with Shift.
+Type exact values on the {t:104027} page of the element's editor: {t:110010}, {t:109012}, {t:109014} and {t:109015}. Or move the selected elements with the arrow keys: 0.2 mm per stroke, 1 mm with Shift.
 """),
 (2230, "manage-inch-fractions", "Inch fractions", """
 When the unit is inches, the boxes for positions and sizes accept fractions such as 1 3/16. The fraction picker next to a box chooses sixteenths.
 """),
 (2240, "rotating-elements", "Rotating elements", """
-The rotation dialog turns the selected elements by an angle from 0 to 359.9 degrees, each around its own centre or all together around the centre of the selection.
+The {t:110157} dialog turns the selected elements. Open it from {t:104087} in the {t:104098} menu ({t:111113}); the same submenu turns them at once: {t:111109}, {t:111110}, {t:111111}, {t:111112} or {t:111114}.
 
-Drag the slider or type the angle.
+{t:111108} :: drag the slider or type the angle.
+{t:111106} :: the angle is added to each element's rotation.
+{t:111107} :: every element gets the angle as its rotation.
+
+{t:103002} turns the elements; {t:103009} leaves them as they were.
 """),
 (2260, "automatic-element-positioning", "Automatic element positioning", """
 With several elements selected, the commands of the context menu align them, give them the same size, centre them on the label or fit them to it.
@@ -511,9 +515,14 @@ With several elements selected, the commands of the context menu align them, giv
 Select the elements and press Delete, or choose Delete in their context menu. Unless you turned the question off in the options, you are asked first. Undo brings them back.
 """),
 (2300, "defining-colors", "Defining colours", """
-The colour dialog chooses a plain colour or a gradient of two colours, each with its opacity.
+The {t:110037} dialog chooses a plain colour or a gradient of two colours, each with its opacity. It opens from the colour pages of the editors and from the colours of the options.
 
-Pick a colour in the square, set the tint with the bar, or type the red, green and blue values. Right-click a colour button in any editor to copy, paste or reset its colour.
+The colour field :: pick the colour; the bar beside it sets its brightness.
+{t:110025}, {t:110026}, {t:110027} and {t:110028} :: type the values, 0 to 255.
+{t:110021} and {t:110022} :: switch between a gradient and a plain colour.
+{t:110023}, {t:110024} :: the two colours of a gradient, with {t:110035}, {t:110042} and {t:110043}; the arrow buttons {t:110033} and {t:110034}.
+
+Right-click a colour in an editor to copy, paste or reset it.
 """),
 (2320, "copying-and-pasting-elements", "Copying and pasting elements", """
 Cut, copy and paste elements with the Edit menu or Ctrl+X, Ctrl+C and Ctrl+V. Pasted elements go to the label you clicked last. Whole groups can be copied too.
@@ -522,10 +531,14 @@ Cut, copy and paste elements with the Edit menu or Ctrl+X, Ctrl+C and Ctrl+V. Pa
 Elements are drawn in order, so a later element covers an earlier one. Bring an element to the front or send it to the back with its context menu.
 """),
 (2360, "exporting-a-label-image", "Exporting a label image", """
-Export a label as a picture file with the Export command of the label's context menu. Choose the format, the resolution and the folder.
+{t:104108} in the {t:104099} menu copies the label clicked last to the clipboard as a picture, to paste into another program.
+
+To write labels as picture files, use {t:110943} in the {t:110944} submenu of the {t:104097} menu ({p:exporting-labels}).
 """),
 (2380, "setting-the-print-start-position", "The print start position", """
-On a part-used sheet, set the first label to print: hold Ctrl+Shift+Alt and click the label, or set the start row and column on the Print page of the options. Skipped labels are shaded on the sheet.
+On a part-used sheet, set the first label to print: choose {t:110070} on the tool palette and click the label, or set {t:102078} and {t:102079} on the {t:102011} page of the options. Skipped labels are shaded on the sheet.
+
+With {t:102080} the next print starts at the first label again.
 """),
 (2400, "working-with-images", "Working with images", """
 Pictures in BMP, GIF, JPEG, PNG, TIFF and icon files can be used in graphic and page elements. Scale, align and adjust the picture in the element's editor.
@@ -713,7 +726,7 @@ The {t:104102} menu holds:
 When the desktop cannot open a help page (no web browser is set up), a message names the page's file, so that you can open it in a browser yourself.
 """),
 (2900, "simultaneous-edits", "Editing several elements", """
-With several elements selected, change their font, colours, position or size in one step from the context menu. One undo step takes the whole change back.
+With several elements selected, the {t:104098} menu changes them in one step: {t:104051}, {t:104052} and {t:104053} set the font and colours of all of them, and {t:104073}, {t:104081}, {t:104087} and {t:104088} arrange them. One {t:104110} takes the whole change back.
 """),
 (3000, "barcode-symbologies", "Barcode symbologies", """
 Quillmark draws linear barcodes (EAN, UPC, Code 128, GS1-128, ITF-14, Code 39, Code 93, Code 11, Codabar, 2 of 5, POSTNET, PLANET) and two-dimensional codes (QR Code, Data Matrix, PDF417).
@@ -805,7 +818,7 @@ A label group linked to a data source writes one file for each record. Press F1 
 (4120, "exporting-labels", "Exporting labels", """
 {t:110943} in the {t:110944} submenu of the {t:104097} menu opens the export dialog for labels ({t:110946}).
 
-Tick the label groups to export in the list ({t:110947}), choose the {t:111077} and the {t:111078}, and click {t:104031}. Each label becomes one picture; a group linked to a data source gives one picture for each record, named after the group and the record number.
+Tick the label groups to export in the list ({t:110947}), choose the {t:111077} and the {t:111078}, and click {t:104031}. Each label becomes one picture; a group linked to a data source gives one picture for each record.
 """),
 (4140, "exporting-barcodes", "Exporting barcodes", """
 {t:110932} in the {t:110944} submenu of the {t:104097} menu opens the export dialog for barcodes ({t:110945}); it is greyed while the job holds no barcode.
@@ -823,11 +836,11 @@ The clip-art library offers symbols in six categories: arrows, signs, frames, of
 (4200, "the-welcome-screen", "The welcome screen", """
 The welcome screen ({t:110100}) opens when the program starts, and again with {t:110100} in the {t:104102} menu. Click an entry to go on:
 
-{t:111084} :: {t:111085} from your template, or {t:111086} from the layout catalogue ({p:layout-definition}).
+{t:111084} :: {t:111085} and {t:111086}: a new job, with its sheet chosen from the layout catalogue or set by hand ({p:layout-definition}).
 {t:111087} :: the files you opened last, and {t:104071} for another file.
 {t:111089} :: the sample files; {t:111091} opens their folder ({p:the-sample-files}).
 {t:111094} :: {t:110168} for a new job ({p:link-data-source-wizard}).
-{t:110099} :: {t:110131}, {t:110367} and {t:111092}.
+{t:110099} :: {t:110131} (these pages), {t:111092}, {t:111090} and {t:110367}.
 {t:110309} :: {t:110310} or {t:110311}, the same setting as in the options.
 {t:100020} :: untick it to start with the main window alone.
 

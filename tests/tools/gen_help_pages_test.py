@@ -28,7 +28,7 @@ def topics(*entries):
 class Placeholders(unittest.TestCase):
     def test_captions_lose_the_access_key_and_trailing_dots(self):
         cases = [("&File", "File"), ("Save &as...", "Save as"), ("R&&D ", "R&D"), ("Page ", "Page"),
-                 ("E&xit", "Exit")]
+                 ("E&xit", "Exit"), ("&User name:", "User name")]
         for text, expected in cases:
             with self.subTest(text=text):
                 self.assertEqual(gen.caption(text), expected)
