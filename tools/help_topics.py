@@ -138,13 +138,13 @@ Print with {t:104023} in the {t:104097} menu, Ctrl+P, or the {t:110882} button o
 {t:104023} :: opens the print dialog: choose the printer, the pages and the number of copies, then print.
 {t:104024} :: prints at once on the current printer, without the dialog.
 {t:104025} :: opens the printer dialog to choose the printer and its paper without printing. With "{t:102077}" on the {t:102011} page of the options, the sheet layout follows the paper you choose.
-Printer properties :: the settings of the current printer.
+{t:104026} the printer :: the settings of the current printer.
 
 ## The print dialog
 
-The print dialog is the system's printer dialog. The printer list holds every printer of the system (CUPS) and "Print to PDF file", which writes a PDF document; for it the dialog shows the file that will be written, and that is the file you get. The page range and the copies apply to the pages of the job; the labels print from the start position set for the sheet ({p:setting-the-print-start-position}).
+The print dialog is the system's printer dialog. The printer list holds every printer of the system (CUPS) and "Print to PDF file", which writes a PDF document; for it the dialog shows the name of the PDF file. The page range and the copies apply to the pages of the job; the labels print from the start position set for the sheet ({p:setting-the-print-start-position}).
 
-While the job prints, a window ({t:107001}) shows {t:110268} and the number of pages; {t:110826} stops the job after the current page.
+While the job prints, a window ({t:107001}) shows {t:110268} and the number of pages; {t:110826} stops the job.
 
 Labels linked to a data source whose records are read again before printing may ask whether to print when the source cannot be read ({t:110297}).
 """),
@@ -163,28 +163,8 @@ The sheet layout describes the paper and the labels on it: paper size and orient
 
 Open it with {t:110775} on the toolbar, {t:104106} in the {t:104099} menu, {t:110071} on the tool palette or a click on the layout panel of the status bar. See {p:layout-definition} for each setting.
 """),
-(1420, "group-properties", "The label-group dialog", """
-The label-group dialog ({t:110274}) sets everything about one label group. Open it with {t:104056} in the {t:104099} menu, by double-clicking an empty part of a label, or with {t:110072} on the tool palette. It has four pages.
-
-## {t:102001}
-
-{t:109017} :: the group's name, shown in lists and menus.
-{t:110611} :: how many labels of the group are printed. Without a data source this is the number of labels; with one, the number of copies of each record. On a new group you may be offered to fill the whole sheet.
-{t:110620} :: with several copies, print each record's copies together or one round after the other.
-
-## {t:110307}
-
-{t:109023} :: a colour or picture that fills each label of the group.
-
-## {t:110482}
-
-The kind of data source ({t:110632} for none), and its settings, which depend on the kind: {t:110612} with {t:110621}, {t:110613}, {t:110650}, {t:110618}, {t:110614}, {t:110615}, {t:110616} with {t:110622}, {t:110651} and {t:110491}. {t:104057} sets all of them step by step ({p:link-data-source-wizard}). {t:110619} reads the records again whenever the job opens. {t:110897} takes the number of labels of each record from a field; {t:110899} lists the fields.
-
-## {t:110607}
-
-The records of the source, with a tick for each record to print. {t:110425}: {t:300100}, {t:300101} or {t:300102}, each a field, a condition and a value, joined with {t:110956} or {t:110957}. {t:110624}: the field to sort by, {t:110477} or {t:110478}. The count at the bottom ({t:110646}) shows how many labels will print.
-
-{t:103002}, {t:103003} and {t:103009} as in every editor; the whole change is one step for {t:104110}.
+(1420, "group-properties", "Group properties", """
+A label group's properties are its name, its number of labels, its background, and its data source with the records to print. They are set in the label-group dialog: choose {t:104056} in the {t:104099} menu or double-click an empty part of a label. See {p:managing-groups}.
 """),
 (1440, "element-settings", "Element settings", """
 Every element has its own editor: {p:text-settings}, {p:barcode-settings}, {p:graphic-element-settings} and {p:page-element-settings}. Double-click the element, or select it and choose {t:104112} in the {t:104098} menu (the Enter key), to open it.
@@ -368,18 +348,41 @@ A picture shown behind the labels on the screen, such as a scan of the label she
 
 {t:103002} applies the layout and closes the dialog, {t:103003} applies it and keeps the dialog open, {t:103009} closes it without a change. When the labels do not fit on the paper the dialog says so and keeps the old layout.
 """),
-(1800, "managing-groups", "Managing groups", """
-A job can hold several label groups, each a label design printed a number of times. Groups follow one another on the sheet.
+(1800, "managing-groups", "The label-group dialog", """
+A job can hold several label groups, each a label design printed a number of times; groups follow one another on the sheet. Add, delete, copy and paste groups with {t:104059}, {t:104060}, {t:300120} and {t:300121} in the {t:104099} menu or the menu of a right-click on a label.
 
-Add, delete, copy and paste groups with {t:104059}, {t:104060}, {t:300120} and {t:300121} in the {t:104099} menu or the menu of a right-click on a label. Each group's settings are in the label-group dialog ({p:group-properties}).
+The label-group dialog ({t:110274}) sets everything about one group. Open it with {t:104056} in the {t:104099} menu, by double-clicking an empty part of a label, or with {t:110072} on the tool palette. It has four pages; the help button opens the page about the one shown.
+
+## {t:102001}
+
+{t:109017} :: the group's name, shown in lists and menus.
+{t:110611} :: how many labels of the group are printed. Without a data source this is the number of labels; with one, the number of copies of each record. On a new group you may be offered to fill the whole sheet.
+{t:110620} :: with several copies, print each record's copies together or one round after the other.
+
+## {t:110307}
+
+{t:109023} :: a colour or picture that fills each label of the group.
+
+## {t:110482} and {t:110607}
+
+The data source and its records: see {p:linking-a-group-to-a-data-source} and {p:filtering-and-sorting}.
+
+{t:103002} applies the changes and closes the dialog, {t:103003} applies them and keeps it open, {t:103009} closes it without a change. The whole change is one step for {t:104110}.
 """),
 (1820, "adding-a-new-group", "Adding a new group", """
-Choose {t:104059} in the {t:104099} menu. The new group starts empty with one label; set its name and quantity in the label-group dialog ({p:group-properties}).
+Choose {t:104059} in the {t:104099} menu. The new group starts empty with one label; set its name and quantity in the label-group dialog ({p:managing-groups}).
 """),
 (1840, "linking-a-group-to-a-data-source", "Linking a group to a data source", """
-A group linked to a data source prints one label per record. Texts and barcodes show the record's fields where you inserted them.
+A group linked to a data source prints one label per record; texts and barcodes show the record's fields where you inserted them. The link is set on the {t:110482} page of the label-group dialog ({p:managing-groups}), or step by step with the data wizard ({p:link-data-source-wizard}).
 
-Open the data link wizard from the group's properties, choose the kind of source and follow its steps.
+The list at the top :: the kind of source: {t:110632}, {t:110633}, {t:110634}, {t:110635}, {t:110636}, {t:110638}, {t:110915} and the others this system can read. {t:110632} removes the link.
+{t:110612} and {t:110621} :: the file of a file source; {t:110613} its version.
+{t:110650} and {t:110618} :: for a text file: the character between the values ({t:110654}, {t:110467}, {t:110468}, {t:110469} or {t:110470}) and whether the first row names the columns.
+{t:110614}, {t:110439}, {t:110615}, {t:110651}, {t:110491} :: for a database server. The password is kept only while the program runs.
+{t:110616} and {t:110622} :: the table, sheet or query to read.
+{t:104057} :: starts the data wizard with the settings shown.
+{t:110619} :: reads the records again whenever the job opens.
+{t:110897} :: a field that holds the number of labels of each record; {t:110899} lists the fields.
 """),
 (1860, "loading-data-from-a-file", "Loading data from a file", """
 Quillmark reads records from spreadsheets, from delimited text files (CSV and similar), from dBase files and from Access databases.
@@ -401,9 +404,12 @@ Address books saved as a file can be read as a data source. Export the address b
 Mailing lists saved as a file can be read as a data source. Save the list as a file, then choose it in the wizard.
 """),
 (1920, "filtering-and-sorting", "Filtering and sorting", """
-On the records page of a group you can keep only the records that meet up to two conditions, and sort them by one or more fields.
+The {t:110607} page of the label-group dialog ({p:managing-groups}) shows the records of the group's data source and chooses the ones to print.
 
-Ticks in the record list choose single records to print.
+The record list :: one row per record; untick a record to leave it out.
+{t:110425} :: {t:300100}, {t:300101} or {t:300102}: each condition is a field, a comparison ({t:110426}, {t:110427}, {t:110428}, {t:110429} or {t:110430}) and a value; two conditions are joined with {t:110956} or {t:110957}.
+{t:110624} :: the field to sort by, {t:110477} or {t:110478}.
+{t:110646} :: how many records print with the filter and the ticks.
 """),
 (1930, "updating-the-data-source", "Updating the data source", """
 Records are read when you link the source. To read them again, choose {t:104058} in the {t:104099} menu or the menu of a right-click on the label.
@@ -411,7 +417,7 @@ Records are read when you link the source. To read them again, choose {t:104058}
 With {t:110619} on the {t:110482} page of the label-group dialog the records are read again every time the job is opened.
 """),
 (1940, "removing-the-data-source", "Removing the data source", """
-To unlink a label group from its data source, choose {t:110632} as the kind of source on the {t:110482} page of the label-group dialog ({p:group-properties}). Fields in texts and barcodes then print empty until you link a source again.
+To unlink a label group from its data source, choose {t:110632} as the kind of source on the {t:110482} page of the label-group dialog ({p:managing-groups}). Fields in texts and barcodes then print empty until you link a source again.
 """),
 (1960, "managing-barcodes", "Managing barcodes", """
 A barcode element draws its content in one of the symbologies Quillmark knows. Select it to move or resize it; double-click it to edit its type and content.
@@ -561,71 +567,84 @@ Each step asks one question; {t:110318} goes on, {t:110317} goes back to change 
 
 The link is made only when you click {t:103002} on the last step; {t:104110} takes it back.
 """),
-(2505, "selecting-the-data-source-type", "Choosing the kind of source", """
-Choose whether the records come from a file, from a database server, from an address book or from the clipboard.
+(2505, "selecting-the-data-source-type", "Step: {t:110387}", """
+The first step of the data wizard asks where the records come from:
+
+{t:110917} :: {t:110918}.
+{t:110383} :: {t:110384}.
+{t:110385} :: {t:110386}.
+{t:110915} :: the table you copied in a spreadsheet program, as it is on the clipboard now.
+
+Click {t:110318} to go on. A kind that this system cannot read says so ({t:110666}).
 """),
-(2510, "selecting-the-file-type", "Choosing the file type", """
-Choose the kind of file: spreadsheet, delimited text, dBase or Access.
+(2510, "selecting-the-file-type", "Step: {t:110404}", """
+Choose the kind of file: {t:110398}, {t:110399}, {t:110401}, {t:110402} or {t:110403}. The next steps ask for the file and what to read from it.
 """),
-(2515, "selecting-the-database-type", "Choosing the database type", """
-Choose the kind of database server: MariaDB or MySQL, or an ODBC data source.
+(2515, "selecting-the-database-type", "Step: {t:110391}", """
+Choose the kind of database server: {t:110388}, {t:110389} or {t:110390}. The next steps ask for the server, the port, your user name and the database.
 """),
-(2520, "selecting-the-address-book-type", "Choosing the address book", """
-Choose the kind of address book or contact list to read.
+(2520, "selecting-the-address-book-type", "Step: {t:110397}", """
+Choose the address book: {t:110393}, {t:110395} or {t:110396}. Address books that this system cannot read say so when you go on; export the contacts as a text file (CSV) and read that file instead.
 """),
-(2525, "selecting-the-file-version", "Choosing the file version", """
-Some file kinds exist in several versions. Choose the version the file was saved in; when unsure, try the newest.
+(2525, "selecting-the-file-version", "Step: {t:110419}", """
+Some kinds of file exist in several versions. Choose the version the file was saved in, such as {t:110415}, {t:110416}, {t:110417} or {t:110418}; when unsure, try the newest.
 """),
-(2530, "selecting-the-file", "Choosing the file", """
-Click the button next to the box to choose the file, or type its full path.
+(2530, "selecting-the-file", "Step: {t:110413}", """
+{t:110411} Type the full path in the box, or click {t:110412} to choose the file. {t:110318} checks that the file exists ({t:110339}).
 """),
-(2535, "entering-header-row-settings", "The header row", """
-Tick the box when the first row of the file holds the names of the columns. Otherwise the columns are named by number.
+(2535, "entering-header-row-settings", "Step: {t:110431}", """
+{t:110432} :: the values of the first row become the names of the fields.
+{t:110433} :: the first row is a record too; the fields are named by their column.
 """),
-(2540, "entering-a-password", "Entering a password", """
-Enter the password of a protected file or database. It is kept only while the program runs and never stored in the label file or the settings.
+(2540, "entering-a-password", "Step: {t:110437}", """
+{t:110436} It is kept only while the program runs and never written to the label file or the settings.
 """),
-(2545, "entering-the-field-separator", "The field separator", """
-Choose the character that separates the fields of a delimited text file: comma, semicolon, tab or another character.
+(2545, "entering-the-field-separator", "Step: {t:110465}", """
+Choose the character between the values of a line: {t:110466}, {t:110467}, {t:110468}, {t:110469}, or {t:110470} with one character of your own.
 """),
-(2550, "selecting-the-database-version", "Choosing the database version", """
-Choose the version of the database server, if the wizard asks for it.
+(2550, "selecting-the-database-version", "Step: {t:110410}", """
+Choose the driver that connects to the server: {t:110408} or {t:110409}. The newer driver suits current servers.
 """),
-(2555, "entering-the-tcpip-port-number", "The port number", """
-Enter the TCP/IP port of the database server. Leave the default when the server uses its usual port.
+(2555, "entering-the-tcpip-port-number", "Step: {t:110439}", """
+{t:110438} Leave the number shown when the server uses its usual port.
 """),
-(2560, "entering-the-server-address", "The server address", """
-Enter the name or IP address of the database server.
+(2560, "entering-the-server-address", "Step: {t:110473}", """
+{t:110472} For a server on this computer, enter localhost.
 """),
-(2565, "entering-the-database-name", "The database name", """
-Enter the name of the database on the server that holds the records.
+(2565, "entering-the-database-name", "Step: {t:110406}", """
+{t:110405} or {t:110407} The database holds the table or the records your query reads.
 """),
-(2570, "entering-access-credentials", "User name and password", """
-Enter the user name and password that the server expects.
+(2570, "entering-access-credentials", "Step: {t:110492}", """
+{t:110489} With {t:110987} the server takes the login you are working under, where it allows that. The password is kept only while the program runs.
 """),
-(2580, "selecting-the-data-load-mode", "How the records are loaded", """
-Load a whole table or worksheet, or write a query that chooses the records.
+(2580, "selecting-the-data-load-mode", "Step: {t:110488}", """
+{t:110483}
+
+{t:110486} or {t:110485} :: every row of one table or sheet becomes a record ({p:loading-data-from-a-table-or-worksheet}).
+{t:110487} :: a query you write chooses the records ({p:loading-data-through-a-sql-query}).
 """),
-(2582, "loading-data-from-a-table-or-worksheet", "Loading a table or worksheet", """
-Choose the table or worksheet from the list; all its rows become records.
+(2582, "loading-data-from-a-table-or-worksheet", "Step: {t:110482}", """
+{t:110480} or {t:110481} The list shows the {t:110363} and {t:110364} of a database, or the sheets and named ranges of a workbook; every row of the one you choose becomes a record.
 """),
-(2584, "loading-data-through-a-sql-query", "Loading through a query", """
-Type a query in the database's query language. The wizard runs it when you go to the next step and shows any error.
+(2584, "loading-data-through-a-sql-query", "Step: {t:110441}", """
+{t:110440} The wizard runs it when you click {t:110318} and shows the server's message when it fails ({t:110352}).
 """),
-(2586, "sorting-the-data", "Sorting the data", """
-Choose the fields to sort by, each ascending or descending.
+(2586, "sorting-the-data", "Step: {t:110479}", """
+{t:110474} Choose the field under {t:110476}, and {t:110477} or {t:110478}. Leave the field empty to keep the order of the source.
 """),
-(2588, "filtering-data", "Filtering the data", """
-Set up to two conditions on fields, joined by and or or. Only the records that meet them are printed.
+(2588, "filtering-data", "Step: {t:110425}", """
+{t:110420} Each condition is a {t:110422}, a {t:110423} ({t:110426}, {t:110427}, {t:110428}, {t:110429} or {t:110430}) and a {t:110424}; two conditions are joined with {t:110956} or {t:110957}. Leave the conditions empty to print every record.
 """),
-(2590, "verifying-the-data", "Checking the data", """
-The list shows the records as they were read. Untick the records you do not want to print.
+(2590, "verifying-the-data", "Step: {t:110443}", """
+{t:110442} The list shows the records as they were read, with a tick each; untick the ones you do not want to print. At least one record must stay ticked ({t:110353}).
 """),
-(2592, "what-to-do-after-the-data-is-loaded", "After the data is loaded", """
-Insert the fields into texts and barcodes with the field buttons of their editors. The preview shows the first records on the sheet.
+(2592, "what-to-do-after-the-data-is-loaded", "Step: {t:110464}", """
+The last step sums up the link: the kind of source, where it is and how many records were found. {t:110458}
+
+After that: {t:110459} {t:110460} {t:110461} {t:110462}
 """),
-(2594, "quantity", "Quantity", """
-Print each record once, or a fixed number of times, or as many times as a field of the record says.
+(2594, "quantity", "Step: {t:110898}", """
+{t:110901} Choose {t:110896} to print each record once (or as many times as the group's copies say), or the field that holds each record's number of labels.
 """),
 (2600, "user-interface", "Options: {t:102013}", """
 The {t:102013} page ({t:102014}):
@@ -687,7 +706,7 @@ The commands for label groups, their data and the sheet are in the {t:104099} me
 {t:104058} :: reads the records of the data source again ({p:updating-the-data-source}).
 {t:104109}, {t:104063}, {t:104064} :: add an element to the label clicked last.
 {t:104030} :: adds a page box to the sheet.
-{t:104056} :: opens the label-group dialog ({p:group-properties}).
+{t:104056} :: opens the label-group dialog ({p:managing-groups}).
 
 The options are in the {t:104097} menu ({t:104105}).
 """),
