@@ -807,19 +807,35 @@ GS1-128 is Code 128 with GS1 application identifiers. Write each identifier in b
 PDF417 is a stacked two-dimensional code of rows of codewords, used on identity cards and transport documents. Choose the number of columns and the error correction level.
 """),
 (4000, "text-concatenation", "Joining texts and fields", """
-A text or barcode can join fixed text, several data fields, counters and references in one content. Each part keeps its own format.
+The content of a text, a barcode or a page box can join fixed text with data fields, counters and references. Insert them at the cursor with {t:110965}, {t:110966} and {t:110967} in the editor; each opens a small dialog for its settings ({p:manage-fields}, {p:manage-counters}, {p:manage-references}). In the content they stand as marked items; click one to change its settings ({t:111009}, {t:111010}, {t:111011}).
+
+{t:110968} {t:110972}, with the fields of the current record ({p:display-a-text-preview}).
 """),
 (4020, "manage-fields", "Data fields", """
-A data field shows the value of a field of the current record. Its format turns numbers and dates into the text you want, for example two decimals or a day and month.
+The {t:111006} dialog inserts the value of a field of the current record.
+
+{t:111004} :: the field of the group's data source.
+{t:111005} :: how numbers and dates are written, for example two decimals or day and month.
+{t:111012} :: untick it to insert the next items without the dialog.
+
+A label group without a data source offers to start the data wizard first ({t:110973}).
 """),
 (4040, "manage-counters", "Counters", """
-A counter counts from a start value by a step, with a number of digits. It can repeat each value, restart for each group, and continue after printing from where it stopped.
+The {t:111007} dialog inserts a number that counts from label to label.
+
+{t:110999} and {t:111000} :: the first value and the step (not 0).
+{t:111001} :: the number of digits, filled with leading zeros.
+{t:111002} :: {t:110992}, {t:110993}, {t:110994}, {t:110995}, {t:110996} or {t:110997}.
+{t:300123} :: how many labels show the same value before it counts on.
+{t:300124} :: {t:300126} or {t:300127}.
+{t:300125} :: after it the counter starts again ({t:300128}).
+{t:111003} :: the next print continues from where the last one stopped.
 """),
 (4060, "manage-references", "References", """
-A reference shows a value of the job: the date and time, the page number, the label's row and column, the group's name or the record number.
+The {t:111008} dialog inserts a value of the job or the printout: {t:300000}, {t:300001}, {t:300002}, {t:300003}, {t:300004}, {t:300005}, {t:300006}, {t:300007}, {t:300008}, {t:300009}, {t:300010}, {t:300011}, {t:300012}, {t:300013}, {t:300014}, {t:300015}, {t:300016} or {t:300017}. Some of them take a {t:111005}, such as the date.
 """),
 (4080, "display-a-text-preview", "The text preview", """
-The preview in the text and barcode editors shows the content as it will print, with fields filled from the current record.
+{t:110968} in the text, barcode and page box editors {t:110972}: data fields are filled from the current record, counters and references with their values for the first label.
 """),
 (4100, "export", "The export dialog", """
 The export dialog writes barcodes, labels or pages as files. Open it from {t:110944} in the {t:104097} menu: {t:110932} ({p:exporting-barcodes}), {t:110943} ({p:exporting-labels}) or {t:111066} ({p:exporting-pages}). The banner at the top names the kind of export.
@@ -850,7 +866,10 @@ Choose the barcodes in the list ({t:110936}), the {t:111077} and the {t:111078},
 Choose {t:111069}, {t:111070} or {t:111071} with a range such as 1-3, then the {t:111077}. As a PDF document all pages go into one file; as pictures each page is one file. {t:104031} asks for the file name and writes it.
 """),
 (4180, "using-cliparts", "Using clip art", """
-The clip-art library offers symbols in six categories: arrows, signs, frames, office, food and transport. Choose a category, click a symbol and confirm to place it in the graphic element.
+The {t:110962} window opens with the {t:110962} button ({t:110960}) on the {t:110498} page of the graphic editor.
+
+{t:110963} :: {t:120001}, {t:120002}, {t:120003}, {t:120004}, {t:120005} or {t:120006}.
+The pictures :: click one to choose it; {t:103002} puts it in the graphic element, {t:103009} closes the window without a change.
 """),
 (4200, "the-welcome-screen", "The welcome screen", """
 The welcome screen ({t:110100}) opens when the program starts, and again with {t:110100} in the {t:104102} menu. Click an entry to go on:
