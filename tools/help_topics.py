@@ -65,7 +65,7 @@ Any computer that runs a current desktop is enough. A screen of at least 1024 by
 A printer is needed for printing on label sheets; without one you can still print to PDF files.
 """),
 (1120, "the-printer", "The printer", """
-Quillmark prints on any printer the system knows. Choose the printer with the Print command of the File menu.
+Quillmark prints on any printer the system knows. Choose the printer with {t:104025} in the {t:104097} menu, or in the print dialog ({p:print-icon}).
 
 For label sheets, turn off any scaling in the printer's settings and feed the sheets the way the printer's manual says for labels. Print one sheet on plain paper first and hold it against a label sheet to check the position.
 """),
@@ -385,23 +385,23 @@ The list at the top :: the kind of source: {t:110632}, {t:110633}, {t:110634}, {
 {t:110897} :: a field that holds the number of labels of each record; {t:110899} lists the fields.
 """),
 (1860, "loading-data-from-a-file", "Loading data from a file", """
-Quillmark reads records from spreadsheets, from delimited text files (CSV and similar), from dBase files and from Access databases.
+The data wizard reads records from {t:110320} (.xlsx) and {t:110321} (.xls), {t:110324} and {t:110326}, {t:110328} with separated values (CSV and similar) and {t:110330}. Lotus 1-2-3 files must be saved in another format first.
 
-Choose the file in the wizard; for a spreadsheet or database also choose the sheet or table.
+Choose {t:110917} on the first step of the wizard, then the kind of file and the file; for a workbook or database also the sheet or table ({p:link-data-source-wizard}).
 """),
 (1870, "loading-data-from-a-professional-database", "Loading data from a database server", """
-Records can come from a database server such as MariaDB or MySQL, or through ODBC.
+Records can come from a database server: choose {t:110383} on the first step of the data wizard, then the kind of server ({t:110388} and the others this system has drivers for).
 
 Enter the server's address and port, the database and your user name. Passwords are kept only while the program runs and are never written to the label file.
 """),
 (1880, "loading-data-from-outlook", "Loading data from a contact list", """
-Contact lists exported from an e-mail program as a CSV or vCard file can be read as a data source. Export the contacts first, then choose the file in the wizard.
+The contacts of a desktop mail program ({t:110395}) cannot be read directly on this system: the wizard says so ({t:110202}). Export the contacts from the mail program as a text file with separated values (CSV), then choose {t:110917} and {t:110401} in the data wizard ({p:loading-data-from-a-file}).
 """),
 (1900, "loading-data-from-outlook-expresswindows-mail", "Loading data from an address book", """
-Address books saved as a file can be read as a data source. Export the address book from the program that keeps it, then choose the file in the wizard.
+The system's address book ({t:110393}) cannot be read directly on this system. Export the address book as a text file with separated values (CSV) from the program that keeps it, then choose {t:110917} and {t:110401} in the data wizard ({p:loading-data-from-a-file}).
 """),
 (1910, "loading-data-from-mailvane", "Loading data from a mailing list", """
-Mailing lists saved as a file can be read as a data source. Save the list as a file, then choose it in the wizard.
+{t:110396} cannot be read directly on this system. Save the list as a text file with separated values (CSV), then choose {t:110917} and {t:110401} in the data wizard ({p:loading-data-from-a-file}).
 """),
 (1920, "filtering-and-sorting", "Filtering and sorting", """
 The {t:110607} page of the label-group dialog ({p:managing-groups}) shows the records of the group's data source and chooses the ones to print.
@@ -515,10 +515,14 @@ The {t:110157} dialog turns the selected elements. Open it from {t:104087} in th
 {t:103002} turns the elements; {t:103009} leaves them as they were.
 """),
 (2260, "automatic-element-positioning", "Automatic element positioning", """
-With several elements selected, the commands of the context menu align them, give them the same size, centre them on the label or fit them to it.
+With elements selected, {t:104073}, {t:104081}, {t:104087} and {t:104088} in the {t:104098} menu, the menu of a right-click, or the same buttons of the tool palette arrange them:
+
+{t:104073} :: {t:104075}, {t:104076}, {t:104077}, {t:104078}, {t:104079} or {t:104080}.
+{t:104081} :: {t:104083}, {t:104084} or {t:104085} of the element selected first.
+{t:104088} :: {t:104090}, {t:104091}, {t:104092} or {t:104093}.
 """),
 (2280, "deleting-elements", "Deleting elements", """
-Select the elements and press Delete, or choose Delete in their context menu. Unless you turned the question off in the options, you are asked first. Undo brings them back.
+Select the elements and press Delete, or choose {t:104049} in the {t:104098} menu or the menu of a right-click. With "{t:102088}" on in the options you are asked first. {t:104110} brings them back.
 """),
 (2300, "defining-colors", "Defining colours", """
 The {t:110037} dialog chooses a plain colour or a gradient of two colours, each with its opacity. It opens from the colour pages of the editors and from the colours of the options.
@@ -531,10 +535,10 @@ The colour field :: pick the colour; the bar beside it sets its brightness.
 Right-click a colour in an editor to copy, paste or reset it.
 """),
 (2320, "copying-and-pasting-elements", "Copying and pasting elements", """
-Cut, copy and paste elements with the Edit menu or Ctrl+X, Ctrl+C and Ctrl+V. Pasted elements go to the label you clicked last. Whole groups can be copied too.
+{t:104046}, {t:104047} and {t:104048} in the {t:104098} menu (Ctrl+X, Ctrl+C and Ctrl+V) move and copy the selected elements. Pasted elements go to the label you clicked last. Whole label groups are copied with {t:300120} and {t:300121} in the {t:104099} menu.
 """),
 (2340, "setting-visualization-priority", "Drawing order", """
-Elements are drawn in order, so a later element covers an earlier one. Bring an element to the front or send it to the back with its context menu.
+Elements are drawn in order, so a later element covers an earlier one. {t:104054} and {t:104055} in the {t:104098} menu, or {t:110078} and {t:110079} on the tool palette, change the order of the selected elements.
 """),
 (2360, "exporting-a-label-image", "Exporting a label image", """
 {t:104108} in the {t:104099} menu copies the label clicked last to the clipboard as a picture, to paste into another program.
