@@ -1,7 +1,14 @@
 # The help pages' text: one entry per help topic (id, page name, title,
-# text). A text is paragraphs separated by blank lines; a paragraph whose
-# lines start with "- " is a list, with "1. " a numbered list. gen_help_pages.py
-# turns this table into resources/help/.
+# text). gen_help_pages.py turns this table into resources/help/.
+#
+# A text is paragraphs separated by blank lines. A paragraph whose lines
+# start with "- " is a list, with "1. " a numbered list; one whose lines read
+# "term :: description" lists a window's controls, one per line; "## " starts
+# a heading. {t:104097} stands for the program's caption of that text id (the
+# File menu), taken from the English text table with its access key "&"
+# removed, so that a page names what the window shows; {p:open} links to the
+# page named "open" by its title. The page names and ids are the ones the
+# program opens: keep them.
 
 SECTIONS = [
     (1000, "Getting started"),
@@ -58,7 +65,7 @@ Any computer that runs a current desktop is enough. A screen of at least 1024 by
 A printer is needed for printing on label sheets; without one you can still print to PDF files.
 """),
 (1120, "the-printer", "The printer", """
-Quillmark prints on any printer the system knows. Choose the printer with the Print command of the File menu.
+Quillmark prints on any printer the system knows. Choose the printer with {t:104025} in the {t:104097} menu, or in the print dialog ({p:print-icon}).
 
 For label sheets, turn off any scaling in the printer's settings and feed the sheets the way the printer's manual says for labels. Print one sheet on plain paper first and hold it against a label sheet to check the position.
 """),
@@ -68,224 +75,349 @@ Remove Quillmark with your distribution's package manager. Your label files are 
 Your settings stay in the folder .config/Quillmark of your home folder, and your own templates in .local/share/Quillmark. Delete these folders too if you no longer want them.
 """),
 (1240, "quillmarks-framework", "The main window", """
-The main window shows the sheet of the open label job in the middle, with rulers above and to the left.
+The main window shows the sheet of the open label job: the paper with its labels, as it will print. Rulers run along the top and the left edge. Around the sheet are the menu bar, the main toolbar, the tool palette and the status bar.
 
-- The toolbar at the top holds the commands used most often.
-- The tool palette holds the tools that add elements; it floats or docks at any side of the window.
-- The status bar at the bottom shows the paper and label size, the zoom and the page.
+## The parts of the window
 
-Press F1 in any window to open its help page.
+The menu bar :: six menus: {t:104097}, {t:104098}, {t:104099}, {t:104100}, {t:104101} and {t:104102}. See {p:the-menu-bar}.
+The main toolbar :: the commands used most often, from {t:110113} to {t:110127}. See {p:the-main-icon-bar}.
+The tool palette :: the tools that add elements and the commands for the selection. See {p:the-toolbar}.
+The sheet :: click an element to select it, drag it to move it, drag its handles to resize it, double-click it to open its editor. Right-click an element, a label or the empty paper for the commands that apply there.
+The rulers :: show the unit of measure chosen in the options; with "{t:102059}" they follow the pointer.
+The status bar :: the page, the labels, the paper and label size, the zoom and the state of the view. See {p:the-status-bar}.
+
+## Keys
+
+- Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+P: {t:104103}, {t:104071}, {t:104031} and {t:104023}.
+- Ctrl+Z and Ctrl+Shift+Z: {t:104110} and {t:104111}.
+- Ctrl+X, Ctrl+C, Ctrl+V and Delete: {t:104046}, {t:104047}, {t:104048} and {t:104049} for the selection.
+- Tab and Shift+Tab: select the next or previous element; Esc clears the selection.
+- The arrow keys move the selected elements; + and - on the keypad zoom.
+- F1: this page. Every dialog opens its own page with F1.
 """),
 (1260, "the-main-icon-bar", "The main toolbar", """
-The main toolbar holds the commands for files, printing, undo and redo, the sheet layout, zoom and the options.
+The main toolbar below the menu bar holds these buttons, from left to right; the tooltip of each names it in full. A button with an arrow opens a menu.
 
-Choose the size of its icons, and whether they show their captions, on the Interface page of the options dialog.
+{t:110113} :: starts a new label job from your template. A changed job is offered for saving first.
+{t:110763} :: opens a label file. When you opened files before, a menu lists them below {t:104071}.
+{t:110115} :: a menu with {t:104031}, {t:104104}, the exports of {t:110944} and {t:111093}.
+{t:102011} :: a menu with {t:104023}, {t:104024} the current printer, {t:104025} and the properties of the printer. Its tooltip names the current printer.
+{t:110766}, {t:110768}, {t:110770}, {t:110772} :: the first, previous, next and last page: move between the pages of a job that fills more than one sheet.
+{t:110289} and {t:110290} :: take back the last change or make it again; the tooltips name the change.
+{t:110775} ({t:110118}) :: opens the sheet layout dialog ({p:layout-definition}).
+{t:110776} ({t:110119}) :: a menu for the label you clicked last: {t:104062}, {t:104063}, {t:104064}, {t:104056} and the data commands.
+{t:110777} ({t:110120}) :: the commands of the selected element: its editor, cut, copy, delete, drawing order, alignment and rotation. Greyed while nothing is selected.
+{t:110778} :: shows or hides each kind of element and lists the labels, page boxes and elements to select one. See {p:element-view}.
+{t:110780} :: locks the positions: elements can then be selected and edited but not moved or resized with the mouse.
+{t:110126} :: the zoom levels ({p:zoom-menu}).
+{t:102019} :: opens the options dialog ({p:options}).
+{t:110127} :: the commands of the {t:104102} menu.
+
+Choose the size of the icons, and whether they show their captions, under "{t:102031}" on the {t:102013} page of the options. When the window is too narrow for all buttons, the last ones move into a menu at the right end of the toolbar.
 """),
 (1280, "new", "New", """
-The New command starts a new label job from your template. If the current job has unsaved changes you are asked whether to save them first.
+{t:104103} in the {t:104097} menu (Ctrl+N) or {t:110761} on the toolbar starts a new label job from your template. If the current job has unsaved changes you are asked whether to save them first.
 
-To change what a new job looks like, design it and save it with the command that saves it as the template.
+To change what a new job looks like, design it and save it with {t:111093}.
 """),
 (1300, "open", "Open", """
-The Open command opens a label file. Choose the file in the dialog and click Open.
+{t:104071} in the {t:104097} menu (Ctrl+O) or {t:110762} on the toolbar opens a label file. Choose the file in the dialog and click Open.
 
-If the job already holds labels, the setting "When opening a label file" on the General page of the options decides whether the groups of the file replace them, are added to them, or whether you are asked each time.
+If the job already holds labels, the setting "{t:102094}" on the {t:102001} page of the options decides whether the groups of the file replace them, are added to them, or whether you are asked each time.
 
-The File menu also lists the files you opened last.
+The {t:104097} menu also lists the files you opened last. A changed job is offered for saving before another file opens.
 """),
 (1320, "save", "Save", """
-Save writes the job to its label file. A new job asks for a file name first; Save As always asks.
+{t:104031} (Ctrl+S) writes the job to its label file; {t:104104} asks for a name and the kind of file: labels, labels with their layout, or the sheet layout alone.
 
 The file is written completely before it replaces the old one, so a failed save never damages the file you had.
 """),
 (1340, "print-icon", "Printing", """
-The Print command prints the job on the current printer. Hold the arrow of the print button to choose another printer or to open the printer dialog first.
+Print with {t:104023} in the {t:104097} menu, Ctrl+P, or the {t:110882} button of the toolbar, whose menu holds:
 
-A window shows the progress and lets you stop the job. The labels print from the start position you set on the sheet.
+{t:104023} :: opens the print dialog: choose the printer, the pages and the number of copies, then print.
+{t:104024} :: prints at once on the current printer, without the dialog.
+{t:104025} :: opens the printer dialog to choose the printer and its paper without printing. With "{t:102077}" on the {t:102011} page of the options, the sheet layout follows the paper you choose.
+{t:104026} the printer :: the settings of the current printer.
+
+## The print dialog
+
+The print dialog is the system's printer dialog. The printer list holds every printer of the system (CUPS) and "Print to PDF file", which writes a PDF document; for it the dialog shows the name of the PDF file. The page range and the copies apply to the pages of the job; the labels print from the start position set for the sheet ({p:setting-the-print-start-position}).
+
+While the job prints, a window ({t:107001}) shows {t:110268} and the number of pages; {t:110826} stops the job.
+
+Labels linked to a data source whose records are read again before printing may ask whether to print when the source cannot be read ({t:110297}).
 """),
 (1360, "page-navigation", "Page navigation", """
-A job with more labels than one sheet holds has several pages. Use the page buttons in the status bar, or the Page Up and Page Down keys, to move between them.
+A job with more labels than one sheet holds has several pages. Move between them with {t:110766}, {t:110768}, {t:110770} and {t:110772} on the toolbar, or with the Page Up and Page Down keys.
 
-The status bar shows the number of the page shown and the number of pages.
+The {t:102003} panel of the status bar shows the page shown and the number of pages.
 """),
 (1380, "undoredo", "Undo and redo", """
-Undo takes back the last change to the job; Redo makes it again. Their tool tips name the change.
+{t:104110} (Ctrl+Z) takes back the last change to the job; {t:104111} (Ctrl+Shift+Z) makes it again. Both are in the {t:104098} menu and on the toolbar, whose tooltips name the change.
 
 Up to 99 changes are kept. Opening a file or starting a new job starts the history again.
 """),
 (1400, "layout", "Layout", """
 The sheet layout describes the paper and the labels on it: paper size and orientation, the number of rows and columns, the margins, the gaps and the shape of the labels.
 
-Open it with the Layout command. See the page about the layout definition for each setting.
+Open it with {t:110775} on the toolbar, {t:104106} in the {t:104099} menu, {t:110071} on the tool palette or a click on the layout panel of the status bar. See {p:layout-definition} for each setting.
 """),
 (1420, "group-properties", "Group properties", """
-A label group is one label design. Its properties are its name, its quantity, its background and its link to a data source.
-
-Double-click an empty part of a label, or choose Group properties in the label's context menu, to edit them.
+A label group's properties are its name, its number of labels, its background, and its data source with the records to print. They are set in the label-group dialog: choose {t:104056} in the {t:104099} menu or double-click an empty part of a label. See {p:managing-groups}.
 """),
 (1440, "element-settings", "Element settings", """
-Every element has its own editor. Double-click the element, or select it and press Ctrl+Enter, to open it.
+Every element has its own editor: {p:text-settings}, {p:barcode-settings}, {p:graphic-element-settings} and {p:page-element-settings}. Double-click the element, or select it and choose {t:104112} in the {t:104098} menu (the Enter key), to open it.
 
-Each editor has OK, Apply and Cancel. Apply shows the change on the sheet and keeps the editor open; Cancel returns the element to the state it had when the editor opened.
+Each editor has {t:103002}, {t:103003} and {t:103009}. {t:103003} shows the change on the sheet and keeps the editor open; {t:103009} returns the element to the state it had when the editor opened.
 """),
 (1460, "element-view", "Element view", """
-The View menu chooses which kinds of elements are shown: texts, barcodes, graphics and page elements. Hidden kinds are neither drawn nor selected.
+The {t:104100} menu chooses which kinds of elements are shown: {t:104001}, {t:104002}, {t:104003} and {t:104004}. Hidden kinds are neither drawn nor selected on the sheet, but they print.
 
-The VIEW panel of the status bar shows whether some kinds are hidden.
+The {t:110778} panel of the status bar shows whether some kinds are hidden ({t:110258}). See {p:selection-menu}.
 """),
 (1480, "filtering-elements", "Filtering elements", """
-To work on a crowded label, hide the kinds of elements you do not need at the moment with the View menu. Hidden elements still print.
+To work on a crowded label, hide the kinds of elements you do not need at the moment with the {t:104100} menu. Hidden elements still print.
 
 Choose the kind again to show it once more.
 """),
-(1490, "showing-the-toolbar", "Showing the toolbar", """
-The tool palette can float as a small window or dock at the left, right, top or bottom of the main window, or be hidden.
+(1490, "showing-the-toolbar", "Showing the tool palette", """
+The tool palette can float as a small window or dock at the left, right, top or bottom of the main window.
 
-Choose its place with the palette's own menu or on the Interface page of the options dialog.
+Choose its place under "{t:102039}" on the {t:102013} page of the options ({p:user-interface}).
 """),
 (1500, "selecting-elements", "Selecting elements", """
 Click an element to select it. Hold Ctrl and click to add or remove elements from the selection, or drag a frame around several elements.
 
 Press Tab to move the selection to the next object of the page and Shift+Tab to the previous one. Esc clears the selection.
 """),
-(1520, "locking-elements", "Locking elements", """
-A locked element cannot be moved or resized with the mouse, so it stays in place while you work on the elements around it.
+(1520, "locking-elements", "Locking positions", """
+{t:110780} on the toolbar locks the positions of all elements: they can still be selected, edited and deleted, but not moved or resized with the mouse, so that nothing shifts while you work around it. Click it again to unlock.
 
-Lock and unlock an element from its context menu.
+The {t:110780} panel of the status bar shows the state ({t:110259} or {t:110659}).
 """),
 (1540, "zoom-icon", "Zoom", """
-The zoom buttons and the Zoom menu make the sheet larger or smaller, from 25 to 1600 percent. The plus and minus keys of the keypad zoom too.
+The {t:110126} button of the toolbar, the zoom panel of the status bar and the {t:104101} menu make the sheet larger or smaller, from 25 to 1600 percent ({p:zoom-menu}). The plus and minus keys of the keypad zoom too.
 
-Hold Alt and click the sheet to zoom in at that point.
+Zooming changes only the view, never the printout.
 """),
-(1560, "options", "Options", """
-The options dialog holds the settings of the whole program on seven pages: General, Page, Rulers, Margins, Selection, Print and Interface.
+(1560, "options", "The options dialog", """
+The options dialog holds the settings of the whole program. Open it with {t:110883} on the toolbar or {t:104105} in the {t:104097} menu.
 
-Open it with the Options command of the toolbar or the menu. Change the settings, then:
+The list at the left chooses the page; each page has a help page of its own (press F1 on it):
 
-- OK applies them and closes the dialog;
-- Apply applies them and keeps the dialog open;
-- Cancel returns every setting to the value it had when the dialog opened, even after Apply;
-- Default returns the settings of the page shown to their factory values (they take effect with OK or Apply).
+- {t:102001}: {p:main}
+- {t:102003}: {p:page}
+- {t:102005}: {p:rulers}
+- {t:102007}: {p:margins}
+- {t:102009}: {p:selection-options}
+- {t:102011}: {p:print-options}
+- {t:102013}: {p:user-interface}
 
-Press F1 on a page to open its help page.
+The buttons:
+
+{t:103002} :: applies the settings and closes the dialog.
+{t:103003} :: applies them and keeps the dialog open.
+{t:103009} :: closes the dialog; every setting returns to the value it had when the dialog opened, even after {t:103003}.
+{t:102020} :: {t:102021}. The values take effect with {t:103002} or {t:103003}.
+
+Colours: click a colour to choose another one; right-click it to copy, paste or reset it.
 """),
-(1580, "page", "Options: Page", """
-The Page page of the options sets how the sheet is drawn on the screen.
+(1580, "page", "Options: {t:102003}", """
+The {t:102003} page ({t:102004}) sets how the sheet is drawn on the screen; nothing here changes the printout.
 
-- Background colour: the area around the sheet.
-- Label edge colour, empty label colour and outline colour: how the labels are drawn.
-- Page colour: the colour of the paper.
-- Shadow size and space around the sheet: in pixels, 0 to 99.
-
-Click a colour to choose another one; right-click it to copy, paste or reset it.
+{t:102045} :: the area around the sheet.
+{t:102044}, {t:102046}, {t:102047} :: how the labels are drawn.
+{t:102048} and {t:102049} :: in pixels.
 """),
-(1600, "rulers", "Options: Rulers", """
-The Rulers page sets the colours of the two rulers and their marks, the font of the ruler numbers and which rulers are shown.
+(1600, "rulers", "Options: {t:102005}", """
+The {t:102005} page ({t:102006}):
 
-Click the font to choose another one. With "Track the mouse on the rulers" the rulers show where the pointer is.
+{t:102050}, {t:102051} :: the colours of the ruler along the top.
+{t:102052}, {t:102053} :: the colours of the ruler along the left.
+{t:102054} :: the font of the ruler numbers; click it to choose another.
+{t:102058} :: {t:102056}, {t:102057}, {t:102043} or {t:102062}.
+{t:102059} :: a mark on each ruler follows the pointer.
 """),
-(1620, "margins", "Options: Margins", """
-The Margins page sets the colour of the sheet's margins and how they are shown: not at all, as a dotted, dashed or solid line, as a shaded area or as both.
-"""),
-(1640, "selection-options", "Options: Selection", """
-The Selection page sets how selected elements look: the fill colour and its opacity, the colour and style of the frame.
+(1620, "margins", "Options: {t:102007}", """
+The {t:102007} page ({t:102008}):
 
-"Move element contents while dragging" draws an element at its new place while you drag it; without it only a frame moves.
+{t:102060} :: the colour of the margins of the sheet layout.
+{t:102061} :: {t:102062}, {t:102063}, {t:102064}, {t:102065}, {t:102066} or {t:102067}.
 """),
-(1660, "print-options", "Options: Print", """
-The Print page holds the settings for printing.
+(1640, "selection-options", "Options: {t:102009}", """
+The {t:102009} page ({t:102010}) sets how selected elements look:
 
-- Use the last printer at start: the printer used last is chosen again when the program starts.
-- Update the sheet layout: the sheet follows a paper chosen in the printer dialog.
-- Start row and start column: the first label printed on the next sheet, useful for part-used sheets.
-- Reset the start position after printing.
-- Maximum pages per print job: larger jobs are split into several jobs (1 to 999).
-- Crop marks and their colour.
+{t:102069}, {t:102070} :: the colours of the selection frame and its captions.
+{t:102071} :: how much the fill of a selected element covers it.
+{t:102072} :: the style of the selection frame.
+{t:102075} :: the element is drawn at its new place while you drag it; without it only a frame moves.
 """),
-(1680, "main", "Options: General", """
-The General page holds the settings of everyday work.
+(1660, "print-options", "Options: {t:102011}", """
+The {t:102011} page ({t:102012}):
 
-- Ask before deleting: a question before elements are deleted or cut.
-- Show tooltips on the sheet.
-- When opening a label file: whether its labels are added to the job, replace them, or you are asked.
-- Open the editor for a new element right after it is added.
-- Unit of measure: centimetres or inches, for the rulers, the status bar and the editors.
+{t:102076} :: the printer used last is chosen again when the program starts.
+{t:102077} :: the sheet layout follows a paper chosen in the printer dialog.
+{t:102078} and {t:102079} :: the first label printed on the next sheet, for part-used sheets ({p:setting-the-print-start-position}).
+{t:102080} :: after printing, the next print starts at the first label again.
+{t:102081} :: larger jobs are sent to the printer as several jobs.
+{t:102086} :: {t:102082}, {t:102083}, {t:102084} or {t:102085}, in the {t:110036}.
+"""),
+(1680, "main", "Options: {t:102001}", """
+The {t:102001} page ({t:102002}):
+
+{t:102088} :: a question before elements are deleted or cut.
+{t:102090} :: tooltips for the elements on the sheet.
+{t:102094} :: when a job with labels is open and you open another label file: {t:102091} (the file replaces the job), {t:102092} (its groups are added) or {t:102093}.
+{t:102100} :: the editor of an element opens as soon as you add it.
+{t:110309} :: {t:110310} or {t:110311}, for the rulers, the status bar and all editors.
 """),
 (1720, "help-icon", "The help icon", """
-Most dialogs have a help icon in their lower left corner. Click it, or press F1, to open the dialog's help page in your web browser.
+Most dialogs have a help button ({t:103001}). Click it, or press F1, to open the dialog's help page in your web browser.
 
-The Help menu's first command opens the start page of the help.
+{t:104034} in the {t:104102} menu opens the start page of the help. When no browser opens, a message names the page's file so that you can open it yourself.
 """),
 (1740, "the-status-bar", "The status bar", """
-The status bar at the bottom of the main window shows the paper size, the sheet layout, the label size, the zoom, the page and the state of the keyboard.
+The status bar at the bottom of the main window shows the state of the job in panels, from left to right. Point at a panel to see what it shows.
 
-Click a panel to reach its setting: the layout panels open the sheet layout, the zoom panel the zoom menu.
+Program :: the program's name and version. Click it for the About box.
+{t:102003} :: the page shown and the number of pages.
+{t:110291} :: the numbers of the first and last label on the page and of all labels ({t:110316}).
+{t:110292} :: the number of label groups of the job.
+{t:110312} :: the paper of the sheet layout.
+{t:110314} :: the width and height of one label.
+{t:110871} :: the name of the layout, or its rows and columns. Click it to open the sheet layout dialog.
+{t:110126} :: the zoom in percent. Click it for the zoom levels.
+{t:110778} :: whether every kind of element is shown ({t:110658}) or some are hidden ({t:110258}). Click it for the {t:104100} menu's choices.
+{t:110780} :: whether positions are locked ({t:110259}).
+CAPS and NUM :: the state of {t:110656} and {t:110657}.
+Date and time :: in the format of the interface language.
 """),
 (1750, "the-toolbar", "The tool palette", """
-The tool palette holds the tools that add texts, barcodes, graphics and page elements, and the label count of the group shown.
+The tool palette holds the tools that add elements and the commands for the selected elements. Press F1 on it to open this page.
 
-Choose a tool, then click or drag on a label to place the new element. The palette floats or docks at any side; press F1 on it to open this page.
+## Tools
+
+Choose a tool, then click or drag on a label (on the paper for a page box) to place the new element. After placing it the palette returns to {t:110065}.
+
+{t:110065} :: the pointer: select, move and resize elements.
+{t:110066}, {t:110067}, {t:110068} :: add a barcode, a text or a graphic to the label you click.
+{t:110069} :: add a page box, an element printed once per sheet.
+{t:110070} :: click the label of a part-used sheet where printing is to start ({p:setting-the-print-start-position}).
+
+## Commands
+
+{t:110071} :: opens the sheet layout dialog.
+{t:110072} :: opens the label-group dialog of the label clicked last.
+{t:104057} :: starts the data wizard for that label.
+{t:110073} :: opens the editor of the selected element.
+{t:110074}, {t:110075}, {t:110076}, {t:110077} :: cut, copy, paste and delete the selection.
+{t:110078} and {t:110079} :: change the drawing order.
+{t:104074}, {t:104082}, {t:104087}, {t:104089} :: align several elements, give them the same size, centre or rotate them, and fit them to the label.
+
+The box at the top of the palette shows the number of labels of the group shown ({t:110898}); its {t:110904} and {t:110905} arrows change it.
+
+The palette floats as a small window or docks at a side of the main window: choose "{t:102039}" on the {t:102013} page of the options ({t:102033}, {t:102034}, {t:102035}, {t:102036} or {t:102037}). Its icon size is set there too.
 """),
 (1760, "usage", "Usage", """
 A typical session: open or start a job, check the sheet layout, add and edit the elements of the label, link a data source if needed, look at the preview pages and print.
 
 Save the job to use it again.
 """),
-(1780, "layout-definition", "Layout definition", """
-The sheet layout dialog describes the sheet.
+(1780, "layout-definition", "The sheet layout dialog", """
+The sheet layout dialog ({t:110118}) describes the paper and the labels on it. Open it with {t:110118} on the toolbar, {t:104106} in the {t:104099} menu or a click on the layout panel of the status bar. The preview at the right shows the result of every change at once; the title bar names the {t:110309}.
 
-- Paper: its size (a standard size or your own) and orientation.
-- Labels: the number of rows and columns, their width and height, and the shape (rectangle, rounded or ellipse).
-- Margins and gaps: the distance from the paper edges and between the labels.
-- Order: whether labels are filled by rows or by columns.
+## {t:110817}
 
-The preview shows the result at once. Choose a layout from the catalogue to fill in all values of a known label sheet.
+Choose a label sheet by maker and product: every value of the sheet is filled in. {t:111064} shows the layouts by {t:110868}. Type a part of a name in the box and click {t:110719} to find a layout ({t:111065}).
+
+## {t:110655}
+
+{t:110665} :: {t:110664}, {t:110843} ({t:102057} or {t:102056}), {t:109014} and {t:109015} of a {t:110708}, and {t:111063}: {t:110269} or {t:110712}.
+{t:110709} :: {t:110710} and {t:110711}, the {t:109014} and {t:109015} of one label and its shape: {t:110714}, {t:110715} (with {t:110575}) or {t:110716}.
+{t:110721} :: {t:110722}, {t:110723}, {t:110724}, {t:110725}, {t:110726}, {t:110727}; {t:110728}: {t:110735}.
+{t:110909} :: {t:110911} or {t:110910}.
+
+## {t:110760}
+
+A picture shown behind the labels on the screen, such as a scan of the label sheet: {t:111060}, {t:111061} or {t:111062} it, and set {t:110503}, {t:110919}, {t:110737} and {t:110507}. {t:110736}
+
+## {t:104027}
+
+{t:110738}: {t:110868}, {t:110869} and {t:110870} of your own layout. {t:110742}: {t:110743}, {t:110744}, {t:110745}, {t:110746}.
+
+{t:103002} applies the layout and closes the dialog, {t:103003} applies it and keeps the dialog open, {t:103009} closes it without a change. When the labels do not fit on the paper the dialog says so and keeps the old layout.
 """),
-(1800, "managing-groups", "Managing groups", """
-A job can hold several label groups, each a label design printed a number of times. Groups follow one another on the sheet.
+(1800, "managing-groups", "The label-group dialog", """
+A job can hold several label groups, each a label design printed a number of times; groups follow one another on the sheet. Add, delete, copy and paste groups with {t:104059}, {t:104060}, {t:300120} and {t:300121} in the {t:104099} menu or the menu of a right-click on a label.
 
-Add, copy, paste and delete groups from the Manage menu or the label's context menu.
+The label-group dialog ({t:110274}) sets everything about one group. Open it with {t:104056} in the {t:104099} menu, by double-clicking an empty part of a label, or with {t:110072} on the tool palette. It has four pages; the help button opens the page about the one shown.
+
+## {t:102001}
+
+{t:109017} :: the group's name, shown in lists and menus.
+{t:110611} :: how many labels of the group are printed. Without a data source this is the number of labels; with one, the number of copies of each record. On a new group you may be offered to fill the whole sheet.
+{t:110620} :: with several copies, print each record's copies together or one round after the other.
+
+## {t:110307}
+
+{t:109023} :: a colour or picture that fills each label of the group.
+
+## {t:110482} and {t:110607}
+
+The data source and its records: see {p:linking-a-group-to-a-data-source} and {p:filtering-and-sorting}.
+
+{t:103002} applies the changes and closes the dialog, {t:103003} applies them and keeps it open, {t:103009} closes it without a change. The whole change is one step for {t:104110}.
 """),
 (1820, "adding-a-new-group", "Adding a new group", """
-Choose Add group in the Manage menu. The new group starts empty with a quantity of one label; its editor opens so that you can name it and set its quantity.
+Choose {t:104059} in the {t:104099} menu. The new group starts empty with one label; set its name and quantity in the label-group dialog ({p:managing-groups}).
 """),
 (1840, "linking-a-group-to-a-data-source", "Linking a group to a data source", """
-A group linked to a data source prints one label per record. Texts and barcodes show the record's fields where you inserted them.
+A group linked to a data source prints one label per record; texts and barcodes show the record's fields where you inserted them. The link is set on the {t:110482} page of the label-group dialog ({p:managing-groups}), or step by step with the data wizard ({p:link-data-source-wizard}).
 
-Open the data link wizard from the group's properties, choose the kind of source and follow its steps.
+The list at the top :: the kind of source: {t:110632}, {t:110633}, {t:110634}, {t:110635}, {t:110636}, {t:110638}, {t:110915} and the others this system can read. {t:110632} removes the link.
+{t:110612} and {t:110621} :: the file of a file source; {t:110613} its version.
+{t:110650} and {t:110618} :: for a text file: the character between the values ({t:110654}, {t:110467}, {t:110468}, {t:110469} or {t:110470}) and whether the first row names the columns.
+{t:110614}, {t:110439}, {t:110615}, {t:110651}, {t:110491} :: for a database server. The password is kept only while the program runs.
+{t:110616} and {t:110622} :: the table, sheet or query to read.
+{t:104057} :: starts the data wizard with the settings shown.
+{t:110619} :: reads the records again whenever the job opens.
+{t:110897} :: a field that holds the number of labels of each record; {t:110899} lists the fields.
 """),
 (1860, "loading-data-from-a-file", "Loading data from a file", """
-Quillmark reads records from spreadsheets, from delimited text files (CSV and similar), from dBase files and from Access databases.
+The data wizard reads records from {t:110320} (.xlsx) and {t:110321} (.xls), {t:110324} and {t:110326}, {t:110328} with separated values (CSV and similar) and {t:110330}. Lotus 1-2-3 files must be saved in another format first.
 
-Choose the file in the wizard; for a spreadsheet or database also choose the sheet or table.
+Choose {t:110917} on the first step of the wizard, then the kind of file and the file; for a workbook or database also the sheet or table ({p:link-data-source-wizard}).
 """),
 (1870, "loading-data-from-a-professional-database", "Loading data from a database server", """
-Records can come from a database server such as MariaDB or MySQL, or through ODBC.
+Records can come from a database server: choose {t:110383} on the first step of the data wizard, then the kind of server ({t:110388} and the others this system has drivers for).
 
 Enter the server's address and port, the database and your user name. Passwords are kept only while the program runs and are never written to the label file.
 """),
 (1880, "loading-data-from-outlook", "Loading data from a contact list", """
-Contact lists exported from an e-mail program as a CSV or vCard file can be read as a data source. Export the contacts first, then choose the file in the wizard.
+The contacts of a desktop mail program ({t:110395}) cannot be read directly on this system: the wizard says so ({t:110202}). Export the contacts from the mail program as a text file with separated values (CSV), then choose {t:110917} and {t:110401} in the data wizard ({p:loading-data-from-a-file}).
 """),
 (1900, "loading-data-from-outlook-expresswindows-mail", "Loading data from an address book", """
-Address books saved as a file can be read as a data source. Export the address book from the program that keeps it, then choose the file in the wizard.
+The system's address book ({t:110393}) cannot be read directly on this system. Export the address book as a text file with separated values (CSV) from the program that keeps it, then choose {t:110917} and {t:110401} in the data wizard ({p:loading-data-from-a-file}).
 """),
 (1910, "loading-data-from-mailvane", "Loading data from a mailing list", """
-Mailing lists saved as a file can be read as a data source. Save the list as a file, then choose it in the wizard.
+{t:110396} cannot be read directly on this system. Save the list as a text file with separated values (CSV), then choose {t:110917} and {t:110401} in the data wizard ({p:loading-data-from-a-file}).
 """),
 (1920, "filtering-and-sorting", "Filtering and sorting", """
-On the records page of a group you can keep only the records that meet up to two conditions, and sort them by one or more fields.
+The {t:110607} page of the label-group dialog ({p:managing-groups}) shows the records of the group's data source and chooses the ones to print.
 
-Ticks in the record list choose single records to print.
+The record list :: one row per record; untick a record to leave it out.
+{t:110425} :: {t:300100}, {t:300101} or {t:300102}: each condition is a field, a comparison ({t:110426}, {t:110427}, {t:110428}, {t:110429} or {t:110430}) and a value; two conditions are joined with {t:110956} or {t:110957}.
+{t:110624} :: the field to sort by, {t:110477} or {t:110478}.
+{t:110646} :: how many records print with the filter and the ticks.
 """),
 (1930, "updating-the-data-source", "Updating the data source", """
-Records are read when you link the source. To read them again, choose Update data source in the group's menu.
+Records are read when you link the source. To read them again, choose {t:104058} in the {t:104099} menu or the menu of a right-click on the label.
 
-A group can also be set to read its source again every time the job is opened or printed.
+With {t:110619} on the {t:110482} page of the label-group dialog the records are read again every time the job is opened.
 """),
 (1940, "removing-the-data-source", "Removing the data source", """
-Choose Remove data source in the group's menu to unlink it. Fields in texts and barcodes then print empty until you link a source again.
+To unlink a label group from its data source, choose {t:110632} as the kind of source on the {t:110482} page of the label-group dialog ({p:managing-groups}). Fields in texts and barcodes then print empty until you link a source again.
 """),
 (1960, "managing-barcodes", "Managing barcodes", """
 A barcode element draws its content in one of the symbologies Quillmark knows. Select it to move or resize it; double-click it to edit its type and content.
@@ -293,13 +425,20 @@ A barcode element draws its content in one of the symbologies Quillmark knows. S
 (1980, "adding-a-barcode", "Adding a barcode", """
 Choose the barcode tool on the tool palette and click or drag on the label. The barcode editor opens (unless the option to open the editor is off) so that you can choose the symbology and enter the content.
 """),
-(2000, "barcode-settings", "Barcode settings", """
-The barcode editor sets the symbology, the content, the size and the colours of a barcode.
+(2000, "barcode-settings", "The barcode editor", """
+The barcode editor opens when you double-click a barcode, choose {t:104112} with a barcode selected, or add a barcode. Its pages:
 
-The content can hold fixed text, data fields, counters and references. The editor checks the content against the symbology and shows the reason when it cannot be drawn.
+{t:110964} :: the symbology and the content. {t:110965}, {t:110966} and {t:110967} insert data fields, counters and references. The line below the content checks it against the symbology ({t:111048} or the reason it cannot be drawn); {t:111029} explains the symbology. {t:111116} sizes the symbol from its module width; {t:111117} lets you size it yourself.
+{t:109022} and {t:110307} :: the colours of the bars and of the background ({p:defining-colors}).
+{t:109005} :: the font of the human-readable text.
+{t:104027} :: {t:110010}, {t:109012}, {t:109014}, {t:109015}, {t:109027}, {t:109017} and {t:109016}.
+
+The options of the symbology, such as {t:110013}, {t:300110}, {t:300111}, {t:109029} or {t:110886}, are on the symbology page too ({p:advanced-barcode-settings}). Press F1 for the page of the symbology chosen.
+
+{t:103002}, {t:103003} and {t:103009} as in the text editor. When the content is not valid, {t:103002} asks {t:111050}
 """),
 (2005, "advanced-barcode-settings", "Advanced barcode settings", """
-The advanced page of the barcode editor holds the options of the chosen symbology: check digits, the text under the bars, quiet zones, bearer bars and the options of two-dimensional codes.
+The options of the chosen symbology are on the {t:110964} page of the barcode editor, below the content: {t:110013}, {t:300110}, {t:300111}, {t:109029}, {t:109009}, {t:110886} and {t:110006} where the symbology has them. Only the options of the chosen symbology are shown.
 """),
 (2020, "managing-text", "Managing text", """
 A text element shows one or more lines of text in one font. It can hold fixed text, data fields, counters and references, which are filled in when the label is drawn.
@@ -307,10 +446,16 @@ A text element shows one or more lines of text in one font. It can hold fixed te
 (2040, "adding-text", "Adding text", """
 Choose the text tool on the tool palette and click or drag on the label. Type the text in the editor that opens.
 """),
-(2060, "text-settings", "Text settings", """
-The text editor sets the content, the font, the alignment, the rotation, the colours and the frame of a text.
+(2060, "text-settings", "The text editor", """
+The text editor opens when you double-click a text element, choose {t:104112} with a text selected, or add a text. Its pages:
 
-Insert data fields, counters and references with the buttons of the content page; the preview shows the text as it will print.
+{t:110782} :: the text itself. {t:110965}, {t:110966} and {t:110967} insert a data field, a counter or a reference at the cursor ({p:text-concatenation}); {t:110968} {t:110972}.
+{t:109005} :: the font, its size and style, {t:110788} and {t:110789}, {t:110792}, and {t:110912}: {t:110913} makes the font smaller until the text fits its box.
+{t:102069}, {t:110307}, {t:102070} :: the colours of the text, of its box and of the box's border ({p:defining-colors}).
+{t:110500} :: {t:110857} with {t:109027}, or {t:110859} with {t:110860} and {t:110861}; the box shape ({t:110573}, {t:110574}, {t:110576}); {t:110855} or {t:110856}.
+{t:104027} :: {t:110010}, {t:109012}, {t:109014}, {t:109015} ({p:element-coordinates}), {t:109017} and {t:109016}.
+
+{t:103002} applies the changes and closes the editor, {t:103003} shows them on the sheet and keeps it open, {t:103009} returns the text to what it was when the editor opened.
 """),
 (2080, "managing-graphic-elements", "Managing graphic elements", """
 A graphic element is a shape (rectangle, rounded rectangle, ellipse, line) or a picture. Select it to move or resize it; double-click it to edit it.
@@ -318,10 +463,17 @@ A graphic element is a shape (rectangle, rounded rectangle, ellipse, line) or a 
 (2100, "adding-a-graphic-element", "Adding a graphic element", """
 Choose the graphic tool on the tool palette and drag on the label. In the editor choose the shape, or load a picture from a file, the clip-art library or a scanner.
 """),
-(2120, "graphic-element-settings", "Graphic element settings", """
-The graphic editor sets the shape, the fill (a colour, a gradient, a hatch or a picture), the frame, the line style and the rotation of a graphic element.
+(2120, "graphic-element-settings", "The graphic editor", """
+The graphic editor opens when you double-click a graphic element, choose {t:104112} with it selected, or add a graphic. Its pages:
 
-A picture can also come from a data field, so that every label shows its own picture.
+{t:110498} :: {t:111060} a picture from a file, {t:111061} it, {t:110960} or {t:111062} it; {t:110503} ({t:110504} or {t:110505}), {t:110919} and {t:110507} ({p:working-with-images}).
+{t:110306}, {t:110307}, {t:102070} :: the colours of the shape, its fill and its border; each may be a gradient ({p:defining-colors}).
+{t:110499} :: a pattern that fills the shape.
+{t:110501} :: {t:110580}, {t:110581}, and the {t:110578} and {t:110579} of a line, such as an {t:110589}.
+{t:110500} :: {t:110573}, {t:110574} with {t:110575}, {t:110576} or {t:110577}, with its {t:110582}.
+{t:104027} :: {t:110010}, {t:109012}, {t:109014}, {t:109015}, {t:109027}, {t:109017} and {t:109016}.
+
+{t:103002}, {t:103003} and {t:103009} as in the text editor.
 """),
 (2140, "managing-page-elements", "Managing page elements", """
 Page elements print once per sheet, above or below the labels: a heading, a page number or a logo. Choose on which pages they print.
@@ -329,47 +481,74 @@ Page elements print once per sheet, above or below the labels: a heading, a page
 (2160, "adding-a-page-element", "Adding a page element", """
 Choose the page element tool on the tool palette and drag anywhere on the sheet. The page element editor opens.
 """),
-(2180, "page-element-settings", "Page element settings", """
-The page element editor sets the text and its font, the picture, the colours, the frame and the pages on which the element prints, and whether it prints above or below the labels.
+(2180, "page-element-settings", "The page box editor", """
+The page box editor opens when you double-click a page box or add one. A page box prints once on each sheet. Its pages:
+
+{t:110498} :: a picture in the box, with {t:110503} and {t:110919}.
+{t:110782} :: the text, with {t:110967} for page numbers and the like.
+{t:109005} :: the font, {t:110788}, {t:110789}, {t:110792} and {t:110912}.
+{t:110793}, {t:110307}, {t:102070} :: the colours of the text, the fill and the border.
+{t:110500} :: {t:110573}, {t:110574} or {t:110576}.
+{t:110783} :: {t:110794}: {t:110795}, {t:110796}, {t:110797}, {t:110798}, {t:110799}, {t:110800} or {t:110801}; {t:110802}: {t:110803} or {t:110804}; and {t:110878}.
+{t:104027} :: {t:110010}, {t:109012}, {t:109014}, {t:109015} from the corner of the paper, {t:109027}, {t:109017} and {t:109016}.
+
+{t:103002}, {t:103003} and {t:103009} as in the text editor.
 """),
 (2200, "common-elements", "Common element settings", """
 Every element has a name, a position and size, a rotation and a visibility. The element's editor shows them on its position page.
 """),
 (2220, "element-coordinates", "Element coordinates", """
-Positions and sizes are measured from the top left corner of the label (of the paper for page elements), in centimetres or inches as set in the options.
+Positions and sizes are measured from the top left corner of the label (of the paper for page boxes), in {t:110310} or {t:110311} as set under {t:110309} in the options.
 
-Type exact values in the element's editor, or move the element with the arrow keys: 0.2 mm per stroke, 1 mm with Shift.
+Type exact values on the {t:104027} page of the element's editor: {t:110010}, {t:109012}, {t:109014} and {t:109015}. Or move the selected elements with the arrow keys: 0.2 mm per stroke, 1 mm with Shift.
 """),
 (2230, "manage-inch-fractions", "Inch fractions", """
 When the unit is inches, the boxes for positions and sizes accept fractions such as 1 3/16. The fraction picker next to a box chooses sixteenths.
 """),
 (2240, "rotating-elements", "Rotating elements", """
-The rotation dialog turns the selected elements by an angle from 0 to 359.9 degrees, each around its own centre or all together around the centre of the selection.
+The {t:110157} dialog turns the selected elements. Open it from {t:104087} in the {t:104098} menu ({t:111113}); the same submenu turns them at once: {t:111109}, {t:111110}, {t:111111}, {t:111112} or {t:111114}.
 
-Drag the slider or type the angle.
+{t:111108} :: drag the slider or type the angle.
+{t:111106} :: the angle is added to each element's rotation.
+{t:111107} :: every element gets the angle as its rotation.
+
+{t:103002} turns the elements; {t:103009} leaves them as they were.
 """),
 (2260, "automatic-element-positioning", "Automatic element positioning", """
-With several elements selected, the commands of the context menu align them, give them the same size, centre them on the label or fit them to it.
+With elements selected, {t:104073}, {t:104081}, {t:104087} and {t:104088} in the {t:104098} menu, the menu of a right-click, or the same buttons of the tool palette arrange them:
+
+{t:104073} :: {t:104075}, {t:104076}, {t:104077}, {t:104078}, {t:104079} or {t:104080}.
+{t:104081} :: {t:104083}, {t:104084} or {t:104085} of the element selected first.
+{t:104088} :: {t:104090}, {t:104091}, {t:104092} or {t:104093}.
 """),
 (2280, "deleting-elements", "Deleting elements", """
-Select the elements and press Delete, or choose Delete in their context menu. Unless you turned the question off in the options, you are asked first. Undo brings them back.
+Select the elements and press Delete, or choose {t:104049} in the {t:104098} menu or the menu of a right-click. With "{t:102088}" on in the options you are asked first. {t:104110} brings them back.
 """),
 (2300, "defining-colors", "Defining colours", """
-The colour dialog chooses a plain colour or a gradient of two colours, each with its opacity.
+The {t:110037} dialog chooses a plain colour or a gradient of two colours, each with its opacity. It opens from the colour pages of the editors and from the colours of the options.
 
-Pick a colour in the square, set the tint with the bar, or type the red, green and blue values. Right-click a colour button in any editor to copy, paste or reset its colour.
+The colour field :: pick the colour; the bar beside it sets its brightness.
+{t:110025}, {t:110026}, {t:110027} and {t:110028} :: type the values, 0 to 255.
+{t:110021} and {t:110022} :: switch between a gradient and a plain colour.
+{t:110023}, {t:110024} :: the two colours of a gradient, with {t:110035}, {t:110042} and {t:110043}; the arrow buttons {t:110033} and {t:110034}.
+
+Right-click a colour in an editor to copy, paste or reset it.
 """),
 (2320, "copying-and-pasting-elements", "Copying and pasting elements", """
-Cut, copy and paste elements with the Edit menu or Ctrl+X, Ctrl+C and Ctrl+V. Pasted elements go to the label you clicked last. Whole groups can be copied too.
+{t:104046}, {t:104047} and {t:104048} in the {t:104098} menu (Ctrl+X, Ctrl+C and Ctrl+V) move and copy the selected elements. Pasted elements go to the label you clicked last. Whole label groups are copied with {t:300120} and {t:300121} in the {t:104099} menu.
 """),
 (2340, "setting-visualization-priority", "Drawing order", """
-Elements are drawn in order, so a later element covers an earlier one. Bring an element to the front or send it to the back with its context menu.
+Elements are drawn in order, so a later element covers an earlier one. {t:104054} and {t:104055} in the {t:104098} menu, or {t:110078} and {t:110079} on the tool palette, change the order of the selected elements.
 """),
 (2360, "exporting-a-label-image", "Exporting a label image", """
-Export a label as a picture file with the Export command of the label's context menu. Choose the format, the resolution and the folder.
+{t:104108} in the {t:104099} menu copies the label clicked last to the clipboard as a picture, to paste into another program.
+
+To write labels as picture files, use {t:110943} in the {t:110944} submenu of the {t:104097} menu ({p:exporting-labels}).
 """),
 (2380, "setting-the-print-start-position", "The print start position", """
-On a part-used sheet, set the first label to print: hold Ctrl+Shift+Alt and click the label, or set the start row and column on the Print page of the options. Skipped labels are shaded on the sheet.
+On a part-used sheet, set the first label to print: choose {t:110070} on the tool palette and click the label, or set {t:102078} and {t:102079} on the {t:102011} page of the options. Skipped labels are shaded on the sheet.
+
+With {t:102080} the next print starts at the first label again.
 """),
 (2400, "working-with-images", "Working with images", """
 Pictures in BMP, GIF, JPEG, PNG, TIFF and icon files can be used in graphic and page elements. Scale, align and adjust the picture in the element's editor.
@@ -377,105 +556,200 @@ Pictures in BMP, GIF, JPEG, PNG, TIFF and icon files can be used in graphic and 
 (2420, "automatic-layout-partitioning", "Dividing the sheet", """
 The sheet layout divides the paper into equal labels from the number of rows and columns, the margins and the gaps. Change one value and the label size follows.
 """),
-(2500, "link-data-source-wizard", "The data link wizard", """
-The data link wizard links a label group to a data source, step by step: the kind of source, the file or server, the table or query, the filter and sort, and the check of the records.
+(2500, "link-data-source-wizard", "The data wizard", """
+The data wizard ({t:104057}) links a label group to a data source step by step. Start it with {t:104107} in the {t:104099} menu, with {t:104057} on the tool palette or in the label-group dialog.
 
-Each step has its own help page; press F1 on it.
-"""),
-(2505, "selecting-the-data-source-type", "Choosing the kind of source", """
-Choose whether the records come from a file, from a database server, from an address book or from the clipboard.
-"""),
-(2510, "selecting-the-file-type", "Choosing the file type", """
-Choose the kind of file: spreadsheet, delimited text, dBase or Access.
-"""),
-(2515, "selecting-the-database-type", "Choosing the database type", """
-Choose the kind of database server: MariaDB or MySQL, or an ODBC data source.
-"""),
-(2520, "selecting-the-address-book-type", "Choosing the address book", """
-Choose the kind of address book or contact list to read.
-"""),
-(2525, "selecting-the-file-version", "Choosing the file version", """
-Some file kinds exist in several versions. Choose the version the file was saved in; when unsure, try the newest.
-"""),
-(2530, "selecting-the-file", "Choosing the file", """
-Click the button next to the box to choose the file, or type its full path.
-"""),
-(2535, "entering-header-row-settings", "The header row", """
-Tick the box when the first row of the file holds the names of the columns. Otherwise the columns are named by number.
-"""),
-(2540, "entering-a-password", "Entering a password", """
-Enter the password of a protected file or database. It is kept only while the program runs and never stored in the label file or the settings.
-"""),
-(2545, "entering-the-field-separator", "The field separator", """
-Choose the character that separates the fields of a delimited text file: comma, semicolon, tab or another character.
-"""),
-(2550, "selecting-the-database-version", "Choosing the database version", """
-Choose the version of the database server, if the wizard asks for it.
-"""),
-(2555, "entering-the-tcpip-port-number", "The port number", """
-Enter the TCP/IP port of the database server. Leave the default when the server uses its usual port.
-"""),
-(2560, "entering-the-server-address", "The server address", """
-Enter the name or IP address of the database server.
-"""),
-(2565, "entering-the-database-name", "The database name", """
-Enter the name of the database on the server that holds the records.
-"""),
-(2570, "entering-access-credentials", "User name and password", """
-Enter the user name and password that the server expects.
-"""),
-(2580, "selecting-the-data-load-mode", "How the records are loaded", """
-Load a whole table or worksheet, or write a query that chooses the records.
-"""),
-(2582, "loading-data-from-a-table-or-worksheet", "Loading a table or worksheet", """
-Choose the table or worksheet from the list; all its rows become records.
-"""),
-(2584, "loading-data-through-a-sql-query", "Loading through a query", """
-Type a query in the database's query language. The wizard runs it when you go to the next step and shows any error.
-"""),
-(2586, "sorting-the-data", "Sorting the data", """
-Choose the fields to sort by, each ascending or descending.
-"""),
-(2588, "filtering-data", "Filtering the data", """
-Set up to two conditions on fields, joined by and or or. Only the records that meet them are printed.
-"""),
-(2590, "verifying-the-data", "Checking the data", """
-The list shows the records as they were read. Untick the records you do not want to print.
-"""),
-(2592, "what-to-do-after-the-data-is-loaded", "After the data is loaded", """
-Insert the fields into texts and barcodes with the field buttons of their editors. The preview shows the first records on the sheet.
-"""),
-(2594, "quantity", "Quantity", """
-Print each record once, or a fixed number of times, or as many times as a field of the record says.
-"""),
-(2600, "user-interface", "Options: Interface", """
-The Interface page of the options sets the language of the program, the size of the main toolbar's icons, the place of the tool palette and the size of its icons.
+Each step asks one question; {t:110318} goes on, {t:110317} goes back to change an answer, {t:103009} closes the wizard without a change. Press F1 on a step for its page. The steps depend on the answers:
 
-A new language shows at once in the main window and in the dialog.
+1. {t:110387} {t:110917}, {t:110383}, {t:110385} or {t:110915} ({p:selecting-the-data-source-type}).
+2. For a file: {t:110404} ({p:selecting-the-file-type}), {t:110419} ({p:selecting-the-file-version}), {t:110413} ({p:selecting-the-file}); for a text file also {t:110465} ({p:entering-the-field-separator}) and {t:110431} ({p:entering-header-row-settings}).
+3. For a server: {t:110391} ({p:selecting-the-database-type}), {t:110472} ({p:entering-the-server-address}), {t:110438} ({p:entering-the-tcpip-port-number}), {t:110489} ({p:entering-access-credentials}) and the database ({p:entering-the-database-name}).
+4. {t:110483} ({p:selecting-the-data-load-mode}): {t:110486} or {t:110485} ({p:loading-data-from-a-table-or-worksheet}), or {t:110487} ({p:loading-data-through-a-sql-query}).
+5. {t:110420} ({p:filtering-data}) and {t:110474} ({p:sorting-the-data}).
+6. {t:110442} ({p:verifying-the-data}) and {t:110901} ({p:quantity}).
+7. {t:110464}: {t:110455} {t:110458} ({p:what-to-do-after-the-data-is-loaded}).
+
+The link is made only when you click {t:103002} on the last step; {t:104110} takes it back.
+"""),
+(2505, "selecting-the-data-source-type", "Step: {t:110387}", """
+The first step of the data wizard asks where the records come from:
+
+{t:110917} :: {t:110918}.
+{t:110383} :: {t:110384}.
+{t:110385} :: {t:110386}.
+{t:110915} :: the table you copied in a spreadsheet program, as it is on the clipboard now.
+
+Click {t:110318} to go on. A kind that this system cannot read says so ({t:110666}).
+"""),
+(2510, "selecting-the-file-type", "Step: {t:110404}", """
+Choose the kind of file: {t:110398}, {t:110399}, {t:110401}, {t:110402} or {t:110403}. The next steps ask for the file and what to read from it.
+"""),
+(2515, "selecting-the-database-type", "Step: {t:110391}", """
+Choose the kind of database server: {t:110388}, {t:110389} or {t:110390}. The next steps ask for the server, the port, your user name and the database.
+"""),
+(2520, "selecting-the-address-book-type", "Step: {t:110397}", """
+Choose the address book: {t:110393}, {t:110395} or {t:110396}. Address books that this system cannot read say so when you go on; export the contacts as a text file (CSV) and read that file instead.
+"""),
+(2525, "selecting-the-file-version", "Step: {t:110419}", """
+Some kinds of file exist in several versions. Choose the version the file was saved in, such as {t:110415}, {t:110416}, {t:110417} or {t:110418}; when unsure, try the newest.
+"""),
+(2530, "selecting-the-file", "Step: {t:110413}", """
+{t:110411} Type the full path in the box, or click {t:110412} to choose the file. {t:110318} checks that the file exists ({t:110339}).
+"""),
+(2535, "entering-header-row-settings", "Step: {t:110431}", """
+{t:110432} :: the values of the first row become the names of the fields.
+{t:110433} :: the first row is a record too; the fields are named by their column.
+"""),
+(2540, "entering-a-password", "Step: {t:110437}", """
+{t:110436} It is kept only while the program runs and never written to the label file or the settings.
+"""),
+(2545, "entering-the-field-separator", "Step: {t:110465}", """
+Choose the character between the values of a line: {t:110466}, {t:110467}, {t:110468}, {t:110469}, or {t:110470} with one character of your own.
+"""),
+(2550, "selecting-the-database-version", "Step: {t:110410}", """
+Choose the driver that connects to the server: {t:110408} or {t:110409}. The newer driver suits current servers.
+"""),
+(2555, "entering-the-tcpip-port-number", "Step: {t:110439}", """
+{t:110438} Leave the number shown when the server uses its usual port.
+"""),
+(2560, "entering-the-server-address", "Step: {t:110473}", """
+{t:110472} For a server on this computer, enter localhost.
+"""),
+(2565, "entering-the-database-name", "Step: {t:110406}", """
+{t:110405} or {t:110407} The database holds the table or the records your query reads.
+"""),
+(2570, "entering-access-credentials", "Step: {t:110492}", """
+{t:110489} With {t:110987} the server takes the login you are working under, where it allows that. The password is kept only while the program runs.
+"""),
+(2580, "selecting-the-data-load-mode", "Step: {t:110488}", """
+{t:110483}
+
+{t:110486} or {t:110485} :: every row of one table or sheet becomes a record ({p:loading-data-from-a-table-or-worksheet}).
+{t:110487} :: a query you write chooses the records ({p:loading-data-through-a-sql-query}).
+"""),
+(2582, "loading-data-from-a-table-or-worksheet", "Step: {t:110482}", """
+{t:110480} or {t:110481} The list shows the {t:110363} and {t:110364} of a database, or the sheets and named ranges of a workbook; every row of the one you choose becomes a record.
+"""),
+(2584, "loading-data-through-a-sql-query", "Step: {t:110441}", """
+{t:110440} The wizard runs it when you click {t:110318} and shows the server's message when it fails ({t:110352}).
+"""),
+(2586, "sorting-the-data", "Step: {t:110479}", """
+{t:110474} Choose the field under {t:110476}, and {t:110477} or {t:110478}. Leave the field empty to keep the order of the source.
+"""),
+(2588, "filtering-data", "Step: {t:110425}", """
+{t:110420} Each condition is a {t:110422}, a {t:110423} ({t:110426}, {t:110427}, {t:110428}, {t:110429} or {t:110430}) and a {t:110424}; two conditions are joined with {t:110956} or {t:110957}. Leave the conditions empty to print every record.
+"""),
+(2590, "verifying-the-data", "Step: {t:110443}", """
+{t:110442} The list shows the records as they were read, with a tick each; untick the ones you do not want to print. At least one record must stay ticked ({t:110353}).
+"""),
+(2592, "what-to-do-after-the-data-is-loaded", "Step: {t:110464}", """
+The last step sums up the link: the kind of source, where it is and how many records were found. {t:110458}
+
+After that: {t:110459} {t:110460} {t:110461} {t:110462}
+"""),
+(2594, "quantity", "Step: {t:110898}", """
+{t:110901} Choose {t:110896} to print each record once (or as many times as the group's copies say), or the field that holds each record's number of labels.
+"""),
+(2600, "user-interface", "Options: {t:102013}", """
+The {t:102013} page ({t:102014}):
+
+{t:102042} :: the language of the program. It changes at once in the main window and in the dialog.
+{t:102031} :: the size of the toolbar's icons, with or without their captions: {t:102025}, {t:102026}, {t:102027}, {t:102028}, {t:102029} or {t:102030}.
+{t:102039} :: where the tool palette stands: {t:102033}, {t:102034}, {t:102035}, {t:102036} or {t:102037}.
+{t:102040} :: the size of the palette's icons.
+
+{t:102018}
 """),
 (2700, "the-menu-bar", "The menu bar", """
-The menu bar holds the File, Edit, Project, Selection, Zoom and Help menus. Many commands also have keys, shown next to them.
+The menu bar of the main window holds six menus. Each is described on a page of its own:
+
+- {t:104097}: {p:file}
+- {t:104098}: {p:edit}
+- {t:104099}: {p:project}
+- {t:104100}: {p:selection-menu}
+- {t:104101}: {p:zoom-menu}
+- {t:104102}: {p:help-menu}
+
+Commands that have a key show it next to their caption. Right-click an element, a label or the paper for a shorter menu with the commands that apply there. Commands that cannot be used at the moment are greyed.
 """),
-(2720, "file", "The File menu", """
-The File menu opens, saves and prints jobs, exports labels and pages, and lists the files opened last. Exit closes the program.
+(2720, "file", "The {t:104097} menu", """
+The {t:104097} menu holds the commands for whole jobs:
+
+{t:104103} (Ctrl+N) :: starts a new job from your template; a changed job is offered for saving first.
+{t:104071} (Ctrl+O) :: opens a label file ({p:open}).
+{t:104031} (Ctrl+S) :: saves the job to its file; greyed for a job that has no file yet.
+{t:104104} :: saves the job under a new name or as another kind of file.
+{t:110944} :: a submenu with {t:110943}, {t:110932} and {t:111066} ({p:export}).
+{t:111093} :: saves the job as the template that {t:104103} starts from.
+The recent files :: the files you opened last, numbered 1, 2 and so on; {t:104113} empties the list after asking. A changed job is offered for saving before another file opens.
+{t:104023} (Ctrl+P) :: prints the job ({p:print-icon}).
+{t:104024} :: prints on the printer named in the command without a dialog.
+{t:104025} :: opens the printer dialog to choose the printer and paper.
+{t:104105} :: opens the options dialog ({p:options}).
+{t:110884} (Ctrl+Q) :: closes the program; a changed job is offered for saving first.
 """),
-(2740, "edit", "The Edit menu", """
-The Edit menu undoes and redoes changes, cuts, copies, pastes and deletes elements, and opens the editor of the selected element.
+(2740, "edit", "The {t:104098} menu", """
+The {t:104098} menu acts on the selected elements:
+
+{t:104110} (Ctrl+Z) and {t:104111} (Ctrl+Shift+Z) :: take back the last change and make it again ({p:undoredo}).
+{t:104046}, {t:104047}, {t:104048} :: Ctrl+X, Ctrl+C and Ctrl+V: move or copy the selection to the clipboard and paste it into the label clicked last.
+{t:104049} :: deletes the selection (the Delete key); unless turned off in the options you are asked first.
+{t:104051}, {t:104052}, {t:104053} :: Ctrl+A, Ctrl+W and Ctrl+E: the font, the text colour and the background colour of all selected elements in one step.
+{t:104054} and {t:104055} :: the drawing order ({p:setting-visualization-priority}).
+{t:104073}, {t:104081}, {t:104087}, {t:104088} :: align several elements, give them the same size, rotate them, or fit them to the label or its margins ({p:automatic-element-positioning}).
+{t:104112} :: opens the editor of the selected element (the Enter key).
 """),
-(2760, "project", "The Project menu", """
-The Project menu manages the job: the sheet layout, the label groups, their data sources and the options.
+(2760, "project", "Labels and data commands", """
+The commands for label groups, their data and the sheet are in the {t:104099} menu of the menu bar, and in the menu that opens when you right-click a label:
+
+{t:104106} :: opens the sheet layout dialog ({p:layout-definition}).
+{t:104059} and {t:104060} :: add a label group or delete the one clicked last ({p:managing-groups}).
+{t:300120} and {t:300121} :: copy a whole label group and paste it into the job.
+{t:104108} :: copies the label clicked last to the clipboard as a picture.
+{t:104107} :: links the label group to a data source ({p:link-data-source-wizard}).
+{t:104058} :: reads the records of the data source again ({p:updating-the-data-source}).
+{t:104109}, {t:104063}, {t:104064} :: add an element to the label clicked last.
+{t:104030} :: adds a page box to the sheet.
+{t:104056} :: opens the label-group dialog ({p:managing-groups}).
+
+The options are in the {t:104097} menu ({t:104105}).
 """),
-(2780, "selection-menu", "The Selection menu", """
-The Selection menu selects all elements, one kind of element or none, and chooses which kinds are shown.
+(2780, "selection-menu", "Selecting and showing elements", """
+Elements are selected with the mouse on the sheet, with Tab and Shift+Tab, and with the {t:104100} menu; the commands for the selection are in the {t:104098} menu ({p:edit}).
+
+The {t:104100} menu holds:
+
+{t:104001}, {t:104002}, {t:104003}, {t:104004} :: a tick shows the kind of element; without it the kind is hidden on the sheet and cannot be selected. Hidden elements still print.
+The page boxes :: by name: choose one to select it.
+The label groups :: by name, each with its {t:104007}, {t:104042} and {t:110876}: choose one to select it.
+
+The {t:110778} panel of the status bar and the {t:110121} button of the toolbar open the same choices.
 """),
-(2800, "zoom-menu", "The Zoom menu", """
-The Zoom menu chooses a zoom level, or fits the page or its width to the window.
+(2800, "zoom-menu", "The {t:104101} menu", """
+The {t:104101} menu sets how large the sheet is drawn. It has no effect on printing.
+
+{t:104065} :: one label fills the window.
+{t:104066} :: the whole page fits in the window.
+{t:104067} :: the width of the page fits in the window.
+25% to 1600% :: a fixed zoom level.
+{t:110126} + and {t:110126} - :: one step larger or smaller (the + and - keys of the keypad).
+
+The zoom panel of the status bar and the {t:110126} button of the toolbar open the same choices.
 """),
-(2820, "help-menu", "The Help menu", """
-The Help menu opens these help pages, checks for updates and shows the program's version.
+(2820, "help-menu", "The {t:104102} menu", """
+The {t:104102} menu holds:
+
+{t:104034} (F1) :: opens the start page of these help pages in your web browser.
+{t:110100} :: shows the welcome screen again ({p:the-welcome-screen}).
+{t:104038} :: looks for a newer version of the program. When the program was installed by the system's package manager, updates come from there and the command is greyed.
+{t:104039} :: opens the program's web site.
+{t:104040} :: opens the support page.
+{t:104041} :: the program's version and licence.
+
+When the desktop cannot open a help page (no web browser is set up), a message names the page's file, so that you can open it in a browser yourself.
 """),
 (2900, "simultaneous-edits", "Editing several elements", """
-With several elements selected, change their font, colours, position or size in one step from the context menu. One undo step takes the whole change back.
+With several elements selected, the {t:104098} menu changes them in one step: {t:104051}, {t:104052} and {t:104053} set the font and colours of all of them, and {t:104073}, {t:104081}, {t:104087} and {t:104088} arrange them. One {t:104110} takes the whole change back.
 """),
 (3000, "barcode-symbologies", "Barcode symbologies", """
 Quillmark draws linear barcodes (EAN, UPC, Code 128, GS1-128, ITF-14, Code 39, Code 93, Code 11, Codabar, 2 of 5, POSTNET, PLANET) and two-dimensional codes (QR Code, Data Matrix, PDF417).
@@ -537,39 +811,82 @@ GS1-128 is Code 128 with GS1 application identifiers. Write each identifier in b
 PDF417 is a stacked two-dimensional code of rows of codewords, used on identity cards and transport documents. Choose the number of columns and the error correction level.
 """),
 (4000, "text-concatenation", "Joining texts and fields", """
-A text or barcode can join fixed text, several data fields, counters and references in one content. Each part keeps its own format.
+The content of a text, a barcode or a page box can join fixed text with data fields, counters and references. Insert them at the cursor with {t:110965}, {t:110966} and {t:110967} in the editor; each opens a small dialog for its settings ({p:manage-fields}, {p:manage-counters}, {p:manage-references}). In the content they stand as marked items; click one to change its settings ({t:111009}, {t:111010}, {t:111011}).
+
+{t:110968} {t:110972}, with the fields of the current record ({p:display-a-text-preview}).
 """),
 (4020, "manage-fields", "Data fields", """
-A data field shows the value of a field of the current record. Its format turns numbers and dates into the text you want, for example two decimals or a day and month.
+The {t:111006} dialog inserts the value of a field of the current record.
+
+{t:111004} :: the field of the group's data source.
+{t:111005} :: how numbers and dates are written, for example two decimals or day and month.
+{t:111012} :: untick it to insert the next items without the dialog.
+
+A label group without a data source offers to start the data wizard first ({t:110973}).
 """),
 (4040, "manage-counters", "Counters", """
-A counter counts from a start value by a step, with a number of digits. It can repeat each value, restart for each group, and continue after printing from where it stopped.
+The {t:111007} dialog inserts a number that counts from label to label.
+
+{t:110999} and {t:111000} :: the first value and the step (not 0).
+{t:111001} :: the number of digits, filled with leading zeros.
+{t:111002} :: {t:110992}, {t:110993}, {t:110994}, {t:110995}, {t:110996} or {t:110997}.
+{t:300123} :: how many labels show the same value before it counts on.
+{t:300124} :: {t:300126} or {t:300127}.
+{t:300125} :: after it the counter starts again ({t:300128}).
+{t:111003} :: the next print continues from where the last one stopped.
 """),
 (4060, "manage-references", "References", """
-A reference shows a value of the job: the date and time, the page number, the label's row and column, the group's name or the record number.
+The {t:111008} dialog inserts a value of the job or the printout: {t:300000}, {t:300001}, {t:300002}, {t:300003}, {t:300004}, {t:300005}, {t:300006}, {t:300007}, {t:300008}, {t:300009}, {t:300010}, {t:300011}, {t:300012}, {t:300013}, {t:300014}, {t:300015}, {t:300016} or {t:300017}. Some of them take a {t:111005}, such as the date.
 """),
 (4080, "display-a-text-preview", "The text preview", """
-The preview in the text and barcode editors shows the content as it will print, with fields filled from the current record.
+{t:110968} in the text, barcode and page box editors {t:110972}: data fields are filled from the current record, counters and references with their values for the first label.
 """),
-(4100, "export", "Export", """
-Export writes barcodes, labels or whole pages as picture files (BMP, JPEG, GIF, TIFF, PNG) or as one PDF document.
+(4100, "export", "The export dialog", """
+The export dialog writes barcodes, labels or pages as files. Open it from {t:110944} in the {t:104097} menu: {t:110932} ({p:exporting-barcodes}), {t:110943} ({p:exporting-labels}) or {t:111066} ({p:exporting-pages}). The banner at the top names the kind of export.
 
-A data-bound export writes one picture per record.
+The list :: {t:110936}, {t:110947} or {t:111068}: the barcodes, the label groups or the pages to export.
+{t:111069}, {t:111070}, {t:111071} :: for pages: all of them, the page shown, or the pages you type ({t:111072}).
+{t:111077} :: the kind of file: pictures (BMP, JPEG, GIF, TIFF, PNG) or a PDF document.
+{t:111078} :: the resolution or compression of the pictures.
+{t:110939} :: the folder opens in the file manager when the export is done.
+{t:104031} :: chooses the file or folder and writes the files. While it runs, {t:110826} stops it.
+{t:103009} :: closes the dialog without exporting.
+
+A label group linked to a data source writes one file for each record. Press F1 in the dialog for the page of the export shown.
 """),
 (4120, "exporting-labels", "Exporting labels", """
-Choose the label group, the format, the resolution and the target folder. With a data source, one picture is written for each record.
+{t:110943} in the {t:110944} submenu of the {t:104097} menu opens the export dialog for labels ({t:110946}).
+
+Tick the label groups to export in the list ({t:110947}), choose the {t:111077} and the {t:111078}, and click {t:104031}. Each label becomes one picture; a group linked to a data source gives one picture for each record.
 """),
 (4140, "exporting-barcodes", "Exporting barcodes", """
-Select a barcode and choose the export of barcodes: the symbol is written as a picture at the resolution you choose.
+{t:110932} in the {t:110944} submenu of the {t:104097} menu opens the export dialog for barcodes ({t:110945}); it is greyed while the job holds no barcode.
+
+Choose the barcodes in the list ({t:110936}), the {t:111077} and the {t:111078}, and click {t:104031}. Each symbol is written as a picture at the chosen resolution, without the rest of the label.
 """),
 (4160, "exporting-pages", "Exporting pages", """
-Choose the pages to export and the format. As a PDF document all pages go into one file; as pictures each page is one file.
+{t:111066} in the {t:110944} submenu of the {t:104097} menu opens the export dialog for pages ({t:111067}).
+
+Choose {t:111069}, {t:111070} or {t:111071} with a range such as 1-3, then the {t:111077}. As a PDF document all pages go into one file; as pictures each page is one file. {t:104031} asks for the file name and writes it.
 """),
 (4180, "using-cliparts", "Using clip art", """
-The clip-art library offers symbols in six categories: arrows, signs, frames, office, food and transport. Choose a category, click a symbol and confirm to place it in the graphic element.
+The {t:110962} window opens with the {t:110962} button ({t:110960}) on the {t:110498} page of the graphic editor.
+
+{t:110963} :: {t:120001}, {t:120002}, {t:120003}, {t:120004}, {t:120005} or {t:120006}.
+The pictures :: click one to choose it; {t:103002} puts it in the graphic element, {t:103009} closes the window without a change.
 """),
 (4200, "the-welcome-screen", "The welcome screen", """
-The welcome screen offers the first steps: a new job, one of the files opened last, the sample files or the layout catalogue. Turn it off with its check box.
+The welcome screen ({t:110100}) opens when the program starts, and again with {t:110100} in the {t:104102} menu. Click an entry to go on:
+
+{t:111084} :: {t:111085} and {t:111086}: a new job, with its sheet chosen from the layout catalogue or set by hand ({p:layout-definition}).
+{t:111087} :: the files you opened last, and {t:104071} for another file.
+{t:111089} :: the sample files; {t:111091} opens their folder ({p:the-sample-files}).
+{t:111094} :: {t:110168} for a new job ({p:link-data-source-wizard}).
+{t:110099} :: {t:110131} (these pages), {t:111092}, {t:111090} and {t:110367}.
+{t:110309} :: {t:110310} or {t:110311}, the same setting as in the options.
+{t:100020} :: untick it to start with the main window alone.
+
+A changed job is offered for saving before an entry replaces it.
 """),
 (4220, "the-sample-files", "The sample files", """
 The sample files show what Quillmark can do: address labels, product labels with barcodes and labels linked to a data source. Open one and change it to suit your needs.

@@ -97,12 +97,13 @@ bool HelpPageExists(const QString &folder)
     return QFileInfo(folder + QStringLiteral("index.html")).isFile();
 }
 
-// Opens the page in folder; a desktop that cannot open it gets one message
-// with the page's file.
+// Opens the page in folder. A page that is not there, or a desktop that
+// cannot open it, gets one message with the page's file, so that the user
+// can open it another way.
 void OpenHelpFolder(const QString &folder)
 {
     const QString file = folder + QStringLiteral("index.html");
-    if (OpenUrl(QUrl::fromLocalFile(file)))
+    if (QFileInfo(file).isFile() && OpenUrl(QUrl::fromLocalFile(file)))
         return;
     ShowMessage(GetText(120201) + QStringLiteral("\n\n") + QDir::toNativeSeparators(file), MbIconExclamation);
 }

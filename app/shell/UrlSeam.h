@@ -9,8 +9,9 @@ namespace Quillmark5 {
 
 using UrlOpener = std::function<bool(const QUrl &url)>;
 
-// Opens url in the user's default browser; the outcome is returned, callers
-// may ignore it.
+// Opens url in the user's default browser. False when the desktop could not
+// open it (no browser, no handler, a missing file): xdg-open's verdict is
+// awaited for up to two seconds. Callers may ignore the outcome.
 bool OpenUrl(const QUrl &url);
 // Installs opener (an empty function: the desktop's default handler again).
 // Returns the one it replaces.

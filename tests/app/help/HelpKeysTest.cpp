@@ -15,9 +15,12 @@
 #include "app/mainwindow/ToolPalette.h"
 #include "app/shell/UrlSeam.h"
 #include "app/mainwindow/MainWindowFixture.h"
+#include "app/support/ScriptedMessageSeam.h"
 #include "app/support/UrlOpenerScope.h"
+#include "app/shell/TextTable.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 #include <QUrl>
@@ -124,6 +127,25 @@ TEST_F(HelpKeysTest, TheMainWindowAndItsPaletteOpenTheirTopics)
     window.ShowHelpHome();
     ASSERT_EQ(opened_.size(), 1u);
     EXPECT_EQ(opened_[0], QUrl::fromLocalFile(QStringLiteral(KV_SOURCE_DIR "/resources/help/index.html")));
+}
+
+TEST_F(HelpKeysTest, F1ThatOpensNothingNamesThePage)
+{
+    MainWindow window;
+    window.LoadWindow();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.lbpMain()->setFocus();
+    urls_.SetSucceeds(false);
+    MessageSeamScope messages;
+    messages.seam->Answer(MrOk);
+    QTest::keyClick(&window, Qt::Key_F1);
+    ASSERT_EQ(opened_.size(), 1u);
+    ASSERT_EQ(messages.seam->shown.size(), 1u);
+    const QString text = messages.seam->shown[0].text;
+    EXPECT_TRUE(text.startsWith(GetText(120201))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(HelpTopicUrl(1240) + "index.html"))) << text.toStdString();
 }
 
 } // namespace

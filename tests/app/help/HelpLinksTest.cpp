@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -93,6 +94,8 @@ TEST_F(HelpTest, TopicAddressesFollowTheLanguageAndFallBackToEnglish)
 
 TEST_F(HelpTest, ATopicOpensItsPageAndOneWithoutAPageTheHome)
 {
+    Page("/help/open/");
+    Page("/help/");
     ShowHelpTopic(1300);
     ShowHelpTopic(1000);
     ShowHelpHome();
@@ -104,21 +107,94 @@ TEST_F(HelpTest, ATopicOpensItsPageAndOneWithoutAPageTheHome)
 
 TEST_F(HelpTest, APageThatCannotBeOpenedIsNamedInOneMessage)
 {
-    MessageSeamScope messages;
-    messages.seam->Answer(MrOk);
-    urls_.SetSucceeds(false);
-    ShowHelpTopic(1600);
-    ASSERT_EQ(messages.seam->shown.size(), 1u);
-    const QString text = messages.seam->shown[0].text;
-    EXPECT_TRUE(text.startsWith(GetText(120201))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(Root() + "/help/rulers/index.html"))) << text.toStdString();
-    urls_.SetSucceeds(true);
-    ShowHelpTopic(1600);
-    EXPECT_EQ(messages.seam->shown.size(), 1u);
+    const struct {
+        const char *name;
+        bool pageThere;
+        bool desktopOpens;
+        bool asked;   // the desktop is asked to open the page
+        bool message; // the message naming the page is shown
+    } cases[] = {
+        {"opened", true, true, true, false},
+        {"the desktop cannot open it", true, false, true, true},
+        {"the page is missing", false, true, false, true},
+    };
+    const QString file = QDir::toNativeSeparators(Root() + "/help/rulers/index.html");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(Root() + "/help").removeRecursively();
+        if (c.pageThere)
+            Page("/help/rulers/");
+        opened_.clear();
+        urls_.SetSucceeds(c.desktopOpens);
+        MessageSeamScope messages;
+        if (c.message)
+            messages.seam->Answer(MrOk);
+        ShowHelpTopic(1600);
+        EXPECT_EQ(opened_.size(), c.asked ? 1u : 0u);
+        ASSERT_EQ(messages.seam->shown.size(), c.message ? 1u : 0u);
+        if (c.message) {
+            const QString text = messages.seam->shown[0].text;
+            EXPECT_TRUE(text.startsWith(GetText(120201))) << text.toStdString();
+            EXPECT_TRUE(text.contains(file)) << text.toStdString();
+        }
+    }
+}
+
+// The desktop's own opener: xdg-open's verdict is heard, so a desktop
+// without a browser gets the message too. A stand-in xdg-open on the PATH
+// records what it was given and answers as told.
+TEST_F(HelpTest, TheDesktopOpenersFailureIsHeard)
+{
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    struct DesktopOpener {
+        UrlOpener seam = SetUrlOpener({});
+        QByteArray path = qgetenv("PATH");
+        ~DesktopOpener()
+        {
+            qputenv("PATH", path);
+            SetUrlOpener(seam);
+        }
+    } desktop;
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + desktop.path);
+    Page("/help/rulers/");
+    const QString file = Root() + "/help/rulers/index.html";
+    const QString record = bin.path() + "/opened";
+    const struct {
+        const char *name;
+        const char *body; // after the line that records the argument
+        bool message;
+    } cases[] = {
+        {"a browser opened it", "exit 0", false},
+        {"no browser", "exit 3", true},
+        {"the opener fails later", "sleep 0.3; exit 4", true},
+        {"a browser still running", "sleep 6", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(record);
+        QFile script(bin.path() + "/xdg-open");
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write("#!/bin/sh\nprintf '%s' \"$1\" > '" + QFile::encodeName(record) + "'\n" + c.body + "\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        MessageSeamScope messages;
+        if (c.message)
+            messages.seam->Answer(MrOk);
+        QElapsedTimer clock;
+        clock.start();
+        ShowHelpTopic(1600);
+        EXPECT_LT(clock.elapsed(), 4000);
+        EXPECT_EQ(messages.seam->shown.size(), c.message ? 1u : 0u);
+        QFile given(record);
+        ASSERT_TRUE(given.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromLocal8Bit(given.readAll()), file);
+    }
 }
 
 TEST_F(HelpTest, OnlyF1WithoutModifiersOpensTheTopic)
 {
+    Page("/help/page/");
     const struct {
         int16_t key;
         int16_t shift;
@@ -144,6 +220,37 @@ TEST_F(HelpTest, TheHelpIconTakesPictureCursorAndTrimmedTooltip)
     EXPECT_FALSE(button.toolTip().isEmpty());
     EXPECT_NE(button.cursor().shape(), Qt::ArrowCursor);
     InitHelpIcon(nullptr);
+}
+
+// A page names the menus by the captions of the menu bar: "the Project menu"
+// on a page, where the program has none, sends the reader looking in vain.
+TEST_F(HelpTest, NoPageNamesAMenuTheProgramDoesNotHave)
+{
+    std::set<QString> menus;
+    for (int32_t id = 104097; id <= 104102; ++id)
+        menus.insert(GetText(id).remove(u'&').trimmed());
+    ASSERT_EQ(menus.size(), 6u);
+    const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    // "File menu", not "The menu bar" nor "A menu that opens".
+    const QRegularExpression named(QStringLiteral("\\b([A-Z][\\w-]*)\\s+menu\\b(?!\\s+bar)"));
+    const std::set<QString> sentenceWords{"A", "Each", "Its", "The", "This"};
+    int mentions = 0;
+    QDirIterator it(kShippedHelp, {"*.html"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(file.readAll());
+        text = text.mid(text.indexOf("<body>")).replace(tag, " ").replace("&amp;", "&");
+        for (auto m = named.globalMatch(text); m.hasNext();) {
+            const QString menu = m.next().captured(1);
+            if (sentenceWords.count(menu))
+                continue;
+            EXPECT_TRUE(menus.count(menu)) << path.toStdString() << " names the menu \"" << menu.toStdString() << '"';
+            ++mentions;
+        }
+    }
+    EXPECT_GT(mentions, 6);
 }
 
 // ------------------------------------------------------ the shipped pages
