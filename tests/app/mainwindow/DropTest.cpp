@@ -195,8 +195,11 @@ TEST_F(DropTest, LayoutFileNeverAsksToSave)
     Drop(*window, DragFiles({layout}).get());
     EXPECT_TRUE(messages_->shown.empty());
     EXPECT_EQ(window->lbpMain()->PaperOrientation(), 2);
-    EXPECT_EQ(window->JobFile(), layout);
     EXPECT_EQ(GroupCount(*window), 1);
+    // The changed labels are in no file yet: the job stays changed and the
+    // layout file does not become the file they are saved into.
+    EXPECT_TRUE(window->IsDirty());
+    EXPECT_TRUE(window->JobFile().isEmpty());
 }
 
 } // namespace KV_UNITY_ID
