@@ -253,10 +253,34 @@ bool InstallSwap::Finish(QString *error)
     return true;
 }
 
+namespace {
+
+// A program killed while it wrote a file durably leaves that file's
+// temporary beside it (".orvo-" and six characters). Once this copy holds
+// the lock none of them is being written, so they are dropped from the
+// folders files are installed into (the layout of InstallTargets.h).
+void RemoveStrayTemporaries(const QString &installFolder)
+{
+    for (const char *sub : {"", "bin", "lib", "share/quillmark/help"}) {
+        const QDir folder(QDir(installFolder).filePath(QString::fromLatin1(sub)));
+        if (!folder.exists())
+            continue;
+        const QStringList names =
+            folder.entryList({QStringLiteral(".orvo-??????")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+        for (const QString &name : names) {
+            if (QFile::remove(folder.filePath(name)))
+                WriteLog(QStringLiteral("Removed the temporary file of a stopped copy: ") + folder.filePath(name));
+        }
+    }
+}
+
+} // namespace
+
 bool FinishInterruptedInstalls(const QString &installFolder)
 {
     if (installFolder.isEmpty())
         return true;
+    RemoveStrayTemporaries(installFolder);
     const QDir folder(installFolder);
     const QStringList names = folder.entryList({kStagingPrefix + QLatin1Char('*')},
                                                QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);

@@ -78,7 +78,8 @@ private:
 };
 
 // Finishes what stopped installations left in installFolder: each staging
-// folder is rolled back or only removed, as the rule above says; logged.
+// folder is rolled back or only removed, as the rule above says, and the
+// temporary files of stopped copies are removed; logged.
 // Returns false when one could not be put right (it stays for the next
 // start).
 bool FinishInterruptedInstalls(const QString &installFolder);

@@ -90,4 +90,23 @@ TEST(InstallSwapTest, ABadJournalTouchesNothing)
     }
 }
 
+// The temporary file a kill leaves beside a file being copied goes at the
+// next start; files that only look alike stay.
+TEST(InstallSwapTest, TemporariesOfStoppedCopiesAreRemoved)
+{
+    InstallSandbox box;
+    const QStringList stray{"bin/.orvo-Ab12Cd", "lib/.orvo-zz99YY", ".orvo-000000"};
+    const QStringList kept{"bin/.orvo-longer-name", "bin/orvo-Ab12Cd", "lib/libkv.so"};
+    for (const QString &name : stray + kept) {
+        QDir().mkpath(QFileInfo(box.Install(name)).absolutePath());
+        ASSERT_TRUE(InstallSandbox::WriteFile(box.Install(name), "x"));
+    }
+    EXPECT_TRUE(FinishInterruptedInstalls(box.Install()));
+    for (const QString &name : stray)
+        EXPECT_FALSE(QFileInfo::exists(box.Install(name))) << name.toStdString();
+    for (const QString &name : kept)
+        EXPECT_TRUE(QFileInfo::exists(box.Install(name))) << name.toStdString();
+    EXPECT_TRUE(box.sandbox.LogText().contains("Removed the temporary file of a stopped copy: "));
+}
+
 } // namespace KV_UNITY_ID
