@@ -104,6 +104,14 @@ void PositionTab::Relayout()
     grid_->setRowStretch(rotationRow + 3, 1);
 }
 
+void PositionTab::SetSizeEditable(bool editable)
+{
+    for (const auto field : {PositionValues::kWidth, PositionValues::kHeight}) {
+        boxes_[size_t(field)]->setEnabled(editable);
+        labels_[size_t(field)]->setEnabled(editable);
+    }
+}
+
 void PositionTab::AddRow(QLabel *label, QWidget *control)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{labels_[PositionValues::kRotation],

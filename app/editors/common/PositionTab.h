@@ -46,6 +46,10 @@ public:
     // Rewrites every box as leaving it would; raises nothing.
     void NormaliseBoxes();
 
+    // The width and height boxes and their labels take input or not (an
+    // element that sizes itself).
+    void SetSizeEditable(bool editable);
+
     // A row of the editor's own below the size.
     void AddRow(QLabel *label, QWidget *control);
 
