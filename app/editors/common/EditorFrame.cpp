@@ -13,7 +13,7 @@ namespace Quillmark5 {
 
 EditorFrame::EditorFrame(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
 {
-    InstallHelpKeyAction(this, [this] { ShowHelp(); });
+    InstallHelpKeyAction(this, [this] { HelpKey(); });
 }
 
 QHBoxLayout *EditorFrame::BuildRow(const FrameOptions &options)

@@ -7,7 +7,7 @@
 // - the close box closes without pressing anything: nothing is written or
 //   restored; the window may keep itself open (CloseBoxCloses) and learns
 //   that it was closed (ClosedByBox);
-// - F1 and the help button run ShowHelp.
+// - the help button runs ShowHelp, F1 HelpKey (ShowHelp unless replaced).
 //
 // The Apply button, where the window has one, is its record of unwritten
 // changes: MarkChanged enables it unless the window is loading.
@@ -68,8 +68,10 @@ protected:
     virtual bool CloseBoxCloses() { return true; }
     // The window was closed with its close box.
     virtual void ClosedByBox() {}
-    // F1 and the help button.
+    // The help button, and F1 unless the window gives the key a topic of
+    // its own (HelpKey).
     virtual void ShowHelp() {}
+    virtual void HelpKey() { ShowHelp(); }
 
     // While box has the focus Enter is its own (a new line); elsewhere it
     // presses the default button.
