@@ -79,10 +79,10 @@ DialogPlacement &LabelGroupDialog::Placement()
     return placement;
 }
 
-LabelGroupDialog::LabelGroupDialog(QWidget *parent) : QDialog(parent)
+LabelGroupDialog::LabelGroupDialog(QWidget *parent)
+    : EditorFrame(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmLabel"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(false);
 
     records_ = new RecordsTab;
@@ -98,38 +98,19 @@ LabelGroupDialog::LabelGroupDialog(QWidget *parent) : QDialog(parent)
     tabs_->addTab(BuildDataTab(), GetText(110482));
     tabs_->addTab(records_, GetText(110607));
 
-    imgHelp_ = new QToolButton;
-    imgHelp_->setObjectName(QStringLiteral("imgHelp"));
-    InitHelpIcon(imgHelp_);
-    connect(imgHelp_, &QToolButton::clicked, this, [this] { ShowHelp(); });
-    InstallHelpKey(this, 1800);
-
     prgProg_ = new QProgressBar;
     prgProg_->setObjectName(QStringLiteral("prgProg"));
     prgProg_->setRange(0, 100);
     prgProg_->setTextVisible(false);
     prgProg_->hide();
 
-    const int32_t buttonTexts[3] = {103009, 103003, 103002};
-    for (int i = 0; i < 3; ++i) {
-        buttons_[size_t(i)] = new QPushButton(GetText(buttonTexts[i]));
-        buttons_[size_t(i)]->setObjectName(QStringLiteral("cmdDo%1").arg(i));
-        connect(buttons_[size_t(i)], &QPushButton::clicked, this, [this, i] { PressButton(i); });
-    }
-    buttons_[2]->setDefault(true);
-    buttons_[1]->setEnabled(false);
-
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(imgHelp_);
-    bottom->addWidget(prgProg_, 1);
-    bottom->addStretch();
-    bottom->addWidget(buttons_[2]);
-    bottom->addWidget(buttons_[1]);
-    bottom->addWidget(buttons_[0]);
-
-    auto *root = new QVBoxLayout(this);
-    root->addWidget(tabs_, 1);
-    root->addLayout(bottom);
+    FrameOptions frame;
+    frame.helpButton = true;
+    frame.autoDefault = true;
+    SetUpFrame(tabs_, frame);
+    InsertInRow(prgProg_, 1);
+    buttons_ = {CancelButton(), ApplyButton(), OkButton()};
+    imgHelp_ = HelpButton();
     // The table button's caption follows the kind of source.
     AddTabMnemonics(tabs_, {GetText(110647), GetText(110649), GetText(110652)});
 
@@ -595,13 +576,15 @@ void LabelGroupDialog::ShowHelp()
     ShowHelpTopic(HelpTopic());
 }
 
+void LabelGroupDialog::HelpKey() { ShowHelpTopic(1800); }
+
 void LabelGroupDialog::PressButton(int index)
 {
     if (!state_->Press(index, this))
         return;
     SaveFormPosition(this, Placement(), static_cast<int16_t>(tabs_->currentIndex()));
     if (index != 1)
-        done(index == 2 ? QDialog::Accepted : QDialog::Rejected);
+        EndRun(index == 2);
 }
 
 void LabelGroupDialog::WizardClicked()
@@ -624,29 +607,20 @@ void LabelGroupDialog::ShowModal(QWidget *owner)
     exec();
 }
 
-void LabelGroupDialog::reject()
+bool LabelGroupDialog::CloseBoxCloses()
 {
-    if (closingByBox_) {
-        QDialog::reject();
-        return;
-    }
-    PressButton(0);
+    // During a load the close box asks the load to stop, as Cancel does,
+    // and the dialog stays.
+    if (!state_->LoadingData())
+        return true;
+    state_->RequestCancelLoad();
+    return false;
 }
 
-void LabelGroupDialog::closeEvent(QCloseEvent *event)
+void LabelGroupDialog::ClosedByBox()
 {
-    // The close box: nothing is restored or remembered; during a load it
-    // asks the load to stop, as Cancel does, and the dialog stays.
-    if (state_->LoadingData()) {
-        state_->RequestCancelLoad();
-        event->ignore();
-        return;
-    }
-    closingByBox_ = true;
-    QDialog::closeEvent(event);
-    closingByBox_ = false;
-    if (event->isAccepted())
-        state_->ClosedByBox();
+    // Nothing is restored or remembered.
+    state_->ClosedByBox();
 }
 
 bool LabelGroupDialog::eventFilter(QObject *watched, QEvent *event)
@@ -657,7 +631,7 @@ bool LabelGroupDialog::eventFilter(QObject *watched, QEvent *event)
         SelectAllText(static_cast<QLineEdit *>(watched));
     if (watched == txtDataFile_ && event->type() == QEvent::Resize)
         txtDataFile_->setText(CompactPath(state_->FileShown(), txtDataFile_, true));
-    return QDialog::eventFilter(watched, event);
+    return EditorFrame::eventFilter(watched, event);
 }
 
 void RegisterLabelGroupDialog()

@@ -14,10 +14,10 @@
 
 #include "app/dialogs/labelgroup/LabelGroupState.h"
 #include "app/editors/IEditor.h"
+#include "app/editors/common/EditorFrame.h"
 #include "app/shell/DialogHelpers.h"
 #include "platform/Event.h"
 
-#include <QDialog>
 #include <array>
 #include <memory>
 #include <vector>
@@ -38,7 +38,7 @@ namespace Quillmark5 {
 class ColorTab;
 class RecordsTab;
 
-class LabelGroupDialog final : public QDialog, public ILabelGroupDialog {
+class LabelGroupDialog final : public EditorFrame, public ILabelGroupDialog {
 public:
     explicit LabelGroupDialog(QWidget *parent = nullptr);
     ~LabelGroupDialog() override;
@@ -89,12 +89,12 @@ public:
     QCheckBox *AutoUpdateBox() const { return chkAutoUpdate_; }
     QCheckBox *CollateBox() const { return chkCollate_; }
     QProgressBar *Progress() const { return prgProg_; }
-    QToolButton *HelpButton() const { return imgHelp_; }
     RecordsTab *Records() const { return records_; }
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
-    void reject() override;
+    void PressFrameButton(int index) override { PressButton(index); }
+    bool CloseBoxCloses() override;
+    void ClosedByBox() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -106,14 +106,14 @@ private:
     void ShowDataTab();
     void ShowProgress(const LoadPercent &percent);
     void ShowLoading(bool loading);
-    void ShowHelp();
+    void ShowHelp() override;
+    void HelpKey() override;
     void WizardClicked();
     void SetLabelNumberOfMain();
 
     std::unique_ptr<LabelGroupState> state_;
     std::vector<platform::Connection> connections_;
     bool showing_ = false;
-    bool closingByBox_ = false;
     bool wizardRequested_ = false;
 
     QTabWidget *tabs_ = nullptr;

@@ -126,11 +126,9 @@ constexpr int kThumbHeight = 208;
 } // namespace
 
 LayoutDialog::LayoutDialog(QWidget *parent)
-    : QDialog(parent)
+    : EditorFrame(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmLayout"));
-    InstallHelpKeyAction(this, [this] { ShowHelp(); });
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(false);
 
     tabs_ = new QTabWidget;
@@ -158,33 +156,11 @@ LayoutDialog::LayoutDialog(QWidget *parent)
     top->addWidget(tabs_, 1);
     top->addWidget(previewStack_);
 
-    help_ = new QPushButton;
-    help_->setObjectName(QStringLiteral("imgHelp"));
-    help_->setFlat(true);
-    help_->setIcon(IconFromResource(QStringLiteral("HELP_32")));
-    help_->setIconSize(QSize(32, 32));
-    help_->setToolTip(GetText(103001).trimmed());
-    help_->setFocusPolicy(Qt::NoFocus);
-    connect(help_, &QPushButton::clicked, this, [this] { ShowHelp(); });
-
-    const int32_t captions[] = {103009, 103003, 103002};
-    for (int i = 0; i < 3; ++i) {
-        buttons_[i] = new QPushButton(GetText(captions[i]));
-        buttons_[i]->setObjectName(QStringLiteral("cmdDo%1").arg(i));
-        buttons_[i]->setAutoDefault(false);
-        connect(buttons_[i], &QPushButton::clicked, this, [this, i] { PressButton(i); });
-    }
-    buttons_[1]->setEnabled(false);
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(help_);
-    bottom->addStretch(1);
-    bottom->addWidget(buttons_[2]);
-    bottom->addWidget(buttons_[1]);
-    bottom->addWidget(buttons_[0]);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top, 1);
-    layout->addLayout(bottom);
+    // No default button: Enter belongs to the catalogue's search.
+    FrameOptions frame;
+    frame.helpButton = true;
+    frame.okIsDefault = false;
+    SetUpFrame(top, frame);
 
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { SelectTabPane(); });
     ConnectPageTab();
@@ -629,7 +605,7 @@ void LayoutDialog::Load(LabelPrinter &control)
     settingsReady_ = false;
     transaction_ = std::make_unique<LayoutTransaction>(control);
     transaction_->Owner = this;
-    transaction_->ApplyEnabledChanged = [this](bool enabled) { buttons_[1]->setEnabled(enabled); };
+    transaction_->ApplyEnabledChanged = [this](bool enabled) { SetChanged(enabled); };
     if (auto *main = dynamic_cast<MainWindow *>(MainWindowWidget())) {
         QPointer<MainWindow> window(main);
         transaction_->UpdateLayoutInfo = [window] {
@@ -781,7 +757,7 @@ void LayoutDialog::EnableApply()
     if (transaction_)
         transaction_->SetApplyEnabled(true);
     else
-        buttons_[1]->setEnabled(true);
+        SetChanged(true);
 }
 
 void LayoutDialog::SetPageChanged()
@@ -857,7 +833,7 @@ bool LayoutDialog::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusIn)
         if (auto *box = qobject_cast<QLineEdit *>(watched))
             QMetaObject::invokeMethod(box, [box] { SelectAllText(box); }, Qt::QueuedConnection);
-    return QDialog::eventFilter(watched, event);
+    return EditorFrame::eventFilter(watched, event);
 }
 
 void LayoutDialog::BoxLeft(QLineEdit *box)
@@ -997,7 +973,7 @@ void LayoutDialog::PressButton(int index)
         picThumb_->clear();
     SaveFormPosition(this, Placement(), static_cast<int16_t>(tabs_->currentIndex()));
     if (index != 1)
-        done(index == 2 ? QDialog::Accepted : QDialog::Rejected);
+        EndRun(index == 2);
 }
 
 void LayoutDialog::ShowModal(QWidget *owner)
@@ -1023,18 +999,9 @@ void LayoutDialog::ShowHelp()
     ShowHelpTopic(kLayoutHelpTopic);
 }
 
-void LayoutDialog::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        PressButton(0);
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void LayoutDialog::keyReleaseEvent(QKeyEvent *event)
 {
-    QDialog::keyReleaseEvent(event);
+    EditorFrame::keyReleaseEvent(event);
 }
 
 void LayoutDialog::CatalogueSearchRunning(bool running)
@@ -1045,36 +1012,23 @@ void LayoutDialog::CatalogueSearchRunning(bool running)
     for (int i = 0; i < tabs_->count(); ++i)
         if (i != tabs_->currentIndex())
             tabs_->setTabEnabled(i, !running);
-    for (QPushButton *button : buttons_)
-        button->setEnabled(!running);
+    for (int i : {kCancel, kApply, kOk})
+        FrameButtonAt(i)->setEnabled(!running);
     if (!running)
         EnableApply();
 }
 
-void LayoutDialog::reject()
+bool LayoutDialog::CloseBoxCloses()
 {
-    if (catalogue_->SearchRunning())
-        return;
-    if (closingByBox_) {
-        QDialog::reject();
-        return;
-    }
-    PressButton(0);
+    // Not while a catalogue search runs.
+    return !catalogue_->SearchRunning();
 }
 
-void LayoutDialog::closeEvent(QCloseEvent *event)
+void LayoutDialog::ClosedByBox()
 {
     // The close box leaves the layout as it stands; the next opening loads
-    // the dialog afresh. Not while a catalogue search runs.
-    if (catalogue_->SearchRunning()) {
-        event->ignore();
-        return;
-    }
-    closingByBox_ = true;
-    QDialog::closeEvent(event);
-    closingByBox_ = false;
-    if (event->isAccepted())
-        Unload();
+    // the dialog afresh.
+    Unload();
 }
 
 } // namespace Quillmark5

@@ -12,9 +12,9 @@
 
 #include "app/dialogs/layout/LayoutForm.h"
 #include "app/editors/IEditor.h"
+#include "app/editors/common/EditorFrame.h"
 #include "platform/Event.h"
 
-#include <QDialog>
 #include <array>
 #include <memory>
 #include <vector>
@@ -41,7 +41,7 @@ namespace Quillmark5 {
 class CatalogueTab;
 class LayoutTransaction;
 
-class LayoutDialog final : public QDialog, public ILayoutDialog {
+class LayoutDialog final : public EditorFrame, public ILayoutDialog {
 public:
     explicit LayoutDialog(QWidget *parent = nullptr);
     ~LayoutDialog() override;
@@ -78,10 +78,10 @@ public:
     void LoadLayoutFile(const QString &path);
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void reject() override;
+    void PressFrameButton(int index) override { PressButton(index); }
+    bool CloseBoxCloses() override;
+    void ClosedByBox() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -107,7 +107,7 @@ private:
     void PlaceScreenImageThumbnail();
     void ScreenImageSettingChanged();
     void RowCutRelease(int16_t button);
-    void ShowHelp();
+    void ShowHelp() override;
     void CatalogueSearchRunning(bool running);
 
     std::unique_ptr<LayoutTransaction> transaction_;
@@ -118,7 +118,6 @@ private:
     bool settingsReady_ = false;
     bool previewSuspended_ = false;
     bool previewOk_ = true;
-    bool closingByBox_ = false;
     bool pressArmed_ = false;
     float userPaperWidth_ = 210;
     float userPaperHeight_ = 297;
@@ -127,9 +126,7 @@ private:
     QTabWidget *tabs_ = nullptr;
     QStackedWidget *previewStack_ = nullptr;
     QLabel *notice_ = nullptr;
-    std::array<QPushButton *, 3> buttons_{};
     CatalogueTab *catalogue_ = nullptr;
-    QPushButton *help_ = nullptr;
     // Page tab
     QComboBox *paperSize_ = nullptr;
     std::array<QLineEdit *, 2> size_{};

@@ -5,6 +5,7 @@
 #include "app/editors/activetext/ActiveTextBox.h"
 #include "app/editors/common/ColorTab.h"
 #include "app/editors/common/FontControls.h"
+#include "app/editors/common/PositionTab.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/menus/PopupDispatcher.h"
 #include "app/shell/ColorServices.h"
@@ -169,11 +170,10 @@ void SetTicked(QWidget *control, bool ticked)
 
 } // namespace
 
-BarcodeEditor::BarcodeEditor(QWidget *parent) : QDialog(parent)
+BarcodeEditor::BarcodeEditor(QWidget *parent)
+    : EditorFrame(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmBarcode"));
-    InstallHelpKeyAction(this, [this] { RequestHelp(); });
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     BuildWindow();
     ApplyTexts();
     for (const SymbologyEntry &entry : SymbologyEntries()) {
@@ -203,7 +203,7 @@ BarcodeEditor::~BarcodeEditor()
 
 void BarcodeEditor::BuildWindow()
 {
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout;
     tabs_ = new QTabWidget(this);
     layout->addWidget(tabs_);
 
@@ -219,29 +219,9 @@ void BarcodeEditor::BuildWindow()
     tabs_->addTab(BuildFontPage(), QString());
     tabs_->addTab(BuildPositionPage(), QString());
 
-    auto *buttonRow = new QHBoxLayout;
-    auto *help = new QToolButton(this);
-    help->setAutoRaise(true);
-    help->setIconSize(QSize(32, 32));
-    try {
-        help->setIcon(IconFromResource(QStringLiteral("HELP_32")));
-    } catch (const platform::ComError &) {
-    }
-    help->setCursor(CursorFromResource(QStringLiteral("CLICK")));
-    connect(help, &QToolButton::clicked, this, [this] { RequestHelp(); });
-    buttonRow->addWidget(help);
-    buttonRow->addStretch(1);
-    buttons_[kOk] = new QPushButton(this);
-    buttons_[kApply] = new QPushButton(this);
-    buttons_[kCancel] = new QPushButton(this);
-    for (int32_t i : {kOk, kApply, kCancel}) {
-        buttonRow->addWidget(buttons_[size_t(i)]);
-        buttons_[size_t(i)]->setAutoDefault(false);
-        connect(buttons_[size_t(i)], &QPushButton::clicked, this, [this, i] { ClickButton(i); });
-    }
-    buttons_[kOk]->setDefault(true);
-    buttons_[kApply]->setEnabled(false);
-    layout->addLayout(buttonRow);
+    FrameOptions frame;
+    frame.helpButton = true;
+    SetUpFrame(layout, frame);
 
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { ShowCurrentTab(); });
     connect(chkBack_, &QCheckBox::toggled, this, [this](bool on) {
@@ -375,7 +355,7 @@ QWidget *BarcodeEditor::BuildSymbologyPage()
 
     atbCode_ = new ActiveTextBox(page);
     atbCode_->setMinimumHeight(70);
-    atbCode_->installEventFilter(this);
+    KeepEnterIn(atbCode_);
     pageLayout->addWidget(atbCode_, 1);
     connections_.push_back(atbCode_->Change.Connect([this] { EnableApply(); }));
     connections_.push_back(atbCode_->GetPreviewText.Connect(
@@ -401,69 +381,22 @@ QWidget *BarcodeEditor::BuildFontPage()
 
 QWidget *BarcodeEditor::BuildPositionPage()
 {
-    auto *page = new QWidget(this);
-    auto *grid = new QGridLayout(page);
-    const QRegularExpression measure(QStringLiteral("[-\u2212]?[0-9]*([.,][0-9]*)?( [0-9]+/[0-9]+)?"));
-    for (int32_t i = 0; i < 4; ++i) {
-        txtCoor_[size_t(i)] = new QLineEdit(page);
-        txtCoor_[size_t(i)]->setMaxLength(10);
-        txtCoor_[size_t(i)]->setValidator(new QRegularExpressionValidator(measure, txtCoor_[size_t(i)]));
-        AttachInchPicker(txtCoor_[size_t(i)]);
-        txtCoor_[size_t(i)]->installEventFilter(this);
-        lblCoor_[size_t(i)] = new QLabel(page);
-        lblCoor_[size_t(i)]->setBuddy(txtCoor_[size_t(i)]);
-        grid->addWidget(lblCoor_[size_t(i)], i, 0, Qt::AlignRight);
-        grid->addWidget(txtCoor_[size_t(i)], i, 1);
-        connect(txtCoor_[size_t(i)], &QLineEdit::textEdited, this, [this] { EnableApply(); });
-        connect(txtCoor_[size_t(i)], &QLineEdit::editingFinished, this, [this, i] { ValidateCoordinate(i); });
-    }
-    cboAutosize_ = NewList(AutosizeItems(), page);
-    auto *autosizeLabel = new QLabel(page);
+    position_ = new PositionTab(this);
+    cboAutosize_ = NewList(AutosizeItems(), position_);
+    auto *autosizeLabel = new QLabel(position_);
     autosizeLabel->setObjectName(QStringLiteral("lbl1"));
-    autosizeLabel->setBuddy(cboAutosize_);
-    grid->addWidget(autosizeLabel, 4, 0, Qt::AlignRight);
-    grid->addWidget(cboAutosize_, 4, 1);
+    position_->AddRow(autosizeLabel, cboAutosize_);
     connect(cboAutosize_, &QComboBox::activated, this, [this] {
         RefreshAutosizeState();
         EnableApply();
     });
-    txtRot_ = new QLineEdit(page);
-    txtRot_->setMaxLength(5);
-    txtRot_->installEventFilter(this);
-    txtRot_->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*([.,][0-9]*)?")), txtRot_));
-    auto *rotationLabel = new QLabel(page);
-    rotationLabel->setObjectName(QStringLiteral("lbl9"));
-    rotationLabel->setBuddy(txtRot_);
-    grid->addWidget(rotationLabel, 5, 0, Qt::AlignRight);
-    grid->addWidget(txtRot_, 5, 1);
-    connect(txtRot_, &QLineEdit::textEdited, this, [this] { EnableApply(); });
-    connect(txtRot_, &QLineEdit::editingFinished, this, [this] { ValidateRotation(); });
-    chkMouse_ = new QCheckBox(page);
-    grid->addWidget(chkMouse_, 6, 1);
-    connect(chkMouse_, &QCheckBox::toggled, this, [this] { EnableApply(); });
-    txtName_ = new QLineEdit(page);
-    txtName_->setMaxLength(32);
-    txtName_->installEventFilter(this);
-    auto *nameLabel = new QLabel(page);
-    nameLabel->setObjectName(QStringLiteral("lbl3"));
-    nameLabel->setBuddy(txtName_);
-    grid->addWidget(nameLabel, 7, 0, Qt::AlignRight);
-    grid->addWidget(txtName_, 7, 1);
-    connect(txtName_, &QLineEdit::textChanged, this, [this] {
-        EnableApply();
-        RefreshCaption();
-    });
-    grid->setColumnStretch(2, 1);
-    grid->setRowStretch(8, 1);
-    return page;
+    connections_.push_back(position_->Changed.Connect([this] { EnableApply(); }));
+    connections_.push_back(position_->NameChanged.Connect([this] { RefreshCaption(); }));
+    return position_;
 }
 
 void BarcodeEditor::ApplyTexts()
 {
-    buttons_[kCancel]->setText(GetText(103009));
-    buttons_[kApply]->setText(GetText(103003));
-    buttons_[kOk]->setText(GetText(103002));
     // The symbology text is the list's label too: its access key belongs to
     // the label, and the tab takes a key of its own below.
     const int32_t tabTexts[] = {110964, 109022, 110307, 109005, 104027};
@@ -471,17 +404,6 @@ void BarcodeEditor::ApplyTexts()
         tabs_->setTabText(i, GetText(tabTexts[i]).remove(u'&'));
     findChild<QLabel *>(QStringLiteral("lbl0"))->setText(KeyedCaption(GetText(110964)) + u':');
     findChild<QLabel *>(QStringLiteral("lbl1"))->setText(KeyedCaption(GetText(111116)));
-    findChild<QLabel *>(QStringLiteral("lbl9"))->setText(GetText(109027));
-    findChild<QLabel *>(QStringLiteral("lbl3"))->setText(GetText(109017));
-    const int32_t coordinateTexts[] = {110010, 109012, 109014, 109015};
-    const int32_t coordinateTips[] = {110011, 109013, 109024, 109025};
-    for (size_t i = 0; i < 4; ++i) {
-        lblCoor_[i]->setText(GetText(coordinateTexts[i]));
-        txtCoor_[i]->setToolTip(GetText(coordinateTips[i]));
-    }
-    txtRot_->setToolTip(GetText(109028));
-    txtName_->setToolTip(GetText(109018));
-    chkMouse_->setText(GetText(109016));
     chkBack_->setText(GetText(109023));
     for (int32_t o = 0; o < kBarcodeOptionCount; ++o) {
         const auto option = BarcodeOption(o);
@@ -585,14 +507,12 @@ void BarcodeEditor::LoadControls()
     droppedItems_ = std::max(0, itemsIn - itemsShown);
 
     const auto g = b.Geometrics();
-    txtCoor_[0]->setText(FormatMeasure(g->PhysicalL()));
-    txtCoor_[1]->setText(FormatMeasure(g->PhysicalT()));
-    txtCoor_[2]->setText(FormatMeasure(g->PhysicalW()));
-    txtCoor_[3]->setText(FormatMeasure(g->PhysicalH()));
-    txtName_->setText(b.Name());
+    position_->Load(PositionValues::FromMeasures(g->PhysicalL(), g->PhysicalT(), g->PhysicalW(), g->PhysicalH(),
+                                                 g->Rotation()),
+                    b.Name(), b.MouseAware());
+    RefreshCaption();
     cboAutosize_->setCurrentIndex(std::clamp<int>(b.Autosize(), 0, cboAutosize_->count() - 1));
     RefreshAutosizeState();
-    txtRot_->setText(RotationText(g->Rotation()));
 
     // A name the list lacks (an alias such as Arial) shows the face the
     // system draws it with.
@@ -616,7 +536,6 @@ void BarcodeEditor::LoadControls()
     backColors_->LoadFill(b.BackColors());
     TintSymbologyIcons();
 
-    chkMouse_->setChecked(b.MouseAware());
     SetIndex(options_[kOptHuman], b.HumanReadable());
     options_[kOptUPCAStyle]->setEnabled(b.HumanReadable() > 0);
     optionLabels_[kOptUPCAStyle]->setEnabled(b.HumanReadable() > 0);
@@ -634,7 +553,7 @@ void BarcodeEditor::LoadControls()
 
     lblQuickInfoHelp_->SetHoverColor(platform::ToQColor(TranslateColor(BrowserLinkColor(1))));
     ShowCurrentTab();
-    buttons_[kApply]->setEnabled(false);
+    SetChanged(false);
 }
 
 // ---- symbology list and options -----------------------------------------------
@@ -677,16 +596,13 @@ void BarcodeEditor::RefreshHumanReadableState(int32_t codeType)
 void BarcodeEditor::RefreshAutosizeState()
 {
     const bool manual = cboAutosize_->currentIndex() == kvAS_Manual;
-    for (size_t i : {size_t(2), size_t(3)}) {
-        txtCoor_[i]->setEnabled(manual);
-        lblCoor_[i]->setEnabled(manual);
-    }
+    position_->SetSizeEditable(manual);
 }
 
 void BarcodeEditor::EnableApply()
 {
     if (loaded_)
-        buttons_[kApply]->setEnabled(true);
+        SetChanged(true);
 }
 
 // ---- quick info ---------------------------------------------------------------
@@ -737,7 +653,7 @@ void BarcodeEditor::RequestHelp()
 
 void BarcodeEditor::keyReleaseEvent(QKeyEvent *event)
 {
-    QDialog::keyReleaseEvent(event);
+    EditorFrame::keyReleaseEvent(event);
 }
 
 // ---- content ------------------------------------------------------------------
@@ -908,23 +824,6 @@ void BarcodeEditor::SetPreviewMode(bool on)
     QApplication::restoreOverrideCursor();
 }
 
-bool BarcodeEditor::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn) {
-        if (auto *box = qobject_cast<QLineEdit *>(watched)) {
-            // After the click that gave the focus has placed the caret.
-            QTimer::singleShot(0, box, [box] { SelectAllText(box); });
-        }
-    }
-    if (watched == atbCode_) {
-        if (event->type() == QEvent::FocusIn)
-            buttons_[kOk]->setDefault(false);
-        else if (event->type() == QEvent::FocusOut)
-            buttons_[kOk]->setDefault(true);
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 // ---- pages --------------------------------------------------------------------
 
 void BarcodeEditor::ShowTab(int32_t n)
@@ -966,25 +865,8 @@ void BarcodeEditor::ShowCurrentTab()
 
 void BarcodeEditor::RefreshCaption()
 {
-    const QString name = txtName_->text();
+    const QString name = position_->Name();
     setWindowTitle(name.isEmpty() ? GetText(109002) : GetText(109002) + QStringLiteral(" - ") + name);
-}
-
-void BarcodeEditor::ValidateCoordinate(int32_t index)
-{
-    QLineEdit *box = txtCoor_[size_t(index)];
-    bool ok = false;
-    const float mm = ParseMeasure(box->text(), &ok);
-    const QString text = FormatMeasure(ok ? mm : 0.0f);
-    if (box->text() != text)
-        box->setText(text);
-}
-
-void BarcodeEditor::ValidateRotation()
-{
-    const QString text = RotationBoxText(txtRot_->text());
-    if (txtRot_->text() != text)
-        txtRot_->setText(text);
 }
 
 void BarcodeEditor::TintSymbologyIcons()
@@ -1038,12 +920,13 @@ BarcodeEditorValues BarcodeEditor::Values() const
     const QString family = fontControls_->Font().family();
     v.FontName = family == shownFamily_ ? loadedFontName_ : family;
     v.FontSize = float(fontControls_->SizeFactor());
+    const PositionValues position = position_->Values();
     for (size_t i = 0; i < 4; ++i)
-        v.Coordinates[i] = txtCoor_[i]->text();
-    v.RotationText = txtRot_->text();
+        v.Coordinates[i] = position.Text(PositionValues::Field(i));
+    v.RotationText = position.Text(PositionValues::kRotation);
     v.Autosize = cboAutosize_->currentIndex();
-    v.MouseAware = chkMouse_->isChecked();
-    v.Name = txtName_->text();
+    v.MouseAware = position_->MouseAware();
+    v.Name = position_->Name();
     return v;
 }
 
@@ -1052,12 +935,10 @@ bool BarcodeEditor::ApplyBarcode()
     if (!barcode_)
         return false;
     // The boxes' own checks, also when Enter pressed OK without leaving them.
-    for (int32_t i = 0; i < 4; ++i)
-        ValidateCoordinate(i);
-    ValidateRotation();
+    position_->NormaliseBoxes();
     if (ApplyBarcodeValues(*barcode_, Values(), Hooks()) != kWritten)
         return false;
-    buttons_[kApply]->setEnabled(false);
+    SetChanged(false);
     return true;
 }
 
@@ -1076,7 +957,7 @@ void BarcodeEditor::ClickButton(int32_t index)
 {
     if (index == kCancel) {
         RestoreSnapshot();
-    } else if (buttons_[kApply]->isEnabled()) {
+    } else if (Changed()) {
         if (!ApplyBarcode())
             return;
     }
@@ -1086,16 +967,7 @@ void BarcodeEditor::ClickButton(int32_t index)
         return;
     if (atbCode_->ViewMode() == 1)
         SetPreviewMode(false);
-    QDialog::done(index == kOk ? QDialog::Accepted : QDialog::Rejected);
-}
-
-void BarcodeEditor::reject() { ClickButton(kCancel); }
-
-void BarcodeEditor::closeEvent(QCloseEvent *event)
-{
-    // The close box only hides the window: nothing is restored or written.
-    event->ignore();
-    QDialog::done(QDialog::Rejected);
+    EndRun(index == kOk);
 }
 
 } // namespace Quillmark5

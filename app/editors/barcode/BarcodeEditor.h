@@ -11,13 +11,13 @@
 #pragma once
 
 #include "app/editors/IEditor.h"
+#include "app/editors/common/EditorFrame.h"
 #include "app/editors/barcode/BarcodeSymbologies.h"
 #include "app/editors/barcode/BarcodeSnapshot.h"
 #include "app/editors/barcode/BarcodeWriteBack.h"
 #include "app/menus/IActiveTextMenu.h"
 #include "platform/Event.h"
 
-#include <QDialog>
 #include <QPointer>
 #include <array>
 #include <functional>
@@ -49,8 +49,9 @@ class ActiveTextBox;
 class ColorTab;
 class FontControls;
 class LinkLabel;
+class PositionTab;
 
-class BarcodeEditor final : public QDialog, public IElementEditor, public IActiveTextMenu {
+class BarcodeEditor final : public EditorFrame, public IElementEditor, public IActiveTextMenu {
 public:
     explicit BarcodeEditor(QWidget *parent = nullptr);
     ~BarcodeEditor() override;
@@ -105,12 +106,9 @@ public:
     QAction *FieldAction() const { return actField_; }
     QAction *CounterAction() const { return actCounter_; }
     QAction *PreviewAction() const { return actPreview_; }
-    QPushButton *Button(int32_t index) const { return buttons_[size_t(index)]; }
-    QLineEdit *CoordinateBox(int32_t index) const { return txtCoor_[size_t(index)]; }
-    QLineEdit *RotationBox() const { return txtRot_; }
-    QLineEdit *NameBox() const { return txtName_; }
+    QPushButton *Button(int32_t index) const { return FrameButtonAt(index); }
+    PositionTab *Position() const { return position_; }
     QComboBox *AutosizeList() const { return cboAutosize_; }
-    QCheckBox *MouseBox() const { return chkMouse_; }
     FontControls *Fonts() const { return fontControls_; }
     QWidget *FontPage() const { return fontPage_; }
     ColorTab *BarColorTab() const { return barColors_; }
@@ -124,13 +122,8 @@ public:
     // Raised with a help topic when the help link, icon or F1 asks for it.
     platform::Event<int32_t> HelpRequested;
 
-    // Esc: Cancel.
-    void reject() override;
-
 protected:
-    void closeEvent(QCloseEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void BuildWindow();
@@ -158,9 +151,9 @@ private:
     void RestoreSnapshot();
     void EnableApply();
     void InsertItem(int32_t kind, const QString &field, int32_t counterType);
-    void ValidateCoordinate(int32_t index);
-    void ValidateRotation();
     void RequestHelp();
+    void PressFrameButton(int index) override { ClickButton(index); }
+    void ShowHelp() override { RequestHelp(); }
     void WarnAboutDroppedItems(QWidget *owner);
     std::shared_ptr<kvLabelPrinter5::LabelGroup> Group() const;
     WriteBackHooks Hooks();
@@ -198,14 +191,9 @@ private:
     QCheckBox *chkBack_ = nullptr;
     QWidget *fontPage_ = nullptr;
     FontControls *fontControls_ = nullptr;
-    std::array<QLineEdit *, 4> txtCoor_{};
-    std::array<QLabel *, 4> lblCoor_{};
-    QLineEdit *txtRot_ = nullptr;
+    PositionTab *position_ = nullptr;
     QComboBox *cboAutosize_ = nullptr;
-    QCheckBox *chkMouse_ = nullptr;
-    QLineEdit *txtName_ = nullptr;
     QLabel *imgHelp_ = nullptr;
-    std::array<QPushButton *, 3> buttons_{};
     std::vector<platform::Connection> connections_;
 };
 

@@ -2,6 +2,7 @@
 #include "app/help/HelpLinks.h"
 
 #include "app/editors/common/ColorTab.h"
+#include "app/editors/common/PositionTab.h"
 #include "app/editors/common/PicturePanel.h"
 #include "app/menus/PopupDispatcher.h"
 #include "app/shell/DialogHelpers.h"
@@ -127,10 +128,10 @@ QLabel *AddLabeled(QGridLayout *grid, int row, int32_t textId, QWidget *control,
 
 } // namespace
 
-GraphicEditor::GraphicEditor(QWidget *parent) : QDialog(parent), helper_(std::make_unique<Helper>())
+GraphicEditor::GraphicEditor(QWidget *parent)
+    : EditorFrame(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      helper_(std::make_unique<Helper>())
 {
-    InstallHelpKey(this, 2120);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     Build();
     // Once every control has its text: the tabs take keys nothing else uses.
     AddEditorTabMnemonics(tbsMain_);
@@ -144,7 +145,7 @@ GraphicEditor::GraphicEditor(QWidget *parent) : QDialog(parent), helper_(std::ma
 
 GraphicEditor::~GraphicEditor()
 {
-    for (QLineEdit *box : {txtCoor_[0], txtCoor_[1], txtCoor_[2], txtCoor_[3], txtFrame_, txtLine_})
+    for (QLineEdit *box : {txtFrame_, txtLine_})
         helper_->LimitToNumbersOff(box);
 }
 
@@ -152,12 +153,10 @@ GraphicEditor::~GraphicEditor()
 
 void GraphicEditor::Build()
 {
-    auto *outer = new QVBoxLayout(this);
     tbsMain_ = new QTabWidget(this);
     tbsMain_->setObjectName(QStringLiteral("tbsMain"));
     // All eight tabs in view: the window is as wide as the tab row.
     tbsMain_->tabBar()->setUsesScrollButtons(false);
-    outer->addWidget(tbsMain_, 1);
 
     PicturePanel::Options options;
     options.buttons = PicturePanel::FieldButton | PicturePanel::LoadButton | PicturePanel::TwainButton |
@@ -193,26 +192,13 @@ void GraphicEditor::Build()
     tbsMain_->addTab(BuildShapePage(), GetText(110500));
     tbsMain_->addTab(BuildPositionPage(), GetText(104027));
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    const int32_t captions[3] = {103009, 103003, 103002};
-    for (int i = 2; i >= 0; --i) {
-        cmdDo_[size_t(i)] = new QPushButton(GetText(captions[i]), this);
-        cmdDo_[size_t(i)]->setAutoDefault(false);
-        buttons->addWidget(cmdDo_[size_t(i)]);
-        connect(cmdDo_[size_t(i)], &QPushButton::clicked, this, [this, i] { ClickButton(i); });
-    }
-    cmdDo_[2]->setDefault(true);
-    cmdDo_[1]->setEnabled(false);
-    outer->addLayout(buttons);
+    SetUpFrame(tbsMain_, FrameOptions{});
 
-    for (QLineEdit *box : {txtCoor_[0], txtCoor_[1], txtCoor_[2], txtCoor_[3]})
-        helper_->LimitToNumbersOn(box, kvNT_Negative);
     helper_->LimitToNumbersOn(txtFrame_, kvNT_Decimal);
     helper_->LimitToNumbersOn(txtLine_, kvNT_Decimal);
-    for (QLineEdit *box : {txtCoor_[0], txtCoor_[1], txtCoor_[2], txtCoor_[3], txtFrame_, txtLine_})
+    for (QLineEdit *box : {txtFrame_, txtLine_})
         AttachInchPicker(box);
-    for (QLineEdit *box : {txtCoor_[0], txtCoor_[1], txtCoor_[2], txtCoor_[3], txtFrame_, txtLine_, txtRot_, txtName_})
+    for (QLineEdit *box : {txtFrame_, txtLine_})
         box->installEventFilter(this);
 }
 
@@ -296,29 +282,8 @@ QWidget *GraphicEditor::BuildShapePage()
 
 QWidget *GraphicEditor::BuildPositionPage()
 {
-    auto *page = new QWidget;
-    auto *grid = new QGridLayout(page);
-    const int32_t labels[4] = {110010, 109012, 109014, 109015};
-    const int32_t tips[4] = {110011, 109013, 109024, 109025};
-    for (int i = 0; i < 4; ++i) {
-        txtCoor_[size_t(i)] = new QLineEdit;
-        txtCoor_[size_t(i)]->setMaxLength(10);
-        txtCoor_[size_t(i)]->setToolTip(GetText(tips[i]));
-        AddLabeled(grid, i, labels[i], txtCoor_[size_t(i)]);
-    }
-    txtRot_ = new QLineEdit;
-    txtRot_->setMaxLength(5);
-    txtRot_->setToolTip(GetText(109028));
-    AddLabeled(grid, 4, 109027, txtRot_);
-    txtName_ = new QLineEdit;
-    txtName_->setMaxLength(32);
-    txtName_->setToolTip(GetText(109018));
-    AddLabeled(grid, 5, 109017, txtName_);
-    chkMouse_ = new QCheckBox(GetText(109016));
-    grid->addWidget(chkMouse_, 6, 0, 1, 2);
-    grid->setColumnStretch(2, 1);
-    grid->setRowStretch(7, 1);
-    return page;
+    position_ = new PositionTab;
+    return position_;
 }
 
 void GraphicEditor::ConnectRules()
@@ -346,16 +311,12 @@ void GraphicEditor::ConnectRules()
                 FillLinePictures();
         });
     }
-    connect(chkMouse_, &QCheckBox::clicked, this, changed);
-    for (QLineEdit *box : {txtFrame_, txtLine_, txtRot_, txtCoor_[0], txtCoor_[1], txtCoor_[2], txtCoor_[3]})
+    connections_.push_back(position_->Changed.Connect(changed));
+    connections_.push_back(position_->NameChanged.Connect([this] { RefreshCaption(); }));
+    for (QLineEdit *box : {txtFrame_, txtLine_})
         connect(box, &QLineEdit::textEdited, this, changed);
-    connect(txtName_, &QLineEdit::textEdited, this, [this] {
-        EnableApply();
-        RefreshCaption();
-    });
-    for (QLineEdit *box : {txtFrame_, txtLine_, txtCoor_[0], txtCoor_[1], txtCoor_[2], txtCoor_[3]})
+    for (QLineEdit *box : {txtFrame_, txtLine_})
         connect(box, &QLineEdit::editingFinished, this, [this, box] { NormaliseMeasureBox(box); });
-    connect(txtRot_, &QLineEdit::editingFinished, this, [this] { NormaliseRotationBox(); });
 
     connections_.push_back(picture_->Changed.Connect(changed));
     connections_.push_back(picture_->PictureReplaced.Connect([this] { field_.clear(); }));
@@ -433,13 +394,10 @@ void GraphicEditor::LoadControls()
     chkHatchReverse_->setChecked(chkHatch_->isChecked() && s.HatchReverse);
     HatchClicked();
 
-    txtCoor_[0]->setText(FormatMeasure(s.PhysicalL));
-    txtCoor_[1]->setText(FormatMeasure(s.PhysicalT));
-    txtCoor_[2]->setText(FormatMeasure(s.PhysicalW));
-    txtCoor_[3]->setText(FormatMeasure(s.PhysicalH));
+    PositionValues position = PositionValues::FromMeasures(s.PhysicalL, s.PhysicalT, s.PhysicalW, s.PhysicalH, 0.0);
     // Shown as the box keeps it: 359.96 rounds to 360, which is 0.
-    txtRot_->setText(RotationBoxText(RotationText(s.Rotation)));
-    txtName_->setText(s.Name);
+    position.SetText(PositionValues::kRotation, RotationBoxText(RotationText(s.Rotation)));
+    position_->Load(position, s.Name, s.MouseAware);
 
     chkLine_->setChecked(s.LineStyle == kvBS_Opaque);
     SelectListIndex(imcLine_[0], LineCapToListIndex(s.LineStartCap));
@@ -449,7 +407,6 @@ void GraphicEditor::LoadControls()
     SelectListIndex(imcLine_[4], s.LineOrientation);
     LineClicked();
     txtLine_->setText(FormatMeasure(s.LineSize));
-    chkMouse_->setChecked(s.MouseAware);
 
     // The picture page: the stored picture, or its source bytes.
     if (const auto image = graphic_->ImagePlus())
@@ -460,7 +417,7 @@ void GraphicEditor::LoadControls()
         AddField(s.DataField);
     RefreshCaption();
     picturesStale_ = false;
-    cmdDo_[1]->setEnabled(false);
+    SetChanged(false);
 }
 
 void GraphicEditor::AddField(const QString &field)
@@ -494,11 +451,12 @@ GraphicEdit GraphicEditor::CurrentEdit() const
     for (int i = 0; i < 5; ++i)
         edit.LineIndex[size_t(i)] = imcLine_[size_t(i)]->currentIndex();
     edit.LineWidth = txtLine_->text();
+    const PositionValues position = position_->Values();
     for (int i = 0; i < 4; ++i)
-        edit.Coordinates[size_t(i)] = txtCoor_[size_t(i)]->text();
-    edit.Rotation = txtRot_->text();
-    edit.Name = txtName_->text();
-    edit.MouseAware = chkMouse_->isChecked();
+        edit.Coordinates[size_t(i)] = position.Text(PositionValues::Field(i));
+    edit.Rotation = position.Text(PositionValues::kRotation);
+    edit.Name = position_->Name();
+    edit.MouseAware = position_->MouseAware();
     edit.ForeColors = colors_[0]->Fill();
     edit.BackColors = colors_[1]->Fill();
     edit.BorderColors = colors_[2]->Fill();
@@ -529,7 +487,7 @@ bool GraphicEditor::ApplyGraphic()
             focus->setFocus();
         return false;
     }
-    cmdDo_[1]->setEnabled(false);
+    SetChanged(false);
     return true;
 }
 
@@ -541,7 +499,7 @@ void GraphicEditor::ClickButton(int index)
         success_ = false;
     } else {
         NormaliseBoxes();
-        if (cmdDo_[1]->isEnabled()) {
+        if (Changed()) {
             if (!ApplyGraphic())
                 return;
             // The element changed: the caller records it even when the
@@ -558,10 +516,7 @@ void GraphicEditor::ClickButton(int index)
 
 void GraphicEditor::Finish(int index)
 {
-    if (index == 2)
-        accept();
-    else
-        reject();
+    EndRun(index == 2);
 }
 
 void GraphicEditor::ShowModal(QWidget *owner)
@@ -573,14 +528,7 @@ void GraphicEditor::ShowModal(QWidget *owner)
     exec();
 }
 
-void GraphicEditor::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        ClickButton(0);
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
+void GraphicEditor::ShowHelp() { ShowHelpTopic(2120); }
 
 bool GraphicEditor::eventFilter(QObject *watched, QEvent *event)
 {
@@ -588,7 +536,7 @@ bool GraphicEditor::eventFilter(QObject *watched, QEvent *event)
         if (auto *box = qobject_cast<QLineEdit *>(watched))
             QTimer::singleShot(0, box, [box] { SelectAllText(box); });
     }
-    return QDialog::eventFilter(watched, event);
+    return EditorFrame::eventFilter(watched, event);
 }
 
 // --- Control rules -------------------------------------------------------------------------------
@@ -596,12 +544,12 @@ bool GraphicEditor::eventFilter(QObject *watched, QEvent *event)
 void GraphicEditor::EnableApply()
 {
     if (!loading_)
-        cmdDo_[1]->setEnabled(true);
+        SetChanged(true);
 }
 
 void GraphicEditor::RefreshCaption()
 {
-    const QString name = txtName_->text();
+    const QString name = position_->Name();
     setWindowTitle(name.isEmpty() ? GetText(110606) : GetText(110606) + QStringLiteral(" - ") + name);
 }
 
@@ -687,16 +635,11 @@ void GraphicEditor::NormaliseMeasureBox(QLineEdit *box)
     box->setText(FormatMeasure(ok ? value : 0.0f));
 }
 
-void GraphicEditor::NormaliseRotationBox()
-{
-    txtRot_->setText(RotationBoxText(txtRot_->text()));
-}
-
 void GraphicEditor::NormaliseBoxes()
 {
-    for (QLineEdit *box : {txtFrame_, txtLine_, txtCoor_[0], txtCoor_[1], txtCoor_[2], txtCoor_[3]})
+    for (QLineEdit *box : {txtFrame_, txtLine_})
         NormaliseMeasureBox(box);
-    NormaliseRotationBox();
+    position_->NormaliseBoxes();
 }
 
 // --- Sample pictures ----------------------------------------------------------------------------

@@ -8,11 +8,11 @@
 #pragma once
 
 #include "app/editors/IEditor.h"
+#include "app/editors/common/EditorFrame.h"
 #include "app/editors/graphic/GraphicEditing.h"
 #include "app/menus/IActiveTextMenu.h"
 #include "platform/Event.h"
 
-#include <QDialog>
 #include <array>
 #include <memory>
 
@@ -35,9 +35,10 @@ namespace Quillmark5 {
 
 class ColorTab;
 class PicturePanel;
+class PositionTab;
 class SelectionCombo;
 
-class GraphicEditor : public QDialog, public IElementEditor, public IActiveTextMenu {
+class GraphicEditor : public EditorFrame, public IElementEditor, public IActiveTextMenu {
 public:
     explicit GraphicEditor(QWidget *parent = nullptr);
     ~GraphicEditor() override;
@@ -74,7 +75,8 @@ public:
 
     // --- Parts, for tests --------------------------------------------------------------------------
     QTabWidget *Tabs() const { return tbsMain_; }
-    QPushButton *Button(int index) const { return cmdDo_[size_t(index)]; }
+    QPushButton *Button(int index) const { return FrameButtonAt(index); }
+    PositionTab *Position() const { return position_; }
     PicturePanel *Picture() const { return picture_; }
     ColorTab *Colors(int index) const { return colors_[size_t(index)]; }
     QCheckBox *BackBox() const { return chkBack_; }
@@ -88,13 +90,8 @@ public:
     QLineEdit *LineWidth() const { return txtLine_; }
     QRadioButton *ShapeOption(int index) const { return optShape_[size_t(index)]; }
     QSlider *RoundRect() const { return sldRoundRect_; }
-    QLineEdit *Coordinate(int index) const { return txtCoor_[size_t(index)]; }
-    QLineEdit *RotationBox() const { return txtRot_; }
-    QLineEdit *NameBox() const { return txtName_; }
-    QCheckBox *MouseBox() const { return chkMouse_; }
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -118,10 +115,11 @@ private:
     void LineClicked();
     void DashCapRule();
     void NormaliseMeasureBox(QLineEdit *box);
-    void NormaliseRotationBox();
     void NormaliseBoxes();
     void FieldClicked();
     void Finish(int index);
+    void PressFrameButton(int index) override { ClickButton(index); }
+    void ShowHelp() override;
 
     std::shared_ptr<kvLabelPrinter5::Graphic> graphic_;
     GraphicSnapshot snapshot_;
@@ -136,8 +134,8 @@ private:
     std::unique_ptr<kvLabelPrinter5::Helper> helper_;
 
     QTabWidget *tbsMain_ = nullptr;
-    std::array<QPushButton *, 3> cmdDo_{};
     PicturePanel *picture_ = nullptr;
+    PositionTab *position_ = nullptr;
     std::array<ColorTab *, 3> colors_{};
     QCheckBox *chkBack_ = nullptr;
     QCheckBox *chkFrame_ = nullptr;
@@ -153,10 +151,6 @@ private:
     std::array<QRadioButton *, 3> optShape_{};
     QSlider *sldRoundRect_ = nullptr;
     QLabel *lblRoundRect_ = nullptr;
-    std::array<QLineEdit *, 4> txtCoor_{};
-    QLineEdit *txtRot_ = nullptr;
-    QLineEdit *txtName_ = nullptr;
-    QCheckBox *chkMouse_ = nullptr;
 
     std::vector<platform::Connection> connections_;
 };

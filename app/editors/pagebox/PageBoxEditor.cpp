@@ -8,6 +8,7 @@
 #include "app/editors/activeitem/ActiveItemInsertion.h"
 #include "app/editors/activetext/ActiveTextBox.h"
 #include "app/editors/common/ColorTab.h"
+#include "app/editors/common/PositionTab.h"
 #include "app/editors/common/FontControls.h"
 #include "app/editors/common/PicturePanel.h"
 #include "app/editors/pagebox/PageBoxActiveText.h"
@@ -102,18 +103,17 @@ QLabel *NewLabel(int32_t textId, QWidget *buddy)
 } // namespace
 
 PageBoxEditor::PageBoxEditor(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+    : EditorFrame(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       numbers_(std::make_unique<Helper>())
 {
     setObjectName(QStringLiteral("frmPageBox"));
-    InstallHelpKey(this, 2180);
     BuildWindow();
 }
 
 PageBoxEditor::~PageBoxEditor()
 {
-    for (QLineEdit *box : {txtCoor_[0], txtCoor_[1], txtCoor_[2], txtCoor_[3], txtRot_, txtFrame_, txtTextRot_})
+    for (QLineEdit *box : {txtFrame_, txtTextRot_})
         numbers_->LimitToNumbersOff(box);
 }
 
@@ -142,29 +142,14 @@ void PageBoxEditor::BuildWindow()
     // Every tab's caption in view.
     tabs_->setMinimumWidth(tabs_->tabBar()->sizeHint().width() + 24);
 
-    cmdDo_[2] = new QPushButton(GetText(103002), this);
-    cmdDo_[1] = new QPushButton(GetText(103003), this);
-    cmdDo_[0] = new QPushButton(GetText(103009), this);
-    cmdDo_[2]->setDefault(true);
-    cmdDo_[1]->setEnabled(false);
-    for (int i = 0; i < 3; ++i)
-        connect(cmdDo_[size_t(i)], &QPushButton::clicked, this, [this, i] { CommandDo(i); });
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdDo_[2]);
-    buttons->addWidget(cmdDo_[1]);
-    buttons->addWidget(cmdDo_[0]);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(tabs_, 1);
-    layout->addLayout(buttons);
+    FrameOptions frame;
+    frame.autoDefault = true;
+    SetUpFrame(tabs_, frame);
     // Once every control has its text: the tabs take keys nothing else uses.
     AddEditorTabMnemonics(tabs_);
 
-    // The numeric filters: only the coordinates take a minus sign.
-    for (QLineEdit *box : txtCoor_)
-        numbers_->LimitToNumbersOn(box, kvNT_Decimal | kvNT_Negative);
-    for (QLineEdit *box : {txtRot_, txtFrame_, txtTextRot_})
+    // The numeric filters: no minus sign.
+    for (QLineEdit *box : {txtFrame_, txtTextRot_})
         numbers_->LimitToNumbersOn(box, kvNT_Decimal);
     AttachBoxHandlers();
 
@@ -198,7 +183,7 @@ QWidget *PageBoxEditor::BuildTextTab()
 
     atbText_ = new ActiveTextBox(page);
     atbText_->SetMultiLine(true);
-    atbText_->installEventFilter(this);
+    KeepEnterIn(atbText_);
     connections_.push_back(atbText_->Change.Connect([this] { EnableApply(); }));
     connections_.push_back(atbText_->ActiveTextClick.Connect(
         [this](std::shared_ptr<RtfStringEx> &item) { ItemClicked(item); }));
@@ -321,27 +306,10 @@ QWidget *PageBoxEditor::BuildPagesTab()
 
 QWidget *PageBoxEditor::BuildPositionTab()
 {
-    auto *page = new QWidget(tabs_);
-    const int32_t labels[] = {110010, 109012, 109014, 109015};
-    const int32_t tooltips[] = {110011, 109013, 109024, 109025};
-    auto *form = new QFormLayout;
-    for (int i = 0; i < 4; ++i) {
-        txtCoor_[size_t(i)] = NewNumberBox(page, 10, tooltips[i]);
-        form->addRow(NewLabel(labels[i], txtCoor_[size_t(i)]), txtCoor_[size_t(i)]);
-    }
-    txtRot_ = NewNumberBox(page, 5, 109028);
-    form->addRow(NewLabel(109027, txtRot_), txtRot_);
-    chkMouse_ = new QCheckBox(GetText(109016), page);
-    ConnectChange(chkMouse_);
-    form->addRow(QString(), chkMouse_);
-    txtName_ = new QLineEdit(page);
-    txtName_->setMaxLength(MoveableBase::kMaxNameLength);
-    txtName_->setToolTip(GetText(109018));
-    form->addRow(NewLabel(109017, txtName_), txtName_);
-    auto *layout = new QVBoxLayout(page);
-    layout->addLayout(form);
-    layout->addStretch(1);
-    return page;
+    position_ = new PositionTab(tabs_);
+    connections_.push_back(position_->Changed.Connect([this] { EnableApply(); }));
+    connections_.push_back(position_->NameChanged.Connect([this] { UpdateCaption(); }));
+    return position_;
 }
 
 void PageBoxEditor::ConnectChange(QObject *control)
@@ -357,35 +325,23 @@ void PageBoxEditor::ConnectChange(QObject *control)
 // inch fractions.
 void PageBoxEditor::AttachBoxHandlers()
 {
-    for (QLineEdit *box : {txtCoor_[0], txtCoor_[1], txtCoor_[2], txtCoor_[3], txtFrame_, txtRot_, txtTextRot_}) {
+    for (QLineEdit *box : {txtFrame_, txtTextRot_}) {
         connect(box, &QLineEdit::textChanged, this, [this] { EnableApply(); });
         connect(box, &QLineEdit::editingFinished, this, [this, box] { LeaveBox(box); });
         box->installEventFilter(this);
     }
-    for (QLineEdit *box : {txtCoor_[0], txtCoor_[1], txtCoor_[2], txtCoor_[3], txtFrame_})
-        AttachInchPicker(box);
-    txtName_->installEventFilter(this);
-    connect(txtName_, &QLineEdit::textChanged, this, [this] {
-        EnableApply();
-        UpdateCaption();
-    });
+    AttachInchPicker(txtFrame_);
 }
 
 bool PageBoxEditor::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == atbText_) {
-        // Enter in the text box is a new line; elsewhere it presses OK.
-        if (event->type() == QEvent::FocusIn)
-            cmdDo_[2]->setDefault(false);
-        else if (event->type() == QEvent::FocusOut)
-            cmdDo_[2]->setDefault(true);
-    } else if (event->type() == QEvent::FocusIn) {
+    if (watched != atbText_ && event->type() == QEvent::FocusIn) {
         if (auto *box = qobject_cast<QLineEdit *>(watched)) {
             // After the focus change has settled, or the click's caret wins.
             QMetaObject::invokeMethod(box, [box] { SelectAllText(box); }, Qt::QueuedConnection);
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return EditorFrame::eventFilter(watched, event);
 }
 
 // ---- the editor protocol ----------------------------------------------------------------
@@ -458,7 +414,7 @@ void PageBoxEditor::FillWindow()
     loading_ = false;
     ReleasePreview();
     atbText_->SetViewMode(0);
-    cmdDo_[1]->setEnabled(false);
+    SetChanged(false);
 }
 
 void PageBoxEditor::WriteControls(const PageBoxFormValues &v)
@@ -485,11 +441,11 @@ void PageBoxEditor::WriteControls(const PageBoxFormValues &v)
     cboAlign_[0]->setCurrentIndex(v.horizontalRow);
     cboAlign_[1]->setCurrentIndex(v.verticalRow);
     cboTextFit_->setCurrentIndex(v.textFitRow);
+    PositionValues position;
     for (int i = 0; i < 4; ++i)
-        txtCoor_[size_t(i)]->setText(v.coordinates[size_t(i)]);
-    txtRot_->setText(v.rotation);
-    txtName_->setText(v.name);
-    chkMouse_->setChecked(v.mouseAware);
+        position.SetText(PositionValues::Field(i), v.coordinates[size_t(i)]);
+    position.SetText(PositionValues::kRotation, v.rotation);
+    position_->Load(position, v.name, v.mouseAware);
     txtTextRot_->setText(v.textRotation);
     // What the handlers of these controls make of them.
     BackgroundToggled();
@@ -539,11 +495,12 @@ PageBoxFormValues PageBoxEditor::ReadControls() const
     v.verticalRow = cboAlign_[1]->currentIndex();
     v.textFitRow = cboTextFit_->currentIndex();
     v.textRotation = txtTextRot_->text();
+    const PositionValues position = position_->Values();
     for (int i = 0; i < 4; ++i)
-        v.coordinates[size_t(i)] = txtCoor_[size_t(i)]->text();
-    v.rotation = txtRot_->text();
-    v.mouseAware = chkMouse_->isChecked();
-    v.name = txtName_->text();
+        v.coordinates[size_t(i)] = position.Text(PositionValues::Field(i));
+    v.rotation = position.Text(PositionValues::kRotation);
+    v.mouseAware = position_->MouseAware();
+    v.name = position_->Name();
     return v;
 }
 
@@ -572,13 +529,14 @@ bool PageBoxEditor::Apply()
     if (!m_oPageBox)
         return false;
     // The boxes show what is written, also when the focus never left one.
-    for (QLineEdit *box : {txtCoor_[0], txtCoor_[1], txtCoor_[2], txtCoor_[3], txtFrame_, txtRot_, txtTextRot_})
+    position_->NormaliseBoxes();
+    for (QLineEdit *box : {txtFrame_, txtTextRot_})
         LeaveBox(box);
     if (!ValidateWindow())
         return false;
     if (!ApplyToPageBox(ReadControls(), *m_oPageBox, Screen(), this))
         return false;
-    cmdDo_[1]->setEnabled(false);
+    SetChanged(false);
     return true;
 }
 
@@ -588,7 +546,7 @@ void PageBoxEditor::CommandDo(int index)
         if (m_oPageBox)
             snapshot_.Restore(*m_oPageBox, Screen());
         written_ = false;
-    } else if (cmdDo_[1]->isEnabled()) {
+    } else if (Changed()) {
         if (!Apply())
             return;
         written_ = true;
@@ -598,21 +556,14 @@ void PageBoxEditor::CommandDo(int index)
     if (index == 1)
         return;
     ReleasePreview();
-    QDialog::done(index == 2 ? QDialog::Accepted : QDialog::Rejected);
+    EndRun(index == 2);
 }
 
-void PageBoxEditor::reject() { CommandDo(0); }
-
-void PageBoxEditor::closeEvent(QCloseEvent *event)
-{
-    // The close box only hides the window: nothing is restored.
-    event->accept();
-    QDialog::done(QDialog::Rejected);
-}
+void PageBoxEditor::ShowHelp() { ShowHelpTopic(2180); }
 
 void PageBoxEditor::keyReleaseEvent(QKeyEvent *event)
 {
-    QDialog::keyReleaseEvent(event);
+    EditorFrame::keyReleaseEvent(event);
 }
 
 void PageBoxEditor::SelectTab(int tab)
@@ -628,7 +579,7 @@ int PageBoxEditor::SelectedTab() const { return tabs_->currentIndex() + 1; }
 void PageBoxEditor::EnableApply()
 {
     if (!loading_)
-        cmdDo_[1]->setEnabled(true);
+        SetChanged(true);
 }
 
 void PageBoxEditor::PageRowChanged()
@@ -664,14 +615,14 @@ void PageBoxEditor::ShapeChosen()
 
 void PageBoxEditor::UpdateCaption()
 {
-    const QString name = txtName_->text();
+    const QString name = position_->Name();
     setWindowTitle(name.isEmpty() ? GetText(110816) : GetText(110816) + QStringLiteral(" - ") + name);
 }
 
 void PageBoxEditor::LeaveBox(QLineEdit *box)
 {
     const QString text = box->text();
-    const QString shown = box == txtRot_ || box == txtTextRot_ ? RotationBoxText(text) : MeasureBoxText(text);
+    const QString shown = box == txtTextRot_ ? RotationBoxText(text) : MeasureBoxText(text);
     if (shown != text)
         box->setText(shown);
 }

@@ -13,13 +13,13 @@
 #pragma once
 
 #include "app/editors/IEditor.h"
+#include "app/editors/common/EditorFrame.h"
 #include "app/editors/pagebox/PageBoxForm.h"
 #include "app/editors/pagebox/PageBoxSnapshot.h"
 #include "app/menus/IActiveTextMenu.h"
 #include "app/menus/PopupDispatcher.h"
 #include "platform/Event.h"
 
-#include <QDialog>
 #include <array>
 #include <memory>
 #include <vector>
@@ -48,8 +48,9 @@ class ColorTab;
 class FontControls;
 class MainWindow;
 class PicturePanel;
+class PositionTab;
 
-class PageBoxEditor final : public QDialog, public IElementEditor, public IActiveTextMenu {
+class PageBoxEditor final : public EditorFrame, public IElementEditor, public IActiveTextMenu {
 public:
     explicit PageBoxEditor(QWidget *parent = nullptr);
     ~PageBoxEditor() override;
@@ -85,9 +86,6 @@ public:
     FontControls *Font() const { return font_; }
     // 0 text colour, 1 background, 2 border.
     ColorTab *Colors(int i) const { return colors_[size_t(i)]; }
-    QPushButton *OkButton() const { return cmdDo_[2]; }
-    QPushButton *ApplyButton() const { return cmdDo_[1]; }
-    QPushButton *CancelButton() const { return cmdDo_[0]; }
     ActiveTextBox *TextBox() const { return atbText_; }
     QAction *ReferenceButton() const { return reference_; }
     QAction *PreviewButton() const { return preview_; }
@@ -96,6 +94,7 @@ public:
     QComboBox *PositionList() const { return cboPosition_; }
     QComboBox *AlignmentList(int i) const { return cboAlign_[size_t(i)]; }
     QComboBox *TextFitList() const { return cboTextFit_; }
+    PositionTab *Position() const { return position_; }
     QLineEdit *TextRotationBox() const { return txtTextRot_; }
     QCheckBox *WrapBox() const { return chkWrap_; }
     QCheckBox *BackgroundBox() const { return chkBack_; }
@@ -104,15 +103,9 @@ public:
     QRadioButton *ShapeOption(int i) const { return optShape_[size_t(i)]; }
     QSlider *CornerSlider() const { return sldRoundRect_; }
     QLabel *CornerLabel() const { return lblRoundRect_; }
-    QLineEdit *CoordinateBox(int i) const { return txtCoor_[size_t(i)]; }
-    QLineEdit *RotationBox() const { return txtRot_; }
-    QCheckBox *MouseBox() const { return chkMouse_; }
-    QLineEdit *NameBox() const { return txtName_; }
     PopupRequest &MenuRequest() { return popup_; }
 
 protected:
-    void reject() override;
-    void closeEvent(QCloseEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -142,6 +135,8 @@ private:
     void ShapeChosen();
     void UpdateCaption();
     void LeaveBox(QLineEdit *box);
+    void PressFrameButton(int index) override { CommandDo(index); }
+    void ShowHelp() override;
     void PreviewToggled(bool pressed);
     void ReleasePreview();
     void ItemClicked(std::shared_ptr<kvLabelPrinter5::RtfStringEx> &item);
@@ -159,10 +154,10 @@ private:
     bool loading_ = false;
     bool placed_ = false;
     std::unique_ptr<kvLabelPrinter5::Helper> numbers_;
+    PositionTab *position_ = nullptr;
     PopupRequest popup_;
 
     QTabWidget *tabs_ = nullptr;
-    std::array<QPushButton *, 3> cmdDo_{};
     // Picture.
     PicturePanel *picture_ = nullptr;
     // Text.
@@ -191,10 +186,6 @@ private:
     std::array<QCheckBox *, 2> chkNoPage_{};
     QComboBox *cboPosition_ = nullptr;
     // Position.
-    std::array<QLineEdit *, 4> txtCoor_{};
-    QLineEdit *txtRot_ = nullptr;
-    QCheckBox *chkMouse_ = nullptr;
-    QLineEdit *txtName_ = nullptr;
 
     std::vector<platform::Connection> connections_;
 };

@@ -6,6 +6,7 @@
 #include "app/editors/activetext/ActiveTextBox.h"
 #include "app/editors/common/ColorTab.h"
 #include "app/editors/common/FontControls.h"
+#include "app/editors/common/PositionTab.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/menus/PopupDispatcher.h"
 #include "app/shell/DialogHelpers.h"
@@ -106,14 +107,12 @@ void NormaliseMeasure(QLineEdit *box)
 } // namespace
 
 TextEditor::TextEditor()
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : EditorFrame(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       helper_(std::make_unique<Helper>())
 {
-    InstallHelpKey(this, 2060);
     // text-ids: 110782 109005 102069 110307 102070 110866 110500 104027
     setObjectName(QStringLiteral("frmText"));
-    loading_ = true;
-    auto *outer = new QVBoxLayout(this);
+    SetLoading(true);
     tabs_ = new QTabWidget(this);
     // All eight tabs in view: the window is as wide as the tab row.
     tabs_->tabBar()->setUsesScrollButtons(false);
@@ -122,32 +121,12 @@ TextEditor::TextEditor()
     BuildColorTabs();
     tabs_->addTab(BuildShapeTab(), GetText(110500));
     tabs_->addTab(BuildPositionTab(), GetText(104027));
-    outer->addWidget(tabs_, 1);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    ok_ = new QPushButton(GetText(103002), this);
-    apply_ = new QPushButton(GetText(103003), this);
-    cancel_ = new QPushButton(GetText(103009), this);
-    ok_->setDefault(true);
-    apply_->setAutoDefault(false);
-    cancel_->setAutoDefault(false);
-    apply_->setEnabled(false);
-    buttons->addWidget(ok_);
-    buttons->addWidget(apply_);
-    buttons->addWidget(cancel_);
-    outer->addLayout(buttons);
-    connect(cancel_, &QPushButton::clicked, this, [this] { ButtonClicked(0); });
-    connect(apply_, &QPushButton::clicked, this, [this] { ButtonClicked(1); });
-    connect(ok_, &QPushButton::clicked, this, [this] { ButtonClicked(2); });
+    SetUpFrame(tabs_, FrameOptions{});
 
     // Numeric filters of the boxes that take numbers.
-    for (QLineEdit *box : coor_)
-        helper_->LimitToNumbersOn(box, kvNT_Decimal | kvNT_Negative);
-    for (QLineEdit *box : {frameSize_, outlineSize_, rotation_, textRotation_})
+    for (QLineEdit *box : {frameSize_, outlineSize_, textRotation_})
         helper_->LimitToNumbersOn(box, kvNT_Decimal);
-    for (QLineEdit *box : {coor_[0], coor_[1], coor_[2], coor_[3], frameSize_, outlineSize_, rotation_,
-                           textRotation_, angle_, name_})
+    for (QLineEdit *box : {frameSize_, outlineSize_, textRotation_, angle_})
         box->installEventFilter(this);
 
     // Once every control has its text: the tabs take keys nothing else uses.
@@ -155,12 +134,12 @@ TextEditor::TextEditor()
     tabs_->setCurrentIndex(std::clamp<int>(Placement().LastTab, 0, tabs_->count() - 1));
     resize(sizeHint().expandedTo(QSize(640, 480)));
     RefreshCaption();
-    loading_ = false;
+    SetLoading(false);
 }
 
 TextEditor::~TextEditor()
 {
-    for (QLineEdit *box : {coor_[0], coor_[1], coor_[2], coor_[3], frameSize_, outlineSize_, rotation_, textRotation_}) {
+    for (QLineEdit *box : {frameSize_, outlineSize_, textRotation_}) {
         try {
             helper_->LimitToNumbersOff(box);
         } catch (const platform::ComError &) {
@@ -206,7 +185,7 @@ QWidget *TextEditor::BuildContentTab()
     box_ = new ActiveTextBox(page);
     box_->setObjectName(QStringLiteral("atbText"));
     box_->SetMultiLine(true);
-    box_->installEventFilter(this);
+    KeepEnterIn(box_);
     layout->addWidget(box_, 1);
     connections_.push_back(box_->Change.Connect([this] { MarkChanged(); }));
     connections_.push_back(box_->GetPreviewText.Connect(
@@ -391,38 +370,11 @@ QWidget *TextEditor::BuildShapeTab()
 
 QWidget *TextEditor::BuildPositionTab()
 {
-    // text-ids: 110010 110011 109012-109018 109024 109025 109027 109028
-    auto *page = new QWidget(this);
-    auto *layout = new QGridLayout(page);
-    const struct {
-        int label;
-        int tip;
-    } boxes[] = {{110010, 110011}, {109012, 109013}, {109014, 109024}, {109015, 109025}};
-    for (int i = 0; i < 4; ++i) {
-        coor_[size_t(i)] = Box(page, 10, boxes[i].tip);
-        layout->addWidget(Label(boxes[i].label, page, coor_[size_t(i)]), i, 0);
-        layout->addWidget(coor_[size_t(i)], i, 1);
-        ConnectChange(coor_[size_t(i)]);
-        AttachInchPicker(coor_[size_t(i)]);
-    }
     // Six characters: a rotation typed with two decimals is rounded on leaving.
-    rotation_ = Box(page, 6, 109028);
-    layout->addWidget(Label(109027, page, rotation_), 4, 0);
-    layout->addWidget(rotation_, 4, 1);
-    ConnectChange(rotation_);
-    mouse_ = new QCheckBox(GetText(109016), page);
-    layout->addWidget(mouse_, 5, 0, 1, 2);
-    ConnectChange(mouse_);
-    name_ = Box(page, 32, 109018);
-    layout->addWidget(Label(109017, page, name_), 6, 0);
-    layout->addWidget(name_, 6, 1, 1, 2);
-    connect(name_, &QLineEdit::textChanged, this, [this] {
-        MarkChanged();
-        RefreshCaption();
-    });
-    layout->setColumnStretch(2, 1);
-    layout->setRowStretch(7, 1);
-    return page;
+    position_ = new PositionTab(this, PositionValues::kLongRotationLength);
+    connections_.push_back(position_->Changed.Connect([this] { MarkChanged(); }));
+    connections_.push_back(position_->NameChanged.Connect([this] { RefreshCaption(); }));
+    return position_;
 }
 
 void TextEditor::ConnectChange(QObject *control)
@@ -437,20 +389,14 @@ void TextEditor::ConnectChange(QObject *control)
         connect(slider, &QSlider::valueChanged, this, [this] { MarkChanged(); });
 }
 
-void TextEditor::MarkChanged()
-{
-    if (!loading_)
-        apply_->setEnabled(true);
-}
-
-bool TextEditor::Changed() const { return apply_->isEnabled(); }
+void TextEditor::ShowHelp() { ShowHelpTopic(2060); }
 
 QString TextEditor::Caption() const { return windowTitle(); }
 
 void TextEditor::RefreshCaption()
 {
     // text-ids: 110867
-    const QString name = name_ ? name_->text() : QString();
+    const QString name = position_ ? position_->Name() : QString();
     setWindowTitle(name.isEmpty() ? GetText(110867) : GetText(110867) + QStringLiteral(" - ") + name);
 }
 
@@ -476,9 +422,9 @@ void TextEditor::SetText(const std::shared_ptr<Text> &text)
     wizardRequested_ = false;
     // A use ended by the close box may have left the preview on.
     LeavePreview();
-    loading_ = true;
+    SetLoading(true);
     box_->SetText(QString());
-    loading_ = false;
+    SetLoading(false);
     if (text)
         LoadControls();
 }
@@ -487,7 +433,7 @@ void TextEditor::LoadControls()
 {
     const std::shared_ptr<Text> &text = editing_.Element();
     const TextControls c = TextControlsFromElement(*text);
-    loading_ = true;
+    SetLoading(true);
     box_->SetData(text.get());
     box_->SetViewMode(0);
     for (const char *key : {"FIELD", "COUNTER", "REFERENCE"})
@@ -495,13 +441,13 @@ void TextEditor::LoadControls()
     ToolAction(QStringLiteral("PREVIEW"))->setChecked(false);
 
     wrap_->setChecked(c.wrap);
-    coor_[0]->setText(c.left);
-    coor_[1]->setText(c.top);
-    coor_[2]->setText(c.width);
-    coor_[3]->setText(c.height);
-    rotation_->setText(c.rotation);
-    name_->setText(c.name);
-    mouse_->setChecked(c.mouseAware);
+    PositionValues position;
+    position.SetText(PositionValues::kLeft, c.left);
+    position.SetText(PositionValues::kTop, c.top);
+    position.SetText(PositionValues::kWidth, c.width);
+    position.SetText(PositionValues::kHeight, c.height);
+    position.SetText(PositionValues::kRotation, c.rotation);
+    position_->Load(position, c.name, c.mouseAware);
     fonts_->SetFont(c.font);
     align_[0]->setCurrentIndex(IndexOfData(align_[0], c.alignment & (kvTA_Left | kvTA_Center | kvTA_Right)));
     align_[1]->setCurrentIndex(IndexOfData(align_[1], c.alignment & (kvTA_Top | kvTA_Middle | kvTA_Bottom)));
@@ -535,8 +481,8 @@ void TextEditor::LoadControls()
     ShapeChosen();
     roundRect_->setValue(c.roundRect);
     RefreshCaption();
-    loading_ = false;
-    apply_->setEnabled(false);
+    SetLoading(false);
+    SetChanged(false);
 }
 
 TextControls TextEditor::Controls() const
@@ -568,13 +514,14 @@ TextControls TextEditor::Controls() const
         if (shape_[size_t(i)]->isChecked())
             c.shape = i;
     c.roundRect = roundRect_->value();
-    c.left = coor_[0]->text();
-    c.top = coor_[1]->text();
-    c.width = coor_[2]->text();
-    c.height = coor_[3]->text();
-    c.rotation = rotation_->text();
-    c.mouseAware = mouse_->isChecked();
-    c.name = name_->text();
+    const PositionValues position = position_->Values();
+    c.left = position.Text(PositionValues::kLeft);
+    c.top = position.Text(PositionValues::kTop);
+    c.width = position.Text(PositionValues::kWidth);
+    c.height = position.Text(PositionValues::kHeight);
+    c.rotation = position.Text(PositionValues::kRotation);
+    c.mouseAware = position_->MouseAware();
+    c.name = position_->Name();
     return c;
 }
 
@@ -588,14 +535,13 @@ void TextEditor::ButtonClicked(int index)
     if (index == 0) {
         editing_.Cancel();
     } else {
-        const bool wrote = index == 2 ? editing_.Ok(Controls(), apply_->isEnabled())
-                                      : editing_.Apply(Controls(), apply_->isEnabled());
+        const bool wrote = index == 2 ? editing_.Ok(Controls(), Changed()) : editing_.Apply(Controls(), Changed());
         if (!wrote) {
             ShowMessage(GetText(110605), MbIconStop, this);
             return;
         }
     }
-    apply_->setEnabled(false);
+    SetChanged(false);
     SaveFormPosition(this, Placement(), int16_t(tabs_->currentIndex()));
     if (index == 1)
         return;
@@ -616,19 +562,6 @@ void TextEditor::LeavePreview()
         preview->setChecked(false);
         ToolbarCommand(QStringLiteral("PREVIEW"));
     }
-}
-
-void TextEditor::reject()
-{
-    // Esc is the Cancel button.
-    ButtonClicked(0);
-}
-
-void TextEditor::closeEvent(QCloseEvent *event)
-{
-    // The close box only hides the window: nothing is written or restored.
-    event->accept();
-    done(QDialog::Rejected);
 }
 
 void TextEditor::showEvent(QShowEvent *event)
@@ -658,38 +591,30 @@ void TextEditor::ShowModal(QWidget *owner)
 
 bool TextEditor::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == box_) {
-        // While the content box has the focus Enter is a new line there.
-        if (event->type() == QEvent::FocusIn)
-            ok_->setDefault(false);
-        else if (event->type() == QEvent::FocusOut)
-            ok_->setDefault(true);
-        return QDialog::eventFilter(watched, event);
-    }
     auto *box = qobject_cast<QLineEdit *>(watched);
     if (!box)
-        return QDialog::eventFilter(watched, event);
+        return EditorFrame::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {
         SelectAllText(box);
     } else if (event->type() == QEvent::FocusOut) {
-        const bool wasLoading = loading_;
-        const bool changed = apply_->isEnabled();
+        const bool wasLoading = Loading();
+        const bool changed = Changed();
         // Correcting a box's text is no change of its own.
-        loading_ = true;
-        if (box == rotation_ || box == textRotation_ || box == angle_) {
+        SetLoading(true);
+        if (box == textRotation_ || box == angle_) {
             box->setText(RotationBoxText(box->text()));
             if (box == angle_) {
                 syncingAngle_ = true;
                 angleSlider_->setValue(int(platform::RoundHalfEven(RotationBoxValue(angle_->text()))));
                 syncingAngle_ = false;
             }
-        } else if (box != name_) {
+        } else {
             NormaliseMeasure(box);
         }
-        loading_ = wasLoading;
-        apply_->setEnabled(changed);
+        SetLoading(wasLoading);
+        SetChanged(changed);
     }
-    return QDialog::eventFilter(watched, event);
+    return EditorFrame::eventFilter(watched, event);
 }
 
 void TextEditor::CircleChosen(int index)

@@ -10,11 +10,11 @@
 #pragma once
 
 #include "app/editors/IEditor.h"
+#include "app/editors/common/EditorFrame.h"
 #include "app/editors/text/TextEditing.h"
 #include "app/menus/IActiveTextMenu.h"
 #include "platform/Event.h"
 
-#include <QDialog>
 #include <array>
 #include <memory>
 #include <vector>
@@ -44,8 +44,9 @@ namespace Quillmark5 {
 class ActiveTextBox;
 class ColorTab;
 class FontControls;
+class PositionTab;
 
-class TextEditor : public QDialog, public IElementEditor, public IActiveTextMenu {
+class TextEditor : public EditorFrame, public IElementEditor, public IActiveTextMenu {
 public:
     // The tabs in order.
     enum Tab { kTabContent, kTabFormat, kTabTextColor, kTabBackground, kTabFrame, kTabOutline, kTabShape, kTabPosition };
@@ -93,12 +94,10 @@ public:
     QAction *ToolAction(const QString &key) const;
     FontControls *Fonts() const { return fonts_; }
     ColorTab *Colors(int index) const { return colorTabs_[size_t(index)]; }
-    QPushButton *OkButton() const { return ok_; }
-    QPushButton *ApplyButton() const { return apply_; }
-    QPushButton *CancelButton() const { return cancel_; }
     QComboBox *HorizontalAlignment() const { return align_[0]; }
     QComboBox *VerticalAlignment() const { return align_[1]; }
     QComboBox *TextFitList() const { return textFit_; }
+    PositionTab *Position() const { return position_; }
     QCheckBox *WrapBox() const { return wrap_; }
     QLineEdit *TextRotationBox() const { return textRotation_; }
     QRadioButton *CircleOption(int index) const { return circle_[size_t(index)]; }
@@ -114,20 +113,10 @@ public:
     QAbstractButton *OutlineFillButton(bool full) const { return full ? fillFull_ : fillEmpty_; }
     QRadioButton *ShapeOption(int index) const { return shape_[size_t(index)]; }
     QSlider *RoundRectSlider() const { return roundRect_; }
-    QLineEdit *MeasureBox(int index) const { return coor_[size_t(index)]; }
-    QLineEdit *RotationBox() const { return rotation_; }
-    QCheckBox *MouseBox() const { return mouse_; }
-    QLineEdit *NameBox() const { return name_; }
-    // The window's record of unwritten changes.
-    bool Changed() const;
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-
-public:
-    void reject() override;
 
 private:
     QWidget *BuildContentTab();
@@ -135,8 +124,9 @@ private:
     void BuildColorTabs();
     QWidget *BuildShapeTab();
     QWidget *BuildPositionTab();
+    void PressFrameButton(int index) override { ButtonClicked(index); }
+    void ShowHelp() override;
     void ConnectChange(QObject *control);
-    void MarkChanged();
     void LoadControls();
     void CircleChosen(int index);
     void ShapeChosen();
@@ -153,7 +143,6 @@ private:
 
     TextEditing editing_;
     std::unique_ptr<kvLabelPrinter5::Helper> helper_;
-    bool loading_ = false;
     bool syncingAngle_ = false;
     bool outlinePending_ = false;
     bool wizardRequested_ = false;
@@ -161,6 +150,7 @@ private:
     std::vector<platform::Connection> connections_;
 
     QTabWidget *tabs_ = nullptr;
+    PositionTab *position_ = nullptr;
     QToolBar *toolbar_ = nullptr;
     ActiveTextBox *box_ = nullptr;
     FontControls *fonts_ = nullptr;
@@ -192,13 +182,6 @@ private:
     std::array<QRadioButton *, 3> shape_{};
     QSlider *roundRect_ = nullptr;
     QLabel *roundRectLabel_ = nullptr;
-    std::array<QLineEdit *, 4> coor_{};
-    QLineEdit *rotation_ = nullptr;
-    QCheckBox *mouse_ = nullptr;
-    QLineEdit *name_ = nullptr;
-    QPushButton *ok_ = nullptr;
-    QPushButton *apply_ = nullptr;
-    QPushButton *cancel_ = nullptr;
 };
 
 // Registers the text editor for text elements and the active-item dialog.

@@ -3,6 +3,7 @@
 // ZXingReader; the editor opened from the main window with its undo step;
 // the data-field and counter popups inserting into the content.
 #include "app/mainwindow/JobFilesFixture.h"
+#include "app/support/PositionControls.h"
 #include "app/support/ScriptedPopupSeam.h"
 
 #include "app/editors/activetext/ActiveTextBox.h"
@@ -102,7 +103,7 @@ TEST_F(BarcodeReadBackTest, TheMainWindowOpensTheRegisteredEditorAndRecordsItsSt
         seen = editor != nullptr;
         if (!editor)
             return;
-        editor->NameBox()->setText(QStringLiteral("Lot"));
+        QuillmarkTest::PositionBox(&*editor, "positionName")->setText(QStringLiteral("Lot"));
         editor->ClickButton(2);
     });
     window->EditElement(barcode);

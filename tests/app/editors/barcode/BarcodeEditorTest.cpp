@@ -2,6 +2,7 @@
 // option panel per symbology, the preview and the quick info, the content
 // items, the buttons with Success, and the boxes of the position page.
 #include "BarcodeTestSupport.h"
+#include "app/support/PositionControls.h"
 #include "app/support/UrlOpenerScope.h"
 
 #include "app/editors/activetext/ActiveTextBox.h"
@@ -102,7 +103,7 @@ TEST_F(BarcodeEditorTest, LoadingChoosesTheEntryAndItsCheckBoxesAndOkKeepsTheExt
         EXPECT_EQ(editor_->SymbologyList()->currentIndex(), c.entry);
         EXPECT_TRUE(qobject_cast<QCheckBox *>(editor_->OptionControl(c.box))->isChecked());
         EXPECT_FALSE(ApplyEnabled()) << "loading ends with Apply disabled";
-        editor_->NameBox()->setText(QStringLiteral("renamed"));
+        QuillmarkTest::PositionBox(&*editor_, "positionName")->setText(QStringLiteral("renamed"));
         EXPECT_TRUE(ApplyEnabled());
         EXPECT_EQ(editor_->windowTitle(), GetText(109002) + " - renamed");
         editor_->ClickButton(2);
@@ -111,7 +112,7 @@ TEST_F(BarcodeEditorTest, LoadingChoosesTheEntryAndItsCheckBoxesAndOkKeepsTheExt
         EXPECT_EQ(b->Name(), QStringLiteral("renamed"));
         EXPECT_EQ(b->FontName(), QStringLiteral("Arial")) << "a font the list lacks stays";
     }
-    editor_->NameBox()->clear();
+    QuillmarkTest::PositionBox(&*editor_, "positionName")->clear();
     EXPECT_EQ(editor_->windowTitle(), GetText(109002));
 }
 
@@ -169,7 +170,7 @@ TEST_F(BarcodeEditorTest, ApplyThenCancelRestoresTheElementWithItsCounters)
     b->SetName(QStringLiteral("before"));
     editor_->SetObject(b);
 
-    editor_->NameBox()->setText(QStringLiteral("after"));
+    QuillmarkTest::PositionBox(&*editor_, "positionName")->setText(QStringLiteral("after"));
     editor_->SymbologyList()->setCurrentIndex(16); // QR Code
     editor_->ContentBox()->SetText(QStringLiteral("other"));
     editor_->ClickButton(1);
@@ -424,20 +425,20 @@ TEST_F(BarcodeEditorTest, RotationAndPositionBoxes)
     // The box takes five characters.
     for (const Case &c : {Case{"359.96", "359.9"}, Case{"365", "0"}, Case{"12.34", "12.3"}, Case{"", "0"},
                           Case{"45", "45"}, Case{"360", "0"}}) {
-        editor_->RotationBox()->setText(QString::fromLatin1(c.typed));
-        editor_->RotationBox()->editingFinished();
-        EXPECT_EQ(editor_->RotationBox()->text(), QString::fromLatin1(c.shown)) << c.typed;
+        QuillmarkTest::PositionBox(&*editor_, "positionRotation")->setText(QString::fromLatin1(c.typed));
+        QuillmarkTest::PositionBox(&*editor_, "positionRotation")->editingFinished();
+        EXPECT_EQ(QuillmarkTest::PositionBox(&*editor_, "positionRotation")->text(), QString::fromLatin1(c.shown)) << c.typed;
     }
-    editor_->CoordinateBox(0)->setText(QString());
-    editor_->CoordinateBox(0)->editingFinished();
-    EXPECT_EQ(editor_->CoordinateBox(0)->text(), FormatMeasure(0));
+    QuillmarkTest::PositionCoordinate(&*editor_, 0)->setText(QString());
+    QuillmarkTest::PositionCoordinate(&*editor_, 0)->editingFinished();
+    EXPECT_EQ(QuillmarkTest::PositionCoordinate(&*editor_, 0)->text(), FormatMeasure(0));
 
     // 360 typed and OK pressed at once: the box's rule still applies.
     auto b = Make(kvCode128, QStringLiteral("A"));
     b->Geometrics()->SetRotation(90);
     editor_->SetObject(b);
-    editor_->RotationBox()->setText(QStringLiteral("360"));
-    editor_->NameBox()->setText(QStringLiteral("turned"));
+    QuillmarkTest::PositionBox(&*editor_, "positionRotation")->setText(QStringLiteral("360"));
+    QuillmarkTest::PositionBox(&*editor_, "positionName")->setText(QStringLiteral("turned"));
     editor_->ClickButton(2);
     EXPECT_TRUE(Seam().shown.empty());
     EXPECT_FLOAT_EQ(b->Geometrics()->Rotation(), 0.0f);
@@ -446,8 +447,8 @@ TEST_F(BarcodeEditorTest, RotationAndPositionBoxes)
     // Autosize other than manual locks width and height.
     editor_->AutosizeList()->setCurrentIndex(2);
     editor_->AutosizeList()->activated(2);
-    EXPECT_FALSE(editor_->CoordinateBox(2)->isEnabled());
-    EXPECT_TRUE(editor_->CoordinateBox(0)->isEnabled());
+    EXPECT_FALSE(QuillmarkTest::PositionCoordinate(&*editor_, 2)->isEnabled());
+    EXPECT_TRUE(QuillmarkTest::PositionCoordinate(&*editor_, 0)->isEnabled());
 }
 
 TEST_F(BarcodeEditorTest, HelpTopicsAndTintedIcons)

@@ -1,6 +1,7 @@
 // The main window opens the registered graphic editor on a graphic and
 // records one undo step, named by the editor's caption, when it succeeds.
 #include "app/mainwindow/JobFilesFixture.h"
+#include "app/support/PositionControls.h"
 #include "app/support/ScriptedPopupSeam.h"
 
 #include "app/editors/graphic/GraphicEditor.h"
@@ -66,7 +67,7 @@ TEST_F(GraphicEditorMainWindowTest, EditElementRunsTheEditorAndRecordsItsStep)
     const int32_t steps = window->lbpMain()->UndoRedo()->UndoCount();
 
     WhenShown([](GraphicEditor &editor) {
-        editor.MouseBox()->click();
+        QuillmarkTest::MouseAwareBox(&editor)->click();
         editor.ClickButton(2);
     });
     window->EditElement(graphic);
@@ -77,7 +78,7 @@ TEST_F(GraphicEditorMainWindowTest, EditElementRunsTheEditorAndRecordsItsStep)
 
     // Cancel: the element as it was, no step.
     WhenShown([](GraphicEditor &editor) {
-        editor.MouseBox()->click();
+        QuillmarkTest::MouseAwareBox(&editor)->click();
         editor.ClickButton(1);
         editor.ClickButton(0);
     });

@@ -22,6 +22,7 @@
 #include "engine/model/LabelGroup.h"
 #include "engine/model/LabelGroups.h"
 #include "PictureFiles.h"
+#include "app/support/PositionControls.h"
 #include "app/support/ScriptedDialogSeam.h"
 #include "app/support/ScriptedMessageSeam.h"
 
@@ -86,7 +87,7 @@ TEST_F(GraphicEditorTest, OkWithoutChangeWritesNothingAndSucceeds)
     graphic->Geometrics()->SetRotation(12.25f);
     Open();
     EXPECT_FALSE(ApplyEnabled());
-    EXPECT_EQ(editor.RotationBox()->text(), RotationText(12.2));
+    EXPECT_EQ(QuillmarkTest::PositionBox(&editor, "positionRotation")->text(), RotationText(12.2));
     editor.ClickButton(2);
     EXPECT_TRUE(editor.Success());
     EXPECT_FLOAT_EQ(graphic->Geometrics()->Rotation(), 12.25f);
@@ -100,7 +101,7 @@ TEST_F(GraphicEditorTest, SuccessFollowsTheButtonsOfEachEdit)
     EXPECT_FALSE(editor.Success());
 
     editor.SetObject(graphic);
-    editor.MouseBox()->click();
+    QuillmarkTest::MouseAwareBox(&editor)->click();
     ASSERT_TRUE(ApplyEnabled());
     editor.ClickButton(1);
     EXPECT_EQ(graphic->MouseAware(), !aware);
@@ -110,7 +111,7 @@ TEST_F(GraphicEditorTest, SuccessFollowsTheButtonsOfEachEdit)
     // A new hand-in starts again; Apply then Cancel restores.
     editor.SetObject(graphic);
     EXPECT_FALSE(editor.Success());
-    editor.MouseBox()->click();
+    QuillmarkTest::MouseAwareBox(&editor)->click();
     editor.ClickButton(1);
     EXPECT_EQ(graphic->MouseAware(), aware);
     editor.ClickButton(0);
@@ -163,7 +164,7 @@ TEST_F(GraphicEditorTest, AFileThatIsNoPictureLeavesTheElementAsItWas)
     ASSERT_EQ(messages.seam->shown.size(), 2u);
     EXPECT_TRUE(messages.seam->shown[0].text.startsWith(GetText(110874)));
     // Something else changed, so OK writes: the picture is the old one.
-    editor.MouseBox()->click();
+    QuillmarkTest::MouseAwareBox(&editor)->click();
     editor.ClickButton(2);
     EXPECT_EQ(graphic->ImagePlus()->GdipSourceStream(), png);
 }
@@ -203,7 +204,7 @@ TEST_F(GraphicEditorTest, AStoredPictureAfterABoundOneOpensWithoutField)
     other->ImagePlus()->SetPicture(QVariant(EncodedImage(FourColourImage(), "PNG")));
     editor.SetObject(other);
     EXPECT_EQ(editor.CurrentField(), QString());
-    editor.MouseBox()->click();
+    QuillmarkTest::MouseAwareBox(&editor)->click();
     editor.ClickButton(2);
     EXPECT_EQ(other->DataMode(), 1);
     EXPECT_TRUE(other->ImagePlus()->HasPicture());
@@ -264,7 +265,7 @@ TEST_F(GraphicEditorTest, AListWithoutSelectionShowsItsTab)
     const bool aware = graphic->MouseAware();
     Open();
     editor.LineList(3)->setCurrentIndex(-1);
-    editor.MouseBox()->click();
+    QuillmarkTest::MouseAwareBox(&editor)->click();
     messages.seam->Answer(MrOk);
     editor.ClickButton(2);
     ASSERT_EQ(messages.seam->shown.size(), 1u);
@@ -393,15 +394,15 @@ TEST_F(GraphicEditorTest, BoxesAreNormalisedOnLeaving)
     const Case rotations[] = {{"400", "0"}, {"12.25", RotationText(12.2)}, {"", "0"}, {"abc", "0"},
                               {"-15", "0"}, {"45", "45"}};
     for (const Case &c : rotations) {
-        editor.RotationBox()->setText(QString::fromLatin1(c.typed));
-        Q_EMIT editor.RotationBox()->editingFinished();
-        EXPECT_EQ(editor.RotationBox()->text(), c.shown) << c.typed;
+        QuillmarkTest::PositionBox(&editor, "positionRotation")->setText(QString::fromLatin1(c.typed));
+        Q_EMIT QuillmarkTest::PositionBox(&editor, "positionRotation")->editingFinished();
+        EXPECT_EQ(QuillmarkTest::PositionBox(&editor, "positionRotation")->text(), c.shown) << c.typed;
     }
     const Case coordinates[] = {{"", FormatMeasure(0)}, {"abc", FormatMeasure(0)}, {"1.25", FormatMeasure(12.5f)}};
     for (const Case &c : coordinates) {
-        editor.Coordinate(0)->setText(QString::fromLatin1(c.typed));
-        Q_EMIT editor.Coordinate(0)->editingFinished();
-        EXPECT_EQ(editor.Coordinate(0)->text(), c.shown) << c.typed;
+        QuillmarkTest::PositionCoordinate(&editor, 0)->setText(QString::fromLatin1(c.typed));
+        Q_EMIT QuillmarkTest::PositionCoordinate(&editor, 0)->editingFinished();
+        EXPECT_EQ(QuillmarkTest::PositionCoordinate(&editor, 0)->text(), c.shown) << c.typed;
     }
 }
 
@@ -409,8 +410,8 @@ TEST_F(GraphicEditorTest, ARotationJustBelow360IsNotRefused)
 {
     graphic->Geometrics()->SetRotation(359.96f);
     Open();
-    EXPECT_EQ(editor.RotationBox()->text(), QStringLiteral("0"));
-    editor.MouseBox()->click();
+    EXPECT_EQ(QuillmarkTest::PositionBox(&editor, "positionRotation")->text(), QStringLiteral("0"));
+    QuillmarkTest::MouseAwareBox(&editor)->click();
     editor.ClickButton(2);
     EXPECT_TRUE(editor.Success());
     EXPECT_FLOAT_EQ(graphic->Geometrics()->Rotation(), 0.0f);
@@ -420,8 +421,8 @@ TEST_F(GraphicEditorTest, TheCaptionCarriesTheName)
 {
     Open();
     EXPECT_EQ(editor.Caption(), GetText(110606) + QStringLiteral(" - Box"));
-    editor.NameBox()->setText(QString());
-    Q_EMIT editor.NameBox()->textEdited(QString());
+    QuillmarkTest::PositionBox(&editor, "positionName")->setText(QString());
+    Q_EMIT QuillmarkTest::PositionBox(&editor, "positionName")->textEdited(QString());
     EXPECT_EQ(editor.Caption(), GetText(110606));
     EXPECT_TRUE(ApplyEnabled());
 }

@@ -2,6 +2,7 @@
 // element editors, the references popup with the page box's references
 // only, the preview through the main window's reference values, and one
 // undo step named by the caption on OK.
+#include "app/support/PositionControls.h"
 #include "app/support/ScriptedMessageSeam.h"
 #include "app/support/ScriptedPopupSeam.h"
 #include "app/support/SettingsSandbox.h"
@@ -84,7 +85,7 @@ TEST(PageBoxEditorInMainWindow, EditsThePageBoxWithReferencesAndOneUndoStep)
         editor.PreviewButton()->trigger();
         previewText = editor.TextBox()->toPlainText();
         editor.PreviewButton()->trigger();
-        editor.NameBox()->setText(QStringLiteral("Header"));
+        QuillmarkTest::PositionBox(&editor, "positionName")->setText(QStringLiteral("Header"));
         editor.OkButton()->click();
     });
     window->EditPageBox(box);
@@ -120,7 +121,7 @@ TEST(PageBoxEditorInMainWindow, EditsThePageBoxWithReferencesAndOneUndoStep)
         SCOPED_TRACE(t.name);
         window->SetIsDirty(false);
         WhenEditorShows([&](PageBoxEditor &editor) {
-            editor.NameBox()->setText(QString::fromLatin1(t.typed));
+            QuillmarkTest::PositionBox(&editor, "positionName")->setText(QString::fromLatin1(t.typed));
             editor.ApplyButton()->click();
             if (t.cancel)
                 editor.CancelButton()->click();

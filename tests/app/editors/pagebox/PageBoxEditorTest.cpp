@@ -1,6 +1,7 @@
 // The page-box editor's window: the hand-in, the buttons and Success, the
 // dependent controls, the entry boxes and the caption.
 #include "app/editors/pagebox/PageBoxEditorFixture.h"
+#include "app/support/PositionControls.h"
 
 #include "engine/model/Geometrics.h"
 #include "engine/model/ImagePlus.h"
@@ -26,9 +27,9 @@ TEST_F(PageBoxEditorTest, HandInFillsTheWindowWithApplyOff)
     EXPECT_TRUE(editor->ShapeOption(1)->isChecked());
     EXPECT_EQ(editor->CornerSlider()->value(), 30);
     EXPECT_TRUE(editor->CornerSlider()->isEnabled());
-    EXPECT_EQ(editor->CoordinateBox(3)->text(), QStringLiteral("1.55"));
-    EXPECT_EQ(editor->RotationBox()->text(), QStringLiteral("30"));
-    EXPECT_EQ(editor->NameBox()->text(), QStringLiteral("Footer"));
+    EXPECT_EQ(QuillmarkTest::PositionCoordinate(&*editor, 3)->text(), QStringLiteral("1.55"));
+    EXPECT_EQ(QuillmarkTest::PositionBox(&*editor, "positionRotation")->text(), QStringLiteral("30"));
+    EXPECT_EQ(QuillmarkTest::PositionBox(&*editor, "positionName")->text(), QStringLiteral("Footer"));
     EXPECT_EQ(editor->windowTitle(), GetText(110816) + QStringLiteral(" - Footer"));
     EXPECT_EQ(editor->TextBox()->Text(), Content());
     EXPECT_EQ(editor->TextBox()->ViewMode(), 0);
@@ -44,7 +45,7 @@ TEST_F(PageBoxEditorTest, OkWithoutChangesWritesNothingAndSucceeds)
 
 TEST_F(PageBoxEditorTest, ApplyThenCancelRestoresAndFails)
 {
-    TypeAndLeave(editor->NameBox(), QStringLiteral("Header"));
+    TypeAndLeave(QuillmarkTest::PositionBox(&*editor, "positionName"), QStringLiteral("Header"));
     editor->ShapeOption(2)->click();
     ASSERT_TRUE(editor->ApplyButton()->isEnabled());
     editor->CommandDo(1);
@@ -63,7 +64,7 @@ TEST_F(PageBoxEditorTest, ApplyThenCancelRestoresAndFails)
 
 TEST_F(PageBoxEditorTest, EscapeCancels)
 {
-    TypeAndLeave(editor->NameBox(), QStringLiteral("Header"));
+    TypeAndLeave(QuillmarkTest::PositionBox(&*editor, "positionName"), QStringLiteral("Header"));
     editor->CommandDo(1);
     editor->show();
     QTest::keyClick(editor.get(), Qt::Key_Escape);
@@ -87,7 +88,7 @@ TEST_F(PageBoxEditorTest, SuccessStartsFalseAtEachHandIn)
 
 TEST_F(PageBoxEditorTest, CloseBoxAfterApplyKeepsTheChanges)
 {
-    TypeAndLeave(editor->NameBox(), QStringLiteral("Header"));
+    TypeAndLeave(QuillmarkTest::PositionBox(&*editor, "positionName"), QStringLiteral("Header"));
     editor->CommandDo(1);
     editor->show();
     editor->close();
@@ -100,7 +101,7 @@ TEST_F(PageBoxEditorTest, CloseBoxAfterApplyKeepsTheChanges)
 
 TEST_F(PageBoxEditorTest, ApplyThenOkSucceedsWithoutWritingAgain)
 {
-    TypeAndLeave(editor->NameBox(), QStringLiteral("Header"));
+    TypeAndLeave(QuillmarkTest::PositionBox(&*editor, "positionName"), QStringLiteral("Header"));
     editor->CommandDo(1);
     box->SetName(QStringLiteral("Changed behind the editor"));
     editor->CommandDo(2);
@@ -116,7 +117,7 @@ TEST_F(PageBoxEditorTest, NoPageRowAsksForOneOnThePagesTab)
     PageBoxEditor fresh;
     fresh.SetObject(plain);
     fresh.SelectTab(kPageBoxTabPosition);
-    TypeAndLeave(fresh.NameBox(), QStringLiteral("x"));
+    TypeAndLeave(QuillmarkTest::PositionBox(&fresh, "positionName"), QStringLiteral("x"));
     messages.seam->Answer(MrOk);
     fresh.CommandDo(2);
     ASSERT_EQ(messages.seam->shown.size(), 1u);
@@ -164,12 +165,12 @@ TEST_F(PageBoxEditorTest, ExclusionsAreNotWrittenForFirstPageOnly)
 
 TEST_F(PageBoxEditorTest, CaptionFollowsTheName)
 {
-    editor->NameBox()->setText(QStringLiteral("Header"));
+    QuillmarkTest::PositionBox(&*editor, "positionName")->setText(QStringLiteral("Header"));
     EXPECT_EQ(editor->windowTitle(), GetText(110816) + QStringLiteral(" - Header"));
     EXPECT_TRUE(editor->ApplyButton()->isEnabled());
-    editor->NameBox()->clear();
+    QuillmarkTest::PositionBox(&*editor, "positionName")->clear();
     EXPECT_EQ(editor->windowTitle(), GetText(110816));
-    EXPECT_EQ(editor->NameBox()->maxLength(), 32);
+    EXPECT_EQ(QuillmarkTest::PositionBox(&*editor, "positionName")->maxLength(), 32);
 }
 
 TEST_F(PageBoxEditorTest, EntryBoxesRewriteWhenLeft)
@@ -180,11 +181,11 @@ TEST_F(PageBoxEditorTest, EntryBoxesRewriteWhenLeft)
         const char *shown;
     };
     const Case cases[] = {
-        {editor->CoordinateBox(0), "12.3456", "12.35"}, {editor->CoordinateBox(1), "", "0.00"},
-        {editor->CoordinateBox(2), "-", "0.00"},        {editor->CoordinateBox(3), ".", "0.00"},
-        {editor->BorderWidthBox(), ",", "0.00"},        {editor->RotationBox(), "12.25", "12.2"},
-        {editor->RotationBox(), "12.75", "12.8"},       {editor->RotationBox(), "725", "0"},
-        {editor->RotationBox(), "359.9", "359.9"},         {editor->RotationBox(), ".", "0"},
+        {QuillmarkTest::PositionCoordinate(&*editor, 0), "12.3456", "12.35"}, {QuillmarkTest::PositionCoordinate(&*editor, 1), "", "0.00"},
+        {QuillmarkTest::PositionCoordinate(&*editor, 2), "-", "0.00"},        {QuillmarkTest::PositionCoordinate(&*editor, 3), ".", "0.00"},
+        {editor->BorderWidthBox(), ",", "0.00"},        {QuillmarkTest::PositionBox(&*editor, "positionRotation"), "12.25", "12.2"},
+        {QuillmarkTest::PositionBox(&*editor, "positionRotation"), "12.75", "12.8"},       {QuillmarkTest::PositionBox(&*editor, "positionRotation"), "725", "0"},
+        {QuillmarkTest::PositionBox(&*editor, "positionRotation"), "359.9", "359.9"},         {QuillmarkTest::PositionBox(&*editor, "positionRotation"), ".", "0"},
         {editor->TextRotationBox(), "360", "0"},        {editor->TextRotationBox(), ",", "0"},
     };
     for (const Case &c : cases) {
@@ -195,32 +196,32 @@ TEST_F(PageBoxEditorTest, EntryBoxesRewriteWhenLeft)
 
 TEST_F(PageBoxEditorTest, ApplyStoresWhatTheBoxesShow)
 {
-    editor->CoordinateBox(0)->setText(QStringLiteral("12.3456")); // never left
-    editor->RotationBox()->setText(QStringLiteral("12.25"));
+    QuillmarkTest::PositionCoordinate(&*editor, 0)->setText(QStringLiteral("12.3456")); // never left
+    QuillmarkTest::PositionBox(&*editor, "positionRotation")->setText(QStringLiteral("12.25"));
     editor->CommandDo(1);
-    EXPECT_EQ(editor->CoordinateBox(0)->text(), QStringLiteral("12.35"));
+    EXPECT_EQ(QuillmarkTest::PositionCoordinate(&*editor, 0)->text(), QStringLiteral("12.35"));
     EXPECT_FLOAT_EQ(box->Geometrics()->PhysicalL(), 123.5f);
     EXPECT_FLOAT_EQ(box->Geometrics()->Rotation(), 12.2f);
-    EXPECT_EQ(editor->RotationBox()->text(), QStringLiteral("12.2"));
+    EXPECT_EQ(QuillmarkTest::PositionBox(&*editor, "positionRotation")->text(), QStringLiteral("12.2"));
 }
 
 TEST_F(PageBoxEditorTest, OnlyCoordinatesTakeAMinusSign)
 {
     for (int i = 0; i < 4; ++i) {
-        QLineEdit *coordinate = editor->CoordinateBox(i);
+        QLineEdit *coordinate = QuillmarkTest::PositionCoordinate(&*editor, i);
         coordinate->clear();
         QTest::keyClicks(coordinate, QStringLiteral("-1.5"));
         EXPECT_EQ(coordinate->text(), QStringLiteral("-1.5"));
     }
-    for (QLineEdit *other : {editor->RotationBox(), editor->BorderWidthBox(), editor->TextRotationBox()}) {
+    for (QLineEdit *other : {QuillmarkTest::PositionBox(&*editor, "positionRotation"), editor->BorderWidthBox(), editor->TextRotationBox()}) {
         other->setEnabled(true);
         other->clear();
         QTest::keyClicks(other, QStringLiteral("-12"));
         EXPECT_EQ(other->text(), QStringLiteral("12"));
     }
-    EXPECT_EQ(editor->RotationBox()->maxLength(), 5);
+    EXPECT_EQ(QuillmarkTest::PositionBox(&*editor, "positionRotation")->maxLength(), 5);
     EXPECT_EQ(editor->TextRotationBox()->maxLength(), 3);
-    EXPECT_EQ(editor->CoordinateBox(0)->maxLength(), 10);
+    EXPECT_EQ(QuillmarkTest::PositionCoordinate(&*editor, 0)->maxLength(), 10);
 }
 
 TEST_F(PageBoxEditorTest, RefusedValueLeavesTheWindowOpen)
@@ -252,17 +253,17 @@ TEST_F(PageBoxEditorTest, BoxesSelectTheirTextAndFollowTheUnit)
 {
     editor->show();
     editor->SelectTab(kPageBoxTabPosition);
-    editor->NameBox()->deselect();
+    QuillmarkTest::PositionBox(&*editor, "positionName")->deselect();
     QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
-    QApplication::sendEvent(editor->NameBox(), &focusIn);
+    QApplication::sendEvent(QuillmarkTest::PositionBox(&*editor, "positionName"), &focusIn);
     QApplication::processEvents();
-    EXPECT_EQ(editor->NameBox()->selectedText(), QStringLiteral("Footer"));
+    EXPECT_EQ(QuillmarkTest::PositionBox(&*editor, "positionName")->selectedText(), QStringLiteral("Footer"));
 
     MeasureScope inches(true);
     editor->SetObject(box);
-    EXPECT_EQ(editor->CoordinateBox(0)->text(), QStringLiteral("0.3937"));
-    TypeAndLeave(editor->CoordinateBox(1), QString());
-    EXPECT_EQ(editor->CoordinateBox(1)->text(), QStringLiteral("0.0000"));
+    EXPECT_EQ(QuillmarkTest::PositionCoordinate(&*editor, 0)->text(), QStringLiteral("0.3937"));
+    TypeAndLeave(QuillmarkTest::PositionCoordinate(&*editor, 1), QString());
+    EXPECT_EQ(QuillmarkTest::PositionCoordinate(&*editor, 1)->text(), QStringLiteral("0.0000"));
     editor->CommandDo(2);
     EXPECT_FLOAT_EQ(box->Geometrics()->PhysicalL(), 0.3937f * 25.4f);
     EXPECT_FLOAT_EQ(box->Geometrics()->PhysicalT(), 0.0f);

@@ -2,6 +2,7 @@
 // shared font page (a size with either decimal separator), the colour
 // pages' defaults, copy and paste, and the check boxes above them.
 #include "app/editors/pagebox/PageBoxEditorFixture.h"
+#include "app/support/PositionControls.h"
 
 #include "app/editors/common/ColorTab.h"
 #include "app/editors/common/FontControls.h"
@@ -108,7 +109,7 @@ TEST_F(PageBoxEditorTest, AGradientSurvivesTwoUses)
 {
     for (int use = 0; use < 2; ++use) {
         editor->SetObject(box);
-        editor->NameBox()->setText(QStringLiteral("use %1").arg(use));
+        QuillmarkTest::PositionBox(&*editor, "positionName")->setText(QStringLiteral("use %1").arg(use));
         editor->CommandDo(2);
         EXPECT_EQ(box->ForeColors()->Color1(), 0x0000FFu) << use;
         EXPECT_EQ(box->ForeColors()->Color2(), 0xFF0000u) << use;

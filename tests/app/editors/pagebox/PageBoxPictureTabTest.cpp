@@ -4,6 +4,7 @@
 
 #include "app/editors/common/PicturePanel.h"
 #include "app/editors/graphic/PictureFiles.h"
+#include "app/support/PositionControls.h"
 #include "app/support/ScriptedDialogSeam.h"
 #include "engine/model/ImagePlus.h"
 
@@ -62,7 +63,7 @@ TEST_F(PageBoxPictureTest, ARefusedFileLeavesThePageBoxItsPicture)
     EXPECT_TRUE(messages.seam->shown[0].text.startsWith(GetText(110874)));
     EXPECT_EQ(messages.seam->shown[0].style, MbIconStop);
     // A later Apply writes the picture the box had, not the refused bytes.
-    editor->NameBox()->setText(QStringLiteral("Header"));
+    QuillmarkTest::PositionBox(&*editor, "positionName")->setText(QStringLiteral("Header"));
     editor->CommandDo(2);
     EXPECT_EQ(box->Name(), QStringLiteral("Header"));
     EXPECT_EQ(box->ImagePlus()->ImageType(), kvIP_Gdiplus);
@@ -94,7 +95,7 @@ TEST_F(PageBoxPictureTest, PictureListsWithoutASelectionAreNamed)
         editor->SetObject(box);
         editor->SelectTab(kPageBoxTabPages);
         c.list->setCurrentIndex(-1);
-        editor->NameBox()->setText(QStringLiteral("x"));
+        QuillmarkTest::PositionBox(&*editor, "positionName")->setText(QStringLiteral("x"));
         messages.seam->Answer(MrOk);
         editor->CommandDo(2);
         ASSERT_FALSE(messages.seam->shown.empty());

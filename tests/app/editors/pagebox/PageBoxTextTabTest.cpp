@@ -2,6 +2,7 @@
 // through the item dialog, the preview, the item dialog on a click, and
 // Enter as a new line.
 #include "app/editors/pagebox/PageBoxEditorFixture.h"
+#include "app/support/PositionControls.h"
 
 #include "app/editors/pagebox/PageBoxActiveText.h"
 #include "app/shell/SettingsStore.h"
@@ -103,7 +104,7 @@ TEST_F(PageBoxEditorTest, PreviewDisablesReference)
     EXPECT_EQ(editor->TextBox()->ViewMode(), 1);
     EXPECT_FALSE(editor->ReferenceButton()->isEnabled());
     // Apply while previewing keeps the real content.
-    editor->NameBox()->setText(QStringLiteral("Header"));
+    QuillmarkTest::PositionBox(&*editor, "positionName")->setText(QStringLiteral("Header"));
     editor->CommandDo(1);
     ASSERT_EQ(box->RtfExs()->Count(), 3);
     EXPECT_EQ(box->RtfExs()->Item(2)->ExStringType(), kvest_Reference);
@@ -151,9 +152,9 @@ TEST_F(PageBoxEditorTest, EnterInTheBoxIsANewLine)
     EXPECT_FALSE(editor->Success());
     EXPECT_TRUE(editor->TextBox()->Text().endsWith(QStringLiteral("line 2")));
     // Elsewhere Enter presses OK.
-    editor->NameBox()->setFocus();
+    QuillmarkTest::PositionBox(&*editor, "positionName")->setFocus();
     QApplication::processEvents();
-    QTest::keyClick(editor->NameBox(), Qt::Key_Return);
+    QTest::keyClick(QuillmarkTest::PositionBox(&*editor, "positionName"), Qt::Key_Return);
     EXPECT_FALSE(editor->isVisible());
     EXPECT_TRUE(editor->Success());
     EXPECT_TRUE(JoinRtfCaptions(box->RtfExs()).endsWith(QStringLiteral("line 2")));

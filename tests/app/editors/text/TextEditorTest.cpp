@@ -2,6 +2,7 @@
 // circle and outline controls, the content tab's toolbar, previews and
 // field check, and inserting items with and without the item dialog.
 #include "TextDump.h"
+#include "app/support/PositionControls.h"
 #include "app/support/EnglishTexts.h"
 #include "app/support/ScriptedItemDialog.h"
 #include "app/support/ScriptedMessageSeam.h"
@@ -97,7 +98,7 @@ TEST_F(TextEditorTest, LoadingLeavesApplyOffAndEveryEditTurnsItOn)
     editor->SetText(text);
     EXPECT_FALSE(editor->ApplyButton()->isEnabled());
     EXPECT_EQ(editor->Caption(), GetText(110867));
-    editor->NameBox()->setText(QStringLiteral("Title"));
+    QuillmarkTest::PositionBox(&*editor, "positionName")->setText(QStringLiteral("Title"));
     EXPECT_TRUE(editor->ApplyButton()->isEnabled());
     EXPECT_EQ(editor->Caption(), GetText(110867) + QStringLiteral(" - Title"));
     editor->ButtonClicked(1);
@@ -114,7 +115,7 @@ TEST_F(TextEditorTest, LoadingLeavesApplyOffAndEveryEditTurnsItOn)
         {"extension", [&] { editor->ExtensionSlider()->setValue(10); }},
         {"frame", [&] { editor->FrameBox()->click(); }},
         {"shape", [&] { editor->ShapeOption(2)->click(); }},
-        {"mouse", [&] { editor->MouseBox()->click(); }},
+        {"mouse", [&] { QuillmarkTest::MouseAwareBox(&*editor)->click(); }},
         {"bold", [&] { editor->Fonts()->BoldBox()->click(); }},
         {"colour", [&] { editor->Colors(0)->Default(); }},
         {"content", [&] { editor->ContentBox()->insertPlainText(QStringLiteral("x")); }},
@@ -138,8 +139,8 @@ TEST_F(TextEditorTest, RotationBoxesRoundBeforeTheyWrap)
     } cases[] = {{"12.25", "12" + sep + "2"}, {"12.34", "12" + sep + "3"}, {"359.96", "0"}, {"360", "0"},
                  {"", "0"},               {"45", "45"}};
     for (const auto &c : cases) {
-        Leave(editor->RotationBox(), QString::fromLatin1(c.typed));
-        EXPECT_EQ(editor->RotationBox()->text(), c.shown) << c.typed;
+        Leave(QuillmarkTest::PositionBox(&*editor, "positionRotation"), QString::fromLatin1(c.typed));
+        EXPECT_EQ(QuillmarkTest::PositionBox(&*editor, "positionRotation")->text(), c.shown) << c.typed;
     }
     // The text rotation box takes three characters under the same rule.
     Leave(editor->TextRotationBox(), QStringLiteral("1.5"));
@@ -148,7 +149,7 @@ TEST_F(TextEditorTest, RotationBoxesRoundBeforeTheyWrap)
     EXPECT_EQ(editor->TextRotationBox()->text(), QStringLiteral("0"));
 
     // OK writes the corrected value: 359.96 no longer fails at the engine.
-    Leave(editor->RotationBox(), QStringLiteral("359.96"));
+    Leave(QuillmarkTest::PositionBox(&*editor, "positionRotation"), QStringLiteral("359.96"));
     editor->ButtonClicked(2);
     EXPECT_TRUE(messages.seam->shown.empty());
     EXPECT_EQ(text->Geometrics()->Rotation(), 0.0f);
@@ -287,7 +288,7 @@ TEST_F(TextEditorTest, CloseBoxReportsWhatApplyWrote)
     EXPECT_FALSE(editor->Success()) << "nothing written, no undo step";
     editor->SetText(text);
     editor->show();
-    editor->NameBox()->setText(QStringLiteral("applied"));
+    QuillmarkTest::PositionBox(&*editor, "positionName")->setText(QStringLiteral("applied"));
     editor->ButtonClicked(1);
     editor->close();
     EXPECT_FALSE(editor->isVisible());
@@ -309,9 +310,9 @@ TEST_F(TextEditorTest, FieldWithoutDataAsksForTheWizard)
     EXPECT_TRUE(editor->isVisible());
     EXPECT_FALSE(editor->TakeDataWizardRequest());
 
-    editor->NameBox()->setText(QStringLiteral("kept"));
+    QuillmarkTest::PositionBox(&*editor, "positionName")->setText(QStringLiteral("kept"));
     editor->ButtonClicked(1);
-    editor->NameBox()->setText(QStringLiteral("not applied"));
+    QuillmarkTest::PositionBox(&*editor, "positionName")->setText(QStringLiteral("not applied"));
     messages.seam->Answer(MrYes);
     editor->ToolbarCommand(QStringLiteral("FIELD"));
     EXPECT_FALSE(editor->isVisible());
@@ -484,9 +485,9 @@ TEST_F(TextEditorTest, EnterInTheBoxIsANewLineAndEscCancels)
     EXPECT_TRUE(editor->ApplyButton()->isEnabled());
 
     const QStringList before = QuillmarkTest::DumpText(*text);
-    editor->NameBox()->setText(QStringLiteral("applied"));
+    QuillmarkTest::PositionBox(&*editor, "positionName")->setText(QStringLiteral("applied"));
     editor->ButtonClicked(1);
-    QTest::keyClick(editor->NameBox(), Qt::Key_Escape);
+    QTest::keyClick(QuillmarkTest::PositionBox(&*editor, "positionName"), Qt::Key_Escape);
     EXPECT_FALSE(editor->isVisible());
     EXPECT_FALSE(editor->Success());
     EXPECT_EQ(QuillmarkTest::DumpText(*text), before) << "Esc is Cancel: the snapshot comes back";

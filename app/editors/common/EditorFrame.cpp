@@ -1,0 +1,108 @@
+#include "app/editors/common/EditorFrame.h"
+
+#include "app/help/HelpLinks.h"
+#include "app/shell/TextTable.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace Quillmark5 {
+
+EditorFrame::EditorFrame(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
+{
+    InstallHelpKeyAction(this, [this] { HelpKey(); });
+}
+
+QHBoxLayout *EditorFrame::BuildRow(const FrameOptions &options)
+{
+    // text-ids: 103009 103003 103002
+    row_ = new QHBoxLayout;
+    if (options.helpButton) {
+        help_ = new QToolButton(this);
+        help_->setObjectName(QStringLiteral("imgHelp"));
+        help_->setAutoRaise(true);
+        help_->setIconSize(QSize(32, 32));
+        help_->setFocusPolicy(Qt::NoFocus);
+        InitHelpIcon(help_);
+        connect(help_, &QToolButton::clicked, this, [this] { ShowHelp(); });
+        row_->addWidget(help_);
+    }
+    row_->addStretch(1);
+    const int captions[] = {103009, 103003, 103002};
+    for (int i = 0; i < 3; ++i) {
+        buttons_[size_t(i)] = new QPushButton(GetText(captions[i]), this);
+        buttons_[size_t(i)]->setObjectName(QStringLiteral("cmdDo%1").arg(i));
+        buttons_[size_t(i)]->setAutoDefault(options.autoDefault);
+        connect(buttons_[size_t(i)], &QPushButton::clicked, this, [this, i] { PressFrameButton(i); });
+    }
+    okIsDefault_ = options.okIsDefault;
+    buttons_[kOk]->setDefault(okIsDefault_);
+    buttons_[kApply]->setEnabled(false);
+    for (int i : {kOk, kApply, kCancel})
+        row_->addWidget(buttons_[size_t(i)]);
+    return row_;
+}
+
+void EditorFrame::SetUpFrame(QLayout *body, const FrameOptions &options)
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->addLayout(body, 1);
+    outer->addLayout(BuildRow(options));
+}
+
+void EditorFrame::SetUpFrame(QWidget *body, const FrameOptions &options)
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->addWidget(body, 1);
+    outer->addLayout(BuildRow(options));
+}
+
+void EditorFrame::InsertInRow(QWidget *w, int stretch) { row_->insertWidget(help_ ? 1 : 0, w, stretch); }
+
+void EditorFrame::reject() { PressFrameButton(kCancel); }
+
+void EditorFrame::EndRun(bool accepted) { QDialog::done(accepted ? QDialog::Accepted : QDialog::Rejected); }
+
+void EditorFrame::closeEvent(QCloseEvent *event)
+{
+    // The close box presses nothing: nothing is written or restored.
+    if (!CloseBoxCloses()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QDialog::done(QDialog::Rejected);
+    ClosedByBox();
+}
+
+void EditorFrame::KeepEnterIn(QWidget *box)
+{
+    enterBox_ = box;
+    box->installEventFilter(this);
+}
+
+bool EditorFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == enterBox_ && okIsDefault_) {
+        if (event->type() == QEvent::FocusIn)
+            buttons_[kOk]->setDefault(false);
+        else if (event->type() == QEvent::FocusOut)
+            buttons_[kOk]->setDefault(true);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void EditorFrame::MarkChanged()
+{
+    if (!loading_)
+        buttons_[kApply]->setEnabled(true);
+}
+
+bool EditorFrame::Changed() const { return buttons_[kApply]->isEnabled(); }
+
+void EditorFrame::SetChanged(bool changed) { buttons_[kApply]->setEnabled(changed); }
+
+} // namespace Quillmark5
