@@ -21,11 +21,6 @@ namespace Quillmark5 {
 
 namespace {
 
-// The kinds and families the pages tell apart.
-constexpr int32_t kConnectionKindAccess = 2;
-constexpr int32_t kConnectionKindSqlServer = 8;
-constexpr int32_t kConnectionKindMailList = 11;
-
 // The width of a box that takes a name or a password.
 constexpr int kConnectionNameBoxWidth = 240;
 constexpr int kConnectionOtherSeparatorWidth = 120;
@@ -37,7 +32,7 @@ constexpr int32_t kConnectionTrustedLoginText = 110987;
 
 bool ConnectionReadsTables(const DataWizardChoices &c)
 {
-    return c.Family == kFamilyServers || c.Kind == kConnectionKindAccess;
+    return c.Family == kFamilyServers || c.Kind == SourceKind::Access;
 }
 
 // Every page opens with its description as label 0.
@@ -101,7 +96,7 @@ void ConnectionFocusNext(DataWizardWindow &window)
 
 int32_t PasswordPageTextId(const DataWizardChoices &choices)
 {
-    return choices.Kind == kConnectionKindMailList ? 110435 : 110436;
+    return choices.Kind == SourceKind::Mailvane ? 110435 : 110436;
 }
 
 int32_t TableOrQueryPageTextId(const DataWizardChoices &choices)
@@ -198,7 +193,7 @@ void BuildUserPassPage(DataWizardWindow &window)
     const DataWizardChoices &c = window.State().Choices();
     ConnectionDescription(page, 110489);
     bool enabled = true;
-    if (c.Kind == kConnectionKindSqlServer) {
+    if (InfoOf(c.Kind).Uses(kFieldTrusted)) {
         // The check box stands twice the gap below the description.
         page.AddSpacing(DataWizardPage::kGap);
         QCheckBox *trusted = page.AddPageCheckBox(1, GetText(kConnectionTrustedLoginText));

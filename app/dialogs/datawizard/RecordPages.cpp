@@ -30,13 +30,26 @@ WizardFieldListSources &FieldListSources()
     return sources;
 }
 
-// The text of the source kinds 1 to 11 in the summary; the clipboard (12)
-// and anything else have none.
-int32_t SummaryKindTextId(int32_t kind)
+// The text of a source kind in the summary; the clipboard and no kind have
+// none.
+int32_t SummaryKindTextId(SourceKind kind)
 {
-    static constexpr int32_t kIds[] = {110444, 110445, 110446, 110447, 110448, 110449,
-                                       110450, 110451, 110452, 110454, 110453};
-    return kind >= 1 && kind <= 11 ? kIds[kind - 1] : 0;
+    switch (kind) {
+    case SourceKind::Excel: return 110444;
+    case SourceKind::Access: return 110445;
+    case SourceKind::DelimitedText: return 110446;
+    case SourceKind::Dbase: return 110447;
+    case SourceKind::Lotus: return 110448;
+    case SourceKind::MySql: return 110449;
+    case SourceKind::Oracle: return 110450;
+    case SourceKind::SqlServer: return 110451;
+    case SourceKind::AddressBook: return 110452;
+    case SourceKind::Outlook: return 110454;
+    case SourceKind::Mailvane: return 110453;
+    case SourceKind::Clipboard:
+    case SourceKind::None: break;
+    }
+    return 0;
 }
 
 } // namespace
@@ -154,7 +167,7 @@ void BuildRecordListPage(DataWizardWindow &window)
 
 // --- summary ----------------------------------------------------------------------------
 
-QString SummarySentence(int32_t recordCount, int32_t kind)
+QString SummarySentence(int32_t recordCount, SourceKind kind)
 {
     QString sentence = recordCount == 1 ? GetText(110456)
                                         : GetText(110457).replace(QStringLiteral("|1"), QString::number(recordCount));
@@ -182,7 +195,7 @@ void BuildSummaryPage(DataWizardWindow &window)
         page.AddPageLabel(index, text)->setContentsMargins(24, 0, 0, 0);
     };
     heading(1, 110455);
-    indented(2, SummarySentence(state.RecordCount(), state.Choices().Kind));
+    indented(2, SummarySentence(state.RecordCount(), state.Kind()));
     heading(3, 110458);
     indented(4, QStringList{GetText(110459), GetText(110460), GetText(110461), GetText(110462)}.join(QLatin1Char('\n')));
     page.AddSpacing(DataWizardPage::kGap);
