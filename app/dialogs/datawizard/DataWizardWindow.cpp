@@ -445,7 +445,7 @@ void DataWizardWindow::ConnectPageEvents()
             return;
         RecordCheck(state_, index, ticked);
         if (index == kCheckSorted) {
-            for (QWidget *w : std::initializer_list<QWidget *>{page_->Control(WizardControl::Label, 4), page_->Control(WizardControl::ComboBox, 2)})
+            for (QWidget *w : std::initializer_list<QWidget *>{page_->Control(WizardControl::Label, 4), page_->Control(WizardControl::ComboBox, kComboSortField)})
                 if (w)
                     w->setEnabled(ticked);
             // An option item keeps its own enabled flag (its arrow follows it).
@@ -484,9 +484,11 @@ void DataWizardWindow::UpdateFilterControls()
 void DataWizardWindow::ShowFilterControls(const DataWizardState::FilterControls &on)
 {
     using W = WizardControl;
-    const std::pair<W, int16_t> first[] = {{W::Label, 5}, {W::ComboBox, 3}, {W::Label, 6},
-                                           {W::ComboBox, 4}, {W::Label, 7}, {W::TextBox, 2}};
-    const std::pair<W, int16_t> second[] = {{W::ComboBox, 5}, {W::ComboBox, 6}, {W::TextBox, 3},
+    const std::pair<W, int16_t> first[] = {{W::Label, 5}, {W::ComboBox, kComboFilterField1}, {W::Label, 6},
+                                           {W::ComboBox, kComboFilterOperator1}, {W::Label, 7},
+                                           {W::TextBox, kTextFilterValue1}};
+    const std::pair<W, int16_t> second[] = {{W::ComboBox, kComboFilterField2}, {W::ComboBox, kComboFilterOperator2},
+                                            {W::TextBox, kTextFilterValue2},
                                             {W::OptionButton, 0}, {W::OptionButton, 1}};
     for (const auto &[kind, index] : first)
         if (QWidget *w = page_->Control(kind, index))

@@ -3,6 +3,7 @@
 #include "app/dialogs/datawizard/DataWizardPage.h"
 #include "app/dialogs/datawizard/DataWizardPages.h"
 #include "app/dialogs/datawizard/DataWizardWindow.h"
+#include "app/dialogs/datawizard/WizardControls.h"
 #include "app/dialogs/datawizard/WizardChecks.h"
 #include "app/shell/TextTable.h"
 #include "app/widgets/OptionItem.h"
@@ -81,7 +82,7 @@ void BuildQuantityPage(DataWizardWindow &window)
     c.FieldList = WizardFieldList(window.State());
 
     page.BeginRow();
-    QComboBox *combo = page.AddPageComboBox(7, c.FieldList.get(), QStringLiteral("FieldName"), QString(), -1);
+    QComboBox *combo = page.AddPageComboBox(kComboQuantityField, c.FieldList.get(), QStringLiteral("FieldName"), QString(), -1);
     page.AddSpacing(120);
     page.EndRow();
     // The first item stands for no quantity field.
@@ -109,14 +110,14 @@ void BuildSortingPage(DataWizardWindow &window)
     const bool on = c.Sorted == 1;
     page.AddPageLabel(0, GetText(110474));
 
-    QCheckBox *sorted = page.AddPageCheckBox(0, GetText(110475));
+    QCheckBox *sorted = page.AddPageCheckBox(kCheckSorted, GetText(110475));
     sorted->setChecked(on);
     sorted->setFocus();
 
     QLabel *caption = page.AddPageLabel(4, GetText(110476));
     caption->setEnabled(on);
     const std::shared_ptr<platform::RecordSet> names = WizardFieldNames(window.State());
-    QComboBox *field = page.AddPageComboBox(2, names.get(), QStringLiteral("RealName"), QString(), -1);
+    QComboBox *field = page.AddPageComboBox(kComboSortField, names.get(), QStringLiteral("RealName"), QString(), -1);
     page.SetLabelBuddy(4, field);
     // The stored field is found only as written, letter case included.
     field->setCurrentIndex(field->findText(c.SortField, Qt::MatchExactly | Qt::MatchCaseSensitive));
@@ -124,8 +125,8 @@ void BuildSortingPage(DataWizardWindow &window)
         field->setCurrentIndex(0);
     field->setEnabled(on);
 
-    OptionItem *ascending = page.AddPageOptionItem(35, QString(), GetText(110477));
-    OptionItem *descending = page.AddPageOptionItem(36, QString(), GetText(110478));
+    OptionItem *ascending = page.AddPageOptionItem(kItemSortAscending, QString(), GetText(110477));
+    OptionItem *descending = page.AddPageOptionItem(kItemSortDescending, QString(), GetText(110478));
     (c.SortDescending ? descending : ascending)->SetChecked(true);
     ascending->SetEnabled(on);
     descending->SetEnabled(on);

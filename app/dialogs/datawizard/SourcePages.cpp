@@ -292,7 +292,7 @@ void BuildFileLocationPage(DataWizardWindow &window)
     const DataWizardChoices &c = window.State().Choices();
     AddSourceExplanation(page, 110411);
     page.BeginRow();
-    QLineEdit *box = page.AddPageTextBox(0, c.FileText);
+    QLineEdit *box = page.AddPageTextBox(kTextPath, c.FileText);
     box->setFixedWidth(360);
     // The path is chosen with Browse only.
     box->setReadOnly(true);
@@ -311,7 +311,7 @@ void BuildDatabasePage(DataWizardWindow &window)
 {
     DataWizardPage &page = window.Page();
     AddSourceExplanation(page, 110405);
-    page.AddPageTextBox(1, window.State().Choices().Database)->setFocus();
+    page.AddPageTextBox(kTextDatabase, window.State().Choices().Database)->setFocus();
 }
 
 // The first ticked of the items; 0 when none is (or the page lacks them).
@@ -345,7 +345,7 @@ int32_t DataFileFilterTextId(SourceKind kind, int32_t connectionType)
 void BrowseDataFile(DataWizardWindow &window)
 {
     DataWizardState &state = window.State();
-    QLineEdit *box = window.Page().TextBox(0);
+    QLineEdit *box = window.Page().TextBox(kTextPath);
     if (state.Building() || !box)
         return;
     DataWizardChoices &c = state.Choices();

@@ -181,7 +181,7 @@ bool CheckServerVersion(DataWizardWindow &window)
 
 bool CheckFileLocation(DataWizardWindow &window)
 {
-    QLineEdit *box = window.Page().TextBox(0);
+    QLineEdit *box = window.Page().TextBox(kTextPath);
     const QString stored = box ? box->property("storedPath").toString() : QString();
     if (stored.isEmpty())
         return Warn(window, 110341, box);
@@ -333,7 +333,7 @@ bool CheckSeparator(DataWizardWindow &window)
         return Warn(window, 110356);
     const QString other = BoxText(window, kTextOtherSeparator);
     if (other.isEmpty())
-        return Warn(window, 110355, window.Page().TextBox(4));
+        return Warn(window, 110355, window.Page().TextBox(kTextOtherSeparator));
     c.Separator = 4;
     c.SeparatorText = other;
     return true;

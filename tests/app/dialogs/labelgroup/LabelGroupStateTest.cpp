@@ -610,6 +610,87 @@ TEST(LabelGroupSources, PercentagesOfALoad)
     }
 }
 
+// Which controls of the data tab each kind shows: one row per kind, so a
+// setting given to the wrong kind (or taken from the right one) shows here.
+TEST_F(LabelGroupStateTest, EveryKindShowsTheControlsOfItsOwnSettings)
+{
+    // f file, v version, h header, s separator, p password, u user and
+    // server, o port, d database, t trusted, b table, q quantity, n fields
+    // button, x no settings, a auto-update.
+    struct Row {
+        SourceKind kind;
+        const char *shown;
+        int32_t tableButton, tableLabel;
+    };
+    const Row rows[] = {
+        {SourceKind::None, "", 110652, 110616},
+        {SourceKind::Excel, "fvhbqa", 110647, 110648},
+        {SourceKind::Access, "fvpbqa", 110649, 110616},
+        {SourceKind::DelimitedText, "fhsqna", 110652, 110616},
+        {SourceKind::Dbase, "fvpqna", 110652, 110616},
+        {SourceKind::Lotus, "fvpbqa", 110647, 110648},
+        {SourceKind::MySql, "vpuodbqa", 110652, 110616},
+        {SourceKind::Oracle, "pubqa", 110652, 110616},
+        {SourceKind::SqlServer, "pudtbqa", 110652, 110616},
+        {SourceKind::AddressBook, "xa", 110652, 110616},
+        {SourceKind::Outlook, "xa", 110652, 110616},
+        {SourceKind::Mailvane, "pqa", 110652, 110616},
+        {SourceKind::Clipboard, "hsqn", 110652, 110616},
+    };
+    LabelGroupState &s = Open();
+    for (const Row &row : rows) {
+        s.ChooseKind(row.kind);
+        ASSERT_EQ(s.Kind(), row.kind);
+        const LabelGroupState::SourceView v = s.View();
+        const QString shown = QString::fromLatin1(row.shown);
+        SCOPED_TRACE(row.shown);
+        EXPECT_EQ(v.file, shown.contains('f'));
+        EXPECT_EQ(v.version, shown.contains('v'));
+        EXPECT_EQ(v.header, shown.contains('h'));
+        EXPECT_EQ(v.separator, shown.contains('s'));
+        EXPECT_EQ(v.passwordLabel, shown.contains('s') ? 110650 : 110491);
+        EXPECT_EQ(v.password, shown.contains('p'));
+        EXPECT_EQ(v.user, shown.contains('u'));
+        EXPECT_EQ(v.server, shown.contains('u'));
+        EXPECT_EQ(v.port, shown.contains('o'));
+        EXPECT_EQ(v.database, shown.contains('d'));
+        EXPECT_EQ(v.trusted, shown.contains('t'));
+        EXPECT_EQ(v.table, shown.contains('b'));
+        EXPECT_EQ(v.quantity, shown.contains('q'));
+        EXPECT_EQ(v.fields, shown.contains('n'));
+        EXPECT_EQ(v.noSettings, shown.contains('x'));
+        EXPECT_EQ(v.autoUpdate, shown.contains('a'));
+        EXPECT_EQ(v.noData, row.kind == SourceKind::None);
+        EXPECT_EQ(v.collate, row.kind != SourceKind::None);
+        EXPECT_EQ(v.tableButton, row.tableButton);
+        EXPECT_EQ(v.tableLabel, row.tableLabel);
+    }
+}
+
+// Each kind keeps what was typed for it while the dialog is open, and a
+// kind without a setting never takes another kind's.
+TEST_F(LabelGroupStateTest, ServerSettingsStayWithTheirKind)
+{
+    LabelGroupState &s = Open();
+    s.ChooseKind(SourceKind::MySql);
+    EXPECT_EQ(s.Port(), QStringLiteral("3306"));
+    s.SetServer(QStringLiteral("mysql.example"));
+    s.SetPort(QStringLiteral("3307"));
+    s.SetDatabase(QStringLiteral("stock"));
+    s.ChooseKind(SourceKind::Oracle);
+    s.SetServer(QStringLiteral("oracle.example"));
+    s.ChooseKind(SourceKind::MySql);
+    EXPECT_EQ(s.Server(), QStringLiteral("mysql.example"));
+    EXPECT_EQ(s.Port(), QStringLiteral("3307"));
+    EXPECT_EQ(s.Database(), QStringLiteral("stock"));
+    EXPECT_EQ(s.ConnectionTypeShown(), 13);
+    EXPECT_EQ(s.SettingsOf(SourceKind::Oracle).Server, QStringLiteral("oracle.example"));
+    EXPECT_TRUE(s.SettingsOf(SourceKind::Oracle).Port.isEmpty()) << "Oracle has no port";
+    EXPECT_TRUE(s.SettingsOf(SourceKind::Oracle).Database.isEmpty()) << "nor a database";
+    s.ChooseKind(SourceKind::Oracle);
+    EXPECT_EQ(s.ConnectionTypeShown(), 15);
+}
+
 TEST(LabelGroupSources, StoredConnectionTypesChooseTheirListItemAndVersion)
 {
     struct Case {
