@@ -128,18 +128,13 @@ PasswordKey PasswordKeyOfLink(const ProviderLink &link)
 {
     PasswordKey key;
     key.type = link.type;
-    switch (KindOfConnectionType(link.type)) {
-    case SourceKind::MySqlServer:
-    case SourceKind::OracleServer:
-    case SourceKind::SqlServer:
+    if (InfoOf(KindOfConnectionType(link.type)).Uses(kFieldServer)) {
         key.server = link.server;
         key.port = link.port;
         key.database = link.database;
         key.user = link.user;
-        break;
-    default:
+    } else {
         key.file = link.file;
-        break;
     }
     return key;
 }

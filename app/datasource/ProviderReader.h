@@ -55,7 +55,8 @@ public:
 // for it (the load fails with 110210 and an empty description).
 std::unique_ptr<IProviderReader> MakeProviderReader(int32_t code);
 
-// The reader families MakeProviderReader chooses from.
+// The reader families MakeProviderReader chooses from (the catalogue of
+// source kinds says which reads a code).
 std::unique_ptr<IProviderReader> MakeSpreadsheetReader(int32_t code); // 1-4, 19
 std::unique_ptr<IProviderReader> MakeAccessReader(int32_t code);      // 5, 20
 std::unique_ptr<IProviderReader> MakeDbaseReader(int32_t code);       // 7-9

@@ -3,6 +3,7 @@
 #include "app/dialogs/datawizard/DataWizardPage.h"
 #include "app/dialogs/datawizard/DataWizardPages.h"
 #include "app/dialogs/datawizard/DataWizardWindow.h"
+#include "app/dialogs/datawizard/WizardControls.h"
 #include "app/shell/TextTable.h"
 #include "app/widgets/OptionItem.h"
 #include "engine/control/cLimitEdit.h"
@@ -21,11 +22,6 @@ namespace Quillmark5 {
 
 namespace {
 
-// The kinds and families the pages tell apart.
-constexpr int32_t kConnectionKindAccess = 2;
-constexpr int32_t kConnectionKindSqlServer = 8;
-constexpr int32_t kConnectionKindMailList = 11;
-
 // The width of a box that takes a name or a password.
 constexpr int kConnectionNameBoxWidth = 240;
 constexpr int kConnectionOtherSeparatorWidth = 120;
@@ -37,7 +33,7 @@ constexpr int32_t kConnectionTrustedLoginText = 110987;
 
 bool ConnectionReadsTables(const DataWizardChoices &c)
 {
-    return c.Family == kFamilyServers || c.Kind == kConnectionKindAccess;
+    return c.Family == kFamilyServers || c.Kind == SourceKind::Access;
 }
 
 // Every page opens with its description as label 0.
@@ -58,7 +54,7 @@ QLineEdit *ConnectionNameBox(DataWizardPage &page, int16_t index, const QString 
 // handed to input methods or the clipboard.
 QLineEdit *ConnectionPasswordBox(DataWizardPage &page, const QString &password)
 {
-    QLineEdit *box = ConnectionNameBox(page, 5, password);
+    QLineEdit *box = ConnectionNameBox(page, kTextPassword, password);
     box->setEchoMode(QLineEdit::Password);
     return box;
 }
@@ -101,7 +97,7 @@ void ConnectionFocusNext(DataWizardWindow &window)
 
 int32_t PasswordPageTextId(const DataWizardChoices &choices)
 {
-    return choices.Kind == kConnectionKindMailList ? 110435 : 110436;
+    return choices.Kind == SourceKind::Mailvane ? 110435 : 110436;
 }
 
 int32_t TableOrQueryPageTextId(const DataWizardChoices &choices)
@@ -142,7 +138,7 @@ void BuildHeaderPage(DataWizardWindow &window)
     // Any header value but 1 and 0 leaves both unticked; the page's check
     // then asks for a choice.
     const int32_t checked = c.Header == 1 ? 31 : c.Header == 0 ? 32 : -1;
-    ConnectionChoicePair(page, 31, GetText(110432), 32, GetText(110433), checked);
+    ConnectionChoicePair(page, kItemHeaderYes, GetText(110432), kItemHeaderNo, GetText(110433), checked);
 }
 
 void BuildSeparatorPage(DataWizardWindow &window)
@@ -160,7 +156,9 @@ void BuildSeparatorPage(DataWizardWindow &window)
         bool title;
     };
     static constexpr Item kItems[] = {
-        {37, 110466, true}, {38, 110467, false}, {39, 110468, false}, {40, 110469, false}, {41, 110470, false}};
+        {kItemSeparatorTab, 110466, true},     {kItemSeparatorTab + 1, 110467, false},
+        {kItemSeparatorTab + 2, 110468, false}, {kItemSeparatorTab + 3, 110469, false},
+        {kItemSeparatorOther, 110470, false}};
     for (const Item &item : kItems) {
         const QString caption = GetText(item.textId);
         if (item.index == 41)
@@ -175,7 +173,7 @@ void BuildSeparatorPage(DataWizardWindow &window)
     }
     // The other separator beside its item: shown whatever the choice (it
     // may hold a reopened link's delimiter), typed into only with item 41.
-    QLineEdit *other = page.AddPageTextBox(4, c.SeparatorText);
+    QLineEdit *other = page.AddPageTextBox(kTextOtherSeparator, c.SeparatorText);
     other->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     other->setFixedWidth(kConnectionOtherSeparatorWidth);
     other->setEnabled(c.Separator == 4);
@@ -198,15 +196,15 @@ void BuildUserPassPage(DataWizardWindow &window)
     const DataWizardChoices &c = window.State().Choices();
     ConnectionDescription(page, 110489);
     bool enabled = true;
-    if (c.Kind == kConnectionKindSqlServer) {
+    if (InfoOf(c.Kind).Uses(kFieldTrusted)) {
         // The check box stands twice the gap below the description.
         page.AddSpacing(DataWizardPage::kGap);
-        QCheckBox *trusted = page.AddPageCheckBox(1, GetText(kConnectionTrustedLoginText));
+        QCheckBox *trusted = page.AddPageCheckBox(kCheckTrusted, GetText(kConnectionTrustedLoginText));
         trusted->setChecked(c.Trusted);
         enabled = !c.Trusted;
     }
     QLabel *userLabel = page.AddPageLabel(8, GetText(110490));
-    QLineEdit *user = ConnectionNameBox(page, 8, c.UserID);
+    QLineEdit *user = ConnectionNameBox(page, kTextUser, c.UserID);
     page.SetLabelBuddy(8, user);
     QLabel *passwordLabel = page.AddPageLabel(9, GetText(110491));
     passwordLabel->setFixedWidth(kConnectionNameBoxWidth);
@@ -222,14 +220,14 @@ void BuildServerPage(DataWizardWindow &window)
 {
     DataWizardPage &page = window.Page();
     ConnectionDescription(page, 110472);
-    page.AddPageTextBox(7, window.State().Choices().Server)->setFocus();
+    page.AddPageTextBox(kTextServer, window.State().Choices().Server)->setFocus();
 }
 
 void BuildPortPage(DataWizardWindow &window)
 {
     DataWizardPage &page = window.Page();
     ConnectionDescription(page, 110438);
-    QLineEdit *port = page.AddPageTextBox(6, window.State().Choices().Port);
+    QLineEdit *port = page.AddPageTextBox(kTextPort, window.State().Choices().Port);
     port->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     port->setMaxLength(kPortDigits);
     port->setFixedWidth(kConnectionPortBoxWidth);
@@ -244,7 +242,8 @@ void BuildTableOrQueryPage(DataWizardWindow &window)
     const DataWizardChoices &c = window.State().Choices();
     ConnectionDescription(page, TableOrQueryPageTextId(c));
     const int32_t checked = c.TableOrQuery == 1 ? 33 : c.TableOrQuery == 2 ? 34 : -1;
-    ConnectionChoicePair(page, 33, GetText(TableOrQueryTableItemTextId(c)), 34, GetText(110487), checked);
+    ConnectionChoicePair(page, kItemTable, GetText(TableOrQueryTableItemTextId(c)), kItemQuery, GetText(110487),
+                         checked);
     ConnectionFocusNext(window);
 }
 
@@ -254,7 +253,7 @@ void BuildTablePage(DataWizardWindow &window)
     const DataWizardChoices &c = window.State().Choices();
     ConnectionDescription(page, TablePageTextId(c));
     QComboBox *tables =
-        page.AddPageComboBox(0, c.Tables.get(), QStringLiteral("RealName"), QString(), c.TableIndex);
+        page.AddPageComboBox(kComboTable, c.Tables.get(), QStringLiteral("RealName"), QString(), c.TableIndex);
     // No stored position (or one the list no longer has): the first table.
     if (tables->currentIndex() < 0 && tables->count() > 0)
         tables->setCurrentIndex(0);

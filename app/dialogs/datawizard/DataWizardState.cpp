@@ -27,9 +27,6 @@ private:
     bool &flag_;
 };
 
-// The ConnectionType codes of the version items 15 to 30, in item order.
-constexpr int16_t kWizardVersionCodes[] = {14, 13, 19, 1, 2, 3, 4, 20, 5, 9, 8, 7, 23, 12, 11, 10};
-
 } // namespace
 
 DataWizardState::DataWizardState() = default;
@@ -162,62 +159,134 @@ void DataWizardState::ResetSourceChoices()
 
 // --- the page controls' handlers ------------------------------------------------------
 
-void DataWizardState::OptionItemChecked(int32_t index)
+void DataWizardState::ChooseFamily(int32_t family)
 {
     if (building_)
         return;
-    DataWizardChoices &c = choices_;
-    if (index >= 0 && index <= 2) {
-        c.Family = index + 1;
-    } else if (index >= 3 && index <= 7) {
-        c.Kind = index - 2;
-        if (index == 5)
-            c.ConnectionType = 6;
-    } else if (index >= 8 && index <= 10) {
-        c.Kind = index - 2;
-    } else if (index >= 11 && index <= 13) {
-        c.Kind = index - 2;
-        c.ConnectionType = int16_t(index == 11 ? 17 : index == 12 ? 18 : 21);
-    } else if (index == 14) {
-        c.Kind = 12;
-        c.ConnectionType = 22;
-    } else if (index >= 15 && index <= 30) {
-        c.ConnectionType = kWizardVersionCodes[index - 15];
-    } else if (index == 31 || index == 32) {
-        c.Header = index == 31 ? 1 : 0;
-    } else if (index == 33 || index == 34) {
-        c.TableOrQuery = index - 32;
-        c.Table.clear();
-    } else if (index == 35 || index == 36) {
-        c.SortDescending = index == 36;
-    } else if (index >= 37 && index <= 40) {
-        c.SeparatorText.clear();
-        c.Separator = int16_t(index - 37);
-    } else if (index == 41) {
-        c.Separator = 4;
-    }
-    if (index >= 0 && index <= 14)
-        ResetSourceChoices();
+    choices_.Family = family;
+    ResetSourceChoices();
 }
 
-void DataWizardState::ComboClicked(int32_t index, const QString &itemText, int32_t position)
+void DataWizardState::ChooseKind(SourceKind kind)
 {
     if (building_)
         return;
-    DataWizardChoices &c = choices_;
-    switch (index) {
-    case 0:
-        c.Table = itemText;
-        c.TableIndex = int16_t(position);
-        break;
-    case 2: c.SortField = itemText; break;
-    case 3: c.FilterField1 = itemText; break;
-    case 4: c.FilterOp1 = int16_t(position); break;
-    case 5: c.FilterField2 = itemText; break;
-    case 6: c.FilterOp2 = int16_t(position); break;
-    case 7: c.QuantityField = itemText; break;
-    default: break; // 1, the filter mode: FilterModeChosen
-    }
+    const SourceKindInfo &info = InfoOf(kind);
+    choices_.Kind = info.kind;
+    if (info.kind != SourceKind::None && !info.Uses(kFieldVersion) && info.family != kFamilyServers)
+        choices_.ConnectionType = ListCodeOf(info.kind);
+    ResetSourceChoices();
+}
+
+void DataWizardState::ChooseVersion(int16_t connectionType)
+{
+    if (!building_)
+        choices_.ConnectionType = connectionType;
+}
+
+void DataWizardState::ChooseHeader(bool firstRowHoldsNames)
+{
+    if (!building_)
+        choices_.Header = firstRowHoldsNames ? 1 : 0;
+}
+
+void DataWizardState::ChooseTableOrQuery(bool query)
+{
+    if (building_)
+        return;
+    choices_.TableOrQuery = query ? 2 : 1;
+    choices_.Table.clear();
+}
+
+void DataWizardState::ChooseSortDescending(bool descending)
+{
+    Record(&DataWizardChoices::SortDescending, descending);
+}
+
+void DataWizardState::ChooseSeparator(int16_t separator)
+{
+    if (building_ || separator < 0 || separator > 4)
+        return;
+    if (separator < 4)
+        choices_.SeparatorText.clear();
+    choices_.Separator = separator;
+}
+
+void DataWizardState::ChooseTable(const QString &name, int32_t position)
+{
+    if (building_)
+        return;
+    choices_.Table = name;
+    choices_.TableIndex = int16_t(position);
+}
+
+void DataWizardState::ChooseSortField(const QString &field)
+{
+    Record(&DataWizardChoices::SortField, field);
+}
+
+void DataWizardState::ChooseFilterField(int32_t condition, const QString &field)
+{
+    if (!building_)
+        (condition == 2 ? choices_.FilterField2 : choices_.FilterField1) = field;
+}
+
+void DataWizardState::ChooseFilterOperator(int32_t condition, int32_t op)
+{
+    if (!building_)
+        (condition == 2 ? choices_.FilterOp2 : choices_.FilterOp1) = int16_t(op);
+}
+
+void DataWizardState::SetFilterValue(int32_t condition, const QString &value)
+{
+    if (!building_)
+        (condition == 2 ? choices_.FilterValue2 : choices_.FilterValue1) = value;
+}
+
+void DataWizardState::ChooseQuantityField(const QString &field)
+{
+    Record(&DataWizardChoices::QuantityField, field);
+}
+
+void DataWizardState::SetDatabase(const QString &text)
+{
+    Record(&DataWizardChoices::Database, text);
+}
+
+void DataWizardState::SetSeparatorText(const QString &text)
+{
+    Record(&DataWizardChoices::SeparatorText, text);
+}
+
+void DataWizardState::SetPassword(const QString &text)
+{
+    Record(&DataWizardChoices::Password, text);
+}
+
+void DataWizardState::SetPort(const QString &text)
+{
+    Record(&DataWizardChoices::Port, text);
+}
+
+void DataWizardState::SetServer(const QString &text)
+{
+    Record(&DataWizardChoices::Server, text);
+}
+
+void DataWizardState::SetUser(const QString &text)
+{
+    Record(&DataWizardChoices::UserID, text);
+}
+
+void DataWizardState::SetSorted(bool sorted)
+{
+    if (!building_)
+        choices_.Sorted = sorted ? 1 : 0;
+}
+
+void DataWizardState::SetTrusted(bool trusted)
+{
+    Record(&DataWizardChoices::Trusted, trusted);
 }
 
 DataWizardState::FilterControls DataWizardState::FilterModeChosen(int32_t position)
@@ -231,34 +300,6 @@ DataWizardState::FilterControls DataWizardState::FilterModeChosen(int32_t positi
     if (!controls.first)
         choices_.FilterMode = position;
     return controls;
-}
-
-void DataWizardState::TextChanged(int32_t index, const QString &text)
-{
-    if (building_)
-        return;
-    DataWizardChoices &c = choices_;
-    switch (index) {
-    case 1: c.Database = text; break;
-    case 2: c.FilterValue1 = text; break;
-    case 3: c.FilterValue2 = text; break;
-    case 4: c.SeparatorText = text; break;
-    case 5: c.Password = text; break;
-    case 6: c.Port = text; break;
-    case 7: c.Server = text; break;
-    case 8: c.UserID = text; break;
-    default: break; // 0, the path box, records nothing while typed
-    }
-}
-
-void DataWizardState::CheckClicked(int32_t index, bool ticked)
-{
-    if (building_)
-        return;
-    if (index == 0)
-        choices_.Sorted = ticked ? 1 : 0;
-    else if (index == 1)
-        choices_.Trusted = ticked;
 }
 
 void DataWizardState::JoinChosen(bool andChosen)

@@ -6,6 +6,7 @@
 // builds the pages and shows this state; tests drive it headless.
 #pragma once
 
+#include "app/datasource/SourceKinds.h"
 #include "app/dialogs/datawizard/WizardStepTable.h"
 #include "app/dialogs/labelgroup/RecordsTabState.h"
 #include "app/mainwindow/DataFilters.h"
@@ -34,7 +35,7 @@ class cDataSource;
 // and the page checks write here, and the commit writes it into the group.
 struct DataWizardChoices {
     int32_t Family = kFamilyNone;  // 1 files, 2 database servers, 3 contacts
-    int32_t Kind = 0;              // source kind 1 to 12 (WizardKindRow)
+    SourceKind Kind = SourceKind::None;
     int32_t TableOrQuery = 1;      // 1 table, 2 query, 0 none chosen
     int16_t ConnectionType = 0;    // the link's ConnectionType code; 0 none
     QString File;                  // the data file as stored ("[INSTALLDIR]...")
@@ -155,14 +156,52 @@ public:
     // sort field of the previous one.
     void ResetSourceChoices();
 
-    // --- what the page controls' handlers record, by control index ---
-    void OptionItemChecked(int32_t index);
-    void ComboClicked(int32_t index, const QString &itemText, int32_t position);
-    void TextChanged(int32_t index, const QString &text);
-    void CheckClicked(int32_t index, bool ticked);
+    // --- the choices by name ---
+    int32_t Family() const { return choices_.Family; }
+    SourceKind Kind() const { return choices_.Kind; }
+    int16_t ConnectionType() const { return choices_.ConnectionType; }
+    const QString &Server() const { return choices_.Server; }
+    const QString &Port() const { return choices_.Port; }
+    const QString &Database() const { return choices_.Database; }
+    const QString &User() const { return choices_.UserID; }
+    const QString &Password() const { return choices_.Password; }
+    int16_t Separator() const { return choices_.Separator; }
+    const QString &SeparatorText() const { return choices_.SeparatorText; }
+    bool QueryChosen() const { return choices_.TableOrQuery == 2; }
+
+    // --- what the page controls record; nothing while a page is built ---
+    // A family or a kind forgets the source choices of the previous one
+    // (ResetSourceChoices); the kinds without a version page (and that are
+    // not database servers, whose code their page's check sets) take their
+    // connection type at once.
+    void ChooseFamily(int32_t family);
+    void ChooseKind(SourceKind kind);
+    void ChooseVersion(int16_t connectionType);
+    void ChooseHeader(bool firstRowHoldsNames);
+    // Table or query forgets the table chosen.
+    void ChooseTableOrQuery(bool query);
+    void ChooseSortDescending(bool descending);
+    // 0 tab, 1 semicolon, 2 comma, 3 space (each forgets the other
+    // separator's text), 4 other.
+    void ChooseSeparator(int16_t separator);
+    void ChooseTable(const QString &name, int32_t position);
+    void ChooseSortField(const QString &field);
+    // condition 1 or 2 of the filter.
+    void ChooseFilterField(int32_t condition, const QString &field);
+    void ChooseFilterOperator(int32_t condition, int32_t op);
+    void SetFilterValue(int32_t condition, const QString &value);
+    void ChooseQuantityField(const QString &field);
+    void SetDatabase(const QString &text);
+    void SetSeparatorText(const QString &text);
+    void SetPassword(const QString &text);
+    void SetPort(const QString &text);
+    void SetServer(const QString &text);
+    void SetUser(const QString &text);
+    void SetSorted(bool sorted);
+    void SetTrusted(bool trusted);
     // The filter page's join options (also while a page is built).
     void JoinChosen(bool andChosen);
-    // The filter mode list (combo box 1), on the filtering page only
+    // The filter mode list, on the filtering page only
     // (applies false elsewhere): the controls of the first condition, and of
     // the second with the join, are enabled as the mode asks; no filter (or
     // none chosen) takes effect at once, one or two conditions when the page
@@ -209,6 +248,12 @@ public:
     bool ToggleMark(int32_t row);
 
 private:
+    // A control's change, recorded unless a page is being built.
+    template <class T, class V> void Record(T DataWizardChoices::*field, const V &value)
+    {
+        if (!building_)
+            choices_.*field = value;
+    }
     void EnterPage();
     void ReportUnknownStep() const;
 

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/datawizard/DataWizardPage.h"
 #include "app/dialogs/datawizard/DataWizardPages.h"
+#include "app/dialogs/datawizard/WizardControls.h"
 #include "app/help/HelpLinks.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/TextTable.h"
@@ -418,41 +419,42 @@ void DataWizardWindow::ConnectPageEvents()
     connections_.push_back(page_->OptionItemChecked.Connect([this](int32_t index) {
         if (state_.Building())
             return;
-        // The separator page's other-separator box follows items 37 to 41.
-        if (QLineEdit *other = page_->TextBox(4); other && index >= 37 && index <= 41) {
-            other->setEnabled(index == 41);
-            other->setText(index == 41 ? state_.Choices().SeparatorText : QString());
+        // The separator page's other-separator box follows its items.
+        if (QLineEdit *other = page_->TextBox(kTextOtherSeparator);
+            other && index >= kItemSeparatorTab && index <= kItemSeparatorOther) {
+            other->setEnabled(index == kItemSeparatorOther);
+            other->setText(index == kItemSeparatorOther ? state_.SeparatorText() : QString());
         }
-        state_.OptionItemChecked(index);
+        RecordOptionItem(state_, index);
     }));
     connections_.push_back(page_->ComboClicked.Connect([this](int32_t index, const QString &text, int32_t position) {
         if (state_.Building())
             return;
-        if (index == 1) {
+        if (index == kComboFilterMode) {
             const DataWizardState::FilterControls on = state_.FilterModeChosen(position);
             if (on.applies)
                 ShowFilterControls(on);
             return;
         }
-        state_.ComboClicked(index, text, position);
+        RecordComboChoice(state_, index, text, position);
     }));
     connections_.push_back(page_->TextChanged.Connect(
-        [this](int32_t index, const QString &text) { state_.TextChanged(index, text); }));
+        [this](int32_t index, const QString &text) { RecordText(state_, index, text); }));
     connections_.push_back(page_->CheckClicked.Connect([this](int32_t index, bool ticked) {
         if (state_.Building())
             return;
-        state_.CheckClicked(index, ticked);
-        if (index == 0) {
-            for (QWidget *w : std::initializer_list<QWidget *>{page_->Control(WizardControl::Label, 4), page_->Control(WizardControl::ComboBox, 2)})
+        RecordCheck(state_, index, ticked);
+        if (index == kCheckSorted) {
+            for (QWidget *w : std::initializer_list<QWidget *>{page_->Control(WizardControl::Label, 4), page_->Control(WizardControl::ComboBox, kComboSortField)})
                 if (w)
                     w->setEnabled(ticked);
             // An option item keeps its own enabled flag (its arrow follows it).
-            for (OptionItem *item : {page_->OptionItemAt(35), page_->OptionItemAt(36)})
+            for (OptionItem *item : {page_->OptionItemAt(kItemSortAscending), page_->OptionItemAt(kItemSortDescending)})
                 if (item)
                     item->SetEnabled(ticked);
-        } else if (index == 1) {
-            for (QWidget *w : std::initializer_list<QWidget *>{page_->Control(WizardControl::Label, 8), page_->Control(WizardControl::TextBox, 8),
-                               page_->Control(WizardControl::Label, 9), page_->Control(WizardControl::TextBox, 5)})
+        } else if (index == kCheckTrusted) {
+            for (QWidget *w : std::initializer_list<QWidget *>{page_->Control(WizardControl::Label, 8), page_->Control(WizardControl::TextBox, kTextUser),
+                               page_->Control(WizardControl::Label, 9), page_->Control(WizardControl::TextBox, kTextPassword)})
                 if (w)
                     w->setEnabled(!ticked);
         }
@@ -482,9 +484,11 @@ void DataWizardWindow::UpdateFilterControls()
 void DataWizardWindow::ShowFilterControls(const DataWizardState::FilterControls &on)
 {
     using W = WizardControl;
-    const std::pair<W, int16_t> first[] = {{W::Label, 5}, {W::ComboBox, 3}, {W::Label, 6},
-                                           {W::ComboBox, 4}, {W::Label, 7}, {W::TextBox, 2}};
-    const std::pair<W, int16_t> second[] = {{W::ComboBox, 5}, {W::ComboBox, 6}, {W::TextBox, 3},
+    const std::pair<W, int16_t> first[] = {{W::Label, 5}, {W::ComboBox, kComboFilterField1}, {W::Label, 6},
+                                           {W::ComboBox, kComboFilterOperator1}, {W::Label, 7},
+                                           {W::TextBox, kTextFilterValue1}};
+    const std::pair<W, int16_t> second[] = {{W::ComboBox, kComboFilterField2}, {W::ComboBox, kComboFilterOperator2},
+                                            {W::TextBox, kTextFilterValue2},
                                             {W::OptionButton, 0}, {W::OptionButton, 1}};
     for (const auto &[kind, index] : first)
         if (QWidget *w = page_->Control(kind, index))

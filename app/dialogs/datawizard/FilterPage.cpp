@@ -3,6 +3,7 @@
 #include "app/dialogs/datawizard/DataWizardPage.h"
 #include "app/dialogs/datawizard/DataWizardPages.h"
 #include "app/dialogs/datawizard/DataWizardWindow.h"
+#include "app/dialogs/datawizard/WizardControls.h"
 #include "app/dialogs/datawizard/RecordPages.h"
 #include "app/dialogs/labelgroup/RecordsTabState.h"
 #include "app/shell/RecordFilters.h"
@@ -89,7 +90,7 @@ void BuildFilteringPage(DataWizardWindow &window)
     page.AddPageLabel(0, GetText(110420));
 
     page.BeginRow();
-    QComboBox *mode = page.AddPageComboBox(1, nullptr, QString(), QString(), -1);
+    QComboBox *mode = page.AddPageComboBox(kComboFilterMode, nullptr, QString(), QString(), -1);
     mode->addItems({GetText(300100), GetText(300101), GetText(300102)});
     mode->setCurrentIndex(c.FilterMode >= 0 && c.FilterMode < mode->count() ? c.FilterMode : -1);
     mode->setFixedWidth(150);
@@ -112,10 +113,11 @@ void BuildFilteringPage(DataWizardWindow &window)
     page.EndRow();
 
     const std::shared_ptr<platform::RecordSet> names = WizardFieldNames(state);
-    AddFilterCondition(page, {3, 4, 2}, names.get(), c.FilterField1, c.FilterOp1, c.FilterValue1);
+    AddFilterCondition(page, {kComboFilterField1, kComboFilterOperator1, kTextFilterValue1}, names.get(),
+                       c.FilterField1, c.FilterOp1, c.FilterValue1);
     page.SetLabelBuddy(5, page.ComboBox(3));
     page.SetLabelBuddy(6, page.ComboBox(4));
-    page.SetLabelBuddy(7, page.TextBox(2));
+    page.SetLabelBuddy(7, page.TextBox(kTextFilterValue1));
 
     // The join under the operator column: AND unless the choices say OR.
     page.BeginRow();
@@ -130,7 +132,8 @@ void BuildFilteringPage(DataWizardWindow &window)
     joinAnd->setEnabled(false);
     joinOr->setEnabled(false);
 
-    AddFilterCondition(page, {5, 6, 3}, names.get(), c.FilterField2, c.FilterOp2, c.FilterValue2);
+    AddFilterCondition(page, {kComboFilterField2, kComboFilterOperator2, kTextFilterValue2}, names.get(),
+                       c.FilterField2, c.FilterOp2, c.FilterValue2);
     window.UpdateFilterControls();
 }
 

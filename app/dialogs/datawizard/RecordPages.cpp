@@ -3,6 +3,7 @@
 #include "app/dialogs/datawizard/DataWizardPage.h"
 #include "app/dialogs/datawizard/DataWizardPages.h"
 #include "app/dialogs/datawizard/DataWizardWindow.h"
+#include "app/dialogs/datawizard/WizardControls.h"
 #include "app/dialogs/datawizard/WizardChecks.h"
 #include "app/shell/TextTable.h"
 #include "app/widgets/OptionItem.h"
@@ -30,13 +31,26 @@ WizardFieldListSources &FieldListSources()
     return sources;
 }
 
-// The text of the source kinds 1 to 11 in the summary; the clipboard (12)
-// and anything else have none.
-int32_t SummaryKindTextId(int32_t kind)
+// The text of a source kind in the summary; the clipboard and no kind have
+// none.
+int32_t SummaryKindTextId(SourceKind kind)
 {
-    static constexpr int32_t kIds[] = {110444, 110445, 110446, 110447, 110448, 110449,
-                                       110450, 110451, 110452, 110454, 110453};
-    return kind >= 1 && kind <= 11 ? kIds[kind - 1] : 0;
+    switch (kind) {
+    case SourceKind::Excel: return 110444;
+    case SourceKind::Access: return 110445;
+    case SourceKind::DelimitedText: return 110446;
+    case SourceKind::Dbase: return 110447;
+    case SourceKind::Lotus: return 110448;
+    case SourceKind::MySql: return 110449;
+    case SourceKind::Oracle: return 110450;
+    case SourceKind::SqlServer: return 110451;
+    case SourceKind::AddressBook: return 110452;
+    case SourceKind::Outlook: return 110454;
+    case SourceKind::Mailvane: return 110453;
+    case SourceKind::Clipboard:
+    case SourceKind::None: break;
+    }
+    return 0;
 }
 
 } // namespace
@@ -68,7 +82,7 @@ void BuildQuantityPage(DataWizardWindow &window)
     c.FieldList = WizardFieldList(window.State());
 
     page.BeginRow();
-    QComboBox *combo = page.AddPageComboBox(7, c.FieldList.get(), QStringLiteral("FieldName"), QString(), -1);
+    QComboBox *combo = page.AddPageComboBox(kComboQuantityField, c.FieldList.get(), QStringLiteral("FieldName"), QString(), -1);
     page.AddSpacing(120);
     page.EndRow();
     // The first item stands for no quantity field.
@@ -96,14 +110,14 @@ void BuildSortingPage(DataWizardWindow &window)
     const bool on = c.Sorted == 1;
     page.AddPageLabel(0, GetText(110474));
 
-    QCheckBox *sorted = page.AddPageCheckBox(0, GetText(110475));
+    QCheckBox *sorted = page.AddPageCheckBox(kCheckSorted, GetText(110475));
     sorted->setChecked(on);
     sorted->setFocus();
 
     QLabel *caption = page.AddPageLabel(4, GetText(110476));
     caption->setEnabled(on);
     const std::shared_ptr<platform::RecordSet> names = WizardFieldNames(window.State());
-    QComboBox *field = page.AddPageComboBox(2, names.get(), QStringLiteral("RealName"), QString(), -1);
+    QComboBox *field = page.AddPageComboBox(kComboSortField, names.get(), QStringLiteral("RealName"), QString(), -1);
     page.SetLabelBuddy(4, field);
     // The stored field is found only as written, letter case included.
     field->setCurrentIndex(field->findText(c.SortField, Qt::MatchExactly | Qt::MatchCaseSensitive));
@@ -111,8 +125,8 @@ void BuildSortingPage(DataWizardWindow &window)
         field->setCurrentIndex(0);
     field->setEnabled(on);
 
-    OptionItem *ascending = page.AddPageOptionItem(35, QString(), GetText(110477));
-    OptionItem *descending = page.AddPageOptionItem(36, QString(), GetText(110478));
+    OptionItem *ascending = page.AddPageOptionItem(kItemSortAscending, QString(), GetText(110477));
+    OptionItem *descending = page.AddPageOptionItem(kItemSortDescending, QString(), GetText(110478));
     (c.SortDescending ? descending : ascending)->SetChecked(true);
     ascending->SetEnabled(on);
     descending->SetEnabled(on);
@@ -154,7 +168,7 @@ void BuildRecordListPage(DataWizardWindow &window)
 
 // --- summary ----------------------------------------------------------------------------
 
-QString SummarySentence(int32_t recordCount, int32_t kind)
+QString SummarySentence(int32_t recordCount, SourceKind kind)
 {
     QString sentence = recordCount == 1 ? GetText(110456)
                                         : GetText(110457).replace(QStringLiteral("|1"), QString::number(recordCount));
@@ -182,7 +196,7 @@ void BuildSummaryPage(DataWizardWindow &window)
         page.AddPageLabel(index, text)->setContentsMargins(24, 0, 0, 0);
     };
     heading(1, 110455);
-    indented(2, SummarySentence(state.RecordCount(), state.Choices().Kind));
+    indented(2, SummarySentence(state.RecordCount(), state.Kind()));
     heading(3, 110458);
     indented(4, QStringList{GetText(110459), GetText(110460), GetText(110461), GetText(110462)}.join(QLatin1Char('\n')));
     page.AddSpacing(DataWizardPage::kGap);

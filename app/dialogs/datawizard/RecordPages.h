@@ -2,6 +2,8 @@
 // the sort, the record list with its ticks and the summary of the link.
 #pragma once
 
+#include "app/datasource/SourceKinds.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -28,7 +30,7 @@ void BuildSummaryPage(DataWizardWindow &window);
 // The summary's sentence: "One record was found" for 1, else the count
 // text with every "|1" replaced by the number in plain digits, then the
 // kind's text (none for the clipboard) and a full stop.
-QString SummarySentence(int32_t recordCount, int32_t kind);
+QString SummarySentence(int32_t recordCount, SourceKind kind);
 
 // Where the pages take their field lists from: the field names of the
 // loaded records ("RealName" rows) for the sorting and filtering pages, and

@@ -1,11 +1,12 @@
 #include "app/dialogs/datawizard/SourcePages.h"
 
 #include "app/datasource/DataSourcePaths.h"
+#include "app/datasource/SourceKinds.h"
 #include "app/datasource/DelimitedText.h"
 #include "app/dialogs/datawizard/DataWizardPage.h"
 #include "app/dialogs/datawizard/DataWizardPages.h"
 #include "app/dialogs/datawizard/DataWizardWindow.h"
-#include "app/dialogs/datawizard/WizardCheckKinds.h"
+#include "app/dialogs/datawizard/WizardControls.h"
 #include "app/dialogs/labelgroup/LabelGroupSources.h"
 #include "app/mainwindow/MainWindowState.h"
 #include "app/shell/FilesAndPaths.h"
@@ -22,7 +23,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVariant>
+#include <algorithm>
 #include <span>
+#include <vector>
 
 namespace Quillmark5 {
 
@@ -45,7 +48,7 @@ constexpr SourceText SourceTx(const char *fixed) { return {0, fixed}; }
 
 // One option item of the source pages: its control index, title, text,
 // picture (none when empty) and the value it stands for (the family, the
-// kind or the connection type).
+// kind's wizard number or the connection type).
 struct SourceItem {
     int16_t index;
     SourceText title;
@@ -54,97 +57,97 @@ struct SourceItem {
     int32_t value;
 };
 
+// How the pages show a kind or a version; which option item it is and what
+// it stands for come from the catalogue of source kinds.
+struct SourceLook {
+    int32_t value; // the kind's wizard number or the version's code
+    SourceText title;
+    SourceText text;
+    const char *picture;
+};
+
 constexpr SourceItem kSourceFamilyItems[] = {
-    {0, SourceTx(110917), SourceTx(110918), "DATA_FILE", kFamilyFiles},
-    {1, SourceTx(110383), SourceTx(110384), "DATA_DATABASE", kFamilyServers},
-    {2, SourceTx(110385), SourceTx(110386), "DATA_EMAIL", kFamilyContacts},
+    {kItemFamilyFirst, SourceTx(110917), SourceTx(110918), "DATA_FILE", kFamilyFiles},
+    {kItemFamilyFirst + 1, SourceTx(110383), SourceTx(110384), "DATA_DATABASE", kFamilyServers},
+    {kItemFamilyFirst + 2, SourceTx(110385), SourceTx(110386), "DATA_EMAIL", kFamilyContacts},
 };
-constexpr SourceItem kSourceFileKindItems[] = {
-    {3, SourceTx("Excel"), SourceTx(110398), "DATA_EXCEL", 1},      {4, SourceTx("Access"), SourceTx(110399), "DATA_ACCESS", 2},
-    {5, SourceTx(110400), SourceTx(110401), "DATA_CSV", 3},         {6, SourceTx("dBase"), SourceTx(110402), "DATA_DBASE", 4},
-    {7, SourceTx("Lotus notes"), SourceTx(110403), "DATA_LOTUS", 5}, {14, SourceTx(110915), SourceTx(110916), "DATA_PASTE", 12},
+constexpr SourceLook kSourceKindLooks[] = {
+    {1, SourceTx("Excel"), SourceTx(110398), "DATA_EXCEL"},
+    {2, SourceTx("Access"), SourceTx(110399), "DATA_ACCESS"},
+    {3, SourceTx(110400), SourceTx(110401), "DATA_CSV"},
+    {4, SourceTx("dBase"), SourceTx(110402), "DATA_DBASE"},
+    {5, SourceTx("Lotus notes"), SourceTx(110403), "DATA_LOTUS"},
+    {6, SourceTx("MySql"), SourceTx(110388), "DATA_MYSQL"},
+    {7, SourceTx("Oracle"), SourceTx(110389), "DATA_ORACLE"},
+    {8, SourceTx("SQL Server"), SourceTx(110390), "DATA_SQLSERVER"},
+    {9, SourceTx(110392), SourceTx(110393), "DATA_OE"},
+    {10, SourceTx(110394), SourceTx(110395), "DATA_OUTLOOK"},
+    {11, SourceTx("Mailvane"), SourceTx(110396), "DATA_MAILVANE"},
+    {12, SourceTx(110915), SourceTx(110916), "DATA_PASTE"},
 };
-constexpr SourceItem kSourceServerKindItems[] = {
-    {8, SourceTx("MySql"), SourceTx(110388), "DATA_MYSQL", 6},
-    {9, SourceTx("Oracle"), SourceTx(110389), "DATA_ORACLE", 7},
-    {10, SourceTx("SQL Server"), SourceTx(110390), "DATA_SQLSERVER", 8},
-};
-constexpr SourceItem kSourceContactKindItems[] = {
-    {11, SourceTx(110392), SourceTx(110393), "DATA_OE", 9},
-    {12, SourceTx(110394), SourceTx(110395), "DATA_OUTLOOK", 10},
-    {13, SourceTx("Mailvane"), SourceTx(110396), "DATA_MAILVANE", 11},
-};
-// The connection types of the contact kinds 9, 10 and 11.
-constexpr int32_t kSourceContactConnectionTypes[] = {17, 18, 21};
-
-constexpr SourceItem kSourceMySqlVersionItems[] = {
-    {15, SourceTx(110408), SourceTx(""), "", 14},
-    {16, SourceTx(""), SourceTx(110409), "", 13},
-};
-constexpr SourceItem kSourceExcelVersionItems[] = {
-    {17, SourceTx(""), SourceTx("Excel 2007 - 2013"), "", 19}, {18, SourceTx(110415), SourceTx(""), "", 1},
-    {19, SourceTx(""), SourceTx("Excel 5.0, 7.0"), "", 2},     {20, SourceTx(""), SourceTx("Excel 4.0"), "", 3},
-    {21, SourceTx(""), SourceTx("Excel 3.0"), "", 4},
-};
-constexpr SourceItem kSourceAccessVersionItems[] = {
-    {22, SourceTx(""), SourceTx("Access 2007 - 2013"), "", 20},
-    {23, SourceTx(110416), SourceTx(""), "", 5},
-};
-constexpr SourceItem kSourceDBaseVersionItems[] = {
-    {24, SourceTx(110417), SourceTx(""), "", 9},
-    {25, SourceTx(""), SourceTx("dBase IV"), "", 8},
-    {26, SourceTx(""), SourceTx("dBase III"), "", 7},
-    {27, SourceTx(""), SourceTx("Fox Pro"), "", 23},
-};
-constexpr SourceItem kSourceLotusVersionItems[] = {
-    {28, SourceTx(110418), SourceTx(""), "", 12},
-    {29, SourceTx(""), SourceTx("Lotus 1-2-3 WK3"), "", 11},
-    {30, SourceTx(""), SourceTx("Lotus 1-2-3 WK1"), "", 10},
+// The versions' texts: the start version's has a title saying so.
+constexpr SourceLook kSourceVersionLooks[] = {
+    {14, SourceTx(110408), SourceTx(""), ""},
+    {13, SourceTx(""), SourceTx(110409), ""},
+    {19, SourceTx(""), SourceTx("Excel 2007 - 2013"), ""},
+    {1, SourceTx(110415), SourceTx(""), ""},
+    {2, SourceTx(""), SourceTx("Excel 5.0, 7.0"), ""},
+    {3, SourceTx(""), SourceTx("Excel 4.0"), ""},
+    {4, SourceTx(""), SourceTx("Excel 3.0"), ""},
+    {20, SourceTx(""), SourceTx("Access 2007 - 2013"), ""},
+    {5, SourceTx(110416), SourceTx(""), ""},
+    {9, SourceTx(110417), SourceTx(""), ""},
+    {8, SourceTx(""), SourceTx("dBase IV"), ""},
+    {7, SourceTx(""), SourceTx("dBase III"), ""},
+    {23, SourceTx(""), SourceTx("Fox Pro"), ""},
+    {12, SourceTx(110418), SourceTx(""), ""},
+    {11, SourceTx(""), SourceTx("Lotus 1-2-3 WK3"), ""},
+    {10, SourceTx(""), SourceTx("Lotus 1-2-3 WK1"), ""},
 };
 
-// The versions of a file kind (1 Excel, 2 Access, 4 dBase, 5 Lotus), the
-// default first; empty for the other kinds.
-std::span<const SourceItem> SourceFileVersionItems(int32_t kind)
+const SourceLook &SourceLookOf(std::span<const SourceLook> looks, int32_t value)
 {
-    switch (kind) {
-    case 1: return kSourceExcelVersionItems;
-    case 2: return kSourceAccessVersionItems;
-    case 4: return kSourceDBaseVersionItems;
-    case 5: return kSourceLotusVersionItems;
-    default: return {};
-    }
+    static const SourceLook none{0, SourceTx(""), SourceTx(""), ""};
+    for (const SourceLook &look : looks)
+        if (look.value == value)
+            return look;
+    return none;
 }
 
-// The default version's connection type of a file kind.
-int16_t SourceDefaultFileVersion(int32_t kind)
+// The kind items of a family in the order of the family's page (the order
+// of their option items); empty for none.
+std::vector<SourceItem> SourceKindItemsOfFamily(int32_t family)
 {
-    switch (kind) {
-    case 1: return 1;
-    case 2: return 5;
-    case 4: return 9;
-    case 5: return 12;
-    default: return 0;
+    std::vector<SourceItem> items;
+    for (const SourceKindInfo &info : SourceKinds()) {
+        if (info.family != family || family == kFamilyNone)
+            continue;
+        const int32_t number = WizardKindNumber(info.kind);
+        const SourceLook &look = SourceLookOf(kSourceKindLooks, number);
+        items.push_back({info.wizardItem, look.title, look.text, look.picture, number});
     }
+    std::sort(items.begin(), items.end(), [](const SourceItem &a, const SourceItem &b) { return a.index < b.index; });
+    return items;
 }
 
-// The kind items of a family; empty for none.
-std::span<const SourceItem> SourceKindItemsOfFamily(int32_t family)
+// The version items of a kind, the start version first; empty for the
+// kinds without a version page.
+std::vector<SourceItem> SourceVersionItems(SourceKind kind)
 {
-    switch (family) {
-    case kFamilyFiles: return kSourceFileKindItems;
-    case kFamilyServers: return kSourceServerKindItems;
-    case kFamilyContacts: return kSourceContactKindItems;
-    default: return {};
+    std::vector<SourceItem> items;
+    const SourceKindInfo &info = InfoOf(kind);
+    for (size_t i = 0; i < info.wizardVersions.size(); ++i) {
+        const int16_t code = info.wizardVersions[i];
+        const SourceLook &look = SourceLookOf(kSourceVersionLooks, code);
+        items.push_back({int16_t(info.wizardFirstVersionItem + int32_t(i)), look.title, look.text, look.picture, code});
     }
+    return items;
 }
 
-// False for the kinds whose records this system cannot read (the contact
-// kinds: the address book, Outlook and the Mailvane list).
-bool SourceWizardKindReadable(int32_t kind)
+// The versions of a file kind; empty for the other kinds.
+std::vector<SourceItem> SourceFileVersionItems(SourceKind kind)
 {
-    if (kind >= 9 && kind <= 11)
-        return SourceKindReadable(kSourceContactConnectionTypes[kind - 9]);
-    return true;
+    return InfoOf(kind).family == kFamilyFiles ? SourceVersionItems(kind) : std::vector<SourceItem>{};
 }
 
 QPixmap SourceItemPicture(const char *name)
@@ -213,26 +216,29 @@ void BuildDbFamilyPage(DataWizardWindow &window)
 
 void BuildFileTypePage(DataWizardWindow &window)
 {
-    BuildSourceChoicePage(window, kSourceFileKindItems, 6, 0, 6, window.State().Choices().Kind);
+    BuildSourceChoicePage(window, SourceKindItemsOfFamily(kFamilyFiles), 6, 0, 6,
+                          WizardKindNumber(window.State().Kind()));
     SourceFocusNext(window);
 }
 
 void BuildDbTypePage(DataWizardWindow &window)
 {
-    BuildSourceChoicePage(window, kSourceServerKindItems, 8, 24, DataWizardPage::kGap, window.State().Choices().Kind);
+    BuildSourceChoicePage(window, SourceKindItemsOfFamily(kFamilyServers), 8, 24, DataWizardPage::kGap,
+                          WizardKindNumber(window.State().Kind()));
     SourceFocusNext(window);
 }
 
 void BuildMailTypePage(DataWizardWindow &window)
 {
-    BuildSourceChoicePage(window, kSourceContactKindItems, 8, 24, DataWizardPage::kGap, window.State().Choices().Kind);
+    const std::vector<SourceItem> items = SourceKindItemsOfFamily(kFamilyContacts);
+    BuildSourceChoicePage(window, items, 8, 24, DataWizardPage::kGap, WizardKindNumber(window.State().Kind()));
     // The kinds that cannot be read here are shown, but cannot be chosen; a
     // link reopened on one of them keeps its item ticked (its check then
     // tells why it cannot load).
     DataWizardPage &page = window.Page();
     bool someUnreadable = false;
-    for (const SourceItem &item : kSourceContactKindItems) {
-        if (SourceWizardKindReadable(item.value))
+    for (const SourceItem &item : items) {
+        if (InfoOf(KindOfWizardNumber(item.value)).readable)
             continue;
         page.OptionItemAt(item.index)->SetEnabled(false);
         someUnreadable = true;
@@ -254,12 +260,12 @@ void BuildDbVersionPage(DataWizardWindow &window)
     DataWizardChoices &c = window.State().Choices();
     AddSourceExplanation(page, 110407);
     // The step table sends only MySQL here; another kind sees the label.
-    if (c.Kind == 6) {
+    if (c.Kind == SourceKind::MySql) {
         if (c.ConnectionType == 0)
-            c.ConnectionType = 14;
+            c.ConnectionType = InfoOf(c.Kind).wizardDefaultCode;
         page.AddSpacing(DataWizardPage::kGap);
         BeginSourceItemColumn(page, 24);
-        AddSourceItems(page, kSourceMySqlVersionItems, SourceOneLineItemHeight(8), c.ConnectionType);
+        AddSourceItems(page, SourceVersionItems(c.Kind), SourceOneLineItemHeight(8), c.ConnectionType);
         page.EndRow();
     }
     SourceFocusNext(window);
@@ -270,7 +276,7 @@ void BuildFileVersionPage(DataWizardWindow &window)
     DataWizardPage &page = window.Page();
     DataWizardChoices &c = window.State().Choices();
     AddSourceExplanation(page, 110414);
-    const std::span<const SourceItem> items = SourceFileVersionItems(c.Kind);
+    const std::vector<SourceItem> items = SourceFileVersionItems(c.Kind);
     if (!items.empty()) {
         c.ConnectionType = FileVersionOfKind(c.Kind, c.ConnectionType);
         BeginSourceItemColumn(page, DataWizardPage::kGap);
@@ -286,7 +292,7 @@ void BuildFileLocationPage(DataWizardWindow &window)
     const DataWizardChoices &c = window.State().Choices();
     AddSourceExplanation(page, 110411);
     page.BeginRow();
-    QLineEdit *box = page.AddPageTextBox(0, c.FileText);
+    QLineEdit *box = page.AddPageTextBox(kTextPath, c.FileText);
     box->setFixedWidth(360);
     // The path is chosen with Browse only.
     box->setReadOnly(true);
@@ -305,7 +311,7 @@ void BuildDatabasePage(DataWizardWindow &window)
 {
     DataWizardPage &page = window.Page();
     AddSourceExplanation(page, 110405);
-    page.AddPageTextBox(1, window.State().Choices().Database)->setFocus();
+    page.AddPageTextBox(kTextDatabase, window.State().Choices().Database)->setFocus();
 }
 
 // The first ticked of the items; 0 when none is (or the page lacks them).
@@ -319,37 +325,18 @@ int32_t FirstTickedSourceItem(const DataWizardWindow &window, std::span<const So
 
 } // namespace
 
-int16_t FileVersionOfKind(int32_t kind, int16_t connectionType)
+int16_t FileVersionOfKind(SourceKind kind, int16_t connectionType)
 {
-    const std::span<const SourceItem> items = SourceFileVersionItems(kind);
-    if (items.empty())
-        return connectionType;
-    for (const SourceItem &item : items)
-        if (item.value == connectionType)
-            return connectionType;
-    return SourceDefaultFileVersion(kind);
+    return InfoOf(kind).family == kFamilyFiles ? WizardVersionOfKind(kind, connectionType) : connectionType;
 }
 
-int32_t DataFileFilterTextId(int32_t kind, int32_t connectionType)
+int32_t DataFileFilterTextId(SourceKind kind, int32_t connectionType)
 {
-    // The label-group dialog's kinds are the connection types of the
-    // kinds' first versions.
-    int32_t groupKind = 0;
-    switch (kind) {
-    case 1: groupKind = 1; break;
-    case 2: groupKind = 5; break;
-    case 3: groupKind = 6; break;
-    case 4: groupKind = 9; break;
-    case 5:
-        // A Lotus file of no known version has no filter.
-        if (connectionType < 10 || connectionType > 12)
-            return 0;
-        groupKind = 12;
-        break;
-    default: return 0;
-    }
+    // A Lotus file of no known version has no filter.
+    if (kind == SourceKind::Lotus && SourceVersionIndex(kind, connectionType) < 0)
+        return 0;
     // text-ids: 110319-110336
-    const std::vector<int32_t> pair = SourceFileFilterPair(groupKind, connectionType);
+    const std::vector<int32_t> pair = SourceFileFilterPair(kind, connectionType);
     if (pair.size() != 2)
         return 0;
     return ExplorerShowsExtensions() ? pair[0] : pair[1];
@@ -358,7 +345,7 @@ int32_t DataFileFilterTextId(int32_t kind, int32_t connectionType)
 void BrowseDataFile(DataWizardWindow &window)
 {
     DataWizardState &state = window.State();
-    QLineEdit *box = window.Page().TextBox(0);
+    QLineEdit *box = window.Page().TextBox(kTextPath);
     if (state.Building() || !box)
         return;
     DataWizardChoices &c = state.Choices();
@@ -388,7 +375,7 @@ void BrowseDataFile(DataWizardWindow &window)
     c.File = box->property("storedPath").toString();
     c.FileText = box->text();
     // A text file's own separator is the one its first line uses.
-    if (c.Kind == kWizardKindText) {
+    if (c.Kind == SourceKind::DelimitedText) {
         c.Separator = int16_t(GuessFileSeparatorIndex(fileName));
         c.SeparatorText.clear();
     }
@@ -404,13 +391,13 @@ int32_t SelectedFamily(const DataWizardWindow &window)
     return FirstTickedSourceItem(window, kSourceFamilyItems);
 }
 
-int32_t SelectedKind(const DataWizardWindow &window)
+SourceKind SelectedKind(const DataWizardWindow &window)
 {
     auto &state = const_cast<DataWizardWindow &>(window).State();
     const int32_t page = state.CurrentStepIndex();
     if (page != kPageDbType && page != kPageFileType && page != kPageMailType)
-        return 0;
-    return FirstTickedSourceItem(window, SourceKindItemsOfFamily(state.Choices().Family));
+        return SourceKind::None;
+    return KindOfWizardNumber(FirstTickedSourceItem(window, SourceKindItemsOfFamily(state.Family())));
 }
 
 void RegisterSourcePages()

@@ -7,12 +7,13 @@
 // refreshes the record count.
 #include "app/dialogs/datawizard/WizardChecks.h"
 
-#include "app/dialogs/datawizard/WizardCheckKinds.h"
+#include "app/datasource/SourceKinds.h"
 #include "app/dialogs/datawizard/DataWizardPage.h"
 #include "app/dialogs/datawizard/DataWizardPages.h"
 #include "app/dialogs/datawizard/DataWizardState.h"
 #include "app/dialogs/datawizard/DataWizardWindow.h"
 #include "app/dialogs/datawizard/SourcePages.h"
+#include "app/dialogs/datawizard/WizardControls.h"
 #include "app/dialogs/datawizard/WizardLink.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/TextTable.h"
@@ -112,9 +113,18 @@ bool LoadOrTell(DataWizardWindow &window, cDataSource &source, const QString &ta
     return FailLoad(window, error);
 }
 
-bool IsServerOrAccess(int32_t kind)
+bool IsServerOrAccess(SourceKind kind)
 {
-    return kind == kWizardKindAccess || kind == kWizardKindMySql || kind == kWizardKindOracle || kind == kWizardKindSqlServer;
+    return kind == SourceKind::Access || InfoOf(kind).family == kFamilyServers;
+}
+
+// The code of the ticked item of the kind's version page; 0 when none is.
+int16_t TickedVersion(const DataWizardWindow &window, SourceKind kind)
+{
+    for (const int16_t code : InfoOf(kind).wizardVersions)
+        if (Ticked(window, int16_t(WizardVersionItemOfCode(code))))
+            return code;
+    return 0;
 }
 
 // --- the checks, page by page ---------------------------------------------------------
@@ -130,14 +140,11 @@ bool CheckKind(DataWizardWindow &window)
 {
     DataWizardChoices &c = window.State().Choices();
     c.Kind = SelectedKind(window);
-    if (c.Kind == 0)
+    if (c.Kind == SourceKind::None)
         return Warn(window, 110337);
-    if (window.State().CurrentStepIndex() == kPageDbType) {
-        if (c.Kind == kWizardKindOracle)
-            c.ConnectionType = 15;
-        else if (c.Kind == kWizardKindSqlServer)
-            c.ConnectionType = 16;
-    }
+    // A server without versions takes its one code here.
+    if (window.State().CurrentStepIndex() == kPageDbType && !InfoOf(c.Kind).Uses(kFieldVersion))
+        c.ConnectionType = ListCodeOf(c.Kind);
     return true;
 }
 
@@ -146,17 +153,17 @@ bool CheckKind(DataWizardWindow &window)
 // here so that a list this system cannot read stops on this page too.
 bool LoadContacts(DataWizardWindow &window, cDataSource &source)
 {
-    const int32_t kind = window.State().Choices().Kind;
-    if (kind == kWizardKindAddressBook || kind == kWizardKindOutlook)
+    const SourceKind kind = window.State().Kind();
+    if (kind == SourceKind::AddressBook || kind == SourceKind::Outlook)
         return LoadOrTell(window, source, QString(), QString(), false);
-    if (kind == kWizardKindMailvane)
+    if (kind == SourceKind::Mailvane)
         return LoadOrTell(window, source, QString(), QString(), true);
     return true;
 }
 
 bool CheckDatabase(DataWizardWindow &window)
 {
-    const QString name = BoxText(window, 1);
+    const QString name = BoxText(window, kTextDatabase);
     if (name.isEmpty())
         return Warn(window, 110338);
     window.State().Choices().Database = name;
@@ -166,22 +173,15 @@ bool CheckDatabase(DataWizardWindow &window)
 bool CheckServerVersion(DataWizardWindow &window)
 {
     DataWizardChoices &c = window.State().Choices();
-    if (c.Kind != kWizardKindMySql)
+    if (c.Kind != SourceKind::MySql)
         return true;
-    if (Ticked(window, 16))
-        c.ConnectionType = 13;
-    else if (Ticked(window, 15))
-        c.ConnectionType = 14;
-    else {
-        c.ConnectionType = 0;
-        return Warn(window, 110340);
-    }
-    return true;
+    c.ConnectionType = TickedVersion(window, c.Kind);
+    return c.ConnectionType != 0 || Warn(window, 110340);
 }
 
 bool CheckFileLocation(DataWizardWindow &window)
 {
-    QLineEdit *box = window.Page().TextBox(0);
+    QLineEdit *box = window.Page().TextBox(kTextPath);
     const QString stored = box ? box->property("storedPath").toString() : QString();
     if (stored.isEmpty())
         return Warn(window, 110341, box);
@@ -191,32 +191,23 @@ bool CheckFileLocation(DataWizardWindow &window)
     return true;
 }
 
-struct FileVersionItems {
-    int32_t kind;
-    int32_t missingText;
-    std::initializer_list<std::pair<int16_t, int16_t>> items; // option item, ConnectionType
-};
-
 bool CheckFileVersion(DataWizardWindow &window)
 {
-    static const FileVersionItems versions[] = {
-        {kWizardKindExcel, 110342, {{17, 19}, {18, 1}, {19, 2}, {20, 3}, {21, 4}}},
-        {kWizardKindAccess, 110343, {{22, 20}, {23, 5}}},
-        {kWizardKindDbase, 110344, {{24, 9}, {25, 8}, {26, 7}, {27, 23}}},
-        {kWizardKindLotus, 110345, {{28, 12}, {29, 11}, {30, 10}}},
+    // The text that asks for a version, per file kind with versions.
+    struct MissingVersionText {
+        SourceKind kind;
+        int32_t text;
     };
+    static constexpr MissingVersionText kMissing[] = {{SourceKind::Excel, 110342},
+                                                      {SourceKind::Access, 110343},
+                                                      {SourceKind::Dbase, 110344},
+                                                      {SourceKind::Lotus, 110345}};
     DataWizardChoices &c = window.State().Choices();
-    for (const FileVersionItems &v : versions) {
+    for (const MissingVersionText &v : kMissing) {
         if (v.kind != c.Kind)
             continue;
-        for (const auto &[item, code] : v.items) {
-            if (Ticked(window, item)) {
-                c.ConnectionType = code;
-                return true;
-            }
-        }
-        c.ConnectionType = 0;
-        return Warn(window, v.missingText);
+        c.ConnectionType = TickedVersion(window, c.Kind);
+        return c.ConnectionType != 0 || Warn(window, v.text);
     }
     return true;
 }
@@ -224,9 +215,9 @@ bool CheckFileVersion(DataWizardWindow &window)
 bool CheckHeader(DataWizardWindow &window)
 {
     DataWizardChoices &c = window.State().Choices();
-    if (Ticked(window, 31))
+    if (Ticked(window, kItemHeaderYes))
         c.Header = 1;
-    else if (Ticked(window, 32))
+    else if (Ticked(window, kItemHeaderNo))
         c.Header = 0;
     else
         return Warn(window, 110350);
@@ -235,14 +226,14 @@ bool CheckHeader(DataWizardWindow &window)
 
 bool CheckPassword(DataWizardWindow &window)
 {
-    window.State().Choices().Password = BoxText(window, 5);
+    window.State().Choices().Password = BoxText(window, kTextPassword);
     return true;
 }
 
 bool LoadPasswordSource(DataWizardWindow &window, cDataSource &source)
 {
     const DataWizardChoices &c = window.State().Choices();
-    if (c.Kind != kWizardKindDbase && c.Kind != kWizardKindMailvane)
+    if (c.Kind != SourceKind::Dbase && c.Kind != SourceKind::Mailvane)
         return true;
     return LoadOrTell(window, source, c.Table, QString(), true);
 }
@@ -250,7 +241,7 @@ bool LoadPasswordSource(DataWizardWindow &window, cDataSource &source)
 bool CheckPort(DataWizardWindow &window)
 {
     // A port is a whole number from 1 to 65535, nothing else.
-    const QString text = BoxText(window, 6).trimmed();
+    const QString text = BoxText(window, kTextPort).trimmed();
     bool number = false;
     const uint port = text.toUInt(&number);
     if (!number || port < 1 || port > 65535)
@@ -261,7 +252,7 @@ bool CheckPort(DataWizardWindow &window)
 
 bool CheckServer(DataWizardWindow &window)
 {
-    const QString server = BoxText(window, 7);
+    const QString server = BoxText(window, kTextServer);
     if (server.isEmpty())
         return Warn(window, 110357);
     window.State().Choices().Server = server;
@@ -271,17 +262,17 @@ bool CheckServer(DataWizardWindow &window)
 bool CheckLogin(DataWizardWindow &window)
 {
     DataWizardChoices &c = window.State().Choices();
-    c.UserID = BoxText(window, 8);
-    c.Password = BoxText(window, 5);
+    c.UserID = BoxText(window, kTextUser);
+    c.Password = BoxText(window, kTextPassword);
     return true;
 }
 
 bool CheckTableOrQuery(DataWizardWindow &window)
 {
     DataWizardChoices &c = window.State().Choices();
-    if (Ticked(window, 34))
+    if (Ticked(window, kItemQuery))
         c.TableOrQuery = 2;
-    else if (Ticked(window, 33))
+    else if (Ticked(window, kItemTable))
         c.TableOrQuery = 1;
     else {
         c.TableOrQuery = 0;
@@ -297,7 +288,7 @@ bool CheckTableOrQuery(DataWizardWindow &window)
 bool CheckTable(DataWizardWindow &window)
 {
     if (ListIndex(window, 0) < 0) {
-        const int32_t text = IsServerOrAccess(window.State().Choices().Kind) ? 110361 : 110362;
+        const int32_t text = IsServerOrAccess(window.State().Kind()) ? 110361 : 110362;
         return Warn(window, text, window.Page().ComboBox(0));
     }
     return true;
@@ -338,11 +329,11 @@ bool CheckSeparator(DataWizardWindow &window)
             return true;
         }
     }
-    if (!Ticked(window, 41))
+    if (!Ticked(window, kItemSeparatorOther))
         return Warn(window, 110356);
-    const QString other = BoxText(window, 4);
+    const QString other = BoxText(window, kTextOtherSeparator);
     if (other.isEmpty())
-        return Warn(window, 110355, window.Page().TextBox(4));
+        return Warn(window, 110355, window.Page().TextBox(kTextOtherSeparator));
     c.Separator = 4;
     c.SeparatorText = other;
     return true;
@@ -351,7 +342,7 @@ bool CheckSeparator(DataWizardWindow &window)
 bool LoadSeparatedSource(DataWizardWindow &window, cDataSource &source)
 {
     const DataWizardChoices &c = window.State().Choices();
-    if (c.Kind != kWizardKindText && c.Kind != kWizardKindDbase && c.Kind != kWizardKindClipboard)
+    if (c.Kind != SourceKind::DelimitedText && c.Kind != SourceKind::Dbase && c.Kind != SourceKind::Clipboard)
         return true;
     return LoadOrTell(window, source, c.Table, QString(), true);
 }
@@ -380,9 +371,9 @@ bool CheckSorting(DataWizardWindow &window)
     if (sortOn && sortOn->isChecked()) {
         if (ListIndex(window, 2) < 0)
             return Warn(window, 110358, window.Page().ComboBox(2));
-        if (Ticked(window, 35))
+        if (Ticked(window, kItemSortAscending))
             c.SortDescending = false;
-        else if (Ticked(window, 36))
+        else if (Ticked(window, kItemSortDescending))
             c.SortDescending = true;
         else
             return Warn(window, 110359);
@@ -418,12 +409,12 @@ bool CheckFiltering(DataWizardWindow &window)
             return false;
         c.FilterField1 = ListText(window, 3);
         c.FilterOp1 = int16_t(ListIndex(window, 4));
-        c.FilterValue1 = BoxText(window, 2);
+        c.FilterValue1 = BoxText(window, kTextFilterValue1);
     }
     if (mode == 2) {
         c.FilterField2 = ListText(window, 5);
         c.FilterOp2 = int16_t(ListIndex(window, 6));
-        c.FilterValue2 = BoxText(window, 3);
+        c.FilterValue2 = BoxText(window, kTextFilterValue2);
     } else {
         c.FilterField2.clear();
         c.FilterValue2.clear();

@@ -287,33 +287,6 @@ template <class Step> void RestoreStep(Step &&step)
     }
 }
 
-int32_t WizardFamilyOfConnectionType(int32_t c)
-{
-    if (c >= 13 && c <= 16)
-        return kFamilyServers;
-    if (c == 17 || c == 18 || c == 21)
-        return kFamilyContacts;
-    return kFamilyFiles;
-}
-
-int32_t WizardKindOfConnectionType(int32_t c)
-{
-    switch (c) {
-    case 5: case 20: return 2;
-    case 6: return 3;
-    case 7: case 8: case 9: case 23: return 4;
-    case 10: case 11: case 12: return 5;
-    case 13: case 14: return 6;
-    case 15: return 7;
-    case 16: return 8;
-    case 17: return 9;
-    case 18: return 10;
-    case 21: return 11;
-    case 22: return 12;
-    default: return 1; // 1 to 4 and 19: Excel
-    }
-}
-
 } // namespace
 
 void RegisterWizardLink()
@@ -441,9 +414,9 @@ void RestoreFromGroup(DataWizardState &state)
     const int32_t type = holder->ConnectionType();
 
     RestoreStep([&] {
-        if (type >= 1 && type <= 23) {
-            c.Family = WizardFamilyOfConnectionType(type);
-            c.Kind = WizardKindOfConnectionType(type);
+        if (const SourceKind kind = KindOfConnectionType(type); kind != SourceKind::None) {
+            c.Family = InfoOf(kind).family;
+            c.Kind = kind;
             c.ConnectionType = int16_t(type);
         }
     });

@@ -4,7 +4,7 @@
 
 #include "app/datasource/DataSource.h"
 #include "app/dialogs/datawizard/DataWizardState.h"
-#include "app/dialogs/datawizard/WizardCheckKinds.h"
+#include "app/datasource/SourceKinds.h"
 #include "app/mainwindow/DataFilters.h"
 #include "app/shell/TextTable.h"
 #include "platform/ComError.h"
@@ -40,20 +40,20 @@ std::shared_ptr<platform::RecordSet> RunLoader(const DataWizardChoices &c, cData
 {
     bool success = false;
     const bool useHeader = c.Header != 0;
-    switch (c.Kind) {
-    case kWizardKindText:
+    switch (InfoOf(c.Kind).loader) {
+    case SourceLoader::Text:
         return source.RsText(c.File, useHeader, SeparatorTextOf(c), success, false, quantityField, fieldsOnly, errMsg);
-    case kWizardKindClipboard:
+    case SourceLoader::Clipboard:
         return source.RsClipboard(useHeader, SeparatorTextOf(c), success, false, quantityField, fieldsOnly, errMsg);
-    case kWizardKindAddressBook: return source.RsExpress(success, false, errMsg);
-    case kWizardKindOutlook: return source.RsOutlook(success, false, errMsg);
-    case kWizardKindMailvane:
+    case SourceLoader::Express: return source.RsExpress(success, false, errMsg);
+    case SourceLoader::Outlook: return source.RsOutlook(success, false, errMsg);
+    case SourceLoader::Mailvane:
         return source.RsMailvane(c.Password, success, false, quantityField, fieldsOnly, errMsg);
-    default:
-        return source.RsFile(c.File, table, c.TableOrQuery == 2, c.ConnectionType, useHeader, c.Password, success,
-                             c.Server, c.Database, c.UserID, c.Port, c.Trusted, false, quantityField, fieldsOnly,
-                             errMsg);
+    case SourceLoader::File:
+        break;
     }
+    return source.RsFile(c.File, table, c.TableOrQuery == 2, c.ConnectionType, useHeader, c.Password, success,
+                         c.Server, c.Database, c.UserID, c.Port, c.Trusted, false, quantityField, fieldsOnly, errMsg);
 }
 
 std::shared_ptr<platform::RecordSet> TextListRecordSet(const QStringList &fieldNames)

@@ -39,34 +39,7 @@ constexpr std::array<WizardPageInfo, kWizardPageCount> kWizardPages = {{
     {"summary", 2592, 110464},
 }};
 
-struct WizardKindInfo {
-    const char *row;
-    int32_t family;
-    bool tableOrQuery;
-};
-
-// By kind 1 to 12.
-constexpr std::array<WizardKindInfo, 12> kWizardKinds = {{
-    {"excel", kFamilyFiles, true},
-    {"access", kFamilyFiles, true},
-    {"csv", kFamilyFiles, false},
-    {"dbase", kFamilyFiles, false},
-    {"lotus", kFamilyFiles, true},
-    {"mysql", kFamilyServers, true},
-    {"oracle", kFamilyServers, true},
-    {"sqlserver", kFamilyServers, true},
-    {"wab", kFamilyContacts, false},
-    {"outlook", kFamilyContacts, false},
-    {"mailvane", kFamilyContacts, false},
-    {"clipboard", kFamilyFiles, false},
-}};
-
 bool WizardPageInRange(int32_t page) { return page >= 0 && page < kWizardPageCount; }
-
-const WizardKindInfo *WizardKindInfoOf(int32_t kind)
-{
-    return kind >= 1 && kind <= int32_t(kWizardKinds.size()) ? &kWizardKinds[size_t(kind - 1)] : nullptr;
-}
 
 QString WizardStepAttributeName(int32_t column) { return QStringLiteral("step%1").arg(column, 2, 10, QLatin1Char('0')); }
 
@@ -104,29 +77,6 @@ QString WizardFamilyStep(int32_t family)
     case kFamilyContacts: return QStringLiteral("mailtype");
     default: return QString();
     }
-}
-
-int32_t WizardFamilyOfKind(int32_t kind)
-{
-    const WizardKindInfo *info = WizardKindInfoOf(kind);
-    return info ? info->family : kFamilyNone;
-}
-
-bool WizardKindHasTableOrQuery(int32_t kind)
-{
-    const WizardKindInfo *info = WizardKindInfoOf(kind);
-    return info && info->tableOrQuery;
-}
-
-QString WizardKindRow(int32_t kind, int32_t tableOrQuery)
-{
-    const WizardKindInfo *info = WizardKindInfoOf(kind);
-    if (!info)
-        return QString();
-    QString row = QString::fromLatin1(info->row);
-    if (info->tableOrQuery)
-        row += tableOrQuery == 2 ? QStringLiteral("_query") : QStringLiteral("_table");
-    return row;
 }
 
 bool WizardStepTable::Read(const QByteArray &bytes, QString &error)

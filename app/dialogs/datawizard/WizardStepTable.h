@@ -11,8 +11,11 @@
 // entered.
 //
 // Also here: the 22 step names with their page index, help topic and page
-// title, and the kinds of source with the row each one selects.
+// title, and the families' rows (the catalogue of source kinds gives the row
+// each kind selects: WizardKindRow).
 #pragma once
+
+#include "app/datasource/SourceKinds.h"
 
 #include <QByteArray>
 #include <QString>
@@ -58,20 +61,9 @@ QString WizardStepName(int32_t page);
 int32_t WizardPageHelpTopic(int32_t page);
 int32_t WizardPageTitleId(int32_t page);
 
-// The families of sources (the first page) and their kinds (the family's
-// page).
-enum WizardFamily : int32_t { kFamilyNone = 0, kFamilyFiles = 1, kFamilyServers = 2, kFamilyContacts = 3 };
 // The second step of the rows of a family ("file_type", "dbtype",
 // "mailtype"); empty for none.
 QString WizardFamilyStep(int32_t family);
-// The family of a kind 1 to 12; 0 for any other.
-int32_t WizardFamilyOfKind(int32_t kind);
-// The row a kind selects: its db_type, with "_query" for tableOrQuery 2 and
-// "_table" otherwise for the kinds that have both rows. Empty for a kind
-// outside 1 to 12.
-QString WizardKindRow(int32_t kind, int32_t tableOrQuery);
-// The kinds whose rows come as "_table" and "_query".
-bool WizardKindHasTableOrQuery(int32_t kind);
 
 struct WizardStepRow {
     QString dbType;

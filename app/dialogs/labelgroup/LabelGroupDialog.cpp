@@ -198,13 +198,13 @@ QWidget *LabelGroupDialog::BuildDataTab()
     comboFont.setPointSize(11);
     imcSourceType_->setFont(comboFont);
     auto *model = new QStandardItemModel(imcSourceType_);
-    for (const SourceTypeItem &item : SourceTypeItems()) {
-        auto *entry = new QStandardItem(GetText(item.textId));
-        entry->setData(item.kind, Qt::UserRole);
-        if (item.kind > 0)
-            if (const platform::PicturePtr icon = DataSourceIcon(item.kind, 0x80000005u, 24))
+    for (const SourceKindInfo &item : SourceKinds()) {
+        auto *entry = new QStandardItem(GetText(item.listTextId));
+        entry->setData(item.listCode, Qt::UserRole);
+        if (item.kind != SourceKind::None)
+            if (const platform::PicturePtr icon = DataSourceIcon(item.listCode, 0x80000005u, 24))
                 entry->setIcon(QIcon(QPixmap::fromImage(icon->Image())));
-        if (!SourceKindReadable(item.kind)) {
+        if (!item.readable) {
             entry->setEnabled(false);
             entry->setToolTip(GetText(kSourceKindNotHere));
         }
@@ -358,7 +358,7 @@ QWidget *LabelGroupDialog::BuildDataTab()
     for (QLineEdit *edit : {txtDataFile_, txtDataUser_, txtDataPass_, txtDataServer_})
         edit->setMinimumWidth(entryWidth);
     int widestVersion = 0;
-    for (const SourceTypeItem &item : SourceTypeItems())
+    for (const SourceKindInfo &item : SourceKinds())
         for (const SourceVersionItem &version : SourceVersions(item.kind))
             widestVersion = std::max(widestVersion, cboDataVersion_->fontMetrics().horizontalAdvance(version.text));
     QStyleOptionComboBox option;
@@ -370,7 +370,10 @@ QWidget *LabelGroupDialog::BuildDataTab()
             .width());
 
     connect(imcSourceType_, qOverload<int>(&QComboBox::activated), this,
-            [this](int index) { state_->ChooseSourceItem(index); });
+            [this](int index) {
+                if (index >= 0)
+                    state_->ChooseKind(KindOfSourceListPosition(index));
+            });
     connect(cboDataVersion_, qOverload<int>(&QComboBox::activated), this,
             [this](int index) { state_->ChooseVersion(index); });
     connect(cmdDataFile_, &QPushButton::clicked, this, [this] { state_->BrowseDataFile(this); });
@@ -455,8 +458,8 @@ void LabelGroupDialog::ShowDataTab()
 {
     const LabelGroupState &s = *state_;
     const LabelGroupState::SourceView v = s.View();
-    if (imcSourceType_->currentIndex() != s.SourceItem())
-        imcSourceType_->setCurrentIndex(s.SourceItem());
+    if (imcSourceType_->currentIndex() != SourceListPosition(s.Kind()))
+        imcSourceType_->setCurrentIndex(SourceListPosition(s.Kind()));
 
     lblNoData_->setVisible(v.noData);
     cmdDataWizard_->setVisible(v.wizard);

@@ -235,10 +235,10 @@ void LabelGroupState::TakeSnapshot()
 void LabelGroupState::Load()
 {
     settings_.clear();
-    for (const SourceTypeItem &item : SourceTypeItems())
-        if (SourceKindHasSettings(item.kind))
-            settings_[item.kind] = DefaultSourceSettings(item.kind);
-    sourceItem_ = 0;
+    for (const SourceKindInfo &info : SourceKinds())
+        if (info.Uses(kFieldQuantity))
+            settings_[info.kind] = DefaultSourceSettings(info.kind);
+    kind_ = SourceKind::None;
     LoadGroupControls();
     SetApplyEnabled(false);
     generalChanged_ = false;
@@ -256,17 +256,15 @@ void LabelGroupState::LoadGroupControls()
     const auto holder = group_->DataHolder();
     const Snapshot &s = *snapshot_;
     fillingControls_ = true;
-    bool hasVersion = false;
     if (holder->HasRecordset()) {
         copiesText_ = QString::number(holder->Repetitions());
         collate_ = holder->Collate();
         autoUpdate_ = holder->AutoUpdate();
-        const int32_t family = SourceKindOfConnectionType(holder->ConnectionType(), hasVersion);
-        sourceItem_ = std::max(0, SourceTypeItemOfKind(family));
+        kind_ = KindOfConnectionType(holder->ConnectionType());
         useHeader_ = holder->UseHeader();
         separatorIndex_ = SeparatorIndexOfDelimiter(holder->FieldDelimiter());
         if (separatorIndex_ == 4)
-            settings_[6].CustomSeparator = holder->FieldDelimiter();
+            settings_[SourceKind::DelimitedText].CustomSeparator = holder->FieldDelimiter();
         user_ = holder->UserID();
         // The group never holds a password: the box starts empty.
         password_.clear();
@@ -313,13 +311,13 @@ void LabelGroupState::LoadGroupControls()
                 list.MoveFirst();
             }
         }
-        if (hasVersion)
-            versionIndex_ = SourceVersionIndex(family, holder->ConnectionType());
+        if (InfoOf(kind_).Uses(kFieldVersion))
+            versionIndex_ = SourceVersionIndex(kind_, holder->ConnectionType());
         fillingControls_ = false;
         StoreSourceSettings();
         boundAtOpen_ = true;
     } else {
-        sourceItem_ = 0;
+        kind_ = SourceKind::None;
         copiesText_ = QString::number(group_->Quantity());
         collate_ = false;
         fillingControls_ = false;
@@ -328,7 +326,7 @@ void LabelGroupState::LoadGroupControls()
     if (holder->HasRecordset()) {
         const int32_t keptVersion = versionIndex_;
         ShowSourceSettings();
-        if (hasVersion)
+        if (InfoOf(kind_).Uses(kFieldVersion))
             versionIndex_ = keptVersion;
         StoreSourceSettings();
         sqlVisible_ = tables_.size() > 1 && tableIndex_ == tables_.size() - 1;
@@ -373,12 +371,12 @@ bool LabelGroupState::ApplyGroup(bool confirm, QWidget *owner)
 {
     if (!group_)
         return false;
-    if (Kind() == 13 && dataSettingsChanged_ && !PortAcceptable()) {
+    if (InfoOf(Kind()).Uses(kFieldPort) && dataSettingsChanged_ && !PortAcceptable()) {
         DataTabWanted.Raise();
         ShowMessage(GetText(110351), MbIconExclamation, owner);
         return false;
     }
-    if (sourceItem_ == 0) {
+    if (kind_ == SourceKind::None) {
         if (!RemoveDataBinding(confirm, owner))
             return false;
     } else if (!ApplyDataSource(owner)) {
@@ -565,7 +563,7 @@ int32_t LabelGroupState::CopiesValue() const
 
 bool LabelGroupState::CollateEnabled() const
 {
-    return platform::Val(copiesText_) > 1 && Kind() > 0;
+    return platform::Val(copiesText_) > 1 && Kind() != SourceKind::None;
 }
 
 void LabelGroupState::SetName(const QString &name)
@@ -605,7 +603,7 @@ SourceSettings &LabelGroupState::Record()
     return settings_[Kind()];
 }
 
-const SourceSettings &LabelGroupState::SettingsOf(int32_t kind) const
+const SourceSettings &LabelGroupState::SettingsOf(SourceKind kind) const
 {
     static const SourceSettings none;
     const auto it = settings_.find(kind);
@@ -636,26 +634,26 @@ void LabelGroupState::SetWorking(std::shared_ptr<platform::RecordSet> rs)
 void LabelGroupState::ShowSourceSettings()
 {
     fillingControls_ = true;
-    const int32_t kind = Kind();
-    if (SourceKindHasSettings(kind)) {
-        const SourceSettings &r = settings_[kind];
-        if (SourceKindUsesFile(kind))
+    const SourceKindInfo &info = InfoOf(Kind());
+    if (info.Uses(kFieldQuantity)) {
+        const SourceSettings &r = settings_[info.kind];
+        if (info.Uses(kFieldFile))
             fileTag_ = r.FilePath;
-        if (!SourceVersions(kind).empty())
+        if (info.Uses(kFieldVersion))
             versionIndex_ = r.VersionIndex;
-        if (kind == 1 || kind == 6 || kind == 22)
+        if (info.Uses(kFieldHeader))
             useHeader_ = r.UseHeader != 0;
-        if (kind == 6 || kind == 22)
+        if (info.Uses(kFieldSeparator))
             separatorIndex_ = r.SeparatorIndex;
-        if (kind != 1 && kind != 6 && kind != 22)
+        if (info.Uses(kFieldPassword))
             password_ = r.Password;
-        if (kind == 13 || kind == 15 || kind == 16) {
+        if (info.Uses(kFieldServer)) {
             user_ = r.UserID;
             server_ = r.Server;
         }
-        if (kind == 13)
+        if (info.Uses(kFieldPort))
             port_ = r.Port;
-        if (kind == 13 || kind == 16)
+        if (info.Uses(kFieldDatabase))
             database_ = r.Database;
         SelectQuantityField(r.QuantityField);
     }
@@ -665,48 +663,46 @@ void LabelGroupState::ShowSourceSettings()
 
 void LabelGroupState::StoreSourceSettings()
 {
-    const int32_t kind = Kind();
-    if (fillingControls_ || !SourceKindHasSettings(kind))
+    const SourceKindInfo &info = InfoOf(Kind());
+    if (fillingControls_ || !info.Uses(kFieldQuantity))
         return;
-    SourceSettings &r = settings_[kind];
-    if (SourceKindUsesFile(kind)) {
+    SourceSettings &r = settings_[info.kind];
+    if (info.Uses(kFieldFile)) {
         r.FilePath = fileTag_;
         r.FileText = FileShown();
     }
-    if (kind == 1 || kind == 6 || kind == 22)
+    if (info.Uses(kFieldHeader))
         r.UseHeader = useHeader_ ? 1 : 0;
-    if (!SourceVersions(kind).empty())
+    if (info.Uses(kFieldVersion))
         r.VersionIndex = versionIndex_;
-    if (kind == 6 || kind == 22)
+    if (info.Uses(kFieldSeparator))
         r.SeparatorIndex = separatorIndex_;
-    if (kind != 1 && kind != 6 && kind != 22)
+    if (info.Uses(kFieldPassword))
         r.Password = password_;
-    if (kind == 13 || kind == 15 || kind == 16) {
+    if (info.Uses(kFieldServer)) {
         r.Server = server_;
         r.UserID = user_;
     }
-    if (kind == 13)
+    if (info.Uses(kFieldPort))
         r.Port = port_;
-    if (kind == 13 || kind == 16)
+    if (info.Uses(kFieldDatabase))
         r.Database = database_;
-    if (SourceKindUsesTable(kind)) {
+    if (info.Uses(kFieldTable)) {
         r.TableOrQuery = tables_.size() == tableIndex_ + 1 ? sqlText_ : tables_.value(tableIndex_);
-    } else if (kind == 6 || kind == 9) {
+    } else if (info.Uses(kFieldFileIsTable)) {
         // The text and dBase loaders take the file itself as their table.
         r.TableOrQuery = FileDisplayName(ExpandInstallDir(r.FilePath));
-    } else if (kind == 22) {
+    } else if (info.kind == SourceKind::Clipboard) {
         r.TableOrQuery.clear();
     }
     r.QuantityField = quantityItems_.value(quantityIndex_);
-    if (kind == 16)
+    if (info.Uses(kFieldTrusted))
         r.TrustedLogin = trusted_;
 }
 
-void LabelGroupState::ChooseSourceItem(int32_t item)
+void LabelGroupState::ChooseKind(SourceKind kind)
 {
-    if (item < 0 || item >= static_cast<int32_t>(SourceTypeItems().size()))
-        return;
-    sourceItem_ = item;
+    kind_ = InfoOf(kind).kind;
     if (!dialogLoaded_) {
         ShowSourceSettings();
         ControlsChanged.Raise();
@@ -714,7 +710,7 @@ void LabelGroupState::ChooseSourceItem(int32_t item)
     }
     if (!boundAtOpen_ && !copiesResetDone_) {
         copiesResetDone_ = true;
-        if (item > 0) {
+        if (kind_ != SourceKind::None) {
             copiesText_ = QStringLiteral("1");
             MarkGeneralChanged();
         }
@@ -741,11 +737,10 @@ void LabelGroupState::ChooseVersion(int32_t index)
 
 int32_t LabelGroupState::ConnectionTypeShown() const
 {
-    const int32_t kind = Kind();
-    const auto &versions = SourceVersions(kind);
-    if (versionIndex_ >= 0 && versionIndex_ < static_cast<int32_t>(versions.size()))
-        return versions[size_t(versionIndex_)].code;
-    return kind;
+    const SourceKindInfo &info = InfoOf(Kind());
+    if (info.Uses(kFieldVersion) && versionIndex_ >= 0 && versionIndex_ < static_cast<int32_t>(info.codes.size()))
+        return info.codes[size_t(versionIndex_)].code;
+    return info.listCode;
 }
 
 QString LabelGroupState::FileShown() const
@@ -765,14 +760,13 @@ void LabelGroupState::SetDataFile(const QString &path)
 void LabelGroupState::GuessTextSeparator(const QString &path)
 {
     // A text file's own separator is the one its first line uses.
-    if (Kind() == 6)
+    if (Kind() == SourceKind::DelimitedText)
         separatorIndex_ = GuessFileSeparatorIndex(ExpandInstallDir(path));
 }
 
 bool LabelGroupState::BrowseDataFile(QWidget *owner)
 {
-    const int32_t kind = Kind();
-    const std::vector<int32_t> pair = SourceFileFilterPair(kind, ConnectionTypeShown());
+    const std::vector<int32_t> pair = SourceFileFilterPair(Kind(), ConnectionTypeShown());
     const auto control = Control();
     if (pair.size() != 2 || !control || !control->Helper())
         return false;
@@ -806,14 +800,14 @@ void LabelGroupState::ChooseSeparator(int32_t index)
 
 QString LabelGroupState::SeparatorText() const
 {
-    return SeparatorShown(separatorIndex_, SettingsOf(6).CustomSeparator);
+    return SeparatorShown(separatorIndex_, SettingsOf(SourceKind::DelimitedText).CustomSeparator);
 }
 
 void LabelGroupState::SetSeparatorText(const QString &text)
 {
     StoreSourceSettings();
     if (separatorIndex_ == 4)
-        settings_[6].CustomSeparator = text.left(10);
+        settings_[SourceKind::DelimitedText].CustomSeparator = text.left(10);
     MarkDataChanged();
 }
 
@@ -902,40 +896,21 @@ std::unique_ptr<cDataSource> LabelGroupState::NewSource() const
 
 bool LabelGroupState::ReadTableList(QWidget *owner)
 {
-    const int32_t kind = Kind();
+    const SourceKindInfo &info = InfoOf(Kind());
     bool read = false;
     try {
-        QString file, password, server, database, user, port;
-        bool trusted = false;
-        switch (kind) {
-        case 1: file = fileTag_; break;
-        case 5:
-        case 12:
-            file = fileTag_;
-            password = password_;
-            break;
-        case 13:
-            server = server_;
-            port = port_;
-            database = database_;
-            user = user_;
-            password = password_;
-            break;
-        case 15:
-            server = server_;
-            user = user_;
-            password = password_;
-            break;
-        case 16:
-            server = server_;
-            user = user_;
-            password = password_;
-            database = database_;
-            trusted = trusted_;
-            break;
-        default: break;
-        }
-        if (SourceKindUsesTable(kind)) {
+        // The settings of the kind, the others left empty.
+        const auto used = [&info](SourceField field, const QString &value) {
+            return info.Uses(field) ? value : QString();
+        };
+        const QString file = used(kFieldFile, fileTag_);
+        const QString password = used(kFieldPassword, password_);
+        const QString server = used(kFieldServer, server_);
+        const QString user = used(kFieldServer, user_);
+        const QString port = used(kFieldPort, port_);
+        const QString database = used(kFieldDatabase, database_);
+        const bool trusted = info.Uses(kFieldTrusted) && trusted_;
+        if (info.Uses(kFieldTable)) {
             const std::unique_ptr<cDataSource> source = NewSource();
             bool success = false;
             QString errText;
@@ -977,9 +952,9 @@ void LabelGroupState::RefreshQuantityFieldList()
 {
     if (!dialogLoaded_)
         return;
-    const int32_t kind = Kind();
+    const SourceKindInfo &info = InfoOf(Kind());
     try {
-        if (SourceKindUsesTable(kind) && (tableIndex_ < 0 || tables_.value(tableIndex_).isEmpty())) {
+        if (info.Uses(kFieldTable) && (tableIndex_ < 0 || tables_.value(tableIndex_).isEmpty())) {
             ResetQuantityList();
             ControlsChanged.Raise();
             return;
@@ -987,27 +962,34 @@ void LabelGroupState::RefreshQuantityFieldList()
         const QString remembered = quantityItems_.value(quantityIndex_).toLower();
         ResetQuantityList();
         std::shared_ptr<platform::RecordSet> rs;
-        if (kind != 0 && kind != 17 && kind != 18) {
+        if (info.Uses(kFieldQuantity)) {
             QString table;
             bool isQuery = false;
-            if (SourceKindUsesTable(kind)) {
+            if (info.Uses(kFieldTable)) {
                 isQuery = tableIndex_ == tables_.size() - 1;
                 table = isQuery ? sqlText_ : tables_.value(tableIndex_);
             }
-            const QString delimiter = SeparatorOfIndex(separatorIndex_, SettingsOf(6).CustomSeparator);
+            const QString delimiter = SeparatorOfIndex(separatorIndex_, SettingsOf(SourceKind::DelimitedText).CustomSeparator);
             const std::unique_ptr<cDataSource> source = NewSource();
             bool success = false;
             QString errText;
-            if (kind == 6)
+            switch (info.loader) {
+            case SourceLoader::Text:
                 rs = source->RsText(fileTag_, useHeader_, delimiter, success, true, QString(), true, errText);
-            else if (kind == 22)
+                break;
+            case SourceLoader::Clipboard:
                 rs = source->RsClipboard(useHeader_, delimiter, success, true, QString(), true, errText);
-            else if (kind == 21)
+                break;
+            case SourceLoader::Mailvane:
                 rs = source->RsMailvane(password_, success, true, QString(), true, errText);
-            else
-                rs = source->RsFile(kind == 13 || kind == 15 || kind == 16 ? QString() : fileTag_, table, isQuery,
-                                    ConnectionTypeShown(), kind == 1 && useHeader_, password_, success, server_,
-                                    database_, user_, port_, kind == 16 && trusted_, true, QString(), true, errText);
+                break;
+            default:
+                rs = source->RsFile(info.Uses(kFieldServer) ? QString() : fileTag_, table, isQuery,
+                                    ConnectionTypeShown(), info.Uses(kFieldHeader) && useHeader_, password_, success,
+                                    server_, database_, user_, port_, info.Uses(kFieldTrusted) && trusted_, true,
+                                    QString(), true, errText);
+                break;
+            }
         }
         if (rs)
             for (int32_t i = 0; i < rs->Fields().Count(); ++i) {
@@ -1034,8 +1016,7 @@ void LabelGroupState::ForceDataMode(const QString &file, int32_t type, QWidget *
         return;
     try {
         DataTabWanted.Raise();
-        const int32_t kind = type == 20 ? 5 : type == 19 ? 1 : type;
-        ChooseSourceItem(SourceTypeItemOfKind(kind));
+        ChooseKind(KindOfConnectionType(type));
         if (type == 19 || type == 20) {
             versionIndex_ = 0;
             StoreSourceSettings();
@@ -1057,28 +1038,31 @@ void LabelGroupState::ForceDataMode(const QString &file, int32_t type, QWidget *
 LabelGroupState::SourceView LabelGroupState::View() const
 {
     SourceView v;
-    const int32_t kind = Kind();
-    v.noData = kind == 0;
-    v.wizard = kind == 0;
-    v.noSettings = kind == 17 || kind == 18;
-    v.collate = kind > 0;
-    v.autoUpdate = kind > 0 && kind != 22;
-    v.file = SourceKindUsesFile(kind);
-    v.version = !SourceVersions(kind).empty();
-    v.header = kind == 1 || kind == 6 || kind == 22;
-    v.separator = kind == 6 || kind == 22;
-    v.password = kind == 5 || kind == 9 || kind == 12 || kind == 13 || kind == 15 || kind == 16 || kind == 21;
+    const SourceKindInfo &info = InfoOf(Kind());
+    const SourceKind kind = info.kind;
+    v.noData = kind == SourceKind::None;
+    v.wizard = kind == SourceKind::None;
+    v.noSettings = kind != SourceKind::None && !info.Uses(kFieldQuantity);
+    v.collate = kind != SourceKind::None;
+    v.autoUpdate = kind != SourceKind::None && kind != SourceKind::Clipboard;
+    v.file = info.Uses(kFieldFile);
+    v.version = info.Uses(kFieldVersion);
+    v.header = info.Uses(kFieldHeader);
+    v.separator = info.Uses(kFieldSeparator);
+    v.password = info.Uses(kFieldPassword);
     v.passwordLabel = v.separator ? 110650 : 110491;
-    v.user = v.server = kind == 13 || kind == 15 || kind == 16;
-    v.port = kind == 13;
-    v.database = kind == 13 || kind == 16;
-    v.trusted = kind == 16;
-    v.userEnabled = !(kind == 16 && trusted_);
-    v.table = SourceKindUsesTable(kind);
-    v.tableButton = kind == 1 || kind == 12 ? 110647 : kind == 5 ? 110649 : 110652;
-    v.tableLabel = kind == 1 || kind == 12 ? 110648 : 110616;
-    v.quantity = SourceKindHasSettings(kind);
-    v.fields = kind == 6 || kind == 9 || kind == 22 || sqlVisible_;
+    v.user = v.server = info.Uses(kFieldServer);
+    v.port = info.Uses(kFieldPort);
+    v.database = info.Uses(kFieldDatabase);
+    v.trusted = info.Uses(kFieldTrusted);
+    v.userEnabled = !(v.trusted && trusted_);
+    v.table = info.Uses(kFieldTable);
+    // Spreadsheets list sheets, Access tables, the servers tables or views.
+    const bool sheets = kind == SourceKind::Excel || kind == SourceKind::Lotus;
+    v.tableButton = sheets ? 110647 : kind == SourceKind::Access ? 110649 : 110652;
+    v.tableLabel = sheets ? 110648 : 110616;
+    v.quantity = info.Uses(kFieldQuantity);
+    v.fields = info.Uses(kFieldFileIsTable) || kind == SourceKind::Clipboard || sqlVisible_;
     v.sql = sqlVisible_;
     return v;
 }
@@ -1131,13 +1115,14 @@ bool LabelGroupState::ApplyDataSource(QWidget *owner)
         ShowMessage(GetText(110630), MbIconExclamation, owner);
         return false;
     }
-    const int32_t kind = Kind();
+    const SourceKindInfo &info = InfoOf(Kind());
+    const SourceKind kind = info.kind;
     const auto holder = group_->DataHolder();
     const int32_t copies = CopiesValue();
     if (!dataSettingsChanged_) {
         holder->SetCollate(collate_);
         holder->SetRepetitions(copies);
-        holder->SetAutoUpdate(kind != 22 && autoUpdate_);
+        holder->SetAutoUpdate(kind != SourceKind::Clipboard && autoUpdate_);
         group_->SetQuantity(LabelGroupClampedProduct(holder->Count(), holder->Repetitions()));
         return true;
     }
@@ -1165,28 +1150,28 @@ bool LabelGroupState::ApplyDataSource(QWidget *owner)
         SetLoadingState(false);
         shown.toolTip = QStringLiteral("0%");
         ProgressChanged.Raise(shown);
-        if (kind == 22)
+        if (kind == SourceKind::Clipboard)
             RefreshQuantityFieldList();
         const QString quantityField = quantityIndex_ > 0 ? quantityItems_.value(quantityIndex_) : QString();
-        const SourceSettings r = SourceKindHasSettings(kind) ? settings_[kind] : SourceSettings();
-        const bool isQuery = SourceKindUsesTable(kind) && !tables_.isEmpty() && tableIndex_ == tables_.size() - 1;
+        const SourceSettings r = info.Uses(kFieldQuantity) ? settings_[kind] : SourceSettings();
+        const bool isQuery = info.Uses(kFieldTable) && !tables_.isEmpty() && tableIndex_ == tables_.size() - 1;
         const QString delimiter =
-            kind == 6 || kind == 22 ? SeparatorOfIndex(r.SeparatorIndex, SettingsOf(6).CustomSeparator) : QString();
+            info.Uses(kFieldSeparator) ? SeparatorOfIndex(r.SeparatorIndex, SettingsOf(SourceKind::DelimitedText).CustomSeparator) : QString();
         const int32_t connectionType = ConnectionTypeShown();
         bool success = false;
         QString errText;
         std::shared_ptr<platform::RecordSet> rs;
-        switch (kind) {
-        case 6:
+        switch (info.loader) {
+        case SourceLoader::Text:
             rs = source->RsText(r.FilePath, r.UseHeader != 0, delimiter, success, false, quantityField, false,
                                 errText);
             break;
-        case 22:
+        case SourceLoader::Clipboard:
             rs = source->RsClipboard(r.UseHeader != 0, delimiter, success, false, quantityField, false, errText);
             break;
-        case 17: rs = source->RsExpress(success, false, errText); break;
-        case 18: rs = source->RsOutlook(success, false, errText); break;
-        case 21: rs = source->RsMailvane(r.Password, success, false, quantityField, false, errText); break;
+        case SourceLoader::Express: rs = source->RsExpress(success, false, errText); break;
+        case SourceLoader::Outlook: rs = source->RsOutlook(success, false, errText); break;
+        case SourceLoader::Mailvane: rs = source->RsMailvane(r.Password, success, false, quantityField, false, errText); break;
         default:
             rs = source->RsFile(r.FilePath, r.TableOrQuery, isQuery, connectionType, r.UseHeader != 0, r.Password,
                                 success, r.Server, r.Database, r.UserID, r.Port, r.TrustedLogin, false,
@@ -1211,7 +1196,7 @@ bool LabelGroupState::ApplyDataSource(QWidget *owner)
             link.collate = collate_;
             link.repetitions = copies;
             link.count = count;
-            link.autoUpdate = kind != 22 && autoUpdate_;
+            link.autoUpdate = kind != SourceKind::Clipboard && autoUpdate_;
             link.file = r.FilePath;
             link.table = r.TableOrQuery;
             link.executeAsQuery = isQuery;
@@ -1221,7 +1206,7 @@ bool LabelGroupState::ApplyDataSource(QWidget *owner)
             link.supportsUpdate = true;
             link.user = r.UserID;
             LabelGroupWriteLink(*holder, link);
-            holder->SetTag(SourceKindUsesFile(kind) ? ExpandInstallDir(r.FilePath) : QString());
+            holder->SetTag(info.Uses(kFieldFile) ? ExpandInstallDir(r.FilePath) : QString());
             holder->SetDatabase(r.Database);
             holder->SetServer(r.Server);
             holder->SetPort(r.Port);

@@ -87,7 +87,7 @@ public:
     bool CollateEnabled() const;
     bool AutoUpdate() const { return autoUpdate_; }
     void SetAutoUpdate(bool on);
-    bool AutoUpdateEnabled() const { return Kind() > 0; }
+    bool AutoUpdateEnabled() const { return Kind() != SourceKind::None; }
     bool BackOpaque() const { return backOpaque_; }
     void SetBackOpaque(bool opaque);
     // The fill the picker shows (loaded once from the group); a user change
@@ -96,10 +96,9 @@ public:
     void SetBackColors(const std::shared_ptr<kvLabelPrinter5::ColorPlus> &fill);
 
     // --- data tab ---
-    int32_t SourceItem() const { return sourceItem_; }
-    int32_t Kind() const { return KindOfSourceTypeItem(sourceItem_); }
+    SourceKind Kind() const { return kind_; }
     // The change of kind (the source-type list's click).
-    void ChooseSourceItem(int32_t item);
+    void ChooseKind(SourceKind kind);
     int32_t VersionIndex() const { return versionIndex_; }
     void ChooseVersion(int32_t index);
     // The connection type of the chosen kind and version.
@@ -168,7 +167,7 @@ public:
     };
     SourceView View() const;
     // The settings remembered for a kind (for tests).
-    const SourceSettings &SettingsOf(int32_t kind) const;
+    const SourceSettings &SettingsOf(SourceKind kind) const;
 
     // --- loading ---
     bool LoadingData() const { return loadingData_; }
@@ -230,7 +229,7 @@ private:
     std::shared_ptr<kvLabelPrinter5::LabelGroup> group_;
     std::unique_ptr<Snapshot> snapshot_;
     std::shared_ptr<platform::RecordSet> working_;
-    std::map<int32_t, SourceSettings> settings_;
+    std::map<SourceKind, SourceSettings> settings_;
 
     bool dialogLoaded_ = false;
     bool success_ = false;
@@ -251,7 +250,7 @@ private:
     bool backOpaque_ = false;
     std::shared_ptr<kvLabelPrinter5::ColorPlus> backColors_;
 
-    int32_t sourceItem_ = 0;
+    SourceKind kind_ = SourceKind::None;
     int32_t versionIndex_ = -1;
     QString fileTag_;
     bool useHeader_ = false;

@@ -494,7 +494,7 @@ TEST(ConnectionTypes, EveryCodeHasItsLoaderAndVersionName)
     EXPECT_EQ(ConnectionTypeVersionName(23), QStringLiteral("Fox Pro"));
     EXPECT_EQ(ConnectionTypeVersionName(6), QString());
     EXPECT_EQ(ConnectionTypeVersionName(24), QString());
-    EXPECT_EQ(KindOfConnectionType(20), SourceKind::AccessDatabase);
+    EXPECT_EQ(KindOfConnectionType(20), SourceKind::Access);
     EXPECT_EQ(KindOfConnectionType(0), SourceKind::None);
 }
 

@@ -74,7 +74,7 @@ inline void ForEachMainProgramWindow(Quillmark5::MainWindow &main, const WindowV
         dialog.Tabs()->setCurrentIndex(2);
         for (int item = 0; item < dialog.SourceBox()->count(); ++item) {
             dialog.SourceBox()->setCurrentIndex(item);
-            dialog.State().ChooseSourceItem(item);
+            dialog.State().ChooseKind(Quillmark5::KindOfSourceListPosition(item));
             SettleEvents();
             visit(QStringLiteral("labelgroup-kind-%1").arg(item), dialog);
         }

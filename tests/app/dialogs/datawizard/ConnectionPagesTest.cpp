@@ -155,17 +155,17 @@ TEST_F(ConnectionPagesTest, EveryPageShowsItsDescriptionTitleAndHelpForTheSource
         SCOPED_TRACE(std::string(test.step) + " kind " + std::to_string(test.kind));
         const PageWindow w = OpenOn(test.step, [&](DataWizardChoices &c) {
             c.Family = test.family;
-            c.Kind = test.kind;
+            c.Kind = KindOfWizardNumber(test.kind);
         });
         EXPECT_EQ(Description(w), GetText(test.description));
         EXPECT_EQ(w.window->PageTitle()->text(), GetText(test.title));
         EXPECT_EQ(w.window->State().HelpTopic(), test.help);
     }
-    const PageWindow excel = OpenOn("table_or_query", [](DataWizardChoices &c) { c.Kind = 1; });
+    const PageWindow excel = OpenOn("table_or_query", [](DataWizardChoices &c) { c.Kind = SourceKind::Excel; });
     EXPECT_EQ(excel.page().OptionItemAt(33)->Title(), GetText(110485)) << "a sheet";
     const PageWindow mysql = OpenOn("table_or_query", [](DataWizardChoices &c) {
         c.Family = 2;
-        c.Kind = 6;
+        c.Kind = SourceKind::MySql;
     });
     EXPECT_EQ(mysql.page().OptionItemAt(33)->Title(), GetText(110486)) << "a table";
     EXPECT_EQ(mysql.page().OptionItemAt(34)->Text(), GetText(110487));
@@ -288,7 +288,7 @@ TEST_F(ConnectionPagesTest, PasswordBoxesAreMaskedByTheirOwnEchoAndRecordWhatIsT
             step,
             [](DataWizardChoices &c) {
                 c.Family = 2;
-                c.Kind = 6;
+                c.Kind = SourceKind::MySql;
                 c.Password = QStringLiteral("old");
             },
             true);
@@ -303,7 +303,7 @@ TEST_F(ConnectionPagesTest, PasswordBoxesAreMaskedByTheirOwnEchoAndRecordWhatIsT
         EXPECT_EQ(w.choices().Password, secret);
         EXPECT_FALSE(password->displayText().contains("s3cr3t"));
     }
-    const PageWindow w = OpenOn("password", [](DataWizardChoices &c) { c.Kind = 2; }, true);
+    const PageWindow w = OpenOn("password", [](DataWizardChoices &c) { c.Kind = SourceKind::Access; }, true);
     EXPECT_EQ(w.window->focusWidget(), w.page().TextBox(5));
 }
 
@@ -327,7 +327,7 @@ TEST_F(ConnectionPagesTest, UserPageOffersTheTrustedLoginForSqlServerOnly)
             "user_pass",
             [&](DataWizardChoices &c) {
                 c.Family = 2;
-                c.Kind = test.kind;
+                c.Kind = KindOfWizardNumber(test.kind);
                 c.Trusted = test.trusted;
                 c.UserID = QStringLiteral("reader");
             },
@@ -367,7 +367,7 @@ TEST_F(ConnectionPagesTest, UserPageOffersTheTrustedLoginForSqlServerOnly)
         "user_pass",
         [](DataWizardChoices &c) {
             c.Family = 2;
-            c.Kind = 8;
+            c.Kind = SourceKind::SqlServer;
         },
         true);
     QCheckBox *trusted = w.page().CheckBox(1);
@@ -441,7 +441,7 @@ TEST_F(ConnectionPagesTest, TablePageListsEveryNameAndSelectsTheStoredOrFirstTab
         SCOPED_TRACE(test.name);
         const PageWindow w = OpenOn("table", [&](DataWizardChoices &c) {
             c.Family = 1;
-            c.Kind = 2;
+            c.Kind = SourceKind::Access;
             c.Tables = test.withList ? TableList(names) : TableList({});
             c.TableIndex = test.index;
         });
@@ -501,7 +501,7 @@ TEST_F(ConnectionPagesTest, BuildingAPageLeavesEveryChoiceAsItWas)
 {
     const auto preset = [](DataWizardChoices &c) {
         c.Family = 2;
-        c.Kind = 8;
+        c.Kind = SourceKind::SqlServer;
         c.Header = 0;
         c.Separator = 4;
         c.SeparatorText = ":";
@@ -554,17 +554,17 @@ TEST_F(ConnectionPagesTest, DISABLED_SaveConnectionPagePictures)
         std::function<void(DataWizardChoices &)> preset;
     };
     const Shot shots[] = {
-        {"header", [](DataWizardChoices &c) { c.Kind = 3, c.Header = 1; }},
-        {"separator", [](DataWizardChoices &c) { c.Kind = 3, c.Separator = 4, c.SeparatorText = "~"; }},
-        {"password", [](DataWizardChoices &c) { c.Kind = 2, c.Password = "secret"; }},
-        {"user_pass", [](DataWizardChoices &c) { c.Family = 2, c.Kind = 8, c.UserID = "reader", c.Password = "pw"; }},
-        {"server", [](DataWizardChoices &c) { c.Family = 2, c.Kind = 6, c.Server = "127.0.0.1"; }},
-        {"port", [](DataWizardChoices &c) { c.Family = 2, c.Kind = 6; }},
-        {"table_or_query", [](DataWizardChoices &c) { c.Family = 2, c.Kind = 6, c.TableOrQuery = 1; }},
-        {"table", [&](DataWizardChoices &c) { c.Family = 2, c.Kind = 6, c.Tables = tables, c.TableIndex = 1; }},
+        {"header", [](DataWizardChoices &c) { c.Kind = SourceKind::DelimitedText, c.Header = 1; }},
+        {"separator", [](DataWizardChoices &c) { c.Kind = SourceKind::DelimitedText, c.Separator = 4, c.SeparatorText = "~"; }},
+        {"password", [](DataWizardChoices &c) { c.Kind = SourceKind::Access, c.Password = "secret"; }},
+        {"user_pass", [](DataWizardChoices &c) { c.Family = 2, c.Kind = SourceKind::SqlServer, c.UserID = "reader", c.Password = "pw"; }},
+        {"server", [](DataWizardChoices &c) { c.Family = 2, c.Kind = SourceKind::MySql, c.Server = "127.0.0.1"; }},
+        {"port", [](DataWizardChoices &c) { c.Family = 2, c.Kind = SourceKind::MySql; }},
+        {"table_or_query", [](DataWizardChoices &c) { c.Family = 2, c.Kind = SourceKind::MySql, c.TableOrQuery = 1; }},
+        {"table", [&](DataWizardChoices &c) { c.Family = 2, c.Kind = SourceKind::MySql, c.Tables = tables, c.TableIndex = 1; }},
         {"query",
          [](DataWizardChoices &c) {
-             c.Family = 2, c.Kind = 6, c.TableOrQuery = 2;
+             c.Family = 2, c.Kind = SourceKind::MySql, c.TableOrQuery = 2;
              c.Table = "SELECT Name, City, Copies\nFROM Customers\nWHERE City <> ''\nORDER BY Name";
          }},
     };

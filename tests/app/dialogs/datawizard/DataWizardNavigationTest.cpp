@@ -3,11 +3,13 @@
 // without history, the buttons page by page, the busy flag, an unknown step
 // name and a table that cannot be read.
 #include "app/dialogs/datawizard/DataWizardState.h"
+#include "app/dialogs/datawizard/WizardControls.h"
 
 #include "app/support/EnglishTexts.h"
 #include "app/support/ScriptedMessageSeam.h"
 #include "app/shell/TextTable.h"
 
+#include <QApplication>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -25,14 +27,6 @@ QByteArray ShippedTableBytes()
     return file.readAll();
 }
 
-// The option items that choose a family (0 to 2) and a kind (by kind 1 to
-// 12), as the pages offer them.
-int32_t FamilyItem(int32_t family) { return family - 1; }
-int32_t KindItem(int32_t kind)
-{
-    return kind == 12 ? 14 : kind + 2;
-}
-
 } // namespace
 
 class DataWizardNavigationTest : public ::testing::Test {
@@ -47,12 +41,12 @@ protected:
     }
     // Next after the user's choice on the page: the family on the first
     // page, the kind on the family's page, table or query.
-    void Answer(int32_t kind, int32_t tableOrQuery)
+    void Answer(SourceKind kind, int32_t tableOrQuery)
     {
         switch (state.CurrentStepIndex()) {
-        case kPageDbFamily: state.OptionItemChecked(FamilyItem(WizardFamilyOfKind(kind))); break;
-        case kPageFileType: case kPageDbType: case kPageMailType: state.OptionItemChecked(KindItem(kind)); break;
-        case kPageTableOrQuery: state.OptionItemChecked(tableOrQuery == 2 ? 34 : 33); break;
+        case kPageDbFamily: state.ChooseFamily(InfoOf(kind).family); break;
+        case kPageFileType: case kPageDbType: case kPageMailType: state.ChooseKind(kind); break;
+        case kPageTableOrQuery: state.ChooseTableOrQuery(tableOrQuery == 2); break;
         default: break;
         }
     }
@@ -68,14 +62,14 @@ TEST_F(DataWizardNavigationTest, TheExcelTablePathAndItsTurnsToTheQueryRowAndBac
                                     "table_or_query"};
     QStringList seen{StepName()};
     while (StepName() != QLatin1String("table_or_query")) {
-        Answer(1, 1);
+        Answer(SourceKind::Excel, 1);
         ASSERT_TRUE(state.Next()) << StepName().toStdString();
         seen << StepName();
     }
     EXPECT_EQ(seen, excelTable);
     EXPECT_EQ(state.CurrentRowType(), "excel_table");
 
-    state.OptionItemChecked(34); // query
+    state.ChooseTableOrQuery(true);
     ASSERT_TRUE(state.Next());
     EXPECT_EQ(StepName(), "query");
     EXPECT_EQ(state.CurrentRowType(), "excel_query");
@@ -84,7 +78,7 @@ TEST_F(DataWizardNavigationTest, TheExcelTablePathAndItsTurnsToTheQueryRowAndBac
     EXPECT_EQ(StepName(), "table_or_query");
     EXPECT_EQ(state.CurrentRowType(), "excel_query") << "Back leaves the row alone";
     state.Choices().Table = QStringLiteral("SELECT 1");
-    state.OptionItemChecked(33); // table
+    state.ChooseTableOrQuery(false);
     EXPECT_TRUE(state.Choices().Table.isEmpty()) << "choosing table or query empties the table";
     ASSERT_TRUE(state.Next());
     EXPECT_EQ(StepName(), "table");
@@ -95,7 +89,7 @@ TEST_F(DataWizardNavigationTest, TheExcelTablePathAndItsTurnsToTheQueryRowAndBac
     while (state.Step() > 1)
         ASSERT_TRUE(state.Back());
     EXPECT_FALSE(state.BackEnabled());
-    state.OptionItemChecked(2);
+    state.ChooseFamily(kFamilyContacts);
     ASSERT_TRUE(state.Next());
     EXPECT_EQ(state.Step(), 2);
     EXPECT_EQ(StepName(), "mailtype");
@@ -105,18 +99,22 @@ TEST_F(DataWizardNavigationTest, TheExcelTablePathAndItsTurnsToTheQueryRowAndBac
 TEST_F(DataWizardNavigationTest, EveryRowEndsOnItsSummaryWithOkEnabledThereOnly)
 {
     struct Path {
-        int32_t kind;
+        SourceKind kind;
         int32_t tableOrQuery;
         const char *row;
         int steps;
     };
+    using K = SourceKind;
     const Path paths[] = {
-        {1, 1, "excel_table", 12},  {1, 2, "excel_query", 12},   {2, 1, "access_table", 12},
-        {2, 2, "access_query", 12}, {3, 1, "csv", 10},           {4, 1, "dbase", 10},
-        {5, 1, "lotus_table", 12},  {5, 2, "lotus_query", 12},   {6, 1, "mysql_table", 14},
-        {6, 2, "mysql_query", 14},  {7, 1, "oracle_table", 11}, {7, 2, "oracle_query", 11},
-        {8, 1, "sqlserver_table", 12}, {8, 2, "sqlserver_query", 12}, {9, 1, "wab", 6},
-        {10, 1, "outlook", 6},      {11, 1, "mailvane", 8},      {12, 1, "clipboard", 9},
+        {K::Excel, 1, "excel_table", 12},      {K::Excel, 2, "excel_query", 12},
+        {K::Access, 1, "access_table", 12},    {K::Access, 2, "access_query", 12},
+        {K::DelimitedText, 1, "csv", 10},      {K::Dbase, 1, "dbase", 10},
+        {K::Lotus, 1, "lotus_table", 12},      {K::Lotus, 2, "lotus_query", 12},
+        {K::MySql, 1, "mysql_table", 14},      {K::MySql, 2, "mysql_query", 14},
+        {K::Oracle, 1, "oracle_table", 11},    {K::Oracle, 2, "oracle_query", 11},
+        {K::SqlServer, 1, "sqlserver_table", 12}, {K::SqlServer, 2, "sqlserver_query", 12},
+        {K::AddressBook, 1, "wab", 6},         {K::Outlook, 1, "outlook", 6},
+        {K::Mailvane, 1, "mailvane", 8},       {K::Clipboard, 1, "clipboard", 9},
     };
     for (const Path &path : paths) {
         SCOPED_TRACE(path.row);
@@ -131,9 +129,9 @@ TEST_F(DataWizardNavigationTest, EveryRowEndsOnItsSummaryWithOkEnabledThereOnly)
             EXPECT_EQ(walk.BackEnabled(), walk.Step() > 1);
             EXPECT_FALSE(walk.Ok()) << "OK does nothing before the summary";
             switch (walk.CurrentStepIndex()) {
-            case kPageDbFamily: walk.OptionItemChecked(FamilyItem(WizardFamilyOfKind(path.kind))); break;
-            case kPageFileType: case kPageDbType: case kPageMailType: walk.OptionItemChecked(KindItem(path.kind)); break;
-            case kPageTableOrQuery: walk.OptionItemChecked(path.tableOrQuery == 2 ? 34 : 33); break;
+            case kPageDbFamily: walk.ChooseFamily(InfoOf(path.kind).family); break;
+            case kPageFileType: case kPageDbType: case kPageMailType: walk.ChooseKind(path.kind); break;
+            case kPageTableOrQuery: walk.ChooseTableOrQuery(path.tableOrQuery == 2); break;
             default: break;
             }
             ASSERT_TRUE(walk.Next());
@@ -159,9 +157,9 @@ TEST_F(DataWizardNavigationTest, PagesAreBuiltWithTheHandlersSilencedAndAFailedC
     bool buildingSeen = false;
     state.ShowPage = [&](int32_t) {
         buildingSeen = state.Building();
-        state.OptionItemChecked(1); // a page presetting its items
+        state.ChooseFamily(kFamilyServers); // a page presetting its items
     };
-    state.OptionItemChecked(0);
+    state.ChooseFamily(kFamilyFiles);
     ASSERT_TRUE(state.Next());
     EXPECT_TRUE(buildingSeen);
     EXPECT_FALSE(state.Building());
@@ -173,7 +171,7 @@ TEST_F(DataWizardNavigationTest, PagesAreBuiltWithTheHandlersSilencedAndAFailedC
         checked.push_back(page);
         return false;
     };
-    state.OptionItemChecked(5);
+    state.ChooseKind(SourceKind::DelimitedText);
     EXPECT_FALSE(state.Next());
     EXPECT_EQ(StepName(), "file_type");
     EXPECT_EQ(checked, std::vector<int32_t>{kPageFileType});
@@ -187,7 +185,7 @@ TEST_F(DataWizardNavigationTest, EnterIsNextButOnTheQueryAndSummaryPages)
     state.ShowPage = nullptr;
     while (state.NextEnabled()) {
         seen.emplace_back(StepName(), state.EnterActsAsNext());
-        Answer(6, 2);
+        Answer(SourceKind::MySql, 2);
         ASSERT_TRUE(state.Next());
     }
     seen.emplace_back(StepName(), state.EnterActsAsNext());
@@ -198,7 +196,7 @@ TEST_F(DataWizardNavigationTest, EnterIsNextButOnTheQueryAndSummaryPages)
 
 TEST_F(DataWizardNavigationTest, WhileASourceLoadsNavigationAndClosingAreIgnored)
 {
-    state.OptionItemChecked(0);
+    state.ChooseFamily(kFamilyFiles);
     ASSERT_TRUE(state.Next());
     struct During {
         bool next, back, ok, escape, close, busy;
@@ -228,9 +226,9 @@ TEST_F(DataWizardNavigationTest, AnUnknownStepIsReportedOnceAndCountsAsTheFirstP
                                   "step03=\"bogus\" step04=\"separator\"/></wizardsteps>",
                                   error));
     odd.ShowCurrentPage();
-    odd.OptionItemChecked(0);
+    odd.ChooseFamily(kFamilyFiles);
     ASSERT_TRUE(odd.Next());
-    odd.OptionItemChecked(5);
+    odd.ChooseKind(SourceKind::DelimitedText);
     ASSERT_TRUE(odd.Next());
     EXPECT_EQ(odd.Step(), 3);
     EXPECT_FALSE(odd.CurrentStepKnown());
@@ -268,21 +266,25 @@ TEST_F(DataWizardNavigationTest, OptionItemsRecordTheirChoices)
 {
     struct Case {
         int32_t item;
-        int32_t family, kind, connectionType, header, tableOrQuery, separator;
+        int32_t family;
+        SourceKind kind;
+        int32_t connectionType, header, tableOrQuery, separator;
         bool descending;
     };
-    // -1: not touched by the item (compared with the start values).
+    // -1 (None for the kind): not touched by the item (compared with the
+    // start values).
+    using K = SourceKind;
     const Case cases[] = {
-        {0, 1, -1, -1, -1, -1, -1, false},  {2, 3, -1, -1, -1, -1, -1, false},
-        {3, -1, 1, -1, -1, -1, -1, false},  {5, -1, 3, 6, -1, -1, -1, false},
-        {10, -1, 8, -1, -1, -1, -1, false}, {12, -1, 10, 18, -1, -1, -1, false},
-        {13, -1, 11, 21, -1, -1, -1, false}, {14, -1, 12, 22, -1, -1, -1, false},
-        {15, -1, -1, 14, -1, -1, -1, false}, {16, -1, -1, 13, -1, -1, -1, false},
-        {17, -1, -1, 19, -1, -1, -1, false}, {21, -1, -1, 4, -1, -1, -1, false},
-        {22, -1, -1, 20, -1, -1, -1, false}, {27, -1, -1, 23, -1, -1, -1, false},
-        {30, -1, -1, 10, -1, -1, -1, false}, {32, -1, -1, -1, 0, -1, -1, false},
-        {34, -1, -1, -1, -1, 2, -1, false}, {36, -1, -1, -1, -1, -1, -1, true},
-        {39, -1, -1, -1, -1, -1, 2, false}, {41, -1, -1, -1, -1, -1, 4, false},
+        {0, 1, K::None, -1, -1, -1, -1, false},  {2, 3, K::None, -1, -1, -1, -1, false},
+        {3, -1, K::Excel, -1, -1, -1, -1, false},  {5, -1, K::DelimitedText, 6, -1, -1, -1, false},
+        {10, -1, K::SqlServer, -1, -1, -1, -1, false}, {12, -1, K::Outlook, 18, -1, -1, -1, false},
+        {13, -1, K::Mailvane, 21, -1, -1, -1, false}, {14, -1, K::Clipboard, 22, -1, -1, -1, false},
+        {15, -1, K::None, 14, -1, -1, -1, false}, {16, -1, K::None, 13, -1, -1, -1, false},
+        {17, -1, K::None, 19, -1, -1, -1, false}, {21, -1, K::None, 4, -1, -1, -1, false},
+        {22, -1, K::None, 20, -1, -1, -1, false}, {27, -1, K::None, 23, -1, -1, -1, false},
+        {30, -1, K::None, 10, -1, -1, -1, false}, {32, -1, K::None, -1, 0, -1, -1, false},
+        {34, -1, K::None, -1, -1, 2, -1, false}, {36, -1, K::None, -1, -1, -1, -1, true},
+        {39, -1, K::None, -1, -1, -1, 2, false}, {41, -1, K::None, -1, -1, -1, 4, false},
     };
     const DataWizardChoices start;
     for (const Case &test : cases) {
@@ -290,10 +292,10 @@ TEST_F(DataWizardNavigationTest, OptionItemsRecordTheirChoices)
         DataWizardState fresh;
         fresh.Choices().File = QStringLiteral("/data/a.csv");
         fresh.Choices().SeparatorText = QStringLiteral("|");
-        fresh.OptionItemChecked(test.item);
+        RecordOptionItem(fresh, test.item);
         const DataWizardChoices &c = fresh.Choices();
         EXPECT_EQ(c.Family, test.family < 0 ? start.Family : test.family);
-        EXPECT_EQ(c.Kind, test.kind < 0 ? start.Kind : test.kind);
+        EXPECT_EQ(c.Kind, test.kind == K::None ? start.Kind : test.kind);
         EXPECT_EQ(c.ConnectionType, test.connectionType < 0 ? start.ConnectionType : test.connectionType);
         EXPECT_EQ(c.Header, test.header < 0 ? start.Header : test.header);
         EXPECT_EQ(c.TableOrQuery, test.tableOrQuery < 0 ? start.TableOrQuery : test.tableOrQuery);
@@ -326,6 +328,83 @@ TEST_F(DataWizardNavigationTest, ProgressNeedsAUsableTotalAndShowsDecimalsFromTe
         EXPECT_EQ(p.value, test.value);
         EXPECT_EQ(p.toolTip, QLatin1String(test.toolTip));
     }
+}
+
+} // namespace KV_UNITY_ID
+
+namespace KV_UNITY_ID {
+
+// The state records every choice by name without a window, and each named
+// text lands in its own choice (a swap of two boxes shows here).
+TEST(DataWizardNamedChoices, TheServerChoicesAreRecordedByNameWithoutAWindow)
+{
+    DataWizardState state;
+    state.ChooseFamily(kFamilyServers);
+    state.ChooseKind(SourceKind::MySql);
+    state.ChooseVersion(13);
+    state.SetServer(QStringLiteral("db.example"));
+    state.SetPort(QStringLiteral("3307"));
+    state.SetDatabase(QStringLiteral("stock"));
+    state.SetUser(QStringLiteral("reader"));
+    state.SetPassword(QStringLiteral("pw"));
+    state.ChooseTableOrQuery(true);
+    EXPECT_EQ(state.Family(), kFamilyServers);
+    EXPECT_EQ(state.Kind(), SourceKind::MySql);
+    EXPECT_EQ(state.ConnectionType(), 13);
+    EXPECT_EQ(state.Server(), QStringLiteral("db.example"));
+    EXPECT_EQ(state.Port(), QStringLiteral("3307"));
+    EXPECT_EQ(state.Database(), QStringLiteral("stock"));
+    EXPECT_EQ(state.User(), QStringLiteral("reader"));
+    EXPECT_EQ(state.Password(), QStringLiteral("pw"));
+    EXPECT_TRUE(state.QueryChosen());
+    EXPECT_TRUE(QApplication::allWidgets().isEmpty());
+
+    // Choosing a kind takes the code of a kind with one code at once, but
+    // leaves a server's code to its page and a versioned kind's to its
+    // version page.
+    struct Case {
+        SourceKind kind;
+        int16_t code;
+    };
+    const Case cases[] = {{SourceKind::DelimitedText, 6}, {SourceKind::Clipboard, 22}, {SourceKind::AddressBook, 17},
+                          {SourceKind::Oracle, 0},        {SourceKind::Excel, 0},       {SourceKind::MySql, 0}};
+    for (const Case &c : cases) {
+        DataWizardState fresh;
+        fresh.ChooseKind(c.kind);
+        EXPECT_EQ(fresh.Kind(), c.kind);
+        EXPECT_EQ(fresh.ConnectionType(), c.code) << int(c.kind);
+    }
+}
+
+// The text boxes and check boxes of the pages reach the choice they name.
+TEST(DataWizardNamedChoices, EveryTextBoxAndCheckBoxRecordsItsOwnChoice)
+{
+    struct Case {
+        int32_t box;
+        QString DataWizardChoices::*field;
+    };
+    const Case cases[] = {
+        {kTextDatabase, &DataWizardChoices::Database},       {kTextFilterValue1, &DataWizardChoices::FilterValue1},
+        {kTextFilterValue2, &DataWizardChoices::FilterValue2}, {kTextOtherSeparator, &DataWizardChoices::SeparatorText},
+        {kTextPassword, &DataWizardChoices::Password},       {kTextPort, &DataWizardChoices::Port},
+        {kTextServer, &DataWizardChoices::Server},           {kTextUser, &DataWizardChoices::UserID},
+    };
+    for (const Case &c : cases) {
+        DataWizardState state;
+        const DataWizardChoices before = state.Choices();
+        RecordText(state, c.box, QStringLiteral("typed"));
+        EXPECT_EQ(state.Choices().*c.field, QStringLiteral("typed")) << c.box;
+        for (const Case &other : cases)
+            if (other.field != c.field)
+                EXPECT_EQ(state.Choices().*other.field, before.*other.field) << c.box << " touched " << other.box;
+    }
+    DataWizardState state;
+    RecordText(state, kTextPath, QStringLiteral("/typed/path"));
+    EXPECT_TRUE(state.Choices().File.isEmpty()) << "the path box records nothing while typed";
+    RecordCheck(state, kCheckSorted, true);
+    RecordCheck(state, kCheckTrusted, true);
+    EXPECT_EQ(state.Choices().Sorted, 1);
+    EXPECT_TRUE(state.Choices().Trusted);
 }
 
 } // namespace KV_UNITY_ID

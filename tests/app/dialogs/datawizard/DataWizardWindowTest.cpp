@@ -64,9 +64,9 @@ void WalkTo(DataWizardWindow &window, const char *step)
     DataWizardState &state = window.State();
     for (int guard = 0; guard < 20 && CurrentStep(window) != QLatin1String(step); ++guard) {
         if (state.CurrentStepIndex() == kPageDbFamily)
-            state.OptionItemChecked(0);
+            state.ChooseFamily(kFamilyFiles);
         else if (state.CurrentStepIndex() == kPageFileType)
-            state.OptionItemChecked(5);
+            state.ChooseKind(SourceKind::DelimitedText);
         window.NextButton()->click();
     }
     ASSERT_EQ(CurrentStep(window), QLatin1String(step));
@@ -164,11 +164,11 @@ TEST_F(DataWizardWindowTest, EnterIsNextExceptInTheSqlBoxAndOnTheSummary)
     window.LoadWindow();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.State().OptionItemChecked(1); // database servers
+    window.State().ChooseFamily(kFamilyServers);
     QTest::keyClick(window.NextButton(), Qt::Key_Return);
     EXPECT_EQ(CurrentStep(window), "dbtype");
-    window.State().OptionItemChecked(8); // MySQL
-    window.State().OptionItemChecked(34); // query
+    window.State().ChooseKind(SourceKind::MySql);
+    window.State().ChooseTableOrQuery(true);
     for (int i = 0; i < 7; ++i)
         QTest::keyClick(window.BackButton(), Qt::Key_Enter);
     ASSERT_EQ(CurrentStep(window), "query") << "Enter is Next wherever the focus is";
@@ -527,7 +527,7 @@ TEST_F(DataWizardWindowTest, HelpOpensTheTopicOfThePageShown)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTest::keyRelease(&window, Qt::Key_F1);
-    window.State().OptionItemChecked(0);
+    window.State().ChooseFamily(kFamilyFiles);
     window.NextButton()->click();
     window.HelpIcon()->click();
     QTest::keyRelease(&window, Qt::Key_F1, Qt::ShiftModifier);
@@ -553,7 +553,7 @@ TEST_F(DataWizardWindowTest, APageThatFailsToBuildOrCheckIsReportedAndKeepsTheWi
     window.LoadWindow();
     messages.seam->Answer(MrOk);
     messages.seam->Answer(MrOk);
-    window.State().OptionItemChecked(0);
+    window.State().ChooseFamily(kFamilyFiles);
     window.NextButton()->click();
     EXPECT_EQ(CurrentStep(window), "file_type");
     ASSERT_NE(window.Page().Label(0), nullptr) << "what was built stays";

@@ -47,7 +47,7 @@ TEST_F(RecordPagesShots, DISABLED_SavesAPictureOfEveryPage)
                                                            {"summary", "datawizard-records-summary.png"}};
     for (const auto &[step, file] : pages) {
         const auto owned = OpenOwn(QString::fromLatin1(step), [](DataWizardChoices &c) {
-            c.Kind = 3;
+            c.Kind = SourceKind::DelimitedText;
             c.Fields = ShotCustomers();
             c.Data = ShotCustomers();
             c.QuantityField = "Copies";

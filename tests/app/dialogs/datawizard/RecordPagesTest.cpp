@@ -271,7 +271,7 @@ TEST_F(RecordPagesTest, TheSummarySentenceNamesTheCountInPlainDigitsAndTheKind)
         {1, 12, GetText(110456) + "."},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(SummarySentence(c.count, c.kind), c.expected) << c.count << " " << c.kind;
+        EXPECT_EQ(SummarySentence(c.count, KindOfWizardNumber(c.kind)), c.expected) << c.count << " " << c.kind;
 }
 
 TEST_F(RecordPagesTest, TheSummaryShowsTheReportLinesInOrder)
@@ -283,7 +283,7 @@ TEST_F(RecordPagesTest, TheSummaryShowsTheReportLinesInOrder)
     for (int i = 0; i < 2000; ++i)
         many->AddNew({i, true});
     Choices().Data = many;
-    Choices().Kind = 3;
+    Choices().Kind = SourceKind::DelimitedText;
     Open("summary");
     ASSERT_EQ(window.State().RecordCount(), 2000);
     EXPECT_FALSE(window.CountLine()->text().contains("2000")) << "the count line groups, the summary does not";
@@ -295,7 +295,7 @@ TEST_F(RecordPagesTest, TheSummaryShowsTheReportLinesInOrder)
     };
     const Line lines[] = {
         {1, GetText(110455), true},
-        {2, SummarySentence(2000, 3), false},
+        {2, SummarySentence(2000, SourceKind::DelimitedText), false},
         {3, GetText(110458), true},
         {4, GetText(110459) + "\n" + GetText(110460) + "\n" + GetText(110461) + "\n" + GetText(110462), false},
         {0, GetText(110463), false},
@@ -308,7 +308,7 @@ TEST_F(RecordPagesTest, TheSummaryShowsTheReportLinesInOrder)
         EXPECT_EQ(label->font().bold(), line.bold) << line.label;
         order.push_back(label);
     }
-    EXPECT_TRUE(SummarySentence(2000, 3).contains("2000"));
+    EXPECT_TRUE(SummarySentence(2000, SourceKind::DelimitedText).contains("2000"));
     std::vector<QWidget *> chain(Page().TabChain().begin(), Page().TabChain().end());
     EXPECT_EQ(chain, order) << "one line below the other";
     EXPECT_TRUE(window.OkButton()->isEnabled());

@@ -250,12 +250,12 @@ TEST_F(SourcePagesTest, FileVersionOfKindKeepsOnlyTheKindsOwnVersions)
         {4, 1, 9}, {5, 10, 10}, {5, 9, 12}, {3, 19, 19}, {12, 22, 22}, {6, 15, 15},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(FileVersionOfKind(c.kind, c.in), c.out) << "kind " << c.kind << " type " << c.in;
+        EXPECT_EQ(FileVersionOfKind(KindOfWizardNumber(c.kind), c.in), c.out) << "kind " << c.kind << " type " << c.in;
 }
 
 TEST_F(SourcePagesTest, ContactKindsThatCannotBeReadAreShownDisabledWithANote)
 {
-    window.State().Choices().Kind = 10; // a link reopened on Outlook
+    window.State().Choices().Kind = SourceKind::Outlook; // a link reopened on Outlook
     Walk(window, {2});
     ASSERT_EQ(StepOf(window), "mailtype");
     for (int16_t index : {11, 12, 13})
@@ -269,13 +269,13 @@ TEST_F(SourcePagesTest, ContactKindsThatCannotBeReadAreShownDisabledWithANote)
     window.show();
     QTest::mouseClick(book, Qt::LeftButton, {}, book->rect().center());
     EXPECT_FALSE(book->Checked());
-    EXPECT_EQ(window.State().Choices().Kind, 10);
+    EXPECT_EQ(window.State().Choices().Kind, SourceKind::Outlook);
 }
 
 TEST_F(SourcePagesTest, SelectedFamilyAndKindReadTheTickedItemOfTheCurrentPageOnly)
 {
     EXPECT_EQ(SelectedFamily(window), 0) << "nothing ticked";
-    EXPECT_EQ(SelectedKind(window), 0) << "not a kind page";
+    EXPECT_EQ(SelectedKind(window), SourceKind::None) << "not a kind page";
     Choose(window, 1);
     EXPECT_EQ(SelectedFamily(window), 2);
     Choose(window, 2);
@@ -286,27 +286,29 @@ TEST_F(SourcePagesTest, SelectedFamilyAndKindReadTheTickedItemOfTheCurrentPageOn
     window.NextButton()->click();
     ASSERT_EQ(StepOf(window), "file_type");
     EXPECT_EQ(SelectedFamily(window), 0) << "not the family page";
-    EXPECT_EQ(SelectedKind(window), 0);
-    const std::pair<int16_t, int32_t> fileKinds[] = {{3, 1}, {4, 2}, {5, 3}, {6, 4}, {7, 5}, {14, 12}};
+    EXPECT_EQ(SelectedKind(window), SourceKind::None);
+    const std::pair<int16_t, SourceKind> fileKinds[] = {{3, SourceKind::Excel}, {4, SourceKind::Access},
+                                                        {5, SourceKind::DelimitedText}, {6, SourceKind::Dbase},
+                                                        {7, SourceKind::Lotus}, {14, SourceKind::Clipboard}};
     for (const auto &[item, kind] : fileKinds) {
         Choose(window, item);
         EXPECT_EQ(SelectedKind(window), kind) << "item " << item;
     }
     window.NextButton()->click();
     ASSERT_EQ(StepOf(window), "header");
-    EXPECT_EQ(SelectedKind(window), 0) << "not a kind page";
+    EXPECT_EQ(SelectedKind(window), SourceKind::None) << "not a kind page";
 
     DataWizardWindow servers;
     servers.LoadWindow();
     Walk(servers, {1});
     Choose(servers, 9);
-    EXPECT_EQ(SelectedKind(servers), 7);
+    EXPECT_EQ(SelectedKind(servers), SourceKind::Oracle);
     DataWizardWindow contacts;
     contacts.LoadWindow();
     Walk(contacts, {2});
     // Ticked by the program (a reopened link); the user cannot tick it.
     contacts.Page().OptionItemAt(13)->SetChecked(true);
-    EXPECT_EQ(SelectedKind(contacts), 11);
+    EXPECT_EQ(SelectedKind(contacts), SourceKind::Mailvane);
 }
 
 TEST_F(SourcePagesTest, TheFilePageShowsTheStoredPathAndOnlyBrowseChangesIt)
@@ -315,7 +317,7 @@ TEST_F(SourcePagesTest, TheFilePageShowsTheStoredPathAndOnlyBrowseChangesIt)
     Walk(window, {0});
     // A reopened link: its kind is ticked already, so nothing forgets the
     // stored file.
-    window.State().Choices().Kind = 3;
+    window.State().Choices().Kind = SourceKind::DelimitedText;
     window.State().Choices().File = stored;
     window.State().Choices().FileText = QStringLiteral("…/examples/Addresses.csv");
     window.NextButton()->click();
@@ -483,7 +485,7 @@ TEST_F(SourcePagesTest, TheDialogFilterFollowsTheKindAndVersion)
     OpenTextFilePage();
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.connectionType));
-        window.State().Choices().Kind = c.kind;
+        window.State().Choices().Kind = KindOfWizardNumber(c.kind);
         window.State().Choices().ConnectionType = c.connectionType;
         dialogs.seam->Cancel(DialogKind::File);
         Browse()->click();

@@ -76,18 +76,18 @@ public:
 
     // Moves to the step on the row of the kind (tableOrQuery 2: its query
     // row) with the checks of the pages on the way switched off.
-    void GoTo(int32_t kind, int32_t tableOrQuery, const QString &step)
+    void GoTo(Quillmark5::SourceKind kind, int32_t tableOrQuery, const QString &step)
     {
         Quillmark5::DataWizardState &state = State();
         auto checks = std::move(state.ValidatePage);
         state.ValidatePage = nullptr;
         for (int guard = 0; guard < 20 && Step() != step; ++guard) {
             switch (state.CurrentStepIndex()) {
-            case Quillmark5::kPageDbFamily: state.OptionItemChecked(Quillmark5::WizardFamilyOfKind(kind) - 1); break;
+            case Quillmark5::kPageDbFamily: state.ChooseFamily(Quillmark5::InfoOf(kind).family); break;
             case Quillmark5::kPageFileType:
             case Quillmark5::kPageDbType:
-            case Quillmark5::kPageMailType: state.OptionItemChecked(kind == 12 ? 14 : kind + 2); break;
-            case Quillmark5::kPageTableOrQuery: state.OptionItemChecked(tableOrQuery == 2 ? 34 : 33); break;
+            case Quillmark5::kPageMailType: state.ChooseKind(kind); break;
+            case Quillmark5::kPageTableOrQuery: state.ChooseTableOrQuery(tableOrQuery == 2); break;
             default: break;
             }
             state.Next();

@@ -112,7 +112,7 @@ TEST_F(WizardChecksTest, MissingAnswersWarnAndKeepThePageWithTheFocusWhereTheyAr
         SCOPED_TRACE(c.what);
         window = std::make_unique<DataWizardWindow>();
         window->LoadWindow();
-        GoTo(c.kind, c.tableOrQuery, QString::fromLatin1(c.step));
+        GoTo(KindOfWizardNumber(c.kind), c.tableOrQuery, QString::fromLatin1(c.step));
         QWidget *focus = c.build(*this);
         ExpectKept(c.textId, MbIconExclamation, c.what);
         EXPECT_EQ(Step(), QString::fromLatin1(c.step));
@@ -131,7 +131,7 @@ TEST_F(WizardChecksTest, AFailedFamilyOrVersionCheckLeavesNoneChosen)
     ExpectKept(110337, MbIconExclamation, "family");
     EXPECT_EQ(Choices().Family, kFamilyNone);
 
-    GoTo(1, 1, QStringLiteral("file_version"));
+    GoTo(SourceKind::Excel, 1, QStringLiteral("file_version"));
     Items({17, 18, 19, 20, 21}, -1);
     Choices().ConnectionType = 19;
     ExpectKept(110342, MbIconExclamation, "version");
@@ -219,7 +219,7 @@ TEST_F(WizardChecksTest, GivenAnswersAreTakenOverAndThePageIsLeft)
         SCOPED_TRACE(c.what);
         window = std::make_unique<DataWizardWindow>();
         window->LoadWindow();
-        GoTo(c.kind, 1, QString::fromLatin1(c.step));
+        GoTo(KindOfWizardNumber(c.kind), 1, QString::fromLatin1(c.step));
         c.build(*this);
         if (QString::fromLatin1(c.step) == QLatin1String("file_version") ||
             QString::fromLatin1(c.step) == QLatin1String("dbversion"))
@@ -237,7 +237,7 @@ TEST_F(WizardChecksTest, ThePortIsAWholeNumberFrom1To65535)
         bool passes;
     } cases[] = {{"1", true},      {"3306", true}, {"65535", true}, {"0", false},   {"65536", false},
                  {"99999", false}, {"-1", false},  {"", false},     {"33a", false}, {"4294967297", false}};
-    GoTo(6, 1, QStringLiteral("port"));
+    GoTo(SourceKind::MySql, 1, QStringLiteral("port"));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         while (Step() != QLatin1String("port"))
@@ -264,7 +264,7 @@ TEST_F(WizardChecksTest, OracleThenMySqlLeavesTheVersionUnchosen)
     ASSERT_TRUE(Next());
     Items({8, 9, 10}, 9);
     ASSERT_TRUE(Next());
-    EXPECT_EQ(Choices().Kind, 7);
+    EXPECT_EQ(Choices().Kind, SourceKind::Oracle);
     EXPECT_EQ(Choices().ConnectionType, 15);
     window->BackButton()->click();
     Items({8, 9, 10}, 8);
@@ -285,7 +285,7 @@ TEST_F(WizardChecksTest, TheKindPagesTakeTheKindAndTheServerConnectionType)
     Items({8, 9, 10}, 10);
     Choices().ConnectionType = 0;
     ASSERT_TRUE(Next());
-    EXPECT_EQ(Choices().Kind, 8);
+    EXPECT_EQ(Choices().Kind, SourceKind::SqlServer);
     EXPECT_EQ(Choices().ConnectionType, 16);
     EXPECT_TRUE(messages.seam->shown.empty());
 }
@@ -310,7 +310,7 @@ std::shared_ptr<platform::RecordSet> ThreeMarkedRecords()
 
 TEST_F(WizardChecksTest, LeavingTheRecordListCommitsOrSaysWhyNot)
 {
-    GoTo(3, 1, QStringLiteral("recordlist"));
+    GoTo(SourceKind::DelimitedText, 1, QStringLiteral("recordlist"));
     Choices().Data = ThreeMarkedRecords();
     State().BindRecordList();
 
@@ -347,7 +347,7 @@ TEST_F(WizardChecksTest, LeavingTheRecordListCommitsOrSaysWhyNot)
 
 TEST_F(WizardChecksTest, TheRecordListWithoutRecordsCannotBeLeft)
 {
-    GoTo(3, 1, QStringLiteral("recordlist"));
+    GoTo(SourceKind::DelimitedText, 1, QStringLiteral("recordlist"));
     SetWizardCommitFunction([](DataWizardWindow &, QString &) {
         ADD_FAILURE() << "no commit without records";
         return 1;

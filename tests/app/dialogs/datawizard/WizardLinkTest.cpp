@@ -134,7 +134,7 @@ protected:
     {
         DataWizardChoices &c = Choices();
         c.Family = kFamilyFiles;
-        c.Kind = 3;
+        c.Kind = SourceKind::DelimitedText;
         c.ConnectionType = 6;
         c.File = QStringLiteral("[INSTALLDIR]/examples/addresses.csv");
         c.FileText = QStringLiteral("/opt/quillmark/examples/addresses.csv");
@@ -353,7 +353,7 @@ TEST_F(WizardLinkTest, AnExcelTableListGainsOneQueryRowAndKeepsItOnlyOnce)
     ChooseTextFile();
     DataWizardChoices &c = Choices();
     c.Family = kFamilyFiles;
-    c.Kind = 1;
+    c.Kind = SourceKind::Excel;
     c.ConnectionType = 1;
     c.Tables = TextList("RealName", {"Orders$", "Customers$", "Stock$"});
     c.Table = QStringLiteral("Customers$");
@@ -437,7 +437,7 @@ TEST_F(WizardLinkTest, AFailedCommitKeepsThePreviousLinkWhole)
     // The new choices: a table on a server whose records have no City.
     const auto chooseServer = [&](int rows) {
         c.Family = kFamilyServers;
-        c.Kind = 7;
+        c.Kind = SourceKind::Oracle;
         c.ConnectionType = 15;
         c.File.clear();
         c.Server = QStringLiteral("db.example");
@@ -505,7 +505,7 @@ TEST_F(WizardLinkTest, TheTypedPasswordStaysInTheRunsStoreOnly)
     ASSERT_TRUE(dir.isValid());
     DataWizardChoices &c = Choices();
     c.Family = kFamilyServers;
-    c.Kind = 7;
+    c.Kind = SourceKind::Oracle;
     c.ConnectionType = 15;
     c.Server = QStringLiteral("db.example");
     c.Port = QStringLiteral("3307");
@@ -534,7 +534,7 @@ TEST_F(WizardLinkTest, TheTypedPasswordStaysInTheRunsStoreOnly)
     const DataWizardChoices &r = reopened->Choices();
     EXPECT_EQ(r.Password, kPassword);
     EXPECT_EQ(r.Family, kFamilyServers);
-    EXPECT_EQ(r.Kind, 7);
+    EXPECT_EQ(r.Kind, SourceKind::Oracle);
     EXPECT_EQ(r.Server, QStringLiteral("db.example"));
     EXPECT_EQ(r.Port, QStringLiteral("3307"));
     EXPECT_EQ(r.Database, QStringLiteral("shop"));
@@ -571,7 +571,7 @@ TEST_F(WizardLinkTest, ConnectionTypesReopenTheirFamilyAndKind)
         linked->DataHolder()->SetConnectionType(k.type);
         const auto reopened = Reopen(linked);
         EXPECT_EQ(reopened->Choices().Family, k.family);
-        EXPECT_EQ(reopened->Choices().Kind, k.kind);
+        EXPECT_EQ(reopened->Choices().Kind, KindOfWizardNumber(k.kind));
         EXPECT_EQ(reopened->Choices().ConnectionType, k.type);
     }
 }
@@ -646,7 +646,7 @@ TEST_F(WizardLinkTest, AJobSavedAndLoadedReopensEveryChoice)
     reopened.LoadWindow();
     const DataWizardChoices &r = reopened.State().Choices();
     EXPECT_EQ(r.Family, kFamilyFiles);
-    EXPECT_EQ(r.Kind, 3);
+    EXPECT_EQ(r.Kind, SourceKind::DelimitedText);
     EXPECT_EQ(r.ConnectionType, 6);
     EXPECT_EQ(r.File, QStringLiteral("[INSTALLDIR]/examples/addresses.csv"));
     EXPECT_EQ(r.FileText, QStringLiteral("/opt/quillmark/examples/addresses.csv"));

@@ -60,7 +60,7 @@ public:
     // The csv row up to its separator page, the file's separator chosen.
     void AtSeparator(const QByteArray &text, int16_t separatorItem = 38)
     {
-        GoTo(3, 1, QStringLiteral("separator"));
+        GoTo(SourceKind::DelimitedText, 1, QStringLiteral("separator"));
         Choices().File = WriteFile("people.csv", text);
         Choices().Header = 1;
         Items({37, 38, 39, 40, 41}, separatorItem);
@@ -180,7 +180,7 @@ TEST_F(WizardTextLoadTest, AFileThatCannotBeReadFailsTheSeparatorPageWithTheRead
 TEST_F(WizardTextLoadTest, TheClipboardLoadsLikeAFile)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("Name\tCity\nAnn\tRome\nBob\tOslo\n"));
-    GoTo(12, 1, QStringLiteral("separator"));
+    GoTo(SourceKind::Clipboard, 1, QStringLiteral("separator"));
     Items({37, 38, 39, 40, 41}, 37);
     ASSERT_TRUE(Next());
     ASSERT_TRUE(Choices().Fields);
@@ -283,7 +283,7 @@ class WizardProviderLoadTest : public WizardCheckFixture {};
 
 TEST_F(WizardProviderLoadTest, AnExcelTableIsListedChosenAndLoaded)
 {
-    GoTo(1, 1, QStringLiteral("table_or_query"));
+    GoTo(SourceKind::Excel, 1, QStringLiteral("table_or_query"));
     Choices().File = Fixture("people.xlsx");
     Choices().ConnectionType = 19;
     Choices().Header = 1;
@@ -318,7 +318,7 @@ TEST_F(WizardProviderLoadTest, AnExcelTableIsListedChosenAndLoaded)
 
 TEST_F(WizardProviderLoadTest, ATableListThatCannotBeReadIsCriticalAndLeavesNoChoice)
 {
-    GoTo(1, 1, QStringLiteral("table_or_query"));
+    GoTo(SourceKind::Excel, 1, QStringLiteral("table_or_query"));
     Choices().File = WriteFile("notes.xlsx", "just some text");
     Choices().ConnectionType = 19;
     Items({33, 34}, 34);
@@ -337,7 +337,7 @@ TEST_F(WizardProviderLoadTest, TheTableListKeepsOddNamesAndSaysWhenTheProviderGa
     const QString odd = QStringLiteral("it's [odd]");
     reader->tables = QuillmarkTest::MakeRecordSet({{"TABLE_NAME"}, {"TABLE_TYPE"}}, {{odd, "TABLE"}, {"plain", "TABLE"}});
     reader->rows = QuillmarkTest::MakeRecordSet({{"Id", platform::adInteger, 4}}, {{1}, {2}});
-    GoTo(6, 1, QStringLiteral("table_or_query"));
+    GoTo(SourceKind::MySql, 1, QStringLiteral("table_or_query"));
     Choices().ConnectionType = 14;
     Items({33, 34}, 33);
     ASSERT_TRUE(Next());
@@ -359,7 +359,7 @@ TEST_F(WizardProviderLoadTest, TheTableListKeepsOddNamesAndSaysWhenTheProviderGa
 
 TEST_F(WizardProviderLoadTest, AWrongQueryKeepsTheQueryPageWithTheProvidersMessage)
 {
-    GoTo(1, 2, QStringLiteral("query"));
+    GoTo(SourceKind::Excel, 2, QStringLiteral("query"));
     Choices().File = Fixture("people.xlsx");
     Choices().ConnectionType = 19;
     Choices().Header = 1;
@@ -387,7 +387,7 @@ TEST_F(WizardProviderLoadTest, AWrongQueryKeepsTheQueryPageWithTheProvidersMessa
 
 TEST_F(WizardProviderLoadTest, TheDbasePasswordPageLoadsTheTablesFields)
 {
-    GoTo(4, 1, QStringLiteral("password"));
+    GoTo(SourceKind::Dbase, 1, QStringLiteral("password"));
     Choices().File = Fixture("people.dbf");
     Choices().ConnectionType = 7;
     Box(5, QString());
@@ -408,12 +408,12 @@ TEST_F(WizardProviderLoadTest, TheDbasePasswordPageLoadsTheTablesFields)
 
 TEST_F(WizardProviderLoadTest, ContactKindsThisSystemCannotReadFailTheirPageWithTheLoadersText)
 {
-    GoTo(9, 1, QStringLiteral("mailtype"));
+    GoTo(SourceKind::AddressBook, 1, QStringLiteral("mailtype"));
     const DataWizardPageHooks *hooks = DataWizardPageHooksOf(kPageMailType);
     ASSERT_TRUE(hooks && hooks->load);
     EXPECT_TRUE(hooks->fullLoad);
-    for (const int32_t kind : {9, 10, 11}) {
-        SCOPED_TRACE(kind);
+    for (const SourceKind kind : {SourceKind::AddressBook, SourceKind::Outlook, SourceKind::Mailvane}) {
+        SCOPED_TRACE(int(kind));
         Choices().Kind = kind;
         messages.seam->Answer(MrOk);
         const size_t before = messages.seam->shown.size();

@@ -137,11 +137,11 @@ TEST(WizardStepTableTest, RowLookupTakesTheFirstMatchOfFamilyAndKind)
         {kFamilyNone, 0, 1, "excel_table"},       {kFamilyNone, 7, 1, "oracle_table"},
     };
     for (const Case &test : cases) {
-        const int32_t row = table.FindRow(WizardFamilyStep(test.family), WizardKindRow(test.kind, test.tableOrQuery));
+        const int32_t row = table.FindRow(WizardFamilyStep(test.family), WizardKindRow(KindOfWizardNumber(test.kind), test.tableOrQuery));
         ASSERT_GE(row, 0) << test.row;
         EXPECT_EQ(table.Row(row).dbType, QLatin1String(test.row));
     }
-    EXPECT_EQ(table.FindRow(WizardFamilyStep(kFamilyContacts), WizardKindRow(1, 1)), -1)
+    EXPECT_EQ(table.FindRow(WizardFamilyStep(kFamilyContacts), WizardKindRow(SourceKind::Excel, 1)), -1)
         << "a kind outside the family finds no row";
 }
 

@@ -80,7 +80,7 @@ public:
     }
     void ChooseTextFile(LabelGroupState &s, const QString &file, int separator = 1, bool header = true)
     {
-        s.ChooseSourceItem(3);
+        s.ChooseKind(SourceKind::DelimitedText);
         s.SetDataFile(file);
         s.ChooseSeparator(separator);
         s.SetUseHeader(header);
@@ -102,7 +102,7 @@ public:
 TEST_F(LabelGroupStateTest, AnUnboundGroupOpensWithItsQuantityAndNothingChanged)
 {
     LabelGroupState &s = Open();
-    EXPECT_EQ(s.SourceItem(), 0);
+    EXPECT_EQ(s.Kind(), SourceKind::None);
     EXPECT_EQ(s.CopiesText(), QStringLiteral("3"));
     EXPECT_EQ(s.Name(), QStringLiteral("Parcels"));
     EXPECT_EQ(s.Caption(), GetText(110072) + QStringLiteral(" - Parcels"));
@@ -141,15 +141,15 @@ TEST_F(LabelGroupStateTest, CollateIsOfferedAboveOneCopyWithASourceKind)
     LabelGroupState &s = Open();
     s.SetCopiesText(QStringLiteral("2"));
     EXPECT_FALSE(s.CollateEnabled()); // no kind
-    s.ChooseSourceItem(3); // the first switch resets the copies to 1
+    s.ChooseKind(SourceKind::DelimitedText); // the first switch resets the copies to 1
     EXPECT_EQ(s.CopiesText(), QStringLiteral("1"));
     EXPECT_FALSE(s.CollateEnabled());
     s.SetCopiesText(QStringLiteral("2"));
     EXPECT_TRUE(s.CollateEnabled());
     EXPECT_TRUE(s.AutoUpdateEnabled());
-    s.ChooseSourceItem(1); // no second reset
+    s.ChooseKind(SourceKind::Excel); // no second reset
     EXPECT_EQ(s.CopiesText(), QStringLiteral("2"));
-    s.ChooseSourceItem(0);
+    s.ChooseKind(SourceKind::None);
     EXPECT_FALSE(s.CollateEnabled());
 }
 
@@ -157,27 +157,27 @@ TEST_F(LabelGroupStateTest, EachKindKeepsItsSettingsAcrossSwitchesButNotItsLists
 {
     LabelGroupState &s = Open();
     const QString book = WriteFile(QStringLiteral("book.xlsx"), "not read here");
-    s.ChooseSourceItem(1);
+    s.ChooseKind(SourceKind::Excel);
     EXPECT_EQ(s.VersionIndex(), 1); // "Excel 97 ~ 2003" at first
     s.SetDataFile(book);
     s.ChooseVersion(0);
     s.SetUseHeader(true);
-    s.ChooseSourceItem(3);
+    s.ChooseKind(SourceKind::DelimitedText);
     EXPECT_TRUE(s.FileTag().isEmpty());
     EXPECT_EQ(s.SeparatorIndex(), 0);
     s.ChooseSeparator(4);
     s.SetSeparatorText(QStringLiteral("|"));
-    s.ChooseSourceItem(12); // the clipboard shares the custom separator
+    s.ChooseKind(SourceKind::Clipboard); // the clipboard shares the custom separator
     s.ChooseSeparator(4);
     EXPECT_EQ(s.SeparatorText(), QStringLiteral("|"));
-    s.ChooseSourceItem(1);
+    s.ChooseKind(SourceKind::Excel);
     EXPECT_EQ(s.FileTag(), book);
     EXPECT_EQ(s.VersionIndex(), 0);
     EXPECT_EQ(s.ConnectionTypeShown(), 19);
     EXPECT_TRUE(s.UseHeader());
     EXPECT_TRUE(s.Tables().isEmpty());
     EXPECT_EQ(s.QuantityItems(), QStringList{GetText(110896)});
-    s.ChooseSourceItem(3);
+    s.ChooseKind(SourceKind::DelimitedText);
     EXPECT_EQ(s.SeparatorIndex(), 4);
     EXPECT_TRUE(s.DataChanged());
     EXPECT_TRUE(s.ApplyEnabled());
@@ -234,7 +234,7 @@ TEST_F(LabelGroupStateTest, AReopenedBindingShowsItsKindListsAndRepetitions)
     }
     LabelGroupState &s = Open();
     EXPECT_TRUE(s.BoundAtOpen());
-    EXPECT_EQ(s.SourceItem(), 3);
+    EXPECT_EQ(s.Kind(), SourceKind::DelimitedText);
     EXPECT_EQ(s.CopiesText(), QStringLiteral("4"));
     EXPECT_EQ(s.SeparatorIndex(), 1);
     EXPECT_EQ(s.QuantityItems(), (QStringList{GetText(110896), "Name", "Qty"}));
@@ -242,7 +242,7 @@ TEST_F(LabelGroupStateTest, AReopenedBindingShowsItsKindListsAndRepetitions)
     EXPECT_FALSE(s.ApplyEnabled());
     EXPECT_FALSE(s.DataChanged());
     // A switch on a bound group leaves the copies alone.
-    s.ChooseSourceItem(1);
+    s.ChooseKind(SourceKind::Excel);
     EXPECT_EQ(s.CopiesText(), QStringLiteral("4"));
 }
 
@@ -282,7 +282,7 @@ TEST_F(LabelGroupStateTest, TheClipboardKindNeverStoresAutoUpdate)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("Name\tCity\nAnna\tBern\nBernd\tBasel\n"));
     LabelGroupState &s = Open();
-    s.ChooseSourceItem(12);
+    s.ChooseKind(SourceKind::Clipboard);
     EXPECT_FALSE(s.View().autoUpdate);
     s.SetUseHeader(true);
     s.SetAutoUpdate(true);
@@ -309,7 +309,7 @@ TEST_F(LabelGroupStateTest, RemovingABindingAsksOnOkOnlyAndKeepsTheServerDetails
 
     // OK asks; No changes nothing.
     LabelGroupState &s = Open();
-    s.ChooseSourceItem(0);
+    s.ChooseKind(SourceKind::None);
     messages.seam->Answer(MrNo);
     EXPECT_FALSE(s.Press(2));
     ASSERT_EQ(messages.seam->shown.size(), 1u);
@@ -346,7 +346,7 @@ TEST_F(LabelGroupStateTest, CancelAfterApplyRestoresTheOpeningStateAndPage)
     LabelGroupState &s = Open();
     s.SetName(QStringLiteral("Other"));
     s.SetBackOpaque(true);
-    s.ChooseSourceItem(0);
+    s.ChooseKind(SourceKind::None);
     s.SetCopiesText(QStringLiteral("1"));
     ASSERT_TRUE(s.Press(1));
     EXPECT_EQ(group->Name(), QStringLiteral("Other"));
@@ -399,7 +399,7 @@ TEST_F(LabelGroupStateTest, ATypedPasswordGoesToTheRunsCacheNeverToTheGroup)
     const QString secret = QStringLiteral("s3cr3t-Pw!");
     const QString dbf = QStringLiteral(KV_SOURCE_DIR "/tests/app/datasource/readers/fixtures/people.dbf");
     LabelGroupState &s = Open();
-    s.ChooseSourceItem(4);
+    s.ChooseKind(SourceKind::Dbase);
     EXPECT_TRUE(s.View().password);
     s.SetDataFile(dbf);
     s.SetPassword(secret);
@@ -426,7 +426,7 @@ TEST_F(LabelGroupStateTest, ATextFileDroppedOnTheLabelOpensTheDataTabWithItsFiel
     EXPECT_EQ(dataTab, 0); // nor does a type without a kind
     s.ForceDataMode(People(), 6);
     EXPECT_EQ(dataTab, 1);
-    EXPECT_EQ(s.Kind(), 6);
+    EXPECT_EQ(s.Kind(), SourceKind::DelimitedText);
     EXPECT_EQ(s.FileShown(), dir.filePath("people.csv"));
     // Two fields, read with the ";" of the file's first line; the header
     // box is off.
@@ -440,7 +440,7 @@ TEST_F(LabelGroupStateTest, AnXlsxWorkbookListsItsSheetsAndBindsTheChosenOne)
     const QString book = QStringLiteral(KV_SOURCE_DIR "/tests/app/datasource/readers/fixtures/people.xlsx");
     LabelGroupState &s = Open();
     s.ForceDataMode(book, 19);
-    EXPECT_EQ(s.Kind(), 1);
+    EXPECT_EQ(s.Kind(), SourceKind::Excel);
     EXPECT_EQ(s.ConnectionTypeShown(), 19);
     ASSERT_EQ(s.Tables(), (QStringList{"Sheet1$", "'Wide cols$'", "SQL..."}));
     EXPECT_EQ(s.TableIndex(), 0);
@@ -497,7 +497,7 @@ TEST_F(LabelGroupStateTest, ALoadShowsWholeOrOneDecimalPercentagesAndCancelStops
     // Cancel during a load only asks the loader to stop; the binding stays.
     const auto bound = group->DataHolder()->Recordset();
     LabelGroupState &s = Open();
-    s.ChooseSourceItem(3);
+    s.ChooseKind(SourceKind::DelimitedText);
     s.SetDataFile(dir.filePath(QStringLiteral("n10000.csv")));
     s.ChooseSeparator(0);
     bool cancelPressed = false;
@@ -520,11 +520,11 @@ TEST_F(LabelGroupStateTest, ShippedDataFilesAreStoredAgainstTheInstallFolder)
 {
     const QString shipped = InstallDataFolder() + QStringLiteral("/examples/addresses.csv");
     LabelGroupState &s = Open();
-    s.ChooseSourceItem(3);
+    s.ChooseKind(SourceKind::DelimitedText);
     s.SetDataFile(shipped);
     EXPECT_EQ(s.FileTag(), QStringLiteral("[INSTALLDIR]/examples/addresses.csv"));
     EXPECT_EQ(s.FileShown(), shipped);
-    EXPECT_EQ(s.SettingsOf(6).FilePath, s.FileTag());
+    EXPECT_EQ(s.SettingsOf(SourceKind::DelimitedText).FilePath, s.FileTag());
     s.SetDataFile(dir.filePath(QStringLiteral("own.csv")));
     EXPECT_EQ(s.FileTag(), dir.filePath(QStringLiteral("own.csv")));
 }
@@ -560,18 +560,18 @@ TEST_F(LabelGroupStateTest, SourcesThisSystemCannotOpenEndInTheLoadersClearTexts
     const std::vector<Case> cases = {
         {"Oracle without its ODBC driver",
          [](LabelGroupState &s) {
-             s.ChooseSourceItem(7);
+             s.ChooseKind(SourceKind::Oracle);
              s.SetServer(QStringLiteral("orders.example"));
              s.SetUser(QStringLiteral("reader"));
          },
          "No ODBC driver for"},
         {"Lotus without ssconvert",
          [&](LabelGroupState &s) {
-             s.ChooseSourceItem(5);
+             s.ChooseKind(SourceKind::Lotus);
              s.SetDataFile(wk1);
          },
          "ssconvert"},
-        {"address book", [](LabelGroupState &s) { s.ChooseSourceItem(9); }, "does not exist on this system"},
+        {"address book", [](LabelGroupState &s) { s.ChooseKind(SourceKind::AddressBook); }, "does not exist on this system"},
     };
     const QByteArray path = qgetenv("PATH");
     for (const Case &c : cases) {
@@ -610,17 +610,101 @@ TEST(LabelGroupSources, PercentagesOfALoad)
     }
 }
 
+// Which controls of the data tab each kind shows: one row per kind, so a
+// setting given to the wrong kind (or taken from the right one) shows here.
+TEST_F(LabelGroupStateTest, EveryKindShowsTheControlsOfItsOwnSettings)
+{
+    // f file, v version, h header, s separator, p password, u user and
+    // server, o port, d database, t trusted, b table, q quantity, n fields
+    // button, x no settings, a auto-update.
+    struct Row {
+        SourceKind kind;
+        const char *shown;
+        int32_t tableButton, tableLabel;
+    };
+    const Row rows[] = {
+        {SourceKind::None, "", 110652, 110616},
+        {SourceKind::Excel, "fvhbqa", 110647, 110648},
+        {SourceKind::Access, "fvpbqa", 110649, 110616},
+        {SourceKind::DelimitedText, "fhsqna", 110652, 110616},
+        {SourceKind::Dbase, "fvpqna", 110652, 110616},
+        {SourceKind::Lotus, "fvpbqa", 110647, 110648},
+        {SourceKind::MySql, "vpuodbqa", 110652, 110616},
+        {SourceKind::Oracle, "pubqa", 110652, 110616},
+        {SourceKind::SqlServer, "pudtbqa", 110652, 110616},
+        {SourceKind::AddressBook, "xa", 110652, 110616},
+        {SourceKind::Outlook, "xa", 110652, 110616},
+        {SourceKind::Mailvane, "pqa", 110652, 110616},
+        {SourceKind::Clipboard, "hsqn", 110652, 110616},
+    };
+    LabelGroupState &s = Open();
+    for (const Row &row : rows) {
+        s.ChooseKind(row.kind);
+        ASSERT_EQ(s.Kind(), row.kind);
+        const LabelGroupState::SourceView v = s.View();
+        const QString shown = QString::fromLatin1(row.shown);
+        SCOPED_TRACE(row.shown);
+        EXPECT_EQ(v.file, shown.contains('f'));
+        EXPECT_EQ(v.version, shown.contains('v'));
+        EXPECT_EQ(v.header, shown.contains('h'));
+        EXPECT_EQ(v.separator, shown.contains('s'));
+        EXPECT_EQ(v.passwordLabel, shown.contains('s') ? 110650 : 110491);
+        EXPECT_EQ(v.password, shown.contains('p'));
+        EXPECT_EQ(v.user, shown.contains('u'));
+        EXPECT_EQ(v.server, shown.contains('u'));
+        EXPECT_EQ(v.port, shown.contains('o'));
+        EXPECT_EQ(v.database, shown.contains('d'));
+        EXPECT_EQ(v.trusted, shown.contains('t'));
+        EXPECT_EQ(v.table, shown.contains('b'));
+        EXPECT_EQ(v.quantity, shown.contains('q'));
+        EXPECT_EQ(v.fields, shown.contains('n'));
+        EXPECT_EQ(v.noSettings, shown.contains('x'));
+        EXPECT_EQ(v.autoUpdate, shown.contains('a'));
+        EXPECT_EQ(v.noData, row.kind == SourceKind::None);
+        EXPECT_EQ(v.collate, row.kind != SourceKind::None);
+        EXPECT_EQ(v.tableButton, row.tableButton);
+        EXPECT_EQ(v.tableLabel, row.tableLabel);
+    }
+}
+
+// Each kind keeps what was typed for it while the dialog is open, and a
+// kind without a setting never takes another kind's.
+TEST_F(LabelGroupStateTest, ServerSettingsStayWithTheirKind)
+{
+    LabelGroupState &s = Open();
+    s.ChooseKind(SourceKind::MySql);
+    EXPECT_EQ(s.Port(), QStringLiteral("3306"));
+    s.SetServer(QStringLiteral("mysql.example"));
+    s.SetPort(QStringLiteral("3307"));
+    s.SetDatabase(QStringLiteral("stock"));
+    s.ChooseKind(SourceKind::Oracle);
+    s.SetServer(QStringLiteral("oracle.example"));
+    s.ChooseKind(SourceKind::MySql);
+    EXPECT_EQ(s.Server(), QStringLiteral("mysql.example"));
+    EXPECT_EQ(s.Port(), QStringLiteral("3307"));
+    EXPECT_EQ(s.Database(), QStringLiteral("stock"));
+    EXPECT_EQ(s.ConnectionTypeShown(), 13);
+    EXPECT_EQ(s.SettingsOf(SourceKind::Oracle).Server, QStringLiteral("oracle.example"));
+    EXPECT_TRUE(s.SettingsOf(SourceKind::Oracle).Port.isEmpty()) << "Oracle has no port";
+    EXPECT_TRUE(s.SettingsOf(SourceKind::Oracle).Database.isEmpty()) << "nor a database";
+    s.ChooseKind(SourceKind::Oracle);
+    EXPECT_EQ(s.ConnectionTypeShown(), 15);
+}
+
 TEST(LabelGroupSources, StoredConnectionTypesChooseTheirListItemAndVersion)
 {
     struct Case {
-        int32_t type, kind, version;
+        int32_t type;
+        SourceKind kind;
+        int32_t version;
     };
-    const Case cases[] = {{19, 1, 0}, {4, 1, 4},   {20, 5, 0}, {5, 5, 1},  {23, 9, 3}, {7, 9, 2},
-                          {10, 12, 0}, {12, 12, 2}, {14, 13, 1}, {6, 6, -1}, {22, 22, -1}};
+    const Case cases[] = {{19, SourceKind::Excel, 0},   {4, SourceKind::Excel, 4},   {20, SourceKind::Access, 0},
+                          {5, SourceKind::Access, 1},   {23, SourceKind::Dbase, 3},  {7, SourceKind::Dbase, 2},
+                          {10, SourceKind::Lotus, 0},   {12, SourceKind::Lotus, 2},  {14, SourceKind::MySql, 1},
+                          {6, SourceKind::DelimitedText, -1}, {22, SourceKind::Clipboard, -1}};
     for (const Case &c : cases) {
-        bool hasVersion = false;
-        EXPECT_EQ(SourceKindOfConnectionType(c.type, hasVersion), c.kind) << c.type;
-        EXPECT_EQ(hasVersion, c.version >= 0) << c.type;
+        EXPECT_EQ(KindOfConnectionType(c.type), c.kind) << c.type;
+        EXPECT_EQ(InfoOf(c.kind).Uses(kFieldVersion), c.version >= 0) << c.type;
         if (c.version >= 0) {
             EXPECT_EQ(SourceVersionIndex(c.kind, c.type), c.version) << c.type;
         }

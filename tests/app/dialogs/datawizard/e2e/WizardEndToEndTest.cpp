@@ -50,12 +50,12 @@ QByteArray FixtureBytes(const QString &path)
 }
 
 // The source kind an option item of file_type or dbtype stands for.
-int32_t KindOfItem(int16_t item)
+SourceKind KindOfItem(int16_t item)
 {
     switch (item) {
-    case 14: return 12;
-    case 8: return 6;
-    default: return item - 2; // 3 Excel ... 7 Lotus
+    case 14: return SourceKind::Clipboard;
+    case 8: return SourceKind::MySql;
+    default: return KindOfWizardNumber(item - 2); // 3 Excel ... 7 Lotus
     }
 }
 

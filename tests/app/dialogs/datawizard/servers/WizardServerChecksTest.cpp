@@ -19,7 +19,7 @@ public:
     // checks of each page.
     void LogIn(const QuillmarkTest::MariaDbServer &server, int32_t tableOrQuery)
     {
-        GoTo(6, tableOrQuery, QStringLiteral("port"));
+        GoTo(SourceKind::MySql, tableOrQuery, QStringLiteral("port"));
         Choices().ConnectionType = 14;
         Box(6, server.port);
         ASSERT_TRUE(Next());
@@ -95,7 +95,7 @@ TEST_F(WizardServerChecksTest, AWrongStatementKeepsTheQueryPageWithTheServersMes
 TEST_F(WizardServerChecksTest, AWrongLoginFailsTheTableListWithTheServersMessage)
 {
     QM_REQUIRE_MARIADB(server);
-    GoTo(6, 1, QStringLiteral("user_pass"));
+    GoTo(SourceKind::MySql, 1, QStringLiteral("user_pass"));
     Choices().ConnectionType = 14;
     Choices().Port = server.port;
     Choices().Server = server.host;

@@ -75,7 +75,7 @@ int main(int argc, char **argv)
             dialog->Tabs()->setCurrentIndex(2);
             const int item = step - 5;
             dialog->SourceBox()->setCurrentIndex(item);
-            dialog->State().ChooseSourceItem(item);
+            dialog->State().ChooseKind(Quillmark5::KindOfSourceListPosition(item));
         } else if (step >= 18) {
             timer->stop();
             app.exit(failures == 0 ? 0 : 1);

@@ -56,7 +56,7 @@ public:
     void TearDown() override { PasswordCache::Instance().Clear(); }
     void ChooseServer(LabelGroupState &s, const QuillmarkTest::MariaDbServer &server)
     {
-        s.ChooseSourceItem(6);
+        s.ChooseKind(SourceKind::MySql);
         s.ChooseVersion(1); // MySql 5.1
         s.SetServer(server.host);
         s.SetPort(server.port);
@@ -127,7 +127,7 @@ TEST_F(LabelGroupServerTest, AQueryIsBoundAndReopensWithItsTextAndTheCachedPassw
     // Reopened: the query is shown, the password box is empty, and a
     // changed setting loads again with the password the run keeps.
     LabelGroupState &s = Open();
-    EXPECT_EQ(s.SourceItem(), 6);
+    EXPECT_EQ(s.Kind(), SourceKind::MySql);
     EXPECT_EQ(s.VersionIndex(), 1);
     EXPECT_TRUE(s.SqlVisible());
     EXPECT_EQ(s.SqlText(), holder->Table());
