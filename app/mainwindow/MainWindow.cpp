@@ -37,6 +37,7 @@ MainWindow::MainWindow(QWidget *parent)
     // A control new to its window starts from the engine's first defaults;
     // "Default.lpi" and the template then replace them.
     lbpMain_->InitProperties();
+    gestures_ = std::make_unique<SelectionGestures>(lbpMain_, state_, options_, GestureHooks());
     auto *centre = new QWidget(this);
     auto *layout = new QVBoxLayout(centre);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -82,10 +83,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::SetInsertMode(int32_t mode)
 {
-    if (mode == state_.InsertMode)
-        return;
-    state_.InsertMode = mode;
-    UpdateToolBoxIcons();
+    gestures_->SetInsertMode(mode);
 }
 
 void MainWindow::SetShowToolBox(int32_t placement)

@@ -47,7 +47,7 @@ protected:
         c_->SetStarPosition(1, 1);
         c_->SetZoom(100);
         window_->Options().SetMoveContents(true);
-        window_->InsertRequested = [this](int32_t mode, int32_t group, float l, float t, float w, float h) {
+        window_->Gestures().InsertRequested = [this](int32_t mode, int32_t group, float l, float t, float w, float h) {
             insertions_.push_back({mode, group, l, t, w, h});
         };
         ASSERT_EQ(c_->ScreenTwipsPerPixelX(), 15);
