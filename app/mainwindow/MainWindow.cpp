@@ -1,5 +1,6 @@
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowToolbarParts.h"
+#include "app/selection/SelectionGestures.h"
 
 #include "app/dialogs/startup/UpgradeNotice.h"
 #include "app/shell/AboutBox.h"
@@ -37,7 +38,7 @@ MainWindow::MainWindow(QWidget *parent)
     // A control new to its window starts from the engine's first defaults;
     // "Default.lpi" and the template then replace them.
     lbpMain_->InitProperties();
-    gestures_ = std::make_unique<SelectionGestures>(lbpMain_, state_, options_, GestureHooks());
+    CreateGestures();
     auto *centre = new QWidget(this);
     auto *layout = new QVBoxLayout(centre);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -11,7 +11,6 @@
 #include "app/mainwindow/PdfJobFile.h"
 #include "app/menus/MenuControl.h"
 #include "app/menus/PopupDispatcher.h"
-#include "app/selection/SelectionGestures.h"
 #include "platform/Event.h"
 
 #include <QMainWindow>
@@ -42,6 +41,7 @@ class PageBox;
 namespace Quillmark5 {
 
 class PrintProgressBox;
+class SelectionGestures;
 class EventHook;
 class FadeToolBar;
 class LabelCountBox;
@@ -611,7 +611,9 @@ private:
     std::unique_ptr<CutCopyPaste> m_cCCP_;
     std::vector<platform::Connection> editingHandlers_;
     // Selection, moving, resizing, rotating and inserting with the mouse
-    SelectionGestures::Hooks GestureHooks();
+    // The component, made first; its control events once the window is
+    // built.
+    void CreateGestures();
     void InstallMouseHandlers();
     class SelectionOverlay *selectionOverlay_ = nullptr;
     std::unique_ptr<SelectionGestures> gestures_;

@@ -14,39 +14,50 @@
 
 namespace Quillmark5 {
 
-SelectionGestures::Hooks MainWindow::GestureHooks()
+namespace {
+
+SelectionGestures::Hooks GestureHooks(MainWindow &w)
 {
     SelectionGestures::Hooks h;
-    h.saveState = [this](const QString &description) { SaveState(description); };
-    h.markDirty = [this] { SetIsDirty(true); };
-    h.setElementSetupEnabled = [this](bool enabled) { SetElementSetupEnabled(enabled); };
-    h.updateToolBoxIcons = [this] { UpdateToolBoxIcons(); };
-    h.showPopup = [this](int32_t menu, int32_t param1, int32_t param2) { ShowXPPopup(menu, param1, param2); };
-    h.editMoveable = [this] { SetMoveable(); };
-    h.editGroup = [this](const std::shared_ptr<kvLabelPrinter5::LabelGroup> &g) { SetLabelGroup(g, QString(), 0); };
-    h.editSheet = [this] { SetSheet(); };
-    h.addElementAt = [this](int32_t mode, int32_t group, float l, float t, float w, float ht) {
-        AddElementAt(mode, group, l, t, w, ht);
+    h.saveState = [&w](const QString &description) { w.SaveState(description); };
+    h.markDirty = [&w] { w.SetIsDirty(true); };
+    h.setElementSetupEnabled = [&w](bool enabled) { w.SetElementSetupEnabled(enabled); };
+    h.updateToolBoxIcons = [&w] { w.UpdateToolBoxIcons(); };
+    h.showPopup = [&w](int32_t menu, int32_t param1, int32_t param2) { w.ShowXPPopup(menu, param1, param2); };
+    h.editMoveable = [&w] { w.SetMoveable(); };
+    h.editGroup = [&w](const std::shared_ptr<kvLabelPrinter5::LabelGroup> &g) { w.SetLabelGroup(g, QString(), 0); };
+    h.editSheet = [&w] { w.SetSheet(); };
+    h.addElementAt = [&w](int32_t mode, int32_t group, float left, float top, float width, float height) {
+        w.AddElementAt(mode, group, left, top, width, height);
     };
-    h.addPageBoxAt = [this](float l, float t, float w, float ht) { AddPageBoxAt(l, t, w, ht); };
-    h.labelNumberChanged = [this] { SetLabelNumber(); };
-    h.stepPage = [this](bool forward) { StepPage(forward); };
-    h.commands = [this]() -> MenuCommands & { return MenuCommandTarget(); };
-    h.multiHost = [this] {
+    h.addPageBoxAt = [&w](float left, float top, float width, float height) {
+        w.AddPageBoxAt(left, top, width, height);
+    };
+    h.labelNumberChanged = [&w] { w.SetLabelNumber(); };
+    h.stepPage = [&w](bool forward) { w.StepPage(forward); };
+    h.commands = [&w]() -> MenuCommands & { return w.MenuCommandTarget(); };
+    h.multiHost = [&w] {
         Quillmark5::MultiOperation::Host host;
-        host.owner = this;
-        host.windowFont = font();
-        host.saveState = [this](const QString &description) { SaveState(description, false); };
+        host.owner = &w;
+        host.windowFont = w.font();
+        host.saveState = [&w](const QString &description) { w.SaveState(description, false); };
         return host;
     };
-    h.showError = [this](const QString &text) { ShowMessage(text, MbIconStop, this); };
+    h.showError = [&w](const QString &text) { ShowMessage(text, MbIconStop, &w); };
     h.beep = [] { QApplication::beep(); };
-    h.showFrames = [this](const std::vector<QRect> &frames, const QRect &page) {
-        selectionOverlay_->ShowFrames(frames, page);
+    h.showFrames = [&w](const std::vector<QRect> &frames, const QRect &page) {
+        w.SelectionDrawing()->ShowFrames(frames, page);
     };
-    h.showBand = [this](const QRect &band, const QRect &page) { selectionOverlay_->ShowBand(band, page); };
-    h.clearDrawing = [this] { selectionOverlay_->Clear(); };
+    h.showBand = [&w](const QRect &band, const QRect &page) { w.SelectionDrawing()->ShowBand(band, page); };
+    h.clearDrawing = [&w] { w.SelectionDrawing()->Clear(); };
     return h;
+}
+
+} // namespace
+
+void MainWindow::CreateGestures()
+{
+    gestures_ = std::make_unique<SelectionGestures>(lbpMain_, state_, options_, GestureHooks(*this));
 }
 
 void MainWindow::InstallMouseHandlers()

@@ -8,6 +8,7 @@
 #include "app/mainwindow/MainWindowFixture.h"
 
 #include "app/mainwindow/SelectionOverlay.h"
+#include "app/selection/SelectionGestures.h"
 #include "engine/file/UndoHistory.h"
 #include "engine/model/Geometrics.h"
 #include "engine/model/Graphic.h"
