@@ -1,5 +1,6 @@
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowToolbarParts.h"
+#include "app/selection/SelectionGestures.h"
 
 #include "app/dialogs/startup/UpgradeNotice.h"
 #include "app/shell/AboutBox.h"
@@ -37,6 +38,7 @@ MainWindow::MainWindow(QWidget *parent)
     // A control new to its window starts from the engine's first defaults;
     // "Default.lpi" and the template then replace them.
     lbpMain_->InitProperties();
+    CreateGestures();
     auto *centre = new QWidget(this);
     auto *layout = new QVBoxLayout(centre);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -82,10 +84,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::SetInsertMode(int32_t mode)
 {
-    if (mode == state_.InsertMode)
-        return;
-    state_.InsertMode = mode;
-    UpdateToolBoxIcons();
+    gestures_->SetInsertMode(mode);
 }
 
 void MainWindow::SetShowToolBox(int32_t placement)

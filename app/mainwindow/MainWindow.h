@@ -41,6 +41,7 @@ class PageBox;
 namespace Quillmark5 {
 
 class PrintProgressBox;
+class SelectionGestures;
 class EventHook;
 class FadeToolBar;
 class LabelCountBox;
@@ -269,23 +270,16 @@ public:
     void SetSheet();
     void ShowOptions();
     bool AutoStartEditor() const { return options_.AutoStartEditor(); }
-    // -- selection
-    // With no group, clears the selection of every group, element and page
-    // box (elements stay when skipUnselect); with a group, toggles it and
-    // clears elements and page boxes. skipElementIcon leaves the toolbar's
-    // element button and the palette alone, skipUpdate the redraw.
+    // -- selection (SelectionGestures::SelectLabel)
     void SelectLabel(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group, bool skipElementIcon,
                      bool skipUpdate, bool skipUnselect);
     bool IsMulti() const { return state_.IsMulti; }
     void SetIsMulti(bool multi) { state_.IsMulti = multi; }
-    // -- operations on several elements
-    // A selected text, barcode or page box exists.
+    // -- operations on several elements (SelectionGestures)
     bool SelectionHasFont() const;
     void MultiElementSetFont();
     void MultiElementSetForecolor();
     void MultiElementSetBackcolor();
-    // operation 1 align, 2 same size, 3 centre and rotate, 4 fit; index the
-    // variant within it.
     void MultiOperation(int32_t index, int32_t operation);
     // -- toolbar, status bar and tool palette
     void UpdateToolBoxIcons();
@@ -389,12 +383,9 @@ public:
     bool LayoutDialogOpen() const { return layoutDialogOpen_; }
     // The element buffer; null in print mode.
     CutCopyPaste *ElementBuffer() const { return state_.CommandLinePrint ? nullptr : m_cCCP_.get(); }
-    // Selection, moving, resizing, rotating and inserting with the mouse
-    // Told of each insertion the mouse asks for, just before AddElementAt
-    // (modes 1 to 3, millimetres of the label) or AddPageBoxAt (mode 4,
-    // group 0, millimetres of the page).
-    std::function<void(int32_t mode, int32_t groupIndex, float left, float top, float width, float height)>
-        InsertRequested;
+    // The selection and its gestures: the mouse on the label view, the
+    // sheet's keys, Tab navigation and the commands on several objects.
+    SelectionGestures &Gestures() const { return *gestures_; }
     // What the mouse draws over the label view: the frames of a frozen drag
     // and the bands.
     class SelectionOverlay *SelectionDrawing() const { return selectionOverlay_; }
@@ -403,22 +394,9 @@ public:
     // The online help's page of a topic (1240 the main window, 1750 the
     // tool palette).
     void ShowHelpTopic(int32_t topic);
-    // Ctrl+Enter: the label-group dialog of the selected group, else the
-    // editor of the selected element or page box, else (nothing selected)
-    // the sheet layout dialog.
-    void EditSelection();
-    // An arrow key (37 left, 38 up, 39 right, 40 down) with its shift state
-    // (1 Shift, 2 Ctrl, 4 Alt): moves the selection 0.2 mm, 1 mm with Shift;
-    // with Alt it resizes it from the right or the bottom edge instead.
-    // The burst of steps up to the key's release is one undo step.
-    void NudgeSelection(int16_t keyCode, int16_t shift);
     // A key the tool palette passes on: the window's shortcuts, the page
     // and zoom keys and the selection's keys (Esc, A, W, E, Delete).
     void ToolPaletteKey(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
-    // Tab and Shift+Tab on the sheet: the next or previous object drawn on
-    // the page becomes the only selection.
-    void TabForward();
-    void TabBackward();
 
     // Data-source refresh
     // Notes the data links of the groups a job file just brought (the
@@ -633,94 +611,21 @@ private:
     std::unique_ptr<CutCopyPaste> m_cCCP_;
     std::vector<platform::Connection> editingHandlers_;
     // Selection, moving, resizing, rotating and inserting with the mouse
-    using MoveableRef = std::shared_ptr<kvLabelPrinter5::IMoveable>;
-    using GroupRef = std::shared_ptr<kvLabelPrinter5::LabelGroup>;
+    // The component, made first; its control events once the window is
+    // built.
+    void CreateGestures();
     void InstallMouseHandlers();
-    void MouseDownElement(int16_t button, int16_t shift, float x, float y, float offsetX, float offsetY,
-                          const MoveableRef &element, const GroupRef &group, int32_t column, int32_t row);
-    void MouseDownPageBox(int16_t button, int16_t shift, float x, float y, float offsetX, float offsetY,
-                          const MoveableRef &box);
-    void MouseDownLabel(int16_t button, int16_t shift, float x, float y, float offsetX, float offsetY,
-                        const GroupRef &group, int32_t column, int32_t row);
-    void MouseDownPage(int16_t button, int16_t shift, float x, float y, float offsetX, float offsetY);
-    void MouseMoveOnPage(int16_t button, float x, float y, float offsetX, float offsetY);
-    void MouseMoveOnLabel(int16_t button, float x, float y, float offsetX, float offsetY, const GroupRef &group);
-    void MouseMoveMoveable(int16_t button, int16_t shift, float x, float y, float offsetX, float offsetY,
-                           const MoveableRef &moveable);
-    void MouseUpMoveable(int16_t button, int16_t shift, float x, float y, const MoveableRef &moveable,
-                         const GroupRef &group);
-    void MouseUpLabel(int16_t button, int16_t shift, float x, float y, const GroupRef &group, int32_t column,
-                      int32_t row);
-    void MouseUpPage(int16_t button, int16_t shift, float x, float y);
-    // Alt and Ctrl+Shift+Alt clicks; true when the release was one of them.
-    bool ZoomOrStartClick(int16_t button, int16_t shift, float x, float y);
-    void EndGesture(bool pageBox);
-    void SelectByFrame(float offsetX, float offsetY, int32_t mode);
-    // The moveables a gesture on moveable acts on: itself, or with several
-    // selected every selected one of its collection.
-    std::vector<MoveableRef> GestureTargets(const MoveableRef &moveable) const;
-    void PointerDeltaToMm(float &x, float &y);
-    void MoveSelection(const MoveableRef &moveable, int16_t shift, float x, float y, bool skipConvert);
-    void RotateSelection(const MoveableRef &moveable, int16_t shift, float x, float y);
-    bool RotateMoveable(const MoveableRef &moveable, int16_t shift, float x, float y);
-    bool ResizeSelection(const MoveableRef &moveable, float x, float y, int16_t shift, bool skipConvert);
-    bool ResizeMoveable(const MoveableRef &moveable, float dx, float dy, int16_t shift, float previousX,
-                        float previousY);
-    void ZoomAtPoint(bool zoomIn, float x, float y);
-    void UpdateGripCursor(const MoveableRef &moveable, float offsetX, float offsetY);
-    void SetPointer(int16_t pointer);
-    void SetPreviewToolTip(const QString &text);
-    void RememberCursorPos(float x, float y);
-    void DrawDragFrames(bool moving, int16_t shift, float x, float y);
-    void DrawRubberBand(float x, float y);
-    void EndDrawing();
-    void InsertByDrag(float x, float y);
-    void SetStartPositionAt(float x, float y, bool leaveInsertMode);
-    void NoteInsertEndCell(float x, float y);
-    // The insert tools' share of a move and of a release; false outside
-    // insert mode.
-    bool InsertModeMove(int16_t button, float x, float y);
-    bool InsertModeRelease(int16_t button, float x, float y, bool noteEndCell);
     class SelectionOverlay *selectionOverlay_ = nullptr;
-    std::vector<platform::Connection> mouseHandlers_;
-    int16_t lastButton_ = 0;
-    // Band starts in twips of the label or the page; x < 0: no band.
-    QPoint labelBandStart_{-1, -1};
-    QPoint pageBandStart_{-1, -1};
-    // A band selected by at least one move step since it started.
-    bool bandSelected_ = false;
-    // Control twips, rounded: where a band or an insert drag started.
-    QPoint dragStart_;
-    float lastPointerX_ = 0;
-    float lastPointerY_ = 0;
-    int32_t activeGrip_ = 0;
-    bool gestureChanged_ = false;
-    // Pointer position (viewport pixels) at the previous frame step.
-    QPointF dragCursorPos_;
-    int32_t insertGroup_ = 0;
-    int32_t insertStartCol_ = 0;
-    int32_t insertStartRow_ = 0;
-    int32_t insertEndCol_ = 0;
-    int32_t insertEndRow_ = 0;
+    std::unique_ptr<SelectionGestures> gestures_;
 
     // Keyboard commands and Tab navigation
     void InstallKeyboard();
     bool SheetKeyEvent(QEvent *event);
-    // The page, zoom and selection keys of the sheet and the palette; true
-    // when the key was one of them.
-    bool SelectionKey(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
-    void EndNudge();
-    void SelectTabTarget(const struct TabTarget &target);
-    void TabSelectGroup(int32_t index);
-    void TabSelectElement(int32_t groupIndex, int32_t elementIndex);
-    void TabSelectPageBox(int32_t index);
-    // The object as the only selection, without a redraw; a group or an
-    // element with its undo step. Also the View menu's items.
+    // The View menu's items (SelectionGestures::SelectOnly...).
     void SelectOnlyGroup(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group);
     void SelectOnlyElement(int32_t groupIndex, const std::shared_ptr<kvLabelPrinter5::ILabelElement> &element);
     void SelectOnlyPageBox(const std::shared_ptr<kvLabelPrinter5::PageBox> &box);
     EventHook *sheetKeyHook_ = nullptr;
-    std::vector<platform::Connection> keyHandlers_;
 
     // Data-source refresh
     enum class RefreshOutcome { Refreshed, Failed, Declined, NotConnected };

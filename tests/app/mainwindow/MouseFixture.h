@@ -8,6 +8,7 @@
 #include "app/mainwindow/MainWindowFixture.h"
 
 #include "app/mainwindow/SelectionOverlay.h"
+#include "app/selection/SelectionGestures.h"
 #include "engine/file/UndoHistory.h"
 #include "engine/model/Geometrics.h"
 #include "engine/model/Graphic.h"
@@ -47,7 +48,7 @@ protected:
         c_->SetStarPosition(1, 1);
         c_->SetZoom(100);
         window_->Options().SetMoveContents(true);
-        window_->InsertRequested = [this](int32_t mode, int32_t group, float l, float t, float w, float h) {
+        window_->Gestures().InsertRequested = [this](int32_t mode, int32_t group, float l, float t, float w, float h) {
             insertions_.push_back({mode, group, l, t, w, h});
         };
         ASSERT_EQ(c_->ScreenTwipsPerPixelX(), 15);

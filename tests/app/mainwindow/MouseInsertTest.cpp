@@ -129,7 +129,7 @@ TEST_F(MouseInsertTest, RightButtonDragInsertsAndErrorsKeepTheTool)
     EXPECT_EQ(insertions_.size(), 1u);
 
     // The element could not be made: the message, and the tool stays.
-    window_->InsertRequested = [](int32_t, int32_t, float, float, float, float) {
+    window_->Gestures().InsertRequested = [](int32_t, int32_t, float, float, float, float) {
         throw platform::ComError(380, QStringLiteral("test"), QStringLiteral("Invalid value."));
     };
     window_->SetInsertMode(Quillmark5::kInsertText);

@@ -11,7 +11,7 @@
 
 #include "app/dialogs/RotationDialog.h"
 #include "app/mainwindow/MainWindowState.h"
-#include "app/mainwindow/MultiOperation.h"
+#include "app/selection/MultiOperation.h"
 #include "app/shell/ColorServices.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/ProgramDialogSeam.h"

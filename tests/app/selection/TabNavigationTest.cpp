@@ -1,5 +1,5 @@
 // The Tab and Shift+Tab cycles over what a page shows, without a window.
-#include "app/mainwindow/TabNavigation.h"
+#include "app/selection/TabNavigation.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -1,18 +1,13 @@
-// Moving, resizing and rotating the selection with the mouse, the pointer
-// shapes and tooltips over the label view, the frames and bands drawn while
-// dragging, and drawing out new elements with the insert tools.
-//
-// Every pointer step is applied to the model at once, in millimetres at the
-// current zoom. With the option MoveContents on the preview is redrawn
-// after each step; with it off the preview stays as it was, only the frames
-// of the selection follow the pointer, and the preview is redrawn once at
-// the release. One undo step is recorded per gesture that changed
-// something.
-#include "app/mainwindow/GripResize.h"
-#include "app/mainwindow/MainWindow.h"
-#include "app/mainwindow/SelectionOverlay.h"
+// The control's events, the hooks, moving, resizing and rotating the
+// selection with the mouse, the pointer shapes and tooltips over the label
+// view, the frames and bands drawn while dragging, and drawing out new
+// elements with the insert tools.
+#include "app/selection/SelectionGestures.h"
 
-#include "app/shell/MessageSeam.h"
+#include "app/mainwindow/MainWindowOptions.h"
+#include "app/mainwindow/MainWindowState.h"
+#include "app/selection/GripResize.h"
+
 #include "app/shell/TextTable.h"
 #include "engine/barcode/Barcode.h"
 #include "engine/control/LabelPrinter.h"
@@ -27,7 +22,6 @@
 #include "platform/ComError.h"
 #include "platform/VbMath.h"
 
-#include <QApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -94,21 +88,22 @@ bool IsAutosizedBarcode(const std::shared_ptr<IMoveable> &moveable)
 
 } // namespace
 
-void MainWindow::InstallMouseHandlers()
+SelectionGestures::SelectionGestures(std::shared_ptr<LabelPrinter> control, MainWindowState &state,
+                                     const MainWindowOptions &options, Hooks hooks)
+    : control_(std::move(control)), state_(state), options_(options), hooks_(std::move(hooks))
 {
-    selectionOverlay_ = new SelectionOverlay(*lbpMain_);
-    auto &c = *lbpMain_;
-    auto &h = mouseHandlers_;
+}
+
+SelectionGestures::~SelectionGestures() = default;
+
+void SelectionGestures::ConnectControlEvents()
+{
+    auto &c = *control_;
+    auto &h = connections_;
     const auto groupOf = [](const std::shared_ptr<ILabelElement> &e) { return e ? e->Parent() : nullptr; };
 
-    h.push_back(c.MouseDown.Connect([this](int16_t &button, int16_t &shift, float &x, float &y) {
-        state_.LastSelCol = 0;
-        state_.LastSelRow = 0;
-        if (state_.InsertMode != kInsertSelect)
-            return;
-        lastButton_ = button;
-        MouseDownPage(button, shift, x, y, 0, 0);
-    }));
+    h.push_back(c.MouseDown.Connect(
+        [this](int16_t &button, int16_t &shift, float &x, float &y) { MouseDownOutside(button, shift, x, y); }));
     h.push_back(c.MouseDownPage.Connect(
         [this](int16_t &button, int16_t &shift, float &x, float &y, float &ox, float &oy) {
             MouseDownPage(button, shift, x, y, ox, oy);
@@ -129,10 +124,7 @@ void MainWindow::InstallMouseHandlers()
                 MouseDownPageBox(button, shift, x, y, ox, oy, box);
         }));
 
-    h.push_back(c.MouseMove.Connect([this](int16_t &, int16_t &, float &, float &) {
-        SetPreviewToolTip(QString());
-        SetPointer(kPointerDefault);
-    }));
+    h.push_back(c.MouseMove.Connect([this](int16_t &, int16_t &, float &, float &) { MouseMoveOutside(); }));
     h.push_back(c.MouseMovePage.Connect([this](int16_t &button, int16_t &, float &x, float &y, float &ox,
                                                float &oy) { MouseMoveOnPage(button, x, y, ox, oy); }));
     h.push_back(c.MouseMoveLabel.Connect([this](int16_t &button, int16_t &, float &x, float &y, float &ox, float &oy,
@@ -150,7 +142,7 @@ void MainWindow::InstallMouseHandlers()
                 MouseMoveMoveable(button, shift, x, y, ox, oy, box);
         }));
 
-    h.push_back(c.MouseUp.Connect([this](int16_t &, int16_t &, float &, float &) { EndDrawing(); }));
+    h.push_back(c.MouseUp.Connect([this](int16_t &, int16_t &, float &, float &) { MouseUpOutside(); }));
     h.push_back(c.MouseUpPage.Connect([this](int16_t &button, int16_t &shift, float &x, float &y, float &,
                                              float &) { MouseUpPage(button, shift, x, y); }));
     h.push_back(c.MouseUpLabel.Connect([this](int16_t &button, int16_t &shift, float &x, float &y, float &, float &,
@@ -167,35 +159,93 @@ void MainWindow::InstallMouseHandlers()
             if (box)
                 MouseUpMoveable(button, shift, x, y, box, nullptr);
         }));
-    h.push_back(c.MouseLeave.Connect([this] {
-        EndDrawing();
-        lbpMain_->SetScreenUpdate(true);
-    }));
+    h.push_back(c.MouseLeave.Connect([this] { MouseLeave(); }));
 
-    // Double clicks open the editors, with the left button and the pointer
-    // tool only.
-    const auto editing = [this] { return state_.InsertMode == kInsertSelect && lastButton_ == 1; };
-    h.push_back(c.DblClickLabelElement.Connect([this, editing](LabelElementRef element) {
-        if (editing() && element)
-            SetMoveable();
+    h.push_back(c.DblClickLabelElement.Connect([this](LabelElementRef element) {
+        if (element)
+            DoubleClickMoveable();
     }));
-    h.push_back(c.DblClickPageBox.Connect([this, editing](PageBoxRef box) {
-        if (editing() && box)
-            SetMoveable();
+    h.push_back(c.DblClickPageBox.Connect([this](PageBoxRef box) {
+        if (box)
+            DoubleClickMoveable();
     }));
-    h.push_back(c.DblClickLabelGroup.Connect([this, editing](LabelGroupRef group) {
-        if (editing() && group)
-            SetLabelGroup(group, QString(), 0);
+    h.push_back(c.DblClickLabelGroup.Connect([this](LabelGroupRef group) {
+        if (group)
+            DoubleClickGroup(group);
     }));
-    h.push_back(c.DblClickPage.Connect([this, editing] {
-        if (editing())
-            SetSheet();
-    }));
+    h.push_back(c.DblClickPage.Connect([this] { DoubleClickPage(); }));
+    h.push_back(c.TabKeyDown.Connect([this](int16_t &shift, bool &) { TabKey(shift); }));
+}
+
+// ---- the hooks -----------------------------------------------------------------
+
+void SelectionGestures::SetInsertMode(int32_t mode)
+{
+    if (mode == state_.InsertMode)
+        return;
+    state_.InsertMode = mode;
+    UpdateToolBoxIcons();
+}
+
+void SelectionGestures::SetElementSetupEnabled(bool enabled)
+{
+    if (hooks_.setElementSetupEnabled)
+        hooks_.setElementSetupEnabled(enabled);
+}
+
+void SelectionGestures::UpdateToolBoxIcons()
+{
+    if (hooks_.updateToolBoxIcons)
+        hooks_.updateToolBoxIcons();
+}
+
+void SelectionGestures::SaveState(const QString &description)
+{
+    if (hooks_.saveState)
+        hooks_.saveState(description);
+}
+
+void SelectionGestures::ShowPopup(int32_t menu, int32_t param1, int32_t param2)
+{
+    if (hooks_.showPopup)
+        hooks_.showPopup(menu, param1, param2);
+}
+
+void SelectionGestures::NoteChange()
+{
+    gestureChanged_ = true;
+    if (hooks_.markDirty)
+        hooks_.markDirty();
+}
+
+// ---- double clicks -------------------------------------------------------------
+
+bool SelectionGestures::Editing() const
+{
+    return state_.InsertMode == kInsertSelect && lastButton_ == 1;
+}
+
+void SelectionGestures::DoubleClickMoveable()
+{
+    if (Editing() && hooks_.editMoveable)
+        hooks_.editMoveable();
+}
+
+void SelectionGestures::DoubleClickGroup(const GroupRef &group)
+{
+    if (Editing() && hooks_.editGroup)
+        hooks_.editGroup(group);
+}
+
+void SelectionGestures::DoubleClickPage()
+{
+    if (Editing() && hooks_.editSheet)
+        hooks_.editSheet();
 }
 
 // ---- moving the pointer ----------------------------------------------------
 
-bool MainWindow::InsertModeMove(int16_t button, float x, float y)
+bool SelectionGestures::InsertModeMove(int16_t button, float x, float y)
 {
     if (state_.InsertMode == kInsertSelect)
         return false;
@@ -206,7 +256,13 @@ bool MainWindow::InsertModeMove(int16_t button, float x, float y)
     return true;
 }
 
-void MainWindow::MouseMoveOnPage(int16_t button, float x, float y, float offsetX, float offsetY)
+void SelectionGestures::MouseMoveOutside()
+{
+    SetPreviewToolTip(QString());
+    SetPointer(kPointerDefault);
+}
+
+void SelectionGestures::MouseMoveOnPage(int16_t button, float x, float y, float offsetX, float offsetY)
 {
     if (InsertModeMove(button, x, y))
         return;
@@ -216,11 +272,11 @@ void MainWindow::MouseMoveOnPage(int16_t button, float x, float y, float offsetX
         return;
     }
     SetPointer(kPointerDefault);
-    SetPreviewToolTip(GetText(102003) + QString::number(lbpMain_->Page()) + GetText(110263) +
-                      QString::number(lbpMain_->PageCount()));
+    SetPreviewToolTip(GetText(102003) + QString::number(control_->Page()) + GetText(110263) +
+                      QString::number(control_->PageCount()));
 }
 
-void MainWindow::MouseMoveOnLabel(int16_t button, float x, float y, float offsetX, float offsetY,
+void SelectionGestures::MouseMoveOnLabel(int16_t button, float x, float y, float offsetX, float offsetY,
                                   const GroupRef &group)
 {
     if (InsertModeMove(button, x, y))
@@ -234,7 +290,7 @@ void MainWindow::MouseMoveOnLabel(int16_t button, float x, float y, float offset
     SetPreviewToolTip(group ? group->Name() : QString());
 }
 
-void MainWindow::MouseMoveMoveable(int16_t button, int16_t shift, float x, float y, float offsetX, float offsetY,
+void SelectionGestures::MouseMoveMoveable(int16_t button, int16_t shift, float x, float y, float offsetX, float offsetY,
                                    const MoveableRef &moveable)
 {
     if (InsertModeMove(button, x, y))
@@ -251,7 +307,7 @@ void MainWindow::MouseMoveMoveable(int16_t button, int16_t shift, float x, float
         }
         if (button != 1)
             return;
-        if (lbpMain_->MousePointer() == kPointerSizeAll) {
+        if (control_->MousePointer() == kPointerSizeAll) {
             if ((shift & 3) != 0 && (shift & 4) == 0) {
                 RotateSelection(moveable, shift, x, y);
                 return;
@@ -260,20 +316,19 @@ void MainWindow::MouseMoveMoveable(int16_t button, int16_t shift, float x, float
             if (!options_.MoveContents())
                 DrawDragFrames(true, shift, x, y);
         } else if (ResizeSelection(moveable, x, y, shift, false)) {
-            gestureChanged_ = true;
-            state_.IsDirty = true;
+            NoteChange();
             if (!options_.MoveContents())
                 DrawDragFrames(false, shift, x, y);
         }
     } catch (const platform::ComError &) {
         // A value the model refused: this step changes nothing.
-        lbpMain_->SetScreenUpdate(options_.MoveContents());
+        control_->SetScreenUpdate(options_.MoveContents());
     }
 }
 
 // ---- releasing the button ----------------------------------------------------
 
-bool MainWindow::InsertModeRelease(int16_t button, float x, float y, bool noteEndCell)
+bool SelectionGestures::InsertModeRelease(int16_t button, float x, float y, bool noteEndCell)
 {
     if (state_.InsertMode == kInsertSelect)
         return false;
@@ -288,7 +343,18 @@ bool MainWindow::InsertModeRelease(int16_t button, float x, float y, bool noteEn
     return true;
 }
 
-bool MainWindow::ZoomOrStartClick(int16_t button, int16_t shift, float x, float y)
+void SelectionGestures::MouseUpOutside()
+{
+    EndDrawing();
+}
+
+void SelectionGestures::MouseLeave()
+{
+    EndDrawing();
+    control_->SetScreenUpdate(true);
+}
+
+bool SelectionGestures::ZoomOrStartClick(int16_t button, int16_t shift, float x, float y)
 {
     if (shift == 4) {
         ZoomAtPoint(button == 1, x, y);
@@ -302,7 +368,7 @@ bool MainWindow::ZoomOrStartClick(int16_t button, int16_t shift, float x, float 
     return false;
 }
 
-void MainWindow::MouseUpMoveable(int16_t button, int16_t shift, float x, float y, const MoveableRef &moveable,
+void SelectionGestures::MouseUpMoveable(int16_t button, int16_t shift, float x, float y, const MoveableRef &moveable,
                                  const GroupRef &group)
 {
     EndDrawing();
@@ -313,19 +379,19 @@ void MainWindow::MouseUpMoveable(int16_t button, int16_t shift, float x, float y
         if (button == 2 && moveable->Selected()) {
             state_.LastSelMov = moveable;
             if (pageBox) {
-                ShowXPPopup(6, 0, kvET_PageBox);
+                ShowPopup(6, 0, kvET_PageBox);
             } else if (group) {
                 state_.LastSelGroup = group;
-                ShowXPPopup(6, group->Index(), moveable->MoveableType());
+                ShowPopup(6, group->Index(), moveable->MoveableType());
             }
         } else if (button == 1 && moveable->Selected() && !options_.MoveContents()) {
-            lbpMain_->SetScreenUpdate(true);
+            control_->SetScreenUpdate(true);
         }
     }
     EndGesture(pageBox);
 }
 
-void MainWindow::EndGesture(bool pageBox)
+void SelectionGestures::EndGesture(bool pageBox)
 {
     if (!gestureChanged_)
         return;
@@ -333,19 +399,19 @@ void MainWindow::EndGesture(bool pageBox)
     SaveState(GetText(pageBox ? 110266 : 110265));
 }
 
-void MainWindow::ZoomAtPoint(bool zoomIn, float x, float y)
+void SelectionGestures::ZoomAtPoint(bool zoomIn, float x, float y)
 {
     if (zoomIn)
-        lbpMain_->ZoomIn(x, y, 50);
+        control_->ZoomIn(x, y, 50);
     else
-        lbpMain_->ZoomOut(x, y, 50);
+        control_->ZoomOut(x, y, 50);
     if (!options_.MoveContents())
-        lbpMain_->SetScreenUpdate(true);
+        control_->SetScreenUpdate(true);
 }
 
 // ---- moving, rotating and resizing -------------------------------------------
 
-std::vector<MainWindow::MoveableRef> MainWindow::GestureTargets(const MoveableRef &moveable) const
+std::vector<SelectionGestures::MoveableRef> SelectionGestures::GestureTargets(const MoveableRef &moveable) const
 {
     std::vector<MoveableRef> targets;
     if (!state_.IsMulti) {
@@ -353,7 +419,7 @@ std::vector<MainWindow::MoveableRef> MainWindow::GestureTargets(const MoveableRe
         return targets;
     }
     if (moveable->MoveableType() == kvET_PageBox) {
-        for (const auto &entry : *lbpMain_->PageBoxes())
+        for (const auto &entry : *control_->PageBoxes())
             if (entry.item->Selected())
                 targets.push_back(entry.item);
     } else if (const auto element = std::dynamic_pointer_cast<ILabelElement>(moveable)) {
@@ -365,44 +431,43 @@ std::vector<MainWindow::MoveableRef> MainWindow::GestureTargets(const MoveableRe
     return targets;
 }
 
-void MainWindow::PointerDeltaToMm(float &x, float &y)
+void SelectionGestures::PointerDeltaToMm(float &x, float &y)
 {
     float dx = x - lastPointerX_;
     float dy = y - lastPointerY_;
     lastPointerX_ = x;
     lastPointerY_ = y;
-    const float zoom = float(lbpMain_->Zoom());
+    const float zoom = float(control_->Zoom());
     dx = dx * 25.4f / 1440.0f * 100.0f / zoom;
     dy = dy * 25.4f / 1440.0f * 100.0f / zoom;
     x = dx;
     y = dy;
 }
 
-void MainWindow::MoveSelection(const MoveableRef &moveable, int16_t shift, float x, float y, bool skipConvert)
+void SelectionGestures::MoveSelection(const MoveableRef &moveable, int16_t shift, float x, float y, bool skipConvert)
 {
     if (state_.PositionsLocked)
         return;
     if (!skipConvert)
         PointerDeltaToMm(x, y);
-    lbpMain_->SetScreenUpdate(false);
+    control_->SetScreenUpdate(false);
     bool changed = false;
     try {
         for (const auto &target : GestureTargets(moveable))
             if (MoveGeometrics(*target->Geometrics(), shift, x, y))
                 changed = true;
     } catch (...) {
-        lbpMain_->SetScreenUpdate(options_.MoveContents());
+        control_->SetScreenUpdate(options_.MoveContents());
         throw;
     }
     if (changed) {
-        gestureChanged_ = true;
-        state_.IsDirty = true;
+        NoteChange();
     }
-    lbpMain_->SetScreenUpdate(options_.MoveContents());
+    control_->SetScreenUpdate(options_.MoveContents());
     SetPointer(kPointerSizeAll);
 }
 
-void MainWindow::RotateSelection(const MoveableRef &moveable, int16_t shift, float x, float y)
+void SelectionGestures::RotateSelection(const MoveableRef &moveable, int16_t shift, float x, float y)
 {
     if (state_.PositionsLocked)
         return;
@@ -410,33 +475,32 @@ void MainWindow::RotateSelection(const MoveableRef &moveable, int16_t shift, flo
     if (!state_.IsMulti) {
         changed = RotateMoveable(moveable, shift, x, y);
     } else {
-        lbpMain_->SetScreenUpdate(false);
+        control_->SetScreenUpdate(false);
         try {
             for (const auto &target : GestureTargets(moveable))
                 if (RotateMoveable(target, shift, x, y))
                     changed = true;
         } catch (...) {
-            lbpMain_->SetScreenUpdate(true);
+            control_->SetScreenUpdate(true);
             throw;
         }
-        lbpMain_->SetScreenUpdate(true);
+        control_->SetScreenUpdate(true);
     }
     if (shift & 2)
         lastPointerX_ = x;
     lastPointerY_ = y;
     if (changed) {
-        gestureChanged_ = true;
-        state_.IsDirty = true;
+        NoteChange();
     }
 }
 
-bool MainWindow::RotateMoveable(const MoveableRef &moveable, int16_t shift, float x, float y)
+bool SelectionGestures::RotateMoveable(const MoveableRef &moveable, int16_t shift, float x, float y)
 {
     Geometrics &g = *moveable->Geometrics();
     const float before = g.Rotation();
     if (shift & 2) {
-        const float tx = float(RoundToInt(10.0 * lbpMain_->ScreenTwipsPerPixelX()));
-        const float ty = float(RoundToInt(10.0 * lbpMain_->ScreenTwipsPerPixelY()));
+        const float tx = float(RoundToInt(10.0 * control_->ScreenTwipsPerPixelX()));
+        const float ty = float(RoundToInt(10.0 * control_->ScreenTwipsPerPixelY()));
         if (x + tx < lastPointerX_)
             g.SetRotation(90);
         else if (y + ty < lastPointerY_)
@@ -446,13 +510,13 @@ bool MainWindow::RotateMoveable(const MoveableRef &moveable, int16_t shift, floa
         else if (y - ty > lastPointerY_)
             g.SetRotation(0);
     } else {
-        const double degrees = double(lastPointerY_ - y) / double(lbpMain_->ScreenTwipsPerPixelY());
+        const double degrees = double(lastPointerY_ - y) / double(control_->ScreenTwipsPerPixelY());
         g.SetRotation(NormalizedAngle(double(g.Rotation()) + degrees));
     }
     return g.Rotation() != before;
 }
 
-bool MainWindow::ResizeSelection(const MoveableRef &moveable, float x, float y, int16_t shift, bool skipConvert)
+bool SelectionGestures::ResizeSelection(const MoveableRef &moveable, float x, float y, int16_t shift, bool skipConvert)
 {
     if (state_.PositionsLocked)
         return false;
@@ -460,7 +524,7 @@ bool MainWindow::ResizeSelection(const MoveableRef &moveable, float x, float y, 
     const float previousY = lastPointerY_;
     if (!skipConvert)
         PointerDeltaToMm(x, y);
-    lbpMain_->SetScreenUpdate(false);
+    control_->SetScreenUpdate(false);
     bool result = false;
     try {
         if (!state_.IsMulti) {
@@ -471,14 +535,14 @@ bool MainWindow::ResizeSelection(const MoveableRef &moveable, float x, float y, 
                     result = true;
         }
     } catch (...) {
-        lbpMain_->SetScreenUpdate(options_.MoveContents());
+        control_->SetScreenUpdate(options_.MoveContents());
         throw;
     }
-    lbpMain_->SetScreenUpdate(options_.MoveContents());
+    control_->SetScreenUpdate(options_.MoveContents());
     return result;
 }
 
-bool MainWindow::ResizeMoveable(const MoveableRef &moveable, float dx, float dy, int16_t shift, float previousX,
+bool SelectionGestures::ResizeMoveable(const MoveableRef &moveable, float dx, float dy, int16_t shift, float previousX,
                                 float previousY)
 {
     const int32_t flags = ResizeSelectionByGrip(*moveable->Geometrics(), shift, activeGrip_, dx, dy);
@@ -495,13 +559,13 @@ bool MainWindow::ResizeMoveable(const MoveableRef &moveable, float dx, float dy,
 
 // ---- pointer shapes and tooltips ---------------------------------------------
 
-void MainWindow::SetPointer(int16_t pointer)
+void SelectionGestures::SetPointer(int16_t pointer)
 {
-    if (lbpMain_->MousePointer() != pointer)
-        lbpMain_->SetMousePointer(pointer);
+    if (control_->MousePointer() != pointer)
+        control_->SetMousePointer(pointer);
 }
 
-void MainWindow::UpdateGripCursor(const MoveableRef &moveable, float offsetX, float offsetY)
+void SelectionGestures::UpdateGripCursor(const MoveableRef &moveable, float offsetX, float offsetY)
 {
     if (!moveable || !moveable->Geometrics())
         return;
@@ -510,9 +574,9 @@ void MainWindow::UpdateGripCursor(const MoveableRef &moveable, float offsetX, fl
         return;
     }
     const auto &g = *moveable->Geometrics();
-    const double tx = RoundToInt(10.0 * lbpMain_->ScreenTwipsPerPixelX());
-    const double ty = RoundToInt(10.0 * lbpMain_->ScreenTwipsPerPixelY());
-    const double zoom = lbpMain_->Zoom();
+    const double tx = RoundToInt(10.0 * control_->ScreenTwipsPerPixelX());
+    const double ty = RoundToInt(10.0 * control_->ScreenTwipsPerPixelY());
+    const double zoom = control_->Zoom();
     const double w = RoundToInt(RoundToInt(g.SelectionW() * 1440.0 / 25.4) * zoom / 100.0);
     const double h = RoundToInt(RoundToInt(g.SelectionH() * 1440.0 / 25.4) * zoom / 100.0);
     const double p = offsetX;
@@ -543,27 +607,27 @@ void MainWindow::UpdateGripCursor(const MoveableRef &moveable, float offsetX, fl
     SetPointer(pointer);
 }
 
-void MainWindow::SetPreviewToolTip(const QString &text)
+void SelectionGestures::SetPreviewToolTip(const QString &text)
 {
     const QString tip = options_.ShowToolTip() ? text : QString();
-    if (lbpMain_->toolTip() != tip)
-        lbpMain_->setToolTip(tip);
+    if (control_->toolTip() != tip)
+        control_->setToolTip(tip);
 }
 
 // ---- frames and bands --------------------------------------------------------
 
-void MainWindow::RememberCursorPos(float x, float y)
+void SelectionGestures::RememberCursorPos(float x, float y)
 {
-    dragCursorPos_ = QPointF(RoundToInt(x / double(lbpMain_->ScreenTwipsPerPixelX())),
-                             RoundToInt(y / double(lbpMain_->ScreenTwipsPerPixelY())));
+    dragCursorPos_ = QPointF(RoundToInt(x / double(control_->ScreenTwipsPerPixelX())),
+                             RoundToInt(y / double(control_->ScreenTwipsPerPixelY())));
 }
 
-void MainWindow::DrawDragFrames(bool moving, int16_t shift, float x, float y)
+void SelectionGestures::DrawDragFrames(bool moving, int16_t shift, float x, float y)
 {
-    if (!selectionOverlay_ || !state_.LastSelMov || state_.FrameList.empty())
+    if (!hooks_.showFrames || !state_.LastSelMov || state_.FrameList.empty())
         return;
-    const QPointF cursor(RoundToInt(x / double(lbpMain_->ScreenTwipsPerPixelX())),
-                         RoundToInt(y / double(lbpMain_->ScreenTwipsPerPixelY())));
+    const QPointF cursor(RoundToInt(x / double(control_->ScreenTwipsPerPixelX())),
+                         RoundToInt(y / double(control_->ScreenTwipsPerPixelY())));
     float dx = float(cursor.x() - dragCursorPos_.x());
     float dy = float(cursor.y() - dragCursorPos_.y());
     if (moving && (shift & 4)) {
@@ -579,49 +643,49 @@ void MainWindow::DrawDragFrames(bool moving, int16_t shift, float x, float y)
         else
             ResizeRectByGrip(frame, shift, activeGrip_, dx, dy);
     }
-    selectionOverlay_->ShowFrames(state_.FrameList, state_.PageRect);
+    hooks_.showFrames(state_.FrameList, state_.PageRect);
 }
 
-void MainWindow::DrawRubberBand(float x, float y)
+void SelectionGestures::DrawRubberBand(float x, float y)
 {
-    if (!selectionOverlay_)
+    if (!hooks_.showBand)
         return;
-    const double px = lbpMain_->ScreenTwipsPerPixelX();
-    const double py = lbpMain_->ScreenTwipsPerPixelY();
+    const double px = control_->ScreenTwipsPerPixelX();
+    const double py = control_->ScreenTwipsPerPixelY();
     const int32_t rx = RoundToInt(x);
     const int32_t ry = RoundToInt(y);
     QRect band;
     band.setCoords(RoundToInt(std::min(dragStart_.x(), rx) / px), RoundToInt(std::min(dragStart_.y(), ry) / py),
                    RoundToInt(std::max(dragStart_.x(), rx) / px), RoundToInt(std::max(dragStart_.y(), ry) / py));
-    selectionOverlay_->ShowBand(band, state_.PageRect);
+    hooks_.showBand(band, state_.PageRect);
 }
 
-void MainWindow::EndDrawing()
+void SelectionGestures::EndDrawing()
 {
-    if (selectionOverlay_)
-        selectionOverlay_->Clear();
+    if (hooks_.clearDrawing)
+        hooks_.clearDrawing();
 }
 
 // ---- inserting -----------------------------------------------------------------
 
-void MainWindow::NoteInsertEndCell(float x, float y)
+void SelectionGestures::NoteInsertEndCell(float x, float y)
 {
     const int32_t mode = state_.InsertMode;
     if (mode < kInsertBarcode || mode > kInsertGraphic)
         return;
-    if (const auto group = lbpMain_->HitTesLabelGroup(x, y)) {
+    if (const auto group = control_->HitTesLabelGroup(x, y)) {
         if (insertGroup_ == 0)
             insertGroup_ = group->Index();
-        insertEndCol_ = lbpMain_->HitTestColumn(x, y);
-        insertEndRow_ = lbpMain_->HitTestRow(x, y);
+        insertEndCol_ = control_->HitTestColumn(x, y);
+        insertEndRow_ = control_->HitTestRow(x, y);
     }
 }
 
-void MainWindow::InsertByDrag(float x, float y)
+void SelectionGestures::InsertByDrag(float x, float y)
 {
     try {
-        const double tpx = lbpMain_->ScreenTwipsPerPixelX();
-        const double tpy = lbpMain_->ScreenTwipsPerPixelY();
+        const double tpx = control_->ScreenTwipsPerPixelX();
+        const double tpy = control_->ScreenTwipsPerPixelY();
         const int32_t rx = RoundToInt(x);
         const int32_t ry = RoundToInt(y);
         double left = std::min(dragStart_.x(), rx);
@@ -634,7 +698,7 @@ void MainWindow::InsertByDrag(float x, float y)
             top = top / tpy - state_.PageRect.top();
             width /= tpx;
             height /= tpy;
-            const double zoom = lbpMain_->Zoom();
+            const double zoom = control_->Zoom();
             const auto toMm = [zoom](double pixels, double twipsPerPixel) {
                 return float(pixels * twipsPerPixel * 25.4 / 1440.0 * 100.0 / zoom);
             };
@@ -645,18 +709,21 @@ void MainWindow::InsertByDrag(float x, float y)
             if (mode == kInsertPageBox) {
                 if (InsertRequested)
                     InsertRequested(mode, 0, l, t, w, h);
-                AddPageBoxAt(l, t, w, h);
+                if (hooks_.addPageBoxAt)
+                    hooks_.addPageBoxAt(l, t, w, h);
             } else if ((insertStartRow_ == 0 && insertEndRow_ == 0) || (insertStartCol_ == 0 && insertEndCol_ == 0)) {
-                QApplication::beep();
-                lbpMain_->Refresh();
+                if (hooks_.beep)
+                    hooks_.beep();
+                control_->Refresh();
             } else {
                 const int32_t row = (insertStartRow_ != 0 ? insertStartRow_ : insertEndRow_) - 1;
                 const int32_t column = (insertStartCol_ != 0 ? insertStartCol_ : insertEndCol_) - 1;
-                l = l - lbpMain_->MarginLeft() - (lbpMain_->LabelWidth() + lbpMain_->LabelSpaceX()) * float(column);
-                t = t - lbpMain_->MarginTop() - (lbpMain_->LabelHeight() + lbpMain_->LabelSpaceY()) * float(row);
+                l = l - control_->MarginLeft() - (control_->LabelWidth() + control_->LabelSpaceX()) * float(column);
+                t = t - control_->MarginTop() - (control_->LabelHeight() + control_->LabelSpaceY()) * float(row);
                 if (InsertRequested)
                     InsertRequested(mode, insertGroup_, l, t, w, h);
-                AddElementAt(mode, insertGroup_, l, t, w, h);
+                if (hooks_.addElementAt)
+                    hooks_.addElementAt(mode, insertGroup_, l, t, w, h);
             }
         }
         dragStart_ = QPoint();
@@ -665,20 +732,22 @@ void MainWindow::InsertByDrag(float x, float y)
         SetPointer(kPointerDefault);
     } catch (const platform::ComError &e) {
         // The tool stays on, so that the user can try again.
-        ShowMessage(e.Description(), MbIconStop, this);
+        if (hooks_.showError)
+            hooks_.showError(e.Description());
     }
 }
 
-void MainWindow::SetStartPositionAt(float x, float y, bool leaveInsertMode)
+void SelectionGestures::SetStartPositionAt(float x, float y, bool leaveInsertMode)
 {
-    const int16_t column = lbpMain_->HitTestColumn(x, y);
-    const int16_t row = lbpMain_->HitTestRow(x, y);
-    lbpMain_->SetScreenUpdate(false);
-    lbpMain_->SetPage(1);
+    const int16_t column = control_->HitTestColumn(x, y);
+    const int16_t row = control_->HitTestRow(x, y);
+    control_->SetScreenUpdate(false);
+    control_->SetPage(1);
     if (column > 0 && row > 0)
-        lbpMain_->SetStarPosition(row, column);
-    lbpMain_->SetScreenUpdate(true);
-    SetLabelNumber();
+        control_->SetStarPosition(row, column);
+    control_->SetScreenUpdate(true);
+    if (hooks_.labelNumberChanged)
+        hooks_.labelNumberChanged();
     if (leaveInsertMode) {
         UpdateToolBoxIcons();
         SetPointer(kPointerDefault);

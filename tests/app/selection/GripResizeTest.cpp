@@ -1,6 +1,6 @@
 // The grip arithmetic: plain, symmetric and keep-aspect rules on edges and
 // corners, the minimum size, and the rounding of pixel frames.
-#include "app/mainwindow/GripResize.h"
+#include "app/selection/GripResize.h"
 
 #include "engine/model/Geometrics.h"
 

@@ -1,4 +1,4 @@
-#include "app/mainwindow/TabNavigation.h"
+#include "app/selection/TabNavigation.h"
 
 #include "engine/control/LabelPrinter.h"
 #include "engine/model/ILabelElement.h"

@@ -1,4 +1,4 @@
-#include "app/mainwindow/GripResize.h"
+#include "app/selection/GripResize.h"
 
 #include "engine/model/Geometrics.h"
 #include "platform/VbMath.h"

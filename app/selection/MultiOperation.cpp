@@ -1,4 +1,4 @@
-#include "app/mainwindow/MultiOperation.h"
+#include "app/selection/MultiOperation.h"
 
 #include "app/dialogs/RotationDialog.h"
 #include "app/mainwindow/MainWindowState.h"
