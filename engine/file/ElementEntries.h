@@ -50,9 +50,10 @@ void WriteGraphicEntry(const QString &prefix, int32_t e, const Graphic &graphic,
 void ReadGraphicEntry(const QString &prefix, int32_t e, Graphic &graphic, PropertyBag &bag);
 
 // The properties of one element or page box, listed once: the entries the
-// label file keeps of it, in a bag of their own. The clipboard, undo, the
+// label file keeps of it, in a bag of their own. The clipboard, the
 // editors' Cancel and their write-back take and restore an object through
-// one of these, so each gives back exactly what the file would. The tags
+// one of these (undo keeps the whole job through the same entries), so each
+// gives back exactly what the file would. The tags
 // are held beside the bag as the object holds them (an object in a tag is
 // shared, never stored); the bag holds them empty.
 struct PropertyRecord {
