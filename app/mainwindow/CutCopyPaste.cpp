@@ -7,6 +7,10 @@
 #include "app/shell/TextTable.h"
 #include "engine/barcode/Barcode.h"
 #include "engine/control/LabelPrinter.h"
+#include "engine/file/ElementEntries.h"
+#include "engine/file/ModelEntries.h"
+#include "engine/file/PageBoxEntries.h"
+#include "engine/file/StoredValues.h"
 #include "engine/model/Barcodes.h"
 #include "engine/model/ColorPlus.h"
 #include "engine/model/DataHolder.h"
@@ -55,193 +59,92 @@ std::shared_ptr<platform::RecordSet> HeldRecordset(const QVariant &value)
     platform::RaiseRuntimeError(platform::kErrObjectVariableNotSet);
 }
 
-void CopyBox(MoveableRecordBase &record, const IMoveable &object)
+// The values a pasted copy keeps of the new object (see ObjectRecord).
+struct NewObjectValues {
+    QString name;
+    bool visible = true;
+    bool mouseAware = false;
+    QString dataField, dataFormat;
+    int32_t dataMode = 0;
+    bool circleReverse = false;
+
+    static NewObjectValues Of(const IMoveable &object)
+    {
+        NewObjectValues v;
+        v.name = object.Name();
+        v.visible = object.Visible();
+        v.mouseAware = object.MouseAware();
+        if (const auto *element = dynamic_cast<const LabelElementBase *>(&object)) {
+            v.dataField = element->DataField();
+            v.dataFormat = element->DataFormat();
+            v.dataMode = element->DataMode();
+        }
+        if (const auto *text = dynamic_cast<const Text *>(&object))
+            v.circleReverse = text->CircleReverse();
+        return v;
+    }
+    void PutBack(IMoveable &object) const
+    {
+        object.SetName(name);
+        object.SetVisible(visible);
+        object.SetMouseAware(mouseAware);
+        auto *element = dynamic_cast<LabelElementBase *>(&object);
+        if (element) {
+            element->SetDataFormat(dataFormat);
+            if (element->MoveableType() != kvET_Graphic) {
+                element->SetDataField(dataField);
+                element->SetDataMode(dataMode);
+            }
+        }
+        if (auto *text = dynamic_cast<Text *>(&object))
+            text->SetCircleReverse(circleReverse);
+    }
+};
+
+// Gives a new object the record's properties, moved when offset, selected.
+template <class Object, class Restore>
+void RestoreRecord(Object &object, const ObjectRecord &r, bool offset, Restore &&restore)
 {
-    const auto g = object.Geometrics();
-    record.left = g->PhysicalL();
-    record.top = g->PhysicalT();
-    record.width = g->PhysicalW();
-    record.height = g->PhysicalH();
-    record.rotation = g->Rotation();
-    record.tag = object.Tag();
+    const NewObjectValues fresh = NewObjectValues::Of(object);
+    restore(object, r.properties);
+    fresh.PutBack(object);
+    if (offset) {
+        const auto g = object.Geometrics();
+        g->PhysicalMove(g->PhysicalL() + kPasteOffset, g->PhysicalT() + kPasteOffset, g->PhysicalW(), g->PhysicalH());
+    }
+    object.SetSelected(true);
 }
 
-void PlaceBox(IMoveable &object, const MoveableRecordBase &record, bool offset)
+void RestoreElement(LabelElementBase &element, const ObjectRecord &r, bool offset)
 {
-    const float shift = offset ? kPasteOffset : 0.0f;
-    const auto g = object.Geometrics();
-    g->PhysicalMove(record.left + shift, record.top + shift, record.width, record.height);
-    g->SetRotation(record.rotation);
+    RestoreRecord(element, r, offset, RestoreElementProperties);
 }
 
-std::shared_ptr<QFont> FontCopy(const std::shared_ptr<QFont> &font)
+int32_t RecordLong(const PropertyRecord &r, const char *name)
 {
-    return font ? CloneFont(*font) : nullptr;
+    return ToLong(r.Value(name)).value_or(0);
 }
 
-PictureRecord SnapshotPicture(const ImagePlus &image)
+QString RecordText(const PropertyRecord &r, const char *name)
 {
-    PictureRecord r;
-    r.pictureAlign = image.PictureAlign();
-    r.alpha = image.Alpha();
-    r.gamma = image.Gamma();
-    r.red = image.Red();
-    r.green = image.Green();
-    r.blue = image.Blue();
-    r.interpolationMode = image.InterpolationMode();
-    r.imageType = image.ImageType();
-    r.picture = image.ImageType() == kvIP_Gdiplus ? image.GdipSourceStream() : image.ImageData();
-    return r;
+    return ToText(r.Value(name)).value_or(QString());
 }
 
-void RestorePicture(ImagePlus &image, const PictureRecord &r)
+// The content chunks a record holds.
+ChunksCopy RecordContent(const PropertyRecord &r)
 {
-    image.SetAlpha(r.alpha);
-    image.SetGamma(r.gamma);
-    image.SetRed(r.red);
-    image.SetGreen(r.green);
-    image.SetBlue(r.blue);
-    if (!r.picture.isEmpty())
-        image.SetPicture(QVariant(r.picture));
-    image.SetPictureAlign(r.pictureAlign);
-    image.SetInterpolationMode(r.interpolationMode);
-}
-
-BarcodeRecord SnapshotBarcode(const Barcode &b, bool lastClicked, int32_t orderKey)
-{
-    BarcodeRecord r;
-    CopyBox(r, b);
-    r.content = Records::CopyChunks(b.RtfExs().get());
-    r.fontName = b.FontName();
-    r.fontSize = b.FontSize();
-    r.colorFore = b.ColorFore();
-    r.backStyle = b.BackStyle();
-    r.code = b.code();
-    r.codeType = b.CodeType();
-    r.frame = b.Frame();
-    r.upcaStyle = b.UPCAStyle();
-    r.backFill = CloneColorPlus(b.BackColors());
-    r.humanReadable = b.HumanReadable();
-    r.lastClicked = lastClicked;
-    r.optionalCheckSum = b.OptionalCheckSum();
-    r.code11CheckDigits = b.Code11CheckDigits();
-    r.orderKey = orderKey;
-    r.dataMatrixEncoding = b.DataMatrixEncoding();
-    r.dataMatrixSymbolSize = b.DataMatrixSymbolSize();
-    r.qrCodeEncoding = b.QRCodeEncoding();
-    r.qrCodeSymbolSize = b.QRCodeSymbolSize();
-    r.qrCodeErrorCorrectionLevel = b.QRCodeErrorCorrectionLevel();
-    r.pdf417ErrorCorrectionLevel = b.PDF417ErrorCorrectionLevel();
-    r.pdf417EncodingMode = b.PDF417EncodingMode();
-    r.gs1128CheckAISequence = b.GS1128CheckAISequence();
-    r.autosize = b.Autosize();
-    r.qrCodeStringEncoding = b.QRCodeStringEncoding();
-    r.code128Encoding = b.Code128Encoding();
-    return r;
-}
-
-TextRecord SnapshotText(const Text &t, bool lastClicked, int32_t orderKey)
-{
-    TextRecord r;
-    CopyBox(r, t);
-    r.content = Records::CopyChunks(t.RtfExs().get());
-    r.font = FontCopy(t.font());
-    r.textAlignment = t.TextAlignment();
-    r.textFit = t.TextFit();
-    r.backStyle = t.BackStyle();
-    r.backFill = CloneColorPlus(t.BackColors());
-    r.foreFill = CloneColorPlus(t.ForeColors());
-    r.borderFill = CloneColorPlus(t.BorderColors());
-    r.outlineFill = CloneColorPlus(t.OutlineColors());
-    r.borderSize = t.BorderSize();
-    r.borderStyle = t.BorderStyle();
-    r.wrapText = t.WrapText();
-    r.lastClicked = lastClicked;
-    r.drawAsCircle = t.DrawAsCircle();
-    r.circleStartAngle = static_cast<float>(t.CircleStartAngle());
-    r.circleLength = t.CircleLength();
-    r.orderKey = orderKey;
-    r.textRotation = t.TextRotation();
-    r.drawOutlined = t.DrawOutlined();
-    r.outlineSize = t.OutlineSize();
-    r.outlineFillStyle = t.OutlineFillStyle();
-    r.shape = t.Shape();
-    r.shapeRoundRectRatio = t.ShapeRoundRectRatio();
-    return r;
-}
-
-GraphicRecord SnapshotGraphic(const Graphic &g, bool lastClicked, int32_t orderKey)
-{
-    GraphicRecord r;
-    CopyBox(r, g);
-    r.hatchStyle = g.HatchStyle();
-    r.hatchPattern = g.HatchPattern();
-    r.hatchReverse = g.HatchReverse();
-    r.shape = g.Shape();
-    r.shapeRoundRectRatio = g.ShapeRoundRectRatio();
-    r.borderSize = g.BorderSize();
-    r.borderStyle = g.BorderStyle();
-    r.backStyle = g.BackStyle();
-    r.dataField = g.DataField();
-    r.dataMode = g.DataMode();
-    r.foreFill = CloneColorPlus(g.ForeColors());
-    r.backFill = CloneColorPlus(g.BackColors());
-    r.borderFill = CloneColorPlus(g.BorderColors());
-    r.lineStyle = g.LineStyle();
-    r.lineMode = g.LineMode();
-    r.lineStartCap = g.LineStartCap();
-    r.lineEndCap = g.LineEndCap();
-    r.lineDashCap = g.LineDashCap();
-    r.lineSize = g.LineSize();
-    r.lineOrientation = g.LineOrientation();
-    r.image = SnapshotPicture(*g.ImagePlus());
-    r.lastClicked = lastClicked;
-    r.orderKey = orderKey;
-    return r;
-}
-
-PageBoxRecord SnapshotPageBox(const PageBox &p, bool lastClicked, int32_t orderKey)
-{
-    PageBoxRecord r;
-    CopyBox(r, p);
-    r.content = Records::CopyChunks(p.RtfExs().get());
-    r.font = FontCopy(p.font());
-    r.backStyle = p.BackStyle();
-    r.textAlignment = p.TextAlignment();
-    r.textFit = p.TextFit();
-    r.pageVisibility = p.PageVisibility();
-    r.borderSize = p.BorderSize();
-    r.borderStyle = p.BorderStyle();
-    r.shape = p.Shape();
-    r.shapeRoundRectRatio = p.ShapeRoundRectRatio();
-    r.backFill = CloneColorPlus(p.BackColors());
-    r.foreFill = CloneColorPlus(p.ForeColors());
-    r.borderFill = CloneColorPlus(p.BorderColors());
-    r.wrapText = p.WrapText();
-    r.image = SnapshotPicture(*p.ImagePlus());
-    r.position = p.Position();
-    r.lastClicked = lastClicked;
-    r.orderKey = orderKey;
-    r.textRotation = p.TextRotation();
-    return r;
-}
-
-// The content of a restored object: the record's chunks replace whatever
-// the new object was created with.
-void RestoreContent(RtfStringExs &target, const ChunksCopy &content)
-{
-    if (!content)
-        RaiseNoContent();
-    target.Clear();
-    Records::AppendChunkCopies(*content, target);
+    auto list = RtfStringExs::Create();
+    PropertyBag bag = r.values;
+    ReadRtfExCollection(*list, bag, r.SubRecord("RtfExCollection"));
+    return list;
 }
 
 // A barcode the engine refuses to create: the symbology's own reason.
-[[noreturn]] void RaiseRefusedBarcode(const BarcodeRecord &r)
+[[noreturn]] void RaiseRefusedBarcode(int32_t codeType, const QString &code)
 {
     int32_t number = 0;
     QString description;
-    Barcode::Create()->TestCode(r.codeType, r.code, number, description);
+    Barcode::Create()->TestCode(codeType, code, number, description);
     throw platform::ComError(number != 0 ? number : 380, QString(),
                              description.isEmpty() ? QStringLiteral("Invalid value.") : description);
 }
@@ -257,43 +160,21 @@ bool HasComputedChunks(const RtfStringExs &content)
 std::shared_ptr<Barcode> PasteBarcode(const BarcodeRecord &r, LabelGroup &target, bool offset)
 {
     const auto barcodes = target.Barcodes();
-    auto b = barcodes->Add(r.codeType, r.code, kNewWhite, kNewBlack, QStringLiteral("Arial"), 0, 0, 0, 0, 0, QString());
-    if (!b && r.content && HasComputedChunks(*r.content)) {
+    const int32_t codeType = RecordLong(r.properties, "CodeType");
+    const QString code = RecordText(r.properties, "Code");
+    auto b = barcodes->Add(codeType, code, kNewWhite, kNewBlack, QStringLiteral("Arial"), 0, 0, 0, 0, 0, QString());
+    if (!b && HasComputedChunks(*RecordContent(r.properties))) {
         // The design text of a barcode with fields or counters is no code
         // of its symbology: the content below is what counts, and the
         // symbol is built from the merged values when it is drawn.
         b = barcodes->Add(kvCode128, QStringLiteral("0"), kNewWhite, kNewBlack, QStringLiteral("Arial"), 0, 0, 0, 0, 0,
                           QString());
         if (b)
-            b->SetCodeType(r.codeType);
+            b->SetCodeType(codeType);
     }
     if (!b)
-        RaiseRefusedBarcode(r);
-    RestoreContent(*b->RtfExs(), r.content);
-    b->SetBackColors(CloneColorPlus(r.backFill));
-    b->SetBackStyle(r.backStyle);
-    b->SetColorFore(r.colorFore);
-    b->SetFontName(r.fontName);
-    PlaceBox(*b, r, offset);
-    b->SetFrame(r.frame);
-    b->SetSelected(true);
-    b->SetHumanReadable(r.humanReadable);
-    b->SetUPCAStyle(r.upcaStyle);
-    b->SetOptionalCheckSum(r.optionalCheckSum);
-    b->SetCode11CheckDigits(r.code11CheckDigits);
-    b->SetDataMatrixEncoding(r.dataMatrixEncoding);
-    b->SetDataMatrixSymbolSize(r.dataMatrixSymbolSize);
-    b->SetQRCodeEncoding(r.qrCodeEncoding);
-    b->SetQRCodeSymbolSize(r.qrCodeSymbolSize);
-    b->SetQRCodeErrorCorrectionLevel(r.qrCodeErrorCorrectionLevel);
-    b->SetPDF417EncodingMode(r.pdf417EncodingMode);
-    b->SetPDF417ErrorCorrectionLevel(r.pdf417ErrorCorrectionLevel);
-    b->SetGS1128CheckAISequence(r.gs1128CheckAISequence);
-    b->SetQRCodeStringEncoding(r.qrCodeStringEncoding);
-    b->SetCode128Encoding(r.code128Encoding);
-    b->SetAutosize(r.autosize);
-    b->SetTag(r.tag);
-    b->SetFontSize(r.fontSize);
+        RaiseRefusedBarcode(codeType, code);
+    RestoreElement(*b, r, offset);
     return b;
 }
 
@@ -303,31 +184,7 @@ std::shared_ptr<Text> PasteText(const TextRecord &r, LabelGroup &target, bool of
                                  kNewBlack, kNewBlack, QStringLiteral("Arial"), 8, false, 0, 0, 10, 10, 0, QString());
     if (!t)
         RaiseNoContent();
-    RestoreContent(*t->RtfExs(), r.content);
-    t->SetBackColors(CloneColorPlus(r.backFill));
-    t->SetBackStyle(r.backStyle);
-    t->SetBorderColors(CloneColorPlus(r.borderFill));
-    t->SetBorderSize(r.borderSize);
-    t->SetBorderStyle(r.borderStyle);
-    if (r.font)
-        t->SetFont(CloneFont(*r.font));
-    t->SetForeColors(CloneColorPlus(r.foreFill));
-    PlaceBox(*t, r, offset);
-    t->SetSelected(true);
-    t->SetTextAlignment(r.textAlignment);
-    t->SetTextFit(r.textFit);
-    t->SetWrapText(r.wrapText);
-    t->SetCircleLength(r.circleLength);
-    t->SetCircleStartAngle(r.circleStartAngle);
-    t->SetDrawAsCircle(r.drawAsCircle);
-    t->SetTextRotation(r.textRotation);
-    t->SetOutlineColors(CloneColorPlus(r.outlineFill));
-    t->SetOutlineFillStyle(r.outlineFillStyle);
-    t->SetOutlineSize(r.outlineSize);
-    t->SetDrawOutlined(r.drawOutlined);
-    t->SetShape(r.shape);
-    t->SetShapeRoundRectRatio(r.shapeRoundRectRatio);
-    t->SetTag(r.tag);
+    RestoreElement(*t, r, offset);
     return t;
 }
 
@@ -357,38 +214,16 @@ std::shared_ptr<Graphic> PasteGraphic(const GraphicRecord &r, LabelGroup &target
                                     nullptr, kvPA_Stretch, 0, 0, 10, 10, 0, QString());
     if (!g)
         RaiseNoContent();
-    g->SetBackColors(CloneColorPlus(r.backFill));
-    g->SetBackStyle(r.backStyle);
-    g->SetBorderColors(CloneColorPlus(r.borderFill));
-    g->SetBorderSize(r.borderSize);
-    g->SetBorderStyle(r.borderStyle);
+    const QString newField = g->DataField();
+    RestoreElement(*g, r, offset);
     // A binding survives only where the target's records have a column of
     // that name that can hold a picture.
-    if (IsPictureColumnType(Records::DataFieldType(target, r.dataField))) {
-        g->SetDataField(r.dataField);
-        g->SetDataMode(r.dataMode);
-    } else {
+    if (!IsPictureColumnType(Records::DataFieldType(target, g->DataField()))) {
+        g->SetDataField(newField);
         g->SetDataMode(1);
     }
-    g->SetForeColors(CloneColorPlus(r.foreFill));
-    PlaceBox(*g, r, offset);
-    g->SetHatchPattern(r.hatchPattern);
-    g->SetHatchStyle(r.hatchStyle);
-    g->SetHatchReverse(r.hatchReverse);
     const auto holder = target.DataHolder();
     g->ImagePlus()->SetPersistGdiPlus(!g->DataField().isEmpty() && holder && holder->HasRecordset());
-    RestorePicture(*g->ImagePlus(), r.image);
-    g->SetLineDashCap(r.lineDashCap);
-    g->SetLineEndCap(r.lineEndCap);
-    g->SetLineMode(r.lineMode);
-    g->SetLineSize(r.lineSize);
-    g->SetLineStartCap(r.lineStartCap);
-    g->SetLineStyle(r.lineStyle);
-    g->SetLineOrientation(r.lineOrientation);
-    g->SetSelected(true);
-    g->SetShape(r.shape);
-    g->SetShapeRoundRectRatio(r.shapeRoundRectRatio);
-    g->SetTag(r.tag);
     return g;
 }
 
@@ -399,42 +234,37 @@ std::shared_ptr<PageBox> PastePageBox(const PageBoxRecord &r, PageBoxes &boxes)
                        10, 0, QString());
     if (!p)
         RaiseNoContent();
-    RestoreContent(*p->RtfExs(), r.content);
-    p->SetBackColors(CloneColorPlus(r.backFill));
-    p->SetBackStyle(r.backStyle);
-    p->SetBorderColors(CloneColorPlus(r.borderFill));
-    p->SetBorderSize(r.borderSize);
-    p->SetBorderStyle(r.borderStyle);
-    if (r.font)
-        p->SetFont(CloneFont(*r.font));
-    p->SetForeColors(CloneColorPlus(r.foreFill));
-    PlaceBox(*p, r, true);
+    RestoreRecord(*p, r, true, RestorePageBoxProperties);
     p->ImagePlus()->SetPersistGdiPlus(true);
-    RestorePicture(*p->ImagePlus(), r.image);
-    p->SetPageVisibility(r.pageVisibility);
-    p->SetPosition(r.position);
-    p->SetSelected(true);
-    p->SetShape(r.shape);
-    p->SetShapeRoundRectRatio(r.shapeRoundRectRatio);
-    p->SetTextAlignment(r.textAlignment);
-    p->SetTextFit(r.textFit);
-    p->SetWrapText(r.wrapText);
-    p->SetTextRotation(r.textRotation);
-    p->SetTag(r.tag);
     return p;
+}
+
+ObjectRecord Snapshot(PropertyRecord properties, bool lastClicked, int32_t orderKey)
+{
+    ObjectRecord r;
+    r.properties = std::move(properties);
+    r.lastClicked = lastClicked;
+    r.orderKey = orderKey;
+    return r;
+}
+
+PageBoxRecord SnapshotPageBox(const PageBox &p, bool lastClicked, int32_t orderKey)
+{
+    return {Snapshot(TakePageBoxProperties(p), lastClicked, orderKey)};
 }
 
 void SnapshotElement(ElementRecords &records, ILabelElement &element, bool lastClicked, int32_t orderKey)
 {
+    const auto &base = dynamic_cast<const LabelElementBase &>(element);
     switch (element.MoveableType()) {
     case kvET_Barcode:
-        records.barcodes.push_back(SnapshotBarcode(dynamic_cast<Barcode &>(element), lastClicked, orderKey));
+        records.barcodes.push_back({Snapshot(TakeElementProperties(base), lastClicked, orderKey)});
         break;
     case kvET_Text:
-        records.texts.push_back(SnapshotText(dynamic_cast<Text &>(element), lastClicked, orderKey));
+        records.texts.push_back({Snapshot(TakeElementProperties(base), lastClicked, orderKey)});
         break;
     case kvET_Graphic:
-        records.graphics.push_back(SnapshotGraphic(dynamic_cast<Graphic &>(element), lastClicked, orderKey));
+        records.graphics.push_back({Snapshot(TakeElementProperties(base), lastClicked, orderKey)});
         break;
     default:
         break;

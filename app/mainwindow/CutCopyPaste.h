@@ -9,6 +9,7 @@
 // page boxes.
 #pragma once
 
+#include "engine/file/ElementEntries.h"
 #include "platform/Event.h"
 #include "platform/OleColor.h"
 
@@ -46,109 +47,21 @@ enum CutCopyPasteArea : int32_t {
 using FillCopy = std::shared_ptr<kvLabelPrinter5::ColorPlus>;
 using ChunksCopy = std::shared_ptr<kvLabelPrinter5::RtfStringExs>;
 
-// What every record of an element or page box has: the box in millimetres,
-// the rotation, whether it was the last clicked object and where it stood
-// in the drawing order.
-struct MoveableRecordBase {
-    float left = 0, top = 0, width = 0, height = 0;
-    float rotation = 0;
+// A record of one element or page box: its properties as the label file
+// lists them (tags held as the object holds them), whether it was the last
+// clicked object and where it stood in the drawing order. A paste gives the
+// new object every property of the record except its name, visibility and
+// mouse awareness, and for texts and barcodes their data field, format and
+// mode and a text's reversed circle: those keep the new object's values.
+struct ObjectRecord {
+    kvLabelPrinter5::PropertyRecord properties;
     bool lastClicked = false;
     int32_t orderKey = 0;
-    QVariant tag; // an object is shared, a value copied
 };
-
-struct BarcodeRecord : MoveableRecordBase {
-    ChunksCopy content;
-    QString fontName;
-    float fontSize = 1;
-    platform::OleColor colorFore = 0;
-    int32_t backStyle = 0;
-    QString code;
-    int32_t codeType = 0;
-    int32_t frame = 0;
-    int32_t upcaStyle = 0;
-    FillCopy backFill;
-    int32_t humanReadable = 0;
-    int32_t optionalCheckSum = 0;
-    int32_t code11CheckDigits = 0;
-    int32_t dataMatrixEncoding = 0;
-    int32_t dataMatrixSymbolSize = 0;
-    int32_t qrCodeEncoding = 0;
-    int32_t qrCodeSymbolSize = 0;
-    int32_t qrCodeErrorCorrectionLevel = 0;
-    int32_t pdf417ErrorCorrectionLevel = 0;
-    int32_t pdf417EncodingMode = 0;
-    bool gs1128CheckAISequence = false;
-    int32_t autosize = 0;
-    int32_t qrCodeStringEncoding = 0;
-    int32_t code128Encoding = 0;
-};
-
-struct TextRecord : MoveableRecordBase {
-    ChunksCopy content;
-    std::shared_ptr<QFont> font;
-    int32_t textAlignment = 0;
-    int32_t textFit = 0;
-    int32_t backStyle = 0;
-    FillCopy backFill, foreFill, borderFill, outlineFill;
-    float borderSize = 0;
-    int32_t borderStyle = 0;
-    bool wrapText = false;
-    bool drawAsCircle = false;
-    float circleStartAngle = 0; // as the text gives it, not rounded again
-    float circleLength = 0;
-    float textRotation = 0;
-    bool drawOutlined = false;
-    float outlineSize = 0;
-    int32_t outlineFillStyle = 0;
-    int32_t shape = 0;
-    float shapeRoundRectRatio = 0;
-};
-
-// The picture values of a graphic or page box.
-struct PictureRecord {
-    int32_t pictureAlign = 0;
-    float alpha = 1, gamma = 1, red = 1, green = 1, blue = 1;
-    int32_t interpolationMode = 0;
-    QByteArray picture; // the file's own bytes for pictures the image readers decoded
-    int32_t imageType = 0;
-};
-
-struct GraphicRecord : MoveableRecordBase {
-    int32_t hatchStyle = 0;
-    int32_t hatchPattern = 0;
-    bool hatchReverse = false;
-    int32_t shape = 0;
-    float shapeRoundRectRatio = 0;
-    float borderSize = 0;
-    int32_t borderStyle = 0;
-    int32_t backStyle = 0;
-    QString dataField;
-    int32_t dataMode = 0;
-    FillCopy foreFill, backFill, borderFill;
-    int32_t lineStyle = 0, lineMode = 0, lineStartCap = 0, lineEndCap = 0, lineDashCap = 0;
-    float lineSize = 0;
-    int32_t lineOrientation = 0;
-    PictureRecord image;
-};
-
-struct PageBoxRecord : MoveableRecordBase {
-    ChunksCopy content;
-    std::shared_ptr<QFont> font;
-    int32_t backStyle = 0;
-    int32_t textAlignment = 0;
-    int32_t textFit = 0;
-    int32_t pageVisibility = 0;
-    float borderSize = 0;
-    int32_t borderStyle = 0;
-    int32_t shape = 0;
-    float shapeRoundRectRatio = 0;
-    FillCopy backFill, foreFill, borderFill;
-    bool wrapText = false;
-    PictureRecord image;
-    int32_t position = 0;
-    float textRotation = 0;
-};
+struct BarcodeRecord : ObjectRecord {};
+struct TextRecord : ObjectRecord {};
+struct GraphicRecord : ObjectRecord {};
+struct PageBoxRecord : ObjectRecord {};
 
 // The elements of one group as records; order keys are drawing-order
 // positions.

@@ -102,7 +102,10 @@ QString ElementKey(const QString &prefix, const char *name, int32_t e)
 
 // ----- common values -------------------------------------------------------
 
-void WriteElementCommon(const QString &prefix, int32_t e, const LabelElementBase &element, PropertyBag &bag)
+namespace {
+
+void WriteCommonValues(const QString &prefix, int32_t e, const LabelElementBase &element, PropertyBag &bag,
+                       const QVariant &tag, const QVariant &geometricsTag)
 {
     const ValueWriter w(bag, prefix, e);
     WriteColorPlusEntry(*element.BackColors(), bag, ElementKey(prefix, "BackColors", e));
@@ -111,7 +114,7 @@ void WriteElementCommon(const QString &prefix, int32_t e, const LabelElementBase
     w.Text("DataFormat", element.DataFormat());
     w.Text("Key", element.Key());
     w.Boolean("Selected", element.Selected());
-    w("Tag", Held(element.Tag()));
+    w("Tag", tag);
     w.Boolean("Visible", element.Visible());
     const std::shared_ptr<Geometrics> g = element.Geometrics();
     w.Single("Rotation", g->Rotation());
@@ -123,9 +126,16 @@ void WriteElementCommon(const QString &prefix, int32_t e, const LabelElementBase
     w.Single("LastSelectT", g->LastSelectT());
     w.Single("LastSelectH", g->LastSelectH());
     w.Single("LastSelectW", g->LastSelectW());
-    w("GeometricsTag", Held(g->Tag()));
+    w("GeometricsTag", geometricsTag);
     w.Text("Name", element.Name());
     w.Long("DataMode", element.DataMode());
+}
+
+} // namespace
+
+void WriteElementCommon(const QString &prefix, int32_t e, const LabelElementBase &element, PropertyBag &bag)
+{
+    WriteCommonValues(prefix, e, element, bag, Held(element.Tag()), Held(element.Geometrics()->Tag()));
 }
 
 void ReadElementCommon(const QString &prefix, int32_t e, LabelElementBase &element, PropertyBag &bag)
@@ -356,6 +366,76 @@ void ReadGraphicEntry(const QString &prefix, int32_t e, Graphic &graphic, Proper
     ReadBool(bag, at("MouseAware"), [&](bool v) { graphic.SetMouseAware(v); });
     Guarded([&] { ReadColorPlusEntry(*graphic.ForeColors(), bag, key("ForeColors")); });
     Guarded([&] { ReadColorPlusEntry(*graphic.BorderColors(), bag, key("BorderColors")); });
+}
+
+// ----- property records ----------------------------------------------------
+
+namespace {
+
+const QString &RecordPrefix()
+{
+    static const QString prefix = QStringLiteral("Record");
+    return prefix;
+}
+
+// Elements are entry 1 of the record; page boxes have no number.
+constexpr int32_t kRecordElement = 1;
+
+} // namespace
+
+std::optional<QVariant> PropertyRecord::Value(const char *name) const
+{
+    PropertyBag bag = values;
+    const QString key = kind == kvET_PageBox ? RecordPrefix() + QLatin1String(name)
+                                              : ElementKey(RecordPrefix(), name, kRecordElement);
+    std::optional<QVariant> value;
+    Guarded([&] { value = bag.TryReadProperty(key); });
+    return value;
+}
+
+QString PropertyRecord::SubRecord(const char *name) const
+{
+    return kind == kvET_PageBox ? RecordPrefix() + QLatin1String(name)
+                                : ElementKey(RecordPrefix(), name, kRecordElement);
+}
+
+PropertyRecord TakeElementProperties(const LabelElementBase &element)
+{
+    PropertyRecord r;
+    const QString &p = RecordPrefix();
+    const int32_t e = kRecordElement;
+    if (const auto *barcode = dynamic_cast<const Barcode *>(&element))
+        WriteBarcodeEntry(p, e, *barcode, r.values);
+    else if (const auto *text = dynamic_cast<const Text *>(&element))
+        WriteTextEntry(p, e, *text, r.values);
+    else if (const auto *graphic = dynamic_cast<const Graphic *>(&element))
+        WriteGraphicEntry(p, e, *graphic, r.values);
+    else
+        platform::RaiseRuntimeError(platform::kErrInvalidProcedureCall);
+    WriteCommonValues(p, e, element, r.values, QVariant(), QVariant());
+    r.kind = element.MoveableType();
+    r.tag = element.Tag();
+    r.geometricsTag = element.Geometrics()->Tag();
+    return r;
+}
+
+void RestoreElementProperties(LabelElementBase &element, const PropertyRecord &record)
+{
+    if (record.kind != element.MoveableType())
+        platform::RaiseRuntimeError(platform::kErrInvalidProcedureCall);
+    PropertyBag bag = record.values;
+    bag.RestartReading();
+    const QString &p = RecordPrefix();
+    const int32_t e = kRecordElement;
+    // In the order a file load reads them.
+    switch (record.kind) {
+    case kvET_Barcode: ReadBarcodeEntry(p, e, static_cast<Barcode &>(element), bag, false); break;
+    case kvET_Text: ReadTextEntry(p, e, static_cast<Text &>(element), bag, false); break;
+    default: ReadGraphicEntry(p, e, static_cast<Graphic &>(element), bag); break;
+    }
+    ReadElementCommon(p, e, element, bag);
+    element.SetTag(record.tag);
+    element.Geometrics()->SetTag(record.geometricsTag);
 }
 
 } // namespace kvLabelPrinter5

@@ -49,6 +49,34 @@ void ReadTextEntry(const QString &prefix, int32_t e, Text &text, PropertyBag &ba
 void WriteGraphicEntry(const QString &prefix, int32_t e, const Graphic &graphic, PropertyBag &bag);
 void ReadGraphicEntry(const QString &prefix, int32_t e, Graphic &graphic, PropertyBag &bag);
 
+// The properties of one element or page box, listed once: the entries the
+// label file keeps of it, in a bag of their own. The clipboard, the
+// editors' Cancel and their write-back take and restore an object through
+// one of these (undo keeps the whole job through the same entries), so each
+// gives back exactly what the file would. The tags
+// are held beside the bag as the object holds them (an object in a tag is
+// shared, never stored); the bag holds them empty.
+struct PropertyRecord {
+    int32_t kind = 0; // the object's MoveableType; 0: nothing taken
+    PropertyBag values;
+    QVariant tag;
+    QVariant geometricsTag;
+
+    bool IsEmpty() const { return kind == 0; }
+    // The stored value of one of the object's entries ("CodeType",
+    // "Font", ...); none when the record holds no such entry.
+    std::optional<QVariant> Value(const char *name) const;
+    // The prefix of a sub-record ("ForeColors", "RtfExCollection",
+    // "ImagePlus") in values.
+    QString SubRecord(const char *name) const;
+};
+
+// A barcode, text or graphic. Restore raises 5 for a record of another
+// kind; single values the element refuses are skipped as a file load skips
+// them.
+PropertyRecord TakeElementProperties(const LabelElementBase &element);
+void RestoreElementProperties(LabelElementBase &element, const PropertyRecord &record);
+
 // Helpers shared by the group and page-box readers. The name is a QString
 // or a PropertyBag::EntryName; set receives the converted value.
 namespace entries {

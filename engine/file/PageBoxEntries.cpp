@@ -10,6 +10,7 @@
 #include "engine/model/Geometrics.h"
 #include "engine/model/PageBox.h"
 #include "engine/model/PageBoxes.h"
+#include "platform/ComError.h"
 
 #include <QFont>
 #include <algorithm>
@@ -25,9 +26,11 @@ QString PageBoxPrefix(int32_t i)
     return QStringLiteral("PageBox") + QString::number(i);
 }
 
-void WritePageBoxEntry(const PageBox &box, PropertyBag &bag, bool legacyCaption)
+namespace {
+
+void WritePageBoxValues(const QString &p, const PageBox &box, PropertyBag &bag, bool legacyCaption, const QVariant &tag,
+                        const QVariant &geometricsTag)
 {
-    const QString p = PageBoxPrefix(box.Index());
     auto w = [&](const char *name, const QVariant &value) { bag.WriteProperty(p, QLatin1String(name), -1, value); };
     auto single = [](float v) { return QVariant::fromValue(v); };
     const std::shared_ptr<Geometrics> g = box.Geometrics();
@@ -43,7 +46,7 @@ void WritePageBoxEntry(const PageBox &box, PropertyBag &bag, bool legacyCaption)
     w("Selected", box.Selected());
     w("Shape", Long(box.Shape()));
     w("ShapeRoundRectRatio", single(box.ShapeRoundRectRatio()));
-    w("Tag", box.Tag());
+    w("Tag", tag);
     w("TextAlignment", Long(box.TextAlignment()));
     w("TextFit", Long(box.TextFit()));
     w("Visible", box.Visible());
@@ -56,7 +59,7 @@ void WritePageBoxEntry(const PageBox &box, PropertyBag &bag, bool legacyCaption)
     w("LastSelectT", single(g->LastSelectT()));
     w("LastSelectW", single(g->LastSelectW()));
     w("LastSelectH", single(g->LastSelectH()));
-    w("GeometricsTag", g->Tag());
+    w("GeometricsTag", geometricsTag);
     w("MouseAware", box.MouseAware());
     w("Name", box.Name());
     w("TextRotation", single(box.TextRotation()));
@@ -70,9 +73,8 @@ void WritePageBoxEntry(const PageBox &box, PropertyBag &bag, bool legacyCaption)
         WriteRtfExCollection(*box.RtfExs(), bag, p + QStringLiteral("RtfExCollection"));
 }
 
-void ReadPageBoxEntry(int32_t i, PageBox &box, PropertyBag &bag, bool legacyFile)
+void ReadPageBoxValues(const QString &p, PageBox &box, PropertyBag &bag, bool legacyFile)
 {
-    const QString p = PageBoxPrefix(i);
     auto key = [&](const char *name) { return p + QLatin1String(name); };
     auto long_ = [&](const char *name, void (PageBox::*set)(int32_t)) {
         ReadLong(bag, key(name), [&](int32_t v) { (box.*set)(v); });
@@ -131,6 +133,39 @@ void ReadPageBoxEntry(int32_t i, PageBox &box, PropertyBag &bag, bool legacyFile
     } else {
         ReadRtfExCollection(*box.RtfExs(), bag, key("RtfExCollection"));
     }
+}
+
+} // namespace
+
+void WritePageBoxEntry(const PageBox &box, PropertyBag &bag, bool legacyCaption)
+{
+    WritePageBoxValues(PageBoxPrefix(box.Index()), box, bag, legacyCaption, box.Tag(), box.Geometrics()->Tag());
+}
+
+void ReadPageBoxEntry(int32_t i, PageBox &box, PropertyBag &bag, bool legacyFile)
+{
+    ReadPageBoxValues(PageBoxPrefix(i), box, bag, legacyFile);
+}
+
+PropertyRecord TakePageBoxProperties(const PageBox &box)
+{
+    PropertyRecord r;
+    r.kind = kvET_PageBox;
+    WritePageBoxValues(r.SubRecord(""), box, r.values, false, QVariant(), QVariant());
+    r.tag = box.Tag();
+    r.geometricsTag = box.Geometrics()->Tag();
+    return r;
+}
+
+void RestorePageBoxProperties(PageBox &box, const PropertyRecord &record)
+{
+    if (record.kind != kvET_PageBox)
+        platform::RaiseRuntimeError(platform::kErrInvalidProcedureCall);
+    PropertyBag bag = record.values;
+    bag.RestartReading();
+    ReadPageBoxValues(record.SubRecord(""), box, bag, false);
+    box.SetTag(record.tag);
+    box.Geometrics()->SetTag(record.geometricsTag);
 }
 
 std::shared_ptr<PageBox> CreatePageBoxForEntry(PageBoxes &boxes, const QString &key)

@@ -20,6 +20,7 @@ namespace kvLabelPrinter5 {
 class PageBox;
 class PageBoxes;
 class PropertyBag;
+struct PropertyRecord;
 
 QString PageBoxPrefix(int32_t i);
 
@@ -29,6 +30,12 @@ void WritePageBoxEntry(const PageBox &box, PropertyBag &bag, bool legacyCaption 
 // Fills a page box just created for stored entry i. Single values that are
 // absent or refused are skipped; a damaged chunk list raises 321.
 void ReadPageBoxEntry(int32_t i, PageBox &box, PropertyBag &bag, bool legacyFile);
+// The page box's properties as its entry lists them (the render order and
+// the key stay the box's own); see PropertyRecord. Restore raises 5 for a
+// record of an element.
+PropertyRecord TakePageBoxProperties(const PageBox &box);
+void RestorePageBoxProperties(PageBox &box, const PropertyRecord &record);
+
 // A new page box with the reader's fixed arguments and the key.
 std::shared_ptr<PageBox> CreatePageBoxForEntry(PageBoxes &boxes, const QString &key);
 

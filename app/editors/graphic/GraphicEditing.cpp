@@ -4,6 +4,7 @@
 #include "app/shell/Measures.h"
 #include "app/shell/MessageSeam.h"
 #include "engine/control/LabelPrinter.h"
+#include "engine/file/ElementEntries.h"
 #include "engine/model/ColorPlus.h"
 #include "engine/model/Geometrics.h"
 #include "engine/model/Graphic.h"
@@ -181,49 +182,25 @@ GraphicSnapshot GraphicSnapshot::Take(const Graphic &graphic)
         if (s.ImageType == kvIP_Gdiplus)
             s.SourceBytes = image->GdipSourceStream();
     }
+    s.Properties = TakeElementProperties(graphic);
     return s;
 }
 
 void GraphicSnapshot::Restore(Graphic &graphic) const
 {
+    if (Properties.IsEmpty())
+        return;
     DrawingPaused paused(graphic);
     try {
-        graphic.SetShape(Shape);
-        graphic.SetShapeRoundRectRatio(ShapeRoundRectRatio);
-        graphic.SetForeColors(CloneColorPlus(ForeColors));
-        graphic.SetBackStyle(BackStyle);
-        graphic.SetBackColors(CloneColorPlus(BackColors));
-        graphic.SetBorderStyle(BorderStyle);
-        graphic.SetBorderColors(CloneColorPlus(BorderColors));
-        graphic.SetBorderSize(BorderSize);
-        graphic.SetHatchStyle(HatchStyle);
-        graphic.SetHatchPattern(HatchPattern);
-        graphic.SetHatchReverse(HatchReverse);
-        graphic.SetDataMode(DataMode);
-        graphic.SetDataField(DataField);
+        RestoreElementProperties(graphic, Properties);
+        // The editor keeps the picture's scales in steps of 1/255.
         if (const auto image = graphic.ImagePlus()) {
-            image->SetPictureAlign(PictureAlign);
-            image->SetPicture(QVariant(ImageType != kvIP_LegacyGdi ? SourceBytes : PictureStream));
             image->SetAlpha(float(Alpha) / 255.0f);
             image->SetGamma(float(Gamma) / 255.0f);
             image->SetRed(float(Red) / 255.0f);
             image->SetGreen(float(Green) / 255.0f);
             image->SetBlue(float(Blue) / 255.0f);
-            image->SetInterpolationMode(InterpolationMode);
         }
-        if (const auto geometry = graphic.Geometrics()) {
-            geometry->SetRotation(Rotation);
-            geometry->PhysicalMove(PhysicalL, PhysicalT, PhysicalW, PhysicalH);
-        }
-        graphic.SetLineStyle(LineStyle);
-        graphic.SetLineStartCap(LineStartCap);
-        graphic.SetLineEndCap(LineEndCap);
-        graphic.SetLineMode(LineMode);
-        graphic.SetLineDashCap(LineDashCap);
-        graphic.SetLineOrientation(LineOrientation);
-        graphic.SetLineSize(LineSize);
-        graphic.SetMouseAware(MouseAware);
-        graphic.SetName(Name);
     } catch (const platform::ComError &) {
         // What was written stays; the rest is lost without a message.
     }

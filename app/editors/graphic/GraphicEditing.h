@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/editors/common/PicturePanel.h"
+#include "engine/file/ElementEntries.h"
 
 #include <QByteArray>
 #include <QString>
@@ -46,7 +47,9 @@ enum GraphicTab : int32_t {
     kTabPosition = 8,
 };
 
-// The element as it was when the edit started.
+// The element as it was when the edit started: every property the label
+// file keeps of it (what Restore writes back), and the values the editor's
+// controls are filled from.
 struct GraphicSnapshot {
     int32_t Shape = 0;
     int32_t BackStyle = 0;
@@ -90,9 +93,13 @@ struct GraphicSnapshot {
     // The file bytes of a picture held as source (ImageType 1).
     QByteArray SourceBytes;
 
+    // Every property the label file keeps of the element, the tags as held.
+    kvLabelPrinter5::PropertyRecord Properties;
+
     static GraphicSnapshot Take(const kvLabelPrinter5::Graphic &graphic);
-    // Writes the snapshot back (Cancel), drawing switched off meanwhile. An
-    // error ends the restore quietly; what was written stays.
+    // Writes the snapshot back (Cancel), drawing switched off meanwhile: the
+    // properties, the picture's scales in steps of 1/255. A value the
+    // element refuses is skipped.
     void Restore(kvLabelPrinter5::Graphic &graphic) const;
 };
 

@@ -66,6 +66,10 @@ void PageBoxSnapshot::Take(const PageBox &box)
     d.mouseAware = box.MouseAware();
     d.name = box.Name();
     d.textRotation = box.TextRotation();
+    d.tag = box.Tag();
+    d.visible = box.Visible();
+    if (const auto g = box.Geometrics())
+        d.geometricsTag = g->Tag();
     data_ = std::move(d);
 }
 
@@ -145,6 +149,9 @@ int32_t PageBoxSnapshot::Restore(PageBox &box, LabelPrinter *screen) const
     put([&] { box.SetMouseAware(d.mouseAware); });
     put([&] { box.SetName(d.name); });
     put([&] { box.SetTextRotation(d.textRotation); });
+    put([&] { box.SetTag(d.tag); });
+    put([&] { box.SetVisible(d.visible); });
+    put([&] { g()->SetTag(d.geometricsTag); });
     return refused;
 }
 

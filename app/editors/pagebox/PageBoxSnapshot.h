@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QFont>
 #include <QString>
+#include <QVariant>
 #include <cstdint>
 #include <memory>
 
@@ -65,6 +66,10 @@ public:
         bool mouseAware = true;
         QString name;
         float textRotation = 0;
+        // Kept as the box holds them (an object is shared).
+        QVariant tag;
+        QVariant geometricsTag;
+        bool visible = true;
     };
 
     // Takes every member of box; the previous snapshot is dropped.

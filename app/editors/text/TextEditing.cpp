@@ -5,6 +5,7 @@
 #include "app/shell/ColorServices.h"
 #include "app/shell/Measures.h"
 #include "engine/control/LabelPrinter.h"
+#include "engine/file/ElementEntries.h"
 #include "engine/model/ColorPlus.h"
 #include "engine/model/Geometrics.h"
 #include "engine/model/Text.h"
@@ -108,32 +109,6 @@ TextControls TextControlsFromElement(const Text &text)
     return c;
 }
 
-struct TextEditing::Snapshot {
-    std::shared_ptr<QFont> font;
-    float rotation = 0;
-    int32_t textAlignment = 0;
-    float left = 0, top = 0, width = 0, height = 0;
-    int32_t backStyle = 0;
-    std::shared_ptr<ColorPlus> backColors, foreColors, borderColors, outlineColors;
-    float borderSize = 0;
-    int32_t borderStyle = 0;
-    bool wrapText = false;
-    QVariant tag;
-    bool drawAsCircle = false;
-    float circleStartAngle = 0;
-    float circleLength = 0;
-    bool mouseAware = false;
-    bool drawOutlined = false;
-    float outlineSize = 0;
-    int32_t outlineFillStyle = 0;
-    bool circleReverse = false;
-    QString name;
-    float textRotation = 0;
-    int32_t textFit = 0;
-    int32_t shape = 0;
-    float shapeRoundRectRatio = 0;
-};
-
 TextEditing::TextEditing() = default;
 TextEditing::~TextEditing() = default;
 
@@ -143,49 +118,10 @@ void TextEditing::Begin(const std::shared_ptr<Text> &text)
     ending_ = Ending::None;
     wrote_ = false;
     lastError_.clear();
-    if (snapshotChunks_) {
-        try {
-            snapshotChunks_->Clear();
-        } catch (const std::exception &) {
-        }
-    }
-    snapshotChunks_ = RtfStringExs::Create();
     snapshot_.reset();
     if (!text_)
         return;
-    CopyChunks(*snapshotChunks_, text_->RtfExs().get());
-    auto s = std::make_unique<Snapshot>();
-    s->wrapText = text_->WrapText();
-    s->font = CloneFont(text_->font() ? *text_->font() : QFont());
-    s->textAlignment = text_->TextAlignment();
-    s->textFit = text_->TextFit();
-    s->backStyle = text_->BackStyle();
-    const auto g = text_->Geometrics();
-    s->left = g->PhysicalL();
-    s->top = g->PhysicalT();
-    s->width = g->PhysicalW();
-    s->height = g->PhysicalH();
-    s->rotation = g->Rotation();
-    s->backColors = CloneColorPlus(text_->BackColors());
-    s->foreColors = CloneColorPlus(text_->ForeColors());
-    s->borderColors = CloneColorPlus(text_->BorderColors());
-    s->outlineColors = CloneColorPlus(text_->OutlineColors());
-    s->borderSize = text_->BorderSize();
-    s->borderStyle = text_->BorderStyle();
-    s->tag = text_->Tag();
-    s->drawAsCircle = text_->DrawAsCircle();
-    s->circleLength = text_->CircleLength();
-    s->circleStartAngle = text_->CircleStartAngle();
-    s->mouseAware = text_->MouseAware();
-    s->drawOutlined = text_->DrawOutlined();
-    s->outlineSize = text_->OutlineSize();
-    s->outlineFillStyle = text_->OutlineFillStyle();
-    s->circleReverse = text_->CircleReverse();
-    s->name = text_->Name();
-    s->textRotation = text_->TextRotation();
-    s->shape = text_->Shape();
-    s->shapeRoundRectRatio = text_->ShapeRoundRectRatio();
-    snapshot_ = std::move(s);
+    snapshot_ = std::make_unique<PropertyRecord>(TakeElementProperties(*text_));
 }
 
 bool TextEditing::ApplyText(const TextControls &c)
@@ -235,37 +171,9 @@ void TextEditing::RestoreText()
     if (!text_ || !snapshot_)
         return;
     Text &t = *text_;
-    const Snapshot &s = *snapshot_;
     ScreenUpdateOff screen(t.GetLabelPrinterPtr());
     try {
-        CopyChunks(*t.RtfExs(), snapshotChunks_.get());
-        t.SetTag(s.tag);
-        t.SetWrapText(s.wrapText);
-        t.SetFont(CloneFont(*s.font));
-        t.SetTextAlignment(s.textAlignment);
-        t.SetTextFit(s.textFit);
-        const auto g = t.Geometrics();
-        g->SetRotation(s.rotation);
-        g->PhysicalMove(s.left, s.top, s.width, s.height);
-        t.SetMouseAware(s.mouseAware);
-        t.SetForeColors(CloneColorPlus(s.foreColors));
-        t.SetBackColors(CloneColorPlus(s.backColors));
-        t.SetBorderColors(CloneColorPlus(s.borderColors));
-        t.SetOutlineColors(CloneColorPlus(s.outlineColors));
-        t.SetBorderStyle(s.borderStyle);
-        t.SetBorderSize(s.borderSize);
-        t.SetBackStyle(s.backStyle);
-        t.SetDrawAsCircle(s.drawAsCircle);
-        t.SetCircleLength(s.circleLength);
-        t.SetCircleStartAngle(s.circleStartAngle);
-        t.SetDrawOutlined(s.drawOutlined);
-        t.SetOutlineSize(s.outlineSize);
-        t.SetOutlineFillStyle(s.outlineFillStyle);
-        t.SetCircleReverse(s.circleReverse);
-        t.SetName(s.name);
-        t.SetTextRotation(s.textRotation);
-        t.SetShape(s.shape);
-        t.SetShapeRoundRectRatio(s.shapeRoundRectRatio);
+        RestoreElementProperties(t, *snapshot_);
     } catch (const platform::ComError &) {
     }
 }

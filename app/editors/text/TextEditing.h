@@ -21,6 +21,7 @@
 namespace kvLabelPrinter5 {
 class ColorPlus;
 class Text;
+struct PropertyRecord;
 } // namespace kvLabelPrinter5
 
 namespace Quillmark5 {
@@ -90,8 +91,8 @@ public:
     // with the error's description kept, when the engine or a conversion
     // refuses a value (what was written before it stays).
     bool ApplyText(const TextControls &controls);
-    // Writes the snapshot back (every property, new chunk objects); a
-    // failure ends the restore quietly.
+    // Writes the snapshot back (every property the label file keeps, new
+    // chunk objects); a value the element refuses is skipped.
     void RestoreText();
 
     // The buttons. Ok and Apply write while applyEnabled and answer False
@@ -105,17 +106,15 @@ public:
     bool Wrote() const { return wrote_; }
     const QString &LastError() const { return lastError_; }
 
-    // Drops the element, the snapshot's font and fills; the snapshot
-    // chunks stay until the next Begin.
+    // Drops the element and the snapshot.
     void Dispose();
 
 private:
-    struct Snapshot;
     enum class Ending { None, Ok, Cancel };
 
     std::shared_ptr<kvLabelPrinter5::Text> text_;
-    std::unique_ptr<Snapshot> snapshot_;
-    std::shared_ptr<kvLabelPrinter5::RtfStringExs> snapshotChunks_;
+    // Every property the label file keeps of the element at Begin.
+    std::unique_ptr<kvLabelPrinter5::PropertyRecord> snapshot_;
     Ending ending_ = Ending::None;
     bool wrote_ = false;
     QString lastError_;
