@@ -1,4 +1,5 @@
 #include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/MainWindowHost.h"
 #include "app/mainwindow/MainWindowToolbarParts.h"
 
 #include "app/dialogs/startup/UpgradeNotice.h"
@@ -37,6 +38,9 @@ MainWindow::MainWindow(QWidget *parent)
     // A control new to its window starts from the engine's first defaults;
     // "Default.lpi" and the template then replace them.
     lbpMain_->InitProperties();
+    InstallDataRefresh();
+    host_ = std::make_unique<MainWindowHost>(*this);
+    SetJobHost(this, host_.get());
     auto *centre = new QWidget(this);
     auto *layout = new QVBoxLayout(centre);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -78,6 +82,7 @@ MainWindow::~MainWindow()
         SetMainWindowReady(false);
     if (MainWindowWidget() == this)
         SetMainWindowWidget(nullptr);
+    SetJobHost(this, nullptr);
 }
 
 void MainWindow::SetInsertMode(int32_t mode)
