@@ -2,11 +2,13 @@
 // plain widget with a stand-in host, and no main window at all.
 #include "OptionsFixture.h"
 
+#include "app/export/ExportEngines.h"
 #include "app/host/JobHost.h"
 #include "app/mainwindow/MainWindowOptions.h"
 #include "app/shell/ProgramDialogSeam.h"
 
 #include <QStringList>
+#include <stdexcept>
 
 namespace QuillmarkTest {
 namespace {
