@@ -1,9 +1,7 @@
 #include "app/mainwindow/DataRefreshPassword.h"
 
-#include "app/datasource/PasswordCache.h"
 #include "app/dialogs/OkCancelButtons.h"
 #include "app/shell/TextTable.h"
-#include "engine/model/DataHolder.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -13,11 +11,6 @@
 namespace Quillmark5 {
 
 namespace {
-
-PasswordKey RefreshPasswordKey(const kvLabelPrinter5::DataHolder &h)
-{
-    return LinkPasswordKey(h.ConnectionType(), h.Server(), h.Port(), h.Database(), h.UserID(), h.File());
-}
 
 std::optional<QString> MaskedPasswordDialog(const QString &linkText, QWidget *owner)
 {
@@ -53,31 +46,6 @@ LinkPasswordPrompt &CurrentLinkPasswordPrompt()
 }
 
 } // namespace
-
-bool LinkNeedsPassword(const kvLabelPrinter5::DataHolder &holder)
-{
-    switch (holder.ConnectionType()) {
-    case 16:
-        if (holder.Extra7().toBool())
-            return false;
-        break;
-    case 13:
-    case 14:
-    case 15: break;
-    default: return false;
-    }
-    return !PasswordCache::Instance().Find(RefreshPasswordKey(holder)).has_value();
-}
-
-void KeepAskedLinkPassword(const kvLabelPrinter5::DataHolder &holder, const QString &password)
-{
-    PasswordCache::Instance().Store(RefreshPasswordKey(holder), password);
-}
-
-void ForgetLinkPassword(const kvLabelPrinter5::DataHolder &holder)
-{
-    PasswordCache::Instance().Forget(RefreshPasswordKey(holder));
-}
 
 std::optional<QString> AskLinkPassword(const QString &linkText, QWidget *owner)
 {

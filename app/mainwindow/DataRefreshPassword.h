@@ -1,9 +1,9 @@
-// The password question of a refresh: a server link whose password the run
-// does not know yet asks for it before it connects. The answer goes into the
-// run's password cache (never into the link, a file or the settings), so
-// the next refresh in this run asks nothing. Every question goes through one
-// prompt, which tests replace.
+// The password question of a refresh: the masked dialog that asks for a
+// server link's password (kept in the run's cache, see LinkPasswords.h).
+// Every question goes through one prompt, which tests replace.
 #pragma once
+
+#include "app/datarefresh/LinkPasswords.h"
 
 #include <QString>
 #include <functional>
@@ -11,21 +11,7 @@
 
 class QWidget;
 
-namespace kvLabelPrinter5 {
-class DataHolder;
-}
-
 namespace Quillmark5 {
-
-// True for a database-server link (MySQL, Oracle, SQL Server without the
-// trusted login) whose password the run's cache does not hold.
-bool LinkNeedsPassword(const kvLabelPrinter5::DataHolder &holder);
-
-// Keeps password for the holder's link in the run's cache; an empty one is
-// kept too (a login without a password), so that it is not asked again.
-void KeepAskedLinkPassword(const kvLabelPrinter5::DataHolder &holder, const QString &password);
-// Forgets the password the run keeps for the holder's link.
-void ForgetLinkPassword(const kvLabelPrinter5::DataHolder &holder);
 
 // Asks for a password; linkText names the link. Nothing on Cancel.
 using LinkPasswordPrompt = std::function<std::optional<QString>(const QString &linkText, QWidget *owner)>;

@@ -1,4 +1,5 @@
 #include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/MainWindowHost.h"
 #include "app/mainwindow/MainWindowToolbarParts.h"
 #include "app/selection/SelectionGestures.h"
 
@@ -39,6 +40,9 @@ MainWindow::MainWindow(QWidget *parent)
     // "Default.lpi" and the template then replace them.
     lbpMain_->InitProperties();
     CreateGestures();
+    InstallDataRefresh();
+    host_ = std::make_unique<MainWindowHost>(*this);
+    SetJobHost(this, host_.get());
     auto *centre = new QWidget(this);
     auto *layout = new QVBoxLayout(centre);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -80,6 +84,7 @@ MainWindow::~MainWindow()
         SetMainWindowReady(false);
     if (MainWindowWidget() == this)
         SetMainWindowWidget(nullptr);
+    SetJobHost(this, nullptr);
 }
 
 void MainWindow::SetInsertMode(int32_t mode)

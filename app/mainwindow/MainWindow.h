@@ -3,7 +3,9 @@
 // window, its options, start-up, interface language and shut-down.
 #pragma once
 
+#include "app/datarefresh/DataRefresh.h"
 #include "app/editors/IEditor.h"
+#include "app/host/JobHost.h"
 #include "app/mainwindow/CutCopyPaste.h"
 #include "app/mainwindow/GroupRecordsHistory.h"
 #include "app/mainwindow/MainWindowOptions.h"
@@ -398,16 +400,14 @@ public:
     // and zoom keys and the selection's keys (Esc, A, W, E, Delete).
     void ToolPaletteKey(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
 
-    // Data-source refresh
-    // Notes the data links of the groups a job file just brought (the
-    // groups after the first groupsBefore), so that the first load that
-    // connects to a server or runs a stored query asks the user first.
+    // Data-source refresh (the component; the members below forward to it)
+    DataRefresh &Refresh() const { return *dataRefresh_; }
+    // The narrow interface the dialogs and editors are given.
+    IJobHost &JobHost() const;
     void NoteOpenedDataLinks(int32_t groupsBefore);
     // The progress window of the running refresh; null between refreshes.
-    class DataUpdateWindow *DataUpdateProgress() const { return frmDataUpdate_; }
-    // Print mode: why the data check before printing failed, in one line
-    // naming the group; empty when it did not fail.
-    QString PrintModeDataFailure() const { return printModeDataFailure_; }
+    class DataUpdateWindow *DataUpdateProgress() const;
+    QString PrintModeDataFailure() const { return dataRefresh_->PrintModeDataFailure(); }
 
     // Start-up dialog
     // Carries out the start-up dialog's choice: its action (1 to 13; any
@@ -627,17 +627,11 @@ private:
     void SelectOnlyPageBox(const std::shared_ptr<kvLabelPrinter5::PageBox> &box);
     EventHook *sheetKeyHook_ = nullptr;
 
-    // Data-source refresh
-    enum class RefreshOutcome { Refreshed, Failed, Declined, NotConnected };
-    RefreshOutcome RefreshGroup(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group, bool silent,
-                                QString &errorText);
-    // Trust before connecting: false when the group's link is not to be
-    // loaded now (outcome says why).
-    bool ConfirmConnection(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group, bool explicitRefresh,
-                           QString &errorText, RefreshOutcome &outcome);
-    std::shared_ptr<class ConnectionTrust> connectionTrust_;
-    class DataUpdateWindow *frmDataUpdate_ = nullptr;
-    QString printModeDataFailure_;
+    // Data-source refresh: wires the component to this window.
+    void InstallDataRefresh();
+    std::unique_ptr<DataRefresh> dataRefresh_;
+    // What dialogs and editors see of this window.
+    std::unique_ptr<class MainWindowHost> host_;
 
     std::shared_ptr<kvLabelPrinter5::LabelPrinter> lbpMain_;
     MainWindowState state_;

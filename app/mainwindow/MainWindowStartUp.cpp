@@ -18,7 +18,7 @@ void MainWindow::ShowStartUp(bool asSet)
         int32_t action = StartupDialog::kNoAction;
         QString file;
         {
-            StartupDialog dialog(this, this);
+            StartupDialog dialog(&JobHost(), this);
             dialog.exec();
             action = dialog.SelectedAction();
             file = dialog.FileToLoad();

@@ -2,7 +2,6 @@
 #include "app/help/HelpLinks.h"
 
 #include "app/mainwindow/BusyPointer.h"
-#include "app/mainwindow/MainWindow.h"
 #include "app/shell/MainWindowRef.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/ProgramResources.h"

@@ -1,13 +1,15 @@
 // The progress window of a data-source refresh: the refresh picture, the
 // picture of the source's kind, a line of text, the percentage, a progress
 // bar and Cancel. It has no close box and no logic of its own beyond its
-// Cancel flag: the main window feeds it from the loader's AddRecord event
+// Cancel flag: the data refresh feeds it from the loader's AddRecord event
 // and reads the flag back as the event's Cancel.
 //
 // It is shown without blocking, but application-modal: while the loader
 // waits, input reaches only this window, so Cancel stays usable and the
 // main window takes none.
 #pragma once
+
+#include "app/datarefresh/RefreshProgress.h"
 
 #include <QDialog>
 #include <QString>
@@ -30,7 +32,7 @@ struct DataUpdateProgressStep {
 };
 DataUpdateProgressStep DataUpdateProgressOf(int32_t recNum, int32_t totRecords);
 
-class DataUpdateWindow : public QDialog {
+class DataUpdateWindow : public QDialog, public IRefreshProgress {
 public:
     // connectionIcon: the connection type whose picture is shown.
     explicit DataUpdateWindow(int32_t connectionIcon, QWidget *owner = nullptr);
@@ -38,9 +40,9 @@ public:
 
     int32_t ConnectionIcon() const { return connectionIcon_; }
     // True once Cancel was clicked (or Esc pressed).
-    bool Cancel() const { return cancel_; }
+    bool Cancel() const override { return cancel_; }
     // One record read of totRecords.
-    void ShowProgress(int32_t recNum, int32_t totRecords);
+    void ShowProgress(int32_t recNum, int32_t totRecords) override;
 
     QLabel *InfoLabel() const { return lblInfo_; }
     QLabel *ProgressLabel() const { return lblProgress_; }

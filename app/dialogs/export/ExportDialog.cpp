@@ -4,7 +4,7 @@
 #include "app/export/ExportEngines.h"
 #include "app/help/HelpLinks.h"
 #include "app/mainwindow/BusyPointer.h"
-#include "app/mainwindow/MainWindow.h"
+#include "app/host/JobHost.h"
 #include "app/shell/ColorServices.h"
 #include "app/shell/DialogHelpers.h"
 #include "app/shell/MessageSeam.h"
@@ -278,22 +278,22 @@ QString ExportDialog::Caption() const
 
 void ExportDialog::ShowModal(QWidget *owner)
 {
-    auto *main = dynamic_cast<MainWindow *>(owner);
-    if (!main)
+    IJobHost *host = JobHostOf(owner);
+    if (!host)
         throw platform::ComError(platform::kErrInvalidProcedureCall, kExportDialogErrorSource,
                                  QStringLiteral("The export dialog needs the main window."));
     if (parentWidget() != owner)
         setParent(owner, windowFlags());
-    Load(*main);
+    Load(*host);
     setWindowModality(Qt::ApplicationModal);
     exec();
 }
 
 // ------------------------------------------------------------------ loading
 
-void ExportDialog::Load(MainWindow &main)
+void ExportDialog::Load(IJobHost &host)
 {
-    main_ = &main;
+    host_ = &host;
     loaded_ = false;
     LoadTexts();
     const ExportDialogSettings settings = ReadExportDialogSettings(mode_);
@@ -332,7 +332,7 @@ void ExportDialog::LoadTexts()
     setWindowTitle(Caption());
     chkLocation_->setText(GetText(110939));
     optPage_[0]->setText(GetText(111069));
-    const int32_t page = main_ ? main_->lbpMain()->Page() : 0;
+    const int32_t page = host_ ? host_->Control()->Page() : 0;
     optPage_[1]->setText(GetText(111070) + QStringLiteral(" (") + GetText(102003).trimmed() + QLatin1Char(' ') +
                          QString::number(page) + QLatin1Char(')'));
     optPage_[2]->setText(GetText(111071));
@@ -346,7 +346,7 @@ void ExportDialog::LoadTexts()
 
 void ExportDialog::SetUpPreview()
 {
-    LabelPrinter &main = *main_->lbpMain();
+    LabelPrinter &main = *host_->Control();
     LabelPrinter &p = *lbpPreview_;
     previewHandlers_.clear();
     p.InitProperties();
@@ -386,7 +386,7 @@ void ExportDialog::SetUpPreview()
 void ExportDialog::FillObjectList()
 {
     lstObject_->clear();
-    const auto groups = main_->lbpMain()->LabelGroups();
+    const auto groups = host_->Control()->LabelGroups();
     auto add = [this](const QString &text, const void *object) {
         auto *item = new QListWidgetItem(text, lstObject_);
         item->setData(Qt::UserRole, QVariant::fromValue(ExportItemId(object)));
@@ -417,7 +417,7 @@ float ExportDialog::PreviewResolution() const
 
 void ExportDialog::UpdatePreview()
 {
-    if (!loaded_ || (mode_ != kExportBarcodes && mode_ != kExportLabels) || !main_)
+    if (!loaded_ || (mode_ != kExportBarcodes && mode_ != kExportLabels) || !host_)
         return;
     const QListWidgetItem *item = lstObject_->currentItem();
     if (!item)
@@ -439,7 +439,7 @@ void ExportDialog::UpdatePreview()
 
         std::shared_ptr<LabelGroup> group;
         std::shared_ptr<Barcode> barcode;
-        for (const auto &g : *main_->lbpMain()->LabelGroups()) {
+        for (const auto &g : *host_->Control()->LabelGroups()) {
             if (!g)
                 continue;
             if (mode_ == kExportLabels && ExportItemId(g.get()) == id) {
@@ -457,7 +457,7 @@ void ExportDialog::UpdatePreview()
                 break;
         }
         if (group) {
-            const LabelLocation at = FirstDisplayedLocation(*main_->lbpMain(), *group);
+            const LabelLocation at = FirstDisplayedLocation(*host_->Control(), *group);
             const platform::PicturePtr picture = group->GetPicture(at.page, at.column, at.row, resolution);
             if (picture) {
                 ImagePlus &image = *p.LayoutScreenImage();
@@ -466,7 +466,7 @@ void ExportDialog::UpdatePreview()
                 image.SetPictureAlign(kvPA_Zoom | kvPA_Middle | kvPA_Center);
                 if (barcode) {
                     image.SetAlpha(0.1f);
-                    const QString code = main_->RenderBarcodeString(group, barcode->RtfExs(), 1);
+                    const QString code = host_->RenderBarcodeString(group, barcode->RtfExs(), 1);
                     const auto copy = previewGroup->Barcodes()->Add(barcode->CodeType(), code, 0xFFFFFF, 0,
                                                                     QStringLiteral("Arial"), 0, 0, 0, 0, 0, QString());
                     // A content the symbology refuses leaves the faint label.
@@ -560,7 +560,7 @@ void ExportDialog::SetInputsEnabled(bool enabled)
 
 void ExportDialog::PressOk()
 {
-    if (busy_ || !main_)
+    if (busy_ || !host_)
         return;
     SetInputsEnabled(false);
     firstFile_.clear();
@@ -633,7 +633,7 @@ bool ExportDialog::ExportSelectedObject()
     const quintptr id = item->data(Qt::UserRole).value<quintptr>();
     std::shared_ptr<LabelGroup> group;
     std::shared_ptr<Barcode> barcode;
-    for (const auto &g : *main_->lbpMain()->LabelGroups()) {
+    for (const auto &g : *host_->Control()->LabelGroups()) {
         if (!g)
             continue;
         if (!barcodes && ExportItemId(g.get()) == id)
@@ -653,7 +653,7 @@ bool ExportDialog::ExportSelectedObject()
     int32_t databaseCode = 0;
     QString databaseText;
     busy_ = true;
-    const ExportHost host = ExportHostOf(*main_);
+    const ExportHost host = host_->ExportTarget();
     const bool result = barcodes ? ExportBarcode(host, barcode, this, format, resolution, databaseCode, databaseText)
                                  : ExportLabels(host, group, this, format, resolution, databaseCode, databaseText);
     if (databaseCode != 0)
@@ -680,7 +680,7 @@ void ExportDialog::ReportDatabaseProblem(int32_t code, const QString &text)
 
 bool ExportDialog::ExportPageRange()
 {
-    LabelPrinter &main = *main_->lbpMain();
+    LabelPrinter &main = *host_->Control();
     int32_t first = 0, last = 0;
     if (optPage_[0]->isChecked()) {
         first = 1;
@@ -702,7 +702,7 @@ bool ExportDialog::ExportPageRange()
     if (ChoiceMissing())
         return false;
     busy_ = true;
-    const bool result = ExportPages(ExportHostOf(*main_), first, last, this, cboFormat_->currentText(),
+    const bool result = ExportPages(host_->ExportTarget(), first, last, this, cboFormat_->currentText(),
                                     SelectedResolution(cboQuality_->currentText()));
     busy_ = false;
     return result;

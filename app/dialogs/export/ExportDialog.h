@@ -38,7 +38,7 @@ class LabelPrinter;
 
 namespace Quillmark5 {
 
-class MainWindow;
+class IJobHost;
 
 class ExportDialog final : public QDialog, public IExportDialog, public IProgress {
 public:
@@ -53,9 +53,9 @@ public:
     void SetExportMode(int32_t mode) override { mode_ = mode; }
     int32_t ExportMode() const { return mode_; }
 
-    // The load sequence on the job of main: texts, settings, lists and the
+    // The load sequence on the job of host: texts, settings, lists and the
     // preview. Raises platform::ComError when it fails.
-    void Load(MainWindow &main);
+    void Load(IJobHost &host);
     // OK, as its button does.
     void PressOk();
     // True while an export engine runs.
@@ -116,7 +116,7 @@ private:
     bool ChoiceMissing();
     void ReportDatabaseProblem(int32_t code, const QString &text);
 
-    MainWindow *main_ = nullptr;
+    IJobHost *host_ = nullptr;
     int32_t mode_ = 0;
     bool loaded_ = false;
     bool busy_ = false;

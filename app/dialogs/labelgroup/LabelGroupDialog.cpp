@@ -3,7 +3,7 @@
 #include "app/dialogs/labelgroup/RecordsTab.h"
 #include "app/editors/common/ColorTab.h"
 #include "app/help/HelpLinks.h"
-#include "app/mainwindow/MainWindow.h"
+#include "app/host/JobHost.h"
 #include "app/shell/FilesAndPaths.h"
 #include "app/shell/MainWindowRef.h"
 #include "app/shell/ProgramResources.h"
@@ -417,8 +417,8 @@ void LabelGroupDialog::ConnectState()
 
 void LabelGroupDialog::SetLabelNumberOfMain()
 {
-    if (auto *main = dynamic_cast<MainWindow *>(MainWindowWidget()))
-        main->SetLabelNumber();
+    if (IJobHost *host = MainJobHost())
+        host->SetLabelNumber();
 }
 
 void LabelGroupDialog::SetGroup(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group)

@@ -6,7 +6,7 @@
 #include "app/dialogs/layout/LayoutPageRules.h"
 #include "app/dialogs/layout/LayoutPreview.h"
 #include "app/dialogs/layout/LayoutTransaction.h"
-#include "app/mainwindow/MainWindow.h"
+#include "app/host/JobHost.h"
 #include "app/shell/AppPaths.h"
 #include "app/shell/DialogHelpers.h"
 #include "app/shell/EZTwain.h"
@@ -606,15 +606,15 @@ void LayoutDialog::Load(LabelPrinter &control)
     transaction_ = std::make_unique<LayoutTransaction>(control);
     transaction_->Owner = this;
     transaction_->ApplyEnabledChanged = [this](bool enabled) { SetChanged(enabled); };
-    if (auto *main = dynamic_cast<MainWindow *>(MainWindowWidget())) {
-        QPointer<MainWindow> window(main);
+    if (MainJobHost()) {
+        QPointer<QWidget> window(MainWindowWidget());
         transaction_->UpdateLayoutInfo = [window] {
-            if (window)
-                window->UpdateLayoutInfo();
+            if (IJobHost *host = JobHostOf(window))
+                host->UpdateLayoutInfo();
         };
         transaction_->SetLabelNumber = [window] {
-            if (window)
-                window->SetLabelNumber();
+            if (IJobHost *host = JobHostOf(window))
+                host->SetLabelNumber();
         };
     }
 

@@ -1,6 +1,6 @@
 #include "app/dialogs/options/OptionSettings.h"
 
-#include "app/mainwindow/MainWindow.h"
+#include "app/host/JobHost.h"
 #include "app/mainwindow/MainWindowOptions.h"
 #include "app/shell/PictureServices.h"
 #include "app/shell/SettingsStore.h"
@@ -59,8 +59,8 @@ QString OptionColorSettingName(const QString &key)
     return QStringLiteral("OptionColor") + key;
 }
 
-OptionSettings::OptionSettings(LabelPrinter &control, MainWindow *main, const QFont &dialogFont)
-    : control_(control), main_(main), dialogFont_(dialogFont)
+OptionSettings::OptionSettings(LabelPrinter &control, IJobHost *host, const QFont &dialogFont)
+    : control_(control), host_(host), view_(host ? host->ViewSettings() : nullptr), dialogFont_(dialogFont)
 {
 }
 
@@ -147,7 +147,7 @@ void OptionSettings::BuildSettings()
     Add("SelectionFrameMode", OptionInRange(c.SelectionFrameMode(), 0, 5, 4), OptionInt(4));
     Add("SelectionFrameColor", OptionColor(c.SelectionFrameColor()), OptionColor(0x0000FF));
     // There is no older desktop to leave out: contents move by default.
-    Add("MoveContents", main_ ? main_->Options().MoveContents() : ReadSetting("MoveContents", true).toBool(), true);
+    Add("MoveContents", view_ ? view_->Options().MoveContents() : ReadSetting("MoveContents", true).toBool(), true);
     // 0-based entries of the start-position lists; a start beyond the sheet
     // shows the first entry.
     Add("StartRow", OptionInRange(int64_t(c.StartRow()) - 1, 0, std::max<int64_t>(c.LabelRows() - 1, 0), 0),
@@ -160,8 +160,8 @@ void OptionSettings::BuildSettings()
     Add("UpdateLayout", ReadSetting("UpdateLayout", true).toBool(), true);
     Add("CropMarksMode", OptionInRange(c.CropMarksMode(), 0, 4, 0), OptionInt(0));
     Add("CropMarksColor", OptionColor(c.CropMarksColor()), OptionColor(0));
-    if (main_) {
-        MainWindowOptions &o = main_->Options();
+    if (view_) {
+        MainWindowOptions &o = view_->Options();
         Add("WarningDelete", o.WarningDelete(), true);
         Add("ShowToolTip", o.ShowToolTip(), true);
         Add("WarningMerge", OptionInRange(o.WarningMerge(), 0, 2, 2), OptionInt(2));
@@ -178,9 +178,9 @@ void OptionSettings::BuildSettings()
     const int32_t toolDefault = DefaultIconSize(true);
     Add("MainIconSize", OptionInRange(ReadSetting("MainIconSize", mainDefault).toInt(), 0, 5, mainDefault),
         OptionInt(mainDefault));
-    const int32_t toolSize = main_ ? main_->IconToolSize() : ReadSetting("ToolbarIconSize", toolDefault).toInt();
+    const int32_t toolSize = view_ ? view_->IconToolSize() : ReadSetting("ToolbarIconSize", toolDefault).toInt();
     Add("ToolbarIconSize", OptionInRange(toolSize, 0, 2, toolDefault), OptionInt(toolDefault));
-    const int32_t placement = main_ ? main_->ShowToolBox() : ReadSetting("ShowToolBox", 2).toInt();
+    const int32_t placement = view_ ? view_->ShowToolBox() : ReadSetting("ShowToolBox", 2).toInt();
     Add("ShowToolBox", OptionInRange(placement, 1, 5, 2), OptionInt(2));
 }
 
@@ -263,8 +263,8 @@ void OptionSettings::Push(Which which)
         c.SetSelectionFillOpacity(static_cast<uint8_t>(std::clamp(number("SelectionFillOpacity"), 0, 255)));
         c.SetSelectionFrameMode(number("SelectionFrameMode"));
         c.SetSelectionFrameColor(color("SelectionFrameColor"));
-        if (main_)
-            main_->Options().SetMoveContents(v("MoveContents").toBool());
+        if (view_)
+            view_->Options().SetMoveContents(v("MoveContents").toBool());
         c.SetStartRow(static_cast<int16_t>(number("StartRow") + 1));
         c.SetStartCol(number("StartCol") + 1);
         StoreSetting("ResetStart", v("ResetStart").toBool());
@@ -279,22 +279,22 @@ void OptionSettings::Push(Which which)
     }
     c.SetScreenUpdate(true);
 
-    if (main_) {
-        MainWindowOptions &o = main_->Options();
+    if (view_) {
+        MainWindowOptions &o = view_->Options();
         o.SetWarningDelete(v("WarningDelete").toBool());
         o.SetShowToolTip(v("ShowToolTip").toBool());
         o.SetWarningMerge(number("WarningMerge"));
     }
     StoreSetting("EditAutoStart", v("EditAutoStart").toBool());
-    if (main_)
-        main_->Options().SetAutoStartEditor(v("EditAutoStart").toBool());
+    if (view_)
+        view_->Options().SetAutoStartEditor(v("EditAutoStart").toBool());
 
     const int32_t rulersMode = number("UnitOfMeasure") + 1;
     if (c.RulersMode() != rulersMode) {
         c.SetRulersMode(rulersMode);
-        if (main_) {
-            main_->UpdateLayoutInfo();
-            main_->UnloadCachedEditForms();
+        if (host_) {
+            host_->UpdateLayoutInfo();
+            host_->UnloadCachedEditForms();
         }
     }
 
@@ -302,23 +302,23 @@ void OptionSettings::Push(Which which)
     if (language != LanguageIndex()) {
         SetLanguageIndex(language);
         StoreSetting("Language", CurrentLanguageName());
-        if (main_)
-            main_->LoadLanguage();
+        if (host_)
+            host_->LoadLanguage();
     }
 
     StoreSetting("MainIconSize", number("MainIconSize"));
     StoreSetting("ToolbarIconSize", number("ToolbarIconSize"));
     StoreSetting("ShowToolBox", number("ShowToolBox"));
-    if (main_) {
-        main_->SetIconMainSize(number("MainIconSize"));
-        main_->IconLoadMain();
-        main_->SetIconToolSize(number("ToolbarIconSize"));
-        main_->IconLoadTool();
-        main_->SetShowToolBox(number("ShowToolBox"));
+    if (view_) {
+        view_->SetIconMainSize(number("MainIconSize"));
+        view_->IconLoadMain();
+        view_->SetIconToolSize(number("ToolbarIconSize"));
+        view_->IconLoadTool();
+        view_->SetShowToolBox(number("ShowToolBox"));
         if (which == Which::Current)
-            main_->ToolbarResize();
+            view_->ToolbarResize();
         else
-            main_->FormResize();
+            view_->FormResize();
     }
 }
 

@@ -23,7 +23,8 @@ class LabelPrinter;
 
 namespace Quillmark5 {
 
-class MainWindow;
+class IJobHost;
+class IViewSettingsHost;
 
 // One setting's three values.
 struct OptionProperty {
@@ -50,10 +51,10 @@ QString OptionColorSettingName(const QString &key);
 
 class OptionSettings {
 public:
-    // control: the main window's label view; main: its window (null: the
+    // control: the main window's label view; host: its window (null: the
     // window's values are left out, for a control on its own). dialogFont
     // is the ruler font's default.
-    OptionSettings(kvLabelPrinter5::LabelPrinter &control, MainWindow *main, const QFont &dialogFont);
+    OptionSettings(kvLabelPrinter5::LabelPrinter &control, IJobHost *host, const QFont &dialogFont);
 
     // Reads the 38 settings anew from their sources.
     void BuildSettings();
@@ -93,7 +94,8 @@ private:
     QVariant Value(const QString &key, Which which) const;
 
     kvLabelPrinter5::LabelPrinter &control_;
-    MainWindow *main_;
+    IJobHost *host_;
+    IViewSettingsHost *view_;
     QFont dialogFont_;
     std::map<QString, OptionProperty> settings_;
 };

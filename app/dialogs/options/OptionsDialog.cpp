@@ -2,7 +2,7 @@
 
 #include "app/dialogs/ColorDialog.h"
 #include "app/help/HelpLinks.h"
-#include "app/mainwindow/MainWindow.h"
+#include "app/host/JobHost.h"
 #include "app/mainwindow/MainWindowOptions.h"
 #include "app/shell/ColorServices.h"
 #include "app/shell/MainWindowRef.h"
@@ -150,11 +150,11 @@ void OptionsDialog::SetOptionsPage(int32_t page)
 void OptionsDialog::ShowModeless(QWidget *owner, std::function<void()> cleanUp)
 {
     cleanUp_ = std::move(cleanUp);
-    main_ = dynamic_cast<MainWindow *>(owner);
+    host_ = JobHostOf(owner);
     if (owner && parentWidget() != owner)
         setParent(owner, windowFlags());
-    if (main_) {
-        settings_ = std::make_unique<OptionSettings>(*main_->lbpMain(), main_, font());
+    if (host_) {
+        settings_ = std::make_unique<OptionSettings>(*host_->Control(), host_, font());
         settings_->BuildSettings();
     }
     // The remembered tab wins over the page asked for, so that the tab and
@@ -318,7 +318,7 @@ void OptionsDialog::BuildPage(int32_t page)
                 entries << QString::number(n);
             return entries;
         };
-        const kvLabelPrinter5::LabelPrinter &c = *main_->lbpMain();
+        const kvLabelPrinter5::LabelPrinter &c = *host_->Control();
         AddListRow("StartRow", 102078, numbers(c.LabelRows()), s.GetCurrent("StartRow").toInt());
         AddListRow("StartCol", 102079, numbers(c.LabelCols()), s.GetCurrent("StartCol").toInt());
         AddCheckRow("ResetStart", 102080);
@@ -643,14 +643,14 @@ void OptionsDialog::EditSwatchColor(const QString &key)
 
 void OptionsDialog::ChooseRulerFont()
 {
-    if (!settings_ || !main_)
+    if (!settings_ || !host_)
         return;
     const QFont start = settings_->GetCurrent("FontRuler").value<QFont>();
     std::shared_ptr<QFont> chosen;
     int32_t flags = 0;
     platform::OleColor color = 0;
     try {
-        if (!main_->lbpMain()->Helper()->ShowChooseFont(this, start, chosen, flags, color) || !chosen)
+        if (!host_->Control()->Helper()->ShowChooseFont(this, start, chosen, flags, color) || !chosen)
             return;
     } catch (const platform::ComError &e) {
         ShowMessage(e.Description(), MbIconStop, this);

@@ -36,7 +36,7 @@ class Helper;
 namespace Quillmark5 {
 
 class ColorSwatch;
-class MainWindow;
+class IJobHost;
 
 class OptionsDialog final : public QDialog, public IOptionsDialog, public IColorMenu {
 public:
@@ -124,7 +124,7 @@ private:
     void ShowFontLabel(const QFont &font);
     void SetSwatchColor(ColorSwatch *swatch, uint32_t color);
 
-    MainWindow *main_ = nullptr;
+    IJobHost *host_ = nullptr;
     std::unique_ptr<OptionSettings> settings_;
     std::unique_ptr<kvLabelPrinter5::Helper> helper_;
     std::function<void()> cleanUp_;

@@ -3,7 +3,7 @@
 #include "app/dialogs/startup/StartupLists.h"
 #include "app/help/HelpLinks.h"
 #include "app/mainwindow/BusyPointer.h"
-#include "app/mainwindow/MainWindow.h"
+#include "app/host/JobHost.h"
 #include "app/shell/ProgramResources.h"
 #include "app/shell/SettingsStore.h"
 #include "app/shell/TextTable.h"
@@ -59,7 +59,7 @@ void ClearStartupLayout(QLayout *layout)
 
 } // namespace
 
-StartupDialog::StartupDialog(MainWindow *main, QWidget *parent) : QDialog(parent), main_(main)
+StartupDialog::StartupDialog(IJobHost *host, QWidget *parent) : QDialog(parent), host_(host)
 {
     setObjectName(QStringLiteral("frmStartup"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -213,7 +213,7 @@ void StartupDialog::FillTexts()
     imcLang_->setCurrentIndex(imcLang_->findText(LanguageField(), Qt::MatchExactly | Qt::MatchCaseSensitive));
     cboUom_->clear();
     cboUom_->addItems({GetText(110310), GetText(110311)});
-    const bool inches = main_ && main_->lbpMain() && main_->lbpMain()->RulersMode() == 2;
+    const bool inches = host_ && host_->Control() && host_->Control()->RulersMode() == 2;
     cboUom_->setCurrentIndex(inches ? 1 : 0);
     loaded_ = true;
 }
@@ -312,8 +312,8 @@ void StartupDialog::RunAction(int32_t action)
         Close(action);
     } else if (action == kOpenJob || action == kOpenExample) {
         // The open dialog over this window; cancelled, the window stays.
-        const bool opened = main_ && (action == kOpenJob ? main_->LoadJob(this, QString(), true)
-                                                         : main_->LoadJob(this, exampleFolder_, false));
+        const bool opened = host_ && (action == kOpenJob ? host_->LoadJob(this, QString(), true)
+                                                         : host_->LoadJob(this, exampleFolder_, false));
         if (opened)
             Close(action);
     } else if (action >= kFirstHelpLink && action <= kLastHelpLink) {
@@ -355,20 +355,20 @@ void StartupDialog::LanguageChosen(int index)
     } catch (const platform::ComError &) {
         // The language still changes for this run.
     }
-    if (main_)
-        main_->LoadLanguage();
+    if (host_)
+        host_->LoadLanguage();
     FillTexts();
     setUpdatesEnabled(true);
 }
 
 void StartupDialog::UnitChosen(int index)
 {
-    if (!loaded_ || index < 0 || !main_ || !main_->lbpMain())
+    if (!loaded_ || index < 0 || !host_ || !host_->Control())
         return;
     try {
-        main_->lbpMain()->SetRulersMode(index + 1);
-        main_->UpdateLayoutInfo();
-        main_->UnloadCachedEditForms();
+        host_->Control()->SetRulersMode(index + 1);
+        host_->UpdateLayoutInfo();
+        host_->UnloadCachedEditForms();
     } catch (const platform::ComError &) {
         // The unit stays as the control has it.
     }

@@ -27,7 +27,7 @@ class QVBoxLayout;
 namespace Quillmark5 {
 
 class LinkLabel;
-class MainWindow;
+class IJobHost;
 class SelectionCombo;
 
 class StartupDialog final : public QDialog {
@@ -46,9 +46,9 @@ public:
         kLastHelpLink = 17,
     };
 
-    // main: the window the dialog works for (its open dialog, its language
+    // host: the window the dialog works for (its open dialog, its language
     // and its label view's unit); null works without one.
-    explicit StartupDialog(MainWindow *main, QWidget *parent = nullptr);
+    explicit StartupDialog(IJobHost *host, QWidget *parent = nullptr);
     ~StartupDialog() override;
 
     // -1 when the window was closed without a choice; otherwise the action
@@ -88,7 +88,7 @@ private:
     void LanguageChosen(int index);
     void UnitChosen(int index);
 
-    QPointer<MainWindow> main_;
+    IJobHost *host_;
     int32_t selectedAction_ = kNoAction;
     QString fileToLoad_;
     // The examples folder when it held an example; the open link starts

@@ -1,12 +1,12 @@
 #include "app/editors/barcode/BarcodeEditor.h"
 #include "app/help/HelpLinks.h"
+#include "app/host/JobHost.h"
 
 #include "app/editors/activeitem/ActiveItemInsertion.h"
 #include "app/editors/activetext/ActiveTextBox.h"
 #include "app/editors/common/ColorTab.h"
 #include "app/editors/common/FontControls.h"
 #include "app/editors/common/PositionTab.h"
-#include "app/mainwindow/MainWindow.h"
 #include "app/menus/PopupDispatcher.h"
 #include "app/shell/ColorServices.h"
 #include "app/shell/DialogHelpers.h"
@@ -77,8 +77,6 @@ DialogPlacement &Placement()
     static DialogPlacement placement;
     return placement;
 }
-
-MainWindow *Main() { return dynamic_cast<MainWindow *>(MainWindowWidget()); }
 
 // The item dialog on an item already in the content.
 bool EditExistingItem(QWidget *owner, const QString &caption, const std::shared_ptr<RtfStringEx> &item,
@@ -669,8 +667,8 @@ std::shared_ptr<LabelGroup> BarcodeEditor::Group() const
 
 QString BarcodeEditor::RenderContent(const std::shared_ptr<RtfStringExs> &chunks) const
 {
-    if (MainWindow *main = Main())
-        return main->RenderBarcodeString(Group(), chunks, 1);
+    if (IJobHost *host = MainJobHost())
+        return host->RenderBarcodeString(Group(), chunks, 1);
     // Without the main window there are no records: plain text and counters.
     QString out;
     if (chunks)

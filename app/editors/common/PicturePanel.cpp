@@ -1,7 +1,7 @@
 #include "app/editors/common/PicturePanel.h"
 
 #include "app/editors/IEditor.h"
-#include "app/mainwindow/MainWindow.h"
+#include "app/host/JobHost.h"
 #include "app/shell/EZTwain.h"
 #include "app/shell/MainWindowRef.h"
 #include "app/shell/MessageSeam.h"
@@ -523,10 +523,10 @@ bool PicturePanel::ReadClipArt(QByteArray &bytes)
     if (ClipArtSourceSlot()) {
         bytes = ClipArtSourceSlot()(window());
     } else {
-        auto *main = dynamic_cast<MainWindow *>(MainWindowWidget());
-        if (!main)
+        IJobHost *host = MainJobHost();
+        if (!host)
             return false;
-        bytes = main->ShowClipartForm(window());
+        bytes = host->ShowClipartForm(window());
     }
     return !bytes.isEmpty();
 }

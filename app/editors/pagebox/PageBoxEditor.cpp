@@ -12,7 +12,7 @@
 #include "app/editors/common/FontControls.h"
 #include "app/editors/common/PicturePanel.h"
 #include "app/editors/pagebox/PageBoxActiveText.h"
-#include "app/mainwindow/MainWindow.h"
+#include "app/host/JobHost.h"
 #include "app/shell/DialogHelpers.h"
 #include "app/shell/InchPicker.h"
 #include "app/shell/MainWindowRef.h"
@@ -346,12 +346,12 @@ bool PageBoxEditor::eventFilter(QObject *watched, QEvent *event)
 
 // ---- the editor protocol ----------------------------------------------------------------
 
-MainWindow *PageBoxEditor::Main() const { return dynamic_cast<MainWindow *>(MainWindowWidget()); }
+IJobHost *PageBoxEditor::Host() const { return MainJobHost(); }
 
 LabelPrinter *PageBoxEditor::Screen() const
 {
-    MainWindow *main = Main();
-    return main ? main->lbpMain() : nullptr;
+    IJobHost *host = Host();
+    return host ? host->Control() : nullptr;
 }
 
 void PageBoxEditor::ShowModal(QWidget *owner)
@@ -673,9 +673,9 @@ void PageBoxEditor::PreviewText(std::shared_ptr<RtfStringEx> &item, QString &pre
 {
     if (!item)
         return;
-    MainWindow *main = Main();
-    preview = PageBoxPreviewText(*item, textSoFar, [main](int32_t reference, const QString &soFar) {
-        return main ? main->GetReferencePreview(reference, nullptr, soFar) : QVariant();
+    IJobHost *host = Host();
+    preview = PageBoxPreviewText(*item, textSoFar, [host](int32_t reference, const QString &soFar) {
+        return host ? host->GetReferencePreview(reference, nullptr, soFar) : QVariant();
     });
 }
 

@@ -46,7 +46,7 @@ namespace Quillmark5 {
 class ActiveTextBox;
 class ColorTab;
 class FontControls;
-class MainWindow;
+class IJobHost;
 class PicturePanel;
 class PositionTab;
 
@@ -142,7 +142,7 @@ private:
     void ItemClicked(std::shared_ptr<kvLabelPrinter5::RtfStringEx> &item);
     void PreviewText(std::shared_ptr<kvLabelPrinter5::RtfStringEx> &item, QString &preview, const QString &textSoFar);
 
-    MainWindow *Main() const;
+    IJobHost *Host() const;
     kvLabelPrinter5::LabelPrinter *Screen() const;
 
     std::shared_ptr<kvLabelPrinter5::PageBox> m_oPageBox;

@@ -7,7 +7,7 @@
 #include "app/editors/common/ColorTab.h"
 #include "app/editors/common/FontControls.h"
 #include "app/editors/common/PositionTab.h"
-#include "app/mainwindow/MainWindow.h"
+#include "app/host/JobHost.h"
 #include "app/menus/PopupDispatcher.h"
 #include "app/shell/DialogHelpers.h"
 #include "app/shell/InchPicker.h"
@@ -738,8 +738,8 @@ QString TextEditor::PreviewText(RtfStringEx &item, const QString &textSoFar) con
             break;
         case kvest_Reference: {
             QVariant value;
-            if (auto *window = dynamic_cast<MainWindow *>(MainWindowWidget()))
-                value = window->GetReferencePreview(item.Reference(), Group(), textSoFar);
+            if (IJobHost *host = MainJobHost())
+                value = host->GetReferencePreview(item.Reference(), Group(), textSoFar);
             platform::FormatOptions options;
             options.firstDayOfWeek = 1;
             options.firstWeekOfYear = 1;

@@ -83,13 +83,13 @@ inline void ForEachMainProgramWindow(Quillmark5::MainWindow &main, const WindowV
     for (int mode : {0, 1, 2}) {
         ExportDialog dialog(&main);
         dialog.SetExportMode(mode);
-        dialog.Load(main);
+        dialog.Load(main.JobHost());
         dialog.show();
         SettleEvents();
         visit(QStringLiteral("export-%1").arg(mode), dialog);
     }
     {
-        StartupDialog dialog(&main, &main);
+        StartupDialog dialog(&main.JobHost(), &main);
         dialog.show();
         SettleEvents();
         visit(QStringLiteral("startup"), dialog);

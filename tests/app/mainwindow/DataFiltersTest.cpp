@@ -1,6 +1,6 @@
 // The stored filter and sort texts of label groups, and putting them back on
 // a group's record set when a job opens.
-#include "app/mainwindow/DataFilters.h"
+#include "app/datarefresh/DataFilters.h"
 
 #include "app/shell/ProgramDialogSeam.h"
 

@@ -8,7 +8,7 @@
 #include "MainWindowFixture.h"
 
 #include "app/datasource/PasswordCache.h"
-#include "app/mainwindow/DataRefresh.h"
+#include "app/datarefresh/DataRefresh.h"
 #include "app/mainwindow/DataRefreshPassword.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/model/DataHolder.h"

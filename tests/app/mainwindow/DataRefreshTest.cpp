@@ -7,7 +7,7 @@
 
 #include "app/datasource/DataSource.h"
 #include "app/dialogs/dataupdate/DataUpdateWindow.h"
-#include "app/mainwindow/DataRefreshTrust.h"
+#include "app/datarefresh/ConnectionTrust.h"
 #include "app/shell/Startup.h"
 #include "app/shell/TextTable.h"
 

@@ -2,7 +2,7 @@
 // answer changes: servers and stored queries ask, files and the clipboard
 // do not, links the user made or edited in this run are trusted, and each
 // opening of a file asks on its own.
-#include "app/mainwindow/DataRefreshTrust.h"
+#include "app/datarefresh/ConnectionTrust.h"
 
 #include "app/shell/TextTable.h"
 #include "engine/model/DataHolder.h"

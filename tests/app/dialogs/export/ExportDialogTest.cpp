@@ -57,7 +57,7 @@ protected:
     {
         dialog_ = std::make_unique<ExportDialog>();
         dialog_->SetExportMode(mode);
-        dialog_->Load(*window_);
+        dialog_->Load(window_->JobHost());
         return *dialog_;
     }
     // A group of `quantity` labels, each with a counter and a Code 128.

@@ -87,13 +87,13 @@ TEST_F(StartupDialogTest, RecentFilesShowTheFirstFourThatExist)
     files[4] = Path(QStringLiteral("folder.lpa"));
     StoreRecent(files);
 
-    StartupDialog dialog(window_.get());
+    StartupDialog dialog(Quillmark5::JobHostOf(window_.get()));
     EXPECT_EQ(Captions(dialog, 3, 6), (QStringList{"recent4", "recent6", "recent7", "recent8"}));
     EXPECT_EQ(dialog.ActionLink(4)->toolTip(), files[5]);
     ASSERT_NE(dialog.ActionLink(StartupDialog::kOpenJob), nullptr);
 
     StoreRecent({});
-    StartupDialog empty(window_.get());
+    StartupDialog empty(Quillmark5::JobHostOf(window_.get()));
     EXPECT_EQ(Captions(empty, 3, 6), (QStringList{"", "", "", ""}));
     EXPECT_NE(empty.ActionLink(StartupDialog::kOpenJob), nullptr);
 }
@@ -108,7 +108,7 @@ TEST_F(StartupDialogTest, ExamplesShowFourSortedAndTheFolderIsNeverStored)
     Write(QStringLiteral("ExampleDir"), folder);
     const QByteArray userBefore = SettingsSandbox::ReadBytes(sandbox_.UserFile());
 
-    StartupDialog dialog(window_.get());
+    StartupDialog dialog(Quillmark5::JobHostOf(window_.get()));
     EXPECT_EQ(Captions(dialog, 9, 13),
               (QStringList{"Apple", "Banana", "Cherry", "Kiwi", GetText(111091)}));
     EXPECT_EQ(dialog.ActionLink(10)->toolTip(), folder + QStringLiteral("/Banana.lpa"));
@@ -135,7 +135,7 @@ TEST_F(StartupDialogTest, ExampleFolderComesFromTheUserThenTheMachine)
     EXPECT_EQ(ExampleFolder(), user);
     // A folder without examples shows only the open link.
     QDir().mkpath(user);
-    StartupDialog dialog(window_.get());
+    StartupDialog dialog(Quillmark5::JobHostOf(window_.get()));
     EXPECT_EQ(Captions(dialog, 9, 13), (QStringList{"", "", "", "", GetText(111091)}));
 }
 
@@ -144,7 +144,7 @@ TEST_F(StartupDialogTest, CancelledOpenKeepsTheDialog)
     DialogSeamScope dialogs;
     for (int action : {int(StartupDialog::kOpenJob), int(StartupDialog::kOpenExample)}) {
         SCOPED_TRACE(action);
-        StartupDialog dialog(window_.get());
+        StartupDialog dialog(Quillmark5::JobHostOf(window_.get()));
         dialog.show();
         dialogs.seam->Cancel(QuillmarkTest::DialogKind::File);
         LeftClick(dialog.ActionLink(action));
@@ -156,7 +156,7 @@ TEST_F(StartupDialogTest, CancelledOpenKeepsTheDialog)
 
     // Chosen, the job opens and the window closes with the action.
     const QString job = Job(QStringLiteral("chosen.lpa"));
-    StartupDialog dialog(window_.get());
+    StartupDialog dialog(Quillmark5::JobHostOf(window_.get()));
     dialog.show();
     dialogs.seam->AnswerFile({job});
     LeftClick(dialog.ActionLink(StartupDialog::kOpenJob));
@@ -199,7 +199,7 @@ TEST_F(StartupDialogTest, CloseBoxStoresTheCheckBoxAndPicksNothing)
 TEST_F(StartupDialogTest, GermanChangesEveryTextAtOnce)
 {
     StoreRecent({Job(QStringLiteral("recent.lpa"))});
-    StartupDialog dialog(window_.get());
+    StartupDialog dialog(Quillmark5::JobHostOf(window_.get()));
     auto texts = [&dialog] {
         QStringList all{dialog.windowTitle(), dialog.ShowAtStartBox()->text()};
         for (int index = 1; index <= 5; ++index)
@@ -233,11 +233,11 @@ TEST_F(StartupDialogTest, GermanChangesEveryTextAtOnce)
 TEST_F(StartupDialogTest, UnitListSetsTheRulersAtOnce)
 {
     window_->lbpMain()->SetRulersMode(1);
-    StartupDialog dialog(window_.get());
+    StartupDialog dialog(Quillmark5::JobHostOf(window_.get()));
     EXPECT_EQ(dialog.UnitBox()->currentIndex(), 0);
     dialog.UnitBox()->setCurrentIndex(1);
     EXPECT_EQ(window_->lbpMain()->RulersMode(), 2);
-    StartupDialog again(window_.get());
+    StartupDialog again(Quillmark5::JobHostOf(window_.get()));
     EXPECT_EQ(again.UnitBox()->currentIndex(), 1);
     EXPECT_EQ(window_->lbpMain()->RulersMode(), 2);
 }
@@ -245,7 +245,7 @@ TEST_F(StartupDialogTest, UnitListSetsTheRulersAtOnce)
 TEST_F(StartupDialogTest, HelpLinksOpenTheirPagesAndKeepTheDialog)
 {
     QuillmarkTest::UrlOpenerScope urls;
-    StartupDialog dialog(window_.get());
+    StartupDialog dialog(Quillmark5::JobHostOf(window_.get()));
     dialog.show();
     for (int action = StartupDialog::kFirstHelpLink; action <= StartupDialog::kLastHelpLink; ++action)
         LeftClick(dialog.ActionLink(action));

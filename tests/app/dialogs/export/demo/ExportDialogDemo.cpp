@@ -93,7 +93,7 @@ int main(int argc, char **argv)
     for (int mode : {0, 1, 2}) {
         ExportDialog dialog(&window);
         dialog.SetExportMode(mode);
-        dialog.Load(window);
+        dialog.Load(window.JobHost());
         dialog.show();
         Settle();
         const QString path = folder + QStringLiteral("/export-mode-%1.png").arg(mode);

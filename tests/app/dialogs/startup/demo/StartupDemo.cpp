@@ -65,7 +65,7 @@ int main(int argc, char **argv)
     window.show();
     Settle();
     {
-        StartupDialog dialog(&window, &window);
+        StartupDialog dialog(&window.JobHost(), &window);
         dialog.show();
         Settle();
         if (!dialog.grab().save(folder + QStringLiteral("/startup-en.png")))

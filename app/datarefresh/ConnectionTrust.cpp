@@ -1,4 +1,4 @@
-#include "app/mainwindow/DataRefreshTrust.h"
+#include "app/datarefresh/ConnectionTrust.h"
 
 #include "app/datasource/servers/ServerLinks.h"
 #include "app/shell/TextTable.h"

@@ -1,4 +1,4 @@
-#include "app/mainwindow/DataFilters.h"
+#include "app/datarefresh/DataFilters.h"
 
 #include "app/shell/RecordFilters.h"
 #include "engine/model/DataHolder.h"

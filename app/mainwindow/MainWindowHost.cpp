@@ -1,0 +1,53 @@
+#include "app/mainwindow/MainWindowHost.h"
+
+#include "app/export/ExportEngines.h"
+#include "app/mainwindow/MainWindow.h"
+
+namespace Quillmark5 {
+
+kvLabelPrinter5::LabelPrinter *MainWindowHost::Control() const { return window_.lbpMain(); }
+ExportHost MainWindowHost::ExportTarget() { return ExportHostOf(window_); }
+
+QString MainWindowHost::RenderBarcodeString(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group,
+                                            const std::shared_ptr<kvLabelPrinter5::RtfStringExs> &chunks,
+                                            int32_t positionCount)
+{
+    return window_.RenderBarcodeString(group, chunks, positionCount);
+}
+
+QVariant MainWindowHost::GetReferencePreview(int32_t reference,
+                                             const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group,
+                                             const QString &textSoFar)
+{
+    return window_.GetReferencePreview(reference, group, textSoFar);
+}
+
+QByteArray MainWindowHost::ShowClipartForm(QWidget *owner) { return window_.ShowClipartForm(owner); }
+
+bool MainWindowHost::LoadJob(QWidget *parent, const QString &openDirectory, bool saveInRecent)
+{
+    return window_.LoadJob(parent, openDirectory, saveInRecent);
+}
+
+void MainWindowHost::SetLabelNumber() { window_.SetLabelNumber(); }
+void MainWindowHost::UpdateLayoutInfo() { window_.UpdateLayoutInfo(); }
+void MainWindowHost::UnloadCachedEditForms() { window_.UnloadCachedEditForms(); }
+void MainWindowHost::LoadLanguage() { window_.LoadLanguage(); }
+
+MainWindowOptions &MainWindowHost::Options() { return window_.Options(); }
+int32_t MainWindowHost::IconToolSize() const { return window_.IconToolSize(); }
+int32_t MainWindowHost::ShowToolBox() const { return window_.ShowToolBox(); }
+void MainWindowHost::SetIconMainSize(int32_t size) { window_.SetIconMainSize(size); }
+void MainWindowHost::IconLoadMain() { window_.IconLoadMain(); }
+void MainWindowHost::SetIconToolSize(int32_t size) { window_.SetIconToolSize(size); }
+void MainWindowHost::IconLoadTool() { window_.IconLoadTool(); }
+void MainWindowHost::SetShowToolBox(int32_t placement) { window_.SetShowToolBox(placement); }
+void MainWindowHost::ToolbarResize() { window_.ToolbarResize(); }
+void MainWindowHost::FormResize() { window_.FormResize(); }
+
+IJobHost &MainWindow::JobHost() const
+{
+    return *host_;
+}
+
+} // namespace Quillmark5

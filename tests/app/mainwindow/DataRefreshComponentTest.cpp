@@ -1,0 +1,240 @@
+// The data refresh on its own, without a window: the groups of an engine
+// control that no window holds, stand-in hooks and progress view, and the
+// scripted message seam. The refresh makes no widget of its own.
+#include "app/datarefresh/DataRefresh.h"
+#include "app/support/ScriptedMessageSeam.h"
+#include "app/support/SettingsSandbox.h"
+#include "app/shell/MessageSeam.h"
+#include "app/shell/ProgramDialogSeam.h"
+#include "app/shell/TextTable.h"
+#include "engine/control/LabelPrinter.h"
+#include "engine/model/DataHolder.h"
+#include "engine/model/LabelGroup.h"
+#include "engine/model/LabelGroups.h"
+#include "platform/RecordSet.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace KV_UNITY_ID {
+
+using namespace Quillmark5;
+using namespace QuillmarkTest;
+using kvLabelPrinter5::LabelGroup;
+using kvLabelPrinter5::LabelGroups;
+
+namespace {
+
+// A progress view that records what it is shown.
+class RecordingProgress final : public IRefreshProgress {
+public:
+    explicit RecordingProgress(std::vector<int32_t> &records) : records_(records) {}
+    bool Cancel() const override { return false; }
+    void ShowProgress(int32_t recNum, int32_t) override { records_.push_back(recNum); }
+
+private:
+    std::vector<int32_t> &records_;
+};
+
+class DataRefreshComponentTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder_.isValid());
+        control_ = CreateLabelPrinter();
+        groups_ = control_->LabelGroups();
+        widgetsBefore_ = QApplication::allWidgets().size();
+    }
+
+    // A group linked to a text file of count records; the group keeps two
+    // stored records.
+    std::shared_ptr<LabelGroup> TextGroup(const QString &name, int count, int32_t repetitions = 1)
+    {
+        QByteArray text = "Name,Qty\n";
+        for (int i = 1; i <= count; ++i)
+            text += "Row" + QByteArray::number(i) + ',' + QByteArray::number(i) + '\n';
+        const QString path = folder_.filePath(name + QStringLiteral(".csv"));
+        SettingsSandbox::WriteBytes(path, text);
+        auto group = Linked(name, 6);
+        group->DataHolder()->SetFile(path);
+        group->DataHolder()->SetRepetitions(repetitions);
+        return group;
+    }
+
+    std::shared_ptr<LabelGroup> Linked(const QString &name, int32_t type)
+    {
+        auto group = groups_->Add(2);
+        group->SetName(name);
+        const auto holder = group->DataHolder();
+        holder->SetConnectionType(type);
+        holder->SetUseHeader(true);
+        holder->SetFieldDelimiter(QStringLiteral(","));
+        holder->SetAutoUpdate(true);
+        holder->SetSupportsUpdate(true);
+        auto rs = platform::RecordSet::Create();
+        rs->Fields().Append(QStringLiteral("Name"), platform::adVarWChar, 50);
+        rs->Open();
+        rs->AddNew({QStringLiteral("stored1")});
+        rs->AddNew({QStringLiteral("stored2")});
+        holder->SetRecordset(rs);
+        holder->SetCount(2);
+        return group;
+    }
+
+    // Hooks that record each call in calls_.
+    DataRefreshHooks Hooks()
+    {
+        DataRefreshHooks hooks;
+        hooks.groups = [this] { return control_->LabelGroups(); };
+        hooks.screenUpdate = [this](bool on) { calls_.push_back(on ? "screen on" : "screen off"); };
+        hooks.recordsRead = [this] { calls_.push_back("records read"); };
+        hooks.saveState = [this](const QString &description) {
+            calls_.push_back("undo step " + description.toStdString());
+        };
+        hooks.unlinkGroup = [this](const std::shared_ptr<LabelGroup> &) { calls_.push_back("unlink"); };
+        hooks.commandLinePrint = [this] { return printMode_; };
+        hooks.deferMessage = [this](const QString &message) { deferred_ = message; };
+        hooks.showProgress = [this](int32_t type) -> std::unique_ptr<IRefreshProgress> {
+            progressTypes_.push_back(type);
+            return std::make_unique<RecordingProgress>(progressRecords_);
+        };
+        hooks.askPassword = [this](const QString &) -> std::optional<QString> {
+            calls_.push_back("password asked");
+            return std::nullopt;
+        };
+        return hooks;
+    }
+
+    void ExpectNoWidgetMade() const { EXPECT_EQ(QApplication::allWidgets().size(), widgetsBefore_); }
+
+    SettingsSandbox sandbox_;
+    QTemporaryDir folder_;
+    std::shared_ptr<kvLabelPrinter5::LabelPrinter> control_;
+    std::shared_ptr<LabelGroups> groups_;
+    qsizetype widgetsBefore_ = 0;
+    MessageSeamScope messages_;
+    std::vector<std::string> calls_;
+    std::vector<int32_t> progressTypes_;
+    std::vector<int32_t> progressRecords_;
+    QString deferred_;
+    bool printMode_ = false;
+};
+
+} // namespace
+
+TEST_F(DataRefreshComponentTest, ReadsTheLinkedFileWithoutAWindowAndTellsTheViewInOrder)
+{
+    const auto group = TextGroup(QStringLiteral("Stock"), 3, 2);
+    DataRefresh refresh(Hooks());
+    QString errorText;
+    ASSERT_TRUE(refresh.UpdateDataSource(group, false, errorText)) << errorText.toStdString();
+
+    EXPECT_TRUE(errorText.isEmpty());
+    EXPECT_EQ(group->DataHolder()->Recordset()->RecordCount(), 3);
+    EXPECT_EQ(group->DataHolder()->Count(), 3);
+    EXPECT_EQ(group->Quantity(), 6); // records times repetitions
+    const std::vector<std::string> expected{"screen off", "records read",
+                                            "undo step " + GetText(110295).toStdString(), "screen on"};
+    EXPECT_EQ(calls_, expected);
+    EXPECT_EQ(progressTypes_, std::vector<int32_t>{6});
+    EXPECT_FALSE(progressRecords_.empty());
+    EXPECT_EQ(refresh.Progress(), nullptr); // the view goes with the read
+    EXPECT_TRUE(messages_.seam->shown.empty());
+    ExpectNoWidgetMade();
+}
+
+TEST_F(DataRefreshComponentTest, AFailedReadKeepsTheStoredRecordsAndTellsTheUserOnlyWhenAsked)
+{
+    const struct {
+        const char *what;
+        bool silent;
+        size_t messages;
+    } cases[] = {
+        {"the user's refresh", false, 1},
+        {"the job's own refresh", true, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        messages_.seam->shown.clear();
+        if (!c.silent)
+            messages_.seam->Answer(MrOk);
+        calls_.clear();
+        groups_->Clear();
+        const auto group = Linked(QStringLiteral("Gone"), 6);
+        group->DataHolder()->SetFile(folder_.filePath(QStringLiteral("missing.csv")));
+        DataRefresh refresh(Hooks());
+        QString errorText;
+        EXPECT_EQ(refresh.RefreshGroup(group, c.silent, errorText), DataRefresh::Outcome::Failed);
+        EXPECT_FALSE(errorText.isEmpty());
+        EXPECT_EQ(group->DataHolder()->Recordset()->RecordCount(), 2);
+        EXPECT_EQ(messages_.seam->shown.size(), c.messages);
+        // The screen comes back on after every read, and no undo step.
+        EXPECT_EQ(calls_, std::vector<std::string>{"screen on"});
+    }
+    ExpectNoWidgetMade();
+}
+
+TEST_F(DataRefreshComponentTest, TheCheckBeforeOpeningPrintingOrExportingReportsAsEachContextWants)
+{
+    const auto group = Linked(QStringLiteral("Gone"), 6);
+    group->DataHolder()->SetFile(folder_.filePath(QStringLiteral("missing.csv")));
+    const struct {
+        int32_t context;
+        bool printMode;
+        std::vector<int32_t> answers; // to the message boxes
+        bool goesOn;
+        size_t messages;
+        bool deferred;
+    } cases[] = {
+        {0, false, {MrOk}, true, 1, false},  // opening: told
+        {1, false, {}, true, 0, true},       // the command-line file: told once the window is up
+        {2, false, {MrNo}, false, 1, false}, // printing: the user stops it
+        {3, false, {MrYes}, true, 1, false}, // exporting: the user goes on
+        {2, true, {}, false, 0, false},      // print mode: nobody to ask
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "context " << c.context << (c.printMode ? " in print mode" : ""));
+        messages_.seam->shown.clear();
+        for (int32_t answer : c.answers)
+            messages_.seam->Answer(answer);
+        deferred_.clear();
+        printMode_ = c.printMode;
+        DataRefresh refresh(Hooks());
+        EXPECT_EQ(refresh.DataUpdateCheck(c.context), c.goesOn);
+        EXPECT_EQ(messages_.seam->shown.size(), c.messages);
+        EXPECT_EQ(!deferred_.isEmpty(), c.deferred);
+        if (c.printMode)
+            EXPECT_TRUE(refresh.PrintModeDataFailure().contains(QStringLiteral("\"Gone\"")))
+                << refresh.PrintModeDataFailure().toStdString();
+        else
+            EXPECT_TRUE(refresh.PrintModeDataFailure().isEmpty());
+    }
+    ExpectNoWidgetMade();
+}
+
+TEST_F(DataRefreshComponentTest, PrintModeNeverConnectsToAServerAnOpenedFileBrought)
+{
+    const auto group = Linked(QStringLiteral("Orders"), 13);
+    const auto holder = group->DataHolder();
+    holder->SetServer(QStringLiteral("db.example"));
+    holder->SetPort(QStringLiteral("3306"));
+    holder->SetDatabase(QStringLiteral("shop"));
+    holder->SetUserID(QStringLiteral("reader"));
+    holder->SetTable(QStringLiteral("orders"));
+    printMode_ = true;
+    DataRefresh refresh(Hooks());
+    refresh.NoteOpenedDataLinks(0);
+
+    EXPECT_FALSE(refresh.DataUpdateCheck(2));
+    EXPECT_TRUE(refresh.PrintModeDataFailure().contains(QStringLiteral("does not connect")))
+        << refresh.PrintModeDataFailure().toStdString();
+    EXPECT_TRUE(progressTypes_.empty()); // nothing was read
+    EXPECT_TRUE(messages_.seam->shown.empty());
+    EXPECT_EQ(holder->Recordset()->RecordCount(), 2);
+    ExpectNoWidgetMade();
+}
+
+} // namespace KV_UNITY_ID
