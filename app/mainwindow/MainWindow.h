@@ -9,9 +9,9 @@
 #include "app/mainwindow/MainWindowOptions.h"
 #include "app/mainwindow/MainWindowState.h"
 #include "app/menus/MenuControl.h"
+#include "app/menus/PopupDispatcher.h"
 #include "app/merge/LabelMerge.h"
 #include "app/printing/JobPrinting.h"
-#include "app/menus/PopupDispatcher.h"
 #include "platform/Event.h"
 
 #include <QMainWindow>
