@@ -5,7 +5,7 @@
 #include "app/export/ExportProgress.h"
 #include "app/export/JpegPdfWriter.h"
 #include "app/mainwindow/BusyPointer.h"
-#include "app/mainwindow/MainWindow.h"
+#include "app/merge/LabelMerge.h"
 #include "app/shell/FilesAndPaths.h"
 #include "app/shell/MessageBoxes.h"
 #include "app/shell/MessageSeam.h"
@@ -416,12 +416,12 @@ LabelLocation FirstDisplayedLocation(const LabelPrinter &control, const LabelGro
     return SheetWalkOf(control).LocationOf(FirstPositionOfGroup(control, group.Index()));
 }
 
-ExportHost ExportHostOf(MainWindow &window)
+ExportHost ExportHostOf(LabelPrinter *control, const QString &jobFile, LabelMerge &merge)
 {
     ExportHost host;
-    host.control = window.lbpMain();
-    host.jobFile = window.JobFile();
-    host.pageEnd = [&window] { window.ExportPageEnd(); };
+    host.control = control;
+    host.jobFile = jobFile;
+    host.pageEnd = [&merge] { merge.ExportPageEnd(); };
     return host;
 }
 

@@ -31,6 +31,7 @@ class LabelPrinter;
 namespace Quillmark5 {
 
 class IProgress;
+class LabelMerge;
 class MainWindow;
 
 // What the engines use of the main window.
@@ -39,6 +40,9 @@ struct ExportHost {
     QString jobFile;                                  // "" for a job never saved
     std::function<void()> pageEnd;                    // resets the per-page references
 };
+// The engine control, the job's file and the merge that builds the
+// content; the main window's (defined with the window).
+ExportHost ExportHostOf(kvLabelPrinter5::LabelPrinter *control, const QString &jobFile, LabelMerge &merge);
 ExportHost ExportHostOf(MainWindow &window);
 
 // One barcode element: one image, or one per label position of its group

@@ -51,13 +51,12 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowTitle(ProgramTitle());
     resize(960, 720);
 
-    ConnectRenderHandlers();
+    InstallMerge();
     CreateJobActions();
-    CreatePrintActions();
+    InstallPrinting();
     CreateMenus();
     InstallViewMenus();
     InstallToolPopups();
-    ConnectPreviewHandlers();
     ShowUpgradeInfo = RegisteredUpgradeNotice();
     SetRulerInchProvider([view = std::weak_ptr(lbpMain_)] { auto c = view.lock(); return c && c->RulersMode() == kvLabelPrinter5::kvRM_Inches; });
     ResizeElementsAfterLayout = LayoutResizeHook(lbpMain_);

@@ -10,9 +10,10 @@
 #include "app/mainwindow/GroupRecordsHistory.h"
 #include "app/mainwindow/MainWindowOptions.h"
 #include "app/mainwindow/MainWindowState.h"
-#include "app/mainwindow/PdfJobFile.h"
 #include "app/menus/MenuControl.h"
 #include "app/menus/PopupDispatcher.h"
+#include "app/merge/LabelMerge.h"
+#include "app/printing/JobPrinting.h"
 #include "platform/Event.h"
 
 #include <QMainWindow>
@@ -105,9 +106,12 @@ public:
     static void SafeSetFocus(QWidget *widget);
     void ShowAboutBox();
 
-    // Prints the whole job without a dialog, the caption as the document's
-    // name. On failure, failure says why in one line.
-    bool SendToPrinter(QString *failure = nullptr);
+    // The render-time merge and the printing of the job, on the label view.
+    LabelMerge &Merge() { return *merge_; }
+    JobPrinting &Printing() { return *printing_; }
+    // Printing().SendToPrinter: the whole job without a dialog, the caption
+    // as the document's name.
+    bool SendToPrinter(QString *failure = nullptr) { return printing_->SendToPrinter(failure); }
 
     // Closes the window 200 ms later, after the caller's handler returned.
     void Quit();
@@ -165,21 +169,14 @@ public:
     QAction *SaveAsAction() const { return actSaveAs_; }
     QAction *UndoAction() const { return actUndo_; }
     QAction *RedoAction() const { return actRedo_; }
-    // Printing
-    // The print command: the printer dialog first when showDialog is true
-    // (Cancel prints nothing), then the job; errors are shown.
-    void PrintJob(bool showDialog);
-    // The printer dialog of a LabelPrinterPrinterDialog kind. With the
-    // setting "UpdateLayout" on, the sheet takes the chosen paper (rows and
-    // columns, margins and gaps exchanged when the orientation changed); a
-    // changed sheet is one undo step and marks the job changed. True when
-    // the dialog was confirmed and applied.
-    bool ShowPrintDialog(int32_t dialogType);
+    // Printing: the print command and the printer dialog of Printing().
+    void PrintJob(bool showDialog) { printing_->PrintJob(showDialog); }
+    bool ShowPrintDialog(int32_t dialogType) { return printing_->ShowPrintDialog(dialogType); }
     // The print command (Ctrl+P), for menus and toolbars; its tool tip
     // names the printer.
     QAction *PrintAction() const { return actPrint_; }
     // The progress box of the running job; null between jobs.
-    PrintProgressBox *PrintProgress() const { return frmPrint_; }
+    PrintProgressBox *PrintProgress() const;
     // Scales the elements and page boxes from the old label and paper sizes
     // to the new ones after the printer dialog: new label width and height,
     // old label width and height, new paper width and height, old paper
@@ -204,30 +201,18 @@ public:
     std::function<void(const QString &topMenuKey, int32_t item)> TopMenuCommand;
     std::function<void(int32_t item)> FillTopMenu;
     std::function<QIcon(int32_t iconSet, int32_t code)> MenuItemIcon;
-    // Render-time merge and preview hooks
-    // The content of a barcode built from its chunks for a label of the
-    // group: plain text, references, counters (seeded with positionCount)
-    // and fields of the group's current record. The references take the
-    // label's page, column and row where the caller knows them (the
-    // renderer), else 0. Never throws; a failure gives "".
+    // Render-time merge: the editors' and the exporter's way to Merge().
     QString RenderBarcodeString(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group,
-                                const std::shared_ptr<kvLabelPrinter5::RtfStringExs> &chunks, int32_t positionCount,
-                                int32_t page = 0, int16_t column = 0, int16_t row = 0);
-    // The exporter's end of a page: the page's first and last label start
-    // again.
-    void ExportPageEnd();
-    // The value an editor shows for a reference chunk (a number, a text or a
-    // date; invalid for none): group is the edited element's group,
-    // textSoFar the preview text built from the chunks before it.
+                                const std::shared_ptr<kvLabelPrinter5::RtfStringExs> &chunks, int32_t positionCount)
+    {
+        return merge_->RenderBarcodeString(group, chunks, positionCount);
+    }
+    void ExportPageEnd() { merge_->ExportPageEnd(); }
     QVariant GetReferencePreview(int32_t reference, const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group,
-                                 const QString &textSoFar);
-    // Texts and page boxes left out of the print job under way because
-    // their content could not be built; ReportContentFailures tells the user
-    // once (in print mode one line on stderr) and starts the count again.
-    // The print job's end calls it; an exporter calls it after its last
-    // page.
-    int32_t ContentFailures() const { return contentFailures_; }
-    void ReportContentFailures();
+                                 const QString &textSoFar)
+    {
+        return merge_->GetReferencePreview(reference, group, textSoFar);
+    }
     // The tool palette's label-count boxes, told after each preview pass
     // which group to show (null: clear them). Unset while there is no tool
     // palette.
@@ -424,7 +409,7 @@ private:
     void RestoreFolders();
     void WriteMonitor();
     void UnloadWindow();
-    void ConnectRenderHandlers();
+    void InstallMerge();
 
     // Job files, undo and redo, recent files, drops
     void CreateJobActions();
@@ -452,21 +437,9 @@ private:
     int32_t saveJobFilterIndex_ = 0;
     std::vector<platform::Connection> dropHandlers_;
     // Printing
-    void CreatePrintActions();
+    void InstallPrinting();
     void UpdatePrintToolTip();
-    void OnPrintInit();
-    void OnPrintStart();
-    void OnPrintBeforePage(int32_t pageNum, int32_t sheetNum, int32_t totSheets, int32_t copyNum, int32_t totCopies,
-                           bool &cancel);
-    void OnPrintAbort();
-    void OnPrintSuccess();
-    void OnPrintTerminate();
     QAction *actPrint_ = nullptr;
-    PrintProgressBox *frmPrint_ = nullptr;
-    std::vector<platform::Connection> printHandlers_;
-    bool printCursor_ = false;
-    bool printAborted_ = false;
-    PdfJobFile pdfJobFile_;
     // Menus
     void CreateMenus();
     void MenuClick(int32_t item);
@@ -497,25 +470,6 @@ private:
     // counter and reference popups
     void InstallViewMenus();
     void InstallToolPopups();
-    // Render-time merge and preview hooks
-    void ConnectPreviewHandlers();
-    void RenderProcessPosition(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group, bool isVisible,
-                               int32_t page, int32_t positionCount);
-    void SetPageLabels(int32_t page, int32_t firstLabel);
-    // kind 0 text, 1 barcode, 2 page box.
-    QString BuildContent(int kind, const std::shared_ptr<kvLabelPrinter5::RtfStringExs> &chunks,
-                         const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group, int32_t page, int16_t column,
-                         int16_t row, int32_t positionCount);
-    QVariant ResolveReference(int32_t reference, int16_t column, int16_t row, int32_t positionCount, int32_t page,
-                              const QString &groupName, const QStringList &chunkTexts, int current);
-    // The value both resolvers share for the job-wide kinds; invalid for the
-    // kinds that depend on where they are resolved.
-    QVariant JobReference(int32_t reference) const;
-    QString Modulo10OfTrailingDigits(const QString &text) const;
-    void NoteContentFailure(int32_t process);
-    int32_t contentFailures_ = 0;
-    int32_t pageLabelsPage_ = 0;
-
     // Edit and Manage menus and the context menus of the label view
     // Which Manage items have a target: the group itself, its records, a
     // clicked label cell, a group to copy, a group in the buffer.
@@ -636,7 +590,9 @@ private:
     std::shared_ptr<kvLabelPrinter5::LabelPrinter> lbpMain_;
     MainWindowState state_;
     MainWindowOptions options_;
-    std::vector<platform::Connection> renderHandlers_;
+    // After the control: their event connections go before it.
+    std::unique_ptr<LabelMerge> merge_;
+    std::unique_ptr<JobPrinting> printing_;
     QTimer tmrQuit_;
     bool loaded_ = false;
     bool unloaded_ = false;

@@ -82,15 +82,10 @@ struct MainWindowState {
     bool ActivatedOnce = false;
 
     // Collected by the preview's events between redraws: the pixel frames of
-    // the selection as last drawn (back-buffer pixels), the page's rectangle,
-    // the computer and user names for the references, and the first and last
-    // label number drawn on the page being drawn (0 for none yet).
+    // the selection as last drawn (back-buffer pixels) and the page's
+    // rectangle.
     std::vector<QRect> FrameList;
     QRect PageRect;
-    QString CachedMachineName;
-    QString CachedUserName;
-    int32_t PageFirstLabel = 0;
-    int32_t PageLastLabel = 0;
 
     // Toolbar: the positions lock of the LOCK button; while it is on,
     // elements are not moved, resized or rotated with the mouse. Every run

@@ -4,7 +4,7 @@
 // 1 MiB, and the value itself when no object was recognised; nothing may be
 // read outside the value (the sanitizers watch) and no length from the
 // bytes may make it allocate more than the value holds.
-#include "app/mainwindow/OleObjectPicture.h"
+#include "app/merge/OleObjectPicture.h"
 
 #include <QByteArray>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // Pictures taken from data fields: the OLE-object reader over hostile bytes,
 // and graphics bound to binary and path fields, rendered by the engine.
-#include "app/mainwindow/DataBoundPicture.h"
+#include "app/merge/DataBoundPicture.h"
 #include "app/mainwindow/MergeFixture.h"
 #include "app/mainwindow/OleObjectBytes.h"
-#include "app/mainwindow/OleObjectPicture.h"
+#include "app/merge/OleObjectPicture.h"
 #include "engine/print/PrintTestSupport.h"
 
 #include <QFile>

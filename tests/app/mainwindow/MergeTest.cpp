@@ -169,7 +169,7 @@ TEST_F(MergeTest, FirstAndLastLabelOfThePage)
 
     // A label drawn alone gives its page's labels too.
     ClearAnswers();
-    window_->ExportPageEnd();
+    window_->Merge().ExportPageEnd();
     ASSERT_TRUE(second->GetPicture(2, 3, 1, 96));
     const auto alone = TextsOf(QStringLiteral("t2"), texts_);
     ASSERT_EQ(alone.size(), 1u);
@@ -184,8 +184,8 @@ TEST_F(MergeTest, FirstAndLastLabelOfThePage)
     for (const Answer &a : boxes_)
         EXPECT_EQ(a.text, QStringLiteral("6-11/0")) << a.element.toStdString();
     // The preview pass ends with the page's labels started again.
-    EXPECT_EQ(window_->State().PageFirstLabel, 0);
-    EXPECT_EQ(window_->State().PageLastLabel, 0);
+    EXPECT_EQ(window_->Merge().PageFirstLabel(), 0);
+    EXPECT_EQ(window_->Merge().PageLastLabel(), 0);
 }
 
 // Number and date fields through their chunk's pattern, as the platform's
@@ -260,11 +260,11 @@ TEST_F(MergeTest, CheckDigitOfTheTextBefore)
         EXPECT_EQ(TextsOf(QStringLiteral("t%1").arg(i++), texts_)[1], k.expected) << i;
     EXPECT_EQ(TextsOf(QStringLiteral("code"), codes_)[1], QStringLiteral("12348"));
     // The barcode editor's and the exporter's way in.
-    EXPECT_EQ(window_->RenderBarcodeString(group, barcode->RtfExs(), 7), QStringLiteral("12348"));
-    EXPECT_EQ(window_->RenderBarcodeString(group, nullptr, 7), QString());
-    EXPECT_EQ(window_->GetReferencePreview(kvmt_Modulo10Checksum, group, QStringLiteral("1234")).toString(),
+    EXPECT_EQ(window_->Merge().RenderBarcodeString(group, barcode->RtfExs(), 7), QStringLiteral("12348"));
+    EXPECT_EQ(window_->Merge().RenderBarcodeString(group, nullptr, 7), QString());
+    EXPECT_EQ(window_->Merge().GetReferencePreview(kvmt_Modulo10Checksum, group, QStringLiteral("1234")).toString(),
               QStringLiteral("8"));
-    EXPECT_EQ(window_->GetReferencePreview(kvmt_Modulo10Checksum, group, QStringLiteral("12a")).toString(), QString());
+    EXPECT_EQ(window_->Merge().GetReferencePreview(kvmt_Modulo10Checksum, group, QStringLiteral("12a")).toString(), QString());
 }
 
 // References inside a barcode merge as in a text: the label number of the
@@ -307,7 +307,7 @@ TEST_F(MergeTest, ReferencesInABarcode)
     EXPECT_EQ(read.text, QStringLiteral("QUILL-17"));
 
     // The barcode editor's and the exporter's way in: the position given.
-    EXPECT_EQ(window_->RenderBarcodeString(group, barcode->RtfExs(), 5), QStringLiteral("QUILL-5"));
+    EXPECT_EQ(window_->Merge().RenderBarcodeString(group, barcode->RtfExs(), 5), QStringLiteral("QUILL-5"));
 }
 
 // The job's references: file name and title (the file's name, also for a
@@ -334,14 +334,14 @@ TEST_F(MergeTest, JobReferencesInTextsPageBoxesAndEditors)
     EXPECT_EQ(boxes_[0].text, QStringLiteral("address.lpa||00|211"));
 
     window_->State().JobFile.clear();
-    EXPECT_EQ(window_->GetReferencePreview(kvmt_FileTitle, group, {}).toString(), QString());
-    EXPECT_EQ(window_->GetReferencePreview(kvmt_FileName, group, {}).toString(), QString());
-    EXPECT_EQ(window_->GetReferencePreview(kvmt_GroupName, group, {}).toString(), QStringLiteral("Parcels"));
-    EXPECT_EQ(window_->GetReferencePreview(kvmt_Column, group, {}).toInt(), c_->FirstAvailableCol());
-    EXPECT_EQ(window_->GetReferencePreview(kvmt_Row, group, {}).toInt(), c_->FirstAvailableRow());
-    EXPECT_EQ(window_->GetReferencePreview(kvmt_CurrentDateTime, group, {}).typeId(), QMetaType::QDateTime);
+    EXPECT_EQ(window_->Merge().GetReferencePreview(kvmt_FileTitle, group, {}).toString(), QString());
+    EXPECT_EQ(window_->Merge().GetReferencePreview(kvmt_FileName, group, {}).toString(), QString());
+    EXPECT_EQ(window_->Merge().GetReferencePreview(kvmt_GroupName, group, {}).toString(), QStringLiteral("Parcels"));
+    EXPECT_EQ(window_->Merge().GetReferencePreview(kvmt_Column, group, {}).toInt(), c_->FirstAvailableCol());
+    EXPECT_EQ(window_->Merge().GetReferencePreview(kvmt_Row, group, {}).toInt(), c_->FirstAvailableRow());
+    EXPECT_EQ(window_->Merge().GetReferencePreview(kvmt_CurrentDateTime, group, {}).typeId(), QMetaType::QDateTime);
     // Before the first preview pass the names are empty.
-    EXPECT_EQ(window_->GetReferencePreview(kvmt_UserName, group, {}).toString(), QString());
+    EXPECT_EQ(window_->Merge().GetReferencePreview(kvmt_UserName, group, {}).toString(), QString());
 }
 
 // A text whose content cannot be built (its group's record set is closed)
@@ -363,10 +363,10 @@ TEST_F(MergeTest, ContentThatCannotBeBuiltIsReportedOnceAfterThePrint)
         EXPECT_TRUE(a.cancel);
     ASSERT_EQ(messages_->shown.size(), 1u);
     EXPECT_TRUE(messages_->shown[0].text.startsWith(QLatin1String("3 "))) << messages_->shown[0].text.toStdString();
-    EXPECT_EQ(window_->ContentFailures(), 0);
+    EXPECT_EQ(window_->Merge().ContentFailures(), 0);
 
     PreviewPage(1);
-    EXPECT_EQ(window_->ContentFailures(), 0);
+    EXPECT_EQ(window_->Merge().ContentFailures(), 0);
     EXPECT_EQ(messages_->shown.size(), 1u);
 
     window_->SetCommandLinePrint(true);

@@ -73,10 +73,10 @@ TEST_F(PreviewHooksTest, NamesServeTheNextPassAndThePageStartsAgain)
     Redraw();
     EXPECT_EQ(window_->State().PageRect, page);
     EXPECT_FALSE(page.isEmpty());
-    EXPECT_EQ(window_->State().CachedMachineName, Quillmark5::ComputerName());
-    EXPECT_EQ(window_->State().CachedUserName, Quillmark5::CurrentUserName());
-    EXPECT_EQ(window_->State().PageFirstLabel, 0);
-    EXPECT_EQ(window_->State().PageLastLabel, 0);
+    EXPECT_EQ(window_->Merge().CachedMachineName(), Quillmark5::ComputerName());
+    EXPECT_EQ(window_->Merge().CachedUserName(), Quillmark5::CurrentUserName());
+    EXPECT_EQ(window_->Merge().PageFirstLabel(), 0);
+    EXPECT_EQ(window_->Merge().PageLastLabel(), 0);
 
     Redraw();
     EXPECT_EQ(TextsOf(QStringLiteral("names"), texts_)[2],

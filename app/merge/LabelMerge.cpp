@@ -1,19 +1,21 @@
-// The render-time merge: the engine never reads a data source. While it
-// draws a sheet (preview, printer, export) it asks the main window for the
-// record behind every label position and for the content of every text,
-// barcode and page box; the answers are built here from the elements' chunks
-// (plain text, references, counters and data fields of the current record).
-#include "app/mainwindow/DataBoundPicture.h"
-#include "app/mainwindow/MainWindow.h"
-#include "app/shell/TextTable.h"
+// The render-time merge: record of each label position, content of texts,
+// barcodes and page boxes, references, check digits, data-bound pictures and
+// what the preview passes tell.
+#include "app/merge/LabelMerge.h"
+
+#include "app/merge/DataBoundPicture.h"
+#include "app/shell/FilesAndPaths.h"
 #include "app/shell/MessageSeam.h"
+#include "app/shell/TextTable.h"
 
 #include "engine/barcode/Barcode.h"
+#include "engine/control/Helper.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/control/SharedProcedures.h"
 #include "engine/model/Graphic.h"
 #include "engine/model/LabelGroup.h"
 #include "engine/model/LabelGroups.h"
+#include "engine/model/ModelTypes.h"
 #include "engine/model/PageBox.h"
 #include "engine/model/RtfStringExs.h"
 #include "engine/model/Text.h"
@@ -21,6 +23,8 @@
 #include "platform/RecordSet.h"
 #include "platform/VbFormat.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -96,29 +100,48 @@ int64_t FirstLabelOfPage(LabelPrinter &c, int32_t page)
     return int64_t(page - 1) * c.LabelCols() * c.LabelRows() - SkippedPositions(c) + 1;
 }
 
+// A rectangle from its four edges as the engine gives them: right() and
+// bottom() answer the values passed.
+QRect FromEdges(int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    QRect r;
+    r.setCoords(left, top, right, bottom);
+    return r;
+}
+
+
 } // namespace
 
-void MainWindow::ConnectRenderHandlers()
+LabelMerge::LabelMerge(std::shared_ptr<LabelPrinter> control)
+    : control_(std::move(control))
 {
-    renderHandlers_.push_back(lbpMain_->RenderProcessPosition.Connect(
+    ConnectRenderHandlers();
+    ConnectPreviewHandlers();
+}
+
+LabelMerge::~LabelMerge() = default;
+
+void LabelMerge::ConnectRenderHandlers()
+{
+    handlers_.push_back(control_->RenderProcessPosition.Connect(
         [this](const std::shared_ptr<LabelGroup> &group, bool isVisible, int32_t page, int16_t, int16_t,
                int32_t positionCount, LabelPrinterRenderingProcess) {
             RenderProcessPosition(group, isVisible, page, positionCount);
         }));
-    renderHandlers_.push_back(lbpMain_->RenderBeforeText.Connect(
+    handlers_.push_back(control_->RenderBeforeText.Connect(
         [this](const std::shared_ptr<Text> &text, int32_t page, int16_t column, int16_t row, int32_t positionCount,
                LabelPrinterRenderingProcess process, QString &renderText, bool &cancel) {
             try {
                 const auto chunks = text->RtfExs();
                 if (!chunks || chunks->Count() == 0)
                     return;
-                renderText = BuildContent(0, chunks, text->Parent(), page, column, row, positionCount);
+                renderText = BuildContent(ContentKind::Text, chunks, text->Parent(), page, column, row, positionCount);
             } catch (...) {
                 cancel = true;
                 NoteContentFailure(process);
             }
         }));
-    renderHandlers_.push_back(lbpMain_->RenderBeforeBarcode.Connect(
+    handlers_.push_back(control_->RenderBeforeBarcode.Connect(
         [this](const std::shared_ptr<Barcode> &barcode, int32_t page, int16_t column, int16_t row,
                int32_t positionCount, LabelPrinterRenderingProcess, QString &renderCode, bool &cancel) {
             try {
@@ -128,41 +151,44 @@ void MainWindow::ConnectRenderHandlers()
                 cancel = true;
             }
         }));
-    renderHandlers_.push_back(lbpMain_->RenderBeforePageBox.Connect(
+    handlers_.push_back(control_->RenderBeforePageBox.Connect(
         [this](const std::shared_ptr<PageBox> &box, int32_t page, int32_t, int32_t,
                LabelPrinterRenderingProcess process, QString &renderText, bool &cancel) {
             try {
                 // A page box drawn below the labels comes before the page's
                 // first label: the page's labels follow from the sheet.
-                if (state_.PageFirstLabel == 0 || pageLabelsPage_ != page) {
-                    const int64_t first = FirstLabelOfPage(*lbpMain_, page);
-                    if (first >= 1 && first <= TotalQuantity(*lbpMain_))
+                if (pageFirstLabel_ == 0 || pageLabelsPage_ != page) {
+                    const int64_t first = FirstLabelOfPage(*control_, page);
+                    if (first >= 1 && first <= TotalQuantity(*control_))
                         SetPageLabels(page, static_cast<int32_t>(first));
                 }
                 const auto chunks = box->RtfExs();
                 if (!chunks || chunks->Count() == 0)
                     return;
-                renderText = BuildContent(2, chunks, nullptr, page, 0, 0, 0);
+                renderText = BuildContent(ContentKind::PageBox, chunks, nullptr, page, 0, 0, 0);
             } catch (...) {
                 cancel = true;
                 NoteContentFailure(process);
             }
         }));
-    renderHandlers_.push_back(lbpMain_->RenderBeforeGraphic.Connect(
+    handlers_.push_back(control_->RenderBeforeGraphic.Connect(
         [](const std::shared_ptr<Graphic> &graphic, int32_t, int16_t, int16_t, int32_t, LabelPrinterRenderingProcess,
            bool &cancel) { LoadDataBoundPicture(graphic, cancel); }));
     // The job's end: one report of what was left out.
-    renderHandlers_.push_back(
-        lbpMain_->PrintTerminate.Connect([this](int32_t, int16_t, int32_t) { ReportContentFailures(); }));
+    handlers_.push_back(
+        control_->PrintTerminate.Connect([this](int32_t, int16_t, int32_t) { ReportContentFailures(); }));
+    // Each printed sheet finds its own labels.
+    handlers_.push_back(control_->PrintBeforePage.Connect(
+        [this](int32_t, int32_t, int32_t, int32_t, int16_t, int16_t, bool &) { ExportPageEnd(); }));
 }
 
-void MainWindow::RenderProcessPosition(const std::shared_ptr<LabelGroup> &group, bool isVisible, int32_t page,
+void LabelMerge::RenderProcessPosition(const std::shared_ptr<LabelGroup> &group, bool isVisible, int32_t page,
                                        int32_t positionCount)
 {
     if (!isVisible || !group)
         return;
     try {
-        LabelPrinter &c = *lbpMain_;
+        LabelPrinter &c = *control_;
         // Place of the position inside its group (0-based).
         int64_t before = 0;
         for (const auto &g : c.LabelGroupList()) {
@@ -175,7 +201,7 @@ void MainWindow::RenderProcessPosition(const std::shared_ptr<LabelGroup> &group,
 
         // The page's labels, from the sheet: a label drawn alone (a label's
         // picture) or first on a scrolled preview still gives the page's.
-        if (state_.PageFirstLabel == 0 || pageLabelsPage_ != page) {
+        if (pageFirstLabel_ == 0 || pageLabelsPage_ != page) {
             const int64_t first = FirstLabelOfPage(c, page);
             SetPageLabels(page, first >= 1 && first <= positionCount ? static_cast<int32_t>(first) : positionCount);
         }
@@ -212,24 +238,24 @@ void MainWindow::RenderProcessPosition(const std::shared_ptr<LabelGroup> &group,
     }
 }
 
-void MainWindow::SetPageLabels(int32_t page, int32_t firstLabel)
+void LabelMerge::SetPageLabels(int32_t page, int32_t firstLabel)
 {
-    LabelPrinter &c = *lbpMain_;
+    LabelPrinter &c = *control_;
     pageLabelsPage_ = page;
-    state_.PageFirstLabel = firstLabel;
+    pageFirstLabel_ = firstLabel;
     const int64_t skipped = page == 1 ? SkippedPositions(c) : 0;
     int64_t last = int64_t(firstLabel) + int64_t(c.LabelCols()) * c.LabelRows() - skipped - 1;
     last = std::min(last, TotalQuantity(c));
-    state_.PageLastLabel = static_cast<int32_t>(std::clamp<int64_t>(last, 0, INT32_MAX));
+    pageLastLabel_ = static_cast<int32_t>(std::clamp<int64_t>(last, 0, INT32_MAX));
 }
 
-QString MainWindow::BuildContent(int kind, const std::shared_ptr<RtfStringExs> &chunks,
+QString LabelMerge::BuildContent(ContentKind kind, const std::shared_ptr<RtfStringExs> &chunks,
                                  const std::shared_ptr<LabelGroup> &group, int32_t page, int16_t column, int16_t row,
                                  int32_t positionCount)
 {
     if (!chunks)
         return QString();
-    const QString groupName = kind != 2 && group ? group->Name() : QString();
+    const QString groupName = kind != ContentKind::PageBox && group ? group->Name() : QString();
     QStringList texts;
     texts.reserve(chunks->Count());
     for (int i = 0; i < chunks->Count(); ++i)
@@ -247,11 +273,11 @@ QString MainWindow::BuildContent(int kind, const std::shared_ptr<RtfStringExs> &
                 chunk->Format());
             break;
         case kvest_Counter:
-            if (kind != 2)
+            if (kind != ContentKind::PageBox)
                 out = chunk->GetCounter(positionCount);
             break;
         case kvest_Field:
-            if (kind != 2)
+            if (kind != ContentKind::PageBox)
                 out = FieldText(group, chunk->Field(), chunk->Format());
             break;
         }
@@ -260,42 +286,196 @@ QString MainWindow::BuildContent(int kind, const std::shared_ptr<RtfStringExs> &
     return texts.join(QString());
 }
 
-QString MainWindow::RenderBarcodeString(const std::shared_ptr<LabelGroup> &group,
+QString LabelMerge::RenderBarcodeString(const std::shared_ptr<LabelGroup> &group,
                                         const std::shared_ptr<RtfStringExs> &chunks, int32_t positionCount,
                                         int32_t page, int16_t column, int16_t row)
 {
     try {
         if (!chunks || chunks->Count() == 0)
             return QString();
-        return BuildContent(1, chunks, group, page, column, row, positionCount);
+        return BuildContent(ContentKind::Barcode, chunks, group, page, column, row, positionCount);
     } catch (...) {
         return QString();
     }
 }
 
-void MainWindow::ExportPageEnd()
+void LabelMerge::ExportPageEnd()
 {
-    state_.PageFirstLabel = 0;
-    state_.PageLastLabel = 0;
+    pageFirstLabel_ = 0;
+    pageLastLabel_ = 0;
 }
 
-void MainWindow::NoteContentFailure(int32_t process)
+void LabelMerge::NoteContentFailure(int32_t process)
 {
     if (process == kvRP_Print)
         ++contentFailures_;
 }
 
-void MainWindow::ReportContentFailures()
+void LabelMerge::ReportContentFailures()
 {
     const int32_t failures = contentFailures_;
     contentFailures_ = 0;
     if (failures == 0)
         return;
     const QString text = GetText(110990).arg(failures);
-    if (state_.CommandLinePrint)
+    if (InPrintMode())
         std::fprintf(stderr, "%s\n", qPrintable(text));
+    else if (Message)
+        Message(text, MbIconExclamation);
     else
-        ShowMessage(text, MbIconExclamation, this);
+        ShowMessage(text, MbIconExclamation);
+}
+
+
+
+QVariant LabelMerge::JobReference(int32_t reference) const
+{
+    const LabelPrinter &c = *control_;
+    const QString jobFile = JobFile ? JobFile() : QString();
+    switch (reference) {
+    case kvmt_TotalPages:
+        return QVariant(c.PageCount());
+    case kvmt_FirstLabelOnPage:
+        return QVariant(pageFirstLabel_);
+    case kvmt_LastLabelOnPage:
+        return QVariant(pageLastLabel_);
+    case kvmt_TotalLabels:
+        return QVariant(static_cast<int32_t>(std::clamp<int64_t>(c.TotalLabels(), 0, INT32_MAX)));
+    case kvmt_FileName:
+        return QVariant(jobFile);
+    case kvmt_FileTitle:
+        // The file's name without its folder; empty for a new job.
+        return QVariant(jobFile.isEmpty() ? QString() : QFileInfo(jobFile).fileName());
+    case kvmt_LayoutBrand:
+        return QVariant(c.LayoutBrand());
+    case kvmt_LayoutInfo:
+        return QVariant(c.LayoutInfo());
+    case kvmt_LayoutName:
+        return QVariant(c.LayoutName());
+    case kvmt_CurrentDateTime:
+        return QVariant(QDateTime::currentDateTime());
+    case kvmt_MachineName:
+        return QVariant(machineName_);
+    case kvmt_UserName:
+        return QVariant(userName_);
+    default:
+        return QVariant();
+    }
+}
+
+QVariant LabelMerge::ResolveReference(int32_t reference, int16_t column, int16_t row, int32_t positionCount,
+                                      int32_t page, const QString &groupName, const QStringList &chunkTexts,
+                                      int current)
+{
+    try {
+        switch (reference) {
+        case kvmt_CurrentPage:
+            return QVariant(page);
+        case kvmt_Column:
+            return QVariant(int(column));
+        case kvmt_Row:
+            return QVariant(int(row));
+        case kvmt_LabelNumber:
+            return QVariant(positionCount);
+        case kvmt_GroupName:
+            return QVariant(groupName);
+        case kvmt_Modulo10Checksum:
+            // The chunks after this one are still empty: the joined list is
+            // the text before it.
+            if (current <= 0)
+                return QVariant();
+            return QVariant(Modulo10OfTrailingDigits(chunkTexts.join(QString())));
+        default:
+            return JobReference(reference);
+        }
+    } catch (...) {
+        return QVariant();
+    }
+}
+
+QVariant LabelMerge::GetReferencePreview(int32_t reference, const std::shared_ptr<LabelGroup> &group,
+                                         const QString &textSoFar)
+{
+    try {
+        const LabelPrinter &c = *control_;
+        switch (reference) {
+        case kvmt_CurrentPage:
+            return QVariant(c.Page());
+        case kvmt_Column:
+            return QVariant(int(c.FirstAvailableCol()));
+        case kvmt_Row:
+            return QVariant(int(c.FirstAvailableRow()));
+        case kvmt_LabelNumber:
+            return QVariant(pageFirstLabel_);
+        case kvmt_GroupName:
+            return group ? QVariant(group->Name()) : QVariant();
+        case kvmt_Modulo10Checksum:
+            return QVariant(Modulo10OfTrailingDigits(textSoFar));
+        default:
+            return JobReference(reference);
+        }
+    } catch (...) {
+        return QVariant();
+    }
+}
+
+QString LabelMerge::Modulo10OfTrailingDigits(const QString &text) const
+{
+    qsizetype start = text.size();
+    while (start > 0) {
+        const QChar ch = text.at(start - 1);
+        if (ch.unicode() < u'0' || ch.unicode() > u'9')
+            break;
+        --start;
+    }
+    if (start == text.size())
+        return QString();
+    try {
+        return control_->Helper()->GetModulo10CheckDigit(text.mid(start));
+    } catch (...) {
+        return QString();
+    }
+}
+
+void LabelMerge::ConnectPreviewHandlers()
+{
+    handlers_.push_back(control_->PreviewBeforeDraw.Connect(
+        [this](QPainter *, int32_t, int32_t, int32_t, int32_t) {
+            if (FramesCleared)
+                FramesCleared();
+        }));
+    handlers_.push_back(control_->PreviewRenderElementSelection.Connect(
+        [this](const std::shared_ptr<IMoveable> &, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+            if (SelectionFrame)
+                SelectionFrame(FromEdges(left, top, right, bottom));
+        }));
+    handlers_.push_back(control_->PreviewBeforeRender.Connect(
+        [this](QPainter *, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+            if (PageDrawn)
+                PageDrawn(FromEdges(left, top, right, bottom));
+            // Taken after the page was drawn: they serve the next pass.
+            machineName_ = ComputerName();
+            userName_ = CurrentUserName();
+            pageFirstLabel_ = 0;
+            pageLastLabel_ = 0;
+        }));
+    handlers_.push_back(
+        control_->PreviewRenderComplete.Connect([this](int32_t &firstGroup, int32_t &, int32_t &selectedGroup) {
+            if (!GroupShown || InPrintMode())
+                return;
+            try {
+                const auto groups = control_->LabelGroups();
+                std::shared_ptr<LabelGroup> group;
+                if (selectedGroup != 0)
+                    group = groups->Item(selectedGroup);
+                else if (firstGroup != 0)
+                    group = groups->Item(firstGroup);
+                if (!group && groups->Count() == 1)
+                    group = groups->Item(1);
+                GroupShown(group);
+            } catch (...) {
+            }
+        }));
 }
 
 } // namespace Quillmark5

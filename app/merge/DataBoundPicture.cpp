@@ -1,6 +1,6 @@
-#include "app/mainwindow/DataBoundPicture.h"
+#include "app/merge/DataBoundPicture.h"
 
-#include "app/mainwindow/OleObjectPicture.h"
+#include "app/merge/OleObjectPicture.h"
 #include "app/shell/FilesAndPaths.h"
 #include "engine/model/DataHolder.h"
 #include "engine/model/Graphic.h"

@@ -1,4 +1,4 @@
-#include "app/mainwindow/OleObjectPicture.h"
+#include "app/merge/OleObjectPicture.h"
 
 namespace Quillmark5 {
 

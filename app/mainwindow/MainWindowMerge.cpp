@@ -1,0 +1,32 @@
+// The window's side of the render-time merge: the job's file and print mode
+// for the merge, the preview's frames and page for the mouse, the tool
+// palette's group, and the exporter's way to the merge.
+#include "app/mainwindow/MainWindow.h"
+
+#include "app/export/ExportEngines.h"
+#include "app/shell/MessageSeam.h"
+
+namespace Quillmark5 {
+
+void MainWindow::InstallMerge()
+{
+    merge_ = std::make_unique<LabelMerge>(lbpMain_);
+    LabelMerge &m = *merge_;
+    m.JobFile = [this] { return state_.JobFile; };
+    m.PrintMode = [this] { return state_.CommandLinePrint; };
+    m.Message = [this](const QString &text, int32_t style) { ShowMessage(text, style, this); };
+    m.FramesCleared = [this] { state_.FrameList.clear(); };
+    m.SelectionFrame = [this](const QRect &frame) { state_.FrameList.push_back(frame); };
+    m.PageDrawn = [this](const QRect &page) { state_.PageRect = page; };
+    m.GroupShown = [this](const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group) {
+        if (UpdateToolBoxCount)
+            UpdateToolBoxCount(group);
+    };
+}
+
+ExportHost ExportHostOf(MainWindow &window)
+{
+    return ExportHostOf(window.lbpMain(), window.JobFile(), window.Merge());
+}
+
+} // namespace Quillmark5

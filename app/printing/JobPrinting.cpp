@@ -1,0 +1,318 @@
+#include "app/printing/JobPrinting.h"
+
+#include "app/shell/MessageSeam.h"
+#include "app/shell/SettingsStore.h"
+#include "app/shell/TextTable.h"
+#include "engine/control/LabelPrinter.h"
+#include "engine/control/SheetLayout.h"
+#include "engine/model/Barcodes.h"
+#include "engine/model/LabelGroup.h"
+#include "engine/model/RtfStringEx.h"
+#include "engine/model/RtfStringExs.h"
+#include "engine/model/Texts.h"
+#include "engine/print/PrintSettings.h"
+#include "platform/ComError.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace Quillmark5 {
+
+using namespace kvLabelPrinter5;
+
+namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+// An engine error number as the message shows it: upper-case hexadecimal,
+// a negative number as its 32-bit two's complement.
+QString HexNumber(int32_t number)
+{
+    return QString::number(static_cast<uint32_t>(number), 16).toUpper();
+}
+
+// The counters of one element that continue after a good job: each takes
+// the last seed it rendered as its new offset. True when one changed.
+bool ContinueCounters(const ElementCollection &elements)
+{
+    bool advanced = false;
+    for (const auto &element : elements) {
+        const auto *owner = dynamic_cast<const IRtfExObject *>(element.item.get());
+        if (!owner)
+            continue;
+        const std::shared_ptr<RtfStringExs> chunks = owner->RtfExs();
+        if (!chunks)
+            continue;
+        for (const std::shared_ptr<RtfStringEx> &chunk : *chunks) {
+            if (chunk->ExStringType() != kvest_Counter || !chunk->CounterUpdateAfterPrint())
+                continue;
+            chunk->SetCounterSeedOffset(chunk->CounterLastRenderedSeed());
+            advanced = true;
+        }
+    }
+    return advanced;
+}
+
+// The busy pointer needs a GUI application; a console run has none.
+bool HasGuiApplication()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
+} // namespace
+
+JobPrinting::JobPrinting(std::shared_ptr<LabelPrinter> control)
+    : control_(std::move(control))
+{
+    LabelPrinter &c = *control_;
+    handlers_.push_back(c.PrintInit.Connect([this](int32_t, int16_t, bool &) { OnPrintInit(); }));
+    handlers_.push_back(c.PrintStart.Connect([this](int32_t, int16_t, bool &) { OnPrintStart(); }));
+    handlers_.push_back(c.PrintBeforePage.Connect(
+        [this](int32_t pageNum, int32_t, int32_t sheetNum, int32_t totSheets, int16_t copyNum, int16_t totCopies,
+               bool &cancel) { OnPrintBeforePage(pageNum, sheetNum, totSheets, copyNum, totCopies, cancel); }));
+    handlers_.push_back(c.PrintAbort.Connect([this](int32_t, int16_t) { OnPrintAbort(); }));
+    handlers_.push_back(c.PrintSuccess.Connect([this](int32_t, int16_t) { OnPrintSuccess(); }));
+    handlers_.push_back(c.PrintTerminate.Connect([this](int32_t, int16_t, int32_t) { OnPrintTerminate(); }));
+}
+
+JobPrinting::~JobPrinting()
+{
+    handlers_.clear();
+    if (busyPointer_ && HasGuiApplication())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void JobPrinting::Tell(const QString &text, int32_t style) const
+{
+    if (Message)
+        Message(text, style);
+    else
+        ShowMessage(text, style);
+}
+
+void JobPrinting::NotifyPrinterChanged() const
+{
+    if (PrinterChanged)
+        PrinterChanged();
+}
+
+void JobPrinting::PrintJob(bool showDialog)
+{
+    // The owner is locked while a job runs; a command that still gets
+    // through (a key queued before) must not start a second job inside it.
+    if (running_)
+        return;
+    try {
+        if (showDialog && !ShowPrintDialog(kvPD_Standard))
+            return;
+        SendToPrinter();
+    } catch (const platform::ComError &e) {
+        Tell(e.Description(), MbIconStop);
+    }
+    NotifyPrinterChanged();
+}
+
+bool JobPrinting::SendToPrinter(QString *failure)
+{
+    QString why;
+    bool printed = false;
+    aborted_ = false;
+    try {
+        if (DataUpdateCheck && !DataUpdateCheck()) {
+            why = QStringLiteral("the data sources could not be read");
+        } else {
+            // The file a dialog just showed, else a fresh one named after
+            // the job.
+            if (pdfJobFile_.Fixed().isEmpty())
+                pdfJobFile_.Prepare(*control_->PrintSettings(), JobName(), false);
+            printed = control_->PrintLabels();
+            if (!printed)
+                why = aborted_ ? QStringLiteral("the print job was cancelled")
+                               : QStringLiteral("there was nothing to print");
+        }
+    } catch (const platform::ComError &e) {
+        printed = false;
+        why = e.Description().isEmpty() ? QStringLiteral("error %1").arg(HexNumber(e.Number())) : e.Description();
+        // In print mode there is nobody to answer a box: the caller reports
+        // the failure.
+        if (!InPrintMode())
+            Tell(GetText(110278) + kLineBreak + kLineBreak + e.Description() + kLineBreak + GetText(110279) +
+                     HexNumber(e.Number()),
+                 MbIconStop);
+    }
+    try {
+        pdfJobFile_.Release(*control_->PrintSettings());
+    } catch (const platform::ComError &) {
+    }
+    if (failure)
+        *failure = why;
+    return printed;
+}
+
+bool JobPrinting::ShowPrintDialog(int32_t dialogType)
+{
+    LabelPrinter &c = *control_;
+    const bool updateLayout = ReadSetting(QStringLiteral("UpdateLayout"), true).toBool();
+    const SheetLayout before = c.Sheet();
+    bool confirmed = false;
+    bool failed = false;
+    QString error;
+    try {
+        const float oldLabelWidth = c.LabelWidth();
+        const float oldLabelHeight = c.LabelHeight();
+        const float oldPaperWidth = c.PaperWidth();
+        const float oldPaperHeight = c.PaperHeight();
+        const int32_t oldOrientation = c.PaperOrientation();
+        PrintSettings &ps = *c.PrintSettings();
+        // The dialog shows the PDF printer's file of the job that follows.
+        pdfJobFile_.Prepare(ps, JobName(), true);
+        if (!PrinterDialog || !PrinterDialog(ps, dialogType)) {
+            pdfJobFile_.Release(ps);
+            return false;
+        }
+        if (updateLayout)
+            ApplyPaper(oldOrientation);
+        if (ResizeElements)
+            ResizeElements(c.LabelWidth(), c.LabelHeight(), oldLabelWidth, oldLabelHeight, c.PaperWidth(),
+                           c.PaperHeight(), oldPaperWidth, oldPaperHeight);
+        confirmed = true;
+    } catch (const platform::ComError &e) {
+        failed = true;
+        error = e.Description();
+        confirmed = false;
+    }
+
+    // A new paper that changed the sheet (and so maybe the elements) is one
+    // step of the job's history, also when a later step failed.
+    if (!(c.Sheet() == before)) {
+        if (SaveState)
+            SaveState(GetText(110118).toLower());
+        if (MarkChanged)
+            MarkChanged();
+    }
+    NotifyPrinterChanged();
+    if (updateLayout && LayoutChanged)
+        LayoutChanged();
+    c.SetScreenUpdate(true);
+    QCoreApplication::processEvents();
+    if (failed)
+        Tell(GetText(110280) + kLineBreak + kLineBreak + error + kLineBreak, MbIconStop);
+    return confirmed;
+}
+
+// The sheet takes the paper the dialog chose; a turned paper exchanges rows
+// and columns, margins and gaps.
+void JobPrinting::ApplyPaper(int32_t oldOrientation)
+{
+    LabelPrinter &c = *control_;
+    const PrintSettings &ps = *c.PrintSettings();
+    const bool portrait = ps.PaperOrientation() == kvPOPortrait;
+    const float width = portrait ? ps.PaperWidth() : ps.PaperHeight();
+    const float height = portrait ? ps.PaperHeight() : ps.PaperWidth();
+    if (oldOrientation == ps.PaperOrientation())
+        c.SetLayout(c.LabelRows(), c.LabelCols(), width, height, ps.PaperSize(), ps.PaperOrientation(),
+                    c.MarginLeft(), c.MarginTop(), c.MarginRight(), c.MarginBottom(), c.LabelSpaceX(),
+                    c.LabelSpaceY(), c.LabelShape(), c.LabelShapeRoundRectRatio(), c.RenderingOrder());
+    else
+        c.SetLayout(c.LabelCols(), c.LabelRows(), width, height, ps.PaperSize(), ps.PaperOrientation(), c.MarginTop(),
+                    c.MarginLeft(), c.MarginBottom(), c.MarginRight(), c.LabelSpaceY(), c.LabelSpaceX(),
+                    c.LabelShape(), c.LabelShapeRoundRectRatio(), c.RenderingOrder());
+}
+
+QString JobPrinting::PrintToolTip() const
+{
+    QString device;
+    try {
+        // Naming a printer not yet asked for would ask the print system.
+        const PrintSettings &ps = *control_->PrintSettings();
+        if (ps.PrinterKnown())
+            device = ps.DeviceName();
+    } catch (const platform::ComError &) {
+    }
+    return device.isEmpty() ? GetText(102011) : GetText(102011) + QStringLiteral(" (") + device + QLatin1Char(')');
+}
+
+void JobPrinting::OnPrintInit()
+{
+    running_ = true;
+    progress_.reset();
+    if (CreateProgress)
+        progress_ = CreateProgress();
+    if (!busyPointer_ && HasGuiApplication()) {
+        QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+        busyPointer_ = true;
+    }
+}
+
+void JobPrinting::OnPrintStart()
+{
+    if (JobRunning)
+        JobRunning(true);
+    // Print mode shows no window: it reports through its exit status.
+    if (progress_)
+        progress_->Started(!InPrintMode());
+    QCoreApplication::processEvents();
+}
+
+void JobPrinting::OnPrintBeforePage(int32_t pageNum, int32_t sheetNum, int32_t totSheets, int32_t copyNum,
+                                    int32_t totCopies, bool &cancel)
+{
+    if (progress_) {
+        progress_->ShowSheet(pageNum, sheetNum, totSheets, copyNum, totCopies);
+        cancel = progress_->AbortRequested();
+    }
+    QCoreApplication::processEvents();
+}
+
+void JobPrinting::OnPrintAbort()
+{
+    aborted_ = true;
+    if (progress_)
+        progress_->Hide();
+    QCoreApplication::processEvents();
+    if (!InPrintMode())
+        Tell(GetText(110267), MbIconExclamation);
+}
+
+void JobPrinting::OnPrintSuccess()
+{
+    QCoreApplication::processEvents();
+    LabelPrinter &c = *control_;
+    // The preview is drawn again once the counters moved on, unless the
+    // caller had switched drawing off.
+    const bool screenUpdate = c.ScreenUpdate();
+    try {
+        if (ReadSetting(QStringLiteral("ResetStart"), false).toBool())
+            c.SetStarPosition(c.FirstAvailableRow(), c.FirstAvailableCol());
+        c.SetScreenUpdate(false);
+        for (const std::shared_ptr<LabelGroup> &group : c.LabelGroupList()) {
+            // Barcodes first, then texts; page boxes keep their counters.
+            const bool barcodes = ContinueCounters(*group->Barcodes());
+            const bool texts = ContinueCounters(*group->Texts());
+            if ((barcodes || texts) && MarkChanged)
+                MarkChanged();
+        }
+    } catch (const platform::ComError &) {
+        // The job is printed; a counter that cannot continue starts again.
+    }
+    c.SetScreenUpdate(screenUpdate);
+}
+
+void JobPrinting::OnPrintTerminate()
+{
+    if (progress_) {
+        progress_->Hide();
+        progress_.reset();
+    }
+    if (busyPointer_) {
+        if (HasGuiApplication())
+            QGuiApplication::restoreOverrideCursor();
+        busyPointer_ = false;
+    }
+    running_ = false;
+    if (JobRunning)
+        JobRunning(false);
+}
+
+} // namespace Quillmark5
