@@ -265,7 +265,7 @@ void MainWindow::NudgeSelection(int16_t keyCode, int16_t shift)
     activeGrip_ = dx != 0 ? 2 : 4;
     if (ResizeSelection(moveable, dx, dy, 0, true)) {
         gestureChanged_ = true;
-        state_.IsDirty = true;
+        SetIsDirty(true);
     }
 }
 

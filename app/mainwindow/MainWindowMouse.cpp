@@ -261,7 +261,7 @@ void MainWindow::MouseMoveMoveable(int16_t button, int16_t shift, float x, float
                 DrawDragFrames(true, shift, x, y);
         } else if (ResizeSelection(moveable, x, y, shift, false)) {
             gestureChanged_ = true;
-            state_.IsDirty = true;
+            SetIsDirty(true);
             if (!options_.MoveContents())
                 DrawDragFrames(false, shift, x, y);
         }
@@ -396,7 +396,7 @@ void MainWindow::MoveSelection(const MoveableRef &moveable, int16_t shift, float
     }
     if (changed) {
         gestureChanged_ = true;
-        state_.IsDirty = true;
+        SetIsDirty(true);
     }
     lbpMain_->SetScreenUpdate(options_.MoveContents());
     SetPointer(kPointerSizeAll);
@@ -426,7 +426,7 @@ void MainWindow::RotateSelection(const MoveableRef &moveable, int16_t shift, flo
     lastPointerY_ = y;
     if (changed) {
         gestureChanged_ = true;
-        state_.IsDirty = true;
+        SetIsDirty(true);
     }
 }
 

@@ -13,6 +13,7 @@ Quillmark5::MultiOperation Commands(MainWindow &window)
     host.owner = &window;
     host.windowFont = window.font();
     host.saveState = [&window](const QString &description) { window.SaveState(description, false); };
+    host.markDirty = [&window] { window.SetIsDirty(true); };
     return Quillmark5::MultiOperation(window.LabelControl(), window.State(), std::move(host));
 }
 

@@ -34,10 +34,10 @@ QVariant MainWindow::JobReference(int32_t reference) const
     case kvmt_TotalLabels:
         return QVariant(static_cast<int32_t>(std::clamp<int64_t>(c.TotalLabels(), 0, INT32_MAX)));
     case kvmt_FileName:
-        return QVariant(state_.JobFile);
+        return QVariant(JobFile());
     case kvmt_FileTitle:
         // The file's name without its folder; empty for a new job.
-        return QVariant(state_.JobFile.isEmpty() ? QString() : QFileInfo(state_.JobFile).fileName());
+        return QVariant(JobFile().isEmpty() ? QString() : QFileInfo(JobFile()).fileName());
     case kvmt_LayoutBrand:
         return QVariant(c.LayoutBrand());
     case kvmt_LayoutInfo:
