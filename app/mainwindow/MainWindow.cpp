@@ -39,6 +39,7 @@ MainWindow::MainWindow(QWidget *parent)
     // A control new to its window starts from the engine's first defaults;
     // "Default.lpi" and the template then replace them.
     lbpMain_->InitProperties();
+    session_ = std::make_unique<JobSession>(lbpMain_, SessionHost());
     CreateGestures();
     InstallDataRefresh();
     host_ = std::make_unique<MainWindowHost>(*this);
@@ -111,7 +112,7 @@ void MainWindow::LoadWindow()
     const bool print = state_.CommandLinePrint;
     lbpMain_->SetHostAppVersion(ProgramVersionText());
     SplashText(GetText(111021));
-    LoadDefaults(2);
+    session_->LoadDefaults(2);
     setWindowTitle(ProgramTitle());
     SetAppIcon(this);
     SetMainWindowWidget(this);
@@ -137,16 +138,16 @@ void MainWindow::LoadWindow()
 
     if (!state_.CommandLineFile.isEmpty()) {
         SplashText(QStringLiteral("Loading file..."));
-        if (LoadFile(state_.CommandLineFile, true, true) == 0) {
+        if (session_->LoadFile(state_.CommandLineFile, true, true) == 0) {
             state_.CommandLineLoadFailed = true;
-            NewJob();
+            session_->NewJob();
         }
     } else {
         SplashText(GetText(111026));
-        NewJob();
+        session_->NewJob();
     }
     try {
-        ResetUndo();
+        session_->ResetUndo();
     } catch (const platform::ComError &) {
     }
     SetMainWindowReady(true);

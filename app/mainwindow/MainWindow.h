@@ -7,9 +7,9 @@
 #include "app/editors/IEditor.h"
 #include "app/host/JobHost.h"
 #include "app/mainwindow/CutCopyPaste.h"
-#include "app/mainwindow/GroupRecordsHistory.h"
 #include "app/mainwindow/MainWindowOptions.h"
 #include "app/mainwindow/MainWindowState.h"
+#include "app/session/JobSession.h"
 #include "app/menus/MenuControl.h"
 #include "app/menus/PopupDispatcher.h"
 #include "app/merge/LabelMerge.h"
@@ -62,6 +62,9 @@ public:
     MainWindowState &State() { return state_; }
     const MainWindowState &State() const { return state_; }
     MainWindowOptions &Options() { return options_; }
+    // The job: its file, changes, undo and redo, opening and saving.
+    JobSession &Session() { return *session_; }
+    const JobSession &Session() const { return *session_; }
 
     // Set by the start procedure before LoadWindow.
     void SetCommandLineFile(const QString &file) { state_.CommandLineFile = file; }
@@ -72,32 +75,25 @@ public:
     void SetInsertMode(int32_t mode);
     int32_t ShowToolBox() const { return state_.ShowToolBox; }
     void SetShowToolBox(int32_t placement);
-    QString JobFile() const { return state_.JobFile; }
-    bool IsDirty() const { return state_.IsDirty; }
-    void SetIsDirty(bool dirty) { state_.IsDirty = dirty; }
+    QString JobFile() const { return session_->JobFile(); }
+    bool IsDirty() const { return session_->IsDirty(); }
+    void SetIsDirty(bool dirty) { session_->SetIsDirty(dirty); }
 
     // The window's start-up: engine settings, options, placement, folders and
     // printer (not in print mode), the command-line job or a new job, the
     // undo history and the interface language. Runs once, before the window
     // is shown (or instead of showing it, in print mode).
     void LoadWindow();
-    // Flag 1: the new-job template ("Default.lpa" unless ctrlSkipsTemplate
-    // and Ctrl is held, else "Default.lpl"); flag 2: the engine settings
-    // ("Default.lpi"). True only when "Default.lpa" was loaded.
-    bool LoadDefaults(int32_t flags, bool ctrlSkipsTemplate = true);
-    // Opens a job file into the window; returns the file-type flags loaded,
-    // 0 when nothing was loaded.
-    int32_t LoadFile(const QString &file, bool isCommandLine, bool saveInRecent);
-    // Opens a job file in place of the job there: a file that is gone
-    // changes nothing; otherwise the save question comes first, as for the
-    // open dialog. 0 when the user cancelled, the save did not succeed or
-    // nothing was loaded, else the file-type flags loaded.
-    int32_t ReplaceJobWithFile(const QString &file, bool saveInRecent);
-    // Starts a new job from the template, after the save question; false
-    // when the user cancelled or a requested save did not succeed. Ctrl
-    // held skips the template, except when Ctrl is part of the shortcut
-    // that started the command (byCtrlShortcut: Ctrl+N).
-    bool NewJob(bool byCtrlShortcut = false);
+    // Forwarders to the job session for callers not yet moved to Session().
+    int32_t LoadFile(const QString &file, bool isCommandLine, bool saveInRecent)
+    {
+        return session_->LoadFile(file, isCommandLine, saveInRecent);
+    }
+    int32_t ReplaceJobWithFile(const QString &file, bool saveInRecent)
+    {
+        return session_->ReplaceJobWithFile(file, saveInRecent);
+    }
+    bool NewJob(bool byCtrlShortcut = false) { return session_->NewJob(byCtrlShortcut); }
     // Applies the interface language to the window and the engine.
     void LoadLanguage();
     // The work of the window's first activation; later calls do nothing.
@@ -122,10 +118,8 @@ public:
     // The caption: the title, then the job's file name or the new-job text.
     void UpdateCaption();
 
-    // Undo glue: records the job as it is now as one undo step named by
-    // description, and starts the history again.
-    void SaveState(const QString &description);
-    void ResetUndo();
+    void SaveState(const QString &description) { session_->SaveState(description, false); }
+    void ResetUndo() { session_->ResetUndo(); }
 
     // Reads the linked data sources of the groups that update automatically,
     // before a job is opened (context 0, 1 for the command-line file), printed
@@ -133,36 +127,22 @@ public:
     bool DataUpdateCheck(int32_t context);
 
     // Job files, undo and redo, recent files, drops
-    // Asks whether the changed job is to be saved: 5 when it has no unsaved
-    // changes (nothing is asked), else the button chosen (6 Yes, 7 No, 2
-    // Cancel).
-    int32_t ConfirmSaveChanges();
-    // ConfirmSaveChanges as the commands that replace or close the job use
-    // it: false on Cancel and when Yes led to a save that did not succeed.
-    bool SaveChangesFirst();
+    bool SaveChangesFirst() { return session_->SaveChangesFirst(); }
     // The toolbar's open button: the open dialog.
     void LoadButtonCommand();
-    // The open dialog, started in openDirectory when that folder exists,
-    // else in the remembered one; true when a file was chosen and loaded.
-    bool LoadJob(QWidget *parent, const QString &openDirectory, bool saveInRecent);
-    // Mode 1 save (Save As for a new job), 2 Save As, 3 the user's new-job
-    // template "Default.lpa"; true when a file was written. Modes 9 to 11
-    // run the exports of barcodes, labels and pages and answer false, as
-    // does any other mode.
-    bool FileSave(int32_t mode);
-    // The Save As dialog and the write; true when saved.
-    bool FileSaveAs();
-    // Records an undo step; with saveDataHolder the snapshot keeps the
-    // groups' record sets, unless they hold more than 2000 records in all:
-    // then the history starts again from the job as it is now.
-    void SaveState(const QString &description, bool saveDataHolder);
-    void Undo();
-    void Redo();
+    bool LoadJob(QWidget *parent, const QString &openDirectory, bool saveInRecent)
+    {
+        return session_->LoadJob(parent, openDirectory, saveInRecent);
+    }
+    bool FileSave(int32_t mode) { return session_->FileSave(mode); }
+    void SaveState(const QString &description, bool saveDataHolder)
+    {
+        session_->SaveState(description, saveDataHolder);
+    }
+    void Undo() { session_->Undo(); }
+    void Redo() { session_->Redo(); }
     // Enabled state and tooltips of the undo and redo commands.
     void UpdateUndoButtons();
-    // The group a data file dropped at (x, y) in twips goes to: the only
-    // group wherever it is dropped, with several the one under the point.
-    std::shared_ptr<kvLabelPrinter5::LabelGroup> DropTargetGroup(float x, float y) const;
     QAction *NewAction() const { return actNew_; }
     QAction *OpenAction() const { return actOpen_; }
     QAction *SaveAction() const { return actSave_; }
@@ -413,29 +393,17 @@ private:
 
     // Job files, undo and redo, recent files, drops
     void CreateJobActions();
-    int32_t OpenJobFile(const QString &file, bool isCommandLine, bool saveInRecent, bool reportFailure);
+    JobSession::Host SessionHost();
     // The toolbar, palette and status bar after a job was opened or started.
     void ShowJobState();
-    void FitLoadedJob(int32_t groupsBefore, int32_t boxesBefore, bool replace, bool isCommandLine,
-                      const QString &fileVersion);
-    void AlignPrinterPaper();
-    void FillGraphicDataMode();
-    void AssignGroupKeys();
-    void ApplyUndoRedo(bool undo);
-    void DragOverSheet(const QMimeData *data, int32_t &effect, float x, float y);
-    void DropOnSheet(const QMimeData *data, float x, float y);
+    void AssignGroupKeys() { session_->AssignGroupKeys(); }
     QAction *actNew_ = nullptr;
     QAction *actOpen_ = nullptr;
     QAction *actSave_ = nullptr;
     QAction *actSaveAs_ = nullptr;
     QAction *actUndo_ = nullptr;
     QAction *actRedo_ = nullptr;
-    // The groups' record sets at each state of the undo history.
-    GroupRecordsHistory groupRecords_;
-    // The filter entries last chosen in the open and Save As dialogs.
-    int32_t openJobFilterIndex_ = 0;
-    int32_t saveJobFilterIndex_ = 0;
-    std::vector<platform::Connection> dropHandlers_;
+    std::unique_ptr<JobSession> session_;
     // Printing
     void InstallPrinting();
     void UpdatePrintToolTip();

@@ -124,7 +124,7 @@ void MainWindow::SetMoveable()
 
 void MainWindow::BufferAfterCut()
 {
-    state_.IsDirty = true;
+    SetIsDirty(true);
     SelectLabel(nullptr, false, true, false);
     SaveState(GetText(110074), false);
     state_.LastGroupClicked = 0;
@@ -155,7 +155,7 @@ void MainWindow::BufferAfterPaste(int32_t area, int32_t groupIndex, bool several
         AssignGroupKeys();
         SaveState(WithoutAccessKey(GetText(300121)), true);
     }
-    state_.IsDirty = true;
+    SetIsDirty(true);
 }
 
 void MainWindow::CopyLabelToClipboard()

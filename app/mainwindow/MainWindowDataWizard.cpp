@@ -30,7 +30,7 @@ void MainWindow::ShowDataWizard()
         if (wizard->Success()) {
             // The link was committed into the group: one undo step that
             // keeps the records.
-            state_.IsDirty = true;
+            SetIsDirty(true);
             SaveState(GetText(110308), true);
         }
     } catch (const platform::ComError &e) {

@@ -109,7 +109,7 @@ std::shared_ptr<IMoveable> MainWindow::EditWithElementEditor(int32_t kind, const
             busy.ShowingWindow();
             editor->ShowModal(this);
             if (editor->LeftChanges()) {
-                state_.IsDirty = true;
+                SetIsDirty(true);
                 SaveState(editor->Caption().toLower(), false);
             }
             left = editor->Object();
@@ -157,7 +157,7 @@ void MainWindow::SetSheet()
             busy.ShowingWindow();
             dialog->ShowModal(this);
             if (dialog->LeftChanges()) {
-                state_.IsDirty = true;
+                SetIsDirty(true);
                 SaveState(dialog->Caption().toLower(), false);
             }
         }
@@ -183,7 +183,7 @@ void MainWindow::SetLabelGroup(const std::shared_ptr<LabelGroup> &group, const Q
         busy.ShowingWindow();
         dialog->ShowModal(this);
         if (dialog->Success()) {
-            state_.IsDirty = true;
+            SetIsDirty(true);
             // A changed binding is undone together with its records.
             SaveState(dialog->Caption().toLower(), dialog->DataChanged());
         }

@@ -156,7 +156,7 @@ void MainWindow::AddElementAt(int32_t mode, int32_t groupIndex, float left, floa
     state_.LastObjectClicked = kClickedElement;
     SetElementSetupEnabled(true);
     UpdateToolBoxIcons();
-    state_.IsDirty = true;
+    SetIsDirty(true);
     c.SetScreenUpdate(true);
     ShowHiddenInsertNotice(hidden);
     if (AutoStartEditor())
@@ -195,7 +195,7 @@ void MainWindow::AddPageBoxAt(float left, float top, float width, float height)
     if (hidden)
         box->SetVisible(false);
     c.SetScreenUpdate(true);
-    state_.IsDirty = true;
+    SetIsDirty(true);
     SaveState(GetText(AddElementTextId(kvET_PageBox)), false);
     ShowHiddenInsertNotice(hidden);
     if (AutoStartEditor())

@@ -92,7 +92,7 @@ void MainWindow::AddLabel(bool openEditor)
     SelectLabel(nullptr, false, false, false);
     c.SetPage(c.PageCount());
     c.SetScreenUpdate(true);
-    state_.IsDirty = true;
+    SetIsDirty(true);
     SaveState(GetText(110274), true);
     if (openEditor)
         SetLabelGroup(group, QString(), 0);
@@ -126,7 +126,7 @@ void MainWindow::DeleteLabel()
     if (state_.LastGroupClicked == index || state_.LastGroupClicked > groups->Count())
         state_.LastGroupClicked = 0;
     // Also the deletion of the last group is a change to be saved.
-    state_.IsDirty = true;
+    SetIsDirty(true);
     SaveState(GetText(110277), true);
     lbpMain_->SetMousePointer(0);
     UpdateToolBoxIcons();

@@ -1,303 +1,62 @@
-// Opening a job file into the window, a new job and the templates it starts
-// from, and printing without a window.
+// The window's side of the job session: what the session asks of the
+// window, and the caption, toolbar and undo commands following the job.
 #include "app/mainwindow/MainWindow.h"
-#include "app/mainwindow/BusyPointer.h"
-#include "app/mainwindow/DataFilters.h"
-#include "app/mainwindow/JobFiles.h"
-#include "app/mainwindow/RecentFiles.h"
-#include "app/mainwindow/Templates.h"
 
-#include "app/shell/DialogHelpers.h"
-#include "app/shell/FilesAndPaths.h"
-#include "app/shell/MessageBoxes.h"
-#include "app/shell/MessageSeam.h"
 #include "app/shell/Startup.h"
 #include "app/shell/TextTable.h"
 #include "engine/control/LabelPrinter.h"
-#include "engine/file/LabelFileContainer.h"
-#include "engine/model/Graphic.h"
-#include "engine/model/Graphics.h"
-#include "engine/model/ILabelElement.h"
-#include "engine/model/ImagePlus.h"
-#include "engine/model/LabelGroup.h"
-#include "engine/model/LabelGroups.h"
-#include "engine/model/PageBox.h"
-#include "engine/model/PageBoxes.h"
-#include "engine/print/PrintSettings.h"
-#include "platform/ComError.h"
+#include "engine/file/UndoHistory.h"
 
+#include <QAction>
 #include <QFileInfo>
-#include <array>
+#include <QStatusBar>
 
 namespace Quillmark5 {
 
 using namespace kvLabelPrinter5;
 
-namespace {
-
-// The engine's Load of a file; 0 when it loads nothing or refuses it.
-int32_t EngineLoad(LabelPrinter &control, const QString &file)
+JobSession::Host MainWindow::SessionHost()
 {
-    try {
-        return control.Load(QVariant(file));
-    } catch (const platform::ComError &) {
-        return 0;
-    }
-}
-
-} // namespace
-
-bool MainWindow::LoadDefaults(int32_t flags, bool ctrlSkipsTemplate)
-{
-    bool loadedTemplate = false;
-    if (flags & 1) {
-        int32_t loaded = 0;
-        if (!ctrlSkipsTemplate || !IsCtrlDown()) {
-            const QString lpa = FindTemplate(QStringLiteral("Default.lpa"));
-            if (!lpa.isEmpty()) {
-                // A template that cannot be read is passed over quietly: the
-                // layout template or the default group take its place.
-                loaded = OpenJobFile(lpa, false, false, false);
-                loadedTemplate = loaded != 0;
-            }
-        }
-        if (loaded == 0) {
-            const QString lpl = FindTemplate(QStringLiteral("Default.lpl"));
-            if (!lpl.isEmpty())
-                loaded = EngineLoad(*lbpMain_, lpl);
-            if (loaded & kvFT_Layout)
-                AlignPrinterPaper();
-        }
-    }
-    if (flags & 2) {
-        const QString lpi = FindTemplate(QStringLiteral("Default.lpi"));
-        if (!lpi.isEmpty())
-            EngineLoad(*lbpMain_, lpi);
-    }
-    return loadedTemplate;
-}
-
-void MainWindow::AlignPrinterPaper()
-{
-    // The printer takes the sheet's paper in portrait dimensions and the
-    // orientation.
-    LabelPrinter &c = *lbpMain_;
-    const bool portrait = c.PaperOrientation() == 1;
-    try {
-        c.PrintSettings()->SetLayout(c.PaperSize(), c.PaperOrientation(), portrait ? c.PaperWidth() : c.PaperHeight(),
-                                     portrait ? c.PaperHeight() : c.PaperWidth());
-    } catch (const platform::ComError &) {
-    }
-}
-
-int32_t MainWindow::LoadFile(const QString &file, bool isCommandLine, bool saveInRecent)
-{
-    // The command-line file's failure is told at the first activation.
-    return OpenJobFile(file, isCommandLine, saveInRecent, !isCommandLine);
-}
-
-int32_t MainWindow::ReplaceJobWithFile(const QString &file, bool saveInRecent)
-{
-    // A recent entry whose file is gone opens nothing, so there is nothing
-    // to ask about.
-    if (file.isEmpty() || !FileExists(file))
-        return 0;
-    if (!SaveChangesFirst())
-        return 0;
-    return LoadFile(file, false, saveInRecent);
-}
-
-int32_t MainWindow::OpenJobFile(const QString &file, bool isCommandLine, bool saveInRecent, bool reportFailure)
-{
-    if (file.isEmpty() || !FileExists(file))
-        return 0;
-    LabelPrinter &c = *lbpMain_;
-    const int32_t groupsBefore = c.LabelGroups()->Count();
-    const int32_t boxesBefore = c.PageBoxes()->Count();
-    const bool wasDirty = state_.IsDirty;
-
-    // Keep or replace the groups already there: decided before the file is
-    // read, for every kind of file.
-    bool replace = false;
-    if (groupsBefore > 0) {
-        const int32_t merge = options_.WarningMerge();
-        if (merge == kMergeAsk) {
-            c.SetScreenUpdate(true);
-            replace = ShowMessage(GetText(110285), MbYesNo | MbIconQuestion | MbDefaultButton2, this) == MrNo;
-        } else {
-            replace = merge == kMergeReplace;
-        }
-    }
-
-    c.SetScreenUpdate(false);
-    BusyPointer busy;
-    int32_t flags = 0;
-    QString version;
-    try {
-        flags = c.Load(QVariant(file));
-        version = c.FileVersion(file);
-    } catch (const platform::ComError &) {
-        flags = 0;
-    }
-    if (flags == 0) {
-        // Nothing was read: the job, its file, the recent list, the caption
-        // and the history stay as they were.
-        busy.Release();
-        c.SetScreenUpdate(true);
-        if (reportFailure)
-            ShowMessage(GetText(110286), MbIconStop, this);
-        return 0;
-    }
-
-    const QString path = QFileInfo(file).absoluteFilePath();
-    try {
-        if (flags & kvFT_Labels)
-            FitLoadedJob(groupsBefore, boxesBefore, replace, isCommandLine, version);
-        // New groups of the file get their identity before the first
-        // snapshot.
-        AssignGroupKeys();
-        if (flags & kvFT_PrintSettings)
-            AlignPrinterPaper();
-        // Changes made before the load that stay in the job (groups kept
-        // beside the file's, or all of them under a layout or settings file)
-        // are in no file yet: the job stays changed, so closing asks. A file
-        // without labels does not become the job's file then either, or a
-        // plain Save would write the labels away into a layout file.
-        const bool keepsChanges = wasDirty && (groupsBefore > 0 || boxesBefore > 0)
-                                  && (!(flags & kvFT_Labels) || !replace);
-        if (!keepsChanges || (flags & kvFT_Labels)) {
-            state_.JobFile = path;
-            state_.JobFileType = flags;
-        }
-        state_.IsDirty = keepsChanges;
-        // Printing from the command line leaves the settings alone.
-        if (saveInRecent && !state_.CommandLinePrint)
-            AddRecentFile(path);
-        UpdateCaption();
-        c.SetScreenUpdate(true);
-        ResetUndo();
-        ShowJobState();
-    } catch (const platform::ComError &e) {
-        c.SetScreenUpdate(true);
-        busy.Release();
-        ShowMessage(e.Description().isEmpty() ? GetText(110204) : e.Description(), MbIconStop, this);
-        return 0;
-    }
-    return flags;
-}
-
-void MainWindow::FitLoadedJob(int32_t groupsBefore, int32_t boxesBefore, bool replace, bool isCommandLine,
-                              const QString &fileVersion)
-{
-    LabelPrinter &c = *lbpMain_;
-    const auto groups = c.LabelGroups();
-    const auto boxes = c.PageBoxes();
-    state_.LastSelMov.reset();
-    state_.LastSelGroup.reset();
-    state_.LastGroupClicked = 0;
-    state_.LastObjectClicked = kClickedNothing;
-    state_.IsMulti = false;
-
-    // The file's groups and boxes follow the old ones, so removing from the
-    // old count down removes exactly the old ones.
-    if (replace) {
-        for (int32_t i = groupsBefore; i >= 1; --i)
-            groups->Remove(i);
-        for (int32_t i = boxesBefore; i >= 1; --i)
-            boxes->Remove(i);
-        groupsBefore = 0;
-        boxesBefore = 0;
-    }
-
-    const std::array<bool, 4> &visible = ElementKindVisible();
-    for (const auto &group : *groups) {
-        group->SetSelected(false);
-        const auto elements = group->LabelElements();
-        for (int32_t i = 1; i <= elements->Count(); ++i) {
-            const auto element = elements->Item(i);
-            const int32_t type = element->MoveableType();
-            if (type < kvET_Barcode || type > kvET_PageBox)
-                platform::RaiseRuntimeError(platform::kErrSubscriptOutOfRange);
-            element->SetSelected(false);
-            element->SetVisible(visible[static_cast<size_t>(type - 1)]);
-        }
-    }
-    for (const auto &entry : *boxes) {
-        entry.item->SetSelected(false);
-        entry.item->SetVisible(visible[kvET_PageBox - 1]);
-    }
-
-    FillGraphicDataMode();
-    NoteOpenedDataLinks(groupsBefore);
-    if (!state_.CommandLinePrint)
-        DataUpdateCheck(isCommandLine ? 1 : 0);
-    for (const auto &group : *groups)
-        ReapplyFilterAndSort(*group);
-
-    // Pictures of files written before this engine get no gamma correction.
-    if (IsOlderFileVersion(fileVersion, c.Version())) {
-        for (int32_t g = groupsBefore + 1; g <= groups->Count(); ++g) {
-            const auto graphics = groups->Item(g)->Graphics();
-            for (int32_t i = 1; i <= graphics->Count(); ++i)
-                if (const auto picture = graphics->Item(i)->ImagePlus())
-                    picture->SetGamma(1.0f);
-        }
-        for (int32_t b = boxesBefore + 1; b <= boxes->Count(); ++b)
-            if (const auto picture = boxes->Item(b)->ImagePlus())
-                picture->SetGamma(1.0f);
-    }
-}
-
-void MainWindow::FillGraphicDataMode()
-{
-    for (const auto &group : *lbpMain_->LabelGroups()) {
-        const auto graphics = group->Graphics();
-        for (int32_t i = 1; i <= graphics->Count(); ++i) {
-            const auto graphic = graphics->Item(i);
-            if (graphic->DataMode() != 0)
-                continue;
-            const auto parent = graphic->Parent();
-            const bool bound = !graphic->DataField().isEmpty() && parent && parent->DataHolder()->HasRecordset();
-            graphic->SetDataMode(bound ? 2 : 1);
-        }
-    }
-}
-
-bool MainWindow::NewJob(bool byCtrlShortcut)
-{
-    if (!SaveChangesFirst())
-        return false;
-    LabelPrinter &c = *lbpMain_;
-    c.SetScreenUpdate(false);
-    state_.LastSelMov.reset();
-    state_.LastGroupClicked = 0;
-    state_.LastObjectClicked = kClickedNothing;
-    state_.IsMulti = false;
-    try {
-        c.LabelGroups()->Clear();
-        c.PageBoxes()->Clear();
-    } catch (const platform::ComError &) {
-    }
-    // Ctrl held on New chosen with the mouse starts from the built-in sheet;
-    // the Ctrl of Ctrl+N is the shortcut's, not that request.
-    const bool fromTemplate = LoadDefaults(1, !byCtrlShortcut);
-    c.SetScreenUpdate(true);
-    if (!fromTemplate) {
-        // The job starts with one group of its own.
-        try {
-            AddLabel(false);
-        } catch (const platform::ComError &) {
-        }
-        AssignGroupKeys();
-    }
-    state_.JobFile.clear();
-    state_.JobFileType = 0;
-    state_.IsDirty = false;
-    UpdateCaption();
-    ResetUndo();
-    ShowAllElementKinds();
-    ShowJobState();
-    return true;
+    JobSession::Host host;
+    host.owner = this;
+    host.mergeChoice = [this] { return options_.WarningMerge(); };
+    host.printMode = [this] { return state_.CommandLinePrint; };
+    host.resetSelection = [this](JobSession::SelectionReset reset) {
+        state_.LastSelMov.reset();
+        if (reset == JobSession::SelectionReset::UndoStep || reset == JobSession::SelectionReset::OpenedFile)
+            state_.LastSelGroup.reset();
+        if (reset == JobSession::SelectionReset::UndoStep)
+            return;
+        state_.LastGroupClicked = 0;
+        state_.LastObjectClicked = kClickedNothing;
+        state_.IsMulti = false;
+    };
+    host.selectionRestored = [this](const std::shared_ptr<IMoveable> &object,
+                                    const std::shared_ptr<LabelGroup> &group) {
+        state_.LastSelMov = object;
+        state_.LastSelGroup = group;
+        // The commands on the selection follow the rebuilt one.
+        SetElementSetupEnabled(object != nullptr);
+        UpdateToolBoxIcons();
+    };
+    host.noteDataLinks = [this](int32_t groupsBefore) { NoteOpenedDataLinks(groupsBefore); };
+    host.checkDataUpdate = [this](int32_t context) { DataUpdateCheck(context); };
+    host.addFirstGroup = [this] { AddLabel(false); };
+    host.runExport = [this](int32_t mode) {
+        if (mode == 9)
+            ShowBarcodeExport();
+        else if (mode == 10)
+            ShowLabelExport();
+        else if (mode == 11)
+            ShowPageExport();
+    };
+    host.dataFileDropped = [this](const std::shared_ptr<LabelGroup> &group, const QString &file,
+                                  int32_t connectionType) { SetLabelGroup(group, file, connectionType); };
+    host.showStatus = [this](const QString &text) { statusBar()->showMessage(text); };
+    host.fileChanged = [this] { UpdateCaption(); };
+    host.jobReplaced = [this] { ShowJobState(); };
+    host.historyChanged = [this] { UpdateUndoButtons(); };
+    return host;
 }
 
 void MainWindow::ShowJobState()
@@ -312,10 +71,22 @@ void MainWindow::ShowJobState()
 
 void MainWindow::UpdateCaption()
 {
-    if (state_.JobFile.isEmpty())
+    const QString file = session_->JobFile();
+    if (file.isEmpty())
         setWindowTitle(ProgramTitle() + QLatin1Char(' ') + GetText(110281));
     else
-        setWindowTitle(ProgramTitle() + QStringLiteral(" - ") + QFileInfo(state_.JobFile).fileName());
+        setWindowTitle(ProgramTitle() + QStringLiteral(" - ") + QFileInfo(file).fileName());
+}
+
+void MainWindow::UpdateUndoButtons()
+{
+    if (!actUndo_ || !actRedo_)
+        return;
+    const auto history = lbpMain_->UndoRedo();
+    actUndo_->setEnabled(history->UndoCount() > 0);
+    actUndo_->setToolTip(GetText(110773).trimmed() + QLatin1Char(' ') + history->DescriptionPrev().trimmed());
+    actRedo_->setEnabled(history->RedoCount() > 0);
+    actRedo_->setToolTip(GetText(110774).trimmed() + QLatin1Char(' ') + history->DescriptionNext().trimmed());
 }
 
 } // namespace Quillmark5

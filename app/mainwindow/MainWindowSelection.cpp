@@ -41,6 +41,7 @@ SelectionGestures::Hooks GestureHooks(MainWindow &w)
         host.owner = &w;
         host.windowFont = w.font();
         host.saveState = [&w](const QString &description) { w.SaveState(description, false); };
+        host.markDirty = [&w] { w.SetIsDirty(true); };
         return host;
     };
     h.showError = [&w](const QString &text) { ShowMessage(text, MbIconStop, &w); };

@@ -2,7 +2,7 @@
 // folders of the file dialogs, the printer, the tool box's placement and the
 // label view's settings; restored at start, written at exit.
 #include "app/mainwindow/MainWindow.h"
-#include "app/mainwindow/Templates.h"
+#include "app/session/Templates.h"
 #include "app/mainwindow/WindowPlacement.h"
 
 #include "app/shell/FilesAndPaths.h"

@@ -31,12 +31,7 @@ void MainWindow::ShowStartUp(bool asSet)
 
 void MainWindow::RunStartUpAction(int32_t action, const QString &file)
 {
-    auto makeUntitled = [this] {
-        state_.JobFile.clear();
-        state_.JobFileType = 0;
-        state_.IsDirty = false;
-        UpdateCaption();
-    };
+    auto makeUntitled = [this] { session_->MakeUntitled(); };
     switch (action) {
     case StartupDialog::kNewFromCatalogue:
     case StartupDialog::kNewByHand:

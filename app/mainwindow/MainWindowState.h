@@ -55,11 +55,6 @@ struct MainWindowState {
     int32_t IconToolSize = 0;
     int16_t LastSelCol = 0;
     int16_t LastSelRow = 0;
-    // Full path of the job's file; empty for a new job.
-    QString JobFile;
-    // The file-type flags of JobFile (0 for a new job).
-    int32_t JobFileType = 0;
-    bool IsDirty = false;
     int32_t MenuPopupShowing = 0;
     int32_t LastObjectClicked = kClickedNothing;
     std::shared_ptr<kvLabelPrinter5::LabelGroup> LastSelGroup;

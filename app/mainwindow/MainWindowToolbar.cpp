@@ -5,7 +5,7 @@
 // their sizes, and the engine's focus and layout notifications.
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowToolbarParts.h"
-#include "app/mainwindow/RecentFiles.h"
+#include "app/session/RecentFiles.h"
 #include "app/mainwindow/ToolPalette.h"
 
 #include "app/shell/MessageSeam.h"

@@ -211,7 +211,7 @@ void MainWindow::FillFileMenu(int32_t parent)
     add(WithShortcut(104103, "CTRL+N"), -5);
     add(WithShortcut(104071, "CTRL+O"), -4);
     add(QStringLiteral("-"), 0);
-    add(WithShortcut(104031, "CTRL+S"), -1, !state_.JobFile.isEmpty());
+    add(WithShortcut(104031, "CTRL+S"), -1, !JobFile().isEmpty());
     add(GetText(104104), -2);
     add(QStringLiteral("-"), 0);
     AddExportMenu(menu, parent);
@@ -391,7 +391,7 @@ void MainWindow::RunEditCode(int32_t code, const QString &caption)
     case 10:
         if (state_.LastSelMov) {
             state_.LastSelMov->zOrder(code == 9);
-            state_.IsDirty = true;
+            SetIsDirty(true);
             // Its own undo step, so that Undo takes back this change and
             // not an older one.
             QString description = caption;

@@ -296,7 +296,7 @@ void MainWindow::ViewMenuCommand(int32_t item)
         }
         UpdateViewPanel();
     }
-    state_.IsDirty = true;
+    SetIsDirty(true);
     if (editGroup)
         SetLabelGroup(editGroup, QString(), 0);
     else if (editElement)

@@ -1,7 +1,7 @@
 #include "app/menus/TopMenus.h"
 
 #include "app/menus/MenuControl.h"
-#include "app/mainwindow/RecentFiles.h"
+#include "app/session/RecentFiles.h"
 #include "app/shell/FilesAndPaths.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/SettingsStore.h"

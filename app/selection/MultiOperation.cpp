@@ -457,7 +457,8 @@ bool MultiOperation::Commit(int32_t undoText, const std::function<bool(ChangeLog
     }
     control_->SetScreenUpdate(true);
     SaveState(GetText(undoText));
-    state_.IsDirty = true;
+    if (host_.markDirty)
+        host_.markDirty();
     return true;
 }
 

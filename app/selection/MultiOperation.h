@@ -58,6 +58,8 @@ public:
         std::function<bool(float &angle, int32_t &mode)> askRotation;
         std::function<bool()> ctrlDown;
         std::function<void(const QString &description)> saveState;
+        // The job changed: a step was recorded.
+        std::function<void()> markDirty;
     };
 
     MultiOperation(std::shared_ptr<kvLabelPrinter5::LabelPrinter> control, MainWindowState &state, Host host);

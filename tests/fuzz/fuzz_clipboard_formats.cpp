@@ -9,7 +9,7 @@
 #include "app/editors/activetext/ActiveTextBox.h"
 #include "app/editors/activetext/ActiveTextChunks.h"
 #include "app/editors/activetext/CustomClipboard.h"
-#include "app/mainwindow/DroppedFiles.h"
+#include "app/session/DroppedFiles.h"
 #include "platform/RecordFilter.h"
 
 #include <QApplication>

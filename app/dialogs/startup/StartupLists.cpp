@@ -1,6 +1,6 @@
 #include "app/dialogs/startup/StartupLists.h"
 
-#include "app/mainwindow/RecentFiles.h"
+#include "app/session/RecentFiles.h"
 #include "app/shell/AppPaths.h"
 #include "app/shell/FilesAndPaths.h"
 #include "app/shell/SettingsStore.h"

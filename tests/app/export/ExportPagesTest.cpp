@@ -131,7 +131,7 @@ TEST_F(ExportPagesTest, ProposedNameComesFromTheJobFile)
     for (const Row &row : rows) {
         if (row.writeIt)
             QFile(row.jobFile).open(QIODevice::WriteOnly);
-        window_->State().JobFile = row.jobFile;
+        window_->Session().State().JobFile = row.jobFile;
         Dialogs().Cancel(DialogKind::File);
         EXPECT_FALSE(Run(1, 1));
         EXPECT_EQ(Dialogs().fileRequests.back().fileName, row.proposed);
@@ -185,7 +185,7 @@ TEST_F(ExportPagesTest, PdfOfARange)
     // The job's name is the title: made safe for a file name first.
     const QString job = dir_.filePath(QStringLiteral("Caf\u00e9 (draft)\\.lpa"));
     SettingsSandbox::WriteBytes(job, "job");
-    window_->State().JobFile = job;
+    window_->Session().State().JobFile = job;
     Choose(QStringLiteral("sheets"));
     ASSERT_TRUE(Run(2, 4, QStringLiteral("pdf"), 100));
     EXPECT_EQ(OutFiles(), QStringList{"sheets.pdf"});

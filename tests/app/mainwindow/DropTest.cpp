@@ -2,8 +2,8 @@
 // over the sheet, and the drop of job, layout and data files.
 #include "JobFilesFixture.h"
 
-#include "app/mainwindow/DroppedFiles.h"
-#include "app/mainwindow/RecentFiles.h"
+#include "app/session/DroppedFiles.h"
+#include "app/session/RecentFiles.h"
 
 #include <QDir>
 #include <QMimeData>
@@ -114,7 +114,7 @@ TEST_F(DropTest, DataFileNeedsAGroupUnderThePoint)
     ASSERT_EQ(GroupCount(*window), 1);
     // One group: anywhere.
     EXPECT_EQ(DragOver(*window, xlsx.get(), 1e6f, 1e6f), 1);
-    EXPECT_EQ(window->DropTargetGroup(1e6f, 1e6f), Group(*window, 1));
+    EXPECT_EQ(window->Session().DropTargetGroup(1e6f, 1e6f), Group(*window, 1));
 
     // Several groups: only over a label of one of them.
     window->lbpMain()->LabelGroups()->Add(1);
@@ -132,7 +132,7 @@ TEST_F(DropTest, DataFileNeedsAGroupUnderThePoint)
     }
     ASSERT_TRUE(overSecond && overNone);
     EXPECT_EQ(DragOver(*window, xlsx.get(), overSecond->first, overSecond->second), 1);
-    EXPECT_EQ(window->DropTargetGroup(overSecond->first, overSecond->second), Group(*window, 2));
+    EXPECT_EQ(window->Session().DropTargetGroup(overSecond->first, overSecond->second), Group(*window, 2));
     EXPECT_EQ(DragOver(*window, xlsx.get(), overNone->first, overNone->second), 0);
     // The drop itself changes nothing yet and asks nothing.
     Drop(*window, xlsx.get(), overSecond->first, overSecond->second);
@@ -151,13 +151,13 @@ TEST_F(DropTest, RefusedDragsDoNothing)
     const QString folder = Path(QStringLiteral("jobs.lpa"));
     QDir().mkpath(folder);
     auto window = StartedWindow();
-    window->SetIsDirty(true);
+    window->Session().SetIsDirty(true);
     for (const auto &data : {DragFiles({job, Touch(QStringLiteral("DATA.XLSX"))}), DragFiles({folder})}) {
         EXPECT_EQ(DragOver(*window, data.get()), 0);
         Drop(*window, data.get());
     }
     EXPECT_EQ(GroupCount(*window), 1);
-    EXPECT_TRUE(window->JobFile().isEmpty());
+    EXPECT_TRUE(window->Session().JobFile().isEmpty());
     EXPECT_TRUE(messages_->shown.empty());
 }
 
@@ -168,20 +168,20 @@ TEST_F(DropTest, JobFileAsksToSaveFirst)
     auto window = StartedWindow();
     EXPECT_EQ(DragOver(*window, drag.get()), 1);
     window->lbpMain()->LabelGroups()->Add(1);
-    window->SetIsDirty(true);
+    window->Session().SetIsDirty(true);
 
     // Cancel: the job stays as it was.
     messages_->Answer(MrCancel);
     Drop(*window, drag.get());
     EXPECT_EQ(GroupCount(*window), 2);
-    EXPECT_TRUE(window->IsDirty());
+    EXPECT_TRUE(window->Session().IsDirty());
 
     // No: opened without saving, first in the recent list.
     messages_->Answer(MrNo);
     Drop(*window, drag.get());
     EXPECT_EQ(GroupCount(*window), 2);
-    EXPECT_EQ(window->JobFile(), labels);
-    EXPECT_FALSE(window->IsDirty());
+    EXPECT_EQ(window->Session().JobFile(), labels);
+    EXPECT_FALSE(window->Session().IsDirty());
     EXPECT_EQ(ReadRecentFiles().value(0), labels);
     ASSERT_EQ(messages_->shown.size(), 2u);
     EXPECT_EQ(messages_->shown[1].text, GetText(110283));
@@ -191,15 +191,15 @@ TEST_F(DropTest, LayoutFileNeverAsksToSave)
 {
     const QString layout = WriteJob(Path(QStringLiteral("turned.lpl")), 0, kvFT_Layout, 2);
     auto window = StartedWindow();
-    window->SetIsDirty(true);
+    window->Session().SetIsDirty(true);
     Drop(*window, DragFiles({layout}).get());
     EXPECT_TRUE(messages_->shown.empty());
     EXPECT_EQ(window->lbpMain()->PaperOrientation(), 2);
     EXPECT_EQ(GroupCount(*window), 1);
     // The changed labels are in no file yet: the job stays changed and the
     // layout file does not become the file they are saved into.
-    EXPECT_TRUE(window->IsDirty());
-    EXPECT_TRUE(window->JobFile().isEmpty());
+    EXPECT_TRUE(window->Session().IsDirty());
+    EXPECT_TRUE(window->Session().JobFile().isEmpty());
 }
 
 } // namespace KV_UNITY_ID

@@ -4,9 +4,9 @@
 // question before a changed job is replaced.
 #include "JobFilesFixture.h"
 
-#include "app/mainwindow/JobFiles.h"
+#include "app/session/JobFiles.h"
 #include "support/FileSizeLimit.h"
-#include "app/mainwindow/RecentFiles.h"
+#include "app/session/RecentFiles.h"
 #include "app/shell/DialogHelpers.h"
 #include "engine/model/Barcodes.h"
 #include "engine/model/Graphic.h"
@@ -70,13 +70,13 @@ TEST_F(JobFilesTest, SaveAsWritesTheKindOfTheFilterEntryAndReloads)
         auto window = StartedWindow();
         window->lbpMain()->LabelGroups()->Add(1);
         window->lbpMain()->LabelGroups()->Add(1);
-        window->SetIsDirty(true);
+        window->Session().SetIsDirty(true);
         dialogs_.seam->AnswerFile({Path(QStringLiteral("job"))}, c.filter);
-        ASSERT_TRUE(window->FileSave(2));
+        ASSERT_TRUE(window->Session().FileSave(2));
         const QString saved = Path(QString::fromLatin1(c.file));
-        EXPECT_EQ(window->JobFile(), saved);
-        EXPECT_EQ(window->State().JobFileType, c.type);
-        EXPECT_FALSE(window->IsDirty());
+        EXPECT_EQ(window->Session().JobFile(), saved);
+        EXPECT_EQ(window->Session().State().JobFileType, c.type);
+        EXPECT_FALSE(window->Session().IsDirty());
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillmark - ") + QString::fromLatin1(c.file));
         EXPECT_EQ(ReadRecentFiles().value(0), saved);
         EXPECT_EQ(StoredType(saved), c.type);
@@ -94,9 +94,9 @@ TEST_F(JobFilesTest, SaveAsWritesTheKindOfTheFilterEntryAndReloads)
 
         // Opened in a new window: the file becomes the job's.
         auto other = StartedWindow();
-        EXPECT_EQ(other->LoadFile(saved, false, true), c.type);
-        EXPECT_EQ(other->JobFile(), saved);
-        EXPECT_EQ(other->State().JobFileType, c.type);
+        EXPECT_EQ(other->Session().LoadFile(saved, false, true), c.type);
+        EXPECT_EQ(other->Session().JobFile(), saved);
+        EXPECT_EQ(other->Session().State().JobFileType, c.type);
         EXPECT_EQ(other->windowTitle(), QStringLiteral("Quillmark - ") + QString::fromLatin1(c.file));
         if (c.groupsInFile > 0)
             EXPECT_EQ(GroupCount(*other), c.groupsInFile) << "the template's group is replaced";
@@ -110,15 +110,15 @@ TEST_F(JobFilesTest, LabelsFileKeepsItsKindOnLaterSaves)
 {
     auto window = StartedWindow();
     dialogs_.seam->AnswerFile({Path(QStringLiteral("labels"))}, 2);
-    ASSERT_TRUE(window->FileSave(1)) << "a new job is saved through Save As";
+    ASSERT_TRUE(window->Session().FileSave(1)) << "a new job is saved through Save As";
     const QString saved = Path(QStringLiteral("labels.lpe"));
-    ASSERT_EQ(window->JobFile(), saved);
-    EXPECT_EQ(window->State().JobFileType, kvFT_Labels);
+    ASSERT_EQ(window->Session().JobFile(), saved);
+    EXPECT_EQ(window->Session().State().JobFileType, kvFT_Labels);
 
     window->lbpMain()->LabelGroups()->Add(1);
-    window->SetIsDirty(true);
-    ASSERT_TRUE(window->FileSave(1));
-    EXPECT_FALSE(window->IsDirty());
+    window->Session().SetIsDirty(true);
+    ASSERT_TRUE(window->Session().FileSave(1));
+    EXPECT_FALSE(window->Session().IsDirty());
     EXPECT_EQ(StoredType(saved), kvFT_Labels);
     EXPECT_EQ(StoredGroups(saved), 2);
     EXPECT_EQ(dialogs_.seam->asked.size(), 1u) << "a plain save asks for no name";
@@ -146,29 +146,29 @@ TEST_F(JobFilesTest, SaveAsOverAnExistingFileAsks)
     dialogs_.seam->AnswerFile({taken}, 1);
     messages_->Answer(MrNo);
     dialogs_.seam->AnswerFile({Path(QStringLiteral("free.lpa"))}, 1);
-    ASSERT_TRUE(window->FileSave(2));
+    ASSERT_TRUE(window->Session().FileSave(2));
     ASSERT_EQ(messages_->shown.size(), 1u);
     EXPECT_EQ(messages_->shown[0].text, GetText(110288));
     EXPECT_EQ(messages_->shown[0].style, MbYesNoCancel | MbIconInformation);
     EXPECT_EQ(Bytes(taken), before);
-    EXPECT_EQ(window->JobFile(), Path(QStringLiteral("free.lpa")));
+    EXPECT_EQ(window->Session().JobFile(), Path(QStringLiteral("free.lpa")));
     EXPECT_FALSE(dialogs_.seam->fileRequests[1].fileName.endsWith(QStringLiteral("taken.lpa")))
         << "the dialog starts again from the job's own name";
 
     // Cancel: nothing written, the job keeps its file.
     dialogs_.seam->AnswerFile({taken}, 1);
     messages_->Answer(MrCancel);
-    EXPECT_FALSE(window->FileSave(2));
+    EXPECT_FALSE(window->Session().FileSave(2));
     EXPECT_EQ(Bytes(taken), before);
-    EXPECT_EQ(window->JobFile(), Path(QStringLiteral("free.lpa")));
+    EXPECT_EQ(window->Session().JobFile(), Path(QStringLiteral("free.lpa")));
 
     // Yes: replaced.
     dialogs_.seam->AnswerFile({taken}, 1);
     messages_->Answer(MrYes);
-    ASSERT_TRUE(window->FileSave(2));
+    ASSERT_TRUE(window->Session().FileSave(2));
     EXPECT_NE(Bytes(taken), before);
     EXPECT_EQ(StoredGroups(taken), 1);
-    EXPECT_EQ(window->JobFile(), taken);
+    EXPECT_EQ(window->Session().JobFile(), taken);
 }
 
 // A save that cannot be written keeps the old file byte for byte, says so
@@ -180,16 +180,16 @@ protected:
         const QByteArray before = Bytes(file);
         ASSERT_FALSE(before.isEmpty());
         auto window = StartedWindow();
-        ASSERT_NE(window->LoadFile(file, false, false), 0);
+        ASSERT_NE(window->Session().LoadFile(file, false, false), 0);
         window->lbpMain()->LabelGroups()->Add(1);
-        window->SetIsDirty(true);
+        window->Session().SetIsDirty(true);
         messages_->Answer(MrOk);
-        EXPECT_FALSE(window->FileSave(1));
+        EXPECT_FALSE(window->Session().FileSave(1));
         ASSERT_EQ(messages_->shown.size(), 1u);
         EXPECT_EQ(messages_->shown[0].text, GetText(110275));
         EXPECT_EQ(messages_->shown[0].style, MbIconStop);
-        EXPECT_TRUE(window->IsDirty());
-        EXPECT_EQ(window->JobFile(), file);
+        EXPECT_TRUE(window->Session().IsDirty());
+        EXPECT_EQ(window->Session().JobFile(), file);
         EXPECT_EQ(Bytes(file), before);
     }
 };
@@ -235,29 +235,29 @@ TEST_F(JobFilesTest, TemplateSaveLeavesTheJobAlone)
 {
     const QString job = WriteJob(Path(QStringLiteral("shelf.lpa")), 4, kvFT_Layout | kvFT_Labels);
     auto window = StartedWindow();
-    ASSERT_NE(window->LoadFile(job, false, false), 0);
-    window->SetIsDirty(true);
+    ASSERT_NE(window->Session().LoadFile(job, false, false), 0);
+    window->Session().SetIsDirty(true);
     const QString title = window->windowTitle();
-    ASSERT_TRUE(window->FileSave(3));
+    ASSERT_TRUE(window->Session().FileSave(3));
     const QString templ = UserTemplate(QStringLiteral("Default.lpa"));
     EXPECT_EQ(StoredType(templ), kvFT_Layout | kvFT_Labels | kvFT_PrintSettings);
     EXPECT_EQ(StoredGroups(templ), 4);
-    EXPECT_EQ(window->JobFile(), job);
-    EXPECT_TRUE(window->IsDirty());
+    EXPECT_EQ(window->Session().JobFile(), job);
+    EXPECT_TRUE(window->Session().IsDirty());
     EXPECT_EQ(window->windowTitle(), title);
 
     // The next new job starts from it.
-    window->SetIsDirty(false);
-    ASSERT_TRUE(window->NewJob());
+    window->Session().SetIsDirty(false);
+    ASSERT_TRUE(window->Session().NewJob());
     EXPECT_EQ(GroupCount(*window), 4);
-    EXPECT_TRUE(window->JobFile().isEmpty());
+    EXPECT_TRUE(window->Session().JobFile().isEmpty());
 }
 
 TEST_F(JobFilesTest, ExportModesAndUnknownModesDoNothing)
 {
     auto window = StartedWindow();
     for (int32_t mode : {0, 4, 9, 10, 11, 12})
-        EXPECT_FALSE(window->FileSave(mode)) << mode;
+        EXPECT_FALSE(window->Session().FileSave(mode)) << mode;
     EXPECT_TRUE(dialogs_.seam->asked.empty());
     EXPECT_TRUE(messages_->shown.empty());
 }
@@ -268,9 +268,9 @@ TEST_F(JobFilesTest, NewJobFromUserTemplateShippedTemplateAndWithCtrl)
         SCOPED_TRACE("shipped template");
         auto window = StartedWindow();
         window->lbpMain()->LabelGroups()->Add(1);
-        window->SaveState(QStringLiteral("add"));
+        window->Session().SaveState(QStringLiteral("add"));
         ElementKindVisible()[1] = false;
-        ASSERT_TRUE(window->NewJob());
+        ASSERT_TRUE(window->Session().NewJob());
         ASSERT_EQ(GroupCount(*window), 1);
         EXPECT_EQ(Group(*window, 1)->Texts()->Count(), 1);
         EXPECT_EQ(Group(*window, 1)->Barcodes()->Count(), 1);
@@ -284,18 +284,18 @@ TEST_F(JobFilesTest, NewJobFromUserTemplateShippedTemplateAndWithCtrl)
     {
         SCOPED_TRACE("user template");
         auto window = StartedWindow();
-        ASSERT_TRUE(window->NewJob());
+        ASSERT_TRUE(window->Session().NewJob());
         EXPECT_EQ(GroupCount(*window), 3);
-        EXPECT_TRUE(window->JobFile().isEmpty());
-        EXPECT_EQ(window->State().JobFileType, 0);
-        EXPECT_FALSE(window->IsDirty());
+        EXPECT_TRUE(window->Session().JobFile().isEmpty());
+        EXPECT_EQ(window->Session().State().JobFileType, 0);
+        EXPECT_FALSE(window->Session().IsDirty());
     }
     {
         SCOPED_TRACE("Ctrl held");
         auto window = StartedWindow();
         const auto ctrl = HoldCtrl();
         ASSERT_TRUE(IsCtrlDown());
-        ASSERT_TRUE(window->NewJob());
+        ASSERT_TRUE(window->Session().NewJob());
         ASSERT_EQ(GroupCount(*window), 1);
         EXPECT_EQ(Group(*window, 1)->LabelElements()->Count(), 2)
             << "one new group with its sample text and barcode, not the template's";
@@ -307,14 +307,14 @@ TEST_F(JobFilesTest, ChangedJobAsksBeforeItIsReplaced)
 {
     auto window = StartedWindow();
     // Unchanged: nothing asked.
-    ASSERT_TRUE(window->NewJob());
+    ASSERT_TRUE(window->Session().NewJob());
     EXPECT_TRUE(messages_->shown.empty());
 
     window->lbpMain()->LabelGroups()->Add(1);
-    window->SetIsDirty(true);
+    window->Session().SetIsDirty(true);
     // Cancel stops the new job.
     messages_->Answer(MrCancel);
-    EXPECT_FALSE(window->NewJob());
+    EXPECT_FALSE(window->Session().NewJob());
     EXPECT_EQ(GroupCount(*window), 2);
     ASSERT_EQ(messages_->shown.size(), 1u);
     EXPECT_EQ(messages_->shown[0].text, GetText(110283));
@@ -325,22 +325,22 @@ TEST_F(JobFilesTest, ChangedJobAsksBeforeItIsReplaced)
     // open.
     messages_->Answer(MrYes);
     dialogs_.seam->Cancel(QuillmarkTest::DialogKind::File);
-    EXPECT_FALSE(window->LoadJob(window.get(), QString(), true));
+    EXPECT_FALSE(window->Session().LoadJob(window.get(), QString(), true));
     EXPECT_EQ(dialogs_.seam->asked.size(), 1u) << "no open dialog after the cancelled save";
-    EXPECT_TRUE(window->IsDirty());
+    EXPECT_TRUE(window->Session().IsDirty());
 
     // Yes and a name: saved, then the new job.
     messages_->Answer(MrYes);
     dialogs_.seam->AnswerFile({Path(QStringLiteral("kept"))}, 1);
-    ASSERT_TRUE(window->NewJob());
+    ASSERT_TRUE(window->Session().NewJob());
     EXPECT_EQ(StoredGroups(Path(QStringLiteral("kept.lpa"))), 2);
     EXPECT_EQ(GroupCount(*window), 1);
 
     // No: replaced without saving.
-    window->SetIsDirty(true);
+    window->Session().SetIsDirty(true);
     messages_->Answer(MrNo);
-    EXPECT_TRUE(window->NewJob());
-    EXPECT_FALSE(window->IsDirty());
+    EXPECT_TRUE(window->Session().NewJob());
+    EXPECT_FALSE(window->Session().IsDirty());
 }
 
 TEST_F(JobFilesTest, ClosingAChangedJobSavesOnYes)
@@ -348,9 +348,9 @@ TEST_F(JobFilesTest, ClosingAChangedJobSavesOnYes)
     const QString job = WriteJob(Path(QStringLiteral("close.lpa")), 1, kvFT_Layout | kvFT_Labels);
     auto window = StartedWindow();
     window->show();
-    ASSERT_NE(window->LoadFile(job, false, false), 0);
+    ASSERT_NE(window->Session().LoadFile(job, false, false), 0);
     window->lbpMain()->LabelGroups()->Add(1);
-    window->SetIsDirty(true);
+    window->Session().SetIsDirty(true);
     messages_->Answer(MrYes);
     EXPECT_TRUE(window->close());
     EXPECT_EQ(StoredGroups(job), 2);
@@ -382,24 +382,24 @@ TEST_F(JobFilesTest, ChangesKeptBesideALoadedFileStayChanged)
         SCOPED_TRACE(c.what);
         auto window = StartedWindow();
         window->Options().SetWarningMerge(kMergeReplace);
-        ASSERT_NE(window->LoadFile(job, false, false), 0);
+        ASSERT_NE(window->Session().LoadFile(job, false, false), 0);
         if (c.changed) {
             window->lbpMain()->LabelGroups()->Add(1);
-            window->SetIsDirty(true);
+            window->Session().SetIsDirty(true);
         }
         window->Options().SetWarningMerge(c.merge);
-        ASSERT_NE(window->LoadFile(*c.file, false, false), 0);
-        EXPECT_EQ(window->IsDirty(), c.staysChanged);
-        EXPECT_EQ(window->State().JobFile, QFileInfo(*c.jobFileAfter).absoluteFilePath());
+        ASSERT_NE(window->Session().LoadFile(*c.file, false, false), 0);
+        EXPECT_EQ(window->Session().IsDirty(), c.staysChanged);
+        EXPECT_EQ(window->Session().State().JobFile, QFileInfo(*c.jobFileAfter).absoluteFilePath());
     }
     // Saved after the layout came in, the changed job's file holds its labels.
     auto window = StartedWindow();
     window->Options().SetWarningMerge(kMergeReplace);
-    ASSERT_NE(window->LoadFile(job, false, false), 0);
+    ASSERT_NE(window->Session().LoadFile(job, false, false), 0);
     window->lbpMain()->LabelGroups()->Add(1);
-    window->SetIsDirty(true);
-    ASSERT_NE(window->LoadFile(layout, false, false), 0);
-    ASSERT_TRUE(window->FileSave(1));
+    window->Session().SetIsDirty(true);
+    ASSERT_NE(window->Session().LoadFile(layout, false, false), 0);
+    ASSERT_TRUE(window->Session().FileSave(1));
     EXPECT_EQ(StoredGroups(job), 2);
 }
 
@@ -410,12 +410,12 @@ TEST_F(JobFilesTest, OpenDialogAndItsFolder)
     Folders().DirOpenJob = folder_.path();
     // Cancel leaves job and folder alone.
     dialogs_.seam->Cancel(QuillmarkTest::DialogKind::File);
-    EXPECT_FALSE(window->LoadJob(window.get(), QString(), true));
+    EXPECT_FALSE(window->Session().LoadJob(window.get(), QString(), true));
     EXPECT_EQ(Folders().DirOpenJob, folder_.path());
     EXPECT_EQ(GroupCount(*window), 1);
 
     dialogs_.seam->AnswerFile({job}, 1);
-    EXPECT_TRUE(window->LoadJob(window.get(), QString(), true));
+    EXPECT_TRUE(window->Session().LoadJob(window.get(), QString(), true));
     const FileDialogRequest &request = dialogs_.seam->fileRequests.back();
     EXPECT_FALSE(request.save);
     EXPECT_EQ(request.title, GetText(110284));
@@ -430,7 +430,7 @@ TEST_F(JobFilesTest, OpenDialogAndItsFolder)
     const QString own = Path(QStringLiteral("open"));
     Folders().DirOpenJob = folder_.path();
     dialogs_.seam->AnswerFile({job}, 1);
-    EXPECT_TRUE(window->LoadJob(window.get(), own, false));
+    EXPECT_TRUE(window->Session().LoadJob(window.get(), own, false));
     EXPECT_EQ(dialogs_.seam->fileRequests.back().initialDir, own);
     EXPECT_EQ(Folders().DirOpenJob, folder_.path());
 }
@@ -455,12 +455,12 @@ TEST_F(JobFilesTest, OpeningKeepsOrReplacesTheGroupsByTheMergeOption)
         messages_->shown.clear();
         auto window = StartedWindow();
         window->Options().SetWarningMerge(kMergeReplace);
-        ASSERT_NE(window->LoadFile(two, false, false), 0);
+        ASSERT_NE(window->Session().LoadFile(two, false, false), 0);
         const QString firstKey = Group(*window, 1)->Key();
         window->Options().SetWarningMerge(c.merge);
         if (c.answer)
             messages_->Answer(c.answer);
-        EXPECT_NE(window->LoadFile(*c.file, false, false), 0);
+        EXPECT_NE(window->Session().LoadFile(*c.file, false, false), 0);
         EXPECT_EQ(GroupCount(*window), c.groups);
         if (c.answer) {
             ASSERT_EQ(messages_->shown.size(), 1u);
@@ -484,7 +484,7 @@ TEST_F(JobFilesTest, OpeningKeepsOrReplacesTheGroupsByTheMergeOption)
     window->lbpMain()->LabelGroups()->Clear();
     window->Options().SetWarningMerge(kMergeAsk);
     messages_->shown.clear();
-    EXPECT_NE(window->LoadFile(one, false, false), 0);
+    EXPECT_NE(window->Session().LoadFile(one, false, false), 0);
     EXPECT_TRUE(messages_->shown.empty());
 }
 
@@ -493,13 +493,13 @@ TEST_F(JobFilesTest, OpeningResetsSelectionVisibilityAndHistory)
     const QString job = WriteJob(Path(QStringLiteral("view.lpa")), 2, kvFT_Layout | kvFT_Labels);
     auto window = StartedWindow();
     window->lbpMain()->LabelGroups()->Add(1);
-    window->SaveState(QStringLiteral("add"));
+    window->Session().SaveState(QStringLiteral("add"));
     ASSERT_TRUE(window->UndoAction()->isEnabled());
     ElementKindVisible()[1] = false; // texts hidden
     window->State().IsMulti = true;
     window->State().LastGroupClicked = 2;
     window->Options().SetWarningMerge(1);
-    ASSERT_NE(window->LoadFile(job, false, false), 0);
+    ASSERT_NE(window->Session().LoadFile(job, false, false), 0);
     ShowAllElementKinds();
     EXPECT_FALSE(window->State().IsMulti);
     EXPECT_EQ(window->State().LastGroupClicked, 0);
@@ -526,20 +526,20 @@ TEST_F(JobFilesTest, DamagedFilesChangeNothing)
         const QString file = damaged + QLatin1Char('/') + QString::fromLatin1(name);
         ASSERT_TRUE(QFileInfo::exists(file));
         auto window = StartedWindow();
-        ASSERT_NE(window->LoadFile(good, false, false), 0);
+        ASSERT_NE(window->Session().LoadFile(good, false, false), 0);
         window->lbpMain()->LabelGroups()->Add(1);
-        window->SaveState(QStringLiteral("add"));
-        window->SetIsDirty(true);
+        window->Session().SaveState(QStringLiteral("add"));
+        window->Session().SetIsDirty(true);
         const QString title = window->windowTitle();
         messages_->shown.clear();
         messages_->Answer(MrOk);
-        EXPECT_EQ(window->LoadFile(file, false, true), 0);
+        EXPECT_EQ(window->Session().LoadFile(file, false, true), 0);
         ASSERT_EQ(messages_->shown.size(), 1u);
         EXPECT_EQ(messages_->shown[0].text, GetText(110286));
         EXPECT_EQ(messages_->shown[0].style, MbIconStop);
         EXPECT_EQ(GroupCount(*window), 3) << "the old groups stay";
-        EXPECT_EQ(window->JobFile(), good);
-        EXPECT_TRUE(window->IsDirty());
+        EXPECT_EQ(window->Session().JobFile(), good);
+        EXPECT_TRUE(window->Session().IsDirty());
         EXPECT_EQ(window->windowTitle(), title);
         EXPECT_EQ(window->lbpMain()->UndoRedo()->UndoCount(), 1) << "the history is kept";
         EXPECT_EQ(ReadRecentFiles().value(0), recent);
@@ -547,8 +547,8 @@ TEST_F(JobFilesTest, DamagedFilesChangeNothing)
     // A missing file or an empty name: nothing, not even a message.
     auto window = StartedWindow();
     messages_->shown.clear();
-    EXPECT_EQ(window->LoadFile(Path(QStringLiteral("missing.lpa")), false, true), 0);
-    EXPECT_EQ(window->LoadFile(QString(), false, true), 0);
+    EXPECT_EQ(window->Session().LoadFile(Path(QStringLiteral("missing.lpa")), false, true), 0);
+    EXPECT_EQ(window->Session().LoadFile(QString(), false, true), 0);
     EXPECT_TRUE(messages_->shown.empty());
 }
 
@@ -584,9 +584,9 @@ TEST_F(JobFilesTest, ActionsAndTheirKeys)
 
     // Ctrl+S on a job with a file writes it.
     const QString job = WriteJob(Path(QStringLiteral("keys.lpa")), 1, kvFT_Layout | kvFT_Labels);
-    ASSERT_NE(window->LoadFile(job, false, false), 0);
+    ASSERT_NE(window->Session().LoadFile(job, false, false), 0);
     window->lbpMain()->LabelGroups()->Add(1);
-    window->SetIsDirty(true);
+    window->Session().SetIsDirty(true);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->activateWindow();
@@ -594,7 +594,7 @@ TEST_F(JobFilesTest, ActionsAndTheirKeys)
     // The click leaves the process's key state with Ctrl held.
     QTest::keyRelease(window->windowHandle(), Qt::Key_Control, Qt::NoModifier);
     ASSERT_FALSE(IsCtrlDown());
-    EXPECT_FALSE(window->IsDirty());
+    EXPECT_FALSE(window->Session().IsDirty());
     EXPECT_EQ(StoredGroups(job), 2);
 }
 
@@ -629,9 +629,9 @@ TEST_F(JobFilesTest, PicturesOfOlderFilesLoseTheirGamma)
         SCOPED_TRACE(file.toStdString());
         auto window = StartedWindow();
         window->Options().SetWarningMerge(kMergeReplace);
-        ASSERT_NE(window->LoadFile(current, false, false), 0);
+        ASSERT_NE(window->Session().LoadFile(current, false, false), 0);
         window->Options().SetWarningMerge(1);
-        ASSERT_NE(window->LoadFile(file, false, false), 0);
+        ASSERT_NE(window->Session().LoadFile(file, false, false), 0);
         ASSERT_EQ(GroupCount(*window), 2);
         const float expected = file == old ? 1.0f : 0.5f;
         EXPECT_FLOAT_EQ(Group(*window, 1)->Graphics()->Item(1)->ImagePlus()->Gamma(), 0.5f) << "kept from before";
@@ -676,7 +676,7 @@ TEST_F(JobFilesTest, OpeningPutsBackSelectionSortAndPictureModes)
     ASSERT_NE(writer->Save(target, kvFT_Layout | kvFT_Labels), 0);
 
     auto window = StartedWindow();
-    ASSERT_NE(window->LoadFile(job, false, false), 0);
+    ASSERT_NE(window->Session().LoadFile(job, false, false), 0);
     ASSERT_EQ(GroupCount(*window), 2);
     const auto loaded = Group(*window, 1)->DataHolder()->Recordset();
     ASSERT_TRUE(loaded);

@@ -4,7 +4,7 @@
 // Ctrl is only the Ctrl of its shortcut.
 #include "JobFilesFixture.h"
 
-#include "app/mainwindow/RecentFiles.h"
+#include "app/session/RecentFiles.h"
 #include "app/menus/MenuControl.h"
 #include "app/menus/PopupDispatcher.h"
 #include "app/menus/TopMenus.h"
@@ -104,10 +104,10 @@ TEST_F(JobFilesTest, EveryWayOfOpeningAFileAsksAboutAChangedJob)
             const QString current = WriteJob(Path(QStringLiteral("current.lpa")), 1, kvFT_Layout | kvFT_Labels);
             Write(QStringLiteral("RecentFile1"), other);
             auto window = StartedWindow();
-            ASSERT_NE(window->LoadFile(current, false, false), 0);
+            ASSERT_NE(window->Session().LoadFile(current, false, false), 0);
             // The user's change: a second group.
             window->lbpMain()->LabelGroups()->Add(1);
-            window->SetIsDirty(true);
+            window->Session().SetIsDirty(true);
             messages_->shown.clear();
 
             messages_->Answer(answer);
@@ -118,12 +118,12 @@ TEST_F(JobFilesTest, EveryWayOfOpeningAFileAsksAboutAChangedJob)
             EXPECT_EQ(messages_->shown[0].style, MbYesNoCancel | MbIconExclamation);
             if (answer == MrCancel) {
                 EXPECT_EQ(GroupCount(*window), 2) << "the changed job stays";
-                EXPECT_TRUE(window->IsDirty());
-                EXPECT_EQ(window->JobFile(), current);
+                EXPECT_TRUE(window->Session().IsDirty());
+                EXPECT_EQ(window->Session().JobFile(), current);
             } else {
                 EXPECT_EQ(GroupCount(*window), 3) << "the other job is opened";
-                EXPECT_FALSE(window->IsDirty());
-                EXPECT_EQ(window->JobFile(), way.untitled ? QString() : other);
+                EXPECT_FALSE(window->Session().IsDirty());
+                EXPECT_EQ(window->Session().JobFile(), way.untitled ? QString() : other);
             }
             EXPECT_EQ(StoredGroups(current), answer == MrYes ? 2 : 1) << "saved on Yes only";
         }
@@ -135,13 +135,13 @@ TEST_F(JobFilesTest, AFileThatIsGoneOpensNothingAndAsksNothing)
     const QString gone = Path(QStringLiteral("gone.lpa"));
     auto window = StartedWindow();
     window->lbpMain()->LabelGroups()->Add(1);
-    window->SetIsDirty(true);
+    window->Session().SetIsDirty(true);
     const int32_t groups = GroupCount(*window);
     window->RunStartUpAction(3, gone);
     DropFile(*window, gone);
     EXPECT_TRUE(messages_->shown.empty());
     EXPECT_EQ(GroupCount(*window), groups);
-    EXPECT_TRUE(window->IsDirty());
+    EXPECT_TRUE(window->Session().IsDirty());
     EXPECT_TRUE(ReadRecentFiles().join(QString()).isEmpty());
 }
 

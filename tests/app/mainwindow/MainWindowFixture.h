@@ -7,7 +7,7 @@
 #include "app/support/SettingsSandbox.h"
 
 #include "app/mainwindow/MainWindow.h"
-#include "app/mainwindow/Templates.h"
+#include "app/session/Templates.h"
 #include "app/shell/AppPaths.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/SettingsStore.h"

@@ -327,13 +327,13 @@ TEST_F(MergeTest, JobReferencesInTextsPageBoxesAndEditors)
     SetChunks(box->RtfExs(), refs);
     c_->UpdatePageCount();
 
-    window_->State().JobFile = QStringLiteral("/home/user/jobs/address.lpa");
+    window_->Session().State().JobFile = QStringLiteral("/home/user/jobs/address.lpa");
     PrintToPdf();
     EXPECT_EQ(TextsOf(QStringLiteral("t"), texts_)[2], QStringLiteral("address.lpa|Parcels|21|211"));
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].text, QStringLiteral("address.lpa||00|211"));
 
-    window_->State().JobFile.clear();
+    window_->Session().State().JobFile.clear();
     EXPECT_EQ(window_->Merge().GetReferencePreview(kvmt_FileTitle, group, {}).toString(), QString());
     EXPECT_EQ(window_->Merge().GetReferencePreview(kvmt_FileName, group, {}).toString(), QString());
     EXPECT_EQ(window_->Merge().GetReferencePreview(kvmt_GroupName, group, {}).toString(), QStringLiteral("Parcels"));

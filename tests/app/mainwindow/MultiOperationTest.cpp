@@ -12,6 +12,7 @@
 #include "app/dialogs/RotationDialog.h"
 #include "app/mainwindow/MainWindowState.h"
 #include "app/selection/MultiOperation.h"
+#include "app/session/JobSession.h"
 #include "app/shell/ColorServices.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/ProgramDialogSeam.h"
@@ -148,6 +149,7 @@ protected:
             mode = rotationAnswer_->second;
             return true;
         };
+        host.markDirty = [this] { job_.IsDirty = true; };
         return MultiOperation(control_, state_, host);
     }
 
@@ -212,6 +214,7 @@ protected:
     std::shared_ptr<LabelPrinter> control_;
     std::shared_ptr<LabelGroup> group_;
     MainWindowState state_;
+    JobState job_;
     bool ctrl_ = false;
     std::optional<std::pair<float, int32_t>> rotationAnswer_;
     int rotationAsked_ = 0;
@@ -253,12 +256,12 @@ TEST_F(MultiOperationTest, EveryIndexPlacesTheTargetAgainstTheReferenceOrTheLabe
     for (const Case &c : cases) {
         target->Geometrics()->SelectionMove(30, 15, 4, 6);
         const int32_t steps = history().UndoCount();
-        state_.IsDirty = false;
+        job_.IsDirty = false;
         EXPECT_TRUE(Commands().Run(c.index, c.operation)) << c.what;
         ExpectBox(*target, c.target, c.what);
         EXPECT_EQ(history().UndoCount(), steps + 1) << c.what;
         EXPECT_EQ(history().DescriptionPrev(), GetText(MultiOperation::UndoTextOf(c.operation))) << c.what;
-        EXPECT_TRUE(state_.IsDirty) << c.what;
+        EXPECT_TRUE(job_.IsDirty) << c.what;
         if (c.operation <= 2)
             ExpectBox(*reference, {10, 5, 20, 10}, "the reference stays");
     }
@@ -357,7 +360,7 @@ TEST_F(MultiOperationTest, TheFreeAngleAddsOrSetsAndCancelChangesNothing)
     EXPECT_EQ(rotationAsked_, 1);
     EXPECT_EQ(a->Geometrics()->Rotation(), 300.0f);
     EXPECT_EQ(history().UndoCount(), 0) << "a cancelled dialog leaves no undo step";
-    EXPECT_FALSE(state_.IsDirty);
+    EXPECT_FALSE(job_.IsDirty);
 
     rotationAnswer_ = std::make_pair(90.5f, 1);
     EXPECT_TRUE(Commands().Run(kRotateFreeAngle, 3));
@@ -386,7 +389,7 @@ TEST_F(MultiOperationTest, AFailurePartWayPutsEveryTargetBack)
     ExpectBox(*refusing, {2, 20, 8, 3}, "the refusing target is back");
     ExpectBox(*reference, {10, 5, 20, 10}, "the reference is back");
     EXPECT_EQ(history().UndoCount(), 0);
-    EXPECT_FALSE(state_.IsDirty);
+    EXPECT_FALSE(job_.IsDirty);
     EXPECT_TRUE(control_->ScreenUpdate());
     ASSERT_EQ(messages_.seam->shown.size(), 1u);
     EXPECT_EQ(messages_.seam->shown[0].style, MbIconStop);
@@ -406,7 +409,7 @@ TEST_F(MultiOperationTest, CentringReportsARefusingTargetAndGoesOn)
     ExpectBox(*last, {15, 10, 20, 10}, "the next target is centred");
     EXPECT_EQ(messages_.seam->shown.size(), 1u);
     EXPECT_EQ(history().UndoCount(), 1);
-    EXPECT_TRUE(state_.IsDirty);
+    EXPECT_TRUE(job_.IsDirty);
 }
 
 TEST_F(MultiOperationTest, TheFontGoesToTextsPageBoxesAndBarcodeFamilies)
@@ -426,7 +429,7 @@ TEST_F(MultiOperationTest, TheFontGoesToTextsPageBoxesAndBarcodeFamilies)
     dialogs_.seam->Cancel(DialogKind::Font);
     EXPECT_FALSE(Commands().SetFont());
     EXPECT_EQ(history().UndoCount(), 0) << "a cancelled dialog leaves no undo step";
-    EXPECT_FALSE(state_.IsDirty);
+    EXPECT_FALSE(job_.IsDirty);
 
     const float barcodeSize = barcode->FontSize();
     QFont chosen(QStringLiteral("DejaVu Serif"), 14);
@@ -441,7 +444,7 @@ TEST_F(MultiOperationTest, TheFontGoesToTextsPageBoxesAndBarcodeFamilies)
     EXPECT_FLOAT_EQ(barcode->FontSize(), barcodeSize) << "a barcode takes the family only";
     EXPECT_EQ(unselected->font()->family(), QStringLiteral("Arial"));
     EXPECT_EQ(history().DescriptionPrev(), GetText(102054));
-    EXPECT_TRUE(state_.IsDirty);
+    EXPECT_TRUE(job_.IsDirty);
     (void)graphic;
 }
 
@@ -506,7 +509,7 @@ TEST_F(MultiOperationTest, TheForeColourGivesEachObjectItsOwnFill)
     EXPECT_EQ(barcode->ColorFore(), platform::RGBColor(200, 10, 10)) << "a barcode keeps Color1 only";
     EXPECT_EQ(barcode->Tag().toString(), CpsSettingsFromColor(platform::RGBColor(200, 10, 10)));
     EXPECT_EQ(history().DescriptionPrev(), GetText(110306));
-    EXPECT_TRUE(state_.IsDirty);
+    EXPECT_TRUE(job_.IsDirty);
 }
 
 TEST_F(MultiOperationTest, TheBackColourMakesEverySelectedObjectOpaque)

@@ -419,7 +419,7 @@ TEST_F(PrintTest, PdfPrinterWritesTheFileItsDialogShows)
     QStringList written;
     for (const QString &job : jobs) {
         SCOPED_TRACE(job.toStdString());
-        window_->State().JobFile = job;
+        window_->Session().State().JobFile = job;
         window_->UpdateCaption();
         for (int round = 0; round < 2; ++round) {
             DialogSeamScope dialogs;

@@ -2,7 +2,7 @@
 // text comparison and the test the open button makes.
 #include "MainWindowFixture.h"
 
-#include "app/mainwindow/RecentFiles.h"
+#include "app/session/RecentFiles.h"
 
 #include <QFile>
 

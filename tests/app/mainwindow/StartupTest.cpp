@@ -86,7 +86,7 @@ TEST_F(MainWindowTest, CommandLineJobIsOpened)
     window.LoadWindow();
     EXPECT_EQ(GroupCount(window), 2);
     EXPECT_EQ(window.JobFile(), job);
-    EXPECT_EQ(window.State().JobFileType, kvFT_Layout | kvFT_Labels);
+    EXPECT_EQ(window.Session().State().JobFileType, kvFT_Layout | kvFT_Labels);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillmark - shelf labels.lpa"));
     EXPECT_FALSE(window.State().CommandLineLoadFailed);
     window.FirstActivation();

@@ -53,7 +53,7 @@ protected:
         auto window = StartedWindow();
         window->lbpMain()->LabelGroups()->Clear();
         window->lbpMain()->LabelGroups()->Add(1);
-        window->ResetUndo();
+        window->Session().ResetUndo();
         return window;
     }
     void RunWizard(MainWindow &window, const QString &file, const std::shared_ptr<platform::RecordSet> &records)
@@ -81,19 +81,19 @@ TEST_F(UndoDataWizardTest, UndoGivesBackTheRecordsTheGroupHadBefore)
             // (the snapshot before the wizard does not hold them).
             oldRecords = Records(QStringLiteral("old"), 2);
             LinkingWizard::Link(*Holder(*window), QStringLiteral("/data/old.csv"), oldRecords);
-            window->SaveState(QStringLiteral("link old"));
+            window->Session().SaveState(QStringLiteral("link old"));
         }
         const auto wizardRecords = Records(QStringLiteral("new"), 3);
         RunWizard(*window, QStringLiteral("/data/new.csv"), wizardRecords);
         ASSERT_EQ(Holder(*window)->Recordset(), wizardRecords);
-        EXPECT_TRUE(window->IsDirty());
+        EXPECT_TRUE(window->Session().IsDirty());
 
-        window->Undo();
+        window->Session().Undo();
         EXPECT_EQ(Holder(*window)->File(), c.sourceBefore ? QStringLiteral("/data/old.csv") : QString());
         EXPECT_EQ(Holder(*window)->Recordset(), oldRecords) << "the records of the source before the wizard";
         EXPECT_EQ(Holder(*window)->HasRecordset(), c.sourceBefore);
 
-        window->Redo();
+        window->Session().Redo();
         EXPECT_EQ(Holder(*window)->File(), QStringLiteral("/data/new.csv"));
         ASSERT_TRUE(Holder(*window)->Recordset());
         EXPECT_EQ(Names(*Holder(*window)->Recordset()), (QStringList{"new1", "new2", "new3"}));
@@ -109,12 +109,12 @@ TEST_F(UndoDataWizardTest, ASourceTheStepLeftAloneKeepsItsLiveRecords)
     const auto refreshed = Records(QStringLiteral("refreshed"), 4);
     Holder(*window)->SetRecordset(refreshed);
     Group(*window, 1)->Texts()->Add(QStringLiteral("name"));
-    window->SaveState(QStringLiteral("add text"));
+    window->Session().SaveState(QStringLiteral("add text"));
 
-    window->Undo();
+    window->Session().Undo();
     EXPECT_EQ(Group(*window, 1)->Texts()->Count(), 0);
     EXPECT_EQ(Holder(*window)->Recordset(), refreshed);
-    window->Redo();
+    window->Session().Redo();
     EXPECT_EQ(Holder(*window)->Recordset(), refreshed);
 }
 
@@ -122,20 +122,20 @@ TEST_F(UndoDataWizardTest, RecordsFollowTheHistoryWhenItDropsOldStates)
 {
     auto window = OneGroupWindow();
     window->lbpMain()->UndoRedo()->SetMaxLevels(3);
-    window->ResetUndo();
+    window->Session().ResetUndo();
     const auto first = Records(QStringLiteral("first"), 1);
     const auto second = Records(QStringLiteral("second"), 2);
     RunWizard(*window, QStringLiteral("/data/first.csv"), first);
     RunWizard(*window, QStringLiteral("/data/second.csv"), second);
     // Two more steps push the oldest states out of the full history.
     Group(*window, 1)->Texts()->Add(QStringLiteral("a"));
-    window->SaveState(QStringLiteral("a"));
-    window->Undo();
-    window->Undo();
+    window->Session().SaveState(QStringLiteral("a"));
+    window->Session().Undo();
+    window->Session().Undo();
     ASSERT_EQ(window->lbpMain()->UndoRedo()->UndoCount(), 0);
     EXPECT_EQ(Holder(*window)->File(), QStringLiteral("/data/first.csv"));
     EXPECT_EQ(Holder(*window)->Recordset(), first);
-    window->Redo();
+    window->Session().Redo();
     EXPECT_EQ(Holder(*window)->Recordset(), second);
 }
 

@@ -26,7 +26,7 @@ protected:
     {
         auto window = StartedWindow();
         window->lbpMain()->LabelGroups()->Clear();
-        window->ResetUndo();
+        window->Session().ResetUndo();
         return window;
     }
     static std::shared_ptr<platform::RecordSet> RecordsOf(MainWindow &window, int32_t index)
@@ -44,9 +44,9 @@ TEST_F(UndoTest, RecordSetsFollowTheirGroupsWhenADeletionIsUndone)
     const auto recordsA = Records(QStringLiteral("a"), 3);
     const auto recordsB = Records(QStringLiteral("b"), 2);
     groups->Add(1)->DataHolder()->SetRecordset(recordsA);
-    window->SaveState(QStringLiteral("add a"), true);
+    window->Session().SaveState(QStringLiteral("add a"), true);
     groups->Add(1)->DataHolder()->SetRecordset(recordsB);
-    window->SaveState(QStringLiteral("add b"), true);
+    window->Session().SaveState(QStringLiteral("add b"), true);
     const QString keyA = Group(*window, 1)->Key();
     const QString keyB = Group(*window, 2)->Key();
     ASSERT_FALSE(keyA.isEmpty());
@@ -55,8 +55,8 @@ TEST_F(UndoTest, RecordSetsFollowTheirGroupsWhenADeletionIsUndone)
 
     // The first group is deleted, then the deletion undone.
     groups->Remove(1);
-    window->SaveState(QStringLiteral("delete"), true);
-    window->Undo();
+    window->Session().SaveState(QStringLiteral("delete"), true);
+    window->Session().Undo();
     ASSERT_EQ(GroupCount(*window), 2);
     EXPECT_EQ(Group(*window, 1)->Key(), keyA);
     ASSERT_TRUE(RecordsOf(*window, 1));
@@ -64,14 +64,14 @@ TEST_F(UndoTest, RecordSetsFollowTheirGroupsWhenADeletionIsUndone)
     EXPECT_EQ(RecordsOf(*window, 2), recordsB) << "the group that lived on keeps its live record set";
 
     // Redo deletes it again; the other group still has its records.
-    window->Redo();
+    window->Session().Redo();
     ASSERT_EQ(GroupCount(*window), 1);
     EXPECT_EQ(Group(*window, 1)->Key(), keyB);
     EXPECT_EQ(RecordsOf(*window, 1), recordsB);
 
     // Undoing the add of the second group leaves the first with its own.
-    window->Undo();
-    window->Undo();
+    window->Session().Undo();
+    window->Session().Undo();
     ASSERT_EQ(GroupCount(*window), 1);
     EXPECT_EQ(Group(*window, 1)->Key(), keyA);
     EXPECT_EQ(Names(*RecordsOf(*window, 1)), (QStringList{"a1", "a2", "a3"}));
@@ -96,9 +96,9 @@ TEST_F(UndoTest, RecordLimitOfSnapshotsWithData)
         auto groups = window->lbpMain()->LabelGroups();
         groups->Add(1)->DataHolder()->SetRecordset(Records(QStringLiteral("a"), c.first));
         groups->Add(1)->DataHolder()->SetRecordset(Records(QStringLiteral("b"), c.second));
-        window->SaveState(QStringLiteral("first"));
+        window->Session().SaveState(QStringLiteral("first"));
         ASSERT_EQ(window->lbpMain()->UndoRedo()->UndoCount(), 1);
-        window->SaveState(QStringLiteral("data"), c.withData);
+        window->Session().SaveState(QStringLiteral("data"), c.withData);
         const auto history = window->lbpMain()->UndoRedo();
         if (c.stepAdded) {
             EXPECT_EQ(history->UndoCount(), 2);
@@ -124,21 +124,21 @@ TEST_F(UndoTest, SelectionIsRebuiltFromTheRestoredFlags)
     second->Texts()->Add(QStringLiteral("unselected"));
     early->SetSelected(true);
     late->SetSelected(true);
-    window->SaveState(QStringLiteral("select"));
+    window->Session().SaveState(QStringLiteral("select"));
     window->lbpMain()->PageBoxes()->Add(QStringLiteral("box"));
-    window->SaveState(QStringLiteral("box"));
+    window->Session().SaveState(QStringLiteral("box"));
     window->lbpMain()->PageBoxes()->Item(1)->SetSelected(true);
-    window->SaveState(QStringLiteral("select box"));
+    window->Session().SaveState(QStringLiteral("select box"));
 
-    window->Undo();
-    window->Undo();
+    window->Session().Undo();
+    window->Session().Undo();
     ASSERT_TRUE(window->State().LastSelMov);
     EXPECT_EQ(window->State().LastSelGroup, Group(*window, 2)) << "the last group with a selection";
     EXPECT_EQ(window->State().LastSelMov->Name(), late->Name()) << "the selected element latest in drawing order";
 
     // A selected page box wins over elements; the group stays.
-    window->Redo();
-    window->Redo();
+    window->Session().Redo();
+    window->Session().Redo();
     EXPECT_EQ(window->State().LastSelMov, window->lbpMain()->PageBoxes()->Item(1));
     EXPECT_EQ(window->State().LastSelGroup, Group(*window, 2));
 }
@@ -154,10 +154,10 @@ TEST_F(UndoTest, CommandsFollowTheHistory)
     EXPECT_EQ(redo->toolTip(), GetText(110774) + QLatin1Char(' '));
 
     window->lbpMain()->LabelGroups()->Add(1);
-    window->SaveState(QStringLiteral(" add label "));
+    window->Session().SaveState(QStringLiteral(" add label "));
     EXPECT_TRUE(undo->isEnabled());
     EXPECT_EQ(undo->toolTip(), GetText(110773) + QStringLiteral(" add label"));
-    EXPECT_FALSE(window->IsDirty()) << "recording a step does not mark the job";
+    EXPECT_FALSE(window->Session().IsDirty()) << "recording a step does not mark the job";
 
     undo->trigger();
     EXPECT_EQ(GroupCount(*window), 0);

@@ -16,13 +16,13 @@ using QuillmarkTest::ToolbarTest;
 TEST_F(ToolbarTest, UndoAndRedoSetTheSelectionCommandsFromTheRestoredSelection)
 {
     Groups({10});
-    window_->ResetUndo();
+    window_->Session().ResetUndo();
     // A selected text, recorded; then nothing selected, recorded.
     auto text = c_->LabelGroups()->Item(1)->Texts()->Add(QStringLiteral("t"));
     text->SetSelected(true);
-    window_->SaveState(QStringLiteral("select"));
+    window_->Session().SaveState(QStringLiteral("select"));
     text->SetSelected(false);
-    window_->SaveState(QStringLiteral("deselect"));
+    window_->Session().SaveState(QStringLiteral("deselect"));
     window_->State().LastSelMov.reset();
     window_->SetElementSetupEnabled(false);
     window_->UpdateToolBoxIcons();
@@ -40,9 +40,9 @@ TEST_F(ToolbarTest, UndoAndRedoSetTheSelectionCommandsFromTheRestoredSelection)
     for (const Step &step : steps) {
         SCOPED_TRACE(step.name);
         if (step.undo)
-            window_->Undo();
+            window_->Session().Undo();
         else
-            window_->Redo();
+            window_->Session().Redo();
         ASSERT_EQ(window_->State().LastSelMov != nullptr, step.selected);
         EXPECT_EQ(Action("ELEMENTSETUP")->isEnabled(), step.selected);
         for (const char *key : {"CUT", "ELEMENTSETUP", "ZORDER"})
@@ -51,9 +51,9 @@ TEST_F(ToolbarTest, UndoAndRedoSetTheSelectionCommandsFromTheRestoredSelection)
 
     // A selected page box enables the button but not the element tools.
     c_->PageBoxes()->Add(QStringLiteral("box"))->SetSelected(true);
-    window_->SaveState(QStringLiteral("box"));
-    window_->Undo();
-    window_->Redo();
+    window_->Session().SaveState(QStringLiteral("box"));
+    window_->Session().Undo();
+    window_->Session().Redo();
     ASSERT_TRUE(window_->State().LastSelMov);
     EXPECT_EQ(window_->State().LastSelMov->MoveableType(), kvET_PageBox);
     EXPECT_TRUE(Action("ELEMENTSETUP")->isEnabled());

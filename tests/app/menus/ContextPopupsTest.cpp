@@ -62,7 +62,7 @@ TEST_F(MainWindowTest, SavePopupExportsOnlyWhatTheJobHas)
     // One group with a text, no barcode.
     window.lbpMain()->LabelGroups()->Add(1);
     commands->jobHasLabelElements = true;
-    window.State().JobFile = QStringLiteral("/tmp/job.lpa");
+    window.Session().State().JobFile = QStringLiteral("/tmp/job.lpa");
     popups.seam->ChooseCode(-10);
     ShowPopup(kPopupSaveExport);
     popups.seam->ChooseCode(2);

@@ -84,7 +84,7 @@ TEST_F(MainWindowTest, NewJobWithoutAFileDisablesSaveOnly)
     EXPECT_FALSE(ByCode(items, -20)->enabled);
 
     // Opened again with a file: Save is there, and every item only once.
-    window.State().JobFile = QStringLiteral("/tmp/job.lbl");
+    window.Session().State().JobFile = QStringLiteral("/tmp/job.lbl");
     const auto again = Open(window, kTopMenuFile);
     EXPECT_EQ(again.size(), items.size());
     EXPECT_TRUE(ByCode(again, -1)->enabled);

@@ -238,7 +238,7 @@ TEST_F(JobSaveKill, SavedJobIsOldOrCompleteNewAfterEveryKill)
     // The user's window: the old job saved, then changed into the new one.
     auto window = std::make_unique<Quillmark5::MainWindow>();
     window->LoadWindow();
-    Quillmark5::MainWindowState &state = window->State();
+    Quillmark5::JobState &state = window->Session().State();
     BuildJob(*window->lbpMain(), 1, oldCsv);
     ASSERT_FALSE(HasFatalFailure());
     state.JobFile = path;

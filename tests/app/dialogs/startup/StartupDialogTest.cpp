@@ -8,7 +8,7 @@
 #include "app/dialogs/layout/LayoutDialog.h"
 #include "app/dialogs/startup/StartupDialog.h"
 #include "app/dialogs/startup/StartupLists.h"
-#include "app/mainwindow/RecentFiles.h"
+#include "app/session/RecentFiles.h"
 #include "app/shell/AppPaths.h"
 #include "app/widgets/LinkLabel.h"
 #include "engine/file/LabelFileContainer.h"
@@ -300,7 +300,7 @@ TEST_F(StartupDialogTest, FilesOpenAsTheActionSays)
     messages_->Answer(MrNo);
     window_->RunStartUpAction(9, example);
     EXPECT_EQ(window_->JobFile(), QString());
-    EXPECT_EQ(window_->State().JobFileType, 0);
+    EXPECT_EQ(window_->Session().State().JobFileType, 0);
     EXPECT_FALSE(window_->IsDirty());
     EXPECT_EQ(ReadRecentFiles().front(), recent);
     EXPECT_FALSE(window_->windowTitle().contains(QStringLiteral("example")));

@@ -1,4 +1,4 @@
-#include "app/mainwindow/DroppedFiles.h"
+#include "app/session/DroppedFiles.h"
 
 #include <QFileInfo>
 #include <QMimeData>

@@ -1,4 +1,4 @@
-#include "app/mainwindow/JobFiles.h"
+#include "app/session/JobFiles.h"
 
 #include "app/shell/FilesAndPaths.h"
 #include "app/shell/TextTable.h"

@@ -1,4 +1,4 @@
-#include "app/mainwindow/RecentFiles.h"
+#include "app/session/RecentFiles.h"
 
 #include "app/shell/FilesAndPaths.h"
 #include "app/shell/SettingsStore.h"

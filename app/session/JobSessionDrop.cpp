@@ -1,7 +1,7 @@
 // Files dragged onto the label view: a job, labels, layout or settings file
 // is opened; a data file goes to the label group under the drop point.
-#include "app/mainwindow/DroppedFiles.h"
-#include "app/mainwindow/MainWindow.h"
+#include "app/session/DroppedFiles.h"
+#include "app/session/JobSession.h"
 
 #include "app/shell/MessageSeam.h"
 #include "app/shell/TextTable.h"
@@ -14,46 +14,43 @@ namespace Quillmark5 {
 
 using namespace kvLabelPrinter5;
 
-std::shared_ptr<LabelGroup> MainWindow::DropTargetGroup(float x, float y) const
+std::shared_ptr<LabelGroup> JobSession::DropTargetGroup(float x, float y) const
 {
-    const auto groups = lbpMain_->LabelGroups();
+    const auto groups = control_->LabelGroups();
     if (groups->Count() == 0)
         return nullptr;
     if (groups->Count() == 1)
         return groups->Item(1);
-    return lbpMain_->HitTesLabelGroup(x, y);
+    return control_->HitTesLabelGroup(x, y);
 }
 
-void MainWindow::DragOverSheet(const QMimeData *data, int32_t &effect, float x, float y)
+int32_t JobSession::DragEffect(const QMimeData *data, float x, float y) const
 {
-    effect = 0;
     try {
         const DroppedFile dropped = ReadDroppedFile(data);
         switch (dropped.kind) {
         case DropKind::DataFile:
-            effect = DropTargetGroup(x, y) ? 1 : 0;
-            break;
+            return DropTargetGroup(x, y) ? 1 : 0;
         case DropKind::JobFile:
         case DropKind::LayoutFile:
-            effect = 1;
-            break;
+            return 1;
         case DropKind::Refused:
             break;
         }
     } catch (const platform::ComError &) {
-        effect = 0;
     }
+    return 0;
 }
 
-void MainWindow::DropOnSheet(const QMimeData *data, float x, float y)
+void JobSession::Drop(const QMimeData *data, float x, float y)
 {
     try {
         const DroppedFile dropped = ReadDroppedFile(data);
         switch (dropped.kind) {
         case DropKind::DataFile:
-            // The label-group dialog opens on its data tab with the file.
-            if (const auto group = DropTargetGroup(x, y))
-                SetLabelGroup(group, dropped.file, dropped.connectionType);
+            // The group's data settings open with the file.
+            if (const auto group = DropTargetGroup(x, y); group && host_.dataFileDropped)
+                host_.dataFileDropped(group, dropped.file, dropped.connectionType);
             break;
         case DropKind::JobFile:
             ReplaceJobWithFile(dropped.file, true);
@@ -65,7 +62,7 @@ void MainWindow::DropOnSheet(const QMimeData *data, float x, float y)
             break;
         }
     } catch (const platform::ComError &e) {
-        ShowMessage(e.Description().isEmpty() ? GetText(110204) : e.Description(), MbIconStop, this);
+        ShowError(e.Description());
     }
 }
 

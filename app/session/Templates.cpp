@@ -1,4 +1,4 @@
-#include "app/mainwindow/Templates.h"
+#include "app/session/Templates.h"
 
 #include "app/shell/AppPaths.h"
 #include "app/shell/FilesAndPaths.h"

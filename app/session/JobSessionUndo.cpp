@@ -1,15 +1,15 @@
-// The undo glue around the engine's history: steps recorded after each
-// change, undo and redo with the groups' live record sets put back and the
-// selection rebuilt, and the state of the undo and redo commands.
+// The job session's undo glue around the engine's history: steps recorded
+// after each change, undo and redo with the groups' live record sets put
+// back and the selection rebuilt.
 //
-// Every group the window knows has a key of its own: record sets are put
+// Every group of the job has a key of its own: record sets are put
 // back after a step by key, so a group restored by an undo (a deletion
 // undone) never takes the records of the group that now sits at its place;
 // GroupRecordsHistory decides which records go back.
+#include "app/session/JobSession.h"
+
 #include "app/mainwindow/BusyPointer.h"
 #include "app/mainwindow/DataFilters.h"
-#include "app/mainwindow/MainWindow.h"
-
 #include "app/shell/MessageSeam.h"
 #include "app/shell/TextTable.h"
 #include "engine/control/LabelPrinter.h"
@@ -23,9 +23,7 @@
 #include "platform/ComError.h"
 #include "platform/RecordSet.h"
 
-#include <QAction>
 #include <QRandomGenerator>
-#include <QStatusBar>
 
 namespace Quillmark5 {
 
@@ -50,9 +48,9 @@ int64_t BoundRecordCount(const LabelGroups &groups)
 
 } // namespace
 
-void MainWindow::AssignGroupKeys()
+void JobSession::AssignGroupKeys()
 {
-    const auto groups = lbpMain_->LabelGroups();
+    const auto groups = control_->LabelGroups();
     for (const auto &group : *groups) {
         if (!group->Key().isEmpty())
             continue;
@@ -69,60 +67,55 @@ void MainWindow::AssignGroupKeys()
     }
 }
 
-void MainWindow::SaveState(const QString &description)
-{
-    SaveState(description, false);
-}
-
-void MainWindow::SaveState(const QString &description, bool saveDataHolder)
+void JobSession::SaveState(const QString &description, bool saveDataHolder)
 {
     try {
         AssignGroupKeys();
-        if (saveDataHolder && BoundRecordCount(*lbpMain_->LabelGroups()) > kUndoRecordLimit) {
+        if (saveDataHolder && BoundRecordCount(*control_->LabelGroups()) > kUndoRecordLimit) {
             // Too large to keep: the history starts again from here.
             ResetUndo();
-            statusBar()->showMessage(GetText(110282));
+            if (host_.showStatus)
+                host_.showStatus(GetText(110282));
             return;
         }
-        const auto history = lbpMain_->UndoRedo();
+        const auto history = control_->UndoRedo();
         history->SetSaveGroupDataHolder(saveDataHolder);
         const int32_t currentBefore = history->Current();
         const int32_t countBefore = history->Count();
         history->SaveState(description);
         groupRecords_.Recorded(currentBefore, countBefore, *history,
-                               GroupRecordsHistory::Take(*lbpMain_->LabelGroups()));
-        UpdateUndoButtons();
+                               GroupRecordsHistory::Take(*control_->LabelGroups()));
+        Notify(host_.historyChanged);
     } catch (const platform::ComError &e) {
-        ShowMessage(e.Description().isEmpty() ? GetText(110204) : e.Description(), MbIconStop, this);
+        ShowError(e.Description());
     }
 }
 
-void MainWindow::ResetUndo()
+void JobSession::ResetUndo()
 {
     // Keys first, so that the records of the state kept find their groups.
     AssignGroupKeys();
-    const auto history = lbpMain_->UndoRedo();
+    const auto history = control_->UndoRedo();
     history->Reset();
-    groupRecords_.Reset(*history, GroupRecordsHistory::Take(*lbpMain_->LabelGroups()));
-    UpdateUndoButtons();
+    groupRecords_.Reset(*history, GroupRecordsHistory::Take(*control_->LabelGroups()));
+    Notify(host_.historyChanged);
 }
 
-void MainWindow::Undo()
+void JobSession::Undo()
 {
     ApplyUndoRedo(true);
 }
 
-void MainWindow::Redo()
+void JobSession::Redo()
 {
     ApplyUndoRedo(false);
 }
 
-void MainWindow::ApplyUndoRedo(bool undo)
+void JobSession::ApplyUndoRedo(bool undo)
 {
-    LabelPrinter &c = *lbpMain_;
+    LabelPrinter &c = *control_;
     BusyPointer busy;
-    state_.LastSelMov.reset();
-    state_.LastSelGroup.reset();
+    ResetSelection(SelectionReset::UndoStep);
     c.SetScreenUpdate(false);
     // The live record sets, by group.
     const GroupRecordsHistory::Groups live = GroupRecordsHistory::Take(*c.LabelGroups());
@@ -133,7 +126,7 @@ void MainWindow::ApplyUndoRedo(bool undo)
             c.UndoRedo()->Redo();
     } catch (...) {
         c.SetScreenUpdate(true);
-        UpdateUndoButtons();
+        Notify(host_.historyChanged);
         throw;
     }
     // A group whose source stays keeps its live record set, whatever the
@@ -146,13 +139,15 @@ void MainWindow::ApplyUndoRedo(bool undo)
     // The selection from the restored flags: the last group with a selected
     // element, in it the selected element latest in drawing order; a
     // selected page box wins over elements.
+    std::shared_ptr<IMoveable> selected;
+    std::shared_ptr<LabelGroup> selectedGroup;
     for (const auto &group : *c.LabelGroups()) {
         const auto elements = group->LabelElements();
         for (int32_t i = elements->Count(); i >= 1; --i) {
             const auto element = elements->Item(i);
             if (element->Selected()) {
-                state_.LastSelMov = element;
-                state_.LastSelGroup = group;
+                selected = element;
+                selectedGroup = group;
                 break;
             }
         }
@@ -161,25 +156,13 @@ void MainWindow::ApplyUndoRedo(bool undo)
     for (int32_t i = boxes->Count(); i >= 1; --i) {
         const auto box = boxes->Item(i);
         if (box->Selected()) {
-            state_.LastSelMov = box;
+            selected = box;
             break;
         }
     }
-    // The commands on the selection follow the rebuilt one.
-    SetElementSetupEnabled(state_.LastSelMov != nullptr);
-    UpdateToolBoxIcons();
-    UpdateUndoButtons();
-}
-
-void MainWindow::UpdateUndoButtons()
-{
-    if (!actUndo_ || !actRedo_)
-        return;
-    const auto history = lbpMain_->UndoRedo();
-    actUndo_->setEnabled(history->UndoCount() > 0);
-    actUndo_->setToolTip(GetText(110773).trimmed() + QLatin1Char(' ') + history->DescriptionPrev().trimmed());
-    actRedo_->setEnabled(history->RedoCount() > 0);
-    actRedo_->setToolTip(GetText(110774).trimmed() + QLatin1Char(' ') + history->DescriptionNext().trimmed());
+    if (host_.selectionRestored)
+        host_.selectionRestored(selected, selectedGroup);
+    Notify(host_.historyChanged);
 }
 
 } // namespace Quillmark5

@@ -1,4 +1,4 @@
-#include "app/mainwindow/GroupRecordsHistory.h"
+#include "app/session/GroupRecordsHistory.h"
 
 #include "engine/file/UndoHistory.h"
 #include "engine/model/DataHolder.h"
