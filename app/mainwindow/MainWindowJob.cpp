@@ -2,6 +2,7 @@
 // window, and the caption, toolbar and undo commands following the job.
 #include "app/mainwindow/MainWindow.h"
 
+#include "app/shell/MessageBoxes.h"
 #include "app/shell/Startup.h"
 #include "app/shell/TextTable.h"
 #include "engine/control/LabelPrinter.h"

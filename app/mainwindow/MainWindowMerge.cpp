@@ -12,7 +12,7 @@ void MainWindow::InstallMerge()
 {
     merge_ = std::make_unique<LabelMerge>(lbpMain_);
     LabelMerge &m = *merge_;
-    m.JobFile = [this] { return state_.JobFile; };
+    m.JobFile = [this] { return JobFile(); };
     m.PrintMode = [this] { return state_.CommandLinePrint; };
     m.Message = [this](const QString &text, int32_t style) { ShowMessage(text, style, this); };
     m.FramesCleared = [this] { state_.FrameList.clear(); };

@@ -3,6 +3,7 @@
 #include "app/shell/MessageSeam.h"
 #include "app/shell/SettingsStore.h"
 #include "app/shell/TextTable.h"
+#include "engine/control/Helper.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/control/SheetLayout.h"
 #include "engine/model/Barcodes.h"

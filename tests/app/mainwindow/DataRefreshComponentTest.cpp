@@ -2,6 +2,7 @@
 // control that no window holds, stand-in hooks and progress view, and the
 // scripted message seam. The refresh makes no widget of its own.
 #include "app/datarefresh/DataRefresh.h"
+#include "app/support/EnglishTexts.h"
 #include "app/support/ScriptedMessageSeam.h"
 #include "app/support/SettingsSandbox.h"
 #include "app/shell/MessageSeam.h"
@@ -44,6 +45,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder_.isValid());
+        // The failure texts are compared, so the table must be there even
+        // when this test runs alone.
+        QuillmarkTest::UseEnglishTexts();
         control_ = CreateLabelPrinter();
         groups_ = control_->LabelGroups();
         widgetsBefore_ = QApplication::allWidgets().size();
