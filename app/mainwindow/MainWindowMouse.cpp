@@ -546,8 +546,8 @@ void MainWindow::UpdateGripCursor(const MoveableRef &moveable, float offsetX, fl
 void MainWindow::SetPreviewToolTip(const QString &text)
 {
     const QString tip = options_.ShowToolTip() ? text : QString();
-    if (lbpMain_->toolTip() != tip)
-        lbpMain_->setToolTip(tip);
+    if (lbpMain_->View()->toolTip() != tip)
+        lbpMain_->View()->setToolTip(tip);
 }
 
 // ---- frames and bands --------------------------------------------------------
