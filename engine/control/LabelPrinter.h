@@ -208,19 +208,6 @@ public:
 protected:
     bool event(QEvent *event) override;
 
-public:
-    void setParent(QWidget *) = delete; // TEMPCHECK
-    void setObjectName(int) = delete; // TEMPCHECK
-    void objectName(int) = delete; // TEMPCHECK
-    void installEventFilter(int) = delete; // TEMPCHECK
-    void removeEventFilter(int) = delete; // TEMPCHECK
-    void parent(int) = delete; // TEMPCHECK
-    void deleteLater(int) = delete; // TEMPCHECK
-    void setProperty(int) = delete; // TEMPCHECK
-    void property(int) = delete; // TEMPCHECK
-    template <typename T> void findChild(int) = delete; // TEMPCHECK
-    template <typename T> void findChildren(int) = delete; // TEMPCHECK
-    void children(int) = delete; // TEMPCHECK
 private:
     LabelPrinter();
     void SetBaseName(QString &field, const QString &value, const char *property);
