@@ -48,8 +48,8 @@ struct SampleJob {
         text = control->RenderBeforeText.Connect([](const std::shared_ptr<Text> &, int32_t, int16_t, int16_t, int32_t n,
                                                     LabelPrinterRenderingProcess, QString &t,
                                                     bool &) { t = QStringLiteral("Sample label %1").arg(n); });
-        control->resize(1024, 768);
-        control->show();
+        control->View()->resize(1024, 768);
+        control->View()->show();
         QApplication::processEvents();
         control->SetZoom(zoom);
         QApplication::processEvents();
@@ -125,8 +125,8 @@ int Screenshot(const QString &file)
     layout->setContentsMargins(0, 0, 0, 0);
     SampleJob job(100);
     job.control->SetBorderStyle(kvFTTheme);
-    job.control->setParent(&host);
-    layout->addWidget(job.control.get());
+    job.control->View()->setParent(&host);
+    layout->addWidget(job.control->View());
     host.show();
     host.activateWindow();
     bool saved = false;
@@ -138,7 +138,7 @@ int Screenshot(const QString &file)
         QTimer::singleShot(500, [&] {
             const QPixmap shot = host.screen()->grabWindow(host.winId());
             saved = shot.save(file);
-            job.control->setParent(nullptr);
+            job.control->View()->setParent(nullptr);
             QApplication::quit();
         });
     });

@@ -35,7 +35,7 @@ MainWindow::MainWindow(QWidget *parent)
 {
     ShowAllElementKinds();
     lbpMain_ = CreateLabelPrinter();
-    lbpMain_->setObjectName(QStringLiteral("lbpMain"));
+    lbpMain_->View()->setObjectName(QStringLiteral("lbpMain"));
     // A control new to its window starts from the engine's first defaults;
     // "Default.lpi" and the template then replace them.
     lbpMain_->InitProperties();
@@ -47,7 +47,7 @@ MainWindow::MainWindow(QWidget *parent)
     auto *centre = new QWidget(this);
     auto *layout = new QVBoxLayout(centre);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(lbpMain_.get());
+    layout->addWidget(lbpMain_->View());
     setCentralWidget(centre);
     setWindowTitle(ProgramTitle());
     resize(960, 720);
@@ -79,7 +79,7 @@ MainWindow::~MainWindow()
         delete hook;
     toolbarHook_ = statusHook_ = panelHook_ = windowHook_ = sheetKeyHook_ = nullptr;
     // The control belongs to its shared pointer, not to the layout.
-    lbpMain_->setParent(nullptr);
+    lbpMain_->View()->setParent(nullptr);
     if (loaded_ && !unloaded_)
         SetMainWindowReady(false);
     if (MainWindowWidget() == this)
@@ -185,7 +185,7 @@ void MainWindow::FirstActivation()
     if (!state_.DeferredDataErrors.isEmpty())
         ShowMessage(state_.DeferredDataErrors, MbIconStop, this);
     if (isEnabled())
-        SafeSetFocus(lbpMain_.get());
+        SafeSetFocus(lbpMain_->View());
     if (ShowUpgradeInfo)
         ShowUpgradeInfo();
 }
@@ -194,7 +194,7 @@ void MainWindow::ShowAboutBox()
 {
     AboutBox box(this);
     box.exec();
-    SafeSetFocus(lbpMain_.get());
+    SafeSetFocus(lbpMain_->View());
 }
 
 void MainWindow::Quit()

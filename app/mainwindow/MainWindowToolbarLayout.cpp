@@ -133,7 +133,7 @@ void MainWindow::FormResize()
     const int32_t W = centre->width();
     const int32_t H = centre->height();
     const QSize b = tlbToolbox_->ButtonSize();
-    QWidget *view = lbpMain_.get();
+    QWidget *view = lbpMain_->View();
     const int32_t placement = state_.ShowToolBox;
     if (Upright(placement)) {
         const int32_t wide = 2 * b.width() + 4;

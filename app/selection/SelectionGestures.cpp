@@ -610,8 +610,8 @@ void SelectionGestures::UpdateGripCursor(const MoveableRef &moveable, float offs
 void SelectionGestures::SetPreviewToolTip(const QString &text)
 {
     const QString tip = options_.ShowToolTip() ? text : QString();
-    if (control_->toolTip() != tip)
-        control_->setToolTip(tip);
+    if (control_->View()->toolTip() != tip)
+        control_->View()->setToolTip(tip);
 }
 
 // ---- frames and bands --------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "engine/control/LabelPrinter.h"
+#include "engine/control/LabelPrinterView.h"
 
 #include "engine/control/EngineErrors.h"
 #include "engine/control/Helper.h"
@@ -22,6 +23,10 @@ LabelPrinter::LabelPrinter() = default;
 
 LabelPrinter::~LabelPrinter()
 {
+    // The window goes first: no widget sees the job being released.
+    delete view_;
+    view_ = nullptr;
+    layoutRulers_.Disconnect();
     if (labelGroups_)
         labelGroups_->ReleaseAll();
     if (pageBoxes_)
@@ -87,18 +92,34 @@ std::shared_ptr<LabelPrinter> LabelPrinter::Create()
     control->layoutScreenImage_ = std::make_shared<kvLabelPrinter5::ImagePlus>();
     LabelPrinter *self = control.get();
     control->layoutScreenImageChange_ = control->layoutScreenImage_->Change.Connect([self] { self->Refresh(); });
+    // A new layout as a whole measures the rulers again (their widest
+    // number follows the paper height).
+    control->layoutRulers_ = control->LayoutChanged.Connect([self] {
+        const int32_t height = self->rulerHeightPx_;
+        const int32_t width = self->rulerWidthPx_;
+        self->MeasureRulers();
+        if (height != self->rulerHeightPx_ || width != self->rulerWidthPx_)
+            self->RedrawPreview(true);
+    });
+    control->MeasureRulers();
     InitLocaleFormats();
     AcquireRenderCaches();
     return control;
 }
 
-void LabelPrinter::changeEvent(QEvent *event)
+bool LabelPrinter::event(QEvent *event)
 {
-    QWidget::changeEvent(event);
     if (event->type() == QEvent::LocaleChange) {
-        InitLocaleFormats();
-        WinIniChange.Raise();
+        HandleLocaleChange();
+        return true;
     }
+    return QObject::event(event);
+}
+
+void LabelPrinter::HandleLocaleChange()
+{
+    InitLocaleFormats();
+    WinIniChange.Raise();
 }
 
 void LabelPrinter::SetScreenUpdate(bool value)
@@ -183,12 +204,6 @@ void LabelPrinter::SetErrorLanguage(int32_t value)
         return;
     kvLabelPrinter5::SetErrorLanguage(value);
     ReportProperty("ErrorLanguage");
-}
-
-WId LabelPrinter::ParenthWnd() const
-{
-    const QWidget *parent = parentWidget();
-    return parent ? parent->winId() : WId(0);
 }
 
 QString LabelPrinter::Version() const
@@ -568,13 +583,13 @@ void LabelPrinter::UpdatePageCount()
 
 double LabelPrinter::TwipsPerPixelX() const
 {
-    const int dpi = logicalDpiX();
+    const int dpi = LogicalDpiX();
     return dpi > 0 ? 1440.0 / dpi : 15.0;
 }
 
 double LabelPrinter::TwipsPerPixelY() const
 {
-    const int dpi = logicalDpiY();
+    const int dpi = LogicalDpiY();
     return dpi > 0 ? 1440.0 / dpi : 15.0;
 }
 

@@ -1,5 +1,10 @@
-// The label control. A QWidget that owns the job (its label groups and page
-// boxes); everything that does not draw works without showing it.
+// The label control. It owns the job (its label groups and page boxes, the
+// sheet, the print settings, the file, undo and export) and works without
+// any widget: printing, export, load and save, undo and the render events
+// need no window. Its window (LabelPrinterView, with the preview) is made
+// on the first call of View(); a process that never asks for it creates no
+// QWidget. View values (colours, border, rulers, zoom, pointer) are stored
+// here and applied to the window when it exists.
 //
 // This is the control's core: the redraw entry that every model change ends
 // in (Refresh / RedrawPreview under ScreenUpdate), the base names of new
@@ -18,12 +23,15 @@
 #include <QFont>
 #include <QPixmap>
 #include <QString>
+#include <QObject>
 #include <QVariant>
-#include <QWidget>
+#include <qwindowdefs.h>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
+
+class QWidget;
 
 namespace kvLabelPrinter5 {
 
@@ -34,8 +42,10 @@ class LabelGroups;
 class PageBoxes;
 class PropertyBag;
 class ILabelFileJob;
+class LabelPrinterView;
+class cPreview;
 
-class LabelPrinter : public QWidget, public LabelPrinterEvents, public std::enable_shared_from_this<LabelPrinter> {
+class LabelPrinter : public QObject, public LabelPrinterEvents, public std::enable_shared_from_this<LabelPrinter> {
 public:
     // A new control: empty job, English reference names and counter word,
     // locale values read again (shared by every control of the process).
@@ -106,8 +116,8 @@ public:
     int32_t ErrorLanguage() const;
     void SetErrorLanguage(int32_t value);
     // The control's window, and the window of its container (0 when it has
-    // none).
-    WId hWnd() const { return winId(); }
+    // none; both are 0 while the control has no view).
+    WId hWnd() const;
     WId ParenthWnd() const;
 
     // The library's version, "major.minor.revision".
@@ -189,11 +199,14 @@ public:
     // What the host writes into the three values is not read back.
     void RaisePreviewRenderComplete(int32_t firstGroup, int32_t lastGroup, int32_t selectedGroup);
 
-protected:
     // A change of the system's locale settings reads the locale values again,
     // restores the English reference names and counter word and raises
-    // WinIniChange.
-    void changeEvent(QEvent *event) override;
+    // WinIniChange. Called for a LocaleChange event sent to the control or
+    // to its view.
+    void HandleLocaleChange();
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
     LabelPrinter();
@@ -520,8 +533,21 @@ public:
     // KeyDown / KeyUp handling with KeyCode 9. True when the key was taken
     // (focus does not move); false leaves it to the container.
     bool TranslateTabKey(bool keyDown, int16_t shift);
-    // The preview (a child widget filling the control).
-    kvLabelPrinter5::cPreview *Preview() const { return preview_.get(); }
+    // The control's window, made on the first call: a widget filling its
+    // container, with the preview as its only child. It stays until the
+    // control goes, or until a container that took it deletes it (the
+    // next call then makes a new one).
+    // (The window is a LabelPrinterView; callers use it as a QWidget.)
+    QWidget *View();
+    // The window when one was made, else null; makes nothing.
+    QWidget *ExistingView() const;
+    // The preview of the view (a child widget filling it); null while the
+    // control has no view.
+    kvLabelPrinter5::cPreview *Preview() const;
+    // Logical dots per inch of the view, or of the primary screen while
+    // there is none (96 without a screen).
+    int LogicalDpiX() const;
+    int LogicalDpiY() const;
     // The effective zoom reported by a re-layout at run time (no
     // notification, no redraw).
     void StoreReportedZoom(int16_t value) { zoom_ = value; }
@@ -535,12 +561,14 @@ public:
     // handler it is written to the log.
     platform::Event<const platform::ComError &> DrawingError;
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
-    std::shared_ptr<kvLabelPrinter5::cPreview> CreatePreview();
+    friend class LabelPrinterView;
+    // Called by the view: its preview is made (relays connected) or the
+    // view is going (relays dropped, no pointer kept).
+    void AttachView(LabelPrinterView &view, kvLabelPrinter5::cPreview &preview);
+    void DetachView(LabelPrinterView &view);
     void ConnectPreviewRelays(kvLabelPrinter5::cPreview &preview);
+    void ApplyPointer();
     template <typename T> void SetViewValue(T &field, T value, const char *name, bool relayout);
 
     bool ambientUserMode_ = true;
@@ -582,10 +610,11 @@ private:
     int32_t rulerHeightPx_ = 0;
     int32_t rulerWidthPx_ = 0;
     int32_t rulerTextOffsetPx_ = 0;
+    bool enabled_ = true;
     bool firstPaintDone_ = false;
     std::vector<platform::Connection> previewRelays_;
-    // Last: it reads the values above and holds a child widget.
-    std::shared_ptr<kvLabelPrinter5::cPreview> preview_ = CreatePreview();
+    platform::Connection layoutRulers_;
+    LabelPrinterView *view_ = nullptr;
     // ---- end of view: zoom, scrolling, rulers, selection look and input ----
 
     // ---- page image export and about window ----

@@ -1,32 +1,17 @@
-// The control's view properties: colours, border, rulers, selection look,
-// pointer, zoom, and the small operations the preview reads.
-#include "engine/control/EngineErrors.h"
+#include "engine/control/LabelPrinterView.h"
+
 #include "engine/control/LabelPrinter.h"
-#include "engine/model/LocaleFormats.h"
-#include "engine/preview/PreviewHost.h"
 #include "engine/preview/cPreview.h"
 #include "platform/ComError.h"
-#include "platform/OleColor.h"
-#include "platform/VbMath.h"
 
-#include <QApplication>
 #include <QCursor>
-#include <QFontMetrics>
-#include <QGuiApplication>
+#include <QEvent>
 #include <QPalette>
 #include <QResizeEvent>
-#include <cmath>
 
 namespace kvLabelPrinter5 {
 
 namespace {
-
-constexpr int kMaxLayoutTextLength = 255;
-
-void RefuseValue()
-{
-    RaiseLibraryError(platform::kErrInvalidPropertyValue);
-}
 
 Qt::CursorShape CursorForPointer(int16_t pointer)
 {
@@ -52,10 +37,40 @@ Qt::CursorShape CursorForPointer(int16_t pointer)
 
 } // namespace
 
-namespace {
-
-void ApplyFrame(cPreview &preview, int32_t borderStyle)
+LabelPrinterView::LabelPrinterView(LabelPrinter &control) : control_(control)
 {
+    setAutoFillBackground(true);
+    ApplyBackColor(control.ColorBack());
+    preview_ = std::make_unique<cPreview>(control, this);
+    preview_->SetContinuosScroll(control.ContinuosScroll());
+    preview_->SetMouseTracking(control.MouseTracking());
+    setFocusProxy(preview_.get());
+    ApplyBorderStyle(control.BorderStyle());
+    if (control.MousePointer() != 0)
+        ApplyPointer(control.MousePointer(), control.MouseIcon());
+    if (!control.Enabled())
+        setEnabled(false);
+    control.AttachView(*this, *preview_);
+}
+
+LabelPrinterView::~LabelPrinterView()
+{
+    control_.DetachView(*this);
+    preview_.reset();
+}
+
+void LabelPrinterView::ApplyBackColor(platform::OleColor color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, platform::ToQColor(color));
+    setPalette(pal);
+}
+
+void LabelPrinterView::ApplyBorderStyle(int32_t borderStyle)
+{
+    if (!preview_)
+        return;
+    cPreview &preview = *preview_;
     switch (borderStyle) {
     case kvFTFlat:
         preview.setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -74,542 +89,33 @@ void ApplyFrame(cPreview &preview, int32_t borderStyle)
     }
 }
 
-} // namespace
-
-std::shared_ptr<cPreview> LabelPrinter::CreatePreview()
+void LabelPrinterView::ApplyPointer(int16_t pointer, const QPixmap &icon)
 {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, platform::ToQColor(colorBack_));
-    setPalette(pal);
-    auto preview = std::make_shared<cPreview>(*this);
-    preview->SetContinuosScroll(continuosScroll_);
-    preview->SetMouseTracking(mouseTracking_);
-    setFocusProxy(preview.get());
-    ApplyFrame(*preview, borderStyle_);
-    MeasureRulers();
-    ConnectPreviewRelays(*preview);
-    return preview;
-}
-
-void LabelPrinter::ConnectPreviewRelays(cPreview &preview)
-{
-    cPreview *p = &preview;
-    previewRelays_.push_back(preview.GotFocus.Connect([this](QWidget *other) {
-        if (hideSelection_)
-            RedrawPreview(false);
-        PreviewHost::RaiseFocusChange(*this, other);
-    }));
-    previewRelays_.push_back(preview.LostFocus.Connect([this, p](QWidget *other) {
-        p->Router().EndCapture();
-        if (hideSelection_)
-            RedrawPreview(false);
-        PreviewHost::RaiseFocusChange(*this, other);
-    }));
-    previewRelays_.push_back(preview.MouseEnter.Connect([this] { PreviewHost::RaiseMouseEnterLeave(*this, true); }));
-    previewRelays_.push_back(preview.MouseLeave.Connect([this, p] {
-        if (mouseTracking_)
-            p->PaintWindow();
-        PreviewHost::RaiseMouseEnterLeave(*this, false);
-    }));
-    previewRelays_.push_back(preview.MouseZoom.Connect([this](int32_t steps) {
-        const int16_t newZoom = static_cast<int16_t>(zoom_ + 25 * steps);
-        if (newZoom < 25 || newZoom > kMaxZoom)
-            return;
-        if (!PreviewHost::RaiseMouseZoom(*this, newZoom))
-            SetZoom(newZoom);
-    }));
-    previewRelays_.push_back(preview.Paint.Connect([this, p] {
-        if (firstPaintDone_)
-            return;
-        firstPaintDone_ = true;
-        if (zoomMode_ == kvZMLabel || zoomMode_ == kvZMPageWidth)
-            p->RefreshPreview(true, true, true, false, true);
-    }));
-    previewRelays_.push_back(
-        preview.Resize.Connect([this](int32_t &width, int32_t &height, int32_t pageWidth, int32_t pageHeight,
-                                      int32_t rulerHeight, int32_t rulerWidth) {
-            if (zoomMode_ != kvZMPageWidth && zoomMode_ != kvZMLabel)
-                return;
-            height = pageHeight + 2 * emptySpace_ + ((rulerView_ & kvRVHorizontal) ? rulerHeight : 0);
-            if (zoomMode_ == kvZMLabel)
-                width = pageWidth + 2 * emptySpace_ + ((rulerView_ & kvRVVertical) ? rulerWidth : 0);
-        }));
-    previewRelays_.push_back(preview.ScrollH.Connect([this, p] {
-        p->RefreshPreview(true, false, false, false, false);
-        PreviewHost::RaiseScroll(*this, true);
-    }));
-    previewRelays_.push_back(preview.ScrollV.Connect([this, p] {
-        p->RefreshPreview(true, false, false, false, false);
-        PreviewHost::RaiseScroll(*this, false);
-    }));
-    previewRelays_.push_back(preview.VisibilityChanged.Connect(
-        [this](bool visible) { PreviewHost::RaiseVisibilityChanged(*this, visible); }));
-    // A new layout as a whole measures the rulers again (their widest
-    // number follows the paper height).
-    previewRelays_.push_back(LayoutChanged.Connect([this] {
-        const int32_t height = rulerHeightPx_;
-        const int32_t width = rulerWidthPx_;
-        MeasureRulers();
-        if (height != rulerHeightPx_ || width != rulerWidthPx_)
-            RedrawPreview(true);
-    }));
-    previewRelays_.push_back(preview.Zoom.Connect([this, p](int16_t zoom) {
-        if (!p->RunTime())
-            return;
-        zoom_ = zoom;
-        PreviewHost::RaiseZoomReport(*this, zoom);
-    }));
-}
-
-template <typename T> void LabelPrinter::SetViewValue(T &field, T value, const char *name, bool relayout)
-{
-    if (field == value)
-        return;
-    field = value;
-    ReportProperty(name);
-    RedrawPreview(relayout);
-}
-
-void LabelPrinter::SetAmbientUserMode(bool runMode)
-{
-    if (ambientUserMode_ == runMode)
-        return;
-    ambientUserMode_ = runMode;
-    RedrawPreview(true);
-}
-
-void LabelPrinter::SetColorBack(platform::OleColor value)
-{
-    if (value == colorBack_)
-        return;
-    colorBack_ = value;
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, platform::ToQColor(value));
-    setPalette(pal);
-    ReportProperty("ColorBack");
-    RedrawPreview(false);
-}
-
-void LabelPrinter::SetColorPaper(platform::OleColor value)
-{
-    SetViewValue(colorPaper_, value, "ColorPaper", false);
-}
-void LabelPrinter::SetColorOutline(platform::OleColor value)
-{
-    SetViewValue(colorOutline_, value, "ColorOutline", false);
-}
-void LabelPrinter::SetColorEmpty(platform::OleColor value)
-{
-    SetViewValue(colorEmpty_, value, "ColorEmpty", false);
-}
-void LabelPrinter::SetColorEdge(platform::OleColor value)
-{
-    SetViewValue(colorEdge_, value, "ColorEdge", false);
-}
-void LabelPrinter::SetColorMargins(platform::OleColor value)
-{
-    SetViewValue(colorMargins_, value, "ColorMargins", false);
-}
-void LabelPrinter::SetMarginMode(int32_t value)
-{
-    SetViewValue(marginMode_, value, "MarginMode", false);
-}
-
-void LabelPrinter::SetColorRulerHBack(platform::OleColor value)
-{
-    SetViewValue(colorRulerHBack_, value, "ColorRulerHBack", false);
-}
-
-void LabelPrinter::SetColorRulerVBack(platform::OleColor value)
-{
-    SetViewValue(colorRulerVBack_, value, "ColorRulerVBack", false);
-}
-
-void LabelPrinter::SetColorRulerHFore(platform::OleColor value)
-{
-    SetViewValue(colorRulerHFore_, value, "ColorRulerHFore", false);
-}
-
-void LabelPrinter::SetColorRulerVFore(platform::OleColor value)
-{
-    SetViewValue(colorRulerVFore_, value, "ColorRulerVFore", false);
-}
-
-void LabelPrinter::SetLayoutContinousForm(bool value)
-{
-    SetViewValue(layoutContinousForm_, value, "LayoutContinousForm", false);
-}
-
-void LabelPrinter::SetLayoutBrand(const QString &value)
-{
-    layoutBrand_ = value.left(kMaxLayoutTextLength);
-}
-void LabelPrinter::SetLayoutName(const QString &value)
-{
-    layoutName_ = value.left(kMaxLayoutTextLength);
-}
-void LabelPrinter::SetLayoutInfo(const QString &value)
-{
-    layoutInfo_ = value.left(kMaxLayoutTextLength);
-}
-
-void LabelPrinter::SetPreviewHideReplicas(bool value)
-{
-    SetViewValue(previewHideReplicas_, value, "PreviewHideReplicas", false);
-}
-
-void LabelPrinter::SetBorderStyle(int32_t value)
-{
-    if (value == borderStyle_)
-        return;
-    if (value < kvFTNone || value > kvFTTheme)
-        RefuseValue();
-    borderStyle_ = value;
-    ApplyBorderStyle();
-    ReportProperty("BorderStyle");
-    RedrawPreview(true);
-}
-
-void LabelPrinter::SetEmptySpace(int16_t value)
-{
-    SetViewValue(emptySpace_, value, "EmptySpace", true);
-}
-void LabelPrinter::SetShadowSize(int16_t value)
-{
-    SetViewValue(shadowSize_, value, "ShadowSize", false);
-}
-
-QFont LabelPrinter::FontRuler() const
-{
-    return fontRuler_ ? *fontRuler_ : font();
-}
-
-void LabelPrinter::SetFontRuler(const QFont &value)
-{
-    if (fontRuler_ && *fontRuler_ == value)
-        return;
-    fontRuler_ = value;
-    MeasureRulers();
-    ReportProperty("FontRuler");
-    RedrawPreview(false);
-}
-
-void LabelPrinter::SetRulerView(int32_t value)
-{
-    if (value == rulerView_)
-        return;
-    if (value < kvRVNone || value > kvRVBoth)
-        RefuseValue();
-    rulerView_ = value;
-    ReportProperty("RulerView");
-    RedrawPreview(true);
-}
-
-void LabelPrinter::SetRulersMode(int32_t value)
-{
-    if (value == rulersMode_)
-        return;
-    if (value < kvRM_Centimeters || value > kvRM_Inches)
-        RefuseValue();
-    rulersMode_ = value;
-    ReportProperty("RulersMode");
-    RedrawPreview(false);
-}
-
-void LabelPrinter::SetHideSelection(bool value)
-{
-    SetViewValue(hideSelection_, value, "HideSelection", false);
-}
-
-void LabelPrinter::SetSelectionFillOpacity(uint8_t value)
-{
-    SetViewValue(selectionFillOpacity_, value, "SelectionFillOpacity", false);
-}
-
-void LabelPrinter::SetSelectionFillColor(platform::OleColor value)
-{
-    SetViewValue(selectionFillColor_, value, "SelectionFillColor", false);
-}
-
-void LabelPrinter::SetSelectionFrameColor(platform::OleColor value)
-{
-    SetViewValue(selectionFrameColor_, value, "SelectionFrameColor", false);
-}
-
-void LabelPrinter::SetSelectionFrameMode(int32_t value)
-{
-    if (value == selectionFrameMode_)
-        return;
-    if (value < kvPS_Solid || value > kvPS_Invisible)
-        RefuseValue();
-    selectionFrameMode_ = value;
-    ReportProperty("SelectionFrameMode");
-    RedrawPreview(false);
-}
-
-void LabelPrinter::SetMouseTracking(bool value)
-{
-    mouseTracking_ = value;
-    ReportProperty("MouseTracking");
-    if (preview_)
-        preview_->SetMouseTracking(value);
-}
-
-void LabelPrinter::SetMousePointer(int16_t value)
-{
-    if ((value < 0 || value > 15) && value != 99)
-        RefuseValue();
-    mousePointer_ = value;
-    if (value == 0)
+    if (pointer == 0)
         unsetCursor();
-    else if (value == 99)
-        setCursor(mouseIcon_.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(mouseIcon_));
+    else if (pointer == 99)
+        setCursor(icon.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(icon));
     else
-        setCursor(CursorForPointer(value));
-    ReportProperty("MousePointer");
+        setCursor(CursorForPointer(pointer));
 }
 
-void LabelPrinter::SetMouseIcon(const QPixmap &value)
-{
-    mouseIcon_ = value;
-    if (mousePointer_ == 99)
-        setCursor(mouseIcon_.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(mouseIcon_));
-    ReportProperty("MouseIcon");
-}
-
-bool LabelPrinter::Enabled() const
-{
-    return isEnabled();
-}
-
-void LabelPrinter::SetEnabled(bool value)
-{
-    setEnabled(value);
-    ReportProperty("Enabled");
-}
-
-void LabelPrinter::SetVisible(bool value)
-{
-    SetViewValue(visible_, value, "Visible", false);
-}
-
-void LabelPrinter::SetContinuosScroll(bool value)
-{
-    continuosScroll_ = value;
-    ReportProperty("ContinuosScroll");
-    if (preview_)
-        preview_->SetContinuosScroll(value);
-}
-
-void LabelPrinter::SetInterceptTabs(bool value)
-{
-    if (value == interceptTabs_)
-        return;
-    interceptTabs_ = value;
-    ReportProperty("InterceptTabs");
-}
-
-void LabelPrinter::SetZoom(int16_t value)
-{
-    if (value != zoom_) {
-        if (value < kMinZoom || value > kMaxZoom)
-            RefuseValue();
-        zoom_ = value;
-        ReportProperty("Zoom");
-    }
-    zoomMode_ = kvZMPercentage;
-    ReportProperty("ZoomMode");
-    if (ScreenUpdate() && preview_)
-        preview_->RefreshPreview(ambientUserMode_, true, true, true, true);
-    ResizePreview();
-}
-
-void LabelPrinter::SetZoomMode(int32_t value)
-{
-    if (value < kvZMPercentage || value > kvZMPageWidth)
-        RefuseValue();
-    if (value == zoomMode_)
-        return;
-    zoomMode_ = value;
-    ReportProperty("ZoomMode");
-    if (ScreenUpdate() && preview_)
-        preview_->RefreshPreview(ambientUserMode_, true, true, true, true);
-    ResizePreview();
-}
-
-int32_t LabelPrinter::ScreenTwipsPerPixelX() const
-{
-    const int dpi = logicalDpiX();
-    return dpi > 0 ? std::max(1, platform::RoundToInt(1440.0 / dpi)) : 15;
-}
-
-int32_t LabelPrinter::ScreenTwipsPerPixelY() const
-{
-    const int dpi = logicalDpiY();
-    return dpi > 0 ? std::max(1, platform::RoundToInt(1440.0 / dpi)) : 15;
-}
-
-namespace {
-
-// Twips to client pixels, in single precision, truncated like a Long
-// argument taking a whole pixel.
-int32_t TwipsToClientPx(float twips, int32_t twipsPerPixel)
-{
-    return platform::RoundToInt(twips / static_cast<float>(twipsPerPixel));
-}
-
-} // namespace
-
-bool LabelPrinter::HitTestPage(float x, float y)
-{
-    return preview_->HitTestPage(TwipsToClientPx(x, ScreenTwipsPerPixelX()),
-                                 TwipsToClientPx(y, ScreenTwipsPerPixelY()));
-}
-
-std::shared_ptr<PageBox> LabelPrinter::HitTestPageBox(float x, float y)
-{
-    return preview_->HitTestPageBox(TwipsToClientPx(x, ScreenTwipsPerPixelX()),
-                                    TwipsToClientPx(y, ScreenTwipsPerPixelY()));
-}
-
-int16_t LabelPrinter::HitTestColumn(float x, float y)
-{
-    return preview_->HitTestColumn(TwipsToClientPx(x, ScreenTwipsPerPixelX()),
-                                   TwipsToClientPx(y, ScreenTwipsPerPixelY()));
-}
-
-int16_t LabelPrinter::HitTestRow(float x, float y)
-{
-    return preview_->HitTestRow(TwipsToClientPx(x, ScreenTwipsPerPixelX()), TwipsToClientPx(y, ScreenTwipsPerPixelY()));
-}
-
-std::shared_ptr<ILabelElement> LabelPrinter::HitTestElement(float x, float y)
-{
-    return preview_->HitTestElement(TwipsToClientPx(x, ScreenTwipsPerPixelX()),
-                                    TwipsToClientPx(y, ScreenTwipsPerPixelY()));
-}
-
-std::shared_ptr<LabelGroup> LabelPrinter::HitTesLabelGroup(float x, float y)
-{
-    return preview_->HitTestLabelGroup(TwipsToClientPx(x, ScreenTwipsPerPixelX()),
-                                       TwipsToClientPx(y, ScreenTwipsPerPixelY()));
-}
-
-namespace {
-
-// Zoom by a step about a point given in twips: the new zoom, a layout
-// without drawing, the point (scaled by the step) brought to the middle of
-// the window, then one redraw. A zoom outside 10..1600 only redraws.
-void ZoomAboutPoint(LabelPrinter &control, cPreview &preview, float x, float y, int32_t newZoom)
-{
-    const int16_t oldZoom = control.Zoom();
-    if (newZoom >= 10 && newZoom <= kMaxZoom) {
-        const int32_t px = TwipsToClientPx(x, control.ScreenTwipsPerPixelX());
-        const int32_t py = TwipsToClientPx(y, control.ScreenTwipsPerPixelY());
-        control.SetZoom(static_cast<int16_t>(newZoom));
-        preview.RefreshPreview(control.AmbientUserMode(), true, true, true, true);
-        preview.CenterViewOnPoint(platform::RoundToInt(double(px) * control.Zoom() / oldZoom),
-                                  platform::RoundToInt(double(py) * control.Zoom() / oldZoom));
-    }
-    control.RedrawPreview(false);
-}
-
-} // namespace
-
-void LabelPrinter::ZoomIn(float x, float y, int16_t zoomOffset)
-{
-    const int32_t newZoom = static_cast<int16_t>(zoom_ + zoomOffset);
-    ZoomAboutPoint(*this, *preview_, x, y, newZoom > kMaxZoom ? kMaxZoom + 1 : newZoom);
-}
-
-void LabelPrinter::ZoomOut(float x, float y, int16_t zoomOffset)
-{
-    const int32_t newZoom = static_cast<int16_t>(zoom_ - zoomOffset);
-    ZoomAboutPoint(*this, *preview_, x, y, newZoom < 10 ? 0 : newZoom);
-}
-
-int32_t LabelPrinter::ClientWidthPx() const
-{
-    return preview_ ? preview_->viewport()->width() : width();
-}
-
-int32_t LabelPrinter::ClientHeightPx() const
-{
-    return preview_ ? preview_->viewport()->height() : height();
-}
-
-bool LabelPrinter::IsSelectionShown() const
-{
-    if (!hideSelection_)
-        return true;
-    const QWidget *focus = QApplication::focusWidget();
-    return focus && (focus == this || isAncestorOf(focus));
-}
-
-void LabelPrinter::ApplyBorderStyle()
-{
-    if (preview_)
-        ApplyFrame(*preview_, borderStyle_);
-}
-
-void LabelPrinter::MeasureRulers()
-{
-    const QFont font = FontRuler();
-    const QFontMetrics metrics(font, this);
-    const int16_t widest = platform::CInt(PaperHeight() / 10.0);
-    const int width = metrics.horizontalAdvance(QString::number(widest));
-    const int ascent = metrics.ascent();
-    const int descent = metrics.descent();
-    rulerHeightPx_ = platform::RoundToInt(ascent + descent / 2.0);
-    rulerWidthPx_ = platform::RoundToInt(width + descent / 2.0);
-    rulerTextOffsetPx_ = platform::RoundToInt(descent / 4.0);
-}
-
-int16_t LabelPrinter::ShiftState()
-{
-    const Qt::KeyboardModifiers mods = QGuiApplication::queryKeyboardModifiers();
-    int16_t state = 0;
-    if (mods & Qt::ShiftModifier)
-        state |= 1;
-    if (mods & Qt::ControlModifier)
-        state |= 2;
-    return state;
-}
-
-bool LabelPrinter::TranslateTabKey(bool keyDown, int16_t shift)
-{
-    if (!interceptTabs_ || !preview_)
-        return false;
-    bool cancel = false;
-    PreviewHost::RaiseTabKey(*this, keyDown, shift, cancel);
-    if (cancel)
-        return false;
-    if (keyDown)
-        preview_->KeyDown(9, shift);
-    else
-        preview_->KeyUp(9, shift);
-    return true;
-}
-
-void LabelPrinter::ResizePreview()
-{
-    const QWidget *parent = parentWidget();
-    if (parent && parent->height() < 48)
-        return;
-    RedrawPreview(true);
-}
-
-void LabelPrinter::resizeEvent(QResizeEvent *event)
+void LabelPrinterView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (preview_)
         preview_->setGeometry(rect());
     try {
-        ResizePreview();
+        control_.ResizePreview();
     } catch (const platform::ComError &) {
         // A resize keeps the previous preview when a step fails.
     }
+}
+
+void LabelPrinterView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange)
+        control_.HandleLocaleChange();
 }
 
 } // namespace kvLabelPrinter5

@@ -202,7 +202,7 @@ namespace {
 
 RenderSurface SurfaceOf(LabelPrinter &control, QPainter &painter)
 {
-    return RenderSurface::Pixels(painter, control.logicalDpiX(), control.logicalDpiY());
+    return RenderSurface::Pixels(painter, control.LogicalDpiX(), control.LogicalDpiY());
 }
 
 // The page as a clip, far edges included.

@@ -25,7 +25,7 @@ namespace kvLabelPrinter5 {
 using platform::MulDiv;
 using platform::RoundToInt;
 
-cPreview::cPreview(LabelPrinter &owner) : QAbstractScrollArea(&owner), owner_(owner)
+cPreview::cPreview(LabelPrinter &owner, QWidget *parent) : QAbstractScrollArea(parent), owner_(owner)
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -44,8 +44,11 @@ cPreview::cPreview(LabelPrinter &owner) : QAbstractScrollArea(&owner), owner_(ow
         [this](int32_t &width, int32_t &height) { Resize.Raise(width, height, W_, H_, RH_, RW_); });
     zoomConnection_ = scrollbars_.MouseZoom.Connect([this](int32_t notches) { MouseZoom.Raise(notches); });
     clearConnection_ = owner.PreviewPositionsCleared.Connect([this] { ClearPositions(); });
-    // Every redraw of the control ends in one pass here.
-    lastRelayoutCount_ = owner.RelayoutCount();
+    // Every redraw of the control ends in one pass here. A control that
+    // drew before its view was made owes the new preview one pass, laid
+    // out again when any redraw asked for it.
+    lastRelayoutCount_ = 0;
+    deferredPass_ = owner.RedrawCount() > 0;
     passConnection_ = owner.PreviewPass.Connect([this] { RunPass(); });
 }
 
@@ -54,7 +57,7 @@ void cPreview::RunPass(bool shown)
     // A control that is not on screen draws nothing: its passes wait for the
     // first paint after it is shown, so that a job built or printed without
     // a window raises no preview events and changes no element on the way.
-    if (!shown && !owner_.isVisible()) {
+    if (!shown && !(parentWidget() && parentWidget()->isVisible())) {
         deferredPass_ = true;
         return;
     }

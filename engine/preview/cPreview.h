@@ -1,4 +1,4 @@
-// The control's preview: a scroll area filling the control. It lays one
+// The control's preview: a scroll area filling the control's view. It lays one
 // page of the sheet out at the zoom, draws it into a back buffer (a QImage
 // copied to the viewport when it paints), keeps the table of the label
 // positions it drew for the hit tests, and reports what happens to its
@@ -57,7 +57,8 @@ int16_t VirtualKeyCode(int key);
 
 class cPreview : public QAbstractScrollArea {
 public:
-    explicit cPreview(LabelPrinter &owner);
+    // A child of `parent` (the control's view) drawing `owner`'s job.
+    cPreview(LabelPrinter &owner, QWidget *parent);
     ~cPreview() override;
 
     // ---- layout ----------------------------------------------------------

@@ -64,10 +64,10 @@ ClockWindow::ClockWindow(QWidget *parent, std::function<QDateTime()> now)
     setObjectName(QStringLiteral("frmEasterEgg"));
     setWindowTitle(ProgramTitle());
     lbpMain_ = CreateLabelPrinter();
-    lbpMain_->setObjectName(QStringLiteral("lbpMain"));
+    lbpMain_->View()->setObjectName(QStringLiteral("lbpMain"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(lbpMain_.get());
+    layout->addWidget(lbpMain_->View());
 
     // The window has no close box: Esc closes it, wherever the focus is.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -108,7 +108,7 @@ ClockWindow::~ClockWindow()
     handlers_.clear();
     lbpMain_->SetMouseIcon(QPixmap());
     // The control belongs to its shared pointer, not to the layout.
-    lbpMain_->setParent(nullptr);
+    lbpMain_->View()->setParent(nullptr);
 }
 
 QString ClockWindow::TimeText(const QDateTime &moment)

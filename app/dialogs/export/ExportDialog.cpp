@@ -140,13 +140,13 @@ ExportDialog::ExportDialog(QWidget *parent)
     lstObject_->setFixedSize(203, 200);
     objects->addWidget(lstObject_);
     lbpPreview_ = CreateLabelPrinter();
-    lbpPreview_->setObjectName(QStringLiteral("lbpPreview"));
-    lbpPreview_->setFixedSize(308, 200);
+    lbpPreview_->View()->setObjectName(QStringLiteral("lbpPreview"));
+    lbpPreview_->View()->setFixedSize(308, 200);
     // The preview shows; it takes no clicks or drops.
-    lbpPreview_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    lbpPreview_->setAcceptDrops(false);
-    lbpPreview_->setFocusPolicy(Qt::NoFocus);
-    objects->addWidget(lbpPreview_.get());
+    lbpPreview_->View()->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lbpPreview_->View()->setAcceptDrops(false);
+    lbpPreview_->View()->setFocusPolicy(Qt::NoFocus);
+    objects->addWidget(lbpPreview_->View());
 
     picPages_ = new QWidget(this);
     picPages_->setObjectName(QStringLiteral("picPages"));
@@ -312,7 +312,7 @@ void ExportDialog::Load(IJobHost &host)
     FillObjectList();
     const bool pages = mode_ == kExportPages;
     lstObject_->setVisible(!pages);
-    lbpPreview_->setVisible(!pages);
+    lbpPreview_->View()->setVisible(!pages);
     picPages_->setVisible(pages);
     if (lstObject_->count() > 0)
         lstObject_->setCurrentRow(0);
@@ -412,7 +412,7 @@ void ExportDialog::FillObjectList()
 float ExportDialog::PreviewResolution() const
 {
     return ExportPreviewResolution(pageRect_, lbpPreview_->LabelWidth(), lbpPreview_->LabelHeight(),
-                                   lbpPreview_->logicalDpiX(), lbpPreview_->logicalDpiY());
+                                   lbpPreview_->LogicalDpiX(), lbpPreview_->LogicalDpiY());
 }
 
 void ExportDialog::UpdatePreview()

@@ -139,16 +139,16 @@ LayoutDialog::LayoutDialog(QWidget *parent)
     tabs_->addTab(BuildIdentityTab(), GetText(104027));
 
     preview_ = LabelPrinter::Create();
-    preview_->setObjectName(QStringLiteral("lbpLayout"));
-    preview_->setToolTip(GetText(110718));
-    preview_->setMinimumSize(184, 278);
+    preview_->View()->setObjectName(QStringLiteral("lbpLayout"));
+    preview_->View()->setToolTip(GetText(110718));
+    preview_->View()->setMinimumSize(184, 278);
     notice_ = new QLabel(GetText(110717));
     notice_->setObjectName(QStringLiteral("lblErr"));
     notice_->setAlignment(Qt::AlignCenter);
     notice_->setWordWrap(true);
     notice_->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold;"));
     previewStack_ = new QStackedWidget;
-    previewStack_->addWidget(preview_.get());
+    previewStack_->addWidget(preview_->View());
     previewStack_->addWidget(notice_);
     previewStack_->setFixedWidth(200);
 

@@ -108,7 +108,7 @@ TEST_F(HelpKeysTest, TheMainWindowAndItsPaletteOpenTheirTopics)
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    window.lbpMain()->setFocus();
+    window.lbpMain()->View()->setFocus();
     QTest::keyClick(&window, Qt::Key_F1);
     ASSERT_EQ(opened_.size(), 1u);
     EXPECT_EQ(opened_[0], TopicUrl(1240));
@@ -136,7 +136,7 @@ TEST_F(HelpKeysTest, F1ThatOpensNothingNamesThePage)
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    window.lbpMain()->setFocus();
+    window.lbpMain()->View()->setFocus();
     urls_.SetSucceeds(false);
     MessageSeamScope messages;
     messages.seam->Answer(MrOk);

@@ -348,15 +348,15 @@ TEST_F(MouseGestureTest, TooltipsNameWhatIsUnderThePointer)
     box_->SetName(QStringLiteral("Logo box"));
     group_->SetName(QStringLiteral("Shelf"));
     Hover(InBox(15, 10));
-    EXPECT_EQ(c_->toolTip(), QStringLiteral("Logo box"));
+    EXPECT_EQ(c_->View()->toolTip(), QStringLiteral("Logo box"));
     EXPECT_EQ(c_->MousePointer(), 0); // not selected
     Hover(InLabel(1, 1, 60, 100));
-    EXPECT_EQ(c_->toolTip(), QStringLiteral("Shelf"));
+    EXPECT_EQ(c_->View()->toolTip(), QStringLiteral("Shelf"));
     Hover(OnPage(5, 5));
-    EXPECT_EQ(c_->toolTip(), QStringLiteral("Page 1/1"));
+    EXPECT_EQ(c_->View()->toolTip(), QStringLiteral("Page 1/1"));
     window_->Options().SetShowToolTip(false);
     Hover(InBox(15, 10));
-    EXPECT_TRUE(c_->toolTip().isEmpty());
+    EXPECT_TRUE(c_->View()->toolTip().isEmpty());
 }
 
 TEST_F(MouseGestureTest, SeveralSelectedMoveAndResizeTogether)

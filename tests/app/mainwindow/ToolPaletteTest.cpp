@@ -257,7 +257,7 @@ TEST_F(ToolbarTest, DockedPanelPlacements)
 {
     window_->SetShowToolBox(kToolBoxLeft);
     QWidget *panel = window_->ToolBoxPanel();
-    QWidget *view = c_;
+    QWidget *view = c_->View();
     const QSize b = window_->DockedToolbar()->ButtonSize();
     const int need = 24 * b.height() + 64;
     QWidget *centre = window_->centralWidget();

@@ -37,14 +37,12 @@ protected:
     }
     void TearDown() override { control_.reset(); }
 
-    // Nothing but the engine control (with its own parts) was made a widget.
+    // No widget at all was made: the engine control works without its view.
     void ExpectOnlyTheControl() const
     {
-        const QWidgetList widgets = QApplication::allWidgets();
-        EXPECT_TRUE(widgets.contains(control_.get()));
-        for (QWidget *w : widgets)
-            EXPECT_TRUE(w == control_.get() || control_->isAncestorOf(w))
-                << w->metaObject()->className() << " " << w->objectName().toStdString();
+        for (QWidget *w : QApplication::allWidgets())
+            ADD_FAILURE() << w->metaObject()->className() << " " << w->objectName().toStdString();
+        EXPECT_EQ(control_->ExistingView(), nullptr);
     }
 
     // One text field "Name" holding the given records.

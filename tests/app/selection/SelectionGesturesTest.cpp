@@ -20,6 +20,7 @@
 #include "engine/model/PageBoxes.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace KV_UNITY_ID {
@@ -65,10 +66,10 @@ protected:
     void TearDown() override
     {
         // The component makes no widget of its own and needs no window:
-        // every widget there is belongs to the bare control.
+        // every widget there is belongs to the control's own view.
+        QWidget *view = control_->ExistingView();
         for (QWidget *widget : QApplication::allWidgets())
-            EXPECT_TRUE(widget == control_.get() || control_->isAncestorOf(widget))
-                << widget->metaObject()->className();
+            EXPECT_TRUE(view && (widget == view || view->isAncestorOf(widget))) << widget->metaObject()->className();
     }
 
     std::shared_ptr<Graphic> AddBox(float left, float top, float width, float height)

@@ -25,6 +25,7 @@
 #include "platform/RecordSet.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
@@ -182,11 +183,9 @@ TEST_F(JobSessionTest, SaveAsAndOpenCarryTheFileTheFlagAndTheRecentListWithoutAW
     EXPECT_EQ(other.JobFile(), QFileInfo(written).absoluteFilePath());
     EXPECT_EQ(ReadRecentFiles().value(0), written);
 
-    // Nothing but the two engine controls (and their own parts) was built.
+    // No widget was built: neither engine control needed its view.
     for (QWidget *widget : QApplication::allWidgets())
-        EXPECT_TRUE(widget == control_.get() || widget == otherControl.get() || control_->isAncestorOf(widget)
-                    || otherControl->isAncestorOf(widget))
-            << widget->metaObject()->className();
+        ADD_FAILURE() << widget->metaObject()->className();
 }
 
 TEST_F(JobSessionTest, SaveQuestionAnswersDecideWhetherTheJobIsReplaced)

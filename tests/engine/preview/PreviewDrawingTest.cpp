@@ -233,7 +233,7 @@ TEST(PreviewDrawing, SelectedLabelIsFramedOutside)
     EXPECT_NE(img.pixel(centre) & 0xFFFFFF, 0xFFFFFFu);
     // Hidden while the control lacks the focus.
     s.control->SetHideSelection(true);
-    s.control->clearFocus();
+    s.control->View()->clearFocus();
     s.control->Refresh();
     EXPECT_EQ(s.Grab().pixel(centre) & 0xFFFFFF, 0xFFFFFFu);
 }

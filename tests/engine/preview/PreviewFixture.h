@@ -31,21 +31,22 @@ inline int32_t ErrorNumber(const std::function<void()> &f)
 
 struct ShownSheet {
     std::shared_ptr<LabelPrinter> control = LabelPrinter::Create();
+    QWidget *view = control->View();
     cPreview *preview = control->Preview();
 
     explicit ShownSheet(int width = 600, int height = 500, int32_t zoomMode = kvZMWholePage)
     {
-        control->resize(width, height);
-        control->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(control.get()));
+        view->resize(width, height);
+        view->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view));
         control->InitProperties();
         control->SetBorderStyle(kvFTNone);
         control->SetLayout(4, 2, 200, 300, 256, 1, 10, 10, 10, 10, 10, 10, 0, 0.1f, 1);
         control->SetStarPosition(1, 1);
         control->SetZoomMode(zoomMode);
-        control->resize(width, height);
-        control->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(control.get()));
+        view->resize(width, height);
+        view->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view));
         control->RedrawPreview(true);
     }
 

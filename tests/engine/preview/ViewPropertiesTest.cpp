@@ -69,6 +69,7 @@ TEST(ViewProperties, FirstValues)
     EXPECT_FALSE(c->HideSelection());
     EXPECT_TRUE(c->FontRulerIsControlFont());
     EXPECT_GT(c->RulerHeightPx(), 0);
+    c->View();
     EXPECT_NE(c->Preview(), nullptr);
 }
 
@@ -170,6 +171,7 @@ TEST(ViewProperties, LayoutTextsAreCutAndNotReported)
 TEST(ViewProperties, SettersReportedEvenWhenUnchanged)
 {
     Recorder r;
+    r.control->View();
     const int redraws = r.redraws();
     r.control->SetMouseTracking(false);
     r.control->SetContinuosScroll(true);
@@ -189,7 +191,7 @@ TEST(ViewProperties, ColorBackIsTheWindowBackground)
 {
     auto c = LabelPrinter::Create();
     c->SetColorBack(0x0000FF);
-    EXPECT_EQ(c->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(c->View()->palette().color(QPalette::Window), QColor(255, 0, 0));
 }
 
 TEST(ViewProperties, MousePointerRange)
@@ -199,7 +201,7 @@ TEST(ViewProperties, MousePointerRange)
     EXPECT_EQ(ErrorOf([&] { c->SetMousePointer(-1); }), 380);
     EXPECT_EQ(ErrorOf([&] { c->SetMousePointer(99); }), 0);
     EXPECT_EQ(ErrorOf([&] { c->SetMousePointer(2); }), 0);
-    EXPECT_EQ(c->cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(c->View()->cursor().shape(), Qt::CrossCursor);
 }
 
 // Ruler thickness = ascent + descent / 2, width = widest number + descent
@@ -211,7 +213,7 @@ TEST(ViewProperties, RulersMeasuredFromTheirFont)
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(13);
     c->SetFontRuler(font);
-    const QFontMetrics m(font, c.get());
+    const QFontMetrics m(font, c->View());
     auto half = [](double v) { return int(std::nearbyint(v)); };
     EXPECT_EQ(c->RulerHeightPx(), half(m.ascent() + m.descent() / 2.0));
     EXPECT_EQ(c->RulerWidthPx(), half(m.horizontalAdvance(QStringLiteral("30")) + m.descent() / 2.0));
@@ -230,7 +232,7 @@ TEST(ViewProperties, RulersFollowTheLayout)
 {
     auto c = LabelPrinter::Create();
     c->InitProperties();
-    const QFontMetrics m(c->FontRuler(), c.get());
+    const QFontMetrics m(c->FontRuler(), c->View());
     EXPECT_EQ(c->RulerWidthPx(), int(std::nearbyint(m.horizontalAdvance(QStringLiteral("30")) + m.descent() / 2.0)));
     const int32_t narrow = c->RulerWidthPx();
     c->SetLayout(1, 1, 210, 1000, 256, 1, 10, 10, 10, 10, 0, 0, 0, 0.1f, 1);

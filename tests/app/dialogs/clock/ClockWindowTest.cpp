@@ -76,7 +76,7 @@ TEST_F(ClockWindowTest, BuildsOneSquareLabelOfTheSymbol)
     w.resize(300, 180);
     w.show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(w.Control().geometry(), w.rect());
+    EXPECT_EQ(w.Control().View()->geometry(), w.rect());
 }
 
 TEST_F(ClockWindowTest, TicksChangeTheContentsOnlyWhenTheTextChanges)
@@ -138,7 +138,7 @@ TEST_F(ClockWindowTest, DrawnFrameReadsAsTheTime)
     w.show();
     w.Tick();
     QCoreApplication::processEvents();
-    const QImage drawn = w.Control().grab().toImage();
+    const QImage drawn = w.Control().View()->grab().toImage();
     ASSERT_FALSE(drawn.isNull());
     // The symbol fills the window: give the reader a quiet zone around it.
     QImage framed(drawn.width() + 80, drawn.height() + 80, QImage::Format_RGB32);
@@ -155,7 +155,7 @@ TEST_F(ClockWindowTest, ClickOnAnElementOrEscCloses)
         auto clock = Clock();
         clock->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(clock.get()));
-        QTest::keyClick(&clock->Control(), Qt::Key_Escape);
+        QTest::keyClick(clock->Control().View(), Qt::Key_Escape);
         EXPECT_FALSE(clock->isVisible());
     }
     {
@@ -163,7 +163,7 @@ TEST_F(ClockWindowTest, ClickOnAnElementOrEscCloses)
         clock->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(clock.get()));
         clock->Tick();
-        QWidget *view = &clock->Control();
+        QWidget *view = clock->Control().View();
         // Every element covers the label's middle; the hit test picks one.
         const QPoint middle = view->rect().center();
         QTest::mouseClick(view->childAt(middle) ? view->childAt(middle) : view, Qt::LeftButton, {},
