@@ -87,11 +87,6 @@ MainWindow::~MainWindow()
     SetJobHost(this, nullptr);
 }
 
-void MainWindow::SetInsertMode(int32_t mode)
-{
-    gestures_->SetInsertMode(mode);
-}
-
 void MainWindow::SetShowToolBox(int32_t placement)
 {
     state_.ShowToolBox = placement;

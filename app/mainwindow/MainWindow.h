@@ -71,29 +71,14 @@ public:
     void SetCommandLinePrint(bool print) { state_.CommandLinePrint = print; }
 
     int32_t InsertMode() const { return state_.InsertMode; }
-    // Stores a new tool; the same value does nothing.
-    void SetInsertMode(int32_t mode);
     int32_t ShowToolBox() const { return state_.ShowToolBox; }
     void SetShowToolBox(int32_t placement);
-    QString JobFile() const { return session_->JobFile(); }
-    bool IsDirty() const { return session_->IsDirty(); }
-    void SetIsDirty(bool dirty) { session_->SetIsDirty(dirty); }
 
     // The window's start-up: engine settings, options, placement, folders and
     // printer (not in print mode), the command-line job or a new job, the
     // undo history and the interface language. Runs once, before the window
     // is shown (or instead of showing it, in print mode).
     void LoadWindow();
-    // Forwarders to the job session for callers not yet moved to Session().
-    int32_t LoadFile(const QString &file, bool isCommandLine, bool saveInRecent)
-    {
-        return session_->LoadFile(file, isCommandLine, saveInRecent);
-    }
-    int32_t ReplaceJobWithFile(const QString &file, bool saveInRecent)
-    {
-        return session_->ReplaceJobWithFile(file, saveInRecent);
-    }
-    bool NewJob(bool byCtrlShortcut = false) { return session_->NewJob(byCtrlShortcut); }
     // Applies the interface language to the window and the engine.
     void LoadLanguage();
     // The work of the window's first activation; later calls do nothing.
@@ -118,29 +103,9 @@ public:
     // The caption: the title, then the job's file name or the new-job text.
     void UpdateCaption();
 
-    void SaveState(const QString &description) { session_->SaveState(description, false); }
-    void ResetUndo() { session_->ResetUndo(); }
-
-    // Reads the linked data sources of the groups that update automatically,
-    // before a job is opened (context 0, 1 for the command-line file), printed
-    // (2) or exported (3). False only when the user chose not to go on.
-    bool DataUpdateCheck(int32_t context);
-
     // Job files, undo and redo, recent files, drops
-    bool SaveChangesFirst() { return session_->SaveChangesFirst(); }
     // The toolbar's open button: the open dialog.
     void LoadButtonCommand();
-    bool LoadJob(QWidget *parent, const QString &openDirectory, bool saveInRecent)
-    {
-        return session_->LoadJob(parent, openDirectory, saveInRecent);
-    }
-    bool FileSave(int32_t mode) { return session_->FileSave(mode); }
-    void SaveState(const QString &description, bool saveDataHolder)
-    {
-        session_->SaveState(description, saveDataHolder);
-    }
-    void Undo() { session_->Undo(); }
-    void Redo() { session_->Redo(); }
     // Enabled state and tooltips of the undo and redo commands.
     void UpdateUndoButtons();
     QAction *NewAction() const { return actNew_; }
@@ -149,9 +114,6 @@ public:
     QAction *SaveAsAction() const { return actSaveAs_; }
     QAction *UndoAction() const { return actUndo_; }
     QAction *RedoAction() const { return actRedo_; }
-    // Printing: the print command and the printer dialog of Printing().
-    void PrintJob(bool showDialog) { printing_->PrintJob(showDialog); }
-    bool ShowPrintDialog(int32_t dialogType) { return printing_->ShowPrintDialog(dialogType); }
     // The print command (Ctrl+P), for menus and toolbars; its tool tip
     // names the printer.
     QAction *PrintAction() const { return actPrint_; }
@@ -181,18 +143,6 @@ public:
     std::function<void(const QString &topMenuKey, int32_t item)> TopMenuCommand;
     std::function<void(int32_t item)> FillTopMenu;
     std::function<QIcon(int32_t iconSet, int32_t code)> MenuItemIcon;
-    // Render-time merge: the editors' and the exporter's way to Merge().
-    QString RenderBarcodeString(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group,
-                                const std::shared_ptr<kvLabelPrinter5::RtfStringExs> &chunks, int32_t positionCount)
-    {
-        return merge_->RenderBarcodeString(group, chunks, positionCount);
-    }
-    void ExportPageEnd() { merge_->ExportPageEnd(); }
-    QVariant GetReferencePreview(int32_t reference, const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group,
-                                 const QString &textSoFar)
-    {
-        return merge_->GetReferencePreview(reference, group, textSoFar);
-    }
     // The tool palette's label-count boxes, told after each preview pass
     // which group to show (null: clear them). Unset while there is no tool
     // palette.
@@ -237,17 +187,8 @@ public:
     void SetSheet();
     void ShowOptions();
     bool AutoStartEditor() const { return options_.AutoStartEditor(); }
-    // -- selection (SelectionGestures::SelectLabel)
-    void SelectLabel(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group, bool skipElementIcon,
-                     bool skipUpdate, bool skipUnselect);
     bool IsMulti() const { return state_.IsMulti; }
     void SetIsMulti(bool multi) { state_.IsMulti = multi; }
-    // -- operations on several elements (SelectionGestures)
-    bool SelectionHasFont() const;
-    void MultiElementSetFont();
-    void MultiElementSetForecolor();
-    void MultiElementSetBackcolor();
-    void MultiOperation(int32_t index, int32_t operation);
     // -- toolbar, status bar and tool palette
     void UpdateToolBoxIcons();
     void IconLoadTool();
@@ -258,9 +199,6 @@ public:
     void SetElementSetupEnabled(bool enabled);
     // -- data sources, wizard, help and start-up
     void ShowDataWizard();
-    // Reads the group's data source again; false with errorText on failure.
-    bool UpdateDataSource(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group, bool silent,
-                          QString &errorText);
     // The start-up dialog; asSet false shows it whatever "ShowStartUp" says.
     void ShowStartUp(bool asSet);
     // The online help's home page in the interface language.
@@ -365,13 +303,10 @@ public:
     // and zoom keys and the selection's keys (Esc, A, W, E, Delete).
     void ToolPaletteKey(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
 
-    // Data-source refresh (the component; the members below forward to it)
+    // Data-source refresh
     DataRefresh &Refresh() const { return *dataRefresh_; }
     // The narrow interface the dialogs and editors are given.
     IJobHost &JobHost() const;
-    void NoteOpenedDataLinks(int32_t groupsBefore);
-    // The progress window of the running refresh; null between refreshes.
-    class DataUpdateWindow *DataUpdateProgress() const;
     QString PrintModeDataFailure() const { return dataRefresh_->PrintModeDataFailure(); }
 
     // Start-up dialog
@@ -396,7 +331,6 @@ private:
     JobSession::Host SessionHost();
     // The toolbar, palette and status bar after a job was opened or started.
     void ShowJobState();
-    void AssignGroupKeys() { session_->AssignGroupKeys(); }
     QAction *actNew_ = nullptr;
     QAction *actOpen_ = nullptr;
     QAction *actSave_ = nullptr;
@@ -543,10 +477,6 @@ private:
     // Keyboard commands and Tab navigation
     void InstallKeyboard();
     bool SheetKeyEvent(QEvent *event);
-    // The View menu's items (SelectionGestures::SelectOnly...).
-    void SelectOnlyGroup(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group);
-    void SelectOnlyElement(int32_t groupIndex, const std::shared_ptr<kvLabelPrinter5::ILabelElement> &element);
-    void SelectOnlyPageBox(const std::shared_ptr<kvLabelPrinter5::PageBox> &box);
     EventHook *sheetKeyHook_ = nullptr;
 
     // Data-source refresh: wires the component to this window.

@@ -4,6 +4,7 @@
 // does after each change the buffer made.
 #include "app/mainwindow/MainWindow.h"
 
+#include "app/selection/SelectionGestures.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/TextTable.h"
 #include "engine/control/LabelPrinter.h"
@@ -124,9 +125,9 @@ void MainWindow::SetMoveable()
 
 void MainWindow::BufferAfterCut()
 {
-    SetIsDirty(true);
-    SelectLabel(nullptr, false, true, false);
-    SaveState(GetText(110074), false);
+    session_->SetIsDirty(true);
+    gestures_->SelectLabel(nullptr, false, true, false);
+    session_->SaveState(GetText(110074), false);
     state_.LastGroupClicked = 0;
     state_.LastObjectClicked = kClickedNothing;
     state_.IsMulti = false;
@@ -144,7 +145,7 @@ void MainWindow::BufferAfterPaste(int32_t area, int32_t groupIndex, bool several
         UpdateToolBoxIcons();
         state_.IsMulti = several;
         state_.LastSelMov = lastPasted;
-        SaveState(GetText(110076), false);
+        session_->SaveState(GetText(110076), false);
     } else {
         SetElementSetupEnabled(false);
         UpdateToolBoxIcons();
@@ -152,10 +153,10 @@ void MainWindow::BufferAfterPaste(int32_t area, int32_t groupIndex, bool several
         state_.LastSelMov.reset();
         // A pasted group has a key of its own and its records: an undo
         // brings them back with it.
-        AssignGroupKeys();
-        SaveState(WithoutAccessKey(GetText(300121)), true);
+        session_->AssignGroupKeys();
+        session_->SaveState(WithoutAccessKey(GetText(300121)), true);
     }
-    SetIsDirty(true);
+    session_->SetIsDirty(true);
 }
 
 void MainWindow::CopyLabelToClipboard()

@@ -68,7 +68,7 @@ void MainWindow::ShowSheetPopup(const PopupCall &call)
 void MainWindow::ShowSavePopup(const PopupCall &call)
 {
     PopupMenu popup(call);
-    popup.SetDefault(popup.Add(WithShortcut(104031, QStringLiteral("CTRL+S")), -1, 0, false, !JobFile().isEmpty()));
+    popup.SetDefault(popup.Add(WithShortcut(104031, QStringLiteral("CTRL+S")), -1, 0, false, !session_->JobFile().isEmpty()));
     popup.Add(GetText(104032), 2);
     popup.Add(kSeparator);
     AddExportMenu(popup.Menu(), popup.Root());

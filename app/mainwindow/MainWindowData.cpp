@@ -23,7 +23,7 @@ void MainWindow::InstallDataRefresh()
             c.SetPage(c.PageCount());
         SetLabelNumber();
     };
-    hooks.saveState = [this](const QString &description) { SaveState(description, true); };
+    hooks.saveState = [this](const QString &description) { session_->SaveState(description, true); };
     hooks.unlinkGroup = [this](const std::shared_ptr<LabelGroup> &group) { SetLabelGroup(group, QString(), 0); };
     hooks.commandLinePrint = [this] { return state_.CommandLinePrint; };
     hooks.deferMessage = [this](const QString &message) { state_.DeferredDataErrors = message; };
@@ -35,26 +35,6 @@ void MainWindow::InstallDataRefresh()
     hooks.askPassword = [this](const QString &linkText) { return AskLinkPassword(linkText, this); };
     hooks.owner = this;
     dataRefresh_ = std::make_unique<DataRefresh>(std::move(hooks));
-}
-
-void MainWindow::NoteOpenedDataLinks(int32_t groupsBefore)
-{
-    dataRefresh_->NoteOpenedDataLinks(groupsBefore);
-}
-
-bool MainWindow::UpdateDataSource(const std::shared_ptr<LabelGroup> &group, bool silent, QString &errorText)
-{
-    return dataRefresh_->UpdateDataSource(group, silent, errorText);
-}
-
-bool MainWindow::DataUpdateCheck(int32_t context)
-{
-    return dataRefresh_->DataUpdateCheck(context);
-}
-
-DataUpdateWindow *MainWindow::DataUpdateProgress() const
-{
-    return dynamic_cast<DataUpdateWindow *>(dataRefresh_->Progress());
 }
 
 } // namespace Quillmark5

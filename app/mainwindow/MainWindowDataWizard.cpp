@@ -30,8 +30,8 @@ void MainWindow::ShowDataWizard()
         if (wizard->Success()) {
             // The link was committed into the group: one undo step that
             // keeps the records.
-            SetIsDirty(true);
-            SaveState(GetText(110308), true);
+            session_->SetIsDirty(true);
+            session_->SaveState(GetText(110308), true);
         }
     } catch (const platform::ComError &e) {
         failure = e.Description().isEmpty() ? GetText(110204) : e.Description();

@@ -4,6 +4,7 @@
 #include "app/mainwindow/BusyPointer.h"
 #include "app/mainwindow/MainWindow.h"
 
+#include "app/selection/SelectionGestures.h"
 #include "app/shell/AboutBox.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/TextTable.h"
@@ -73,7 +74,7 @@ void MainWindow::InstallEditing()
     });
     m_cCCP_->TurnWarningOff = [this] { options_.SetWarningDelete(false); };
     m_cCCP_->SelectGroup = [this](const std::shared_ptr<LabelGroup> &group) {
-        SelectLabel(group, false, false, false);
+        gestures_->SelectLabel(group, false, false, false);
     };
     editingHandlers_.push_back(m_cCCP_->AfterCopy.Connect([this] { UpdateToolBoxIcons(); }));
     editingHandlers_.push_back(m_cCCP_->AfterCut.Connect([this] { BufferAfterCut(); }));
@@ -109,8 +110,8 @@ std::shared_ptr<IMoveable> MainWindow::EditWithElementEditor(int32_t kind, const
             busy.ShowingWindow();
             editor->ShowModal(this);
             if (editor->LeftChanges()) {
-                SetIsDirty(true);
-                SaveState(editor->Caption().toLower(), false);
+                session_->SetIsDirty(true);
+                session_->SaveState(editor->Caption().toLower(), false);
             }
             left = editor->Object();
             wantsWizard = kind != kEditPageBox && editor->TakeDataWizardRequest();
@@ -157,8 +158,8 @@ void MainWindow::SetSheet()
             busy.ShowingWindow();
             dialog->ShowModal(this);
             if (dialog->LeftChanges()) {
-                SetIsDirty(true);
-                SaveState(dialog->Caption().toLower(), false);
+                session_->SetIsDirty(true);
+                session_->SaveState(dialog->Caption().toLower(), false);
             }
         }
     } catch (const std::exception &) {
@@ -183,9 +184,9 @@ void MainWindow::SetLabelGroup(const std::shared_ptr<LabelGroup> &group, const Q
         busy.ShowingWindow();
         dialog->ShowModal(this);
         if (dialog->Success()) {
-            SetIsDirty(true);
+            session_->SetIsDirty(true);
             // A changed binding is undone together with its records.
-            SaveState(dialog->Caption().toLower(), dialog->DataChanged());
+            session_->SaveState(dialog->Caption().toLower(), dialog->DataChanged());
         }
         if (dialog->WizardRequested()) {
             SafeSetFocus(this);
@@ -256,7 +257,7 @@ QByteArray MainWindow::ShowClipartForm(QWidget *owner)
 
 void MainWindow::ShowExport(int32_t mode)
 {
-    if (!DataUpdateCheck(3))
+    if (!dataRefresh_->DataUpdateCheck(3))
         return;
     bool possible = false;
     switch (mode) {

@@ -3,6 +3,7 @@
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/NewObjects.h"
 
+#include "app/selection/SelectionGestures.h"
 #include "app/shell/ColorServices.h"
 #include "app/shell/MessageBoxes.h"
 #include "app/shell/MessageSeam.h"
@@ -144,19 +145,19 @@ void MainWindow::AddElementAt(int32_t mode, int32_t groupIndex, float left, floa
         c.SetScreenUpdate(true);
         throw;
     }
-    SaveState(GetText(AddElementTextId(mode)), false);
+    session_->SaveState(GetText(AddElementTextId(mode)), false);
 
     const bool hidden = !ElementKindVisible()[static_cast<size_t>(mode - 1)];
     if (hidden)
         element->SetVisible(false);
-    SelectLabel(nullptr, true, true, false);
+    gestures_->SelectLabel(nullptr, true, true, false);
     element->SetSelected(true);
     state_.LastSelMov = element;
     state_.LastSelGroup = element->Parent();
     state_.LastObjectClicked = kClickedElement;
     SetElementSetupEnabled(true);
     UpdateToolBoxIcons();
-    SetIsDirty(true);
+    session_->SetIsDirty(true);
     c.SetScreenUpdate(true);
     ShowHiddenInsertNotice(hidden);
     if (AutoStartEditor())
@@ -167,7 +168,7 @@ void MainWindow::AddPageBoxAt(float left, float top, float width, float height)
 {
     LabelPrinter &c = *lbpMain_;
     c.SetScreenUpdate(false);
-    SelectLabel(nullptr, false, true, false);
+    gestures_->SelectLabel(nullptr, false, true, false);
     std::shared_ptr<PageBox> box;
     try {
         box = c.PageBoxes()->Add(QString(), kvPT_Odd | kvPT_Even, kvTA_Center | kvTA_Middle, kvBS_Transparent,
@@ -195,8 +196,8 @@ void MainWindow::AddPageBoxAt(float left, float top, float width, float height)
     if (hidden)
         box->SetVisible(false);
     c.SetScreenUpdate(true);
-    SetIsDirty(true);
-    SaveState(GetText(AddElementTextId(kvET_PageBox)), false);
+    session_->SetIsDirty(true);
+    session_->SaveState(GetText(AddElementTextId(kvET_PageBox)), false);
     ShowHiddenInsertNotice(hidden);
     if (AutoStartEditor())
         EditPageBox(box);

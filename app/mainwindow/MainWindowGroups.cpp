@@ -3,6 +3,7 @@
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/NewObjects.h"
 
+#include "app/selection/SelectionGestures.h"
 #include "app/shell/ColorServices.h"
 #include "app/shell/MessageBoxes.h"
 #include "app/shell/MessageSeam.h"
@@ -66,7 +67,7 @@ void MainWindow::AddLabel(bool openEditor)
     const QString white = CpsSettingsFromColor(kNewWhite);
     const QString black = CpsSettingsFromColor(kNewBlack);
     group->BackColors()->SetTag(white);
-    AssignGroupKeys();
+    session_->AssignGroupKeys();
 
     const SampleLayout s = SampleLayoutFor(c.LabelWidth(), c.LabelHeight());
     const auto text = group->Texts()->Add(GetText(110256), kvTA_Center | kvTA_Middle, kvBS_Transparent,
@@ -89,11 +90,11 @@ void MainWindow::AddLabel(bool openEditor)
         barcode->SetTag(black);
     }
 
-    SelectLabel(nullptr, false, false, false);
+    gestures_->SelectLabel(nullptr, false, false, false);
     c.SetPage(c.PageCount());
     c.SetScreenUpdate(true);
-    SetIsDirty(true);
-    SaveState(GetText(110274), true);
+    session_->SetIsDirty(true);
+    session_->SaveState(GetText(110274), true);
     if (openEditor)
         SetLabelGroup(group, QString(), 0);
 }
@@ -126,8 +127,8 @@ void MainWindow::DeleteLabel()
     if (state_.LastGroupClicked == index || state_.LastGroupClicked > groups->Count())
         state_.LastGroupClicked = 0;
     // Also the deletion of the last group is a change to be saved.
-    SetIsDirty(true);
-    SaveState(GetText(110277), true);
+    session_->SetIsDirty(true);
+    session_->SaveState(GetText(110277), true);
     lbpMain_->SetMousePointer(0);
     UpdateToolBoxIcons();
 }

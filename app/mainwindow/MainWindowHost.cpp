@@ -12,21 +12,21 @@ QString MainWindowHost::RenderBarcodeString(const std::shared_ptr<kvLabelPrinter
                                             const std::shared_ptr<kvLabelPrinter5::RtfStringExs> &chunks,
                                             int32_t positionCount)
 {
-    return window_.RenderBarcodeString(group, chunks, positionCount);
+    return window_.Merge().RenderBarcodeString(group, chunks, positionCount);
 }
 
 QVariant MainWindowHost::GetReferencePreview(int32_t reference,
                                              const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group,
                                              const QString &textSoFar)
 {
-    return window_.GetReferencePreview(reference, group, textSoFar);
+    return window_.Merge().GetReferencePreview(reference, group, textSoFar);
 }
 
 QByteArray MainWindowHost::ShowClipartForm(QWidget *owner) { return window_.ShowClipartForm(owner); }
 
 bool MainWindowHost::LoadJob(QWidget *parent, const QString &openDirectory, bool saveInRecent)
 {
-    return window_.LoadJob(parent, openDirectory, saveInRecent);
+    return window_.Session().LoadJob(parent, openDirectory, saveInRecent);
 }
 
 void MainWindowHost::SetLabelNumber() { window_.SetLabelNumber(); }

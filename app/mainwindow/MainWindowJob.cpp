@@ -40,8 +40,8 @@ JobSession::Host MainWindow::SessionHost()
         SetElementSetupEnabled(object != nullptr);
         UpdateToolBoxIcons();
     };
-    host.noteDataLinks = [this](int32_t groupsBefore) { NoteOpenedDataLinks(groupsBefore); };
-    host.checkDataUpdate = [this](int32_t context) { DataUpdateCheck(context); };
+    host.noteDataLinks = [this](int32_t groupsBefore) { dataRefresh_->NoteOpenedDataLinks(groupsBefore); };
+    host.checkDataUpdate = [this](int32_t context) { dataRefresh_->DataUpdateCheck(context); };
     host.addFirstGroup = [this] { AddLabel(false); };
     host.runExport = [this](int32_t mode) {
         if (mode == 9)

@@ -12,7 +12,7 @@ void MainWindow::InstallMerge()
 {
     merge_ = std::make_unique<LabelMerge>(lbpMain_);
     LabelMerge &m = *merge_;
-    m.JobFile = [this] { return JobFile(); };
+    m.JobFile = [this] { return session_->JobFile(); };
     m.PrintMode = [this] { return state_.CommandLinePrint; };
     m.Message = [this](const QString &text, int32_t style) { ShowMessage(text, style, this); };
     m.FramesCleared = [this] { state_.FrameList.clear(); };
@@ -26,7 +26,7 @@ void MainWindow::InstallMerge()
 
 ExportHost ExportHostOf(MainWindow &window)
 {
-    return ExportHostOf(window.lbpMain(), window.JobFile(), window.Merge());
+    return ExportHostOf(window.lbpMain(), window.Session().JobFile(), window.Merge());
 }
 
 } // namespace Quillmark5

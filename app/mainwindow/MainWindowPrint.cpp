@@ -60,9 +60,9 @@ void MainWindow::InstallPrinting()
     p.CreateProgress = [this] { return std::make_unique<ProgressBoxView>(this); };
     p.DocumentName = [this] { return windowTitle(); };
     p.PrintMode = [this] { return state_.CommandLinePrint; };
-    p.DataUpdateCheck = [this] { return DataUpdateCheck(2); };
-    p.SaveState = [this](const QString &description) { SaveState(description); };
-    p.MarkChanged = [this] { SetIsDirty(true); };
+    p.DataUpdateCheck = [this] { return dataRefresh_->DataUpdateCheck(2); };
+    p.SaveState = [this](const QString &description) { session_->SaveState(description); };
+    p.MarkChanged = [this] { session_->SetIsDirty(true); };
     p.LayoutChanged = [this] { UpdateLayoutInfo(); };
     p.ResizeElements = [this](float nlw, float nlh, float olw, float olh, float npw, float nph, float opw,
                               float oph) {

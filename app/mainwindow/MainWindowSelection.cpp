@@ -19,8 +19,8 @@ namespace {
 SelectionGestures::Hooks GestureHooks(MainWindow &w)
 {
     SelectionGestures::Hooks h;
-    h.saveState = [&w](const QString &description) { w.SaveState(description); };
-    h.markDirty = [&w] { w.SetIsDirty(true); };
+    h.saveState = [&w](const QString &description) { w.Session().SaveState(description); };
+    h.markDirty = [&w] { w.Session().SetIsDirty(true); };
     h.setElementSetupEnabled = [&w](bool enabled) { w.SetElementSetupEnabled(enabled); };
     h.updateToolBoxIcons = [&w] { w.UpdateToolBoxIcons(); };
     h.showPopup = [&w](int32_t menu, int32_t param1, int32_t param2) { w.ShowXPPopup(menu, param1, param2); };
@@ -40,8 +40,8 @@ SelectionGestures::Hooks GestureHooks(MainWindow &w)
         Quillmark5::MultiOperation::Host host;
         host.owner = &w;
         host.windowFont = w.font();
-        host.saveState = [&w](const QString &description) { w.SaveState(description, false); };
-        host.markDirty = [&w] { w.SetIsDirty(true); };
+        host.saveState = [&w](const QString &description) { w.Session().SaveState(description, false); };
+        host.markDirty = [&w] { w.Session().SetIsDirty(true); };
         return host;
     };
     h.showError = [&w](const QString &text) { ShowMessage(text, MbIconStop, &w); };
@@ -65,52 +65,6 @@ void MainWindow::InstallMouseHandlers()
 {
     selectionOverlay_ = new SelectionOverlay(*lbpMain_);
     gestures_->ConnectControlEvents();
-}
-
-void MainWindow::SelectLabel(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group, bool skipElementIcon,
-                             bool skipUpdate, bool skipUnselect)
-{
-    gestures_->SelectLabel(group, skipElementIcon, skipUpdate, skipUnselect);
-}
-
-void MainWindow::SelectOnlyGroup(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group)
-{
-    gestures_->SelectOnlyGroup(group);
-}
-
-void MainWindow::SelectOnlyElement(int32_t groupIndex, const std::shared_ptr<kvLabelPrinter5::ILabelElement> &element)
-{
-    gestures_->SelectOnlyElement(groupIndex, element);
-}
-
-void MainWindow::SelectOnlyPageBox(const std::shared_ptr<kvLabelPrinter5::PageBox> &box)
-{
-    gestures_->SelectOnlyPageBox(box);
-}
-
-bool MainWindow::SelectionHasFont() const
-{
-    return gestures_->SelectionHasFont();
-}
-
-void MainWindow::MultiElementSetFont()
-{
-    gestures_->MultiElementSetFont();
-}
-
-void MainWindow::MultiElementSetForecolor()
-{
-    gestures_->MultiElementSetForecolor();
-}
-
-void MainWindow::MultiElementSetBackcolor()
-{
-    gestures_->MultiElementSetBackcolor();
-}
-
-void MainWindow::MultiOperation(int32_t index, int32_t operation)
-{
-    gestures_->MultiOperation(index, operation);
 }
 
 } // namespace Quillmark5

@@ -123,7 +123,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     bool cancel = false;
     if (!state_.CommandLinePrint)
-        cancel = !SaveChangesFirst();
+        cancel = !session_->SaveChangesFirst();
     WriteMonitor();
     if (cancel) {
         event->ignore();

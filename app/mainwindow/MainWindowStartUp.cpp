@@ -35,7 +35,7 @@ void MainWindow::RunStartUpAction(int32_t action, const QString &file)
     switch (action) {
     case StartupDialog::kNewFromCatalogue:
     case StartupDialog::kNewByHand:
-        if (NewJob()) {
+        if (session_->NewJob()) {
             LayoutDialog::SetRememberedTab(action == StartupDialog::kNewFromCatalogue ? 0 : 1);
             SetSheet();
         }
@@ -52,11 +52,11 @@ void MainWindow::RunStartUpAction(int32_t action, const QString &file)
         break;
     default:
         if (action >= StartupDialog::kFirstRecent && action < StartupDialog::kOpenJob) {
-            ReplaceJobWithFile(file, true);
+            session_->ReplaceJobWithFile(file, true);
         } else if (action >= StartupDialog::kFirstExample && action < StartupDialog::kOpenExample) {
             // An example opens as a new job, so that saving asks for a name.
             // When it did not open, the job that is there keeps its name.
-            if (ReplaceJobWithFile(file, false) != 0)
+            if (session_->ReplaceJobWithFile(file, false) != 0)
                 makeUntitled();
         }
         break;

@@ -5,6 +5,7 @@
 // their sizes, and the engine's focus and layout notifications.
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowToolbarParts.h"
+#include "app/selection/SelectionGestures.h"
 #include "app/session/RecentFiles.h"
 #include "app/mainwindow/ToolPalette.h"
 
@@ -426,7 +427,7 @@ void MainWindow::OnEngineFocusChange(QWidget *focus)
         return;
     if (frmToolBox_ && (focus == frmToolBox_ || within(frmToolBox_->Count()) || within(lbcCount_)))
         return;
-    SetInsertMode(kInsertSelect);
+    gestures_->SetInsertMode(kInsertSelect);
 }
 
 } // namespace Quillmark5

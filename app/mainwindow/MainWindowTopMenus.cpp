@@ -6,6 +6,7 @@
 #include "app/menus/MenuCommands.h"
 #include "app/menus/MultiSelectionItems.h"
 #include "app/menus/TopMenus.h"
+#include "app/selection/SelectionGestures.h"
 #include "app/shell/MessageBoxes.h"
 #include "app/shell/ProgramResources.h"
 #include "app/shell/TextTable.h"
@@ -71,7 +72,7 @@ public:
     explicit WindowMenuCommands(MainWindow &window) : w_(window) {}
     int32_t IsCopyPaste() const override { return w_.IsCopyPaste(); }
     bool CanPasteGroup() const override { return w_.CanPasteGroup(); }
-    bool SelectionHasFont() const override { return w_.SelectionHasFont(); }
+    bool SelectionHasFont() const override { return w_.Gestures().SelectionHasFont(); }
     bool AutoStartEditor() const override { return w_.AutoStartEditor(); }
     bool JobHasLabelElements() const override { return w_.JobHasLabelElements(); }
     int32_t CurrentBarcodeCount() const override { return w_.CurrentBarcodeCount(); }
@@ -80,12 +81,12 @@ public:
     void CopyMoveable() override { w_.CopyMoveable(); }
     void PasteMoveble() override { w_.PasteMoveble(); }
     void DeleteMoveble() override { w_.DeleteMoveble(); }
-    void MultiElementSetFont() override { w_.MultiElementSetFont(); }
-    void MultiElementSetForecolor() override { w_.MultiElementSetForecolor(); }
-    void MultiElementSetBackcolor() override { w_.MultiElementSetBackcolor(); }
-    void MultiOperation(int32_t index, int32_t operation) override { w_.MultiOperation(index, operation); }
-    void Undo() override { w_.Undo(); }
-    void Redo() override { w_.Redo(); }
+    void MultiElementSetFont() override { w_.Gestures().MultiElementSetFont(); }
+    void MultiElementSetForecolor() override { w_.Gestures().MultiElementSetForecolor(); }
+    void MultiElementSetBackcolor() override { w_.Gestures().MultiElementSetBackcolor(); }
+    void MultiOperation(int32_t index, int32_t operation) override { w_.Gestures().MultiOperation(index, operation); }
+    void Undo() override { w_.Session().Undo(); }
+    void Redo() override { w_.Session().Redo(); }
     void SetLabelGroup(const Group &group, const QString &dataFile, int32_t dataType) override
     {
         w_.SetLabelGroup(group, dataFile, dataType);
@@ -96,13 +97,13 @@ public:
     void CopyLabelToClipboard() override { w_.CopyLabelToClipboard(); }
     bool UpdateDataSource(const Group &group, bool silent, QString &errorText) override
     {
-        return w_.UpdateDataSource(group, silent, errorText);
+        return w_.Refresh().UpdateDataSource(group, silent, errorText);
     }
     void ShowDataWizard() override { w_.ShowDataWizard(); }
     void SetSheet() override { w_.SetSheet(); }
     void CopyGroup() override { w_.CopyGroup(); }
     void PasteGroup() override { w_.PasteGroup(); }
-    bool FileSave(int32_t mode) override { return w_.FileSave(mode); }
+    bool FileSave(int32_t mode) override { return w_.Session().FileSave(mode); }
 
 private:
     MainWindow &w_;
@@ -142,9 +143,9 @@ void MainWindow::InstallTopMenus()
             if (code == kClearRecentFilesCode)
                 ClearRecentFiles(this);
             else if (code == -1)
-                LoadJob(this, QString(), true);
+                session_->LoadJob(this, QString(), true);
             else if (!file.isEmpty())
-                ReplaceJobWithFile(file, true);
+                session_->ReplaceJobWithFile(file, true);
         }
     });
     RegisterPopupBuilder(kPopupPrint, [this](const PopupCall &call) {
@@ -211,7 +212,7 @@ void MainWindow::FillFileMenu(int32_t parent)
     add(WithShortcut(104103, "CTRL+N"), -5);
     add(WithShortcut(104071, "CTRL+O"), -4);
     add(QStringLiteral("-"), 0);
-    add(WithShortcut(104031, "CTRL+S"), -1, !JobFile().isEmpty());
+    add(WithShortcut(104031, "CTRL+S"), -1, !session_->JobFile().isEmpty());
     add(GetText(104104), -2);
     add(QStringLiteral("-"), 0);
     AddExportMenu(menu, parent);
@@ -267,7 +268,7 @@ void MainWindow::FileMenuCommand(int32_t item)
     case 0: {
         const QString file = menu.MenuTag(item);
         if (!file.isEmpty())
-            ReplaceJobWithFile(file, true);
+            session_->ReplaceJobWithFile(file, true);
         break;
     }
     case 1:
@@ -276,13 +277,13 @@ void MainWindow::FileMenuCommand(int32_t item)
     case 9:
     case 10:
     case 11:
-        FileSave(code);
+        session_->FileSave(code);
         break;
     case 4:
-        LoadJob(this, QString(), true);
+        session_->LoadJob(this, QString(), true);
         break;
     case 5:
-        NewJob();
+        session_->NewJob();
         break;
     case 6:
         ClearRecentFiles(this);
@@ -303,16 +304,16 @@ void MainWindow::PrintMenuCommand(int32_t code)
 {
     switch (code) {
     case 100:
-        PrintJob(true);
+        printing_->PrintJob(true);
         break;
     case 200:
-        PrintJob(false);
+        printing_->PrintJob(false);
         break;
     case 300:
-        ShowPrintDialog(1);
+        printing_->ShowPrintDialog(1);
         break;
     case 400:
-        ShowPrintDialog(2);
+        printing_->ShowPrintDialog(2);
         break;
     default:
         break;
@@ -391,11 +392,11 @@ void MainWindow::RunEditCode(int32_t code, const QString &caption)
     case 10:
         if (state_.LastSelMov) {
             state_.LastSelMov->zOrder(code == 9);
-            SetIsDirty(true);
+            session_->SetIsDirty(true);
             // Its own undo step, so that Undo takes back this change and
             // not an older one.
             QString description = caption;
-            SaveState(description.remove(QLatin1Char('&')));
+            session_->SaveState(description.remove(QLatin1Char('&')));
         }
         break;
     case 11:

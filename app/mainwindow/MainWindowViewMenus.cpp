@@ -7,6 +7,7 @@
 #include "app/menus/MenuControl.h"
 #include "app/menus/PopupDispatcher.h"
 #include "app/menus/ToggleInvisible.h"
+#include "app/selection/SelectionGestures.h"
 #include "app/shell/DialogHelpers.h"
 #include "app/shell/TextTable.h"
 #include "app/widgets/ArraySorts.h"
@@ -265,7 +266,7 @@ void MainWindow::ViewMenuCommand(int32_t item)
         control.SetScreenUpdate(false);
         if (tag == kGroupTag) {
             if (const auto group = GroupWithIndex(control, code)) {
-                SelectOnlyGroup(group);
+                gestures_->SelectOnlyGroup(group);
                 if (IsCtrlDown())
                     editGroup = group;
             }
@@ -276,7 +277,7 @@ void MainWindow::ViewMenuCommand(int32_t item)
             const auto group = GroupWithIndex(control, std::abs(menu.ItemData(groupItem)));
             const auto elements = group ? group->LabelElements() : nullptr;
             if (elements && code >= 1 && code <= elements->Count()) {
-                SelectOnlyElement(group->Index(), elements->Item(code));
+                gestures_->SelectOnlyElement(group->Index(), elements->Item(code));
                 editElement = IsCtrlDown();
             }
         } else if (code >= kvLabelPrinter5::kvET_Barcode && code <= kvLabelPrinter5::kvET_PageBox) {
@@ -289,14 +290,14 @@ void MainWindow::ViewMenuCommand(int32_t item)
                 SetKindVisible(control, code, shown);
             }
         } else if (code > kPageBoxCodeOffset && code <= control.PageBoxes()->Count() + kPageBoxCodeOffset) {
-            SelectOnlyPageBox(control.PageBoxes()->Item(code - kPageBoxCodeOffset));
+            gestures_->SelectOnlyPageBox(control.PageBoxes()->Item(code - kPageBoxCodeOffset));
             control.SetScreenUpdate(true);
             if (IsCtrlDown())
                 SetMoveable();
         }
         UpdateViewPanel();
     }
-    SetIsDirty(true);
+    session_->SetIsDirty(true);
     if (editGroup)
         SetLabelGroup(editGroup, QString(), 0);
     else if (editElement)

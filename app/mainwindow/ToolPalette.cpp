@@ -1,6 +1,7 @@
 #include "app/mainwindow/ToolPalette.h"
 
 #include "app/mainwindow/MainWindow.h"
+#include "app/selection/SelectionGestures.h"
 #include "app/shell/DialogHelpers.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/ProgramResources.h"
@@ -277,7 +278,7 @@ void ToolPalette::ButtonClick(const QString &key)
         const int32_t mode = InsertModeOf(key);
         if (mode >= 0) {
             settingInsertMode_ = true;
-            m.SetInsertMode(mode);
+            m.Gestures().SetInsertMode(mode);
             settingInsertMode_ = false;
             for (ToolButtonStrip *strip : {strip_, dockedStrip_})
                 if (strip && strip->Button(key))
@@ -316,8 +317,8 @@ void ToolPalette::ButtonClick(const QString &key)
             if (state.LastSelMov) {
                 const bool front = key == QLatin1String("ZORDER");
                 state.LastSelMov->zOrder(front);
-                m.SaveState(GetText(front ? 110078 : 110079).trimmed().toLower());
-                m.SetIsDirty(true);
+                m.Session().SaveState(GetText(front ? 110078 : 110079).trimmed().toLower());
+                m.Session().SetIsDirty(true);
             }
         }
     } catch (const platform::ComError &e) {
@@ -454,8 +455,8 @@ void ToolPalette::QuantityChange(int32_t groupIndex, int32_t newQuantity)
             m.SetLabelNumber();
             // One step of the job's history, and the job has changed.
             if (changed) {
-                m.SaveState(GetText(110898).trimmed().toLower());
-                m.SetIsDirty(true);
+                m.Session().SaveState(GetText(110898).trimmed().toLower());
+                m.Session().SetIsDirty(true);
             }
         }
     } catch (const platform::ComError &) {

@@ -254,7 +254,7 @@ TEST_F(ExportLabelsTest, BarcodesAreReadBackWithTheirContent)
     const auto fixedRead = testsupport::DecodeWithZXing(QImage(Out("one.png")), QStringLiteral("Code128"));
     EXPECT_TRUE(fixedRead.ok) << fixedRead.raw.toStdString();
     // The content the main window merges for the group's first label.
-    EXPECT_EQ(fixedRead.text, window_->RenderBarcodeString(fixed, still->RtfExs(), 1));
+    EXPECT_EQ(fixedRead.text, window_->Merge().RenderBarcodeString(fixed, still->RtfExs(), 1));
     EXPECT_TRUE(fixedRead.text.startsWith(QStringLiteral("QUILL-")));
     EXPECT_EQ(dbCode_, 0);
 

@@ -258,7 +258,7 @@ TEST_F(ExportPagesTest, PageReferencesStartAfreshOnEveryPage)
     ExportHost host = Host();
     host.pageEnd = [&] {
         ++ends;
-        window_->ExportPageEnd();
+        window_->Merge().ExportPageEnd();
     };
     Choose(QStringLiteral("p.png"));
     ASSERT_TRUE(ExportPages(host, 2, 3, &progress_, QStringLiteral("png"), 72));

@@ -56,7 +56,7 @@ TEST_F(ScreenshotTest, DISABLED_AddAndPaste)
     window->CopyMoveable();
     window->State().LastGroupClicked = 2;
     window->PasteMoveble();
-    window->SetIsDirty(true);
+    window->Session().SetIsDirty(true);
     c.SetPage(1);
     window->resize(1100, 900);
     window->show();

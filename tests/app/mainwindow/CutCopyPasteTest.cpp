@@ -101,11 +101,11 @@ TEST_F(CutCopyPasteTest, CopyAndPasteIntoTheSourceGroupKeepsTheStackingOrder)
                           std::static_pointer_cast<IMoveable>(text2)})
         e->SetSelected(true);
     window->State().LastSelMov = barcode;
-    window->ResetUndo();
+    window->Session().ResetUndo();
 
     window->CopyMoveable();
     EXPECT_EQ(window->IsCopyPaste(), 1);
-    EXPECT_FALSE(window->IsDirty()) << "a copy changes nothing";
+    EXPECT_FALSE(window->Session().IsDirty()) << "a copy changes nothing";
     window->State().LastGroupClicked = 1;
     window->PasteMoveble();
 
@@ -129,7 +129,7 @@ TEST_F(CutCopyPasteTest, CopyAndPasteIntoTheSourceGroupKeepsTheStackingOrder)
         << "the copy of the last clicked object becomes the current one";
     EXPECT_TRUE(window->IsMulti());
     EXPECT_EQ(window->State().LastObjectClicked, int32_t(kClickedElement));
-    EXPECT_TRUE(window->IsDirty());
+    EXPECT_TRUE(window->Session().IsDirty());
     EXPECT_EQ(UndoSteps(*window), 1);
     EXPECT_EQ(LastStep(*window), GetText(110076));
 
@@ -155,7 +155,7 @@ TEST_F(CutCopyPasteTest, ACutPastedIntoAnotherGroupKeepsTheCopiedPosition)
     EXPECT_FALSE(window->State().LastSelMov) << "nothing is selected after a cut";
     EXPECT_EQ(window->State().LastGroupClicked, 0);
     EXPECT_EQ(LastStep(*window), GetText(110074));
-    EXPECT_TRUE(window->IsDirty());
+    EXPECT_TRUE(window->Session().IsDirty());
 
     window->PasteMoveble();
     EXPECT_EQ(first->LabelElements()->Count() + second->LabelElements()->Count(), 0)
@@ -260,15 +260,15 @@ TEST_F(CutCopyPasteTest, APasteTheEngineRefusesLeavesTheJobAsItWas)
     window->State().LastSelMov = text;
     window->CopyMoveable();
     window->State().LastGroupClicked = 1;
-    window->ResetUndo();
-    window->SetIsDirty(false);
+    window->Session().ResetUndo();
+    window->Session().SetIsDirty(false);
 
     messages_->Answer(MrOk);
     window->PasteMoveble();
 
     EXPECT_EQ(Stack(*group), (QStringList{"T1", "B1"})) << "the text pasted before the failure is taken out";
     EXPECT_EQ(SelectedNames(*group), (QStringList{"T1", "B1"})) << "the selection is as it was";
-    EXPECT_FALSE(window->IsDirty());
+    EXPECT_FALSE(window->Session().IsDirty());
     EXPECT_EQ(UndoSteps(*window), 0);
     ASSERT_EQ(messages_->shown.size(), 1u);
     EXPECT_EQ(messages_->shown[0].style, int32_t(MbIconStop));
@@ -421,7 +421,7 @@ TEST_F(CutCopyPasteTest, PastedGroupsHaveRecordSetsOfTheirOwnAndTheCopiedStackin
     AddBarcode(*group, QStringLiteral("B1"), 1, 1)->zOrder(false);
     AddText(*group, QStringLiteral("T1"), 1, 1)->zOrder(false);
     ASSERT_EQ(Stack(*group), (QStringList{"T1", "B1", "G1"}));
-    window->ResetUndo();
+    window->Session().ResetUndo();
 
     EXPECT_FALSE(window->CanPasteGroup());
     window->PasteGroup();
@@ -466,7 +466,7 @@ TEST_F(CutCopyPasteTest, PastedGroupsHaveRecordSetsOfTheirOwnAndTheCopiedStackin
     EXPECT_FALSE(window->State().LastSelMov);
     EXPECT_EQ(window->State().LastGroupClicked, 3);
     EXPECT_EQ(c.Page(), c.PageCount());
-    EXPECT_TRUE(window->IsDirty());
+    EXPECT_TRUE(window->Session().IsDirty());
     EXPECT_EQ(UndoSteps(*window), 2);
     EXPECT_EQ(LastStep(*window), QString(GetText(300121)).remove(QLatin1Char('&')));
 }

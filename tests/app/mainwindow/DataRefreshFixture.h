@@ -160,7 +160,7 @@ protected:
             adjust(link);
         const QString job = WriteLinkedJob(base + QStringLiteral(".lpa"), {link});
         auto window = StartedWindow();
-        EXPECT_NE(window->LoadFile(job, false, false), 0);
+        EXPECT_NE(window->Session().LoadFile(job, false, false), 0);
         return window;
     }
 

@@ -138,7 +138,7 @@ TEST_F(DataRefreshTest, TextSourcesAreReadAgainWhenTheJobOpensWithoutAQuestion)
     manual.autoUpdate = false;
     const QString job = WriteLinkedJob(QStringLiteral("text.lpa"), {TextLink(QStringLiteral("Auto"), csv), manual});
     const auto window = StartedWindow();
-    ASSERT_NE(window->LoadFile(job, false, false), 0);
+    ASSERT_NE(window->Session().LoadFile(job, false, false), 0);
     EXPECT_TRUE(messages_->shown.empty());
     EXPECT_EQ(Names(*window, 1), (QStringList{"Row1", "Row2", "Row3", "Row4", "Row5"}));
     EXPECT_EQ(Group(*window, 1)->Quantity(), 5);
@@ -146,7 +146,7 @@ TEST_F(DataRefreshTest, TextSourcesAreReadAgainWhenTheJobOpensWithoutAQuestion)
     // Only the group that updates itself was read again.
     EXPECT_EQ(Names(*window, 2), (QStringList{"stored1", "stored2"}));
     EXPECT_EQ(sourcesMade_, 1);
-    EXPECT_FALSE(window->IsDirty());
+    EXPECT_FALSE(window->Session().IsDirty());
 }
 
 TEST_F(DataRefreshTest, FailuresOfAJobGiveOneMessageByOccasion)
@@ -163,7 +163,7 @@ TEST_F(DataRefreshTest, FailuresOfAJobGiveOneMessageByOccasion)
     {
         const auto window = StartedWindow();
         messages_->Answer(MrOk);
-        ASSERT_NE(window->LoadFile(two, false, false), 0);
+        ASSERT_NE(window->Session().LoadFile(two, false, false), 0);
         ASSERT_EQ(messages_->shown.size(), 1u);
         const QuillmarkTest::ShownMessage &m = messages_->shown[0];
         EXPECT_EQ(m.style, MbIconStop);
@@ -179,7 +179,7 @@ TEST_F(DataRefreshTest, FailuresOfAJobGiveOneMessageByOccasion)
         messages_->shown.clear();
         const auto window = StartedWindow();
         messages_->Answer(MrOk);
-        ASSERT_NE(window->LoadFile(one, false, false), 0);
+        ASSERT_NE(window->Session().LoadFile(one, false, false), 0);
         ASSERT_EQ(messages_->shown.size(), 1u);
         const QString &text = messages_->shown[0].text;
         EXPECT_TRUE(text.startsWith(QStringLiteral("The data could not be refreshed.\r\n"))) << text.toStdString();
@@ -190,7 +190,7 @@ TEST_F(DataRefreshTest, FailuresOfAJobGiveOneMessageByOccasion)
     {
         messages_->shown.clear();
         const auto window = StartedWindow();
-        ASSERT_NE(window->LoadFile(one, true, false), 0);
+        ASSERT_NE(window->Session().LoadFile(one, true, false), 0);
         EXPECT_TRUE(messages_->shown.empty());
         EXPECT_TRUE(window->State().DeferredDataErrors.startsWith(QStringLiteral("The data could not be refreshed.")));
     }
@@ -204,9 +204,9 @@ TEST_F(DataRefreshTest, FailuresOfAJobGiveOneMessageByOccasion)
         messages_->shown.clear();
         const auto window = StartedWindow();
         messages_->Answer(MrOk);
-        ASSERT_NE(window->LoadFile(one, false, false), 0);
+        ASSERT_NE(window->Session().LoadFile(one, false, false), 0);
         messages_->Answer(ask.answer);
-        EXPECT_EQ(window->DataUpdateCheck(ask.context), ask.goesOn) << ask.context;
+        EXPECT_EQ(window->Refresh().DataUpdateCheck(ask.context), ask.goesOn) << ask.context;
         ASSERT_EQ(messages_->shown.size(), 2u);
         const QuillmarkTest::ShownMessage &q = messages_->shown[1];
         EXPECT_EQ(q.style, MbYesNo | MbIconQuestion);
@@ -223,7 +223,7 @@ TEST_F(DataRefreshTest, PrintingGoesOnOnlyOnYesAfterAFailedRefresh)
         messages_->shown.clear();
         const auto window = StartedWindow();
         messages_->Answer(MrOk);
-        ASSERT_NE(window->LoadFile(job, false, false), 0);
+        ASSERT_NE(window->Session().LoadFile(job, false, false), 0);
         QFile::remove(Path(QStringLiteral("printed.pdf")));
         messages_->Answer(answer);
         QString why;
@@ -246,16 +246,16 @@ TEST_F(DataRefreshTest, NewRecordsTimesRepetitionsGiveTheQuantityAndThePageComes
     WriteCsv(QStringLiteral("twelve.csv"), 12);
 
     QString errorText;
-    ASSERT_TRUE(window->UpdateDataSource(Group(*window, 1), false, errorText)) << errorText.toStdString();
+    ASSERT_TRUE(window->Refresh().UpdateDataSource(Group(*window, 1), false, errorText)) << errorText.toStdString();
     EXPECT_TRUE(messages_->shown.empty());
     EXPECT_EQ(Group(*window, 1)->Quantity(), 36);
     EXPECT_EQ(Group(*window, 1)->DataHolder()->Count(), 12);
     EXPECT_EQ(c.PageCount(), c.ComputePageCount());
     EXPECT_EQ(c.Page(), c.PageCount());
     EXPECT_EQ(Names(*window, 1).size(), 12);
-    EXPECT_EQ(window->DataUpdateProgress(), nullptr);
+    EXPECT_EQ(dynamic_cast<DataUpdateWindow *>(window->Refresh().Progress()), nullptr);
     // One undo step brings the stored records back.
-    window->Undo();
+    window->Session().Undo();
     EXPECT_EQ(Group(*window, 1)->Quantity(), 300);
 }
 
@@ -268,13 +268,13 @@ TEST_F(DataRefreshTest, UserRefreshAsksItsQuestionsAndGroupsWithoutRecordsDoNoth
     // Not updatable: the user's refresh offers the label properties, and
     // reads nothing either way.
     messages_->Answer(MrNo);
-    EXPECT_FALSE(window->UpdateDataSource(group, false, errorText));
+    EXPECT_FALSE(window->Refresh().UpdateDataSource(group, false, errorText));
     ASSERT_EQ(messages_->shown.size(), 1u);
     EXPECT_EQ(messages_->shown[0].text, GetText(110293));
     EXPECT_EQ(messages_->shown[0].style, MbYesNo | MbIconExclamation);
     EXPECT_EQ(sourcesMade_, 0);
     // A silent refresh reads it all the same.
-    EXPECT_TRUE(window->UpdateDataSource(group, true, errorText)) << errorText.toStdString();
+    EXPECT_TRUE(window->Refresh().UpdateDataSource(group, true, errorText)) << errorText.toStdString();
     EXPECT_EQ(Names(*window, 1).size(), 3);
 
     // Some records were unticked when the link was made: asked first.
@@ -282,16 +282,16 @@ TEST_F(DataRefreshTest, UserRefreshAsksItsQuestionsAndGroupsWithoutRecordsDoNoth
     group->DataHolder()->SetExtra3(true);
     messages_->shown.clear();
     messages_->Answer(MrNo);
-    EXPECT_FALSE(window->UpdateDataSource(group, false, errorText));
+    EXPECT_FALSE(window->Refresh().UpdateDataSource(group, false, errorText));
     ASSERT_EQ(messages_->shown.size(), 1u);
     EXPECT_EQ(messages_->shown[0].text, GetText(110083));
     EXPECT_EQ(sourcesMade_, 1);
 
     // No group, or a group without records: nothing at all.
     messages_->shown.clear();
-    EXPECT_FALSE(window->UpdateDataSource(nullptr, false, errorText));
+    EXPECT_FALSE(window->Refresh().UpdateDataSource(nullptr, false, errorText));
     group->DataHolder()->SetRecordset(nullptr);
-    EXPECT_FALSE(window->UpdateDataSource(group, false, errorText));
+    EXPECT_FALSE(window->Refresh().UpdateDataSource(group, false, errorText));
     EXPECT_TRUE(messages_->shown.empty());
     EXPECT_EQ(sourcesMade_, 1);
 }
@@ -301,7 +301,7 @@ TEST_F(DataRefreshTest, EmptySourceKeepsTheRecordsAndSaysSo)
     const auto window = OpenTextJob(QStringLiteral("empty"), 0);
     QString errorText;
     messages_->Answer(MrOk);
-    EXPECT_FALSE(window->UpdateDataSource(Group(*window, 1), false, errorText));
+    EXPECT_FALSE(window->Refresh().UpdateDataSource(Group(*window, 1), false, errorText));
     ASSERT_EQ(messages_->shown.size(), 1u);
     EXPECT_EQ(messages_->shown[0].text, GetText(110294));
     EXPECT_EQ(messages_->shown[0].style, MbIconExclamation);
@@ -320,7 +320,7 @@ TEST_F(DataRefreshTest, CancelInTheProgressWindowFailsTheRefresh)
     sourceSetup_ = [&](cDataSource &source) {
         clicks.push_back(source.AddRecord.Connect([&](int32_t recNum, int32_t, bool &) {
             records = recNum;
-            DataUpdateWindow *progress = window->DataUpdateProgress();
+            DataUpdateWindow *progress = dynamic_cast<DataUpdateWindow *>(window->Refresh().Progress());
             ASSERT_NE(progress, nullptr);
             visible = progress->isVisible();
             if (recNum == 3)
@@ -329,7 +329,7 @@ TEST_F(DataRefreshTest, CancelInTheProgressWindowFailsTheRefresh)
     };
     messages_->Answer(MrOk);
     QString errorText;
-    EXPECT_FALSE(window->UpdateDataSource(Group(*window, 1), false, errorText));
+    EXPECT_FALSE(window->Refresh().UpdateDataSource(Group(*window, 1), false, errorText));
     EXPECT_TRUE(visible);
     EXPECT_LE(records, 4); // the click is seen at the next record
     EXPECT_EQ(errorText, GetText(119306));
@@ -338,7 +338,7 @@ TEST_F(DataRefreshTest, CancelInTheProgressWindowFailsTheRefresh)
     EXPECT_TRUE(messages_->shown[0].text.startsWith(GetText(110296))) << messages_->shown[0].text.toStdString();
     EXPECT_TRUE(messages_->shown[0].text.endsWith(GetText(119306)));
     EXPECT_EQ(Names(*window, 1), (QStringList{"stored1", "stored2"}));
-    EXPECT_EQ(window->DataUpdateProgress(), nullptr);
+    EXPECT_EQ(dynamic_cast<DataUpdateWindow *>(window->Refresh().Progress()), nullptr);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -352,7 +352,7 @@ TEST_F(DataRefreshTest, ServerLinksOfAnOpenedFileAskOnceAndNoConnectsToNothing)
          TextLink(QStringLiteral("Text"), WriteCsv(QStringLiteral("t.csv"), 1))});
     const auto window = StartedWindow();
     messages_->Answer(MrNo);
-    ASSERT_NE(window->LoadFile(job, false, false), 0);
+    ASSERT_NE(window->Session().LoadFile(job, false, false), 0);
     // One question for the file, naming each link once, with the query.
     ASSERT_EQ(messages_->shown.size(), 1u);
     const QuillmarkTest::ShownMessage &q = messages_->shown[0];
@@ -365,12 +365,12 @@ TEST_F(DataRefreshTest, ServerLinksOfAnOpenedFileAskOnceAndNoConnectsToNothing)
     // records and the job stays clean.
     EXPECT_EQ(sourcesMade_, 1);
     EXPECT_EQ(Names(*window, 1), (QStringList{"stored1", "stored2"}));
-    EXPECT_FALSE(window->IsDirty());
+    EXPECT_FALSE(window->Session().IsDirty());
     EXPECT_TRUE(promptsShown_.isEmpty());
 
     // Printing refreshes again without asking, and is not held up.
     messages_->shown.clear();
-    EXPECT_TRUE(window->DataUpdateCheck(2));
+    EXPECT_TRUE(window->Refresh().DataUpdateCheck(2));
     EXPECT_TRUE(messages_->shown.empty());
     EXPECT_EQ(sourcesMade_, 2);
 
@@ -381,7 +381,7 @@ TEST_F(DataRefreshTest, ServerLinksOfAnOpenedFileAskOnceAndNoConnectsToNothing)
     messages_->Answer(MrOk);
     passwords_.push_back(std::nullopt);
     QString errorText;
-    EXPECT_FALSE(window->UpdateDataSource(Group(*window, 3), false, errorText));
+    EXPECT_FALSE(window->Refresh().UpdateDataSource(Group(*window, 3), false, errorText));
     ASSERT_EQ(messages_->shown.size(), 2u);
     EXPECT_TRUE(messages_->shown[1].text.endsWith(GetText(119306)));
     ASSERT_EQ(promptsShown_.size(), 1);
@@ -394,7 +394,7 @@ TEST_F(DataRefreshTest, ServerLinksOfAnOpenedFileAskOnceAndNoConnectsToNothing)
     messages_->shown.clear();
     messages_->Answer(MrOk);
     passwords_.push_back(QStringLiteral("typed"));
-    EXPECT_FALSE(window->UpdateDataSource(Group(*window, 1), false, errorText));
+    EXPECT_FALSE(window->Refresh().UpdateDataSource(Group(*window, 1), false, errorText));
     ASSERT_EQ(messages_->shown.size(), 1u);
     EXPECT_TRUE(messages_->shown[0].text.startsWith(GetText(110296)));
     EXPECT_EQ(sourcesMade_, 3);
@@ -466,7 +466,7 @@ TEST_F(DataRefreshTest, PictureOfTheProgressWindow)
         handlers.push_back(source.AddRecord.Connect([&](int32_t recNum, int32_t, bool &) {
             if (recNum != 200)
                 return;
-            DataUpdateWindow *progress = window->DataUpdateProgress();
+            DataUpdateWindow *progress = dynamic_cast<DataUpdateWindow *>(window->Refresh().Progress());
             ASSERT_NE(progress, nullptr);
             shownText = progress->ProgressLabel()->text();
             if (folder.isEmpty())
@@ -478,7 +478,7 @@ TEST_F(DataRefreshTest, PictureOfTheProgressWindow)
         }));
     };
     QString errorText;
-    EXPECT_TRUE(window->UpdateDataSource(Group(*window, 1), false, errorText)) << errorText.toStdString();
+    EXPECT_TRUE(window->Refresh().UpdateDataSource(Group(*window, 1), false, errorText)) << errorText.toStdString();
     EXPECT_EQ(shownText, QStringLiteral("50%"));
     if (!folder.isEmpty()) {
         ASSERT_FALSE(shot.isNull());

@@ -29,8 +29,8 @@ protected:
         c.PageBoxes()->Clear();
         window->State().LastSelGroup.reset();
         window->State().LastSelMov.reset();
-        window->ResetUndo();
-        window->SetIsDirty(false);
+        window->Session().ResetUndo();
+        window->Session().SetIsDirty(false);
         window->Options().SetAutoStartEditor(false);
         windows_.InstallOn(window->Editors(), window->lbpMain());
         return window;
@@ -42,8 +42,8 @@ protected:
         auto window = EmptyWindow();
         SetLabelSize(*window->lbpMain(), labelWidth, labelHeight, cols, rows);
         window->lbpMain()->LabelGroups()->Add(1);
-        window->ResetUndo();
-        window->SetIsDirty(false);
+        window->Session().ResetUndo();
+        window->Session().SetIsDirty(false);
         return window;
     }
     // A sheet of cols x rows labels of that size with 5 mm margins, no gaps.

@@ -37,7 +37,7 @@ TEST_F(EditorProtocolTest, CancelAndSuccessOfAnElementEditor)
         windows_ = {};
         auto window = OneGroupWindow();
         auto text = window->lbpMain()->LabelGroups()->Item(1)->Texts()->Add(QStringLiteral("a"));
-        window->ResetUndo();
+        window->Session().ResetUndo();
         window->lbpMain()->SetMousePointer(2);
         auto &log = *windows_.element[kEditText];
         log.success = test.success;
@@ -54,7 +54,7 @@ TEST_F(EditorProtocolTest, CancelAndSuccessOfAnElementEditor)
         EXPECT_FALSE(log.screenBusyInRun) << "the screen pointer is back before the window shows";
         EXPECT_EQ(window->lbpMain()->MousePointer(), 2) << "the sheet's pointer comes back";
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-        EXPECT_EQ(window->IsDirty(), test.success);
+        EXPECT_EQ(window->Session().IsDirty(), test.success);
         EXPECT_EQ(UndoSteps(*window), test.success ? 1 : 0);
         if (test.success) {
             EXPECT_EQ(LastStep(*window), QStringLiteral("text properties"));
@@ -145,7 +145,7 @@ TEST_F(EditorProtocolTest, LayoutDialogSurvivesALayoutChangeOfItsOwnRun)
     EXPECT_FALSE(window->LayoutDialogOpen());
     EXPECT_EQ(windows_.layout->destroyed, 0) << "its own change does not unload it";
     EXPECT_EQ(LastStep(*window), QStringLiteral("page setup"));
-    EXPECT_TRUE(window->IsDirty());
+    EXPECT_TRUE(window->Session().IsDirty());
 
     // The same change from outside the dialog unloads it.
     windows_.layout->duringRun = nullptr;
@@ -262,11 +262,11 @@ TEST_F(EditorProtocolTest, ExportsNeedSomethingToExport)
     auto group = window->lbpMain()->LabelGroups()->Item(1);
     group->Texts()->Add(QStringLiteral("a"));
     window->ShowBarcodeExport();
-    window->FileSave(10);
+    window->Session().FileSave(10);
     EXPECT_EQ(modes, (std::vector<int32_t>{1}));
     group->Barcodes()->Add(kvCode128, QStringLiteral("A1"));
-    window->FileSave(9);
-    window->FileSave(11);
+    window->Session().FileSave(9);
+    window->Session().FileSave(11);
     EXPECT_EQ(modes, (std::vector<int32_t>{1, 0, 2}));
     EXPECT_TRUE(messages_->shown.empty());
 }

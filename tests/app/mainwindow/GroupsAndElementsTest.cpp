@@ -79,7 +79,7 @@ TEST_F(GroupsTest, AddLabelOnASheetOfThreeByEight)
     ASSERT_NEAR(c.LabelWidth(), 62.3, 0.001);
     ASSERT_NEAR(c.LabelHeight(), 33.3, 0.001);
     c.LabelGroups()->Add(24)->SetSelected(true);
-    window->ResetUndo();
+    window->Session().ResetUndo();
 
     window->AddLabel(false);
 
@@ -111,7 +111,7 @@ TEST_F(GroupsTest, AddLabelOnASheetOfThreeByEight)
     EXPECT_FALSE(window->State().LastSelGroup);
     EXPECT_EQ(c.Page(), c.PageCount()) << "the new group's labels are on the last page";
     EXPECT_EQ(c.PageCount(), 2);
-    EXPECT_TRUE(window->IsDirty());
+    EXPECT_TRUE(window->Session().IsDirty());
     EXPECT_EQ(UndoSteps(*window), 1);
     EXPECT_EQ(LastStep(*window), GetText(110274));
     EXPECT_EQ(windows_.labelGroup->runs, 0);
@@ -143,7 +143,7 @@ TEST_F(GroupsTest, DeleteLabelAsksWithTheGroupsName)
         auto window = OneGroupWindow();
         LabelPrinter &c = *window->lbpMain();
         c.LabelGroups()->Add(1)->SetName(QStringLiteral("Bottles"));
-        window->ResetUndo();
+        window->Session().ResetUndo();
         window->Options().SetWarningDelete(test.warn);
         SetLanguageIndex(test.language);
         window->State().LastSelGroup = c.LabelGroups()->Item(2);
@@ -164,7 +164,7 @@ TEST_F(GroupsTest, DeleteLabelAsksWithTheGroupsName)
             EXPECT_TRUE(messages_->shown.empty());
         }
         EXPECT_EQ(c.LabelGroups()->Count(), test.deleted ? 1 : 2);
-        EXPECT_EQ(window->IsDirty(), test.deleted);
+        EXPECT_EQ(window->Session().IsDirty(), test.deleted);
         EXPECT_EQ(UndoSteps(*window), test.deleted ? 1 : 0);
         if (test.deleted) {
             EXPECT_EQ(LastStep(*window), stepName);
@@ -183,7 +183,7 @@ TEST_F(GroupsTest, DeletingTheOnlyGroupMarksTheJobChanged)
     window->State().LastSelGroup = Group(*window, 1);
     window->DeleteLabel();
     EXPECT_EQ(GroupCount(*window), 0);
-    EXPECT_TRUE(window->IsDirty()) << "quitting must ask before the deletion is lost";
+    EXPECT_TRUE(window->Session().IsDirty()) << "quitting must ask before the deletion is lost";
     EXPECT_EQ(UndoSteps(*window), 1);
 }
 
@@ -218,7 +218,7 @@ TEST_F(ElementsTest, AddElementCoversTheMiddleOfTheLabelOrThePaper)
     EXPECT_EQ(window->State().LastSelMov, std::static_pointer_cast<IMoveable>(text));
     EXPECT_EQ(window->State().LastSelGroup, group);
     EXPECT_FALSE(group->Selected()) << "the group itself is not marked";
-    EXPECT_TRUE(window->IsDirty());
+    EXPECT_TRUE(window->Session().IsDirty());
     EXPECT_EQ(LastStep(*window), GetText(AddElementTextId(kvET_Text)));
 
     window->AddElement(kvET_Graphic);

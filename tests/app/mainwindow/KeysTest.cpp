@@ -156,7 +156,7 @@ TEST_F(KeysTest, StrokesMoveResizeOrDeleteTheSelectionOnlyFromTheSheet)
         }
         box_->Geometrics()->SelectionMove(10, 10, 20, 10);
         SelectBox();
-        window_->SetIsDirty(false);
+        window_->Session().SetIsDirty(false);
         const int32_t steps = UndoSteps();
 
         Stroke(c.focus, c.key, c.modifiers);
@@ -171,7 +171,7 @@ TEST_F(KeysTest, StrokesMoveResizeOrDeleteTheSelectionOnlyFromTheSheet)
         EXPECT_NEAR(box.height(), c.box.height(), 1e-4);
         const bool changed = box != same;
         // A change is marked and is one undo step at the key's release.
-        EXPECT_EQ(window_->IsDirty(), changed);
+        EXPECT_EQ(window_->Session().IsDirty(), changed);
         EXPECT_EQ(UndoSteps(), steps + (changed ? 1 : 0));
     }
 }
@@ -334,7 +334,7 @@ TEST_F(KeysTest, AltF4AndCtrlQEndTheProgram)
 
 TEST_F(KeysTest, EscLeavesTheInsertTool)
 {
-    window_->SetInsertMode(Quillmark5::kInsertText);
+    window_->Gestures().SetInsertMode(Quillmark5::kInsertText);
     c_->SetMousePointer(2);
     Stroke(Focus::Sheet, Qt::Key_Escape, Qt::ShiftModifier);
     EXPECT_EQ(window_->InsertMode(), Quillmark5::kInsertSelect);
@@ -344,12 +344,12 @@ TEST_F(KeysTest, EscLeavesTheInsertTool)
 TEST_F(KeysTest, OneUndoTakesANudgeBurstBack)
 {
     SelectBox();
-    window_->SetIsDirty(false);
+    window_->Session().SetIsDirty(false);
     const int32_t steps = UndoSteps();
 
     HoldArrow(Qt::Key_Right, 4);
     EXPECT_NEAR(Box().left(), 11.0, 1e-4);
-    EXPECT_TRUE(window_->IsDirty());
+    EXPECT_TRUE(window_->Session().IsDirty());
     EXPECT_EQ(UndoSteps(), steps + 1);
 
     Stroke(Focus::Sheet, Qt::Key_Z, Qt::ControlModifier);
@@ -365,19 +365,19 @@ TEST_F(KeysTest, OneUndoTakesANudgeBurstBack)
 
 TEST_F(KeysTest, NudgesWithNothingSelectedOrLockedChangeNothing)
 {
-    window_->SetIsDirty(false);
+    window_->Session().SetIsDirty(false);
     const int32_t steps = UndoSteps();
     Stroke(Focus::Sheet, Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(Box(), QRectF(10, 10, 20, 10));
 
     SelectBox();
     window_->State().PositionsLocked = true;
-    window_->SetIsDirty(false);
+    window_->Session().SetIsDirty(false);
     const int32_t selected = UndoSteps();
     Stroke(Focus::Sheet, Qt::Key_Right, Qt::ShiftModifier);
     Stroke(Focus::Sheet, Qt::Key_Right, Qt::AltModifier);
     EXPECT_EQ(Box(), QRectF(10, 10, 20, 10));
-    EXPECT_FALSE(window_->IsDirty());
+    EXPECT_FALSE(window_->Session().IsDirty());
     EXPECT_EQ(UndoSteps(), selected);
     EXPECT_GE(selected, steps);
     window_->State().PositionsLocked = false;

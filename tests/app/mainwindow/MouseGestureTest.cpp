@@ -56,7 +56,7 @@ TEST_F(MouseGestureTest, DragAtTwoHundredPercent)
     EXPECT_FLOAT_EQ(box_->Geometrics()->SelectionT(), 10);
     EXPECT_EQ(UndoSteps(), before + 1);
     EXPECT_EQ(c_->UndoRedo()->DescriptionPrev(), Quillmark5::GetText(110265));
-    EXPECT_TRUE(window_->IsDirty());
+    EXPECT_TRUE(window_->Session().IsDirty());
 }
 
 TEST_F(MouseGestureTest, AltLocksAnAxis)
@@ -95,13 +95,13 @@ TEST_F(MouseGestureTest, HorizontalMotionWithAltCtrlChangesNothing)
 {
     SelectBox();
     const int32_t before = UndoSteps();
-    window_->SetIsDirty(false);
+    window_->Session().SetIsDirty(false);
     const QPoint from = InBox(15, 10);
     const auto keys = Qt::AltModifier | Qt::ControlModifier;
     Drag(from, from + QPoint(40, 0), keys, 4);
     EXPECT_FLOAT_EQ(box_->Geometrics()->SelectionL(), 10);
     EXPECT_EQ(UndoSteps(), before);
-    EXPECT_FALSE(window_->IsDirty());
+    EXPECT_FALSE(window_->Session().IsDirty());
 }
 
 TEST_F(MouseGestureTest, GripPastTheMinimumAndBack)

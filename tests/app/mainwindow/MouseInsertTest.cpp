@@ -32,7 +32,7 @@ protected:
 
 TEST_F(MouseInsertTest, ThinTextDragInsertsIntoItsLabel)
 {
-    window_->SetInsertMode(Quillmark5::kInsertText);
+    window_->Gestures().SetInsertMode(Quillmark5::kInsertText);
     const QPoint from = InLabel(2, 1, 20, 30);
     Hover(from);
     EXPECT_EQ(c_->MousePointer(), 2);
@@ -56,7 +56,7 @@ TEST_F(MouseInsertTest, AClickInsertsNothingAndEndsTheTool)
 {
     for (int32_t mode : {1, 2, 3, 4}) {
         SCOPED_TRACE(mode);
-        window_->SetInsertMode(mode);
+        window_->Gestures().SetInsertMode(mode);
         Drag(InLabel(1, 1, 20, 20), InLabel(1, 1, 20, 20) + QPoint(9, 9));
         EXPECT_TRUE(insertions_.empty());
         EXPECT_EQ(window_->InsertMode(), Quillmark5::kInsertSelect);
@@ -67,7 +67,7 @@ TEST_F(MouseInsertTest, AClickInsertsNothingAndEndsTheTool)
 
 TEST_F(MouseInsertTest, DragFromThePageIntoALabelLandsInThatLabel)
 {
-    window_->SetInsertMode(Quillmark5::kInsertGraphic);
+    window_->Gestures().SetInsertMode(Quillmark5::kInsertGraphic);
     // From the top margin down into label (1,2) of the second row.
     const QPoint from = OnPage(30, 3);
     const QPoint to = InLabel(1, 2, 50, 20);
@@ -85,13 +85,13 @@ TEST_F(MouseInsertTest, DragFromThePageIntoALabelLandsInThatLabel)
 
 TEST_F(MouseInsertTest, PageOnlyDragBeepsAndPageBoxGoesToThePage)
 {
-    window_->SetInsertMode(Quillmark5::kInsertText);
+    window_->Gestures().SetInsertMode(Quillmark5::kInsertText);
     Drag(OnPage(20, 1), OnPage(80, 8), Qt::NoModifier, 2);
     EXPECT_TRUE(insertions_.empty());
     EXPECT_EQ(window_->InsertMode(), Quillmark5::kInsertSelect);
 
     // A page box starts in a label, and still goes to the page.
-    window_->SetInsertMode(Quillmark5::kInsertPageBox);
+    window_->Gestures().SetInsertMode(Quillmark5::kInsertPageBox);
     const QPoint from = InLabel(1, 1, 5, 5);
     Drag(from, from + QPoint(40, 20), Qt::NoModifier, 2);
     ASSERT_EQ(insertions_.size(), 1u);
@@ -110,7 +110,7 @@ TEST_F(MouseInsertTest, HalfTheMillimetresAtTwiceTheZoom)
         c_->SetZoom(zoom);
         Redraw();
         insertions_.clear();
-        window_->SetInsertMode(Quillmark5::kInsertBarcode);
+        window_->Gestures().SetInsertMode(Quillmark5::kInsertBarcode);
         const QPoint from = InLabel(1, 1, 5, 5);
         Drag(from, from + QPoint(100, 50), Qt::NoModifier, 2);
         ASSERT_EQ(insertions_.size(), 1u);
@@ -120,7 +120,7 @@ TEST_F(MouseInsertTest, HalfTheMillimetresAtTwiceTheZoom)
 
 TEST_F(MouseInsertTest, RightButtonDragInsertsAndErrorsKeepTheTool)
 {
-    window_->SetInsertMode(Quillmark5::kInsertText);
+    window_->Gestures().SetInsertMode(Quillmark5::kInsertText);
     const QPoint from = InLabel(1, 1, 5, 5);
     Hover(from);
     Press(from, Qt::NoModifier, Qt::RightButton);
@@ -132,7 +132,7 @@ TEST_F(MouseInsertTest, RightButtonDragInsertsAndErrorsKeepTheTool)
     window_->Gestures().InsertRequested = [](int32_t, int32_t, float, float, float, float) {
         throw platform::ComError(380, QStringLiteral("test"), QStringLiteral("Invalid value."));
     };
-    window_->SetInsertMode(Quillmark5::kInsertText);
+    window_->Gestures().SetInsertMode(Quillmark5::kInsertText);
     messages_->Answer(1);
     Drag(from, from + QPoint(30, 30));
     EXPECT_EQ(window_->InsertMode(), Quillmark5::kInsertText);
@@ -144,7 +144,7 @@ TEST_F(MouseInsertTest, RightButtonDragInsertsAndErrorsKeepTheTool)
 TEST_F(MouseInsertTest, StartPositionTool)
 {
     c_->SetPage(1);
-    window_->SetInsertMode(Quillmark5::kInsertStartPosition);
+    window_->Gestures().SetInsertMode(Quillmark5::kInsertStartPosition);
     Hover(InLabel(2, 2, 40, 40));
     EXPECT_EQ(c_->MousePointer(), 10);
     Click(InLabel(2, 2, 40, 40));
@@ -155,7 +155,7 @@ TEST_F(MouseInsertTest, StartPositionTool)
     EXPECT_TRUE(insertions_.empty());
 
     // Outside every label: page 1 only, and the tool ends.
-    window_->SetInsertMode(Quillmark5::kInsertStartPosition);
+    window_->Gestures().SetInsertMode(Quillmark5::kInsertStartPosition);
     Click(OnPage(3, 3));
     EXPECT_EQ(c_->StartRow(), 2);
     EXPECT_EQ(window_->InsertMode(), Quillmark5::kInsertSelect);

@@ -6,6 +6,7 @@
 // refuses part-way.
 #include "EditingFixture.h"
 
+#include "app/selection/SelectionGestures.h"
 #include "app/support/ScriptedDialogSeam.h"
 #include "app/support/ScriptedMessageSeam.h"
 
@@ -575,21 +576,21 @@ TEST_F(MultiOperationWindowTest, TheWindowRecordsOneStepAndMarksTheJobChanged)
                                           nullptr, kvPA_Stretch, 5, 5, 10, 4);
     graphic->SetSelected(true);
     window->State().LastSelMov = graphic;
-    window->ResetUndo();
-    EXPECT_FALSE(window->SelectionHasFont());
+    window->Session().ResetUndo();
+    EXPECT_FALSE(window->Gestures().SelectionHasFont());
 
-    window->MultiOperation(7, 4);
+    window->Gestures().MultiOperation(7, 4);
     EXPECT_EQ(UndoSteps(*window), 1);
     EXPECT_EQ(LastStep(*window), GetText(110273));
-    EXPECT_TRUE(window->IsDirty());
+    EXPECT_TRUE(window->Session().IsDirty());
     EXPECT_TRUE(window->UndoAction()->isEnabled());
     EXPECT_FLOAT_EQ(graphic->Geometrics()->SelectionW(), 50);
-    window->Undo();
+    window->Session().Undo();
     EXPECT_EQ(Group(*window, 1)->LabelElements()->Item(1)->Geometrics()->SelectionW(), 10.0f);
 
     auto text = Group(*window, 1)->Texts()->Add(QStringLiteral("T"));
     text->SetSelected(true);
-    EXPECT_TRUE(window->SelectionHasFont());
+    EXPECT_TRUE(window->Gestures().SelectionHasFont());
 }
 
 TEST_F(MultiOperationWindowTest, TheRotationDialogOverTheWindowAddsOrCancels)
@@ -599,22 +600,22 @@ TEST_F(MultiOperationWindowTest, TheRotationDialogOverTheWindowAddsOrCancels)
     text->Geometrics()->SetRotation(350);
     text->SetSelected(true);
     window->State().LastSelMov = text;
-    window->ResetUndo();
+    window->Session().ResetUndo();
 
     AnswerRotation(nullptr);
-    window->MultiOperation(kRotateFreeAngle, 3);
+    window->Gestures().MultiOperation(kRotateFreeAngle, 3);
     EXPECT_EQ(text->Geometrics()->Rotation(), 350.0f);
     EXPECT_EQ(UndoSteps(*window), 0) << "a cancelled dialog leaves no undo step";
-    EXPECT_FALSE(window->IsDirty());
+    EXPECT_FALSE(window->Session().IsDirty());
 
     AnswerRotation("20.04");
-    window->MultiOperation(kRotateFreeAngle, 3);
+    window->Gestures().MultiOperation(kRotateFreeAngle, 3);
     EXPECT_FLOAT_EQ(text->Geometrics()->Rotation(), 10.0f) << "350 + 20 less 360";
     EXPECT_EQ(UndoSteps(*window), 1);
     EXPECT_EQ(LastStep(*window), GetText(104087));
 
     AnswerRotation("45", 2);
-    window->MultiOperation(kRotateFreeAngle, 3);
+    window->Gestures().MultiOperation(kRotateFreeAngle, 3);
     EXPECT_FLOAT_EQ(text->Geometrics()->Rotation(), 45.0f);
 }
 

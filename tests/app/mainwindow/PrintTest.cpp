@@ -81,8 +81,8 @@ protected:
         c.SetScreenUpdate(true);
         UsePdfPrinter();
         c.PrintSettings()->SetLayout(kvPSA4, kvPOPortrait, 210, 297);
-        window_->ResetUndo();
-        window_->SetIsDirty(false);
+        window_->Session().ResetUndo();
+        window_->Session().SetIsDirty(false);
     }
     QString Pdf() const { return sandbox_.Root() + QStringLiteral("/out.pdf"); }
     void UsePdfPrinter()
@@ -168,7 +168,7 @@ TEST_F(PrintTest, ThreeSheetsGiveThreePagesWithTheBoxOnEachSheet)
         if (!std::exchange(triggered, true))
             window_->PrintAction()->trigger();
     };
-    window_->PrintJob(false);
+    window_->Printing().PrintJob(false);
 
     const auto info = printtest::ReadPdfInfo(Pdf());
     EXPECT_EQ(info.pages, 3);
@@ -188,7 +188,7 @@ TEST_F(PrintTest, ThreeSheetsGiveThreePagesWithTheBoxOnEachSheet)
     ExpectWindowRestored();
     EXPECT_EQ(window_->PrintAction()->toolTip(), QStringLiteral("Print (") + PdfPrinterName() + QLatin1Char(')'));
     // Printing changes nothing in the job.
-    EXPECT_FALSE(window_->IsDirty());
+    EXPECT_FALSE(window_->Session().IsDirty());
 }
 
 TEST_F(PrintTest, CopiesAddTheCopyLine)
@@ -210,7 +210,7 @@ TEST_F(PrintTest, CopiesAddTheCopyLine)
         sheets_.clear();
         Control().PrintSettings()->SetCopies(2);
         Control().PrintSettings()->SetCollate(c.collate);
-        window_->PrintJob(false);
+        window_->Printing().PrintJob(false);
         ASSERT_EQ(sheets_.size(), c.infos.size());
         for (size_t i = 0; i < c.infos.size(); ++i)
             EXPECT_EQ(sheets_[i].info, c.infos[i]) << "collate " << c.collate << " sheet " << i + 1;
@@ -237,7 +237,7 @@ TEST_F(PrintTest, AbortDuringTheFirstSheetEndsTheJobAfterIt)
             QTest::mouseClick(window_->PrintProgress()->AbortButton(), Qt::LeftButton);
     };
     messages_->Answer(MrOk);
-    window_->PrintJob(false);
+    window_->Printing().PrintJob(false);
 
     // The first sheet was drawn whole; the second was refused.
     EXPECT_EQ(labelsDrawn, 24);
@@ -253,7 +253,7 @@ TEST_F(PrintTest, AbortDuringTheFirstSheetEndsTheJobAfterIt)
     // The next job starts with a fresh box.
     onSheet_ = nullptr;
     sheets_.clear();
-    window_->PrintJob(false);
+    window_->Printing().PrintJob(false);
     EXPECT_EQ(sheets_.size(), 3u);
     EXPECT_EQ(printtest::ReadPdfInfo(Pdf()).pages, 3);
 }
@@ -267,7 +267,7 @@ TEST_F(PrintTest, JobErrorsAreShownWithTheirNumber)
     s->SetPageFrom(2);
     s->SetPageTo(3);
     messages_->Answer(MrOk);
-    window_->PrintJob(false);
+    window_->Printing().PrintJob(false);
     ASSERT_EQ(messages_->shown.size(), 1u);
     EXPECT_EQ(messages_->shown[0].text,
               GetText(110278) + QStringLiteral("\r\n\r\nInvalid value.\r\n") + GetText(110279) + QStringLiteral("17C"));
@@ -314,7 +314,7 @@ TEST_F(PrintTest, PrintDialogExchangesTheLayoutOnATurnedPaper)
         answer.paperWidthMm = t.paperWidth;
         answer.paperHeightMm = t.paperHeight;
         dialogs.seam->AnswerPrint(answer);
-        EXPECT_TRUE(window_->ShowPrintDialog(kvPD_Standard));
+        EXPECT_TRUE(window_->Printing().ShowPrintDialog(kvPD_Standard));
         EXPECT_TRUE(dialogs.seam->answers.empty());
         // The status bar shows the sheet the dialog left.
         const QStringList panelsAfter = LayoutPanels();
@@ -353,7 +353,7 @@ TEST_F(PrintTest, PrintDialogExchangesTheLayoutOnATurnedPaper)
         // A changed sheet is exactly one step of the history and a change
         // of the job; undo brings the old sheet back.
         EXPECT_EQ(c.UndoRedo()->UndoCount(), undoBefore + (t.changed ? 1 : 0));
-        EXPECT_EQ(window_->IsDirty(), t.changed);
+        EXPECT_EQ(window_->Session().IsDirty(), t.changed);
         if (t.changed) {
             EXPECT_EQ(c.UndoRedo()->DescriptionPrev(), GetText(110118).toLower());
             c.UndoRedo()->Undo();
@@ -375,7 +375,7 @@ TEST_F(PrintTest, CancelledDialogPrintsNothingAndKeepsTheToolTip)
     auto init = Control().PrintInit.Connect([&](int32_t, int16_t, bool &) { started = true; });
     DialogSeamScope dialogs;
     dialogs.seam->Cancel(DialogKind::Print);
-    window_->PrintJob(true);
+    window_->Printing().PrintJob(true);
     EXPECT_EQ(dialogs.seam->asked.size(), 1u);
     EXPECT_FALSE(started);
     EXPECT_FALSE(QFileInfo::exists(Pdf()));
@@ -383,7 +383,7 @@ TEST_F(PrintTest, CancelledDialogPrintsNothingAndKeepsTheToolTip)
     EXPECT_EQ(window_->PrintAction()->toolTip(), QStringLiteral("as it was"));
     EXPECT_TRUE(Control().Sheet() == sheet);
     EXPECT_EQ(Control().UndoRedo()->UndoCount(), 0);
-    EXPECT_FALSE(window_->IsDirty());
+    EXPECT_FALSE(window_->Session().IsDirty());
 }
 
 TEST_F(PrintTest, ConfirmedDialogPrintsAndCtrlPOpensIt)
@@ -428,7 +428,7 @@ TEST_F(PrintTest, PdfPrinterWritesTheFileItsDialogShows)
             answer.paperWidthMm = 210;
             answer.paperHeightMm = 297;
             dialogs.seam->AnswerPrint(answer);
-            window_->PrintJob(true);
+            window_->Printing().PrintJob(true);
             ASSERT_EQ(dialogs.seam->printRequests.size(), 1u);
             const QString shown = dialogs.seam->printRequests[0].pdfFileName;
             ASSERT_FALSE(shown.isEmpty());
@@ -459,7 +459,7 @@ TEST_F(PrintTest, DialogErrorsAreShownAndRedrawingComesBack)
     dialogs.seam->AnswerPrint(answer);
     messages_->Answer(MrOk);
     Control().SetScreenUpdate(false);
-    EXPECT_FALSE(window_->ShowPrintDialog(kvPD_Standard));
+    EXPECT_FALSE(window_->Printing().ShowPrintDialog(kvPD_Standard));
     ASSERT_EQ(messages_->shown.size(), 1u);
     EXPECT_TRUE(messages_->shown[0].text.startsWith(GetText(110280) + QStringLiteral("\r\n\r\n")))
         << messages_->shown[0].text.toStdString();
@@ -481,14 +481,14 @@ TEST_F(PrintTest, CountersContinueOnlyWhereAskedAfterAGoodJob)
     QStringList rendered;
     auto merge = MergeCounters(Control(), rendered);
 
-    window_->PrintJob(false);
+    window_->Printing().PrintJob(false);
     EXPECT_EQ(rendered, QStringList({"11", "22", "33"}));
     EXPECT_EQ(going->CounterSeedOffset(), 3);
     EXPECT_EQ(again->CounterSeedOffset(), 0);
-    EXPECT_TRUE(window_->IsDirty());
+    EXPECT_TRUE(window_->Session().IsDirty());
 
     rendered.clear();
-    window_->PrintJob(false);
+    window_->Printing().PrintJob(false);
     EXPECT_EQ(rendered, QStringList({"41", "52", "63"}));
 
     // A job that did not end well moves no counter: two copies, aborted
@@ -496,7 +496,7 @@ TEST_F(PrintTest, CountersContinueOnlyWhereAskedAfterAGoodJob)
     Control().PrintSettings()->SetCopies(2);
     onSheet_ = [this](int) { QTest::keyClick(window_->PrintProgress(), Qt::Key_Escape); };
     messages_->Answer(MrOk);
-    window_->PrintJob(false);
+    window_->Printing().PrintJob(false);
     EXPECT_EQ(messages_->shown.size(), 1u);
     EXPECT_EQ(going->CounterSeedOffset(), 6);
     Control().PrintSettings()->SetCopies(1);
@@ -504,10 +504,10 @@ TEST_F(PrintTest, CountersContinueOnlyWhereAskedAfterAGoodJob)
     // Without a counter that continues, a good job leaves the job unchanged.
     going->SetCounterUpdateAfterPrint(false);
     onSheet_ = nullptr;
-    window_->SetIsDirty(false);
-    window_->PrintJob(false);
+    window_->Session().SetIsDirty(false);
+    window_->Printing().PrintJob(false);
     EXPECT_EQ(going->CounterSeedOffset(), 6);
-    EXPECT_FALSE(window_->IsDirty());
+    EXPECT_FALSE(window_->Session().IsDirty());
 }
 
 TEST_F(PrintTest, ResetStartMovesTheStartAfterTheLastLabel)
@@ -519,7 +519,7 @@ TEST_F(PrintTest, ResetStartMovesTheStartAfterTheLastLabel)
         const int16_t freeRow = Control().FirstAvailableRow();
         const int16_t freeCol = Control().FirstAvailableCol();
         ASSERT_NE(freeRow * 100 + freeCol, 101);
-        window_->PrintJob(false);
+        window_->Printing().PrintJob(false);
         EXPECT_EQ(Control().StartRow(), reset ? freeRow : 1) << reset;
         EXPECT_EQ(Control().StartCol(), reset ? freeCol : 1) << reset;
     }
@@ -595,7 +595,7 @@ TEST_F(PrintTest, CupsChildPrintsTwoSheets)
     ASSERT_TRUE(IsInstalledPrinter(queue)) << PrinterNames().join(", ").toStdString();
     AddLabels(30);
     Control().PrintSettings()->SetDeviceName(queue);
-    window_->PrintJob(false);
+    window_->Printing().PrintJob(false);
     EXPECT_TRUE(messages_->shown.empty());
     EXPECT_EQ(sheets_.size(), 2u);
     EXPECT_EQ(window_->PrintAction()->toolTip(), QStringLiteral("Print (") + queue + QLatin1Char(')'));

@@ -70,13 +70,13 @@ TEST_F(PrinterLookupTest, OpeningAJobDoesNotAskPrintingDoes)
         QString opened; // opened after the start
         std::function<void(MainWindow &)> print;
     } cases[] = {
-        {"new job, print", {}, {}, [](MainWindow &w) { w.PrintJob(false); }},
-        {"command-line job, print", plain, {}, [](MainWindow &w) { w.PrintJob(false); }},
-        {"job with its printer opened, print", {}, named, [](MainWindow &w) { w.PrintJob(false); }},
+        {"new job, print", {}, {}, [](MainWindow &w) { w.Printing().PrintJob(false); }},
+        {"command-line job, print", plain, {}, [](MainWindow &w) { w.Printing().PrintJob(false); }},
+        {"job with its printer opened, print", {}, named, [](MainWindow &w) { w.Printing().PrintJob(false); }},
         {"job opened, printer dialog", {}, plain, [](MainWindow &w) {
              DialogSeamScope dialogs;
              dialogs.seam->Cancel(QuillmarkTest::DialogKind::Print);
-             EXPECT_FALSE(w.ShowPrintDialog(kvPD_Standard));
+             EXPECT_FALSE(w.Printing().ShowPrintDialog(kvPD_Standard));
          }},
     };
     for (const auto &c : cases) {
@@ -88,7 +88,7 @@ TEST_F(PrinterLookupTest, OpeningAJobDoesNotAskPrintingDoes)
         window.show();
         window.FirstActivation();
         if (!c.opened.isEmpty()) {
-            ASSERT_NE(window.LoadFile(c.opened, false, true), 0);
+            ASSERT_NE(window.Session().LoadFile(c.opened, false, true), 0);
         }
         // The print command's tool tip cannot name a printer not asked for.
         EXPECT_EQ(window.PrintAction()->toolTip(), GetText(102011));
@@ -99,7 +99,7 @@ TEST_F(PrinterLookupTest, OpeningAJobDoesNotAskPrintingDoes)
         // A job that names its printer needs no default.
         EXPECT_EQ(lookup.asked, c.opened == named ? 0 : 1);
         EXPECT_TRUE(messages_->shown.empty());
-        window.SetIsDirty(false);
+        window.Session().SetIsDirty(false);
     }
 }
 

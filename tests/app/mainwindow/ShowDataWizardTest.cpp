@@ -72,8 +72,8 @@ protected:
         auto window = EmptyWindow();
         for (int i = 0; i < groups; ++i)
             window->lbpMain()->LabelGroups()->Add(1);
-        window->ResetUndo();
-        window->SetIsDirty(false);
+        window->Session().ResetUndo();
+        window->Session().SetIsDirty(false);
         auto log = log_;
         window->Editors().dataWizard = [log] { return std::make_unique<LoggedWizard>(log); };
         return window;
@@ -113,7 +113,7 @@ TEST_F(ShowDataWizardTest, OpensOnTheSelectedOrOnlyGroupAndRecordsTheLinkOnSucce
         EXPECT_EQ(log_->group, window->lbpMain()->LabelGroups()->Item(test.selected ? test.selected : 1));
         EXPECT_FALSE(log_->busyInRun) << "the pointer is back before the wizard shows";
         EXPECT_EQ(log_->owner, window.get());
-        EXPECT_EQ(window->IsDirty(), test.success);
+        EXPECT_EQ(window->Session().IsDirty(), test.success);
         EXPECT_EQ(UndoSteps(*window), test.success ? 1 : 0);
         if (test.success) {
             EXPECT_EQ(LastStep(*window), GetText(110308));
@@ -164,7 +164,7 @@ TEST_F(ShowDataWizardTest, AFailureIsShownAndChangesNothing)
     ASSERT_EQ(messages_->shown.size(), 1u);
     EXPECT_EQ(messages_->shown[0].text, QStringLiteral("The wizard broke."));
     EXPECT_EQ(messages_->shown[0].style & 0xF0, MbIconStop);
-    EXPECT_FALSE(window->IsDirty());
+    EXPECT_FALSE(window->Session().IsDirty());
     EXPECT_EQ(UndoSteps(*window), 0);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

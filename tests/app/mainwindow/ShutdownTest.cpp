@@ -198,7 +198,7 @@ TEST_F(MainWindowTest, RefusedSaveQuestionKeepsTheWindowOpen)
     window.show();
     messages_->Answer(MrCancel);
     messages_->Answer(MrNo);
-    window.SetIsDirty(true);
+    window.Session().SetIsDirty(true);
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(Read(QStringLiteral("WindowState")).isValid());
@@ -235,11 +235,11 @@ TEST_F(MainWindowTwoScreens, ReopensOnTheStoredMonitor)
         EXPECT_EQ(window.size(), QSize(640, 480));
         window.move(100, 100);
         // A refused close still stores the monitor.
-        window.SetIsDirty(true);
+        window.Session().SetIsDirty(true);
         messages_->Answer(MrCancel);
         EXPECT_FALSE(window.close());
         EXPECT_EQ(Read(QStringLiteral("Monitor")).toString(), QStringLiteral("Left"));
-        window.SetIsDirty(false);
+        window.Session().SetIsDirty(false);
         window.close();
     }
     // A stored name no monitor has changes nothing.

@@ -39,8 +39,8 @@ TEST_F(MainWindowTest, NewJobFromTheShippedTemplate)
     EXPECT_EQ(group->Texts()->Count(), 1);
     EXPECT_EQ(group->Barcodes()->Count(), 1);
     EXPECT_EQ(window.lbpMain()->PaperSize(), 9); // A4
-    EXPECT_TRUE(window.JobFile().isEmpty());
-    EXPECT_FALSE(window.IsDirty());
+    EXPECT_TRUE(window.Session().JobFile().isEmpty());
+    EXPECT_FALSE(window.Session().IsDirty());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillmark ") + GetText(110281));
     EXPECT_TRUE(MainWindowReady());
     EXPECT_EQ(window.lbpMain()->UndoRedo()->Count(), 1);
@@ -54,7 +54,7 @@ TEST_F(MainWindowTest, UserTemplateComesBeforeTheShippedOne)
     MainWindow window;
     window.LoadWindow();
     EXPECT_EQ(GroupCount(window), 3);
-    EXPECT_TRUE(window.JobFile().isEmpty());
+    EXPECT_TRUE(window.Session().JobFile().isEmpty());
 }
 
 TEST_F(MainWindowTest, LayoutTemplateWhenTheJobTemplateCannotBeRead)
@@ -85,7 +85,7 @@ TEST_F(MainWindowTest, CommandLineJobIsOpened)
     window.SetCommandLineFile(job);
     window.LoadWindow();
     EXPECT_EQ(GroupCount(window), 2);
-    EXPECT_EQ(window.JobFile(), job);
+    EXPECT_EQ(window.Session().JobFile(), job);
     EXPECT_EQ(window.Session().State().JobFileType, kvFT_Layout | kvFT_Labels);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillmark - shelf labels.lpa"));
     EXPECT_FALSE(window.State().CommandLineLoadFailed);
@@ -106,7 +106,7 @@ TEST_F(MainWindowTest, CommandLineJobThatCannotBeOpened)
         window.LoadWindow();
         EXPECT_TRUE(window.State().CommandLineLoadFailed);
         EXPECT_EQ(GroupCount(window), 1) << "the template's group";
-        EXPECT_TRUE(window.JobFile().isEmpty());
+        EXPECT_TRUE(window.Session().JobFile().isEmpty());
         EXPECT_TRUE(messages_->shown.empty()) << "nothing is shown during the load";
         messages_->Answer(MrOk);
         window.FirstActivation();
@@ -210,7 +210,7 @@ TEST_F(MainWindowTest, CtrlHeldSkipsTheJobTemplate)
     ASSERT_EQ(GroupCount(window), 1);
     EXPECT_EQ(window.lbpMain()->LabelGroups()->Item(1)->LabelElements()->Count(), 2);
     EXPECT_EQ(window.lbpMain()->PaperSize(), 9);
-    EXPECT_TRUE(window.JobFile().isEmpty());
+    EXPECT_TRUE(window.Session().JobFile().isEmpty());
 }
 
 } // namespace KV_UNITY_ID

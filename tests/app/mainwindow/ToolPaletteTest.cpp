@@ -146,13 +146,13 @@ TEST_F(ToolbarTest, SingleGroupGoesToTheLastPageAndTheRangeIsClamped)
 TEST_F(ToolbarTest, QuantityChangeIsOneUndoStepAndMarksTheJob)
 {
     Groups({10, 5});
-    window_->ResetUndo();
-    window_->SetIsDirty(false);
+    window_->Session().ResetUndo();
+    window_->Session().SetIsDirty(false);
     window_->ToolBox()->UpdateCount(c_->LabelGroups()->Item(2));
     TypeQuantity(window_->DockedCount(), QStringLiteral("42"));
     ASSERT_EQ(c_->LabelGroups()->Item(2)->Quantity(), 42);
-    EXPECT_TRUE(window_->IsDirty());
-    window_->Undo();
+    EXPECT_TRUE(window_->Session().IsDirty());
+    window_->Session().Undo();
     EXPECT_EQ(c_->LabelGroups()->Item(2)->Quantity(), 5);
 }
 
@@ -179,12 +179,12 @@ TEST_F(ToolbarTest, ZOrderButtonsRecordAnUndoStep)
     auto group = c_->LabelGroups()->Item(1);
     auto first = group->Texts()->Add(QStringLiteral("a"));
     group->Texts()->Add(QStringLiteral("b"));
-    window_->ResetUndo();
-    window_->SetIsDirty(false);
+    window_->Session().ResetUndo();
+    window_->Session().SetIsDirty(false);
     window_->State().LastSelMov = first;
     window_->UpdateToolBoxIcons();
     Click(Tool("ZORDER"));
-    EXPECT_TRUE(window_->IsDirty());
+    EXPECT_TRUE(window_->Session().IsDirty());
     EXPECT_TRUE(window_->UndoAction()->isEnabled());
 }
 

@@ -226,7 +226,7 @@ TEST_F(ToolbarTest, ElementSetupAsksForTheElementPopupOfTheSelection)
 TEST_F(ToolbarTest, UndoButtonFollowsTheHistory)
 {
     EXPECT_FALSE(Action("UNDO")->isEnabled());
-    window_->SaveState(QStringLiteral("step"));
+    window_->Session().SaveState(QStringLiteral("step"));
     EXPECT_TRUE(Action("UNDO")->isEnabled());
     EXPECT_EQ(Action("UNDO")->toolTip(), window_->UndoAction()->toolTip());
     Click(Button("UNDO"));

@@ -178,12 +178,12 @@ TEST_F(MainWindowTest, ElementPopupKeepsTheGroupClickedAndRunsTheEditCommands)
     // Bring to front on the selected text is one undo step of its own.
     auto lower = group->Texts()->Add(QStringLiteral("lower"));
     group->Texts()->Add(QStringLiteral("upper"));
-    window.ResetUndo();
+    window.Session().ResetUndo();
     window.State().LastSelMov = lower;
     popups.seam->ChooseCode(-9);
     ShowPopup(kPopupElement, 1, kvET_Text);
     EXPECT_EQ(group->LabelElementList().back(), lower);
-    EXPECT_TRUE(window.IsDirty());
+    EXPECT_TRUE(window.Session().IsDirty());
     EXPECT_EQ(window.lbpMain()->UndoRedo()->UndoCount(), 1);
     EXPECT_EQ(window.lbpMain()->UndoRedo()->DescriptionPrev(), QStringLiteral("Bring to front"));
     EXPECT_EQ(window.XPMenu().Count(), before);

@@ -89,10 +89,10 @@ TEST_F(MainWindowTest, EditItemsRunTheirCommands)
 {
     MainWindow window;
     window.lbpMain()->LabelGroups()->Add(1);
-    window.ResetUndo();
-    window.SaveState(QStringLiteral("one"));
-    window.SaveState(QStringLiteral("two"));
-    window.Undo();
+    window.Session().ResetUndo();
+    window.Session().SaveState(QStringLiteral("one"));
+    window.Session().SaveState(QStringLiteral("two"));
+    window.Session().Undo();
     // Undo put back a copy of the job.
     auto group = window.lbpMain()->LabelGroups()->Item(1);
     ASSERT_GT(window.lbpMain()->UndoRedo()->UndoCount(), 0);
@@ -216,14 +216,14 @@ TEST_F(MainWindowTest, BringToFrontWithoutASelectionChangesNothing)
 {
     MainWindow window;
     window.lbpMain()->LabelGroups()->Add(1)->Texts()->Add(QStringLiteral("text"));
-    window.ResetUndo();
+    window.Session().ResetUndo();
     const auto entries = OpenAll(window, kTopMenuEdit);
     ASSERT_TRUE(Code(entries, -9));
     ASSERT_TRUE(Code(entries, -10));
     // Reached by another way than the disabled item.
     window.TopMenuCommand(kTopMenuEdit, Code(entries, -9)->index);
     window.TopMenuCommand(kTopMenuEdit, Code(entries, -10)->index);
-    EXPECT_FALSE(window.IsDirty());
+    EXPECT_FALSE(window.Session().IsDirty());
     EXPECT_EQ(window.lbpMain()->UndoRedo()->UndoCount(), 0);
 }
 

@@ -142,7 +142,7 @@ TEST_F(MainWindowTest, FileItemsRunTheirCommandOnce)
     auto recent = RecentItems(Open(window, kTopMenuFile));
     ASSERT_EQ(recent.size(), 1u);
     menu.ActionOf(recent[0].index)->trigger();
-    EXPECT_EQ(window.JobFile(), job);
+    EXPECT_EQ(window.Session().JobFile(), job);
     EXPECT_EQ(window.lbpMain()->LabelGroups()->Count(), 2);
 
     // Clearing the list asks once; No keeps it, Yes empties it.
@@ -183,7 +183,7 @@ TEST_F(MainWindowTest, TopMenuItemsShowTheIconsOfTheirMenu)
 TEST_F(MainWindowTest, EditMenuFollowsTheUndoHistory)
 {
     MainWindow window;
-    window.ResetUndo();
+    window.Session().ResetUndo();
     MenuControl &menu = window.XPMenu();
     auto items = Open(window, kTopMenuEdit);
     EXPECT_EQ(window.MenuPopupShowing(), 1);
@@ -197,7 +197,7 @@ TEST_F(MainWindowTest, EditMenuFollowsTheUndoHistory)
     EXPECT_EQ(menu.MenuShortcut(items.back().index), QStringLiteral("ENTER"));
 
     window.lbpMain()->LabelGroups()->Add(1);
-    window.SaveState(QStringLiteral("added"));
+    window.Session().SaveState(QStringLiteral("added"));
     items = Open(window, kTopMenuEdit);
     ASSERT_TRUE(ByCode(items, -14)->enabled);
     menu.ActionOf(ByCode(items, -14)->index)->trigger();
@@ -269,7 +269,7 @@ TEST_F(MainWindowTest, OpenPopupListsRecentFilesAndOpensTheChosenOne)
     EXPECT_EQ(popups->shown[0].Captions(), QStringList({GetText(104071)}));
     EXPECT_TRUE(popups->shown[0].items[0].bold);
     EXPECT_EQ(popups->shown[1].Captions().size(), 4);
-    EXPECT_EQ(window.JobFile(), job);
+    EXPECT_EQ(window.Session().JobFile(), job);
     // The print popup: print with its icon, the printer setup.
     const ShownPopup &print = popups->shown[2];
     ASSERT_FALSE(print.items.empty());
@@ -292,7 +292,7 @@ TEST_F(MainWindowTest, BringToFrontIsOneUndoStep)
         return names;
     };
     const QStringList before = order();
-    window.ResetUndo();
+    window.Session().ResetUndo();
     window.State().LastSelMov = lower;
 
     auto items = Open(window, kTopMenuEdit);
@@ -302,11 +302,11 @@ TEST_F(MainWindowTest, BringToFrontIsOneUndoStep)
     EXPECT_TRUE(items.back().enabled);
     window.XPMenu().ActionOf(ByCode(items, -9)->index)->trigger();
     ASSERT_NE(order(), before);
-    EXPECT_TRUE(window.IsDirty());
+    EXPECT_TRUE(window.Session().IsDirty());
     EXPECT_EQ(window.lbpMain()->UndoRedo()->UndoCount(), 1);
     EXPECT_EQ(window.lbpMain()->UndoRedo()->DescriptionPrev(), QStringLiteral("Bring to front"));
 
-    window.Undo();
+    window.Session().Undo();
     EXPECT_EQ(order(), before);
 }
 

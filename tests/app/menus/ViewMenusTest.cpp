@@ -240,7 +240,7 @@ TEST_F(ViewMenusTest, PageBoxesAreSortedByNameThenByIndexAsText)
     EXPECT_FALSE(ByCode(shown, 22)->hasIcon);
 
     // Choosing a box selects it alone; no undo step.
-    window->ResetUndo();
+    window->Session().ResetUndo();
     popups.seam->ChooseCode(21);
     Show(kPopupView);
     EXPECT_TRUE(boxes->Item(1)->Selected());
@@ -248,7 +248,7 @@ TEST_F(ViewMenusTest, PageBoxesAreSortedByNameThenByIndexAsText)
     EXPECT_EQ(window->State().LastSelMov, boxes->Item(1));
     EXPECT_EQ(window->State().LastObjectClicked, kClickedPageBox);
     EXPECT_EQ(Control().UndoRedo()->UndoCount(), 0);
-    EXPECT_TRUE(window->IsDirty());
+    EXPECT_TRUE(window->Session().IsDirty());
 }
 
 TEST_F(ViewMenusTest, TheOnlyGroupsEntriesStandInTheMenuAndItsElementsFindIt)
@@ -257,7 +257,7 @@ TEST_F(ViewMenusTest, TheOnlyGroupsEntriesStandInTheMenuAndItsElementsFindIt)
     AddText(*group, QStringLiteral("street"));
     auto city = AddText(*group, QStringLiteral("City"));
     AddBarcode(*group, QStringLiteral("zip"));
-    window->ResetUndo();
+    window->Session().ResetUndo();
 
     popups.seam->Choose(QStringLiteral("City"));
     const ShownPopup shown = Show(kPopupView);
@@ -276,7 +276,7 @@ TEST_F(ViewMenusTest, TheOnlyGroupsEntriesStandInTheMenuAndItsElementsFindIt)
     EXPECT_EQ(window->State().LastObjectClicked, kClickedElement);
     EXPECT_EQ(Control().UndoRedo()->UndoCount(), 1);
     EXPECT_EQ(Control().UndoRedo()->DescriptionPrev(), GetText(105002));
-    EXPECT_TRUE(window->IsDirty());
+    EXPECT_TRUE(window->Session().IsDirty());
     EXPECT_TRUE(Control().ScreenUpdate());
 
     // The same from the View top menu, which holds the group's entries.
@@ -293,7 +293,7 @@ TEST_F(ViewMenusTest, SeveralGroupsGetASubmenuEachAndAChoiceFindsItsOwnGroup)
     auto second = AddGroup(QStringLiteral("Second"));
     auto two = AddText(*second, QStringLiteral("two"));
     AddBarcode(*second, QStringLiteral("code"));
-    window->ResetUndo();
+    window->Session().ResetUndo();
 
     // "two" is element 1 of the second group, like "one" of the first.
     popups.seam->Choose(QStringLiteral("two"));
@@ -328,7 +328,7 @@ TEST_F(ViewMenusTest, HidingAKindHidesItInEveryGroupAndMarksTheJobChanged)
                   AddText(*second, QStringLiteral("c"))};
     auto barcode = AddBarcode(*first, QStringLiteral("code"));
     auto box = Control().PageBoxes()->Add();
-    window->SetIsDirty(false);
+    window->Session().SetIsDirty(false);
 
     popups.seam->Choose(GetText(104002));
     Show(kPopupView);
@@ -337,7 +337,7 @@ TEST_F(ViewMenusTest, HidingAKindHidesItInEveryGroupAndMarksTheJobChanged)
         EXPECT_FALSE(text->Visible());
     EXPECT_TRUE(barcode->Visible());
     EXPECT_TRUE(box->Visible());
-    EXPECT_TRUE(window->IsDirty());
+    EXPECT_TRUE(window->Session().IsDirty());
     EXPECT_TRUE(Control().ScreenUpdate());
 
     // Shown unchecked next time; choosing it again shows them again.

@@ -420,8 +420,8 @@ protected:
         c.LabelGroups()->Add(1);
         window->Options().SetAutoStartEditor(false);
         window->Options().SetWarningDelete(false);
-        window->ResetUndo();
-        window->SetIsDirty(false);
+        window->Session().ResetUndo();
+        window->Session().SetIsDirty(false);
         return window;
     }
 };
@@ -528,14 +528,14 @@ template <class T> void CutAndUndo(MainWindow &window, const ElementKind<T> &kin
     const auto group = window.lbpMain()->LabelGroups()->Item(1);
     const auto element = kind.add(*group);
     SetAll(*element, kind.table, 1);
-    window.ResetUndo();
+    window.Session().ResetUndo();
     const auto before = GetAll(*element, kind.table);
     element->SetSelected(true);
     window.State().LastSelMov = element;
     window.State().LastGroupClicked = 1;
     window.CutMoveable();
     ASSERT_EQ(group->LabelElements()->Count(), 0);
-    window.Undo();
+    window.Session().Undo();
     const auto back = window.lbpMain()->LabelGroups()->Item(1);
     ASSERT_EQ(back->LabelElements()->Count(), 1);
     ExpectSame(kind.table, before, *kind.item(*back, 1));
@@ -545,7 +545,7 @@ template <class T> void EditAndCancel(MainWindow &window, const ElementKind<T> &
 {
     const auto element = kind.add(*window.lbpMain()->LabelGroups()->Item(1));
     SetAll(*element, kind.table, 1);
-    window.ResetUndo();
+    window.Session().ResetUndo();
     const auto before = GetAll(*element, kind.table);
     const auto shown = kind.cancelEdit(kind.table, element);
     window.EditElement(element);
@@ -649,13 +649,13 @@ TEST_F(PropertyRoundTripTest, PageBoxCutAndUndoGiveBackEveryProperty)
     auto window = TwoGroupWindow();
     const auto box = AddPageBox(*window->lbpMain());
     SetAll(*box, table, 1);
-    window->ResetUndo();
+    window->Session().ResetUndo();
     const auto before = GetAll(*box, table);
     box->SetSelected(true);
     window->State().LastSelMov = box;
     window->CutMoveable();
     ASSERT_EQ(window->lbpMain()->PageBoxes()->Count(), 0);
-    window->Undo();
+    window->Session().Undo();
     ASSERT_EQ(window->lbpMain()->PageBoxes()->Count(), 1);
     ExpectSame(table, before, *window->lbpMain()->PageBoxes()->Item(1));
 }
@@ -666,7 +666,7 @@ TEST_F(PropertyRoundTripTest, PageBoxEditAndCancelGiveBackEveryProperty)
     auto window = TwoGroupWindow();
     const auto box = AddPageBox(*window->lbpMain());
     SetAll(*box, table, 1);
-    window->ResetUndo();
+    window->Session().ResetUndo();
     const auto before = GetAll(*box, table);
     const auto shown =
         CancelIn<PageBoxEditor, PageBox>([](PageBoxEditor &e) { e.CancelButton()->click(); })(table, box);

@@ -478,7 +478,7 @@ TEST_F(UpdaterLaunchTest, MainProgramAnswersRunningAndClosesOnRequest)
         ListenForUpdater(window);
         EXPECT_EQ(AskServedHere(Channel::MainProgramSocketPath(), Channel::kMainRequestRunning),
                   QByteArray(Channel::kMainReplyRunning)) << c.name;
-        window.SetIsDirty(c.dirty);
+        window.Session().SetIsDirty(c.dirty);
         if (c.answer)
             messages_->Answer(c.answer);
         EXPECT_EQ(AskServedHere(Channel::MainProgramSocketPath(), Channel::kMainRequestClose), c.reply) << c.name;
@@ -491,7 +491,7 @@ TEST_F(UpdaterLaunchTest, BusyMainProgramKeepsItsWindowWithoutAsking)
 {
     MainWindow window;
     window.show();
-    window.SetIsDirty(true);
+    window.Session().SetIsDirty(true);
     ListenForUpdater(window);
     // Printing: the window is disabled.
     window.setEnabled(false);

@@ -243,13 +243,13 @@ TEST_F(JobSaveKill, SavedJobIsOldOrCompleteNewAfterEveryKill)
     ASSERT_FALSE(HasFatalFailure());
     state.JobFile = path;
     state.JobFileType = kJobParts;
-    ASSERT_TRUE(window->FileSave(1));
+    ASSERT_TRUE(window->Session().FileSave(1));
     const QByteArray oldBytes = ReadAll(path);
 
     BuildJob(*window->lbpMain(), 2, newCsv);
     ASSERT_FALSE(HasFatalFailure());
     state.JobFile = newPath;
-    ASSERT_TRUE(window->FileSave(1));
+    ASSERT_TRUE(window->Session().FileSave(1));
     const QByteArray newBytes = ReadAll(newPath);
     ASSERT_TRUE(QFile::remove(newPath));
     state.JobFile = path;
@@ -271,7 +271,7 @@ TEST_F(JobSaveKill, SavedJobIsOldOrCompleteNewAfterEveryKill)
 
     int sawOld = 0, sawNew = 0;
     KillRounds rounds;
-    rounds.save = [&] { return window->FileSave(1); };
+    rounds.save = [&] { return window->Session().FileSave(1); };
     rounds.prepare = [&](int) { ASSERT_TRUE(WriteAll(path, oldBytes)); };
     rounds.check = [&](int round, bool finished) {
         const QByteArray now = ReadAll(path);

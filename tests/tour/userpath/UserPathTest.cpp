@@ -301,12 +301,12 @@ TEST_F(UserPath, FirstSessionFromTheStartUpWindowToTheReopenedJob)
     ASSERT_NE(saveAs, nullptr);
     saveAs->trigger();
     ASSERT_TRUE(QFileInfo::exists(job));
-    EXPECT_EQ(window->JobFile(), job);
+    EXPECT_EQ(window->Session().JobFile(), job);
     const QByteArray saved = [&] {
         QFile f(job);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
-    EXPECT_FALSE(window->IsDirty()) << "the job reads as changed right after its save";
+    EXPECT_FALSE(window->Session().IsDirty()) << "the job reads as changed right after its save";
     window->close();
     window.reset();
 
@@ -318,7 +318,7 @@ TEST_F(UserPath, FirstSessionFromTheStartUpWindowToTheReopenedJob)
     QAction *open = MenuCommand(*again->menuBar(), 104071);
     ASSERT_NE(open, nullptr);
     open->trigger();
-    EXPECT_EQ(again->JobFile(), job);
+    EXPECT_EQ(again->Session().JobFile(), job);
     Picture(again.get(), "reopened");
     kvLabelPrinter5::LabelPrinter &r = *again->lbpMain();
     EXPECT_EQ(r.LabelCols(), 3);

@@ -493,7 +493,7 @@ TEST_F(ExportDialogTest, ThePreviewShowsTheLabelFaintlyUnderTheBarcode)
     auto copies = preview.LabelGroups()->Item(1)->Barcodes();
     ASSERT_EQ(copies->Count(), 1);
     const auto copy = copies->Item<Barcode>(1);
-    EXPECT_EQ(copy->code(), window_->RenderBarcodeString(group, group->Barcodes()->Item<Barcode>(1)->RtfExs(), 1));
+    EXPECT_EQ(copy->code(), window_->Merge().RenderBarcodeString(group, group->Barcodes()->Item<Barcode>(1)->RtfExs(), 1));
     EXPECT_FLOAT_EQ(copy->Geometrics()->PhysicalW(), 40);
     EXPECT_TRUE(preview.LayoutScreenImage()->HasPicture());
     EXPECT_FLOAT_EQ(preview.LayoutScreenImage()->Alpha(), 0.1f);

@@ -401,7 +401,7 @@ TEST(LayoutDialogMainWindow, PageSetupRecordsAStepWhenTheLayoutWasWritten)
         const int16_t cols = c.LabelCols();
         const int32_t quantity = c.LabelGroups()->Item(1)->Quantity();
         const int32_t undo = c.UndoRedo()->UndoCount();
-        window.SetIsDirty(false);
+        window.Session().SetIsDirty(false);
         QTimer::singleShot(0, [&] {
             auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
@@ -417,7 +417,7 @@ TEST(LayoutDialogMainWindow, PageSetupRecordsAStepWhenTheLayoutWasWritten)
         EXPECT_EQ(c.LabelCols() != cols, t.changed);
         EXPECT_EQ(c.LabelGroups()->Item(1)->Quantity() != quantity, t.offer);
         EXPECT_EQ(c.UndoRedo()->UndoCount(), undo + (t.step ? 1 : 0));
-        EXPECT_EQ(window.IsDirty(), t.step);
+        EXPECT_EQ(window.Session().IsDirty(), t.step);
     }
 }
 

@@ -44,7 +44,7 @@ TEST_F(ExampleJobsTest, ShippedExamplesAreOfferedAndPrintReadableSymbols)
         auto window = StartedWindow();
         window->Options().SetWarningMerge(kMergeReplace);
         const QString path = ExamplesFolder() + QLatin1Char('/') + QLatin1String(c.file) + QStringLiteral(".lpa");
-        ASSERT_NE(window->LoadFile(path, false, false), 0);
+        ASSERT_NE(window->Session().LoadFile(path, false, false), 0);
         EXPECT_EQ(GroupCount(*window), 1);
         EXPECT_EQ(Group(*window, 1)->Barcodes()->Count(), *c.symbol ? 1 : 0);
         const QString png = Path(QLatin1String(c.file) + QStringLiteral(".png"));

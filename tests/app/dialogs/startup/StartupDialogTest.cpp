@@ -162,7 +162,7 @@ TEST_F(StartupDialogTest, CancelledOpenKeepsTheDialog)
     LeftClick(dialog.ActionLink(StartupDialog::kOpenJob));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.SelectedAction(), StartupDialog::kOpenJob);
-    EXPECT_EQ(window_->JobFile(), job);
+    EXPECT_EQ(window_->Session().JobFile(), job);
     EXPECT_EQ(ReadRecentFiles().front(), job);
 }
 
@@ -175,11 +175,11 @@ TEST_F(StartupDialogTest, CloseBoxStoresTheCheckBoxAndPicksNothing)
         dialog->ShowAtStartBox()->setChecked(false);
         dialog->close();
     });
-    const QString before = window_->JobFile();
+    const QString before = window_->Session().JobFile();
     window_->ShowStartUp(true);
     EXPECT_TRUE(wasTicked);
     EXPECT_FALSE(Read(QStringLiteral("ShowStartUp")).toBool());
-    EXPECT_EQ(window_->JobFile(), before);
+    EXPECT_EQ(window_->Session().JobFile(), before);
 
     // Now the start shows nothing, while the Help menu's call still does.
     bool shown = false;
@@ -291,23 +291,23 @@ TEST_F(StartupDialogTest, FilesOpenAsTheActionSays)
     StoreRecent({});
 
     window_->RunStartUpAction(3, recent);
-    EXPECT_EQ(window_->JobFile(), recent);
+    EXPECT_EQ(window_->Session().JobFile(), recent);
     EXPECT_EQ(ReadRecentFiles().front(), recent);
 
     // An example opens untitled, outside the recent list (the changed job
     // is given up on No).
-    window_->SetIsDirty(true);
+    window_->Session().SetIsDirty(true);
     messages_->Answer(MrNo);
     window_->RunStartUpAction(9, example);
-    EXPECT_EQ(window_->JobFile(), QString());
+    EXPECT_EQ(window_->Session().JobFile(), QString());
     EXPECT_EQ(window_->Session().State().JobFileType, 0);
-    EXPECT_FALSE(window_->IsDirty());
+    EXPECT_FALSE(window_->Session().IsDirty());
     EXPECT_EQ(ReadRecentFiles().front(), recent);
     EXPECT_FALSE(window_->windowTitle().contains(QStringLiteral("example")));
 
     // An example that does not open leaves the job that is there as it was.
     window_->RunStartUpAction(3, recent);
-    window_->SetIsDirty(true);
+    window_->Session().SetIsDirty(true);
     SettingsSandbox::WriteBytes(Path(QStringLiteral("broken.lpa")), "not a label file");
     messages_->shown.clear();
     messages_->Answer(MrNo);
@@ -316,14 +316,14 @@ TEST_F(StartupDialogTest, FilesOpenAsTheActionSays)
     ASSERT_EQ(messages_->shown.size(), 2u);
     EXPECT_EQ(messages_->shown[0].text, GetText(110283));
     EXPECT_EQ(messages_->shown[1].style, MbIconStop);
-    EXPECT_EQ(window_->JobFile(), recent);
-    EXPECT_TRUE(window_->IsDirty());
+    EXPECT_EQ(window_->Session().JobFile(), recent);
+    EXPECT_TRUE(window_->Session().IsDirty());
 
     // Actions the window has nothing to do for.
     for (int32_t action : {-1, 0, 7, 18})
         window_->RunStartUpAction(action, recent);
-    EXPECT_EQ(window_->JobFile(), recent);
-    EXPECT_TRUE(window_->IsDirty());
+    EXPECT_EQ(window_->Session().JobFile(), recent);
+    EXPECT_TRUE(window_->Session().IsDirty());
 }
 
 } // namespace KV_UNITY_ID

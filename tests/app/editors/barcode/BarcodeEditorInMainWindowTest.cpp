@@ -56,7 +56,7 @@ protected:
         editor.ClickButton(2);
         EXPECT_TRUE(editor.Success());
         EXPECT_TRUE(messages_->shown.empty()) << "the check passed without a question";
-        *expected = window.RenderBarcodeString(group, barcode->RtfExs(), 1);
+        *expected = window.Merge().RenderBarcodeString(group, barcode->RtfExs(), 1);
         const QString path = Path(QStringLiteral("barcode.png"));
         barcode->SaveImage(path, kvIF_Png, 1, 1, 1, 300);
         const QImage image(path);
@@ -95,7 +95,7 @@ TEST_F(BarcodeReadBackTest, TheMainWindowOpensTheRegisteredEditorAndRecordsItsSt
     auto group = window->lbpMain()->LabelGroups()->Item(1);
     auto barcode = group->Barcodes()->Add(kvCode128, QStringLiteral("Quillmark"));
     ASSERT_TRUE(barcode);
-    window->ResetUndo();
+    window->Session().ResetUndo();
     const int32_t stepsBefore = window->lbpMain()->UndoRedo()->UndoCount();
     bool seen = false;
     QTimer::singleShot(0, window.get(), [&] {
@@ -109,7 +109,7 @@ TEST_F(BarcodeReadBackTest, TheMainWindowOpensTheRegisteredEditorAndRecordsItsSt
     window->EditElement(barcode);
     ASSERT_TRUE(seen) << "the barcode editor was shown modally";
     EXPECT_EQ(barcode->Name(), QStringLiteral("Lot"));
-    EXPECT_TRUE(window->IsDirty());
+    EXPECT_TRUE(window->Session().IsDirty());
     EXPECT_EQ(window->lbpMain()->UndoRedo()->UndoCount(), stepsBefore + 1);
     EXPECT_EQ(window->lbpMain()->UndoRedo()->DescriptionPrev(), (GetText(109002) + " - Lot").toLower());
 }

@@ -63,7 +63,7 @@ TEST_F(GraphicEditorMainWindowTest, EditElementRunsTheEditorAndRecordsItsStep)
     auto graphic = group->Graphics()->Add();
     graphic->SetName(QStringLiteral("Frame"));
     const bool aware = graphic->MouseAware();
-    window->ResetUndo();
+    window->Session().ResetUndo();
     const int32_t steps = window->lbpMain()->UndoRedo()->UndoCount();
 
     WhenShown([](GraphicEditor &editor) {
@@ -133,7 +133,7 @@ TEST_F(GraphicEditorMainWindowTest, AskingForTheDataWizardClosesTheEditorWithout
     auto window = StartedWindow();
     auto graphic = GraphicInFirstGroup(*window);
     const int32_t mode = graphic->DataMode();
-    window->ResetUndo();
+    window->Session().ResetUndo();
     const int32_t steps = window->lbpMain()->UndoRedo()->UndoCount();
     messages_->Answer(MrYes);
     WhenShown([](GraphicEditor &editor) { editor.Picture()->RunButton(QStringLiteral("FIELD")); });

@@ -66,8 +66,8 @@ TEST(PageBoxEditorInMainWindow, EditsThePageBoxWithReferencesAndOneUndoStep)
     window->LoadWindow();
     auto box = window->lbpMain()->PageBoxes()->Add(QStringLiteral("box"));
     box->RtfExs()->Clear();
-    window->ResetUndo();
-    window->SetIsDirty(false);
+    window->Session().ResetUndo();
+    window->Session().SetIsDirty(false);
 
     popups.seam->ChooseCode(kvmt_CurrentDateTime);
     QString previewText;
@@ -99,7 +99,7 @@ TEST(PageBoxEditorInMainWindow, EditsThePageBoxWithReferencesAndOneUndoStep)
     EXPECT_EQ(box->Name(), QStringLiteral("Header"));
     ASSERT_EQ(box->RtfExs()->Count(), 1);
     EXPECT_EQ(box->RtfExs()->Item(1)->Reference(), kvmt_CurrentDateTime);
-    EXPECT_TRUE(window->IsDirty());
+    EXPECT_TRUE(window->Session().IsDirty());
     EXPECT_EQ(window->lbpMain()->UndoRedo()->UndoCount(), 1);
     EXPECT_EQ(window->lbpMain()->UndoRedo()->DescriptionPrev(), (GetText(110816) + " - Header").toLower());
 
@@ -119,7 +119,7 @@ TEST(PageBoxEditorInMainWindow, EditsThePageBoxWithReferencesAndOneUndoStep)
     } applied[] = {{"close box", "Footer", false, "Footer", 2}, {"Cancel", "Other", true, "Footer", 2}};
     for (const auto &t : applied) {
         SCOPED_TRACE(t.name);
-        window->SetIsDirty(false);
+        window->Session().SetIsDirty(false);
         WhenEditorShows([&](PageBoxEditor &editor) {
             QuillmarkTest::PositionBox(&editor, "positionName")->setText(QString::fromLatin1(t.typed));
             editor.ApplyButton()->click();
@@ -131,9 +131,9 @@ TEST(PageBoxEditorInMainWindow, EditsThePageBoxWithReferencesAndOneUndoStep)
         window->EditPageBox(box);
         EXPECT_EQ(box->Name(), QString::fromLatin1(t.left));
         EXPECT_EQ(window->lbpMain()->UndoRedo()->UndoCount(), t.steps);
-        EXPECT_EQ(window->IsDirty(), !t.cancel);
+        EXPECT_EQ(window->Session().IsDirty(), !t.cancel);
     }
-    window->Undo();
+    window->Session().Undo();
     EXPECT_EQ(window->lbpMain()->PageBoxes()->Item(1)->Name(), QStringLiteral("Header"));
 
     window.reset();

@@ -54,13 +54,13 @@ TEST_F(DataRefreshTest, MariaDbJobAsksOnceWhenOpenedAndNoConnectsToNothing)
     {
         const auto window = StartedWindow();
         messages_->Answer(MrNo);
-        ASSERT_NE(window->LoadFile(job, false, false), 0);
+        ASSERT_NE(window->Session().LoadFile(job, false, false), 0);
         ASSERT_EQ(messages_->shown.size(), 1u);
         EXPECT_TRUE(messages_->shown[0].text.contains(QLatin1Char('"') + server.host + QLatin1Char(':') + server.port))
             << messages_->shown[0].text.toStdString();
         EXPECT_TRUE(messages_->shown[0].text.contains(GetText(119304)));
         EXPECT_EQ(Names(*window, 1), (QStringList{"stored1", "stored2"}));
-        EXPECT_FALSE(window->IsDirty());
+        EXPECT_FALSE(window->Session().IsDirty());
         EXPECT_EQ(sourcesMade_, 0);
         EXPECT_TRUE(promptsShown_.isEmpty());
         EXPECT_FALSE(server.GeneralLog().contains(m.mark));
@@ -71,7 +71,7 @@ TEST_F(DataRefreshTest, MariaDbJobAsksOnceWhenOpenedAndNoConnectsToNothing)
     const auto window = StartedWindow();
     messages_->Answer(MrYes);
     passwords_.push_back(server.password);
-    ASSERT_NE(window->LoadFile(job, false, false), 0);
+    ASSERT_NE(window->Session().LoadFile(job, false, false), 0);
     ASSERT_EQ(messages_->shown.size(), 1u) << messages_->shown.back().text.toStdString();
     ASSERT_EQ(promptsShown_.size(), 1);
     EXPECT_EQ(Group(*window, 1)->DataHolder()->Count(), 3);
@@ -80,7 +80,7 @@ TEST_F(DataRefreshTest, MariaDbJobAsksOnceWhenOpenedAndNoConnectsToNothing)
 
     // Printing refreshes again and asks nothing more.
     messages_->shown.clear();
-    EXPECT_TRUE(window->DataUpdateCheck(2));
+    EXPECT_TRUE(window->Refresh().DataUpdateCheck(2));
     EXPECT_TRUE(messages_->shown.empty());
     EXPECT_EQ(promptsShown_.size(), 1);
     EXPECT_EQ(server.GeneralLog().count(m.mark), 2);

@@ -98,7 +98,7 @@ protected:
         text->SetName(QStringLiteral("record"));
         SetChunks(text->RtfExs(), {Plain(QStringLiteral("Rec-")), FieldChunk(nameField)});
         c.SetScreenUpdate(true);
-        window->SetIsDirty(false);
+        window->Session().SetIsDirty(false);
         return window;
     }
     static std::shared_ptr<kvLabelPrinter5::LabelGroup> Group(Quillmark5::MainWindow &window)
@@ -142,7 +142,7 @@ protected:
     {
         DialogSeamScope dialogs;
         dialogs.seam->AnswerFile({Path(name)}, 1);
-        EXPECT_TRUE(window.FileSave(2));
+        EXPECT_TRUE(window.Session().FileSave(2));
         return Path(name + QStringLiteral(".lpa"));
     }
 

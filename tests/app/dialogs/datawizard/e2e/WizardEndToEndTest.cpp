@@ -238,10 +238,10 @@ TEST_P(WizardKindTest, ALinkMadeInTheWizardPrintsTheChosenRecordsAndReopens)
 
     // The wizard's undo step takes the link back, and redo brings it again
     // with its records.
-    window->Undo();
+    window->Session().Undo();
     EXPECT_EQ(Group(*window)->DataHolder()->ConnectionType(), 0);
     EXPECT_EQ(Group(*window)->DataHolder()->Count(), 0);
-    window->Redo();
+    window->Session().Redo();
     EXPECT_EQ(Group(*window)->DataHolder()->ConnectionType(), k.connectionType);
     ASSERT_TRUE(Group(*window)->DataHolder()->Recordset());
     EXPECT_EQ(Group(*window)->DataHolder()->Recordset()->RecordCount(), 5);
@@ -262,7 +262,7 @@ TEST_P(WizardKindTest, ALinkMadeInTheWizardPrintsTheChosenRecordsAndReopens)
     // Opened again: the same labels print, and the wizard shows every
     // choice of the link on its pages.
     auto reopened = StartedWindow(QString::fromLatin1(k.nameField));
-    ASSERT_NE(reopened->LoadFile(saved, false, false), 0);
+    ASSERT_NE(reopened->Session().LoadFile(saved, false, false), 0);
     EXPECT_EQ(PrintedRecords(*reopened), kPrinted);
     const bool again = RunWizard(*reopened, [&](WizardDriver &w) {
         const DataWizardChoices &c = w.Choices();
