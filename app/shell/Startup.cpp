@@ -13,6 +13,7 @@
 #include "app/shell/UpdaterLaunch.h"
 #include "engine/control/LibraryInfo.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -178,6 +179,12 @@ int RunProgram(QGuiApplication &app)
 
     if (line.print) {
         return RunPrintMode(line.jobFile, err);
+    }
+    // main chose the application object from the raw arguments; a window
+    // cannot be made on a QGuiApplication.
+    if (!qobject_cast<QApplication *>(&app)) {
+        err << "Quillmark5: the window cannot be shown in this start." << Qt::endl;
+        return 1;
     }
 
     ShowSplash();
