@@ -3,10 +3,26 @@
 #include "app/shell/Startup.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+
+namespace {
+
+int Run(QGuiApplication &app)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Quillmark5"));
+    return Quillmark5::RunProgram(app);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    // Printing from the command line shows nothing: it runs without the
+    // widgets' set-up.
+    if (Quillmark5::PrintModeRequested(argc, argv)) {
+        QGuiApplication app(argc, argv);
+        return Run(app);
+    }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quillmark5"));
-    return Quillmark5::RunProgram(app);
+    return Run(app);
 }

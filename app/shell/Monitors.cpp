@@ -49,9 +49,11 @@ std::shared_ptr<Monitor> Monitors::MonitorForPoint(int32_t x, int32_t y) const
 
 std::shared_ptr<Monitor> Monitors::MonitorForWindow(const QWidget *window) const
 {
-    if (!window)
-        return nullptr;
-    const QRect frame = window->frameGeometry();
+    return window ? MonitorForArea(window->frameGeometry()) : nullptr;
+}
+
+std::shared_ptr<Monitor> Monitors::MonitorForArea(const QRect &frame) const
+{
     const QScreen *best = nullptr;
     qint64 bestArea = 0;
     for (const QScreen *screen : QGuiApplication::screens()) {

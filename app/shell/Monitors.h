@@ -56,6 +56,8 @@ public:
     // A new snapshot of the monitor the window's frame overlaps most, or
     // nullptr when it overlaps none.
     std::shared_ptr<Monitor> MonitorForWindow(const QWidget *window) const;
+    // The same for an area of the virtual screen.
+    std::shared_ptr<Monitor> MonitorForArea(const QRect &area) const;
     // Smallest Left and Top of the enumerated monitors; ComError 9 when
     // there is none.
     int32_t VirtualScreenLeft() const;

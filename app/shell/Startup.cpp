@@ -1,6 +1,7 @@
 #include "app/shell/Startup.h"
 
 #include "app/mainwindow/MainWindow.h"
+#include "app/printing/PrintModeRun.h"
 #include "app/shell/ProgramWindows.h"
 #include "app/shell/FilesAndPaths.h"
 #include "app/shell/Measures.h"
@@ -13,7 +14,10 @@
 #include "engine/control/LibraryInfo.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTextStream>
+
+#include <optional>
 
 #ifndef KV_VERSION_MAJOR
 #error "the build gives the program's version"
@@ -70,6 +74,14 @@ CommandLine ParseCommandLine(const QString &text)
     return line;
 }
 
+bool PrintModeRequested(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return ParseCommandLine(JoinArguments(arguments)).print;
+}
+
 bool LabelEngineAvailable(const QString &builtAgainst)
 {
     return kvLabelPrinter5::LibraryVersionText() == builtAgainst;
@@ -102,17 +114,15 @@ bool JobFileExists(bool print, const QString &jobFile, QTextStream &err)
 
 } // namespace
 
-int RunPrintMode(const QString &jobFile, QTextStream &err, const std::function<void(MainWindow &)> &beforePrint)
+int RunPrintMode(const QString &jobFile, QTextStream &err, const std::function<void(PrintModeJob &)> &beforePrint)
 {
     const QString prefix = CannotLine(true, jobFile);
     if (!JobFileExists(true, jobFile, err))
         return 2;
-    MainWindow window;
-    window.SetCommandLineFile(jobFile);
-    window.SetCommandLinePrint(true);
-    window.LoadWindow();
+    const PrintModeMessages messages(err);
+    PrintModeJob job;
     int status = 0;
-    if (window.State().CommandLineLoadFailed) {
+    if (!job.Load(jobFile)) {
         // Printing the template in its place would report success for a job
         // that was never printed.
         err << prefix << "it is not a label file or it cannot be read." << Qt::endl;
@@ -120,17 +130,15 @@ int RunPrintMode(const QString &jobFile, QTextStream &err, const std::function<v
     } else {
         QCoreApplication::processEvents();
         if (beforePrint)
-            beforePrint(window);
+            beforePrint(job);
         QString failure;
-        if (!window.SendToPrinter(&failure)) {
-            if (!window.PrintModeDataFailure().isEmpty())
-                failure = window.PrintModeDataFailure();
+        if (!job.Print(&failure)) {
             err << prefix << failure << '.' << Qt::endl;
             status = 4;
         }
         QCoreApplication::processEvents();
     }
-    window.close();
+    job.StoreMonitor();
     return status;
 }
 
@@ -140,10 +148,14 @@ void SelectStartLanguage()
     CheckLanguageMisalignment();
 }
 
-int RunProgram(QApplication &app)
+int RunProgram(QGuiApplication &app)
 {
     const CommandLine line = ParseCommandLine(JoinArguments(app.arguments()));
     QTextStream err(stderr);
+    // Nobody watches a printing run: its messages are lines on stderr.
+    std::optional<PrintModeMessages> messages;
+    if (line.print)
+        messages.emplace(err);
     if (!LoadLanguageFileOrReport())
         return 1;
     SelectStartLanguage();
@@ -167,6 +179,12 @@ int RunProgram(QApplication &app)
 
     if (line.print) {
         return RunPrintMode(line.jobFile, err);
+    }
+    // main chose the application object from the raw arguments; a window
+    // cannot be made on a QGuiApplication.
+    if (!qobject_cast<QApplication *>(&app)) {
+        err << "Quillmark5: the window cannot be shown in this start." << Qt::endl;
+        return 1;
     }
 
     ShowSplash();

@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <functional>
 
-class QApplication;
+class QGuiApplication;
 class QTextStream;
 
 namespace Quillmark5 {
 
-class MainWindow;
+class PrintModeJob;
 
 // The program's version as it was built: major, minor and revision.
 int32_t ProgramMajor();
@@ -49,16 +49,22 @@ bool LabelEngineAvailable(const QString &builtAgainst = ProgramVersionText());
 
 // Prints jobFile without showing a window. Returns the process's exit
 // status: 0 only when the job printed; otherwise one line on err says why.
-// beforePrint, when given, sees the loaded window just before it prints.
+// No widget is made: it runs on a QGuiApplication. beforePrint, when
+// given, sees the loaded job just before it prints.
 int RunPrintMode(const QString &jobFile, QTextStream &err,
-                 const std::function<void(MainWindow &)> &beforePrint = {});
+                 const std::function<void(PrintModeJob &)> &beforePrint = {});
 
 // The interface language of this start: the "Language" setting (the system
 // language when there is none), then the once-per-user language check.
 void SelectStartLanguage();
 
 // The whole start: returns the exit status of the process (it runs the
-// event loop in normal mode).
-int RunProgram(QApplication &app);
+// event loop in normal mode). Print mode needs only a QGuiApplication; the
+// window of the normal start needs a QApplication.
+int RunProgram(QGuiApplication &app);
+
+// True when the program's arguments (argv as main gets it) ask for print
+// mode, decided before the application object is made.
+bool PrintModeRequested(int argc, char **argv);
 
 } // namespace Quillmark5

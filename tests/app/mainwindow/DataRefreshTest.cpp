@@ -8,6 +8,7 @@
 #include "app/datasource/DataSource.h"
 #include "app/dialogs/dataupdate/DataUpdateWindow.h"
 #include "app/datarefresh/ConnectionTrust.h"
+#include "app/printing/PrintModeRun.h"
 #include "app/shell/Startup.h"
 #include "app/shell/TextTable.h"
 
@@ -428,9 +429,9 @@ TEST_F(DataRefreshTest, PrintModeDoesNotConnectAndNamesTheGroup)
         const QString job = WriteLinkedJob(QString::fromUtf8(c.job), c.links);
         QString err;
         QTextStream stream(&err);
-        const int status = RunPrintMode(job, stream, [&](MainWindow &window) {
-            window.lbpMain()->PrintSettings()->SetDeviceName(PdfPrinterName());
-            window.lbpMain()->PrintSettings()->SetPdfFileName(Path(QStringLiteral("printed.pdf")));
+        const int status = RunPrintMode(job, stream, [&](PrintModeJob &job) {
+            job.Control()->PrintSettings()->SetDeviceName(PdfPrinterName());
+            job.Control()->PrintSettings()->SetPdfFileName(Path(QStringLiteral("printed.pdf")));
         });
         EXPECT_NE(status, 0) << c.job;
         const QStringList lines = err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);

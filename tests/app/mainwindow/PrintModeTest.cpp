@@ -5,6 +5,7 @@
 
 #include "app/support/ProgramProcess.h"
 
+#include "app/printing/PrintModeRun.h"
 #include "app/shell/Startup.h"
 #include "engine/print/PrintSettings.h"
 
@@ -126,6 +127,38 @@ TEST_F(PrintModeTest, GoodJobPrintsAndExitsZero)
     EXPECT_FALSE(QFileInfo::exists(Home() + QStringLiteral("/.local/share/Quillmark/templates/Default.lpi")));
 }
 
+// A job with texts and barcodes in two groups, printed by the program to
+// the PDF printer. The program runs print mode on a QGuiApplication: a
+// widget made on the way would end it (Qt refuses widgets without a
+// QApplication), and the widgets' start-up (which checks the style asked
+// for in QT_STYLE_OVERRIDE) never runs.
+TEST_F(PrintModeTest, RealJobPrintsWithoutTheWidgets)
+{
+    const QString job = Jobs() + QStringLiteral("/stock.lpa");
+    {
+        auto control = LabelPrinter::Create();
+        control->InitProperties();
+        control->SetScreenUpdate(false);
+        for (int32_t quantity : {20, 10}) {
+            const auto group = control->LabelGroups()->Add(quantity);
+            group->Texts()->Add(QStringLiteral("Bin %1").arg(quantity));
+            group->Barcodes()->Add(kvCode128, QStringLiteral("BIN%1").arg(quantity), 0xFFFFFF, 0,
+                                   QStringLiteral("Arial"), 2, 10, 20, 8);
+        }
+        QDir().mkpath(Jobs());
+        QVariant target(job);
+        ASSERT_EQ(control->Save(target, kvFT_Layout | kvFT_Labels), kvFT_Layout | kvFT_Labels);
+    }
+    environment_.insert(QStringLiteral("QT_STYLE_OVERRIDE"), QStringLiteral("no-such-style"));
+    const ProgramRun run = Start({QStringLiteral("/P"), QStringLiteral("stock.lpa")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.errLines.isEmpty()) << run.errLines.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(run.pdfs.size(), 1);
+    EXPECT_EQ(QFileInfo(run.pdfs[0]).fileName(), QStringLiteral("Quillmark - stock.lpa 1.pdf"));
+    EXPECT_GE(PdfPages(run.pdfs[0]), 1);
+    EXPECT_TRUE(QpdfAccepts(run.pdfs[0]));
+}
+
 TEST_F(PrintModeTest, ShellPrintCommandWithARelativePath)
 {
     WriteLabels(Jobs() + QStringLiteral("/a b.lpa"), 1);
@@ -201,9 +234,9 @@ TEST_F(MainWindowTest, CancelledOrEmptyJobFails)
     QTextStream stream(&err);
     int pages = 0;
     platform::Connection cancel;
-    const int status = RunPrintMode(job, stream, [&](MainWindow &window) {
-        window.lbpMain()->PrintSettings()->SetPdfFileName(sandbox_.Root() + QStringLiteral("/out.pdf"));
-        cancel = window.lbpMain()->PrintBeforePage.Connect(
+    const int status = RunPrintMode(job, stream, [&](PrintModeJob &printJob) {
+        printJob.Control()->PrintSettings()->SetPdfFileName(sandbox_.Root() + QStringLiteral("/out.pdf"));
+        cancel = printJob.Control()->PrintBeforePage.Connect(
             [&](int32_t, int32_t, int32_t, int32_t, int16_t, int16_t, bool &c) {
                 ++pages;
                 c = true;

@@ -6,6 +6,7 @@
 
 #include "app/dialogs/PrintProgressBox.h"
 #include "app/mainwindow/MainWindowToolbarParts.h"
+#include "app/printing/PrintModeRun.h"
 #include "app/shell/Startup.h"
 #include "app/support/ScriptedDialogSeam.h"
 #include "engine/control/Helper.h"
@@ -532,20 +533,20 @@ TEST_F(PrintTest, PrintModeReportsAbortsAndErrors)
     const QString job = WriteJob(sandbox_.Root() + QStringLiteral("/jobs/two.lpa"), 1, kvFT_Layout | kvFT_Labels);
     const struct {
         const char *name;
-        std::function<void(MainWindow &)> before;
+        std::function<void(PrintModeJob &)> before;
         const char *says;
     } cases[] = {
-        {"abort", [this](MainWindow &w) {
-             w.lbpMain()->PrintSettings()->SetCopies(2);
-             probe_ = w.lbpMain()->PrintBeforePage.Connect([&w](int32_t, int32_t, int32_t, int32_t, int16_t, int16_t,
+        {"abort", [this](PrintModeJob &w) {
+             w.Control()->PrintSettings()->SetCopies(2);
+             probe_ = w.Control()->PrintBeforePage.Connect([&w](int32_t, int32_t, int32_t, int32_t, int16_t, int16_t,
                                                                  bool &) {
-                 // Print mode shows no box; its button still ends the job.
-                 w.PrintProgress()->AbortButton()->click();
+                 // Print mode shows no progress; its Abort still ends the job.
+                 dynamic_cast<PrintModeProgress &>(*w.Printing().Progress()).Abort();
              });
          },
          "cancel"},
-        {"error", [](MainWindow &w) {
-             auto s = w.lbpMain()->PrintSettings();
+        {"error", [](PrintModeJob &w) {
+             auto s = w.Control()->PrintSettings();
              s->SetPageSelection(kvSL_PageNumbers);
              s->SetPageFrom(4);
              s->SetPageTo(5);
@@ -556,9 +557,9 @@ TEST_F(PrintTest, PrintModeReportsAbortsAndErrors)
         QFile::remove(Pdf());
         QString err;
         QTextStream stream(&err);
-        const int status = RunPrintMode(job, stream, [&](MainWindow &w) {
-            w.lbpMain()->PrintSettings()->SetDeviceName(PdfPrinterName());
-            w.lbpMain()->PrintSettings()->SetPdfFileName(Pdf());
+        const int status = RunPrintMode(job, stream, [&](PrintModeJob &w) {
+            w.Control()->PrintSettings()->SetDeviceName(PdfPrinterName());
+            w.Control()->PrintSettings()->SetPdfFileName(Pdf());
             c.before(w);
         });
         probe_ = {};

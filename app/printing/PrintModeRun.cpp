@@ -1,0 +1,161 @@
+#include "app/printing/PrintModeRun.h"
+
+#include "app/mainwindow/MainWindowState.h"
+#include "app/shell/LayoutResize.h"
+#include "app/shell/Measures.h"
+#include "app/shell/MessageBoxes.h"
+#include "app/shell/Monitors.h"
+#include "app/shell/ProgramDialogSeam.h"
+#include "app/shell/SettingsStore.h"
+#include "app/shell/Startup.h"
+#include "app/shell/TextTable.h"
+#include "engine/control/LabelPrinter.h"
+#include "platform/ComError.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextStream>
+
+namespace Quillmark5 {
+
+using namespace kvLabelPrinter5;
+
+int32_t StreamMessageSeam::ShowMessage(const QString &text, int32_t, QWidget *)
+{
+    // One line per message, whatever breaks the text holds.
+    out_ << "Quillmark5: " << text.simplified() << Qt::endl;
+    return MrNone;
+}
+
+int32_t StreamMessageSeam::ShowMessageWithCheck(const QString &prompt, int32_t style, const QString &, int32_t &,
+                                                QWidget *parent)
+{
+    return ShowMessage(prompt, style, parent);
+}
+
+PrintModeMessages::PrintModeMessages(QTextStream &out)
+{
+    if (&CurrentMessageSeam() != StandardMessageSeam().get())
+        return;
+    previous_ = SetMessageSeam(std::make_shared<StreamMessageSeam>(out));
+    installed_ = true;
+}
+
+PrintModeMessages::~PrintModeMessages()
+{
+    if (installed_)
+        SetMessageSeam(previous_);
+}
+
+PrintModeJob::PrintModeJob()
+{
+    ShowAllElementKinds();
+    control_ = CreateLabelPrinter();
+    // The engine's first defaults; "Default.lpi" and the template replace
+    // them when the job is loaded.
+    control_->InitProperties();
+    InstallRefresh();
+
+    JobSession::Host host;
+    host.mergeChoice = [this] { return options_.WarningMerge(); };
+    host.printMode = [] { return true; };
+    host.noteDataLinks = [this](int32_t groupsBefore) { refresh_->NoteOpenedDataLinks(groupsBefore); };
+    host.checkDataUpdate = [this](int32_t context) { refresh_->DataUpdateCheck(context); };
+    session_ = std::make_unique<JobSession>(control_, std::move(host));
+
+    merge_ = std::make_unique<LabelMerge>(control_);
+    merge_->JobFile = [this] { return session_->JobFile(); };
+    merge_->PrintMode = [] { return true; };
+    InstallPrinting();
+}
+
+PrintModeJob::~PrintModeJob()
+{
+    // The components hold handlers on the control: they go first.
+    printing_.reset();
+    merge_.reset();
+    session_.reset();
+    refresh_.reset();
+    SetMainWindowReady(false);
+}
+
+void PrintModeJob::InstallRefresh()
+{
+    DataRefreshHooks hooks;
+    hooks.groups = [this] { return control_->LabelGroups(); };
+    hooks.screenUpdate = [this](bool on) { control_->SetScreenUpdate(on); };
+    hooks.recordsRead = [this] {
+        if (control_->PageCount() < control_->Page())
+            control_->SetPage(control_->PageCount());
+    };
+    hooks.saveState = [this](const QString &description) { session_->SaveState(description, true); };
+    hooks.commandLinePrint = [] { return true; };
+    // Nobody is there to read a deferred message, to watch the records come
+    // in or to type a password.
+    refresh_ = std::make_unique<DataRefresh>(std::move(hooks));
+}
+
+void PrintModeJob::InstallPrinting()
+{
+    printing_ = std::make_unique<JobPrinting>(control_);
+    JobPrinting &p = *printing_;
+    p.CreateProgress = [] { return std::make_unique<PrintModeProgress>(); };
+    p.DocumentName = [this] { return DocumentName(); };
+    p.PrintMode = [] { return true; };
+    p.DataUpdateCheck = [this] { return refresh_->DataUpdateCheck(2); };
+    p.SaveState = [this](const QString &description) { session_->SaveState(description, false); };
+    p.MarkChanged = [this] { session_->SetIsDirty(true); };
+    p.ResizeElements = LayoutResizeHook(control_);
+}
+
+QString PrintModeJob::DocumentName() const
+{
+    const QString file = session_->JobFile();
+    if (file.isEmpty())
+        return ProgramTitle() + QLatin1Char(' ') + GetText(110281);
+    return ProgramTitle() + QStringLiteral(" - ") + QFileInfo(file).fileName();
+}
+
+bool PrintModeJob::Load(const QString &file)
+{
+    control_->SetHostAppVersion(ProgramVersionText());
+    session_->LoadDefaults(2);
+    options_.LoadOptions(control_.get());
+    const bool loaded = session_->LoadFile(file, true, true) != 0;
+    try {
+        session_->ResetUndo();
+    } catch (const platform::ComError &) {
+    }
+    SetMainWindowReady(true);
+    // The names of new elements follow the interface language.
+    control_->SetNewBarcodeName(GetText(104008).trimmed());
+    control_->SetNewGraphicsName(GetText(104009).trimmed());
+    control_->SetNewGroupName(GetText(110776).trimmed());
+    return loaded;
+}
+
+bool PrintModeJob::Print(QString *failure)
+{
+    QString reason;
+    const bool printed = printing_->SendToPrinter(&reason);
+    if (!printed && failure)
+        *failure = refresh_->PrintModeDataFailure().isEmpty() ? reason : refresh_->PrintModeDataFailure();
+    return printed;
+}
+
+void PrintModeJob::StoreMonitor() const
+{
+    const Monitors monitors;
+    if (monitors.DisplayMonitorCount() < 2)
+        return;
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return;
+    // The job ran over the whole primary screen placed at the desktop's
+    // origin, as a window of print mode did.
+    if (const auto monitor = monitors.MonitorForArea(QRect(QPoint(0, 0), primary->size())))
+        StoreSetting(QStringLiteral("Monitor"), monitor->Name());
+}
+
+} // namespace Quillmark5
