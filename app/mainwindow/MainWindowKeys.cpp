@@ -87,6 +87,8 @@ void MainWindow::ShowHelpTopic(int32_t topic)
 
 bool MainWindow::SheetKeyEvent(QEvent *event)
 {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
     const auto *key = static_cast<QKeyEvent *>(event);
     if (event->type() == QEvent::KeyPress)
         gestures_->KeyPress(key->key(), key->modifiers(), key->isAutoRepeat());
