@@ -184,7 +184,10 @@ bool IsFileWritable(const QString &path)
 
 bool SetFileWriteTime(const QString &path, const QDateTime &when)
 {
-    if (!QFileInfo(path).isFile() || !when.isValid())
+    // A file without the owner's write permission is read-only, also for a
+    // caller whose rights would let it open the file anyway.
+    const QFileInfo info(path);
+    if (!info.isFile() || !when.isValid() || !(info.permissions() & QFileDevice::WriteOwner))
         return false;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly))

@@ -339,6 +339,7 @@ bool ParseUpdateInformation(const QByteArray &bytes)
         run.InformationRefused = true;
         return false;
     case InformationOutcome::IncorrectRecord:
+        run.DetailsAddress = file.DetailsAddress;
         SetStatusText(GetLangText(kInfoTextIncorrectInformation), QColor(Qt::black));
         WriteLog(QStringLiteral("Incorrect inf file: ") + file.ErrorDescription);
         run.InformationRefused = true;
@@ -351,6 +352,7 @@ bool ParseUpdateInformation(const QByteArray &bytes)
     case InformationOutcome::Read: break;
     }
 
+    run.DetailsAddress = file.DetailsAddress;
     for (const ComponentRecord &component : file.Components) {
         const QString refusal = TargetRefusal(component);
         if (!refusal.isEmpty()) {
@@ -360,7 +362,6 @@ bool ParseUpdateInformation(const QByteArray &bytes)
             return false;
         }
     }
-    run.DetailsAddress = file.DetailsAddress;
     for (const Advertisement &advertisement : file.Advertisements)
         OpenAdvertisement(advertisement);
     run.AllComponents = file.Components;

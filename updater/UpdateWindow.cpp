@@ -753,7 +753,8 @@ void UpdateWindow::InformationReceived(const QByteArray &bytes)
     cmdDetails_->setEnabled(!details.isEmpty());
     if (needed)
         ShowUpdatableComponents();
-    if (state.UpdateMode == kModeInteractive)
+    // A refused file ends its reading early, before the beep.
+    if (state.UpdateMode == kModeInteractive && !RunState().InformationRefused)
         Beep();
     switch (state.UpdateMode) {
     case kModeInteractive: break;

@@ -123,12 +123,15 @@ void PrepareColorSetting(ColorDialog &dialog, platform::OleColor color, const QS
 {
     const bool usable = !settings.isEmpty() && dialog.Picker()->SetCpsSettings(settings);
     dialog.Prepare(usable ? settings : CpsSettingsFromColor(color), nullptr, true);
+    dialog.SetFromStoredState(usable);
     dialog.setWindowTitle(GetText(110037) + QStringLiteral(" - ") + GetText(102019));
 }
 
 void ReadColorSetting(ColorDialog &dialog, platform::OleColor &color, QString &settings)
 {
-    if (dialog.Changed())
+    // Unchanged and made from the colour itself, the colour stays exactly
+    // as it was (the picker may not hold a system colour).
+    if (dialog.Changed() || dialog.FromStoredState())
         color = dialog.Picker()->Colors()->Color1();
     settings = dialog.Picker()->GetCpsSettings();
 }

@@ -47,6 +47,10 @@ public:
                  bool singleColor);
     // True when the picker describes something else than after Prepare.
     bool Changed() const;
+    // The picker was set up from a stored settings text of its own, not
+    // from the colour being edited: OK takes what it shows.
+    void SetFromStoredState(bool stored) { fromStoredState_ = stored; }
+    bool FromStoredState() const { return fromStoredState_; }
 
     void accept() override;
 
@@ -56,6 +60,7 @@ private:
     QPushButton *cmdCancel_;
     QString preparedSettings_;
     bool success_ = false;
+    bool fromStoredState_ = false;
 };
 
 // EditColorPlus's dialog (installed by RegisterColorAndRotationDialogs).

@@ -70,6 +70,18 @@ TEST(UpdaterFiles, SetFileWriteTimeChangesOnlyTheModificationTime)
     EXPECT_FALSE(SetFileWriteTime(path, QDateTime()));
 }
 
+// A file without write permission keeps its date, also for a caller that
+// could open it for writing anyway (root).
+TEST(UpdaterFiles, SetFileWriteTimeLeavesAReadOnlyFileAlone)
+{
+    UpdaterSandbox sandbox;
+    const QString path = MakeFile(sandbox, QStringLiteral("r.zip"), "archive");
+    const QDateTime before = QFileInfo(path).lastModified();
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    EXPECT_FALSE(SetFileWriteTime(path, QDateTime(QDate(2025, 3, 9), QTime(0, 0, 0))));
+    EXPECT_EQ(QFileInfo(path).lastModified(), before);
+}
+
 TEST(UpdaterFiles, FileNameOfAddressNeverLeavesTheFolder)
 {
     struct Case {

@@ -392,6 +392,48 @@ TEST(UpdateWindow, SilentRunEndsAsAFailureOnUnusableInformation)
     EXPECT_EQ(run.window->ExitCode(), kExitDone);
 }
 
+// In the interactive mode the window beeps once the information has been read
+// through, never on a refused file; the details button follows the details
+// line as soon as the length line has been accepted.
+TEST(UpdateWindow, InteractiveBeepAndDetailsFollowHowFarTheInformationWasRead)
+{
+    const QString details = QStringLiteral("https://details.example/notes");
+    const QString upToDate = QStringLiteral("Main program,Quillmark5,app,1/2/2024,") + QString(64, QLatin1Char('a'))
+        + QStringLiteral(",10,https://x.example/main.zip,0");
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        const char *status;
+        int beeps;
+        bool detailsShown;
+    } cases[] = {
+        {"wrong length", InformationFileBytes({details}, 1), "No new update available.", 0, false},
+        {"two lines", QByteArray("12\r\nabc"), "Update information corrupted.", 0, false},
+        {"three fields", InformationFileBytes({details, QStringLiteral("a,b,c")}), "Incorrect update information.",
+         0, true},
+        {"date not a number",
+         InformationFileBytes({details, QString(upToDate).replace(QStringLiteral("1/2/2024"), QStringLiteral("x/2/2024"))}),
+         "Error: ", 0, true},
+        {"up to date", InformationFileBytes({details, upToDate}), "All components are up to date.", 1, true},
+    };
+    for (const auto &c : cases) {
+        WindowRun run(kModeInteractive);
+        {
+            QFile installed(run.sandbox.Path("install/bin/Quillmark5"));
+            ASSERT_TRUE(installed.open(QIODevice::WriteOnly));
+            installed.write("old");
+        }
+        run.server.Set("/update.txt", FixtureResponse::Ok(c.bytes));
+        run.Start();
+        ASSERT_TRUE(run.WaitFor([&] { return run.window->StatusLabel()->text().startsWith(QString::fromLatin1(c.status)); }))
+            << c.name << ": " << run.window->StatusLabel()->text().toStdString();
+        QTest::qWait(20);
+        EXPECT_EQ(run.beeps->size(), c.beeps) << c.name;
+        EXPECT_EQ(run.window->DetailsButton()->isVisibleTo(run.window.get()), c.detailsShown) << c.name;
+        EXPECT_EQ(run.window->DetailsButton()->isEnabled(), c.detailsShown) << c.name;
+    }
+}
+
 TEST(UpdateWindow, SilentRunRefusesAFolderAsTargetBeforeDownloading)
 {
     WindowRun run(kModeSilent);

@@ -200,6 +200,17 @@ TEST_F(ColorDialogTest, TheOptionsColourFallsBackToThePlainColour)
         EXPECT_EQ(read, RGBColor(9, 9, 9));
     }
     {
+        // OK on a stored state left as it is gives the colour the picker
+        // shows, not the swatch's other colour.
+        ColorDialog dialog;
+        PrepareColorSetting(dialog, color, CpsSettingsFromColor(RGBColor(1, 1, 200)));
+        platform::OleColor read = color;
+        QString settings;
+        ReadColorSetting(dialog, read, settings);
+        EXPECT_EQ(read, RGBColor(1, 1, 200));
+        EXPECT_EQ(settings, CpsSettingsFromColor(RGBColor(1, 1, 200)));
+    }
+    {
         platform::OleColor edited = color;
         QString settings = QStringLiteral("bad");
         AnswerNextDialog(false);
