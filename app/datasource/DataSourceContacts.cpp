@@ -10,11 +10,11 @@ namespace Quillmark5 {
 
 namespace {
 
-// The description of the failure: the source is not there to be read.
+// The description of the failure: the source is not there to be read, said
+// in the interface language.
 QString ContactSourceFailureText(int32_t textId)
 {
-    return GetText(textId) + QStringLiteral("\r\n\r\n")
-        + QStringLiteral("This kind of data source does not exist on this system.");
+    return GetText(textId) + QStringLiteral("\r\n\r\n") + GetText(110666);
 }
 
 std::shared_ptr<platform::RecordSet> FailContactSource(platform::Event<const QString &> &error, int32_t textId,

@@ -56,11 +56,11 @@ ColorDialog::ColorDialog(QWidget *owner)
     cpsMain_->SetColorArea(0);
     cpsMain_->SetCanMouseClick(false);
 
-    QDialogButtonBox *buttons = AddOkCancelButtons(this, cmdOk_, cmdCancel_);
+    QHBoxLayout *buttons = AddHelpAndOkCancelRow(this, 2300, cmdOk_, cmdCancel_);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(cpsMain_);
-    layout->addWidget(buttons);
+    layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     preparedSettings_ = cpsMain_->GetCpsSettings();
 }

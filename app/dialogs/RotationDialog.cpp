@@ -68,11 +68,11 @@ RotationDialog::RotationDialog(QWidget *owner, std::shared_ptr<kvLabelPrinter5::
     frameLayout->addWidget(optMode_[0]);
     frameLayout->addWidget(optMode_[1]);
 
-    QDialogButtonBox *buttons = AddOkCancelButtons(this, cmdOk_, cmdCancel_);
+    QHBoxLayout *buttons = AddHelpAndOkCancelRow(this, 2240, cmdOk_, cmdCancel_);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    layout->addWidget(buttons);
+    layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     helper_->LimitToNumbersOn(txtAngle_, kvLabelPrinter5::kvNT_Decimal);

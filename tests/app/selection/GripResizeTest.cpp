@@ -59,6 +59,10 @@ TEST(GripResize, TableOfRules)
         {"keep aspect of a zero width", {0, 0, 0, 2}, kGripKeepAspect, 3, 1, 1, 0, {0, 0, 0, 2}},
         // Alt in the shift state changes nothing; unknown grips do nothing.
         {"alt is ignored", {0, 0, 10, 5}, 4, 2, 1, 0, 1, {0, 0, 11, 5}},
+        {"corner to exactly the minimum", {0, 0, 0.4f, 5}, 0, 3, -0.2f, 0, 1, {0, 0, 0.2f, 5}},
+        {"symmetric top-left, width unchanged: left stays", {10, 10, 10, 4}, kGripSymmetric, 7, 0, 1, 2, {10, 11, 10, 2}},
+        {"symmetric bottom-left, width unchanged: left stays", {10, 10, 10, 4}, kGripSymmetric, 5, 0, 1, 2, {10, 9, 10, 6}},
+        {"symmetric top-right, height unchanged: top stays", {10, 10, 10, 4}, kGripSymmetric, 1, 1, 0, 1, {9, 10, 12, 4}},
         {"grip 8", {0, 0, 10, 5}, 0, 8, 1, 1, 0, {0, 0, 10, 5}},
         {"grip -1", {0, 0, 10, 5}, 0, -1, 1, 1, 0, {0, 0, 10, 5}},
     };

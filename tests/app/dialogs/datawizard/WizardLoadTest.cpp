@@ -421,7 +421,7 @@ TEST_F(WizardProviderLoadTest, ContactKindsThisSystemCannotReadFailTheirPageWith
         ASSERT_EQ(messages.seam->shown.size(), before + 1);
         const QString shown = messages.seam->shown.back().text;
         EXPECT_TRUE(shown.startsWith(GetText(110339) + "\n\n")) << shown.toStdString();
-        EXPECT_TRUE(shown.contains(QLatin1String("does not exist on this system"))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(GetText(110666))) << shown.toStdString();
         EXPECT_EQ(messages.seam->shown.back().style & 0xF0, MbIconStop);
     }
 }

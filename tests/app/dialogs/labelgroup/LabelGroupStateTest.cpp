@@ -571,7 +571,7 @@ TEST_F(LabelGroupStateTest, SourcesThisSystemCannotOpenEndInTheLoadersClearTexts
              s.SetDataFile(wk1);
          },
          "ssconvert"},
-        {"address book", [](LabelGroupState &s) { s.ChooseKind(SourceKind::AddressBook); }, "does not exist on this system"},
+        {"address book", [](LabelGroupState &s) { s.ChooseKind(SourceKind::AddressBook); }, "cannot be read on this system"},
     };
     const QByteArray path = qgetenv("PATH");
     for (const Case &c : cases) {

@@ -1,0 +1,113 @@
+// Workbooks written by another program (gnumeric's ssconvert, from a CSV
+// file) read back through the data-source loader: every value arrives as
+// the other program stored it, a text longer than the reported field size
+// included, and the sheet list names the sheet the loader reads.
+#include "ReaderTestSupport.h"
+
+#include "app/datasource/DataSource.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace KV_UNITY_ID {
+
+using namespace readertest;
+using namespace Quillmark5;
+
+namespace {
+
+struct ForeignFormat {
+    const char *name;
+    const char *extension;
+    int32_t connectionType;
+};
+
+class ForeignWorkbook : public ::testing::TestWithParam<ForeignFormat> {};
+
+// The workbook ssconvert makes of csv, or an empty path when it cannot.
+QString ConvertWithSsconvert(const QTemporaryDir &dir, const QByteArray &csv, const QString &extension)
+{
+    const QString in = WriteTempFile(dir, QStringLiteral("people.csv"), csv);
+    const QString out = dir.filePath(QStringLiteral("people.") + extension);
+    QProcess p;
+    p.start(QStringLiteral("ssconvert"), {in, out});
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QString();
+    return QFile::exists(out) ? out : QString();
+}
+
+} // namespace
+
+TEST_P(ForeignWorkbook, EveryValueArrivesAsTheOtherProgramStoredIt)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("ssconvert")).isEmpty())
+        GTEST_SKIP() << "gnumeric's ssconvert is not installed";
+    const QString longText(300, u'x');
+    const QByteArray csv = QStringLiteral("Name,Qty,Note\r\n"
+                                          "\"Anna & <Bob>\",2,\"say \"\"hi\"\"\"\r\n"
+                                          "\"M\u00fcller \u6f22\u5b57 \U0001F600\",3.25,%1\r\n"
+                                          ",-7,\"line1\nline2\"\r\n"
+                                          "Zo\u00eb,1000000,\r\n")
+                               .arg(longText)
+                               .toUtf8();
+    QTemporaryDir dir;
+    const QString file = ConvertWithSsconvert(dir, csv, QString::fromLatin1(GetParam().extension));
+    ASSERT_FALSE(file.isEmpty()) << "ssconvert could not write the workbook";
+
+    // The sheet list names the one sheet; the load reads it by that name.
+    ProviderLink link;
+    link.type = GetParam().connectionType;
+    link.file = file;
+    const auto tables = TablesThroughReader(link);
+    ASSERT_TRUE(tables);
+    ASSERT_EQ(tables->RecordCount(), 1);
+    tables->MoveFirst();
+    const QString sheet = tables->Fields().Item(QStringLiteral("TABLE_NAME")).Value().toString();
+    ASSERT_FALSE(sheet.isEmpty());
+
+    cDataSource source;
+    bool ok = false;
+    QString error;
+    const auto rs = source.RsFile(file, sheet, false, GetParam().connectionType, true, QString(), ok, QString(),
+                                  QString(), QString(), QString(), false, true, QString(), false, error);
+    ASSERT_TRUE(rs) << error.toStdString();
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(FieldNames(*rs), (QStringList{"Name", "Qty", "Note", platform::PrintMarkFieldName()}));
+    EXPECT_EQ(rs->Fields().Item(1).Type(), platform::adDouble);
+    // A text longer than the size the sheet reports makes its field long
+    // text, so that nothing of it is lost.
+    EXPECT_EQ(rs->Fields().Item(2).Type(), platform::adLongVarWChar);
+
+    const auto rows = AllRows(*rs);
+    ASSERT_EQ(rows.size(), 4u);
+    const QVariantList expected[] = {
+        {QStringLiteral("Anna & <Bob>"), 2.0, QStringLiteral("say \"hi\""), true},
+        {QStringLiteral("M\u00fcller \u6f22\u5b57 \U0001F600"), 3.25, longText, true},
+        {QVariant(), -7.0, QStringLiteral("line1\nline2"), true},
+        {QStringLiteral("Zo\u00eb"), 1000000.0, QVariant(), true},
+    };
+    for (size_t r = 0; r < rows.size(); ++r) {
+        SCOPED_TRACE(r);
+        ASSERT_EQ(rows[r].size(), expected[r].size());
+        for (qsizetype c = 0; c < rows[r].size(); ++c) {
+            const QVariant &want = expected[r][c];
+            const QVariant &got = rows[r][c];
+            if (!want.isValid())
+                EXPECT_TRUE(got.isNull() || !got.isValid()) << "column " << c << ": an empty cell is Null";
+            else if (want.typeId() == QMetaType::Double)
+                EXPECT_DOUBLE_EQ(got.toDouble(), want.toDouble()) << "column " << c;
+            else if (want.typeId() == QMetaType::Bool)
+                EXPECT_EQ(got.toBool(), want.toBool()) << "column " << c;
+            else
+                EXPECT_EQ(got.toString(), want.toString()) << "column " << c;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ForeignWorkbook,
+                         ::testing::Values(ForeignFormat{"Xlsx", "xlsx", 19}, ForeignFormat{"Xls", "xls", 1}),
+                         [](const ::testing::TestParamInfo<ForeignFormat> &info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace KV_UNITY_ID
