@@ -1,4 +1,5 @@
 #include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/ContextMenus.h"
 #include "app/mainwindow/MainWindowHost.h"
 #include "app/mainwindow/MainWindowToolbarParts.h"
 #include "app/selection/SelectionGestures.h"
@@ -55,9 +56,8 @@ MainWindow::MainWindow(QWidget *parent)
     InstallMerge();
     CreateJobActions();
     InstallPrinting();
-    CreateMenus();
-    InstallViewMenus();
-    InstallToolPopups();
+    menus_ = std::make_unique<MainMenus>(*this);
+    contextMenus_ = std::make_unique<ContextMenus>(*this);
     ShowUpgradeInfo = RegisteredUpgradeNotice();
     SetRulerInchProvider([view = std::weak_ptr(lbpMain_)] { auto c = view.lock(); return c && c->RulersMode() == kvLabelPrinter5::kvRM_Inches; });
     ResizeElementsAfterLayout = LayoutResizeHook(lbpMain_);
@@ -159,7 +159,8 @@ bool MainWindow::event(QEvent *event)
     case QEvent::PaletteChange:
     case QEvent::ApplicationFontChange:
     case QEvent::LocaleChange:
-        SystemSettingsChanged();
+        if (menus_)
+            menus_->SystemSettingsChanged();
         break;
     default:
         break;

@@ -7,11 +7,10 @@
 #include "app/editors/IEditor.h"
 #include "app/host/JobHost.h"
 #include "app/mainwindow/CutCopyPaste.h"
+#include "app/mainwindow/MainMenus.h"
 #include "app/mainwindow/MainWindowOptions.h"
 #include "app/mainwindow/MainWindowState.h"
 #include "app/session/JobSession.h"
-#include "app/menus/MenuControl.h"
-#include "app/menus/PopupDispatcher.h"
 #include "app/merge/LabelMerge.h"
 #include "app/printing/JobPrinting.h"
 #include "platform/Event.h"
@@ -43,6 +42,7 @@ class PageBox;
 
 namespace Quillmark5 {
 
+class ContextMenus;
 class PrintProgressBox;
 class SelectionGestures;
 class EventHook;
@@ -124,25 +124,10 @@ public:
     // old label width and height, new paper width and height, old paper
     // width and height (mm). Unset: the elements keep their sizes.
     std::function<void(float, float, float, float, float, float, float, float)> ResizeElementsAfterLayout;
-    // Menus
-    // The menu control of the menu bar and of every popup menu.
-    MenuControl &XPMenu() { return *xpMenu_; }
-    // The icon set the item-icon handler uses while a menu is shown; 0 none.
-    int32_t MenuPopupShowing() const { return state_.MenuPopupShowing; }
-    void SetMenuPopupShowing(int32_t iconSet) { state_.MenuPopupShowing = iconSet; }
-    // Asks for popup number menu with its arguments; it shows 20 ms later,
-    // after the caller's event has returned. A later request replaces one
-    // that still waits.
-    void ShowXPPopup(int32_t menu, int32_t param1 = 0, int32_t param2 = 0);
-    PopupRequest &MenuRequest() { return tmrMenu_; }
-    // Installed by the menu builders: the command of an item chosen in a top
-    // menu (by the top menu's key; items of popups never come here), the
-    // filler of a menu that opens (by its owner item), and the icon of an
-    // item with a negative code (by the icon set and the code's absolute
-    // value; a null icon for none).
-    std::function<void(const QString &topMenuKey, int32_t item)> TopMenuCommand;
-    std::function<void(int32_t item)> FillTopMenu;
-    std::function<QIcon(int32_t iconSet, int32_t code)> MenuItemIcon;
+    // The menu bar, the top menus and the popups built on its menu control.
+    MainMenus &Menus() const { return *menus_; }
+    // The popups of the label view, the toolbar's buttons and the palette.
+    ContextMenus &ContextPopups() const { return *contextMenus_; }
     // The tool palette's label-count boxes, told after each preview pass
     // which group to show (null: clear them). Unset while there is no tool
     // palette.
@@ -203,21 +188,6 @@ public:
     void ShowStartUp(bool asSet);
     // The online help's home page in the interface language.
     void ShowHelpHome();
-    // -- the View, Zoom and Manage menus
-    // parent 0: popup 1; otherwise the View top menu's items under parent.
-    void BuildGroupElementPopup(int32_t parent);
-    void ViewMenuCommand(int32_t item);
-    // parent 0: popup 8; otherwise the Zoom top menu's items under parent.
-    void BuildZoomPopup(int32_t parent);
-    void ZoomMenuCommand(int32_t item);
-    void ManageMenuCommand(int32_t item, const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group);
-
-    // Edit and Manage menus and the context menus of the label view
-    // What those menus ask of the window and what their items run: the
-    // window's own members, or a stand-in a test puts in their place (null
-    // puts the window's own back).
-    class MenuCommands &MenuCommandTarget() const { return *menuCommands_; }
-    void SetMenuCommandTarget(std::shared_ptr<class MenuCommands> commands);
     // -- Toolbar, status bar, window layout and tool palette
     // The main toolbar and the action and button of a key (null for an
     // unknown key or a separator).
@@ -342,63 +312,9 @@ private:
     void InstallPrinting();
     void UpdatePrintToolTip();
     QAction *actPrint_ = nullptr;
-    // Menus
-    void CreateMenus();
-    void MenuClick(int32_t item);
-    void MenuDrawItem(int32_t item, QIcon &icon);
-    void SystemSettingsChanged();
-    std::unique_ptr<MenuControl> xpMenu_;
-    std::unique_ptr<PopupHostScope> popupHost_;
-    PopupRequest tmrMenu_;
-    std::vector<platform::Connection> menuHandlers_;
-    bool settingsChangePending_ = false;
-    // Top menus: the fillers of File and Edit and their commands
-    void InstallTopMenus();
-    void FillOpenedTopMenu(int32_t item);
-    void FillFileMenu(int32_t parent);
-    void FillEditMenu(int32_t parent);
-    void AddPrintItems(int32_t parent);
-    void FileMenuCommand(int32_t item);
-    void EditMenuCommand(int32_t item);
-    void PrintMenuCommand(int32_t code);
-    QString PrinterShortName() const;
-    void FillManageMenu(int32_t parent);
-    std::shared_ptr<kvLabelPrinter5::LabelGroup> ManageTargetGroup() const;
-    void FillHelpMenu(int32_t parent);
-    void HelpMenuCommand(int32_t code);
-    void FillOpenMenu(int32_t parent);
-    std::shared_ptr<void> popupBuilders_;
-    // The View, Zoom and hidden-items popups; the tool-box, colour, data-field,
-    // counter and reference popups
-    void InstallViewMenus();
-    void InstallToolPopups();
-    // Edit and Manage menus and the context menus of the label view
-    // Which Manage items have a target: the group itself, its records, a
-    // clicked label cell, a group to copy, a group in the buffer.
-    struct ManageItemStates {
-        bool hasTarget = false;
-        bool hasRecords = false;
-        bool cellClicked = false;
-        bool canCopyGroup = false;
-        bool canPasteGroup = false;
-    };
-    ManageItemStates ManageStatesOf(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &target) const;
-    QString EditorItemCaption() const;
-    void AddExportMenu(MenuControl &menu, int32_t parent);
-    void RunEditCode(int32_t code, const QString &caption);
-    void RunManageCode(int32_t code, const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group);
-    void InstallContextPopups();
-    void ShowSheetPopup(const PopupCall &call);
-    void ShowSavePopup(const PopupCall &call);
-    void ShowElementPopup(const PopupCall &call);
-    void ShowLabelCellPopup(const PopupCall &call);
-    void ShowMultiSelectionPopup(const PopupCall &call);
-    std::shared_ptr<class MenuCommands> menuCommands_;
-    // The View, Zoom and hidden-items popups: their builders go with the window
-    std::shared_ptr<void> viewPopupBuilders_;
-
-    // Tool-box, colour, data-field, counter and reference popups
-    std::shared_ptr<void> toolPopupBuilders_;
+    // The menus; the popups go before the menu control they are built on.
+    std::unique_ptr<MainMenus> menus_;
+    std::unique_ptr<ContextMenus> contextMenus_;
     // Toolbar, status bar, window layout and tool palette
     void InstallToolbarAndStatusBar();
     void CreateMainToolbar();

@@ -16,7 +16,7 @@ namespace Quillmark5 {
 void MainWindow::ShowDataWizard()
 {
     BusyPointer busy;
-    const std::shared_ptr<kvLabelPrinter5::LabelGroup> group = ManageTargetGroup();
+    const std::shared_ptr<kvLabelPrinter5::LabelGroup> group = Menus().Codes().ManageTargetGroup();
     if (!group || !editorWindows_.dataWizard)
         return;
     QString failure;

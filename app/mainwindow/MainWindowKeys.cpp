@@ -57,11 +57,11 @@ void MainWindow::InstallKeyboard()
     };
     make("actEditSelection", {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
          [this] { gestures_->EditSelection(); });
-    make("actCut", {QKeySequence(Qt::CTRL | Qt::Key_X)}, [this] { MenuCommandTarget().CutMoveable(); });
+    make("actCut", {QKeySequence(Qt::CTRL | Qt::Key_X)}, [this] { Menus().MenuCommandTarget().CutMoveable(); });
     make("actCopy", {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)},
-         [this] { MenuCommandTarget().CopyMoveable(); });
+         [this] { Menus().MenuCommandTarget().CopyMoveable(); });
     make("actPaste", {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
-         [this] { MenuCommandTarget().PasteMoveble(); });
+         [this] { Menus().MenuCommandTarget().PasteMoveble(); });
     // Ctrl+Q as the File menu shows it.
     make("actQuit", {QKeySequence(Qt::ALT | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { Quit(); });
     // F1 on the floating palette reaches this shortcut too: the palette's page.

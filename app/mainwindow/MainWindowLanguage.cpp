@@ -22,8 +22,8 @@ void MainWindow::LoadLanguage()
     try {
         // The menu bar's titles are made once per language, like the
         // panels' texts and tips: made again here.
-        if (xpMenu_)
-            BuildTopMenus(*xpMenu_);
+        if (menus_)
+            menus_->RebuildTopMenus();
         if (toolbarsLoaded_) {
             UpdatePageDisplay(lbpMain_->Page(), lbpMain_->PageCount());
             UpdateZoomPanel(lbpMain_->Zoom());

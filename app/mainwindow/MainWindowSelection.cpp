@@ -23,7 +23,7 @@ SelectionGestures::Hooks GestureHooks(MainWindow &w)
     h.markDirty = [&w] { w.Session().SetIsDirty(true); };
     h.setElementSetupEnabled = [&w](bool enabled) { w.SetElementSetupEnabled(enabled); };
     h.updateToolBoxIcons = [&w] { w.UpdateToolBoxIcons(); };
-    h.showPopup = [&w](int32_t menu, int32_t param1, int32_t param2) { w.ShowXPPopup(menu, param1, param2); };
+    h.showPopup = [&w](int32_t menu, int32_t param1, int32_t param2) { w.Menus().ShowXPPopup(menu, param1, param2); };
     h.editMoveable = [&w] { w.SetMoveable(); };
     h.editGroup = [&w](const std::shared_ptr<kvLabelPrinter5::LabelGroup> &g) { w.SetLabelGroup(g, QString(), 0); };
     h.editSheet = [&w] { w.SetSheet(); };
@@ -35,7 +35,7 @@ SelectionGestures::Hooks GestureHooks(MainWindow &w)
     };
     h.labelNumberChanged = [&w] { w.SetLabelNumber(); };
     h.stepPage = [&w](bool forward) { w.StepPage(forward); };
-    h.commands = [&w]() -> MenuCommands & { return w.MenuCommandTarget(); };
+    h.commands = [&w]() -> MenuCommands & { return w.Menus().MenuCommandTarget(); };
     h.multiHost = [&w] {
         Quillmark5::MultiOperation::Host host;
         host.owner = &w;

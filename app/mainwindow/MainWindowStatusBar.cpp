@@ -185,9 +185,9 @@ void MainWindow::StatusPanelClick(const QString &key)
     if (key == QLatin1String("APP")) {
         ShowAboutBox();
     } else if (key == QLatin1String("ZOOM")) {
-        ShowXPPopup(kPopupZoom);
+        Menus().ShowXPPopup(kPopupZoom);
     } else if (key == QLatin1String("VIEW")) {
-        ShowXPPopup(kPopupView);
+        Menus().ShowXPPopup(kPopupView);
     } else if (key == QLatin1String("LAYOUT")) {
         SetSheet();
     } else if (key == QLatin1String("LOCK")) {

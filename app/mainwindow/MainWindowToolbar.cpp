@@ -266,13 +266,13 @@ void MainWindow::ToolbarButtonClick(const QString &key)
             actNew_->trigger();
         } else if (key == QLatin1String("LOAD")) {
             if (RecentFileExists())
-                ShowXPPopup(kPopupOpenRecent);
+                Menus().ShowXPPopup(kPopupOpenRecent);
             else
                 LoadButtonCommand();
         } else if (key == QLatin1String("SAVE")) {
-            ShowXPPopup(kPopupSaveExport);
+            Menus().ShowXPPopup(kPopupSaveExport);
         } else if (key == QLatin1String("PRINT")) {
-            ShowXPPopup(kPopupPrint);
+            Menus().ShowXPPopup(kPopupPrint);
         } else if (key == QLatin1String("FIRST")) {
             c.SetPage(1);
         } else if (key == QLatin1String("PREV")) {
@@ -288,20 +288,20 @@ void MainWindow::ToolbarButtonClick(const QString &key)
         } else if (key == QLatin1String("PAGESETUP")) {
             SetSheet();
         } else if (key == QLatin1String("ADDELEMENT")) {
-            ShowXPPopup(kPopupLabelCell);
+            Menus().ShowXPPopup(kPopupLabelCell);
         } else if (key == QLatin1String("ELEMENTSETUP")) {
             if (state_.LastSelMov)
-                ShowXPPopup(kPopupElement, 0, state_.LastSelMov->MoveableType());
+                Menus().ShowXPPopup(kPopupElement, 0, state_.LastSelMov->MoveableType());
         } else if (key == QLatin1String("VIEW")) {
-            ShowXPPopup(kPopupView);
+            Menus().ShowXPPopup(kPopupView);
         } else if (key == QLatin1String("LOCK")) {
             ApplyLockState();
         } else if (key == QLatin1String("ZOOM")) {
-            ShowXPPopup(kPopupZoom);
+            Menus().ShowXPPopup(kPopupZoom);
         } else if (key == QLatin1String("OPTIONS")) {
             ShowOptions();
         } else if (key == QLatin1String("HELP")) {
-            ShowXPPopup(kPopupHelp);
+            Menus().ShowXPPopup(kPopupHelp);
         }
     } catch (const platform::ComError &e) {
         ShowMessage(e.Description().isEmpty() ? GetText(110204) : e.Description(), MbIconStop, this);

@@ -38,7 +38,7 @@ int32_t StoredGroups(const QString &path)
 // The File menu's recent item of file, chosen as the user chooses it.
 void ChooseRecentInFileMenu(MainWindow &window, const QString &file)
 {
-    MenuControl &menu = window.XPMenu();
+    MenuControl &menu = window.Menus().XPMenu();
     QMenu *sub = menu.SubMenuOf(kTopMenuFile);
     ASSERT_TRUE(sub);
     Q_EMIT sub->aboutToShow();
@@ -62,9 +62,9 @@ void ChooseRecentInLoadPopup(MainWindow &window)
     };
     window.ToolbarButtonClick(QStringLiteral("LOAD"));
     // The popup shows from the window's deferred request.
-    ASSERT_TRUE(window.MenuRequest().Pending());
-    EXPECT_EQ(window.MenuRequest().Number(), kPopupOpenRecent);
-    window.MenuRequest().Fire();
+    ASSERT_TRUE(window.Menus().MenuRequest().Pending());
+    EXPECT_EQ(window.Menus().MenuRequest().Number(), kPopupOpenRecent);
+    window.Menus().MenuRequest().Fire();
     EXPECT_EQ(scope.seam->shown.size(), 1u) << "the LOAD button shows the open popup";
 }
 

@@ -195,7 +195,7 @@ TEST_F(MouseSelectionTest, RightClicksOpenThePopups)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         Click(c.at, Qt::NoModifier, Qt::RightButton);
-        const auto &request = window_->MenuRequest();
+        const auto &request = window_->Menus().MenuRequest();
         EXPECT_TRUE(request.Pending());
         EXPECT_EQ(request.Number(), c.menu);
         EXPECT_EQ(request.Param1(), c.p1);

@@ -129,7 +129,7 @@ TEST_F(ShowDataWizardTest, OpensFromEachPlaceThatOffersIt)
     };
     const Case cases[] = {
         // The menus' and popups' items reach the window through its commands.
-        {"menu and popup commands", [](MainWindow &w) { w.MenuCommandTarget().ShowDataWizard(); }},
+        {"menu and popup commands", [](MainWindow &w) { w.Menus().MenuCommandTarget().ShowDataWizard(); }},
         {"tool palette", [](MainWindow &w) { w.ToolBox()->ButtonClick(QStringLiteral("DATAWIZ")); }},
         {"label-group dialog", [](MainWindow &w) {
              w.Editors().labelGroupDialog = [] { return std::make_unique<WizardButtonDialog>(); };

@@ -248,9 +248,9 @@ TEST_F(ToolbarTest, StatusPanelsShowTheJob)
 TEST_F(ToolbarTest, PanelClicksAskForTheirPopups)
 {
     Click(Panel("ZOOM"));
-    EXPECT_EQ(window_->MenuRequest().Number(), kPopupZoom);
+    EXPECT_EQ(window_->Menus().MenuRequest().Number(), kPopupZoom);
     Click(Panel("VIEW"));
-    EXPECT_EQ(window_->MenuRequest().Number(), kPopupView);
+    EXPECT_EQ(window_->Menus().MenuRequest().Number(), kPopupView);
 }
 
 TEST_F(ToolbarTest, DockedPanelPlacements)

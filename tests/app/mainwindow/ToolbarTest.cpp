@@ -72,7 +72,7 @@ TEST_F(ToolbarTest, PageButtonsEnabledOnlyWhereTheyAct)
 
 TEST_F(ToolbarTest, MenuButtonsActOnAReleaseOverThePressedButton)
 {
-    PopupRequest &request = window_->MenuRequest();
+    PopupRequest &request = window_->Menus().MenuRequest();
     // Pressed on SAVE, released over PRINT: nothing, and SAVE is up again.
     QTest::mousePress(Button("SAVE"), Qt::LeftButton, Qt::NoModifier, Button("SAVE")->rect().center());
     EXPECT_TRUE(Button("SAVE")->isDown());
@@ -108,8 +108,8 @@ TEST_F(ToolbarTest, MenuButtonsAskForTheirPopups)
                  {"ZOOM", kPopupZoom},   {"HELP", kPopupHelp}};
     for (const auto &k : cases) {
         Click(Button(k.key));
-        EXPECT_EQ(window_->MenuRequest().Number(), k.popup) << k.key;
-        window_->MenuRequest().Request(0);
+        EXPECT_EQ(window_->Menus().MenuRequest().Number(), k.popup) << k.key;
+        window_->Menus().MenuRequest().Request(0);
     }
 }
 
@@ -214,13 +214,13 @@ TEST_F(ToolbarTest, ElementSetupAsksForTheElementPopupOfTheSelection)
     Groups({10});
     window_->SetElementSetupEnabled(true);
     Click(Button("ELEMENTSETUP"));
-    EXPECT_FALSE(window_->MenuRequest().Pending()) << "nothing selected: nothing";
+    EXPECT_FALSE(window_->Menus().MenuRequest().Pending()) << "nothing selected: nothing";
     auto text = c_->LabelGroups()->Item(1)->Texts()->Add(QStringLiteral("t"));
     window_->State().LastSelMov = text;
     Click(Button("ELEMENTSETUP"));
-    EXPECT_EQ(window_->MenuRequest().Number(), kPopupElement);
-    EXPECT_EQ(window_->MenuRequest().Param1(), 0);
-    EXPECT_EQ(window_->MenuRequest().Param2(), kvLabelPrinter5::kvET_Text);
+    EXPECT_EQ(window_->Menus().MenuRequest().Number(), kPopupElement);
+    EXPECT_EQ(window_->Menus().MenuRequest().Param1(), 0);
+    EXPECT_EQ(window_->Menus().MenuRequest().Param2(), kvLabelPrinter5::kvET_Text);
 }
 
 TEST_F(ToolbarTest, UndoButtonFollowsTheHistory)

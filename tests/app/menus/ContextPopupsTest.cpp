@@ -88,7 +88,7 @@ TEST_F(MainWindowTest, SavePopupExportsOnlyWhatTheJobHas)
     EXPECT_FALSE(ByCode(one, -9)->enabled);
     EXPECT_TRUE(ByCode(one, -11)->enabled);
     EXPECT_EQ(commands->calls, QStringList({QStringLiteral("FileSave(10)"), QStringLiteral("FileSave(2)")}));
-    EXPECT_EQ(window.MenuPopupShowing(), 0);
+    EXPECT_EQ(window.Menus().MenuPopupShowing(), 0);
 }
 
 TEST_F(MainWindowTest, SheetPopupRunsItsFourCommands)
@@ -123,14 +123,14 @@ TEST_F(MainWindowTest, ElementPopupKeepsTheGroupClickedAndRunsTheEditCommands)
     auto group = window.lbpMain()->LabelGroups()->Add(1);
     RecordedCommands commands(window);
     PopupSeamScope popups;
-    const int32_t before = window.XPMenu().Count();
+    const int32_t before = window.Menus().XPMenu().Count();
 
     // The group index is kept also when it is 0.
     window.State().LastGroupClicked = 5;
     popups.seam->Dismiss();
     ShowPopup(kPopupElement, 0, kvET_PageBox);
     EXPECT_EQ(window.State().LastGroupClicked, 0);
-    EXPECT_EQ(window.XPMenu().Count(), before);
+    EXPECT_EQ(window.Menus().XPMenu().Count(), before);
     const ShownPopup &plain = popups.seam->shown[0];
     EXPECT_EQ(plain.items[0].code, -int32_t(kvET_PageBox));
     EXPECT_TRUE(plain.items[0].bold);
@@ -186,7 +186,7 @@ TEST_F(MainWindowTest, ElementPopupKeepsTheGroupClickedAndRunsTheEditCommands)
     EXPECT_TRUE(window.Session().IsDirty());
     EXPECT_EQ(window.lbpMain()->UndoRedo()->UndoCount(), 1);
     EXPECT_EQ(window.lbpMain()->UndoRedo()->DescriptionPrev(), QStringLiteral("Bring to front"));
-    EXPECT_EQ(window.XPMenu().Count(), before);
+    EXPECT_EQ(window.Menus().XPMenu().Count(), before);
 }
 
 TEST_F(MainWindowTest, LabelPopupWithoutATargetGroupOffersOnlyWhatNeedsNone)
@@ -242,7 +242,7 @@ TEST_F(MainWindowTest, LabelPopupWithoutATargetGroupOffersOnlyWhatNeedsNone)
     popups.seam->ChooseCode(8);
     ShowPopup(kPopupLabelCell);
     EXPECT_EQ(commands->calls.back(), QStringLiteral("CopyLabelToClipboard"));
-    EXPECT_EQ(window.MenuPopupShowing(), 0);
+    EXPECT_EQ(window.Menus().MenuPopupShowing(), 0);
 }
 
 TEST_F(MainWindowTest, MultiSelectionPopupShowsOneFlatSetAndRunsItsOperation)
@@ -250,12 +250,12 @@ TEST_F(MainWindowTest, MultiSelectionPopupShowsOneFlatSetAndRunsItsOperation)
     MainWindow window;
     RecordedCommands commands(window);
     PopupSeamScope popups;
-    const int32_t before = window.XPMenu().Count();
+    const int32_t before = window.Menus().XPMenu().Count();
     // Nothing selected, not several: the items are there all the same.
     window.SetIsMulti(false);
-    window.SetMenuPopupShowing(13);
+    window.Menus().SetMenuPopupShowing(13);
     int32_t iconSetWhileOpen = -1;
-    popups.seam->whileOpen = [&](QMenu *) { iconSetWhileOpen = window.MenuPopupShowing(); };
+    popups.seam->whileOpen = [&](QMenu *) { iconSetWhileOpen = window.Menus().MenuPopupShowing(); };
 
     const struct {
         int32_t kind;
@@ -314,7 +314,7 @@ TEST_F(MainWindowTest, MultiSelectionPopupShowsOneFlatSetAndRunsItsOperation)
     SetLanguageIndex(kEnglish);
     EXPECT_EQ(window.State().LastGroupClicked, 2);
     EXPECT_EQ(iconSetWhileOpen, 13);
-    EXPECT_EQ(window.MenuPopupShowing(), 13);
+    EXPECT_EQ(window.Menus().MenuPopupShowing(), 13);
 
     // Cancelled: nothing runs, nothing stays; an unknown kind shows nothing.
     commands->calls.clear();
@@ -324,7 +324,7 @@ TEST_F(MainWindowTest, MultiSelectionPopupShowsOneFlatSetAndRunsItsOperation)
     ShowPopup(kPopupMultiOperation, 0, 5);
     EXPECT_EQ(popups.seam->shown.size(), shownBefore);
     EXPECT_TRUE(commands->calls.isEmpty());
-    EXPECT_EQ(window.XPMenu().Count(), before);
+    EXPECT_EQ(window.Menus().XPMenu().Count(), before);
     EXPECT_EQ(window.State().LastGroupClicked, 0);
 }
 

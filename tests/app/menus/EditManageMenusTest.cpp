@@ -51,7 +51,7 @@ void Collect(MenuControl &menu, int32_t parent, std::vector<MenuEntry> &entries)
 std::vector<MenuEntry> OpenAll(MainWindow &window, const QString &key)
 {
     std::vector<MenuEntry> entries;
-    Collect(window.XPMenu(), window.XPMenu().MenuIndex(key), entries);
+    Collect(window.Menus().XPMenu(), window.Menus().XPMenu().MenuIndex(key), entries);
     return entries;
 }
 
@@ -79,7 +79,7 @@ bool Choose(MainWindow &window, const QString &key, int32_t code)
     const MenuEntry *entry = Code(entries, code);
     if (!entry || !entry->enabled)
         return false;
-    window.XPMenu().ActionOf(entry->index)->trigger();
+    window.Menus().XPMenu().ActionOf(entry->index)->trigger();
     return true;
 }
 
@@ -148,7 +148,7 @@ TEST_F(MainWindowTest, EditMenuAndElementPopupNameTheDeleteKeyAlike)
         for (const auto &item : popups.seam->shown.back().items)
             if (item.code == -8)
                 popupItem = &item;
-        EXPECT_EQ(menuItem ? window.XPMenu().MenuShortcut(menuItem->index) : QString(), QLatin1String(key));
+        EXPECT_EQ(menuItem ? window.Menus().XPMenu().MenuShortcut(menuItem->index) : QString(), QLatin1String(key));
         EXPECT_EQ(popupItem ? popupItem->shortcut : QString(), QLatin1String(key));
     }
     SetLanguageIndex(kEnglish);
@@ -221,8 +221,8 @@ TEST_F(MainWindowTest, BringToFrontWithoutASelectionChangesNothing)
     ASSERT_TRUE(Code(entries, -9));
     ASSERT_TRUE(Code(entries, -10));
     // Reached by another way than the disabled item.
-    window.TopMenuCommand(kTopMenuEdit, Code(entries, -9)->index);
-    window.TopMenuCommand(kTopMenuEdit, Code(entries, -10)->index);
+    window.Menus().TopMenuCommand(kTopMenuEdit, Code(entries, -9)->index);
+    window.Menus().TopMenuCommand(kTopMenuEdit, Code(entries, -10)->index);
     EXPECT_FALSE(window.Session().IsDirty());
     EXPECT_EQ(window.lbpMain()->UndoRedo()->UndoCount(), 0);
 }
@@ -266,7 +266,7 @@ TEST_F(MainWindowTest, ManageItemsActOnTheOnlyGroup)
     ASSERT_FALSE(Code(entries, -1)->enabled);
     commands->groupPassed = false;
     commands->group = group;
-    window.TopMenuCommand(kTopMenuManage, Code(entries, -1)->index);
+    window.Menus().TopMenuCommand(kTopMenuManage, Code(entries, -1)->index);
     EXPECT_TRUE(commands->groupPassed);
     EXPECT_EQ(commands->group, nullptr);
     window.State().LastSelGroup = second;
@@ -278,8 +278,8 @@ TEST_F(MainWindowTest, ItemIconsComeFromTheTablesOfTheMenuShown)
 {
     MainWindow window;
     const auto file = OpenAll(window, kTopMenuFile);
-    ASSERT_EQ(window.MenuPopupShowing(), 10);
-    MenuControl &menu = window.XPMenu();
+    ASSERT_EQ(window.Menus().MenuPopupShowing(), 10);
+    MenuControl &menu = window.Menus().XPMenu();
     // The print items of the File menu draw the print table's icons.
     const std::pair<int32_t, const char *> drawn[] = {{-100, "TLBPRINT16"}, {-300, "PRINTSETUP"}, {-1, "TLBSAVE16"}};
     for (const auto &[code, name] : drawn) {
@@ -300,7 +300,7 @@ TEST_F(MainWindowTest, ItemIconsComeFromTheTablesOfTheMenuShown)
     } cases[] = {{10, -200, false}, {11, -100, true}, {0, -100, true}, {-1, -100, true}, {10, 100, true}};
     for (const auto &c : cases) {
         menu.SetItemData(item, c.code);
-        window.SetMenuPopupShowing(c.iconSet);
+        window.Menus().SetMenuPopupShowing(c.iconSet);
         QIcon icon = given;
         menu.DrawItem.Raise(item, false, false, false, true, false, icon);
         EXPECT_EQ(!icon.isNull() && icon.cacheKey() == given.cacheKey(), c.kept) << c.iconSet << ":" << c.code;

@@ -25,7 +25,7 @@ TEST_F(MainWindowTest, TopMenusOnTheMenuBar)
     }
     EXPECT_EQ(texts, QStringList({QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&Labels"),
                                   QStringLiteral("&View"), QStringLiteral("&Zoom"), QStringLiteral("&Help")}));
-    MenuControl &menu = window.XPMenu();
+    MenuControl &menu = window.Menus().XPMenu();
     EXPECT_EQ(menu.MenuIndex(kTopMenuHelp), 11);
     EXPECT_EQ(menu.Caption(12), QString()); // the placeholder that makes a drop-down
 
@@ -38,16 +38,16 @@ TEST_F(MainWindowTest, TopMenusOnTheMenuBar)
 TEST_F(MainWindowTest, OpeningATopMenuFillsItAndAsksForIconsByTheIconSet)
 {
     MainWindow window;
-    MenuControl &menu = window.XPMenu();
+    MenuControl &menu = window.Menus().XPMenu();
     std::vector<std::pair<int32_t, int32_t>> asked;
-    window.MenuItemIcon = [&](int32_t iconSet, int32_t code) {
+    window.Menus().MenuItemIcon = [&](int32_t iconSet, int32_t code) {
         asked.push_back({iconSet, code});
         return QIcon();
     };
-    window.FillTopMenu = [&](int32_t item) {
+    window.Menus().FillTopMenu = [&](int32_t item) {
         if (menu.MenuKey(item) != kTopMenuFile)
             return;
-        window.SetMenuPopupShowing(10);
+        window.Menus().SetMenuPopupShowing(10);
         menu.ClearSubMenusOfItem(item);
         menu.AddItem(QStringLiteral("New\tCTRL+N"), QString(), QString(), -5, item);
         menu.AddItem(QStringLiteral("-"), QString(), QString(), 0, item);
@@ -68,9 +68,9 @@ TEST_F(MainWindowTest, OpeningATopMenuFillsItAndAsksForIconsByTheIconSet)
 TEST_F(MainWindowTest, ATopMenuChoiceGoesToItsMenusCommandByKey)
 {
     MainWindow window;
-    MenuControl &menu = window.XPMenu();
+    MenuControl &menu = window.Menus().XPMenu();
     std::vector<QString> routed;
-    window.TopMenuCommand = [&](const QString &key, int32_t item) {
+    window.Menus().TopMenuCommand = [&](const QString &key, int32_t item) {
         routed.push_back(key + QLatin1Char(':') + menu.Caption(item));
     };
     const int32_t help = menu.MenuIndex(kTopMenuHelp);

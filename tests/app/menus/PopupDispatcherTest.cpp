@@ -41,12 +41,12 @@ protected:
     {
         MainWindowTest::SetUp();
         window = std::make_unique<MainWindow>();
-        MenuControl &menu = window->XPMenu();
+        MenuControl &menu = window->Menus().XPMenu();
         quit = menu.AddItem(QStringLiteral("Quit\tCTRL+Q"), QString(), QString(), -8, menu.MenuIndex(kTopMenuFile));
-        window->TopMenuCommand = [this](const QString &key, int32_t item) {
-            topMenuCommands.push_back(key + QLatin1Char(':') + QString::number(window->XPMenu().ItemData(item)));
+        window->Menus().TopMenuCommand = [this](const QString &key, int32_t item) {
+            topMenuCommands.push_back(key + QLatin1Char(':') + QString::number(window->Menus().XPMenu().ItemData(item)));
         };
-        window->MenuItemIcon = [this](int32_t iconSet, int32_t code) {
+        window->Menus().MenuItemIcon = [this](int32_t iconSet, int32_t code) {
             iconsAsked.push_back({iconSet, code});
             QPixmap pixmap(16, 16);
             pixmap.fill(Qt::blue);
@@ -88,7 +88,7 @@ protected:
     std::vector<TableRow> Table() const
     {
         std::vector<TableRow> rows;
-        const MenuControl &menu = window->XPMenu();
+        const MenuControl &menu = window->Menus().XPMenu();
         for (int32_t i = 1; i <= menu.Count(); ++i)
             rows.push_back({menu.IDForIndex(i), menu.Caption(i), menu.MenuKey(i), menu.ParentItem(i)});
         return rows;
@@ -118,7 +118,7 @@ TEST_F(PopupDispatcherTest, DismissedPopupLeavesTheItemTableAsBefore)
     EXPECT_TRUE(commands.empty());
     EXPECT_EQ(clickCount, 0);
     EXPECT_EQ(Table(), before);
-    EXPECT_EQ(window->MenuPopupShowing(), 0);
+    EXPECT_EQ(window->Menus().MenuPopupShowing(), 0);
     // The root never showed on the menu bar.
     int visible = 0;
     for (QAction *action : window->menuBar()->actions())
@@ -129,11 +129,11 @@ TEST_F(PopupDispatcherTest, DismissedPopupLeavesTheItemTableAsBefore)
 TEST_F(PopupDispatcherTest, PopupShowsItsItemsWithTheirStatesAndIcons)
 {
     int32_t iconSetWhileOpen = -1;
-    popups.seam->whileOpen = [&](QMenu *) { iconSetWhileOpen = window->MenuPopupShowing(); };
+    popups.seam->whileOpen = [&](QMenu *) { iconSetWhileOpen = window->Menus().MenuPopupShowing(); };
     popups.seam->Dismiss();
     ShowPopup(3, 0, 0);
     EXPECT_EQ(iconSetWhileOpen, 4);
-    EXPECT_EQ(window->MenuPopupShowing(), 0);
+    EXPECT_EQ(window->Menus().MenuPopupShowing(), 0);
     ASSERT_EQ(popups.seam->shown.size(), 1u);
     const QuillmarkTest::ShownPopup &shown = popups.seam->shown.front();
     EXPECT_EQ(shown.Captions(), QStringList({QStringLiteral("Sheet layout"), QStringLiteral("-"),
@@ -170,7 +170,7 @@ TEST_F(PopupDispatcherTest, ChoiceRunsItsCommandExactlyOnce)
     EXPECT_EQ(commands, std::vector<int32_t>({-3, 2}));
 
     // A top menu's item goes to the command of its top menu, once.
-    window->XPMenu().ActionOf(quit)->trigger();
+    window->Menus().XPMenu().ActionOf(quit)->trigger();
     EXPECT_EQ(topMenuCommands, std::vector<QString>({QStringLiteral("TOPMENU_FILE:-8")}));
     EXPECT_EQ(commands.size(), 2u);
 }
@@ -179,11 +179,11 @@ TEST_F(PopupDispatcherTest, CommandThatRebuildsTheTopMenusStillRemovesItsOwnBran
 {
     // The command removes and adds the top menus again, so the popup's root
     // moves to another index before it is removed.
-    onCommand = [this](int32_t) { BuildTopMenus(window->XPMenu()); };
+    onCommand = [this](int32_t) { BuildTopMenus(window->Menus().XPMenu()); };
     popups.seam->Choose(QStringLiteral("Sheet layout"));
     ShowPopup(3);
     EXPECT_EQ(commands, std::vector<int32_t>({-1}));
-    MenuControl &menu = window->XPMenu();
+    MenuControl &menu = window->Menus().XPMenu();
     ASSERT_EQ(menu.Count(), 12);
     const QString keys[] = {kTopMenuFile, kTopMenuEdit, kTopMenuManage, kTopMenuView, kTopMenuZoom, kTopMenuHelp};
     for (int i = 0; i < 6; ++i) {
@@ -203,7 +203,7 @@ TEST_F(PopupDispatcherTest, NumbersWithoutAPopupDoNothing)
     EXPECT_TRUE(popups.seam->shown.empty());
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(Table(), before);
-    EXPECT_EQ(window->MenuPopupShowing(), 0);
+    EXPECT_EQ(window->Menus().MenuPopupShowing(), 0);
     EXPECT_TRUE(HasPopupBuilder(3));
     EXPECT_FALSE(HasPopupBuilder(2));
 }
@@ -211,18 +211,18 @@ TEST_F(PopupDispatcherTest, NumbersWithoutAPopupDoNothing)
 TEST_F(PopupDispatcherTest, TwoRequestsWithin20msShowOnlyTheLaterOnce)
 {
     popups.seam->Dismiss();
-    window->ShowXPPopup(3, 1, 10);
-    window->ShowXPPopup(3, 2, 20);
+    window->Menus().ShowXPPopup(3, 1, 10);
+    window->Menus().ShowXPPopup(3, 2, 20);
     // Nothing shows inside the requesting event.
     EXPECT_TRUE(calls.empty());
-    EXPECT_TRUE(window->MenuRequest().Pending());
+    EXPECT_TRUE(window->Menus().MenuRequest().Pending());
     QTest::qWait(100);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls.front(), (std::array<int32_t, 3>{3, 2, 20}));
     EXPECT_EQ(popups.seam->shown.size(), 1u);
-    EXPECT_FALSE(window->MenuRequest().Pending());
-    EXPECT_EQ(window->MenuRequest().Number(), 0);
-    EXPECT_EQ(window->MenuRequest().Param1(), 0);
+    EXPECT_FALSE(window->Menus().MenuRequest().Pending());
+    EXPECT_EQ(window->Menus().MenuRequest().Number(), 0);
+    EXPECT_EQ(window->Menus().MenuRequest().Param1(), 0);
     QTest::qWait(50);
     EXPECT_EQ(calls.size(), 1u);
 }
@@ -234,7 +234,7 @@ TEST_F(PopupDispatcherTest, RequestsOfTwoWindowsAreKeptApart)
     PopupRequest editorRequest;
     popups.seam->Dismiss();
     popups.seam->Dismiss();
-    window->ShowXPPopup(3, 1, 0);
+    window->Menus().ShowXPPopup(3, 1, 0);
     editorRequest.Request(16, 7, 0);
     QTest::qWait(100);
     ASSERT_EQ(calls.size(), 2u);
@@ -250,7 +250,7 @@ TEST_F(PopupDispatcherTest, NoSecondPopupWhileOneIsOpen)
     const std::vector<TableRow> before = Table();
     popups.seam->whileOpen = [this](QMenu *) {
         popups.seam->whileOpen = nullptr;
-        window->ShowXPPopup(3, 9, 0);
+        window->Menus().ShowXPPopup(3, 9, 0);
         QTest::qWait(60);
     };
     popups.seam->Choose(QStringLiteral("Add label"));
@@ -259,7 +259,7 @@ TEST_F(PopupDispatcherTest, NoSecondPopupWhileOneIsOpen)
     EXPECT_EQ(popups.seam->shown.size(), 1u);
     EXPECT_EQ(commands, std::vector<int32_t>({-3}));
     EXPECT_EQ(Table(), before);
-    EXPECT_EQ(window->MenuPopupShowing(), 0);
+    EXPECT_EQ(window->Menus().MenuPopupShowing(), 0);
 }
 
 TEST_F(PopupDispatcherTest, TheRequestingEditorTravelsAsAGuardedPointer)

@@ -82,9 +82,9 @@ struct RecordedCommands {
     explicit RecordedCommands(Quillmark5::MainWindow &window)
         : window_(window), commands(std::make_shared<RecordingMenuCommands>())
     {
-        window_.SetMenuCommandTarget(commands);
+        window_.Menus().SetMenuCommandTarget(commands);
     }
-    ~RecordedCommands() { window_.SetMenuCommandTarget(nullptr); }
+    ~RecordedCommands() { window_.Menus().SetMenuCommandTarget(nullptr); }
     RecordingMenuCommands *operator->() const { return commands.get(); }
 
 private:

@@ -98,7 +98,7 @@ protected:
         MainWindowTest::TearDown();
     }
 
-    MenuControl &Menu() { return window->XPMenu(); }
+    MenuControl &Menu() { return window->Menus().XPMenu(); }
     // The item table as captions, to see that a popup left nothing behind.
     QStringList Table()
     {
@@ -167,9 +167,9 @@ TEST_F(ToolPopupsTest, CounterPopupListsTheSixKindsAndTheFirstKindCounts)
 {
     StandInEditor editor;
     const QStringList before = Table();
-    popups.seam->whileOpen = [&](QMenu *) { EXPECT_EQ(window->MenuPopupShowing(), 0); };
+    popups.seam->whileOpen = [&](QMenu *) { EXPECT_EQ(window->Menus().MenuPopupShowing(), 0); };
     popups.seam->ChooseCode(0);
-    window->SetMenuPopupShowing(5);
+    window->Menus().SetMenuPopupShowing(5);
     ShowPopup(kPopupCounter, 0, 0, &editor);
     ASSERT_EQ(popups.seam->shown.size(), 1u);
     QStringList expected;
@@ -292,7 +292,7 @@ TEST_F(ToolPopupsTest, DismissingAnEditorsPopupCallsNothingAndLeavesNoItem)
         EXPECT_EQ(popups.seam->shown.size(), size_t(number - kPopupDataField + 1));
         EXPECT_TRUE(editor.calls.isEmpty()) << number;
         EXPECT_EQ(Table(), before) << number;
-        EXPECT_EQ(window->MenuPopupShowing(), 0);
+        EXPECT_EQ(window->Menus().MenuPopupShowing(), 0);
     }
 }
 
@@ -344,7 +344,7 @@ TEST_F(ToolPopupsTest, AnErrorEndsTheEditorsPopupQuietly)
         popups.seam->ChooseCode(0);
         EXPECT_NO_THROW(ShowPopup(number, group, 0, &editor)) << number;
         EXPECT_EQ(Table(), before) << number;
-        EXPECT_EQ(window->MenuPopupShowing(), 0);
+        EXPECT_EQ(window->Menus().MenuPopupShowing(), 0);
     }
     popups.seam->answers.clear();
     EXPECT_TRUE(editor.calls.isEmpty());
@@ -368,7 +368,7 @@ TEST_F(ToolPopupsTest, ColorPopupPastesOnlyWhatThePickerTakes)
         picker.fading = c.fading;
         SetColorMenuTarget(&picker);
         int32_t iconSetWhileOpen = -1;
-        popups.seam->whileOpen = [&](QMenu *) { iconSetWhileOpen = window->MenuPopupShowing(); };
+        popups.seam->whileOpen = [&](QMenu *) { iconSetWhileOpen = window->Menus().MenuPopupShowing(); };
         popups.seam->Dismiss();
         ShowPopup(kPopupColor);
         ASSERT_FALSE(popups.seam->shown.empty());
@@ -377,7 +377,7 @@ TEST_F(ToolPopupsTest, ColorPopupPastesOnlyWhatThePickerTakes)
                                                  GetText(104096)}));
         EXPECT_EQ(shown.items[1].enabled, c.pasteEnabled) << c.copied.left(2).toStdString() << c.fading;
         EXPECT_EQ(iconSetWhileOpen, 9);
-        EXPECT_EQ(window->MenuPopupShowing(), 0);
+        EXPECT_EQ(window->Menus().MenuPopupShowing(), 0);
         // Dismissed: the picker is left alone and the target is gone.
         EXPECT_TRUE(picker.calls.isEmpty());
         EXPECT_EQ(ColorMenuTarget(), nullptr);
@@ -486,9 +486,9 @@ TEST_F(ToolPopupsTest, ToolBoxChoiceReloadsIconsAndRearrangesTheToolbars)
             popups.seam->ChooseCode(c.code);
         else
             popups.seam->Dismiss();
-        window->SetMenuPopupShowing(4);
+        window->Menus().SetMenuPopupShowing(4);
         int32_t iconSetWhileOpen = -1;
-        popups.seam->whileOpen = [&](QMenu *) { iconSetWhileOpen = window->MenuPopupShowing(); };
+        popups.seam->whileOpen = [&](QMenu *) { iconSetWhileOpen = window->Menus().MenuPopupShowing(); };
         PopupCall call;
         call.Number = kPopupToolBox;
         call.Menu = &Menu();

@@ -37,7 +37,7 @@ struct ShownItem {
 // Opens the top menu with key as the menu bar does and lists its items.
 std::vector<ShownItem> Open(MainWindow &window, const QString &key)
 {
-    MenuControl &menu = window.XPMenu();
+    MenuControl &menu = window.Menus().XPMenu();
     QMenu *sub = menu.SubMenuOf(key);
     EXPECT_TRUE(sub);
     if (!sub)
@@ -75,7 +75,7 @@ TEST_F(MainWindowTest, NewJobWithoutAFileDisablesSaveOnly)
     ASSERT_TRUE(ByCode(items, -1));
     EXPECT_FALSE(ByCode(items, -1)->enabled);
     EXPECT_EQ(ByCode(items, -1)->caption, QStringLiteral("&Save"));
-    EXPECT_EQ(window.XPMenu().MenuShortcut(ByCode(items, -1)->index), QStringLiteral("CTRL+S"));
+    EXPECT_EQ(window.Menus().XPMenu().MenuShortcut(ByCode(items, -1)->index), QStringLiteral("CTRL+S"));
     EXPECT_TRUE(ByCode(items, -2)->enabled);
     EXPECT_TRUE(ByCode(items, -3)->enabled);
     EXPECT_TRUE(ByCode(items, -100)->enabled);
@@ -136,7 +136,7 @@ TEST_F(MainWindowTest, FileItemsRunTheirCommandOnce)
     const QString job = WriteJob(dir.filePath(QStringLiteral("two.lpa")), 2, kvFT_Layout | kvFT_Labels);
     Write(QStringLiteral("RecentFile1"), job);
     MainWindow window;
-    MenuControl &menu = window.XPMenu();
+    MenuControl &menu = window.Menus().XPMenu();
 
     // A recent file opens that job.
     auto recent = RecentItems(Open(window, kTopMenuFile));
@@ -174,8 +174,8 @@ TEST_F(MainWindowTest, TopMenuItemsShowTheIconsOfTheirMenu)
 
     MainWindow window;
     const auto items = Open(window, kTopMenuFile);
-    EXPECT_EQ(window.MenuPopupShowing(), 10);
-    MenuControl &menu = window.XPMenu();
+    EXPECT_EQ(window.Menus().MenuPopupShowing(), 10);
+    MenuControl &menu = window.Menus().XPMenu();
     EXPECT_FALSE(menu.ActionOf(ByCode(items, -100)->index)->icon().isNull());
     EXPECT_FALSE(menu.ActionOf(ByCode(items, -5)->index)->icon().isNull());
 }
@@ -184,9 +184,9 @@ TEST_F(MainWindowTest, EditMenuFollowsTheUndoHistory)
 {
     MainWindow window;
     window.Session().ResetUndo();
-    MenuControl &menu = window.XPMenu();
+    MenuControl &menu = window.Menus().XPMenu();
     auto items = Open(window, kTopMenuEdit);
-    EXPECT_EQ(window.MenuPopupShowing(), 1);
+    EXPECT_EQ(window.Menus().MenuPopupShowing(), 1);
     EXPECT_FALSE(ByCode(items, -14)->enabled);
     EXPECT_FALSE(ByCode(items, -15)->enabled);
     // Nothing selected: the selection commands and the editor are disabled.
@@ -215,7 +215,7 @@ TEST_F(MainWindowTest, HelpItemsOpenTheirAddressesThroughTheUrlSeam)
         return true;
     });
     MainWindow window;
-    MenuControl &menu = window.XPMenu();
+    MenuControl &menu = window.Menus().XPMenu();
     const auto choose = [&](const QString &caption) {
         const auto items = Open(window, kTopMenuHelp);
         for (const auto &item : items)
@@ -223,7 +223,7 @@ TEST_F(MainWindowTest, HelpItemsOpenTheirAddressesThroughTheUrlSeam)
                 menu.ActionOf(item.index)->trigger();
     };
     const auto items = Open(window, kTopMenuHelp);
-    EXPECT_EQ(window.MenuPopupShowing(), 2);
+    EXPECT_EQ(window.Menus().MenuPopupShowing(), 2);
     EXPECT_TRUE(menu.MenuDefault(items.front().index));
     EXPECT_EQ(items.back().caption, GetText(104041) + ProgramTitle() + QStringLiteral("..."));
 
@@ -300,7 +300,7 @@ TEST_F(MainWindowTest, BringToFrontIsOneUndoStep)
     // With a text selected its editor is offered, by the text's kind.
     EXPECT_EQ(items.back().code, -int32_t(kvET_Text));
     EXPECT_TRUE(items.back().enabled);
-    window.XPMenu().ActionOf(ByCode(items, -9)->index)->trigger();
+    window.Menus().XPMenu().ActionOf(ByCode(items, -9)->index)->trigger();
     ASSERT_NE(order(), before);
     EXPECT_TRUE(window.Session().IsDirty());
     EXPECT_EQ(window.lbpMain()->UndoRedo()->UndoCount(), 1);
@@ -322,7 +322,7 @@ TEST_F(MainWindowTest, ManageMenuActsOnTheSelectedOrOnlyGroup)
 
     // No group: only the sheet, a new label and a page box.
     auto items = Open(window, kTopMenuManage);
-    EXPECT_EQ(window.MenuPopupShowing(), 3);
+    EXPECT_EQ(window.Menus().MenuPopupShowing(), 3);
     for (int32_t code : groupItems)
         EXPECT_FALSE(enabled(items, code)) << code;
     EXPECT_TRUE(enabled(items, -13));

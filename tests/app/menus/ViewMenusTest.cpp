@@ -76,7 +76,7 @@ protected:
     // The items of the top menu with key after it opened, as (caption, code).
     std::vector<std::pair<QString, int32_t>> OpenTopMenu(const QString &key)
     {
-        MenuControl &menu = window->XPMenu();
+        MenuControl &menu = window->Menus().XPMenu();
         Q_EMIT menu.SubMenuOf(key)->aboutToShow();
         std::vector<std::pair<QString, int32_t>> items;
         for (int32_t item = menu.FirstChild(key); item; item = menu.NextSibling(item))
@@ -87,7 +87,7 @@ protected:
     // caption, as a click on it does.
     void TriggerTopMenuItem(const QString &key, const QString &caption)
     {
-        MenuControl &menu = window->XPMenu();
+        MenuControl &menu = window->Menus().XPMenu();
         Q_EMIT menu.SubMenuOf(key)->aboutToShow();
         const int32_t top = menu.MenuIndex(key);
         for (int32_t item = 1; item <= menu.Count(); ++item) {
@@ -102,7 +102,7 @@ protected:
     // The captions of the checked items of the top menu with key.
     QStringList CheckedItems(const QString &key)
     {
-        MenuControl &menu = window->XPMenu();
+        MenuControl &menu = window->Menus().XPMenu();
         QStringList names;
         for (int32_t item = menu.FirstChild(key); item; item = menu.NextSibling(item))
             if (menu.Checked(item))
@@ -162,7 +162,7 @@ TEST_F(ViewMenusTest, ZoomStepsFromTheZoomInEffectWithinTheLimits)
             EXPECT_EQ(Control().ZoomMode(), c.mode);
         }
         EXPECT_TRUE(Control().ScreenUpdate());
-        EXPECT_EQ(window->MenuPopupShowing(), 0);
+        EXPECT_EQ(window->Menus().MenuPopupShowing(), 0);
     }
 }
 
@@ -358,7 +358,7 @@ TEST_F(ViewMenusTest, TheViewTopMenuOpenedTwiceHasItsItemsOnce)
     AddText(*group, QStringLiteral("text"));
     Control().PageBoxes()->Add();
     const auto items = OpenTopMenu(kTopMenuView);
-    EXPECT_EQ(window->MenuPopupShowing(), 8);
+    EXPECT_EQ(window->Menus().MenuPopupShowing(), 8);
     const auto again = OpenTopMenu(kTopMenuView);
     EXPECT_EQ(again, items);
     // Kinds, separator, one box, separator, the group, separator, Texts.
@@ -382,13 +382,13 @@ struct RecordingTarget final : QObject, IToggleInvisible {
 
 TEST_F(ViewMenusTest, HiddenItemsPopupCallsItsTargetOnlyForAChoiceAndClearsIt)
 {
-    MenuControl &menu = window->XPMenu();
+    MenuControl &menu = window->Menus().XPMenu();
     const int32_t before = menu.Count();
     RecordingTarget target;
     target.menu = &menu;
 
     SetToggleInvisibleTarget(&target);
-    window->SetMenuPopupShowing(5);
+    window->Menus().SetMenuPopupShowing(5);
     popups.seam->Dismiss();
     ShownPopup shown = Show(kPopupHiddenItems);
     EXPECT_EQ(shown.Captions(), QStringList({GetText(104068), GetText(104069), GetText(104070)}));

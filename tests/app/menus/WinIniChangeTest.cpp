@@ -59,7 +59,7 @@ TEST_F(WinIniChangeTest, ReachesHiddenKeptWindowsOncePerBurst)
     shownEditor.show();
     ASSERT_FALSE(keptEditor.isVisible());
     int raised = 0;
-    auto connection = window.XPMenu().WinIniChange.Connect([&] { ++raised; });
+    auto connection = window.Menus().XPMenu().WinIniChange.Connect([&] { ++raised; });
 
     for (QEvent::Type type : {QEvent::ThemeChange, QEvent::PaletteChange, QEvent::ApplicationFontChange,
                               QEvent::LocaleChange}) {

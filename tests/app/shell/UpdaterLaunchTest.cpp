@@ -69,7 +69,7 @@ QByteArray AskServedHere(const QString &socketPath, const QByteArray &request, i
 // when it has none.
 int32_t OpenHelpMenuForUpdateItem(MainWindow &window)
 {
-    MenuControl &menu = window.XPMenu();
+    MenuControl &menu = window.Menus().XPMenu();
     QMenu *help = menu.SubMenuOf(kTopMenuHelp);
     if (!help)
         return 0;
@@ -376,7 +376,7 @@ TEST_F(UpdaterLaunchTest, HelpMenuCommandStartsTheUpdaterInAutomaticMode)
 {
     WriteStandInUpdater();
     MainWindow window;
-    MenuControl &menu = window.XPMenu();
+    MenuControl &menu = window.Menus().XPMenu();
     const int32_t update = OpenHelpMenuForUpdateItem(window);
     ASSERT_NE(update, 0);
     EXPECT_EQ(menu.Caption(update), GetText(104038));
@@ -397,7 +397,7 @@ TEST_F(UpdaterLaunchTest, WithoutAnUpdateAddressUpdatesComeWithTheInstallation)
 
     // The Help menu's command stays, says why and starts nothing.
     MainWindow window;
-    MenuControl &menu = window.XPMenu();
+    MenuControl &menu = window.Menus().XPMenu();
     const int32_t update = OpenHelpMenuForUpdateItem(window);
     ASSERT_NE(update, 0);
     EXPECT_TRUE(menu.Enabled(update));
@@ -435,7 +435,7 @@ TEST_F(UpdaterLaunchTest, SystemInstallDisablesTheCommandAndTheWeeklyCheck)
     EXPECT_TRUE(QFileInfo(Bin()).isWritable());
 
     MainWindow window;
-    MenuControl &menu = window.XPMenu();
+    MenuControl &menu = window.Menus().XPMenu();
     const int32_t update = OpenHelpMenuForUpdateItem(window);
     ASSERT_NE(update, 0);
     EXPECT_FALSE(menu.Enabled(update));

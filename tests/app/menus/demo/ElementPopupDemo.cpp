@@ -43,7 +43,7 @@ int main(int argc, char **argv)
     window.show();
     QTimer::singleShot(500, &window, [&] {
         QCursor::setPos(window.mapToGlobal(QPoint(240, 150)));
-        window.ShowXPPopup(kPopupElement, group->Index(), kvET_Text);
+        window.Menus().ShowXPPopup(kPopupElement, group->Index(), kvET_Text);
     });
     QTimer::singleShot(1000, &window, [&] {
         // Open the align submenu too, as the pointer resting on it would.

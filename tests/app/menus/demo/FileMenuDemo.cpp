@@ -41,7 +41,7 @@ int main(int argc, char **argv)
     window.resize(900, 640);
     window.show();
     QTimer::singleShot(500, &window, [&] {
-        window.menuBar()->setActiveAction(window.XPMenu().ActionOf(kTopMenuFile));
+        window.menuBar()->setActiveAction(window.Menus().XPMenu().ActionOf(kTopMenuFile));
     });
     QTimer::singleShot(1500, &window, [&] {
         window.screen()->grabWindow(0).copy(0, 0, 900, 700).save(out);

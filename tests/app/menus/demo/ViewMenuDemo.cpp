@@ -57,18 +57,18 @@ int main(int argc, char **argv)
     window.resize(900, 640);
     window.show();
     QTimer::singleShot(500, &window, [&] {
-        window.menuBar()->setActiveAction(window.XPMenu().ActionOf(kTopMenuView));
+        window.menuBar()->setActiveAction(window.Menus().XPMenu().ActionOf(kTopMenuView));
     });
     QTimer::singleShot(900, &window, [&] {
         // Into the first group's submenu, as the keys would.
-        QMenu *view = window.XPMenu().SubMenuOf(kTopMenuView);
+        QMenu *view = window.Menus().XPMenu().SubMenuOf(kTopMenuView);
         for (QAction *action : view->actions())
             if (action->menu() && action->text() == QLatin1String("Address"))
                 view->setActiveAction(action);
         QTest::keyClick(view, Qt::Key_Right);
     });
     QTimer::singleShot(1300, &window, [&] {
-        QMenu *view = window.XPMenu().SubMenuOf(kTopMenuView);
+        QMenu *view = window.Menus().XPMenu().SubMenuOf(kTopMenuView);
         QMenu *group = view->activeAction() ? view->activeAction()->menu() : nullptr;
         if (group)
             for (QAction *action : group->actions())

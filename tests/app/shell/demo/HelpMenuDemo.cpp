@@ -36,10 +36,10 @@ int main(int argc, char **argv)
     window.move(0, 0);
     window.show();
     QTimer::singleShot(500, &window, [&] {
-        window.menuBar()->setActiveAction(window.XPMenu().ActionOf(kTopMenuHelp));
+        window.menuBar()->setActiveAction(window.Menus().XPMenu().ActionOf(kTopMenuHelp));
     });
     QTimer::singleShot(1200, &window, [&] {
-        MenuControl &menu = window.XPMenu();
+        MenuControl &menu = window.Menus().XPMenu();
         QMenu *help = menu.SubMenuOf(kTopMenuHelp);
         for (int32_t item = menu.FirstChild(kTopMenuHelp); item && help; item = menu.NextSibling(item)) {
             if (menu.ItemData(item) != -5)

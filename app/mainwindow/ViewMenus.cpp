@@ -1,9 +1,7 @@
-// The View menu (popup 1 and the View top menu): the element kinds shown,
-// and every page box, label group and element of the job by name to select;
-// the Zoom menu (popup 8 and the Zoom top menu): the zoom modes, the fixed
-// percentages and the steps in and out; and the hidden-items popup 9.
-#include "app/mainwindow/MainWindow.h"
+// The View, Zoom and hidden-items menus.
+#include "app/mainwindow/ViewMenus.h"
 
+#include "app/mainwindow/MainWindow.h"
 #include "app/menus/MenuControl.h"
 #include "app/menus/PopupDispatcher.h"
 #include "app/menus/ToggleInvisible.h"
@@ -51,6 +49,8 @@ constexpr int32_t kZoomMin = 25;
 constexpr int32_t kZoomMax = 1600;
 constexpr int32_t kZoomInCode = -1;
 constexpr int32_t kZoomOutCode = -2;
+
+constexpr int32_t kViewPopups[] = {kPopupView, kPopupZoom, kPopupHiddenItems};
 
 // A name as a menu caption: an "&" is shown, not taken as the access key,
 // a Tab does not open the shortcut column, and a name that is just "-"
@@ -192,31 +192,51 @@ auto ItemAdder(MenuControl &menu, int32_t parent)
 
 } // namespace
 
-void MainWindow::InstallViewMenus()
+// What a View item leaves to do once the screen updates again: the editor
+// of a group or of the element chosen with Ctrl held.
+struct ViewMenus::ViewChoice {
+    std::shared_ptr<LabelGroup> editGroup;
+    bool editElement = false;
+};
+
+ViewMenus::ViewMenus(MainWindow &window, MenuControl &menu) : window_(window), menu_(menu)
 {
     RegisterPopupBuilder(kPopupView, [this](const PopupCall &) { BuildGroupElementPopup(0); });
     RegisterPopupBuilder(kPopupZoom, [this](const PopupCall &) { BuildZoomPopup(0); });
     RegisterPopupBuilder(kPopupHiddenItems, [](const PopupCall &call) { ShowHiddenItemsPopup(call); });
     // The builders act on this window: they go with it, unless another
     // window has taken over the popups meanwhile.
-    viewPopupBuilders_ = std::shared_ptr<void>(nullptr, [this](void *) {
-        if (PopupHostMenu() != xpMenu_.get())
+    builders_ = std::shared_ptr<void>(nullptr, [menu = &menu_](void *) {
+        if (PopupHostMenu() != menu)
             return;
-        for (int32_t number : {kPopupView, kPopupZoom, kPopupHiddenItems})
+        for (int32_t number : kViewPopups)
             RegisterPopupBuilder(number, {});
     });
 }
 
-void MainWindow::BuildGroupElementPopup(int32_t parent)
+ViewMenus::~ViewMenus() = default;
+
+void ViewMenus::BuildGroupElementPopup(int32_t parent)
 {
-    MenuControl &menu = *xpMenu_;
-    const auto popup = PopupWhenNoParent(menu, &state_.MenuPopupShowing, parent);
-    const auto groups = lbpMain_->LabelGroups();
-    const auto boxes = lbpMain_->PageBoxes();
-    const bool hasGroups = groups->Count() > 0;
+    const auto popup = PopupWhenNoParent(menu_, &window_.State().MenuPopupShowing, parent);
+    AddKindItems(parent);
+    AddGroupItems(parent);
+    if (popup) {
+        const int32_t chosen = popup->Show(8);
+        if (chosen)
+            ViewMenuCommand(chosen);
+    }
+}
+
+// The kinds shown, then the page boxes by name.
+void ViewMenus::AddKindItems(int32_t parent)
+{
+    LabelPrinter &control = *window_.lbpMain();
+    const auto boxes = control.PageBoxes();
+    const bool hasGroups = control.LabelGroups()->Count() > 0;
     const bool hasBoxes = boxes->Count() > 0;
     const auto &visible = ElementKindVisible();
-    const auto add = ItemAdder(menu, parent);
+    const auto add = ItemAdder(menu_, parent);
 
     add(GetText(104001), kvLabelPrinter5::kvET_Barcode, visible[0], hasGroups);
     add(GetText(104002), kvLabelPrinter5::kvET_Text, visible[1], hasGroups);
@@ -228,106 +248,116 @@ void MainWindow::BuildGroupElementPopup(int32_t parent)
         std::vector<NamedEntry> entries;
         for (const auto &entry : *boxes)
             entries.push_back({entry.item->Name(), entry.item->Index(), entry.item->Selected()});
-        AddSortedEntries(menu, parent, entries, kPageBoxCodeOffset, QString());
+        AddSortedEntries(menu_, parent, entries, kPageBoxCodeOffset, QString());
     }
     if (hasBoxes && hasGroups)
         add(QStringLiteral("-"), 0);
+}
+
+void ViewMenus::AddGroupItems(int32_t parent)
+{
+    const auto groups = window_.lbpMain()->LabelGroups();
     if (groups->Count() == 1) {
         // The only group's entries stand in the menu itself, which carries
         // the group's index for the element choices below it.
         const auto &group = *groups->begin();
-        menu.SetItemData(parent, group->Index());
-        AddGroupEntries(menu, parent, *group);
-    } else {
-        menu.SetItemData(parent, 0);
-        for (const auto &group : *groups)
-            AddGroupEntries(menu, add(NameCaption(group->Name()), group->Index()), *group);
+        menu_.SetItemData(parent, group->Index());
+        AddGroupEntries(menu_, parent, *group);
+        return;
     }
-
-    if (popup) {
-        const int32_t chosen = popup->Show(8);
-        if (chosen)
-            ViewMenuCommand(chosen);
-    }
+    menu_.SetItemData(parent, 0);
+    const auto add = ItemAdder(menu_, parent);
+    for (const auto &group : *groups)
+        AddGroupEntries(menu_, add(NameCaption(group->Name()), group->Index()), *group);
 }
 
-void MainWindow::ViewMenuCommand(int32_t item)
+void ViewMenus::ViewMenuCommand(int32_t item)
 {
-    MenuControl &menu = *xpMenu_;
-    if (item < 1 || item > menu.Count())
+    if (item < 1 || item > menu_.Count())
         return;
-    LabelPrinter &control = *lbpMain_;
-    const QString tag = menu.MenuTag(item);
-    const int32_t code = std::abs(menu.ItemData(item));
-    std::shared_ptr<LabelGroup> editGroup;
-    bool editElement = false;
+    LabelPrinter &control = *window_.lbpMain();
+    ViewChoice choice;
     {
         ScreenUpdateOn screenUpdateOn{control};
         control.SetScreenUpdate(false);
-        if (tag == kGroupTag) {
-            if (const auto group = GroupWithIndex(control, code)) {
-                gestures_->SelectOnlyGroup(group);
-                if (IsCtrlDown())
-                    editGroup = group;
-            }
-        } else if (tag == kElementTag) {
-            // The group is the element's kind submenu's parent: the group's
-            // own submenu, or the menu that holds the only group.
-            const int32_t groupItem = menu.ParentItem(menu.ParentItem(item));
-            const auto group = GroupWithIndex(control, std::abs(menu.ItemData(groupItem)));
-            const auto elements = group ? group->LabelElements() : nullptr;
-            if (elements && code >= 1 && code <= elements->Count()) {
-                gestures_->SelectOnlyElement(group->Index(), elements->Item(code));
-                editElement = IsCtrlDown();
-            }
-        } else if (code >= kvLabelPrinter5::kvET_Barcode && code <= kvLabelPrinter5::kvET_PageBox) {
-            bool &shown = ElementKindVisible()[size_t(code - 1)];
-            shown = !shown;
-            if (code == kvLabelPrinter5::kvET_PageBox) {
-                for (const auto &entry : *control.PageBoxes())
-                    entry.item->SetVisible(shown);
-            } else {
-                SetKindVisible(control, code, shown);
-            }
-        } else if (code > kPageBoxCodeOffset && code <= control.PageBoxes()->Count() + kPageBoxCodeOffset) {
-            gestures_->SelectOnlyPageBox(control.PageBoxes()->Item(code - kPageBoxCodeOffset));
-            control.SetScreenUpdate(true);
-            if (IsCtrlDown())
-                SetMoveable();
-        }
-        UpdateViewPanel();
+        choice = ApplyViewChoice(item);
+        window_.UpdateViewPanel();
     }
-    session_->SetIsDirty(true);
-    if (editGroup)
-        SetLabelGroup(editGroup, QString(), 0);
-    else if (editElement)
-        SetMoveable();
+    window_.Session().SetIsDirty(true);
+    if (choice.editGroup)
+        window_.SetLabelGroup(choice.editGroup, QString(), 0);
+    else if (choice.editElement)
+        window_.SetMoveable();
 }
 
-void MainWindow::BuildZoomPopup(int32_t parent)
+ViewMenus::ViewChoice ViewMenus::ApplyViewChoice(int32_t item)
 {
-    MenuControl &menu = *xpMenu_;
-    const auto popup = PopupWhenNoParent(menu, &state_.MenuPopupShowing, parent);
+    LabelPrinter &control = *window_.lbpMain();
+    const QString tag = menu_.MenuTag(item);
+    const int32_t code = std::abs(menu_.ItemData(item));
+    ViewChoice choice;
+    if (tag == kGroupTag) {
+        if (const auto group = GroupWithIndex(control, code)) {
+            window_.Gestures().SelectOnlyGroup(group);
+            if (IsCtrlDown())
+                choice.editGroup = group;
+        }
+    } else if (tag == kElementTag) {
+        choice = SelectElementItem(item, code);
+    } else if (code >= kvLabelPrinter5::kvET_Barcode && code <= kvLabelPrinter5::kvET_PageBox) {
+        ToggleKind(code);
+    } else if (code > kPageBoxCodeOffset && code <= control.PageBoxes()->Count() + kPageBoxCodeOffset) {
+        window_.Gestures().SelectOnlyPageBox(control.PageBoxes()->Item(code - kPageBoxCodeOffset));
+        control.SetScreenUpdate(true);
+        if (IsCtrlDown())
+            window_.SetMoveable();
+    }
+    return choice;
+}
+
+ViewMenus::ViewChoice ViewMenus::SelectElementItem(int32_t item, int32_t code)
+{
+    // The group is the element's kind submenu's parent: the group's own
+    // submenu, or the menu that holds the only group.
+    const int32_t groupItem = menu_.ParentItem(menu_.ParentItem(item));
+    const auto group = GroupWithIndex(*window_.lbpMain(), std::abs(menu_.ItemData(groupItem)));
+    const auto elements = group ? group->LabelElements() : nullptr;
+    ViewChoice choice;
+    if (elements && code >= 1 && code <= elements->Count()) {
+        window_.Gestures().SelectOnlyElement(group->Index(), elements->Item(code));
+        choice.editElement = IsCtrlDown();
+    }
+    return choice;
+}
+
+void ViewMenus::ToggleKind(int32_t code)
+{
+    LabelPrinter &control = *window_.lbpMain();
+    bool &shown = ElementKindVisible()[size_t(code - 1)];
+    shown = !shown;
+    if (code == kvLabelPrinter5::kvET_PageBox) {
+        for (const auto &entry : *control.PageBoxes())
+            entry.item->SetVisible(shown);
+    } else {
+        SetKindVisible(control, code, shown);
+    }
+}
+
+void ViewMenus::BuildZoomPopup(int32_t parent)
+{
+    int32_t &iconSet = window_.State().MenuPopupShowing;
+    const auto popup = PopupWhenNoParent(menu_, &iconSet, parent);
     // No icons in the Zoom menu, as a popup or in the menu bar.
-    state_.MenuPopupShowing = 0;
-    const int32_t mode = lbpMain_->ZoomMode();
-    const int32_t zoom = lbpMain_->Zoom();
-    const auto add = ItemAdder(menu, parent);
+    iconSet = 0;
+    const int32_t mode = window_.lbpMain()->ZoomMode();
+    const int32_t zoom = window_.lbpMain()->Zoom();
+    const auto add = ItemAdder(menu_, parent);
 
     add(GetText(104065), kvZMLabel, mode == kvZMLabel);
     add(GetText(104066), kvZMWholePage, mode == kvZMWholePage);
     add(GetText(104067), kvZMPageWidth, mode == kvZMPageWidth);
     add(QStringLiteral("-"), 0);
-    const struct {
-        int32_t from, to, step;
-    } ranges[] = {{25, 100, 25}, {150, 300, 50}, {400, 500, 100}, {600, 800, 200}, {1600, 1600, 1}};
-    for (const auto &range : ranges) {
-        for (int32_t percent = range.from; percent <= range.to; percent += range.step) {
-            const int32_t item = add(QString::number(percent) + QLatin1Char('%'), 0,
-                                     mode == kvZMPercentage && zoom == percent);
-            menu.SetMenuTag(item, QString::number(percent));
-        }
-    }
+    AddZoomSteps(parent, mode, zoom);
     add(QStringLiteral("-"), 0);
     const QString zoomText = GetText(110126).trimmed();
     add(zoomText + QStringLiteral(" +\t(NUM +)"), kZoomInCode, false, zoom <= kZoomMax - kZoomStep);
@@ -340,12 +370,28 @@ void MainWindow::BuildZoomPopup(int32_t parent)
     }
 }
 
-void MainWindow::ZoomMenuCommand(int32_t item)
+// The fixed percentages, the one in effect checked.
+void ViewMenus::AddZoomSteps(int32_t parent, int32_t mode, int32_t zoom)
 {
-    MenuControl &menu = *xpMenu_;
+    const auto add = ItemAdder(menu_, parent);
+    const struct {
+        int32_t from, to, step;
+    } ranges[] = {{25, 100, 25}, {150, 300, 50}, {400, 500, 100}, {600, 800, 200}, {1600, 1600, 1}};
+    for (const auto &range : ranges) {
+        for (int32_t percent = range.from; percent <= range.to; percent += range.step) {
+            const int32_t item = add(QString::number(percent) + QLatin1Char('%'), 0,
+                                     mode == kvZMPercentage && zoom == percent);
+            menu_.SetMenuTag(item, QString::number(percent));
+        }
+    }
+}
+
+void ViewMenus::ZoomMenuCommand(int32_t item)
+{
+    MenuControl &menu = menu_;
     if (item < 1 || item > menu.Count())
         return;
-    LabelPrinter &control = *lbpMain_;
+    LabelPrinter &control = *window_.lbpMain();
     const int32_t code = menu.ItemData(item);
     ScreenUpdateOn screenUpdateOn{control};
     // A zoom that cannot be applied is left as it is.
