@@ -731,10 +731,9 @@ void BarcodeEditor::PreviewTextOfChunk(std::shared_ptr<RtfStringEx> &chunk, QStr
                     continue;
                 rs->MoveFirst();
                 const QVariant value = rs->Fields().Item(i).Value();
-                QString text = value.isNull() ? QString() : value.toString();
-                if (!chunk->Format().isEmpty())
-                    text = platform::Format(value, chunk->Format());
-                preview = text;
+                // An empty format is the plain conversion ("True", the
+                // user's decimal separator), as in the text editor.
+                preview = value.isNull() ? QString() : platform::Format(value, chunk->Format());
                 break;
             }
             break;

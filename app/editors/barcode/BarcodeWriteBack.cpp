@@ -68,11 +68,16 @@ ContentCheckResult RunCheck(Barcode &barcode, const BarcodeEditorValues &values,
     input.CodeType = values.CodeType();
     input.Itf14Index = values.Itf14;
     input.EntryName = SymbologyEntryName(values.ListIndex);
+    // An error while the content is built is the check's error result, not
+    // an empty content.
     try {
         if (input.HasContent && hooks.RenderContent)
             input.Content = hooks.RenderContent(values.Chunks);
-    } catch (...) {
-        input.Content.clear();
+    } catch (const platform::ComError &e) {
+        return {kCheckRaised, GetText(110204) + QStringLiteral("\r\n") + e.Description(), e.Number()};
+    } catch (const std::exception &e) {
+        return {kCheckRaised, GetText(110204) + QStringLiteral("\r\n") + QString::fromUtf8(e.what()),
+                51}; // internal error, as in the check itself
     }
     return CheckBarcodeContent(input, &barcode);
 }

@@ -4,6 +4,7 @@
 #include "BarcodeTestSupport.h"
 
 #include "app/editors/barcode/BarcodeContentCheck.h"
+#include "platform/ComError.h"
 
 namespace KV_UNITY_ID {
 
@@ -225,6 +226,35 @@ TEST_F(BarcodeContentCheckTest, TheElementKeepsItsOptionsAfterACheckWithOtherCon
     auto v = ValuesFor(kvITF14, QStringLiteral("1234567890123"));
     v.Itf14 = 1;
     EXPECT_EQ(CheckEditorContent(*barcode, v, PlainHooks()).Code, kCheckValid);
+}
+
+} // namespace KV_UNITY_ID
+
+namespace KV_UNITY_ID {
+
+TEST_F(BarcodeContentCheckTest, AnErrorWhileRenderingTheContentIsTheErrorResult)
+{
+    // A content that cannot be built for the first label is no empty content:
+    // the check answers the error itself, with its number and description.
+    auto barcode = Barcode::Create();
+    struct Case {
+        int32_t type;
+        const char *content;
+    };
+    for (const Case &c : {Case{kvEAN13, "400638133393"}, Case{kvCode128, "A"}, Case{kvCodabar, "A1B"}}) {
+        SCOPED_TRACE(c.content);
+        auto hooks = PlainHooks();
+        hooks.RenderContent = [](const std::shared_ptr<RtfStringExs> &) -> QString {
+            throw platform::ComError(int32_t(0x80040000u + 1234), QStringLiteral("test"),
+                                     QStringLiteral("The record set is gone."));
+        };
+        const ContentCheckResult r =
+            CheckEditorContent(*barcode, ValuesFor(c.type, QString::fromLatin1(c.content)), hooks);
+        EXPECT_EQ(r.Code, kCheckRaised);
+        EXPECT_EQ(r.Text, GetText(110204) + QStringLiteral("\r\nThe record set is gone."));
+        EXPECT_EQ(r.ErrNumber, int32_t(0x80040000u + 1234));
+        EXPECT_EQ(CheckFailureHeaderId(r.ErrNumber), 110959);
+    }
 }
 
 } // namespace KV_UNITY_ID

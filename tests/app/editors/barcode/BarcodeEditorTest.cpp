@@ -16,8 +16,14 @@
 #include "app/support/SettingsSandbox.h"
 #include "app/widgets/LinkLabel.h"
 #include "app/widgets/SelectionCombo.h"
+#include "engine/control/LabelPrinter.h"
+#include "engine/model/Barcodes.h"
 #include "engine/model/ColorPlus.h"
+#include "engine/model/DataHolder.h"
 #include "engine/model/Geometrics.h"
+#include "engine/model/LabelGroup.h"
+#include "engine/model/LabelGroups.h"
+#include "platform/RecordSet.h"
 
 #include <QAction>
 #include <QApplication>
@@ -275,6 +281,41 @@ TEST_F(BarcodeEditorTest, PreviewShowsCheckDigitsAndTheCheckAndReleasingItTheDes
     editor_->SymbologyList()->setCurrentIndex(2);
     EXPECT_EQ(editor_->ContentBox()->ViewMode(), 0);
     EXPECT_FALSE(editor_->PreviewAction()->isChecked());
+}
+
+TEST_F(BarcodeEditorTest, FieldsPreviewTheFirstRecordInThePlainConversion)
+{
+    // Without a format a field's value shows as the program writes values
+    // everywhere else: "True", the user's decimal separator, 15 digits.
+    auto control = LabelPrinter::Create();
+    auto group = control->LabelGroups()->Add(1);
+    auto records = platform::RecordSet::Create();
+    records->Fields().Append(QStringLiteral("Flag"), platform::adBoolean, 1);
+    records->Fields().Append(QStringLiteral("Sum"), platform::adDouble, 8);
+    records->Open();
+    records->AddNew(QVariantList{true, 0.1 + 0.2});
+    records->AddNew(QVariantList{false, 2.0});
+    group->DataHolder()->SetRecordset(records);
+    struct Case {
+        const char *field, *format;
+        QString preview;
+    };
+    for (const Case &c : {Case{"Flag", "", QStringLiteral("True")},
+                          Case{"Sum", "", QStringLiteral("0") + UserDecimalSeparator() + "3"},
+                          Case{"Sum", "0.000", QStringLiteral("0") + UserDecimalSeparator() + "300"}}) {
+        SCOPED_TRACE(c.field);
+        auto b = group->Barcodes()->Add(kvCode128, QStringLiteral("X"));
+        ASSERT_TRUE(b);
+        b->RtfExs()->Clear();
+        b->RtfExs()->Add(kvest_Field, QString(), QString::fromLatin1(c.field), kvmt_CurrentPage, 0, 1, 1, 0, false,
+                         QString::fromLatin1(c.format));
+        records->MoveLast();
+        editor_->SetObject(b);
+        editor_->PreviewAction()->trigger();
+        EXPECT_EQ(editor_->ContentBox()->Text(), c.preview);
+        EXPECT_EQ(records->AbsolutePosition(), 1) << "the preview moves to the first record";
+        editor_->PreviewAction()->trigger();
+    }
 }
 
 TEST_F(BarcodeEditorTest, OkWhilePreviewingAnEmptyPreviewIsNoEmptyContent)
