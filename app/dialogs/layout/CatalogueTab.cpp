@@ -160,6 +160,12 @@ bool CatalogueTab::ManualMode() const
     return manual_->isChecked();
 }
 
+void CatalogueTab::FocusSearchBox()
+{
+    if (!ManualMode() && text_->isEnabled() && text_->isVisible())
+        text_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void CatalogueTab::SetManualMode(bool manual)
 {
     manual_->setChecked(manual);

@@ -49,6 +49,8 @@ public:
     // Browsing the tree (ticked) or searching.
     bool ManualMode() const;
     void SetManualMode(bool manual);
+    // In search mode the search box takes the focus when it can.
+    void FocusSearchBox();
 
     // The search button: starts a search of the text in the box, or, while
     // one runs, asks whether to stop it.

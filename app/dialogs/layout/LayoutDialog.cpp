@@ -1004,6 +1004,15 @@ void LayoutDialog::keyReleaseEvent(QKeyEvent *event)
     EditorFrame::keyReleaseEvent(event);
 }
 
+void LayoutDialog::changeEvent(QEvent *event)
+{
+    EditorFrame::changeEvent(event);
+    // Each time the dialog becomes active on the catalogue tab, the search
+    // box is ready for typing.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && tabs_->currentIndex() == 0)
+        catalogue_->FocusSearchBox();
+}
+
 void LayoutDialog::CatalogueSearchRunning(bool running)
 {
     // Nothing that leaves the tab or closes the dialog while a search runs;

@@ -79,6 +79,7 @@ public:
 
 protected:
     void keyReleaseEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void PressFrameButton(int index) override { PressButton(index); }
     bool CloseBoxCloses() override;
     void ClosedByBox() override;

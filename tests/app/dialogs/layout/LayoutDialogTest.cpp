@@ -27,6 +27,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
+#include <QtTest/QTest>
 
 namespace KV_UNITY_ID {
 
@@ -362,6 +363,38 @@ TEST_F(LayoutDialogTest, EscapeCancelsAndRestores)
     EXPECT_EQ(main_->LabelCols(), 4);
     EXPECT_FALSE(dialog_->Success());
     EXPECT_FALSE(dialog_->isVisible());
+}
+
+TEST_F(LayoutDialogTest, ActivationPutsTheFocusInTheSearchBoxOnlyWhenSearching)
+{
+    struct Case {
+        const char *name;
+        int tab;
+        bool manual;
+        bool searchBoxEnabled;
+        bool focused;
+    };
+    const Case cases[] = {
+        {"catalogue tab, search mode", 0, false, true, true},
+        {"catalogue tab, browsing the folders", 0, true, true, false},
+        {"catalogue tab, search box disabled", 0, false, false, false},
+        {"page tab", 1, false, true, false},
+    };
+    auto *search = Box("txtText");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialog_->Tabs()->setCurrentIndex(c.tab);
+        Find<QCheckBox>("chkManual")->setChecked(c.manual);
+        search->setEnabled(c.searchBoxEnabled);
+        // Where the focus was when the dialog last lost it.
+        Find<QPushButton>("cmdDo0")->setFocus();
+        dialog_->show();
+        dialog_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+        EXPECT_EQ(QApplication::focusWidget() == search, c.focused);
+        dialog_->hide();
+        search->setEnabled(true);
+    }
 }
 
 // The page-setup command over the real dialog: what the user does in the
