@@ -70,17 +70,17 @@ QString WithShortcut(int32_t text, const char *shortcut)
 class WindowMenuCommands final : public MenuCommands {
 public:
     explicit WindowMenuCommands(MainWindow &window) : w_(window) {}
-    int32_t IsCopyPaste() const override { return w_.IsCopyPaste(); }
-    bool CanPasteGroup() const override { return w_.CanPasteGroup(); }
+    int32_t IsCopyPaste() const override { return w_.Editing().IsCopyPaste(); }
+    bool CanPasteGroup() const override { return w_.Editing().CanPasteGroup(); }
     bool SelectionHasFont() const override { return w_.Gestures().SelectionHasFont(); }
-    bool AutoStartEditor() const override { return w_.AutoStartEditor(); }
-    bool JobHasLabelElements() const override { return w_.JobHasLabelElements(); }
-    int32_t CurrentBarcodeCount() const override { return w_.CurrentBarcodeCount(); }
-    void SetMoveable() override { w_.SetMoveable(); }
-    void CutMoveable() override { w_.CutMoveable(); }
-    void CopyMoveable() override { w_.CopyMoveable(); }
-    void PasteMoveble() override { w_.PasteMoveble(); }
-    void DeleteMoveble() override { w_.DeleteMoveble(); }
+    bool AutoStartEditor() const override { return w_.Options().AutoStartEditor(); }
+    bool JobHasLabelElements() const override { return w_.Editing().JobHasLabelElements(); }
+    int32_t CurrentBarcodeCount() const override { return w_.Editing().CurrentBarcodeCount(); }
+    void SetMoveable() override { w_.Dialogs().SetMoveable(); }
+    void CutMoveable() override { w_.Editing().CutMoveable(); }
+    void CopyMoveable() override { w_.Editing().CopyMoveable(); }
+    void PasteMoveble() override { w_.Editing().PasteMoveble(); }
+    void DeleteMoveble() override { w_.Editing().DeleteMoveble(); }
     void MultiElementSetFont() override { w_.Gestures().MultiElementSetFont(); }
     void MultiElementSetForecolor() override { w_.Gestures().MultiElementSetForecolor(); }
     void MultiElementSetBackcolor() override { w_.Gestures().MultiElementSetBackcolor(); }
@@ -89,20 +89,20 @@ public:
     void Redo() override { w_.Session().Redo(); }
     void SetLabelGroup(const Group &group, const QString &dataFile, int32_t dataType) override
     {
-        w_.SetLabelGroup(group, dataFile, dataType);
+        w_.Dialogs().SetLabelGroup(group, dataFile, dataType);
     }
-    void AddElement(int32_t mode) override { w_.AddElement(mode); }
-    void AddLabel(bool openEditor) override { w_.AddLabel(openEditor); }
-    void DeleteLabel() override { w_.DeleteLabel(); }
-    void CopyLabelToClipboard() override { w_.CopyLabelToClipboard(); }
+    void AddElement(int32_t mode) override { w_.Editing().AddElement(mode); }
+    void AddLabel(bool openEditor) override { w_.Editing().AddLabel(openEditor); }
+    void DeleteLabel() override { w_.Editing().DeleteLabel(); }
+    void CopyLabelToClipboard() override { w_.Editing().CopyLabelToClipboard(); }
     bool UpdateDataSource(const Group &group, bool silent, QString &errorText) override
     {
         return w_.Refresh().UpdateDataSource(group, silent, errorText);
     }
-    void ShowDataWizard() override { w_.ShowDataWizard(); }
-    void SetSheet() override { w_.SetSheet(); }
-    void CopyGroup() override { w_.CopyGroup(); }
-    void PasteGroup() override { w_.PasteGroup(); }
+    void ShowDataWizard() override { w_.Dialogs().ShowDataWizard(); }
+    void SetSheet() override { w_.Dialogs().SetSheet(); }
+    void CopyGroup() override { w_.Editing().CopyGroup(); }
+    void PasteGroup() override { w_.Editing().PasteGroup(); }
     bool FileSave(int32_t mode) override { return w_.Session().FileSave(mode); }
 
 private:
@@ -289,7 +289,7 @@ void MainWindow::FileMenuCommand(int32_t item)
         ClearRecentFiles(this);
         break;
     case 7:
-        ShowOptions();
+        dialogs_->ShowOptions();
         break;
     case 8:
         Quit();
@@ -585,13 +585,13 @@ void MainWindow::HelpMenuCommand(int32_t code)
         OpenWebSite();
         break;
     case 9:
-        ShowAboutBox();
+        dialogs_->ShowAboutBox();
         break;
     case 1:
-        ShowHelpHome();
+        dialogs_->ShowHelpHome();
         break;
     case 2:
-        ShowStartUp(false);
+        dialogs_->ShowStartUp(false);
         break;
     case 5:
         CheckForUpdates(kUpdateModeAutomatic, this);

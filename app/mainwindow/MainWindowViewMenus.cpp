@@ -293,15 +293,15 @@ void MainWindow::ViewMenuCommand(int32_t item)
             gestures_->SelectOnlyPageBox(control.PageBoxes()->Item(code - kPageBoxCodeOffset));
             control.SetScreenUpdate(true);
             if (IsCtrlDown())
-                SetMoveable();
+                dialogs_->SetMoveable();
         }
         UpdateViewPanel();
     }
     session_->SetIsDirty(true);
     if (editGroup)
-        SetLabelGroup(editGroup, QString(), 0);
+        dialogs_->SetLabelGroup(editGroup, QString(), 0);
     else if (editElement)
-        SetMoveable();
+        dialogs_->SetMoveable();
 }
 
 void MainWindow::BuildZoomPopup(int32_t parent)
