@@ -36,7 +36,8 @@ void MainWindow::LoadLanguage()
         LoadToolbarLanguage();
     // The kept editors and the layout dialog were built in the language
     // before: the next use builds them in this one.
-    dialogs_->UnloadCachedEditForms();
+    if (dialogs_)
+        dialogs_->UnloadCachedEditForms();
     setUpdatesEnabled(true);
 }
 
