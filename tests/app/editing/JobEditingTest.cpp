@@ -144,6 +144,7 @@ TEST_F(JobEditingTest, CutThenPasteRestoresTheElementAndTheSelection)
     ASSERT_EQ(ElementCount(1), 1);
     const auto pasted = std::dynamic_pointer_cast<Text>(state_.LastSelMov);
     ASSERT_TRUE(pasted);
+    EXPECT_EQ(pasted, Group(1)->Texts()->Item(1)) << "the pasted text, not the one cut";
     EXPECT_EQ(pasted->Caption(), caption);
     EXPECT_EQ(LastStep(), GetText(110076));
     EXPECT_EQ(state_.LastObjectClicked, kClickedElement);
