@@ -138,7 +138,7 @@ int main(int argc, char **argv)
             QElapsedTimer timer;
             timer.start();
             QString errorText;
-            if (!window.UpdateDataSource(group, true, errorText)) {
+            if (!window.Refresh().UpdateDataSource(group, true, errorText)) {
                 state.SkipWithError("the refresh failed");
                 return;
             }

@@ -51,7 +51,7 @@ int main(int argc, char **argv)
     Quillmark5::MainWindow window;
     // Like a print from the command line: what cannot be merged is reported
     // on stderr.
-    window.SetCommandLinePrint(true);
+    window.Merge().PrintMode = [] { return true; };
     LabelPrinter &control = *window.lbpMain();
     benchmerge::SetUpSheet(control);
     const benchmerge::Label label = benchmerge::AddLabel(control, count, args.symbology, "bench_merge_window");

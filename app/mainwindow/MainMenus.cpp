@@ -346,7 +346,7 @@ void MainMenus::FileMenuCommand(int32_t item)
         ClearRecentFiles(&window_);
         break;
     case 7:
-        window_.ShowOptions();
+        window_.Dialogs().ShowOptions();
         break;
     case 8:
         window_.Quit();
@@ -514,13 +514,13 @@ void MainMenus::HelpMenuCommand(int32_t code)
         OpenWebSite();
         break;
     case 9:
-        window_.ShowAboutBox();
+        window_.Dialogs().ShowAboutBox();
         break;
     case 1:
-        window_.ShowHelpHome();
+        window_.Dialogs().ShowHelpHome();
         break;
     case 2:
-        window_.ShowStartUp(false);
+        window_.Dialogs().ShowStartUp(false);
         break;
     case 5:
         CheckForUpdates(kUpdateModeAutomatic, &window_);

@@ -104,33 +104,36 @@ void MainWindow::LoadWindow()
     if (loaded_)
         return;
     loaded_ = true;
-    const bool print = state_.CommandLinePrint;
     lbpMain_->SetHostAppVersion(ProgramVersionText());
     SplashText(GetText(111021));
     session_->LoadDefaults(2);
     setWindowTitle(ProgramTitle());
     SetAppIcon(this);
     SetMainWindowWidget(this);
-
     // From here on a step that fails is skipped.
-    if (print) {
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            setGeometry(QRect(QPoint(0, 0), screen->size()));
-    } else {
-        SplashText(GetText(111022));
-        RestorePrinter();
-    }
+    LoadSettings();
+    LoadStartJob();
+    SetMainWindowReady(true);
+    SplashText(GetText(111028));
+    LoadLanguage();
+}
+
+void MainWindow::LoadSettings()
+{
+    SplashText(GetText(111022));
+    RestorePrinter();
     QCoreApplication::processEvents();
     SplashText(GetText(111023));
     options_.LoadOptions(lbpMain_.get());
-    if (!print) {
-        RestorePlacement();
-        RestoreFolders();
-        SplashText(GetText(111024));
-        SplashText(GetText(111025));
-        options_.LoadAutoStartEditor();
-    }
+    RestorePlacement();
+    RestoreFolders();
+    SplashText(GetText(111024));
+    SplashText(GetText(111025));
+    options_.LoadAutoStartEditor();
+}
 
+void MainWindow::LoadStartJob()
+{
     if (!state_.CommandLineFile.isEmpty()) {
         SplashText(QStringLiteral("Loading file..."));
         if (session_->LoadFile(state_.CommandLineFile, true, true) == 0) {
@@ -145,9 +148,6 @@ void MainWindow::LoadWindow()
         session_->ResetUndo();
     } catch (const platform::ComError &) {
     }
-    SetMainWindowReady(true);
-    SplashText(GetText(111028));
-    LoadLanguage();
 }
 
 bool MainWindow::event(QEvent *event)
@@ -170,7 +170,7 @@ bool MainWindow::event(QEvent *event)
 
 void MainWindow::FirstActivation()
 {
-    if (state_.ActivatedOnce || state_.CommandLinePrint)
+    if (state_.ActivatedOnce)
         return;
     state_.ActivatedOnce = true;
     QCoreApplication::processEvents();
@@ -184,13 +184,6 @@ void MainWindow::FirstActivation()
         SafeSetFocus(lbpMain_->View());
     if (ShowUpgradeInfo)
         ShowUpgradeInfo();
-}
-
-void MainWindow::ShowAboutBox()
-{
-    AboutBox box(this);
-    box.exec();
-    SafeSetFocus(lbpMain_->View());
 }
 
 void MainWindow::Quit()

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "app/datarefresh/DataRefresh.h"
-#include "app/editors/IEditor.h"
+#include "app/editing/JobEditing.h"
+#include "app/mainwindow/EditorDialogs.h"
 #include "app/host/JobHost.h"
-#include "app/mainwindow/CutCopyPaste.h"
 #include "app/mainwindow/MainMenus.h"
 #include "app/mainwindow/MainWindowOptions.h"
 #include "app/mainwindow/MainWindowState.h"
@@ -68,16 +68,14 @@ public:
 
     // Set by the start procedure before LoadWindow.
     void SetCommandLineFile(const QString &file) { state_.CommandLineFile = file; }
-    void SetCommandLinePrint(bool print) { state_.CommandLinePrint = print; }
 
     int32_t InsertMode() const { return state_.InsertMode; }
     int32_t ShowToolBox() const { return state_.ShowToolBox; }
     void SetShowToolBox(int32_t placement);
 
     // The window's start-up: engine settings, options, placement, folders and
-    // printer (not in print mode), the command-line job or a new job, the
-    // undo history and the interface language. Runs once, before the window
-    // is shown (or instead of showing it, in print mode).
+    // printer, the command-line job or a new job, the undo history and the
+    // interface language. Runs once, before the window is shown.
     void LoadWindow();
     // Applies the interface language to the window and the engine.
     void LoadLanguage();
@@ -85,14 +83,10 @@ public:
     void FirstActivation();
     // Gives widget the focus when it is enabled; never fails.
     static void SafeSetFocus(QWidget *widget);
-    void ShowAboutBox();
 
     // The render-time merge and the printing of the job, on the label view.
     LabelMerge &Merge() { return *merge_; }
     JobPrinting &Printing() { return *printing_; }
-    // Printing().SendToPrinter: the whole job without a dialog, the caption
-    // as the document's name.
-    bool SendToPrinter(QString *failure = nullptr) { return printing_->SendToPrinter(failure); }
 
     // Closes the window 200 ms later, after the caller's handler returned.
     void Quit();
@@ -133,47 +127,10 @@ public:
     // palette.
     std::function<void(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &)> UpdateToolBoxCount;
 
-    // Commands shared by the menus, the toolbar, the tool palette, the keys
-    // and the mouse. Where the part of the window that does the work is not
-    // there yet, a stand-in says what it does meanwhile.
-    // -- element buffer, groups, elements and editors
-    // What the element buffer can paste: 0 nothing, 1 label elements, 2 page
-    // boxes.
-    int32_t IsCopyPaste() const;
-    // The buffer holds a label group.
-    bool CanPasteGroup() const;
-    void CutMoveable();
-    void CopyMoveable();
-    // Pastes into the group last clicked.
-    void PasteMoveble();
-    void DeleteMoveble();
-    void CopyGroup();
-    void PasteGroup();
-    // A new label group, with its editor when openEditor is true.
-    void AddLabel(bool openEditor);
-    // Deletes the selected group after the question.
-    void DeleteLabel();
-    // Adds 1 a barcode, 2 a text, 3 a graphic, 4 a page box.
-    void AddElement(int32_t mode);
-    // An element of kind mode (1 to 3) in the group at groupIndex, or a page
-    // box, at a rectangle in millimetres of the label or the page.
-    void AddElementAt(int32_t mode, int32_t groupIndex, float left, float top, float width, float height);
-    void AddPageBoxAt(float left, float top, float width, float height);
-    bool JobHasLabelElements() const;
-    int32_t CurrentBarcodeCount() const;
-    // A picture of the selected label on the clipboard.
-    void CopyLabelToClipboard();
-    // The modal editor of the selected element or page box.
-    void SetMoveable();
-    // The label-group dialog for group (data file and data type as dropped).
-    void SetLabelGroup(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group, const QString &dataFile,
-                       int32_t dataType);
-    // The sheet layout dialog.
-    void SetSheet();
-    void ShowOptions();
-    bool AutoStartEditor() const { return options_.AutoStartEditor(); }
-    bool IsMulti() const { return state_.IsMulti; }
-    void SetIsMulti(bool multi) { state_.IsMulti = multi; }
+    // The commands on elements, page boxes, groups and the element buffer.
+    JobEditing &Editing() const { return *editing_; }
+    // The editors and dialogs on the job, the start-up dialog and the help.
+    EditorDialogs &Dialogs() const { return *dialogs_; }
     // -- toolbar, status bar and tool palette
     void UpdateToolBoxIcons();
     void IconLoadTool();
@@ -182,12 +139,6 @@ public:
     void UpdateViewPanel();
     // The toolbar's element-editor button "ELEMENTSETUP".
     void SetElementSetupEnabled(bool enabled);
-    // -- data sources, wizard, help and start-up
-    void ShowDataWizard();
-    // The start-up dialog; asSet false shows it whatever "ShowStartUp" says.
-    void ShowStartUp(bool asSet);
-    // The online help's home page in the interface language.
-    void ShowHelpHome();
     // -- Toolbar, status bar, window layout and tool palette
     // The main toolbar and the action and button of a key (null for an
     // unknown key or a separator).
@@ -234,30 +185,6 @@ public:
     LabelCountBox *DockedCount() const { return lbcCount_; }
     // The tool palette's settings popup from the docked panel's grip strip.
     bool OnPanelGrip(const QPoint &point) const;
-    // Editors and dialogs, groups and elements, the element buffer
-    // The factories of the editor windows this window opens.
-    EditorWindows &Editors() { return editorWindows_; }
-    // The editor of an element (by its kind) or of a page box; nothing for
-    // none.
-    void EditElement(const std::shared_ptr<kvLabelPrinter5::ILabelElement> &element);
-    void EditPageBox(const std::shared_ptr<kvLabelPrinter5::PageBox> &box);
-    // Called by the options dialog when it closes.
-    void OptionsCleanUp();
-    bool OptionsOpen() const { return frmOptions_ != nullptr; }
-    // Releases the kept editors; the next use builds them again.
-    void UnloadCachedEditForms();
-    // The clip-art picker over owner; the chosen picture's bytes, empty for
-    // none.
-    QByteArray ShowClipartForm(QWidget *owner);
-    void ShowBarcodeExport();
-    void ShowLabelExport();
-    void ShowPageExport();
-    void ShowAboutBox(QWidget *owner);
-    void ShowEasterEgg();
-    // True while the sheet layout dialog is open.
-    bool LayoutDialogOpen() const { return layoutDialogOpen_; }
-    // The element buffer; null in print mode.
-    CutCopyPaste *ElementBuffer() const { return state_.CommandLinePrint ? nullptr : m_cCCP_.get(); }
     // The selection and its gestures: the mouse on the label view, the
     // sheet's keys, Tab navigation and the commands on several objects.
     SelectionGestures &Gestures() const { return *gestures_; }
@@ -277,18 +204,16 @@ public:
     DataRefresh &Refresh() const { return *dataRefresh_; }
     // The narrow interface the dialogs and editors are given.
     IJobHost &JobHost() const;
-    QString PrintModeDataFailure() const { return dataRefresh_->PrintModeDataFailure(); }
-
-    // Start-up dialog
-    // Carries out the start-up dialog's choice: its action (1 to 13; any
-    // other does nothing) and, for a recent or example file, that file.
-    void RunStartUpAction(int32_t action, const QString &file);
 
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void LoadSettings();
+    void LoadStartJob();
+    void SetEngineNames();
+    void RefreshToolbarTexts();
     void RestorePrinter();
     void RestorePlacement();
     void RestoreFolders();
@@ -299,6 +224,8 @@ private:
     // Job files, undo and redo, recent files, drops
     void CreateJobActions();
     JobSession::Host SessionHost();
+    // Save modes 9 to 11: the exports of barcodes, labels and pages.
+    void RunSaveExport(int32_t mode);
     // The toolbar, palette and status bar after a job was opened or started.
     void ShowJobState();
     QAction *actNew_ = nullptr;
@@ -361,27 +288,9 @@ private:
     std::vector<platform::Connection> toolbarHandlers_;
     // Editors and dialogs, groups and elements, the element buffer
     void InstallEditing();
-    // The editor protocol around one run of a kept or new window.
-    // The object the editor leaves (null when none was opened).
-    std::shared_ptr<kvLabelPrinter5::IMoveable>
-    EditWithElementEditor(int32_t kind, const std::shared_ptr<kvLabelPrinter5::IMoveable> &object);
-    void ShowExport(int32_t mode);
-    bool ConfirmDelete(const QString &question);
-    void ShowHiddenInsertNotice(bool hidden);
-    void BufferAfterCut();
-    void BufferAfterPaste(int32_t area, int32_t groupIndex, bool several,
-                          const std::shared_ptr<kvLabelPrinter5::IMoveable> &lastPasted);
-    EditorWindows editorWindows_;
-    // Kept between uses; a run holds its own reference, so an unload during
-    // the run releases the window only once it has closed.
-    std::shared_ptr<IElementEditor> keptElementEditors_[4];
-    std::shared_ptr<IClipArtPicker> frmClipArt_;
-    std::shared_ptr<ILayoutDialog> frmLayout_;
-    std::shared_ptr<IOptionsDialog> frmOptions_;
-    int32_t lastOptionsPage_ = 0;
-    bool layoutDialogOpen_ = false;
-    std::unique_ptr<CutCopyPaste> m_cCCP_;
-    std::vector<platform::Connection> editingHandlers_;
+    JobEditing::Hooks EditingHooks();
+    std::unique_ptr<JobEditing> editing_;
+    std::unique_ptr<EditorDialogs> dialogs_;
     // Selection, moving, resizing, rotating and inserting with the mouse
     // The component, made first; its control events once the window is
     // built.

@@ -24,8 +24,7 @@ void MainWindow::InstallDataRefresh()
         SetLabelNumber();
     };
     hooks.saveState = [this](const QString &description) { session_->SaveState(description, true); };
-    hooks.unlinkGroup = [this](const std::shared_ptr<LabelGroup> &group) { SetLabelGroup(group, QString(), 0); };
-    hooks.commandLinePrint = [this] { return state_.CommandLinePrint; };
+    hooks.unlinkGroup = [this](const std::shared_ptr<LabelGroup> &group) { dialogs_->SetLabelGroup(group, QString(), 0); };
     hooks.deferMessage = [this](const QString &message) { state_.DeferredDataErrors = message; };
     hooks.showProgress = [this](int32_t connectionType) -> std::unique_ptr<IRefreshProgress> {
         auto window = std::make_unique<DataUpdateWindow>(connectionType, this);

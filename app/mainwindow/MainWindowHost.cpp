@@ -22,7 +22,7 @@ QVariant MainWindowHost::GetReferencePreview(int32_t reference,
     return window_.Merge().GetReferencePreview(reference, group, textSoFar);
 }
 
-QByteArray MainWindowHost::ShowClipartForm(QWidget *owner) { return window_.ShowClipartForm(owner); }
+QByteArray MainWindowHost::ShowClipartForm(QWidget *owner) { return window_.Dialogs().ShowClipartForm(owner); }
 
 bool MainWindowHost::LoadJob(QWidget *parent, const QString &openDirectory, bool saveInRecent)
 {
@@ -31,7 +31,7 @@ bool MainWindowHost::LoadJob(QWidget *parent, const QString &openDirectory, bool
 
 void MainWindowHost::SetLabelNumber() { window_.SetLabelNumber(); }
 void MainWindowHost::UpdateLayoutInfo() { window_.UpdateLayoutInfo(); }
-void MainWindowHost::UnloadCachedEditForms() { window_.UnloadCachedEditForms(); }
+void MainWindowHost::UnloadCachedEditForms() { window_.Dialogs().UnloadCachedEditForms(); }
 void MainWindowHost::LoadLanguage() { window_.LoadLanguage(); }
 
 MainWindowOptions &MainWindowHost::Options() { return window_.Options(); }

@@ -21,7 +21,6 @@ JobSession::Host MainWindow::SessionHost()
     JobSession::Host host;
     host.owner = this;
     host.mergeChoice = [this] { return options_.WarningMerge(); };
-    host.printMode = [this] { return state_.CommandLinePrint; };
     host.resetSelection = [this](JobSession::SelectionReset reset) {
         state_.LastSelMov.reset();
         if (reset == JobSession::SelectionReset::UndoStep || reset == JobSession::SelectionReset::OpenedFile)
@@ -42,22 +41,25 @@ JobSession::Host MainWindow::SessionHost()
     };
     host.noteDataLinks = [this](int32_t groupsBefore) { dataRefresh_->NoteOpenedDataLinks(groupsBefore); };
     host.checkDataUpdate = [this](int32_t context) { dataRefresh_->DataUpdateCheck(context); };
-    host.addFirstGroup = [this] { AddLabel(false); };
-    host.runExport = [this](int32_t mode) {
-        if (mode == 9)
-            ShowBarcodeExport();
-        else if (mode == 10)
-            ShowLabelExport();
-        else if (mode == 11)
-            ShowPageExport();
-    };
+    host.addFirstGroup = [this] { editing_->AddLabel(false); };
+    host.runExport = [this](int32_t mode) { RunSaveExport(mode); };
     host.dataFileDropped = [this](const std::shared_ptr<LabelGroup> &group, const QString &file,
-                                  int32_t connectionType) { SetLabelGroup(group, file, connectionType); };
+                                  int32_t connectionType) { dialogs_->SetLabelGroup(group, file, connectionType); };
     host.showStatus = [this](const QString &text) { statusBar()->showMessage(text); };
     host.fileChanged = [this] { UpdateCaption(); };
     host.jobReplaced = [this] { ShowJobState(); };
     host.historyChanged = [this] { UpdateUndoButtons(); };
     return host;
+}
+
+void MainWindow::RunSaveExport(int32_t mode)
+{
+    if (mode == 9)
+        dialogs_->ShowBarcodeExport();
+    else if (mode == 10)
+        dialogs_->ShowLabelExport();
+    else if (mode == 11)
+        dialogs_->ShowPageExport();
 }
 
 void MainWindow::ShowJobState()

@@ -24,29 +24,10 @@ void MainWindow::LoadLanguage()
         // panels' texts and tips: made again here.
         if (menus_)
             menus_->RebuildTopMenus();
-        if (toolbarsLoaded_) {
-            UpdatePageDisplay(lbpMain_->Page(), lbpMain_->PageCount());
-            UpdateZoomPanel(lbpMain_->Zoom());
-            SetLabelNumber();
-            UpdateLayoutInfo();
-            UpdateViewPanel();
-            UpdateKeyPanels();
-            ApplyLockState();
-        }
+        if (toolbarsLoaded_)
+            RefreshToolbarTexts();
         UpdateCaption();
-        kvLabelPrinter5::LabelPrinter &c = *lbpMain_;
-        c.SetNewBarcodeName(GetText(104008).trimmed());
-        c.SetNewGraphicsName(GetText(104009).trimmed());
-        c.SetNewGroupName(GetText(110776).trimmed());
-        c.SetNewPageBoxName(GetText(104044).trimmed());
-        c.SetNewTextName(GetText(110877).trimmed());
-        // Reference names and the counter word keep their blanks: the
-        // engine's captions join them as they stand.
-        // text-ids: 300000-300017
-        for (int32_t type = 0; type < kReferenceTypes; ++type)
-            c.SetReferenceName(type, GetText(300000 + type));
-        c.SetCounterName(GetText(110991));
-        c.SetErrorLanguage(LanguageIndex());
+        SetEngineNames();
     } catch (const platform::ComError &) {
         // The first failing step ends the pass.
     }
@@ -55,8 +36,38 @@ void MainWindow::LoadLanguage()
         LoadToolbarLanguage();
     // The kept editors and the layout dialog were built in the language
     // before: the next use builds them in this one.
-    UnloadCachedEditForms();
+    if (dialogs_)
+        dialogs_->UnloadCachedEditForms();
     setUpdatesEnabled(true);
+}
+
+void MainWindow::RefreshToolbarTexts()
+{
+    UpdatePageDisplay(lbpMain_->Page(), lbpMain_->PageCount());
+    UpdateZoomPanel(lbpMain_->Zoom());
+    SetLabelNumber();
+    UpdateLayoutInfo();
+    UpdateViewPanel();
+    UpdateKeyPanels();
+    ApplyLockState();
+}
+
+// The names the engine gives new objects and its reference and error texts.
+void MainWindow::SetEngineNames()
+{
+    kvLabelPrinter5::LabelPrinter &c = *lbpMain_;
+    c.SetNewBarcodeName(GetText(104008).trimmed());
+    c.SetNewGraphicsName(GetText(104009).trimmed());
+    c.SetNewGroupName(GetText(110776).trimmed());
+    c.SetNewPageBoxName(GetText(104044).trimmed());
+    c.SetNewTextName(GetText(110877).trimmed());
+    // Reference names and the counter word keep their blanks: the
+    // engine's captions join them as they stand.
+    // text-ids: 300000-300017
+    for (int32_t type = 0; type < kReferenceTypes; ++type)
+        c.SetReferenceName(type, GetText(300000 + type));
+    c.SetCounterName(GetText(110991));
+    c.SetErrorLanguage(LanguageIndex());
 }
 
 } // namespace Quillmark5

@@ -13,7 +13,6 @@ void MainWindow::InstallMerge()
     merge_ = std::make_unique<LabelMerge>(lbpMain_);
     LabelMerge &m = *merge_;
     m.JobFile = [this] { return session_->JobFile(); };
-    m.PrintMode = [this] { return state_.CommandLinePrint; };
     m.Message = [this](const QString &text, int32_t style) { ShowMessage(text, style, this); };
     m.FramesCleared = [this] { state_.FrameList.clear(); };
     m.SelectionFrame = [this](const QRect &frame) { state_.FrameList.push_back(frame); };

@@ -59,7 +59,6 @@ void MainWindow::InstallPrinting()
     };
     p.CreateProgress = [this] { return std::make_unique<ProgressBoxView>(this); };
     p.DocumentName = [this] { return windowTitle(); };
-    p.PrintMode = [this] { return state_.CommandLinePrint; };
     p.DataUpdateCheck = [this] { return dataRefresh_->DataUpdateCheck(2); };
     p.SaveState = [this](const QString &description) { session_->SaveState(description); };
     p.MarkChanged = [this] { session_->SetIsDirty(true); };

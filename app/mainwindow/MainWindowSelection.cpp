@@ -24,14 +24,14 @@ SelectionGestures::Hooks GestureHooks(MainWindow &w)
     h.setElementSetupEnabled = [&w](bool enabled) { w.SetElementSetupEnabled(enabled); };
     h.updateToolBoxIcons = [&w] { w.UpdateToolBoxIcons(); };
     h.showPopup = [&w](int32_t menu, int32_t param1, int32_t param2) { w.Menus().ShowXPPopup(menu, param1, param2); };
-    h.editMoveable = [&w] { w.SetMoveable(); };
-    h.editGroup = [&w](const std::shared_ptr<kvLabelPrinter5::LabelGroup> &g) { w.SetLabelGroup(g, QString(), 0); };
-    h.editSheet = [&w] { w.SetSheet(); };
+    h.editMoveable = [&w] { w.Dialogs().SetMoveable(); };
+    h.editGroup = [&w](const std::shared_ptr<kvLabelPrinter5::LabelGroup> &g) { w.Dialogs().SetLabelGroup(g, QString(), 0); };
+    h.editSheet = [&w] { w.Dialogs().SetSheet(); };
     h.addElementAt = [&w](int32_t mode, int32_t group, float left, float top, float width, float height) {
-        w.AddElementAt(mode, group, left, top, width, height);
+        w.Editing().AddElementAt(mode, group, left, top, width, height);
     };
     h.addPageBoxAt = [&w](float left, float top, float width, float height) {
-        w.AddPageBoxAt(left, top, width, height);
+        w.Editing().AddPageBoxAt(left, top, width, height);
     };
     h.labelNumberChanged = [&w] { w.SetLabelNumber(); };
     h.stepPage = [&w](bool forward) { w.StepPage(forward); };

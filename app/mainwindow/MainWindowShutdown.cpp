@@ -121,9 +121,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    bool cancel = false;
-    if (!state_.CommandLinePrint)
-        cancel = !session_->SaveChangesFirst();
+    const bool cancel = !session_->SaveChangesFirst();
     WriteMonitor();
     if (cancel) {
         event->ignore();
@@ -137,7 +135,7 @@ void MainWindow::UnloadWindow()
 {
     unloaded_ = true;
     tmrQuit_.stop();
-    if (loaded_ && !state_.CommandLinePrint) {
+    if (loaded_) {
         SaveEngineSettings(*lbpMain_);
         const Qt::WindowStates states = windowState();
         if (!(states & Qt::WindowMinimized)) {

@@ -67,8 +67,6 @@ struct MainWindowState {
     // file: the first activation then tells the user it could not be
     // opened).
     QString CommandLineFile;
-    // Started to print CommandLineFile without showing the window.
-    bool CommandLinePrint = false;
     // Opening the command-line file loaded nothing; a new job was started.
     bool CommandLineLoadFailed = false;
     // Data-source errors met while the command-line file was opened, shown

@@ -183,13 +183,13 @@ void MainWindow::StatusPanelClick(const QString &key)
     if (statusBarButton_ != 1)
         return;
     if (key == QLatin1String("APP")) {
-        ShowAboutBox();
+        dialogs_->ShowAboutBox();
     } else if (key == QLatin1String("ZOOM")) {
         Menus().ShowXPPopup(kPopupZoom);
     } else if (key == QLatin1String("VIEW")) {
         Menus().ShowXPPopup(kPopupView);
     } else if (key == QLatin1String("LAYOUT")) {
-        SetSheet();
+        dialogs_->SetSheet();
     } else if (key == QLatin1String("LOCK")) {
         if (QAction *lock = ToolbarAction(QStringLiteral("LOCK")); lock && state_.PositionsLocked) {
             lock->setChecked(false);

@@ -286,7 +286,7 @@ void MainWindow::ToolbarButtonClick(const QString &key)
         } else if (key == QLatin1String("REDO")) {
             actRedo_->trigger();
         } else if (key == QLatin1String("PAGESETUP")) {
-            SetSheet();
+            dialogs_->SetSheet();
         } else if (key == QLatin1String("ADDELEMENT")) {
             Menus().ShowXPPopup(kPopupLabelCell);
         } else if (key == QLatin1String("ELEMENTSETUP")) {
@@ -299,7 +299,7 @@ void MainWindow::ToolbarButtonClick(const QString &key)
         } else if (key == QLatin1String("ZOOM")) {
             Menus().ShowXPPopup(kPopupZoom);
         } else if (key == QLatin1String("OPTIONS")) {
-            ShowOptions();
+            dialogs_->ShowOptions();
         } else if (key == QLatin1String("HELP")) {
             Menus().ShowXPPopup(kPopupHelp);
         }

@@ -248,7 +248,7 @@ void MainWindow::UpdateToolBoxIcons()
 
 void MainWindow::LoadToolbarsAndPalette()
 {
-    if (toolbarsLoaded_ || state_.CommandLinePrint)
+    if (toolbarsLoaded_)
         return;
     toolbarsLoaded_ = true;
     LoadIconSizes();

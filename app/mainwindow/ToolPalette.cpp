@@ -296,23 +296,23 @@ void ToolPalette::ButtonClick(const QString &key)
         if (!target && groups->Count() == 1)
             target = groups->Item(1);
         if (key == QLatin1String("PAGESETUP")) {
-            m.SetSheet();
+            m.Dialogs().SetSheet();
         } else if (key == QLatin1String("FRMLABEL")) {
             if (target)
-                m.SetLabelGroup(target, QString(), 0);
+                m.Dialogs().SetLabelGroup(target, QString(), 0);
         } else if (key == QLatin1String("DATAWIZ")) {
             if (target)
-                m.ShowDataWizard();
+                m.Dialogs().ShowDataWizard();
         } else if (key == QLatin1String("ELEMENTSETUP")) {
-            m.SetMoveable();
+            m.Dialogs().SetMoveable();
         } else if (key == QLatin1String("CUT")) {
-            m.CutMoveable();
+            m.Editing().CutMoveable();
         } else if (key == QLatin1String("COPY")) {
-            m.CopyMoveable();
+            m.Editing().CopyMoveable();
         } else if (key == QLatin1String("PASTE")) {
-            m.PasteMoveble();
+            m.Editing().PasteMoveble();
         } else if (key == QLatin1String("ERASE")) {
-            m.DeleteMoveble();
+            m.Editing().DeleteMoveble();
         } else if (key == QLatin1String("ZORDER") || key == QLatin1String("ZORDERBACK")) {
             if (state.LastSelMov) {
                 const bool front = key == QLatin1String("ZORDER");
@@ -336,7 +336,7 @@ void ToolPalette::UpdateIconState()
     const bool pageBox = state.LastSelMov && state.LastSelMov->MoveableType() == kvET_PageBox;
     const bool element = state.LastSelMov && !pageBox;
     const bool groupOrOnly = state.LastSelGroup || groupCount == 1;
-    const int32_t buffer = m.IsCopyPaste();
+    const int32_t buffer = m.Editing().IsCopyPaste();
     auto enable = [this](const char *key, bool on) {
         if (QToolButton *button = strip_->Button(QString::fromLatin1(key)))
             button->setEnabled(on);

@@ -285,9 +285,9 @@ void ViewMenus::ViewMenuCommand(int32_t item)
     }
     window_.Session().SetIsDirty(true);
     if (choice.editGroup)
-        window_.SetLabelGroup(choice.editGroup, QString(), 0);
+        window_.Dialogs().SetLabelGroup(choice.editGroup, QString(), 0);
     else if (choice.editElement)
-        window_.SetMoveable();
+        window_.Dialogs().SetMoveable();
 }
 
 ViewMenus::ViewChoice ViewMenus::ApplyViewChoice(int32_t item)
@@ -310,7 +310,7 @@ ViewMenus::ViewChoice ViewMenus::ApplyViewChoice(int32_t item)
         window_.Gestures().SelectOnlyPageBox(control.PageBoxes()->Item(code - kPageBoxCodeOffset));
         control.SetScreenUpdate(true);
         if (IsCtrlDown())
-            window_.SetMoveable();
+            window_.Dialogs().SetMoveable();
     }
     return choice;
 }

@@ -204,7 +204,7 @@ int RunProgram(QGuiApplication &app)
         QCoreApplication::processEvents();
     ListenForUpdater(*window);
     if (line.jobFile.isEmpty())
-        window->ShowStartUp(true);
+        window->Dialogs().ShowStartUp(true);
     return app.exec();
 }
 

@@ -124,7 +124,7 @@ TEST_F(HelpKeysTest, TheMainWindowAndItsPaletteOpenTheirTopics)
 
     // The Help menu's first command: the home page.
     opened_.clear();
-    window.ShowHelpHome();
+    window.Dialogs().ShowHelpHome();
     ASSERT_EQ(opened_.size(), 1u);
     EXPECT_EQ(opened_[0], QUrl::fromLocalFile(QStringLiteral(KV_SOURCE_DIR "/resources/help/index.html")));
 }

@@ -145,7 +145,7 @@ inline void ForEachEditorWindow(Quillmark5::MainWindow &main, const WindowVisito
     const auto group = newGroup ? groups->Add(1) : groups->Item(1);
 
     const auto text = group->Texts()->Add(QStringLiteral("Quillmark"));
-    WhileModal<TextEditor>([&] { main.EditElement(text); },
+    WhileModal<TextEditor>([&] { main.Dialogs().EditElement(text); },
                            [&](TextEditor &editor) {
                                VisitTabs(editor, *editor.Tabs(), QStringLiteral("editor-text"), visit);
                                VisitGradientArea(editor, *editor.Tabs(), *editor.Colors(0),
@@ -154,7 +154,7 @@ inline void ForEachEditorWindow(Quillmark5::MainWindow &main, const WindowVisito
                            });
 
     const auto barcode = group->Barcodes()->Add(kvCode39, QStringLiteral("QUILLMARK"));
-    WhileModal<BarcodeEditor>([&] { main.EditElement(barcode); },
+    WhileModal<BarcodeEditor>([&] { main.Dialogs().EditElement(barcode); },
                               [&](BarcodeEditor &editor) {
                                   VisitTabs(editor, *editor.Tabs(), QStringLiteral("editor-barcode"), visit);
                                   VisitGradientArea(editor, *editor.Tabs(), *editor.BackColorTab(),
@@ -163,7 +163,7 @@ inline void ForEachEditorWindow(Quillmark5::MainWindow &main, const WindowVisito
                               });
 
     const auto graphic = group->Graphics()->Add();
-    WhileModal<GraphicEditor>([&] { main.EditElement(graphic); },
+    WhileModal<GraphicEditor>([&] { main.Dialogs().EditElement(graphic); },
                               [&](GraphicEditor &editor) {
                                   VisitTabs(editor, *editor.Tabs(), QStringLiteral("editor-graphic"), visit);
                                   VisitGradientArea(editor, *editor.Tabs(), *editor.Colors(0),
@@ -171,14 +171,14 @@ inline void ForEachEditorWindow(Quillmark5::MainWindow &main, const WindowVisito
                               });
 
     const auto box = main.lbpMain()->PageBoxes()->Add(QStringLiteral("Quillmark"));
-    WhileModal<PageBoxEditor>([&] { main.EditPageBox(box); },
+    WhileModal<PageBoxEditor>([&] { main.Dialogs().EditPageBox(box); },
                               [&](PageBoxEditor &editor) {
                                   VisitTabs(editor, *editor.Tabs(), QStringLiteral("editor-pagebox"), visit);
                                   VisitGradientArea(editor, *editor.Tabs(), *editor.Colors(0),
                                                     QStringLiteral("editor-pagebox"), visit);
                               });
 
-    WhileModal<LayoutDialog>([&] { main.SetSheet(); },
+    WhileModal<LayoutDialog>([&] { main.Dialogs().SetSheet(); },
                              [&](LayoutDialog &dialog) {
                                  VisitTabs(dialog, *dialog.Tabs(), QStringLiteral("layout"), visit);
                                  dialog.Tabs()->setCurrentIndex(0);

@@ -101,7 +101,7 @@ TEST_F(EditorWindowsTest, TheWalkReachesEveryTabThroughTheMainWindowAndClosesWha
 
     QuillmarkTest::SettleEvents();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "every window was closed";
-    EXPECT_FALSE(window.LayoutDialogOpen());
+    EXPECT_FALSE(window.Dialogs().LayoutDialogOpen());
     EXPECT_EQ(group->Texts()->Count() + group->Barcodes()->Count() + group->Graphics()->Count(), elementsBefore);
     EXPECT_EQ(window.lbpMain()->PageBoxes()->Count(), boxesBefore);
 }

@@ -36,7 +36,7 @@ inline void ForEachMainProgramWindow(Quillmark5::MainWindow &main, const WindowV
     SettleEvents();
     visit(QStringLiteral("main"), main);
 
-    main.ShowOptions();
+    main.Dialogs().ShowOptions();
     // The shown one: a closed options window may linger until deleted.
     OptionsDialog *options = nullptr;
     for (OptionsDialog *dialog : main.findChildren<OptionsDialog *>())

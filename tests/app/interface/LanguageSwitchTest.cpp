@@ -233,7 +233,7 @@ OptionsDialog *OpenOptions(MainWindow &main)
 // The options dialog on every page, then Cancel.
 QStringList OptionsTexts(MainWindow &main)
 {
-    main.ShowOptions();
+    main.Dialogs().ShowOptions();
     auto *options = OpenOptions(main);
     if (!options)
         return {};
@@ -350,23 +350,23 @@ protected:
         ASSERT_NE(PageBox(main), nullptr);
         speaks.Check(QStringLiteral("options dialog"), OptionsTexts(main), findings);
         speaks.Check(QStringLiteral("label-group dialog"),
-                     ModalTexts([&] { main.SetLabelGroup(group, QString(), 0); }), findings);
-        speaks.Check(QStringLiteral("text editor"), ModalTexts([&] { main.EditElement(Element(main, kvLabelPrinter5::kvET_Text)); }),
+                     ModalTexts([&] { main.Dialogs().SetLabelGroup(group, QString(), 0); }), findings);
+        speaks.Check(QStringLiteral("text editor"), ModalTexts([&] { main.Dialogs().EditElement(Element(main, kvLabelPrinter5::kvET_Text)); }),
                      findings);
         // The encodation lists name the modes of the symbologies' standards
         // (ASCII, C40, Text, X12...), the same in every language.
         speaks.Check(QStringLiteral("barcode editor"),
-                     ModalTexts([&] { main.EditElement(Element(main, kvLabelPrinter5::kvET_Barcode)); }), findings,
+                     ModalTexts([&] { main.Dialogs().EditElement(Element(main, kvLabelPrinter5::kvET_Barcode)); }), findings,
                      {QStringLiteral("Text")});
-        speaks.Check(QStringLiteral("graphic editor"), ModalTexts([&] { main.EditElement(Graphic(main)); }), findings);
-        speaks.Check(QStringLiteral("page-box editor"), ModalTexts([&] { main.EditPageBox(PageBox(main)); }),
+        speaks.Check(QStringLiteral("graphic editor"), ModalTexts([&] { main.Dialogs().EditElement(Graphic(main)); }), findings);
+        speaks.Check(QStringLiteral("page-box editor"), ModalTexts([&] { main.Dialogs().EditPageBox(PageBox(main)); }),
                      findings);
-        speaks.Check(QStringLiteral("clip-art picker"), ModalTexts([&] { main.ShowClipartForm(&main); }), findings);
-        speaks.Check(QStringLiteral("export dialog"), ModalTexts([&] { main.ShowLabelExport(); }), findings);
-        speaks.Check(QStringLiteral("sheet layout dialog"), ModalTexts([&] { main.SetSheet(); }), findings);
-        speaks.Check(QStringLiteral("data wizard"), ModalTexts([&] { main.ShowDataWizard(); }), findings);
-        speaks.Check(QStringLiteral("start-up dialog"), ModalTexts([&] { main.ShowStartUp(false); }), findings);
-        speaks.Check(QStringLiteral("about box"), ModalTexts([&] { main.ShowAboutBox(&main); }), findings);
+        speaks.Check(QStringLiteral("clip-art picker"), ModalTexts([&] { main.Dialogs().ShowClipartForm(&main); }), findings);
+        speaks.Check(QStringLiteral("export dialog"), ModalTexts([&] { main.Dialogs().ShowLabelExport(); }), findings);
+        speaks.Check(QStringLiteral("sheet layout dialog"), ModalTexts([&] { main.Dialogs().SetSheet(); }), findings);
+        speaks.Check(QStringLiteral("data wizard"), ModalTexts([&] { main.Dialogs().ShowDataWizard(); }), findings);
+        speaks.Check(QStringLiteral("start-up dialog"), ModalTexts([&] { main.Dialogs().ShowStartUp(false); }), findings);
+        speaks.Check(QStringLiteral("about box"), ModalTexts([&] { main.Dialogs().ShowAboutBox(&main); }), findings);
     }
 
     // The main window shows what one built in the language shows.
@@ -405,12 +405,12 @@ protected:
     static void OpenKeptWindows(MainWindow &main)
     {
         auto group = FirstGroup(main);
-        EXPECT_FALSE(ModalTexts([&] { main.EditElement(Element(main, kvLabelPrinter5::kvET_Text)); }).isEmpty());
-        EXPECT_FALSE(ModalTexts([&] { main.EditElement(Element(main, kvLabelPrinter5::kvET_Barcode)); }).isEmpty());
-        EXPECT_FALSE(ModalTexts([&] { main.SetSheet(); }).isEmpty());
-        EXPECT_FALSE(ModalTexts([&] { main.EditElement(Graphic(main)); }).isEmpty());
-        EXPECT_FALSE(ModalTexts([&] { main.EditPageBox(PageBox(main)); }).isEmpty());
-        EXPECT_FALSE(ModalTexts([&] { main.ShowClipartForm(&main); }).isEmpty());
+        EXPECT_FALSE(ModalTexts([&] { main.Dialogs().EditElement(Element(main, kvLabelPrinter5::kvET_Text)); }).isEmpty());
+        EXPECT_FALSE(ModalTexts([&] { main.Dialogs().EditElement(Element(main, kvLabelPrinter5::kvET_Barcode)); }).isEmpty());
+        EXPECT_FALSE(ModalTexts([&] { main.Dialogs().SetSheet(); }).isEmpty());
+        EXPECT_FALSE(ModalTexts([&] { main.Dialogs().EditElement(Graphic(main)); }).isEmpty());
+        EXPECT_FALSE(ModalTexts([&] { main.Dialogs().EditPageBox(PageBox(main)); }).isEmpty());
+        EXPECT_FALSE(ModalTexts([&] { main.Dialogs().ShowClipartForm(&main); }).isEmpty());
     }
 };
 
@@ -438,7 +438,7 @@ TEST_F(LanguageSwitch, GermanPickedInTheStartUpDialogReachesEveryWindowAndTheNex
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     // As at the first start: nothing in the settings says not to show it.
-    window.ShowStartUp(true);
+    window.Dialogs().ShowStartUp(true);
     delete wait;
 
     ASSERT_FALSE(startupTexts.isEmpty()) << "the start-up dialog is shown at the first start";
@@ -482,7 +482,7 @@ TEST_F(LanguageSwitch, GreekPickedInTheOptionsDialogReachesEveryWindow)
     ASSERT_TRUE(window.ToolBox()->isWindow());
     OpenKeptWindows(window);
 
-    window.ShowOptions();
+    window.Dialogs().ShowOptions();
     auto *options = OpenOptions(window);
     ASSERT_NE(options, nullptr);
     SettleEvents();
@@ -512,7 +512,7 @@ TEST_F(LanguageSwitch, GreekPickedInTheOptionsDialogReachesEveryWindow)
     ExpectMainWindowLike(window, kGreek);
     QTest::mouseClick(options->Button(0), Qt::LeftButton);
     SettleEvents();
-    EXPECT_FALSE(window.OptionsOpen());
+    EXPECT_FALSE(window.Dialogs().OptionsOpen());
     EXPECT_EQ(LanguageIndex(), kGreek) << "OK after Apply keeps the language";
 
     greek.Check(QStringLiteral("main window"), WindowTexts(window), findings);
@@ -534,7 +534,7 @@ TEST_F(LanguageSwitch, CancelAfterApplyPutsTheLanguageBack)
     window.LoadWindow();
     window.show();
     SettleEvents();
-    window.ShowOptions();
+    window.Dialogs().ShowOptions();
     auto *options = OpenOptions(window);
     ASSERT_NE(options, nullptr);
     options->Tabs()->setCurrentIndex(options->Tabs()->count() - 1);
@@ -548,7 +548,7 @@ TEST_F(LanguageSwitch, CancelAfterApplyPutsTheLanguageBack)
     ASSERT_EQ(LanguageIndex(), 5);
     QTest::keyClick(options, Qt::Key_Escape);
     SettleEvents();
-    EXPECT_FALSE(window.OptionsOpen());
+    EXPECT_FALSE(window.Dialogs().OptionsOpen());
     EXPECT_EQ(Read(QStringLiteral("Language")).toString(), QStringLiteral("English"));
     ExpectMainWindowLike(window, kEnglish);
 }

@@ -124,9 +124,9 @@ inline void ForEachSmallDialog(Quillmark5::MainWindow &main, const WindowVisitor
         window.ShowProgress(37, 100);
         shown(QStringLiteral("small-dataupdate"), window);
     }
-    VisitModal<ClipArtPicker>(QStringLiteral("small-clipart"), visit, [&] { main.ShowClipartForm(&main); });
-    VisitModal<AboutBox>(QStringLiteral("small-about"), visit, [&] { main.ShowAboutBox(); });
-    VisitModal<ClockWindow>(QStringLiteral("small-clock"), visit, [&] { main.ShowEasterEgg(); });
+    VisitModal<ClipArtPicker>(QStringLiteral("small-clipart"), visit, [&] { main.Dialogs().ShowClipartForm(&main); });
+    VisitModal<AboutBox>(QStringLiteral("small-about"), visit, [&] { main.Dialogs().ShowAboutBox(); });
+    VisitModal<ClockWindow>(QStringLiteral("small-clock"), visit, [&] { main.Dialogs().ShowEasterEgg(); });
 
     // The splash with the longest of its progress lines.
     ShowSplash();

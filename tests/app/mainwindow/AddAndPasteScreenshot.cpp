@@ -41,9 +41,9 @@ TEST_F(ScreenshotTest, DISABLED_AddAndPaste)
     LabelPrinter &c = *window->lbpMain();
     // A4 with 2 x 4 labels of 90 x 60 mm: the first group fills one row.
     c.SetLayout(4, 2, 210, 297, 9, 1, 15, 28.5f, 15, 28.5f, 0, 0, 0, 0, 0);
-    window->AddLabel(false);
+    window->Editing().AddLabel(false);
     Group(*window, 1)->SetQuantity(2);
-    window->AddLabel(false);
+    window->Editing().AddLabel(false);
     Group(*window, 2)->SetQuantity(2);
     // The sample elements of both groups take the left part of the label.
     for (int32_t g = 1; g <= 2; ++g)
@@ -52,10 +52,10 @@ TEST_F(ScreenshotTest, DISABLED_AddAndPaste)
             box->PhysicalMove(box->PhysicalL(), box->PhysicalT(), 55, box->PhysicalH());
         }
     // A graphic on the right of the first label, copied into the second group.
-    window->AddElementAt(kvET_Graphic, 1, 60, 8, 26, 26);
-    window->CopyMoveable();
+    window->Editing().AddElementAt(kvET_Graphic, 1, 60, 8, 26, 26);
+    window->Editing().CopyMoveable();
     window->State().LastGroupClicked = 2;
-    window->PasteMoveble();
+    window->Editing().PasteMoveble();
     window->Session().SetIsDirty(true);
     c.SetPage(1);
     window->resize(1100, 900);

@@ -5,8 +5,8 @@
 // graphics, and the label picture on the clipboard.
 #include "EditingFixture.h"
 
-#include "app/mainwindow/CutCopyPaste.h"
-#include "app/mainwindow/NewObjects.h"
+#include "app/editing/CutCopyPaste.h"
+#include "app/editing/NewObjects.h"
 #include "app/shell/MessageBoxes.h"
 #include "app/shell/TextTable.h"
 #include "engine/barcode/Barcode.h"
@@ -103,11 +103,11 @@ TEST_F(CutCopyPasteTest, CopyAndPasteIntoTheSourceGroupKeepsTheStackingOrder)
     window->State().LastSelMov = barcode;
     window->Session().ResetUndo();
 
-    window->CopyMoveable();
-    EXPECT_EQ(window->IsCopyPaste(), 1);
+    window->Editing().CopyMoveable();
+    EXPECT_EQ(window->Editing().IsCopyPaste(), 1);
     EXPECT_FALSE(window->Session().IsDirty()) << "a copy changes nothing";
     window->State().LastGroupClicked = 1;
-    window->PasteMoveble();
+    window->Editing().PasteMoveble();
 
     const QStringList stack = Stack(*group);
     ASSERT_EQ(stack.size(), 7);
@@ -127,14 +127,14 @@ TEST_F(CutCopyPasteTest, CopyAndPasteIntoTheSourceGroupKeepsTheStackingOrder)
     EXPECT_EQ(pastedBarcode->code(), QStringLiteral("A1"));
     EXPECT_EQ(window->State().LastSelMov, std::static_pointer_cast<IMoveable>(pastedBarcode))
         << "the copy of the last clicked object becomes the current one";
-    EXPECT_TRUE(window->IsMulti());
+    EXPECT_TRUE(window->Editing().IsMulti());
     EXPECT_EQ(window->State().LastObjectClicked, int32_t(kClickedElement));
     EXPECT_TRUE(window->Session().IsDirty());
     EXPECT_EQ(UndoSteps(*window), 1);
     EXPECT_EQ(LastStep(*window), GetText(110076));
 
     // Every paste starts from the copied positions.
-    window->PasteMoveble();
+    window->Editing().PasteMoveble();
     EXPECT_EQ(group->LabelElements()->Count(), 10);
     EXPECT_FLOAT_EQ(group->Barcodes()->Item(3)->Geometrics()->PhysicalL(), 4);
 }
@@ -150,21 +150,21 @@ TEST_F(CutCopyPasteTest, ACutPastedIntoAnotherGroupKeepsTheCopiedPosition)
     window->State().LastSelMov = text;
     window->State().LastGroupClicked = 1;
 
-    window->CutMoveable();
+    window->Editing().CutMoveable();
     EXPECT_EQ(first->LabelElements()->Count(), 0);
     EXPECT_FALSE(window->State().LastSelMov) << "nothing is selected after a cut";
     EXPECT_EQ(window->State().LastGroupClicked, 0);
     EXPECT_EQ(LastStep(*window), GetText(110074));
     EXPECT_TRUE(window->Session().IsDirty());
 
-    window->PasteMoveble();
+    window->Editing().PasteMoveble();
     EXPECT_EQ(first->LabelElements()->Count() + second->LabelElements()->Count(), 0)
         << "no group clicked since the cut: nothing is pasted";
     EXPECT_EQ(UndoSteps(*window), 1);
 
     for (int32_t target : {2, 1}) {
         window->State().LastGroupClicked = target;
-        window->PasteMoveble();
+        window->Editing().PasteMoveble();
         const auto group = Group(*window, target);
         ASSERT_EQ(group->Texts()->Count(), 1);
         const auto g = group->Texts()->Item(1)->Geometrics();
@@ -205,9 +205,9 @@ TEST_F(CutCopyPasteTest, CutAndDeleteAskFirst)
         messages_->Answer(test.answer, test.tick);
 
         if (test.cut)
-            window->CutMoveable();
+            window->Editing().CutMoveable();
         else
-            window->DeleteMoveble();
+            window->Editing().DeleteMoveble();
         // The question and its check box speak the language they were asked in.
         const QString stem = QuestionStem(test.cut ? (test.selected == 1 ? 110196 : 110197)
                                                    : (test.selected == 1 ? 110198 : 110199));
@@ -223,9 +223,9 @@ TEST_F(CutCopyPasteTest, CutAndDeleteAskFirst)
         EXPECT_EQ(shown.checkValueIn, 0);
         const bool removed = test.answer == MrYes;
         EXPECT_EQ(group->Texts()->Count(), removed ? 2 - test.selected : 2);
-        EXPECT_EQ(window->IsCopyPaste(), removed && test.cut ? 1 : 0) << "only a cut fills the buffer";
+        EXPECT_EQ(window->Editing().IsCopyPaste(), removed && test.cut ? 1 : 0) << "only a cut fills the buffer";
         EXPECT_EQ(window->Options().WarningDelete(), test.tick == 0);
-        EXPECT_EQ(window->ElementBuffer()->WarnOnCut(), test.tick == 0);
+        EXPECT_EQ(window->Editing().ElementBuffer()->WarnOnCut(), test.tick == 0);
     }
 }
 
@@ -233,14 +233,14 @@ TEST_F(CutCopyPasteTest, NothingSelectedDoesNothing)
 {
     auto window = OneGroupWindow();
     const auto text = AddText(*Group(*window, 1), QStringLiteral("T1"), 1, 1);
-    window->CopyMoveable();
-    window->CutMoveable();
-    window->DeleteMoveble();
+    window->Editing().CopyMoveable();
+    window->Editing().CutMoveable();
+    window->Editing().DeleteMoveble();
     window->State().LastSelMov = text; // last clicked, but no longer selected
-    window->CopyMoveable();
-    window->CutMoveable();
-    window->DeleteMoveble();
-    EXPECT_EQ(window->IsCopyPaste(), 0);
+    window->Editing().CopyMoveable();
+    window->Editing().CutMoveable();
+    window->Editing().DeleteMoveble();
+    EXPECT_EQ(window->Editing().IsCopyPaste(), 0);
     EXPECT_EQ(Group(*window, 1)->Texts()->Count(), 1);
     EXPECT_EQ(UndoSteps(*window), 0);
     EXPECT_TRUE(messages_->shown.empty());
@@ -258,13 +258,13 @@ TEST_F(CutCopyPasteTest, APasteTheEngineRefusesLeavesTheJobAsItWas)
     text->SetSelected(true);
     barcode->SetSelected(true);
     window->State().LastSelMov = text;
-    window->CopyMoveable();
+    window->Editing().CopyMoveable();
     window->State().LastGroupClicked = 1;
     window->Session().ResetUndo();
     window->Session().SetIsDirty(false);
 
     messages_->Answer(MrOk);
-    window->PasteMoveble();
+    window->Editing().PasteMoveble();
 
     EXPECT_EQ(Stack(*group), (QStringList{"T1", "B1"})) << "the text pasted before the failure is taken out";
     EXPECT_EQ(SelectedNames(*group), (QStringList{"T1", "B1"})) << "the selection is as it was";
@@ -284,10 +284,10 @@ TEST_F(CutCopyPasteTest, PageBoxesAlwaysLandBesideTheirOriginals)
                                QStringLiteral("Arial"), 8, false, 10, 20, 30, 15);
     box->SetSelected(true);
     window->State().LastSelMov = box;
-    window->CopyMoveable();
-    EXPECT_EQ(window->IsCopyPaste(), 2);
+    window->Editing().CopyMoveable();
+    EXPECT_EQ(window->Editing().IsCopyPaste(), 2);
     window->State().LastGroupClicked = 0;
-    window->PasteMoveble();
+    window->Editing().PasteMoveble();
     ASSERT_EQ(boxes.Count(), 2);
     const auto copy = boxes.Item(2);
     EXPECT_FLOAT_EQ(copy->Geometrics()->PhysicalL(), 12);
@@ -327,9 +327,9 @@ TEST_F(CutCopyPasteTest, TextSettingsAndChunksSurviveCopyAndPaste)
     text->SetSelected(true);
     window->State().LastSelMov = text;
 
-    window->CopyMoveable();
+    window->Editing().CopyMoveable();
     window->State().LastGroupClicked = 1;
-    window->PasteMoveble();
+    window->Editing().PasteMoveble();
 
     ASSERT_EQ(group->Texts()->Count(), 2);
     const auto copy = group->Texts()->Item(2);
@@ -385,13 +385,13 @@ TEST_F(CutCopyPasteTest, GraphicsKeepTheirBindingOnlyWhereTheColumnCanHoldAPictu
         graphic->SetDataMode(2);
         graphic->SetSelected(true);
         window->State().LastSelMov = graphic;
-        window->CopyMoveable();
+        window->Editing().CopyMoveable();
 
         const auto target = window->lbpMain()->LabelGroups()->Add(1);
         if (test.records)
             target->DataHolder()->SetRecordset(TypedRecords(test.type));
         window->State().LastGroupClicked = 2;
-        window->PasteMoveble();
+        window->Editing().PasteMoveble();
         ASSERT_EQ(target->Graphics()->Count(), 1);
         const auto copy = target->Graphics()->Item(1);
         EXPECT_EQ(copy->DataField(), test.bound ? QStringLiteral("PICTURE") : QString());
@@ -423,13 +423,13 @@ TEST_F(CutCopyPasteTest, PastedGroupsHaveRecordSetsOfTheirOwnAndTheCopiedStackin
     ASSERT_EQ(Stack(*group), (QStringList{"T1", "B1", "G1"}));
     window->Session().ResetUndo();
 
-    EXPECT_FALSE(window->CanPasteGroup());
-    window->PasteGroup();
+    EXPECT_FALSE(window->Editing().CanPasteGroup());
+    window->Editing().PasteGroup();
     EXPECT_EQ(GroupCount(*window), 1) << "nothing copied: nothing pasted";
-    window->CopyGroup();
-    EXPECT_TRUE(window->CanPasteGroup());
-    window->PasteGroup();
-    window->PasteGroup();
+    window->Editing().CopyGroup();
+    EXPECT_TRUE(window->Editing().CanPasteGroup());
+    window->Editing().PasteGroup();
+    window->Editing().PasteGroup();
     ASSERT_EQ(GroupCount(*window), 3);
 
     const auto a = Group(*window, 2);
@@ -475,35 +475,16 @@ TEST_F(CutCopyPasteTest, CopyGroupTakesTheOnlyGroupOrTheSelectedOne)
 {
     auto window = OneGroupWindow();
     Group(*window, 1)->SetName(QStringLiteral("One"));
-    window->CopyGroup();
-    EXPECT_EQ(window->ElementBuffer()->HeldGroup().name, QStringLiteral("One [COPY]")) << "no selection needed";
+    window->Editing().CopyGroup();
+    EXPECT_EQ(window->Editing().ElementBuffer()->HeldGroup().name, QStringLiteral("One [COPY]")) << "no selection needed";
 
     window->lbpMain()->LabelGroups()->Add(1)->SetName(QStringLiteral("Two"));
     window->State().LastSelGroup.reset();
-    window->CopyGroup();
-    EXPECT_EQ(window->ElementBuffer()->HeldGroup().name, QStringLiteral("One [COPY]")) << "several, none selected";
+    window->Editing().CopyGroup();
+    EXPECT_EQ(window->Editing().ElementBuffer()->HeldGroup().name, QStringLiteral("One [COPY]")) << "several, none selected";
     window->State().LastSelGroup = Group(*window, 2);
-    window->CopyGroup();
-    EXPECT_EQ(window->ElementBuffer()->HeldGroup().name, QStringLiteral("Two [COPY]"));
-}
-
-TEST_F(CutCopyPasteTest, APrintModeWindowHasNoBuffer)
-{
-    auto window = OneGroupWindow();
-    const auto text = AddText(*Group(*window, 1), QStringLiteral("T1"), 1, 1);
-    text->SetSelected(true);
-    window->State().LastSelMov = text;
-    window->SetCommandLinePrint(true);
-    EXPECT_EQ(window->ElementBuffer(), nullptr);
-    window->CopyMoveable();
-    window->CopyGroup();
-    window->DeleteMoveble();
-    EXPECT_EQ(window->IsCopyPaste(), 0);
-    EXPECT_FALSE(window->CanPasteGroup());
-    EXPECT_EQ(Group(*window, 1)->Texts()->Count(), 1);
-    window->SetMoveable();
-    EXPECT_EQ(windows_.element[kEditText]->runs, 1) << "the editor opens all the same";
-    window->SetCommandLinePrint(false);
+    window->Editing().CopyGroup();
+    EXPECT_EQ(window->Editing().ElementBuffer()->HeldGroup().name, QStringLiteral("Two [COPY]"));
 }
 
 TEST_F(CutCopyPasteTest, CopyLabelToClipboardPutsTheLabelAt300Dpi)
@@ -513,15 +494,15 @@ TEST_F(CutCopyPasteTest, CopyLabelToClipboardPutsTheLabelAt300Dpi)
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("before"));
 
-    window->CopyLabelToClipboard();
+    window->Editing().CopyLabelToClipboard();
     EXPECT_EQ(clipboard->text(), QStringLiteral("before")) << "no group, no cell: the clipboard stays";
     window->State().LastSelGroup = Group(*window, 1);
-    window->CopyLabelToClipboard();
+    window->Editing().CopyLabelToClipboard();
     EXPECT_EQ(clipboard->text(), QStringLiteral("before"));
 
     window->State().LastSelCol = 2;
     window->State().LastSelRow = 1;
-    window->CopyLabelToClipboard();
+    window->Editing().CopyLabelToClipboard();
     const QImage image = clipboard->image();
     ASSERT_FALSE(image.isNull());
     EXPECT_NEAR(image.width(), 50 / 25.4 * 300, 1.5);
@@ -543,9 +524,9 @@ TEST_F(CutCopyPasteTest, ABarcodeFedByAFieldIsPastedWithItsSymbology)
     barcode->SetQRCodeErrorCorrectionLevel(1);
     barcode->SetSelected(true);
     window->State().LastSelMov = barcode;
-    window->CopyMoveable();
+    window->Editing().CopyMoveable();
     window->State().LastGroupClicked = 1;
-    window->PasteMoveble();
+    window->Editing().PasteMoveble();
 
     EXPECT_TRUE(messages_->shown.empty());
     ASSERT_EQ(group->Barcodes()->Count(), 2);

@@ -228,7 +228,7 @@ TEST_F(DataRefreshTest, PrintingGoesOnOnlyOnYesAfterAFailedRefresh)
         QFile::remove(Path(QStringLiteral("printed.pdf")));
         messages_->Answer(answer);
         QString why;
-        EXPECT_EQ(window->SendToPrinter(&why), answer == MrYes) << why.toStdString();
+        EXPECT_EQ(window->Printing().SendToPrinter(&why), answer == MrYes) << why.toStdString();
         EXPECT_EQ(QFile::exists(Path(QStringLiteral("printed.pdf"))), answer == MrYes);
         ASSERT_EQ(messages_->shown.size(), 2u);
         EXPECT_TRUE(messages_->shown[1].text.endsWith(GetText(110297)));

@@ -32,7 +32,7 @@ protected:
         window->Session().ResetUndo();
         window->Session().SetIsDirty(false);
         window->Options().SetAutoStartEditor(false);
-        windows_.InstallOn(window->Editors(), window->lbpMain());
+        windows_.InstallOn(window->Dialogs().Editors(), window->lbpMain());
         return window;
     }
     // The same with one bare group.

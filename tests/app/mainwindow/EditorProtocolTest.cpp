@@ -44,7 +44,7 @@ TEST_F(EditorProtocolTest, CancelAndSuccessOfAnElementEditor)
         log.caption = QStringLiteral("Text Properties");
         log.duringRun = [&] { text->SetCaption(QStringLiteral("b")); };
 
-        window->EditElement(text);
+        window->Dialogs().EditElement(text);
 
         EXPECT_EQ(log.runs, 1);
         ASSERT_EQ(log.objects.size(), 1u);
@@ -71,22 +71,22 @@ TEST_F(EditorProtocolTest, EditElementChoosesTheEditorByKindAndSetMoveableTakesW
     ASSERT_TRUE(barcode);
 
     window->State().LastSelMov = barcode;
-    window->SetMoveable();
+    window->Dialogs().SetMoveable();
     EXPECT_EQ(windows_.element[kEditBarcode]->runs, 1);
     EXPECT_EQ(windows_.element[kEditText]->runs, 0);
 
     window->State().LastSelMov = box;
     auto other = window->lbpMain()->PageBoxes()->Add(QStringLiteral("other"));
     windows_.element[kEditPageBox]->replaceWith = other;
-    window->SetMoveable();
+    window->Dialogs().SetMoveable();
     EXPECT_EQ(windows_.element[kEditPageBox]->runs, 1);
     EXPECT_EQ(window->State().LastSelMov, std::static_pointer_cast<IMoveable>(other))
         << "the object the editor leaves becomes the current one";
 
     window->State().LastSelMov.reset();
-    window->SetMoveable();
-    window->EditElement(nullptr);
-    window->EditPageBox(nullptr);
+    window->Dialogs().SetMoveable();
+    window->Dialogs().EditElement(nullptr);
+    window->Dialogs().EditPageBox(nullptr);
     EXPECT_EQ(windows_.element[kEditBarcode]->runs + windows_.element[kEditPageBox]->runs, 2) << "none: nothing";
 }
 
@@ -95,24 +95,24 @@ TEST_F(EditorProtocolTest, KeptEditorsAreReusedUntilUnloaded)
     auto window = OneGroupWindow();
     auto text = window->lbpMain()->LabelGroups()->Item(1)->Texts()->Add(QStringLiteral("a"));
     auto &log = *windows_.element[kEditText];
-    window->EditElement(text);
-    window->EditElement(text);
+    window->Dialogs().EditElement(text);
+    window->Dialogs().EditElement(text);
     EXPECT_EQ(log.created, 1) << "one window for both runs";
     EXPECT_EQ(log.runs, 2);
 
-    window->UnloadCachedEditForms();
+    window->Dialogs().UnloadCachedEditForms();
     EXPECT_EQ(log.destroyed, 1);
-    window->EditElement(text);
+    window->Dialogs().EditElement(text);
     EXPECT_EQ(log.created, 2) << "built again after the unload";
 
     // The same for the layout dialog, which is prepared again on reuse.
-    window->SetSheet();
-    window->SetSheet();
+    window->Dialogs().SetSheet();
+    window->Dialogs().SetSheet();
     EXPECT_EQ(windows_.layout->created, 1);
     EXPECT_EQ(windows_.layout->prepared, 2);
     EXPECT_EQ(windows_.layout->reusedPrepares, 1) << "a reused dialog starts as a new one";
-    window->UnloadCachedEditForms();
-    window->SetSheet();
+    window->Dialogs().UnloadCachedEditForms();
+    window->Dialogs().SetSheet();
     EXPECT_EQ(windows_.layout->created, 2);
 }
 
@@ -123,10 +123,10 @@ TEST_F(EditorProtocolTest, AnUnloadDuringARunReleasesTheEditorOnlyAfterIt)
     auto &log = *windows_.element[kEditText];
     log.success = true;
     log.duringRun = [&] {
-        window->UnloadCachedEditForms();
+        window->Dialogs().UnloadCachedEditForms();
         EXPECT_EQ(log.destroyed, 0) << "the running editor stays alive";
     };
-    window->EditElement(text);
+    window->Dialogs().EditElement(text);
     EXPECT_EQ(log.disposed, 1);
     EXPECT_EQ(log.destroyed, 1);
     EXPECT_EQ(UndoSteps(*window), 1);
@@ -138,11 +138,11 @@ TEST_F(EditorProtocolTest, LayoutDialogSurvivesALayoutChangeOfItsOwnRun)
     windows_.layout->caption = QStringLiteral("Page Setup");
     windows_.layout->success = true;
     windows_.layout->duringRun = [&] {
-        EXPECT_TRUE(window->LayoutDialogOpen());
+        EXPECT_TRUE(window->Dialogs().LayoutDialogOpen());
         window->lbpMain()->LayoutChanged.Raise();
     };
-    window->SetSheet();
-    EXPECT_FALSE(window->LayoutDialogOpen());
+    window->Dialogs().SetSheet();
+    EXPECT_FALSE(window->Dialogs().LayoutDialogOpen());
     EXPECT_EQ(windows_.layout->destroyed, 0) << "its own change does not unload it";
     EXPECT_EQ(LastStep(*window), QStringLiteral("page setup"));
     EXPECT_TRUE(window->Session().IsDirty());
@@ -151,7 +151,7 @@ TEST_F(EditorProtocolTest, LayoutDialogSurvivesALayoutChangeOfItsOwnRun)
     windows_.layout->duringRun = nullptr;
     window->lbpMain()->LayoutChanged.Raise();
     EXPECT_EQ(windows_.layout->destroyed, 1);
-    window->SetSheet();
+    window->Dialogs().SetSheet();
     EXPECT_EQ(windows_.layout->created, 2);
 }
 
@@ -160,8 +160,8 @@ TEST_F(EditorProtocolTest, LayoutDialogFailureIsSilentAndClearsTheOpenFlag)
     auto window = OneGroupWindow();
     window->lbpMain()->SetMousePointer(2);
     windows_.layout->duringRun = [] { throw platform::ComError(380, QString(), QStringLiteral("bad")); };
-    window->SetSheet();
-    EXPECT_FALSE(window->LayoutDialogOpen());
+    window->Dialogs().SetSheet();
+    EXPECT_FALSE(window->Dialogs().LayoutDialogOpen());
     EXPECT_EQ(window->lbpMain()->MousePointer(), 2);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(messages_->shown.empty());
@@ -195,7 +195,7 @@ TEST_F(EditorProtocolTest, LabelGroupDialogTakesTheDroppedFileOnlyWhenItExists)
         windows_.labelGroup->forcedFile.clear();
         windows_.labelGroup->forcedType = 0;
         const int runs = windows_.labelGroup->runs;
-        window->SetLabelGroup(group, test.file, test.type);
+        window->Dialogs().SetLabelGroup(group, test.file, test.type);
         EXPECT_EQ(windows_.labelGroup->runs, runs + 1);
         EXPECT_EQ(windows_.labelGroup->group, group);
         EXPECT_EQ(!windows_.labelGroup->forcedFile.isEmpty(), test.forced);
@@ -206,9 +206,9 @@ TEST_F(EditorProtocolTest, LabelGroupDialogTakesTheDroppedFileOnlyWhenItExists)
 
     windows_.labelGroup->success = true;
     windows_.labelGroup->caption = QStringLiteral("Label Properties");
-    window->SetLabelGroup(group, QString(), 0);
+    window->Dialogs().SetLabelGroup(group, QString(), 0);
     EXPECT_EQ(LastStep(*window), QStringLiteral("label properties"));
-    window->SetLabelGroup(nullptr, QString(), 0);
+    window->Dialogs().SetLabelGroup(nullptr, QString(), 0);
     EXPECT_EQ(windows_.labelGroup->created, 5) << "no group: no dialog";
 }
 
@@ -218,7 +218,7 @@ TEST_F(EditorProtocolTest, LabelGroupDialogFailureIsShown)
     window->lbpMain()->SetMousePointer(2);
     windows_.labelGroup->duringRun = [] { throw platform::ComError(380, QString(), QStringLiteral("no source")); };
     messages_->Answer(MrOk);
-    window->SetLabelGroup(window->lbpMain()->LabelGroups()->Item(1), QString(), 0);
+    window->Dialogs().SetLabelGroup(window->lbpMain()->LabelGroups()->Item(1), QString(), 0);
     ASSERT_EQ(messages_->shown.size(), 1u);
     EXPECT_EQ(messages_->shown[0].text, QStringLiteral("no source"));
     EXPECT_EQ(messages_->shown[0].style, int32_t(MbIconStop));
@@ -228,25 +228,25 @@ TEST_F(EditorProtocolTest, LabelGroupDialogFailureIsShown)
 TEST_F(EditorProtocolTest, OptionsDialogIsModelessOverADisabledWindowAndReopensOnItsLastPage)
 {
     auto window = OneGroupWindow();
-    window->ShowOptions();
+    window->Dialogs().ShowOptions();
     EXPECT_EQ(windows_.options->runs, 1);
-    EXPECT_TRUE(window->OptionsOpen());
+    EXPECT_TRUE(window->Dialogs().OptionsOpen());
     EXPECT_FALSE(window->isEnabled()) << "the window waits for the dialog";
-    window->ShowOptions();
+    window->Dialogs().ShowOptions();
     EXPECT_EQ(windows_.options->created, 1) << "one options dialog at a time";
 
     windows_.options->optionsPage = 3;
     ASSERT_TRUE(windows_.options->cleanUp);
     windows_.options->cleanUp();
     EXPECT_TRUE(window->isEnabled());
-    EXPECT_FALSE(window->OptionsOpen());
+    EXPECT_FALSE(window->Dialogs().OptionsOpen());
     QCoreApplication::processEvents();
     EXPECT_EQ(windows_.options->destroyed, 1) << "released after its closing code returned";
-    window->OptionsCleanUp(); // nothing open: nothing happens
+    window->Dialogs().OptionsCleanUp(); // nothing open: nothing happens
     EXPECT_TRUE(window->isEnabled());
 
     windows_.options->optionsPage = 0;
-    window->ShowOptions();
+    window->Dialogs().ShowOptions();
     EXPECT_EQ(windows_.options->optionsPage, 3) << "opens on the page shown last";
     windows_.options->cleanUp();
 }
@@ -255,13 +255,13 @@ TEST_F(EditorProtocolTest, ExportsNeedSomethingToExport)
 {
     auto window = OneGroupWindow();
     auto &modes = windows_.exports->exportModes;
-    window->ShowBarcodeExport();
-    window->ShowLabelExport();
+    window->Dialogs().ShowBarcodeExport();
+    window->Dialogs().ShowLabelExport();
     EXPECT_TRUE(modes.empty()) << "no barcode, no element: nothing";
 
     auto group = window->lbpMain()->LabelGroups()->Item(1);
     group->Texts()->Add(QStringLiteral("a"));
-    window->ShowBarcodeExport();
+    window->Dialogs().ShowBarcodeExport();
     window->Session().FileSave(10);
     EXPECT_EQ(modes, (std::vector<int32_t>{1}));
     group->Barcodes()->Add(kvCode128, QStringLiteral("A1"));
@@ -275,24 +275,24 @@ TEST_F(EditorProtocolTest, ClipArtPickerGivesThePictureOnlyOnSuccess)
 {
     auto window = OneGroupWindow();
     windows_.clipArt->selectedImage = QByteArray("GIF89a");
-    EXPECT_TRUE(window->ShowClipartForm(window.get()).isEmpty());
+    EXPECT_TRUE(window->Dialogs().ShowClipartForm(window.get()).isEmpty());
     windows_.clipArt->success = true;
-    EXPECT_EQ(window->ShowClipartForm(window.get()), QByteArray("GIF89a"));
+    EXPECT_EQ(window->Dialogs().ShowClipartForm(window.get()), QByteArray("GIF89a"));
     EXPECT_EQ(windows_.clipArt->created, 1) << "kept between uses";
 }
 
 TEST_F(EditorProtocolTest, WithoutWindowsTheCommandsDoNothing)
 {
     auto window = OneGroupWindow();
-    window->Editors() = {};
+    window->Dialogs().Editors() = {};
     auto text = window->lbpMain()->LabelGroups()->Item(1)->Texts()->Add(QStringLiteral("a"));
     window->lbpMain()->SetMousePointer(2);
-    window->EditElement(text);
-    window->SetSheet();
-    window->SetLabelGroup(window->lbpMain()->LabelGroups()->Item(1), QString(), 0);
-    window->ShowOptions();
-    window->ShowEasterEgg();
-    EXPECT_TRUE(window->ShowClipartForm(window.get()).isEmpty());
+    window->Dialogs().EditElement(text);
+    window->Dialogs().SetSheet();
+    window->Dialogs().SetLabelGroup(window->lbpMain()->LabelGroups()->Item(1), QString(), 0);
+    window->Dialogs().ShowOptions();
+    window->Dialogs().ShowEasterEgg();
+    EXPECT_TRUE(window->Dialogs().ShowClipartForm(window.get()).isEmpty());
     EXPECT_TRUE(window->isEnabled());
     EXPECT_EQ(window->lbpMain()->MousePointer(), 2);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);

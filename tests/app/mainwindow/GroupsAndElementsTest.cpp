@@ -3,7 +3,7 @@
 // elements land, hidden kinds and the editor that opens on a new element.
 #include "EditingFixture.h"
 
-#include "app/mainwindow/NewObjects.h"
+#include "app/editing/NewObjects.h"
 #include "app/shell/ColorServices.h"
 #include "app/shell/MessageBoxes.h"
 #include "app/shell/TextTable.h"
@@ -81,7 +81,7 @@ TEST_F(GroupsTest, AddLabelOnASheetOfThreeByEight)
     c.LabelGroups()->Add(24)->SetSelected(true);
     window->Session().ResetUndo();
 
-    window->AddLabel(false);
+    window->Editing().AddLabel(false);
 
     ASSERT_EQ(c.LabelGroups()->Count(), 2);
     const auto group = c.LabelGroups()->Item(2);
@@ -116,7 +116,7 @@ TEST_F(GroupsTest, AddLabelOnASheetOfThreeByEight)
     EXPECT_EQ(LastStep(*window), GetText(110274));
     EXPECT_EQ(windows_.labelGroup->runs, 0);
 
-    window->AddLabel(true);
+    window->Editing().AddLabel(true);
     EXPECT_EQ(windows_.labelGroup->runs, 1) << "the label-group dialog on the new group";
     EXPECT_EQ(windows_.labelGroup->group, c.LabelGroups()->Item(3));
 }
@@ -150,7 +150,7 @@ TEST_F(GroupsTest, DeleteLabelAsksWithTheGroupsName)
         if (test.answer != 0)
             messages_->Answer(test.answer);
 
-        window->DeleteLabel();
+        window->Editing().DeleteLabel();
         // The undo step is named in the language the deletion ran in.
         const QString stepName = GetText(110277);
         SetLanguageIndex(kEnglish);
@@ -177,11 +177,11 @@ TEST_F(GroupsTest, DeletingTheOnlyGroupMarksTheJobChanged)
 {
     auto window = OneGroupWindow();
     window->Options().SetWarningDelete(false);
-    window->DeleteLabel();
+    window->Editing().DeleteLabel();
     EXPECT_EQ(GroupCount(*window), 1) << "no group selected: nothing";
 
     window->State().LastSelGroup = Group(*window, 1);
-    window->DeleteLabel();
+    window->Editing().DeleteLabel();
     EXPECT_EQ(GroupCount(*window), 0);
     EXPECT_TRUE(window->Session().IsDirty()) << "quitting must ask before the deletion is lost";
     EXPECT_EQ(UndoSteps(*window), 1);
@@ -190,16 +190,16 @@ TEST_F(GroupsTest, DeletingTheOnlyGroupMarksTheJobChanged)
 TEST_F(GroupsTest, CountsOverAllGroups)
 {
     auto window = EmptyWindow();
-    EXPECT_EQ(window->CurrentBarcodeCount(), 0);
-    EXPECT_FALSE(window->JobHasLabelElements());
+    EXPECT_EQ(window->Editing().CurrentBarcodeCount(), 0);
+    EXPECT_FALSE(window->Editing().JobHasLabelElements());
     auto groups = window->lbpMain()->LabelGroups();
     groups->Add(1);
     groups->Add(1)->Texts()->Add(QStringLiteral("a"));
-    EXPECT_TRUE(window->JobHasLabelElements());
-    EXPECT_EQ(window->CurrentBarcodeCount(), 0);
+    EXPECT_TRUE(window->Editing().JobHasLabelElements());
+    EXPECT_EQ(window->Editing().CurrentBarcodeCount(), 0);
     groups->Item(1)->Barcodes()->Add(kvCode128, QStringLiteral("A"));
     groups->Item(2)->Barcodes()->Add(kvCode128, QStringLiteral("B"));
-    EXPECT_EQ(window->CurrentBarcodeCount(), 2);
+    EXPECT_EQ(window->Editing().CurrentBarcodeCount(), 2);
 }
 
 TEST_F(ElementsTest, AddElementCoversTheMiddleOfTheLabelOrThePaper)
@@ -208,7 +208,7 @@ TEST_F(ElementsTest, AddElementCoversTheMiddleOfTheLabelOrThePaper)
     LabelPrinter &c = *window->lbpMain();
     const auto group = Group(*window, 1);
 
-    window->AddElement(kvET_Text);
+    window->Editing().AddElement(kvET_Text);
     ASSERT_EQ(group->Texts()->Count(), 1);
     const auto text = group->Texts()->Item(1);
     ExpectBox(*text, 5, 3, 40, 24);
@@ -221,7 +221,7 @@ TEST_F(ElementsTest, AddElementCoversTheMiddleOfTheLabelOrThePaper)
     EXPECT_TRUE(window->Session().IsDirty());
     EXPECT_EQ(LastStep(*window), GetText(AddElementTextId(kvET_Text)));
 
-    window->AddElement(kvET_Graphic);
+    window->Editing().AddElement(kvET_Graphic);
     ASSERT_EQ(group->Graphics()->Count(), 1);
     const auto graphic = group->Graphics()->Item(1);
     EXPECT_FALSE(text->Selected()) << "only the new element is selected";
@@ -232,13 +232,13 @@ TEST_F(ElementsTest, AddElementCoversTheMiddleOfTheLabelOrThePaper)
     EXPECT_EQ(graphic->DataMode(), 1);
     EXPECT_FLOAT_EQ(graphic->LineSize(), 0.1f);
 
-    window->AddElement(kvET_Barcode);
+    window->Editing().AddElement(kvET_Barcode);
     ASSERT_EQ(group->Barcodes()->Count(), 1);
     EXPECT_EQ(group->Barcodes()->Item(1)->code(), ProgramTitle());
 
     // Paper of 210 x 297 mm.
     c.SetLayout(1, 1, 210, 297, 9, 1, 5, 5, 5, 5, 0, 0, 0, 0, 0);
-    window->AddElement(kvET_PageBox);
+    window->Editing().AddElement(kvET_PageBox);
     ASSERT_EQ(c.PageBoxes()->Count(), 1);
     const auto box = c.PageBoxes()->Item(1);
     ExpectBox(*box, 21, 29.7f, 168, 237.6f);
@@ -257,13 +257,13 @@ TEST_F(ElementsTest, SeveralGroupsNoneSelected)
     auto window = OneGroupWindow();
     window->lbpMain()->LabelGroups()->Add(1);
     for (int32_t mode : {1, 2, 3, 0, 5})
-        window->AddElement(mode);
-    EXPECT_FALSE(window->JobHasLabelElements()) << "no target group: no element";
-    window->AddElement(kvET_PageBox);
+        window->Editing().AddElement(mode);
+    EXPECT_FALSE(window->Editing().JobHasLabelElements()) << "no target group: no element";
+    window->Editing().AddElement(kvET_PageBox);
     EXPECT_EQ(window->lbpMain()->PageBoxes()->Count(), 1) << "a page box needs no group";
 
     window->State().LastSelGroup = Group(*window, 2);
-    window->AddElement(kvET_Text);
+    window->Editing().AddElement(kvET_Text);
     EXPECT_EQ(Group(*window, 2)->Texts()->Count(), 1);
 }
 
@@ -272,7 +272,7 @@ TEST_F(ElementsTest, HiddenKindIsAddedHiddenWithANotice)
     auto window = OneGroupWindow();
     ElementKindVisible()[1] = false;
     messages_->Answer(MrOk);
-    window->AddElement(kvET_Text);
+    window->Editing().AddElement(kvET_Text);
     ShowAllElementKinds();
     const auto text = Group(*window, 1)->Texts()->Item(1);
     EXPECT_FALSE(text->Visible());
@@ -287,9 +287,9 @@ TEST_F(ElementsTest, TheEditorOpensOnTheNewElementWhenAutoStartIsOn)
 {
     auto window = OneGroupWindow();
     window->Options().SetAutoStartEditor(true);
-    window->AddElement(kvET_Barcode);
-    window->AddElementAt(kvET_Graphic, 1, 1, 1, 10, 10);
-    window->AddPageBoxAt(10, 10, 20, 20);
+    window->Editing().AddElement(kvET_Barcode);
+    window->Editing().AddElementAt(kvET_Graphic, 1, 1, 1, 10, 10);
+    window->Editing().AddPageBoxAt(10, 10, 20, 20);
     ASSERT_EQ(windows_.element[kEditBarcode]->objects.size(), 1u);
     EXPECT_EQ(windows_.element[kEditBarcode]->objects[0],
               std::static_pointer_cast<IMoveable>(Group(*window, 1)->Barcodes()->Item(1)));
@@ -298,7 +298,7 @@ TEST_F(ElementsTest, TheEditorOpensOnTheNewElementWhenAutoStartIsOn)
     EXPECT_EQ(windows_.element[kEditPageBox]->objects[0],
               std::static_pointer_cast<IMoveable>(window->lbpMain()->PageBoxes()->Item(1)));
 
-    window->AddElementAt(kvET_Text, 0, 1, 1, 10, 10);
+    window->Editing().AddElementAt(kvET_Text, 0, 1, 1, 10, 10);
     EXPECT_EQ(Group(*window, 1)->Texts()->Count(), 0) << "group index 0: nothing";
 }
 

@@ -91,8 +91,8 @@ TEST_F(JobFilesTest, EveryWayOfOpeningAFileAsksAboutAChangedJob)
     const Way ways[] = {
         {"File menu recent item", [](MainWindow &w, const QString &f) { ChooseRecentInFileMenu(w, f); }},
         {"LOAD button popup", [](MainWindow &w, const QString &) { ChooseRecentInLoadPopup(w); }},
-        {"start-up dialog recent file", [](MainWindow &w, const QString &f) { w.RunStartUpAction(3, f); }},
-        {"start-up dialog example", [](MainWindow &w, const QString &f) { w.RunStartUpAction(9, f); }, true},
+        {"start-up dialog recent file", [](MainWindow &w, const QString &f) { w.Dialogs().RunStartUpAction(3, f); }},
+        {"start-up dialog example", [](MainWindow &w, const QString &f) { w.Dialogs().RunStartUpAction(9, f); }, true},
         {"dropped job file", [](MainWindow &w, const QString &f) { DropFile(w, f); }},
     };
     const int32_t answers[] = {MrCancel, MrNo, MrYes};
@@ -137,7 +137,7 @@ TEST_F(JobFilesTest, AFileThatIsGoneOpensNothingAndAsksNothing)
     window->lbpMain()->LabelGroups()->Add(1);
     window->Session().SetIsDirty(true);
     const int32_t groups = GroupCount(*window);
-    window->RunStartUpAction(3, gone);
+    window->Dialogs().RunStartUpAction(3, gone);
     DropFile(*window, gone);
     EXPECT_TRUE(messages_->shown.empty());
     EXPECT_EQ(GroupCount(*window), groups);

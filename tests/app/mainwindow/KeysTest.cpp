@@ -439,7 +439,7 @@ protected:
                 QTest::keyClick(window_->windowHandle(), Qt::Key_Tab);
             ReleaseModifiers();
             EXPECT_EQ(Selection(), name);
-            EXPECT_FALSE(window_->IsMulti());
+            EXPECT_FALSE(window_->Editing().IsMulti());
             EXPECT_EQ(UndoSteps(), steps + (name.startsWith(QLatin1Char('P')) ? 0 : 1)) << name.toStdString();
             // The sheet keeps the focus for the next stroke.
             EXPECT_TRUE(Sheet()->hasFocus());
@@ -474,7 +474,7 @@ TEST_F(TabKeyTest, TabGoesOnFromAMultipleSelection)
     // Two elements of the second group, selected with Ctrl+clicks.
     second_->LabelElements()->Item(1)->SetSelected(true);
     second_->LabelElements()->Item(2)->SetSelected(true);
-    window_->SetIsMulti(true);
+    window_->Editing().SetIsMulti(true);
     Redraw();
     Walk(false, {QStringLiteral("P1")});
 }

@@ -369,7 +369,10 @@ TEST_F(MergeTest, ContentThatCannotBeBuiltIsReportedOnceAfterThePrint)
     EXPECT_EQ(window_->Merge().ContentFailures(), 0);
     EXPECT_EQ(messages_->shown.size(), 1u);
 
-    window_->SetCommandLinePrint(true);
+    // As in print mode: the merge reports on stderr, the printing shows no
+    // progress box.
+    window_->Merge().PrintMode = [] { return true; };
+    window_->Printing().PrintMode = [] { return true; };
     testing::internal::CaptureStderr();
     PrintToPdf();
     const std::string err = testing::internal::GetCapturedStderr();

@@ -106,11 +106,11 @@ TEST_F(PreviewHooksTest, ToolPaletteShowsTheGroupOfThePage)
     EXPECT_EQ(told.back(), g3);
     g3->SetSelected(false);
 
-    window_->SetCommandLinePrint(true);
+    window_->Merge().PrintMode = [] { return true; };
     const size_t before = told.size();
     Redraw();
     EXPECT_EQ(told.size(), before);
-    window_->SetCommandLinePrint(false);
+    window_->Merge().PrintMode = nullptr;
 
     // One group, nothing drawn on the page shown: still that group.
     c_->LabelGroups()->Remove(3);

@@ -75,7 +75,7 @@ protected:
         window->Session().ResetUndo();
         window->Session().SetIsDirty(false);
         auto log = log_;
-        window->Editors().dataWizard = [log] { return std::make_unique<LoggedWizard>(log); };
+        window->Dialogs().Editors().dataWizard = [log] { return std::make_unique<LoggedWizard>(log); };
         return window;
     }
     std::shared_ptr<WizardLog> log_ = std::make_shared<WizardLog>();
@@ -104,7 +104,7 @@ TEST_F(ShowDataWizardTest, OpensOnTheSelectedOrOnlyGroupAndRecordsTheLinkOnSucce
         if (test.selected)
             window->State().LastSelGroup = window->lbpMain()->LabelGroups()->Item(test.selected);
 
-        window->ShowDataWizard();
+        window->Dialogs().ShowDataWizard();
 
         EXPECT_EQ(log_->runs, test.runs);
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the pointer is back in every case";
@@ -132,12 +132,12 @@ TEST_F(ShowDataWizardTest, OpensFromEachPlaceThatOffersIt)
         {"menu and popup commands", [](MainWindow &w) { w.Menus().MenuCommandTarget().ShowDataWizard(); }},
         {"tool palette", [](MainWindow &w) { w.ToolBox()->ButtonClick(QStringLiteral("DATAWIZ")); }},
         {"label-group dialog", [](MainWindow &w) {
-             w.Editors().labelGroupDialog = [] { return std::make_unique<WizardButtonDialog>(); };
-             w.SetLabelGroup(w.lbpMain()->LabelGroups()->Item(1), QString(), 0);
+             w.Dialogs().Editors().labelGroupDialog = [] { return std::make_unique<WizardButtonDialog>(); };
+             w.Dialogs().SetLabelGroup(w.lbpMain()->LabelGroups()->Item(1), QString(), 0);
          }},
         {"field button of the text editor", [this](MainWindow &w) {
              windows_.element[kEditText]->wantsWizard = true;
-             w.EditElement(w.lbpMain()->LabelGroups()->Item(1)->Texts()->Add(QStringLiteral("a")));
+             w.Dialogs().EditElement(w.lbpMain()->LabelGroups()->Item(1)->Texts()->Add(QStringLiteral("a")));
          }},
     };
     for (const Case &test : cases) {
@@ -160,7 +160,7 @@ TEST_F(ShowDataWizardTest, AFailureIsShownAndChangesNothing)
     log_->fail = true;
     auto window = WizardWindow(1);
     messages_->Answer(MrOk);
-    window->ShowDataWizard();
+    window->Dialogs().ShowDataWizard();
     ASSERT_EQ(messages_->shown.size(), 1u);
     EXPECT_EQ(messages_->shown[0].text, QStringLiteral("The wizard broke."));
     EXPECT_EQ(messages_->shown[0].style & 0xF0, MbIconStop);

@@ -69,7 +69,7 @@ TEST_F(ToolbarTest, ElementToolsFollowTheSelection)
     }
     EXPECT_FALSE(Tool("ALIGN")->isEnabled()) << "one element";
     EXPECT_FALSE(Tool("PASTE")->isEnabled()) << "the buffer is empty";
-    window_->SetIsMulti(true);
+    window_->Editing().SetIsMulti(true);
     window_->UpdateToolBoxIcons();
     EXPECT_TRUE(Tool("ALIGN")->isEnabled());
     EXPECT_TRUE(DockedTool("EQUALIZE")->isEnabled());

@@ -58,8 +58,8 @@ protected:
     }
     void RunWizard(MainWindow &window, const QString &file, const std::shared_ptr<platform::RecordSet> &records)
     {
-        window.Editors().dataWizard = [file, records] { return std::make_unique<LinkingWizard>(file, records); };
-        window.ShowDataWizard();
+        window.Dialogs().Editors().dataWizard = [file, records] { return std::make_unique<LinkingWizard>(file, records); };
+        window.Dialogs().ShowDataWizard();
     }
     static std::shared_ptr<DataHolder> Holder(MainWindow &window) { return Group(window, 1)->DataHolder(); }
 };

@@ -148,7 +148,7 @@ TEST_F(MainWindowTest, ElementPopupKeepsTheGroupClickedAndRunsTheEditCommands)
 
     commands->copyPaste = 1;
     commands->selectionHasFont = true;
-    window.SetIsMulti(true);
+    window.Editing().SetIsMulti(true);
     popups.seam->Dismiss();
     ShowPopup(kPopupElement, 1, kvET_Text);
     const ShownPopup &all = popups.seam->shown[1];
@@ -252,7 +252,7 @@ TEST_F(MainWindowTest, MultiSelectionPopupShowsOneFlatSetAndRunsItsOperation)
     PopupSeamScope popups;
     const int32_t before = window.Menus().XPMenu().Count();
     // Nothing selected, not several: the items are there all the same.
-    window.SetIsMulti(false);
+    window.Editing().SetIsMulti(false);
     window.Menus().SetMenuPopupShowing(13);
     int32_t iconSetWhileOpen = -1;
     popups.seam->whileOpen = [&](QMenu *) { iconSetWhileOpen = window.Menus().MenuPopupShowing(); };

@@ -98,7 +98,7 @@ TEST_F(MainWindowTest, EditItemsRunTheirCommands)
     ASSERT_GT(window.lbpMain()->UndoRedo()->UndoCount(), 0);
     ASSERT_GT(window.lbpMain()->UndoRedo()->RedoCount(), 0);
     window.State().LastSelMov = group->Texts()->Add(QStringLiteral("text"));
-    window.SetIsMulti(true);
+    window.Editing().SetIsMulti(true);
     RecordedCommands commands(window);
     commands->copyPaste = 1;
     commands->selectionHasFont = true;
@@ -193,7 +193,7 @@ TEST_F(MainWindowTest, EditMenuEnablesPasteAndTheSubmenusByTheirRules)
     for (const auto &c : subCases) {
         window.State().LastSelMov = c.selected ? std::shared_ptr<IMoveable>(first->Texts()->Add(QStringLiteral("t")))
                                                : nullptr;
-        window.SetIsMulti(c.multi);
+        window.Editing().SetIsMulti(c.multi);
         const auto entries = OpenAll(window, kTopMenuEdit);
         for (const QString &caption : {align, sameSize, rotate, fit})
             ASSERT_TRUE(Submenu(entries, caption)) << caption.toStdString();

@@ -10,7 +10,7 @@
 #include "app/editors/graphic/GraphicEditor.h"
 #include "app/editors/pagebox/PageBoxEditor.h"
 #include "app/editors/text/TextEditor.h"
-#include "app/mainwindow/CutCopyPaste.h"
+#include "app/editing/CutCopyPaste.h"
 #include "app/shell/ProgramWindows.h"
 #include "engine/barcode/Barcode.h"
 #include "engine/control/LabelPrinter.h"
@@ -533,7 +533,7 @@ template <class T> void CutAndUndo(MainWindow &window, const ElementKind<T> &kin
     element->SetSelected(true);
     window.State().LastSelMov = element;
     window.State().LastGroupClicked = 1;
-    window.CutMoveable();
+    window.Editing().CutMoveable();
     ASSERT_EQ(group->LabelElements()->Count(), 0);
     window.Session().Undo();
     const auto back = window.lbpMain()->LabelGroups()->Item(1);
@@ -548,7 +548,7 @@ template <class T> void EditAndCancel(MainWindow &window, const ElementKind<T> &
     window.Session().ResetUndo();
     const auto before = GetAll(*element, kind.table);
     const auto shown = kind.cancelEdit(kind.table, element);
-    window.EditElement(element);
+    window.Dialogs().EditElement(element);
     ASSERT_TRUE(*shown);
     ExpectSame(kind.table, before, *element);
     EXPECT_EQ(window.lbpMain()->UndoRedo()->UndoCount(), 0);
@@ -653,7 +653,7 @@ TEST_F(PropertyRoundTripTest, PageBoxCutAndUndoGiveBackEveryProperty)
     const auto before = GetAll(*box, table);
     box->SetSelected(true);
     window->State().LastSelMov = box;
-    window->CutMoveable();
+    window->Editing().CutMoveable();
     ASSERT_EQ(window->lbpMain()->PageBoxes()->Count(), 0);
     window->Session().Undo();
     ASSERT_EQ(window->lbpMain()->PageBoxes()->Count(), 1);
@@ -670,7 +670,7 @@ TEST_F(PropertyRoundTripTest, PageBoxEditAndCancelGiveBackEveryProperty)
     const auto before = GetAll(*box, table);
     const auto shown =
         CancelIn<PageBoxEditor, PageBox>([](PageBoxEditor &e) { e.CancelButton()->click(); })(table, box);
-    window->EditPageBox(box);
+    window->Dialogs().EditPageBox(box);
     ASSERT_TRUE(*shown);
     ExpectSame(table, before, *box);
     EXPECT_EQ(window->lbpMain()->UndoRedo()->UndoCount(), 0);

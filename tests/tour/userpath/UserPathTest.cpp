@@ -187,7 +187,7 @@ TEST_F(UserPath, FirstSessionFromTheStartUpWindowToTheReopenedJob)
         });
         QTest::mouseClick(startup->ActionLink(1), Qt::LeftButton);
     });
-    window->ShowStartUp(true);
+    window->Dialogs().ShowStartUp(true);
     ASSERT_TRUE(layoutChosen) << "the catalogue found no 3 x 7 layout";
     kvLabelPrinter5::LabelPrinter &c = *window->lbpMain();
     EXPECT_EQ(c.LabelCols(), 3);
@@ -256,7 +256,7 @@ TEST_F(UserPath, FirstSessionFromTheStartUpWindowToTheReopenedJob)
             }
         }
     });
-    window->ShowDataWizard();
+    window->Dialogs().ShowDataWizard();
     group = c.LabelGroups()->Item(1);
     ASSERT_TRUE(group->DataHolder() != nullptr);
     EXPECT_EQ(group->DataHolder()->File(), members);
@@ -267,7 +267,7 @@ TEST_F(UserPath, FirstSessionFromTheStartUpWindowToTheReopenedJob)
     c.PrintSettings()->SetDeviceName(kvLabelPrinter5::PdfPrinterName());
     c.PrintSettings()->SetPdfFileName(pdf);
     QString failure;
-    ASSERT_TRUE(window->SendToPrinter(&failure)) << failure.toStdString();
+    ASSERT_TRUE(window->Printing().SendToPrinter(&failure)) << failure.toStdString();
     const auto check = testsupport::RunTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
     EXPECT_EQ(check.exitCode, 0) << check.out.toStdString() << check.err.toStdString();
     const auto pages = testsupport::RunTool(QStringLiteral("qpdf"), {QStringLiteral("--show-npages"), pdf});
@@ -292,7 +292,7 @@ TEST_F(UserPath, FirstSessionFromTheStartUpWindowToTheReopenedJob)
         Picture(options, "options");
         options->Button(0)->click();
     });
-    window->ShowOptions();
+    window->Dialogs().ShowOptions();
 
     // Saved under a name, the program closed and started again, the job
     // opened.

@@ -298,7 +298,7 @@ int main(int argc, char **argv)
     tour.Save(*window.statusBar(), QStringLiteral("statusbar-960x720"));
     window.resize(1200, 800);
     QuillmarkTest::SettleEvents(30);
-    tour.Run(QStringLiteral("startup"), [&] { window.ShowStartUp(false); });
+    tour.Run(QStringLiteral("startup"), [&] { window.Dialogs().ShowStartUp(false); });
     if (!SelectFirstElement(*window.menuBar()))
         std::printf("no element to select\n");
     QuillmarkTest::SettleEvents();

@@ -307,22 +307,22 @@ TEST_F(ClipArtPickerTest, CancelAfterAnEarlierChoiceGivesTheCallerNothing)
         QTest::mouseClick(p.Sheet(), Qt::LeftButton, Qt::NoModifier, Centre(2));
         QTest::keyClick(&p, Qt::Key_Return);
     });
-    const QByteArray chosen = window.ShowClipartForm(&window);
+    const QByteArray chosen = window.Dialogs().ShowClipartForm(&window);
     EXPECT_EQ(chosen, CategoryRecords(records_, 120001, false)[1].image.toByteArray());
 
     act([](ClipArtPicker &p) {
         EXPECT_EQ(p.Sheet()->SelectedItem(), 2) << "kept between showings";
         QTest::mouseClick(p.CancelButton(), Qt::LeftButton);
     });
-    EXPECT_TRUE(window.ShowClipartForm(&window).isEmpty());
+    EXPECT_TRUE(window.Dialogs().ShowClipartForm(&window).isEmpty());
     act([](ClipArtPicker &p) { QTest::keyClick(&p, Qt::Key_Escape); });
-    EXPECT_TRUE(window.ShowClipartForm(&window).isEmpty());
+    EXPECT_TRUE(window.Dialogs().ShowClipartForm(&window).isEmpty());
     QPointer<ClipArtPicker> kept;
     act([&kept](ClipArtPicker &p) {
         kept = &p;
         p.close(); // the close box
     });
-    EXPECT_TRUE(window.ShowClipartForm(&window).isEmpty());
+    EXPECT_TRUE(window.Dialogs().ShowClipartForm(&window).isEmpty());
     EXPECT_FALSE(kept.isNull()) << "closing hides the kept picker, it is not destroyed";
     EXPECT_TRUE(messages.seam->shown.empty());
 }

@@ -176,13 +176,13 @@ TEST_F(ClockWindowTest, TimePanelOpensItModally)
 {
     RegisterStartupWindows();
     MainWindow window;
-    window.Editors().easterEgg = RegisteredEditorWindows().easterEgg;
+    window.Dialogs().Editors().easterEgg = RegisteredEditorWindows().easterEgg;
     bool opened = false;
     QuillmarkTest::WhenModal<ClockWindow>([&opened](ClockWindow *clock) {
         opened = true;
         QTest::keyClick(clock, Qt::Key_Escape);
     });
-    window.ShowEasterEgg();
+    window.Dialogs().ShowEasterEgg();
     EXPECT_TRUE(opened);
 }
 

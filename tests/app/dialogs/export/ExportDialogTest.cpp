@@ -550,7 +550,7 @@ TEST_F(ExportDialogTest, TheMainWindowsCommandsOpenIt)
             dialog->reject();
         }
     });
-    window_->ShowPageExport();
+    window_->Dialogs().ShowPageExport();
     RegisteredEditorWindows().exportDialog = nullptr;
     EXPECT_EQ(caption, GetText(110944).remove('&') + QStringLiteral("|PDF"));
 }

@@ -86,7 +86,7 @@ protected:
     {
         auto window = std::make_unique<MainWindow>();
         window->LoadWindow();
-        window->Editors().labelGroupDialog = [] { return std::make_unique<LabelGroupDialog>(); };
+        window->Dialogs().Editors().labelGroupDialog = [] { return std::make_unique<LabelGroupDialog>(); };
         window->resize(900, 700);
         window->show();
         return window;
@@ -349,7 +349,7 @@ TEST_F(LabelGroupDialogTest, TheTypedPasswordIsInNoFileSettingOrUndoStep)
         EXPECT_EQ(d.State().Password(), secret);
         d.PressButton(2);
     });
-    window->SetLabelGroup(target, QString(), 0);
+    window->Dialogs().SetLabelGroup(target, QString(), 0);
     ASSERT_TRUE(target->DataHolder()->HasRecordset());
     EXPECT_TRUE(target->DataHolder()->Password().isEmpty());
 

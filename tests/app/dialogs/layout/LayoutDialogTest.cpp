@@ -446,7 +446,7 @@ TEST(LayoutDialogMainWindow, PageSetupRecordsAStepWhenTheLayoutWasWritten)
                     dialog->findChild<QPushButton *>(QStringLiteral("cmdDo%1").arg(press))->click();
             }
         });
-        window.SetSheet();
+        window.Dialogs().SetSheet();
         EXPECT_EQ(c.LabelCols() != cols, t.changed);
         EXPECT_EQ(c.LabelGroups()->Item(1)->Quantity() != quantity, t.offer);
         EXPECT_EQ(c.UndoRedo()->UndoCount(), undo + (t.step ? 1 : 0));

@@ -84,15 +84,15 @@ TEST_F(OptionsTest, AColourAppliedThenCancelledIsBackInTheView)
 TEST_F(OptionsTest, EditAutoStartAppliedThenCancelledRestoresWindowAndStore)
 {
     Open(0);
-    ASSERT_TRUE(window_->AutoStartEditor());
+    ASSERT_TRUE(window_->Options().AutoStartEditor());
     Row<QCheckBox>("EditAutoStart")->click();
     EXPECT_TRUE(ApplyEnabled());
-    EXPECT_TRUE(window_->AutoStartEditor());
+    EXPECT_TRUE(window_->Options().AutoStartEditor());
     Press(1);
-    EXPECT_FALSE(window_->AutoStartEditor());
+    EXPECT_FALSE(window_->Options().AutoStartEditor());
     EXPECT_FALSE(ReadSetting("EditAutoStart", true).toBool());
     Press(2);
-    EXPECT_TRUE(window_->AutoStartEditor());
+    EXPECT_TRUE(window_->Options().AutoStartEditor());
     EXPECT_TRUE(ReadSetting("EditAutoStart", false).toBool());
 }
 

@@ -54,7 +54,7 @@ protected:
     {
         if (!window_)
             LoadWindow();
-        window_->ShowOptions();
+        window_->Dialogs().ShowOptions();
         dialog_ = window_->findChild<Quillmark5::OptionsDialog *>();
         EXPECT_NE(dialog_, nullptr);
         if (dialog_ && page >= 0)

@@ -176,7 +176,7 @@ TEST_F(StartupDialogTest, CloseBoxStoresTheCheckBoxAndPicksNothing)
         dialog->close();
     });
     const QString before = window_->Session().JobFile();
-    window_->ShowStartUp(true);
+    window_->Dialogs().ShowStartUp(true);
     EXPECT_TRUE(wasTicked);
     EXPECT_FALSE(Read(QStringLiteral("ShowStartUp")).toBool());
     EXPECT_EQ(window_->Session().JobFile(), before);
@@ -188,11 +188,11 @@ TEST_F(StartupDialogTest, CloseBoxStoresTheCheckBoxAndPicksNothing)
         dialog->close();
     };
     QPointer<QTimer> wait = QuillmarkTest::WhenModal<StartupDialog>(closeIt, 200);
-    window_->ShowStartUp(true);
+    window_->Dialogs().ShowStartUp(true);
     delete wait.data();
     EXPECT_FALSE(shown);
     QuillmarkTest::WhenModal<StartupDialog>(closeIt);
-    window_->ShowStartUp(false);
+    window_->Dialogs().ShowStartUp(false);
     EXPECT_TRUE(shown);
 }
 
@@ -270,14 +270,14 @@ TEST_F(StartupDialogTest, NewJobActionsOpenTheLayoutDialogOnTheirTab)
         int tab;
     };
     std::vector<int> tabs;
-    window_->Editors().layoutDialog = [] { return std::make_unique<LayoutDialog>(); };
+    window_->Dialogs().Editors().layoutDialog = [] { return std::make_unique<LayoutDialog>(); };
     for (const Case &c : {Case{2, 1}, Case{1, 0}, Case{2, 1}}) {
         SCOPED_TRACE(c.action);
         QuillmarkTest::WhenModal<LayoutDialog>([&tabs](LayoutDialog *dialog) {
             tabs.push_back(dialog->findChild<QTabWidget *>()->currentIndex());
             static_cast<QDialog *>(dialog)->reject();
         });
-        window_->RunStartUpAction(c.action, QString());
+        window_->Dialogs().RunStartUpAction(c.action, QString());
         ASSERT_FALSE(tabs.empty());
         EXPECT_EQ(tabs.back(), c.tab);
         tabs.clear();
@@ -290,7 +290,7 @@ TEST_F(StartupDialogTest, FilesOpenAsTheActionSays)
     const QString example = Job(QStringLiteral("example.lpa"));
     StoreRecent({});
 
-    window_->RunStartUpAction(3, recent);
+    window_->Dialogs().RunStartUpAction(3, recent);
     EXPECT_EQ(window_->Session().JobFile(), recent);
     EXPECT_EQ(ReadRecentFiles().front(), recent);
 
@@ -298,7 +298,7 @@ TEST_F(StartupDialogTest, FilesOpenAsTheActionSays)
     // is given up on No).
     window_->Session().SetIsDirty(true);
     messages_->Answer(MrNo);
-    window_->RunStartUpAction(9, example);
+    window_->Dialogs().RunStartUpAction(9, example);
     EXPECT_EQ(window_->Session().JobFile(), QString());
     EXPECT_EQ(window_->Session().State().JobFileType, 0);
     EXPECT_FALSE(window_->Session().IsDirty());
@@ -306,13 +306,13 @@ TEST_F(StartupDialogTest, FilesOpenAsTheActionSays)
     EXPECT_FALSE(window_->windowTitle().contains(QStringLiteral("example")));
 
     // An example that does not open leaves the job that is there as it was.
-    window_->RunStartUpAction(3, recent);
+    window_->Dialogs().RunStartUpAction(3, recent);
     window_->Session().SetIsDirty(true);
     SettingsSandbox::WriteBytes(Path(QStringLiteral("broken.lpa")), "not a label file");
     messages_->shown.clear();
     messages_->Answer(MrNo);
     messages_->Answer(MrOk);
-    window_->RunStartUpAction(10, Path(QStringLiteral("broken.lpa")));
+    window_->Dialogs().RunStartUpAction(10, Path(QStringLiteral("broken.lpa")));
     ASSERT_EQ(messages_->shown.size(), 2u);
     EXPECT_EQ(messages_->shown[0].text, GetText(110283));
     EXPECT_EQ(messages_->shown[1].style, MbIconStop);
@@ -321,7 +321,7 @@ TEST_F(StartupDialogTest, FilesOpenAsTheActionSays)
 
     // Actions the window has nothing to do for.
     for (int32_t action : {-1, 0, 7, 18})
-        window_->RunStartUpAction(action, recent);
+        window_->Dialogs().RunStartUpAction(action, recent);
     EXPECT_EQ(window_->Session().JobFile(), recent);
     EXPECT_TRUE(window_->Session().IsDirty());
 }

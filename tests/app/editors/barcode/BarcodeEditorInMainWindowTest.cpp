@@ -106,7 +106,7 @@ TEST_F(BarcodeReadBackTest, TheMainWindowOpensTheRegisteredEditorAndRecordsItsSt
         QuillmarkTest::PositionBox(&*editor, "positionName")->setText(QStringLiteral("Lot"));
         editor->ClickButton(2);
     });
-    window->EditElement(barcode);
+    window->Dialogs().EditElement(barcode);
     ASSERT_TRUE(seen) << "the barcode editor was shown modally";
     EXPECT_EQ(barcode->Name(), QStringLiteral("Lot"));
     EXPECT_TRUE(window->Session().IsDirty());

@@ -70,7 +70,7 @@ TEST_F(GraphicEditorMainWindowTest, EditElementRunsTheEditorAndRecordsItsStep)
         QuillmarkTest::MouseAwareBox(&editor)->click();
         editor.ClickButton(2);
     });
-    window->EditElement(graphic);
+    window->Dialogs().EditElement(graphic);
     EXPECT_EQ(graphic->MouseAware(), !aware);
     EXPECT_EQ(window->lbpMain()->UndoRedo()->UndoCount(), steps + 1);
     EXPECT_EQ(window->lbpMain()->UndoRedo()->DescriptionPrev(),
@@ -82,7 +82,7 @@ TEST_F(GraphicEditorMainWindowTest, EditElementRunsTheEditorAndRecordsItsStep)
         editor.ClickButton(1);
         editor.ClickButton(0);
     });
-    window->EditElement(graphic);
+    window->Dialogs().EditElement(graphic);
     EXPECT_EQ(graphic->MouseAware(), !aware);
     EXPECT_EQ(window->lbpMain()->UndoRedo()->UndoCount(), steps + 1);
 }
@@ -107,7 +107,7 @@ TEST_F(GraphicEditorMainWindowTest, FieldOffersTheGroupsFieldsAndBindsThePicture
         EXPECT_EQ(editor.CurrentField(), QStringLiteral("Photo"));
         editor.ClickButton(2);
     });
-    window->EditElement(graphic);
+    window->Dialogs().EditElement(graphic);
     ASSERT_EQ(popups.seam->shown.size(), 1u);
     const QuillmarkTest::ShownPopup &popup = popups.seam->shown[0];
     ASSERT_NE(popup.Find(QStringLiteral("Photo")), nullptr);
@@ -122,7 +122,7 @@ TEST_F(GraphicEditorMainWindowTest, FieldOffersTheGroupsFieldsAndBindsThePicture
         editor.Picture()->RunButton(QStringLiteral("FIELD"));
         editor.ClickButton(0);
     });
-    window->EditElement(graphic);
+    window->Dialogs().EditElement(graphic);
     ASSERT_EQ(popups.seam->shown.size(), 2u);
     EXPECT_TRUE(popups.seam->shown[1].Find(QStringLiteral("Photo"))->bold);
     EXPECT_EQ(graphic->DataField(), QStringLiteral("Photo"));
@@ -137,7 +137,7 @@ TEST_F(GraphicEditorMainWindowTest, AskingForTheDataWizardClosesTheEditorWithout
     const int32_t steps = window->lbpMain()->UndoRedo()->UndoCount();
     messages_->Answer(MrYes);
     WhenShown([](GraphicEditor &editor) { editor.Picture()->RunButton(QStringLiteral("FIELD")); });
-    window->EditElement(graphic);
+    window->Dialogs().EditElement(graphic);
     ASSERT_GE(messages_->shown.size(), 1u);
     EXPECT_EQ(messages_->shown[0].text, GetText(110973));
     EXPECT_EQ(graphic->DataMode(), mode);

@@ -88,7 +88,7 @@ TEST(PageBoxEditorInMainWindow, EditsThePageBoxWithReferencesAndOneUndoStep)
         QuillmarkTest::PositionBox(&editor, "positionName")->setText(QStringLiteral("Header"));
         editor.OkButton()->click();
     });
-    window->EditPageBox(box);
+    window->Dialogs().EditPageBox(box);
 
     ASSERT_EQ(popups.seam->shown.size(), 1u);
     int references = 0;
@@ -105,7 +105,7 @@ TEST(PageBoxEditorInMainWindow, EditsThePageBoxWithReferencesAndOneUndoStep)
 
     // A second use ended by the close box: no success, no further step.
     WhenEditorShows([](PageBoxEditor &editor) { editor.close(); });
-    window->EditPageBox(box);
+    window->Dialogs().EditPageBox(box);
     EXPECT_EQ(window->lbpMain()->UndoRedo()->UndoCount(), 1);
 
     // Apply then the close box: the written name stays, so it can be undone
@@ -128,7 +128,7 @@ TEST(PageBoxEditorInMainWindow, EditsThePageBoxWithReferencesAndOneUndoStep)
             else
                 editor.close();
         });
-        window->EditPageBox(box);
+        window->Dialogs().EditPageBox(box);
         EXPECT_EQ(box->Name(), QString::fromLatin1(t.left));
         EXPECT_EQ(window->lbpMain()->UndoRedo()->UndoCount(), t.steps);
         EXPECT_EQ(window->Session().IsDirty(), !t.cancel);

@@ -113,7 +113,7 @@ protected:
     {
         script_ = std::move(script);
         const int32_t steps = window.lbpMain()->UndoRedo()->Count();
-        window.ShowDataWizard();
+        window.Dialogs().ShowDataWizard();
         script_ = nullptr;
         return window.lbpMain()->UndoRedo()->Count() > steps;
     }
@@ -125,7 +125,7 @@ protected:
         const QString pdf = Path(QStringLiteral("printed%1.pdf").arg(++printed_));
         window.lbpMain()->PrintSettings()->SetPdfFileName(pdf);
         QString failure;
-        EXPECT_TRUE(window.SendToPrinter(&failure)) << failure.toStdString();
+        EXPECT_TRUE(window.Printing().SendToPrinter(&failure)) << failure.toStdString();
         const auto check = testsupport::RunTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
         EXPECT_EQ(check.exitCode, 0) << check.out.toStdString() << check.err.toStdString();
         const auto text = testsupport::RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});

@@ -36,7 +36,7 @@ int main(int argc, char **argv)
     for (const auto &language : languages) {
         SetLanguageIndex(language.language);
         window.LoadLanguage();
-        window.ShowOptions();
+        window.Dialogs().ShowOptions();
         auto *dialog = window.findChild<OptionsDialog *>();
         if (!dialog)
             return 2;

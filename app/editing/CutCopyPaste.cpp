@@ -1,5 +1,5 @@
-#include "app/mainwindow/CutCopyPaste.h"
-#include "app/mainwindow/NewObjects.h"
+#include "app/editing/CutCopyPaste.h"
+#include "app/editing/NewObjects.h"
 
 #include "app/shell/ColorServices.h"
 #include "app/shell/MessageSeam.h"

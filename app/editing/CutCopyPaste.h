@@ -1,9 +1,9 @@
-// The main window's own buffer for cut, copy, paste and delete of label
+// The job's element buffer for cut, copy, paste and delete of label
 // elements and page boxes, and for copy and paste of a whole label group.
 // It keeps value copies (records) of the engine objects, never the objects
 // themselves, so the originals may change or go away and one copy may be
 // pasted any number of times. It records no undo step: it raises an event
-// after every change and the main window records the step.
+// after every change and JobEditing records the step.
 //
 // Areas: 1 label elements (texts, barcodes and graphics of the groups), 2
 // page boxes.
@@ -179,10 +179,10 @@ public:
     platform::Event<> AfterCopy;
 
     // Called when the user ticked "don't ask again" in a cut or delete
-    // question (the main window turns its warning option off).
+    // question (JobEditing turns the delete warning option off).
     std::function<void()> TurnWarningOff;
-    // Called with a pasted group at the end of PasteGroup (the main
-    // window's selection).
+    // Called with a pasted group at the end of PasteGroup (the
+    // selection).
     std::function<void(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &)> SelectGroup;
 
 private:
