@@ -3,6 +3,8 @@
 // object, the picture of one label on the clipboard, and what the window
 // does after each change the buffer made.
 #include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/DockedToolPanel.h"
+#include "app/mainwindow/MainToolbar.h"
 
 #include "app/selection/SelectionGestures.h"
 #include "app/shell/MessageSeam.h"
@@ -96,7 +98,7 @@ void MainWindow::CopyGroup()
         if (!group)
             return;
         buffer->CopyGroup(group);
-        UpdateToolBoxIcons();
+        toolPanel_->UpdateToolBoxIcons();
     } catch (const std::exception &) {
     }
 }
@@ -132,7 +134,7 @@ void MainWindow::BufferAfterCut()
     state_.LastObjectClicked = kClickedNothing;
     state_.IsMulti = false;
     lbpMain_->SetMousePointer(0);
-    UpdateToolBoxIcons();
+    toolPanel_->UpdateToolBoxIcons();
 }
 
 void MainWindow::BufferAfterPaste(int32_t area, int32_t groupIndex, bool several,
@@ -141,14 +143,14 @@ void MainWindow::BufferAfterPaste(int32_t area, int32_t groupIndex, bool several
     state_.LastGroupClicked = groupIndex;
     if (area == kAreaElements || area == kAreaPageBoxes) {
         state_.LastObjectClicked = area == kAreaPageBoxes ? kClickedPageBox : kClickedElement;
-        SetElementSetupEnabled(true);
-        UpdateToolBoxIcons();
+        toolbar_->SetElementSetupEnabled(true);
+        toolPanel_->UpdateToolBoxIcons();
         state_.IsMulti = several;
         state_.LastSelMov = lastPasted;
         session_->SaveState(GetText(110076), false);
     } else {
-        SetElementSetupEnabled(false);
-        UpdateToolBoxIcons();
+        toolbar_->SetElementSetupEnabled(false);
+        toolPanel_->UpdateToolBoxIcons();
         state_.IsMulti = false;
         state_.LastSelMov.reset();
         // A pasted group has a key of its own and its records: an undo

@@ -3,6 +3,7 @@
 // and one undo step named by the window's caption in lower case.
 #include "app/mainwindow/BusyPointer.h"
 #include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/DockedToolPanel.h"
 
 #include "app/selection/SelectionGestures.h"
 #include "app/shell/AboutBox.h"
@@ -76,7 +77,7 @@ void MainWindow::InstallEditing()
     m_cCCP_->SelectGroup = [this](const std::shared_ptr<LabelGroup> &group) {
         gestures_->SelectLabel(group, false, false, false);
     };
-    editingHandlers_.push_back(m_cCCP_->AfterCopy.Connect([this] { UpdateToolBoxIcons(); }));
+    editingHandlers_.push_back(m_cCCP_->AfterCopy.Connect([this] { toolPanel_->UpdateToolBoxIcons(); }));
     editingHandlers_.push_back(m_cCCP_->AfterCut.Connect([this] { BufferAfterCut(); }));
     editingHandlers_.push_back(m_cCCP_->AfterDelete.Connect([this] { BufferAfterCut(); }));
     editingHandlers_.push_back(m_cCCP_->AfterPaste.Connect(

@@ -1,6 +1,8 @@
 // Adding elements and page boxes with their default settings: over the
 // middle of the label or the paper, or at a rectangle drawn with the mouse.
 #include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/DockedToolPanel.h"
+#include "app/mainwindow/MainToolbar.h"
 #include "app/mainwindow/NewObjects.h"
 
 #include "app/selection/SelectionGestures.h"
@@ -155,8 +157,8 @@ void MainWindow::AddElementAt(int32_t mode, int32_t groupIndex, float left, floa
     state_.LastSelMov = element;
     state_.LastSelGroup = element->Parent();
     state_.LastObjectClicked = kClickedElement;
-    SetElementSetupEnabled(true);
-    UpdateToolBoxIcons();
+    toolbar_->SetElementSetupEnabled(true);
+    toolPanel_->UpdateToolBoxIcons();
     session_->SetIsDirty(true);
     c.SetScreenUpdate(true);
     ShowHiddenInsertNotice(hidden);
@@ -190,8 +192,8 @@ void MainWindow::AddPageBoxAt(float left, float top, float width, float height)
     state_.LastSelMov = box;
     state_.LastObjectClicked = kClickedPageBox;
     box->SetSelected(true);
-    SetElementSetupEnabled(true);
-    UpdateToolBoxIcons();
+    toolbar_->SetElementSetupEnabled(true);
+    toolPanel_->UpdateToolBoxIcons();
     const bool hidden = !ElementKindVisible()[kvET_PageBox - 1];
     if (hidden)
         box->SetVisible(false);

@@ -1,6 +1,7 @@
 // Adding and deleting label groups, and the two questions the export
 // commands ask of all groups.
 #include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/DockedToolPanel.h"
 #include "app/mainwindow/NewObjects.h"
 
 #include "app/selection/SelectionGestures.h"
@@ -130,7 +131,7 @@ void MainWindow::DeleteLabel()
     session_->SetIsDirty(true);
     session_->SaveState(GetText(110277), true);
     lbpMain_->SetMousePointer(0);
-    UpdateToolBoxIcons();
+    toolPanel_->UpdateToolBoxIcons();
 }
 
 int32_t MainWindow::CurrentBarcodeCount() const

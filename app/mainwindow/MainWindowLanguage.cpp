@@ -1,5 +1,7 @@
 // The interface language of the main window and its label view.
 #include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/MainToolbar.h"
+#include "app/mainwindow/StatusPanels.h"
 
 #include "app/menus/TopMenus.h"
 #include "app/shell/TextTable.h"
@@ -24,14 +26,9 @@ void MainWindow::LoadLanguage()
         // panels' texts and tips: made again here.
         if (xpMenu_)
             BuildTopMenus(*xpMenu_);
-        if (toolbarsLoaded_) {
-            UpdatePageDisplay(lbpMain_->Page(), lbpMain_->PageCount());
-            UpdateZoomPanel(lbpMain_->Zoom());
-            SetLabelNumber();
-            UpdateLayoutInfo();
-            UpdateViewPanel();
-            UpdateKeyPanels();
-            ApplyLockState();
+        if (toolbar_->Loaded()) {
+            statusPanels_->ShowAll();
+            toolbar_->ApplyLockState();
         }
         UpdateCaption();
         kvLabelPrinter5::LabelPrinter &c = *lbpMain_;
@@ -51,7 +48,7 @@ void MainWindow::LoadLanguage()
         // The first failing step ends the pass.
     }
     // The toolbars take their texts when they are first loaded.
-    if (toolbarsLoaded_)
+    if (toolbar_->Loaded())
         LoadToolbarLanguage();
     // The kept editors and the layout dialog were built in the language
     // before: the next use builds them in this one.

@@ -3,6 +3,7 @@
 // the Zoom menu (popup 8 and the Zoom top menu): the zoom modes, the fixed
 // percentages and the steps in and out; and the hidden-items popup 9.
 #include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/StatusPanels.h"
 
 #include "app/menus/MenuControl.h"
 #include "app/menus/PopupDispatcher.h"
@@ -295,7 +296,7 @@ void MainWindow::ViewMenuCommand(int32_t item)
             if (IsCtrlDown())
                 SetMoveable();
         }
-        UpdateViewPanel();
+        statusPanels_->UpdateViewPanel();
     }
     session_->SetIsDirty(true);
     if (editGroup)
