@@ -3,6 +3,7 @@
 // page panel's blink after a page change, the page buttons that can act,
 // the lock keys and the clock.
 #include "app/mainwindow/StatusPanels.h"
+#include "app/mainwindow/StatusTexts.h"
 #include "app/mainwindow/MainToolbar.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowToolbarParts.h"
@@ -53,12 +54,6 @@ bool Clickable(const QString &key)
            key == QLatin1String("VIEW");
 }
 
-QString Thousands(int64_t value)
-{
-    return platform::Format(QVariant(qlonglong(value)), QStringLiteral("#,##0"));
-}
-
-constexpr int kLayoutTextMax = 64;
 constexpr int kBlinkTicks = 6;
 constexpr int kBlinkIntervalMs = 150;
 
@@ -237,8 +232,7 @@ void StatusPanels::PanelClick(const QString &key)
 
 void StatusPanels::UpdatePageDisplay(int32_t page, int32_t pageCount)
 {
-    SetPanelText(QStringLiteral("PAGE"), GetText(102003) + Thousands(page) + QLatin1Char('/') + Thousands(pageCount),
-                 QString());
+    SetPanelText(QStringLiteral("PAGE"), StatusTexts::Page(page, pageCount), QString());
     // The blink starts again with every change.
     tmrPageChange_.stop();
     pageBlinkTicks_ = 0;
@@ -269,26 +263,12 @@ void StatusPanels::PageBlinkTick()
 
 void StatusPanels::UpdateZoomPanel(int16_t zoom)
 {
-    SetPanelText(QStringLiteral("ZOOM"), GetText(110126) + QString::number(zoom) + QLatin1Char('%'), QString());
+    SetPanelText(QStringLiteral("ZOOM"), StatusTexts::Zoom(zoom), QString());
     StatusPanel *panel = Panel(QStringLiteral("ZOOM"));
     if (!panel)
         return;
-    switch (window_.lbpMain()->ZoomMode()) {
-    case kvZMPercentage:
-        panel->setToolTip(QString());
-        break;
-    case kvZMLabel:
-        panel->setToolTip(GetText(110270));
-        break;
-    case kvZMWholePage:
-        panel->setToolTip(GetText(110271));
-        break;
-    case kvZMPageWidth:
-        panel->setToolTip(GetText(110272));
-        break;
-    default:
-        break;
-    }
+    if (const auto tip = StatusTexts::ZoomToolTip(window_.lbpMain()->ZoomMode()))
+        panel->setToolTip(*tip);
 }
 
 void StatusPanels::SetLabelNumber()
@@ -299,29 +279,17 @@ void StatusPanels::SetLabelNumber()
     for (const auto &group : *groups)
         total += group->Quantity();
     SetPanelText(QStringLiteral("LABELS"),
-                 GetText(110291) + Thousands(c.IndexOfFirstLabel().toLongLong()) + QLatin1Char('-') +
-                     Thousands(c.IndexOfLastLabel().toLongLong()) + GetText(110263) + Thousands(total),
+                 StatusTexts::Labels(c.IndexOfFirstLabel().toLongLong(), c.IndexOfLastLabel().toLongLong(), total),
                  GetText(110316));
-    SetPanelText(QStringLiteral("GROUPS"), GetText(110292) + Thousands(groups->Count()), GetText(110315));
+    SetPanelText(QStringLiteral("GROUPS"), StatusTexts::Groups(groups->Count()), GetText(110315));
 }
 
 void StatusPanels::UpdateLayoutInfo()
 {
     LabelPrinter &c = *window_.lbpMain();
-    SetPanelText(QStringLiteral("PAPERSIZE"),
-                 FormatMeasure(c.PaperWidth(), true) + QStringLiteral(" x ") + FormatMeasure(c.PaperHeight(), true),
-                 GetText(110312));
-    QString brand = c.LayoutBrand();
-    const QString name = c.LayoutName();
-    if (!brand.isEmpty() && !name.isEmpty())
-        brand += QStringLiteral(" - ");
-    QString layout = brand + name;
-    if (layout.size() > kLayoutTextMax)
-        layout = layout.left(kLayoutTextMax) + QStringLiteral("...");
-    SetPanelText(QStringLiteral("LAYOUT"), layout, GetText(110871));
-    SetPanelText(QStringLiteral("LABELSIZE"),
-                 FormatMeasure(c.LabelWidth(), true) + QStringLiteral(" x ") + FormatMeasure(c.LabelHeight(), true),
-                 GetText(110314));
+    SetPanelText(QStringLiteral("PAPERSIZE"), StatusTexts::Size(c.PaperWidth(), c.PaperHeight()), GetText(110312));
+    SetPanelText(QStringLiteral("LAYOUT"), StatusTexts::Layout(c.LayoutBrand(), c.LayoutName()), GetText(110871));
+    SetPanelText(QStringLiteral("LABELSIZE"), StatusTexts::Size(c.LabelWidth(), c.LabelHeight()), GetText(110314));
 }
 
 void StatusPanels::UpdateViewPanel()
