@@ -1,4 +1,5 @@
 #include "app/mainwindow/ContextMenus.h"
+#include "app/mainwindow/DockedToolPanel.h"
 
 #include "app/mainwindow/MainMenus.h"
 #include "app/mainwindow/MainWindow.h"
@@ -26,12 +27,12 @@ const QString kPopupSeparator = QStringLiteral("-");
 class MainWindowToolBox final : public ToolBoxPopupHost {
 public:
     explicit MainWindowToolBox(MainWindow &window) : window_(window) {}
-    int32_t ToolBoxPlacement() const override { return window_.ShowToolBox(); }
-    void SetToolBoxPlacement(int32_t placement) override { window_.SetShowToolBox(placement); }
+    int32_t ToolBoxPlacement() const override { return window_.ToolPanel().ShowToolBox(); }
+    void SetToolBoxPlacement(int32_t placement) override { window_.ToolPanel().SetShowToolBox(placement); }
     int32_t ToolIconSize() const override { return window_.State().IconToolSize; }
     void SetToolIconSize(int32_t size) override { window_.State().IconToolSize = size; }
-    void ReloadToolIcons() override { window_.IconLoadTool(); }
-    void RearrangeToolbars() override { window_.ToolbarResize(); }
+    void ReloadToolIcons() override { window_.ToolPanel().IconLoadTool(); }
+    void RearrangeToolbars() override { window_.ToolPanel().ToolbarResize(); }
 
 private:
     MainWindow &window_;

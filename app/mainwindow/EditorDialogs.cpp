@@ -8,6 +8,9 @@
 #include "app/mainwindow/BusyPointer.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/session/JobSession.h"
+#include "app/mainwindow/DockedToolPanel.h"
+
+#include "app/selection/SelectionGestures.h"
 #include "app/shell/AboutBox.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/TextTable.h"

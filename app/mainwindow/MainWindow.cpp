@@ -1,5 +1,8 @@
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/ContextMenus.h"
+#include "app/mainwindow/DockedToolPanel.h"
+#include "app/mainwindow/MainToolbar.h"
+#include "app/mainwindow/StatusPanels.h"
 #include "app/mainwindow/MainWindowHost.h"
 #include "app/mainwindow/MainWindowToolbarParts.h"
 #include "app/selection/SelectionGestures.h"
@@ -40,6 +43,10 @@ MainWindow::MainWindow(QWidget *parent)
     // A control new to its window starts from the engine's first defaults;
     // "Default.lpi" and the template then replace them.
     lbpMain_->InitProperties();
+    // Made first, their widgets later: until then they have nothing to show.
+    toolbar_ = std::make_unique<MainToolbar>(*this);
+    statusPanels_ = std::make_unique<Quillmark5::StatusPanels>(*this);
+    toolPanel_ = std::make_unique<DockedToolPanel>(*this);
     session_ = std::make_unique<JobSession>(lbpMain_, SessionHost());
     CreateGestures();
     InstallDataRefresh();
@@ -75,9 +82,11 @@ MainWindow::~MainWindow()
     // The event hooks call into this window: they go before the base class
     // tears down the widgets they watch, whose last events would otherwise
     // reach a window that is no longer whole.
-    for (EventHook *hook : {toolbarHook_, statusHook_, panelHook_, windowHook_, sheetKeyHook_})
+    // (The toolbar, the status panels and the tool panel take their own
+    // hooks with them, before the base class too.)
+    for (EventHook *hook : {windowHook_, sheetKeyHook_})
         delete hook;
-    toolbarHook_ = statusHook_ = panelHook_ = windowHook_ = sheetKeyHook_ = nullptr;
+    windowHook_ = sheetKeyHook_ = nullptr;
     // The control belongs to its shared pointer, not to the layout.
     lbpMain_->View()->setParent(nullptr);
     if (loaded_ && !unloaded_)
@@ -85,12 +94,6 @@ MainWindow::~MainWindow()
     if (MainWindowWidget() == this)
         SetMainWindowWidget(nullptr);
     SetJobHost(this, nullptr);
-}
-
-void MainWindow::SetShowToolBox(int32_t placement)
-{
-    state_.ShowToolBox = placement;
-    ApplyToolBoxPlacement();
 }
 
 void MainWindow::SafeSetFocus(QWidget *widget)
@@ -174,7 +177,7 @@ void MainWindow::FirstActivation()
         return;
     state_.ActivatedOnce = true;
     QCoreApplication::processEvents();
-    SetShowToolBox(ReadSetting(QStringLiteral("ShowToolBox"), int32_t(kToolBoxLeft)).toInt());
+    toolPanel_->SetShowToolBox(ReadSetting(QStringLiteral("ShowToolBox"), int32_t(kToolBoxLeft)).toInt());
     if (state_.CommandLineLoadFailed)
         ShowMessage(GetText(110257) + QFileInfo(state_.CommandLineFile).fileName() + QLatin1Char('.'), MbIconStop,
                     this);

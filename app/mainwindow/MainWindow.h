@@ -28,8 +28,6 @@
 
 class QMimeData;
 class QAction;
-class QToolBar;
-class QToolButton;
 
 namespace kvLabelPrinter5 {
 class LabelPrinter;
@@ -43,14 +41,12 @@ class PageBox;
 namespace Quillmark5 {
 
 class ContextMenus;
+class DockedToolPanel;
+class EventHook;
+class MainToolbar;
 class PrintProgressBox;
 class SelectionGestures;
-class EventHook;
-class FadeToolBar;
-class LabelCountBox;
-class StatusPanel;
-class ToolButtonStrip;
-class ToolPalette;
+class StatusPanels;
 
 class MainWindow : public QMainWindow {
 public:
@@ -70,8 +66,6 @@ public:
     void SetCommandLineFile(const QString &file) { state_.CommandLineFile = file; }
 
     int32_t InsertMode() const { return state_.InsertMode; }
-    int32_t ShowToolBox() const { return state_.ShowToolBox; }
-    void SetShowToolBox(int32_t placement);
 
     // The window's start-up: engine settings, options, placement, folders and
     // printer, the command-line job or a new job, the undo history and the
@@ -122,69 +116,15 @@ public:
     MainMenus &Menus() const { return *menus_; }
     // The popups of the label view, the toolbar's buttons and the palette.
     ContextMenus &ContextPopups() const { return *contextMenus_; }
-    // The tool palette's label-count boxes, told after each preview pass
-    // which group to show (null: clear them). Unset while there is no tool
-    // palette.
-    std::function<void(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &)> UpdateToolBoxCount;
-
     // The commands on elements, page boxes, groups and the element buffer.
     JobEditing &Editing() const { return *editing_; }
     // The editors and dialogs on the job, the start-up dialog and the help.
     EditorDialogs &Dialogs() const { return *dialogs_; }
-    // -- toolbar, status bar and tool palette
-    void UpdateToolBoxIcons();
-    void IconLoadTool();
-    void ToolbarResize();
-    // The status-bar panel "VIEW" after a change of the kinds shown.
-    void UpdateViewPanel();
-    // The toolbar's element-editor button "ELEMENTSETUP".
-    void SetElementSetupEnabled(bool enabled);
-    // -- Toolbar, status bar, window layout and tool palette
-    // The main toolbar and the action and button of a key (null for an
-    // unknown key or a separator).
-    QToolBar *tlbMain() const;
-    QAction *ToolbarAction(const QString &key) const;
-    QToolButton *ToolbarButton(const QString &key) const;
-    // The toolbar's command of a button key; other keys do nothing.
-    void ToolbarButtonClick(const QString &key);
-    // One page on, or back; ten when Ctrl alone was held at the last press
-    // on the toolbar (the keys' PageUp and PageDown too).
-    void StepPage(bool forward);
-    int16_t ToolbarShiftState() const { return toolbarShiftState_; }
-    // The positions lock from the LOCK button.
-    void ApplyLockState();
-    // The status panel of a key; null for an unknown key.
-    StatusPanel *Panel(const QString &key) const;
-    // Writes a panel's text with two blanks around it; an empty toolTip
-    // leaves the panel's tooltip.
-    void SetPanelText(const QString &key, const QString &text, const QString &toolTip);
-    // The LABELS and GROUPS panels after groups or quantities changed.
-    void SetLabelNumber();
-    // The PAPERSIZE, LAYOUT and LABELSIZE panels after the sheet changed.
-    void UpdateLayoutInfo();
-    // Icon sizes: the main toolbar 0 to 5 (5 fits the toolbar's width), the
-    // tool box 0 to 2. The setters only store; IconLoadMain and
-    // IconLoadTool apply them and reload only on a size change.
-    int32_t IconMainSize() const { return state_.IconMainSize; }
-    void SetIconMainSize(int32_t size) { state_.IconMainSize = size; }
-    int32_t IconToolSize() const { return state_.IconToolSize; }
-    void SetIconToolSize(int32_t size);
-    // Reads "MainIconSize" and "ToolbarIconSize" (screen-size defaults for
-    // missing or out-of-range values).
-    void LoadIconSizes();
-    void IconLoadMain();
-    // The buttons' captions under their icons.
-    void IconShowText();
-    // The toolbar's and the status bar's texts in the current language.
-    void LoadToolbarLanguage();
-    // Lays out the label view and the docked tool panel.
-    void FormResize();
-    ToolPalette *ToolBox() const { return frmToolBox_; }
-    QWidget *ToolBoxPanel() const { return picToolbar_; }
-    ToolButtonStrip *DockedToolbar() const { return tlbToolbox_; }
-    LabelCountBox *DockedCount() const { return lbcCount_; }
-    // The tool palette's settings popup from the docked panel's grip strip.
-    bool OnPanelGrip(const QPoint &point) const;
+    // The toolbar, the status bar and the tool box (the docked panel or the
+    // floating palette) beside the label view.
+    MainToolbar &Toolbar() const { return *toolbar_; }
+    Quillmark5::StatusPanels &StatusPanels() const { return *statusPanels_; }
+    DockedToolPanel &ToolPanel() const { return *toolPanel_; }
     // The selection and its gestures: the mouse on the label view, the
     // sheet's keys, Tab navigation and the commands on several objects.
     SelectionGestures &Gestures() const { return *gestures_; }
@@ -213,7 +153,6 @@ private:
     void LoadSettings();
     void LoadStartJob();
     void SetEngineNames();
-    void RefreshToolbarTexts();
     void RestorePrinter();
     void RestorePlacement();
     void RestoreFolders();
@@ -242,49 +181,14 @@ private:
     // The menus; the popups go before the menu control they are built on.
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<ContextMenus> contextMenus_;
-    // Toolbar, status bar, window layout and tool palette
+    // Toolbar, status bar and tool box
     void InstallToolbarAndStatusBar();
-    void CreateMainToolbar();
-    void CreateStatusPanels();
-    void CreateToolBoxPanel();
     void LoadToolbarsAndPalette();
-    bool MainToolbarEvent(QObject *watched, QEvent *event);
-    bool StatusPanelEvent(QObject *watched, QEvent *event);
-    bool ToolBoxPanelEvent(QObject *watched, QEvent *event);
-    QToolButton *ButtonAtPoint(const QPoint &point) const;
-    void ReleaseMenuButtons();
-    void StatusPanelClick(const QString &key);
-    void UpdatePageDisplay(int32_t page, int32_t pageCount);
-    void PageBlinkTick();
-    void UpdateZoomPanel(int16_t zoom);
-    void UpdateKeyPanels();
-    void UpdateClockPanels();
-    void ArrangeToolBoxPanel();
-    void ApplyToolBoxPlacement();
-    void OnEngineFocusChange(QWidget *focus);
-    void ShowToolbarMenuButtonDown(QToolButton *button, bool down);
-    FadeToolBar *tlbMain_ = nullptr;
-    std::map<QString, QAction *> toolbarActions_;
-    std::map<QString, StatusPanel *> panels_;
-    QWidget *picToolbar_ = nullptr;
-    ToolButtonStrip *tlbToolbox_ = nullptr;
-    LabelCountBox *lbcCount_ = nullptr;
-    ToolPalette *frmToolBox_ = nullptr;
-    EventHook *toolbarHook_ = nullptr;
-    EventHook *statusHook_ = nullptr;
-    EventHook *panelHook_ = nullptr;
+    void LoadToolbarLanguage();
+    std::unique_ptr<MainToolbar> toolbar_;
+    std::unique_ptr<Quillmark5::StatusPanels> statusPanels_;
+    std::unique_ptr<DockedToolPanel> toolPanel_;
     EventHook *windowHook_ = nullptr;
-    QTimer tmrPageChange_;
-    int32_t pageBlinkTicks_ = 0;
-    QTimer tmrClock_;
-    int16_t toolbarShiftState_ = 0;
-    QToolButton *pressedMenuButton_ = nullptr;
-    int32_t statusBarButton_ = 0;
-    bool statusBarClickBusy_ = false;
-    int32_t mainIconPixels_ = 0;
-    int32_t toolIconPixels_ = 0;
-    int32_t lastAutoIconPixels_ = 0;
-    bool toolbarsLoaded_ = false;
     std::vector<platform::Connection> toolbarHandlers_;
     // Editors and dialogs, groups and elements, the element buffer
     void InstallEditing();

@@ -3,6 +3,7 @@
 // password dialog), and the window's calls that forward to it.
 #include "app/mainwindow/DataRefreshPassword.h"
 #include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/StatusPanels.h"
 
 #include "app/dialogs/dataupdate/DataUpdateWindow.h"
 #include "app/shell/TextTable.h"
@@ -21,7 +22,7 @@ void MainWindow::InstallDataRefresh()
         LabelPrinter &c = *lbpMain_;
         if (c.PageCount() < c.Page())
             c.SetPage(c.PageCount());
-        SetLabelNumber();
+        statusPanels_->SetLabelNumber();
     };
     hooks.saveState = [this](const QString &description) { session_->SaveState(description, true); };
     hooks.unlinkGroup = [this](const std::shared_ptr<LabelGroup> &group) { dialogs_->SetLabelGroup(group, QString(), 0); };

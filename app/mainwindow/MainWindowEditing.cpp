@@ -2,6 +2,8 @@
 // the editing component reaches the selection, the toolbar and the editors
 // through the hooks set here.
 #include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/DockedToolPanel.h"
+#include "app/mainwindow/MainToolbar.h"
 
 #include "app/selection/SelectionGestures.h"
 
@@ -15,8 +17,8 @@ JobEditing::Hooks MainWindow::EditingHooks()
                            bool skipUpdate, bool skipUnselect) {
         gestures_->SelectLabel(group, skipElementIcon, skipUpdate, skipUnselect);
     };
-    h.setElementSetupEnabled = [this](bool enabled) { SetElementSetupEnabled(enabled); };
-    h.updateToolBoxIcons = [this] { UpdateToolBoxIcons(); };
+    h.setElementSetupEnabled = [this](bool enabled) { toolbar_->SetElementSetupEnabled(enabled); };
+    h.updateToolBoxIcons = [this] { toolPanel_->UpdateToolBoxIcons(); };
     h.editElement = [this](const std::shared_ptr<kvLabelPrinter5::ILabelElement> &element) {
         dialogs_->EditElement(element);
     };

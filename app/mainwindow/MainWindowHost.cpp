@@ -2,6 +2,9 @@
 
 #include "app/export/ExportEngines.h"
 #include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/DockedToolPanel.h"
+#include "app/mainwindow/MainToolbar.h"
+#include "app/mainwindow/StatusPanels.h"
 
 namespace Quillmark5 {
 
@@ -29,21 +32,21 @@ bool MainWindowHost::LoadJob(QWidget *parent, const QString &openDirectory, bool
     return window_.Session().LoadJob(parent, openDirectory, saveInRecent);
 }
 
-void MainWindowHost::SetLabelNumber() { window_.SetLabelNumber(); }
-void MainWindowHost::UpdateLayoutInfo() { window_.UpdateLayoutInfo(); }
+void MainWindowHost::SetLabelNumber() { window_.StatusPanels().SetLabelNumber(); }
+void MainWindowHost::UpdateLayoutInfo() { window_.StatusPanels().UpdateLayoutInfo(); }
 void MainWindowHost::UnloadCachedEditForms() { window_.Dialogs().UnloadCachedEditForms(); }
 void MainWindowHost::LoadLanguage() { window_.LoadLanguage(); }
 
 MainWindowOptions &MainWindowHost::Options() { return window_.Options(); }
-int32_t MainWindowHost::IconToolSize() const { return window_.IconToolSize(); }
-int32_t MainWindowHost::ShowToolBox() const { return window_.ShowToolBox(); }
-void MainWindowHost::SetIconMainSize(int32_t size) { window_.SetIconMainSize(size); }
-void MainWindowHost::IconLoadMain() { window_.IconLoadMain(); }
-void MainWindowHost::SetIconToolSize(int32_t size) { window_.SetIconToolSize(size); }
-void MainWindowHost::IconLoadTool() { window_.IconLoadTool(); }
-void MainWindowHost::SetShowToolBox(int32_t placement) { window_.SetShowToolBox(placement); }
-void MainWindowHost::ToolbarResize() { window_.ToolbarResize(); }
-void MainWindowHost::FormResize() { window_.FormResize(); }
+int32_t MainWindowHost::IconToolSize() const { return window_.Toolbar().IconToolSize(); }
+int32_t MainWindowHost::ShowToolBox() const { return window_.ToolPanel().ShowToolBox(); }
+void MainWindowHost::SetIconMainSize(int32_t size) { window_.Toolbar().SetIconMainSize(size); }
+void MainWindowHost::IconLoadMain() { window_.Toolbar().IconLoadMain(); }
+void MainWindowHost::SetIconToolSize(int32_t size) { window_.Toolbar().SetIconToolSize(size); }
+void MainWindowHost::IconLoadTool() { window_.ToolPanel().IconLoadTool(); }
+void MainWindowHost::SetShowToolBox(int32_t placement) { window_.ToolPanel().SetShowToolBox(placement); }
+void MainWindowHost::ToolbarResize() { window_.ToolPanel().ToolbarResize(); }
+void MainWindowHost::FormResize() { window_.ToolPanel().FormResize(); }
 
 IJobHost &MainWindow::JobHost() const
 {

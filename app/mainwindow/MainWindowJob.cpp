@@ -1,6 +1,9 @@
 // The window's side of the job session: what the session asks of the
 // window, and the caption, toolbar and undo commands following the job.
 #include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/StatusPanels.h"
+#include "app/mainwindow/DockedToolPanel.h"
+#include "app/mainwindow/MainToolbar.h"
 
 #include "app/shell/MessageBoxes.h"
 #include "app/shell/Startup.h"
@@ -36,8 +39,8 @@ JobSession::Host MainWindow::SessionHost()
         state_.LastSelMov = object;
         state_.LastSelGroup = group;
         // The commands on the selection follow the rebuilt one.
-        SetElementSetupEnabled(object != nullptr);
-        UpdateToolBoxIcons();
+        toolbar_->SetElementSetupEnabled(object != nullptr);
+        toolPanel_->UpdateToolBoxIcons();
     };
     host.noteDataLinks = [this](int32_t groupsBefore) { dataRefresh_->NoteOpenedDataLinks(groupsBefore); };
     host.checkDataUpdate = [this](int32_t context) { dataRefresh_->DataUpdateCheck(context); };
@@ -65,11 +68,11 @@ void MainWindow::RunSaveExport(int32_t mode)
 void MainWindow::ShowJobState()
 {
     // Nothing is selected in a job just opened or started.
-    SetElementSetupEnabled(false);
-    UpdateToolBoxIcons();
-    SetLabelNumber();
-    UpdateLayoutInfo();
-    UpdateViewPanel();
+    toolbar_->SetElementSetupEnabled(false);
+    toolPanel_->UpdateToolBoxIcons();
+    statusPanels_->SetLabelNumber();
+    statusPanels_->UpdateLayoutInfo();
+    statusPanels_->UpdateViewPanel();
 }
 
 void MainWindow::UpdateCaption()

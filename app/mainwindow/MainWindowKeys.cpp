@@ -9,6 +9,7 @@
 // The sheet's keys go to SelectionGestures.
 #include "app/help/HelpLinks.h"
 #include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/DockedToolPanel.h"
 #include "app/mainwindow/ToolPalette.h"
 #include "app/selection/SelectionGestures.h"
 
@@ -66,7 +67,8 @@ void MainWindow::InstallKeyboard()
     make("actQuit", {QKeySequence(Qt::ALT | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { Quit(); });
     // F1 on the floating palette reaches this shortcut too: the palette's page.
     make("actHelp", {QKeySequence(Qt::Key_F1)}, [this] {
-        const bool onPalette = frmToolBox_ && frmToolBox_->windowHandle() && frmToolBox_->windowHandle()->isActive();
+        const ToolPalette *palette = toolPanel_->ToolBox();
+        const bool onPalette = palette && palette->windowHandle() && palette->windowHandle()->isActive();
         ShowHelpTopic(onPalette ? ToolPalette::kHelpTopic : kMainHelpTopic);
     });
     // The job's own commands keep their actions: once per stroke too.

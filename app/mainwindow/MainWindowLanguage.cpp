@@ -1,5 +1,7 @@
 // The interface language of the main window and its label view.
 #include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/MainToolbar.h"
+#include "app/mainwindow/StatusPanels.h"
 
 #include "app/menus/TopMenus.h"
 #include "app/shell/TextTable.h"
@@ -24,32 +26,23 @@ void MainWindow::LoadLanguage()
         // panels' texts and tips: made again here.
         if (menus_)
             menus_->RebuildTopMenus();
-        if (toolbarsLoaded_)
-            RefreshToolbarTexts();
+        if (toolbar_->Loaded()) {
+            statusPanels_->ShowAll();
+            toolbar_->ApplyLockState();
+        }
         UpdateCaption();
         SetEngineNames();
     } catch (const platform::ComError &) {
         // The first failing step ends the pass.
     }
     // The toolbars take their texts when they are first loaded.
-    if (toolbarsLoaded_)
+    if (toolbar_->Loaded())
         LoadToolbarLanguage();
     // The kept editors and the layout dialog were built in the language
     // before: the next use builds them in this one.
     if (dialogs_)
         dialogs_->UnloadCachedEditForms();
     setUpdatesEnabled(true);
-}
-
-void MainWindow::RefreshToolbarTexts()
-{
-    UpdatePageDisplay(lbpMain_->Page(), lbpMain_->PageCount());
-    UpdateZoomPanel(lbpMain_->Zoom());
-    SetLabelNumber();
-    UpdateLayoutInfo();
-    UpdateViewPanel();
-    UpdateKeyPanels();
-    ApplyLockState();
 }
 
 // The names the engine gives new objects and its reference and error texts.

@@ -2,6 +2,7 @@
 // for the merge, the preview's frames and page for the mouse, the tool
 // palette's group, and the exporter's way to the merge.
 #include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/DockedToolPanel.h"
 
 #include "app/export/ExportEngines.h"
 #include "app/shell/MessageSeam.h"
@@ -18,8 +19,8 @@ void MainWindow::InstallMerge()
     m.SelectionFrame = [this](const QRect &frame) { state_.FrameList.push_back(frame); };
     m.PageDrawn = [this](const QRect &page) { state_.PageRect = page; };
     m.GroupShown = [this](const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group) {
-        if (UpdateToolBoxCount)
-            UpdateToolBoxCount(group);
+        if (toolPanel_->UpdateToolBoxCount)
+            toolPanel_->UpdateToolBoxCount(group);
     };
 }
 

@@ -2,6 +2,7 @@
 // progress box as the view of the running job, and the printer dialog and
 // job hooks of the printing component.
 #include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/StatusPanels.h"
 
 #include "app/dialogs/PrintProgressBox.h"
 #include "app/shell/MessageSeam.h"
@@ -62,7 +63,7 @@ void MainWindow::InstallPrinting()
     p.DataUpdateCheck = [this] { return dataRefresh_->DataUpdateCheck(2); };
     p.SaveState = [this](const QString &description) { session_->SaveState(description); };
     p.MarkChanged = [this] { session_->SetIsDirty(true); };
-    p.LayoutChanged = [this] { UpdateLayoutInfo(); };
+    p.LayoutChanged = [this] { statusPanels_->UpdateLayoutInfo(); };
     p.ResizeElements = [this](float nlw, float nlh, float olw, float olh, float npw, float nph, float opw,
                               float oph) {
         if (ResizeElementsAfterLayout)

@@ -3,6 +3,9 @@
 // its undo glue, editors, popups, toolbar and the overlay over the label
 // view, and forwards the commands the menus ask of the window.
 #include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/DockedToolPanel.h"
+#include "app/mainwindow/MainToolbar.h"
+#include "app/mainwindow/StatusPanels.h"
 #include "app/mainwindow/SelectionOverlay.h"
 
 #include "app/menus/MenuCommands.h"
@@ -21,8 +24,8 @@ SelectionGestures::Hooks GestureHooks(MainWindow &w)
     SelectionGestures::Hooks h;
     h.saveState = [&w](const QString &description) { w.Session().SaveState(description); };
     h.markDirty = [&w] { w.Session().SetIsDirty(true); };
-    h.setElementSetupEnabled = [&w](bool enabled) { w.SetElementSetupEnabled(enabled); };
-    h.updateToolBoxIcons = [&w] { w.UpdateToolBoxIcons(); };
+    h.setElementSetupEnabled = [&w](bool enabled) { w.Toolbar().SetElementSetupEnabled(enabled); };
+    h.updateToolBoxIcons = [&w] { w.ToolPanel().UpdateToolBoxIcons(); };
     h.showPopup = [&w](int32_t menu, int32_t param1, int32_t param2) { w.Menus().ShowXPPopup(menu, param1, param2); };
     h.editMoveable = [&w] { w.Dialogs().SetMoveable(); };
     h.editGroup = [&w](const std::shared_ptr<kvLabelPrinter5::LabelGroup> &g) { w.Dialogs().SetLabelGroup(g, QString(), 0); };
@@ -33,8 +36,8 @@ SelectionGestures::Hooks GestureHooks(MainWindow &w)
     h.addPageBoxAt = [&w](float left, float top, float width, float height) {
         w.Editing().AddPageBoxAt(left, top, width, height);
     };
-    h.labelNumberChanged = [&w] { w.SetLabelNumber(); };
-    h.stepPage = [&w](bool forward) { w.StepPage(forward); };
+    h.labelNumberChanged = [&w] { w.StatusPanels().SetLabelNumber(); };
+    h.stepPage = [&w](bool forward) { w.Toolbar().StepPage(forward); };
     h.commands = [&w]() -> MenuCommands & { return w.Menus().MenuCommandTarget(); };
     h.multiHost = [&w] {
         Quillmark5::MultiOperation::Host host;

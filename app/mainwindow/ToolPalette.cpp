@@ -1,6 +1,8 @@
 #include "app/mainwindow/ToolPalette.h"
 
 #include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/DockedToolPanel.h"
+#include "app/mainwindow/StatusPanels.h"
 #include "app/selection/SelectionGestures.h"
 #include "app/shell/DialogHelpers.h"
 #include "app/shell/MessageSeam.h"
@@ -233,7 +235,7 @@ void ToolPalette::closeEvent(QCloseEvent *event)
 {
     // The palette never closes: its close box docks it at the left.
     event->ignore();
-    main_->SetShowToolBox(kToolBoxLeft);
+    main_->ToolPanel().SetShowToolBox(kToolBoxLeft);
 }
 
 void ToolPalette::mouseMoveEvent(QMouseEvent *event)
@@ -452,7 +454,7 @@ void ToolPalette::QuantityChange(int32_t groupIndex, int32_t newQuantity)
                 ps.SetPageFrom(static_cast<int16_t>(c.PageCount()));
             if (c.PageCount() < ps.PageTo())
                 ps.SetPageTo(static_cast<int16_t>(c.PageCount()));
-            m.SetLabelNumber();
+            m.StatusPanels().SetLabelNumber();
             // One step of the job's history, and the job has changed.
             if (changed) {
                 m.Session().SaveState(GetText(110898).trimmed().toLower());

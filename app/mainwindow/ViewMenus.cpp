@@ -1,5 +1,6 @@
 // The View, Zoom and hidden-items menus.
 #include "app/mainwindow/ViewMenus.h"
+#include "app/mainwindow/StatusPanels.h"
 
 #include "app/mainwindow/MainWindow.h"
 #include "app/menus/MenuControl.h"
@@ -281,7 +282,7 @@ void ViewMenus::ViewMenuCommand(int32_t item)
         ScreenUpdateOn screenUpdateOn{control};
         control.SetScreenUpdate(false);
         choice = ApplyViewChoice(item);
-        window_.UpdateViewPanel();
+        window_.StatusPanels().UpdateViewPanel();
     }
     window_.Session().SetIsDirty(true);
     if (choice.editGroup)

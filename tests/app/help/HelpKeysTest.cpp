@@ -12,6 +12,7 @@
 #include "app/editors/text/TextEditor.h"
 #include "app/help/HelpLinks.h"
 #include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/DockedToolPanel.h"
 #include "app/mainwindow/ToolPalette.h"
 #include "app/shell/UrlSeam.h"
 #include "app/mainwindow/MainWindowFixture.h"
@@ -114,11 +115,11 @@ TEST_F(HelpKeysTest, TheMainWindowAndItsPaletteOpenTheirTopics)
     EXPECT_EQ(opened_[0], TopicUrl(1240));
 
     opened_.clear();
-    window.SetShowToolBox(kToolBoxFloating);
-    ASSERT_NE(window.ToolBox(), nullptr);
-    window.ToolBox()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.ToolBox()));
-    QTest::keyClick(window.ToolBox(), Qt::Key_F1);
+    window.ToolPanel().SetShowToolBox(kToolBoxFloating);
+    ASSERT_NE(window.ToolPanel().ToolBox(), nullptr);
+    window.ToolPanel().ToolBox()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.ToolPanel().ToolBox()));
+    QTest::keyClick(window.ToolPanel().ToolBox(), Qt::Key_F1);
     ASSERT_EQ(opened_.size(), 1u);
     EXPECT_EQ(opened_[0], TopicUrl(1750)) << opened_[0].toString().toStdString();
 

@@ -5,6 +5,7 @@
 // choice is there at the next start, the buttons of the message boxes speak
 // every language, and the update program is started with a code it has
 // texts for.
+#include "app/mainwindow/DockedToolPanel.h"
 #include "app/mainwindow/MainWindowFixture.h"
 #include "app/support/InterfaceAudit.h"
 #include "app/support/WhenModal.h"
@@ -386,9 +387,9 @@ protected:
         EXPECT_GT(menuItems.size(), 60) << "the menus are filled when they open";
         EXPECT_EQ(Difference(menuItems, MenuTexts(*fresh.menuBar())), std::string());
         // The tool palette, floating in a window of its own.
-        ASSERT_EQ(main.ToolBox() != nullptr, fresh.ToolBox() != nullptr);
-        if (main.ToolBox()) {
-            EXPECT_EQ(Difference(WindowTexts(*main.ToolBox()), WindowTexts(*fresh.ToolBox())), std::string());
+        ASSERT_EQ(main.ToolPanel().ToolBox() != nullptr, fresh.ToolPanel().ToolBox() != nullptr);
+        if (main.ToolPanel().ToolBox()) {
+            EXPECT_EQ(Difference(WindowTexts(*main.ToolPanel().ToolBox()), WindowTexts(*fresh.ToolPanel().ToolBox())), std::string());
         }
         QStringList menus;
         for (QAction *action : main.menuBar()->actions())
@@ -478,8 +479,8 @@ TEST_F(LanguageSwitch, GreekPickedInTheOptionsDialogReachesEveryWindow)
     window.show();
     SettleEvents();
     window.FirstActivation();
-    ASSERT_NE(window.ToolBox(), nullptr);
-    ASSERT_TRUE(window.ToolBox()->isWindow());
+    ASSERT_NE(window.ToolPanel().ToolBox(), nullptr);
+    ASSERT_TRUE(window.ToolPanel().ToolBox()->isWindow());
     OpenKeptWindows(window);
 
     window.Dialogs().ShowOptions();

@@ -2,6 +2,7 @@
 // every way of opening a file asks about a changed job first (Cancel keeps
 // it, No discards it, Yes saves it), and New keeps the user's template when
 // Ctrl is only the Ctrl of its shortcut.
+#include "app/mainwindow/MainToolbar.h"
 #include "JobFilesFixture.h"
 
 #include "app/session/RecentFiles.h"
@@ -60,7 +61,7 @@ void ChooseRecentInLoadPopup(MainWindow &window)
             if (action->text().startsWith(QStringLiteral("&1 ")))
                 scope.seam->Choose(action->text());
     };
-    window.ToolbarButtonClick(QStringLiteral("LOAD"));
+    window.Toolbar().ToolbarButtonClick(QStringLiteral("LOAD"));
     // The popup shows from the window's deferred request.
     ASSERT_TRUE(window.Menus().MenuRequest().Pending());
     EXPECT_EQ(window.Menus().MenuRequest().Number(), kPopupOpenRecent);
@@ -164,7 +165,7 @@ TEST_F(JobFilesTest, CtrlSkipsTheTemplateOnlyWhenItIsNotTheShortcutsCtrl)
     // New chosen with the mouse while Ctrl is held: the built-in sheet.
     {
         const auto ctrl = HoldCtrl();
-        window->ToolbarButtonClick(QStringLiteral("NEW"));
+        window->Toolbar().ToolbarButtonClick(QStringLiteral("NEW"));
     }
     EXPECT_EQ(GroupCount(*window), 1);
     EXPECT_EQ(Group(*window, 1)->LabelElements()->Count(), 2) << "the new job's own group";

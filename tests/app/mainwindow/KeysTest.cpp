@@ -1,6 +1,7 @@
 // The main window's keys on the real window: what a stroke does with the
 // focus on the sheet, in the label-count box or on the floating palette;
 // nudging with its undo step; Tab and Shift+Tab over the page.
+#include "app/mainwindow/DockedToolPanel.h"
 #include "app/mainwindow/MouseFixture.h"
 #include "app/support/UrlOpenerScope.h"
 
@@ -54,12 +55,12 @@ protected:
         QWidget *target = nullptr;
         switch (focus) {
         case Focus::Sheet: target = Sheet(); break;
-        case Focus::CountBox: target = window_->DockedCount()->NumberField(); break;
+        case Focus::CountBox: target = window_->ToolPanel().DockedCount()->NumberField(); break;
         case Focus::Palette:
         case Focus::PaletteCountBox:
-            window_->SetShowToolBox(kToolBoxFloating);
-            target = focus == Focus::Palette ? static_cast<QWidget *>(window_->ToolBox())
-                                             : window_->ToolBox()->Count()->NumberField();
+            window_->ToolPanel().SetShowToolBox(kToolBoxFloating);
+            target = focus == Focus::Palette ? static_cast<QWidget *>(window_->ToolPanel().ToolBox())
+                                             : window_->ToolPanel().ToolBox()->Count()->NumberField();
             EXPECT_TRUE(target->isEnabled());
             break;
         }
@@ -149,7 +150,7 @@ TEST_F(KeysTest, StrokesMoveResizeOrDeleteTheSelectionOnlyFromTheSheet)
     };
     for (const GeometryCase &c : cases) {
         SCOPED_TRACE(KeyName(c.key, c.modifiers).toStdString() + " focus " + std::to_string(int(c.focus)));
-        window_->SetShowToolBox(kToolBoxLeft);
+        window_->ToolPanel().SetShowToolBox(kToolBoxLeft);
         if (!BoxExists()) {
             box_ = AddBox(group_, 10, 10, 20, 10);
             Redraw();
@@ -217,7 +218,7 @@ TEST_F(KeysTest, StrokesRunTheSelectionsCommands)
     RecordedCommands recorder(*window_);
     for (const CommandCase &c : cases) {
         SCOPED_TRACE(KeyName(c.key, c.modifiers).toStdString() + " focus " + std::to_string(int(c.focus)));
-        window_->SetShowToolBox(kToolBoxLeft);
+        window_->ToolPanel().SetShowToolBox(kToolBoxLeft);
         recorder->calls.clear();
         Stroke(c.focus, c.key, c.modifiers);
         EXPECT_EQ(recorder->calls.join(QLatin1Char(',')), QLatin1String(c.calls));

@@ -1,6 +1,7 @@
 // What the main window collects from the preview's passes: the selection's
 // frames, the page's rectangle, the computer and user names, the reset of
 // the page's first and last label, and the tool palette's group.
+#include "app/mainwindow/DockedToolPanel.h"
 #include "app/mainwindow/MergeFixture.h"
 
 #include "app/shell/FilesAndPaths.h"
@@ -95,7 +96,7 @@ TEST_F(PreviewHooksTest, ToolPaletteShowsTheGroupOfThePage)
     c_->SetPage(2);
     std::vector<std::shared_ptr<LabelGroup>> told;
     Redraw(); // no palette yet
-    window_->UpdateToolBoxCount = [&](const std::shared_ptr<LabelGroup> &g) { told.push_back(g); };
+    window_->ToolPanel().UpdateToolBoxCount = [&](const std::shared_ptr<LabelGroup> &g) { told.push_back(g); };
 
     Redraw();
     ASSERT_FALSE(told.empty());

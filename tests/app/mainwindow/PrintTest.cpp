@@ -2,6 +2,7 @@
 // CUPS queue, the progress box sheet by sheet, Abort, the printer dialog
 // with its re-layout and undo step, the errors, the counters that continue
 // after a good job, and print mode.
+#include "app/mainwindow/StatusPanels.h"
 #include "MainWindowFixture.h"
 
 #include "app/dialogs/PrintProgressBox.h"
@@ -113,7 +114,7 @@ protected:
     {
         QStringList texts;
         for (const char *key : {"PAPERSIZE", "LAYOUT", "LABELSIZE"})
-            texts << window_->Panel(QString::fromLatin1(key))->Text();
+            texts << window_->StatusPanels().Panel(QString::fromLatin1(key))->Text();
         return texts;
     }
     // After every job: the box is gone, the window usable, the pointer back.
@@ -305,7 +306,7 @@ TEST_F(PrintTest, PrintDialogExchangesTheLayoutOnATurnedPaper)
         const float oldLabelWidth = c.LabelWidth();
         const float oldLabelHeight = c.LabelHeight();
         const int32_t undoBefore = c.UndoRedo()->UndoCount();
-        window_->UpdateLayoutInfo();
+        window_->StatusPanels().UpdateLayoutInfo();
         const QStringList panelsBefore = LayoutPanels();
 
         DialogSeamScope dialogs;
@@ -319,7 +320,7 @@ TEST_F(PrintTest, PrintDialogExchangesTheLayoutOnATurnedPaper)
         EXPECT_TRUE(dialogs.seam->answers.empty());
         // The status bar shows the sheet the dialog left.
         const QStringList panelsAfter = LayoutPanels();
-        window_->UpdateLayoutInfo();
+        window_->StatusPanels().UpdateLayoutInfo();
         EXPECT_EQ(panelsAfter, LayoutPanels());
         EXPECT_EQ(panelsAfter != panelsBefore, t.changed);
 

@@ -3,6 +3,7 @@
 // dialog's wizard button and an element editor's field button; Success
 // marks the job changed with one undo step that keeps the records; a
 // failure is shown; the real wizard is the registered one.
+#include "app/mainwindow/DockedToolPanel.h"
 #include "EditingFixture.h"
 
 #include "app/mainwindow/ToolPalette.h"
@@ -130,7 +131,7 @@ TEST_F(ShowDataWizardTest, OpensFromEachPlaceThatOffersIt)
     const Case cases[] = {
         // The menus' and popups' items reach the window through its commands.
         {"menu and popup commands", [](MainWindow &w) { w.Menus().MenuCommandTarget().ShowDataWizard(); }},
-        {"tool palette", [](MainWindow &w) { w.ToolBox()->ButtonClick(QStringLiteral("DATAWIZ")); }},
+        {"tool palette", [](MainWindow &w) { w.ToolPanel().ToolBox()->ButtonClick(QStringLiteral("DATAWIZ")); }},
         {"label-group dialog", [](MainWindow &w) {
              w.Dialogs().Editors().labelGroupDialog = [] { return std::make_unique<WizardButtonDialog>(); };
              w.Dialogs().SetLabelGroup(w.lbpMain()->LabelGroups()->Item(1), QString(), 0);
@@ -148,7 +149,7 @@ TEST_F(ShowDataWizardTest, OpensFromEachPlaceThatOffersIt)
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         QTest::qWait(10);
-        ASSERT_NE(window->ToolBox(), nullptr);
+        ASSERT_NE(window->ToolPanel().ToolBox(), nullptr);
         test.open(*window);
         EXPECT_EQ(log_->runs, 1);
         EXPECT_EQ(log_->group, window->lbpMain()->LabelGroups()->Item(1));

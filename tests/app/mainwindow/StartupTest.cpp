@@ -1,5 +1,6 @@
 // The main window's start: the template or the command-line job, the first
 // activation, the options and the interface language.
+#include "app/mainwindow/DockedToolPanel.h"
 #include "MainWindowFixture.h"
 
 #include "app/mainwindow/MainWindowOptions.h"
@@ -123,9 +124,9 @@ TEST_F(MainWindowTest, ToolBoxPlacementIsReadAtFirstActivation)
     Write(QStringLiteral("ShowToolBox"), 4);
     MainWindow window;
     window.LoadWindow();
-    EXPECT_EQ(window.ShowToolBox(), kToolBoxLeft);
+    EXPECT_EQ(window.ToolPanel().ShowToolBox(), kToolBoxLeft);
     window.FirstActivation();
-    EXPECT_EQ(window.ShowToolBox(), kToolBoxRight);
+    EXPECT_EQ(window.ToolPanel().ShowToolBox(), kToolBoxRight);
 }
 
 TEST_F(MainWindowTest, OptionsDefaultsAndStoredValues)

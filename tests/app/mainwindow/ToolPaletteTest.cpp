@@ -1,5 +1,7 @@
 // The tool palette and the docked panel kept in step, the label-count
 // boxes and the quantity change, the status panels and the window layout.
+#include "app/mainwindow/DockedToolPanel.h"
+#include "app/mainwindow/StatusPanels.h"
 #include "app/mainwindow/ToolbarFixture.h"
 
 #include "app/shell/Measures.h"
@@ -35,8 +37,8 @@ void TypeQuantity(LabelCountBox *box, const QString &digits)
 TEST_F(ToolbarTest, WithNoGroupThePaletteDisablesItsGroupToolsAndClearsBothCounts)
 {
     Groups({10});
-    window_->ToolBox()->UpdateCount(c_->LabelGroups()->Item(1));
-    EXPECT_EQ(window_->DockedCount()->GroupIndex(), 1);
+    window_->ToolPanel().ToolBox()->UpdateCount(c_->LabelGroups()->Item(1));
+    EXPECT_EQ(window_->ToolPanel().DockedCount()->GroupIndex(), 1);
     Groups({});
     for (const char *key : {"FRMBARCODE", "FRMTEXT", "FRMGRAPHIC", "START", "FRMLABEL", "DATAWIZ"}) {
         EXPECT_FALSE(Tool(key)->isEnabled()) << key;
@@ -44,7 +46,7 @@ TEST_F(ToolbarTest, WithNoGroupThePaletteDisablesItsGroupToolsAndClearsBothCount
     }
     for (const char *key : {"MOUSE", "FRMPAGEBOX", "PAGESETUP"})
         EXPECT_TRUE(Tool(key)->isEnabled()) << key;
-    for (LabelCountBox *box : {window_->ToolBox()->Count(), window_->DockedCount()}) {
+    for (LabelCountBox *box : {window_->ToolPanel().ToolBox()->Count(), window_->ToolPanel().DockedCount()}) {
         EXPECT_EQ(box->GroupIndex(), 0);
         EXPECT_EQ(box->NumberField()->text(), "0");
         EXPECT_TRUE(box->NumberField()->isReadOnly());
@@ -56,12 +58,12 @@ TEST_F(ToolbarTest, ElementToolsFollowTheSelection)
 {
     Groups({10, 5});
     auto text = c_->LabelGroups()->Item(1)->Texts()->Add(QStringLiteral("t"));
-    window_->UpdateToolBoxIcons();
+    window_->ToolPanel().UpdateToolBoxIcons();
     for (const char *key : {"CUT", "ELEMENTSETUP", "ZORDER", "CENTER", "ALIGN", "PASTE", "FRMLABEL"})
         EXPECT_FALSE(Tool(key)->isEnabled()) << key << " with nothing selected";
     window_->State().LastSelMov = text;
     window_->State().LastSelGroup = c_->LabelGroups()->Item(1);
-    window_->UpdateToolBoxIcons();
+    window_->ToolPanel().UpdateToolBoxIcons();
     for (const char *key : {"CUT", "COPY", "ERASE", "ELEMENTSETUP", "ZORDER", "ZORDERBACK", "CENTER", "FIT",
                             "FRMLABEL", "DATAWIZ"}) {
         EXPECT_TRUE(Tool(key)->isEnabled()) << key;
@@ -70,7 +72,7 @@ TEST_F(ToolbarTest, ElementToolsFollowTheSelection)
     EXPECT_FALSE(Tool("ALIGN")->isEnabled()) << "one element";
     EXPECT_FALSE(Tool("PASTE")->isEnabled()) << "the buffer is empty";
     window_->Editing().SetIsMulti(true);
-    window_->UpdateToolBoxIcons();
+    window_->ToolPanel().UpdateToolBoxIcons();
     EXPECT_TRUE(Tool("ALIGN")->isEnabled());
     EXPECT_TRUE(DockedTool("EQUALIZE")->isEnabled());
 }
@@ -84,7 +86,7 @@ TEST_F(ToolbarTest, InsertToolsSetTheModeAndTheFocusElsewhereEndsIt)
     EXPECT_TRUE(Tool("FRMTEXT")->isChecked());
 
     // Into a count box: the tool stays.
-    c_->FocusChange.Raise(window_->DockedCount()->NumberField());
+    c_->FocusChange.Raise(window_->ToolPanel().DockedCount()->NumberField());
     EXPECT_EQ(window_->InsertMode(), kInsertText);
     c_->FocusChange.Raise(window_.get());
     EXPECT_EQ(window_->InsertMode(), kInsertText);
@@ -100,12 +102,12 @@ TEST_F(ToolbarTest, MultiOperationButtonsAskForPopupTwelve)
 {
     Groups({10});
     window_->State().LastGroupClicked = 1;
-    window_->ToolBox()->ButtonClick(QStringLiteral("EQUALIZE"));
-    PopupRequest &request = window_->ToolBox()->MenuRequest();
+    window_->ToolPanel().ToolBox()->ButtonClick(QStringLiteral("EQUALIZE"));
+    PopupRequest &request = window_->ToolPanel().ToolBox()->MenuRequest();
     EXPECT_EQ(request.Number(), kPopupMultiOperation);
     EXPECT_EQ(request.Param1(), 1);
     EXPECT_EQ(request.Param2(), 2);
-    window_->ToolBox()->ShowSettingsMenu();
+    window_->ToolPanel().ToolBox()->ShowSettingsMenu();
     EXPECT_EQ(request.Number(), kPopupToolBox);
 }
 
@@ -122,8 +124,8 @@ TEST_F(ToolbarTest, GroupSetToTwentyShowsPageTwo)
         c_->SetStartCol(k.startCol);
         c_->UpdatePageCount();
         c_->SetPage(4);
-        window_->ToolBox()->UpdateCount(c_->LabelGroups()->Item(2));
-        TypeQuantity(window_->DockedCount(), QStringLiteral("20"));
+        window_->ToolPanel().ToolBox()->UpdateCount(c_->LabelGroups()->Item(2));
+        TypeQuantity(window_->ToolPanel().DockedCount(), QStringLiteral("20"));
         EXPECT_EQ(c_->LabelGroups()->Item(2)->Quantity(), 20);
         EXPECT_EQ(c_->Page(), k.page) << "start " << k.startRow << "," << k.startCol;
     }
@@ -134,8 +136,8 @@ TEST_F(ToolbarTest, SingleGroupGoesToTheLastPageAndTheRangeIsClamped)
     Groups({24 * 6});
     c_->PrintSettings()->SetPageFrom(5);
     c_->PrintSettings()->SetPageTo(6);
-    window_->ToolBox()->UpdateCount(c_->LabelGroups()->Item(1));
-    TypeQuantity(window_->ToolBox()->Count(), QStringLiteral("30"));
+    window_->ToolPanel().ToolBox()->UpdateCount(c_->LabelGroups()->Item(1));
+    TypeQuantity(window_->ToolPanel().ToolBox()->Count(), QStringLiteral("30"));
     EXPECT_EQ(c_->PageCount(), 2);
     EXPECT_EQ(c_->Page(), 2);
     EXPECT_EQ(c_->PrintSettings()->PageTo(), 2);
@@ -148,8 +150,8 @@ TEST_F(ToolbarTest, QuantityChangeIsOneUndoStepAndMarksTheJob)
     Groups({10, 5});
     window_->Session().ResetUndo();
     window_->Session().SetIsDirty(false);
-    window_->ToolBox()->UpdateCount(c_->LabelGroups()->Item(2));
-    TypeQuantity(window_->DockedCount(), QStringLiteral("42"));
+    window_->ToolPanel().ToolBox()->UpdateCount(c_->LabelGroups()->Item(2));
+    TypeQuantity(window_->ToolPanel().DockedCount(), QStringLiteral("42"));
     ASSERT_EQ(c_->LabelGroups()->Item(2)->Quantity(), 42);
     EXPECT_TRUE(window_->Session().IsDirty());
     window_->Session().Undo();
@@ -166,11 +168,11 @@ TEST_F(ToolbarTest, LinkedGroupKeepsItsQuantity)
     records->AddNew({QStringLiteral("one")});
     group->DataHolder()->SetRecordset(records);
     ASSERT_TRUE(group->DataHolder()->HasRecordset());
-    window_->ToolBox()->QuantityChange(2, 99);
+    window_->ToolPanel().ToolBox()->QuantityChange(2, 99);
     EXPECT_NE(group->Quantity(), 99);
-    window_->ToolBox()->UpdateCount(group);
-    EXPECT_TRUE(window_->DockedCount()->NumberField()->isReadOnly());
-    EXPECT_EQ(window_->DockedCount()->NumberField()->toolTip(), group->Name() + GetText(110906));
+    window_->ToolPanel().ToolBox()->UpdateCount(group);
+    EXPECT_TRUE(window_->ToolPanel().DockedCount()->NumberField()->isReadOnly());
+    EXPECT_EQ(window_->ToolPanel().DockedCount()->NumberField()->toolTip(), group->Name() + GetText(110906));
 }
 
 TEST_F(ToolbarTest, ZOrderButtonsRecordAnUndoStep)
@@ -182,7 +184,7 @@ TEST_F(ToolbarTest, ZOrderButtonsRecordAnUndoStep)
     window_->Session().ResetUndo();
     window_->Session().SetIsDirty(false);
     window_->State().LastSelMov = first;
-    window_->UpdateToolBoxIcons();
+    window_->ToolPanel().UpdateToolBoxIcons();
     Click(Tool("ZORDER"));
     EXPECT_TRUE(window_->Session().IsDirty());
     EXPECT_TRUE(window_->UndoAction()->isEnabled());
@@ -220,11 +222,11 @@ TEST_F(ToolbarTest, StatusPanelsShowTheJob)
 
     c_->SetLayoutBrand(QStringLiteral("Brand"));
     c_->SetLayoutName(QStringLiteral("Name"));
-    window_->UpdateLayoutInfo();
+    window_->StatusPanels().UpdateLayoutInfo();
     EXPECT_EQ(Panel("LAYOUT")->Text(), QStringLiteral("  Brand - Name  "));
     c_->SetLayoutBrand(QString());
     c_->SetLayoutName(QString(70, QLatin1Char('n')));
-    window_->UpdateLayoutInfo();
+    window_->StatusPanels().UpdateLayoutInfo();
     EXPECT_EQ(Panel("LAYOUT")->Text(), QStringLiteral("  ") + QString(64, QLatin1Char('n')) + QStringLiteral("...  "));
     EXPECT_EQ(Panel("PAPERSIZE")->Text(),
               QStringLiteral("  ") + FormatMeasure(210, true) + QStringLiteral(" x ") + FormatMeasure(297, true) +
@@ -237,11 +239,11 @@ TEST_F(ToolbarTest, StatusPanelsShowTheJob)
     EXPECT_EQ(Panel("ZOOM")->Text(), QStringLiteral("  ") + GetText(110126) + QStringLiteral("150%  "));
 
     ElementKindVisible()[1] = false;
-    window_->UpdateViewPanel();
+    window_->StatusPanels().UpdateViewPanel();
     EXPECT_TRUE(Panel("VIEW")->HasPicture());
     EXPECT_EQ(Panel("VIEW")->toolTip(), GetText(110258));
     ShowAllElementKinds();
-    window_->UpdateViewPanel();
+    window_->StatusPanels().UpdateViewPanel();
     EXPECT_FALSE(Panel("VIEW")->HasPicture());
 }
 
@@ -255,10 +257,10 @@ TEST_F(ToolbarTest, PanelClicksAskForTheirPopups)
 
 TEST_F(ToolbarTest, DockedPanelPlacements)
 {
-    window_->SetShowToolBox(kToolBoxLeft);
-    QWidget *panel = window_->ToolBoxPanel();
+    window_->ToolPanel().SetShowToolBox(kToolBoxLeft);
+    QWidget *panel = window_->ToolPanel().ToolBoxPanel();
     QWidget *view = c_->View();
-    const QSize b = window_->DockedToolbar()->ButtonSize();
+    const QSize b = window_->ToolPanel().DockedToolbar()->ButtonSize();
     const int need = 24 * b.height() + 64;
     QWidget *centre = window_->centralWidget();
     // Just below the height that holds one column: two columns.
@@ -276,47 +278,47 @@ TEST_F(ToolbarTest, DockedPanelPlacements)
     EXPECT_EQ(panel->property("Tag").toString(), "0");
     EXPECT_EQ(panel->width(), b.width());
 
-    window_->SetShowToolBox(kToolBoxTop);
+    window_->ToolPanel().SetShowToolBox(kToolBoxTop);
     EXPECT_EQ(view->y(), b.height());
     EXPECT_EQ(panel->width(), centre->width());
-    window_->SetShowToolBox(kToolBoxBottom);
+    window_->ToolPanel().SetShowToolBox(kToolBoxBottom);
     EXPECT_EQ(panel->y() + panel->height(), centre->height());
     EXPECT_EQ(view->y(), 0);
-    window_->SetShowToolBox(kToolBoxFloating);
+    window_->ToolPanel().SetShowToolBox(kToolBoxFloating);
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_TRUE(window_->ToolBox()->isVisible());
+    EXPECT_TRUE(window_->ToolPanel().ToolBox()->isVisible());
     EXPECT_EQ(view->geometry(), centre->rect());
 }
 
 TEST_F(ToolbarTest, ClosingTheFloatingPaletteDocksItLeft)
 {
-    window_->SetShowToolBox(kToolBoxFloating);
-    ASSERT_TRUE(window_->ToolBox()->isVisible());
-    window_->ToolBox()->close();
-    EXPECT_EQ(window_->ShowToolBox(), kToolBoxLeft);
-    EXPECT_FALSE(window_->ToolBox()->isVisible());
-    EXPECT_TRUE(window_->ToolBoxPanel()->isVisible());
+    window_->ToolPanel().SetShowToolBox(kToolBoxFloating);
+    ASSERT_TRUE(window_->ToolPanel().ToolBox()->isVisible());
+    window_->ToolPanel().ToolBox()->close();
+    EXPECT_EQ(window_->ToolPanel().ShowToolBox(), kToolBoxLeft);
+    EXPECT_FALSE(window_->ToolPanel().ToolBox()->isVisible());
+    EXPECT_TRUE(window_->ToolPanel().ToolBoxPanel()->isVisible());
 }
 
 TEST_F(ToolbarTest, PalettePlacementIsStoredAndBroughtBackOnScreen)
 {
-    window_->ToolBox()->move(40, 50);
-    window_->ToolBox()->StorePlacement();
+    window_->ToolPanel().ToolBox()->move(40, 50);
+    window_->ToolPanel().ToolBox()->StorePlacement();
     const QStringList parts = Read(QStringLiteral("ToolBoxCoor")).toString().split('|');
     ASSERT_EQ(parts.size(), 4);
-    const QRect frame = window_->ToolBox()->frameGeometry();
+    const QRect frame = window_->ToolPanel().ToolBox()->frameGeometry();
     EXPECT_EQ(parts[0].toInt(), frame.left() * 15);
 
     Write(QStringLiteral("ToolBoxCoor"), QStringLiteral("-400000|-300000|3090|5055"));
-    window_->ToolBox()->RestorePlacement();
+    window_->ToolPanel().ToolBox()->RestorePlacement();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_TRUE(screen.intersects(window_->ToolBox()->frameGeometry()))
-        << window_->ToolBox()->x() << "," << window_->ToolBox()->y();
+    EXPECT_TRUE(screen.intersects(window_->ToolPanel().ToolBox()->frameGeometry()))
+        << window_->ToolPanel().ToolBox()->x() << "," << window_->ToolPanel().ToolBox()->y();
 
-    const QPoint before = window_->ToolBox()->pos();
+    const QPoint before = window_->ToolPanel().ToolBox()->pos();
     Write(QStringLiteral("ToolBoxCoor"), QStringLiteral("12|x"));
-    window_->ToolBox()->RestorePlacement();
-    EXPECT_EQ(window_->ToolBox()->pos(), before) << "a malformed value keeps the place";
+    window_->ToolPanel().ToolBox()->RestorePlacement();
+    EXPECT_EQ(window_->ToolPanel().ToolBox()->pos(), before) << "a malformed value keeps the place";
 }
 
 } // namespace KV_UNITY_ID

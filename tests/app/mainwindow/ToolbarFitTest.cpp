@@ -2,6 +2,8 @@
 // narrow and then go before a button would fall behind the overflow mark,
 // the status panels give way in their order and a shown one is never cut,
 // and the clock panels speak the interface language.
+#include "app/mainwindow/MainToolbar.h"
+#include "app/mainwindow/StatusPanels.h"
 #include "app/mainwindow/ToolbarFixture.h"
 #include "app/support/InterfaceAudit.h"
 
@@ -25,7 +27,7 @@ protected:
         window_->resize(width, 720);
         SettleEvents();
     }
-    FadeToolBar &Bar() const { return *static_cast<FadeToolBar *>(window_->tlbMain()); }
+    FadeToolBar &Bar() const { return *static_cast<FadeToolBar *>(window_->Toolbar().tlbMain()); }
     QStringList Findings(const QString &where) const
     {
         QStringList findings;
@@ -94,8 +96,8 @@ TEST_F(ToolbarFitTest, StatusPanelsGiveWayInTheirOrderAndAShownOneIsNeverCut)
     const QStringList staying = {"PAGE", "LAYOUT", "ZOOM", "VIEW", "LOCK"};
     Width(1900);
     for (const QString &key : order + staying) {
-        if (window_->Panel(key)->Wanted()) {
-            EXPECT_TRUE(window_->Panel(key)->isVisible()) << key.toStdString();
+        if (window_->StatusPanels().Panel(key)->Wanted()) {
+            EXPECT_TRUE(window_->StatusPanels().Panel(key)->isVisible()) << key.toStdString();
         }
     }
     int gone = 0;
@@ -103,18 +105,18 @@ TEST_F(ToolbarFitTest, StatusPanelsGiveWayInTheirOrderAndAShownOneIsNeverCut)
         SCOPED_TRACE(width);
         Width(width);
         for (const QString &key : staying)
-            EXPECT_TRUE(window_->Panel(key)->isVisible()) << key.toStdString();
+            EXPECT_TRUE(window_->StatusPanels().Panel(key)->isVisible()) << key.toStdString();
         // Those that gave way are a prefix of the order.
         int hidden = 0;
         for (const QString &key : order) {
-            StatusPanel *panel = window_->Panel(key);
+            StatusPanel *panel = window_->StatusPanels().Panel(key);
             if (panel->Wanted() && panel->isVisible())
                 break;
             ++hidden;
         }
         for (int i = hidden; i < order.size(); ++i) {
-            if (window_->Panel(order[i])->Wanted()) {
-                EXPECT_TRUE(window_->Panel(order[i])->isVisible()) << order[i].toStdString();
+            if (window_->StatusPanels().Panel(order[i])->Wanted()) {
+                EXPECT_TRUE(window_->StatusPanels().Panel(order[i])->isVisible()) << order[i].toStdString();
             }
         }
         EXPECT_GE(hidden, gone) << "a panel came back in a narrower window";
@@ -133,7 +135,7 @@ TEST_F(ToolbarFitTest, StatusPanelsGiveWayInTheirOrderAndAShownOneIsNeverCut)
     };
     const int shownAt960 = shown();
     window_->lbpMain()->SetLayoutName(QString(40, QLatin1Char('W')));
-    window_->UpdateLayoutInfo();
+    window_->StatusPanels().UpdateLayoutInfo();
     SettleEvents();
     EXPECT_LT(shown(), shownAt960);
     const QStringList findings = Findings(QStringLiteral("long layout name"));
@@ -152,7 +154,7 @@ TEST_F(ToolbarFitTest, TheClockPanelsSpeakTheInterfaceLanguage)
         SetLanguageIndex(c.language);
         const QString date = QLocale(c.locale).toString(QDate::currentDate(), QLocale::ShortFormat);
         // The clock writes its panels every second.
-        QTRY_COMPARE_WITH_TIMEOUT(window_->Panel(QStringLiteral("DATE"))->Text().trimmed(), date, 2500);
+        QTRY_COMPARE_WITH_TIMEOUT(window_->StatusPanels().Panel(QStringLiteral("DATE"))->Text().trimmed(), date, 2500);
     }
     SetLanguageIndex(kEnglish);
 }

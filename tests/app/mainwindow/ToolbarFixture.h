@@ -3,6 +3,9 @@
 // label groups.
 #pragma once
 
+#include "app/mainwindow/DockedToolPanel.h"
+#include "app/mainwindow/MainToolbar.h"
+#include "app/mainwindow/StatusPanels.h"
 #include "app/mainwindow/MainWindowFixture.h"
 
 #include "app/mainwindow/MainWindowToolbarParts.h"
@@ -32,7 +35,7 @@ protected:
         // Wide enough for every button (the offscreen screen is smaller).
         window_->resize(1900, 900);
         QTest::qWait(10);
-        ASSERT_NE(window_->ToolBox(), nullptr);
+        ASSERT_NE(window_->ToolPanel().ToolBox(), nullptr);
     }
     void TearDown() override
     {
@@ -47,19 +50,19 @@ protected:
         for (int32_t quantity : quantities)
             c_->LabelGroups()->Add(quantity);
         c_->UpdatePageCount();
-        window_->SetLabelNumber();
-        window_->UpdateToolBoxIcons();
+        window_->StatusPanels().SetLabelNumber();
+        window_->ToolPanel().UpdateToolBoxIcons();
     }
-    QToolButton *Button(const char *key) const { return window_->ToolbarButton(QString::fromLatin1(key)); }
-    QAction *Action(const char *key) const { return window_->ToolbarAction(QString::fromLatin1(key)); }
-    Quillmark5::StatusPanel *Panel(const char *key) const { return window_->Panel(QString::fromLatin1(key)); }
+    QToolButton *Button(const char *key) const { return window_->Toolbar().ToolbarButton(QString::fromLatin1(key)); }
+    QAction *Action(const char *key) const { return window_->Toolbar().ToolbarAction(QString::fromLatin1(key)); }
+    Quillmark5::StatusPanel *Panel(const char *key) const { return window_->StatusPanels().Panel(QString::fromLatin1(key)); }
     QToolButton *Tool(const char *key) const
     {
-        return window_->ToolBox()->Strip()->Button(QString::fromLatin1(key));
+        return window_->ToolPanel().ToolBox()->Strip()->Button(QString::fromLatin1(key));
     }
     QToolButton *DockedTool(const char *key) const
     {
-        return window_->DockedToolbar()->Button(QString::fromLatin1(key));
+        return window_->ToolPanel().DockedToolbar()->Button(QString::fromLatin1(key));
     }
     static void Click(QWidget *widget, Qt::KeyboardModifiers keys = Qt::NoModifier)
     {

@@ -2,6 +2,9 @@
 // floating, in the small and the large icon sizes. Written only when
 // QM_SHOT_DIR names a folder; the layout they show is checked in every
 // run.
+#include "app/mainwindow/DockedToolPanel.h"
+#include "app/mainwindow/MainToolbar.h"
+#include "app/mainwindow/StatusPanels.h"
 #include "app/mainwindow/ToolbarFixture.h"
 
 #include "engine/model/Geometrics.h"
@@ -43,23 +46,23 @@ TEST_F(ToolbarTest, PicturesOfThePlacements)
         auto text = c_->LabelGroups()->Item(i)->Texts()->Add(QStringLiteral("Group %1").arg(i));
         text->Geometrics()->PhysicalMove(4, 4, 50, 12);
     }
-    window_->SetLabelNumber();
+    window_->StatusPanels().SetLabelNumber();
     for (const Shot &shot : shots) {
         window_->move(0, 0);
         window_->resize(shot.window);
-        window_->SetIconMainSize(shot.mainSize);
-        window_->IconLoadMain();
-        window_->SetIconToolSize(shot.toolSize);
-        window_->IconLoadTool();
-        window_->SetShowToolBox(shot.placement);
+        window_->Toolbar().SetIconMainSize(shot.mainSize);
+        window_->Toolbar().IconLoadMain();
+        window_->Toolbar().SetIconToolSize(shot.toolSize);
+        window_->ToolPanel().IconLoadTool();
+        window_->ToolPanel().SetShowToolBox(shot.placement);
         if (shot.placement == kToolBoxFloating)
-            window_->ToolBox()->move(window_->width() - window_->ToolBox()->width() - 40, 140);
-        window_->ToolBox()->UpdateCount(c_->LabelGroups()->Item(2));
+            window_->ToolPanel().ToolBox()->move(window_->width() - window_->ToolPanel().ToolBox()->width() - 40, 140);
+        window_->ToolPanel().ToolBox()->UpdateCount(c_->LabelGroups()->Item(2));
         QTest::qWait(1000); // past the page blink
-        const QSize icon = window_->tlbMain()->iconSize();
+        const QSize icon = window_->Toolbar().tlbMain()->iconSize();
         EXPECT_EQ(icon.width(), 16 + 8 * shot.mainSize) << shot.file;
-        EXPECT_EQ(window_->DockedToolbar()->IconPixels(), 16 + 8 * shot.toolSize) << shot.file;
-        EXPECT_EQ(window_->ToolBox()->isVisible(), shot.placement == kToolBoxFloating) << shot.file;
+        EXPECT_EQ(window_->ToolPanel().DockedToolbar()->IconPixels(), 16 + 8 * shot.toolSize) << shot.file;
+        EXPECT_EQ(window_->ToolPanel().ToolBox()->isVisible(), shot.placement == kToolBoxFloating) << shot.file;
         if (folder.isEmpty())
             continue;
         // The floating palette, a window of its own, is drawn over the main
@@ -67,10 +70,10 @@ TEST_F(ToolbarTest, PicturesOfThePlacements)
         QPixmap picture = window_->grab();
         if (shot.placement == kToolBoxFloating) {
             QPainter painter(&picture);
-            const QPoint at = window_->ToolBox()->pos() - window_->pos();
-            painter.drawPixmap(at, window_->ToolBox()->grab());
+            const QPoint at = window_->ToolPanel().ToolBox()->pos() - window_->pos();
+            painter.drawPixmap(at, window_->ToolPanel().ToolBox()->grab());
             painter.setPen(QColor(0x36, 0x45, 0x4f));
-            painter.drawRect(QRect(at, window_->ToolBox()->size()).adjusted(-1, -1, 0, 0));
+            painter.drawRect(QRect(at, window_->ToolPanel().ToolBox()->size()).adjusted(-1, -1, 0, 0));
         }
         EXPECT_TRUE(picture.save(QDir(folder).filePath(QString::fromLatin1(shot.file))));
     }

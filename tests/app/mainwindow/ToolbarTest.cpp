@@ -1,6 +1,8 @@
 // The main toolbar on a shown window: page stepping with the keys held at
 // the press, the menu buttons that act on a release over the pressed
 // button, the positions lock and its panel, the icon sets and their sizes.
+#include "app/mainwindow/DockedToolPanel.h"
+#include "app/mainwindow/MainToolbar.h"
 #include "app/mainwindow/ToolbarFixture.h"
 
 #include "app/shell/ProgramResources.h"
@@ -35,9 +37,9 @@ TEST_F(ToolbarTest, CtrlClickOnNextStepsTenPagesAndStopsAtTheLast)
     Click(Button("NEXT"), Qt::ControlModifier);
     EXPECT_EQ(c_->Page(), 12);
     // The keys step as the last press on the toolbar did.
-    window_->StepPage(false);
+    window_->Toolbar().StepPage(false);
     EXPECT_EQ(c_->Page(), 2);
-    window_->StepPage(true);
+    window_->Toolbar().StepPage(true);
     Click(Button("NEXT"), Qt::ControlModifier);
     EXPECT_EQ(c_->Page(), 15) << "stops at the last page";
     EXPECT_FALSE(Action("NEXT")->isEnabled());
@@ -47,7 +49,7 @@ TEST_F(ToolbarTest, CtrlClickOnNextStepsTenPagesAndStopsAtTheLast)
     Click(Button("FIRST"));
     Click(Button("NEXT"), Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_EQ(c_->Page(), 2) << "Shift+Ctrl is not Ctrl alone";
-    window_->StepPage(true);
+    window_->Toolbar().StepPage(true);
     EXPECT_EQ(c_->Page(), 3);
 }
 
@@ -77,7 +79,7 @@ TEST_F(ToolbarTest, MenuButtonsActOnAReleaseOverThePressedButton)
     QTest::mousePress(Button("SAVE"), Qt::LeftButton, Qt::NoModifier, Button("SAVE")->rect().center());
     EXPECT_TRUE(Button("SAVE")->isDown());
     const QPoint overPrint = Button("PRINT")->geometry().center();
-    QTest::mouseRelease(window_->tlbMain(), Qt::LeftButton, Qt::NoModifier, overPrint);
+    QTest::mouseRelease(window_->Toolbar().tlbMain(), Qt::LeftButton, Qt::NoModifier, overPrint);
     EXPECT_FALSE(request.Pending());
     EXPECT_FALSE(Button("SAVE")->isDown());
 
@@ -128,7 +130,7 @@ TEST_F(ToolbarTest, LockPanelClickUnlocksAndRestoresTheUnlockIcon)
     EXPECT_FALSE(Action("LOCK")->isChecked());
     EXPECT_FALSE(Panel("LOCK")->HasPicture());
     EXPECT_EQ(Panel("LOCK")->toolTip(), GetText(110659));
-    const int px = window_->tlbMain()->iconSize().height();
+    const int px = window_->Toolbar().tlbMain()->iconSize().height();
     EXPECT_EQ(Picture(Action("LOCK")->icon()), Picture(IconFromResource(QStringLiteral("TLBUNLOCK%1").arg(px))));
 
     // A right click on a clickable panel does nothing.
@@ -142,9 +144,9 @@ TEST_F(ToolbarTest, IconSizesFromTheOptions)
     // A translation with a long description.
     const QString longCaption = QStringLiteral("Choose the paper and the labels on the sheet");
     Action("PAGESETUP")->setProperty("Description", longCaption);
-    window_->SetIconMainSize(3);
-    window_->IconLoadMain();
-    EXPECT_EQ(window_->tlbMain()->iconSize(), QSize(40, 40));
+    window_->Toolbar().SetIconMainSize(3);
+    window_->Toolbar().IconLoadMain();
+    EXPECT_EQ(window_->Toolbar().tlbMain()->iconSize(), QSize(40, 40));
     EXPECT_EQ(Picture(Action("ZOOM")->icon()), Picture(IconFromResource(QStringLiteral("TLBZOOM40"))));
     EXPECT_EQ(Picture(Action("LOCK")->icon()), Picture(IconFromResource(QStringLiteral("TLBUNLOCK40"))));
     // Every button shows its caption.
@@ -161,10 +163,10 @@ TEST_F(ToolbarTest, IconSizesFromTheOptions)
     for (const auto &[word, whole] : {std::pair{"Wiederholen", true}, std::pair{"Zurückkehren", true},
                                       std::pair{"Ohjelmistopäivitystarkistus", false}}) {
         Action("PAGESETUP")->setProperty("Description", QString::fromUtf8(word));
-        window_->SetIconMainSize(2); // the captions are laid out again on a new size
-        window_->IconLoadMain();
-        window_->SetIconMainSize(3);
-        window_->IconLoadMain();
+        window_->Toolbar().SetIconMainSize(2); // the captions are laid out again on a new size
+        window_->Toolbar().IconLoadMain();
+        window_->Toolbar().SetIconMainSize(3);
+        window_->Toolbar().IconLoadMain();
         EXPECT_EQ(Action("PAGESETUP")->text() == QString::fromUtf8(word), whole) << word;
         EXPECT_FALSE(Action("PAGESETUP")->text().contains('\n')) << word;
     }
@@ -172,29 +174,29 @@ TEST_F(ToolbarTest, IconSizesFromTheOptions)
     // Out-of-range stored sizes take the screen's defaults.
     Write(QStringLiteral("MainIconSize"), 9);
     Write(QStringLiteral("ToolbarIconSize"), 7);
-    window_->LoadIconSizes();
-    EXPECT_EQ(window_->IconMainSize(), DefaultIconSize(false));
-    EXPECT_EQ(window_->IconToolSize(), DefaultIconSize(true));
+    window_->Toolbar().LoadIconSizes();
+    EXPECT_EQ(window_->Toolbar().IconMainSize(), DefaultIconSize(false));
+    EXPECT_EQ(window_->Toolbar().IconToolSize(), DefaultIconSize(true));
     Write(QStringLiteral("MainIconSize"), 4);
     Write(QStringLiteral("ToolbarIconSize"), 2);
-    window_->LoadIconSizes();
-    EXPECT_EQ(window_->IconMainSize(), 4);
-    EXPECT_EQ(window_->IconToolSize(), 2);
+    window_->Toolbar().LoadIconSizes();
+    EXPECT_EQ(window_->Toolbar().IconMainSize(), 4);
+    EXPECT_EQ(window_->Toolbar().IconToolSize(), 2);
 
     // The tool box in size 2: 32-pixel tools in both toolbars and the
     // docked count box in size 2.
-    window_->IconLoadTool();
+    window_->ToolPanel().IconLoadTool();
     EXPECT_EQ(Tool("MOUSE")->iconSize(), QSize(32, 32));
     EXPECT_EQ(DockedTool("MOUSE")->iconSize(), QSize(32, 32));
-    EXPECT_EQ(window_->DockedCount()->ToolSize(), 2);
+    EXPECT_EQ(window_->ToolPanel().DockedCount()->ToolSize(), 2);
     EXPECT_EQ(Picture(DockedTool("FIT")->icon()), Picture(IconFromResource(QStringLiteral("TBXFIT32"))));
 }
 
 TEST_F(ToolbarTest, AutomaticIconSizeFollowsTheToolbarWidth)
 {
-    window_->SetIconMainSize(kIconSizeAuto);
+    window_->Toolbar().SetIconMainSize(kIconSizeAuto);
     // 6 separators, 10 plain buttons, 8 menu buttons.
-    const int scrollBar = window_->tlbMain()->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int scrollBar = window_->Toolbar().tlbMain()->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     ASSERT_GE(scrollBar, 12);
     ASSERT_LE(scrollBar, 20);
     const struct {
@@ -204,15 +206,15 @@ TEST_F(ToolbarTest, AutomaticIconSizeFollowsTheToolbarWidth)
     for (const auto &k : cases) {
         window_->resize(k.width, 700);
         QTest::qWait(20);
-        ASSERT_EQ(window_->tlbMain()->width(), k.width);
-        EXPECT_EQ(window_->tlbMain()->iconSize().width(), k.pixels) << k.width;
+        ASSERT_EQ(window_->Toolbar().tlbMain()->width(), k.width);
+        EXPECT_EQ(window_->Toolbar().tlbMain()->iconSize().width(), k.pixels) << k.width;
     }
 }
 
 TEST_F(ToolbarTest, ElementSetupAsksForTheElementPopupOfTheSelection)
 {
     Groups({10});
-    window_->SetElementSetupEnabled(true);
+    window_->Toolbar().SetElementSetupEnabled(true);
     Click(Button("ELEMENTSETUP"));
     EXPECT_FALSE(window_->Menus().MenuRequest().Pending()) << "nothing selected: nothing";
     auto text = c_->LabelGroups()->Item(1)->Texts()->Add(QStringLiteral("t"));

@@ -1,6 +1,8 @@
 // After undo and redo the commands on the selection follow the selection
 // rebuilt from the restored job: the toolbar's ELEMENTSETUP button and the
 // tool palette's element tools.
+#include "app/mainwindow/DockedToolPanel.h"
+#include "app/mainwindow/MainToolbar.h"
 #include "ToolbarFixture.h"
 
 #include "engine/model/PageBox.h"
@@ -24,8 +26,8 @@ TEST_F(ToolbarTest, UndoAndRedoSetTheSelectionCommandsFromTheRestoredSelection)
     text->SetSelected(false);
     window_->Session().SaveState(QStringLiteral("deselect"));
     window_->State().LastSelMov.reset();
-    window_->SetElementSetupEnabled(false);
-    window_->UpdateToolBoxIcons();
+    window_->Toolbar().SetElementSetupEnabled(false);
+    window_->ToolPanel().UpdateToolBoxIcons();
 
     struct Step {
         const char *name;

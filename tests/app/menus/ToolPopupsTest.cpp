@@ -1,5 +1,6 @@
 // The tool-box, colour, data-field, counter and reference popups, shown
 // through the main window's dispatcher and answered by the popup seam.
+#include "app/mainwindow/DockedToolPanel.h"
 #include "app/mainwindow/MainWindowFixture.h"
 #include "app/support/ScriptedPopupSeam.h"
 
@@ -418,7 +419,7 @@ TEST_F(ToolPopupsTest, ToolBoxPopupChecksThePlacementAndIconSizeInUse)
     const std::pair<int32_t, int32_t> placements[] = {{1, 7}, {2, 8}, {3, 10}, {4, 9}, {5, 11}};
     for (const auto &[placement, placementCode] : placements) {
         for (int32_t size = 0; size < 3; ++size) {
-            window->SetShowToolBox(placement);
+            window->ToolPanel().SetShowToolBox(placement);
             window->State().IconToolSize = size;
             popups.seam->Dismiss();
             ShowPopup(kPopupToolBox);
@@ -442,16 +443,16 @@ TEST_F(ToolPopupsTest, ToolBoxPopupChecksThePlacementAndIconSizeInUse)
 
 TEST_F(ToolPopupsTest, ToolBoxChoiceSetsTheMainWindow)
 {
-    window->SetShowToolBox(kToolBoxLeft);
+    window->ToolPanel().SetShowToolBox(kToolBoxLeft);
     window->State().IconToolSize = 0;
     const QStringList before = Table();
     popups.seam->ChooseCode(10);
     ShowPopup(kPopupToolBox);
-    EXPECT_EQ(window->ShowToolBox(), kToolBoxTop);
+    EXPECT_EQ(window->ToolPanel().ShowToolBox(), kToolBoxTop);
     popups.seam->ChooseCode(14);
     ShowPopup(kPopupToolBox);
     EXPECT_EQ(window->State().IconToolSize, 2);
-    EXPECT_EQ(window->ShowToolBox(), kToolBoxTop);
+    EXPECT_EQ(window->ToolPanel().ShowToolBox(), kToolBoxTop);
     EXPECT_EQ(Table(), before);
 }
 

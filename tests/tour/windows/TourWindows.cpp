@@ -14,6 +14,8 @@
 
 #include "app/interface/InterfaceWindows.h"
 #include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/DockedToolPanel.h"
+#include "app/mainwindow/MainToolbar.h"
 #include "app/mainwindow/ToolPalette.h"
 #include "app/shell/AppPaths.h"
 #include "app/shell/ProgramWindows.h"
@@ -136,7 +138,7 @@ public:
 
     void Toolbar()
     {
-        QToolBar *bar = window_.tlbMain();
+        QToolBar *bar = window_.Toolbar().tlbMain();
         for (QAction *action : bar->actions()) {
             auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action));
             if (!button || !button->isVisible() || !action->isEnabled())
@@ -152,7 +154,7 @@ public:
 
     void ToolBox()
     {
-        QWidget *panel = window_.ToolBoxPanel();
+        QWidget *panel = window_.ToolPanel().ToolBoxPanel();
         if (!panel)
             return;
         for (QToolButton *button : panel->findChildren<QToolButton *>()) {

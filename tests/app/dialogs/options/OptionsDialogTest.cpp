@@ -2,6 +2,9 @@
 // of target back (the view, the main window, the stored settings), Default
 // resets the page shown only, the list and number rows map their values,
 // and a hand-edited settings file opens on the defaults.
+#include "app/mainwindow/DockedToolPanel.h"
+#include "app/mainwindow/MainToolbar.h"
+#include "app/mainwindow/StatusPanels.h"
 #include "tests/app/dialogs/options/OptionsFixture.h"
 
 #include "app/help/HelpLinks.h"
@@ -25,7 +28,7 @@ TEST_F(OptionsTest, TheDialogIsWindowModalAndRemembersItsPage)
 {
     LoadWindow();
     // The toolbar's Options button opens it.
-    window_->ToolbarButtonClick("OPTIONS");
+    window_->Toolbar().ToolbarButtonClick("OPTIONS");
     dialog_ = window_->findChild<OptionsDialog *>();
     ASSERT_NE(dialog_, nullptr);
     EXPECT_FALSE(window_->isEnabled());
@@ -100,16 +103,16 @@ TEST_F(OptionsTest, TheUnitAppliedThenCancelledRestoresRulersAndStatusPanels)
 {
     LoadWindow();
     c_->SetRulersMode(kvLabelPrinter5::kvRM_Centimeters);
-    window_->UpdateLayoutInfo();
-    const QString centimetres = window_->Panel("PAPERSIZE")->Text();
+    window_->StatusPanels().UpdateLayoutInfo();
+    const QString centimetres = window_->StatusPanels().Panel("PAPERSIZE")->Text();
     Open(0);
     Row<QComboBox>("UnitOfMeasure")->setCurrentIndex(1);
     Press(1);
     EXPECT_EQ(c_->RulersMode(), kvLabelPrinter5::kvRM_Inches);
-    EXPECT_NE(window_->Panel("PAPERSIZE")->Text(), centimetres);
+    EXPECT_NE(window_->StatusPanels().Panel("PAPERSIZE")->Text(), centimetres);
     Press(2);
     EXPECT_EQ(c_->RulersMode(), kvLabelPrinter5::kvRM_Centimeters);
-    EXPECT_EQ(window_->Panel("PAPERSIZE")->Text(), centimetres);
+    EXPECT_EQ(window_->StatusPanels().Panel("PAPERSIZE")->Text(), centimetres);
 }
 
 TEST_F(OptionsTest, DefaultResetsThePageShownOnlyAndChangesNothingUntilApply)
@@ -148,7 +151,7 @@ TEST_F(OptionsTest, DefaultResetsThePageShownOnlyAndChangesNothingUntilApply)
 TEST_F(OptionsTest, TheToolBoxListMapsPlacements)
 {
     LoadWindow();
-    window_->SetShowToolBox(4); // docked right
+    window_->ToolPanel().SetShowToolBox(4); // docked right
     Open(6);
     QComboBox *list = Row<QComboBox>("ShowToolBox");
     EXPECT_EQ(list->currentIndex(), 2);
@@ -157,7 +160,7 @@ TEST_F(OptionsTest, TheToolBoxListMapsPlacements)
     EXPECT_EQ(Current("ShowToolBox").toInt(), 3);
     Press(0);
     EXPECT_EQ(ReadSetting("ShowToolBox", 0).toInt(), 3);
-    EXPECT_EQ(window_->ShowToolBox(), 3);
+    EXPECT_EQ(window_->ToolPanel().ShowToolBox(), 3);
     const int32_t pairs[][2] = {{1, 0}, {2, 1}, {4, 2}, {3, 3}, {5, 4}};
     for (const auto &p : pairs) {
         EXPECT_EQ(OptionSettings::ToolBoxIndexFromValue(p[0]), p[1]);

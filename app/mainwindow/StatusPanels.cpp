@@ -2,9 +2,11 @@
 // page, zoom, label, group, paper, label-size and layout displays with the
 // page panel's blink after a page change, the page buttons that can act,
 // the lock keys and the clock.
+#include "app/mainwindow/StatusPanels.h"
+#include "app/mainwindow/StatusTexts.h"
+#include "app/mainwindow/MainToolbar.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowToolbarParts.h"
-#include "app/mainwindow/ToolPalette.h"
 
 #include "app/shell/MessageBoxes.h"
 #include "app/shell/Measures.h"
@@ -52,12 +54,6 @@ bool Clickable(const QString &key)
            key == QLatin1String("VIEW");
 }
 
-QString Thousands(int64_t value)
-{
-    return platform::Format(QVariant(qlonglong(value)), QStringLiteral("#,##0"));
-}
-
-constexpr int kLayoutTextMax = 64;
 constexpr int kBlinkTicks = 6;
 constexpr int kBlinkIntervalMs = 150;
 
@@ -82,12 +78,28 @@ bool KeyboardIndicators(unsigned &state)
 
 } // namespace
 
-void MainWindow::CreateStatusPanels()
+StatusPanels::StatusPanels(MainWindow &window) : window_(window) {}
+
+StatusPanels::~StatusPanels()
 {
-    QStatusBar *bar = statusBar();
+    // The hook calls into this object: it goes before the panels it
+    // watches send their last events.
+    delete hook_;
+}
+
+void StatusPanels::Create()
+{
+    CreatePanels();
+    StartTimers();
+    FollowLabelView();
+    UpdatePageDisplay(1, 1);
+}
+
+void StatusPanels::CreatePanels()
+{
+    QStatusBar *bar = window_.statusBar();
     bar->setObjectName(QStringLiteral("stbMain"));
-    statusHook_ = new EventHook([this](QObject *watched, QEvent *event) { return StatusPanelEvent(watched, event); },
-                                this);
+    hook_ = new EventHook([this](QObject *watched, QEvent *event) { return PanelEvent(watched, event); }, &window_);
     const QCursor click = CursorFromResource(QStringLiteral("CLICK"));
     auto *row = new StatusPanelRow(bar);
     bar->addPermanentWidget(row, 1);
@@ -97,7 +109,7 @@ void MainWindow::CreateStatusPanels()
         // The layout's name takes what the others leave.
         row->AddPanel(panel, entry.givesWay, key == QLatin1String("LAYOUT"));
         panels_[key] = panel;
-        statusHook_->Watch(panel);
+        hook_->Watch(panel);
         if (Clickable(key))
             panel->setCursor(click);
     }
@@ -109,25 +121,31 @@ void MainWindow::CreateStatusPanels()
         panels_[QStringLiteral("LAYOUT")]->SetPicture(IconFromResource(QStringLiteral("TLBPAGESETUP16")));
     } catch (const platform::ComError &) {
     }
+}
 
+void StatusPanels::StartTimers()
+{
     tmrPageChange_.setInterval(kBlinkIntervalMs);
-    QObject::connect(&tmrPageChange_, &QTimer::timeout, this, [this] { PageBlinkTick(); });
+    QObject::connect(&tmrPageChange_, &QTimer::timeout, [this] { PageBlinkTick(); });
     tmrClock_.setInterval(1000);
-    QObject::connect(&tmrClock_, &QTimer::timeout, this, [this] {
+    QObject::connect(&tmrClock_, &QTimer::timeout, [this] {
         UpdateKeyPanels();
         UpdateClockPanels();
     });
     tmrClock_.start();
     UpdateKeyPanels();
     UpdateClockPanels();
+}
 
-    LabelPrinter &c = *lbpMain_;
-    toolbarHandlers_.push_back(
+void StatusPanels::FollowLabelView()
+{
+    LabelPrinter &c = *window_.lbpMain();
+    handlers_.push_back(
         c.PageChange.Connect([this](int32_t page, int32_t pageCount) { UpdatePageDisplay(page, pageCount); }));
-    toolbarHandlers_.push_back(c.PageCountChange.Connect([this](int32_t page, int32_t pageCount) {
+    handlers_.push_back(c.PageCountChange.Connect([this](int32_t page, int32_t pageCount) {
         UpdatePageDisplay(page, pageCount);
         try {
-            PrintSettings &ps = *lbpMain_->PrintSettings();
+            PrintSettings &ps = *window_.lbpMain()->PrintSettings();
             ps.SetPageFrom(1);
             ps.SetPageTo(static_cast<int16_t>(std::clamp(pageCount, 1, 32767)));
             ps.SetPageMax(ps.PageTo());
@@ -135,17 +153,27 @@ void MainWindow::CreateStatusPanels()
         } catch (const platform::ComError &) {
         }
     }));
-    toolbarHandlers_.push_back(c.ZoomEvent.Connect([this](int16_t zoom) { UpdateZoomPanel(zoom); }));
-    UpdatePageDisplay(1, 1);
+    handlers_.push_back(c.ZoomEvent.Connect([this](int16_t zoom) { UpdateZoomPanel(zoom); }));
 }
 
-StatusPanel *MainWindow::Panel(const QString &key) const
+void StatusPanels::ShowAll()
+{
+    LabelPrinter &c = *window_.lbpMain();
+    UpdatePageDisplay(c.Page(), c.PageCount());
+    UpdateZoomPanel(c.Zoom());
+    SetLabelNumber();
+    UpdateLayoutInfo();
+    UpdateViewPanel();
+    UpdateKeyPanels();
+}
+
+StatusPanel *StatusPanels::Panel(const QString &key) const
 {
     const auto found = panels_.find(key);
     return found == panels_.end() ? nullptr : found->second;
 }
 
-void MainWindow::SetPanelText(const QString &key, const QString &text, const QString &toolTip)
+void StatusPanels::SetPanelText(const QString &key, const QString &text, const QString &toolTip)
 {
     StatusPanel *panel = Panel(key);
     if (!panel)
@@ -155,45 +183,46 @@ void MainWindow::SetPanelText(const QString &key, const QString &text, const QSt
         panel->setToolTip(toolTip);
 }
 
-bool MainWindow::StatusPanelEvent(QObject *watched, QEvent *event)
+bool StatusPanels::PanelEvent(QObject *watched, QEvent *event)
 {
     auto *panel = dynamic_cast<StatusPanel *>(watched);
     if (!panel)
         return false;
     if (event->type() == QEvent::MouseButtonPress) {
-        statusBarButton_ = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton ? 1 : 2;
+        pressedButton_ = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton ? 1 : 2;
     } else if (event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (panel->rect().contains(mouse->position().toPoint()))
-            StatusPanelClick(panel->Key());
+            PanelClick(panel->Key());
     }
     return false;
 }
 
-void MainWindow::StatusPanelClick(const QString &key)
+void StatusPanels::PanelClick(const QString &key)
 {
     // A click that arrives while another one runs its dialog is dropped.
-    if (statusBarClickBusy_)
+    if (clickBusy_)
         return;
-    statusBarClickBusy_ = true;
+    clickBusy_ = true;
     struct Done {
         bool &busy;
         ~Done() { busy = false; }
-    } done{statusBarClickBusy_};
-    if (statusBarButton_ != 1)
+    } done{clickBusy_};
+    if (pressedButton_ != 1)
         return;
+    MainWindow &w = window_;
     if (key == QLatin1String("APP")) {
-        dialogs_->ShowAboutBox();
+        w.Dialogs().ShowAboutBox();
     } else if (key == QLatin1String("ZOOM")) {
-        Menus().ShowXPPopup(kPopupZoom);
+        w.Menus().ShowXPPopup(kPopupZoom);
     } else if (key == QLatin1String("VIEW")) {
-        Menus().ShowXPPopup(kPopupView);
+        w.Menus().ShowXPPopup(kPopupView);
     } else if (key == QLatin1String("LAYOUT")) {
-        dialogs_->SetSheet();
+        w.Dialogs().SetSheet();
     } else if (key == QLatin1String("LOCK")) {
-        if (QAction *lock = ToolbarAction(QStringLiteral("LOCK")); lock && state_.PositionsLocked) {
+        if (QAction *lock = w.Toolbar().ToolbarAction(QStringLiteral("LOCK")); lock && w.State().PositionsLocked) {
             lock->setChecked(false);
-            ApplyLockState();
+            w.Toolbar().ApplyLockState();
         }
     }
     // TIME: the animated window does not exist yet.
@@ -201,10 +230,9 @@ void MainWindow::StatusPanelClick(const QString &key)
 
 // ---------------------------------------------------------------- page, zoom, labels
 
-void MainWindow::UpdatePageDisplay(int32_t page, int32_t pageCount)
+void StatusPanels::UpdatePageDisplay(int32_t page, int32_t pageCount)
 {
-    SetPanelText(QStringLiteral("PAGE"), GetText(102003) + Thousands(page) + QLatin1Char('/') + Thousands(pageCount),
-                 QString());
+    SetPanelText(QStringLiteral("PAGE"), StatusTexts::Page(page, pageCount), QString());
     // The blink starts again with every change.
     tmrPageChange_.stop();
     pageBlinkTicks_ = 0;
@@ -213,16 +241,11 @@ void MainWindow::UpdatePageDisplay(int32_t page, int32_t pageCount)
     tmrPageChange_.start();
     const bool backwards = pageCount >= 2 && page > 1;
     const bool forwards = pageCount >= 2 && page < pageCount;
-    for (const char *key : {"FIRST", "PREV"})
-        if (QAction *action = ToolbarAction(QString::fromLatin1(key)))
-            action->setEnabled(backwards);
-    for (const char *key : {"NEXT", "LAST"})
-        if (QAction *action = ToolbarAction(QString::fromLatin1(key)))
-            action->setEnabled(forwards);
+    window_.Toolbar().EnablePageButtons(backwards, forwards);
     SetLabelNumber();
 }
 
-void MainWindow::PageBlinkTick()
+void StatusPanels::PageBlinkTick()
 {
     StatusPanel *panel = Panel(QStringLiteral("PAGE"));
     if (!panel) {
@@ -238,63 +261,38 @@ void MainWindow::PageBlinkTick()
     }
 }
 
-void MainWindow::UpdateZoomPanel(int16_t zoom)
+void StatusPanels::UpdateZoomPanel(int16_t zoom)
 {
-    SetPanelText(QStringLiteral("ZOOM"), GetText(110126) + QString::number(zoom) + QLatin1Char('%'), QString());
+    SetPanelText(QStringLiteral("ZOOM"), StatusTexts::Zoom(zoom), QString());
     StatusPanel *panel = Panel(QStringLiteral("ZOOM"));
     if (!panel)
         return;
-    switch (lbpMain_->ZoomMode()) {
-    case kvZMPercentage:
-        panel->setToolTip(QString());
-        break;
-    case kvZMLabel:
-        panel->setToolTip(GetText(110270));
-        break;
-    case kvZMWholePage:
-        panel->setToolTip(GetText(110271));
-        break;
-    case kvZMPageWidth:
-        panel->setToolTip(GetText(110272));
-        break;
-    default:
-        break;
-    }
+    if (const auto tip = StatusTexts::ZoomToolTip(window_.lbpMain()->ZoomMode()))
+        panel->setToolTip(*tip);
 }
 
-void MainWindow::SetLabelNumber()
+void StatusPanels::SetLabelNumber()
 {
-    const auto groups = lbpMain_->LabelGroups();
+    LabelPrinter &c = *window_.lbpMain();
+    const auto groups = c.LabelGroups();
     int64_t total = 0;
     for (const auto &group : *groups)
         total += group->Quantity();
     SetPanelText(QStringLiteral("LABELS"),
-                 GetText(110291) + Thousands(lbpMain_->IndexOfFirstLabel().toLongLong()) + QLatin1Char('-') +
-                     Thousands(lbpMain_->IndexOfLastLabel().toLongLong()) + GetText(110263) + Thousands(total),
+                 StatusTexts::Labels(c.IndexOfFirstLabel().toLongLong(), c.IndexOfLastLabel().toLongLong(), total),
                  GetText(110316));
-    SetPanelText(QStringLiteral("GROUPS"), GetText(110292) + Thousands(groups->Count()), GetText(110315));
+    SetPanelText(QStringLiteral("GROUPS"), StatusTexts::Groups(groups->Count()), GetText(110315));
 }
 
-void MainWindow::UpdateLayoutInfo()
+void StatusPanels::UpdateLayoutInfo()
 {
-    LabelPrinter &c = *lbpMain_;
-    SetPanelText(QStringLiteral("PAPERSIZE"),
-                 FormatMeasure(c.PaperWidth(), true) + QStringLiteral(" x ") + FormatMeasure(c.PaperHeight(), true),
-                 GetText(110312));
-    QString brand = c.LayoutBrand();
-    const QString name = c.LayoutName();
-    if (!brand.isEmpty() && !name.isEmpty())
-        brand += QStringLiteral(" - ");
-    QString layout = brand + name;
-    if (layout.size() > kLayoutTextMax)
-        layout = layout.left(kLayoutTextMax) + QStringLiteral("...");
-    SetPanelText(QStringLiteral("LAYOUT"), layout, GetText(110871));
-    SetPanelText(QStringLiteral("LABELSIZE"),
-                 FormatMeasure(c.LabelWidth(), true) + QStringLiteral(" x ") + FormatMeasure(c.LabelHeight(), true),
-                 GetText(110314));
+    LabelPrinter &c = *window_.lbpMain();
+    SetPanelText(QStringLiteral("PAPERSIZE"), StatusTexts::Size(c.PaperWidth(), c.PaperHeight()), GetText(110312));
+    SetPanelText(QStringLiteral("LAYOUT"), StatusTexts::Layout(c.LayoutBrand(), c.LayoutName()), GetText(110871));
+    SetPanelText(QStringLiteral("LABELSIZE"), StatusTexts::Size(c.LabelWidth(), c.LabelHeight()), GetText(110314));
 }
 
-void MainWindow::UpdateViewPanel()
+void StatusPanels::UpdateViewPanel()
 {
     StatusPanel *panel = Panel(QStringLiteral("VIEW"));
     if (!panel)
@@ -315,7 +313,7 @@ void MainWindow::UpdateViewPanel()
 
 // ---------------------------------------------------------------- keys and clock
 
-void MainWindow::UpdateKeyPanels()
+void StatusPanels::UpdateKeyPanels()
 {
     unsigned state = 0;
     const bool known = KeyboardIndicators(state);
@@ -337,7 +335,7 @@ void MainWindow::UpdateKeyPanels()
     }
 }
 
-void MainWindow::UpdateClockPanels()
+void StatusPanels::UpdateClockPanels()
 {
     const QDateTime now = QDateTime::currentDateTime();
     // In the interface language, whatever the system's locale.

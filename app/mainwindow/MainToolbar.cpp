@@ -1,20 +1,19 @@
 // The main toolbar: its 24 buttons with their captions under the icons (as
-// the toolbar's width allows, see FadeToolBar), the
-// commands they run, the menu buttons that act on a release over the button
-// that was pressed, page stepping, the positions lock, the icon sets and
-// their sizes, and the engine's focus and layout notifications.
+// the toolbar's width allows, see FadeToolBar), the commands they run, the
+// menu buttons that act on a release over the button that was pressed,
+// page stepping, the positions lock, the icon sets and their sizes.
+#include "app/mainwindow/MainToolbar.h"
+#include "app/mainwindow/DockedToolPanel.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowToolbarParts.h"
-#include "app/selection/SelectionGestures.h"
+#include "app/mainwindow/StatusPanels.h"
 #include "app/session/RecentFiles.h"
-#include "app/mainwindow/ToolPalette.h"
 
 #include "app/shell/MessageSeam.h"
 #include "app/shell/PictureServices.h"
 #include "app/shell/ProgramResources.h"
 #include "app/shell/SettingsStore.h"
 #include "app/shell/TextTable.h"
-#include "app/widgets/LabelCountBox.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/model/IMoveable.h"
 #include "platform/ComError.h"
@@ -105,37 +104,41 @@ bool RecentFileExists()
     return false;
 }
 
-} // namespace
-
-void MainWindow::InstallToolbarAndStatusBar()
+void ShowMenuButtonDown(QToolButton *button, bool down)
 {
-    CreateMainToolbar();
-    CreateStatusPanels();
-    CreateToolBoxPanel();
-    auto *focus = new EventHook([this](QObject *, QEvent *event) {
-        // The window's first showing ends its load: the parts that depend on
-        // the settings come now (never in print mode, which shows nothing).
-        if (event->type() == QEvent::Show)
-            LoadToolbarsAndPalette();
-        return false;
-    }, this);
-    windowHook_ = focus;
-    windowHook_->Watch(this);
-    toolbarHandlers_.push_back(lbpMain_->FocusChange.Connect([this](QWidget *widget) { OnEngineFocusChange(widget); }));
+    button->setDown(down);
+    button->update();
 }
 
-void MainWindow::CreateMainToolbar()
+} // namespace
+
+MainToolbar::MainToolbar(MainWindow &window) : window_(window) {}
+
+MainToolbar::~MainToolbar()
 {
-    tlbMain_ = new FadeToolBar(this);
+    // The hook calls into this object: it goes before the widgets it
+    // watches send their last events.
+    delete hook_;
+}
+
+void MainToolbar::Create()
+{
+    tlbMain_ = new FadeToolBar(&window_);
     tlbMain_->setObjectName(QStringLiteral("tlbMain"));
     tlbMain_->setMovable(false);
     tlbMain_->setFloatable(false);
     tlbMain_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     tlbMain_->setContextMenuPolicy(Qt::PreventContextMenu);
-    addToolBar(Qt::TopToolBarArea, tlbMain_);
-    toolbarHook_ = new EventHook([this](QObject *watched, QEvent *event) { return MainToolbarEvent(watched, event); },
-                                 this);
-    toolbarHook_->Watch(tlbMain_);
+    window_.addToolBar(Qt::TopToolBarArea, tlbMain_);
+    hook_ = new EventHook([this](QObject *watched, QEvent *event) { return ToolbarEvent(watched, event); }, &window_);
+    hook_->Watch(tlbMain_);
+    AddButtons();
+    FollowCommandActions();
+    InstallCommands();
+}
+
+void MainToolbar::AddButtons()
+{
     for (const ToolbarButtonEntry &item : kToolbarButtons) {
         if (item.kind == kSeparator) {
             tlbMain_->addSeparator();
@@ -151,14 +154,18 @@ void MainWindow::CreateMainToolbar()
         if (item.kind == kCheck)
             action->setCheckable(true);
         tlbMain_->addAction(action);
-        toolbarActions_[key] = action;
+        actions_[key] = action;
         if (item.kind != kMenu)
-            QObject::connect(action, &QAction::triggered, this, [this, key] { ToolbarButtonClick(key); });
+            QObject::connect(action, &QAction::triggered, tlbMain_, [this, key] { ToolbarButtonClick(key); });
         if (QWidget *button = tlbMain_->widgetForAction(action)) {
             button->setObjectName(QStringLiteral("btn") + key);
-            toolbarHook_->Watch(button);
+            hook_->Watch(button);
         }
     }
+}
+
+void MainToolbar::FollowCommandActions()
+{
     // The undo, redo and print commands keep their state and tooltips on
     // the window's actions; the buttons follow them.
     auto follow = [this](QAction *source, const QString &key, bool enabledToo) {
@@ -173,29 +180,59 @@ void MainWindow::CreateMainToolbar()
         QObject::connect(source, &QAction::changed, button, apply);
         apply();
     };
-    follow(actUndo_, QStringLiteral("UNDO"), true);
-    follow(actRedo_, QStringLiteral("REDO"), true);
-    follow(actPrint_, QStringLiteral("PRINT"), false);
+    follow(window_.UndoAction(), QStringLiteral("UNDO"), true);
+    follow(window_.RedoAction(), QStringLiteral("REDO"), true);
+    follow(window_.PrintAction(), QStringLiteral("PRINT"), false);
 }
 
-QToolBar *MainWindow::tlbMain() const
+void MainToolbar::InstallCommands()
+{
+    MainWindow &w = window_;
+    auto popup = [&w](int32_t menu) { return [&w, menu] { w.Menus().ShowXPPopup(menu); }; };
+    commands_ = {
+        {QStringLiteral("NEW"), [&w] { w.NewAction()->trigger(); }},
+        {QStringLiteral("LOAD"), [&w] { RecentFileExists() ? w.Menus().ShowXPPopup(kPopupOpenRecent) : w.LoadButtonCommand(); }},
+        {QStringLiteral("SAVE"), popup(kPopupSaveExport)},
+        {QStringLiteral("PRINT"), popup(kPopupPrint)},
+        {QStringLiteral("FIRST"), [&w] { w.lbpMain()->SetPage(1); }},
+        {QStringLiteral("PREV"), [this] { StepPage(false); }},
+        {QStringLiteral("NEXT"), [this] { StepPage(true); }},
+        {QStringLiteral("LAST"), [&w] { w.lbpMain()->SetPage(w.lbpMain()->PageCount()); }},
+        {QStringLiteral("UNDO"), [&w] { w.UndoAction()->trigger(); }},
+        {QStringLiteral("REDO"), [&w] { w.RedoAction()->trigger(); }},
+        {QStringLiteral("PAGESETUP"), [&w] { w.Dialogs().SetSheet(); }},
+        {QStringLiteral("ADDELEMENT"), popup(kPopupLabelCell)},
+        {QStringLiteral("ELEMENTSETUP"),
+         [&w] {
+             if (const auto &selected = w.State().LastSelMov)
+                 w.Menus().ShowXPPopup(kPopupElement, 0, selected->MoveableType());
+         }},
+        {QStringLiteral("VIEW"), popup(kPopupView)},
+        {QStringLiteral("LOCK"), [this] { ApplyLockState(); }},
+        {QStringLiteral("ZOOM"), popup(kPopupZoom)},
+        {QStringLiteral("OPTIONS"), [&w] { w.Dialogs().ShowOptions(); }},
+        {QStringLiteral("HELP"), popup(kPopupHelp)},
+    };
+}
+
+QToolBar *MainToolbar::tlbMain() const
 {
     return tlbMain_;
 }
 
-QAction *MainWindow::ToolbarAction(const QString &key) const
+QAction *MainToolbar::ToolbarAction(const QString &key) const
 {
-    const auto found = toolbarActions_.find(key);
-    return found == toolbarActions_.end() ? nullptr : found->second;
+    const auto found = actions_.find(key);
+    return found == actions_.end() ? nullptr : found->second;
 }
 
-QToolButton *MainWindow::ToolbarButton(const QString &key) const
+QToolButton *MainToolbar::ToolbarButton(const QString &key) const
 {
     QAction *action = ToolbarAction(key);
     return action ? qobject_cast<QToolButton *>(tlbMain_->widgetForAction(action)) : nullptr;
 }
 
-QToolButton *MainWindow::ButtonAtPoint(const QPoint &point) const
+QToolButton *MainToolbar::ButtonAtPoint(const QPoint &point) const
 {
     for (QAction *action : tlbMain_->actions()) {
         if (action->isSeparator())
@@ -212,21 +249,15 @@ QToolButton *MainWindow::ButtonAtPoint(const QPoint &point) const
     return nullptr;
 }
 
-void MainWindow::ReleaseMenuButtons()
+void MainToolbar::ReleaseMenuButtons()
 {
-    for (const auto &[key, action] : toolbarActions_)
+    for (const auto &[key, action] : actions_)
         if (IsMenuAction(action))
             if (auto *button = qobject_cast<QToolButton *>(tlbMain_->widgetForAction(action)))
-                ShowToolbarMenuButtonDown(button, false);
+                ShowMenuButtonDown(button, false);
 }
 
-void MainWindow::ShowToolbarMenuButtonDown(QToolButton *button, bool down)
-{
-    button->setDown(down);
-    button->update();
-}
-
-bool MainWindow::MainToolbarEvent(QObject *watched, QEvent *event)
+bool MainToolbar::ToolbarEvent(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)
@@ -239,144 +270,127 @@ bool MainWindow::MainToolbarEvent(QObject *watched, QEvent *event)
                                          : widget->mapTo(tlbMain_, mouse->position().toPoint());
     auto *watchedButton = qobject_cast<QToolButton *>(widget);
     const bool onMenuButton = watchedButton && IsMenuAction(watchedButton->defaultAction());
+    QToolButton *button = ButtonAtPoint(at);
+    const bool menuButton = button && IsMenuAction(button->defaultAction());
     if (type != QEvent::MouseButtonRelease) {
-        toolbarShiftState_ = ShiftBits(mouse->modifiers());
-        QToolButton *button = ButtonAtPoint(at);
-        if (button && IsMenuAction(button->defaultAction())) {
+        shiftState_ = ShiftBits(mouse->modifiers());
+        if (menuButton) {
             pressedMenuButton_ = button;
-            ShowToolbarMenuButtonDown(button, true);
+            ShowMenuButtonDown(button, true);
         }
         // A menu button's own press would make it a plain click.
         return onMenuButton;
     }
-    QToolButton *button = ButtonAtPoint(at);
     ReleaseMenuButtons();
     QToolButton *pressed = pressedMenuButton_;
     pressedMenuButton_ = nullptr;
-    if (button && IsMenuAction(button->defaultAction()) && button == pressed)
+    if (menuButton && button == pressed)
         ToolbarButtonClick(button->defaultAction()->property("Key").toString());
     return onMenuButton;
 }
 
-void MainWindow::ToolbarButtonClick(const QString &key)
+void MainToolbar::ToolbarButtonClick(const QString &key)
 {
-    LabelPrinter &c = *lbpMain_;
+    const auto found = commands_.find(key);
+    if (found == commands_.end())
+        return;
     try {
-        if (key == QLatin1String("NEW")) {
-            actNew_->trigger();
-        } else if (key == QLatin1String("LOAD")) {
-            if (RecentFileExists())
-                Menus().ShowXPPopup(kPopupOpenRecent);
-            else
-                LoadButtonCommand();
-        } else if (key == QLatin1String("SAVE")) {
-            Menus().ShowXPPopup(kPopupSaveExport);
-        } else if (key == QLatin1String("PRINT")) {
-            Menus().ShowXPPopup(kPopupPrint);
-        } else if (key == QLatin1String("FIRST")) {
-            c.SetPage(1);
-        } else if (key == QLatin1String("PREV")) {
-            StepPage(false);
-        } else if (key == QLatin1String("NEXT")) {
-            StepPage(true);
-        } else if (key == QLatin1String("LAST")) {
-            c.SetPage(c.PageCount());
-        } else if (key == QLatin1String("UNDO")) {
-            actUndo_->trigger();
-        } else if (key == QLatin1String("REDO")) {
-            actRedo_->trigger();
-        } else if (key == QLatin1String("PAGESETUP")) {
-            dialogs_->SetSheet();
-        } else if (key == QLatin1String("ADDELEMENT")) {
-            Menus().ShowXPPopup(kPopupLabelCell);
-        } else if (key == QLatin1String("ELEMENTSETUP")) {
-            if (state_.LastSelMov)
-                Menus().ShowXPPopup(kPopupElement, 0, state_.LastSelMov->MoveableType());
-        } else if (key == QLatin1String("VIEW")) {
-            Menus().ShowXPPopup(kPopupView);
-        } else if (key == QLatin1String("LOCK")) {
-            ApplyLockState();
-        } else if (key == QLatin1String("ZOOM")) {
-            Menus().ShowXPPopup(kPopupZoom);
-        } else if (key == QLatin1String("OPTIONS")) {
-            dialogs_->ShowOptions();
-        } else if (key == QLatin1String("HELP")) {
-            Menus().ShowXPPopup(kPopupHelp);
-        }
+        found->second();
     } catch (const platform::ComError &e) {
-        ShowMessage(e.Description().isEmpty() ? GetText(110204) : e.Description(), MbIconStop, this);
+        ShowMessage(e.Description().isEmpty() ? GetText(110204) : e.Description(), MbIconStop, &window_);
     }
 }
 
-void MainWindow::StepPage(bool forward)
+void MainToolbar::StepPage(bool forward)
 {
     // Ctrl alone at the last press on the toolbar steps ten pages; the
     // engine keeps the page within the job.
-    const int32_t step = toolbarShiftState_ == 2 ? 10 : 1;
-    lbpMain_->SetPage(lbpMain_->Page() + (forward ? step : -step));
+    const int32_t step = shiftState_ == 2 ? 10 : 1;
+    LabelPrinter &c = *window_.lbpMain();
+    c.SetPage(c.Page() + (forward ? step : -step));
 }
 
-void MainWindow::ApplyLockState()
+void MainToolbar::ApplyLockState()
 {
     QAction *lock = ToolbarAction(QStringLiteral("LOCK"));
-    StatusPanel *panel = Panel(QStringLiteral("LOCK"));
+    StatusPanel *panel = window_.StatusPanels().Panel(QStringLiteral("LOCK"));
     if (!lock)
         return;
     const int32_t pixels = mainIconPixels_ > 0 ? mainIconPixels_ : 16;
-    if (lock->isChecked()) {
-        lock->setIcon(ToolbarIcon(QStringLiteral("TLBLOCK%1").arg(pixels)));
-        if (panel) {
-            panel->SetPicture(ToolbarIcon(QStringLiteral("TLBLOCK16")));
-            panel->setToolTip(GetText(110259));
+    const bool locked = lock->isChecked();
+    lock->setIcon(ToolbarIcon((locked ? QStringLiteral("TLBLOCK%1") : QStringLiteral("TLBUNLOCK%1")).arg(pixels)));
+    if (panel) {
+        panel->SetPicture(locked ? ToolbarIcon(QStringLiteral("TLBLOCK16")) : QIcon());
+        panel->setToolTip(GetText(locked ? 110259 : 110659));
+        if (locked)
             panel->setCursor(CursorFromResource(QStringLiteral("CLICK")));
-        }
-        state_.PositionsLocked = true;
-    } else {
-        if (panel) {
-            panel->SetPicture(QIcon());
-            panel->setToolTip(GetText(110659));
+        else
             panel->unsetCursor();
-        }
-        lock->setIcon(ToolbarIcon(QStringLiteral("TLBUNLOCK%1").arg(pixels)));
-        state_.PositionsLocked = false;
     }
-    update();
+    window_.State().PositionsLocked = locked;
+    window_.update();
 }
 
-void MainWindow::SetElementSetupEnabled(bool enabled)
+void MainToolbar::SetElementSetupEnabled(bool enabled)
 {
     if (QAction *action = ToolbarAction(QStringLiteral("ELEMENTSETUP")))
         action->setEnabled(enabled);
 }
 
+void MainToolbar::EnablePageButtons(bool backwards, bool forwards)
+{
+    for (const char *key : {"FIRST", "PREV"})
+        if (QAction *action = ToolbarAction(QString::fromLatin1(key)))
+            action->setEnabled(backwards);
+    for (const char *key : {"NEXT", "LAST"})
+        if (QAction *action = ToolbarAction(QString::fromLatin1(key)))
+            action->setEnabled(forwards);
+}
+
 // ---------------------------------------------------------------- icons
 
-void MainWindow::SetIconToolSize(int32_t size)
+int32_t MainToolbar::IconMainSize() const
 {
-    state_.IconToolSize = size;
+    return window_.State().IconMainSize;
+}
+
+void MainToolbar::SetIconMainSize(int32_t size)
+{
+    window_.State().IconMainSize = size;
+}
+
+int32_t MainToolbar::IconToolSize() const
+{
+    return window_.State().IconToolSize;
+}
+
+void MainToolbar::SetIconToolSize(int32_t size)
+{
+    window_.State().IconToolSize = size;
     StoreSetting(QStringLiteral("ToolbarIconSize"), size);
 }
 
-void MainWindow::LoadIconSizes()
+void MainToolbar::LoadIconSizes()
 {
+    MainWindowState &state = window_.State();
     int32_t main = ReadSetting(QStringLiteral("MainIconSize"), DefaultIconSize(false)).toInt();
     if (main < 0 || main > kIconSizeAuto)
         main = DefaultIconSize(false);
-    state_.IconMainSize = main;
+    state.IconMainSize = main;
     int32_t tool = ReadSetting(QStringLiteral("ToolbarIconSize"), DefaultIconSize(true)).toInt();
     if (tool < 0 || tool > 2)
         tool = DefaultIconSize(true);
-    state_.IconToolSize = tool;
+    state.IconToolSize = tool;
 }
 
-void MainWindow::IconLoadMain()
+void MainToolbar::IconLoadMain()
 {
-    const int32_t pixels = ToolbarIconPixels(tlbMain_, state_.IconMainSize);
+    const int32_t pixels = ToolbarIconPixels(tlbMain_, IconMainSize());
     if (pixels <= 0 || pixels == mainIconPixels_)
         return;
     mainIconPixels_ = pixels;
     tlbMain_->setIconSize(QSize(pixels, pixels));
-    for (const auto &[key, action] : toolbarActions_) {
+    for (const auto &[key, action] : actions_) {
         const bool unlocked = key == QLatin1String("LOCK") && !action->isChecked();
         action->setIcon(ToolbarIcon((unlocked ? QStringLiteral("TLBUNLOCK") : QStringLiteral("TLB") + key) +
                                     QString::number(pixels)));
@@ -384,17 +398,28 @@ void MainWindow::IconLoadMain()
     tlbMain_->SetCaptions(pixels);
 }
 
-void MainWindow::IconShowText()
+void MainToolbar::FitAutoIcons()
+{
+    if (!loaded_ || IconMainSize() != kIconSizeAuto || window_.isMinimized())
+        return;
+    const int32_t pixels = ToolbarIconPixels(tlbMain_, kIconSizeAuto);
+    if (pixels != lastAutoIconPixels_) {
+        lastAutoIconPixels_ = pixels;
+        IconLoadMain();
+    }
+}
+
+void MainToolbar::IconShowText()
 {
     for (const ToolbarButtonEntry &item : kToolbarButtons)
         if (item.kind != kSeparator)
             if (QAction *action = ToolbarAction(QString::fromLatin1(item.key)))
                 action->setProperty("Description", GetText(item.description).trimmed());
     tlbMain_->SetCaptions(mainIconPixels_ > 0 ? mainIconPixels_ : 16);
-    FormResize();
+    window_.ToolPanel().FormResize();
 }
 
-void MainWindow::LoadToolbarLanguage()
+void MainToolbar::LoadLanguage()
 {
     for (const ToolbarButtonEntry &item : kToolbarButtons) {
         if (item.kind == kSeparator)
@@ -406,28 +431,15 @@ void MainWindow::LoadToolbarLanguage()
         action->setToolTip(GetText(item.toolTip).trimmed());
     }
     IconShowText();
-    if (actUndo_)
-        UpdateUndoButtons();
-    UpdatePrintToolTip();
-    if (frmToolBox_)
-        frmToolBox_->LoadLanguage();
-    if (lbcCount_)
-        lbcCount_->LoadLanguage();
 }
 
-// ---------------------------------------------------------------- engine notifications
-
-void MainWindow::OnEngineFocusChange(QWidget *focus)
+void MainToolbar::Load()
 {
-    // The count boxes take the focus without ending the insert tool.
-    auto within = [focus](const QWidget *owner) {
-        return owner && focus && (focus == owner || owner->isAncestorOf(focus));
-    };
-    if (focus == this)
+    if (loaded_)
         return;
-    if (frmToolBox_ && (focus == frmToolBox_ || within(frmToolBox_->Count()) || within(lbcCount_)))
-        return;
-    gestures_->SetInsertMode(kInsertSelect);
+    loaded_ = true;
+    LoadIconSizes();
+    IconLoadMain();
 }
 
 } // namespace Quillmark5
