@@ -186,7 +186,7 @@ void MainMenus::InstallFilePopups()
     });
     RegisterPopupBuilder(kPopupPrint, [this](const PopupCall &call) {
         PopupMenu popup(call);
-        AddPrintItems(popup.Root());
+        AddPrintItems(popup.Root(), true);
         if (const int32_t chosen = popup.Show(7))
             PrintMenuCommand(std::abs(popup.Menu().ItemData(chosen)));
     });
@@ -303,14 +303,18 @@ QString MainMenus::PrinterShortName() const
     return device.mid(device.lastIndexOf(QLatin1Char('\\')) + 1);
 }
 
-void MainMenus::AddPrintItems(int32_t parent)
+void MainMenus::AddPrintItems(int32_t parent, bool asPopup)
 {
     MenuControl &menu = *xpMenu_;
     const QString printer = PrinterShortName();
-    menu.AddItem(CaptionWithKey(104023, "CTRL+P"), QString(), QString(), -100, parent);
+    const int32_t print = menu.AddItem(CaptionWithKey(104023, "CTRL+P"), QString(), QString(), -100, parent);
+    if (asPopup)
+        menu.SetMenuDefault(print, true);
     // Without a printer there is nothing to print on directly.
     if (!printer.isEmpty())
         menu.AddItem(GetText(104024) + printer, QString(), QString(), -200, parent);
+    if (asPopup)
+        menu.AddItem(QStringLiteral("-"), QString(), QString(), 0, parent);
     menu.AddItem(GetText(104025) + QStringLiteral("..."), QString(), QString(), -300, parent);
     if (!printer.isEmpty())
         menu.AddItem(GetText(104026) + printer + QStringLiteral("..."), QString(), QString(), -400, parent);

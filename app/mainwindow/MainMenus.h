@@ -82,7 +82,7 @@ private:
     void FillOpenedTopMenu(int32_t item);
     void FillFileMenu(int32_t parent);
     void FillEditMenu(int32_t parent);
-    void AddPrintItems(int32_t parent);
+    void AddPrintItems(int32_t parent, bool asPopup = false);
     void FileMenuCommand(int32_t item);
     void RunOpenRecentChoice(const PopupMenu &popup, int32_t chosen);
     void PrintMenuCommand(int32_t code);

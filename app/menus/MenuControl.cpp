@@ -328,12 +328,15 @@ int32_t MenuControl::ClearSubMenusOfItem(const Ref &ref)
 
 void MenuControl::Clear()
 {
+    // Identifiers are not reused after a clear: they go on from the last one
+    // handed out.
+    const int32_t lastId = lastId_;
     for (int32_t i = Count(); i >= 1; --i) {
         if (i <= Count())
             RemoveAt(i);
     }
     items_.clear();
-    lastId_ = 0;
+    lastId_ = lastId;
 }
 
 QString MenuControl::Caption(const Ref &ref) const

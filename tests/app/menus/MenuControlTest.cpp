@@ -225,6 +225,26 @@ TEST_F(MenuControlTest, ClearSubMenusOfItem)
     EXPECT_EQ(menu.SubMenuOf(file)->actions().size(), 1);
 }
 
+TEST_F(MenuControlTest, ClearEmptiesTheTableButIdentifiersGoOn)
+{
+    QPointer<QAction> fileAction = menu.ActionOf(file);
+    menu.Clear();
+    EXPECT_EQ(menu.Count(), 0);
+    EXPECT_TRUE(BarTexts().isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(fileAction);
+
+    // The first item after the clear is index 1 but does not take identifier
+    // 1 again: the last one handed out was 8.
+    const int32_t first = menu.AddItem(QStringLiteral("&View"), QStringLiteral("TOPMENU_VIEW"));
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(menu.IDForIndex(first), 9);
+    const int32_t child = menu.AddItem(QStringLiteral("Zoom"), QString(), QString(), -30, first);
+    EXPECT_EQ(menu.IDForIndex(child), 10);
+    EXPECT_EQ(menu.ParentItem(child), first);
+    EXPECT_EQ(BarTexts(), QStringList({QStringLiteral("&View")}));
+}
+
 TEST_F(MenuControlTest, ReferencesToNothingAnswerEmptyAndOutOfRangeIndexesRaise)
 {
     const QVariant nothing = QStringLiteral("NO_SUCH_KEY");

@@ -278,6 +278,43 @@ TEST_F(MainWindowTest, OpenPopupListsRecentFilesAndOpensTheChosenOne)
     EXPECT_TRUE(print.Find(GetText(104025) + QStringLiteral("...")));
 }
 
+// As a popup the print items start with a bold default and put a separator
+// before the printer setup; appended to the File menu they do neither.
+TEST_F(MainWindowTest, PrintItemsAsPopupAndInTheFileMenu)
+{
+    MainWindow window;
+    auto popups = std::make_shared<QuillmarkTest::ScriptedPopupSeam>();
+    const auto previous = SetPopupSeam(popups);
+    popups->Dismiss();
+    ShowPopup(kPopupPrint);
+    SetPopupSeam(previous);
+    ASSERT_EQ(popups->shown.size(), 1u);
+    const auto &shown = popups->shown[0].items;
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[0].code, -100);
+    EXPECT_TRUE(shown[0].bold);
+    size_t setup = 0;
+    while (setup < shown.size() && shown[setup].code != -300)
+        ++setup;
+    ASSERT_LT(setup, shown.size());
+    ASSERT_GE(setup, 1u);
+    EXPECT_TRUE(shown[setup - 1].separator);
+    for (size_t i = 1; i < shown.size(); ++i)
+        EXPECT_FALSE(shown[i].bold) << i;
+
+    MenuControl &menu = window.Menus().XPMenu();
+    const auto items = Open(window, kTopMenuFile);
+    size_t at = 0;
+    while (at < items.size() && items[at].code != -300)
+        ++at;
+    ASSERT_LT(at, items.size());
+    ASSERT_GE(at, 1u);
+    EXPECT_NE(items[at - 1].caption, QStringLiteral("-"));
+    const ShownItem *print = ByCode(items, -100);
+    ASSERT_TRUE(print);
+    EXPECT_FALSE(menu.MenuDefault(print->index));
+}
+
 TEST_F(MainWindowTest, BringToFrontIsOneUndoStep)
 {
     MainWindow window;
