@@ -20,8 +20,16 @@ int main(int argc, char **argv)
     // Printing from the command line shows nothing: it runs without the
     // widgets' set-up.
     if (Quillmark5::PrintModeRequested(argc, argv)) {
-        QGuiApplication app(argc, argv);
-        return Run(app);
+        // The font configuration is read while the application object and
+        // the text table are set up.
+        Quillmark5::StartFontConfiguration();
+        int status = 0;
+        {
+            QGuiApplication app(argc, argv);
+            status = Run(app);
+        }
+        Quillmark5::AwaitFontConfiguration();
+        return status;
     }
     QApplication app(argc, argv);
     return Run(app);
