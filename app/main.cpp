@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 
+#include <clocale>
+
 namespace {
 
 int Run(QGuiApplication &app)
@@ -21,7 +23,10 @@ int main(int argc, char **argv)
     // widgets' set-up.
     if (Quillmark5::PrintModeRequested(argc, argv)) {
         // The font configuration is read while the application object and
-        // the text table are set up.
+        // the text table are set up. The locale the application object
+        // sets as it starts is set first, so that the reader never sees it
+        // change under it.
+        std::setlocale(LC_ALL, "");
         Quillmark5::StartFontConfiguration();
         int status = 0;
         {
