@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 
+#include <clocale>
+
 namespace {
 
 int Run(QGuiApplication &app)
@@ -20,8 +22,19 @@ int main(int argc, char **argv)
     // Printing from the command line shows nothing: it runs without the
     // widgets' set-up.
     if (Quillmark5::PrintModeRequested(argc, argv)) {
-        QGuiApplication app(argc, argv);
-        return Run(app);
+        // The font configuration is read while the application object and
+        // the text table are set up. The locale the application object
+        // sets as it starts is set first, so that the reader never sees it
+        // change under it.
+        std::setlocale(LC_ALL, "");
+        Quillmark5::StartFontConfiguration();
+        int status = 0;
+        {
+            QGuiApplication app(argc, argv);
+            status = Run(app);
+        }
+        Quillmark5::AwaitFontConfiguration();
+        return status;
     }
     QApplication app(argc, argv);
     return Run(app);

@@ -17,7 +17,10 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include <fontconfig/fontconfig.h>
+
 #include <optional>
+#include <thread>
 
 #ifndef KV_VERSION_MAJOR
 #error "the build gives the program's version"
@@ -82,6 +85,30 @@ bool PrintModeRequested(int argc, char **argv)
     return ParseCommandLine(JoinArguments(arguments)).print;
 }
 
+namespace {
+
+std::thread &FontConfigurationReader()
+{
+    static std::thread reader;
+    return reader;
+}
+
+} // namespace
+
+void StartFontConfiguration()
+{
+    std::thread &reader = FontConfigurationReader();
+    if (!reader.joinable())
+        reader = std::thread([] { FcInit(); });
+}
+
+void AwaitFontConfiguration()
+{
+    std::thread &reader = FontConfigurationReader();
+    if (reader.joinable())
+        reader.join();
+}
+
 bool LabelEngineAvailable(const QString &builtAgainst)
 {
     return kvLabelPrinter5::LibraryVersionText() == builtAgainst;
@@ -120,6 +147,8 @@ int RunPrintMode(const QString &jobFile, QTextStream &err, const std::function<v
     if (!JobFileExists(true, jobFile, err))
         return 2;
     const PrintModeMessages messages(err);
+    // The job's control measures text as it starts.
+    AwaitFontConfiguration();
     PrintModeJob job;
     int status = 0;
     if (!job.Load(jobFile)) {

@@ -67,4 +67,12 @@ int RunProgram(QGuiApplication &app);
 // mode, decided before the application object is made.
 bool PrintModeRequested(int argc, char **argv);
 
+// Reads the system's font configuration (fontconfig's files and caches) on
+// a thread of its own, while the application object, the text table and
+// the settings are set up. AwaitFontConfiguration waits until it is read;
+// it is called before the first font is used and before the process ends,
+// and does nothing when nothing was started or it was read already.
+void StartFontConfiguration();
+void AwaitFontConfiguration();
+
 } // namespace Quillmark5

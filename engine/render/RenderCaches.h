@@ -136,9 +136,10 @@ int32_t RenderCachesUseCount();
 
 struct ConvertedPicture;
 
-// A font resized for a device's resolution (the text renderer's): kept so
-// that the font handed out again keeps the font engine Qt found for it,
-// where a new copy would be matched against the font database again.
+// A font resized for a device and set to its resolution (the text
+// renderer's): kept so that the font handed out again keeps the font engine
+// Qt found for it, where a new copy would be matched against the font
+// database again.
 struct SizedFont {
     QFont font;
     int logicalDpi = 0;

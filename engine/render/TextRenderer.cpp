@@ -37,23 +37,27 @@ QString FontKey(const QFont &f)
 }
 
 // The font resized for the device, so that `points` gives points x dpi / 72
-// device pixels whatever the device's own logical resolution. The last few
-// answers are kept (a merge print asks with the same font for every label).
+// device pixels whatever the device's own logical resolution, and set to
+// the device's resolution as a layout on the device sets it: a layout then
+// shares the font's engine instead of matching a copy against the font
+// database again. The last few answers are kept (a merge print asks with
+// the same font for every label).
 QFont DeviceFont(const QFont &font, const RenderSurface &s)
 {
-    const int logical = s.painter->device() ? s.painter->device()->logicalDpiY() : 96;
-    if (!(logical > 0 && std::fabs(logical - s.dpiY) > 0.01))
-        return font;
+    const QPaintDevice *device = s.painter->device();
+    const int logical = device ? device->logicalDpiY() : 96;
+    const bool resize = logical > 0 && std::fabs(logical - s.dpiY) > 0.01;
     auto &known = RenderCaches().sizedFonts;
     for (const SizedFont &k : known)
         if (k.logicalDpi == logical && k.dpi == s.dpiY && k.font == font && k.font.resolveMask() == font.resolveMask())
             return k.sized;
     QFont f = font;
-    f.setPointSizeF(font.pointSizeF() * s.dpiY / logical);
+    if (resize)
+        f.setPointSizeF(font.pointSizeF() * s.dpiY / logical);
     if (known.size() >= 8)
         known.erase(known.begin());
-    known.push_back({font, logical, s.dpiY, f});
-    return f;
+    known.push_back({font, logical, s.dpiY, device ? QFont(f, device) : f});
+    return known.back().sized;
 }
 
 // Line offsets of an aligned layout inside a box of size (w, h).
