@@ -4,7 +4,7 @@
 #include "app/mainwindow/NewObjects.h"
 
 #include "app/selection/SelectionGestures.h"
-#include "app/shell/ColorServices.h"
+#include "app/shell/ColorSettingsText.h"
 #include "app/shell/MessageBoxes.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/ProgramResources.h"

@@ -6,8 +6,9 @@
 #include "app/mainwindow/MainWindowToolbarParts.h"
 #include "app/mainwindow/ToolPalette.h"
 
-#include "app/shell/PictureServices.h"
+#include "app/shell/IconSizes.h"
 #include "app/shell/ProgramResources.h"
+#include "app/shell/ToolbarIconSizes.h"
 #include "app/widgets/LabelCountBox.h"
 #include "engine/control/LabelPrinter.h"
 #include "platform/ComError.h"

@@ -2,9 +2,9 @@
 
 #include "app/mainwindow/MainWindow.h"
 #include "app/selection/SelectionGestures.h"
-#include "app/shell/DialogHelpers.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/ProgramResources.h"
+#include "app/shell/ScreenAreas.h"
 #include "app/shell/SettingsStore.h"
 #include "app/shell/TextTable.h"
 #include "app/widgets/LabelCountBox.h"

@@ -1,6 +1,7 @@
 #include "app/widgets/ColorPicker.h"
 
-#include "app/shell/ColorServices.h"
+#include "app/shell/ColorArithmetic.h"
+#include "app/shell/FillAndFontCopies.h"
 #include "app/shell/ProgramResources.h"
 #include "app/shell/TextTable.h"
 #include "app/widgets/ColorPickerParts.h"

@@ -1,6 +1,6 @@
 #include "app/widgets/ColorPickerParts.h"
 
-#include "app/shell/DialogHelpers.h"
+#include "app/shell/TextBoxSelection.h"
 #include "app/widgets/ColorPickerSettings.h"
 
 #include <QKeyEvent>

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "app/shell/DialogHelpers.h"
+#include "app/shell/ModifierKeys.h"
 
 namespace KV_UNITY_ID {
 

@@ -1,7 +1,8 @@
 // The colour and gradient picker on the real widget: loading fills, picking
 // from the tint square, the boxes, the angle, the copy buttons, the settings
 // text and its bad inputs, the older marker records and the keys.
-#include "app/shell/ColorServices.h"
+#include "app/shell/ColorArithmetic.h"
+#include "app/shell/ColorSettingsText.h"
 #include "app/shell/ProgramResources.h"
 #include "app/shell/TextTable.h"
 #include "app/widgets/ColorPicker.h"

@@ -3,7 +3,7 @@
 #include "app/editors/common/ColorTab.h"
 
 #include "app/menus/IColorMenu.h"
-#include "app/shell/ColorServices.h"
+#include "app/shell/ColorSettingsText.h"
 #include "app/widgets/ColorPicker.h"
 #include "app/widgets/ColorPickerParts.h"
 #include "engine/model/ColorPlus.h"
