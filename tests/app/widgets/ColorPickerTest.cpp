@@ -6,7 +6,9 @@
 #include "app/shell/ProgramResources.h"
 #include "app/shell/TextTable.h"
 #include "app/widgets/ColorPicker.h"
-#include "app/widgets/ColorPickerParts.h"
+#include "app/widgets/PickerBox.h"
+#include "app/widgets/PickerImage.h"
+#include "app/widgets/PickerSquare.h"
 #include "engine/model/ColorPlus.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "app/menus/IColorMenu.h"
 #include "app/shell/ColorSettingsText.h"
 #include "app/widgets/ColorPicker.h"
-#include "app/widgets/ColorPickerParts.h"
+#include "app/widgets/PickerImage.h"
 #include "engine/model/ColorPlus.h"
 
 #include <QPushButton>

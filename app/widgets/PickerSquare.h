@@ -1,12 +1,8 @@
-// The small parts the colour picker is built from: a picture with a marker
-// that turns pointer positions into values (tint square, brightness and
-// opacity bars), a framed sample picture that can be clicked, and a short
-// number box that selects its text on focus and checks it on leaving.
+// A picture with a marker that turns pointer positions into values: the
+// colour picker's tint square, brightness and opacity bars.
 #pragma once
 
-#include <QFrame>
 #include <QImage>
-#include <QLineEdit>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -55,44 +51,6 @@ private:
     QPointF marker_;
     bool markerShown_ = true;
     bool active_ = true;
-};
-
-// A picture in a single-line frame, drawn at its own size or stretched over
-// the inside; a left click reports itself.
-class PickerImage : public QFrame {
-public:
-    PickerImage(QSize size, bool stretch, QWidget *parent = nullptr);
-
-    void SetPicture(const QImage &picture);
-    const QImage &Picture() const { return picture_; }
-    // The inner size a picture should have to fill the frame.
-    QSize InnerSize() const { return contentsRect().size(); }
-
-    std::function<void()> Clicked;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    QImage picture_;
-    bool stretch_;
-};
-
-// A centred box of a few characters (three for channels and opacities). Focus selects the whole text;
-// Leaving calls Validate (which may correct the text); KeyTyped runs before
-// a key reaches the box.
-class PickerBox : public QLineEdit {
-public:
-    explicit PickerBox(int maxLength = 3, QWidget *parent = nullptr);
-
-    std::function<void()> Validate;
-    std::function<void()> KeyTyped;
-
-protected:
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 };
 
 } // namespace Quillmark5

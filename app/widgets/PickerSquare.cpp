@@ -1,12 +1,9 @@
-#include "app/widgets/ColorPickerParts.h"
+#include "app/widgets/PickerSquare.h"
 
-#include "app/shell/TextBoxSelection.h"
 #include "app/widgets/ColorPickerSettings.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 #include <cmath>
 
 namespace Quillmark5 {
@@ -96,69 +93,6 @@ void PickerSquare::mouseMoveEvent(QMouseEvent *event)
 {
     if ((event->buttons() & Qt::LeftButton) && Pointer)
         Pointer(event->position());
-}
-
-PickerImage::PickerImage(QSize size, bool stretch, QWidget *parent) : QFrame(parent), stretch_(stretch)
-{
-    setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(1);
-    setFixedSize(size);
-}
-
-void PickerImage::SetPicture(const QImage &picture)
-{
-    picture_ = picture;
-    update();
-}
-
-void PickerImage::paintEvent(QPaintEvent *event)
-{
-    QFrame::paintEvent(event);
-    if (picture_.isNull())
-        return;
-    QPainter painter(this);
-    const QRect inside = contentsRect();
-    if (stretch_)
-        painter.drawImage(inside, picture_);
-    else
-        painter.drawImage(inside.topLeft(), picture_);
-}
-
-void PickerImage::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && Clicked)
-        Clicked();
-}
-
-PickerBox::PickerBox(int maxLength, QWidget *parent) : QLineEdit(parent)
-{
-    setAlignment(Qt::AlignCenter);
-    setMaxLength(maxLength);
-}
-
-void PickerBox::focusInEvent(QFocusEvent *event)
-{
-    QLineEdit::focusInEvent(event);
-    // After a click the press would clear a selection made now.
-    QTimer::singleShot(0, this, [this] {
-        if (hasFocus())
-            SelectAllText(this);
-    });
-}
-
-void PickerBox::focusOutEvent(QFocusEvent *event)
-{
-    if (Validate)
-        Validate();
-    QLineEdit::focusOutEvent(event);
-}
-
-void PickerBox::keyPressEvent(QKeyEvent *event)
-{
-    const QString before = text();
-    QLineEdit::keyPressEvent(event);
-    if (text() != before && KeyTyped)
-        KeyTyped();
 }
 
 } // namespace Quillmark5
