@@ -1,5 +1,8 @@
 #include "app/dialogs/ColorDialog.h"
 #include "app/help/HelpLinks.h"
+#include "app/shell/ColorArithmetic.h"
+#include "app/shell/ColorSettingsText.h"
+#include "app/shell/FillAndFontCopies.h"
 
 #include "app/dialogs/OkCancelButtons.h"
 #include "app/shell/TextTable.h"

@@ -11,7 +11,7 @@
 //   and offers one plain colour.
 #pragma once
 
-#include "app/shell/ColorServices.h"
+#include "app/shell/ColorPlusDialog.h"
 #include "platform/OleColor.h"
 
 #include <QDialog>

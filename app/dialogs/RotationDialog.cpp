@@ -1,7 +1,7 @@
 #include "app/dialogs/RotationDialog.h"
 #include "app/help/HelpLinks.h"
 
-#include "app/shell/DialogHelpers.h"
+#include "app/shell/TextBoxSelection.h"
 #include "app/shell/Measures.h"
 #include "app/dialogs/OkCancelButtons.h"
 #include "app/shell/TextTable.h"

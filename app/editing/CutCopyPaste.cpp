@@ -1,7 +1,7 @@
 #include "app/editing/CutCopyPaste.h"
 #include "app/editing/NewObjects.h"
 
-#include "app/shell/ColorServices.h"
+#include "app/shell/FillAndFontCopies.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/RecordsetCopies.h"
 #include "app/shell/TextTable.h"

@@ -8,7 +8,7 @@
 #include "app/mainwindow/MainWindowOptions.h"
 #include "app/mainwindow/MainWindowState.h"
 #include "app/session/JobSession.h"
-#include "app/shell/ColorServices.h"
+#include "app/shell/ColorSettingsText.h"
 #include "app/shell/MessageBoxes.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/ProgramResources.h"

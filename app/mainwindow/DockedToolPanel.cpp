@@ -9,8 +9,9 @@
 #include "app/mainwindow/ToolPalette.h"
 #include "app/mainwindow/WindowLayout.h"
 
-#include "app/shell/PictureServices.h"
+#include "app/shell/IconSizes.h"
 #include "app/shell/ProgramResources.h"
+#include "app/shell/ToolbarIconSizes.h"
 #include "app/widgets/LabelCountBox.h"
 #include "engine/control/LabelPrinter.h"
 #include "platform/ComError.h"

@@ -9,11 +9,12 @@
 #include "app/mainwindow/StatusPanels.h"
 #include "app/session/RecentFiles.h"
 
+#include "app/shell/IconSizes.h"
 #include "app/shell/MessageSeam.h"
-#include "app/shell/PictureServices.h"
 #include "app/shell/ProgramResources.h"
 #include "app/shell/SettingsStore.h"
 #include "app/shell/TextTable.h"
+#include "app/shell/ToolbarIconSizes.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/model/IMoveable.h"
 #include "platform/ComError.h"

@@ -11,7 +11,7 @@
 #include "app/shell/AboutBox.h"
 #include "app/shell/LayoutResize.h"
 #include "app/shell/MainWindowRef.h"
-#include "app/shell/PictureHelpers.h"
+#include "app/shell/AppIcon.h"
 #include "app/shell/Measures.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/ProgramDialogSeam.h"

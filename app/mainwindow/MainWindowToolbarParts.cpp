@@ -1,6 +1,7 @@
 #include "app/mainwindow/MainWindowToolbarParts.h"
 
-#include "app/shell/ColorServices.h"
+#include "app/shell/ColorArithmetic.h"
+#include "app/shell/DesktopColors.h"
 #include "platform/OleColor.h"
 
 #include <QButtonGroup>

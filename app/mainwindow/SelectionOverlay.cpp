@@ -1,6 +1,6 @@
 #include "app/mainwindow/SelectionOverlay.h"
 
-#include "app/shell/ColorServices.h"
+#include "app/shell/ColorArithmetic.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/preview/PreviewTypes.h"
 #include "engine/preview/cPreview.h"

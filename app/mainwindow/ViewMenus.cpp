@@ -7,7 +7,7 @@
 #include "app/menus/PopupDispatcher.h"
 #include "app/menus/ToggleInvisible.h"
 #include "app/selection/SelectionGestures.h"
-#include "app/shell/DialogHelpers.h"
+#include "app/shell/ModifierKeys.h"
 #include "app/shell/TextTable.h"
 #include "app/widgets/ArraySorts.h"
 #include "engine/control/LabelPrinter.h"

@@ -4,7 +4,7 @@
 #include "app/menus/IActiveTextMenu.h"
 #include "app/menus/IColorMenu.h"
 #include "app/menus/MenuControl.h"
-#include "app/shell/ColorServices.h"
+#include "app/shell/ColorSettingsText.h"
 #include "app/shell/TextTable.h"
 #include "engine/model/ColorPlus.h"
 #include "engine/model/DataHolder.h"

@@ -2,9 +2,11 @@
 
 #include "app/dialogs/RotationDialog.h"
 #include "app/mainwindow/MainWindowState.h"
-#include "app/shell/ColorServices.h"
-#include "app/shell/DialogHelpers.h"
+#include "app/shell/ColorPlusDialog.h"
+#include "app/shell/ColorSettingsText.h"
+#include "app/shell/FillAndFontCopies.h"
 #include "app/shell/MessageSeam.h"
+#include "app/shell/ModifierKeys.h"
 #include "app/shell/TextTable.h"
 #include "engine/barcode/Barcode.h"
 #include "engine/control/Helper.h"

@@ -1,6 +1,6 @@
 #include "app/shell/AboutBox.h"
 
-#include "app/shell/DialogHelpers.h"
+#include "app/shell/DialogPlacement.h"
 #include "app/shell/SplashWindow.h"
 #include "app/shell/MessageBoxes.h"
 #include "app/shell/Startup.h"

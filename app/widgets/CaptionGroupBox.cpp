@@ -1,6 +1,6 @@
 #include "app/widgets/CaptionGroupBox.h"
 
-#include "app/shell/DialogHelpers.h"
+#include "app/shell/CaptionCheckBox.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

@@ -1,6 +1,6 @@
 #include "app/widgets/LabelCountBox.h"
 
-#include "app/shell/DialogHelpers.h"
+#include "app/shell/TextBoxSelection.h"
 #include "app/shell/TextTable.h"
 
 #include <QEvent>

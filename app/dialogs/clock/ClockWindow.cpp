@@ -1,6 +1,6 @@
 #include "app/dialogs/clock/ClockWindow.h"
 
-#include "app/shell/ColorServices.h"
+#include "app/shell/ColorArithmetic.h"
 #include "app/shell/MessageBoxes.h"
 #include "app/shell/ProgramDialogSeam.h"
 #include "app/shell/ProgramResources.h"

@@ -1,7 +1,7 @@
 #include "app/dialogs/datawizard/DataWizardPage.h"
 
-#include "app/shell/DialogHelpers.h"
 #include "app/shell/SystemFonts.h"
+#include "app/shell/TextBoxSelection.h"
 #include "app/widgets/OptionItem.h"
 #include "app/widgets/RecordListView.h"
 #include "engine/control/Helper.h"

@@ -1,4 +1,6 @@
 #include "app/dialogs/labelgroup/LabelGroupDialog.h"
+#include "app/shell/TabMnemonics.h"
+#include "app/shell/TextBoxSelection.h"
 
 #include "app/dialogs/labelgroup/RecordsTab.h"
 #include "app/editors/common/ColorTab.h"

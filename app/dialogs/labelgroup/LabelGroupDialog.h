@@ -15,7 +15,7 @@
 #include "app/dialogs/labelgroup/LabelGroupState.h"
 #include "app/editors/IEditor.h"
 #include "app/editors/common/EditorFrame.h"
-#include "app/shell/DialogHelpers.h"
+#include "app/shell/DialogPlacement.h"
 #include "platform/Event.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "app/dialogs/labelgroup/RecordsTab.h"
 
-#include "app/shell/DialogHelpers.h"
 #include "app/shell/ProgramResources.h"
 #include "app/shell/RecordFilters.h"
+#include "app/shell/TextBoxSelection.h"
 #include "app/shell/TextTable.h"
 #include "app/widgets/CaptionGroupBox.h"
 #include "app/widgets/RecordListView.h"

@@ -2,7 +2,7 @@
 
 #include "app/host/JobHost.h"
 #include "app/mainwindow/MainWindowOptions.h"
-#include "app/shell/PictureServices.h"
+#include "app/shell/IconSizes.h"
 #include "app/shell/SettingsStore.h"
 #include "app/shell/TextTable.h"
 #include "engine/control/LabelPrinter.h"

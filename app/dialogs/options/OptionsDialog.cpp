@@ -1,10 +1,11 @@
 #include "app/dialogs/options/OptionsDialog.h"
+#include "app/shell/TextBoxSelection.h"
 
 #include "app/dialogs/ColorDialog.h"
 #include "app/help/HelpLinks.h"
 #include "app/host/JobHost.h"
 #include "app/mainwindow/MainWindowOptions.h"
-#include "app/shell/ColorServices.h"
+#include "app/shell/ColorSettingsText.h"
 #include "app/shell/MainWindowRef.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/ProgramResources.h"

@@ -13,7 +13,7 @@
 #include "app/editors/IEditor.h"
 #include "app/menus/IColorMenu.h"
 #include "app/menus/PopupDispatcher.h"
-#include "app/shell/DialogHelpers.h"
+#include "app/shell/DialogPlacement.h"
 #include "platform/Event.h"
 
 #include <QDialog>

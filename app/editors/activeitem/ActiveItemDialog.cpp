@@ -1,9 +1,10 @@
 #include "app/editors/activeitem/ActiveItemDialog.h"
 #include "app/help/HelpLinks.h"
 
-#include "app/shell/DialogHelpers.h"
+#include "app/shell/ActiveTextDialog.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/SettingsStore.h"
+#include "app/shell/TextBoxSelection.h"
 #include "app/shell/TextTable.h"
 #include "engine/control/Helper.h"
 #include "engine/control/cLimitEdit.h"

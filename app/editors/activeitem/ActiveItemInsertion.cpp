@@ -2,7 +2,7 @@
 
 #include "app/editors/activeitem/ActiveItemRules.h"
 #include "app/editors/activetext/ActiveTextBox.h"
-#include "app/shell/DialogHelpers.h"
+#include "app/shell/ActiveTextDialog.h"
 #include "app/shell/MessageSeam.h"
 #include "engine/model/RtfStringEx.h"
 #include "platform/ComError.h"

@@ -2,7 +2,7 @@
 
 #include "app/editors/activetext/ActiveTextChunks.h"
 #include "app/editors/activetext/CustomClipboard.h"
-#include "app/shell/ColorServices.h"
+#include "app/shell/ColorArithmetic.h"
 #include "platform/ComError.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -3,7 +3,7 @@
 #include "app/editors/activetext/ActiveTextChunks.h"
 #include "app/editors/barcode/BarcodeSnapshot.h"
 #include "app/editors/barcode/BarcodeSymbologies.h"
-#include "app/shell/ColorServices.h"
+#include "app/shell/FillAndFontCopies.h"
 #include "app/shell/Measures.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/SettingsStore.h"

@@ -1,7 +1,7 @@
 #include "app/editors/common/ColorTab.h"
 
-#include "app/shell/ColorServices.h"
-#include "app/shell/DialogHelpers.h"
+#include "app/shell/ColorSettingsText.h"
+#include "app/shell/TabMnemonics.h"
 #include "app/shell/TextTable.h"
 #include "app/widgets/ColorPicker.h"
 #include "engine/model/ColorPlus.h"

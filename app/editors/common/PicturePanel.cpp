@@ -2,10 +2,11 @@
 
 #include "app/editors/IEditor.h"
 #include "app/host/JobHost.h"
+#include "app/shell/ColorPreviewPictures.h"
 #include "app/shell/EZTwain.h"
 #include "app/shell/MainWindowRef.h"
 #include "app/shell/MessageSeam.h"
-#include "app/shell/PictureServices.h"
+#include "app/shell/PictureFile.h"
 #include "app/shell/ProgramResources.h"
 #include "app/shell/TextTable.h"
 #include "engine/control/Helper.h"

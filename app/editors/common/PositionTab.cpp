@@ -1,7 +1,7 @@
 #include "app/editors/common/PositionTab.h"
 
-#include "app/shell/DialogHelpers.h"
 #include "app/shell/InchPicker.h"
+#include "app/shell/TextBoxSelection.h"
 #include "app/shell/TextTable.h"
 #include "engine/control/cLimitEdit.h"
 

@@ -1,6 +1,6 @@
 #include "app/editors/graphic/GraphicEditing.h"
 
-#include "app/shell/ColorServices.h"
+#include "app/shell/FillAndFontCopies.h"
 #include "app/shell/Measures.h"
 #include "app/shell/MessageSeam.h"
 #include "engine/control/LabelPrinter.h"

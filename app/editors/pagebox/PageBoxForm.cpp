@@ -1,7 +1,7 @@
 #include "app/editors/pagebox/PageBoxForm.h"
 
 #include "app/editors/activetext/ActiveTextChunks.h"
-#include "app/shell/ColorServices.h"
+#include "app/shell/FillAndFontCopies.h"
 #include "app/shell/Measures.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/TextTable.h"

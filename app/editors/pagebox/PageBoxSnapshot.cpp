@@ -1,7 +1,7 @@
 #include "app/editors/pagebox/PageBoxSnapshot.h"
 
 #include "app/editors/activetext/ActiveTextChunks.h"
-#include "app/shell/ColorServices.h"
+#include "app/shell/FillAndFontCopies.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/model/ColorPlus.h"
 #include "engine/model/Geometrics.h"

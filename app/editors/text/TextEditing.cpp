@@ -2,7 +2,7 @@
 #include "app/editors/text/TextEditing.h"
 
 #include "app/editors/activetext/ActiveTextChunks.h"
-#include "app/shell/ColorServices.h"
+#include "app/shell/FillAndFontCopies.h"
 #include "app/shell/Measures.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/file/ElementEntries.h"

@@ -3,7 +3,8 @@
 // change keeps the fill) and the options' colour with its settings text
 // (the plain colour when the text is refused).
 #include "app/dialogs/ColorDialog.h"
-#include "app/shell/ColorServices.h"
+#include "app/shell/ColorPlusDialog.h"
+#include "app/shell/ColorSettingsText.h"
 #include "app/shell/ProgramWindows.h"
 #include "app/shell/TextTable.h"
 #include "app/widgets/ColorPicker.h"

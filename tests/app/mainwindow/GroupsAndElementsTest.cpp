@@ -4,7 +4,7 @@
 #include "EditingFixture.h"
 
 #include "app/editing/NewObjects.h"
-#include "app/shell/ColorServices.h"
+#include "app/shell/ColorSettingsText.h"
 #include "app/shell/MessageBoxes.h"
 #include "app/shell/TextTable.h"
 #include "engine/barcode/Barcode.h"

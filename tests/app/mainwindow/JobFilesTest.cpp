@@ -7,7 +7,7 @@
 #include "app/session/JobFiles.h"
 #include "support/FileSizeLimit.h"
 #include "app/session/RecentFiles.h"
-#include "app/shell/DialogHelpers.h"
+#include "app/shell/ModifierKeys.h"
 #include "engine/model/Barcodes.h"
 #include "engine/model/Graphic.h"
 #include "engine/model/Graphics.h"

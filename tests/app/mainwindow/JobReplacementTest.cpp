@@ -9,7 +9,7 @@
 #include "app/menus/MenuControl.h"
 #include "app/menus/PopupDispatcher.h"
 #include "app/menus/TopMenus.h"
-#include "app/shell/DialogHelpers.h"
+#include "app/shell/ModifierKeys.h"
 #include "app/support/ScriptedPopupSeam.h"
 #include "engine/model/Texts.h"
 

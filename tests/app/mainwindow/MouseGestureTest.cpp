@@ -7,7 +7,7 @@
 #include "engine/barcode/Barcode.h"
 #include "engine/model/Barcodes.h"
 
-#include "app/shell/ColorServices.h"
+#include "app/shell/ColorArithmetic.h"
 #include "platform/OleColor.h"
 
 namespace KV_UNITY_ID {

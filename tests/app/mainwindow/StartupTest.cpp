@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "app/shell/DialogHelpers.h"
+#include "app/shell/ModifierKeys.h"
 
 namespace KV_UNITY_ID {
 

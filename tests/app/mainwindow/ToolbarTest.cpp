@@ -6,7 +6,7 @@
 #include "app/mainwindow/ToolbarFixture.h"
 
 #include "app/shell/ProgramResources.h"
-#include "app/shell/PictureServices.h"
+#include "app/shell/IconSizes.h"
 #include "engine/model/LabelGroup.h"
 #include "engine/model/Text.h"
 #include "engine/model/Texts.h"

@@ -9,7 +9,7 @@
 #include "app/menus/MenuControl.h"
 #include "app/menus/PopupDispatcher.h"
 #include "app/menus/ToolPopups.h"
-#include "app/shell/ColorServices.h"
+#include "app/shell/ColorSettingsText.h"
 #include "engine/model/DataHolder.h"
 #include "platform/ComError.h"
 #include "platform/RecordSet.h"

@@ -197,12 +197,43 @@ template <class T> PropertyTable<T> ElementProperties()
     return table;
 }
 
+template <class T> void Append(PropertyTable<T> &table, const PropertyTable<T> &more)
+{
+    table.insert(table.end(), more.begin(), more.end());
+}
+
+// The active-text content of barcodes, texts and page boxes.
+template <class T> Property<T> ContentProperty()
+{
+    return {"Content", [](T &o, int v) { SetContent(*o.RtfExs(), v); },
+            [](const T &o) { return QVariant(ContentText(o.RtfExs())); }};
+}
+
+// The body of texts and page boxes: content and font.
+template <class T> PropertyTable<T> TextBodyProperties()
+{
+    return {
+        ContentProperty<T>(),
+        {"Font", [](T &o, int v) { o.SetFont(Font(v)); }, [](const T &o) { return QVariant(FontText(o.font())); }},
+    };
+}
+
+// The fore and border fills of texts, graphics and page boxes.
+template <class T> PropertyTable<T> ForeAndBorderFillProperties()
+{
+    return {
+        {"ForeColors", [](T &o, int v) { o.SetForeColors(Fill(v, 2)); },
+         [](const T &o) { return QVariant(FillText(o.ForeColors())); }},
+        {"BorderColors", [](T &o, int v) { o.SetBorderColors(Fill(v, 3)); },
+         [](const T &o) { return QVariant(FillText(o.BorderColors())); }},
+    };
+}
+
 PropertyTable<Barcode> BarcodeProperties()
 {
     auto t = ElementProperties<Barcode>();
     const PropertyTable<Barcode> own = {
-        {"Content", [](Barcode &b, int v) { SetContent(*b.RtfExs(), v); },
-         [](const Barcode &b) { return QVariant(ContentText(b.RtfExs())); }},
+        ContentProperty<Barcode>(),
         KV_INT(Barcode, CodeType, kvCode128, kvQRCode),
         KV_INT(Barcode, ColorFore, 0x00FF00u, 0x0000FFu),
         {"FontName", [](Barcode &b, int v) { b.SetFontName(v == 1 ? "Courier New" : "Times New Roman"); },
@@ -225,18 +256,15 @@ PropertyTable<Barcode> BarcodeProperties()
         KV_INT(Barcode, PDF417ErrorCorrectionLevel, 3, 4),
         KV_INT(Barcode, Autosize, kvAS_AnchorLeft, kvAS_AnchorRight),
     };
-    t.insert(t.end(), own.begin(), own.end());
+    Append(t, own);
     return t;
 }
 
 PropertyTable<Text> TextProperties()
 {
     auto t = ElementProperties<Text>();
+    Append(t, TextBodyProperties<Text>());
     const PropertyTable<Text> own = {
-        {"Content", [](Text &o, int v) { SetContent(*o.RtfExs(), v); },
-         [](const Text &o) { return QVariant(ContentText(o.RtfExs())); }},
-        {"Font", [](Text &o, int v) { o.SetFont(Font(v)); },
-         [](const Text &o) { return QVariant(FontText(o.font())); }},
         KV_INT(Text, TextAlignment, kvTA_Center | kvTA_Bottom, kvTA_Right | kvTA_Top),
         KV_INT(Text, TextFit, kvTF_Zoom, kvTF_ShrinkToFit),
         KV_BOOL(Text, WrapText),
@@ -252,14 +280,11 @@ PropertyTable<Text> TextProperties()
         KV_TOGGLE(Text, OutlineFillStyle, kvBS_Opaque, kvBS_Transparent),
         KV_BOOL(Text, CircleReverse),
         KV_FLOAT(Text, TextRotation, 15.0f, 300.0f),
-        {"ForeColors", [](Text &o, int v) { o.SetForeColors(Fill(v, 2)); },
-         [](const Text &o) { return QVariant(FillText(o.ForeColors())); }},
-        {"BorderColors", [](Text &o, int v) { o.SetBorderColors(Fill(v, 3)); },
-         [](const Text &o) { return QVariant(FillText(o.BorderColors())); }},
-        {"OutlineColors", [](Text &o, int v) { o.SetOutlineColors(Fill(v, 4)); },
-         [](const Text &o) { return QVariant(FillText(o.OutlineColors())); }},
     };
-    t.insert(t.end(), own.begin(), own.end());
+    Append(t, own);
+    Append(t, ForeAndBorderFillProperties<Text>());
+    t.push_back({"OutlineColors", [](Text &o, int v) { o.SetOutlineColors(Fill(v, 4)); },
+                 [](const Text &o) { return QVariant(FillText(o.OutlineColors())); }});
     return t;
 }
 
@@ -304,25 +329,18 @@ PropertyTable<Graphic> GraphicProperties()
         KV_INT(Graphic, LineDashCap, kvDC_DashCapRound, kvDC_DashCapTriangle),
         KV_FLOAT(Graphic, LineSize, 0.75f, 1.5f),
         KV_TOGGLE(Graphic, LineOrientation, kvLO_Horizontal, kvLO_Vertical),
-        {"ForeColors", [](Graphic &o, int v) { o.SetForeColors(Fill(v, 2)); },
-         [](const Graphic &o) { return QVariant(FillText(o.ForeColors())); }},
-        {"BorderColors", [](Graphic &o, int v) { o.SetBorderColors(Fill(v, 3)); },
-         [](const Graphic &o) { return QVariant(FillText(o.BorderColors())); }},
     };
-    t.insert(t.end(), own.begin(), own.end());
-    const auto picture = PictureProperties<Graphic>();
-    t.insert(t.end(), picture.begin(), picture.end());
+    Append(t, own);
+    Append(t, ForeAndBorderFillProperties<Graphic>());
+    Append(t, PictureProperties<Graphic>());
     return t;
 }
 
 PropertyTable<PageBox> PageBoxProperties()
 {
     auto t = MoveableProperties<PageBox>();
+    Append(t, TextBodyProperties<PageBox>());
     const PropertyTable<PageBox> own = {
-        {"Content", [](PageBox &o, int v) { SetContent(*o.RtfExs(), v); },
-         [](const PageBox &o) { return QVariant(ContentText(o.RtfExs())); }},
-        {"Font", [](PageBox &o, int v) { o.SetFont(Font(v)); },
-         [](const PageBox &o) { return QVariant(FontText(o.font())); }},
         KV_BOOL(PageBox, WrapText),
         KV_FLOAT(PageBox, BorderSize, 1.25f, 2.5f),
         KV_TOGGLE(PageBox, BorderStyle, kvBS_Opaque, kvBS_Transparent),
@@ -333,14 +351,10 @@ PropertyTable<PageBox> PageBoxProperties()
         KV_INT(PageBox, TextAlignment, kvTA_Center | kvTA_Bottom, kvTA_Right | kvTA_Top),
         KV_INT(PageBox, TextFit, kvTF_Zoom, kvTF_ShrinkToFit),
         KV_FLOAT(PageBox, TextRotation, 15.0f, 300.0f),
-        {"ForeColors", [](PageBox &o, int v) { o.SetForeColors(Fill(v, 2)); },
-         [](const PageBox &o) { return QVariant(FillText(o.ForeColors())); }},
-        {"BorderColors", [](PageBox &o, int v) { o.SetBorderColors(Fill(v, 3)); },
-         [](const PageBox &o) { return QVariant(FillText(o.BorderColors())); }},
     };
-    t.insert(t.end(), own.begin(), own.end());
-    const auto picture = PictureProperties<PageBox>();
-    t.insert(t.end(), picture.begin(), picture.end());
+    Append(t, own);
+    Append(t, ForeAndBorderFillProperties<PageBox>());
+    Append(t, PictureProperties<PageBox>());
     return t;
 }
 

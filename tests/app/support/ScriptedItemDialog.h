@@ -3,7 +3,7 @@
 // test's step, which may change the item, and its answer (OK or Cancel).
 #pragma once
 
-#include "app/shell/DialogHelpers.h"
+#include "app/shell/ActiveTextDialog.h"
 #include "engine/model/RtfStringEx.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 // The picker's settings text and the older marker records without a window:
 // numbers in either decimal form, the ranges, and the round trip.
-#include "app/shell/ColorServices.h"
+#include "app/shell/ColorSettingsText.h"
 #include "app/widgets/ColorPickerSettings.h"
 
 #include <gtest/gtest.h>

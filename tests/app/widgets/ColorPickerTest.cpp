@@ -1,11 +1,14 @@
 // The colour and gradient picker on the real widget: loading fills, picking
 // from the tint square, the boxes, the angle, the copy buttons, the settings
 // text and its bad inputs, the older marker records and the keys.
-#include "app/shell/ColorServices.h"
+#include "app/shell/ColorArithmetic.h"
+#include "app/shell/ColorSettingsText.h"
 #include "app/shell/ProgramResources.h"
 #include "app/shell/TextTable.h"
 #include "app/widgets/ColorPicker.h"
-#include "app/widgets/ColorPickerParts.h"
+#include "app/widgets/PickerBox.h"
+#include "app/widgets/PickerImage.h"
+#include "app/widgets/PickerSquare.h"
 #include "engine/model/ColorPlus.h"
 
 #include <QApplication>

@@ -3,7 +3,6 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" small_dialogs_demo docs
 #include "app/dialogs/ColorDialog.h"
 #include "app/dialogs/RotationDialog.h"
-#include "app/shell/ColorServices.h"
 #include "app/shell/TextTable.h"
 #include "engine/model/ColorPlus.h"
 

@@ -8,7 +8,7 @@
 #include "app/datasource/PasswordCache.h"
 #include "app/dialogs/labelgroup/RecordsTab.h"
 #include "app/editors/common/ColorTab.h"
-#include "app/shell/DialogHelpers.h"
+#include "app/shell/DialogPlacement.h"
 #include "app/shell/MainWindowRef.h"
 #include "app/shell/ProgramDialogSeam.h"
 #include "app/support/ScriptedDialogSeam.h"

@@ -5,7 +5,7 @@
 #include "tests/app/dialogs/options/OptionsFixture.h"
 
 #include "app/menus/IColorMenu.h"
-#include "app/shell/ColorServices.h"
+#include "app/shell/ColorSettingsText.h"
 #include "app/shell/SettingsStore.h"
 #include "app/shell/TextTable.h"
 #include "app/support/ScriptedDialogSeam.h"

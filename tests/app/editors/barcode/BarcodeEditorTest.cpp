@@ -9,7 +9,7 @@
 #include "app/editors/barcode/BarcodeEditor.h"
 #include "app/editors/common/ColorTab.h"
 #include "app/editors/common/FontControls.h"
-#include "app/shell/DialogHelpers.h"
+#include "app/shell/ActiveTextDialog.h"
 #include "app/shell/Measures.h"
 #include "app/shell/SettingsStore.h"
 #include "app/support/ScriptedMessageSeam.h"

@@ -3,9 +3,9 @@
 #include "app/editors/common/ColorTab.h"
 
 #include "app/menus/IColorMenu.h"
-#include "app/shell/ColorServices.h"
+#include "app/shell/ColorSettingsText.h"
 #include "app/widgets/ColorPicker.h"
-#include "app/widgets/ColorPickerParts.h"
+#include "app/widgets/PickerImage.h"
 #include "engine/model/ColorPlus.h"
 
 #include <QPushButton>

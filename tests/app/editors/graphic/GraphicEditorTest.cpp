@@ -4,7 +4,7 @@
 #include "app/editors/common/ColorTab.h"
 #include "app/editors/common/PicturePanel.h"
 #include "app/editors/graphic/GraphicEditor.h"
-#include "app/shell/ColorServices.h"
+#include "app/shell/ColorSettingsText.h"
 #include "app/shell/Measures.h"
 #include "app/shell/ProgramDialogSeam.h"
 #include "app/shell/ProgramWindows.h"

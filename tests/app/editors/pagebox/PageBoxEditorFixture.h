@@ -9,7 +9,7 @@
 
 #include "app/editors/activetext/ActiveTextBox.h"
 #include "app/editors/pagebox/PageBoxEditor.h"
-#include "app/shell/DialogHelpers.h"
+#include "app/shell/ActiveTextDialog.h"
 #include "app/shell/TextTable.h"
 #include "engine/model/PageBox.h"
 #include "engine/model/RtfStringEx.h"

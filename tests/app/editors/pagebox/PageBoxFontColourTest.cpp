@@ -6,7 +6,7 @@
 
 #include "app/editors/common/ColorTab.h"
 #include "app/editors/common/FontControls.h"
-#include "app/shell/ColorServices.h"
+#include "app/shell/ColorSettingsText.h"
 #include "app/widgets/ColorPicker.h"
 #include "engine/model/ColorPlus.h"
 

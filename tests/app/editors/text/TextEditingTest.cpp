@@ -3,7 +3,7 @@
 #include "TextDump.h"
 
 #include "app/editors/text/TextEditing.h"
-#include "app/shell/ColorServices.h"
+#include "app/shell/FillAndFontCopies.h"
 #include "app/shell/Measures.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/model/LabelGroup.h"

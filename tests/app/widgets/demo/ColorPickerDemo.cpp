@@ -4,8 +4,9 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" color_picker_demo docs
 #include "app/shell/TextTable.h"
 #include "app/widgets/ColorPicker.h"
-#include "app/widgets/ColorPickerParts.h"
 #include "app/widgets/ColorSwatch.h"
+#include "app/widgets/PickerImage.h"
+#include "app/widgets/PickerSquare.h"
 #include "engine/model/ColorPlus.h"
 
 #include <QApplication>

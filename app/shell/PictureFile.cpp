@@ -1,0 +1,109 @@
+#include "app/shell/PictureFile.h"
+
+#include "app/shell/FilesAndPaths.h"
+#include "app/shell/ProgramDialogSeam.h"
+#include "app/shell/TextTable.h"
+#include "engine/control/Helper.h"
+#include "engine/model/ImagePlus.h"
+#include "platform/ComError.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
+namespace Quillmark5 {
+
+QString &PictureFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+int32_t &PictureFilterIndex()
+{
+    static int32_t index = 0;
+    return index;
+}
+
+QString ChoosePictureFile(QWidget *owner)
+{
+    try {
+        kvLabelPrinter5::Helper helper;
+        helper.SetDialogSeam(ProgramDialogSeam());
+        QString fileName, fileTitle;
+        QString filter = GetText(ExplorerShowsExtensions() ? 110081 : 110082);
+        int32_t filterIndex = PictureFilterIndex();
+        QString folder = PictureFolder();
+        bool readOnly = false;
+        if (!helper.ShowOpenFile(owner, fileName, 0, fileTitle, true, false, readOnly, true, filter, filterIndex,
+                                 folder, GetText(110085)))
+            return QString();
+        PictureFolder() = folder;
+        PictureFilterIndex() = filterIndex;
+        return fileName;
+    } catch (const platform::ComError &) {
+        return QString();
+    }
+}
+
+namespace {
+
+// The formats the platform's picture loader reads; others go to the engine.
+bool LoaderFormat(const QByteArray &format)
+{
+    static const QByteArray formats[] = {"bmp", "gif", "jpeg", "jpg", "png", "tiff", "tif", "ico", "cur"};
+    for (const QByteArray &f : formats) {
+        if (format == f)
+            return true;
+    }
+    return false;
+}
+
+bool WithinLimits(const QSize &size)
+{
+    const platform::PictureDecodeLimits limits = platform::DecodeLimits();
+    return size.isValid() && size.width() > 0 && size.height() > 0 && size.width() <= limits.maxSide &&
+           size.height() <= limits.maxSide && int64_t(size.width()) * size.height() <= limits.maxPixels;
+}
+
+platform::PicturePtr ReadWithQt(QByteArray &bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const QByteArray format = reader.format();
+    if (!LoaderFormat(format) || !WithinLimits(reader.size()))
+        return nullptr;
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        return nullptr;
+    // Qt decodes what it can of a file cut short; the engine's reader
+    // refuses it.
+    if (platform::DecodeImageBytes(bytes).isNull())
+        return nullptr;
+    return platform::Picture::FromFileImage(bytes, format == "jpg" ? QByteArray("jpeg") : format, image);
+}
+
+} // namespace
+
+platform::PicturePtr LoadPictureFile(const QString &path)
+{
+    try {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.size() > kvLabelPrinter5::ImagePlus::kMaxPictureFileBytes)
+            return nullptr;
+        QByteArray bytes = file.readAll();
+        file.close();
+        if (platform::PicturePtr picture = ReadWithQt(bytes))
+            return picture;
+        kvLabelPrinter5::ImagePlus image;
+        return image.GetPictureFormFile(path);
+    } catch (const platform::ComError &) {
+        return nullptr;
+    } catch (const std::bad_alloc &) {
+        return nullptr;
+    }
+}
+
+} // namespace Quillmark5

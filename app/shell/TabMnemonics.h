@@ -1,0 +1,18 @@
+// Access keys for the captions of a window's tabs.
+#pragma once
+
+#include <QStringList>
+
+class QTabWidget;
+
+namespace Quillmark5 {
+
+// Gives every tab caption without "&" an access key: the first letter of one
+// of its words, else any of its letters, that neither another tab nor a
+// control of the window uses already (the tab titles stay in view above
+// every page, so they must differ from the keys of all pages). Call it once
+// the window's controls exist; a caption with no free letter gets none.
+// laterCaptions: captions a control takes later (their keys are kept free).
+void AddTabMnemonics(QTabWidget *tabs, const QStringList &laterCaptions = {});
+
+} // namespace Quillmark5

@@ -1,0 +1,59 @@
+#include "app/shell/DialogPlacement.h"
+#include "app/shell/MainWindowRef.h"
+#include "app/support/EnglishTexts.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+namespace KV_UNITY_ID {
+
+using namespace Quillmark5;
+
+namespace {
+
+class DialogPlacementTest : public ::testing::Test {
+protected:
+    void SetUp() override { QuillmarkTest::UseEnglishTexts(); }
+    void TearDown() override { SetMainWindowWidget(nullptr); }
+};
+
+} // namespace
+
+TEST_F(DialogPlacementTest, DialogOpensCentredFirstThenWhereItWasClosedOnItsLastTab)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget main;
+    main.setGeometry(screen.left() + 40, screen.top() + 30, 600, 400);
+    SetMainWindowWidget(&main);
+    QDialog dialog;
+    dialog.resize(201, 100);
+    DialogPlacement placement;
+
+    PlaceForm(&dialog, placement);
+    const QRect mainFrame = main.frameGeometry();
+    EXPECT_EQ(dialog.frameGeometry().topLeft(),
+              QPoint(mainFrame.left() + 200, mainFrame.top() + (mainFrame.height() - dialog.frameGeometry().height()) / 2));
+
+    dialog.move(screen.left() + 70, screen.top() + 90);
+    SaveFormPosition(&dialog, placement, 2);
+    EXPECT_TRUE(placement.Saved);
+    EXPECT_EQ(placement.LastTab, 2);
+    dialog.move(screen.left(), screen.top());
+    PlaceForm(&dialog, placement);
+    EXPECT_EQ(dialog.frameGeometry().topLeft(), QPoint(screen.left() + 70, screen.top() + 90));
+}
+
+TEST_F(DialogPlacementTest, RememberedPlaceOffEveryScreenComesBackOntoTheNearest)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QDialog dialog;
+    dialog.resize(200, 100);
+    DialogPlacement placement{screen.right() + 3000, screen.bottom() + 2000, true, 0};
+    PlaceForm(&dialog, placement);
+    EXPECT_TRUE(screen.contains(dialog.frameGeometry())) << dialog.frameGeometry().x() << ","
+                                                         << dialog.frameGeometry().y();
+}
+
+} // namespace KV_UNITY_ID
