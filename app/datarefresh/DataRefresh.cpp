@@ -14,6 +14,7 @@
 #include "platform/RecordSet.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <algorithm>
 #include <limits>

@@ -12,13 +12,13 @@
 #include "platform/ComError.h"
 #include "platform/RegularFile.h"
 
-#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QThread>
 #include <QTimer>
-#include <QWidget>
 
 #include <atomic>
 #include <exception>
@@ -85,7 +85,9 @@ private:
     std::atomic<bool> stop_{false};
 };
 
-// While a load waits: user input only for the modal window.
+LoadInputFilter gLoadInputFilter = nullptr;
+
+// While a load waits: user input only where the installed filter lets it.
 class LoadInputGate final : public QObject {
 public:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -109,11 +111,7 @@ public:
         default:
             return false;
         }
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (!widget || !qobject_cast<QApplication *>(QCoreApplication::instance()))
-            return false;
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal && (widget == modal || modal->isAncestorOf(widget)))
+        if (!gLoadInputFilter || !gLoadInputFilter(watched))
             return false;
         // A close request comes accepted: kept away unanswered, it would
         // close the window all the same.
@@ -177,6 +175,8 @@ QString LoadFailureDescription(const std::exception_ptr &failure)
 }
 
 } // namespace
+
+void SetLoadInputFilter(LoadInputFilter filter) { gLoadInputFilter = filter; }
 
 struct cDataSource::Private {
     ReaderFactory readerFactory;

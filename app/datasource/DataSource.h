@@ -14,6 +14,8 @@
 // window gets none, so nothing can start another load or change the job
 // meanwhile. Without a running application (tools, fuzzing) or off the
 // application's thread the load runs straight on the calling thread.
+// Which input the wait lets through is the widgets side's to say
+// (SetLoadInputFilter); without one installed every event passes.
 // TotRecords can be 0 or negative: handlers must not divide by it unguarded.
 #pragma once
 
@@ -29,7 +31,15 @@ namespace kvLabelPrinter5 {
 class LabelGroup;
 }
 
+class QObject;
+
 namespace Quillmark5 {
+
+// Whether a waiting load keeps a user-input event away from its receiver.
+// The widgets library installs the one that lets only the modal window
+// through; nullptr (the window-free default) keeps nothing.
+using LoadInputFilter = bool (*)(QObject *receiver);
+void SetLoadInputFilter(LoadInputFilter filter);
 
 class IProviderReader;
 

@@ -15,6 +15,7 @@
 #include "platform/Picture.h"
 
 #include <QClipboard>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
 #include <cmath>

@@ -2,6 +2,7 @@
 // until Release.
 #pragma once
 
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace Quillmark5 {

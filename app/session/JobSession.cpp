@@ -28,6 +28,7 @@
 #include "platform/ComError.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <array>
 
 namespace Quillmark5 {
@@ -80,7 +81,7 @@ bool JobSession::LoadDefaults(int32_t flags, bool ctrlSkipsTemplate)
     bool loadedTemplate = false;
     if (flags & 1) {
         int32_t loaded = 0;
-        if (!ctrlSkipsTemplate || !IsCtrlDown()) {
+        if (!ctrlSkipsTemplate || !QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier)) {
             const QString lpa = FindTemplate(QStringLiteral("Default.lpa"));
             if (!lpa.isEmpty()) {
                 // A template that cannot be read is passed over quietly: the

@@ -8,6 +8,7 @@
 #include "engine/control/Helper.h"
 #include "engine/model/ColorPlus.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace Quillmark5 {

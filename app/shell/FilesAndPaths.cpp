@@ -1,14 +1,10 @@
 #include "app/shell/FilesAndPaths.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QStandardPaths>
-#include <QStyle>
 #include <QSysInfo>
-#include <QWidget>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -89,21 +85,6 @@ QString SafeFileName(const QString &text)
     for (QChar c : {u'\\', u'/', u':', u'*', u'"', u'<', u'>', u'|'})
         out.replace(c, u'_');
     return out;
-}
-
-int SystemEdgeWidth()
-{
-    return QApplication::style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-}
-
-QString CompactPath(const QString &path, const QWidget *widget, bool subtractEdges)
-{
-    if (!widget)
-        return path;
-    int width = widget->width();
-    if (subtractEdges)
-        width -= 2 * SystemEdgeWidth();
-    return QFontMetrics(widget->font()).elidedText(path, Qt::ElideMiddle, qMax(width, 0));
 }
 
 bool ReadFileBytes(const QString &path, QByteArray &bytes)

@@ -7,8 +7,6 @@
 #include <QString>
 #include <cstdint>
 
-class QWidget;
-
 namespace Quillmark5 {
 
 // Name (without folder) of the first entry that matches the pattern (the
@@ -35,11 +33,6 @@ QString FileDisplayName(const QString &path);
 // The text with "\", "/", ":", "*", double quote, "<", ">" and "|" each
 // replaced by "_"; "?" stays.
 QString SafeFileName(const QString &text);
-// Width in pixels of a sunken frame's edge in the current style.
-int SystemEdgeWidth();
-// The path shortened in its middle with an ellipsis to fit the widget's
-// width in its font; less twice the edge width when subtractEdges.
-QString CompactPath(const QString &path, const QWidget *widget, bool subtractEdges);
 // Fills bytes with the whole file (an empty file gives an empty array). A
 // missing file or a path that is no regular file leaves bytes as they were.
 // Returns whether it read the file.

@@ -195,8 +195,6 @@ void RestoreMinimisedMainWindow()
 
 } // namespace
 
-QString ProgramTitle() { return QStringLiteral("Quillmark"); }
-
 QIcon ProgramIcon() { return QApplication::windowIcon(); }
 
 int32_t MessageBoxEx(const QString &prompt, int32_t style, const QString &title, QWidget *parent,

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "app/shell/MessageSeam.h"
+#include "app/shell/ProgramIdentity.h"
 
 #include <QIcon>
 #include <QString>
@@ -27,8 +28,6 @@ struct MessageBoxCaptions {
     QString ok, cancel, abort, retry, ignore, yes, no;
 };
 
-// The title of the program's boxes.
-QString ProgramTitle();
 // The program's icon, on every box's title bar.
 QIcon ProgramIcon();
 

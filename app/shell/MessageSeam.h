@@ -60,8 +60,12 @@ public:
 MessageSeam &CurrentMessageSeam();
 // Installs seam (nullptr: the standard one again). Returns the one it replaces.
 std::shared_ptr<MessageSeam> SetMessageSeam(std::shared_ptr<MessageSeam> seam);
-// The seam that shows real boxes.
+// The seam that shows real boxes: the one the widgets library installs
+// (SetStandardMessageSeamFactory, before the first call); without the
+// widgets, one that writes each message to the error output.
 std::shared_ptr<MessageSeam> StandardMessageSeam();
+using StandardMessageSeamFactory = std::shared_ptr<MessageSeam> (*)();
+void SetStandardMessageSeamFactory(StandardMessageSeamFactory factory);
 
 int32_t ShowMessage(const QString &text, int32_t style = MbOk, QWidget *owner = nullptr);
 int32_t ShowMessageWithCheck(const QString &prompt, int32_t style, const QString &checkPrompt,

@@ -4,7 +4,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWidget>
 
 namespace Quillmark5 {
 
@@ -45,11 +44,6 @@ std::shared_ptr<Monitor> Monitors::MonitorForPoint(int32_t x, int32_t y) const
         if (screen->geometry().contains(x, y))
             return std::make_shared<Monitor>(screen);
     return nullptr;
-}
-
-std::shared_ptr<Monitor> Monitors::MonitorForWindow(const QWidget *window) const
-{
-    return window ? MonitorForArea(window->frameGeometry()) : nullptr;
 }
 
 std::shared_ptr<Monitor> Monitors::MonitorForArea(const QRect &frame) const
@@ -117,15 +111,6 @@ std::shared_ptr<Monitor> Monitors::Item(int32_t index) const
     if (index < 1 || index > MonitorCount())
         platform::RaiseRuntimeError(platform::kErrSubscriptOutOfRange);
     return monitors_[index - 1];
-}
-
-void MoveFormToMonitor(const Monitor *target, const Monitor *current, QWidget *form)
-{
-    if (!target || !current || !form)
-        return;
-    if (target->Name() == current->Name())
-        return;
-    form->move(target->Left(), target->Top());
 }
 
 } // namespace Quillmark5

@@ -54,7 +54,8 @@ public:
     // pixels), or nullptr when none does.
     std::shared_ptr<Monitor> MonitorForPoint(int32_t x, int32_t y) const;
     // A new snapshot of the monitor the window's frame overlaps most, or
-    // nullptr when it overlaps none.
+    // nullptr when it overlaps none (defined with the widgets, in
+    // MonitorsOfWindows.cpp).
     std::shared_ptr<Monitor> MonitorForWindow(const QWidget *window) const;
     // The same for an area of the virtual screen.
     std::shared_ptr<Monitor> MonitorForArea(const QRect &area) const;
@@ -82,6 +83,7 @@ private:
 
 // Moves form, keeping its size, to the top-left corner of target's whole
 // area. Does nothing when either monitor is missing or both are the same.
+// Defined with the widgets, in MonitorsOfWindows.cpp.
 void MoveFormToMonitor(const Monitor *target, const Monitor *current, QWidget *form);
 
 } // namespace Quillmark5

@@ -3,6 +3,8 @@
 // normal or print mode.
 #pragma once
 
+#include "app/shell/ProgramIdentity.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -14,16 +16,6 @@ class QTextStream;
 namespace Quillmark5 {
 
 class PrintModeJob;
-
-// The program's version as it was built: major, minor and revision.
-int32_t ProgramMajor();
-int32_t ProgramMinor();
-int32_t ProgramRevision();
-// "major.minor.revision".
-QString ProgramVersionText();
-// The version line of the splash and about windows: text 111018, a blank,
-// then "major.minor.0 Build revision".
-QString VersionLine();
 
 // What the command line asks for.
 struct CommandLine {
@@ -46,6 +38,10 @@ CommandLine ParseCommandLine(const QString &text);
 // True when the engine linked at run time is the one the program was built
 // against (builtAgainst: "major.minor.revision").
 bool LabelEngineAvailable(const QString &builtAgainst = ProgramVersionText());
+
+// A job file that does not exist ends the start: one line on err ("cannot
+// print" or "cannot open" it) and the status 2. True when the file is there.
+bool JobFileExists(bool print, const QString &jobFile, QTextStream &err);
 
 // Prints jobFile without showing a window. Returns the process's exit
 // status: 0 only when the job printed; otherwise one line on err says why.

@@ -9,6 +9,7 @@
 #include "app/dialogs/datawizard/WizardControls.h"
 #include "app/dialogs/labelgroup/LabelGroupSources.h"
 #include "app/mainwindow/MainWindowState.h"
+#include "app/shell/CompactPath.h"
 #include "app/shell/FilesAndPaths.h"
 #include "app/shell/ProgramDialogSeam.h"
 #include "app/shell/ProgramResources.h"

@@ -6,6 +6,7 @@
 #include "app/editors/common/ColorTab.h"
 #include "app/help/HelpLinks.h"
 #include "app/host/JobHost.h"
+#include "app/shell/CompactPath.h"
 #include "app/shell/FilesAndPaths.h"
 #include "app/shell/MainWindowRef.h"
 #include "app/shell/ProgramResources.h"

@@ -1,3 +1,4 @@
+#include "app/shell/CompactPath.h"
 #include "app/shell/FilesAndPaths.h"
 #include "app/support/SettingsSandbox.h"
 

@@ -1,5 +1,7 @@
 #include "app/support/ScriptedMessageSeam.h"
 
+#include "app/shell/MessageBoxes.h"
+
 namespace KV_UNITY_ID {
 
 using namespace Quillmark5;
@@ -21,6 +23,14 @@ TEST(MessageSeam, ScriptedSeamAnswersAndRecordsThenStandardComesBack)
         EXPECT_EQ(&CurrentMessageSeam(), scope.seam.get());
     }
     EXPECT_EQ(&CurrentMessageSeam(), StandardMessageSeam().get());
+}
+
+// A program linking the widgets library shows real boxes: its standard seam
+// is the message-box one, installed before any code asks for it, although
+// nothing in the program names the file that installs it.
+TEST(MessageSeam, WithTheWidgetsTheStandardSeamShowsBoxes)
+{
+    EXPECT_NE(dynamic_cast<QtMessageSeam *>(StandardMessageSeam().get()), nullptr);
 }
 
 } // namespace KV_UNITY_ID

@@ -1,0 +1,135 @@
+// The steps of the start that need no window: the command line, the
+// engine check and print mode (a job printed on a QGuiApplication).
+#include "app/shell/Startup.h"
+
+#include "app/printing/PrintModeRun.h"
+#include "app/shell/FilesAndPaths.h"
+#include "engine/control/LibraryInfo.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
+namespace Quillmark5 {
+
+QString JoinArguments(const QStringList &arguments)
+{
+    return arguments.mid(1).join(QLatin1Char(' '));
+}
+
+CommandLine ParseCommandLine(const QString &text)
+{
+    CommandLine line;
+    line.trimmed = text.trimmed();
+    // The shell's print command passes a lower-case "/p", so only a capital
+    // one skips the update check.
+    line.skipUpdateCheck = line.trimmed.startsWith(QStringLiteral("/P "));
+    if (line.trimmed.isEmpty())
+        return line;
+    QString file = line.trimmed;
+    file.remove(QLatin1Char('"'));
+    if (file.size() >= 3 && file.left(3).toUpper() == QStringLiteral("/P ")) {
+        line.print = true;
+        file = file.mid(3);
+    }
+    line.jobFile = file;
+    return line;
+}
+
+bool PrintModeRequested(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return ParseCommandLine(JoinArguments(arguments)).print;
+}
+
+namespace {
+
+std::thread &FontConfigurationReader()
+{
+    static std::thread reader;
+    return reader;
+}
+
+} // namespace
+
+void StartFontConfiguration()
+{
+    std::thread &reader = FontConfigurationReader();
+    if (!reader.joinable())
+        reader = std::thread([] { FcInit(); });
+}
+
+void AwaitFontConfiguration()
+{
+    std::thread &reader = FontConfigurationReader();
+    if (reader.joinable())
+        reader.join();
+}
+
+bool LabelEngineAvailable(const QString &builtAgainst)
+{
+    return kvLabelPrinter5::LibraryVersionText() == builtAgainst;
+}
+
+namespace {
+
+QString Quoted(const QString &file)
+{
+    return QLatin1Char('"') + file + QLatin1Char('"');
+}
+
+// The start of the one line that tells why the job file was not opened or
+// printed.
+QString CannotLine(bool print, const QString &jobFile)
+{
+    return QStringLiteral("Quillmark5: cannot ") + (print ? QStringLiteral("print ") : QStringLiteral("open ")) +
+           Quoted(jobFile) + QStringLiteral(": ");
+}
+
+} // namespace
+
+bool JobFileExists(bool print, const QString &jobFile, QTextStream &err)
+{
+    if (FileExists(jobFile))
+        return true;
+    err << CannotLine(print, jobFile) << "there is no such file." << Qt::endl;
+    return false;
+}
+
+
+int RunPrintMode(const QString &jobFile, QTextStream &err, const std::function<void(PrintModeJob &)> &beforePrint)
+{
+    const QString prefix = CannotLine(true, jobFile);
+    if (!JobFileExists(true, jobFile, err))
+        return 2;
+    const PrintModeMessages messages(err);
+    // The job's control measures text as it starts.
+    AwaitFontConfiguration();
+    PrintModeJob job;
+    int status = 0;
+    if (!job.Load(jobFile)) {
+        // Printing the template in its place would report success for a job
+        // that was never printed.
+        err << prefix << "it is not a label file or it cannot be read." << Qt::endl;
+        status = 3;
+    } else {
+        QCoreApplication::processEvents();
+        if (beforePrint)
+            beforePrint(job);
+        QString failure;
+        if (!job.Print(&failure)) {
+            err << prefix << failure << '.' << Qt::endl;
+            status = 4;
+        }
+        QCoreApplication::processEvents();
+    }
+    job.StoreMonitor();
+    return status;
+}
+
+} // namespace Quillmark5

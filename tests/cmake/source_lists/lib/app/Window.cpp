@@ -1,0 +1,1 @@
+int WindowValue() { return 2; }

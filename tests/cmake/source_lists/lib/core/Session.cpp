@@ -1,0 +1,1 @@
+int SessionValue() { return 1; }
