@@ -52,14 +52,7 @@ MainWindow::MainWindow(QWidget *parent)
     InstallDataRefresh();
     host_ = std::make_unique<MainWindowHost>(*this);
     SetJobHost(this, host_.get());
-    auto *centre = new QWidget(this);
-    auto *layout = new QVBoxLayout(centre);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(lbpMain_->View());
-    setCentralWidget(centre);
-    setWindowTitle(ProgramTitle());
-    resize(960, 720);
-
+    InstallCentralView();
     InstallMerge();
     CreateJobActions();
     InstallPrinting();
@@ -75,6 +68,18 @@ MainWindow::MainWindow(QWidget *parent)
     tmrQuit_.setSingleShot(true);
     tmrQuit_.setInterval(200);
     QObject::connect(&tmrQuit_, &QTimer::timeout, this, [this] { close(); });
+}
+
+// The label view fills the window between the toolbar and the status bar.
+void MainWindow::InstallCentralView()
+{
+    auto *centre = new QWidget(this);
+    auto *layout = new QVBoxLayout(centre);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(lbpMain_->View());
+    setCentralWidget(centre);
+    setWindowTitle(ProgramTitle());
+    resize(960, 720);
 }
 
 MainWindow::~MainWindow()

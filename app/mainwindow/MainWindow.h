@@ -158,6 +158,7 @@ private:
     void RestoreFolders();
     void WriteMonitor();
     void UnloadWindow();
+    void InstallCentralView();
     void InstallMerge();
 
     // Job files, undo and redo, recent files, drops
