@@ -49,9 +49,12 @@ public:
     // The longest of a few unkilled saves, fork to exit.
     qint64 SaveNs() const { return saveNs_; }
 
-    // Times the save, then kills `rounds` children. Stops at the first
-    // fatal failure of prepare or check.
-    void Run(int rounds, uint64_t seed)
+    // Times the save, then kills `rounds` children, and then up to
+    // `untilWriting` more while no kill has yet landed inside the write (a
+    // write that is short beside the whole save, or a slow machine, can let
+    // a fixed number of random kills miss it). Stops at the first fatal
+    // failure of prepare or check.
+    void Run(int rounds, uint64_t seed, int untilWriting = 0)
     {
         // Each unkilled save: when it was first seen writing, when it ended.
         std::vector<qint64> writeStarts, ends;
@@ -93,7 +96,7 @@ public:
         std::uniform_int_distribution<qint64> anywhere(0, saveNs_ + saveNs_ / 5);
         std::uniform_int_distribution<qint64> writing(std::min(writeStarts[writeStarts.size() / 2], typicalEnd),
                                                       typicalEnd);
-        for (int round = 0; round < rounds; ++round) {
+        for (int round = 0; round < rounds || (killedWhileWriting == 0 && round < rounds + untilWriting); ++round) {
             prepare(round);
             if (::testing::Test::HasFatalFailure())
                 return;

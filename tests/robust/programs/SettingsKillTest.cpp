@@ -178,9 +178,9 @@ TEST_P(SettingsKill, StoreReadsOldOrNewValuesAfterEveryKill)
         ASSERT_EQ(layer.read(QStringLiteral("Probe"), -100), QVariant(round));
         ASSERT_EQ(layer.read(Key(kValues), Missing(kValues)), Value(written == kValues ? 2 : 1, kValues));
     };
-    constexpr int kRounds = 100;
-    rounds.Run(kRounds, 0x5e771265u);
+    rounds.Run(100, 0x5e771265u, 400);
     ASSERT_FALSE(HasFatalFailure());
+    const int kRounds = int(writtenAtKill.size());
 
     // The kills must have landed everywhere: before the first value, in the
     // middle of the values, inside a write, and after the last.
