@@ -48,6 +48,11 @@ function(kv_add_gtest name)
   endif()
   target_link_libraries(${name} PRIVATE kv_test_main ${ARG_LIBS})
   target_precompile_headers(${name} REUSE_FROM kv_test_main)
+  # The main program's tests read the help pages and the layout catalogue
+  # from the build folder, as the program does: build them first.
+  if("QuillmarkApp" IN_LIST ARG_LIBS OR "QuillmarkCore" IN_LIST ARG_LIBS)
+    add_dependencies(${name} quillmark_help quillmark_layouts)
+  endif()
   # The discovery script splits list values into separate arguments, so the
   # fixture comes before the two-element ENVIRONMENT list.
   set(extra_properties)
