@@ -18,6 +18,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QMenu>
 #include <QProcess>
@@ -204,6 +206,9 @@ TEST_F(UpdaterLaunchTest, RealUpdaterAcceptsTheArgumentString)
     // reads the whole argument and only then refuses to touch the
     // installation, in silent mode without a box.
     ASSERT_TRUE(QFile::copy(QStringLiteral(ORVOUPDATE_PROGRAM), UpdaterProgramPath()));
+    // It finds its libraries in lib/ beside bin/, as installed.
+    ASSERT_TRUE(QFile::link(QFileInfo(QStringLiteral(ORVOUPDATE_PROGRAM)).absolutePath() + QStringLiteral("/../lib"),
+                            Install() + QStringLiteral("/lib")));
     if (!MakeInstallReadOnly())
         GTEST_SKIP() << "no way to make a folder read-only for this user here";
     SetLanguageIndex(8);
