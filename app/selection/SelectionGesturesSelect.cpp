@@ -36,20 +36,6 @@ namespace {
 
 QPoint Rounded(float x, float y) { return QPoint(RoundToInt(x), RoundToInt(y)); }
 
-// Whether a page box is drawn on page of pageCount by its page flags.
-bool ShownOnPage(int32_t flags, int32_t page, int32_t pageCount)
-{
-    if (flags & kvPT_FirstOnly)
-        return page == 1;
-    if (flags & kvPT_LastOnly)
-        return page == pageCount;
-    if ((flags & kvPT_ExcludeFirst) && page == 1)
-        return false;
-    if ((flags & kvPT_ExcludeLast) && page == pageCount)
-        return false;
-    return (page % 2 == 0) ? (flags & kvPT_Even) != 0 : (flags & kvPT_Odd) != 0;
-}
-
 // The unrotated box in hundredths of a millimetre, as (left, top, right,
 // bottom).
 QRect HundredthsOf(const Geometrics &g)
@@ -315,7 +301,10 @@ void SelectionGestures::SelectByFrame(float offsetX, float offsetY, int32_t mode
             const int32_t pageCount = control_->PageCount();
             for (const auto &entry : *control_->PageBoxes()) {
                 const auto &box = entry.item;
-                take(box, box->Visible() && box->MouseAware() && ShownOnPage(box->PageVisibility(), page, pageCount));
+                // The engine's own rule, the one its drawing and its clicks
+                // follow: a band never selects a box the page does not show.
+                take(box, box->Visible() && box->MouseAware() &&
+                              PageBoxShownOnPage(box->PageVisibility(), page, pageCount));
             }
             state_.LastObjectClicked = count > 0 ? kClickedPageBox : kClickedSheet;
         } else {

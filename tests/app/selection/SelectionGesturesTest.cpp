@@ -294,6 +294,45 @@ TEST_F(SelectionGesturesTest, TabFromTheControlWalksGroupElementsAndPageBoxes)
     }
 }
 
+TEST_F(SelectionGesturesTest, APageBandTakesOnlyTheBoxesThePageShows)
+{
+    // Three labels on a one-label sheet: three pages.
+    group_->SetQuantity(3);
+    ASSERT_EQ(control_->PageCount(), 3);
+    struct Case {
+        int32_t visibility;
+        int32_t page;
+        bool taken;
+    };
+    const Case cases[] = {
+        {kvPT_FirstOnly, 1, true},
+        {kvPT_FirstOnly, 2, false},
+        {kvPT_Odd | kvPT_Even, 2, true},
+        {kvPT_Odd | kvPT_ExcludeFirst, 1, false},
+        {kvPT_Odd | kvPT_ExcludeFirst, 3, true},
+        {kvPT_Even, 3, false},
+        // Never drawn: the page must not hold an invisible selection.
+        {kvPT_FirstOnly | kvPT_ExcludeFirst, 1, false},
+        {kvPT_LastOnly | kvPT_ExcludeLast, 3, false},
+        // Drawn on every odd page: it can be taken where it shows.
+        {kvPT_FirstOnly | kvPT_Odd, 3, true},
+    };
+    const auto box = control_->PageBoxes()->Add(QStringLiteral("box"), kvPT_Odd | kvPT_Even);
+    box->Geometrics()->SetPhysicalL(20);
+    box->Geometrics()->SetPhysicalT(20);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "visibility " << c.visibility << ", page " << c.page);
+        box->SetPageVisibility(c.visibility);
+        control_->SetPage(c.page);
+        gestures_->SelectLabel(nullptr, true, true, false);
+        gestures_->MouseDownPage(1, 0, Twips(15), Twips(15), Twips(15), Twips(15));
+        gestures_->MouseMoveOnPage(1, Twips(35), Twips(35), Twips(35), Twips(35));
+        gestures_->MouseUpPage(1, 0, Twips(35), Twips(35));
+        EXPECT_EQ(box->Selected(), c.taken);
+        EXPECT_EQ(state_.LastObjectClicked, c.taken ? kClickedPageBox : kClickedSheet);
+    }
+}
+
 } // namespace
 
 } // namespace KV_UNITY_ID
