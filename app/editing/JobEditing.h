@@ -47,6 +47,8 @@ public:
         // The toolbar's element-editor button and the tool box's icons.
         std::function<void(bool enabled)> setElementSetupEnabled;
         std::function<void()> updateToolBoxIcons;
+        // The status bar's label and group counts.
+        std::function<void()> labelNumberChanged;
         // The editors a new object opens in when the editor starts by
         // itself, and the label-group dialog of a new group.
         std::function<void(const std::shared_ptr<kvLabelPrinter5::ILabelElement> &)> editElement;

@@ -319,6 +319,8 @@ void JobEditing::AddLabel(bool openEditor)
     updates.On();
     session_.SetIsDirty(true);
     session_.SaveState(GetText(110274), true);
+    if (hooks_.labelNumberChanged)
+        hooks_.labelNumberChanged();
     if (openEditor && hooks_.editGroup)
         hooks_.editGroup(group);
 }
@@ -353,6 +355,8 @@ void JobEditing::DeleteLabel()
     // Also the deletion of the last group is a change to be saved.
     session_.SetIsDirty(true);
     session_.SaveState(GetText(110277), true);
+    if (hooks_.labelNumberChanged)
+        hooks_.labelNumberChanged();
     control_->SetMousePointer(0);
     if (hooks_.updateToolBoxIcons)
         hooks_.updateToolBoxIcons();

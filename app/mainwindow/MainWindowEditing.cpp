@@ -4,6 +4,7 @@
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/DockedToolPanel.h"
 #include "app/mainwindow/MainToolbar.h"
+#include "app/mainwindow/StatusPanels.h"
 
 #include "app/selection/SelectionGestures.h"
 
@@ -19,6 +20,10 @@ JobEditing::Hooks MainWindow::EditingHooks()
     };
     h.setElementSetupEnabled = [this](bool enabled) { toolbar_->SetElementSetupEnabled(enabled); };
     h.updateToolBoxIcons = [this] { toolPanel_->UpdateToolBoxIcons(); };
+    h.labelNumberChanged = [this] {
+        if (statusPanels_)
+            statusPanels_->SetLabelNumber();
+    };
     h.editElement = [this](const std::shared_ptr<kvLabelPrinter5::ILabelElement> &element) {
         dialogs_->EditElement(element);
     };

@@ -224,8 +224,9 @@ void StatusPanels::PanelClick(const QString &key)
             lock->setChecked(false);
             w.Toolbar().ApplyLockState();
         }
+    } else if (key == QLatin1String("TIME")) {
+        w.Dialogs().ShowEasterEgg();
     }
-    // TIME: the animated window does not exist yet.
 }
 
 // ---------------------------------------------------------------- page, zoom, labels

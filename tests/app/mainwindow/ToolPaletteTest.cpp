@@ -1,7 +1,11 @@
 // The tool palette and the docked panel kept in step, the label-count
 // boxes and the quantity change, the status panels and the window layout.
+#include "app/editing/JobEditing.h"
 #include "app/mainwindow/DockedToolPanel.h"
+#include "app/mainwindow/MainWindowOptions.h"
 #include "app/mainwindow/StatusPanels.h"
+#include "app/mainwindow/StandInEditors.h"
+#include "app/mainwindow/StatusTexts.h"
 #include "app/mainwindow/ToolbarFixture.h"
 
 #include "app/shell/Measures.h"
@@ -253,6 +257,47 @@ TEST_F(ToolbarTest, PanelClicksAskForTheirPopups)
     EXPECT_EQ(window_->Menus().MenuRequest().Number(), kPopupZoom);
     Click(Panel("VIEW"));
     EXPECT_EQ(window_->Menus().MenuRequest().Number(), kPopupView);
+}
+
+TEST_F(ToolbarTest, GroupAndLabelPanelsFollowAddingAndDeletingAGroup)
+{
+    // Two groups of one label each: one page before and after a deletion,
+    // so no page event refreshes the panels.
+    Groups({1, 1});
+    window_->Options().SetWarningDelete(false);
+    const auto groupsText = [this] { return Panel("GROUPS")->Text().trimmed().toStdString(); };
+    const auto labelsText = [this] { return Panel("LABELS")->Text().trimmed().toStdString(); };
+    ASSERT_EQ(groupsText(), StatusTexts::Groups(2).toStdString());
+
+    c_->LabelGroups()->Item(2)->SetSelected(true);
+    window_->State().LastSelGroup = c_->LabelGroups()->Item(2);
+    window_->Editing().DeleteLabel();
+    ASSERT_EQ(c_->LabelGroups()->Count(), 1);
+    ASSERT_EQ(c_->PageCount(), 1);
+    EXPECT_EQ(groupsText(), StatusTexts::Groups(1).toStdString());
+    EXPECT_EQ(labelsText(), StatusTexts::Labels(c_->IndexOfFirstLabel().toLongLong(),
+                                                c_->IndexOfLastLabel().toLongLong(), 1).toStdString());
+
+    window_->Editing().AddLabel(false);
+    ASSERT_EQ(c_->LabelGroups()->Count(), 2);
+    EXPECT_EQ(groupsText(), StatusTexts::Groups(2).toStdString());
+    EXPECT_EQ(labelsText(), StatusTexts::Labels(c_->IndexOfFirstLabel().toLongLong(),
+                                                c_->IndexOfLastLabel().toLongLong(), 25).toStdString());
+}
+
+TEST_F(ToolbarTest, ClockPanelClickShowsTheClockWindowOnLeftClickOnly)
+{
+    auto log = std::make_shared<EditorLog>();
+    window_->Dialogs().Editors().easterEgg = [log]() -> std::unique_ptr<IEditor> {
+        return std::make_unique<StandInBase<IEditor>>(log, nullptr);
+    };
+    QTest::mouseClick(Panel("TIME"), Qt::RightButton);
+    EXPECT_EQ(log->runs, 0);
+    Click(Panel("TIME"));
+    EXPECT_EQ(log->runs, 1);
+    EXPECT_EQ(log->destroyed, 1) << "made for one showing";
+    Click(Panel("DATE"));
+    EXPECT_EQ(log->runs, 1);
 }
 
 TEST_F(ToolbarTest, DockedPanelPlacements)
