@@ -3,6 +3,7 @@
 #include "app/shell/DialogPlacement.h"
 #include "app/shell/SplashWindow.h"
 #include "app/shell/MessageBoxes.h"
+#include "app/shell/ProgramResources.h"
 #include "app/shell/Startup.h"
 #include "app/shell/TextTable.h"
 
@@ -82,7 +83,7 @@ AboutBox::AboutBox(QWidget *owner)
     lblLink_ = AddWhiteLabel(this, GetText(111102), 0, kLinkTop);
     lblLink_->setAlignment(Qt::AlignRight);
     lblLink_->move(401 - lblLink_->width(), kLinkTop);
-    lblLink_->setCursor(Qt::PointingHandCursor);
+    lblLink_->setCursor(CursorFromResource(QStringLiteral("CLICK")));
     lblLink_->setMouseTracking(true);
     lblLink_->installEventFilter(this);
 

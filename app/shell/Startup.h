@@ -31,7 +31,8 @@ struct CommandLine {
 };
 
 // The program's arguments after its own name (Qt has taken its own
-// options), joined by single blanks.
+// options), joined by single blanks; one with a blank at either end is put
+// in double quotes, so that trimming the line leaves its blanks alone.
 QString JoinArguments(const QStringList &arguments);
 CommandLine ParseCommandLine(const QString &text);
 

@@ -17,7 +17,15 @@ namespace Quillmark5 {
 
 QString JoinArguments(const QStringList &arguments)
 {
-    return arguments.mid(1).join(QLatin1Char(' '));
+    // The line is trimmed as a whole: an argument with blanks at an end
+    // goes in quotes, as the shell quotes a path, so that a file named
+    // " a.lpa" or "a.lpa " keeps them. The quotes go again with the rest.
+    QStringList parts;
+    for (const QString &argument : arguments.mid(1)) {
+        const bool blankEnd = !argument.isEmpty() && (argument.front().isSpace() || argument.back().isSpace());
+        parts << (blankEnd ? QLatin1Char('"') + argument + QLatin1Char('"') : argument);
+    }
+    return parts.join(QLatin1Char(' '));
 }
 
 CommandLine ParseCommandLine(const QString &text)

@@ -52,6 +52,35 @@ TEST(CommandLine, ArgumentsAfterTheProgramJoinedByOneBlank)
     EXPECT_EQ(line.jobFile, QStringLiteral("a  b.lpa"));
 }
 
+// Trimming the joined line must not eat the blanks at the ends of a file's
+// own name; the capital "/P" still skips the update check.
+TEST(CommandLine, AFileNameKeepsTheBlanksAtItsEnds)
+{
+    struct Case {
+        QStringList arguments;
+        bool print;
+        bool skipUpdateCheck;
+        const char *jobFile;
+    };
+    const Case cases[] = {
+        {{"Quillmark5", "/tmp/a.lpa "}, false, false, "/tmp/a.lpa "},
+        {{"Quillmark5", " a.lpa"}, false, false, " a.lpa"},
+        {{"Quillmark5", "/p", "/tmp/a.lpa "}, true, false, "/tmp/a.lpa "},
+        {{"Quillmark5", "/P", "/tmp/a.lpa\t"}, true, true, "/tmp/a.lpa\t"},
+        // The extra blank before the path stays the job file's own.
+        {{"Quillmark5", "/P", " /tmp/job.lpa"}, true, true, " /tmp/job.lpa"},
+        {{"Quillmark5", "/P", "/tmp/job.lpa"}, true, true, "/tmp/job.lpa"},
+        {{"Quillmark5", "/P"}, false, false, "/P"},
+    };
+    for (const Case &c : cases) {
+        const QString joined = JoinArguments(c.arguments);
+        const CommandLine line = ParseCommandLine(joined);
+        EXPECT_EQ(line.print, c.print) << joined.toStdString();
+        EXPECT_EQ(line.skipUpdateCheck, c.skipUpdateCheck) << joined.toStdString();
+        EXPECT_EQ(line.jobFile, QString::fromUtf8(c.jobFile)) << joined.toStdString();
+    }
+}
+
 TEST(CommandLine, EngineCheckComparesTheLinkedVersion)
 {
     EXPECT_TRUE(LabelEngineAvailable());

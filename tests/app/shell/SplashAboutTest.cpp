@@ -1,6 +1,7 @@
 // The splash window's place and progress line, and the about box's clicks.
 #include "app/shell/AboutBox.h"
 #include "app/shell/Monitors.h"
+#include "app/shell/ProgramResources.h"
 #include "app/shell/SplashWindow.h"
 #include "app/shell/Startup.h"
 #include "app/shell/TextTable.h"
@@ -99,6 +100,12 @@ TEST(About, TextsAndClicks)
     EXPECT_EQ(box.VersionLabel()->text(), VersionLine());
     EXPECT_EQ(box.DescriptionLabel()->text().split(QLatin1Char('\n')).size(), 3);
     EXPECT_TRUE(box.DescriptionLabel()->font().bold());
+    // The link shows the program's own pointing hand, as every link does.
+    const QCursor click = CursorFromResource(QStringLiteral("CLICK"));
+    ASSERT_EQ(click.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(box.LinkLabel()->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(box.LinkLabel()->cursor().hotSpot(), click.hotSpot());
+    EXPECT_EQ(box.LinkLabel()->cursor().pixmap().toImage(), click.pixmap().toImage());
     box.show();
     // Right and middle clicks do nothing.
     QTest::mouseClick(&box, Qt::RightButton, {}, QPoint(10, 10));
