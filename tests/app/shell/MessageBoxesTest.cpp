@@ -299,6 +299,44 @@ TEST_F(MessageBoxesTest, MinimisedMainWindowIsRestoredAndTheBoxCentresOnItsOwner
     EXPECT_EQ(ShowMessage(QStringLiteral("Over the owner"), 64, &owner), MrOk);
 }
 
+// However long the prompt, the box stays within the screen's work area and
+// its buttons within reach: a very wide line wraps, a very tall text is cut.
+TEST_F(MessageBoxesTest, LongPromptsKeepTheBoxAndItsButtonsOnTheScreen)
+{
+    QStringList lines;
+    for (int i = 0; i < 400; ++i)
+        lines << QStringLiteral("Line %1 of a long report").arg(i);
+    const struct {
+        const char *name;
+        QString prompt;
+    } cases[] = {
+        {"tall", lines.join(QStringLiteral("\r\n"))},
+        {"wide words", QStringLiteral("word ").repeated(3000)},
+        {"one unbroken line", QString(6000, QLatin1Char('W'))},
+        {"tall and wide", (QString(300, QLatin1Char('x')) + QStringLiteral("\r\n")).repeated(300)},
+    };
+    for (const auto &c : cases) {
+        QRect available, frame, okButton;
+        OnNextBox([&](QMessageBox *box) {
+            QTest::qWait(20);
+            available = box->screen()->availableGeometry();
+            frame = box->frameGeometry();
+            if (qEnvironmentVariableIsSet("QUILLMARK_SHOT_DIR"))
+                box->grab().save(QDir(qEnvironmentVariable("QUILLMARK_SHOT_DIR"))
+                                     .filePath(QStringLiteral("long-%1.png").arg(QString::fromLatin1(c.name))));
+            QPushButton *ok = Button(box, SB::Ok);
+            if (ok)
+                okButton = QRect(ok->mapTo(box->window(), QPoint(0, 0)) + box->geometry().topLeft(), ok->size());
+            Click(box, SB::Ok);
+        });
+        EXPECT_EQ(ShowMessage(c.prompt, 0, nullptr), MrOk) << c.name;
+        EXPECT_TRUE(available.contains(frame)) << c.name << ": box " << frame.width() << "x" << frame.height()
+                                               << "+" << frame.x() << "+" << frame.y() << " on "
+                                               << available.width() << "x" << available.height();
+        EXPECT_TRUE(available.contains(okButton)) << c.name;
+    }
+}
+
 TEST_F(MessageBoxesTest, ButtonsSpeakTheInterfaceLanguageUnlessCaptionsAreGiven)
 {
     SetLanguageName(QStringLiteral("German"));
