@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -129,6 +130,32 @@ TEST_F(MessageBoxesTest, StylesShowTheirButtonsIconAndDefaultAndAnswerWithTheBut
             EXPECT_EQ(ShowMessage(QStringLiteral("Style %1").arg(c.style), c.style), result) << c.style;
             EXPECT_TRUE(seen) << c.style;
         }
+    }
+}
+
+TEST_F(MessageBoxesTest, FlagBitsAlignTheTextAndKeepTheBoxOnTop)
+{
+    const struct {
+        int32_t style;
+        bool rightAligned, onTop;
+        QMessageBox::StandardButtons buttons;
+    } cases[] = {
+        {0x80000 + 4, true, false, SB::Yes | SB::No},
+        {0x1000 + 1, false, true, SB::Ok | SB::Cancel},
+        {0x100000 + 0x80000 + 0x10000 + 0x1000 + 0x20 + 4, true, true, SB::Yes | SB::No}, // right-to-left ignored
+        {0x100000 + 4, false, false, SB::Yes | SB::No},
+    };
+    for (const auto &c : cases) {
+        OnNextBox([&](QMessageBox *box) {
+            auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(bool(label->alignment() & Qt::AlignRight), c.rightAligned) << c.style;
+            EXPECT_EQ(bool(box->windowFlags() & Qt::WindowStaysOnTopHint), c.onTop) << c.style;
+            EXPECT_EQ(box->standardButtons(), c.buttons) << c.style;
+            Click(box, (c.buttons & SB::Yes) ? SB::Yes : SB::Ok);
+        });
+        const int32_t result = ShowMessage(QStringLiteral("Flags"), c.style);
+        EXPECT_EQ(result, (c.buttons & SB::Yes) ? MrYes : MrOk) << c.style;
     }
 }
 
