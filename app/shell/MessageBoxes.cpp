@@ -176,8 +176,17 @@ private:
             return;
         const QRect area = screen->availableGeometry();
         const QRect frame = frameGeometry();
-        const int maxWidth = std::max(1, area.width() - (frame.width() - width()));
-        const int maxHeight = std::max(1, area.height() - (frame.height() - height()));
+        int frameWidth = frame.width() - width();
+        int frameHeight = frame.height() - height();
+        if (frameWidth == 0 && frameHeight == 0 && !(windowFlags() & Qt::FramelessWindowHint)) {
+            // The window manager has not framed the box yet: allow for a
+            // title bar and borders of the style's size.
+            const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+            frameWidth = 2 * border;
+            frameHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 2 * border;
+        }
+        const int maxWidth = std::max(1, area.width() - frameWidth);
+        const int maxHeight = std::max(1, area.height() - frameHeight);
         const int w = std::min(width(), maxWidth);
         // The box's height at width w, as the box itself computes it.
         const auto heightAt = [this](int width) {
