@@ -86,13 +86,21 @@ QImage MakeDblFadePicture(platform::OleColor color1, platform::OleColor color2, 
     if (image.isNull())
         return image;
     QPainter painter(&image);
-    const int32_t end = horizontal ? width : height;
-    const int32_t stops[4] = {0, separator1, separator2, end};
+    // Each band spans its separators as given, also where they lie outside
+    // the picture: the picture shows the part of the band that falls on it.
+    const int64_t stops[4] = {0, separator1, separator2, horizontal ? width : height};
     const QColor colors[4] = {PictureColor(color1), PictureColor(color2), PictureColor(color3), PictureColor(color4)};
     for (int band = 0; band < 3; ++band) {
-        const int32_t from = std::clamp(stops[band], 0, end);
-        const int32_t to = std::clamp(stops[band + 1], 0, end);
-        const QRect rect = horizontal ? QRect(from, 0, to - from, height) : QRect(0, from, width, to - from);
+        const int64_t from = stops[band];
+        const int64_t to = stops[band + 1];
+        if (to <= from)
+            continue;
+        // Bands far outside are bounded so that their sizes stay integers;
+        // the part on the picture keeps its colours within a pixel.
+        const int64_t limit = int64_t(1) << 29;
+        const int32_t a = int32_t(std::clamp<int64_t>(from, -limit, limit));
+        const int32_t b = int32_t(std::clamp<int64_t>(to, -limit, limit));
+        const QRect rect = horizontal ? QRect(a, 0, b - a, height) : QRect(0, a, width, b - a);
         FillBand(painter, rect, colors[band], colors[band + 1], horizontal);
     }
     return image;

@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
+#include <algorithm>
 #include <map>
 
 namespace Quillmark5 {
@@ -119,9 +121,18 @@ public:
     }
 
 protected:
+    bool event(QEvent *event) override
+    {
+        const bool result = QMessageBox::event(event);
+        // The box sizes itself again on every layout request.
+        if (event->type() == QEvent::LayoutRequest && isVisible())
+            FitIntoWorkArea();
+        return result;
+    }
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event);
+        FitIntoWorkArea();
         if (!noDefault)
             return;
         for (QPushButton *button : findChildren<QPushButton *>()) {
@@ -154,6 +165,63 @@ protected:
     }
 
 private:
+    // At most the work area of its screen, frame included: a line wider than
+    // that wraps anywhere, and a text taller than that is cut at the bottom
+    // (Ctrl+C still copies all of it), so the buttons stay on the screen.
+    void FitIntoWorkArea()
+    {
+        QScreen *screen = this->screen();
+        auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (!screen || !label || !layout())
+            return;
+        const QRect area = screen->availableGeometry();
+        const QRect frame = frameGeometry();
+        int frameWidth = frame.width() - width();
+        int frameHeight = frame.height() - height();
+        if (frameWidth == 0 && frameHeight == 0 && !(windowFlags() & Qt::FramelessWindowHint)) {
+            // The window manager has not framed the box yet: allow for a
+            // title bar and borders of the style's size.
+            const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+            frameWidth = 2 * border;
+            frameHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 2 * border;
+        }
+        const int maxWidth = std::max(1, area.width() - frameWidth);
+        const int maxHeight = std::max(1, area.height() - frameHeight);
+        const int w = std::min(width(), maxWidth);
+        // The box's height at width w, as the box itself computes it.
+        const auto heightAt = [this](int width) {
+            return layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                 : layout()->totalMinimumSize().height();
+        };
+        if (width() <= maxWidth && height() <= maxHeight && heightAt(w) <= maxHeight)
+            return;
+        if (heightAt(w) > maxHeight) {
+            // The tallest label with which the box fits. Only a box that
+            // does not fit searches, so the layout requests that the search
+            // posts end at a box that fits.
+            label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+            int low = 0;
+            int high = maxHeight;
+            while (low < high) {
+                const int middle = (low + high + 1) / 2;
+                label->setMaximumHeight(middle);
+                if (heightAt(w) <= maxHeight)
+                    low = middle;
+                else
+                    high = middle - 1;
+            }
+            label->setMaximumHeight(low);
+        }
+        const QSize fitted(w, std::min(heightAt(w), maxHeight));
+        if (fitted != size())
+            setFixedSize(fitted);
+        const QRect placed = frameGeometry();
+        const int left = std::clamp(placed.left(), area.left(), std::max(area.left(), area.right() + 1 - placed.width()));
+        const int top = std::clamp(placed.top(), area.top(), std::max(area.top(), area.bottom() + 1 - placed.height()));
+        if (left != placed.left() || top != placed.top())
+            move(left, top);
+    }
+
     int buttonSet_;
 };
 

@@ -2,6 +2,7 @@
 #include "app/shell/ProgramResources.h"
 
 #include <gtest/gtest.h>
+#include <climits>
 
 namespace KV_UNITY_ID {
 
@@ -68,6 +69,36 @@ TEST(ColoredPictures, FadePictures)
     const QImage face = MakeFadePicture(0x8000000F, 0x8000000F, 4, 4, true);
     EXPECT_EQ(face.pixel(2, 2) & RGB_MASK, platform::ToQColor(platform::OleColorToRgb(0x8000000F)).rgb() & RGB_MASK);
     EXPECT_TRUE(MakeFadePicture(0, 0, 0, 10, true).isNull());
+}
+
+// Separators are taken as given: a band that reaches past the picture keeps
+// its full span, so the picture shows only part of its gradient.
+TEST(ColoredPictures, BandsReachingPastThePictureKeepTheirSpan)
+{
+    const struct {
+        int32_t separator1, separator2;
+        int x;
+        int red; // expected red at x, within 3
+    } cases[] = {
+        {50, 200, 99, 255 * 49 / 150},  // band 2 runs from 50 to 200: a third of the way at the edge
+        {50, 200, 50, 0},               // and starts at colour 2
+        {-100, 50, 0, 255 * 100 / 150}, // band 2 runs from -100 to 50: two thirds at x = 0
+        {-100, 50, 49, 255 * 149 / 150},
+        {60, 40, 10, 0},                // band 2 empty: band 1 from 0 to 60, all black
+        {60, 40, 70, 255},              // band 3 from 40: red to red
+    };
+    for (const auto &c : cases) {
+        const QImage image = MakeDblFadePicture(RGBColor(0, 0, 0), RGBColor(0, 0, 0), RGBColor(255, 0, 0),
+                                                RGBColor(255, 0, 0), 100, 1, c.separator1, c.separator2, true);
+        ASSERT_EQ(image.size(), QSize(100, 1));
+        EXPECT_NEAR(qRed(image.pixel(c.x, 0)), c.red, 3)
+            << "separators " << c.separator1 << ", " << c.separator2 << " at x = " << c.x;
+    }
+    // Separators at the ends of the range: band 2 spans them all, its middle
+    // falls on the picture.
+    const QImage far = MakeDblFadePicture(RGBColor(0, 0, 0), RGBColor(0, 0, 0), RGBColor(255, 0, 0),
+                                          RGBColor(255, 0, 0), 100, 1, INT32_MIN, INT32_MAX, true);
+    EXPECT_NEAR(qRed(far.pixel(99, 0)), 128, 3);
 }
 
 } // namespace KV_UNITY_ID

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -129,6 +130,32 @@ TEST_F(MessageBoxesTest, StylesShowTheirButtonsIconAndDefaultAndAnswerWithTheBut
             EXPECT_EQ(ShowMessage(QStringLiteral("Style %1").arg(c.style), c.style), result) << c.style;
             EXPECT_TRUE(seen) << c.style;
         }
+    }
+}
+
+TEST_F(MessageBoxesTest, FlagBitsAlignTheTextAndKeepTheBoxOnTop)
+{
+    const struct {
+        int32_t style;
+        bool rightAligned, onTop;
+        QMessageBox::StandardButtons buttons;
+    } cases[] = {
+        {0x80000 + 4, true, false, SB::Yes | SB::No},
+        {0x1000 + 1, false, true, SB::Ok | SB::Cancel},
+        {0x100000 + 0x80000 + 0x10000 + 0x1000 + 0x20 + 4, true, true, SB::Yes | SB::No}, // right-to-left ignored
+        {0x100000 + 4, false, false, SB::Yes | SB::No},
+    };
+    for (const auto &c : cases) {
+        OnNextBox([&](QMessageBox *box) {
+            auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(bool(label->alignment() & Qt::AlignRight), c.rightAligned) << c.style;
+            EXPECT_EQ(bool(box->windowFlags() & Qt::WindowStaysOnTopHint), c.onTop) << c.style;
+            EXPECT_EQ(box->standardButtons(), c.buttons) << c.style;
+            Click(box, (c.buttons & SB::Yes) ? SB::Yes : SB::Ok);
+        });
+        const int32_t result = ShowMessage(QStringLiteral("Flags"), c.style);
+        EXPECT_EQ(result, (c.buttons & SB::Yes) ? MrYes : MrOk) << c.style;
     }
 }
 
@@ -297,6 +324,44 @@ TEST_F(MessageBoxesTest, MinimisedMainWindowIsRestoredAndTheBoxCentresOnItsOwner
         Click(box, SB::Ok);
     });
     EXPECT_EQ(ShowMessage(QStringLiteral("Over the owner"), 64, &owner), MrOk);
+}
+
+// However long the prompt, the box stays within the screen's work area and
+// its buttons within reach: a very wide line wraps, a very tall text is cut.
+TEST_F(MessageBoxesTest, LongPromptsKeepTheBoxAndItsButtonsOnTheScreen)
+{
+    QStringList lines;
+    for (int i = 0; i < 400; ++i)
+        lines << QStringLiteral("Line %1 of a long report").arg(i);
+    const struct {
+        const char *name;
+        QString prompt;
+    } cases[] = {
+        {"tall", lines.join(QStringLiteral("\r\n"))},
+        {"wide words", QStringLiteral("word ").repeated(3000)},
+        {"one unbroken line", QString(6000, QLatin1Char('W'))},
+        {"tall and wide", (QString(300, QLatin1Char('x')) + QStringLiteral("\r\n")).repeated(300)},
+    };
+    for (const auto &c : cases) {
+        QRect available, frame, okButton;
+        OnNextBox([&](QMessageBox *box) {
+            QTest::qWait(20);
+            available = box->screen()->availableGeometry();
+            frame = box->frameGeometry();
+            if (qEnvironmentVariableIsSet("QUILLMARK_SHOT_DIR"))
+                box->grab().save(QDir(qEnvironmentVariable("QUILLMARK_SHOT_DIR"))
+                                     .filePath(QStringLiteral("long-%1.png").arg(QString::fromLatin1(c.name))));
+            QPushButton *ok = Button(box, SB::Ok);
+            if (ok)
+                okButton = QRect(ok->mapTo(box->window(), QPoint(0, 0)) + box->geometry().topLeft(), ok->size());
+            Click(box, SB::Ok);
+        });
+        EXPECT_EQ(ShowMessage(c.prompt, 0, nullptr), MrOk) << c.name;
+        EXPECT_TRUE(available.contains(frame)) << c.name << ": box " << frame.width() << "x" << frame.height()
+                                               << "+" << frame.x() << "+" << frame.y() << " on "
+                                               << available.width() << "x" << available.height();
+        EXPECT_TRUE(available.contains(okButton)) << c.name;
+    }
 }
 
 TEST_F(MessageBoxesTest, ButtonsSpeakTheInterfaceLanguageUnlessCaptionsAreGiven)
