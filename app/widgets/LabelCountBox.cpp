@@ -339,12 +339,15 @@ void LabelCountBox::paintEvent(QPaintEvent *)
 void LabelCountBox::DrawButton(QPainter &painter, const QRect &rect, int32_t state, bool up) const
 {
     const QPalette &pal = palette();
-    const QColor fill = (state == kStateHot || state == kStatePressed) ? pal.color(QPalette::Light)
+    // Hot and pressed buttons are filled with the 3-D light colour (the
+    // palette's midlight), the others with the button face.
+    const QColor fill = (state == kStateHot || state == kStatePressed) ? pal.color(QPalette::Midlight)
                                                                         : pal.color(QPalette::Button);
     painter.fillRect(rect, fill);
     QStyleOption frame;
     frame.initFrom(this);
     frame.rect = rect;
+    frame.palette.setColor(QPalette::Button, fill); // the bevel fills with it too
     frame.state = QStyle::State_Enabled;
     if (state == kStatePressed)
         frame.state |= QStyle::State_Sunken;
