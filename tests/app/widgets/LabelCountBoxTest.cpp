@@ -6,7 +6,10 @@
 #include "app/shell/TextTable.h"
 
 #include <QLineEdit>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QSet>
+#include <QStyleHints>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -192,6 +195,30 @@ TEST_F(CountBox, ButtonFillFollowsTheState)
         EXPECT_EQ(fillAt(box.DecrementRect()), QColor(200, 40, 40)) << c.name << ": the other button";
     }
     QTest::mouseRelease(&box, Qt::LeftButton, Qt::NoModifier, box.IncrementRect().center());
+}
+
+// The number field takes typing but never shows its caret: with the caret
+// steady (no blinking) an empty focused field is one plain colour.
+TEST_F(CountBox, TheFieldShowsNoCaret)
+{
+    QStyleHints *hints = QGuiApplication::styleHints();
+    const int flash = hints->cursorFlashTime();
+    hints->setCursorFlashTime(0);
+    QLineEdit *field = box.NumberField();
+    field->clear();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    field->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
+    QTest::keyClicks(field, "7");
+    QTest::keyClick(field, Qt::Key_Backspace);
+    const QImage picture = field->grab().toImage();
+    hints->setCursorFlashTime(flash);
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            colours.insert(picture.pixel(x, y));
+    EXPECT_EQ(colours.size(), 1) << "a caret drawn in the field";
 }
 
 TEST(CountBoxLayout, SizesOfBothOrientations)
