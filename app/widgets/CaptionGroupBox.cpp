@@ -30,6 +30,12 @@ QString CaptionGroupBox::Caption() const
     return button_->text();
 }
 
+void CaptionGroupBox::SetCaption(const QString &caption)
+{
+    button_->setText(caption);
+    button_->setVisible(!caption.isEmpty());
+}
+
 bool CaptionGroupBox::Checked() const
 {
     return button_->isChecked();

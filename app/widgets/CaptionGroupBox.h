@@ -18,6 +18,9 @@ public:
 
     QAbstractButton *CaptionButton() const { return button_; }
     QString Caption() const;
+    // A text shows the caption button with it; an empty text hides the
+    // button and leaves the frame unbroken.
+    void SetCaption(const QString &caption);
     bool Checked() const;
     void SetChecked(bool value);
 

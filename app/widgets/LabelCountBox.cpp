@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QStyleOption>
@@ -25,6 +26,18 @@ int32_t RoundEven(double value)
 {
     return static_cast<int32_t>(std::nearbyint(value));
 }
+
+// The application's style with a caret of no width: the number field never
+// shows its caret.
+class NoCaretStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_TextCursorWidth)
+            return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 int32_t ButtonPixels(int32_t toolSize)
 {
@@ -51,6 +64,9 @@ LabelCountBox::LabelCountBox(QWidget *parent)
     txt_->setFrame(false);
     txt_->setAlignment(Qt::AlignCenter);
     txt_->setMaxLength(6);
+    auto *caretless = new NoCaretStyle; // follows the application's style
+    caretless->setParent(txt_);
+    txt_->setStyle(caretless);
     txt_->setReadOnly(true);
     txt_->setMouseTracking(true);
     txt_->installEventFilter(this);
@@ -339,12 +355,15 @@ void LabelCountBox::paintEvent(QPaintEvent *)
 void LabelCountBox::DrawButton(QPainter &painter, const QRect &rect, int32_t state, bool up) const
 {
     const QPalette &pal = palette();
-    const QColor fill = (state == kStateHot || state == kStatePressed) ? pal.color(QPalette::Light)
+    // Hot and pressed buttons are filled with the 3-D light colour (the
+    // palette's midlight), the others with the button face.
+    const QColor fill = (state == kStateHot || state == kStatePressed) ? pal.color(QPalette::Midlight)
                                                                         : pal.color(QPalette::Button);
     painter.fillRect(rect, fill);
     QStyleOption frame;
     frame.initFrom(this);
     frame.rect = rect;
+    frame.palette.setColor(QPalette::Button, fill); // the bevel fills with it too
     frame.state = QStyle::State_Enabled;
     if (state == kStatePressed)
         frame.state |= QStyle::State_Sunken;

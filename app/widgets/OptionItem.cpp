@@ -168,8 +168,7 @@ void OptionItem::UncheckSiblings()
 void OptionItem::SetDrawUncheckedAsDisable(bool value)
 {
     drawUncheckedAsDisable_ = value;
-    ApplyColors();
-    update();
+    SetChecked(Checked()); // reapplies colours, picture and arrow, and reports
 }
 
 void OptionItem::SetEnabled(bool value)

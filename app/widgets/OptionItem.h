@@ -43,7 +43,8 @@ public:
     // the container were unchecked; True again restarts the arrow's slide.
     void SetChecked(bool value);
 
-    // An unchecked item looks disabled: greyed picture, dim texts.
+    // An unchecked item looks disabled: greyed picture, dim texts. Writing it
+    // writes Checked again with its current value (Check is raised).
     bool DrawUncheckedAsDisable() const { return drawUncheckedAsDisable_; }
     void SetDrawUncheckedAsDisable(bool value);
     bool Enabled() const { return enabled_; }

@@ -97,7 +97,7 @@ void SelectionCombo::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     case Qt::Key_Escape:
-        if (eatEscapeWhenClosed_ && !IsDropped() && currentIndex() >= 0) {
+        if (eatEscapeWhenClosed_ && !IsDropped() && !currentText().isEmpty()) {
             event->accept();
             return;
         }
@@ -118,6 +118,21 @@ void SelectionCombo::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
+namespace {
+
+// The text without leading and trailing spaces; other blanks stay.
+QString TrimSpaces(const QString &text)
+{
+    qsizetype first = 0, last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+} // namespace
+
 // Every typed character (backspace included) lengthens the prefix, so a
 // backspace ends all matches until the search expires.
 void SelectionCombo::TypeAheadStep(const QString &typed)
@@ -127,7 +142,7 @@ void SelectionCombo::TypeAheadStep(const QString &typed)
     const QString prefix = typeAhead_.toLower();
     const int n = count();
     for (int i = 0; i < n; ++i) {
-        if (itemText(i).trimmed().toLower().startsWith(prefix)) {
+        if (TrimSpaces(itemText(i)).toLower().startsWith(prefix)) {
             if (i != currentIndex()) {
                 setCurrentIndex(i);
                 Q_EMIT activated(i);

@@ -37,8 +37,8 @@ public:
     QVariant ItemData(int16_t index) const;
     void SetItemData(int16_t index, const QVariant &value);
 
-    // Escape with the list closed and an item selected is kept from the
-    // window (it would close the dialog); on by default.
+    // Escape with the list closed and a text shown is kept from the window
+    // (it would close the dialog); on by default.
     bool EatEscapeWhenClosed() const { return eatEscapeWhenClosed_; }
     void SetEatEscapeWhenClosed(bool value) { eatEscapeWhenClosed_ = value; }
 

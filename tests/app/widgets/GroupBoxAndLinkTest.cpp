@@ -52,6 +52,25 @@ TEST(CaptionGroupBox, AnEmptyCaptionKeepsAnUnbrokenFrame)
     EXPECT_FALSE(box.CaptionButton()->isVisibleTo(&box));
 }
 
+// Writing the caption later shows the caption button with a text and hides
+// it for an empty one; the frame never gets a title of its own.
+TEST(CaptionGroupBox, WritingTheCaptionShowsOrHidesTheButton)
+{
+    const struct {
+        const char *first;
+        const char *then;
+        bool shown;
+    } cases[] = {{"", "Sort", true}, {"Sort", "", false}, {"Sort", "Order", true}};
+    for (const auto &c : cases) {
+        CaptionGroupBox box(c.first);
+        box.show();
+        box.SetCaption(c.then);
+        EXPECT_EQ(box.Caption(), c.then);
+        EXPECT_EQ(box.CaptionButton()->isVisibleTo(&box), c.shown) << c.first << " -> " << c.then;
+        EXPECT_TRUE(box.title().isEmpty());
+    }
+}
+
 TEST(ExclusiveGroupBoxes, CheckingOneUnchecksTheOtherAndTheCheckedStays)
 {
     QWidget host;

@@ -6,7 +6,10 @@
 #include "app/shell/TextTable.h"
 
 #include <QLineEdit>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QSet>
+#include <QStyleHints>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -159,6 +162,63 @@ TEST_F(CountBox, HoverChoosesTheButtonTip)
     EXPECT_EQ(box.IncrementState(), LabelCountBox::kStateHot);
     Hover(box.DecrementRect().center());
     EXPECT_EQ(box.toolTip(), GetText(110905));
+}
+
+// A hot or pressed button is filled with the 3-D light colour, a normal or
+// disabled one with the button face; the bevel does not paint the fill over.
+TEST_F(CountBox, ButtonFillFollowsTheState)
+{
+    QPalette colours = box.palette();
+    colours.setColor(QPalette::Button, QColor(200, 40, 40));
+    colours.setColor(QPalette::Midlight, QColor(40, 200, 40));
+    colours.setColor(QPalette::Light, QColor(40, 40, 200));
+    box.setPalette(colours);
+    // A point of the fill: inside the bevel, beside the centred glyph.
+    const auto fillAt = [this](const QRect &button) {
+        return box.grab().toImage().pixelColor(button.left() + 3, button.top() + 3);
+    };
+    struct Case {
+        const char *name;
+        std::function<void()> act;
+        QColor increment;
+    };
+    const Case cases[] = {
+        {"normal", [] {}, QColor(200, 40, 40)},
+        {"hot", [this] { Hover(box.IncrementRect().center()); }, QColor(40, 200, 40)},
+        {"pressed",
+         [this] { QTest::mousePress(&box, Qt::LeftButton, Qt::NoModifier, box.IncrementRect().center()); },
+         QColor(40, 200, 40)},
+    };
+    for (const Case &c : cases) {
+        c.act();
+        EXPECT_EQ(fillAt(box.IncrementRect()), c.increment) << c.name;
+        EXPECT_EQ(fillAt(box.DecrementRect()), QColor(200, 40, 40)) << c.name << ": the other button";
+    }
+    QTest::mouseRelease(&box, Qt::LeftButton, Qt::NoModifier, box.IncrementRect().center());
+}
+
+// The number field takes typing but never shows its caret: with the caret
+// steady (no blinking) an empty focused field is one plain colour.
+TEST_F(CountBox, TheFieldShowsNoCaret)
+{
+    QStyleHints *hints = QGuiApplication::styleHints();
+    const int flash = hints->cursorFlashTime();
+    hints->setCursorFlashTime(0);
+    QLineEdit *field = box.NumberField();
+    field->clear();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    field->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
+    QTest::keyClicks(field, "7");
+    QTest::keyClick(field, Qt::Key_Backspace);
+    const QImage picture = field->grab().toImage();
+    hints->setCursorFlashTime(flash);
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            colours.insert(picture.pixel(x, y));
+    EXPECT_EQ(colours.size(), 1) << "a caret drawn in the field";
 }
 
 TEST(CountBoxLayout, SizesOfBothOrientations)

@@ -163,3 +163,27 @@ TEST_F(OptionItemSets, DrawUncheckedAsDisableGreysUntilChecked)
 }
 
 } // namespace KV_UNITY_ID
+
+namespace KV_UNITY_ID {
+
+// Switching the greyed look writes the checked state again: the set is
+// walked, Check reports the current value and a checked item's arrow slides
+// in anew.
+TEST_F(OptionItemSets, DrawUncheckedAsDisableWritesTheStateAgain)
+{
+    OptionItem *item = items["a0"];
+    item->SetChecked(true);
+    ASSERT_TRUE(WaitSlideEnd(item));
+    log.clear();
+    item->SetDrawUncheckedAsDisable(true);
+    EXPECT_EQ(log, (QStringList{"a1=0", "a2=0", "a0=1"}));
+    EXPECT_TRUE(item->Sliding()) << "the slide restarts";
+    EXPECT_TRUE(WaitSlideEnd(item));
+
+    log.clear();
+    items["a1"]->SetDrawUncheckedAsDisable(true);
+    EXPECT_EQ(log, (QStringList{"a1=0"})) << "an unchecked item reports False and unchecks nobody";
+    EXPECT_TRUE(item->Checked());
+}
+
+} // namespace KV_UNITY_ID

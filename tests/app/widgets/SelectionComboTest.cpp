@@ -147,3 +147,46 @@ TEST_F(SelectionComboTest, EnterAndClosedListEscapeStayInTheCombo)
 }
 
 } // namespace KV_UNITY_ID
+
+namespace KV_UNITY_ID {
+
+using namespace Quillmark5;
+
+// Escape is kept only while the closed combo shows a text: an item whose text
+// is empty passes it on like no selection does.
+TEST(SelectionComboEscape, KeptOnlyWhileATextIsShown)
+{
+    struct Case {
+        const char *name;
+        int index;
+        bool eat;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"an item with a text", 0, true, true},
+        {"an item with an empty text", 1, true, false},
+        {"no selection", -1, true, false},
+        {"the option off", 0, false, false},
+    };
+    for (const Case &c : cases) {
+        SelectionCombo combo;
+        combo.addItems({"Times", ""});
+        combo.SetListIndex(int16_t(c.index));
+        combo.SetEatEscapeWhenClosed(c.eat);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&combo, &escape);
+        EXPECT_EQ(escape.isAccepted(), c.kept) << c.name;
+    }
+}
+
+// Type-ahead trims spaces only: a tab or another blank in front of a text is
+// part of it.
+TEST(SelectionComboTypeAhead, OnlySpacesAreTrimmed)
+{
+    SelectionCombo combo;
+    combo.addItems({"Times", "\tArial", "  Arrow  ", "Avenir"});
+    QTest::keyClicks(&combo, "ar");
+    EXPECT_EQ(combo.currentText(), "  Arrow  ");
+}
+
+} // namespace KV_UNITY_ID
