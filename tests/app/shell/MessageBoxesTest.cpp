@@ -2,11 +2,14 @@
 // that waits for the box to open and then acts on it.
 #include "app/shell/MainWindowRef.h"
 #include "app/shell/MessageBoxes.h"
+#include "app/shell/ProgramResources.h"
 #include "app/shell/TextTable.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QIcon>
+#include <QImage>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -297,6 +300,29 @@ TEST_F(MessageBoxesTest, MinimisedMainWindowIsRestoredAndTheBoxCentresOnItsOwner
         Click(box, SB::Ok);
     });
     EXPECT_EQ(ShowMessage(QStringLiteral("Over the owner"), 64, &owner), MrOk);
+}
+
+// Before the main window has given the application its icon (a message of
+// the start-up), every box still carries the program's title and icon.
+TEST_F(MessageBoxesTest, TitleAndIconAreTheProgramsBeforeTheMainWindowExists)
+{
+    const QIcon before = QApplication::windowIcon();
+    QApplication::setWindowIcon(QIcon());
+    const QImage program = IconFromResource(QStringLiteral("0ICON")).pixmap(32).toImage();
+    ASSERT_FALSE(program.isNull());
+    for (const bool withCheck : {false, true}) {
+        OnNextBox([&](QMessageBox *box) {
+            EXPECT_EQ(box->windowTitle(), ProgramTitle());
+            EXPECT_EQ(box->windowIcon().pixmap(32).toImage(), program);
+            Click(box, SB::Ok);
+        });
+        int32_t check = 0;
+        const int32_t result = withCheck
+                                   ? ShowMessageWithCheck(QStringLiteral("Early"), 48, QStringLiteral("Again"), check)
+                                   : ShowMessage(QStringLiteral("Early"), 48);
+        EXPECT_EQ(result, MrOk) << withCheck;
+    }
+    QApplication::setWindowIcon(before);
 }
 
 TEST_F(MessageBoxesTest, ButtonsSpeakTheInterfaceLanguageUnlessCaptionsAreGiven)
