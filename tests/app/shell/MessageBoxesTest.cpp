@@ -325,6 +325,25 @@ TEST_F(MessageBoxesTest, TitleAndIconAreTheProgramsBeforeTheMainWindowExists)
     QApplication::setWindowIcon(before);
 }
 
+// Without an owner a box is centred on the screen, not over whichever
+// window happens to be active.
+TEST_F(MessageBoxesTest, WithoutAnOwnerTheBoxIsCentredOnTheScreen)
+{
+    QWidget active;
+    active.setGeometry(20, 30, 300, 200);
+    active.show();
+    active.activateWindow();
+    QApplication::setActiveWindow(&active);
+    ASSERT_EQ(QApplication::activeWindow(), &active);
+    OnNextBox([&](QMessageBox *box) {
+        const QRect screen = box->screen()->availableGeometry();
+        EXPECT_LE((box->frameGeometry().center() - screen.center()).manhattanLength(), 4)
+            << box->frameGeometry().center().x() << "," << box->frameGeometry().center().y();
+        Click(box, SB::Ok);
+    });
+    EXPECT_EQ(ShowMessage(QStringLiteral("Over the screen"), 64, nullptr), MrOk);
+}
+
 TEST_F(MessageBoxesTest, ButtonsSpeakTheInterfaceLanguageUnlessCaptionsAreGiven)
 {
     SetLanguageName(QStringLiteral("German"));
