@@ -41,11 +41,13 @@ int Chooser(const std::vector<InchPopupItem> &items, const QPoint &globalPos)
     return 0;
 }
 
-// The program's "CLICK" pointer that marks the click area, read once.
+// The program's "CLICK" pointer that marks the click area, read once and
+// kept for the life of the process (a cursor must not outlive the
+// application object, so it is never destroyed).
 const QCursor &ClickCursor()
 {
-    static const QCursor cursor = CursorFromResource(QStringLiteral("CLICK"));
-    return cursor;
+    static const auto *cursor = new QCursor(CursorFromResource(QStringLiteral("CLICK")));
+    return *cursor;
 }
 
 bool IsClickCursor(const QCursor &cursor)
