@@ -8,6 +8,7 @@
 #include "app/shell/FilesAndPaths.h"
 #include "app/shell/Measures.h"
 #include "app/shell/Monitors.h"
+#include "app/shell/PictureFile.h"
 #include "app/shell/SettingsStore.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/print/PrintSettings.h"
@@ -95,7 +96,8 @@ void MainWindow::RestorePlacement()
 void MainWindow::RestoreFolders()
 {
     RememberedFolders &folders = Folders();
-    folders.DirPicture = ExistingFolder(QStringLiteral("glb_sDirPicture"));
+    // The picture dialog starts in this folder and moves it on each choice.
+    PictureFolder() = ExistingFolder(QStringLiteral("glb_sDirPicture"));
     folders.DirData = ExistingFolder(QStringLiteral("DirData"));
     folders.DirOpenJob = ExistingFolder(QStringLiteral("glb_sDirOpenJob"));
     if (folders.DirOpenJob.isEmpty()) {
@@ -145,7 +147,7 @@ void MainWindow::UnloadWindow()
                 StoreSetting(QStringLiteral("WindowCoordinates"), FormatWindowCoordinates(QRect(pos(), size())));
         }
         const RememberedFolders &folders = Folders();
-        StoreSetting(QStringLiteral("glb_sDirPicture"), folders.DirPicture);
+        StoreSetting(QStringLiteral("glb_sDirPicture"), PictureFolder());
         StoreSetting(QStringLiteral("DirData"), folders.DirData);
         StoreSetting(QStringLiteral("glb_sDirOpenJob"), folders.DirOpenJob);
         StoreSetting(QStringLiteral("DirSaveJob"), folders.DirSaveJob);

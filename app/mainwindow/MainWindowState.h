@@ -93,9 +93,8 @@ std::array<bool, 4> &ElementKindVisible();
 void ShowAllElementKinds();
 
 // The folders the file dialogs open in, shared by the whole program; empty
-// means none remembered.
+// means none remembered. The picture dialog keeps its own (PictureFolder).
 struct RememberedFolders {
-    QString DirPicture; // setting "glb_sDirPicture"
     QString DirData; // "DirData"
     QString DirOpenJob; // "glb_sDirOpenJob"
     QString DirSaveJob; // "DirSaveJob"

@@ -2,6 +2,7 @@
 
 #include "app/menus/PopupSeam.h"
 #include "app/shell/Measures.h"
+#include "app/shell/ProgramResources.h"
 #include "platform/LocaleInfo.h"
 #include "platform/VbFormat.h"
 
@@ -40,8 +41,22 @@ int Chooser(const std::vector<InchPopupItem> &items, const QPoint &globalPos)
     return 0;
 }
 
-// The cursor that marks the click area.
-QCursor ClickCursor() { return QCursor(Qt::PointingHandCursor); }
+// The program's "CLICK" pointer that marks the click area, read once and
+// kept for the life of the process (a cursor must not outlive the
+// application object, so it is never destroyed).
+const QCursor &ClickCursor()
+{
+    static const auto *cursor = new QCursor(CursorFromResource(QStringLiteral("CLICK")));
+    return *cursor;
+}
+
+bool IsClickCursor(const QCursor &cursor)
+{
+    const QCursor &click = ClickCursor();
+    if (click.shape() != Qt::BitmapCursor)
+        return cursor.shape() == click.shape();
+    return cursor.shape() == Qt::BitmapCursor && cursor.pixmap().cacheKey() == click.pixmap().cacheKey();
+}
 
 class InchPickerFilter final : public QObject {
 public:
@@ -114,9 +129,11 @@ void MeasureBoxMouseMove(QLineEdit *box, int buttons, float x)
     const bool inQuarter = InRightQuarter(x, float(box->width()));
     const bool pressedInQuarter = box->property(kMouseDownPos).toInt() != 0;
     const bool custom = inQuarter && (buttons == 0 || (buttons == 1 && pressedInQuarter));
-    const Qt::CursorShape wanted = custom ? ClickCursor().shape() : Qt::IBeamCursor;
-    if (box->cursor().shape() != wanted)
-        box->setCursor(custom ? ClickCursor() : QCursor(Qt::IBeamCursor));
+    const bool showsClick = IsClickCursor(box->cursor());
+    if (custom && !showsClick)
+        box->setCursor(ClickCursor());
+    else if (!custom && (showsClick || box->cursor().shape() != Qt::IBeamCursor))
+        box->setCursor(QCursor(Qt::IBeamCursor));
 }
 
 void MeasureBoxMouseUp(QLineEdit *box, float x)

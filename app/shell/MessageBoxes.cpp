@@ -1,6 +1,7 @@
 #include "app/shell/MessageBoxes.h"
 
 #include "app/shell/MainWindowRef.h"
+#include "app/shell/ProgramResources.h"
 #include "app/shell/TextTable.h"
 #include "platform/ComError.h"
 
@@ -263,7 +264,18 @@ void RestoreMinimisedMainWindow()
 
 } // namespace
 
-QIcon ProgramIcon() { return QApplication::windowIcon(); }
+QIcon ProgramIcon()
+{
+    // The program's own icon also before the main window has set it as the
+    // application's (messages of the start-up).
+    try {
+        const QIcon icon = IconFromResource(QStringLiteral("0ICON"));
+        if (!icon.isNull())
+            return icon;
+    } catch (const platform::ComError &) {
+    }
+    return QApplication::windowIcon();
+}
 
 int32_t MessageBoxEx(const QString &prompt, int32_t style, const QString &title, QWidget *parent,
                      const MessageBoxCaptions &captions, const QString &checkPrompt, int32_t &checkValue)

@@ -3,6 +3,7 @@
 #include "app/support/ChildOnScreens.h"
 
 #include "app/mainwindow/WindowPlacement.h"
+#include "app/shell/PictureFile.h"
 #include "engine/print/PrintSettings.h"
 #include "engine/print/Printers.h"
 
@@ -139,12 +140,17 @@ TEST_F(MainWindowTest, RememberedFolders)
     QDir().mkpath(documents);
     MainWindow window;
     window.LoadWindow();
-    EXPECT_EQ(Folders().DirPicture, kept);
+    EXPECT_EQ(PictureFolder(), kept); // where the picture dialog starts
     EXPECT_TRUE(Folders().DirData.isEmpty());
     EXPECT_EQ(QDir(Folders().DirOpenJob).canonicalPath(), QDir(documents).canonicalPath());
     EXPECT_EQ(Folders().DirSaveJob, gone) << "read without a test";
+    // The picture dialog moves its folder on; the next start begins there.
+    const QString chosen = sandbox_.Root() + QStringLiteral("/chosen");
+    QDir().mkpath(chosen);
+    PictureFolder() = chosen;
     window.close();
-    EXPECT_EQ(Read(QStringLiteral("glb_sDirPicture")).toString(), kept);
+    EXPECT_EQ(Read(QStringLiteral("glb_sDirPicture")).toString(), chosen);
+    PictureFolder().clear();
     EXPECT_EQ(Read(QStringLiteral("DirData")).toString(), QString());
 }
 

@@ -1,10 +1,12 @@
 #include "app/menus/PopupSeam.h"
 #include "app/shell/InchPicker.h"
 #include "app/shell/Measures.h"
+#include "app/shell/ProgramResources.h"
 
 #include "platform/LocaleInfo.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -153,8 +155,14 @@ TEST_F(InchPickerTest, NoPopupWithoutAPressAndReleaseInTheRightQuarterInInches)
 
 TEST_F(InchPickerTest, ClickCursorOnlyInTheQuarterAndOnlyInInches)
 {
+    // The pointer of the click area is the program's own "CLICK" picture.
+    const QImage click = CursorFromResource(QStringLiteral("CLICK")).pixmap().toImage();
+    ASSERT_FALSE(click.isNull());
+    const auto showsClick = [this, &click] {
+        return box.cursor().shape() == Qt::BitmapCursor && box.cursor().pixmap().toImage() == click;
+    };
     MeasureBoxMouseMove(&box, 0, 170);
-    EXPECT_EQ(box.cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(showsClick());
     MeasureBoxMouseMove(&box, 0, 20);
     EXPECT_EQ(box.cursor().shape(), Qt::IBeamCursor);
     // Dragging into the quarter after a press elsewhere keeps the default.
@@ -163,11 +171,15 @@ TEST_F(InchPickerTest, ClickCursorOnlyInTheQuarterAndOnlyInInches)
     EXPECT_EQ(box.cursor().shape(), Qt::IBeamCursor);
     MeasureBoxMouseDown(&box, 1, 170);
     MeasureBoxMouseMove(&box, 1, 180);
-    EXPECT_EQ(box.cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(showsClick());
+    // Other buttons held in the quarter: the default pointer.
+    MeasureBoxMouseMove(&box, 2, 180);
+    EXPECT_EQ(box.cursor().shape(), Qt::IBeamCursor);
 
+    MeasureBoxMouseMove(&box, 0, 170);
     inches = false;
     MeasureBoxMouseMove(&box, 0, 20);
-    EXPECT_EQ(box.cursor().shape(), Qt::PointingHandCursor); // untouched in centimetres
+    EXPECT_TRUE(showsClick()); // untouched in centimetres
 }
 
 TEST_F(InchPickerTest, AttachedBoxOpensThePopupOnARealClick)

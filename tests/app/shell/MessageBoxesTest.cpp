@@ -2,12 +2,15 @@
 // that waits for the box to open and then acts on it.
 #include "app/shell/MainWindowRef.h"
 #include "app/shell/MessageBoxes.h"
+#include "app/shell/ProgramResources.h"
 #include "app/shell/TextTable.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QIcon>
+#include <QImage>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -362,6 +365,48 @@ TEST_F(MessageBoxesTest, LongPromptsKeepTheBoxAndItsButtonsOnTheScreen)
                                                << available.width() << "x" << available.height();
         EXPECT_TRUE(available.contains(okButton)) << c.name;
     }
+}
+
+// Before the main window has given the application its icon (a message of
+// the start-up), every box still carries the program's title and icon.
+TEST_F(MessageBoxesTest, TitleAndIconAreTheProgramsBeforeTheMainWindowExists)
+{
+    const QIcon before = QApplication::windowIcon();
+    QApplication::setWindowIcon(QIcon());
+    const QImage program = IconFromResource(QStringLiteral("0ICON")).pixmap(32).toImage();
+    ASSERT_FALSE(program.isNull());
+    for (const bool withCheck : {false, true}) {
+        OnNextBox([&](QMessageBox *box) {
+            EXPECT_EQ(box->windowTitle(), ProgramTitle());
+            EXPECT_EQ(box->windowIcon().pixmap(32).toImage(), program);
+            Click(box, SB::Ok);
+        });
+        int32_t check = 0;
+        const int32_t result = withCheck
+                                   ? ShowMessageWithCheck(QStringLiteral("Early"), 48, QStringLiteral("Again"), check)
+                                   : ShowMessage(QStringLiteral("Early"), 48);
+        EXPECT_EQ(result, MrOk) << withCheck;
+    }
+    QApplication::setWindowIcon(before);
+}
+
+// Without an owner a box is centred on the screen, not over whichever
+// window happens to be active.
+TEST_F(MessageBoxesTest, WithoutAnOwnerTheBoxIsCentredOnTheScreen)
+{
+    QWidget active;
+    active.setGeometry(20, 30, 300, 200);
+    active.show();
+    active.activateWindow();
+    QApplication::setActiveWindow(&active);
+    ASSERT_EQ(QApplication::activeWindow(), &active);
+    OnNextBox([&](QMessageBox *box) {
+        const QRect screen = box->screen()->availableGeometry();
+        EXPECT_LE((box->frameGeometry().center() - screen.center()).manhattanLength(), 4)
+            << box->frameGeometry().center().x() << "," << box->frameGeometry().center().y();
+        Click(box, SB::Ok);
+    });
+    EXPECT_EQ(ShowMessage(QStringLiteral("Over the screen"), 64, nullptr), MrOk);
 }
 
 TEST_F(MessageBoxesTest, ButtonsSpeakTheInterfaceLanguageUnlessCaptionsAreGiven)
