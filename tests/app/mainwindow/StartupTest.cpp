@@ -78,6 +78,22 @@ TEST_F(MainWindowTest, LayoutTemplateWhenTheJobTemplateCannotBeRead)
     EXPECT_FLOAT_EQ(print->PaperHeight(), c.PaperWidth());
 }
 
+// The printer takes the sheet of the template a new job starts from, also
+// when that template is a job without print settings of its own.
+TEST_F(MainWindowTest, PrinterTakesTheSheetOfTheJobTemplate)
+{
+    WriteJob(UserTemplate(QStringLiteral("Default.lpa")), 1, kvFT_Layout | kvFT_Labels, 2);
+    MainWindow window;
+    window.LoadWindow();
+    ASSERT_EQ(GroupCount(window), 1);
+    LabelPrinter &c = *window.lbpMain();
+    ASSERT_EQ(c.PaperOrientation(), 2);
+    auto print = c.PrintSettings();
+    EXPECT_EQ(print->PaperOrientation(), 2);
+    EXPECT_FLOAT_EQ(print->PaperWidth(), c.PaperHeight());
+    EXPECT_FLOAT_EQ(print->PaperHeight(), c.PaperWidth());
+}
+
 TEST_F(MainWindowTest, CommandLineJobIsOpened)
 {
     const QString job = WriteJob(sandbox_.Root() + QStringLiteral("/jobs/shelf labels.lpa"), 2,
