@@ -4,6 +4,9 @@
 #include "MainWindowFixture.h"
 
 #include "app/mainwindow/MainWindowOptions.h"
+#include "app/mainwindow/MainWindowToolbarParts.h"
+#include "app/mainwindow/StatusPanels.h"
+#include "app/shell/Startup.h"
 #include "app/shell/Measures.h"
 #include "engine/file/UndoHistory.h"
 #include "engine/model/LabelGroup.h"
@@ -92,6 +95,19 @@ TEST_F(MainWindowTest, PrinterTakesTheSheetOfTheJobTemplate)
     EXPECT_EQ(print->PaperOrientation(), 2);
     EXPECT_FLOAT_EQ(print->PaperWidth(), c.PaperHeight());
     EXPECT_FLOAT_EQ(print->PaperHeight(), c.PaperWidth());
+}
+
+TEST_F(MainWindowTest, AppPanelNamesTheProgramAndItsVersion)
+{
+    MainWindow window;
+    window.LoadWindow();
+    const StatusPanel *panel = window.StatusPanels().Panel(QStringLiteral("APP"));
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->Text(), QStringLiteral("  %1 %2.%3.0.%4  ")
+                                 .arg(ProgramTitle())
+                                 .arg(ProgramMajor())
+                                 .arg(ProgramMinor())
+                                 .arg(ProgramRevision()));
 }
 
 TEST_F(MainWindowTest, CommandLineJobIsOpened)
