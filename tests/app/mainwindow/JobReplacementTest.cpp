@@ -175,8 +175,6 @@ TEST_F(JobFilesTest, CtrlSkipsTheTemplateOnlyWhenItIsNotTheShortcutsCtrl)
     EXPECT_EQ(GroupCount(*window), 3);
 }
 
-
-
 // The LOAD button shows the open popup only when a recent entry names a
 // file the popup can offer: a hidden file or a folder does not count, and
 // the open dialog comes at once.
