@@ -7,7 +7,6 @@
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowToolbarParts.h"
 #include "app/mainwindow/StatusPanels.h"
-#include "app/session/RecentFiles.h"
 
 #include "app/shell/IconSizes.h"
 #include "app/shell/MessageSeam.h"
@@ -21,7 +20,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QMouseEvent>
 #include <QToolButton>
 
@@ -97,14 +95,6 @@ QIcon ToolbarIcon(const QString &name)
 }
 
 // A listed recent file that still exists.
-bool RecentFileExists()
-{
-    for (const QString &file : ReadRecentFiles())
-        if (!file.isEmpty() && QFileInfo(file).isFile())
-            return true;
-    return false;
-}
-
 void ShowMenuButtonDown(QToolButton *button, bool down)
 {
     button->setDown(down);
@@ -192,7 +182,7 @@ void MainToolbar::InstallCommands()
     auto popup = [&w](int32_t menu) { return [&w, menu] { w.Menus().ShowXPPopup(menu); }; };
     commands_ = {
         {QStringLiteral("NEW"), [&w] { w.NewAction()->trigger(); }},
-        {QStringLiteral("LOAD"), [&w] { RecentFileExists() ? w.Menus().ShowXPPopup(kPopupOpenRecent) : w.LoadButtonCommand(); }},
+        {QStringLiteral("LOAD"), [&w] { w.LoadButtonCommand(); }},
         {QStringLiteral("SAVE"), popup(kPopupSaveExport)},
         {QStringLiteral("PRINT"), popup(kPopupPrint)},
         {QStringLiteral("FIRST"), [&w] { w.lbpMain()->SetPage(1); }},

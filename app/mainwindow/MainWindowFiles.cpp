@@ -2,6 +2,9 @@
 // as actions wired to the job session.
 #include "app/mainwindow/MainWindow.h"
 
+#include "app/mainwindow/MainMenus.h"
+#include "app/menus/PopupDispatcher.h"
+#include "app/session/RecentFiles.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/TextTable.h"
 #include "engine/control/LabelPrinter.h"
@@ -75,8 +78,12 @@ void MainWindow::CreateJobActions()
 
 void MainWindow::LoadButtonCommand()
 {
-    // The popup of the recent files takes this place once menus exist.
-    session_->LoadJob(this, QString(), true);
+    // The open item and the recent files, when one of them names a file to
+    // offer; otherwise the open dialog at once.
+    if (HasRecentFiles())
+        menus_->ShowXPPopup(kPopupOpenRecent);
+    else
+        session_->LoadJob(this, QString(), true);
 }
 
 } // namespace Quillmark5

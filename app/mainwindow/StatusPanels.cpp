@@ -113,7 +113,10 @@ void StatusPanels::CreatePanels()
         if (Clickable(key))
             panel->setCursor(click);
     }
-    SetPanelText(QStringLiteral("APP"), ProgramTitle() + QLatin1Char(' ') + ProgramVersionText(), ProgramTitle());
+    // The version as the program shows it to the user: major.minor.0.revision.
+    SetPanelText(QStringLiteral("APP"),
+                 ProgramTitle() + QStringLiteral(" %1.%2.0.%3").arg(ProgramMajor()).arg(ProgramMinor()).arg(ProgramRevision()),
+                 ProgramTitle());
     panels_[QStringLiteral("VIEW")]->setToolTip(GetText(110658));
     panels_[QStringLiteral("LOCK")]->setToolTip(GetText(110659));
     try {

@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include <cmath>
+#include <limits>
+
 namespace Quillmark5 {
 
 std::optional<QRect> ParseWindowCoordinates(const QString &text)
@@ -13,10 +16,16 @@ std::optional<QRect> ParseWindowCoordinates(const QString &text)
         return std::nullopt;
     int values[4];
     for (int i = 0; i < 4; ++i) {
+        // A number with decimals counts, rounded half to even to a whole
+        // one; one out of the range of whole numbers does not.
         bool ok = false;
-        values[i] = fields[i].trimmed().toInt(&ok);
-        if (!ok)
+        const double value = fields[i].trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(value))
             return std::nullopt;
+        const double whole = std::nearbyint(value);
+        if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max())
+            return std::nullopt;
+        values[i] = static_cast<int>(whole);
     }
     return QRect(values[0], values[1], values[2], values[3]);
 }

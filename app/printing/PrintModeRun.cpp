@@ -1,4 +1,5 @@
 #include "app/printing/PrintModeRun.h"
+#include "app/shell/EngineLanguage.h"
 
 #include "app/mainwindow/MainWindowState.h"
 #include "app/shell/LayoutResize.h"
@@ -128,10 +129,9 @@ bool PrintModeJob::Load(const QString &file)
     } catch (const platform::ComError &) {
     }
     SetMainWindowReady(true);
-    // The names of new elements follow the interface language.
-    control_->SetNewBarcodeName(GetText(104008).trimmed());
-    control_->SetNewGraphicsName(GetText(104009).trimmed());
-    control_->SetNewGroupName(GetText(110776).trimmed());
+    // The engine's names and the language of its error messages follow
+    // the interface language here too.
+    ApplyEngineLanguage(*control_);
     return loaded;
 }
 

@@ -94,9 +94,11 @@ bool JobSession::LoadDefaults(int32_t flags, bool ctrlSkipsTemplate)
             const QString lpl = FindTemplate(QStringLiteral("Default.lpl"));
             if (!lpl.isEmpty())
                 loaded = EngineLoad(*control_, lpl);
-            if (loaded & kvFT_Layout)
-                AlignPrinterPaper();
         }
+        // The printer takes the sheet of either template, also of a job
+        // template that holds no print settings of its own.
+        if (loaded & kvFT_Layout)
+            AlignPrinterPaper();
     }
     if (flags & 2) {
         const QString lpi = FindTemplate(QStringLiteral("Default.lpi"));

@@ -175,4 +175,36 @@ TEST_F(JobFilesTest, CtrlSkipsTheTemplateOnlyWhenItIsNotTheShortcutsCtrl)
     EXPECT_EQ(GroupCount(*window), 3);
 }
 
+// The LOAD button shows the open popup only when a recent entry names a
+// file the popup can offer: a hidden file or a folder does not count, and
+// the open dialog comes at once.
+TEST_F(JobFilesTest, LoadButtonOpensTheDialogWithoutAVisibleRecentFile)
+{
+    const QString hidden = WriteJob(Path(QStringLiteral("jobs/.hidden.lpa")), 1, kvFT_Layout | kvFT_Labels);
+    const QString visible = WriteJob(Path(QStringLiteral("jobs/shown.lpa")), 1, kvFT_Layout | kvFT_Labels);
+    struct Case {
+        const char *name;
+        QStringList entries;
+        bool popup;
+    };
+    const Case cases[] = {
+        {"nothing", {}, false},
+        {"a hidden file", {hidden}, false},
+        {"a folder", {Path(QStringLiteral("jobs"))}, false},
+        {"a hidden file before a visible one", {hidden, visible}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 1; i <= 8; ++i)
+            Write(QStringLiteral("RecentFile%1").arg(i), c.entries.value(i - 1));
+        auto window = StartedWindow();
+        dialogs_.seam->fileRequests.clear();
+        if (!c.popup)
+            dialogs_.seam->Cancel(QuillmarkTest::DialogKind::File);
+        window->Toolbar().ToolbarButtonClick(QStringLiteral("LOAD"));
+        EXPECT_EQ(window->Menus().MenuRequest().Pending(), c.popup);
+        EXPECT_EQ(dialogs_.seam->fileRequests.size(), c.popup ? 0u : 1u);
+    }
+}
+
 } // namespace KV_UNITY_ID

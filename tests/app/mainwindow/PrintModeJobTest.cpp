@@ -6,6 +6,7 @@
 #include "app/printing/PrintModeRun.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/Startup.h"
+#include "app/shell/TextTable.h"
 #include "engine/print/PrintSettings.h"
 
 #include <QApplication>
@@ -151,6 +152,21 @@ TEST_F(PrintModeJobTest, MessagesOfTheRunAreLines)
 
 // main makes its application object before anything else: print mode must
 // be known from the raw arguments.
+// The job printed from the command line takes the interface language as the
+// window would: the engine's error texts, the names of references and
+// counters, and the names of new objects.
+TEST_F(PrintModeJobTest, TheEngineTakesTheInterfaceLanguage)
+{
+    SetLanguageName(QStringLiteral("German"));
+    ASSERT_NE(LanguageIndex(), kEnglish);
+    PrintModeJob job;
+    ASSERT_TRUE(job.Load(WriteLabelJob(QStringLiteral("de.lpa"), 1)));
+    LabelPrinter &c = *job.Control();
+    EXPECT_EQ(c.ErrorLanguage(), LanguageIndex());
+    EXPECT_EQ(c.NewPageBoxName(), GetText(104044).trimmed().left(16));
+    EXPECT_EQ(c.NewTextName(), GetText(110877).trimmed().left(16));
+}
+
 TEST(PrintModeRequestedTest, DecidedFromTheRawArguments)
 {
     const struct {

@@ -27,6 +27,8 @@ TEST(WindowPlacement, StoredCoordinates)
         const char *text;
         bool valid;
         QRect rect;
+        // Written back as read, unless this says otherwise.
+        const char *written = nullptr;
     };
     const Case cases[] = {
         {"40|50|640|480", true, QRect(40, 50, 640, 480)},
@@ -35,15 +37,17 @@ TEST(WindowPlacement, StoredCoordinates)
         {"40|50|640", false, {}},
         {"40|50|640|480|1", false, {}},
         {"40|50|wide|480", false, {}},
-        {"40.5|50|640|480", false, {}},
         {"40||640|480", false, {}},
+        {"40|50|640|99999999999", false, {}},
+        // Numbers with decimals are whole numbers rounded half to even.
+        {"40.5|50.6|640.4|481.5", true, QRect(40, 51, 640, 482), "40|51|640|482"},
     };
     for (const Case &c : cases) {
         const auto rect = ParseWindowCoordinates(QString::fromUtf8(c.text));
         ASSERT_EQ(rect.has_value(), c.valid) << c.text;
         if (c.valid) {
             EXPECT_EQ(*rect, c.rect) << c.text;
-            EXPECT_EQ(FormatWindowCoordinates(*rect), QString::fromUtf8(c.text));
+            EXPECT_EQ(FormatWindowCoordinates(*rect), QString::fromUtf8(c.written ? c.written : c.text));
         }
     }
 }

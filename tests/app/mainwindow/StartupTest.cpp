@@ -4,6 +4,9 @@
 #include "MainWindowFixture.h"
 
 #include "app/mainwindow/MainWindowOptions.h"
+#include "app/mainwindow/MainWindowToolbarParts.h"
+#include "app/mainwindow/StatusPanels.h"
+#include "app/shell/Startup.h"
 #include "app/shell/Measures.h"
 #include "engine/file/UndoHistory.h"
 #include "engine/model/LabelGroup.h"
@@ -76,6 +79,35 @@ TEST_F(MainWindowTest, LayoutTemplateWhenTheJobTemplateCannotBeRead)
     EXPECT_EQ(print->PaperOrientation(), 2);
     EXPECT_FLOAT_EQ(print->PaperWidth(), c.PaperHeight());
     EXPECT_FLOAT_EQ(print->PaperHeight(), c.PaperWidth());
+}
+
+// The printer takes the sheet of the template a new job starts from, also
+// when that template is a job without print settings of its own.
+TEST_F(MainWindowTest, PrinterTakesTheSheetOfTheJobTemplate)
+{
+    WriteJob(UserTemplate(QStringLiteral("Default.lpa")), 1, kvFT_Layout | kvFT_Labels, 2);
+    MainWindow window;
+    window.LoadWindow();
+    ASSERT_EQ(GroupCount(window), 1);
+    LabelPrinter &c = *window.lbpMain();
+    ASSERT_EQ(c.PaperOrientation(), 2);
+    auto print = c.PrintSettings();
+    EXPECT_EQ(print->PaperOrientation(), 2);
+    EXPECT_FLOAT_EQ(print->PaperWidth(), c.PaperHeight());
+    EXPECT_FLOAT_EQ(print->PaperHeight(), c.PaperWidth());
+}
+
+TEST_F(MainWindowTest, AppPanelNamesTheProgramAndItsVersion)
+{
+    MainWindow window;
+    window.LoadWindow();
+    const StatusPanel *panel = window.StatusPanels().Panel(QStringLiteral("APP"));
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->Text(), QStringLiteral("  %1 %2.%3.0.%4  ")
+                                 .arg(ProgramTitle())
+                                 .arg(ProgramMajor())
+                                 .arg(ProgramMinor())
+                                 .arg(ProgramRevision()));
 }
 
 TEST_F(MainWindowTest, CommandLineJobIsOpened)

@@ -1,0 +1,14 @@
+// The interface language as the engine control takes it: the names it gives
+// new objects, the names of references and counters in its captions, and
+// the language of its error messages.
+#pragma once
+
+namespace kvLabelPrinter5 {
+class LabelPrinter;
+}
+
+namespace Quillmark5 {
+
+void ApplyEngineLanguage(kvLabelPrinter5::LabelPrinter &control);
+
+} // namespace Quillmark5
