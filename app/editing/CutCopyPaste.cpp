@@ -825,7 +825,9 @@ void CutCopyPaste::PasteGroup()
                         group_.backFill->Blend2(), group_.backFill->Angle());
         fill->SetTag(group_.backFill->Tag());
         group->SetBackStyle(group_.backStyle);
-        group->SetName(group_.name);
+        // The held name already carries the suffix; the pasted group gets it
+        // once more, so a paste reads apart from the copied group.
+        group->SetName(group_.name + QStringLiteral(" [COPY]"));
         WriteDataSource(*group->DataHolder(), group_.data);
         RestoreInOrder(group_.elements, [&](const auto &record) {
             using R = std::decay_t<decltype(record)>;

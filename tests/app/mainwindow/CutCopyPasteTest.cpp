@@ -435,7 +435,7 @@ TEST_F(CutCopyPasteTest, PastedGroupsHaveRecordSetsOfTheirOwnAndTheCopiedStackin
     const auto a = Group(*window, 2);
     const auto b = Group(*window, 3);
     for (const auto &pasted : {a, b}) {
-        EXPECT_EQ(pasted->Name(), QStringLiteral("Bottles [COPY]"));
+        EXPECT_EQ(pasted->Name(), QStringLiteral("Bottles [COPY] [COPY]")) << "once when copied, once when pasted";
         EXPECT_EQ(pasted->Quantity(), 3);
         EXPECT_EQ(pasted->BackStyle(), kvBS_Transparent);
         EXPECT_EQ(pasted->BackColors()->Color1(), 0x00FFFFu);
