@@ -155,13 +155,23 @@ std::shared_ptr<TextLayoutEntry> MakeLayout(const QString &text, const QFont &fo
 
 } // namespace
 
-std::shared_ptr<const TextLayoutEntry> LayoutText(const QString &text, const QFont &font, double widthPx,
-                                                  QPaintDevice *device)
+namespace {
+
+// What follows the text in a layout's cache key: the font, width and
+// resolution.
+QString LayoutKeySuffix(const QFont &font, double widthPx, QPaintDevice *device)
 {
     const bool wrap = widthPx >= 0;
-    const QString key = text + QChar(0) + FontKey(font) + '|' +
-                        (wrap ? ExactKey(std::round(widthPx * 100) / 100) : QStringLiteral("-")) + '|' +
-                        QString::number(device ? device->logicalDpiY() : 0);
+    return QChar(0) + FontKey(font) + '|' +
+           (wrap ? ExactKey(std::round(widthPx * 100) / 100) : QStringLiteral("-")) + '|' +
+           QString::number(device ? device->logicalDpiY() : 0);
+}
+
+std::shared_ptr<const TextLayoutEntry> LayoutTextWithKey(const QString &text, const QString &keySuffix,
+                                                         const QFont &font, double widthPx, QPaintDevice *device)
+{
+    const bool wrap = widthPx >= 0;
+    const QString key = text + keySuffix;
     auto &cache = RenderCaches().textLayouts;
     if (auto hit = cache.Get(key))
         return hit;
@@ -172,6 +182,14 @@ std::shared_ptr<const TextLayoutEntry> LayoutText(const QString &text, const QFo
                    wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap, device);
     cache.Offer(key, result);
     return result;
+}
+
+} // namespace
+
+std::shared_ptr<const TextLayoutEntry> LayoutText(const QString &text, const QFont &font, double widthPx,
+                                                  QPaintDevice *device)
+{
+    return LayoutTextWithKey(text, LayoutKeySuffix(font, widthPx, device), font, widthPx, device);
 }
 
 namespace {
@@ -218,14 +236,15 @@ std::shared_ptr<const TextLayoutEntry> LayoutParagraphs(const QString &text, con
     auto entry = std::make_shared<TextLayoutEntry>(QString(), font, device);
     entry->paragraphs.reserve(size_t(paragraphs.size()));
     entry->lineWidths.reserve(size_t(paragraphs.size()));
+    const QString keySuffix = LayoutKeySuffix(font, widthPx, device);
     double y = 0;
     double widest = 0;
     for (const QString &paragraph : paragraphs) {
-        auto laid = LayoutText(paragraph, font, widthPx, device);
+        auto laid = LayoutTextWithKey(paragraph, keySuffix, font, widthPx, device);
         // A paragraph that wraps: its lines' places would add up in
         // another order than the whole text's.
         if (laid->layout.lineCount() != 1)
-            return LayoutText(text, font, widthPx, device);
+            return LayoutTextWithKey(text, keySuffix, font, widthPx, device);
         const double w = laid->lineWidths.front();
         entry->lineWidths.push_back(w);
         widest = std::max(widest, w);
