@@ -22,25 +22,40 @@ SymbolRecordList::SymbolRecordList(int32_t width, int32_t height, QString descri
 namespace {
 
 // The stretch that gives a text's font its average character width; 0 when
-// the face has none. The last few answers are kept: a symbol's text asks
-// with the same font every time.
+// the face has none.
 int StretchFor(const QFont &font, const SymbolTextRecord &t)
+{
+    const double natural = QFontMetricsF(font).averageCharWidth();
+    return natural > 0 ? std::clamp(RoundToInt(100.0 * t.fontWidth / natural), 1, 4000) : 0;
+}
+
+// The font a text run is laid out with, in symbol units. The last few are
+// kept: a symbol's text asks with the same font every time, and a font
+// kept keeps the font engine Qt found for it, where a new one would look
+// it up again.
+const QFont &FontFor(const SymbolTextRecord &t)
 {
     struct Known {
         QString face;
         int32_t height, width;
-        int stretch;
+        QFont font;
     };
     thread_local std::vector<Known> known;
     for (const Known &k : known)
         if (k.height == t.fontHeight && k.width == t.fontWidth && k.face == t.fontFace)
-            return k.stretch;
-    const double natural = QFontMetricsF(font).averageCharWidth();
-    const int stretch = natural > 0 ? std::clamp(RoundToInt(100.0 * t.fontWidth / natural), 1, 4000) : 0;
+            return k.font;
+    QFont font(t.fontFace);
+    font.setPixelSize(std::max(1, t.fontHeight));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(false); // widths are measured as plain advances
+    if (t.fontWidth > 0) {
+        if (const int stretch = StretchFor(font, t))
+            font.setStretch(stretch);
+    }
     if (known.size() >= 16)
         known.erase(known.begin());
-    known.push_back({t.fontFace, t.fontHeight, t.fontWidth, stretch});
-    return stretch;
+    known.push_back({t.fontFace, t.fontHeight, t.fontWidth, font});
+    return known.back().font;
 }
 
 } // namespace
@@ -85,14 +100,7 @@ void SymbolRecordList::Replay(QPainter &painter, const QRectF &target) const
             if (t.fontHeight <= 0)
                 continue;
             // Lay the text out in symbol units, then scale into the target.
-            QFont font(t.fontFace);
-            font.setPixelSize(std::max(1, t.fontHeight));
-            font.setHintingPreference(QFont::PreferNoHinting);
-            font.setKerning(false); // widths are measured as plain advances
-            if (t.fontWidth > 0) {
-                if (const int stretch = StretchFor(font, t))
-                    font.setStretch(stretch);
-            }
+            const QFont &font = FontFor(t);
             painter.save();
             painter.translate(target.left(), target.top());
             painter.scale(sx, sy);

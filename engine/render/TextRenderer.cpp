@@ -155,13 +155,23 @@ std::shared_ptr<TextLayoutEntry> MakeLayout(const QString &text, const QFont &fo
 
 } // namespace
 
-std::shared_ptr<const TextLayoutEntry> LayoutText(const QString &text, const QFont &font, double widthPx,
-                                                  QPaintDevice *device)
+namespace {
+
+// What follows the text in a layout's cache key: the font, width and
+// resolution.
+QString LayoutKeySuffix(const QFont &font, double widthPx, QPaintDevice *device)
 {
     const bool wrap = widthPx >= 0;
-    const QString key = text + QChar(0) + FontKey(font) + '|' +
-                        (wrap ? ExactKey(std::round(widthPx * 100) / 100) : QStringLiteral("-")) + '|' +
-                        QString::number(device ? device->logicalDpiY() : 0);
+    return QChar(0) + FontKey(font) + '|' +
+           (wrap ? ExactKey(std::round(widthPx * 100) / 100) : QStringLiteral("-")) + '|' +
+           QString::number(device ? device->logicalDpiY() : 0);
+}
+
+std::shared_ptr<const TextLayoutEntry> LayoutTextWithKey(const QString &text, const QString &keySuffix,
+                                                         const QFont &font, double widthPx, QPaintDevice *device)
+{
+    const bool wrap = widthPx >= 0;
+    const QString key = text + keySuffix;
     auto &cache = RenderCaches().textLayouts;
     if (auto hit = cache.Get(key))
         return hit;
@@ -172,6 +182,78 @@ std::shared_ptr<const TextLayoutEntry> LayoutText(const QString &text, const QFo
                    wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap, device);
     cache.Offer(key, result);
     return result;
+}
+
+} // namespace
+
+std::shared_ptr<const TextLayoutEntry> LayoutText(const QString &text, const QFont &font, double widthPx,
+                                                  QPaintDevice *device)
+{
+    return LayoutTextWithKey(text, LayoutKeySuffix(font, widthPx, device), font, widthPx, device);
+}
+
+namespace {
+
+// The paragraphs of a text that LayoutParagraphs may lay out one by one:
+// two or more, none empty or ending in white space (the whole text's line
+// leaves the last space before a break out of its glyphs and its width),
+// of characters that need no context beyond their paragraph (no
+// right-to-left or complex scripts, no tabs or other controls). Empty when
+// the text is to be laid out whole.
+QStringList SeparateParagraphs(const QString &text)
+{
+    QStringList paragraphs;
+    bool broken = false;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x0590 && c != QChar::LineSeparator)
+            return {};
+        if (c.unicode() < 0x20 && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            return {};
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator)
+            broken = true;
+    }
+    if (!broken)
+        return {};
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+    shown.replace(QChar('\r'), QChar::LineSeparator);
+    shown.replace(QChar('\n'), QChar::LineSeparator);
+    paragraphs = shown.split(QChar::LineSeparator);
+    for (const QString &p : paragraphs)
+        if (p.isEmpty() || p.back().isSpace())
+            return {};
+    return paragraphs;
+}
+
+} // namespace
+
+std::shared_ptr<const TextLayoutEntry> LayoutParagraphs(const QString &text, const QFont &font, double widthPx,
+                                                        QPaintDevice *device)
+{
+    const QStringList paragraphs = SeparateParagraphs(text);
+    if (paragraphs.isEmpty())
+        return LayoutText(text, font, widthPx, device);
+    auto entry = std::make_shared<TextLayoutEntry>(QString(), font, device);
+    entry->paragraphs.reserve(size_t(paragraphs.size()));
+    entry->lineWidths.reserve(size_t(paragraphs.size()));
+    const QString keySuffix = LayoutKeySuffix(font, widthPx, device);
+    double y = 0;
+    double widest = 0;
+    for (const QString &paragraph : paragraphs) {
+        auto laid = LayoutTextWithKey(paragraph, keySuffix, font, widthPx, device);
+        // A paragraph that wraps: its lines' places would add up in
+        // another order than the whole text's.
+        if (laid->layout.lineCount() != 1)
+            return LayoutTextWithKey(text, keySuffix, font, widthPx, device);
+        const double w = laid->lineWidths.front();
+        entry->lineWidths.push_back(w);
+        widest = std::max(widest, w);
+        const double height = laid->size.height();
+        entry->paragraphs.push_back({std::move(laid), y});
+        y += height;
+    }
+    entry->size = QSizeF(widest, y);
+    return entry;
 }
 
 void SetStringAlignment(int32_t alignment, int &horizontal, int &vertical)
@@ -335,7 +417,8 @@ void DrawTextString(const RenderSurface &s, const QFont &font, const QString &te
         // fit the box.
         laid = ShrinkWrappedLayout(text, f, box, device);
     } else {
-        laid = LayoutText(text, f, wrap ? box.width() : -1, device);
+        laid = fit > 0 ? LayoutText(text, f, wrap ? box.width() : -1, device)
+                       : LayoutParagraphs(text, f, wrap ? box.width() : -1, device);
         // Zoom grows or shrinks; shrink-to-fit without wrapping only acts on
         // a text wider than its box.
         if (fit > 0 && laid->size.width() > 0 && laid->size.height() > 0 &&
@@ -354,12 +437,11 @@ void DrawTextString(const RenderSurface &s, const QFont &font, const QString &te
         painter.setClipRect(box, Qt::IntersectClip);
         painter.setRenderHint(QPainter::TextAntialiasing, true);
         painter.setPen(QPen(*brush, 0));
-        const QTextLayout &layout = laid->layout;
-        for (int i = 0; i < layout.lineCount(); ++i) {
-            const QTextLine line = layout.lineAt(i);
-            const double x = box.left() + HorizontalOffset(horizontal, box.width(), laid->lineWidths[size_t(i)]);
-            line.draw(&painter, QPointF(x, top));
-        }
+        size_t i = 0;
+        laid->ForEachLine([&](const QTextLine &line, double paragraphTop) {
+            const double x = box.left() + HorizontalOffset(horizontal, box.width(), laid->lineWidths[i++]);
+            line.draw(&painter, QPointF(x, top + paragraphTop));
+        });
     }
     painter.restore();
 }

@@ -36,12 +36,40 @@ public:
     QTextLayout layout;
     QSizeF size; // widest line x total height
     std::vector<double> lineWidths;
+    // A text laid out a paragraph at a time (LayoutParagraphs): each
+    // paragraph's one-line layout and its top; `layout` is then empty.
+    struct Paragraph {
+        std::shared_ptr<const TextLayoutEntry> laid;
+        double top = 0;
+    };
+    std::vector<Paragraph> paragraphs;
+
+    // Every line in order with the top of the layout it belongs to
+    // (the line's own position is relative to that).
+    template <typename F> void ForEachLine(F &&visit) const
+    {
+        if (paragraphs.empty()) {
+            for (int i = 0; i < layout.lineCount(); ++i)
+                visit(layout.lineAt(i), 0.0);
+            return;
+        }
+        for (const Paragraph &p : paragraphs)
+            visit(p.laid->layout.lineAt(0), p.top);
+    }
 };
 
 // The string laid out with a font (device-pixel sized for `device`), in a
 // width (wrap) or unbounded (width < 0). Shared from the layout cache.
 std::shared_ptr<const TextLayoutEntry> LayoutText(const QString &text, const QFont &font, double widthPx,
                                                   QPaintDevice *device);
+
+// The same lines as LayoutText gives, for a text whose paragraphs (split at
+// its line breaks) each fit on one line: each paragraph is laid out, and
+// kept in the layout cache, on its own, so that a paragraph that comes back
+// in other texts (a city under every address of a merge print) is shaped
+// once. Any other text is laid out whole, as LayoutText does.
+std::shared_ptr<const TextLayoutEntry> LayoutParagraphs(const QString &text, const QFont &font, double widthPx,
+                                                        QPaintDevice *device);
 
 // The alignment of a string format: horizontal Center (2) else Far (4) else
 // Near; vertical Center (16) else Far (32) else Near. 0 near, 1 centre, 2 far.

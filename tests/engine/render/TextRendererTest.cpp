@@ -7,6 +7,8 @@
 #include "engine/render/TextRenderer.h"
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QTextLine>
 
 namespace KV_UNITY_ID {
 
@@ -418,6 +420,87 @@ TEST_F(LayoutCache, OneShotLayoutsDoNotPushOutRepeatedOnes)
         LayoutText(QStringLiteral("Record %1").arg(record), font, 200, &image);
     EXPECT_EQ(cache.Count(), 1);
     EXPECT_EQ(LayoutText("Best before", font, 200, &image).get(), repeated.get());
+}
+
+
+// A text's lines as LayoutText lays it out whole: each line's top, width
+// and glyphs (positions from the layout's top left).
+struct LaidLine {
+    double top;
+    double width;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+};
+
+std::vector<LaidLine> LinesOf(const TextLayoutEntry &laid)
+{
+    std::vector<LaidLine> lines;
+    size_t i = 0;
+    laid.ForEachLine([&](const QTextLine &line, double top) {
+        LaidLine l{top + line.y(), laid.lineWidths.at(i++), {}, {}};
+        for (const QGlyphRun &run : line.glyphRuns()) {
+            l.glyphs += run.glyphIndexes();
+            for (const QPointF &at : run.positions())
+                l.positions.push_back(at + QPointF(0, top));
+        }
+        lines.push_back(l);
+    });
+    return lines;
+}
+
+TEST_F(LayoutCache, TextsLaidOutAParagraphAtATimeGiveTheLinesOfTheWholeText)
+{
+    struct Case {
+        const char *text;
+        double width;
+        bool byParagraph; // else laid out whole
+    };
+    const std::vector<Case> cases = {
+        {"Jonas Petrov\n74 Oak Avenue\n1011 Amsterdam", -1, true},
+        {"AV Wa\r\nTo fi\rYe", -1, true},
+        {"  leading spaces\n x", 400, true},
+        {"Line\u2028separator", -1, true},
+        // Not split: one paragraph, an empty one, trailing spaces, a
+        // paragraph that wraps, a tab, right-to-left text.
+        {"One paragraph", -1, false},
+        {"Trailing spaces  \nx", -1, false},
+        {"Blank\n\nline", -1, false},
+        {"Ends with a break\n", -1, false},
+        {"Short\nA paragraph far too long for the width", 80, false},
+        {"Tab\there\nx", -1, false},
+        {"\u05e9\u05dc\u05d5\u05dd\nabc", -1, false},
+    };
+    for (const Case &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        cache.Clear();
+        const auto whole = LayoutText(text, font, c.width, &image);
+        const auto split = LayoutParagraphs(text, font, c.width, &image);
+        EXPECT_EQ(!split->paragraphs.empty(), c.byParagraph) << c.text;
+        EXPECT_EQ(split->size, whole->size) << c.text;
+        const auto expected = LinesOf(*whole);
+        const auto lines = LinesOf(*split);
+        ASSERT_EQ(lines.size(), expected.size()) << c.text;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].top, expected[i].top) << c.text << " line " << i;
+            EXPECT_EQ(lines[i].width, expected[i].width) << c.text << " line " << i;
+            EXPECT_EQ(lines[i].glyphs, expected[i].glyphs) << c.text << " line " << i;
+            EXPECT_EQ(lines[i].positions, expected[i].positions) << c.text << " line " << i;
+        }
+    }
+}
+
+TEST_F(LayoutCache, AParagraphThatComesBackIsLaidOutOnce)
+{
+    // Addresses of a merge print: the city repeats under other names.
+    const auto paragraphOf = [&](const char *text, size_t i) {
+        return LayoutParagraphs(QString::fromUtf8(text), font, -1, &image)->paragraphs.at(i).laid;
+    };
+    paragraphOf("Ann\nParis", 1);
+    const auto kept = paragraphOf("Bob\nParis", 1);
+    EXPECT_EQ(paragraphOf("Cleo\nParis", 1).get(), kept.get());
+    EXPECT_EQ(paragraphOf("Paris\nDan", 0).get(), kept.get());
+    // A name seen once is not kept.
+    EXPECT_EQ(cache.Count(), 1);
 }
 
 } // namespace
