@@ -1636,6 +1636,11 @@ Type3Font *PdfPaintEngine::FontFor(const QRawFont &raw)
 {
     if (Type3Font *f = fontsByEngine_.value(raw))
         return f;
+    // A face without font tables (the stand-in boxes of a platform that
+    // found no fonts) has no outlines and no names to copy: its text goes
+    // out as the paths it draws.
+    if (!raw.isValid() || raw.fontTable("head").isEmpty())
+        return nullptr;
     // Every size of a face shares one font; the face at one pixel per font
     // unit gives its outlines, and its average width tells stretched faces
     // apart.
@@ -1854,6 +1859,11 @@ void PdfPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
         }
     }
     for (size_t i = 0; i < spanCount_; ++i)
+        if (!spans_[i].glyphs.empty() && !FontFor(spans_[i].font)) {
+            QPaintEngine::drawTextItem(p, textItem);
+            return;
+        }
+    for (size_t i = 0; i < spanCount_; ++i)
         DrawGlyphs(spans_[i], text);
 }
 
@@ -1861,7 +1871,10 @@ void PdfPaintEngine::DrawGlyphs(const GlyphSpan &span, const QString &text)
 {
     if (span.glyphs.empty() || !span.font.isValid())
         return;
-    Type3Font &font = *FontFor(span.font);
+    Type3Font *found = FontFor(span.font);
+    if (!found)
+        return;
+    Type3Font &font = *found;
     const double size = span.font.pixelSize();
     if (size <= 0)
         return;

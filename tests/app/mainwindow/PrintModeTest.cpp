@@ -109,6 +109,23 @@ QString WriteLabels(const QString &path, int32_t quantity)
     return path;
 }
 
+// Texts and barcodes in two groups (20 and 10 labels).
+void WriteStock(const QString &job)
+{
+    auto control = LabelPrinter::Create();
+    control->InitProperties();
+    control->SetScreenUpdate(false);
+    for (int32_t quantity : {20, 10}) {
+        const auto group = control->LabelGroups()->Add(quantity);
+        group->Texts()->Add(QStringLiteral("Bin %1").arg(quantity));
+        group->Barcodes()->Add(kvCode128, QStringLiteral("BIN%1").arg(quantity), 0xFFFFFF, 0,
+                               QStringLiteral("Arial"), 2, 10, 20, 8);
+    }
+    QDir().mkpath(QFileInfo(job).absolutePath());
+    QVariant target(job);
+    EXPECT_EQ(control->Save(target, kvFT_Layout | kvFT_Labels), kvFT_Layout | kvFT_Labels);
+}
+
 } // namespace
 
 TEST_F(PrintModeTest, GoodJobPrintsAndExitsZero)
@@ -134,27 +151,26 @@ TEST_F(PrintModeTest, GoodJobPrintsAndExitsZero)
 // for in QT_STYLE_OVERRIDE) never runs.
 TEST_F(PrintModeTest, RealJobPrintsWithoutTheWidgets)
 {
-    const QString job = Jobs() + QStringLiteral("/stock.lpa");
-    {
-        auto control = LabelPrinter::Create();
-        control->InitProperties();
-        control->SetScreenUpdate(false);
-        for (int32_t quantity : {20, 10}) {
-            const auto group = control->LabelGroups()->Add(quantity);
-            group->Texts()->Add(QStringLiteral("Bin %1").arg(quantity));
-            group->Barcodes()->Add(kvCode128, QStringLiteral("BIN%1").arg(quantity), 0xFFFFFF, 0,
-                                   QStringLiteral("Arial"), 2, 10, 20, 8);
-        }
-        QDir().mkpath(Jobs());
-        QVariant target(job);
-        ASSERT_EQ(control->Save(target, kvFT_Layout | kvFT_Labels), kvFT_Layout | kvFT_Labels);
-    }
+    WriteStock(Jobs() + QStringLiteral("/stock.lpa"));
     environment_.insert(QStringLiteral("QT_STYLE_OVERRIDE"), QStringLiteral("no-such-style"));
     const ProgramRun run = Start({QStringLiteral("/P"), QStringLiteral("stock.lpa")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.errLines.isEmpty()) << run.errLines.join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(run.pdfs.size(), 1);
     EXPECT_EQ(QFileInfo(run.pdfs[0]).fileName(), QStringLiteral("Quillmark - stock.lpa 1.pdf"));
+    EXPECT_GE(PdfPages(run.pdfs[0]), 1);
+    EXPECT_TRUE(QpdfAccepts(run.pdfs[0]));
+}
+
+// A platform that finds no fonts (Qt's minimal one, as on a server) gives
+// the texts stand-in boxes without font tables: they are drawn as their
+// outlines, and the job still prints.
+TEST_F(PrintModeTest, APlatformWithoutFontsStillPrints)
+{
+    WriteStock(Jobs() + QStringLiteral("/stock.lpa"));
+    const ProgramRun run = Start({QStringLiteral("/P"), QStringLiteral("stock.lpa")}, QStringLiteral("minimal"));
+    EXPECT_EQ(run.exitCode, 0) << run.errLines.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(run.pdfs.size(), 1);
     EXPECT_GE(PdfPages(run.pdfs[0]), 1);
     EXPECT_TRUE(QpdfAccepts(run.pdfs[0]));
 }
