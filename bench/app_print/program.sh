@@ -1,5 +1,6 @@
 # Shell functions of the whole-program benchmarks (bench/app_print/run,
 # bench/startup/run); sourced, not run, after bench/merge_print/lib.sh.
+PROGRAM_SH_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # A home folder of the program's own under FOLDER: its settings and its
 # documents folder (where the PDF printer writes when the job names no
@@ -65,20 +66,23 @@ verdict() {
 # The machine line every table starts with.
 machine_line() { echo "$(nproc) cores, $(date -u '+%Y-%m-%d %H:%M UTC'), load $(cut -d' ' -f1-3 /proc/loadavg)"; }
 
-# measure (lib.sh) with the wall time to the millisecond: GNU time gives
-# hundredths, too coarse for a program that starts and prints in 0.1 s. The
-# peak memory is GNU time's. Prints "seconds kilobytes".
+# One run of a command: "seconds kilobytes", the wall time to the
+# millisecond from its spawn to its end and its peak memory, its output in
+# LOG. spawn_time.py starts the command itself (a leading "env" and its
+# assignments included) and reads both figures from the ended process: GNU
+# time gives hundredths, too coarse for a program that starts and prints in
+# 0.1 s, and timing it from the shell counted the starts of GNU time and of
+# env(1) with the program (some 13 ms on this machine, as much as /bin/true
+# took that way).
 measure_fine() {
-  local log=$1 t0 t1
+  local log=$1 line
   shift
-  t0=$EPOCHREALTIME
-  if ! "$TIME" -f '%M' -o "$log.time" "$@" >"$log" 2>&1; then
+  if ! line=$(python3 "$PROGRAM_SH_DIR/spawn_time.py" "$log" "$@"); then
     echo "measure: failed: $*" >&2
     tail -n 20 "$log" >&2
     return 1
   fi
-  t1=$EPOCHREALTIME
-  awk -v a="$t0" -v b="$t1" -v m="$(tail -n 1 "$log.time")" 'BEGIN { printf "%.3f %s\n", b - a, m }'
+  echo "$line"
 }
 
 # Runs a measuring command (printing "seconds kilobytes") COUNT times and
