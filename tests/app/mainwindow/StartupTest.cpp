@@ -4,7 +4,7 @@
 #include "MainWindowFixture.h"
 
 #include "app/mainwindow/MainWindowOptions.h"
-#include "app/mainwindow/MainWindowToolbarParts.h"
+#include "app/mainwindow/StatusPanel.h"
 #include "app/mainwindow/StatusPanels.h"
 #include "app/shell/Startup.h"
 #include "app/shell/Measures.h"
