@@ -3,9 +3,11 @@
 // height left), its count box and grip strip, the tool icons, and the tool
 // palette's placement.
 #include "app/mainwindow/DockedToolPanel.h"
+#include "app/mainwindow/EventHook.h"
+#include "app/mainwindow/FadeColors.h"
 #include "app/mainwindow/MainToolbar.h"
 #include "app/mainwindow/MainWindow.h"
-#include "app/mainwindow/MainWindowToolbarParts.h"
+#include "app/mainwindow/ToolButtonStrip.h"
 #include "app/mainwindow/ToolPalette.h"
 #include "app/mainwindow/WindowLayout.h"
 
@@ -19,6 +21,7 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace Quillmark5 {

@@ -7,7 +7,9 @@
 
 #include "app/menus/MenuCodeRouter.h"
 #include "app/menus/MenuControl.h"
-#include "app/menus/PopupDispatcher.h"
+#include "app/menus/PopupHostScope.h"
+#include "app/menus/PopupMenu.h"
+#include "app/menus/PopupRequest.h"
 #include "platform/Event.h"
 
 #include <QIcon>

@@ -5,7 +5,9 @@
 #include "app/mainwindow/MainToolbar.h"
 #include "app/mainwindow/DockedToolPanel.h"
 #include "app/mainwindow/MainWindow.h"
-#include "app/mainwindow/MainWindowToolbarParts.h"
+#include "app/mainwindow/EventHook.h"
+#include "app/mainwindow/FadeToolBar.h"
+#include "app/mainwindow/StatusPanel.h"
 #include "app/mainwindow/StatusPanels.h"
 
 #include "app/shell/IconSizes.h"

@@ -4,7 +4,7 @@
 #include "app/mainwindow/MainToolbar.h"
 #include "app/mainwindow/StatusPanels.h"
 #include "app/mainwindow/MainWindowHost.h"
-#include "app/mainwindow/MainWindowToolbarParts.h"
+#include "app/mainwindow/EventHook.h"
 #include "app/selection/SelectionGestures.h"
 
 #include "app/dialogs/startup/UpgradeNotice.h"

@@ -2,9 +2,9 @@
 // three, loads them at its first showing and keeps the insert tool while the
 // tool box holds the focus.
 #include "app/mainwindow/DockedToolPanel.h"
+#include "app/mainwindow/EventHook.h"
 #include "app/mainwindow/MainToolbar.h"
 #include "app/mainwindow/MainWindow.h"
-#include "app/mainwindow/MainWindowToolbarParts.h"
 #include "app/mainwindow/StatusPanels.h"
 #include "app/selection/SelectionGestures.h"
 #include "app/widgets/LabelCountBox.h"

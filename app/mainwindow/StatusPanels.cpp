@@ -6,7 +6,9 @@
 #include "app/mainwindow/StatusTexts.h"
 #include "app/mainwindow/MainToolbar.h"
 #include "app/mainwindow/MainWindow.h"
-#include "app/mainwindow/MainWindowToolbarParts.h"
+#include "app/mainwindow/EventHook.h"
+#include "app/mainwindow/StatusPanelRow.h"
+#include "app/mainwindow/StatusPanel.h"
 
 #include "app/shell/MessageBoxes.h"
 #include "app/shell/Measures.h"

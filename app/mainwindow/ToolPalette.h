@@ -7,8 +7,9 @@
 // clicks.
 #pragma once
 
-#include "app/mainwindow/MainWindowToolbarParts.h"
-#include "app/menus/PopupDispatcher.h"
+#include "app/mainwindow/FadeColors.h"
+#include "app/mainwindow/ToolButtonStrip.h"
+#include "app/menus/PopupRequest.h"
 
 #include <QWidget>
 #include <cstdint>

@@ -4,7 +4,9 @@
 
 #include "app/mainwindow/MainWindow.h"
 #include "app/menus/MenuControl.h"
+#include "app/menus/PopupCall.h"
 #include "app/menus/PopupDispatcher.h"
+#include "app/menus/PopupMenu.h"
 #include "app/menus/ToggleInvisible.h"
 #include "app/selection/SelectionGestures.h"
 #include "app/shell/ModifierKeys.h"

@@ -6,6 +6,7 @@
 // clears the target in every case, a dismissal included.
 #pragma once
 
+#include "app/menus/PopupCall.h"
 #include "app/menus/PopupDispatcher.h"
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 // IActiveTextMenu.
 #pragma once
 
-#include "app/menus/PopupDispatcher.h"
+#include "app/menus/PopupCall.h"
 
 #include <QString>
 #include <cstdint>

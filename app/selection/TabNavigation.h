@@ -8,6 +8,9 @@
 // control, asks for the target and selects it.
 #pragma once
 
+#include "app/selection/TabPageContent.h"
+#include "app/selection/TabTarget.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -16,41 +19,6 @@ class LabelPrinter;
 }
 
 namespace Quillmark5 {
-
-// What the last preview pass drew, by 1-based positions in their
-// collections, with the selection flags, in collection order.
-struct TabShownElement {
-    int32_t index = 0;
-    bool selected = false;
-};
-struct TabShownGroup {
-    int32_t index = 0;
-    bool selected = false;
-    std::vector<TabShownElement> elements;
-};
-struct TabShownPageBox {
-    int32_t index = 0;
-    bool selected = false;
-};
-struct TabPageContent {
-    // The job has label groups, shown on this page or not.
-    bool jobHasGroups = false;
-    std::vector<TabShownGroup> groups;
-    std::vector<TabShownPageBox> pageBoxes;
-};
-
-// The object to select: a group, an element of a group, or a page box.
-struct TabTarget {
-    enum Kind { kNone, kGroup, kElement, kPageBox };
-    Kind kind = kNone;
-    // The group's position (group and element), the element's position in
-    // its group, the page box's position.
-    int32_t group = 0;
-    int32_t element = 0;
-    int32_t pageBox = 0;
-
-    bool operator==(const TabTarget &other) const = default;
-};
 
 class TabNavigation {
 public:

@@ -9,21 +9,9 @@
 
 namespace Quillmark5 {
 
-namespace {
-
-ActiveTextDialogFactory &InstalledFactory()
-{
-    static ActiveTextDialogFactory factory;
-    return factory;
-}
-
-} // namespace
-
 ActiveTextDialogFactory SetActiveTextDialogFactory(ActiveTextDialogFactory factory)
 {
-    ActiveTextDialogFactory old = std::move(InstalledFactory());
-    InstalledFactory() = std::move(factory);
-    return old;
+    return InstallableFactory<ActiveTextDialog>::Install(std::move(factory));
 }
 
 std::shared_ptr<kvLabelPrinter5::RtfStringEx>
@@ -34,7 +22,7 @@ EditActiveText(QWidget *owner, const std::shared_ptr<kvLabelPrinter5::IMoveable>
 {
     // text-ids: 111006-111008
     try {
-        const ActiveTextDialogFactory &factory = InstalledFactory();
+        const ActiveTextDialogFactory &factory = InstallableFactory<ActiveTextDialog>::Installed();
         if (!factory)
             return nullptr;
         auto item = kvLabelPrinter5::RtfStringEx::Create();

@@ -2,6 +2,8 @@
 // field), behind a factory the program installs and tests replace.
 #pragma once
 
+#include "app/shell/InstallableFactory.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -23,7 +25,7 @@ public:
     virtual bool Edit(QWidget *owner, const QString &caption, const std::shared_ptr<kvLabelPrinter5::RtfStringEx> &item,
                       const std::shared_ptr<kvLabelPrinter5::IMoveable> &element, int32_t groupIndex) = 0;
 };
-using ActiveTextDialogFactory = std::function<std::unique_ptr<ActiveTextDialog>()>;
+using ActiveTextDialogFactory = InstallableFactory<ActiveTextDialog>::Function;
 // Installs the factory of the item dialog; returns the one it replaces.
 ActiveTextDialogFactory SetActiveTextDialogFactory(ActiveTextDialogFactory factory);
 

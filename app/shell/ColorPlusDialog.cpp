@@ -35,19 +35,11 @@ public:
     }
 };
 
-ColorPlusDialogFactory &DialogFactory()
-{
-    static ColorPlusDialogFactory factory;
-    return factory;
-}
-
 } // namespace
 
 ColorPlusDialogFactory SetColorPlusDialogFactory(ColorPlusDialogFactory factory)
 {
-    ColorPlusDialogFactory old = std::move(DialogFactory());
-    DialogFactory() = std::move(factory);
-    return old;
+    return InstallableFactory<ColorPlusDialog>::Install(std::move(factory));
 }
 
 bool EditColorPlus(QWidget *owner, std::shared_ptr<kvLabelPrinter5::ColorPlus> &fill, const QString &title,
@@ -56,7 +48,7 @@ bool EditColorPlus(QWidget *owner, std::shared_ptr<kvLabelPrinter5::ColorPlus> &
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     std::unique_ptr<ColorPlusDialog> dialog;
     try {
-        dialog = DialogFactory() ? DialogFactory()() : std::make_unique<PlainColorDialog>();
+        dialog = InstallableFactory<ColorPlusDialog>::Make([] { return std::make_unique<PlainColorDialog>(); });
     } catch (...) {
         QGuiApplication::restoreOverrideCursor();
         throw;

@@ -2,6 +2,8 @@
 // tests replace.
 #pragma once
 
+#include "app/shell/InstallableFactory.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -27,7 +29,7 @@ public:
     virtual bool Edit(QWidget *owner, const QString &caption, const QString &settings, bool singleColor,
                       std::shared_ptr<kvLabelPrinter5::ColorPlus> &result) = 0;
 };
-using ColorPlusDialogFactory = std::function<std::unique_ptr<ColorPlusDialog>()>;
+using ColorPlusDialogFactory = InstallableFactory<ColorPlusDialog>::Function;
 // Installs the factory of the colour dialog (nullptr: the plain colour
 // choice through the program's dialog seam); returns the one it replaces.
 ColorPlusDialogFactory SetColorPlusDialogFactory(ColorPlusDialogFactory factory);

@@ -25,83 +25,10 @@ class LabelPrinter;
 
 namespace Quillmark5 {
 
-// x x 100 computed as a float, rounded to the nearest whole number (halves
-// to even). Raises 6 (overflow) when it does not fit 32 bits.
-int32_t Hundredths(float x);
-// value x newSize / oldSize on the 0.01 grid: MulDiv(Hundredths(newSize),
-// Hundredths(value), Hundredths(oldSize)) / 100. An old size of 0
-// hundredths gives no ratio: value comes back as it is. A result that does
-// not fit 32 bits raises 6.
-float ScaleOnGrid(float value, float newSize, float oldSize);
-// A font size in points scaled by newMean / oldMean the same way, in whole
-// hundredths of a point; an old mean of 0 hundredths keeps the size.
-double ScaleFontSize(float size, float newMean, float oldMean);
-
-// The box of one element or page box, and its font size for a text or a
-// page box (0 for barcodes and graphics).
-struct MoveableGeometry {
-    float left = 0;
-    float top = 0;
-    float width = 0;
-    float height = 0;
-    float fontSize = 0;
-    bool operator==(const MoveableGeometry &) const = default;
-};
-
-MoveableGeometry RecordGeometry(const kvLabelPrinter5::IMoveable &object);
-// Writes the box back, and the font size of a text or a page box.
-void RestoreGeometry(kvLabelPrinter5::IMoveable &object, const MoveableGeometry &geometry);
-// Sets object's box to from scaled by the new to the old size (left and
-// width by the widths, top and height by the heights, in that order), and
-// with fonts the font size of a text or a page box by the means. Engine
-// errors (a size the object refuses) pass on.
-void ScaleMoveable(kvLabelPrinter5::IMoveable &object, const MoveableGeometry &from, float newWidth,
-                   float newHeight, float oldWidth, float oldHeight, bool fonts);
-
 // The elements of every label group (groups in order, each group's
 // elements in drawing order), and the page boxes in order.
 std::vector<std::shared_ptr<kvLabelPrinter5::IMoveable>> LabelElementWalk(const kvLabelPrinter5::LabelPrinter &control);
 std::vector<std::shared_ptr<kvLabelPrinter5::IMoveable>> PageBoxWalk(const kvLabelPrinter5::LabelPrinter &control);
-
-// The three settings "LayoutResizeElements", "LayoutResizeFonts" and
-// "LayoutResizePageBox" (Booleans, false when missing).
-struct ResizeOptions {
-    bool elements = false;
-    bool fonts = false;
-    bool pageBoxes = false;
-    bool operator==(const ResizeOptions &) const = default;
-};
-ResizeOptions ReadResizeOptions();
-void WriteResizeOptions(const ResizeOptions &options);
-
-// The geometry of a whole job at one moment: every element in the walk
-// order, then every page box. Scale and Restore work on the objects
-// recorded (a released one is skipped).
-class GeometrySnapshot {
-public:
-    void Record(const kvLabelPrinter5::LabelPrinter &control);
-    void Clear() { entries_.clear(); }
-    size_t Count() const { return entries_.size(); }
-    // From the recorded geometry: with elements the elements scaled by the
-    // label sizes, with pageBoxes the page boxes by the paper sizes; fonts
-    // as asked. Errors pass on, leaving the objects before the failing one
-    // scaled.
-    void Scale(float newLabelWidth, float newLabelHeight, float oldLabelWidth, float oldLabelHeight,
-               float newPaperWidth, float newPaperHeight, float oldPaperWidth, float oldPaperHeight, bool elements,
-               bool pageBoxes, bool fonts) const;
-    // Every recorded object back to its recorded box and font size; goes on
-    // past an object that refuses (best effort); the first error is raised
-    // at the end.
-    void Restore() const;
-
-private:
-    struct Entry {
-        std::weak_ptr<kvLabelPrinter5::IMoveable> object;
-        MoveableGeometry geometry;
-        bool pageBox = false;
-    };
-    std::vector<Entry> entries_;
-};
 
 // Scales the job of control after its label or paper size changed, as the
 // three settings say: nothing without "LayoutResizeElements"; the elements

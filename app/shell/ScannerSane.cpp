@@ -2,12 +2,12 @@
 // from the device choice to its end; every blocking call of the library runs
 // on a worker thread while a progress box keeps the window alive, and the
 // box's Cancel asks the device to stop. The picture is built in memory from
-// the device's frames (ScannerFrame.h) and handed over as PNG bytes: no file
+// the device's frames (ScanImageBuilder.h) and handed over as PNG bytes: no file
 // is written and no folder changed.
 #include "app/shell/EZTwain.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/ScannerDevices.h"
-#include "app/shell/ScannerFrame.h"
+#include "app/shell/ScanImageBuilder.h"
 #include "app/shell/TextTable.h"
 #include "platform/LazyLibrary.h"
 

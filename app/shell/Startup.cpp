@@ -1,7 +1,7 @@
 #include "app/shell/Startup.h"
 
 #include "app/mainwindow/MainWindow.h"
-#include "app/printing/PrintModeRun.h"
+#include "app/printing/PrintModeMessages.h"
 #include "app/shell/ProgramWindows.h"
 #include "app/shell/FilesAndPaths.h"
 #include "app/shell/Measures.h"

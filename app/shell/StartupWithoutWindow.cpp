@@ -2,7 +2,8 @@
 // engine check and print mode (a job printed on a QGuiApplication).
 #include "app/shell/Startup.h"
 
-#include "app/printing/PrintModeRun.h"
+#include "app/printing/PrintModeJob.h"
+#include "app/printing/PrintModeMessages.h"
 #include "app/shell/FilesAndPaths.h"
 #include "engine/control/LibraryInfo.h"
 

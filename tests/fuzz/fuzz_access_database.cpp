@@ -1,7 +1,7 @@
 // Access databases through libmdb behind our first-page checks: the bytes
 // are refused with a description, or every user table reads into a record
 // set or gives a reader error (321).
-#include "app/datasource/readers/AccessReader.h"
+#include "app/datasource/readers/AccessDatabase.h"
 #include "platform/ComError.h"
 
 #include <QByteArray>

@@ -2,7 +2,7 @@
 // byte chooses a .cpg text (none, "UTF-8", "1251"), the rest is the .dbf.
 // A table reads into a record set with the fields shapelib reports, or is
 // refused with a reader error (321).
-#include "app/datasource/readers/DbaseReader.h"
+#include "app/datasource/readers/DbaseTable.h"
 #include "platform/ComError.h"
 
 #include <QByteArray>

@@ -2,7 +2,7 @@
 // send: the input is a list of frames, each 13 bytes of parameters and a
 // length followed by that much data. Every frame is refused or taken, and a
 // complete picture has the announced width and no more lines than allowed.
-#include "app/shell/ScannerFrame.h"
+#include "app/shell/ScanImageBuilder.h"
 
 #include <cstddef>
 #include <cstdint>

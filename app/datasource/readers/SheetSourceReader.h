@@ -1,6 +1,5 @@
-// The provider readers of sources that are workbooks: spreadsheets (.xlsx
-// through our own reader, .xls through FreeXL, chosen by the file's first
-// bytes) and Lotus sheets (converted by gnumeric's ssconvert). Tables are
+// The provider readers of sources that are workbooks: what spreadsheets
+// (SpreadsheetReader) and Lotus sheets (LotusReader) share. Tables are
 // the sheets, named "Sheet1$".
 #pragma once
 
@@ -37,24 +36,6 @@ private:
     QStringList SheetNames() const;
     std::unique_ptr<XlsxWorkbook> xlsx_;
     std::unique_ptr<XlsWorkbook> xls_;
-};
-
-class SpreadsheetReader : public SheetSourceReader {
-public:
-    bool Open(const ProviderLink &link, QString &description) override;
-};
-
-// Limits of the conversion of a Lotus file.
-inline constexpr int64_t kLotusMaxFileBytes = int64_t(64) << 20;
-inline constexpr int kLotusConvertTimeoutMs = 60000;
-
-class LotusReader : public SheetSourceReader {
-public:
-    LotusReader() { anyNameForOnlySheet_ = true; }
-    // Converts the file with ssconvert into a private temporary folder and
-    // opens the result; without ssconvert on the PATH, false with a text
-    // naming the package to install.
-    bool Open(const ProviderLink &link, QString &description) override;
 };
 
 } // namespace Quillmark5::readers

@@ -11,7 +11,7 @@
 
 #include "app/dialogs/datawizard/DataWizardState.h"
 #include "app/editors/IEditor.h"
-#include "app/menus/PopupDispatcher.h"
+#include "app/menus/PopupRequest.h"
 #include "app/menus/ToggleInvisible.h"
 
 #include <QDialog>

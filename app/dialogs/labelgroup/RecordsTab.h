@@ -7,7 +7,7 @@
 #pragma once
 
 #include "app/dialogs/labelgroup/RecordsTabState.h"
-#include "app/menus/PopupDispatcher.h"
+#include "app/menus/PopupRequest.h"
 #include "app/menus/ToggleInvisible.h"
 #include "platform/Event.h"
 

@@ -5,7 +5,7 @@
 // transaction and the preview work on it without a window.
 #pragma once
 
-#include "app/shell/LayoutResize.h"
+#include "app/shell/ResizeOptions.h"
 
 #include <QString>
 #include <array>

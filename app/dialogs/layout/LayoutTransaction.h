@@ -12,7 +12,8 @@
 #pragma once
 
 #include "app/dialogs/layout/LayoutForm.h"
-#include "app/shell/LayoutResize.h"
+#include "app/shell/GeometrySnapshot.h"
+#include "app/shell/ResizeOptions.h"
 
 #include <QByteArray>
 #include <QString>

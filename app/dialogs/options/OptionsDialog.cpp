@@ -5,6 +5,7 @@
 #include "app/help/HelpLinks.h"
 #include "app/host/JobHost.h"
 #include "app/mainwindow/MainWindowOptions.h"
+#include "app/menus/PopupDispatcher.h"
 #include "app/shell/ColorSettingsText.h"
 #include "app/shell/MainWindowRef.h"
 #include "app/shell/MessageSeam.h"

@@ -12,7 +12,7 @@
 #include "app/dialogs/options/OptionSettings.h"
 #include "app/editors/IEditor.h"
 #include "app/menus/IColorMenu.h"
-#include "app/menus/PopupDispatcher.h"
+#include "app/menus/PopupRequest.h"
 #include "app/shell/DialogPlacement.h"
 #include "platform/Event.h"
 

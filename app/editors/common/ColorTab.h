@@ -10,7 +10,7 @@
 #pragma once
 
 #include "app/menus/IColorMenu.h"
-#include "app/menus/PopupDispatcher.h"
+#include "app/menus/PopupRequest.h"
 #include "platform/Event.h"
 #include "platform/OleColor.h"
 

@@ -1,5 +1,6 @@
 #include "app/editors/graphic/GraphicEditing.h"
 
+#include "app/editors/common/ScreenUpdateOff.h"
 #include "app/shell/FillAndFontCopies.h"
 #include "app/shell/Measures.h"
 #include "app/shell/MessageSeam.h"
@@ -45,29 +46,6 @@ int32_t DrawStyle(bool drawn)
 {
     return drawn ? kvBS_Opaque : kvBS_Transparent;
 }
-
-// Switches the element's drawing off for the life of the object.
-class DrawingPaused {
-public:
-    explicit DrawingPaused(const Graphic &graphic) : control_(graphic.GetLabelPrinterPtr())
-    {
-        if (control_)
-            control_->SetScreenUpdate(false);
-    }
-    ~DrawingPaused()
-    {
-        try {
-            if (control_)
-                control_->SetScreenUpdate(true);
-        } catch (...) {
-        }
-    }
-    DrawingPaused(const DrawingPaused &) = delete;
-    DrawingPaused &operator=(const DrawingPaused &) = delete;
-
-private:
-    std::shared_ptr<LabelPrinter> control_;
-};
 
 // A measure box's text in millimetres; a text that is no number is refused.
 float MeasureValue(const QString &text)
@@ -128,84 +106,6 @@ std::shared_ptr<ColorPlus> LineSampleColor(bool lineDrawn, bool vertical, const 
     return color;
 }
 
-uint8_t ScaleToByte(float value)
-{
-    const double scaled = platform::RoundHalfEven(double(value) * 255.0);
-    return uint8_t(std::clamp(scaled, 0.0, 255.0));
-}
-
-// --- Snapshot ---------------------------------------------------------------------------
-
-GraphicSnapshot GraphicSnapshot::Take(const Graphic &graphic)
-{
-    GraphicSnapshot s;
-    s.Shape = graphic.Shape();
-    s.BackStyle = graphic.BackStyle();
-    s.BorderStyle = graphic.BorderStyle();
-    s.HatchStyle = graphic.HatchStyle();
-    s.HatchPattern = graphic.HatchPattern();
-    s.LineStyle = graphic.LineStyle();
-    s.LineMode = graphic.LineMode();
-    s.LineStartCap = graphic.LineStartCap();
-    s.LineEndCap = graphic.LineEndCap();
-    s.LineDashCap = graphic.LineDashCap();
-    s.LineOrientation = graphic.LineOrientation();
-    s.DataMode = graphic.DataMode();
-    s.ShapeRoundRectRatio = graphic.ShapeRoundRectRatio();
-    s.BorderSize = graphic.BorderSize();
-    s.LineSize = graphic.LineSize();
-    if (const auto geometry = graphic.Geometrics()) {
-        s.PhysicalL = geometry->PhysicalL();
-        s.PhysicalT = geometry->PhysicalT();
-        s.PhysicalW = geometry->PhysicalW();
-        s.PhysicalH = geometry->PhysicalH();
-        s.Rotation = geometry->Rotation();
-    }
-    s.HatchReverse = graphic.HatchReverse();
-    s.MouseAware = graphic.MouseAware();
-    s.DataField = graphic.DataField();
-    s.Name = graphic.Name();
-    s.ForeColors = CloneColorPlus(graphic.ForeColors());
-    s.BackColors = CloneColorPlus(graphic.BackColors());
-    s.BorderColors = CloneColorPlus(graphic.BorderColors());
-    if (const auto image = graphic.ImagePlus()) {
-        s.ImageType = image->ImageType();
-        s.PictureAlign = image->PictureAlign();
-        s.InterpolationMode = image->InterpolationMode();
-        s.Alpha = ScaleToByte(image->Alpha());
-        s.Gamma = ScaleToByte(image->Gamma());
-        s.Red = ScaleToByte(image->Red());
-        s.Green = ScaleToByte(image->Green());
-        s.Blue = ScaleToByte(image->Blue());
-        if (s.DataMode == 1)
-            s.PictureStream = image->ImageData();
-        if (s.ImageType == kvIP_Gdiplus)
-            s.SourceBytes = image->GdipSourceStream();
-    }
-    s.Properties = TakeElementProperties(graphic);
-    return s;
-}
-
-void GraphicSnapshot::Restore(Graphic &graphic) const
-{
-    if (Properties.IsEmpty())
-        return;
-    DrawingPaused paused(graphic);
-    try {
-        RestoreElementProperties(graphic, Properties);
-        // The editor keeps the picture's scales in steps of 1/255.
-        if (const auto image = graphic.ImagePlus()) {
-            image->SetAlpha(float(Alpha) / 255.0f);
-            image->SetGamma(float(Gamma) / 255.0f);
-            image->SetRed(float(Red) / 255.0f);
-            image->SetGreen(float(Green) / 255.0f);
-            image->SetBlue(float(Blue) / 255.0f);
-        }
-    } catch (const platform::ComError &) {
-        // What was written stays; the rest is lost without a message.
-    }
-}
-
 // --- Write-back -------------------------------------------------------------------------------
 
 GraphicApplyResult ApplyGraphic(Graphic &graphic, const GraphicEdit &edit)
@@ -229,7 +129,7 @@ GraphicApplyResult ApplyGraphic(Graphic &graphic, const GraphicEdit &edit)
             return refuse(kTabLine, 110604, MbIconExclamation, kFocusLineList + i);
     }
 
-    DrawingPaused paused(graphic);
+    const ScreenUpdateOff paused(graphic.GetLabelPrinterPtr());
     try {
         graphic.SetShape(edit.Shape);
         graphic.SetShapeRoundRectRatio(float(edit.RoundRect) / 100.0f);

@@ -10,6 +10,7 @@
 #include "app/editors/IEditor.h"
 #include "app/editors/common/EditorFrame.h"
 #include "app/editors/graphic/GraphicEditing.h"
+#include "app/editors/graphic/GraphicSnapshot.h"
 #include "app/menus/IActiveTextMenu.h"
 #include "platform/Event.h"
 

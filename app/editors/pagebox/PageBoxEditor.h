@@ -17,7 +17,7 @@
 #include "app/editors/pagebox/PageBoxForm.h"
 #include "app/editors/pagebox/PageBoxSnapshot.h"
 #include "app/menus/IActiveTextMenu.h"
-#include "app/menus/PopupDispatcher.h"
+#include "app/menus/PopupRequest.h"
 #include "platform/Event.h"
 
 #include <array>

@@ -5,7 +5,7 @@
 #include "app/support/SettingsSandbox.h"
 
 #include "app/datasource/DataSource.h"
-#include "app/printing/PrintModeRun.h"
+#include "app/printing/PrintModeJob.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/Startup.h"
 #include "engine/control/LabelPrinter.h"

@@ -12,7 +12,7 @@
 
 #include "app/dialogs/options/OptionsDialog.h"
 #include "app/dialogs/startup/StartupDialog.h"
-#include "app/mainwindow/MainWindowToolbarParts.h"
+#include "app/mainwindow/StatusPanel.h"
 #include "app/mainwindow/ToolPalette.h"
 #include "app/shell/ProgramWindows.h"
 #include "app/shell/Startup.h"

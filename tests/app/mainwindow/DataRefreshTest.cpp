@@ -8,7 +8,7 @@
 #include "app/datasource/DataSource.h"
 #include "app/dialogs/dataupdate/DataUpdateWindow.h"
 #include "app/datarefresh/ConnectionTrust.h"
-#include "app/printing/PrintModeRun.h"
+#include "app/printing/PrintModeJob.h"
 #include "app/shell/Startup.h"
 #include "app/shell/TextTable.h"
 

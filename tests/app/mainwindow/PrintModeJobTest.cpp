@@ -3,7 +3,8 @@
 // whatever message the run raises becomes a line for the caller.
 #include "MainWindowFixture.h"
 
-#include "app/printing/PrintModeRun.h"
+#include "app/printing/PrintModeJob.h"
+#include "app/printing/PrintModeProgress.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/Startup.h"
 #include "app/shell/TextTable.h"

@@ -5,7 +5,7 @@
 
 #include "app/support/ProgramProcess.h"
 
-#include "app/printing/PrintModeRun.h"
+#include "app/printing/PrintModeJob.h"
 #include "app/shell/Startup.h"
 #include "engine/print/PrintSettings.h"
 

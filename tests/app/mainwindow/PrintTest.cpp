@@ -6,8 +6,9 @@
 #include "MainWindowFixture.h"
 
 #include "app/dialogs/PrintProgressBox.h"
-#include "app/mainwindow/MainWindowToolbarParts.h"
-#include "app/printing/PrintModeRun.h"
+#include "app/mainwindow/StatusPanel.h"
+#include "app/printing/PrintModeJob.h"
+#include "app/printing/PrintModeProgress.h"
 #include "app/shell/Startup.h"
 #include "app/support/ScriptedDialogSeam.h"
 #include "engine/control/Helper.h"

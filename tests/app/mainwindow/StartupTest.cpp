@@ -4,7 +4,7 @@
 #include "MainWindowFixture.h"
 
 #include "app/mainwindow/MainWindowOptions.h"
-#include "app/mainwindow/MainWindowToolbarParts.h"
+#include "app/mainwindow/StatusPanel.h"
 #include "app/mainwindow/StatusPanels.h"
 #include "app/shell/Startup.h"
 #include "app/shell/Measures.h"
@@ -29,6 +29,17 @@ namespace {
 int32_t GroupCount(MainWindow &window)
 {
     return window.lbpMain()->LabelGroups()->Count();
+}
+
+// The job's sheet is landscape and the printer takes its paper turned.
+void ExpectLandscapeSheetAtThePrinter(MainWindow &window)
+{
+    LabelPrinter &c = *window.lbpMain();
+    ASSERT_EQ(c.PaperOrientation(), 2);
+    auto print = c.PrintSettings();
+    EXPECT_EQ(print->PaperOrientation(), 2);
+    EXPECT_FLOAT_EQ(print->PaperWidth(), c.PaperHeight());
+    EXPECT_FLOAT_EQ(print->PaperHeight(), c.PaperWidth());
 }
 
 } // namespace
@@ -73,12 +84,7 @@ TEST_F(MainWindowTest, LayoutTemplateWhenTheJobTemplateCannotBeRead)
     // text and barcode.
     ASSERT_EQ(GroupCount(window), 1);
     EXPECT_EQ(window.lbpMain()->LabelGroups()->Item(1)->LabelElements()->Count(), 2);
-    LabelPrinter &c = *window.lbpMain();
-    ASSERT_EQ(c.PaperOrientation(), 2);
-    auto print = c.PrintSettings();
-    EXPECT_EQ(print->PaperOrientation(), 2);
-    EXPECT_FLOAT_EQ(print->PaperWidth(), c.PaperHeight());
-    EXPECT_FLOAT_EQ(print->PaperHeight(), c.PaperWidth());
+    ExpectLandscapeSheetAtThePrinter(window);
 }
 
 // The printer takes the sheet of the template a new job starts from, also
@@ -89,12 +95,7 @@ TEST_F(MainWindowTest, PrinterTakesTheSheetOfTheJobTemplate)
     MainWindow window;
     window.LoadWindow();
     ASSERT_EQ(GroupCount(window), 1);
-    LabelPrinter &c = *window.lbpMain();
-    ASSERT_EQ(c.PaperOrientation(), 2);
-    auto print = c.PrintSettings();
-    EXPECT_EQ(print->PaperOrientation(), 2);
-    EXPECT_FLOAT_EQ(print->PaperWidth(), c.PaperHeight());
-    EXPECT_FLOAT_EQ(print->PaperHeight(), c.PaperWidth());
+    ExpectLandscapeSheetAtThePrinter(window);
 }
 
 TEST_F(MainWindowTest, AppPanelNamesTheProgramAndItsVersion)

@@ -2,6 +2,7 @@
 // boxes and the quantity change, the status panels and the window layout.
 #include "app/editing/JobEditing.h"
 #include "app/mainwindow/DockedToolPanel.h"
+#include "app/mainwindow/EventHook.h"
 #include "app/mainwindow/MainWindowOptions.h"
 #include "app/mainwindow/StatusPanels.h"
 #include "app/mainwindow/StandInEditors.h"

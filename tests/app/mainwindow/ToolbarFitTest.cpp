@@ -2,6 +2,7 @@
 // narrow and then go before a button would fall behind the overflow mark,
 // the status panels give way in their order and a shown one is never cut,
 // and the clock panels speak the interface language.
+#include "app/mainwindow/FadeToolBar.h"
 #include "app/mainwindow/MainToolbar.h"
 #include "app/mainwindow/StatusPanels.h"
 #include "app/mainwindow/ToolbarFixture.h"

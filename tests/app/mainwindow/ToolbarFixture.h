@@ -8,7 +8,7 @@
 #include "app/mainwindow/StatusPanels.h"
 #include "app/mainwindow/MainWindowFixture.h"
 
-#include "app/mainwindow/MainWindowToolbarParts.h"
+#include "app/mainwindow/StatusPanel.h"
 #include "app/mainwindow/ToolPalette.h"
 #include "app/widgets/LabelCountBox.h"
 #include "engine/print/PrintSettings.h"

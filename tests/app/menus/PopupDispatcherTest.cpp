@@ -5,7 +5,10 @@
 #include "app/support/ScriptedPopupSeam.h"
 
 #include "app/menus/MenuControl.h"
+#include "app/menus/PopupCall.h"
 #include "app/menus/PopupDispatcher.h"
+#include "app/menus/PopupMenu.h"
+#include "app/menus/PopupRequest.h"
 #include "app/menus/TopMenus.h"
 
 #include <QMenuBar>

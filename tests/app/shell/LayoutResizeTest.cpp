@@ -3,7 +3,10 @@
 #include "app/support/SettingsSandbox.h"
 
 #include "app/mainwindow/MainWindow.h"
+#include "app/shell/GeometrySnapshot.h"
 #include "app/shell/LayoutResize.h"
+#include "app/shell/MoveableGeometry.h"
+#include "app/shell/ResizeOptions.h"
 #include "app/shell/SettingsStore.h"
 #include "app/shell/TextTable.h"
 #include "engine/control/LabelPrinter.h"

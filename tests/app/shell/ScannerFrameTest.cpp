@@ -1,7 +1,7 @@
 // The picture builder over frames a device announces and sends: parameters
 // that do not fit, frames out of order, data past the announced lines or
 // past the limits, and the sample layouts of each depth.
-#include "app/shell/ScannerFrame.h"
+#include "app/shell/ScanImageBuilder.h"
 
 #include <QRgba64>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // nothing it is given crashes the load.
 #include "ReaderTestSupport.h"
 
-#include "app/datasource/readers/AccessReader.h"
+#include "app/datasource/readers/AccessDatabase.h"
 #include "platform/LazyLibrary.h"
 
 #include <QRandomGenerator>

@@ -1,7 +1,7 @@
 // dBase tables through shapelib behind the provider-reader seam.
 #include "ReaderTestSupport.h"
 
-#include "app/datasource/readers/DbaseReader.h"
+#include "app/datasource/readers/DbaseTable.h"
 
 #include <QDateTime>
 #include <QStringDecoder>

@@ -2,6 +2,8 @@
 // the confirmations and the resize of the design.
 #include "LayoutFixture.h"
 
+#include "app/shell/LayoutResize.h"
+#include "app/shell/MoveableGeometry.h"
 #include "engine/model/DataHolder.h"
 #include "engine/model/ImagePlus.h"
 #include "engine/print/PrintSettings.h"

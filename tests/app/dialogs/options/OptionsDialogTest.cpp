@@ -8,7 +8,7 @@
 #include "tests/app/dialogs/options/OptionsFixture.h"
 
 #include "app/help/HelpLinks.h"
-#include "app/mainwindow/MainWindowToolbarParts.h"
+#include "app/mainwindow/StatusPanel.h"
 #include "app/shell/SettingsStore.h"
 #include "app/shell/TextTable.h"
 #include "app/support/UrlOpenerScope.h"

@@ -1,5 +1,6 @@
 // The graphic editor's snapshot, restore and write-back, without the window.
 #include "app/editors/graphic/GraphicEditing.h"
+#include "app/editors/graphic/GraphicSnapshot.h"
 #include "app/shell/Measures.h"
 #include "app/shell/MessageSeam.h"
 #include "engine/model/ColorPlus.h"

@@ -1,7 +1,8 @@
-#include "app/printing/PrintModeRun.h"
-#include "app/shell/EngineLanguage.h"
+#include "app/printing/PrintModeJob.h"
 
 #include "app/mainwindow/MainWindowState.h"
+#include "app/printing/PrintModeProgress.h"
+#include "app/shell/EngineLanguage.h"
 #include "app/shell/LayoutResize.h"
 #include "app/shell/Measures.h"
 #include "app/shell/MessageBoxes.h"
@@ -16,38 +17,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTextStream>
 
 namespace Quillmark5 {
 
 using namespace kvLabelPrinter5;
-
-int32_t StreamMessageSeam::ShowMessage(const QString &text, int32_t, QWidget *)
-{
-    // One line per message, whatever breaks the text holds.
-    out_ << "Quillmark5: " << text.simplified() << Qt::endl;
-    return MrNone;
-}
-
-int32_t StreamMessageSeam::ShowMessageWithCheck(const QString &prompt, int32_t style, const QString &, int32_t &,
-                                                QWidget *parent)
-{
-    return ShowMessage(prompt, style, parent);
-}
-
-PrintModeMessages::PrintModeMessages(QTextStream &out)
-{
-    if (&CurrentMessageSeam() != StandardMessageSeam().get())
-        return;
-    previous_ = SetMessageSeam(std::make_shared<StreamMessageSeam>(out));
-    installed_ = true;
-}
-
-PrintModeMessages::~PrintModeMessages()
-{
-    if (installed_)
-        SetMessageSeam(previous_);
-}
 
 PrintModeJob::PrintModeJob()
 {

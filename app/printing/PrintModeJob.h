@@ -8,61 +8,15 @@
 #include "app/merge/LabelMerge.h"
 #include "app/printing/JobPrinting.h"
 #include "app/session/JobSession.h"
-#include "app/shell/MessageSeam.h"
 
 #include <QString>
 #include <memory>
-
-class QTextStream;
 
 namespace kvLabelPrinter5 {
 class LabelPrinter;
 }
 
 namespace Quillmark5 {
-
-// The messages of a run nobody watches: each one a line on a stream
-// ("Quillmark5: " and the text on one line), answered as a box that could
-// not be shown (MrNone).
-class StreamMessageSeam : public MessageSeam {
-public:
-    explicit StreamMessageSeam(QTextStream &out) : out_(out) {}
-    int32_t ShowMessage(const QString &text, int32_t style, QWidget *owner) override;
-    int32_t ShowMessageWithCheck(const QString &prompt, int32_t style, const QString &checkPrompt,
-                                 int32_t &checkValue, QWidget *parent) override;
-
-private:
-    QTextStream &out_;
-};
-
-// While it lives, the program's messages go to out instead of boxes. A seam
-// installed by someone else (a test's script, an outer guard) is left in
-// place.
-class PrintModeMessages {
-public:
-    explicit PrintModeMessages(QTextStream &out);
-    ~PrintModeMessages();
-    PrintModeMessages(const PrintModeMessages &) = delete;
-    PrintModeMessages &operator=(const PrintModeMessages &) = delete;
-
-private:
-    std::shared_ptr<MessageSeam> previous_;
-    bool installed_ = false;
-};
-
-// The progress of a job printed from the command line: never shown; Abort
-// stops the job at its next sheet like the progress box's Abort.
-class PrintModeProgress : public IPrintProgress {
-public:
-    void Started(bool) override {}
-    void ShowSheet(int32_t, int32_t, int32_t, int32_t, int32_t) override {}
-    bool AbortRequested() const override { return abort_; }
-    void Hide() override {}
-    void Abort() { abort_ = true; }
-
-private:
-    bool abort_ = false;
-};
 
 // One job printed from the command line: its control with the engine
 // settings and options of the user, and the components that load, merge,

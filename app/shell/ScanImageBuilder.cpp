@@ -1,4 +1,4 @@
-#include "app/shell/ScannerFrame.h"
+#include "app/shell/ScanImageBuilder.h"
 
 #include <QRgba64>
 #include <algorithm>
