@@ -1,26 +1,16 @@
-// Quillmark5: the main program. Everything but this entry point lives in the
-// library QuillmarkApp.
+// Quillmark5: the main program. Everything but this entry point lives in
+// the libraries QuillmarkCore (window-free) and QuillmarkApp (the window),
+// which the normal start opens.
 #include "app/shell/Startup.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 
 #include <clocale>
 
-namespace {
-
-int Run(QGuiApplication &app)
-{
-    QCoreApplication::setApplicationName(QStringLiteral("Quillmark5"));
-    return Quillmark5::RunProgram(app);
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     // Printing from the command line shows nothing: it runs without the
-    // widgets' set-up.
+    // widgets' set-up, and without their libraries.
     if (Quillmark5::PrintModeRequested(argc, argv)) {
         // The font configuration is read while the application object and
         // the text table are set up. The locale the application object
@@ -31,11 +21,11 @@ int main(int argc, char **argv)
         int status = 0;
         {
             QGuiApplication app(argc, argv);
-            status = Run(app);
+            QCoreApplication::setApplicationName(QStringLiteral("Quillmark5"));
+            status = Quillmark5::RunPrintProgram(app);
         }
         Quillmark5::AwaitFontConfiguration();
         return status;
     }
-    QApplication app(argc, argv);
-    return Run(app);
+    return Quillmark5::RunWindowLibrary(argc, argv);
 }

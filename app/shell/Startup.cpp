@@ -1,64 +1,26 @@
 #include "app/shell/Startup.h"
 
 #include "app/mainwindow/MainWindow.h"
-#include "app/printing/PrintModeMessages.h"
 #include "app/shell/ProgramWindows.h"
-#include "app/shell/FilesAndPaths.h"
-#include "app/shell/Measures.h"
-#include "app/shell/MessageBoxes.h"
-#include "app/shell/MessageSeam.h"
-#include "app/shell/SettingsStore.h"
 #include "app/shell/SplashWindow.h"
 #include "app/shell/TextTable.h"
 #include "app/shell/UpdaterLaunch.h"
-#include "engine/control/LibraryInfo.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QTextStream>
 
-#include <optional>
-
 namespace Quillmark5 {
-
-void SelectStartLanguage()
-{
-    SetLanguageName(ReadSetting(QStringLiteral("Language"), SystemLanguageName()).toString());
-    CheckLanguageMisalignment();
-}
 
 int RunProgram(QGuiApplication &app)
 {
     const CommandLine line = ParseCommandLine(JoinArguments(app.arguments()));
-    QTextStream err(stderr);
-    // Nobody watches a printing run: its messages are lines on stderr.
-    std::optional<PrintModeMessages> messages;
     if (line.print)
-        messages.emplace(err);
-    if (!LoadLanguageFileOrReport())
-        return 1;
-    SelectStartLanguage();
-    if (!line.skipUpdateCheck)
-        WeeklyUpdateCheck();
-    if (!LabelEngineAvailable()) {
-        if (line.print)
-            err << "Quillmark5: " << GetText(110881) << Qt::endl;
-        else
-            ShowMessage(GetText(110881), MbIconStop);
-        return 1;
-    }
-    // A command line that names no existing file (also "/P" alone or a
-    // mistyped switch) ends here, before any window: a script sees the
-    // failure in the status.
-    if (!line.jobFile.isEmpty() && !JobFileExists(line.print, line.jobFile, err))
-        return 2;
-    LoadLocaleInfo();
-    InstallFolder();
+        return RunPrintProgram(app);
+    QTextStream err(stderr);
+    if (const int status = RunStartSteps(line, err); status >= 0)
+        return status;
     RegisterProgramWindows();
-
-    if (line.print) {
-        return RunPrintMode(line.jobFile, err);
-    }
     // main chose the application object from the raw arguments; a window
     // cannot be made on a QGuiApplication.
     if (!qobject_cast<QApplication *>(&app)) {
@@ -88,3 +50,11 @@ int RunProgram(QGuiApplication &app)
 }
 
 } // namespace Quillmark5
+
+// What the program calls when it opens this library for its window.
+extern "C" int kvQuillmarkWindowMain(int *argc, char **argv)
+{
+    QApplication app(*argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Quillmark5"));
+    return Quillmark5::RunProgram(app);
+}

@@ -55,10 +55,26 @@ int RunPrintMode(const QString &jobFile, QTextStream &err,
 // language when there is none), then the once-per-user language check.
 void SelectStartLanguage();
 
+// The steps every start takes before its window or its print: the text
+// table and the language, the weekly update check (not for "/P"), the engine
+// check, the job file's existence, the locale and the install folder.
+// Returns the exit status when the start ends there, else -1.
+int RunStartSteps(const CommandLine &line, QTextStream &err);
+
+// The start of "/P file": returns the exit status of the process. It needs
+// only a QGuiApplication and the window-free library.
+int RunPrintProgram(QGuiApplication &app);
+
 // The whole start: returns the exit status of the process (it runs the
 // event loop in normal mode). Print mode needs only a QGuiApplication; the
-// window of the normal start needs a QApplication.
+// window of the normal start needs a QApplication. In the widgets library.
 int RunProgram(QGuiApplication &app);
+
+// The normal start from main: opens the widgets library (the window, its
+// dialogs and editors), which makes the QApplication and runs RunProgram.
+// Returns the exit status; 1 with a line on stderr when the library cannot
+// be opened.
+int RunWindowLibrary(int &argc, char **argv);
 
 // True when the program's arguments (argv as main gets it) ask for print
 // mode, decided before the application object is made.

@@ -1,13 +1,20 @@
-// The steps of the start that need no window: the command line, the
-// engine check and print mode (a job printed on a QGuiApplication).
+// The steps of the start that need no window: the command line, the text
+// table and language, the update check, the engine check and print mode (a
+// job printed on a QGuiApplication).
 #include "app/shell/Startup.h"
 
 #include "app/printing/PrintModeJob.h"
 #include "app/printing/PrintModeMessages.h"
 #include "app/shell/FilesAndPaths.h"
+#include "app/shell/Measures.h"
+#include "app/shell/MessageSeam.h"
+#include "app/shell/SettingsStore.h"
+#include "app/shell/TextTable.h"
+#include "app/shell/UpdaterLaunch.h"
 #include "engine/control/LibraryInfo.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <fontconfig/fontconfig.h>
@@ -139,6 +146,47 @@ int RunPrintMode(const QString &jobFile, QTextStream &err, const std::function<v
     }
     job.StoreMonitor();
     return status;
+}
+
+void SelectStartLanguage()
+{
+    SetLanguageName(ReadSetting(QStringLiteral("Language"), SystemLanguageName()).toString());
+    CheckLanguageMisalignment();
+}
+
+int RunStartSteps(const CommandLine &line, QTextStream &err)
+{
+    if (!LoadLanguageFileOrReport())
+        return 1;
+    SelectStartLanguage();
+    if (!line.skipUpdateCheck)
+        WeeklyUpdateCheck();
+    if (!LabelEngineAvailable()) {
+        if (line.print)
+            err << "Quillmark5: " << GetText(110881) << Qt::endl;
+        else
+            ShowMessage(GetText(110881), MbIconStop);
+        return 1;
+    }
+    // A command line that names no existing file (also "/P" alone or a
+    // mistyped switch) ends here, before any window: a script sees the
+    // failure in the status.
+    if (!line.jobFile.isEmpty() && !JobFileExists(line.print, line.jobFile, err))
+        return 2;
+    LoadLocaleInfo();
+    InstallFolder();
+    return -1;
+}
+
+int RunPrintProgram(QGuiApplication &app)
+{
+    const CommandLine line = ParseCommandLine(JoinArguments(app.arguments()));
+    QTextStream err(stderr);
+    // Nobody watches a printing run: its messages are lines on stderr.
+    const PrintModeMessages messages(err);
+    if (const int status = RunStartSteps(line, err); status >= 0)
+        return status;
+    return RunPrintMode(line.jobFile, err);
 }
 
 } // namespace Quillmark5

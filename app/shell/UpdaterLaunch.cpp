@@ -1,6 +1,5 @@
 #include "app/shell/UpdaterLaunch.h"
 
-#include "app/mainwindow/MainWindow.h"
 #include "app/shell/FilesAndPaths.h"
 #include "app/shell/MainProgramChannel.h"
 #include "app/shell/MessageBoxes.h"
@@ -13,7 +12,7 @@
 #include "updater/UpdateAddress.h"
 #include "updater/UpdaterChannel.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -226,20 +225,6 @@ void ReplaceUpdaterExe()
     if (::chmod(from.constData(), 0755) != 0)
         return;
     ::rename(from.constData(), to.constData());
-}
-
-bool CloseForUpdater(QWidget &window)
-{
-    // The window is disabled while it prints.
-    if (!window.isEnabled() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
-        return false;
-    return window.close();
-}
-
-void ListenForUpdater(MainWindow &window)
-{
-    auto *channel = new MainProgramChannel([&window] { return CloseForUpdater(window); }, &window);
-    channel->Start();
 }
 
 } // namespace Quillmark5

@@ -1,21 +1,14 @@
 // What the widgets library puts into the window-free code when a program
 // links it: the message seam that shows real boxes, and the filter that lets
 // only the modal window take input while a load waits. Installed during
-// static initialisation; every program linking QuillmarkApp pulls this file
-// in through kvQuillmarkAppWidgetHooks (see app/CMakeLists.txt), although
-// nothing calls it.
+// the library's static initialisation, when a program links it or opens it
+// for its window.
 #include "app/datasource/DataSource.h"
 #include "app/shell/MessageBoxes.h"
 #include "app/shell/MessageSeam.h"
 
 #include <QApplication>
 #include <QWidget>
-
-extern "C" {
-// Named by QuillmarkApp's link options so that the linker keeps this file.
-extern const int kvQuillmarkAppWidgetHooks;
-const int kvQuillmarkAppWidgetHooks = 1;
-}
 
 namespace Quillmark5 {
 namespace {

@@ -1,6 +1,7 @@
 // The program itself printing a job linked to a file ("/P job"): the
-// libraries of the other source kinds and of the scanner are not even
-// mapped, and the one a linked workbook needs is loaded when it is read.
+// window's libraries and those of the other source kinds and of the scanner
+// are not even mapped, and the one a linked workbook needs is loaded when
+// it is read.
 // The dynamic loader's own log (LD_DEBUG=files) tells what was mapped.
 #include "DataSourceTestSupport.h"
 
@@ -27,6 +28,9 @@ using namespace kvLabelPrinter5;
 using QuillmarkTest::MakeRecordSet;
 
 namespace {
+
+// The window's libraries: the program opens them for its window only.
+const char *const kWindowLibraries[] = {"libQuillmarkApp.so"};
 
 // Every library that is opened on first use.
 const char *const kLazyLibraries[] = {KV_SONAME_ZIP,    KV_SONAME_FREEXL,  KV_SONAME_SHP,  KV_SONAME_MDB,
@@ -124,6 +128,8 @@ TEST(ProgramLibraries, APrintMapsOnlyTheLibraryOfItsSourceKind)
         ASSERT_TRUE(Mapped(printed.loaderLog, "libQt6Core.so.6"));
         for (const char *soname : kLazyLibraries)
             EXPECT_EQ(Mapped(printed.loaderLog, soname), c.needed && qstrcmp(soname, c.needed) == 0) << soname;
+        for (const char *soname : kWindowLibraries)
+            EXPECT_FALSE(Mapped(printed.loaderLog, soname)) << soname;
     }
 }
 
