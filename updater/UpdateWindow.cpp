@@ -13,6 +13,7 @@
 #include "updater/UpdaterArguments.h"
 #include "updater/UpdaterChannel.h"
 #include "updater/UpdaterPaths.h"
+#include "updater/UpdaterSettings.h"
 #include "updater/UpdaterState.h"
 
 #include <QApplication>

@@ -5,6 +5,7 @@
 #include "app/datarefresh/LinkPasswords.h"
 #include "app/datasource/ConnectionTypes.h"
 #include "app/datasource/DataSource.h"
+#include "app/datasource/servers/ServerLinks.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/TextTable.h"
 #include "engine/model/DataHolder.h"
