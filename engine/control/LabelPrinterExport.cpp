@@ -1,16 +1,11 @@
 // Page images of the label control (its about window: LabelPrinterAbout.cpp).
 #include "engine/control/EngineErrors.h"
 #include "engine/control/LabelPrinter.h"
-#include "engine/control/LibraryInfo.h"
 #include "engine/control/SharedProcedures.h"
 #include "engine/render/LabelRenderer.h"
 #include "engine/render/SheetRenderer.h"
 #include "platform/ComError.h"
 #include "platform/ImageFile.h"
-
-#include <QFont>
-#include <QPainter>
-#include <cmath>
 
 namespace kvLabelPrinter5 {
 

@@ -1,7 +1,6 @@
 #include "engine/render/BackBuffer.h"
 
 #include <QPainter>
-#include <QPalette>
 
 namespace kvLabelPrinter5 {
 

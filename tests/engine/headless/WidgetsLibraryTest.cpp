@@ -11,9 +11,12 @@
 #include "engine/model/Text.h"
 #include "engine/model/Texts.h"
 #include "engine/print/PrintDevice.h"
+#include "engine/print/PrintJob.h"
 #include "engine/print/PrintSettings.h"
 #include "engine/print/Printers.h"
+#include "engine/print/PrintTestSupport.h"
 #include "platform/LazyLibrary.h"
+#include "support/OwnCupsd.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -85,6 +88,10 @@ void PrintOneLabelToPdf(const QString &file)
     ASSERT_EQ(settings->PrintedFiles(), QStringList{file});
 }
 
+constexpr char kQueueVariable[] = "KV_HEADLESS_CUPS_QUEUE";
+
+using NoEvents = printtest::SilentPrintEvents;
+
 } // namespace
 
 // One test: what is mapped depends on what the process did before.
@@ -141,4 +148,49 @@ TEST(WidgetsLibrary, APdfPrintMapsNoWidgetsModuleAndThePrintSystemLoadsItOnFirst
         EXPECT_EQ(names, QStringList{PdfPrinterName()});
         EXPECT_FALSE(available);
     }
+}
+
+// A print server with one queue: the engine, which does not link the widgets
+// library, lists the queue as lpstat does and prints a page to it through
+// the library it opened.
+TEST(WidgetsLibrary, AQueueOfARunningPrintServerIsListedAndPrintedToThroughTheOpenedLibrary)
+{
+    testsupport::OwnCupsd cups;
+    if (!cups.Start())
+        GTEST_SKIP() << "CUPS queue test skipped: " << cups.why.toStdString();
+    QString childOut;
+    ASSERT_TRUE(cups.RunChild(kQueueVariable, QStringLiteral("WidgetsLibrary.ChildListsAndPrintsToTheQueue"), childOut))
+        << childOut.toStdString();
+    const QString pdf =
+        cups.WaitForPdf([](const QString &file) { return printtest::ReadPdfInfo(file).pages; }, 1);
+    ASSERT_FALSE(pdf.isEmpty()) << "no PDF from the queue; cupsd log:\n"
+                                << testsupport::ReadText(cups.Path("log/error_log")).right(3000).toStdString();
+}
+
+// The child half of the test above; does nothing in an ordinary run.
+TEST(WidgetsLibrary, ChildListsAndPrintsToTheQueue)
+{
+    const QString queue = qEnvironmentVariable(kQueueVariable);
+    if (queue.isEmpty())
+        GTEST_SKIP() << "runs only inside WidgetsLibrary.AQueueOfARunningPrintServerIsListedAndPrintedTo...";
+    ASSERT_EQ(MappedOf(kWidgetsSide), QStringList());
+    const QStringList names = PrinterNames();
+    ASSERT_TRUE(names.contains(queue)) << names.join(", ").toStdString();
+    EXPECT_EQ(MappedOf({QStringLiteral("libkvLabelPrinter5Widgets.so")}).size(), 1);
+    const auto queues = LpstatQueues();
+    ASSERT_TRUE(queues.has_value());
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end() - 1), *queues);
+    EXPECT_EQ(names.constLast(), PdfPrinterName());
+
+    PrintSettings s;
+    s.SetDeviceName(queue);
+    s.SetPaperSize(9);
+    s.SetDocumentName(QStringLiteral("kv headless page"));
+    NoEvents events;
+    PrintJob job(s, events, [](QPainter &p, double dpi, int32_t, int32_t &) {
+        p.scale(dpi / 25.4, dpi / 25.4);
+        p.drawRect(QRectF(10, 10, 50, 30));
+        return true;
+    });
+    EXPECT_TRUE(job.Run(1, 1, 1, 100));
 }
