@@ -31,7 +31,7 @@
 #include "CsvReader.h"
 #include "MergeJob.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -130,7 +130,7 @@ int main(int argc, char **argv)
     const std::string &pdf = args.pdf;
 
     benchmerge::UseOffscreenByDefault();
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
 
     Records records;
     if (!records.Open(csv)) {

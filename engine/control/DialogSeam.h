@@ -1,8 +1,9 @@
 // The dialogs that Helper shows, behind one interface: Helper prepares each
 // request from its caller's arguments, asks the seam, and hands the answer
 // back in the caller's arguments. The standard seam shows Qt's dialogs
-// (QColorDialog, QFileDialog, QFontDialog, QPrintDialog, QPageSetupDialog);
-// tests install a seam of their own that answers without a window.
+// (QColorDialog, QFileDialog, QFontDialog, QPrintDialog, QPageSetupDialog;
+// QtDialogs in the engine's widgets library); tests install a seam of their
+// own that answers without a window.
 #pragma once
 
 #include "platform/OleColor.h"
@@ -130,7 +131,9 @@ public:
     virtual QString BrowseFolder(const FolderDialogRequest &request) = 0;
 };
 
-// The seam that shows Qt's modal dialogs.
+// The seam that shows Qt's modal dialogs: it hands each request to the
+// QtDialogs of the engine's widgets library, which it opens on the first
+// dialog. Making one loads nothing.
 class QtDialogSeam : public DialogSeam {
 public:
     bool ChooseColor(const ColorDialogRequest &request, CustomColors &customColors,
@@ -139,12 +142,17 @@ public:
     bool ChooseFont(const FontDialogRequest &request, FontDialogResult &result) override;
     bool PrintDialog(const PrintDialogRequest &request, PrintDialogResult &result) override;
     QString BrowseFolder(const FolderDialogRequest &request) override;
+
+private:
+    DialogSeam *Dialogs();
+    std::shared_ptr<DialogSeam> dialogs_;
 };
 
 // Qt's name filter for one pair: "Labels (*.lpa)", "Images (*.bmp *.png)".
 QString QtNameFilter(const FileFilter &filter);
 
-// The steps of the standard seam around the modal run of a dialog.
+// The steps of the standard seam around the modal run of a dialog (defined
+// in the engine's widgets library, with QtDialogs).
 // Sets up a file dialog for the request: mode, filters, start filter,
 // folder, file, title, default suffix, overwrite prompt.
 void ConfigureFileDialog(QFileDialog &dialog, const FileDialogRequest &request);

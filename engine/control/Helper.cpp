@@ -1,4 +1,5 @@
 #include "engine/control/Helper.h"
+#include "engine/control/WidgetsSide.h"
 #include "engine/print/Printers.h"
 
 #include "engine/barcode/modBarcode.h"
@@ -57,7 +58,7 @@ bool IsAtOrBelow(const QString &path, const QString &root)
 
 } // namespace
 
-Helper::Helper() : limitEdit_(std::make_unique<cLimitEdit>()), seam_(std::make_shared<QtDialogSeam>())
+Helper::Helper() : seam_(std::make_shared<QtDialogSeam>())
 {
     for (size_t i = 0; i < customColors_.size(); ++i)
         customColors_[i] = platform::OleColorToRgb(0x80000000u | static_cast<uint32_t>(kCustomColorSources[i]));
@@ -70,14 +71,25 @@ void Helper::SetDialogSeam(std::shared_ptr<DialogSeam> seam)
     seam_ = seam ? std::move(seam) : std::make_shared<QtDialogSeam>();
 }
 
+NumberFilter *Helper::Filter()
+{
+    if (!limitEdit_)
+        if (WidgetsSide *side = FindWidgetsSide())
+            limitEdit_ = side->MakeNumberFilter();
+    return limitEdit_.get();
+}
+
+// A box exists only where the widgets library is loaded.
 void Helper::LimitToNumbersOn(QWidget *hWnd, int32_t eNumber)
 {
-    limitEdit_->Attach(hWnd, eNumber);
+    if (NumberFilter *filter = Filter())
+        filter->Attach(hWnd, eNumber);
 }
 
 void Helper::LimitToNumbersOff(QWidget *hWnd)
 {
-    limitEdit_->Detach(hWnd);
+    if (NumberFilter *filter = Filter())
+        filter->Detach(hWnd);
 }
 
 bool Helper::ShowChooseColor(QWidget *hWndOwner, platform::OleColor &InOutColor, bool AnyColor, bool FullOpen,

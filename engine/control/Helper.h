@@ -157,8 +157,9 @@ public:
     // dialogs of this Helper.
     const CustomColors &GetCustomColors() const { return customColors_; }
 
-    // The numeric filter object (its beep can be replaced for tests).
-    cLimitEdit &LimitEdit() { return *limitEdit_; }
+    // The numeric filter object (its beep can be replaced for tests), made
+    // by the engine's widgets library on first use.
+    cLimitEdit &LimitEdit() { return static_cast<cLimitEdit &>(*Filter()); }
 
     // Replaces the dialogs; null restores Qt's.
     void SetDialogSeam(std::shared_ptr<DialogSeam> seam);
@@ -194,7 +195,9 @@ public:
                                               platform::OleColor BackgroundColor = 16777215);
 
 private:
-    std::unique_ptr<cLimitEdit> limitEdit_;
+    // Null only when the widgets library cannot be loaded.
+    NumberFilter *Filter();
+    std::unique_ptr<NumberFilter> limitEdit_;
     CustomColors customColors_{};
     std::shared_ptr<DialogSeam> seam_;
 };

@@ -1,5 +1,5 @@
 #include "engine/control/LabelPrinter.h"
-#include "engine/control/LabelPrinterView.h"
+#include "engine/control/ControlView.h"
 
 #include "engine/control/EngineErrors.h"
 #include "engine/control/Helper.h"

@@ -42,6 +42,7 @@ class LabelGroups;
 class PageBoxes;
 class PropertyBag;
 class ILabelFileJob;
+class ControlView;
 class LabelPrinterView;
 class cPreview;
 
@@ -563,10 +564,11 @@ public:
 
 private:
     friend class LabelPrinterView;
-    // Called by the view: its preview is made (relays connected) or the
-    // view is going (relays dropped, no pointer kept).
-    void AttachView(LabelPrinterView &view, kvLabelPrinter5::cPreview &preview);
-    void DetachView(LabelPrinterView &view);
+    // Called by the view: its preview is made (then ConnectPreviewRelays)
+    // or the view is going (relays dropped, no pointer kept).
+    void AttachView(ControlView &view);
+    void DetachView(ControlView &view);
+    // Defined with the view, in the engine's widgets library.
     void ConnectPreviewRelays(kvLabelPrinter5::cPreview &preview);
     void ApplyPointer();
     template <typename T> void SetViewValue(T &field, T value, const char *name, bool relayout);
@@ -614,7 +616,7 @@ private:
     bool firstPaintDone_ = false;
     std::vector<platform::Connection> previewRelays_;
     platform::Connection layoutRulers_;
-    LabelPrinterView *view_ = nullptr;
+    ControlView *view_ = nullptr;
     // ---- end of view: zoom, scrolling, rulers, selection look and input ----
 
     // ---- page image export and about window ----
@@ -628,7 +630,8 @@ public:
     // cannot be written. The file is replaced whole or not at all. The
     // result is always empty.
     QVariant SaveImage(const QString &fileName, int32_t format, int32_t page, float resolution);
-    // Shows a new modal about window.
+    // Shows a new modal about window. This and CreateAboutWindow are
+    // defined in the engine's widgets library.
     void AboutBox();
     // The about window, not shown (AboutBox shows it modally).
     QWidget *CreateAboutWindow(QWidget *parent = nullptr) const;

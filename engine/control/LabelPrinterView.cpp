@@ -4,6 +4,7 @@
 #include "engine/preview/cPreview.h"
 #include "platform/ComError.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QPalette>
@@ -50,7 +51,8 @@ LabelPrinterView::LabelPrinterView(LabelPrinter &control) : control_(control)
         ApplyPointer(control.MousePointer(), control.MouseIcon());
     if (!control.Enabled())
         setEnabled(false);
-    control.AttachView(*this, *preview_);
+    control.AttachView(*this);
+    control.ConnectPreviewRelays(*preview_);
 }
 
 LabelPrinterView::~LabelPrinterView()
@@ -97,6 +99,100 @@ void LabelPrinterView::ApplyPointer(int16_t pointer, const QPixmap &icon)
         setCursor(icon.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(icon));
     else
         setCursor(CursorForPointer(pointer));
+}
+
+WId LabelPrinterView::ContainerWinId() const
+{
+    const QWidget *parent = parentWidget();
+    return parent ? parent->winId() : WId(0);
+}
+
+int LabelPrinterView::ContainerHeight() const
+{
+    const QWidget *parent = parentWidget();
+    return parent ? parent->height() : -1;
+}
+
+int32_t LabelPrinterView::ClientWidth() const
+{
+    return preview_ ? preview_->viewport()->width() : width();
+}
+
+int32_t LabelPrinterView::ClientHeight() const
+{
+    return preview_ ? preview_->viewport()->height() : height();
+}
+
+bool LabelPrinterView::HoldsFocus() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == this || isAncestorOf(focus));
+}
+
+void LabelPrinterView::SetPreviewMouseTracking(bool value)
+{
+    if (preview_)
+        preview_->SetMouseTracking(value);
+}
+
+void LabelPrinterView::SetPreviewContinuosScroll(bool value)
+{
+    if (preview_)
+        preview_->SetContinuosScroll(value);
+}
+
+void LabelPrinterView::RefreshPreview(bool runTime, bool relayout, bool forceScrollRanges, bool noDrawing,
+                                      bool noZoomEvent)
+{
+    if (preview_)
+        preview_->RefreshPreview(runTime, relayout, forceScrollRanges, noDrawing, noZoomEvent);
+}
+
+void LabelPrinterView::CenterViewOnPoint(int32_t x, int32_t y)
+{
+    if (preview_)
+        preview_->CenterViewOnPoint(x, y);
+}
+
+void LabelPrinterView::PreviewKey(bool keyDown, int16_t keyCode, int16_t shift)
+{
+    if (!preview_)
+        return;
+    if (keyDown)
+        preview_->KeyDown(keyCode, shift);
+    else
+        preview_->KeyUp(keyCode, shift);
+}
+
+// Without a preview nothing is on screen: every hit test misses.
+bool LabelPrinterView::HitTestPage(int32_t x, int32_t y) const
+{
+    return preview_ && preview_->HitTestPage(x, y);
+}
+
+std::shared_ptr<PageBox> LabelPrinterView::HitTestPageBox(int32_t x, int32_t y) const
+{
+    return preview_ ? preview_->HitTestPageBox(x, y) : nullptr;
+}
+
+int16_t LabelPrinterView::HitTestColumn(int32_t x, int32_t y) const
+{
+    return preview_ ? preview_->HitTestColumn(x, y) : int16_t(0);
+}
+
+int16_t LabelPrinterView::HitTestRow(int32_t x, int32_t y) const
+{
+    return preview_ ? preview_->HitTestRow(x, y) : int16_t(0);
+}
+
+std::shared_ptr<ILabelElement> LabelPrinterView::HitTestElement(int32_t x, int32_t y) const
+{
+    return preview_ ? preview_->HitTestElement(x, y) : nullptr;
+}
+
+std::shared_ptr<LabelGroup> LabelPrinterView::HitTestLabelGroup(int32_t x, int32_t y) const
+{
+    return preview_ ? preview_->HitTestLabelGroup(x, y) : nullptr;
 }
 
 void LabelPrinterView::resizeEvent(QResizeEvent *event)

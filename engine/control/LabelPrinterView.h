@@ -6,6 +6,7 @@
 // the view values, printing, export) stays in the control.
 #pragma once
 
+#include "engine/control/ControlView.h"
 #include "platform/OleColor.h"
 
 #include <QPixmap>
@@ -18,7 +19,7 @@ namespace kvLabelPrinter5 {
 class LabelPrinter;
 class cPreview;
 
-class LabelPrinterView : public QWidget {
+class LabelPrinterView : public QWidget, public ControlView {
 public:
     // A window without a parent showing the control's current values.
     explicit LabelPrinterView(LabelPrinter &control);
@@ -26,14 +27,41 @@ public:
     ~LabelPrinterView() override;
 
     LabelPrinter &Control() const { return control_; }
-    cPreview *Preview() const { return preview_.get(); }
+    cPreview *Preview() const override { return preview_.get(); }
 
     // The control's values applied to the window.
-    void ApplyBackColor(platform::OleColor color);
-    void ApplyBorderStyle(int32_t borderStyle);
+    void ApplyBackColor(platform::OleColor color) override;
+    void ApplyBorderStyle(int32_t borderStyle) override;
     // 0 the default pointer, 99 the icon (an arrow without one), else one of
     // the standard shapes 1..15.
-    void ApplyPointer(int16_t pointer, const QPixmap &icon);
+    void ApplyPointer(int16_t pointer, const QPixmap &icon) override;
+
+    // The rest of the control's view of its window.
+    QWidget *Widget() override { return this; }
+    const QPaintDevice *PaintDevice() const override { return this; }
+    int ViewLogicalDpiX() const override { return logicalDpiX(); }
+    int ViewLogicalDpiY() const override { return logicalDpiY(); }
+    WId ViewWinId() override { return winId(); }
+    WId ContainerWinId() const override;
+    int ContainerHeight() const override;
+    QFont ViewFont() const override { return font(); }
+    bool ViewEnabled() const override { return isEnabled(); }
+    void SetViewEnabled(bool value) override { setEnabled(value); }
+    int32_t ClientWidth() const override;
+    int32_t ClientHeight() const override;
+    bool HoldsFocus() const override;
+    void SetPreviewMouseTracking(bool value) override;
+    void SetPreviewContinuosScroll(bool value) override;
+    void RefreshPreview(bool runTime, bool relayout, bool forceScrollRanges, bool noDrawing,
+                        bool noZoomEvent) override;
+    void CenterViewOnPoint(int32_t x, int32_t y) override;
+    void PreviewKey(bool keyDown, int16_t keyCode, int16_t shift) override;
+    bool HitTestPage(int32_t x, int32_t y) const override;
+    std::shared_ptr<PageBox> HitTestPageBox(int32_t x, int32_t y) const override;
+    int16_t HitTestColumn(int32_t x, int32_t y) const override;
+    int16_t HitTestRow(int32_t x, int32_t y) const override;
+    std::shared_ptr<ILabelElement> HitTestElement(int32_t x, int32_t y) const override;
+    std::shared_ptr<LabelGroup> HitTestLabelGroup(int32_t x, int32_t y) const override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -3,15 +3,14 @@
 // stored here and applied to the view when there is one.
 #include "engine/control/EngineErrors.h"
 #include "engine/control/LabelPrinter.h"
-#include "engine/control/LabelPrinterView.h"
+#include "engine/control/ControlView.h"
+#include "engine/control/WidgetsSide.h"
 #include "engine/model/LocaleFormats.h"
 #include "engine/preview/PreviewHost.h"
-#include "engine/preview/cPreview.h"
 #include "platform/ComError.h"
 #include "platform/OleColor.h"
 #include "platform/VbMath.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
@@ -30,16 +29,20 @@ void RefuseValue()
 
 } // namespace
 
+// The window is made by the engine's widgets library (opened here when the
+// program did not link it); where that library cannot be loaded there is no
+// window.
 QWidget *LabelPrinter::View()
 {
     if (!view_)
-        new LabelPrinterView(*this);
-    return view_;
+        if (WidgetsSide *side = FindWidgetsSide())
+            side->MakeView(*this);
+    return view_ ? view_->Widget() : nullptr;
 }
 
 QWidget *LabelPrinter::ExistingView() const
 {
-    return view_;
+    return view_ ? view_->Widget() : nullptr;
 }
 
 cPreview *LabelPrinter::Preview() const
@@ -47,14 +50,13 @@ cPreview *LabelPrinter::Preview() const
     return view_ ? view_->Preview() : nullptr;
 }
 
-void LabelPrinter::AttachView(LabelPrinterView &view, cPreview &preview)
+void LabelPrinter::AttachView(ControlView &view)
 {
     view_ = &view;
     MeasureRulers();
-    ConnectPreviewRelays(preview);
 }
 
-void LabelPrinter::DetachView(LabelPrinterView &view)
+void LabelPrinter::DetachView(ControlView &view)
 {
     if (view_ != &view)
         return;
@@ -76,84 +78,22 @@ int ScreenLogicalDpi(bool x)
 
 int LabelPrinter::LogicalDpiX() const
 {
-    return view_ ? view_->logicalDpiX() : ScreenLogicalDpi(true);
+    return view_ ? view_->ViewLogicalDpiX() : ScreenLogicalDpi(true);
 }
 
 int LabelPrinter::LogicalDpiY() const
 {
-    return view_ ? view_->logicalDpiY() : ScreenLogicalDpi(false);
+    return view_ ? view_->ViewLogicalDpiY() : ScreenLogicalDpi(false);
 }
 
 WId LabelPrinter::hWnd() const
 {
-    return view_ ? view_->winId() : WId(0);
+    return view_ ? view_->ViewWinId() : WId(0);
 }
 
 WId LabelPrinter::ParenthWnd() const
 {
-    const QWidget *parent = view_ ? view_->parentWidget() : nullptr;
-    return parent ? parent->winId() : WId(0);
-}
-
-void LabelPrinter::ConnectPreviewRelays(cPreview &preview)
-{
-    cPreview *p = &preview;
-    previewRelays_.push_back(preview.GotFocus.Connect([this](QWidget *other) {
-        if (hideSelection_)
-            RedrawPreview(false);
-        PreviewHost::RaiseFocusChange(*this, other);
-    }));
-    previewRelays_.push_back(preview.LostFocus.Connect([this, p](QWidget *other) {
-        p->Router().EndCapture();
-        if (hideSelection_)
-            RedrawPreview(false);
-        PreviewHost::RaiseFocusChange(*this, other);
-    }));
-    previewRelays_.push_back(preview.MouseEnter.Connect([this] { PreviewHost::RaiseMouseEnterLeave(*this, true); }));
-    previewRelays_.push_back(preview.MouseLeave.Connect([this, p] {
-        if (mouseTracking_)
-            p->PaintWindow();
-        PreviewHost::RaiseMouseEnterLeave(*this, false);
-    }));
-    previewRelays_.push_back(preview.MouseZoom.Connect([this](int32_t steps) {
-        const int16_t newZoom = static_cast<int16_t>(zoom_ + 25 * steps);
-        if (newZoom < 25 || newZoom > kMaxZoom)
-            return;
-        if (!PreviewHost::RaiseMouseZoom(*this, newZoom))
-            SetZoom(newZoom);
-    }));
-    previewRelays_.push_back(preview.Paint.Connect([this, p] {
-        if (firstPaintDone_)
-            return;
-        firstPaintDone_ = true;
-        if (zoomMode_ == kvZMLabel || zoomMode_ == kvZMPageWidth)
-            p->RefreshPreview(true, true, true, false, true);
-    }));
-    previewRelays_.push_back(
-        preview.Resize.Connect([this](int32_t &width, int32_t &height, int32_t pageWidth, int32_t pageHeight,
-                                      int32_t rulerHeight, int32_t rulerWidth) {
-            if (zoomMode_ != kvZMPageWidth && zoomMode_ != kvZMLabel)
-                return;
-            height = pageHeight + 2 * emptySpace_ + ((rulerView_ & kvRVHorizontal) ? rulerHeight : 0);
-            if (zoomMode_ == kvZMLabel)
-                width = pageWidth + 2 * emptySpace_ + ((rulerView_ & kvRVVertical) ? rulerWidth : 0);
-        }));
-    previewRelays_.push_back(preview.ScrollH.Connect([this, p] {
-        p->RefreshPreview(true, false, false, false, false);
-        PreviewHost::RaiseScroll(*this, true);
-    }));
-    previewRelays_.push_back(preview.ScrollV.Connect([this, p] {
-        p->RefreshPreview(true, false, false, false, false);
-        PreviewHost::RaiseScroll(*this, false);
-    }));
-    previewRelays_.push_back(preview.VisibilityChanged.Connect(
-        [this](bool visible) { PreviewHost::RaiseVisibilityChanged(*this, visible); }));
-    previewRelays_.push_back(preview.Zoom.Connect([this, p](int16_t zoom) {
-        if (!p->RunTime())
-            return;
-        zoom_ = zoom;
-        PreviewHost::RaiseZoomReport(*this, zoom);
-    }));
+    return view_ ? view_->ContainerWinId() : WId(0);
 }
 
 template <typename T> void LabelPrinter::SetViewValue(T &field, T value, const char *name, bool relayout)
@@ -277,7 +217,7 @@ QFont LabelPrinter::FontRuler() const
 {
     if (fontRuler_)
         return *fontRuler_;
-    return view_ ? view_->font() : QGuiApplication::font();
+    return view_ ? view_->ViewFont() : QGuiApplication::font();
 }
 
 void LabelPrinter::SetFontRuler(const QFont &value)
@@ -347,8 +287,8 @@ void LabelPrinter::SetMouseTracking(bool value)
 {
     mouseTracking_ = value;
     ReportProperty("MouseTracking");
-    if (cPreview *preview = Preview())
-        preview->SetMouseTracking(value);
+    if (view_)
+        view_->SetPreviewMouseTracking(value);
 }
 
 void LabelPrinter::SetMousePointer(int16_t value)
@@ -376,14 +316,14 @@ void LabelPrinter::ApplyPointer()
 
 bool LabelPrinter::Enabled() const
 {
-    return view_ ? view_->isEnabled() : enabled_;
+    return view_ ? view_->ViewEnabled() : enabled_;
 }
 
 void LabelPrinter::SetEnabled(bool value)
 {
     enabled_ = value;
     if (view_)
-        view_->setEnabled(value);
+        view_->SetViewEnabled(value);
     ReportProperty("Enabled");
 }
 
@@ -396,8 +336,8 @@ void LabelPrinter::SetContinuosScroll(bool value)
 {
     continuosScroll_ = value;
     ReportProperty("ContinuosScroll");
-    if (cPreview *preview = Preview())
-        preview->SetContinuosScroll(value);
+    if (view_)
+        view_->SetPreviewContinuosScroll(value);
 }
 
 void LabelPrinter::SetInterceptTabs(bool value)
@@ -418,8 +358,8 @@ void LabelPrinter::SetZoom(int16_t value)
     }
     zoomMode_ = kvZMPercentage;
     ReportProperty("ZoomMode");
-    if (cPreview *preview = Preview(); ScreenUpdate() && preview)
-        preview->RefreshPreview(ambientUserMode_, true, true, true, true);
+    if (ScreenUpdate() && view_)
+        view_->RefreshPreview(ambientUserMode_, true, true, true, true);
     ResizePreview();
 }
 
@@ -431,8 +371,8 @@ void LabelPrinter::SetZoomMode(int32_t value)
         return;
     zoomMode_ = value;
     ReportProperty("ZoomMode");
-    if (cPreview *preview = Preview(); ScreenUpdate() && preview)
-        preview->RefreshPreview(ambientUserMode_, true, true, true, true);
+    if (ScreenUpdate() && view_)
+        view_->RefreshPreview(ambientUserMode_, true, true, true, true);
     ResizePreview();
 }
 
@@ -462,14 +402,14 @@ int32_t TwipsToClientPx(float twips, int32_t twipsPerPixel)
 // Without a view nothing is on screen: every hit test misses.
 bool LabelPrinter::HitTestPage(float x, float y)
 {
-    const cPreview *preview = Preview();
+    const ControlView *preview = view_;
     return preview && preview->HitTestPage(TwipsToClientPx(x, ScreenTwipsPerPixelX()),
                                            TwipsToClientPx(y, ScreenTwipsPerPixelY()));
 }
 
 std::shared_ptr<PageBox> LabelPrinter::HitTestPageBox(float x, float y)
 {
-    const cPreview *preview = Preview();
+    const ControlView *preview = view_;
     if (!preview)
         return nullptr;
     return preview->HitTestPageBox(TwipsToClientPx(x, ScreenTwipsPerPixelX()),
@@ -478,7 +418,7 @@ std::shared_ptr<PageBox> LabelPrinter::HitTestPageBox(float x, float y)
 
 int16_t LabelPrinter::HitTestColumn(float x, float y)
 {
-    const cPreview *preview = Preview();
+    const ControlView *preview = view_;
     if (!preview)
         return 0;
     return preview->HitTestColumn(TwipsToClientPx(x, ScreenTwipsPerPixelX()),
@@ -487,7 +427,7 @@ int16_t LabelPrinter::HitTestColumn(float x, float y)
 
 int16_t LabelPrinter::HitTestRow(float x, float y)
 {
-    const cPreview *preview = Preview();
+    const ControlView *preview = view_;
     if (!preview)
         return 0;
     return preview->HitTestRow(TwipsToClientPx(x, ScreenTwipsPerPixelX()), TwipsToClientPx(y, ScreenTwipsPerPixelY()));
@@ -495,7 +435,7 @@ int16_t LabelPrinter::HitTestRow(float x, float y)
 
 std::shared_ptr<ILabelElement> LabelPrinter::HitTestElement(float x, float y)
 {
-    const cPreview *preview = Preview();
+    const ControlView *preview = view_;
     if (!preview)
         return nullptr;
     return preview->HitTestElement(TwipsToClientPx(x, ScreenTwipsPerPixelX()),
@@ -504,7 +444,7 @@ std::shared_ptr<ILabelElement> LabelPrinter::HitTestElement(float x, float y)
 
 std::shared_ptr<LabelGroup> LabelPrinter::HitTesLabelGroup(float x, float y)
 {
-    const cPreview *preview = Preview();
+    const ControlView *preview = view_;
     if (!preview)
         return nullptr;
     return preview->HitTestLabelGroup(TwipsToClientPx(x, ScreenTwipsPerPixelX()),
@@ -517,7 +457,7 @@ namespace {
 // without drawing, the point (scaled by the step) brought to the middle of
 // the window, then one redraw. A zoom outside 10..1600 only redraws.
 // Without a preview only the zoom changes.
-void ZoomAboutPoint(LabelPrinter &control, cPreview *preview, float x, float y, int32_t newZoom)
+void ZoomAboutPoint(LabelPrinter &control, ControlView *preview, float x, float y, int32_t newZoom)
 {
     const int16_t oldZoom = control.Zoom();
     if (newZoom >= 10 && newZoom <= kMaxZoom) {
@@ -538,35 +478,30 @@ void ZoomAboutPoint(LabelPrinter &control, cPreview *preview, float x, float y, 
 void LabelPrinter::ZoomIn(float x, float y, int16_t zoomOffset)
 {
     const int32_t newZoom = static_cast<int16_t>(zoom_ + zoomOffset);
-    ZoomAboutPoint(*this, Preview(), x, y, newZoom > kMaxZoom ? kMaxZoom + 1 : newZoom);
+    ZoomAboutPoint(*this, view_, x, y, newZoom > kMaxZoom ? kMaxZoom + 1 : newZoom);
 }
 
 void LabelPrinter::ZoomOut(float x, float y, int16_t zoomOffset)
 {
     const int32_t newZoom = static_cast<int16_t>(zoom_ - zoomOffset);
-    ZoomAboutPoint(*this, Preview(), x, y, newZoom < 10 ? 0 : newZoom);
+    ZoomAboutPoint(*this, view_, x, y, newZoom < 10 ? 0 : newZoom);
 }
 
 int32_t LabelPrinter::ClientWidthPx() const
 {
-    if (const cPreview *preview = Preview())
-        return preview->viewport()->width();
-    return view_ ? view_->width() : 0;
+    return view_ ? view_->ClientWidth() : 0;
 }
 
 int32_t LabelPrinter::ClientHeightPx() const
 {
-    if (const cPreview *preview = Preview())
-        return preview->viewport()->height();
-    return view_ ? view_->height() : 0;
+    return view_ ? view_->ClientHeight() : 0;
 }
 
 bool LabelPrinter::IsSelectionShown() const
 {
     if (!hideSelection_)
         return true;
-    const QWidget *focus = QApplication::focusWidget();
-    return focus && view_ && (focus == view_ || view_->isAncestorOf(focus));
+    return view_ && view_->HoldsFocus();
 }
 
 void LabelPrinter::ApplyBorderStyle()
@@ -578,7 +513,7 @@ void LabelPrinter::ApplyBorderStyle()
 void LabelPrinter::MeasureRulers()
 {
     const QFont font = FontRuler();
-    const QFontMetrics metrics(font, view_);
+    const QFontMetrics metrics(font, view_ ? view_->PaintDevice() : nullptr);
     const int16_t widest = platform::CInt(PaperHeight() / 10.0);
     const int width = metrics.horizontalAdvance(QString::number(widest));
     const int ascent = metrics.ascent();
@@ -601,24 +536,20 @@ int16_t LabelPrinter::ShiftState()
 
 bool LabelPrinter::TranslateTabKey(bool keyDown, int16_t shift)
 {
-    cPreview *preview = Preview();
-    if (!interceptTabs_ || !preview)
+    if (!interceptTabs_ || !view_ || !view_->Preview())
         return false;
     bool cancel = false;
     PreviewHost::RaiseTabKey(*this, keyDown, shift, cancel);
     if (cancel)
         return false;
-    if (keyDown)
-        preview->KeyDown(9, shift);
-    else
-        preview->KeyUp(9, shift);
+    view_->PreviewKey(keyDown, 9, shift);
     return true;
 }
 
 void LabelPrinter::ResizePreview()
 {
-    const QWidget *parent = view_ ? view_->parentWidget() : nullptr;
-    if (parent && parent->height() < 48)
+    const int containerHeight = view_ ? view_->ContainerHeight() : -1;
+    if (containerHeight >= 0 && containerHeight < 48)
         return;
     RedrawPreview(true);
 }

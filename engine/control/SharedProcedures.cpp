@@ -2,6 +2,7 @@
 
 #include "engine/control/EngineErrors.h"
 #include "engine/control/LabelPrinter.h"
+#include "engine/control/WidgetsSide.h"
 #include "engine/model/Geometrics.h"
 #include "engine/model/LabelElementBase.h"
 #include "engine/model/PageBox.h"
@@ -10,7 +11,6 @@
 #include "platform/ComError.h"
 #include "platform/ImageFile.h"
 
-#include <QPrinterInfo>
 
 #include <algorithm>
 
@@ -247,7 +247,10 @@ void UpdateRotatedSelection(IMoveable &object)
 bool IsPrinterAvailable()
 {
     try {
-        return !QPrinterInfo::availablePrinterNames().isEmpty() && !QPrinterInfo::defaultPrinter().isNull();
+        // Without the widgets library (Qt PrintSupport) there is no print
+        // system to ask: no printer.
+        WidgetsSide *side = FindWidgetsSide();
+        return side && side->PrintersAvailable();
     } catch (...) {
         return false;
     }

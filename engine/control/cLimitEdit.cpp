@@ -138,28 +138,6 @@ void cLimitEdit::SetBeeper(std::function<void()> beeper)
     beeper_ = std::move(beeper);
 }
 
-bool cLimitEdit::IsNumberText(const QString &text, int32_t numberType, QChar separator)
-{
-    const int32_t kind = numberType & kKindMask;
-    if (kind != kvNT_Decimal && kind != kvNT_Integer)
-        return true;
-    int i = 0;
-    if ((numberType & kvNT_Negative) && text.startsWith(u'-'))
-        i = 1;
-    bool sepSeen = false;
-    for (; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (IsDigit(c))
-            continue;
-        if (kind == kvNT_Decimal && c == separator && !sepSeen) {
-            sepSeen = true;
-            continue;
-        }
-        return false;
-    }
-    return true;
-}
-
 bool cLimitEdit::CanPasteNumber(const QLineEdit *edit, int32_t numberType, const QString &t, QChar separator)
 {
     if (t.isEmpty())

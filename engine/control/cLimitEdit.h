@@ -16,6 +16,8 @@
 // previous validator back and both properties are removed.
 #pragma once
 
+#include "engine/control/NumberFilter.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -39,7 +41,7 @@ enum LabelPrinterNumberType : int32_t {
     kvNT_Negative = 0x10000000,
 };
 
-class cLimitEdit : public QObject {
+class cLimitEdit : public QObject, public NumberFilter {
     Q_OBJECT
 public:
     explicit cLimitEdit(QObject *parent = nullptr);
@@ -48,10 +50,10 @@ public:
 
     // Filters the box (a widget that is not a QLineEdit, or none, is ignored)
     // and sets its number type; a box already filtered only takes the type.
-    void Attach(QWidget *edit, int32_t numberType);
+    void Attach(QWidget *edit, int32_t numberType) override;
     // Removes the filter from the box; a box that is not filtered is left
     // alone. A box filtered by another filter object is released by that one.
-    void Detach(QWidget *edit);
+    void Detach(QWidget *edit) override;
 
     // True when this filter object filters the box.
     bool Filters(const QWidget *edit) const;
@@ -65,7 +67,8 @@ public:
     // Whether a whole text is a number of the type as far as typing can make
     // one: an optional leading minus (negative flag), digits and, for the
     // decimal kind, at most one separator. A lone minus and an empty text
-    // pass; so does everything for an unknown kind.
+    // pass; so does everything for an unknown kind. Defined in the engine
+    // proper (NumberFilter.cpp): window-free code checks numbers with it.
     static bool IsNumberText(const QString &text, int32_t numberType, QChar separator);
 
     // Whether the clipboard text t may be pasted into the box: refused when

@@ -3,7 +3,6 @@
 #include "engine/control/PaperSizes.h"
 #include "platform/Cp1252.h"
 
-#include <QPrinter>
 #include <cmath>
 
 namespace kvLabelPrinter5 {
@@ -117,22 +116,6 @@ int DevModeRecord::Resolution() const
     if (YResolution() > 0)
         return YResolution();
     return 0;
-}
-
-void DevModeRecord::ApplyTo(QPrinter &printer) const
-{
-    printer.setPageLayout(QPageLayout(PageSize(), PageOrientation(), QMarginsF(0, 0, 0, 0)));
-    printer.setFullPage(true);
-    switch (Duplex()) {
-    case 2: printer.setDuplex(QPrinter::DuplexLongSide); break;
-    case 3: printer.setDuplex(QPrinter::DuplexShortSide); break;
-    default: printer.setDuplex(QPrinter::DuplexNone); break;
-    }
-    printer.setColorMode(Color() == 1 ? QPrinter::GrayScale : QPrinter::Color);
-    if (Resolution() > 0)
-        printer.setResolution(Resolution());
-    printer.setCopyCount(std::max<int>(1, Copies()));
-    printer.setCollateCopies(Collate() != 0);
 }
 
 QStringList DevModeRecord::CupsOptions() const

@@ -132,7 +132,8 @@ public:
 
     // The record's job values on a QPrinter: page size and orientation
     // (no margins), duplex, colour mode, resolution (when the record names
-    // one), copies and collation.
+    // one), copies and collation. Defined in the engine's widgets library
+    // (print/DevModePrinter.cpp), which links Qt PrintSupport.
     void ApplyTo(QPrinter &printer) const;
     // The same values as CUPS job options ("media=A4",
     // "orientation-requested=3", "sides=one-sided", "print-color-mode=color",

@@ -1,7 +1,7 @@
 // A printing device for one print job: it opens printer documents, pages
 // in them, and hands out a painter in device pixels with the origin at the
 // paper's top-left corner. Two kinds: a QPrinter on a CUPS
-// queue, and the PDF printer, which writes each document to its own file
+// queue (QueuePrintDevice, in the engine's widgets library), and the PDF printer, which writes each document to its own file
 // through PdfWriter.
 #pragma once
 
@@ -14,7 +14,6 @@
 #include <memory>
 
 class QPaintDevice;
-class QPrinter;
 
 namespace kvLabelPrinter5 {
 
@@ -88,24 +87,23 @@ private:
     QStringList written_;
 };
 
-// A CUPS queue through QPrinter.
-class QueuePrintDevice : public PrintDevice {
+// A queue of the print system whose device cannot be made because the
+// engine's widgets library (which drives the queues through QPrinter, see
+// QueuePrintDevice) cannot be loaded: every document fails to start, and
+// Reason() says why.
+class UnavailableQueueDevice : public PrintDevice {
 public:
-    QueuePrintDevice(const QString &printerName, const DevModeRecord &devMode);
-    ~QueuePrintDevice() override;
-    QPointF PrintableOffset() const override;
+    UnavailableQueueDevice(const QString &printerName, const QString &reason);
+    const QString &Reason() const { return reason_; }
 
 protected:
     QPaintDevice *OpenDevice(int document, const QString &documentName) override;
-    void OnAbort() override;
-    void CloseDevice(bool ok) override;
-    bool NewPage() override;
-    double Resolution() const override;
+    void CloseDevice(bool) override {}
+    bool NewPage() override { return false; }
+    double Resolution() const override { return 1200; }
 
 private:
-    QString printerName_;
-    DevModeRecord devMode_;
-    std::unique_ptr<QPrinter> printer_;
+    QString reason_;
 };
 
 } // namespace kvLabelPrinter5

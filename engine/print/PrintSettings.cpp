@@ -2,6 +2,7 @@
 
 #include "engine/control/EngineErrors.h"
 #include "engine/control/PaperSizes.h"
+#include "engine/control/WidgetsSide.h"
 #include "engine/print/PrintDevice.h"
 #include "engine/print/Printers.h"
 #include "platform/VbMath.h"
@@ -302,7 +303,10 @@ std::unique_ptr<PrintDevice> PrintSettings::CreateDevice() const
         const QString file = pdfFileName_.isEmpty() ? DefaultPdfFileName(documentName_) : pdfFileName_;
         return std::make_unique<PdfPrintDevice>(file, record);
     }
-    return std::make_unique<QueuePrintDevice>(deviceName_, record);
+    QString why;
+    if (WidgetsSide *side = FindWidgetsSide(&why))
+        return side->MakeQueuePrintDevice(deviceName_, record);
+    return std::make_unique<UnavailableQueueDevice>(deviceName_, why);
 }
 
 DevModeRecord PrintSettings::Record() const

@@ -1,10 +1,10 @@
 #include "engine/print/Printers.h"
 
 #include "engine/control/PaperSizes.h"
+#include "engine/control/WidgetsSide.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 #include <cmath>
 #include <utility>
@@ -59,11 +59,21 @@ bool PrintServerReachable()
     return false;
 }
 
+// The print system is asked through the engine's widgets library (Qt
+// PrintSupport), opened on the first question. Where that library cannot be
+// loaded the machine answers as one without a print system: no queue and no
+// default, so that only the PDF printer is offered.
+WidgetsSide *PrintSystem()
+{
+    return PrintServerReachable() ? FindWidgetsSide() : nullptr;
+}
+
 QStringList SystemPrinterNames()
 {
-    if (!PrintServerReachable())
+    WidgetsSide *side = PrintSystem();
+    if (!side)
         return {};
-    QStringList names = QPrinterInfo::availablePrinterNames();
+    QStringList names = side->QueueNames();
     names.removeAll(PdfPrinterName());
     return names;
 }
@@ -130,12 +140,9 @@ QString DefaultPrinterName()
         const QString name = lookup();
         return name.isEmpty() ? PdfPrinterName() : name;
     }
-    if (!PrintServerReachable())
-        return PdfPrinterName();
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (!info.isNull() && !info.printerName().isEmpty())
-        return info.printerName();
-    return PdfPrinterName();
+    WidgetsSide *side = PrintSystem();
+    const QString name = side ? side->DefaultQueueName() : QString();
+    return name.isEmpty() ? PdfPrinterName() : name;
 }
 
 std::optional<PrinterDefaults> ReadPrinterDefaults(const QString &name)
@@ -149,25 +156,24 @@ std::optional<PrinterDefaults> ReadPrinterDefaults(const QString &name)
     }
     if (!SystemPrinterNames().contains(name, Qt::CaseSensitive))
         return std::nullopt;
-    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-    if (info.isNull())
+    WidgetsSide *side = PrintSystem();
+    const std::optional<QueueDefaults> info = side ? side->ReadQueueDefaults(name) : std::nullopt;
+    if (!info)
         return std::nullopt;
-    QString driver = info.makeAndModel();
+    QString driver = info->makeAndModel;
     if (driver.isEmpty())
         driver = QStringLiteral("CUPS");
     const QString port = QStringLiteral("CUPS:") + name;
     if (driver.size() >= kMaxNameLength || port.size() >= kMaxNameLength)
         return std::nullopt;
     PrinterDefaults d{name, port, driver, DevModeRecord::Make(name)};
-    QPageSize page = info.defaultPageSize();
+    QPageSize page = info->pageSize;
     if (!page.isValid())
         page = QPageSize(QPageSize::A4);
-    const int16_t color = info.defaultColorMode() == QPrinter::GrayScale ? 1 : 2;
-    const int16_t duplex = info.defaultDuplexMode() == QPrinter::DuplexLongSide    ? 2
-                           : info.defaultDuplexMode() == QPrinter::DuplexShortSide ? 3
-                                                                                   : 1;
+    const int16_t color = info->grayScale ? 1 : 2;
+    const int16_t duplex = static_cast<int16_t>(info->duplex == 2 || info->duplex == 3 ? info->duplex : 1);
     int resolution = 0;
-    const QList<int> resolutions = info.supportedResolutions();
+    const QList<int> &resolutions = info->resolutions;
     if (!resolutions.isEmpty())
         resolution = std::clamp(resolutions.constLast(), 0, 32767);
     FillDefaults(d.devMode, page, color, duplex, resolution > 0 ? resolution : 300);

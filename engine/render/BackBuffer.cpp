@@ -1,9 +1,6 @@
 #include "engine/render/BackBuffer.h"
 
-#include <QApplication>
 #include <QPainter>
-#include <QPalette>
-#include <QWidget>
 
 namespace kvLabelPrinter5 {
 
@@ -65,12 +62,6 @@ void MemBuffer::CreateFromPicture(const platform::PicturePtr &picture)
     QPainter p(&image_);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(QPoint(0, 0), source);
-}
-
-platform::OleColor GetThemedBorderColor(const QWidget *window)
-{
-    const QPalette palette = window ? window->palette() : QApplication::palette();
-    return platform::FromQColor(palette.color(QPalette::Shadow));
 }
 
 } // namespace kvLabelPrinter5

@@ -1,6 +1,6 @@
 // The preview's back buffer and short-lived overlay buffers: an image the
 // size of the control's client area that the owner paints whole and then
-// copies to the window. Also the border colour of themed edit boxes.
+// copies to the window.
 #pragma once
 
 #include "platform/OleColor.h"
@@ -10,7 +10,6 @@
 #include <cstdint>
 
 class QPainter;
-class QWidget;
 
 namespace kvLabelPrinter5 {
 
@@ -44,9 +43,5 @@ private:
     int32_t width_ = 0;
     int32_t height_ = 0;
 };
-
-// The border colour of edit boxes in the window's style (the palette's
-// dark shadow colour).
-platform::OleColor GetThemedBorderColor(const QWidget *window);
 
 } // namespace kvLabelPrinter5

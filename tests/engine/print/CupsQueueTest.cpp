@@ -21,17 +21,7 @@ namespace {
 
 const char *kQueueVariable = "KV_TEST_CUPS_QUEUE";
 
-class NoEvents : public PrintJobEvents {
-public:
-    void PrintInit(int32_t, int16_t, bool &) override {}
-    void PrintStart(int32_t, int16_t, bool &) override {}
-    void PrintBeforePage(int32_t, int32_t, int32_t, int32_t, int16_t, int16_t, bool &) override {}
-    void PrintAfterPage(int32_t, int32_t, int32_t, int32_t, int16_t, int16_t, bool &) override {}
-    void PrintEnd(int32_t, int16_t, bool &) override {}
-    void PrintAbort(int32_t, int16_t) override {}
-    void PrintSuccess(int32_t, int16_t) override {}
-    void PrintTerminate(int32_t, int16_t, int32_t) override {}
-};
+using NoEvents = printtest::SilentPrintEvents;
 
 } // namespace
 

@@ -14,17 +14,7 @@ using namespace kvLabelPrinter5;
 
 namespace {
 
-class SilentEvents : public PrintJobEvents {
-public:
-    void PrintInit(int32_t, int16_t, bool &) override {}
-    void PrintStart(int32_t, int16_t, bool &) override {}
-    void PrintBeforePage(int32_t, int32_t, int32_t, int32_t, int16_t, int16_t, bool &) override {}
-    void PrintAfterPage(int32_t, int32_t, int32_t, int32_t, int16_t, int16_t, bool &) override {}
-    void PrintEnd(int32_t, int16_t, bool &) override {}
-    void PrintAbort(int32_t, int16_t) override {}
-    void PrintSuccess(int32_t, int16_t) override {}
-    void PrintTerminate(int32_t, int16_t, int32_t) override {}
-};
+using SilentEvents = printtest::SilentPrintEvents;
 
 // A frame 1 mm wide, 10 mm from the left and top edges, 50 x 30 mm; the
 // page number as that many small squares below it.

@@ -2,6 +2,7 @@
 // checks with the outside tools, and a limit on the size of written files.
 #pragma once
 
+#include "engine/print/PrintJob.h"
 #include "platform/ComError.h"
 #include "support/TestSupport.h"
 
@@ -13,6 +14,19 @@
 #include <sys/resource.h>
 
 namespace printtest {
+
+// Print-job events that do nothing.
+class SilentPrintEvents : public kvLabelPrinter5::PrintJobEvents {
+public:
+    void PrintInit(int32_t, int16_t, bool &) override {}
+    void PrintStart(int32_t, int16_t, bool &) override {}
+    void PrintBeforePage(int32_t, int32_t, int32_t, int32_t, int16_t, int16_t, bool &) override {}
+    void PrintAfterPage(int32_t, int32_t, int32_t, int32_t, int16_t, int16_t, bool &) override {}
+    void PrintEnd(int32_t, int16_t, bool &) override {}
+    void PrintAbort(int32_t, int16_t) override {}
+    void PrintSuccess(int32_t, int16_t) override {}
+    void PrintTerminate(int32_t, int16_t, int32_t) override {}
+};
 
 // The error number a call raised; 0 when it raised none.
 inline int32_t ErrorOf(const std::function<void()> &call)
