@@ -29,8 +29,10 @@ using QuillmarkTest::MakeRecordSet;
 
 namespace {
 
-// The window's libraries: the program opens them for its window only.
-const char *const kWindowLibraries[] = {"libQuillmarkApp.so"};
+// The window's libraries: the program opens them for its window only, and
+// the engine opens its widgets side when a print system is asked.
+const char *const kWindowLibraries[] = {"libQuillmarkApp.so", "libkvLabelPrinter5Widgets.so.5",
+                                        "libQt6Widgets.so.6", "libQt6PrintSupport.so.6"};
 
 // Every library that is opened on first use.
 const char *const kLazyLibraries[] = {KV_SONAME_ZIP,    KV_SONAME_FREEXL,  KV_SONAME_SHP,  KV_SONAME_MDB,
