@@ -4,7 +4,10 @@
 #include <QSet>
 
 #include <atomic>
+#include <string>
+
 #include <dlfcn.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -29,6 +32,21 @@ QString DlErrorText()
 
 } // namespace
 
+void *OpenSharedLibrary(const char *soname, int flags)
+{
+    Dl_info self{};
+    if (dladdr(reinterpret_cast<void *>(&OpenSharedLibrary), &self) && self.dli_fname) {
+        std::string path(self.dli_fname);
+        const std::string::size_type slash = path.rfind('/');
+        if (slash != std::string::npos) {
+            path.replace(slash + 1, std::string::npos, soname);
+            if (::access(path.c_str(), F_OK) == 0)
+                return dlopen(path.c_str(), flags);
+        }
+    }
+    return dlopen(soname, flags);
+}
+
 LazyLibrary::LazyLibrary(const char *soname) : soname_(soname) {}
 
 bool LazyLibrary::Open()
@@ -38,7 +56,7 @@ bool LazyLibrary::Open()
     dlerror();
     // Local binding: the library's symbols serve only the tables resolved
     // from it and cannot replace anybody else's.
-    handle_ = dlopen(soname_, RTLD_NOW | RTLD_LOCAL);
+    handle_ = OpenSharedLibrary(soname_, RTLD_NOW | RTLD_LOCAL);
     if (!handle_) {
         error_ =
             QStringLiteral("The library %1 cannot be loaded (%2).").arg(QString::fromLatin1(soname_), DlErrorText());

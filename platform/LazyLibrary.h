@@ -29,6 +29,13 @@
 
 namespace platform {
 
+// dlopen of soname, looked for first in the folder this library was loaded
+// from, then as the loader looks for it. The program's own libraries sit
+// together there (the run path $ORIGIN says so), but the loader reads the
+// run path of whoever calls dlopen, and a sanitizer's interceptor of dlopen
+// makes itself that caller.
+void *OpenSharedLibrary(const char *soname, int flags);
+
 class LazyLibrary {
 public:
     explicit LazyLibrary(const char *soname);

@@ -2,6 +2,8 @@
 // maps it, nor the widgets modules it links.
 #include "app/shell/Startup.h"
 
+#include "platform/LazyLibrary.h"
+
 #include <cstdio>
 
 #include <dlfcn.h>
@@ -10,9 +12,9 @@ namespace Quillmark5 {
 
 int RunWindowLibrary(int &argc, char **argv)
 {
-    // Found through this library's run path: the two sit side by side.
-    // Its calls bind on first use, as a program's own do.
-    void *library = dlopen(KV_SONAME_QUILLMARKAPP, RTLD_LAZY);
+    // The two libraries sit side by side. Its calls bind on first use, as a
+    // program's own do.
+    void *library = platform::OpenSharedLibrary(KV_SONAME_QUILLMARKAPP, RTLD_LAZY);
     using WindowMain = int (*)(int *, char **);
     const auto windowMain =
         library ? reinterpret_cast<WindowMain>(dlsym(library, "kvQuillmarkWindowMain")) : nullptr;

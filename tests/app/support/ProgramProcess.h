@@ -31,6 +31,10 @@ inline QProcessEnvironment ProgramEnvironment(const QString &root,
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     env.insert(QStringLiteral("CUPS_SERVER"), root + QStringLiteral("/no-cups"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    // A sanitizer build's program runs with the test's own settings.
+    for (const char *name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+        if (qEnvironmentVariableIsSet(name))
+            env.insert(QString::fromLatin1(name), qEnvironmentVariable(name));
     return env;
 }
 
