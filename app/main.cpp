@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char **argv)
 {
@@ -18,14 +20,19 @@ int main(int argc, char **argv)
         // change under it.
         std::setlocale(LC_ALL, "");
         Quillmark5::StartFontConfiguration();
-        int status = 0;
-        {
-            QGuiApplication app(argc, argv);
-            QCoreApplication::setApplicationName(QStringLiteral("Quillmark5"));
-            status = Quillmark5::RunPrintProgram(app);
-        }
+        QGuiApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Quillmark5"));
+        const int status = Quillmark5::RunPrintProgram(app);
+        // The font configuration may still be writing its caches when a
+        // run ends early.
         Quillmark5::AwaitFontConfiguration();
-        return status;
+        // What the run leaves is on the disk by now: the printed file is
+        // synced as it takes its name, each setting as it is stored, and
+        // every file of the run's own is closed and gone. The process ends
+        // here rather than take the application and some sixty libraries
+        // down piece by piece, which a print would wait for.
+        std::fflush(nullptr);
+        std::_Exit(status);
     }
     return Quillmark5::RunWindowLibrary(argc, argv);
 }

@@ -68,9 +68,14 @@ inline QString MainProgramSocketPath() { return ChannelFolder() + QStringLiteral
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QLocalSocket>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 
 namespace OrvoUpdate::Channel {
 
@@ -92,24 +97,73 @@ inline bool MakeUserPrivateFolder(const QString &folder)
 // line (without the line feed); "" when nothing answers a full line within
 // timeoutMs. Blocks the calling thread for at most timeoutMs, so the server
 // must not be served by the caller's own event loop.
+//
+// The servers are local stream sockets at a path (QLocalServer's on this
+// system); the client is the system's own socket, so that a program that
+// only asks needs no network module.
 inline QByteArray AskChannel(const QString &socketPath, const char *request, int timeoutMs)
 {
-    QLocalSocket socket;
+    const QByteArray path = QFile::encodeName(socketPath);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || size_t(path.size()) >= sizeof address.sun_path)
+        return QByteArray();
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return QByteArray();
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
     const QDeadlineTimer deadline(timeoutMs);
-    const auto left = [&deadline] { return int(std::max<qint64>(deadline.remainingTime(), 1)); };
-    socket.connectToServer(socketPath);
-    if (!socket.waitForConnected(left()))
-        return QByteArray();
-    socket.write(QByteArray(request) + '\n');
-    if (!socket.waitForBytesWritten(left()))
-        return QByteArray();
-    QByteArray reply;
-    while (!reply.contains('\n') && reply.size() < kMaxLineLength && !deadline.hasExpired()) {
-        if (!socket.bytesAvailable() && !socket.waitForReadyRead(left()))
+    // Waits until the socket is ready for `events`; false at the deadline
+    // or on an error.
+    const auto ready = [&](short events) {
+        for (;;) {
+            pollfd p{fd, events, 0};
+            const int left = int(std::clamp<qint64>(deadline.remainingTime(), 0, 60 * 60 * 1000));
+            const int n = ::poll(&p, 1, left);
+            if (n < 0 && errno == EINTR)
+                continue;
+            return n > 0 && (p.revents & events);
+        }
+    };
+    // A server whose queue of waiting clients is full is asked again.
+    while (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        if (errno == EINPROGRESS) {
+            int error = 0;
+            socklen_t length = sizeof error;
+            if (!ready(POLLOUT) || ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
+                return QByteArray();
             break;
-        reply += socket.read(kMaxLineLength - reply.size());
+        }
+        if ((errno != EAGAIN && errno != EINTR) || deadline.hasExpired())
+            return QByteArray();
+        pollfd none{-1, 0, 0};
+        ::poll(&none, 0, int(std::min<qint64>(deadline.remainingTime(), 10)));
     }
-    socket.abort();
+    const QByteArray line = QByteArray(request) + '\n';
+    for (qsizetype sent = 0; sent < line.size();) {
+        const ssize_t n = ::send(fd, line.constData() + sent, size_t(line.size() - sent), MSG_NOSIGNAL);
+        if (n > 0)
+            sent += n;
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else if (!(n < 0 && errno == EAGAIN && ready(POLLOUT)))
+            return QByteArray();
+    }
+    QByteArray reply;
+    while (!reply.contains('\n') && reply.size() < kMaxLineLength) {
+        char buffer[kMaxLineLength];
+        const ssize_t n = ::recv(fd, buffer, size_t(kMaxLineLength - reply.size()), 0);
+        if (n > 0)
+            reply.append(buffer, qsizetype(n));
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else if (!(n < 0 && errno == EAGAIN && ready(POLLIN)))
+            break;
+    }
     const qsizetype end = reply.indexOf('\n');
     return end < 0 ? QByteArray() : reply.left(end).trimmed();
 }

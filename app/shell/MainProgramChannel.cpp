@@ -1,5 +1,6 @@
 #include "app/shell/MainProgramChannel.h"
 
+#include "app/shell/UpdaterLaunch.h"
 #include "updater/UpdaterChannel.h"
 
 #include <QLocalServer>
@@ -10,12 +11,6 @@
 namespace Quillmark5 {
 
 namespace {
-
-int &ListeningChannelsHere()
-{
-    static int count = 0;
-    return count;
-}
 
 QString MainProgramLockPath()
 {
@@ -38,7 +33,7 @@ MainProgramChannel::~MainProgramChannel()
 {
     if (server_) {
         server_->close();
-        --ListeningChannelsHere();
+        CountMainProgramChannel(-1);
     }
     if (lock_)
         lock_->unlock();
@@ -74,7 +69,7 @@ bool MainProgramChannel::TryTakeOver()
         return false;
     lock_ = std::move(lock);
     server_ = std::move(server);
-    ++ListeningChannelsHere();
+    CountMainProgramChannel(+1);
     connect(server_.get(), &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *socket = server_->nextPendingConnection())
             AnswerClient(socket);
@@ -127,7 +122,5 @@ QByteArray MainProgramChannel::Answer(const QByteArray &request)
     closing_ = false;
     return closed ? kMainReplyClosed : kMainReplyKept;
 }
-
-bool MainProgramChannelHeldHere() { return ListeningChannelsHere() > 0; }
 
 } // namespace Quillmark5

@@ -53,7 +53,4 @@ private:
     bool closing_ = false;
 };
 
-// True when this process answers on the main program's channel.
-bool MainProgramChannelHeldHere();
-
 } // namespace Quillmark5

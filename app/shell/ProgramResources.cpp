@@ -9,9 +9,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
-#include <QPainter>
+#include <QImageReader>
 #include <QPixmap>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <memory>
@@ -84,18 +83,29 @@ int IconSizeOfName(const QString &name)
     return 0;
 }
 
+// SVG drawings go through Qt's SVG picture format, a plugin opened on the
+// first drawing: a program that draws none (a print) maps no SVG module.
+// It draws antialiased onto a transparent picture of the size asked.
 QImage RenderSvg(const QByteArray &bytes, const QSize &size)
 {
-    QSvgRenderer renderer(bytes);
-    if (!renderer.isValid() || size.isEmpty())
+    if (size.isEmpty())
         return QImage();
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    painter.end();
-    return image;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, "svg");
+    reader.setScaledSize(size);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return QImage();
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QSize SvgSize(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, "svg");
+    return reader.size();
 }
 
 QByteArray PngBytes(const QImage &image)
@@ -139,7 +149,7 @@ QSize ResourceSize(const QString &name, const QString &type)
     }
     const QByteArray bytes = ReadAll(path);
     if (IsSvg(bytes))
-        return QSvgRenderer(bytes).defaultSize();
+        return SvgSize(bytes);
     return QImage::fromData(bytes).size();
 }
 

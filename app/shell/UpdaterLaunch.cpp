@@ -1,7 +1,6 @@
 #include "app/shell/UpdaterLaunch.h"
 
 #include "app/shell/FilesAndPaths.h"
-#include "app/shell/MainProgramChannel.h"
 #include "app/shell/MessageBoxes.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/SettingsStore.h"
@@ -28,6 +27,12 @@
 namespace Quillmark5 {
 
 namespace {
+
+int &ListeningChannelsHere()
+{
+    static int count = 0;
+    return count;
+}
 
 // How long the update program gets to answer one request.
 constexpr int kUpdaterAnswerMs = 1000;
@@ -72,6 +77,10 @@ bool OtherMainProgramAnswers()
 double WeeklyCheckToday() { return std::floor(platform::DateSerialFromDate(QDate::currentDate())); }
 
 } // namespace
+
+bool MainProgramChannelHeldHere() { return ListeningChannelsHere() > 0; }
+
+void CountMainProgramChannel(int change) { ListeningChannelsHere() += change; }
 
 QString UpdaterProgramFolder()
 {

@@ -79,6 +79,11 @@ bool CheckUpdaterWindows(bool endClosing);
 // update program in one rename while no update program and no other copy of
 // the main program runs.
 void ReplaceUpdaterExe();
+// True while this process answers on the main program's channel; a
+// channel of the window's side counts itself in (+1) as it starts to
+// listen and out (-1) as it stops.
+bool MainProgramChannelHeldHere();
+void CountMainProgramChannel(int change);
 // Answers the update program for as long as window lives: "running", and
 // "close", which closes the window as the user's close command does.
 void ListenForUpdater(MainWindow &window);

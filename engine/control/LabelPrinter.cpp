@@ -95,13 +95,16 @@ std::shared_ptr<LabelPrinter> LabelPrinter::Create()
     // A new layout as a whole measures the rulers again (their widest
     // number follows the paper height).
     control->layoutRulers_ = control->LayoutChanged.Connect([self] {
-        const int32_t height = self->rulerHeightPx_;
-        const int32_t width = self->rulerWidthPx_;
+        if (!self->view_) {
+            self->MeasureRulers();
+            return;
+        }
+        const int32_t height = self->RulerHeightPx();
+        const int32_t width = self->RulerWidthPx();
         self->MeasureRulers();
-        if (height != self->rulerHeightPx_ || width != self->rulerWidthPx_)
+        if (height != self->RulerHeightPx() || width != self->RulerWidthPx())
             self->RedrawPreview(true);
     });
-    control->MeasureRulers();
     InitLocaleFormats();
     AcquireRenderCaches();
     return control;

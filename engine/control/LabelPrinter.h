@@ -514,15 +514,18 @@ public:
     // Read by the preview and the renderer.
     int32_t ClientWidthPx() const;
     int32_t ClientHeightPx() const;
-    int32_t RulerHeightPx() const { return rulerHeightPx_; }
-    int32_t RulerWidthPx() const { return rulerWidthPx_; }
-    int32_t RulerTextOffsetPx() const { return rulerTextOffsetPx_; }
+    int32_t RulerHeightPx() const { return MeasuredRulers().rulerHeightPx_; }
+    int32_t RulerWidthPx() const { return MeasuredRulers().rulerWidthPx_; }
+    int32_t RulerTextOffsetPx() const { return MeasuredRulers().rulerTextOffsetPx_; }
     // True in design mode; at run time the value of Visible.
     bool ShouldDrawContent() const { return !ambientUserMode_ || visible_; }
     // False only while HideSelection is on and the control lacks the focus.
     bool IsSelectionShown() const;
     void ApplyBorderStyle();
-    // Ruler sizes from FontRuler at the widget's logical dpi.
+    // Ruler sizes from FontRuler at the widget's logical dpi, measured at
+    // once in a control with a view. One without a view (a print from the
+    // command line) measures them only when they are read: it may never
+    // measure any text for them.
     void MeasureRulers();
     // Screen twips per pixel as whole numbers (15 at 96 dpi).
     int32_t ScreenTwipsPerPixelX() const;
@@ -609,9 +612,12 @@ private:
     bool interceptTabs_ = true;
     int16_t zoom_ = 100;
     int32_t zoomMode_ = kvZMWholePage;
-    int32_t rulerHeightPx_ = 0;
-    int32_t rulerWidthPx_ = 0;
-    int32_t rulerTextOffsetPx_ = 0;
+    // The control with its rulers measured.
+    const LabelPrinter &MeasuredRulers() const;
+    mutable bool rulersMeasured_ = false;
+    mutable int32_t rulerHeightPx_ = 0;
+    mutable int32_t rulerWidthPx_ = 0;
+    mutable int32_t rulerTextOffsetPx_ = 0;
     bool enabled_ = true;
     bool firstPaintDone_ = false;
     std::vector<platform::Connection> previewRelays_;

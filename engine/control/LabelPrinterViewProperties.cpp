@@ -512,6 +512,16 @@ void LabelPrinter::ApplyBorderStyle()
 
 void LabelPrinter::MeasureRulers()
 {
+    rulersMeasured_ = false;
+    if (view_)
+        MeasuredRulers();
+}
+
+const LabelPrinter &LabelPrinter::MeasuredRulers() const
+{
+    if (rulersMeasured_)
+        return *this;
+    rulersMeasured_ = true;
     const QFont font = FontRuler();
     const QFontMetrics metrics(font, view_ ? view_->PaintDevice() : nullptr);
     const int16_t widest = platform::CInt(PaperHeight() / 10.0);
@@ -521,6 +531,7 @@ void LabelPrinter::MeasureRulers()
     rulerHeightPx_ = platform::RoundToInt(ascent + descent / 2.0);
     rulerWidthPx_ = platform::RoundToInt(width + descent / 2.0);
     rulerTextOffsetPx_ = platform::RoundToInt(descent / 4.0);
+    return *this;
 }
 
 int16_t LabelPrinter::ShiftState()

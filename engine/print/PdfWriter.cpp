@@ -166,6 +166,7 @@ public:
         Stop();
         file_ = file;
         pos_ = 0;
+        writtenBack_ = 0;
         offsets_.clear();
         failed_.store(false, std::memory_order_relaxed);
         stopping_ = false;
@@ -397,10 +398,28 @@ private:
         }
         if (batch.flush && !Failed() && (std::fflush(file_) != 0 || std::ferror(file_)))
             Fail();
+        if (batch.flush && !Failed())
+            StartWriteBack();
+    }
+
+    // Sets the disk writing what the file has gained since the last call
+    // while the next pages are drawn, so that the sync as the document
+    // closes waits only for its last pages. A hint: the sync reports what
+    // went wrong.
+    void StartWriteBack()
+    {
+#ifdef __linux__
+        static constexpr long long kWriteBackStep = 256 * 1024;
+        if (pos_ - writtenBack_ < kWriteBackStep)
+            return;
+        ::sync_file_range(::fileno(file_), writtenBack_, pos_ - writtenBack_, SYNC_FILE_RANGE_WRITE);
+        writtenBack_ = pos_;
+#endif
     }
 
     std::FILE *file_ = nullptr;
     long long pos_ = 0;
+    long long writtenBack_ = 0;
     std::vector<long long> offsets_;
     std::atomic<bool> failed_{false};
     PdfStreamDeflater deflater_;

@@ -4,7 +4,17 @@
 #include "InstanceHelperProcess.h"
 #include "UpdaterSandbox.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLocalSocket>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
 
 namespace KV_UNITY_ID {
 
@@ -60,6 +70,105 @@ TEST(UpdaterChannel, AnOverlongRequestIsCutAndAnswered)
     EXPECT_FALSE(first.WaitForLine("raised", 300));
     // The copy still answers the next asker.
     EXPECT_EQ(AskRunningUpdater(Channel::kRequestState), QByteArray(Channel::kStateUpdate));
+}
+
+// A server of one connection on a thread of its own: reads the request
+// line, then writes `reply` in the pieces given, a pause before each, and
+// closes when `close` is set (else it holds the connection until the
+// asker has gone).
+struct ScriptedServer {
+    ScriptedServer(const QString &path, std::vector<std::pair<int, QByteArray>> pieces, bool close)
+    {
+        fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        listening = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 &&
+                    ::listen(fd, 1) == 0;
+        if (!listening)
+            return;
+        thread = std::thread([this, pieces = std::move(pieces), close] {
+            const int client = ::accept(fd, nullptr, nullptr);
+            if (client < 0)
+                return;
+            char c = 0;
+            while (::read(client, &c, 1) == 1 && c != '\n')
+                request += c;
+            for (const auto &[pauseMs, bytes] : pieces) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+                (void)!::send(client, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
+            }
+            if (!close)
+                while (::read(client, &c, 1) > 0) {
+                }
+            ::close(client);
+        });
+    }
+    ~ScriptedServer()
+    {
+        Join();
+        if (fd >= 0)
+            ::close(fd);
+    }
+    // Waits for the connection's end.
+    void Join()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+    int fd = -1;
+    bool listening = false;
+    std::thread thread;
+    QByteArray request;
+};
+
+TEST(UpdaterChannel, AnAskerTakesOnlyAWholeLineAndNeverWaitsPastItsTime)
+{
+    const struct {
+        const char *what;
+        std::vector<std::pair<int, QByteArray>> pieces;
+        bool close;
+        const char *reply;
+    } cases[] = {
+        {"a line", {{0, "update\n"}}, true, "update"},
+        {"a line in pieces", {{0, "up"}, {150, "da"}, {150, "te\nmore"}}, true, "update"},
+        {"blanks around the line", {{0, " idle \r\n"}}, true, "idle"},
+        {"no line feed before the close", {{0, "update"}}, true, ""},
+        {"an overlong line", {{0, QByteArray(200, 'x') + "\n"}}, true, ""},
+        {"silence", {}, false, ""},
+        {"a line after the time", {{1500, "update\n"}}, true, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("s"));
+        ScriptedServer server(path, c.pieces, c.close);
+        ASSERT_TRUE(server.listening);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(Channel::AskChannel(path, Channel::kRequestState, 1000), QByteArray(c.reply));
+        EXPECT_LT(clock.elapsed(), 1000 + 500);
+        server.Join();
+        EXPECT_EQ(server.request, QByteArray(Channel::kRequestState));
+    }
+}
+
+TEST(UpdaterChannel, NothingToAskAnswersNothingAtOnce)
+{
+    QTemporaryDir folder;
+    const QString cases[] = {
+        folder.filePath(QStringLiteral("none")),
+        // Longer than a socket's address takes.
+        folder.filePath(QString(200, QLatin1Char('s'))),
+        QString(),
+    };
+    for (const QString &path : cases) {
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(Channel::AskChannel(path, Channel::kRequestState, 5000), QByteArray()) << path.toStdString();
+        EXPECT_LT(clock.elapsed(), 1000) << path.toStdString();
+    }
 }
 
 TEST(UpdaterChannel, OneHolderAtATimeAndTheFolderIsPrivate)

@@ -30,9 +30,13 @@ using QuillmarkTest::MakeRecordSet;
 namespace {
 
 // The window's libraries: the program opens them for its window only, and
-// the engine opens its widgets side when a print system is asked.
-const char *const kWindowLibraries[] = {"libQuillmarkApp.so", "libkvLabelPrinter5Widgets.so.5",
-                                        "libQt6Widgets.so.6", "libQt6PrintSupport.so.6"};
+// the engine opens its widgets side when a print system is asked. Qt's
+// network module (the window answers the update program with it) and its
+// SVG module (the window's pictures, drawn through a plugin) come with the
+// window too.
+const char *const kWindowLibraries[] = {"libQuillmarkApp.so",     "libkvLabelPrinter5Widgets.so.5",
+                                        "libQt6Widgets.so.6",     "libQt6PrintSupport.so.6",
+                                        "libQt6Network.so.6",     "libQt6Svg.so.6"};
 
 // Every library that is opened on first use.
 const char *const kLazyLibraries[] = {KV_SONAME_ZIP,    KV_SONAME_FREEXL,  KV_SONAME_SHP,  KV_SONAME_MDB,
