@@ -63,7 +63,8 @@ void PrintModeJob::InstallRefresh()
         if (control_->PageCount() < control_->Page())
             control_->SetPage(control_->PageCount());
     };
-    hooks.saveState = [this](const QString &description) { session_->SaveState(description, true); };
+    // No saveState: print mode keeps no undo history (nobody can undo in
+    // it), and a state taken after the read would copy every record.
     hooks.commandLinePrint = [] { return true; };
     // Nobody is there to read a deferred message, to watch the records come
     // in or to type a password.
@@ -78,7 +79,6 @@ void PrintModeJob::InstallPrinting()
     p.DocumentName = [this] { return DocumentName(); };
     p.PrintMode = [] { return true; };
     p.DataUpdateCheck = [this] { return refresh_->DataUpdateCheck(2); };
-    p.SaveState = [this](const QString &description) { session_->SaveState(description, false); };
     p.MarkChanged = [this] { session_->SetIsDirty(true); };
     p.ResizeElements = LayoutResizeHook(control_);
 }
