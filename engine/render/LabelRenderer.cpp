@@ -28,8 +28,6 @@ namespace kvLabelPrinter5 {
 
 namespace {
 
-constexpr double kMmPerInch = 25.4;
-
 [[noreturn]] void RaiseInvalid()
 {
     RaiseLibraryError(platform::kErrInvalidPropertyValue);

@@ -20,6 +20,8 @@
 
 namespace kvLabelPrinter5 {
 
+inline constexpr double kMmPerInch = 25.4;
+
 enum RenderMode : int32_t {
     kRenderPixels = 1,
     kRenderMillimetres = 2,
@@ -43,13 +45,13 @@ struct RenderSurface {
     // top of what it had) and takes that as the base.
     static RenderSurface Millimetres(QPainter &painter, double dpiX, double dpiY);
 
-    double PxPerMmX() const { return dpiX / 25.4; }
-    double PxPerMmY() const { return dpiY / 25.4; }
+    double PxPerMmX() const { return dpiX / kMmPerInch; }
+    double PxPerMmY() const { return dpiY / kMmPerInch; }
     // Millimetres to device pixels, whatever the mode.
     double MmToPixelsX(double mm) const { return mm * PxPerMmX(); }
     double MmToPixelsY(double mm) const { return mm * PxPerMmY(); }
     // World units per device pixel (1 in pixel mode).
-    double WorldPerPixel() const { return mode == kRenderMillimetres ? 25.4 / dpiY : 1.0; }
+    double WorldPerPixel() const { return mode == kRenderMillimetres ? kMmPerInch / dpiY : 1.0; }
     // World units to device pixels (1 in pixel mode).
     double PixelsPerWorldX() const { return mode == kRenderMillimetres ? PxPerMmX() : 1.0; }
     double PixelsPerWorldY() const { return mode == kRenderMillimetres ? PxPerMmY() : 1.0; }

@@ -19,8 +19,6 @@ namespace kvLabelPrinter5 {
 
 namespace {
 
-constexpr double kMmPerInch = 25.4;
-
 void CellOf(const LabelPrinter &control, int64_t cell, int16_t &column, int16_t &row)
 {
     const int64_t rows = control.LabelRows();
