@@ -20,7 +20,8 @@ int main(int argc, char **argv)
         // change under it.
         std::setlocale(LC_ALL, "");
         Quillmark5::StartFontConfiguration();
-        QGuiApplication app(argc, argv);
+        Quillmark5::PrintModeArguments arguments(argc, argv);
+        QGuiApplication app(arguments.Count(), arguments.Values());
         QCoreApplication::setApplicationName(QStringLiteral("Quillmark5"));
         const int status = Quillmark5::RunPrintProgram(app);
         // The font configuration may still be writing its caches when a

@@ -5,10 +5,12 @@
 
 #include "app/shell/ProgramIdentity.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QGuiApplication;
 class QTextStream;
@@ -79,6 +81,29 @@ int RunWindowLibrary(int &argc, char **argv);
 // True when the program's arguments (argv as main gets it) ask for print
 // mode, decided before the application object is made.
 bool PrintModeRequested(int argc, char **argv);
+
+// The arguments print mode makes its application object with. A print
+// draws nothing on the screen, but Qt's own choice of platform connects to
+// the display and ends the program where there is none (a script, a
+// service, a remote shell). There, and only when neither QT_QPA_PLATFORM
+// nor a "-platform" argument chooses one, print mode runs on Qt's platform
+// without a screen. With a display it keeps Qt's choice (the monitors it
+// reports are stored as the job ends).
+class PrintModeArguments {
+public:
+    // environment gives a variable's value (the process's own by default).
+    using Environment = std::function<QByteArray(const char *)>;
+    PrintModeArguments(int argc, char **argv, const Environment &environment = {});
+    PrintModeArguments(const PrintModeArguments &) = delete;
+    PrintModeArguments &operator=(const PrintModeArguments &) = delete;
+    // As QGuiApplication takes them; they live as long as this object.
+    int &Count() { return count_; }
+    char **Values() { return values_.data(); }
+
+private:
+    int count_ = 0;
+    std::vector<char *> values_;
+};
 
 // Reads the system's font configuration (fontconfig's files and caches) on
 // a thread of its own, while the application object, the text table and

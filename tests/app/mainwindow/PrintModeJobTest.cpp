@@ -16,6 +16,10 @@
 #include <QTextStream>
 #include <QWindow>
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace KV_UNITY_ID {
 
 using namespace Quillmark5;
@@ -188,6 +192,43 @@ TEST(PrintModeRequestedTest, DecidedFromTheRawArguments)
         for (const char *argument : c.arguments)
             argv.push_back(const_cast<char *>(argument));
         EXPECT_EQ(PrintModeRequested(int(argv.size()), argv.data()), c.print) << c.arguments.back();
+    }
+}
+
+// The platform print mode asks Qt for: only where nothing chose one and
+// there is no display does it add the switch for the platform without a
+// screen, right after the program's name.
+TEST(PrintModeArgumentsTest, AScreenlessPlatformOnlyWhereNothingElseCan)
+{
+    const std::vector<const char *> job = {"Quillmark5", "/P", "a.lpa"};
+    const std::vector<const char *> screenless = {"Quillmark5", "-platform", "offscreen", "/P", "a.lpa"};
+    const struct {
+        std::map<std::string, QByteArray> environment;
+        std::vector<const char *> arguments;
+        std::vector<const char *> expected;
+    } cases[] = {
+        {{}, job, screenless},
+        // Set but empty is no choice and no display.
+        {{{"QT_QPA_PLATFORM", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, job, screenless},
+        {{{"DISPLAY", ":0"}}, job, job},
+        {{{"WAYLAND_DISPLAY", "wayland-0"}}, job, job},
+        {{{"QT_QPA_PLATFORM", "minimal"}}, job, job},
+        {{}, {"Quillmark5", "-platform", "vnc", "/P", "a.lpa"}, {"Quillmark5", "-platform", "vnc", "/P", "a.lpa"}},
+        {{}, {"Quillmark5", "/P", "a.lpa", "--platform", "vnc"}, {"Quillmark5", "/P", "a.lpa", "--platform", "vnc"}},
+        {{}, {"Quillmark5"}, {"Quillmark5", "-platform", "offscreen"}},
+    };
+    for (const auto &c : cases) {
+        std::vector<char *> argv;
+        for (const char *argument : c.arguments)
+            argv.push_back(const_cast<char *>(argument));
+        PrintModeArguments made(int(argv.size()), argv.data(), [&](const char *name) {
+            const auto found = c.environment.find(name);
+            return found == c.environment.end() ? QByteArray() : found->second;
+        });
+        const std::vector<std::string> got(made.Values(), made.Values() + made.Count());
+        EXPECT_EQ(got, std::vector<std::string>(c.expected.begin(), c.expected.end()))
+            << c.environment.size() << " variables, " << c.arguments.size() << " arguments";
+        EXPECT_EQ(made.Values()[made.Count()], nullptr);
     }
 }
 

@@ -58,7 +58,11 @@ protected:
                      int timeoutMs = 60000)
     {
         QProcessEnvironment env = environment_;
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        // An empty platform leaves the choice to the program.
+        if (platform.isEmpty())
+            env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        else
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         const QuillmarkTest::ProgramExit exit =
             QuillmarkTest::RunProgram(QStringLiteral(QUILLMARK5_PROGRAM), arguments, env, Jobs(), timeoutMs);
         ProgramRun run;
@@ -173,6 +177,24 @@ TEST_F(PrintModeTest, APlatformWithoutFontsStillPrints)
     ASSERT_EQ(run.pdfs.size(), 1);
     EXPECT_GE(PdfPages(run.pdfs[0]), 1);
     EXPECT_TRUE(QpdfAccepts(run.pdfs[0]));
+}
+
+// Printed from a script or a service: no display, no platform chosen.
+// Qt's own choice would have ended the program at the missing display.
+TEST_F(PrintModeTest, WithoutADisplayItStillPrints)
+{
+    WriteStock(Jobs() + QStringLiteral("/stock.lpa"));
+    ASSERT_FALSE(environment_.contains(QStringLiteral("DISPLAY")));
+    ASSERT_FALSE(environment_.contains(QStringLiteral("WAYLAND_DISPLAY")));
+    for (const char *command : {"/P", "/p"}) {
+        QDir(Home()).removeRecursively();
+        environment_ = QuillmarkTest::ProgramEnvironment(root_.path());
+        const ProgramRun run = Start({QString::fromLatin1(command), QStringLiteral("stock.lpa")}, QString());
+        EXPECT_EQ(run.exitCode, 0) << command << ": " << run.errLines.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(run.pdfs.size(), 1) << command;
+        EXPECT_EQ(QFileInfo(run.pdfs[0]).fileName(), QStringLiteral("Quillmark - stock.lpa 1.pdf"));
+        EXPECT_TRUE(QpdfAccepts(run.pdfs[0]));
+    }
 }
 
 TEST_F(PrintModeTest, ShellPrintCommandWithARelativePath)
