@@ -158,7 +158,10 @@ int RunPrintMode(const QString &jobFile, QTextStream &err, const std::function<v
             beforePrint(job);
         QString failure;
         if (!job.Print(&failure)) {
-            err << prefix << failure << '.' << Qt::endl;
+            // One full stop: a reader's own text may end with one.
+            const bool ended = failure.endsWith(QLatin1Char('.')) || failure.endsWith(QLatin1Char('!')) ||
+                               failure.endsWith(QLatin1Char('?'));
+            err << prefix << failure << (ended ? "" : ".") << Qt::endl;
             status = 4;
         }
         QCoreApplication::processEvents();

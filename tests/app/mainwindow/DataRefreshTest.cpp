@@ -438,6 +438,8 @@ TEST_F(DataRefreshTest, PrintModeDoesNotConnectAndNamesTheGroup)
         ASSERT_EQ(lines.size(), 1) << err.toStdString();
         EXPECT_TRUE(lines[0].contains(QStringLiteral("\"Stock \"A\"\""))) << err.toStdString();
         EXPECT_TRUE(lines[0].contains(QString::fromUtf8(c.says))) << err.toStdString();
+        // The reader's own text ends with a full stop: the line has one.
+        EXPECT_TRUE(lines[0].endsWith(QLatin1Char('.')) && !lines[0].endsWith(QStringLiteral(".."))) << err.toStdString();
         EXPECT_FALSE(QFile::exists(Path(QStringLiteral("printed.pdf")))) << c.job;
         EXPECT_TRUE(messages_->shown.empty()) << c.job;
         EXPECT_TRUE(promptsShown_.isEmpty()) << c.job;
