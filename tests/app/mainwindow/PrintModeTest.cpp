@@ -201,8 +201,11 @@ TEST_F(PrintModeTest, ShellPrintCommandWithARelativePath)
 {
     WriteLabels(Jobs() + QStringLiteral("/a b.lpa"), 1);
     const ProgramRun run = Start({QStringLiteral("/p"), QStringLiteral("a b.lpa")});
-    EXPECT_EQ(run.exitCode, 0);
-    ASSERT_EQ(run.pdfs.size(), 1);
+    // What the program said, should it fail: this run has failed once under
+    // a full parallel test run and passed every time since.
+    const std::string said = run.errLines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(run.exitCode, 0) << said;
+    ASSERT_EQ(run.pdfs.size(), 1) << said;
     EXPECT_EQ(PdfPages(run.pdfs[0]), 1);
 }
 
