@@ -152,8 +152,14 @@ TEST(DataMatrixTables, LookupBySizeAndCapacity)
         EXPECT_EQ(e.Number(), 380);
     }
     EXPECT_TRUE(untouched.IsEmpty());
-    EXPECT_THROW(CapacityOfSize(31), platform::ComError);
-    EXPECT_EQ(CapacityOfSize(21), 204);
+    // Data codewords by size number 1 to 30; 21 (kvDMSS_056x056) is the
+    // 52x52 symbol.
+    const int32_t capacity[30] = {3,  5,  5,   8,   10,  12,  16,  18,  22,  22,  30,  32,  36,   44,   49,
+                                  62, 86, 114, 144, 174, 204, 280, 368, 456, 576, 696, 816, 1050, 1304, 1558};
+    for (int size = 1; size <= 30; ++size)
+        EXPECT_EQ(CapacityOfSize(size), capacity[size - 1]) << size;
+    for (int size : {0, 31, -1})
+        EXPECT_THROW(CapacityOfSize(size), platform::ComError) << size;
 }
 
 TEST(DataMatrixPlacement, SmallGridsAsInTheStandard)

@@ -54,6 +54,10 @@ std::vector<ReadBackCase> Cases()
          0,
          QStringLiteral("HELLO world 123456 ABCDEFGHIJKLMNOP 1234567890123"),
          {}},
+        // A kanji segment of one character followed by a digit, and
+        // alphanumeric letters that start a byte segment.
+        {"kanji then digit", QStringLiteral("漢1"), {kvQRL_M}, 3, QStringLiteral("漢1"), {}},
+        {"letters into bytes", QStringLiteral("ABc"), {kvQRL_L}, 3, QStringLiteral("ABc"), {}},
         {"M1", QStringLiteral("12345"), {kvQRL_L}, 1, QStringLiteral("12345"), {}},
         {"M2", QStringLiteral("ABCDE"), {kvQRL_M}, 2, QStringLiteral("ABCDE"), {}},
         {"M3", QStringLiteral("abc"), {kvQRL_L}, 3, QStringLiteral("abc"), {}},

@@ -72,6 +72,84 @@ TEST(QRMatrix, EverySymbolHasItsDataModules)
     }
 }
 
+TEST(QRMatrix, PlacementWalk)
+{
+    // Where entries of the final codeword bit sequence land, as (row,
+    // column). Each symbol is built from several texts: the module of the
+    // cell must carry the entry's bit in every one of them.
+    struct Case {
+        const char *name;
+        int32_t level, size;
+        int digits; // the longest numeric text; the entries must be data bits
+        std::vector<std::pair<int, std::pair<int, int>>> entries;
+    };
+    const Case cases[] = {
+        {"M1",
+         kvQRL_L,
+         1,
+         5,
+         {{0, {10, 10}}, {1, {10, 9}}, {2, {9, 10}}, {3, {9, 9}}, {33, {10, 1}}, {34, {9, 2}}, {35, {9, 1}}}},
+        {"version 1", kvQRL_M, 5, 20, {{205, {11, 0}}, {206, {12, 1}}, {207, {12, 0}}}},
+        // The column pair 34/33 runs down past the version information and
+        // the timing row: only column 33 in rows 0 to 5.
+        {"version 7",
+         kvQRL_L,
+         11,
+         300,
+         {{312, {7, 36}},
+          {313, {7, 35}},
+          {314, {0, 33}},
+          {315, {1, 33}},
+          {316, {2, 33}},
+          {317, {3, 33}},
+          {318, {4, 33}},
+          {319, {5, 33}},
+          {320, {7, 34}},
+          {321, {7, 33}}}},
+    };
+    uint32_t seed = 2024;
+    auto texts = [&seed](int digits) {
+        std::vector<QString> out;
+        for (int t = 0; t < 16; ++t) {
+            QString s;
+            for (int i = 0; i < digits - t % digits; ++i) {
+                seed = seed * 1103515245u + 12345u;
+                s += QChar(u'0' + (seed >> 16) % 10);
+            }
+            out.push_back(s);
+        }
+        return out;
+    };
+    for (const Case &c : cases) {
+        std::vector<std::string> bits(c.entries.size()), modules(c.entries.size());
+        for (const QString &text : texts(c.digits)) {
+            QROptions o;
+            o.level = c.level;
+            o.symbolSize = c.size;
+            QRSymbolBuilder b(o);
+            b.SegmentQRData(text);
+            b.ChooseQRVersion();
+            ASSERT_EQ(b.Symbol().VersionIndex, c.size) << c.name;
+            b.BuildQRBitStream();
+            b.BuildQRCodewords();
+            const std::vector<uint8_t> sequence = b.BitStream();
+            b.BuildQRMatrix();
+            for (size_t i = 0; i < c.entries.size(); ++i) {
+                const auto [entry, cell] = c.entries[i];
+                ASSERT_EQ(b.Cell(cell.first, cell.second).Kind, KindData) << c.name << " entry " << entry;
+                bits[i] += char('0' + sequence[static_cast<size_t>(entry)]);
+                modules[i] += char('0' + b.Cell(cell.first, cell.second).Module);
+            }
+        }
+        for (size_t i = 0; i < c.entries.size(); ++i) {
+            // A constant column would prove nothing: the texts must differ there.
+            EXPECT_NE(bits[i].find('0'), std::string::npos) << c.name << " entry " << c.entries[i].first;
+            EXPECT_NE(bits[i].find('1'), std::string::npos) << c.name << " entry " << c.entries[i].first;
+            EXPECT_EQ(modules[i], bits[i]) << c.name << " entry " << c.entries[i].first;
+        }
+    }
+}
+
 TEST(QRMatrix, FunctionPatterns)
 {
     const QRSymbolBuilder m1 = Built(QStringLiteral("1"), kvQRL_L, 1);
@@ -165,6 +243,9 @@ TEST(QRMaskScore, DarkProportion)
         EXPECT_EQ(QRSymbolBuilder::ScoreQRDarkProportion(c.dark, n), c.score) << c.dark;
     EXPECT_EQ(QRSymbolBuilder::ScoreQRDarkProportion(227, n), 0); // 51.47 % rounds to 51
     EXPECT_EQ(QRSymbolBuilder::ScoreQRDarkProportion(223, n), 0); // 50.57 % rounds to 51
+    // Halves go to the even neighbour: 50.5 % is 50, 51.5 % is 52 (20 x 20).
+    EXPECT_EQ(QRSymbolBuilder::ScoreQRDarkProportion(202, 20), 50);
+    EXPECT_EQ(QRSymbolBuilder::ScoreQRDarkProportion(206, 20), 0);
 }
 
 TEST(QRMaskScore, WholeMatrix)

@@ -87,6 +87,15 @@ TEST(QRSegmentation, MixedModeSegments)
         {QStringLiteral("123456A"), "2:6 2:1"},
         {QStringLiteral("abcDEFGHIJKLMNOP"), "3:3 2:13"},
         {QStringLiteral("abc12345x"), "3:8 3:1"},
+        // The first mode: a kanji unit with a digit or letter after it
+        // starts kanji; two or three digits stay numeric before a letter but
+        // go to bytes before a byte unit, as do two to five letters.
+        {QStringLiteral("漢1"), "5:1 1:1"},
+        {QStringLiteral("漢A"), "5:1 2:1"},
+        {QStringLiteral("12A"), "1:2 2:1"},
+        {QStringLiteral("123a"), "3:3 3:1"},
+        {QStringLiteral("ABc"), "3:2 3:1"},
+        {QStringLiteral("ABCDEFc"), "2:6 3:1"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Describe(Segment(c.text)), c.segments) << c.text.toStdString();
@@ -144,6 +153,11 @@ TEST(QRSegmentation, CharacterClasses)
     EXPECT_EQ(QRSymbolBuilder::GetQRCharClass(u'\\'), 3);
     EXPECT_EQ(QRSymbolBuilder::GetQRCharClass(0x00F7), 5); // division sign has a kanji-mode code
     EXPECT_EQ(QRSymbolBuilder::GetQRCharClass(0x00D7), 3); // multiplication sign never does
+    // U+00A0 to U+00DF are bytes even where Shift JIS has a code (cent,
+    // section and degree signs); Greek above them can be kanji.
+    for (char16_t unit : {u'\u00A2', u'\u00A7', u'\u00B0', u'\u00DF', u'\u0085'})
+        EXPECT_EQ(QRSymbolBuilder::GetQRCharClass(unit), 3) << int(unit);
+    EXPECT_EQ(QRSymbolBuilder::GetQRCharClass(0x0391), 5);
     EXPECT_EQ(QRSymbolBuilder::GetQRCharClass(0x6F22), 5);
     EXPECT_EQ(QRSymbolBuilder::GetQRCharClass(0xFF76), 3);
     EXPECT_EQ(QRSymbolBuilder::GetQRKanjiOffset(0x8140), 0x8140);
