@@ -96,6 +96,12 @@ TEST_F(GS1128Test, ParsingAndItsErrors)
         {"(10)A(17)991231", 0, "10A|17991231"},
         {"(10)A(1234)B", 0, "10A(1234)B"},
         {"(10)ABC(", 0, "10ABC("},
+        {"(10)A(01", 0, "10A(01"},
+        {"(21)((10)X", 0, "21(|10X"},
+        {"(10)A(01)", 380, ""},
+        {"(21)(10)X", 3, ""},
+        {"((01)1", 15, "", "Unrecognized AI: (01."},
+        {"(1)2", 15, "", "Unrecognized AI: 1."},
         // Once the text field is full, a "(" ends it whatever follows.
         {"(10)" + QString(20, QLatin1Char('A')) + "(B)C", 15, "", "Unrecognized AI: B."},
         // In digits-only data every "(" ends the element string.
