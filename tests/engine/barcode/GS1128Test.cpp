@@ -246,6 +246,19 @@ TEST_F(GS1128Test, CacheServesDrawnSymbolsOnly)
     EXPECT_EQ(BarcodeSymbolCache::Count(), before);
 }
 
+TEST_F(GS1128Test, ErrorsFollowTheErrorLanguageButInvalidValueStaysEnglish)
+{
+    SetErrorLanguage(kvEL_German);
+    const Result shortGtin = Build(QStringLiteral("(01)0950110153000"));
+    const Result notGS1 = Build(QStringLiteral("0109501101530003"));
+    const Result incompatible = Build(kGtin + "(02)09501101530003", true);
+    SetErrorLanguage(kvEL_English);
+    EXPECT_TRUE(shortGtin.desc.startsWith(QStringLiteral("Falsche Anzahl von Zeichen in AI 01.\r\n")))
+        << shortGtin.desc.toStdString();
+    EXPECT_EQ(notGS1.desc, QStringLiteral("Invalid value."));
+    EXPECT_EQ(incompatible.desc, QStringLiteral("AI 01 ist nicht mit AI 02 kombinierbar."));
+}
+
 TEST_F(GS1128Test, FirstErrorOfTheObjectStays)
 {
     auto b = Make();
