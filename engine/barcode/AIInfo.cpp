@@ -99,6 +99,10 @@ QString cAIInfoISO4217::NumericCode(int32_t row) const
     return GetISO4217Cell(row, 2);
 }
 
+// The characters GS1 allows in text fields: "!" to "z" without "#", "$",
+// "@", the square brackets, the backslash, "^" and the grave accent. A GS1
+// reader refuses these in an element string, so a symbol carrying them would
+// not be read as GS1 data.
 bool IsIso646Subset(const QString &text)
 {
     for (const QChar ch : text) {

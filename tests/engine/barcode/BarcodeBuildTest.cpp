@@ -305,6 +305,10 @@ TEST_F(BarcodeBuild, AnUncarriableTextIsRefusedAlikeEverywhere)
         {"PDF417, letter in numeric mode", kvCodePDF417, QStringLiteral("12a"),
          [](Barcode &b) { b.SetPDF417EncodingMode(kvPDFE_Numeric); }},
         {"PDF417, too long", kvCodePDF417, QString(1900, QLatin1Char('A')), none},
+        {"QR Code, too long", kvQRCode, QString(7090, QLatin1Char('1')), none},
+        {"QR Code, too long for level H", kvQRCode, QString(3058, QLatin1Char('1')),
+         [](Barcode &b) { b.SetQRCodeErrorCorrectionLevel(3); }},
+        {"QR Code, empty", kvQRCode, QString(), none},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -96,6 +96,12 @@ TEST_F(GS1128Test, ParsingAndItsErrors)
         {"(10)A(17)991231", 0, "10A|17991231"},
         {"(10)A(1234)B", 0, "10A(1234)B"},
         {"(10)ABC(", 0, "10ABC("},
+        {"(10)A(01", 0, "10A(01"},
+        {"(21)((10)X", 0, "21(|10X"},
+        {"(10)A(01)", 380, ""},
+        {"(21)(10)X", 3, ""},
+        {"((01)1", 15, "", "Unrecognized AI: (01."},
+        {"(1)2", 15, "", "Unrecognized AI: 1."},
         // Once the text field is full, a "(" ends it whatever follows.
         {"(10)" + QString(20, QLatin1Char('A')) + "(B)C", 15, "", "Unrecognized AI: B."},
         // In digits-only data every "(" ends the element string.
@@ -238,6 +244,19 @@ TEST_F(GS1128Test, CacheServesDrawnSymbolsOnly)
         EXPECT_EQ(r.desc, QStringLiteral("Unrecognized AI: 19."));
     }
     EXPECT_EQ(BarcodeSymbolCache::Count(), before);
+}
+
+TEST_F(GS1128Test, ErrorsFollowTheErrorLanguageButInvalidValueStaysEnglish)
+{
+    SetErrorLanguage(kvEL_German);
+    const Result shortGtin = Build(QStringLiteral("(01)0950110153000"));
+    const Result notGS1 = Build(QStringLiteral("0109501101530003"));
+    const Result incompatible = Build(kGtin + "(02)09501101530003", true);
+    SetErrorLanguage(kvEL_English);
+    EXPECT_TRUE(shortGtin.desc.startsWith(QStringLiteral("Falsche Anzahl von Zeichen in AI 01.\r\n")))
+        << shortGtin.desc.toStdString();
+    EXPECT_EQ(notGS1.desc, QStringLiteral("Invalid value."));
+    EXPECT_EQ(incompatible.desc, QStringLiteral("AI 01 ist nicht mit AI 02 kombinierbar."));
 }
 
 TEST_F(GS1128Test, FirstErrorOfTheObjectStays)

@@ -133,6 +133,31 @@ TEST(GS1ElementStringsTest, RulesByAI)
         {"30", "123456789", 3, ""},
         {"37", "", 3, ""},
         {"20", "05", 0, "05"},
+        {"20", "5", 3, ""},
+        {"20", "0A", 2, ""},
+        {"8005", "12345A", 2, ""},
+        {"415", "9501101530000", 0, "950110153000|3"},
+        {"8100", "A23456", 2, ""},
+        {"8101", "123456789A", 2, ""},
+        // Date AIs share one rule.
+        {"15", "991300", 9, ""},
+        {"13", "000100", 0, "00|01|00"},
+        // Text lengths come from the rule of each AI.
+        {"22", QString(30, QLatin1Char('x')), 3, ""},
+        {"8020", QString(25, QLatin1Char('x')), 0, QString(25, QLatin1Char('x'))},
+        {"8020", QString(26, QLatin1Char('x')), 3, ""},
+        {"99", QString(30, QLatin1Char('x')), 0, QString(30, QLatin1Char('x'))},
+        {"400", "A B", 7, ""},
+        // Every amount with a currency, every single country AI.
+        {"3933", "978" + QString(15, QLatin1Char('1')), 0, "978|" + QString(15, QLatin1Char('1'))},
+        {"3933", "978" + QString(16, QLatin1Char('1')), 3, ""},
+        {"3912", "97A123", 2, ""},
+        {"3929", QString(15, QLatin1Char('9')), 0, QString(15, QLatin1Char('9'))},
+        {"424", "276", 0, "276"},
+        {"426", "999", 5, ""},
+        {"7039", "276" + QString(27, QLatin1Char('A')), 0, "276|" + QString(27, QLatin1Char('A'))},
+        {"7030", "276" + QString(28, QLatin1Char('A')), 3, ""},
+        {"421", "2761234567890", 3, ""},
     };
     for (const auto &c : cases) {
         const int32_t row = Row(c.ai);

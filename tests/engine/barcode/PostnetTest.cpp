@@ -113,7 +113,9 @@ TEST_F(Postal, SizesAndCheckDigits)
     // A PLANET 0 starts with two short bars, a 1 ends with two.
     const QString planet = Heights(*Make(kPlanet)->BuildSymbol(QStringLiteral("01000000000")));
     EXPECT_EQ(planet.mid(1, 10), QStringLiteral("SSTTTTTTSS"));
-    EXPECT_EQ(Make(kPostnet)->AddCheckSum(QStringLiteral("12345")), QString());
+    for (Kind kind : {kPostnet, kPlanet})
+        for (const char *code : {"12345", "12345678901", "1234567890123"})
+            EXPECT_EQ(Make(kind)->AddCheckSum(QString::fromLatin1(code)), QString()) << code;
 }
 
 TEST_F(Postal, BarsEqualZint)
@@ -139,6 +141,7 @@ TEST_F(Postal, RejectedCodes)
     } cases[] = {
         {kPostnet, "1234A"}, {kPostnet, "123456"},      {kPostnet, ""},           {kPostnet, "1234567890"},
         {kPlanet, "12345"},  {kPlanet, "123456789012"}, {kPlanet, "12345 78901"}, {kPlanet, "12345678901234"},
+        {kPlanet, "123456789"}, {kPlanet, "1234567890"}, {kPlanet, "1234567890X"}, {kPlanet, ""},
     };
     for (const auto &c : cases) {
         for (int round = 0; round < 2; ++round) {
@@ -166,13 +169,17 @@ TEST_F(Postal, ColourIsTranslatedAndTextOptionsIgnored)
         EXPECT_EQ(Make(kind, rgb)->EmfMake(QStringLiteral("12345678901")), sym);
     }
     // Font and text position are not part of the symbol.
-    auto other = Make(kPostnet);
-    other->SetFontName(QStringLiteral("DejaVu Sans"));
-    other->SetFontSize(3.0f);
-    other->SetHumanReadable(kvBT_Top);
-    const auto a = other->EmfMake(QStringLiteral("12345"));
-    EXPECT_EQ(Make(kPostnet)->EmfMake(QStringLiteral("12345")), a);
-    EXPECT_NE(Make(kPlanet)->EmfMake(QStringLiteral("12345")), a);
+    for (Kind kind : {kPostnet, kPlanet}) {
+        const QString code = QStringLiteral("12345678901");
+        auto other = Make(kind);
+        other->SetFontName(QStringLiteral("DejaVu Sans"));
+        other->SetFontSize(3.0f);
+        other->SetHumanReadable(kvBT_Top);
+        const auto a = other->EmfMake(code);
+        EXPECT_TRUE(a->Texts().empty());
+        EXPECT_EQ(Make(kind)->EmfMake(code), a);
+        EXPECT_NE(Make(kind == kPlanet ? kPostnet : kPlanet)->EmfMake(code), a);
+    }
 }
 
 } // namespace KV_UNITY_ID

@@ -108,6 +108,49 @@ TEST(SymbolRecordPin, LinearSymbolsAreDrawnAsBefore)
     EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
 }
 
+
+// Options of other symbologies reach every class through the same interface
+// and must leave its symbol alone: the same record, from the same cache entry.
+TEST(SymbolRecordPin, OptionsOfOtherSymbologiesChangeNothing)
+{
+    const std::pair<int32_t, QString> cases[] = {
+        {kvCode39, "CODE39"},          {kvCode11, "123-45"},     {kvPlanet, "12345678901"},
+        {kvGS1128, "(01)09501101530003"}, {kvCodabar, "A40156B"}, {kvCode93, "TEST93"},
+    };
+    const auto make = [](int32_t type, bool foreign) {
+        std::unique_ptr<IBarcode> b = SymbologyByCodeType(type);
+        b->SetFontName(QStringLiteral("Arial"));
+        b->SetFontSize(1.0f);
+        b->SetHumanReadable(kvBT_Bottom);
+        if (foreign) {
+            b->SetQRCodeSymbolSize(7);
+            b->SetQRCodeErrorCorrectionLevel(3);
+            b->SetQRCodeEncodationMode(2);
+            b->SetDataMatrixSymbolSize(12);
+            b->SetDataMatrixEncodationMode(3);
+            b->SetPDF417ErrorCorrectionLevel(8);
+            b->SetPDF417EncodingMode(2);
+            b->SetQRCodeStringEncoding(1);
+        }
+        return b;
+    };
+    for (const auto &[type, code] : cases) {
+        SCOPED_TRACE(type);
+        BarcodeSymbolCache::Clear();
+        const platform::SymbolPtr plain = make(type, false)->EmfMake(code);
+        ASSERT_TRUE(plain);
+        EXPECT_FALSE(plain->Rects().empty());
+        EXPECT_EQ(make(type, true)->EmfMake(code), plain);
+        BarcodeSymbolCache::Clear();
+        auto foreign = make(type, true);
+        const platform::SymbolPtr drawn = foreign->EmfMake(code);
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(Dump(*drawn), Dump(*plain));
+        EXPECT_EQ(foreign->LastErr(), 0);
+    }
+    BarcodeSymbolCache::Clear();
+}
+
 } // namespace
 
 } // namespace KV_UNITY_ID
