@@ -89,6 +89,15 @@ std::shared_ptr<ColorPlus> LabelGroup::BackColors() const
     return released_ ? nullptr : backColors_;
 }
 
+void LabelGroup::SetBackColors(const std::shared_ptr<ColorPlus> &value)
+{
+    if (!value || value == backColors_ || released_)
+        return;
+    backColors_ = value;
+    backColorsConnection_ = backColors_->Change.Connect([this] { RefreshControl(); });
+    RefreshControl();
+}
+
 int32_t LabelGroup::SelectionCount() const
 {
     return static_cast<int32_t>(

@@ -72,6 +72,10 @@ public:
     std::shared_ptr<kvLabelPrinter5::Barcodes> Barcodes() const;
     std::shared_ptr<kvLabelPrinter5::LabelElements> LabelElements() const;
     std::shared_ptr<ColorPlus> BackColors() const;
+    // Holds the given fill itself (no copy), listens to it from then on and
+    // refreshes; no object, the object already held, or a released group:
+    // nothing.
+    void SetBackColors(const std::shared_ptr<ColorPlus> &value);
     // Elements of the group whose Selected is true.
     int32_t SelectionCount() const;
     // Free value of the host: a value, or an object held as a shared

@@ -67,6 +67,48 @@ TEST(LabelGroups, RemoveReleasesTheGroupAndRenumbers)
     EXPECT_EQ(third->LabelElements(), nullptr);
 }
 
+// The fill is held, not copied: the group listens to the object it was given
+// and no longer to the one it dropped; no object, or the same one, changes
+// nothing.
+TEST(LabelGroups, BackColorsTakesTheGivenObject)
+{
+    Job job;
+    const auto old = job.group->BackColors();
+    int before = job.Redraws();
+    job.group->SetBackColors(nullptr);
+    job.group->SetBackColors(old);
+    EXPECT_EQ(job.group->BackColors(), old);
+    EXPECT_EQ(job.Redraws(), before);
+
+    auto fill = ColorPlus::Create();
+    fill->SetSolid(0x00FF00);
+    job.group->SetBackColors(fill);
+    EXPECT_EQ(job.group->BackColors(), fill);
+    EXPECT_EQ(job.Redraws(), before + 1);
+    before = job.Redraws();
+    fill->SetColor2(0x0000FF);
+    EXPECT_EQ(job.Redraws(), before + 1);
+    before = job.Redraws();
+    old->SetColor1(0x123456);
+    EXPECT_EQ(job.Redraws(), before);
+
+    // A released group keeps answering no object.
+    job.control->LabelGroups()->Remove(1);
+    job.group->SetBackColors(ColorPlus::Create());
+    EXPECT_EQ(job.group->BackColors(), nullptr);
+}
+
+// A group the host still holds after Remove keeps its data-source settings.
+TEST(LabelGroups, ARemovedGroupKeepsItsDataHolder)
+{
+    Job job;
+    const auto holder = job.group->DataHolder();
+    holder->SetTable(QStringLiteral("Addresses"));
+    job.control->LabelGroups()->Remove(1);
+    EXPECT_EQ(job.group->DataHolder(), holder);
+    EXPECT_EQ(job.group->DataHolder()->Table(), QStringLiteral("Addresses"));
+}
+
 TEST(LabelGroups, SelectionCounts)
 {
     Job job;
