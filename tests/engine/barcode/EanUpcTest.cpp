@@ -365,6 +365,14 @@ TEST_F(EanUpc, CacheKeyHoldsEveryOption)
     face->SetFontName(QStringLiteral("DejaVu Sans"));
     EXPECT_NE(face->EmfMake(code), a);
     EXPECT_EQ(BarcodeSymbolCache::Count(), 7);
+    // A UPC-E build of a number that does not compress draws the UPC-A
+    // symbol under a key of its own.
+    const QString upcaOnly = QStringLiteral("03600029145");
+    const auto asUpca = Make(kUpcA)->EmfMake(upcaOnly);
+    const auto asUpce = Make(kUpcE)->EmfMake(upcaOnly);
+    EXPECT_NE(asUpce, asUpca);
+    EXPECT_EQ(lineartest::BarModules(*asUpce, 33), lineartest::BarModules(*asUpca, 33));
+    EXPECT_EQ(asUpce->FrameWidth(), asUpca->FrameWidth());
     // EAN-13 and EAN-8 of the same text are different symbols.
     EXPECT_NE(Make(kEan13)->EmfMake(QStringLiteral("5901234123457")),
               Make(kEan8)->EmfMake(QStringLiteral("5901234123457")));
