@@ -9,6 +9,8 @@
 #include "platform/VbMath.h"
 #include "support/SymbolDecode.h"
 
+#include <algorithm>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace KV_UNITY_ID {
@@ -279,6 +281,75 @@ TEST_F(EanUpc, StandardTextCells)
     const auto upce = Build(kUpcE, QStringLiteral("01234500006-12"), kvBT_Top);
     EXPECT_EQ(lineartest::AllText(*upce), QStringLiteral("12345612>05"));
     EXPECT_EQ(upce->Texts()[0].fontHeight, 230);
+}
+
+TEST_F(EanUpc, UpcTextCells)
+{
+    // Every character in its own cell of the standard layout (0.01 mm):
+    // UPC-A d2-d6 from the end of d1 and d7-d11 from the centre guard, or
+    // the grouped line in twelve cells from the start guard's end; UPC-E
+    // e1-e6 from the start guard's end; the outer digits in the quiet zones.
+    struct Cell {
+        QString text;
+        int32_t left, right, top, bottom;
+        uint32_t flags;
+    };
+    const uint32_t centred = platform::kDT_SingleLine | platform::kDT_Center;
+    const uint32_t both = centred | platform::kDT_VCenter;
+    auto run = [](const QString &text, int32_t x, int32_t w, int32_t top, int32_t bottom, uint32_t flags) {
+        std::vector<Cell> out;
+        for (int k = 0; k < text.size(); ++k)
+            out.push_back({text.mid(k, 1), x + k * w, x + (k + 1) * w, top, bottom, flags});
+        return out;
+    };
+    auto join = [](std::initializer_list<std::vector<Cell>> parts) {
+        std::vector<Cell> out;
+        for (const auto &p : parts)
+            out.insert(out.end(), p.begin(), p.end());
+        return out;
+    };
+    struct Case {
+        Kind kind;
+        QString code;
+        int32_t hr;
+        int32_t style;
+        std::vector<Cell> cells;
+    } cases[] = {
+        {kUpcA, "03600029145", kvBT_Bottom, 0,
+         join({run("36000", 627, 231, -2318, -2591, both), run("29145", 1947, 231, -2318, -2591, both),
+               {{"0", 0, 297, -2316, -2591, centred}, {"2", 3432, 3729, -2316, -2591, centred}}})},
+        {kUpcA, "03600029145", kvBT_Top, 0,
+         join({run("36000", 627, 231, 0, -275, both), run("29145", 1947, 231, 0, -275, both),
+               {{"0", 0, 297, 0, -275, centred}, {"2", 3432, 3729, 0, -275, centred}}})},
+        {kUpcA, "03600029145", kvBT_Bottom, kvUNS_4_5_1,
+         join({run("3600-02914-5", 396, 245, -2483, -2751, centred),
+               {{"0", 0, 297, -2483, -2751, centred}, {"2", 3432, 3729, -2483, -2751, centred}}})},
+        {kUpcA, "03600029145-12", kvBT_Top, kvUNS_4_4_2,
+         join({run("3600-0291-45", 396, 245, 0, -275, centred), run("12", 3729, 330, -2491, -2751, centred),
+               {{">", 4389, 4719, -2491, -2751, platform::kDT_SingleLine}},
+               {{"0", 0, 297, 0, -275, centred}, {"2", 3432, 3729, 0, -275, centred}}})},
+        {kUpcE, "01234500006-12", kvBT_Bottom, 0,
+         join({run("123456", 396, 231, -2318, -2593, centred), run("12", 2211, 330, 0, -260, centred),
+               {{">", 2871, 3201, 0, -260, platform::kDT_SingleLine}},
+               {{"0", 0, 297, -2316, -2591, centred}, {"5", 1980, 2211, -2316, -2591, centred}}})},
+    };
+    auto byPlace = [](const auto &a, const auto &b) { return std::tie(a.left, a.top) < std::tie(b.left, b.top); };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.code.toStdString() + " hr " + std::to_string(c.hr) + " style " + std::to_string(c.style));
+        const auto sym = Build(c.kind, c.code, c.hr, 1.0f, c.style);
+        auto texts = sym->Texts();
+        std::sort(texts.begin(), texts.end(), byPlace);
+        std::sort(c.cells.begin(), c.cells.end(), byPlace);
+        ASSERT_EQ(texts.size(), c.cells.size());
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const auto &t = texts[i];
+            const Cell &e = c.cells[i];
+            EXPECT_EQ(t.text, e.text) << i;
+            EXPECT_EQ(std::tie(t.left, t.right, t.top, t.bottom), std::tie(e.left, e.right, e.top, e.bottom))
+                << e.text.toStdString() << " at " << t.left << ".." << t.right << ", " << t.top << ".." << t.bottom;
+            EXPECT_EQ(t.flags, e.flags) << e.text.toStdString();
+        }
+    }
 }
 
 TEST_F(EanUpc, WidenedLayoutWidensOnlyForWiderText)
