@@ -89,14 +89,23 @@ TEST_F(Codabar, PatternsEqualZintAndDecode)
 
 TEST_F(Codabar, RejectedCodes)
 {
-    for (const QString &code : {QStringLiteral("a123b"), QStringLiteral("123"), QStringLiteral("A123"),
-                                QStringLiteral("A1B2C"), QStringLiteral("A1*B"), QString(), QStringLiteral("1")}) {
+    // The empty picture keeps the measured width: 12 units for a digit, 14
+    // for A to D, only the 1-unit gap for a character without a pattern.
+    struct Case {
+        QString code;
+        int units;
+    } cases[] = {
+        {"a123b", 1 + 3 * 12 + 1}, {"123", 3 * 12},          {"A123", 14 + 3 * 12}, {"A1B2C", 3 * 14 + 2 * 12},
+        {"A1*B", 14 + 12 + 1 + 14}, {QString(), 0}, {"1", 12},
+    };
+    for (const auto &c : cases) {
         for (int round = 0; round < 2; ++round) {
             auto b = Make<cBarcodeCodabar>();
-            const auto sym = b->EmfMake(code);
+            const auto sym = b->EmfMake(c.code);
             ASSERT_TRUE(sym);
-            EXPECT_TRUE(sym->IsEmpty()) << code.toStdString();
-            EXPECT_EQ(b->LastErr(), 380) << code.toStdString();
+            EXPECT_TRUE(sym->IsEmpty()) << c.code.toStdString();
+            EXPECT_EQ(sym->FrameWidth(), 33 * c.units + 660) << c.code.toStdString();
+            EXPECT_EQ(b->LastErr(), 380) << c.code.toStdString();
         }
     }
     EXPECT_EQ(Make<cBarcodeCodabar>()->AddCheckSum(QStringLiteral("A1B")), QString());

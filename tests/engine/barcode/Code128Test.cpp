@@ -207,6 +207,15 @@ TEST_F(Code128Test, GeometryAndQuietZones)
     EXPECT_EQ(t.bottom, -3711);
     EXPECT_EQ(t.fontHeight, platform::RoundToInt(420 * sy));
 
+    // Text on top: the text band first, the bars from its end to the bottom.
+    const auto above = Make(Code128, 0, kvBT_Top)->BuildSymbol(QStringLiteral("1234567890"));
+    ASSERT_EQ(above->Texts().size(), 1u);
+    EXPECT_EQ(above->Texts()[0].top, 0);
+    EXPECT_EQ(above->Texts()[0].bottom, platform::RoundToInt(-th * sy));
+    EXPECT_EQ(above->Rects().front().top, platform::RoundToInt(-th * sy));
+    EXPECT_EQ(above->Rects().front().bottom, -3711);
+    EXPECT_EQ(lineartest::BarModules(*above, 51), lineartest::BarModules(*hidden, 51));
+
     // A shown text wider than the bars stretches them; hidden it does not.
     const QString shortCode = QStringLiteral("Wide text");
     const auto stretched = Make(Code128, 0, kvBT_Top, 5.0f)->BuildSymbol(shortCode);

@@ -9,6 +9,8 @@
 #include "platform/VbMath.h"
 #include "support/SymbolDecode.h"
 
+#include <algorithm>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace KV_UNITY_ID {
@@ -45,6 +47,50 @@ platform::SymbolPtr Build(Kind kind, const QString &code, int32_t hr = kvBT_Bott
                           int32_t style = 0)
 {
     return Make(kind, hr, fontSize, style)->BuildSymbol(code);
+}
+
+// A text record as expected: its text, rectangle and format flags.
+struct Cell {
+    QString text;
+    int32_t left, right, top, bottom;
+    uint32_t flags;
+};
+constexpr uint32_t centred = platform::kDT_SingleLine | platform::kDT_Center;
+constexpr uint32_t both = centred | platform::kDT_VCenter;
+
+// One cell per character of `text`, `w` wide each, from x.
+std::vector<Cell> run(const QString &text, int32_t x, int32_t w, int32_t top, int32_t bottom, uint32_t flags)
+{
+    std::vector<Cell> out;
+    for (int k = 0; k < text.size(); ++k)
+        out.push_back({text.mid(k, 1), x + k * w, x + (k + 1) * w, top, bottom, flags});
+    return out;
+}
+
+std::vector<Cell> join(std::initializer_list<std::vector<Cell>> parts)
+{
+    std::vector<Cell> out;
+    for (const auto &p : parts)
+        out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+// The symbol's text records equal the cells, whatever the drawing order.
+void ExpectCells(const platform::SymbolRecordList &sym, std::vector<Cell> cells)
+{
+    auto byPlace = [](const auto &a, const auto &b) { return std::tie(a.left, a.top) < std::tie(b.left, b.top); };
+    auto texts = sym.Texts();
+    std::sort(texts.begin(), texts.end(), byPlace);
+    std::sort(cells.begin(), cells.end(), byPlace);
+    ASSERT_EQ(texts.size(), cells.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const auto &t = texts[i];
+        const Cell &e = cells[i];
+        EXPECT_EQ(t.text, e.text) << i;
+        EXPECT_EQ(std::tie(t.left, t.right, t.top, t.bottom), std::tie(e.left, e.right, e.top, e.bottom))
+            << e.text.toStdString() << " at " << t.left << ".." << t.right << ", " << t.top << ".." << t.bottom;
+        EXPECT_EQ(t.flags, e.flags) << e.text.toStdString();
+    }
 }
 
 class EanUpc : public ::testing::Test {
@@ -137,6 +183,12 @@ TEST_F(EanUpc, UpceZeroSuppressionRules)
         {"042100005264", "04252614"}, // d4 <= 2
         {"012300000455", "01234535"}, // d4 >= 3
         {"036000291452", ""},         {"112345000064", ""},
+        // Boundaries: product digit 5 and 4 after a full manufacturer number,
+        // d4 = 2 and 3 with d9 set or not, the smallest number.
+        {"012345000058", "01234558"}, {"012345000034", ""}, {"012340000046", "01234446"},
+        {"012000000096", "01200906"}, {"012300000093", "01230933"}, {"012300000192", "01231932"},
+        {"013000000093", "01300903"}, {"010000000009", "01000009"}, {"099999000092", "09999992"},
+        {"012345000508", ""},         {"012340000503", ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(cBarcodeUPCA::CompressToUPCE(QString::fromLatin1(c.upca)), QString::fromLatin1(c.upce)) << c.upca;
@@ -281,6 +333,82 @@ TEST_F(EanUpc, StandardTextCells)
     EXPECT_EQ(upce->Texts()[0].fontHeight, 230);
 }
 
+TEST_F(EanUpc, UpcTextCells)
+{
+    // Every character in its own cell of the standard layout (0.01 mm):
+    // UPC-A d2-d6 from the end of d1 and d7-d11 from the centre guard, or
+    // the grouped line in twelve cells from the start guard's end; UPC-E
+    // e1-e6 from the start guard's end; the outer digits in the quiet zones.
+    struct Case {
+        Kind kind;
+        QString code;
+        int32_t hr;
+        int32_t style;
+        std::vector<Cell> cells;
+    } cases[] = {
+        {kUpcA, "03600029145", kvBT_Bottom, 0,
+         join({run("36000", 627, 231, -2318, -2591, both), run("29145", 1947, 231, -2318, -2591, both),
+               {{"0", 0, 297, -2316, -2591, centred}, {"2", 3432, 3729, -2316, -2591, centred}}})},
+        {kUpcA, "03600029145", kvBT_Top, 0,
+         join({run("36000", 627, 231, 0, -275, both), run("29145", 1947, 231, 0, -275, both),
+               {{"0", 0, 297, 0, -275, centred}, {"2", 3432, 3729, 0, -275, centred}}})},
+        {kUpcA, "03600029145", kvBT_Bottom, kvUNS_4_5_1,
+         join({run("3600-02914-5", 396, 245, -2483, -2751, centred),
+               {{"0", 0, 297, -2483, -2751, centred}, {"2", 3432, 3729, -2483, -2751, centred}}})},
+        {kUpcA, "03600029145-12", kvBT_Top, kvUNS_4_4_2,
+         join({run("3600-0291-45", 396, 245, 0, -275, centred), run("12", 3729, 330, -2491, -2751, centred),
+               {{">", 4389, 4719, -2491, -2751, platform::kDT_SingleLine}},
+               {{"0", 0, 297, 0, -275, centred}, {"2", 3432, 3729, 0, -275, centred}}})},
+        {kUpcE, "01234500006-12", kvBT_Bottom, 0,
+         join({run("123456", 396, 231, -2318, -2593, centred), run("12", 2211, 330, 0, -260, centred),
+               {{">", 2871, 3201, 0, -260, platform::kDT_SingleLine}},
+               {{"0", 0, 297, -2316, -2591, centred}, {"5", 1980, 2211, -2316, -2591, centred}}})},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code.toStdString() + " hr " + std::to_string(c.hr) + " style " + std::to_string(c.style));
+        ExpectCells(*Build(c.kind, c.code, c.hr, 1.0f, c.style), c.cells);
+    }
+}
+
+TEST_F(EanUpc, EanTextCellsAndCentredLine)
+{
+    // Standard layout: EAN-13 digit 1 in the left quiet zone, the halves in
+    // cells of 7 modules, the add-on digits above (text below) or below
+    // (text above) the add-on bars and ">" after them.
+    struct Case {
+        Kind kind;
+        QString code;
+        int32_t hr;
+        std::vector<Cell> cells;
+    } cases[] = {
+        {kEan13, "590123412345-12", kvBT_Top,
+         join({{{"5", 0, 363, 0, -275, centred}}, run("901234", 462, 231, 0, -275, centred),
+               run("123457", 2013, 231, 0, -275, centred), run("12", 3729, 330, -2331, -2591, centred),
+               {{">", 4389, 4719, -2331, -2591, platform::kDT_SingleLine}}})},
+        {kEan8, "9638507-12345", kvBT_Bottom,
+         join({run("9638", 330, 231, -2318, -2593, centred), run("5074", 1419, 231, -2318, -2593, centred),
+               run("12345", 2673, 310, 0, -260, centred),
+               {{">", 4223, 4533, 0, -260, platform::kDT_SingleLine}}})},
+        {kEan8, "9638507", kvBT_Top,
+         join({run("9638", 330, 231, 0, -275, centred), run("5074", 1419, 231, 0, -275, centred)})},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code.toStdString() + " hr " + std::to_string(c.hr));
+        ExpectCells(*Build(c.kind, c.code, c.hr), c.cells);
+    }
+
+    // Widened layout: the code, a space and the add-on in one line between
+    // the quiet zones, under the bars or in the text band on top.
+    const uint32_t line = platform::kDT_NoClip | both;
+    for (const int32_t hr : {kvBT_Bottom, kvBT_Top}) {
+        const auto sym = Build(kEan13, QStringLiteral("590123412345-12"), hr, 1.5f);
+        ASSERT_EQ(sym->FrameWidth(), 4554); // the line is narrower than the bars
+        const int32_t H = sym->FrameHeight(), th = H - 2285;
+        ExpectCells(*sym, {{"5901234123457 12", 363, 4554 - 231, hr == kvBT_Bottom ? -2318 : 0,
+                            hr == kvBT_Bottom ? -H : -th, line}});
+    }
+}
+
 TEST_F(EanUpc, WidenedLayoutWidensOnlyForWiderText)
 {
     // FontSize 1.5: one centred line; guards as long as data bars.
@@ -365,6 +493,14 @@ TEST_F(EanUpc, CacheKeyHoldsEveryOption)
     face->SetFontName(QStringLiteral("DejaVu Sans"));
     EXPECT_NE(face->EmfMake(code), a);
     EXPECT_EQ(BarcodeSymbolCache::Count(), 7);
+    // A UPC-E build of a number that does not compress draws the UPC-A
+    // symbol under a key of its own.
+    const QString upcaOnly = QStringLiteral("03600029145");
+    const auto asUpca = Make(kUpcA)->EmfMake(upcaOnly);
+    const auto asUpce = Make(kUpcE)->EmfMake(upcaOnly);
+    EXPECT_NE(asUpce, asUpca);
+    EXPECT_EQ(lineartest::BarModules(*asUpce, 33), lineartest::BarModules(*asUpca, 33));
+    EXPECT_EQ(asUpce->FrameWidth(), asUpca->FrameWidth());
     // EAN-13 and EAN-8 of the same text are different symbols.
     EXPECT_NE(Make(kEan13)->EmfMake(QStringLiteral("5901234123457")),
               Make(kEan8)->EmfMake(QStringLiteral("5901234123457")));
