@@ -145,6 +145,10 @@ TEST(PreviewDrawing, PaperShadowEdgeAndGrid)
     const QRgb shadow = Rgb(DarkenRgb(back, 64));
     EXPECT_EQ(img.pixel(page.right + 3, midY) & 0xFFFFFF, shadow & 0xFFFFFF);
     EXPECT_EQ(img.pixel(page.right + 3, page.top + 2) & 0xFFFFFF, Rgb(s.control->ColorBack()) & 0xFFFFFF);
+    // No shadow at size 0.
+    s.control->SetShadowSize(0);
+    EXPECT_EQ(s.Grab().pixel(page.right + 3, midY) & 0xFFFFFF, Rgb(s.control->ColorBack()) & 0xFFFFFF);
+    s.control->SetShadowSize(8);
     // Label outlines in ColorOutline.
     const auto &first = s.preview->Positions().front();
     EXPECT_EQ(img.pixel(first.LabelRect.left, (first.LabelRect.top + first.LabelRect.bottom) / 2) & 0xFFFFFF,
@@ -264,6 +268,31 @@ TEST(PreviewDrawing, RulersInCentimetresAndInches)
     s.control->SetRulerView(kvRVNone);
     img = s.Grab();
     EXPECT_NE(img.pixel(s.preview->PageRect().left + 5, 3) & 0xFFFFFF, 0xFFFF00u);
+}
+
+TEST(PreviewDrawing, SprocketHolesNeedAMarginWiderThanTheirRoom)
+{
+    struct Case {
+        float left, right;
+        bool holeLeft, holeRight;
+    };
+    const Case cases[] = {{7.5f, 7.5f, false, false}, {7.5f, 8, true, true}, {10, 5, true, false}};
+    for (const Case &c : cases) {
+        ShownSheet s;
+        s.control->SetRulerView(kvRVNone);
+        s.control->SetLayout(4, 2, 200, 300, 256, 1, c.left, 10, c.right, 10, 10, 10, 0, 0.1f, 1);
+        s.control->SetColorOutline(0x0000FF);
+        s.control->SetLayoutContinousForm(true);
+        s.control->Refresh();
+        const QImage img = s.Grab();
+        const LongRect page = s.preview->PageRect();
+        const double pxPerMm = (page.right - page.left) / 200.0;
+        // The centres of the first holes: 5.75 mm in from each side, 10.75 mm down.
+        const int y = page.top + int(10.75 * pxPerMm);
+        const QRgb red = Rgb(0x0000FF) & 0xFFFFFF;
+        EXPECT_EQ((img.pixel(page.left + int(5.75 * pxPerMm), y) & 0xFFFFFF) == red, c.holeLeft) << c.left;
+        EXPECT_EQ((img.pixel(page.right - int(5.75 * pxPerMm), y) & 0xFFFFFF) == red, c.holeRight) << c.right;
+    }
 }
 
 } // namespace KV_UNITY_ID

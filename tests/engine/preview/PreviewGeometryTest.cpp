@@ -335,4 +335,47 @@ TEST(PreviewGeometry, GroupsRememberTheirFirstVisiblePosition)
     EXPECT_EQ(later->FirstDisplayPage(), 2);
 }
 
+TEST(PreviewGeometry, LabelNumbersFollowTheRenderingOrderAndTheStartPosition)
+{
+    // The fixture's sheet: 2 columns x 4 rows, 8 cells.
+    struct Case {
+        int32_t order;
+        int16_t startRow, startCol;
+        // Page 1: the (column, row) of labels 1, 2 and 3; page 2: its first
+        // label number.
+        int firstCells[3][2];
+        int32_t pageTwoFirst;
+    };
+    const Case cases[] = {
+        {kvRO_ColThenRow, 1, 1, {{1, 1}, {2, 1}, {1, 2}}, 9},
+        {kvRO_RowThenCol, 1, 1, {{1, 1}, {1, 2}, {1, 3}}, 9},
+        // Start cell 3 in row-then-column order: two cells stay empty.
+        {kvRO_RowThenCol, 3, 1, {{1, 3}, {1, 4}, {2, 1}}, 7},
+        // Start cell 4 in column-then-row order: three cells stay empty.
+        {kvRO_ColThenRow, 2, 2, {{2, 2}, {1, 3}, {2, 3}}, 6},
+    };
+    for (const Case &c : cases) {
+        ShownSheet s(600, 500);
+        s.control->SetLayout(4, 2, 200, 300, 256, 1, 10, 10, 10, 10, 10, 10, 0, 0.1f, c.order);
+        s.control->SetStarPosition(c.startRow, c.startCol);
+        s.AddGroup(20);
+        s.control->RedrawPreview(true);
+        const auto &page1 = s.preview->Positions();
+        ASSERT_GE(page1.size(), 3u) << c.order;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(page1[i].LabelNumber, i + 1) << c.order << " start " << c.startRow << "," << c.startCol;
+            EXPECT_EQ(page1[i].Column, c.firstCells[i][0]) << c.order << " label " << i + 1;
+            EXPECT_EQ(page1[i].Row, c.firstCells[i][1]) << c.order << " label " << i + 1;
+        }
+        EXPECT_EQ(page1.back().LabelNumber, c.pageTwoFirst - 1) << c.order;
+        s.control->SetPage(2);
+        const auto &page2 = s.preview->Positions();
+        ASSERT_FALSE(page2.empty());
+        EXPECT_EQ(page2.front().LabelNumber, c.pageTwoFirst) << c.order;
+        EXPECT_EQ(page2.front().Column, 1);
+        EXPECT_EQ(page2.front().Row, 1);
+        EXPECT_EQ(page2.size(), 8u) << c.order;
+    }
+}
+
 } // namespace KV_UNITY_ID

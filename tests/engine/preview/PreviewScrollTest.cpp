@@ -146,4 +146,45 @@ TEST(PreviewScroll, SameContentSizeChangesNothing)
     EXPECT_EQ(bars.ContentWidth(), 100);
 }
 
+TEST(PreviewScroll, WheelNotchesRoundToEvenAndNoLinesCountAsThree)
+{
+    ShownSheet s(600, 500, kvZMPercentage);
+    s.control->SetZoom(400);
+    cScrollbars &bars = s.preview->Scrollbars();
+    std::vector<int32_t> zooms;
+    auto z = bars.MouseZoom.Connect([&](int32_t notches) { zooms.push_back(notches); });
+    // Ctrl+wheel: the notches, halves to the even neighbour, 0 included;
+    // nothing scrolls.
+    for (const int32_t delta : {120, -120, 60, 180, 300, -180})
+        bars.MouseWheel(delta, true, false);
+    EXPECT_EQ(zooms, (std::vector<int32_t>{1, -1, 0, 2, 2, -2}));
+    EXPECT_EQ(bars.PositionV(), 0);
+
+    const int saved = QApplication::wheelScrollLines();
+    QApplication::setWheelScrollLines(0);
+    bars.MouseWheel(-120, false, false);
+    QApplication::setWheelScrollLines(saved);
+    EXPECT_EQ(bars.PositionV(), 3 * bars.LineStepV());
+}
+
+TEST(PreviewScroll, AttachingTheSameWindowOrNoneKeepsTheContentSize)
+{
+    ShownSheet s(600, 500, kvZMPercentage);
+    s.control->SetZoom(400);
+    cScrollbars &bars = s.preview->Scrollbars();
+    QAbstractScrollArea *window = bars.AttachedWindow();
+    ASSERT_NE(window, nullptr);
+    bars.SetPositionV(120);
+    const int contentW = bars.ContentWidth();
+    const int contentH = bars.ContentHeight();
+    bars.AttachWindow(window); // the same window: nothing changes
+    EXPECT_EQ(bars.PositionV(), 120);
+    bars.AttachWindow(nullptr);
+    EXPECT_EQ(bars.AttachedWindow(), nullptr);
+    EXPECT_EQ(bars.PositionV(), 0);
+    EXPECT_EQ(bars.ContentWidth(), contentW);
+    EXPECT_EQ(bars.ContentHeight(), contentH);
+    bars.AttachWindow(window);
+}
+
 } // namespace KV_UNITY_ID
