@@ -215,6 +215,22 @@ TEST(PreviewDrawing, CropMarks)
     s.control->SetMarginBottom(20);
     img = s.Grab();
     EXPECT_EQ(lineAt(img, s.preview->RowExtents().front().first, page.left + 1, page.left + len - 1), 0);
+
+    // Labels without gaps: a shared edge is recorded once, as the next
+    // column's left (the next row's top), so it gets one line.
+    s.control->SetLayout(4, 2, 200, 300, 256, 1, 10, 10, 10, 10, 0, 0, 0, 0.1f, 1);
+    s.control->SetCropMarksMode(kvCM_CrossPage);
+    s.Grab();
+    const auto &cols = s.preview->ColumnExtents();
+    const auto &rows = s.preview->RowExtents();
+    ASSERT_EQ(cols.size(), 2u);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(cols[0].second, 0);
+    EXPECT_NE(cols[1].second, 0);
+    for (size_t r = 0; r + 1 < rows.size(); ++r)
+        EXPECT_EQ(rows[r].second, 0) << r;
+    EXPECT_NE(rows.back().second, 0);
+    EXPECT_LT(cols[0].first, cols[1].first);
 }
 
 TEST(PreviewDrawing, SelectedLabelIsFramedOutside)

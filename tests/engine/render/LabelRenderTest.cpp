@@ -262,7 +262,10 @@ TEST(LabelRender, BarcodeBitmapDecodesAndKeepsOldFilesOnRefusal)
     EXPECT_EQ(ErrorOf([&] { ean->SaveImage(path, kvIF_Png, 2, 1, 1, 300, hooks); }), 380);
     EXPECT_EQ(ReadAll(path), "old");
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
-    EXPECT_EQ(ErrorOf([&] { ean->SaveImage(path, kvIF_Png, 1, 1, 1, 300, hooks); }), 321);
+    int events = 0;
+    const BarcodeRenderHooks counted{[&](QString &, bool &) { ++events; }, [&] { ++events; }};
+    EXPECT_EQ(ErrorOf([&] { ean->SaveImage(path, kvIF_Png, 1, 1, 1, 300, counted); }), 321);
+    EXPECT_EQ(events, 0); // refused before any event
     EXPECT_EQ(ReadAll(path), "old");
 }
 

@@ -156,6 +156,10 @@ TEST(RenderEvents, TheHostsTextIsDrawnAndACancelledTextIsNot)
     // A cancelled text has no After event in a bitmap, but has one in print.
     EXPECT_FALSE(job.log.contains("after text t"));
     job.log.clear();
+    job.Preview(LongRect{0, 0, 400, 300});
+    EXPECT_TRUE(job.log.contains("before text t"));
+    EXPECT_FALSE(job.log.contains("after text t"));
+    job.log.clear();
     job.Print();
     EXPECT_TRUE(job.log.contains("after text t"));
 }

@@ -342,6 +342,20 @@ TEST(TextRenderer, CircleTextStartsAtTheTopAndTurnsWithTheStartAngle)
     EXPECT_GT(two.boundingRect().bottom(), 85);
 }
 
+TEST(TextRenderer, CircleTextIgnoresTheTextRotation)
+{
+    TextCanvas c;
+    c.text->SetDrawAsCircle(true);
+    c.text->SetCircleLength(1);
+    const QImage plain = c.Draw("ABCDEF", 30, 30);
+    ASSERT_FALSE(InkBox(plain).isEmpty());
+    c.text->SetTextRotation(45);
+    EXPECT_EQ(c.Draw("ABCDEF", 30, 30), plain);
+    // Turned by the element's own rotation it is drawn otherwise.
+    c.text->Geometrics()->SetRotation(45);
+    EXPECT_NE(c.Draw("ABCDEF", 30, 30), plain);
+}
+
 TEST(TextRenderer, OutlinesGrowWithTheZoom)
 {
     TextCanvas c;
