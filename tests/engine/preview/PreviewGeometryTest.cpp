@@ -88,6 +88,41 @@ TEST(PreviewGeometry, ZoomIsHeldAtSixteenTimesThePaper)
     EXPECT_EQ(s.control->ZoomMode(), kvZMLabel);
 }
 
+TEST(PreviewGeometry, LabelModeFitsOneLabelIntoTheWindow)
+{
+    // A wide label fits its width first, a tall one its height; either way
+    // the label ends up within the window less the free space.
+    struct Case {
+        int32_t rows, cols;
+        bool byWidth;
+    };
+    const Case cases[] = {{4, 2, true}, {2, 4, false}};
+    for (const Case &c : cases) {
+        ShownSheet s(600, 500);
+        s.control->SetRulerView(kvRVNone);
+        s.control->SetLayout(c.rows, c.cols, 200, 300, 256, 1, 10, 10, 10, 10, 10, 10, 0, 0.1f, 1);
+        s.control->SetZoomMode(kvZMLabel);
+        const int e2 = 2 * s.control->EmptySpace();
+        const int lw = s.control->LabelWidthPx();
+        const int lh = s.control->LabelHeightPx();
+        ASSERT_EQ(lw < lh, !c.byWidth);
+        auto muldiv = [](int a, int b, int d) { return int(std::lround(double(a) * b / d)); };
+        int w, h;
+        if (c.byWidth) {
+            w = muldiv(kP, 600 - e2, lw);
+            h = muldiv(w, kQ, kP);
+            ASSERT_LE(muldiv(lh, h, kQ), 500);
+        } else {
+            h = muldiv(kQ, 500 - e2, lh);
+            w = muldiv(h, kP, kQ);
+            ASSERT_LE(muldiv(lw, w, kP), 600);
+        }
+        EXPECT_EQ(s.preview->PageWidth(), w) << c.cols;
+        EXPECT_EQ(s.preview->PageHeight(), h) << c.cols;
+        EXPECT_EQ(s.control->Zoom(), std::lround((muldiv(w, 100, kP) + muldiv(h, 100, kQ)) / 2.0)) << c.cols;
+    }
+}
+
 TEST(PreviewGeometry, PageWidthLeavesRoomForTheVerticalBar)
 {
     ShownSheet s(600, 500, kvZMPageWidth);
