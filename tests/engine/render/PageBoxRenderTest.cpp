@@ -97,6 +97,11 @@ TEST(PageBoxRender, OrderPositionAndScope)
     above->SetRenderOrder(1);
     const QImage shared = job.Print(0, 0, kvPBR_AboveLabels);
     EXPECT_TRUE(ColorBox(shared, qRgb(0, 255, 0)).isEmpty());
+    // Nor is one whose place lies beyond the number of boxes.
+    above->SetRenderOrder(4);
+    EXPECT_TRUE(ColorBox(job.Print(0, 0, kvPBR_AboveLabels), qRgb(0, 255, 0)).isEmpty());
+    above->SetRenderOrder(2);
+    EXPECT_FALSE(ColorBox(job.Print(0, 0, kvPBR_AboveLabels), qRgb(0, 255, 0)).isEmpty());
 }
 
 // Page-box text goes through the text routine: shrink to fit with wrapping
