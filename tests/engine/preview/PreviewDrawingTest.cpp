@@ -165,7 +165,7 @@ TEST(PreviewDrawing, SkippedAndUnusedPositionsAreHatched)
     ShownSheet s;
     s.control->SetRulerView(kvRVNone);
     s.control->SetStarPosition(1, 2);
-    s.control->LabelGroups()->Add(3); // positions 2, 3 and 4
+    auto group = s.control->LabelGroups()->Add(3); // positions 2, 3 and 4
     s.control->Refresh();
     const QImage img = s.Grab();
     int32_t l, t, r, b;
@@ -182,6 +182,20 @@ TEST(PreviewDrawing, SkippedAndUnusedPositionsAreHatched)
     // Empty colour equal to the paper: no hatching.
     s.control->SetColorEmpty(0xFFFFFF);
     EXPECT_EQ(CountColour(s.Grab(), cell(1, 1), empty), 0);
+
+    // Ten labels from position 2: page 2 holds labels 8 to 10 in positions
+    // 1 to 3; its first cell is not skipped, the cells after label 10 are
+    // hatched.
+    s.control->SetColorEmpty(0xE0E0E0);
+    group->SetQuantity(10);
+    s.control->UpdatePageCount();
+    ASSERT_EQ(s.control->PageCount(), 2);
+    s.control->SetPage(2);
+    const QImage second = s.Grab();
+    EXPECT_EQ(CountColour(second, cell(1, 1), empty), 0);
+    EXPECT_EQ(CountColour(second, cell(1, 2), empty), 0);  // position 3: label 10
+    EXPECT_GT(CountColour(second, cell(2, 2), empty), 50); // position 4: empty
+    EXPECT_GT(CountColour(second, cell(2, 4), empty), 50);
 }
 
 TEST(PreviewDrawing, CropMarks)
