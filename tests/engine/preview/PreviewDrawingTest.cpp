@@ -325,4 +325,34 @@ TEST(PreviewDrawing, SprocketHolesNeedAMarginWiderThanTheirRoom)
     }
 }
 
+TEST(PreviewDrawing, ARulerBelowATenthOfAPixelPerMillimetreIsItsBandOnly)
+{
+    // A square sheet of 3.2 m: whole-page in a small window shows it at
+    // about 0.04 pixel per millimetre, in a large one at about 0.2.
+    struct Case {
+        int window;
+        bool ticks;
+    };
+    const float paper = 3200;
+    const Case cases[] = {{200, false}, {900, true}};
+    for (const Case &c : cases) {
+        ShownSheet s(c.window, c.window);
+        s.control->SetRulerView(kvRVHorizontal);
+        s.control->SetColorRulerHBack(0x00FFFF);
+        s.control->SetLayout(1, 1, paper, paper, 256, 1, 10, 10, 10, 10, 0, 0, 0, 0.1f, 1);
+        s.control->Refresh();
+        const LongRect page = s.preview->PageRect();
+        ASSERT_EQ((page.right - page.left) / paper < 0.1, !c.ticks) << c.window;
+        const QImage img = s.Grab();
+        // The ticks start on the band's row RH, above its etched lower edge.
+        const int y = s.control->RulerHeightPx();
+        int marks = 0;
+        // Inside the band's etched ends.
+        for (int x = page.left + 3; x < page.right - 3; ++x)
+            marks += (img.pixel(x, y) & 0xFFFFFF) != 0xFFFF00u;
+        EXPECT_EQ(marks > 0, c.ticks) << c.window;
+
+    }
+}
+
 } // namespace KV_UNITY_ID
