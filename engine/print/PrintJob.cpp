@@ -47,7 +47,9 @@ PrintJob::Outcome PrintJob::PrintPageRange(int32_t first, int32_t last, int16_t 
         } catch (...) {
             drawn = false;
         }
-        // The page is ended whether or not its drawing succeeded.
+        // The page is ended whether or not its drawing succeeded. A sheet
+        // that could not be drawn aborts the job: going on would print the
+        // rest and report a success with labels missing from the output.
         const bool ended = device_->EndPage();
         if (!drawn || !ended)
             return Outcome::Failed;

@@ -145,6 +145,10 @@ TEST(PreviewDrawing, PaperShadowEdgeAndGrid)
     const QRgb shadow = Rgb(DarkenRgb(back, 64));
     EXPECT_EQ(img.pixel(page.right + 3, midY) & 0xFFFFFF, shadow & 0xFFFFFF);
     EXPECT_EQ(img.pixel(page.right + 3, page.top + 2) & 0xFFFFFF, Rgb(s.control->ColorBack()) & 0xFFFFFF);
+    // No shadow at size 0.
+    s.control->SetShadowSize(0);
+    EXPECT_EQ(s.Grab().pixel(page.right + 3, midY) & 0xFFFFFF, Rgb(s.control->ColorBack()) & 0xFFFFFF);
+    s.control->SetShadowSize(8);
     // Label outlines in ColorOutline.
     const auto &first = s.preview->Positions().front();
     EXPECT_EQ(img.pixel(first.LabelRect.left, (first.LabelRect.top + first.LabelRect.bottom) / 2) & 0xFFFFFF,
@@ -161,7 +165,7 @@ TEST(PreviewDrawing, SkippedAndUnusedPositionsAreHatched)
     ShownSheet s;
     s.control->SetRulerView(kvRVNone);
     s.control->SetStarPosition(1, 2);
-    s.control->LabelGroups()->Add(3); // positions 2, 3 and 4
+    auto group = s.control->LabelGroups()->Add(3); // positions 2, 3 and 4
     s.control->Refresh();
     const QImage img = s.Grab();
     int32_t l, t, r, b;
@@ -178,6 +182,20 @@ TEST(PreviewDrawing, SkippedAndUnusedPositionsAreHatched)
     // Empty colour equal to the paper: no hatching.
     s.control->SetColorEmpty(0xFFFFFF);
     EXPECT_EQ(CountColour(s.Grab(), cell(1, 1), empty), 0);
+
+    // Ten labels from position 2: page 2 holds labels 8 to 10 in positions
+    // 1 to 3; its first cell is not skipped, the cells after label 10 are
+    // hatched.
+    s.control->SetColorEmpty(0xE0E0E0);
+    group->SetQuantity(10);
+    s.control->UpdatePageCount();
+    ASSERT_EQ(s.control->PageCount(), 2);
+    s.control->SetPage(2);
+    const QImage second = s.Grab();
+    EXPECT_EQ(CountColour(second, cell(1, 1), empty), 0);
+    EXPECT_EQ(CountColour(second, cell(1, 2), empty), 0);  // position 3: label 10
+    EXPECT_GT(CountColour(second, cell(2, 2), empty), 50); // position 4: empty
+    EXPECT_GT(CountColour(second, cell(2, 4), empty), 50);
 }
 
 TEST(PreviewDrawing, CropMarks)
@@ -211,6 +229,22 @@ TEST(PreviewDrawing, CropMarks)
     s.control->SetMarginBottom(20);
     img = s.Grab();
     EXPECT_EQ(lineAt(img, s.preview->RowExtents().front().first, page.left + 1, page.left + len - 1), 0);
+
+    // Labels without gaps: a shared edge is recorded once, as the next
+    // column's left (the next row's top), so it gets one line.
+    s.control->SetLayout(4, 2, 200, 300, 256, 1, 10, 10, 10, 10, 0, 0, 0, 0.1f, 1);
+    s.control->SetCropMarksMode(kvCM_CrossPage);
+    s.Grab();
+    const auto &cols = s.preview->ColumnExtents();
+    const auto &rows = s.preview->RowExtents();
+    ASSERT_EQ(cols.size(), 2u);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(cols[0].second, 0);
+    EXPECT_NE(cols[1].second, 0);
+    for (size_t r = 0; r + 1 < rows.size(); ++r)
+        EXPECT_EQ(rows[r].second, 0) << r;
+    EXPECT_NE(rows.back().second, 0);
+    EXPECT_LT(cols[0].first, cols[1].first);
 }
 
 TEST(PreviewDrawing, SelectedLabelIsFramedOutside)
@@ -264,6 +298,61 @@ TEST(PreviewDrawing, RulersInCentimetresAndInches)
     s.control->SetRulerView(kvRVNone);
     img = s.Grab();
     EXPECT_NE(img.pixel(s.preview->PageRect().left + 5, 3) & 0xFFFFFF, 0xFFFF00u);
+}
+
+TEST(PreviewDrawing, SprocketHolesNeedAMarginWiderThanTheirRoom)
+{
+    struct Case {
+        float left, right;
+        bool holeLeft, holeRight;
+    };
+    const Case cases[] = {{7.5f, 7.5f, false, false}, {7.5f, 8, true, true}, {10, 5, true, false}};
+    for (const Case &c : cases) {
+        ShownSheet s;
+        s.control->SetRulerView(kvRVNone);
+        s.control->SetLayout(4, 2, 200, 300, 256, 1, c.left, 10, c.right, 10, 10, 10, 0, 0.1f, 1);
+        s.control->SetColorOutline(0x0000FF);
+        s.control->SetLayoutContinousForm(true);
+        s.control->Refresh();
+        const QImage img = s.Grab();
+        const LongRect page = s.preview->PageRect();
+        const double pxPerMm = (page.right - page.left) / 200.0;
+        // The centres of the first holes: 5.75 mm in from each side, 10.75 mm down.
+        const int y = page.top + int(10.75 * pxPerMm);
+        const QRgb red = Rgb(0x0000FF) & 0xFFFFFF;
+        EXPECT_EQ((img.pixel(page.left + int(5.75 * pxPerMm), y) & 0xFFFFFF) == red, c.holeLeft) << c.left;
+        EXPECT_EQ((img.pixel(page.right - int(5.75 * pxPerMm), y) & 0xFFFFFF) == red, c.holeRight) << c.right;
+    }
+}
+
+TEST(PreviewDrawing, ARulerBelowATenthOfAPixelPerMillimetreIsItsBandOnly)
+{
+    // A square sheet of 3.2 m: whole-page in a small window shows it at
+    // about 0.04 pixel per millimetre, in a large one at about 0.2.
+    struct Case {
+        int window;
+        bool ticks;
+    };
+    const float paper = 3200;
+    const Case cases[] = {{200, false}, {900, true}};
+    for (const Case &c : cases) {
+        ShownSheet s(c.window, c.window);
+        s.control->SetRulerView(kvRVHorizontal);
+        s.control->SetColorRulerHBack(0x00FFFF);
+        s.control->SetLayout(1, 1, paper, paper, 256, 1, 10, 10, 10, 10, 0, 0, 0, 0.1f, 1);
+        s.control->Refresh();
+        const LongRect page = s.preview->PageRect();
+        ASSERT_EQ((page.right - page.left) / paper < 0.1, !c.ticks) << c.window;
+        const QImage img = s.Grab();
+        // The ticks start on the band's row RH, above its etched lower edge.
+        const int y = s.control->RulerHeightPx();
+        int marks = 0;
+        // Inside the band's etched ends.
+        for (int x = page.left + 3; x < page.right - 3; ++x)
+            marks += (img.pixel(x, y) & 0xFFFFFF) != 0xFFFF00u;
+        EXPECT_EQ(marks > 0, c.ticks) << c.window;
+
+    }
 }
 
 } // namespace KV_UNITY_ID

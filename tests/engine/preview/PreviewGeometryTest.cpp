@@ -88,6 +88,41 @@ TEST(PreviewGeometry, ZoomIsHeldAtSixteenTimesThePaper)
     EXPECT_EQ(s.control->ZoomMode(), kvZMLabel);
 }
 
+TEST(PreviewGeometry, LabelModeFitsOneLabelIntoTheWindow)
+{
+    // A wide label fits its width first, a tall one its height; either way
+    // the label ends up within the window less the free space.
+    struct Case {
+        int32_t rows, cols;
+        bool byWidth;
+    };
+    const Case cases[] = {{4, 2, true}, {2, 4, false}};
+    for (const Case &c : cases) {
+        ShownSheet s(600, 500);
+        s.control->SetRulerView(kvRVNone);
+        s.control->SetLayout(c.rows, c.cols, 200, 300, 256, 1, 10, 10, 10, 10, 10, 10, 0, 0.1f, 1);
+        s.control->SetZoomMode(kvZMLabel);
+        const int e2 = 2 * s.control->EmptySpace();
+        const int lw = s.control->LabelWidthPx();
+        const int lh = s.control->LabelHeightPx();
+        ASSERT_EQ(lw < lh, !c.byWidth);
+        auto muldiv = [](int a, int b, int d) { return int(std::lround(double(a) * b / d)); };
+        int w, h;
+        if (c.byWidth) {
+            w = muldiv(kP, 600 - e2, lw);
+            h = muldiv(w, kQ, kP);
+            ASSERT_LE(muldiv(lh, h, kQ), 500);
+        } else {
+            h = muldiv(kQ, 500 - e2, lh);
+            w = muldiv(h, kP, kQ);
+            ASSERT_LE(muldiv(lw, w, kP), 600);
+        }
+        EXPECT_EQ(s.preview->PageWidth(), w) << c.cols;
+        EXPECT_EQ(s.preview->PageHeight(), h) << c.cols;
+        EXPECT_EQ(s.control->Zoom(), std::lround((muldiv(w, 100, kP) + muldiv(h, 100, kQ)) / 2.0)) << c.cols;
+    }
+}
+
 TEST(PreviewGeometry, PageWidthLeavesRoomForTheVerticalBar)
 {
     ShownSheet s(600, 500, kvZMPageWidth);
@@ -333,6 +368,49 @@ TEST(PreviewGeometry, GroupsRememberTheirFirstVisiblePosition)
     EXPECT_EQ(onPageTwo->FirstDisplayCol(), 1);
     EXPECT_EQ(onPageTwo->FirstDisplayRow(), 1);
     EXPECT_EQ(later->FirstDisplayPage(), 2);
+}
+
+TEST(PreviewGeometry, LabelNumbersFollowTheRenderingOrderAndTheStartPosition)
+{
+    // The fixture's sheet: 2 columns x 4 rows, 8 cells.
+    struct Case {
+        int32_t order;
+        int16_t startRow, startCol;
+        // Page 1: the (column, row) of labels 1, 2 and 3; page 2: its first
+        // label number.
+        int firstCells[3][2];
+        int32_t pageTwoFirst;
+    };
+    const Case cases[] = {
+        {kvRO_ColThenRow, 1, 1, {{1, 1}, {2, 1}, {1, 2}}, 9},
+        {kvRO_RowThenCol, 1, 1, {{1, 1}, {1, 2}, {1, 3}}, 9},
+        // Start cell 3 in row-then-column order: two cells stay empty.
+        {kvRO_RowThenCol, 3, 1, {{1, 3}, {1, 4}, {2, 1}}, 7},
+        // Start cell 4 in column-then-row order: three cells stay empty.
+        {kvRO_ColThenRow, 2, 2, {{2, 2}, {1, 3}, {2, 3}}, 6},
+    };
+    for (const Case &c : cases) {
+        ShownSheet s(600, 500);
+        s.control->SetLayout(4, 2, 200, 300, 256, 1, 10, 10, 10, 10, 10, 10, 0, 0.1f, c.order);
+        s.control->SetStarPosition(c.startRow, c.startCol);
+        s.AddGroup(20);
+        s.control->RedrawPreview(true);
+        const auto &page1 = s.preview->Positions();
+        ASSERT_GE(page1.size(), 3u) << c.order;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(page1[i].LabelNumber, i + 1) << c.order << " start " << c.startRow << "," << c.startCol;
+            EXPECT_EQ(page1[i].Column, c.firstCells[i][0]) << c.order << " label " << i + 1;
+            EXPECT_EQ(page1[i].Row, c.firstCells[i][1]) << c.order << " label " << i + 1;
+        }
+        EXPECT_EQ(page1.back().LabelNumber, c.pageTwoFirst - 1) << c.order;
+        s.control->SetPage(2);
+        const auto &page2 = s.preview->Positions();
+        ASSERT_FALSE(page2.empty());
+        EXPECT_EQ(page2.front().LabelNumber, c.pageTwoFirst) << c.order;
+        EXPECT_EQ(page2.front().Column, 1);
+        EXPECT_EQ(page2.front().Row, 1);
+        EXPECT_EQ(page2.size(), 8u) << c.order;
+    }
 }
 
 } // namespace KV_UNITY_ID

@@ -229,11 +229,13 @@ TEST(PreviewInput, KeysScrollWithCtrlAndReachTheHost)
     QTest::keyClick(s.preview, Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(s.preview->Scrollbars().PositionV(), 0);
     EXPECT_EQ(scrolls, 2);
+    QTest::keyClick(s.preview, Qt::Key_Home, Qt::ControlModifier); // already at the top: no event
+    EXPECT_EQ(scrolls, 2);
     QTest::keyClick(s.preview, Qt::Key_A);
-    ASSERT_EQ(downs.size(), 4u);
+    ASSERT_EQ(downs.size(), 5u);
     EXPECT_EQ(downs[0], std::make_pair(int16_t(35), int16_t(0)));
     EXPECT_EQ(downs[1], std::make_pair(int16_t(35), int16_t(2)));
-    EXPECT_EQ(downs[3], std::make_pair(int16_t(65), int16_t(0)));
+    EXPECT_EQ(downs[4], std::make_pair(int16_t(65), int16_t(0)));
     EXPECT_EQ(presses, std::vector<int16_t>({97}));
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <functional>
 
 namespace KV_UNITY_ID {
 
@@ -144,6 +145,95 @@ TEST(PreviewScroll, SameContentSizeChangesNothing)
     bars.SetContentSize(100, 100);
     EXPECT_EQ(resized, 0);
     EXPECT_EQ(bars.ContentWidth(), 100);
+}
+
+TEST(PreviewScroll, WheelNotchesRoundToEvenAndNoLinesCountAsThree)
+{
+    ShownSheet s(600, 500, kvZMPercentage);
+    s.control->SetZoom(400);
+    cScrollbars &bars = s.preview->Scrollbars();
+    std::vector<int32_t> zooms;
+    auto z = bars.MouseZoom.Connect([&](int32_t notches) { zooms.push_back(notches); });
+    // Ctrl+wheel: the notches, halves to the even neighbour, 0 included;
+    // nothing scrolls.
+    for (const int32_t delta : {120, -120, 60, 180, 300, -180})
+        bars.MouseWheel(delta, true, false);
+    EXPECT_EQ(zooms, (std::vector<int32_t>{1, -1, 0, 2, 2, -2}));
+    EXPECT_EQ(bars.PositionV(), 0);
+
+    const int saved = QApplication::wheelScrollLines();
+    QApplication::setWheelScrollLines(0);
+    bars.MouseWheel(-120, false, false);
+    QApplication::setWheelScrollLines(saved);
+    EXPECT_EQ(bars.PositionV(), 3 * bars.LineStepV());
+}
+
+TEST(PreviewScroll, AttachingTheSameWindowOrNoneKeepsTheContentSize)
+{
+    ShownSheet s(600, 500, kvZMPercentage);
+    s.control->SetZoom(400);
+    cScrollbars &bars = s.preview->Scrollbars();
+    QAbstractScrollArea *window = bars.AttachedWindow();
+    ASSERT_NE(window, nullptr);
+    bars.SetPositionV(120);
+    const int contentW = bars.ContentWidth();
+    const int contentH = bars.ContentHeight();
+    bars.AttachWindow(window); // the same window: nothing changes
+    EXPECT_EQ(bars.PositionV(), 120);
+    bars.AttachWindow(nullptr);
+    EXPECT_EQ(bars.AttachedWindow(), nullptr);
+    EXPECT_EQ(bars.PositionV(), 0);
+    EXPECT_EQ(bars.ContentWidth(), contentW);
+    EXPECT_EQ(bars.ContentHeight(), contentH);
+    bars.AttachWindow(window);
+}
+
+TEST(PreviewScroll, RequestsAndCtrlKeysMoveTheirBar)
+{
+    ShownSheet s(600, 500, kvZMPercentage);
+    s.control->SetZoom(400);
+    cScrollbars &bars = s.preview->Scrollbars();
+    const int lastV = s.preview->verticalScrollBar()->maximum();
+    const int pageV = s.preview->verticalScrollBar()->pageStep();
+    const int line = bars.LineStepV();
+    const int lineH = bars.LineStepH();
+    std::vector<int32_t> events;
+    auto a = s.control->ScrollV.Connect([&] { events.push_back(bars.PositionV()); });
+    auto b = s.control->ScrollH.Connect([&] { events.push_back(-1 - bars.PositionH()); });
+    struct Step {
+        std::function<void()> act;
+        int32_t v, h;
+        std::vector<int32_t> raised; // vertical positions; -1 - x for horizontal ones
+    };
+    const auto request = [&](bool horizontal, int32_t code) {
+        return [&bars, horizontal, code] { bars.ScrollRequest(horizontal, code, 0); };
+    };
+    const auto key = [&](int16_t code, int16_t shift) { return [&bars, code, shift] { bars.ScrollKey(code, shift); }; };
+    const std::vector<Step> steps = {
+        {request(false, cScrollbars::kLineUp), 0, 0, {}}, // already at the top
+        {request(false, cScrollbars::kLineDown), line, 0, {line}},
+        {request(false, cScrollbars::kPageDown), line + pageV, 0, {line + pageV}},
+        {request(false, cScrollbars::kPageUp), line, 0, {line}},
+        {request(false, cScrollbars::kEndScroll), line, 0, {}},
+        {request(false, cScrollbars::kBottom), lastV, 0, {lastV}},
+        {request(false, cScrollbars::kLineDown), lastV, 0, {}}, // already at the end
+        {request(false, cScrollbars::kTop), 0, 0, {0}},
+        {key(34, 0), 0, 0, {}}, // without Ctrl: nothing
+        {key(34, 2 | 1), pageV, 0, {pageV}},
+        {key(35, 2), lastV, 0, {lastV}},
+        {key(36, 2), 0, 0, {0}},
+        {key(40, 2), line, 0, {line}},
+        {key(38, 2), 0, 0, {0}},
+        {key(39, 2), 0, lineH, {-1 - lineH}},
+        {key(37, 2), 0, 0, {-1}},
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        events.clear();
+        steps[i].act();
+        EXPECT_EQ(bars.PositionV(), steps[i].v) << i;
+        EXPECT_EQ(bars.PositionH(), steps[i].h) << i;
+        EXPECT_EQ(events, steps[i].raised) << i;
+    }
 }
 
 } // namespace KV_UNITY_ID

@@ -58,6 +58,25 @@ TEST(RenderCaches, TheLastControlToEndEmptiesThem)
     EXPECT_EQ(RenderCachesUseCount(), 0);
 }
 
+TEST(RenderCaches, TheBrushListHoldsFiveHundredAndTwelve)
+{
+    while (RenderCachesUseCount() > 0)
+        ReleaseRenderCaches();
+    ReleaseRenderCaches();
+    AcquireRenderCaches();
+    ASSERT_EQ(GdiplusCacheLimit(), 512);
+    for (uint32_t colour = 1; colour <= 512; ++colour)
+        GetSolidBrush(colour, 255);
+    auto &brushes = RenderCaches().brushes;
+    EXPECT_EQ(brushes.Count(), 512);
+    const QString first = brushes.FirstKey();
+    GetSolidBrush(513, 255); // the 513th evicts the first stored
+    EXPECT_EQ(brushes.Count(), 512);
+    EXPECT_NE(brushes.FirstKey(), first);
+    EXPECT_EQ(brushes.Get(first), nullptr);
+    ReleaseRenderCaches();
+}
+
 TEST(DrawingResources, SolidFillsAreSharedAndFadesAreNew)
 {
     auto solid = Solid(0x0000FF);

@@ -241,6 +241,19 @@ TEST(LabelRender, QrCodeStaysSquareAndCentredInAWideBox)
     const auto read = testsupport::DecodeWithZXing(image, "QRCode");
     EXPECT_EQ(read.text, "CENTRED") << read.raw.toStdString();
     EXPECT_EQ(BarcodeSymbolRect(*qr, QRectF(0, 0, 40, 20)), QRectF(10, 0, 20, 20));
+
+    // A rectangular Data Matrix keeps the proportions of its default size,
+    // in whole millimetres, and is centred.
+    auto dm = job.AddCode(kvDataMatrix, "RECT");
+    ASSERT_NE(dm, nullptr);
+    dm->SetDataMatrixSymbolSize(kvDMSS_012x026);
+    ASSERT_TRUE(dm->GetRenderEmf("RECT", 0));
+    // 18.02 x 10.6 mm enter as 18 x 11.
+    ASSERT_NEAR(dm->DefaultWidth(), 18.02, 0.01);
+    ASSERT_NEAR(dm->DefaultHeight(), 10.6, 0.01);
+    EXPECT_EQ(BarcodeSymbolRect(*dm, QRectF(0, 0, 40, 20)), QRectF(3.5, 0, 33, 20)); // 20 x 18 / 11
+    EXPECT_EQ(BarcodeSymbolRect(*dm, QRectF(0, 0, 40, 5)), QRectF(16, 0, 8, 5));
+    EXPECT_EQ(BarcodeSymbolRect(*dm, QRectF(0, 0, 10, 20)), QRectF(0, 7, 10, 6)); // too wide: 10 x 11 / 18
 }
 
 TEST(LabelRender, BarcodeBitmapDecodesAndKeepsOldFilesOnRefusal)
@@ -262,7 +275,10 @@ TEST(LabelRender, BarcodeBitmapDecodesAndKeepsOldFilesOnRefusal)
     EXPECT_EQ(ErrorOf([&] { ean->SaveImage(path, kvIF_Png, 2, 1, 1, 300, hooks); }), 380);
     EXPECT_EQ(ReadAll(path), "old");
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
-    EXPECT_EQ(ErrorOf([&] { ean->SaveImage(path, kvIF_Png, 1, 1, 1, 300, hooks); }), 321);
+    int events = 0;
+    const BarcodeRenderHooks counted{[&](QString &, bool &) { ++events; }, [&] { ++events; }};
+    EXPECT_EQ(ErrorOf([&] { ean->SaveImage(path, kvIF_Png, 1, 1, 1, 300, counted); }), 321);
+    EXPECT_EQ(events, 0); // refused before any event
     EXPECT_EQ(ReadAll(path), "old");
 }
 

@@ -97,6 +97,11 @@ TEST(PageBoxRender, OrderPositionAndScope)
     above->SetRenderOrder(1);
     const QImage shared = job.Print(0, 0, kvPBR_AboveLabels);
     EXPECT_TRUE(ColorBox(shared, qRgb(0, 255, 0)).isEmpty());
+    // Nor is one whose place lies beyond the number of boxes.
+    above->SetRenderOrder(4);
+    EXPECT_TRUE(ColorBox(job.Print(0, 0, kvPBR_AboveLabels), qRgb(0, 255, 0)).isEmpty());
+    above->SetRenderOrder(2);
+    EXPECT_FALSE(ColorBox(job.Print(0, 0, kvPBR_AboveLabels), qRgb(0, 255, 0)).isEmpty());
 }
 
 // Page-box text goes through the text routine: shrink to fit with wrapping
@@ -156,6 +161,11 @@ TEST(PageBoxRender, PageImagesHaveThePapersSize)
         EXPECT_EQ(ErrorOf([&] { job.control->SaveImage(path, kvIF_Png, 1, dpi); }), 380) << dpi;
     EXPECT_EQ(ErrorOf([&] { job.control->SaveImage(path, kvIF_Png, 0, 72); }), kErrImage);
     EXPECT_EQ(ErrorOf([&] { job.control->SaveImage(path, kvIF_Png, 2, 72); }), kErrImage);
+    for (const int32_t page : {0, 2}) {
+        const QString none = dir.filePath(QStringLiteral("page%1.png").arg(page));
+        EXPECT_EQ(ErrorOf([&] { job.control->SaveImage(none, kvIF_Png, page, 72); }), kErrImage);
+        EXPECT_FALSE(QFile::exists(none)) << page;
+    }
     const QByteArray before = [&] {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -213,6 +223,103 @@ TEST(PageBoxRender, LabelsOfAPageStartAtTheStartPosition)
     EXPECT_EQ(second.front().row, 1);
     EXPECT_EQ(second.back().column, 2);
     EXPECT_EQ(second.back().row, 3);
+}
+
+TEST(PageBoxRender, LabelNumbersOfEachPageFollowTheOrderAndStart)
+{
+    struct Case {
+        int16_t rows, cols, startRow, startCol;
+        int32_t order, page;
+        size_t count;      // labels on the page
+        int32_t first, last; // their numbers
+        int16_t firstCol, firstRow, secondCol, secondRow;
+    };
+    const std::vector<Case> cases = {
+        // 3 x 4 from row 2, column 3: labels 1 to 6 on page 1, 7 begins page 2.
+        {3, 4, 2, 3, kvRO_ColThenRow, 1, 6, 1, 6, 3, 2, 4, 2},
+        {3, 4, 2, 3, kvRO_ColThenRow, 2, 12, 7, 18, 1, 1, 2, 1},
+        // The same start cell in row-then-column order is cell 8 of 12.
+        {3, 4, 2, 3, kvRO_RowThenCol, 1, 5, 1, 5, 3, 2, 3, 3},
+        {3, 4, 2, 3, kvRO_RowThenCol, 2, 12, 6, 17, 1, 1, 1, 2},
+        // A full sheet of 10 positions that starts with label 11.
+        {2, 5, 1, 1, kvRO_ColThenRow, 2, 10, 11, 20, 1, 1, 2, 1},
+        {2, 5, 1, 1, kvRO_ColThenRow, 3, 5, 21, 25, 1, 1, 2, 1},
+    };
+    for (const auto &c : cases) {
+        PageJob job;
+        job.control->SetLayout(c.rows, c.cols, 210, 297, 9, 1, 5, 11, 5, 11, 0, 0, 0, 0, c.order);
+        job.control->SetStarPosition(c.startRow, c.startCol);
+        job.group->SetQuantity(c.order == kvRO_ColThenRow && c.rows == 2 ? 25 : 20);
+        job.control->UpdatePageCount();
+        const std::string what = std::to_string(c.order) + " page " + std::to_string(c.page);
+        const auto labels = LabelsOfPage(*job.control, c.page);
+        ASSERT_EQ(labels.size(), c.count) << what;
+        EXPECT_EQ(labels.front().labelNumber, c.first) << what;
+        EXPECT_EQ(labels.back().labelNumber, c.last) << what;
+        EXPECT_EQ(labels[0].column, c.firstCol) << what;
+        EXPECT_EQ(labels[0].row, c.firstRow) << what;
+        EXPECT_EQ(labels[1].column, c.secondCol) << what;
+        EXPECT_EQ(labels[1].row, c.secondRow) << what;
+
+        // The page boxes of the page are given the same numbers.
+        QImage image = WhiteImage(210, 297, 25.4);
+        QPainter painter(&image);
+        RenderSheetPage(*job.control, RenderSurface::Millimetres(painter, 25.4, 25.4), c.page, 0, 0);
+        painter.end();
+        EXPECT_EQ(job.control->IndexOfFirstLabel().toInt(), c.first) << what;
+        EXPECT_EQ(job.control->IndexOfLastLabel().toInt(), c.last) << what;
+    }
+}
+
+TEST(PageBoxRender, CropMarksOfEachModeAndNoneWithoutAColour)
+{
+    // The sheet's first row edge lies 11 mm down; the columns abut at 5, 55,
+    // 105, 155 and 205 mm. Ink is looked for in a band around that row
+    // edge, at 10 pixels per millimetre, in three stretches between column
+    // edges: 10 to 20 mm, 27 to 37 mm and 70 to 100 mm.
+    struct Case {
+        int32_t mode;
+        platform::OleColor color;
+        bool near, past, middle;
+    };
+    const std::vector<Case> cases = {
+        {kvCM_ShortLines, 0, true, false, false}, // 25.4 mm from each side
+        {kvCM_Margins, 0, false, false, false},   // the 5 mm margin only
+        {kvCM_CrossPage, 0, true, true, true},    // the whole width
+    };
+    for (const auto &c : cases) {
+        for (const platform::OleColor color : {c.color, platform::OleColor(-1)}) {
+            PageJob job;
+            job.control->SetCropMarksMode(c.mode);
+            job.control->SetCropMarksColor(color);
+            QImage image = WhiteImage(2100, 2970, 254);
+            QPainter painter(&image);
+            const RenderSurface s = RenderSurface::Millimetres(painter, 254, 254);
+            DrawCropMarks(*job.control, s, {QRectF(5, 11, 50, 25)}, 0, 0);
+            painter.end();
+            if (color == platform::OleColor(-1)) {
+                EXPECT_TRUE(InkBox(image).isEmpty()) << c.mode; // no colour: no marks
+                continue;
+            }
+            const QImage band = image.copy(0, 100, 2100, 20);
+            const QRect ink = InkBox(band);
+            ASSERT_FALSE(ink.isEmpty()) << c.mode;
+            EXPECT_LE(ink.left(), 10) << c.mode;
+            EXPECT_GE(ink.right(), 2040) << c.mode;
+            EXPECT_EQ(!InkBox(band.copy(100, 0, 100, 20)).isEmpty(), c.near) << c.mode;
+            EXPECT_EQ(!InkBox(band.copy(270, 0, 100, 20)).isEmpty(), c.past) << c.mode;
+            EXPECT_EQ(!InkBox(band.copy(700, 0, 300, 20)).isEmpty(), c.middle) << c.mode;
+        }
+    }
+    // Label borders without a colour: none either.
+    PageJob job;
+    job.control->SetCropMarksMode(kvCM_LabelBorder);
+    job.control->SetCropMarksColor(platform::OleColor(-1));
+    QImage image = WhiteImage(2100, 2970, 254);
+    QPainter painter(&image);
+    DrawCropMarks(*job.control, RenderSurface::Millimetres(painter, 254, 254), {QRectF(5, 11, 50, 25)}, 0, 0);
+    painter.end();
+    EXPECT_TRUE(InkBox(image).isEmpty());
 }
 
 } // namespace

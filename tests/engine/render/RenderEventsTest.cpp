@@ -156,6 +156,10 @@ TEST(RenderEvents, TheHostsTextIsDrawnAndACancelledTextIsNot)
     // A cancelled text has no After event in a bitmap, but has one in print.
     EXPECT_FALSE(job.log.contains("after text t"));
     job.log.clear();
+    job.Preview(LongRect{0, 0, 400, 300});
+    EXPECT_TRUE(job.log.contains("before text t"));
+    EXPECT_FALSE(job.log.contains("after text t"));
+    job.log.clear();
     job.Print();
     EXPECT_TRUE(job.log.contains("after text t"));
 }
@@ -269,6 +273,25 @@ TEST(RenderEvents, PageBoxesGetTheirTextFromTheHost)
     // Five labels were drawn, numbered 1 to 5 in print.
     EXPECT_EQ(job.log.filter("position").size(), 5);
     EXPECT_EQ(job.log.filter("position").front(), "position 1 1 1 1 print");
+
+    // The host leaves the text empty: the box's background, no text.
+    auto empty = job.control->RenderBeforePageBox.Connect(
+        [&](PageBoxRef, int32_t, int32_t, int32_t, LabelPrinterRenderingProcess, QString &text, bool &) {
+            text.clear();
+        });
+    box->SetBackStyle(kvBS_Opaque);
+    box->BackColors()->SetSolid(0x0000FF);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        RenderSheetPage(*job.control, RenderSurface::Millimetres(painter, 254, 254), 1, 0, 0);
+    }
+    const QImage inside = image.copy(210, 2880, 580, 80); // within the 60 x 9 mm box
+    int other = 0;
+    for (int y = 0; y < inside.height(); ++y)
+        for (int x = 0; x < inside.width(); ++x)
+            other += inside.pixel(x, y) != qRgb(255, 0, 0);
+    EXPECT_EQ(other, 0);
 }
 
 } // namespace

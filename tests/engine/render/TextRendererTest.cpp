@@ -49,25 +49,17 @@ TEST(TextRenderer, FitRectToTextRotation)
         float angle;
         QRectF expected;
     };
+    // The bounding box of the turned box, in whole units, about the same
+    // centre: at 30.6 degrees 40 cos + 20 sin = 44.61 and 40 sin + 20 cos =
+    // 37.58.
     const std::vector<Case> cases = {
-        {0, QRectF(0, 0, 40, 20)},      {180, QRectF(0, 0, 40, 20)},          {90, QRectF(10, -10, 20, 40)},
-        {270, QRectF(10, -10, 20, 40)}, {30.6f, QRectF(-6.5, -18.5, 53, 37)}, // cos 30.6 x 40 + sin 30.6 x 20 = 44.6 ->
-                                                                              // 45? see below
+        {0, QRectF(0, 0, 40, 20)},       {180, QRectF(0, 0, 40, 20)},        {90, QRectF(10, -10, 20, 40)},
+        {270, QRectF(10, -10, 20, 40)},  {30.6f, QRectF(-2.5, -9, 45, 38)},
     };
     for (const auto &c : cases) {
         QRectF box(0, 0, 40, 20);
         FitRectToTextRotation(box, c.angle);
-        if (c.angle == 30.6f) {
-            const double t = 30.6 * M_PI / 180;
-            const double w = std::round(std::cos(t) * 40 + std::sin(t) * 20);
-            const double h = std::round(std::sin(t) * 40 + std::cos(t) * 20);
-            EXPECT_DOUBLE_EQ(box.width(), w);
-            EXPECT_DOUBLE_EQ(box.height(), h);
-            EXPECT_DOUBLE_EQ(box.center().x(), 20);
-            EXPECT_DOUBLE_EQ(box.center().y(), 10);
-        } else {
-            EXPECT_EQ(box, c.expected) << c.angle;
-        }
+        EXPECT_EQ(box, c.expected) << c.angle;
     }
 }
 
@@ -340,6 +332,20 @@ TEST(TextRenderer, CircleTextStartsAtTheTopAndTurnsWithTheStartAngle)
     // stands at the bottom.
     const QPainterPath two = CircleTextPath("II", 0, 1, font, box, 10, false);
     EXPECT_GT(two.boundingRect().bottom(), 85);
+}
+
+TEST(TextRenderer, CircleTextIgnoresTheTextRotation)
+{
+    TextCanvas c;
+    c.text->SetDrawAsCircle(true);
+    c.text->SetCircleLength(1);
+    const QImage plain = c.Draw("ABCDEF", 30, 30);
+    ASSERT_FALSE(InkBox(plain).isEmpty());
+    c.text->SetTextRotation(45);
+    EXPECT_EQ(c.Draw("ABCDEF", 30, 30), plain);
+    // Turned by the element's own rotation it is drawn otherwise.
+    c.text->Geometrics()->SetRotation(45);
+    EXPECT_NE(c.Draw("ABCDEF", 30, 30), plain);
 }
 
 TEST(TextRenderer, OutlinesGrowWithTheZoom)
