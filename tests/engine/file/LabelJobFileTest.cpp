@@ -390,6 +390,54 @@ static QByteArray LabelsImageOf(std::initializer_list<std::pair<const char *, QV
     return bag.Contents();
 }
 
+// A selected element gets its stored last-selection box, not the one that
+// selecting it copied; a text whose common values are all absent comes back
+// with the creation values and its absent box applied as 0.
+TEST(LabelJobFile, StoredLastSelectionAndAbsentCommonValues)
+{
+    const QByteArray image = LabelsImageOf({{"LabelGroups", qint32(1)},
+                                            {"LabelGroup1Key", QString()},
+                                            {"LabelGroup1LabelElementCount", qint32(2)},
+                                            {"LabelGroup1MoveableType", qint32(2)},
+                                            {"LabelGroup1Selected1", true},
+                                            {"LabelGroup1PhysicalL1", 5.0f},
+                                            {"LabelGroup1PhysicalT1", 6.0f},
+                                            {"LabelGroup1PhysicalH1", 10.0f},
+                                            {"LabelGroup1PhysicalW1", 20.0f},
+                                            {"LabelGroup1LastSelectL1", 1.0f},
+                                            {"LabelGroup1LastSelectT1", 2.0f},
+                                            {"LabelGroup1LastSelectH1", 4.0f},
+                                            {"LabelGroup1LastSelectW1", 3.0f},
+                                            {"LabelGroup1MoveableType", qint32(2)},
+                                            {"PageBoxes", qint32(0)}});
+    auto control = LabelPrinter::Create();
+    control->LabelGroups()->Clear();
+    ASSERT_GT(control->Load(image), 0);
+    const auto group = control->LabelGroups()->Item(1);
+    ASSERT_EQ(group->Texts()->Count(), 2);
+
+    const auto selected = group->Texts()->Item(1);
+    EXPECT_TRUE(selected->Selected());
+    const auto g = selected->Geometrics();
+    EXPECT_EQ(std::vector<float>({g->PhysicalL(), g->PhysicalT(), g->PhysicalW(), g->PhysicalH()}),
+              std::vector<float>({5, 6, 20, 10}));
+    EXPECT_EQ(std::vector<float>({g->LastSelectL(), g->LastSelectT(), g->LastSelectW(), g->LastSelectH()}),
+              std::vector<float>({1, 2, 3, 4}));
+
+    const auto bare = group->Texts()->Item(2);
+    const auto b = bare->Geometrics();
+    EXPECT_EQ(std::vector<float>({b->PhysicalL(), b->PhysicalT(), b->PhysicalW(), b->PhysicalH()}),
+              std::vector<float>({0, 0, 0, 0}));
+    EXPECT_EQ(std::vector<float>({b->SelectionL(), b->SelectionT(), b->SelectionW(), b->SelectionH()}),
+              std::vector<float>({0, 0, 0, 0}));
+    EXPECT_EQ(bare->font()->family(), QStringLiteral("Arial"));
+    EXPECT_EQ(bare->font()->pointSizeF(), 8);
+    EXPECT_EQ(bare->TextAlignment(), kvTA_Left + kvTA_Middle);
+    EXPECT_EQ(bare->BackStyle(), kvBS_Transparent);
+    EXPECT_TRUE(bare->Visible());
+    EXPECT_FALSE(bare->Selected());
+}
+
 // Counts are bounded by the entries present: a damaged count fails at once
 // with 321 and the control keeps its job and its layout.
 TEST(LabelJobFile, DamagedCountsFailQuicklyAndChangeNothing)
