@@ -19,6 +19,7 @@
 #include "engine/model/LabelGroups.h"
 #include "engine/model/PageBox.h"
 #include "engine/model/PageBoxes.h"
+#include "engine/model/RtfStringEx.h"
 #include "engine/model/RtfStringExs.h"
 #include "engine/model/Text.h"
 #include "engine/model/Texts.h"
@@ -436,6 +437,40 @@ TEST(LabelJobFile, StoredLastSelectionAndAbsentCommonValues)
     EXPECT_EQ(bare->BackStyle(), kvBS_Transparent);
     EXPECT_TRUE(bare->Visible());
     EXPECT_FALSE(bare->Selected());
+}
+
+// A page box's Tag comes back as what it held, an object as a new object of
+// the same state; Scope is not stored, so a loaded box has the Scope that
+// PageBoxes.Add gives.
+TEST(LabelJobFile, PageBoxTagsComeBackAndScopeIsNotStored)
+{
+    auto source = LabelPrinter::Create();
+    auto withObject = source->PageBoxes()->Add(QStringLiteral("object"));
+    auto chunk = RtfStringEx::Create();
+    chunk->SetField(QStringLiteral("F"));
+    withObject->SetTag(QVariant::fromValue(chunk));
+    withObject->Geometrics()->SetTag(QVariant::fromValue(qint16(3)));
+    const int32_t newScope = withObject->Scope();
+    withObject->SetScope(newScope == kvRP_Print ? kvRP_Preview : kvRP_Print);
+    auto withNumber = source->PageBoxes()->Add(QStringLiteral("number"));
+    withNumber->SetTag(QVariant::fromValue(qint32(9)));
+    QVariant image = QByteArray();
+    ASSERT_EQ(source->Save(image, kvFT_Labels), kvFT_Labels);
+
+    auto loaded = LabelPrinter::Create();
+    ASSERT_EQ(loaded->Load(image), kvFT_Labels);
+    ASSERT_EQ(loaded->PageBoxes()->Count(), 2);
+    const auto first = loaded->PageBoxes()->Item(1);
+    const auto back = first->Tag().value<std::shared_ptr<RtfStringEx>>();
+    ASSERT_TRUE(back);
+    EXPECT_NE(back, chunk);
+    EXPECT_EQ(back->Field(), QStringLiteral("F"));
+    EXPECT_EQ(first->Geometrics()->Tag().metaType().id(), QMetaType::Short);
+    EXPECT_EQ(first->Geometrics()->Tag().toInt(), 3);
+    EXPECT_EQ(first->Scope(), newScope);
+    const QVariant number = loaded->PageBoxes()->Item(2)->Tag();
+    EXPECT_EQ(number.metaType().id(), QMetaType::Int);
+    EXPECT_EQ(number.toInt(), 9);
 }
 
 // Counts are bounded by the entries present: a damaged count fails at once
