@@ -128,13 +128,29 @@ TEST(ControlEntries, DefaultsAreNotStoredAndAbsentEntriesReadAsDefaults)
 // over a stored width.
 TEST(ControlEntries, StoredPaperSizeAfterItsWidth)
 {
-    PropertyBag bag;
-    bag.WriteProperty(QStringLiteral("PaperSize"), qint32(9));
-    bag.WriteProperty(QStringLiteral("PaperWidth"), 100.0f);
-    auto control = LabelPrinter::Create();
-    control->ReadControlProperties(bag, kvFT_Layout);
-    EXPECT_EQ(control->PaperWidth(), 210.0f);
-    EXPECT_EQ(control->PaperSize(), 9);
+    struct Case {
+        int32_t size, orientation;
+        float width, height;
+    };
+    // A user-defined size keeps the stored width and height; a standard
+    // size takes its own, turned by the orientation read first.
+    for (const Case &c : {Case{9, kvPOPortrait, 210, 297}, Case{9, kvPOLandscape, 297, 210},
+                          Case{256, kvPOPortrait, 100, 120}}) {
+        SCOPED_TRACE(c.size * 10 + c.orientation);
+        PropertyBag bag;
+        bag.WriteProperty(QStringLiteral("PaperSize"), qint32(c.size));
+        bag.WriteProperty(QStringLiteral("PaperWidth"), 100.0f);
+        bag.WriteProperty(QStringLiteral("PaperHeight"), 120.0f);
+        bag.WriteProperty(QStringLiteral("PaperOrientation"), qint32(c.orientation));
+        bag.WriteProperty(QStringLiteral("LabelRows"), qint32(1));
+        bag.WriteProperty(QStringLiteral("LabelCols"), qint32(1));
+        auto control = LabelPrinter::Create();
+        control->ReadControlProperties(bag, kvFT_Layout);
+        EXPECT_EQ(control->PaperWidth(), c.width);
+        EXPECT_EQ(control->PaperHeight(), c.height);
+        EXPECT_EQ(control->PaperSize(), c.size);
+        EXPECT_EQ(control->PaperOrientation(), c.orientation);
+    }
 }
 
 // Refused and unconvertible values leave their property; the rest is read.
