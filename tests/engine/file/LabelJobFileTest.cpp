@@ -364,6 +364,7 @@ TEST(LabelJobFile, RefusedAndAbsentValuesAreSkipped)
     EXPECT_EQ(text->Key(), QString());
     EXPECT_EQ(text->font()->family(), QStringLiteral("Arial"));
     EXPECT_EQ(text->RtfExs()->Count(), 0);
+    EXPECT_EQ(text->ShapeRoundRectRatio(), 0.1f);
     const auto barcode = group->Barcodes()->Item(1);
     EXPECT_EQ(barcode->CodeType(), kvEAN13);
     EXPECT_EQ(barcode->FontSize(), 2.0f);
