@@ -352,6 +352,8 @@ TEST(LabelJobFile, RefusedAndAbsentValuesAreSkipped)
     ASSERT_EQ(control->Load(bag.Contents()), kvFT_Labels);
     const auto group = control->LabelGroups()->Item(1);
     EXPECT_EQ(group->Quantity(), 1);
+    EXPECT_EQ(group->BackStyle(), kvBS_Transparent);
+    EXPECT_EQ(group->BackColors()->Color1(), 0xFFFFFFu);
     ASSERT_EQ(group->LabelElements()->Count(), 3);
     const auto graphic = group->Graphics()->Item(1);
     EXPECT_EQ(graphic->Key(), QStringLiteral("same"));
@@ -372,6 +374,11 @@ TEST(LabelJobFile, RefusedAndAbsentValuesAreSkipped)
 
     const auto box = control->PageBoxes()->Item(1);
     EXPECT_EQ(box->Key(), QStringLiteral("g"));
+    EXPECT_EQ(box->PageVisibility(), kvPT_Odd + kvPT_Even);
+    EXPECT_EQ(box->TextAlignment(), kvTA_Left + kvTA_Middle);
+    EXPECT_EQ(box->BackStyle(), kvBS_Transparent);
+    EXPECT_EQ(box->font()->family(), QStringLiteral("Arial"));
+    EXPECT_EQ(box->font()->pointSizeF(), 8);
     EXPECT_EQ(box->ShapeRoundRectRatio(), 0.1f);
     EXPECT_EQ(box->Name().size(), 32);
     EXPECT_EQ(box->Position(), kvPBR_AboveLabels);
