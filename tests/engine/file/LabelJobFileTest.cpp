@@ -326,7 +326,7 @@ TEST(LabelJobFile, RefusedAndAbsentValuesAreSkipped)
     bag.WriteProperty(QStringLiteral("LabelGroups"), qint32(1));
     bag.WriteProperty(QStringLiteral("LabelGroup1Key"), QStringLiteral("g"));
     bag.WriteProperty(QStringLiteral("LabelGroup1Quantity"), qint32(0)); // refused: stays 1
-    bag.WriteProperty(QStringLiteral("LabelGroup1LabelElementCount"), qint32(4));
+    bag.WriteProperty(QStringLiteral("LabelGroup1LabelElementCount"), qint32(6));
     bag.WriteProperty(QStringLiteral("LabelGroup1MoveableType"), qint32(4)); // no such kind
     bag.WriteProperty(QStringLiteral("LabelGroup1MoveableType"), qint32(3));
     bag.WriteProperty(QStringLiteral("LabelGroup1Key2"), QStringLiteral("same"));
@@ -338,6 +338,12 @@ TEST(LabelJobFile, RefusedAndAbsentValuesAreSkipped)
     bag.WriteProperty(QStringLiteral("LabelGroup1CodeType4"), qint32(21)); // refused: stays EAN-13
     bag.WriteProperty(QStringLiteral("LabelGroup1Code4"), QStringLiteral("not applied"));
     bag.WriteProperty(QStringLiteral("LabelGroup1FontSize4"), 2.0f);
+    // Keys of elements: exact letters across kinds, any letter case within
+    // one kind (whose collection would refuse it).
+    bag.WriteProperty(QStringLiteral("LabelGroup1MoveableType"), qint32(2));
+    bag.WriteProperty(QStringLiteral("LabelGroup1Key5"), QStringLiteral("Same")); // the text "SAME"
+    bag.WriteProperty(QStringLiteral("LabelGroup1MoveableType"), qint32(3));
+    bag.WriteProperty(QStringLiteral("LabelGroup1Key6"), QStringLiteral("SAME")); // the text "SAME"
     bag.WriteProperty(QStringLiteral("PageBoxes"), qint32(1));
     bag.WriteProperty(QStringLiteral("PageBox1Key"), QStringLiteral("g")); // a group's key: kept
     bag.WriteProperty(QStringLiteral("PageBox1ShapeRoundRectRatio"), 0.7f);
@@ -354,7 +360,7 @@ TEST(LabelJobFile, RefusedAndAbsentValuesAreSkipped)
     EXPECT_EQ(group->Quantity(), 1);
     EXPECT_EQ(group->BackStyle(), kvBS_Transparent);
     EXPECT_EQ(group->BackColors()->Color1(), 0xFFFFFFu);
-    ASSERT_EQ(group->LabelElements()->Count(), 3);
+    ASSERT_EQ(group->LabelElements()->Count(), 5);
     const auto graphic = group->Graphics()->Item(1);
     EXPECT_EQ(graphic->Key(), QStringLiteral("same"));
     EXPECT_EQ(graphic->HatchPattern(), kvHS_HatchStyleHorizontal);
@@ -363,7 +369,9 @@ TEST(LabelJobFile, RefusedAndAbsentValuesAreSkipped)
     // Absent common values: the box is placed at 0, 0 with size 0.
     EXPECT_EQ(graphic->Geometrics()->PhysicalW(), 0.0f);
     const auto text = group->Texts()->Item(1);
-    EXPECT_EQ(text->Key(), QString());
+    EXPECT_EQ(text->Key(), QStringLiteral("SAME")); // a graphic's "same" is another key
+    EXPECT_EQ(group->Texts()->Item(2)->Key(), QString());
+    EXPECT_EQ(group->Graphics()->Item(2)->Key(), QString());
     EXPECT_EQ(text->font()->family(), QStringLiteral("Arial"));
     EXPECT_EQ(text->RtfExs()->Count(), 0);
     EXPECT_EQ(text->ShapeRoundRectRatio(), 0.1f);
