@@ -32,6 +32,9 @@ QString LabelGroupPrefix(int32_t g)
     return QStringLiteral("LabelGroup") + QString::number(g);
 }
 
+// Keys are compared in any letter case, as the keyed collections compare
+// them: a stored key that differs from one in use only by its letter case
+// would make Add refuse it (457) and end the whole load.
 bool KeyInUse(const QString &key, const std::vector<QString> &keys)
 {
     for (const QString &k : keys)
@@ -71,14 +74,19 @@ void WriteLabelGroupEntry(const LabelGroup &group, PropertyBag &bag, bool includ
 
 namespace {
 
-std::vector<QString> ElementKeys(const LabelGroup &group)
+// A stored element key is dropped when an element of the group, of any
+// kind, has exactly this key, or when an element of the same kind has it in
+// another letter case (that kind's keyed collection would refuse it, and the
+// element would be lost).
+bool ElementKeyInUse(const LabelGroup &group, const QString &key, int32_t kind)
 {
-    std::vector<QString> keys;
     if (const auto elements = group.LabelElements())
-        for (const auto &element : *elements)
-            if (!element->Key().isEmpty())
-                keys.push_back(element->Key());
-    return keys;
+        for (const auto &element : *elements) {
+            const QString &k = element->Key();
+            if (k == key || (element->MoveableType() == kind && k.compare(key, Qt::CaseInsensitive) == 0))
+                return true;
+        }
+    return false;
 }
 
 // Creates the element of one stored entry with the reader's fixed
@@ -126,7 +134,7 @@ void ReadLabelGroupEntry(int32_t g, LabelGroup &group, PropertyBag &bag, bool le
             continue;
         QString elementKey;
         ReadText(bag, ElementName(p, "Key", i), [&](const QString &v) { elementKey = v; });
-        if (!elementKey.isEmpty() && KeyInUse(elementKey, ElementKeys(group)))
+        if (!elementKey.isEmpty() && ElementKeyInUse(group, elementKey, *kind))
             elementKey.clear();
         std::shared_ptr<LabelElementBase> element;
         Guarded([&] { element = CreateElement(group, *kind, elementKey); });

@@ -55,6 +55,16 @@ TEST(EngineErrors, BarcodeErrorsKeepTheFirstAndArgsOverwrite)
     EXPECT_EQ(static_cast<uint32_t>(sym.LastErr()), 0x80040000u + 13);
     EXPECT_EQ(sym.LastErrDesc(), "AI 01 is incompatible with AI 02.");
 
+    // A number without a text is described as an invalid element; a
+    // placeholder without an argument stays as it is.
+    IBarcode unknown;
+    SetBarcodeError(unknown, 20);
+    EXPECT_EQ(unknown.LastErrDesc(), "Invalid element.");
+    EXPECT_EQ(static_cast<uint32_t>(unknown.LastErr()), 0x80040014u);
+    IBarcode oneArg;
+    SetBarcodeErrorArgs(oneArg, 14, {"02"});
+    EXPECT_EQ(oneArg.LastErrDesc(), "AI 02 requires one of the following AI(s):\r\n|2.");
+
     IBarcode internal;
     SetBarcodeError(internal, 51);
     EXPECT_EQ(internal.LastErrDesc(), "Internal error.");

@@ -1,3 +1,4 @@
+#include "engine/barcode/AIInfo.h"
 #include "engine/barcode/IBarcode.h"
 #include "engine/control/EngineErrors.h"
 
@@ -20,6 +21,16 @@ TEST(SetBarcodeErrorAI, LengthErrorNamesTheAIAndItsLength)
     SetBarcodeError(batch, 3, 3);
     EXPECT_EQ(batch.LastErrDesc(), QStringLiteral("Wrong number of characters in AI 10.\r\n"
                                                   "Data length cannot exceed 20 characters."));
+    // A fixed length without a check digit: the plain length line.
+    const int32_t production = cAIInfo::NameToAI(QStringLiteral("11"));
+    cAIInfo info;
+    info.SetAI(production);
+    ASSERT_TRUE(info.FixedLength());
+    ASSERT_EQ(info.CheckSumPosition(), 0);
+    IBarcode fixed;
+    SetBarcodeError(fixed, 3, production);
+    EXPECT_EQ(fixed.LastErrDesc(), QStringLiteral("Wrong number of characters in AI 11.\r\n"
+                                                  "Data length must be 6 characters."));
     IBarcode date;
     SetBarcodeError(date, 9, 8);
     EXPECT_EQ(date.LastErrDesc(), QStringLiteral("Invalid date/time in AI 17."));

@@ -8,6 +8,8 @@
 #include "engine/model/ImagePlus.h"
 #include "engine/model/LabelGroup.h"
 #include "engine/model/LabelGroups.h"
+#include "engine/preview/PreviewTypes.h"
+#include "engine/print/PrintSettings.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -126,13 +128,29 @@ TEST(ControlEntries, DefaultsAreNotStoredAndAbsentEntriesReadAsDefaults)
 // over a stored width.
 TEST(ControlEntries, StoredPaperSizeAfterItsWidth)
 {
-    PropertyBag bag;
-    bag.WriteProperty(QStringLiteral("PaperSize"), qint32(9));
-    bag.WriteProperty(QStringLiteral("PaperWidth"), 100.0f);
-    auto control = LabelPrinter::Create();
-    control->ReadControlProperties(bag, kvFT_Layout);
-    EXPECT_EQ(control->PaperWidth(), 210.0f);
-    EXPECT_EQ(control->PaperSize(), 9);
+    struct Case {
+        int32_t size, orientation;
+        float width, height;
+    };
+    // A user-defined size keeps the stored width and height; a standard
+    // size takes its own, turned by the orientation read first.
+    for (const Case &c : {Case{9, kvPOPortrait, 210, 297}, Case{9, kvPOLandscape, 297, 210},
+                          Case{256, kvPOPortrait, 100, 120}}) {
+        SCOPED_TRACE(c.size * 10 + c.orientation);
+        PropertyBag bag;
+        bag.WriteProperty(QStringLiteral("PaperSize"), qint32(c.size));
+        bag.WriteProperty(QStringLiteral("PaperWidth"), 100.0f);
+        bag.WriteProperty(QStringLiteral("PaperHeight"), 120.0f);
+        bag.WriteProperty(QStringLiteral("PaperOrientation"), qint32(c.orientation));
+        bag.WriteProperty(QStringLiteral("LabelRows"), qint32(1));
+        bag.WriteProperty(QStringLiteral("LabelCols"), qint32(1));
+        auto control = LabelPrinter::Create();
+        control->ReadControlProperties(bag, kvFT_Layout);
+        EXPECT_EQ(control->PaperWidth(), c.width);
+        EXPECT_EQ(control->PaperHeight(), c.height);
+        EXPECT_EQ(control->PaperSize(), c.size);
+        EXPECT_EQ(control->PaperOrientation(), c.orientation);
+    }
 }
 
 // Refused and unconvertible values leave their property; the rest is read.
@@ -204,6 +222,45 @@ TEST(ControlEntries, ScreenUpdateFollowsTheHostMode)
     control->SetSelectionFrameMode(2);
     control->ReadProperties(empty);
     EXPECT_EQ(control->SelectionFrameMode(), 0);
+}
+
+// Stored values go through the public setters: a refused zoom leaves the zoom
+// and the mode read after it still applies; a page beyond the count is
+// clamped; print settings absent from the bag keep their values.
+TEST(ControlEntries, StoredValuesPassThroughTheSetters)
+{
+    struct ZoomCase {
+        int16_t stored;
+        int16_t expected;
+    };
+    for (const ZoomCase &c : {ZoomCase{0, 150}, ZoomCase{-5, 150}, ZoomCase{1601, 150}, ZoomCase{1600, 1600}}) {
+        SCOPED_TRACE(c.stored);
+        PropertyBag bag;
+        bag.WriteProperty(QStringLiteral("Zoom"), c.stored);
+        bag.WriteProperty(QStringLiteral("ZoomMode"), qint32(kvZMPercentage));
+        bag.WriteProperty(QStringLiteral("Page"), qint32(5));
+        auto control = LabelPrinter::Create();
+        control->SetZoom(150);
+        control->SetZoomMode(kvZMWholePage);
+        control->SetLayout(8, 3, 210, 297, 9, 1, 10, 10, 10, 10, 0, 0, 0, 0.1f, 1);
+        control->LabelGroups()->Add(30); // two sheets of 3 x 8
+        ASSERT_EQ(control->PageCount(), 2);
+        control->ReadControlProperties(bag, kvFT_Settings);
+        EXPECT_EQ(control->ZoomMode(), kvZMPercentage);
+        EXPECT_EQ(control->Zoom(), c.expected);
+        EXPECT_EQ(control->Page(), 2);
+    }
+
+    const auto source = ChangedControl();
+    PropertyBag bag;
+    source->WriteControlProperties(bag, kvFT_Settings | kvFT_Layout);
+    auto control = LabelPrinter::Create();
+    control->PrintSettings()->SetDocumentName(QStringLiteral("kept"));
+    control->PrintSettings()->SetCopies(4);
+    control->ReadControlProperties(bag, kvFT_Settings | kvFT_Layout | kvFT_PrintSettings);
+    EXPECT_EQ(control->PrintSettings()->DocumentName(), QStringLiteral("kept"));
+    EXPECT_EQ(control->PrintSettings()->Copies(), 4);
+    EXPECT_EQ(control->MaxPagesForPrintJob(), 250);
 }
 
 } // namespace KV_UNITY_ID

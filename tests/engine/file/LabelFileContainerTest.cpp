@@ -256,6 +256,12 @@ TEST(LabelFile, FileVersionAndLegacyFiles)
         {QStringLiteral("1"), "1", true},
         {QStringLiteral("10.0"), "10.0", false},
         {QStringLiteral("x.1"), "x.1", false},
+        {QString(), "", true},
+        {QStringLiteral("1b.0"), "1b.0", true},
+        {QStringLiteral("01.5"), "01.5", true},
+        {QStringLiteral(" 1.5"), " 1.5", true},
+        {QStringLiteral("1.0.0"), "1.0.0", true},
+        {QStringLiteral("12.0"), "12.0", false},
     };
     QTemporaryDir dir;
     const QString path = dir.filePath("v.lbl");

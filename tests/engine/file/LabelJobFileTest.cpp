@@ -19,6 +19,7 @@
 #include "engine/model/LabelGroups.h"
 #include "engine/model/PageBox.h"
 #include "engine/model/PageBoxes.h"
+#include "engine/model/RtfStringEx.h"
 #include "engine/model/RtfStringExs.h"
 #include "engine/model/Text.h"
 #include "engine/model/Texts.h"
@@ -325,7 +326,7 @@ TEST(LabelJobFile, RefusedAndAbsentValuesAreSkipped)
     bag.WriteProperty(QStringLiteral("LabelGroups"), qint32(1));
     bag.WriteProperty(QStringLiteral("LabelGroup1Key"), QStringLiteral("g"));
     bag.WriteProperty(QStringLiteral("LabelGroup1Quantity"), qint32(0)); // refused: stays 1
-    bag.WriteProperty(QStringLiteral("LabelGroup1LabelElementCount"), qint32(4));
+    bag.WriteProperty(QStringLiteral("LabelGroup1LabelElementCount"), qint32(6));
     bag.WriteProperty(QStringLiteral("LabelGroup1MoveableType"), qint32(4)); // no such kind
     bag.WriteProperty(QStringLiteral("LabelGroup1MoveableType"), qint32(3));
     bag.WriteProperty(QStringLiteral("LabelGroup1Key2"), QStringLiteral("same"));
@@ -337,6 +338,12 @@ TEST(LabelJobFile, RefusedAndAbsentValuesAreSkipped)
     bag.WriteProperty(QStringLiteral("LabelGroup1CodeType4"), qint32(21)); // refused: stays EAN-13
     bag.WriteProperty(QStringLiteral("LabelGroup1Code4"), QStringLiteral("not applied"));
     bag.WriteProperty(QStringLiteral("LabelGroup1FontSize4"), 2.0f);
+    // Keys of elements: exact letters across kinds, any letter case within
+    // one kind (whose collection would refuse it).
+    bag.WriteProperty(QStringLiteral("LabelGroup1MoveableType"), qint32(2));
+    bag.WriteProperty(QStringLiteral("LabelGroup1Key5"), QStringLiteral("Same")); // the text "SAME"
+    bag.WriteProperty(QStringLiteral("LabelGroup1MoveableType"), qint32(3));
+    bag.WriteProperty(QStringLiteral("LabelGroup1Key6"), QStringLiteral("SAME")); // the text "SAME"
     bag.WriteProperty(QStringLiteral("PageBoxes"), qint32(1));
     bag.WriteProperty(QStringLiteral("PageBox1Key"), QStringLiteral("g")); // a group's key: kept
     bag.WriteProperty(QStringLiteral("PageBox1ShapeRoundRectRatio"), 0.7f);
@@ -351,7 +358,9 @@ TEST(LabelJobFile, RefusedAndAbsentValuesAreSkipped)
     ASSERT_EQ(control->Load(bag.Contents()), kvFT_Labels);
     const auto group = control->LabelGroups()->Item(1);
     EXPECT_EQ(group->Quantity(), 1);
-    ASSERT_EQ(group->LabelElements()->Count(), 3);
+    EXPECT_EQ(group->BackStyle(), kvBS_Transparent);
+    EXPECT_EQ(group->BackColors()->Color1(), 0xFFFFFFu);
+    ASSERT_EQ(group->LabelElements()->Count(), 5);
     const auto graphic = group->Graphics()->Item(1);
     EXPECT_EQ(graphic->Key(), QStringLiteral("same"));
     EXPECT_EQ(graphic->HatchPattern(), kvHS_HatchStyleHorizontal);
@@ -360,9 +369,12 @@ TEST(LabelJobFile, RefusedAndAbsentValuesAreSkipped)
     // Absent common values: the box is placed at 0, 0 with size 0.
     EXPECT_EQ(graphic->Geometrics()->PhysicalW(), 0.0f);
     const auto text = group->Texts()->Item(1);
-    EXPECT_EQ(text->Key(), QString());
+    EXPECT_EQ(text->Key(), QStringLiteral("SAME")); // a graphic's "same" is another key
+    EXPECT_EQ(group->Texts()->Item(2)->Key(), QString());
+    EXPECT_EQ(group->Graphics()->Item(2)->Key(), QString());
     EXPECT_EQ(text->font()->family(), QStringLiteral("Arial"));
     EXPECT_EQ(text->RtfExs()->Count(), 0);
+    EXPECT_EQ(text->ShapeRoundRectRatio(), 0.1f);
     const auto barcode = group->Barcodes()->Item(1);
     EXPECT_EQ(barcode->CodeType(), kvEAN13);
     EXPECT_EQ(barcode->FontSize(), 2.0f);
@@ -370,6 +382,11 @@ TEST(LabelJobFile, RefusedAndAbsentValuesAreSkipped)
 
     const auto box = control->PageBoxes()->Item(1);
     EXPECT_EQ(box->Key(), QStringLiteral("g"));
+    EXPECT_EQ(box->PageVisibility(), kvPT_Odd + kvPT_Even);
+    EXPECT_EQ(box->TextAlignment(), kvTA_Left + kvTA_Middle);
+    EXPECT_EQ(box->BackStyle(), kvBS_Transparent);
+    EXPECT_EQ(box->font()->family(), QStringLiteral("Arial"));
+    EXPECT_EQ(box->font()->pointSizeF(), 8);
     EXPECT_EQ(box->ShapeRoundRectRatio(), 0.1f);
     EXPECT_EQ(box->Name().size(), 32);
     EXPECT_EQ(box->Position(), kvPBR_AboveLabels);
@@ -388,6 +405,88 @@ static QByteArray LabelsImageOf(std::initializer_list<std::pair<const char *, QV
     bag.WriteProperty(QStringLiteral("FileType"), qint32(kvFT_Labels | kvFT_Layout));
     bag.WriteProperty(QStringLiteral("FileVersion"), QStringLiteral("5.0.1"));
     return bag.Contents();
+}
+
+// A selected element gets its stored last-selection box, not the one that
+// selecting it copied; a text whose common values are all absent comes back
+// with the creation values and its absent box applied as 0.
+TEST(LabelJobFile, StoredLastSelectionAndAbsentCommonValues)
+{
+    const QByteArray image = LabelsImageOf({{"LabelGroups", qint32(1)},
+                                            {"LabelGroup1Key", QString()},
+                                            {"LabelGroup1LabelElementCount", qint32(2)},
+                                            {"LabelGroup1MoveableType", qint32(2)},
+                                            {"LabelGroup1Selected1", true},
+                                            {"LabelGroup1PhysicalL1", 5.0f},
+                                            {"LabelGroup1PhysicalT1", 6.0f},
+                                            {"LabelGroup1PhysicalH1", 10.0f},
+                                            {"LabelGroup1PhysicalW1", 20.0f},
+                                            {"LabelGroup1LastSelectL1", 1.0f},
+                                            {"LabelGroup1LastSelectT1", 2.0f},
+                                            {"LabelGroup1LastSelectH1", 4.0f},
+                                            {"LabelGroup1LastSelectW1", 3.0f},
+                                            {"LabelGroup1MoveableType", qint32(2)},
+                                            {"PageBoxes", qint32(0)}});
+    auto control = LabelPrinter::Create();
+    control->LabelGroups()->Clear();
+    ASSERT_GT(control->Load(image), 0);
+    const auto group = control->LabelGroups()->Item(1);
+    ASSERT_EQ(group->Texts()->Count(), 2);
+
+    const auto selected = group->Texts()->Item(1);
+    EXPECT_TRUE(selected->Selected());
+    const auto g = selected->Geometrics();
+    EXPECT_EQ(std::vector<float>({g->PhysicalL(), g->PhysicalT(), g->PhysicalW(), g->PhysicalH()}),
+              std::vector<float>({5, 6, 20, 10}));
+    EXPECT_EQ(std::vector<float>({g->LastSelectL(), g->LastSelectT(), g->LastSelectW(), g->LastSelectH()}),
+              std::vector<float>({1, 2, 3, 4}));
+
+    const auto bare = group->Texts()->Item(2);
+    const auto b = bare->Geometrics();
+    EXPECT_EQ(std::vector<float>({b->PhysicalL(), b->PhysicalT(), b->PhysicalW(), b->PhysicalH()}),
+              std::vector<float>({0, 0, 0, 0}));
+    EXPECT_EQ(std::vector<float>({b->SelectionL(), b->SelectionT(), b->SelectionW(), b->SelectionH()}),
+              std::vector<float>({0, 0, 0, 0}));
+    EXPECT_EQ(bare->font()->family(), QStringLiteral("Arial"));
+    EXPECT_EQ(bare->font()->pointSizeF(), 8);
+    EXPECT_EQ(bare->TextAlignment(), kvTA_Left + kvTA_Middle);
+    EXPECT_EQ(bare->BackStyle(), kvBS_Transparent);
+    EXPECT_TRUE(bare->Visible());
+    EXPECT_FALSE(bare->Selected());
+}
+
+// A page box's Tag comes back as what it held, an object as a new object of
+// the same state; Scope is not stored, so a loaded box has the Scope that
+// PageBoxes.Add gives.
+TEST(LabelJobFile, PageBoxTagsComeBackAndScopeIsNotStored)
+{
+    auto source = LabelPrinter::Create();
+    auto withObject = source->PageBoxes()->Add(QStringLiteral("object"));
+    auto chunk = RtfStringEx::Create();
+    chunk->SetField(QStringLiteral("F"));
+    withObject->SetTag(QVariant::fromValue(chunk));
+    withObject->Geometrics()->SetTag(QVariant::fromValue(qint16(3)));
+    const int32_t newScope = withObject->Scope();
+    withObject->SetScope(newScope == kvRP_Print ? kvRP_Preview : kvRP_Print);
+    auto withNumber = source->PageBoxes()->Add(QStringLiteral("number"));
+    withNumber->SetTag(QVariant::fromValue(qint32(9)));
+    QVariant image = QByteArray();
+    ASSERT_EQ(source->Save(image, kvFT_Labels), kvFT_Labels);
+
+    auto loaded = LabelPrinter::Create();
+    ASSERT_EQ(loaded->Load(image), kvFT_Labels);
+    ASSERT_EQ(loaded->PageBoxes()->Count(), 2);
+    const auto first = loaded->PageBoxes()->Item(1);
+    const auto back = first->Tag().value<std::shared_ptr<RtfStringEx>>();
+    ASSERT_TRUE(back);
+    EXPECT_NE(back, chunk);
+    EXPECT_EQ(back->Field(), QStringLiteral("F"));
+    EXPECT_EQ(first->Geometrics()->Tag().metaType().id(), QMetaType::Short);
+    EXPECT_EQ(first->Geometrics()->Tag().toInt(), 3);
+    EXPECT_EQ(first->Scope(), newScope);
+    const QVariant number = loaded->PageBoxes()->Item(2)->Tag();
+    EXPECT_EQ(number.metaType().id(), QMetaType::Int);
+    EXPECT_EQ(number.toInt(), 9);
 }
 
 // Counts are bounded by the entries present: a damaged count fails at once

@@ -130,6 +130,18 @@ TEST(PrintSettingsKeys, RoundTripThroughTheBagImage)
     EXPECT_TRUE(b.NoNetworkButton());
     EXPECT_FALSE(b.PreventNoDefPrinter());
     EXPECT_TRUE(b.ShowHelpButton());
+
+    // A bag without the entries hands the current values back: the printer
+    // is installed, so Update comes, and nothing changes.
+    PropertyBag empty;
+    updates = 0;
+    ReadPrintSettingsEntry(b, empty, kPrefix);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(b.Copies(), 3);
+    EXPECT_EQ(b.PaperSize(), kvPSUser);
+    EXPECT_FLOAT_EQ(b.PaperWidth(), 100);
+    EXPECT_EQ(b.GetDevModeBytes(), a.GetDevModeBytes());
+    EXPECT_EQ(b.DocumentName(), "Shelf labels");
 }
 
 TEST(PrintSettingsKeys, AMissingPrinterKeepsThePrinterValuesButTakesTheOptions)

@@ -264,6 +264,16 @@ TEST(PreviewInput, TabKeyIsInterceptedUnlessCancelled)
     QTest::keyPress(s.preview, Qt::Key_Backtab, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_EQ(log, QStringList({"TabKeyDown 3", "KeyDown 9 3"}));
     log.clear();
+    QTest::keyPress(s.preview, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyPress(s.preview, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(log, QStringList({"TabKeyDown 1", "KeyDown 9 1", "TabKeyDown 2", "KeyDown 9 2"}));
+    log.clear();
+    // A handler that changes Shift hands the new value on.
+    auto changer = s.control->TabKeyDown.Connect([](int16_t &sh, bool &) { sh = 2; });
+    QTest::keyPress(s.preview, Qt::Key_Tab);
+    EXPECT_EQ(log, QStringList({"TabKeyDown 0", "KeyDown 9 2"}));
+    changer.Disconnect();
+    log.clear();
     cancel = true;
     QTest::keyPress(s.preview, Qt::Key_Tab);
     EXPECT_EQ(log, QStringList({"TabKeyDown 0"}));
