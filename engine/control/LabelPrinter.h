@@ -696,6 +696,9 @@ public:
     // reading never fails on a single entry and redraws at the end.
     void WriteControlProperties(PropertyBag &bag, int32_t flags) const;
     void ReadControlProperties(PropertyBag &bag, int32_t flags);
+    // The stored "ScreenUpdate" as a read applies it: taken as it is at run
+    // time, without the setter (nothing is redrawn); True in design mode.
+    void TakeStoredScreenUpdate(bool value) { screenUpdate_ = !AmbientUserMode() || value; }
     // What the host keeps of the control: the settings and the layout.
     void WriteProperties(PropertyBag &bag) const { WriteControlProperties(bag, 3); }
     void ReadProperties(PropertyBag &bag) { ReadControlProperties(bag, 3); }

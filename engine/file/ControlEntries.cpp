@@ -194,8 +194,10 @@ const std::vector<ControlEntry> &ControlSettingsEntries()
          [](C &c, const QVariant &v) { c.SetMaxPagesForPrintJob(AsLong(v)); }},
         {"Enabled", ControlEntry::Boolean, B(true), [](const C &c) { return B(c.Enabled()); },
          [](C &c, const QVariant &v) { c.SetEnabled(v.toBool()); }},
-        // "ScreenUpdate" (34) is the control's own business: see
-        // LabelPrinter::WriteControlProperties.
+        // In design mode the host keeps a control that draws.
+        {"ScreenUpdate", ControlEntry::Boolean, B(true),
+         [](const C &c) { return B(c.AmbientUserMode() ? c.ScreenUpdate() : true); },
+         [](C &c, const QVariant &v) { c.TakeStoredScreenUpdate(v.toBool()); }},
         {"CropMarksMode", ControlEntry::Long, QVariant(), [](const C &c) { return L(c.CropMarksMode()); },
          [](C &c, const QVariant &v) { c.SetCropMarksMode(AsLong(v)); }},
         {"CropMarksColor", ControlEntry::Long, QVariant(), [](const C &c) { return Colour(c.CropMarksColor()); },
@@ -225,8 +227,8 @@ const std::vector<ControlEntry> &ControlSettingsEntries()
 
 const std::vector<const char *> &ControlSettingsReadOrder()
 {
-    // "ScreenUpdate" is read by the control between HideSelection and
-    // Visible.
+    // "ScreenUpdate" comes before the setters that follow it, so that a
+    // stored False keeps them from redrawing.
     static const std::vector<const char *> order = {
         "ColorBack",
         "ColorPaper",
@@ -258,6 +260,7 @@ const std::vector<const char *> &ControlSettingsReadOrder()
         "MarginMode",
         "Enabled",
         "HideSelection",
+        "ScreenUpdate",
         "Visible",
         "ContinuosScroll",
         "CropMarksMode",
@@ -309,7 +312,7 @@ const std::vector<ControlEntry> &ControlLayoutEntries()
          [](C &c, const QVariant &v) { c.SetLabelShape(AsLong(v)); }},
         {"LabelShapeRoundRectRatio", ControlEntry::Single, S(0.1f),
          [](const C &c) { return S(c.LabelShapeRoundRectRatio()); },
-         [](C &c, const QVariant &v) { c.SetLabelShapeRoundRectRatio(AsSingle(v)); }},
+         [](C &c, const QVariant &v) { c.SetLabelShapeRoundRectRatio(AsSingle(v)); }, true},
         {"LayoutContinousForm", ControlEntry::Boolean, B(false), [](const C &c) { return B(c.LayoutContinousForm()); },
          [](C &c, const QVariant &v) { c.SetLayoutContinousForm(v.toBool()); }},
         {"LayoutBrand", ControlEntry::Text, QVariant(), [](const C &c) { return T(c.LayoutBrand()); },
@@ -355,7 +358,7 @@ void WriteControlEntries(const LabelPrinter &control, PropertyBag &bag, const st
                 bag.WriteProperty(name, value);
             continue;
         }
-        const bool readDefaultOnly = entry.kind == ControlEntry::Text;
+        const bool readDefaultOnly = entry.kind == ControlEntry::Text || entry.alwaysStored;
         if (entry.deflt.isValid() && !readDefaultOnly)
             bag.WriteProperty(name, entry.get(control), entry.deflt);
         else

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QRegularExpression>
+#include <limits>
 
 namespace KV_UNITY_ID {
 
@@ -44,6 +45,31 @@ TEST(LabelPrinter, MaxPagesForPrintJobTakes1To999)
         EXPECT_EQ(ErrorOf([&] { control->SetMaxPagesForPrintJob(bad); }), 380);
         EXPECT_EQ(control->MaxPagesForPrintJob(), 999);
     }
+}
+
+// The label outline: shapes 0 to 2, corner ratios 0 to 0.5; a refused value
+// (not a number either) keeps the old one and reports nothing.
+TEST(LabelPrinter, LabelShapeAndCornerRatioRanges)
+{
+    auto control = LabelPrinter::Create();
+    PropertyLog log(*control);
+    for (float ok : {0.5f, 0.0f, 0.25f}) {
+        EXPECT_EQ(ErrorOf([&] { control->SetLabelShapeRoundRectRatio(ok); }), 0) << ok;
+        EXPECT_EQ(control->LabelShapeRoundRectRatio(), ok);
+    }
+    for (float bad : {0.51f, -0.01f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        EXPECT_EQ(ErrorOf([&] { control->SetLabelShapeRoundRectRatio(bad); }), 380) << bad;
+        EXPECT_EQ(control->LabelShapeRoundRectRatio(), 0.25f);
+    }
+    for (int32_t ok : {kvOTElliptical, kvOTRectangle}) {
+        EXPECT_EQ(ErrorOf([&] { control->SetLabelShape(ok); }), 0) << ok;
+        EXPECT_EQ(control->LabelShape(), ok);
+    }
+    for (int32_t bad : {-1, 3}) {
+        EXPECT_EQ(ErrorOf([&] { control->SetLabelShape(bad); }), 380) << bad;
+        EXPECT_EQ(control->LabelShape(), kvOTRectangle);
+    }
+    EXPECT_EQ(log.names.size(), 5u);
 }
 
 TEST(LabelPrinter, BaseNamesAreCutTo16AndAlwaysReported)

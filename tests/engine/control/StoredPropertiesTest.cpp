@@ -3,9 +3,11 @@
 // reader that skips what fails and goes on.
 #include "engine/model/ModelTestFixture.h"
 
+#include "engine/file/LabelFileContainer.h"
 #include "engine/file/PropertyBag.h"
 
 #include <QFont>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace KV_UNITY_ID {
@@ -90,7 +92,9 @@ TEST(StoredProperties, MissingEntriesReadAsTheirDefaults)
     control->SetMaxPagesForPrintJob(7);
     control->SetLayoutBrand(QStringLiteral("Brand"));
     control->SetLayoutName(QStringLiteral("Name"));
+    control->SetLayoutInfo(QStringLiteral("Info"));
     control->SetCropMarksMode(2);
+    control->SetCropMarksColor(0x123456);
     control->SetTag(QStringLiteral("host"));
     control->SetUCTag(QStringLiteral("data"));
 
@@ -106,7 +110,34 @@ TEST(StoredProperties, MissingEntriesReadAsTheirDefaults)
     // Properties without a default keep their value.
     EXPECT_EQ(control->LayoutBrand(), QStringLiteral("Brand"));
     EXPECT_EQ(control->LayoutName(), QStringLiteral("Name"));
+    EXPECT_EQ(control->LayoutInfo(), QStringLiteral("Info"));
     EXPECT_EQ(control->CropMarksMode(), 2);
+    EXPECT_EQ(control->CropMarksColor(), 0x123456u);
+}
+
+// The entries of the settings come in their fixed order, "ScreenUpdate"
+// between "Enabled" and "CropMarksMode"; the corner ratio of the labels is
+// stored also at its first value.
+TEST(StoredProperties, EntriesKeepTheirOrder)
+{
+    auto control = LabelPrinter::Create();
+    control->InitProperties();
+    control->SetMaxPagesForPrintJob(7);
+    control->SetEnabled(false);
+    control->SetScreenUpdate(false);
+    control->SetInterceptTabs(false);
+    ASSERT_EQ(control->LabelShapeRoundRectRatio(), 0.1f);
+    PropertyBag bag;
+    control->WriteProperties(bag);
+    const QByteArray image = bag.Contents();
+    std::vector<qsizetype> at;
+    for (const char *name : {"MaxPagesForPrintJob", "Enabled", "ScreenUpdate", "CropMarksMode", "InterceptTabs",
+                             "LabelShapeRoundRectRatio", "LayoutBrand"}) {
+        at.push_back(image.indexOf(name));
+        EXPECT_GE(at.back(), 0) << name;
+    }
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end()));
+    EXPECT_EQ(bag.ReadProperty(QStringLiteral("LabelShapeRoundRectRatio")).toFloat(), 0.1f);
 }
 
 TEST(StoredProperties, AnEntryThatFailsIsSkippedAndReadingGoesOn)
@@ -136,6 +167,28 @@ TEST(StoredProperties, AnEntryThatFailsIsSkippedAndReadingGoesOn)
     EXPECT_EQ(control->NewTextName(), QStringLiteral("Caption"));
     EXPECT_EQ(control->LabelSpaceX(), 3.5f);
     EXPECT_TRUE(control->PropertiesRead());
+}
+
+// A stored ScreenUpdate False is taken before the entries after it: they
+// change their properties without drawing, and so does the end of the read.
+TEST(StoredProperties, AStoredScreenUpdateOffKeepsTheRestOfTheReadFromDrawing)
+{
+    auto control = LabelPrinter::Create();
+    ASSERT_TRUE(control->ScreenUpdate());
+    QStringList log;
+    auto changes = control->PropertyChanged.Connect([&](const QString &name) { log << name; });
+    auto passes = control->PreviewPass.Connect([&] { log << QStringLiteral("pass"); });
+    PropertyBag bag;
+    bag.WriteProperty(QStringLiteral("ScreenUpdate"), false);
+    bag.WriteProperty(QStringLiteral("Visible"), false);
+    bag.WriteProperty(QStringLiteral("CropMarksMode"), QVariant::fromValue(qint32(kvCM_CrossPage)));
+    control->ReadControlProperties(bag, kvFT_Settings);
+    EXPECT_FALSE(control->ScreenUpdate());
+    EXPECT_FALSE(control->Visible());
+    EXPECT_EQ(control->CropMarksMode(), kvCM_CrossPage);
+    ASSERT_TRUE(log.contains(QStringLiteral("Visible")));
+    EXPECT_FALSE(log.mid(log.indexOf(QStringLiteral("Visible"))).contains(QStringLiteral("pass")))
+        << log.join(' ').toStdString();
 }
 
 TEST(StoredProperties, ALayoutIsTakenAsStoredWhileItIsRead)

@@ -187,6 +187,21 @@ TEST(PreviewInput, DragFromALabelOffEveryLabelReportsNoPosition)
     EXPECT_EQ(s.log.lines.last(), QStringLiteral("MoveLabel %1,%2 0,0").arg(inMargin.x() * 15).arg(inMargin.y() * 15));
 }
 
+// A left-button drag from the page that leaves it: the point itself while
+// off the page, offsets from the page again once it is back.
+TEST(PreviewInput, PageDragOffThePageReportsThePointItself)
+{
+    RoutingSheet s;
+    const LongRect page = s.preview->PageRect();
+    ASSERT_GT(page.left, 3);
+    QTest::mousePress(s.vp(), Qt::LeftButton, Qt::NoModifier, QPoint(page.left + 5, page.top + 6));
+    ASSERT_TRUE(s.preview->Router().Captured());
+    QTest::mouseMove(s.vp(), QPoint(3, 4));
+    EXPECT_EQ(s.log.lines.last(), QStringLiteral("MovePage 45,60"));
+    QTest::mouseMove(s.vp(), QPoint(page.left + 7, page.top + 2));
+    EXPECT_EQ(s.log.lines.last(), QStringLiteral("MovePage 105,30"));
+}
+
 TEST(PreviewInput, PageOffsetsAndDoubleClick)
 {
     RoutingSheet s;
