@@ -478,6 +478,10 @@ public:
     void SetMousePointer(int16_t value);
     QPixmap MouseIcon() const { return mouseIcon_; }
     void SetMouseIcon(const QPixmap &value);
+    // The same on the window alone, as a read of stored properties applies
+    // them: nothing is reported. The window refuses a pointer out of range.
+    void TakeStoredMousePointer(int16_t value);
+    void TakeStoredMouseIcon(const QPixmap &value);
     // The window's enabled state; reported, never compared, no redraw.
     bool Enabled() const;
     void SetEnabled(bool value);

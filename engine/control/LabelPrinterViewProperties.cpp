@@ -293,19 +293,29 @@ void LabelPrinter::SetMouseTracking(bool value)
 
 void LabelPrinter::SetMousePointer(int16_t value)
 {
+    TakeStoredMousePointer(value);
+    ReportProperty("MousePointer");
+}
+
+void LabelPrinter::TakeStoredMousePointer(int16_t value)
+{
     if ((value < 0 || value > 15) && value != 99)
         RefuseValue();
     mousePointer_ = value;
     ApplyPointer();
-    ReportProperty("MousePointer");
 }
 
 void LabelPrinter::SetMouseIcon(const QPixmap &value)
 {
+    TakeStoredMouseIcon(value);
+    ReportProperty("MouseIcon");
+}
+
+void LabelPrinter::TakeStoredMouseIcon(const QPixmap &value)
+{
     mouseIcon_ = value;
     if (mousePointer_ == 99)
         ApplyPointer();
-    ReportProperty("MouseIcon");
 }
 
 void LabelPrinter::ApplyPointer()
@@ -403,8 +413,8 @@ int32_t TwipsToClientPx(float twips, int32_t twipsPerPixel)
 bool LabelPrinter::HitTestPage(float x, float y)
 {
     const ControlView *preview = view_;
-    return preview && preview->HitTestPage(TwipsToClientPx(x, ScreenTwipsPerPixelX()),
-                                           TwipsToClientPx(y, ScreenTwipsPerPixelY()));
+    return preview &&
+           preview->HitTestPage(TwipsToClientPx(x, ScreenTwipsPerPixelX()), TwipsToClientPx(y, ScreenTwipsPerPixelY()));
 }
 
 std::shared_ptr<PageBox> LabelPrinter::HitTestPageBox(float x, float y)

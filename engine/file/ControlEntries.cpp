@@ -169,14 +169,14 @@ const std::vector<ControlEntry> &ControlSettingsEntries()
          [](const C &c) { return Colour(c.SelectionFrameColor()); },
          [](C &c, const QVariant &v) { c.SetSelectionFrameColor(static_cast<platform::OleColor>(AsLong(v))); }},
         {"MousePointer", ControlEntry::Integer, I(0), [](const C &c) { return I(c.MousePointer()); },
-         [](C &c, const QVariant &v) { c.SetMousePointer(AsInteger(v)); }},
+         [](C &c, const QVariant &v) { c.TakeStoredMousePointer(AsInteger(v)); }},
         // The icon as image-file bytes; an absent entry reads as no icon.
         {"MouseIcon", ControlEntry::Object, QVariant(), [](const C &c) { return IconBytes(c.MouseIcon()); },
          [](C &c, const QVariant &v) {
              QPixmap icon;
              if (v.metaType().id() == QMetaType::QByteArray)
                  icon.loadFromData(v.toByteArray());
-             c.SetMouseIcon(icon);
+             c.TakeStoredMouseIcon(icon);
          }},
         {"MouseTracking", ControlEntry::Boolean, B(false), [](const C &c) { return B(c.MouseTracking()); },
          [](C &c, const QVariant &v) { c.SetMouseTracking(v.toBool()); }},

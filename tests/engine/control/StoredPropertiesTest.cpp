@@ -7,6 +7,7 @@
 #include "engine/file/PropertyBag.h"
 
 #include <QFont>
+#include <QPixmap>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -189,6 +190,30 @@ TEST(StoredProperties, AStoredScreenUpdateOffKeepsTheRestOfTheReadFromDrawing)
     ASSERT_TRUE(log.contains(QStringLiteral("Visible")));
     EXPECT_FALSE(log.mid(log.indexOf(QStringLiteral("Visible"))).contains(QStringLiteral("pass")))
         << log.join(' ').toStdString();
+}
+
+// The stored pointer and its icon go to the window alone: read back without
+// a report to the host, while a changed colour is reported.
+TEST(StoredProperties, PointerAndIconAreReadWithoutAReport)
+{
+    auto source = LabelPrinter::Create();
+    QPixmap icon(16, 16);
+    icon.fill(Qt::red);
+    source->SetMousePointer(99);
+    source->SetMouseIcon(icon);
+    source->SetColorEdge(0x0000FF);
+    PropertyBag bag;
+    source->WriteProperties(bag);
+
+    auto control = LabelPrinter::Create();
+    QStringList changed;
+    auto c = control->PropertyChanged.Connect([&](const QString &name) { changed << name; });
+    control->ReadProperties(bag);
+    EXPECT_EQ(control->MousePointer(), 99);
+    EXPECT_EQ(control->MouseIcon().size(), QSize(16, 16));
+    EXPECT_TRUE(changed.contains(QStringLiteral("ColorEdge")));
+    EXPECT_FALSE(changed.contains(QStringLiteral("MousePointer")));
+    EXPECT_FALSE(changed.contains(QStringLiteral("MouseIcon")));
 }
 
 TEST(StoredProperties, ALayoutIsTakenAsStoredWhileItIsRead)
