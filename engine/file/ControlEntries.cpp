@@ -96,11 +96,12 @@ using C = LabelPrinter;
 
 } // namespace
 
-// The pixmap of the mouse icon as PNG bytes; nothing for no icon.
+// The pixmap of the mouse icon as PNG bytes; the empty reference for no
+// icon (stored as well).
 static QVariant IconBytes(const QPixmap &icon)
 {
     if (icon.isNull())
-        return QVariant();
+        return QVariant::fromValue(nullptr);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -117,8 +117,8 @@ TEST(StoredProperties, MissingEntriesReadAsTheirDefaults)
 }
 
 // The entries of the settings come in their fixed order, "ScreenUpdate"
-// between "Enabled" and "CropMarksMode"; the corner ratio of the labels is
-// stored also at its first value.
+// between "Enabled" and "CropMarksMode"; the pointer's icon (none here) and
+// the corner ratio of the labels at its first value are stored too.
 TEST(StoredProperties, EntriesKeepTheirOrder)
 {
     auto control = LabelPrinter::Create();
@@ -132,8 +132,8 @@ TEST(StoredProperties, EntriesKeepTheirOrder)
     control->WriteProperties(bag);
     const QByteArray image = bag.Contents();
     std::vector<qsizetype> at;
-    for (const char *name : {"MaxPagesForPrintJob", "Enabled", "ScreenUpdate", "CropMarksMode", "InterceptTabs",
-                             "LabelShapeRoundRectRatio", "LayoutBrand"}) {
+    for (const char *name : {"MouseIcon", "MaxPagesForPrintJob", "Enabled", "ScreenUpdate", "CropMarksMode",
+                             "InterceptTabs", "LabelShapeRoundRectRatio", "LayoutBrand"}) {
         at.push_back(image.indexOf(name));
         EXPECT_GE(at.back(), 0) << name;
     }
