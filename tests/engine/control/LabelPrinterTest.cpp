@@ -191,6 +191,27 @@ TEST(LabelPrinter, ScreenUpdateGatesEveryRedraw)
     EXPECT_EQ(log.names, (std::vector<QString>{"ScreenUpdate", "ScreenUpdate"}));
 }
 
+// A Load of anything that is neither a file name nor an image reads
+// nothing, returns 0 and still lays the preview out and draws it once.
+TEST(LabelPrinter, LoadOfNoFileChangesNothingAndRedraws)
+{
+    for (const QVariant &source : {QVariant(qint32(5)), QVariant(2.5), QVariant()}) {
+        SCOPED_TRACE(source.typeName() ? source.typeName() : "empty");
+        auto control = LabelPrinter::Create();
+        control->InitProperties();
+        control->SetLabelRows(4);
+        PropertyLog log(*control);
+        const int32_t redraws = control->RedrawCount();
+        const int32_t relayouts = control->RelayoutCount();
+        EXPECT_EQ(control->Load(source), 0);
+        EXPECT_EQ(control->LabelRows(), 4);
+        EXPECT_TRUE(control->ScreenUpdate());
+        EXPECT_TRUE(log.names.empty());
+        EXPECT_EQ(control->RedrawCount(), redraws + 1);
+        EXPECT_EQ(control->RelayoutCount(), relayouts + 1);
+    }
+}
+
 TEST(LabelPrinter, BackReferencesResolveOnlyWhileTheControlLives)
 {
     auto control = LabelPrinter::Create();
