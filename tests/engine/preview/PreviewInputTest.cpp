@@ -4,7 +4,10 @@
 #include "PreviewFixture.h"
 
 #include "engine/model/Graphic.h"
+#include "engine/model/Geometrics.h"
 #include "engine/model/Graphics.h"
+#include "engine/model/PageBox.h"
+#include "engine/model/PageBoxes.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -200,6 +203,44 @@ TEST(PreviewInput, PageDragOffThePageReportsThePointItself)
     EXPECT_EQ(s.log.lines.last(), QStringLiteral("MovePage 45,60"));
     QTest::mouseMove(s.vp(), QPoint(page.left + 7, page.top + 2));
     EXPECT_EQ(s.log.lines.last(), QStringLiteral("MovePage 105,30"));
+}
+
+// A page box above the labels wins over the label position and the element
+// under it; one below them is hit only where no label position is.
+TEST(PreviewInput, PageBoxesAboveAndBelowTheLabels)
+{
+    RoutingSheet s;
+    auto pageBox = s.control->PageBoxes()->Add(QStringLiteral("box"), 15);
+    pageBox->Geometrics()->SelectionMove(2, 2, 60, 60);
+    auto c = s.control->MouseDownPageBox.Connect(
+        [&](int16_t &, int16_t &, float &, float &, float &, float &, PageBoxRef b) {
+            s.log.lines << QStringLiteral("DownPageBox %1").arg(b == pageBox);
+        });
+    struct Case {
+        int32_t position;
+        double x, y; // millimetres on the page
+        const char *expected;
+    };
+    const Case cases[] = {
+        {kvPBR_AboveLabels, 30, 30, "DownPageBox 1"}, // over the element of label 1,1
+        {kvPBR_AboveLabels, 30, 50, "DownPageBox 1"}, // over the label only
+        {kvPBR_AboveLabels, 5, 5, "DownPageBox 1"},   // in the margin
+        {kvPBR_BelowLabels, 30, 30, "DownElement"},   {kvPBR_BelowLabels, 30, 50, "DownLabel"},
+        {kvPBR_BelowLabels, 5, 5, "DownPageBox 1"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message() << k.position << " at " << k.x << "," << k.y);
+        pageBox->SetPosition(k.position);
+        s.control->RedrawPreview(false);
+        const LongRect page = s.preview->PageRect();
+        const double mm = double(s.preview->PageWidth()) / 200.0;
+        const QPoint at(int(page.left + k.x * mm), int(page.top + k.y * mm));
+        s.log.lines.clear();
+        QTest::mousePress(s.vp(), Qt::RightButton, Qt::NoModifier, at);
+        QTest::mouseRelease(s.vp(), Qt::RightButton, Qt::NoModifier, at);
+        ASSERT_FALSE(s.log.lines.isEmpty());
+        EXPECT_TRUE(s.log.lines[0].startsWith(QLatin1String(k.expected))) << s.log.lines[0].toStdString();
+    }
 }
 
 TEST(PreviewInput, PageOffsetsAndDoubleClick)
