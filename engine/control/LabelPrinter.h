@@ -448,6 +448,9 @@ public:
     QFont FontRuler() const;
     bool FontRulerIsControlFont() const { return !fontRuler_.has_value(); }
     void SetFontRuler(const QFont &value);
+    // Back to the control's own font, as a read of stored properties without
+    // a ruler font does; the rulers are measured again.
+    void UseControlFontForRulers();
     // kvRVNone..kvRVBoth; lays out again.
     int32_t RulerView() const { return rulerView_; }
     void SetRulerView(int32_t value);
@@ -578,6 +581,8 @@ private:
     // Defined with the view, in the engine's widgets library.
     void ConnectPreviewRelays(kvLabelPrinter5::cPreview &preview);
     void ApplyPointer();
+    // A new ruler font: measured, reported, redrawn.
+    void FontRulerChanged();
     template <typename T> void SetViewValue(T &field, T value, const char *name, bool relayout);
 
     bool ambientUserMode_ = true;

@@ -225,6 +225,19 @@ void LabelPrinter::SetFontRuler(const QFont &value)
     if (fontRuler_ && *fontRuler_ == value)
         return;
     fontRuler_ = value;
+    FontRulerChanged();
+}
+
+void LabelPrinter::UseControlFontForRulers()
+{
+    if (!fontRuler_)
+        return;
+    fontRuler_.reset();
+    FontRulerChanged();
+}
+
+void LabelPrinter::FontRulerChanged()
+{
     MeasureRulers();
     ReportProperty("FontRuler");
     RedrawPreview(false);

@@ -155,7 +155,11 @@ const std::vector<ControlEntry> &ControlSettingsEntries()
         {"FontRuler", ControlEntry::Object, QVariant(),
          [](const C &c) { return c.FontRulerIsControlFont() ? QVariant() : QVariant::fromValue(c.FontRuler()); },
          [](C &c, const QVariant &v) {
-             if (v.metaType().id() == QMetaType::QFont)
+             // Absent: the control's own font; a stored value that is no
+             // font is refused and the font kept.
+             if (!v.isValid())
+                 c.UseControlFontForRulers();
+             else if (v.metaType().id() == QMetaType::QFont)
                  c.SetFontRuler(v.value<QFont>());
          }},
         {"SelectionFillColor", ControlEntry::Long, Colour(0x8000000D),

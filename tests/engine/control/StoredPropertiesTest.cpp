@@ -99,8 +99,11 @@ TEST(StoredProperties, MissingEntriesReadAsTheirDefaults)
     control->SetTag(QStringLiteral("host"));
     control->SetUCTag(QStringLiteral("data"));
 
+    control->SetFontRuler(QFont(QStringLiteral("DejaVu Sans"), 20));
+
     PropertyBag empty;
     control->ReadProperties(empty);
+    EXPECT_TRUE(control->FontRulerIsControlFont());
     EXPECT_EQ(control->ColorPaper(), 0xFFFFFFu);
     EXPECT_EQ(control->ShadowSize(), 8);
     EXPECT_FALSE(control->HideSelection());
