@@ -243,6 +243,20 @@ TEST(PreviewInput, PageBoxesAboveAndBelowTheLabels)
     }
 }
 
+// The click tests again at the press point: a label group that the host
+// removed meanwhile gets no click.
+TEST(PreviewInput, AClickOnWhatAHandlerRemovedRaisesNothing)
+{
+    RoutingSheet s;
+    auto c =
+        s.control->MouseUpLabel.Connect([&](int16_t &, int16_t &, float &, float &, float &, float &, LabelGroupRef,
+                                            int32_t &, int32_t &) { s.control->LabelGroups()->Clear(); });
+    QTest::mouseClick(s.vp(), Qt::LeftButton, Qt::NoModifier, s.InLabel(1, 1, 20, 45));
+    ASSERT_TRUE(
+        std::any_of(s.log.lines.begin(), s.log.lines.end(), [](const QString &l) { return l.startsWith("UpLabel"); }));
+    EXPECT_TRUE(s.log.lines.filter("Click").isEmpty()) << s.log.lines.join(';').toStdString();
+}
+
 TEST(PreviewInput, PageOffsetsAndDoubleClick)
 {
     RoutingSheet s;
