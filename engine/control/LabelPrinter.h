@@ -448,6 +448,9 @@ public:
     QFont FontRuler() const;
     bool FontRulerIsControlFont() const { return !fontRuler_.has_value(); }
     void SetFontRuler(const QFont &value);
+    // Back to the control's own font, as a read of stored properties without
+    // a ruler font does; the rulers are measured again.
+    void UseControlFontForRulers();
     // kvRVNone..kvRVBoth; lays out again.
     int32_t RulerView() const { return rulerView_; }
     void SetRulerView(int32_t value);
@@ -478,6 +481,10 @@ public:
     void SetMousePointer(int16_t value);
     QPixmap MouseIcon() const { return mouseIcon_; }
     void SetMouseIcon(const QPixmap &value);
+    // The same on the window alone, as a read of stored properties applies
+    // them: nothing is reported. The window refuses a pointer out of range.
+    void TakeStoredMousePointer(int16_t value);
+    void TakeStoredMouseIcon(const QPixmap &value);
     // The window's enabled state; reported, never compared, no redraw.
     bool Enabled() const;
     void SetEnabled(bool value);
@@ -574,6 +581,8 @@ private:
     // Defined with the view, in the engine's widgets library.
     void ConnectPreviewRelays(kvLabelPrinter5::cPreview &preview);
     void ApplyPointer();
+    // A new ruler font: measured, reported, redrawn.
+    void FontRulerChanged();
     template <typename T> void SetViewValue(T &field, T value, const char *name, bool relayout);
 
     bool ambientUserMode_ = true;
@@ -696,6 +705,9 @@ public:
     // reading never fails on a single entry and redraws at the end.
     void WriteControlProperties(PropertyBag &bag, int32_t flags) const;
     void ReadControlProperties(PropertyBag &bag, int32_t flags);
+    // The stored "ScreenUpdate" as a read applies it: taken as it is at run
+    // time, without the setter (nothing is redrawn); True in design mode.
+    void TakeStoredScreenUpdate(bool value) { screenUpdate_ = !AmbientUserMode() || value; }
     // What the host keeps of the control: the settings and the layout.
     void WriteProperties(PropertyBag &bag) const { WriteControlProperties(bag, 3); }
     void ReadProperties(PropertyBag &bag) { ReadControlProperties(bag, 3); }

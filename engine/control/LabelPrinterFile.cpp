@@ -170,11 +170,8 @@ QString LabelPrinter::FileVersion(const QString &fileName) const
 
 void LabelPrinter::WriteControlProperties(PropertyBag &bag, int32_t flags) const
 {
-    if (flags & kvFT_Settings) {
+    if (flags & kvFT_Settings)
         WriteControlEntries(*this, bag, ControlSettingsEntries());
-        // In design mode the host keeps a control that draws.
-        bag.WriteProperty(QStringLiteral("ScreenUpdate"), AmbientUserMode() ? screenUpdate_ : true, true);
-    }
     if (flags & kvFT_Layout)
         WriteControlEntries(*this, bag, ControlLayoutEntries());
     if (flags & kvFT_PrintSettings) {
@@ -197,17 +194,9 @@ void LabelPrinter::ReadControlProperties(PropertyBag &bag, int32_t flags)
     }
     if (flags & kvFT_Settings) {
         ReadControlEntries(*this, bag, ControlSettingsEntries(), ControlSettingsReadOrder());
-        // Stored as it is, without the setter: nothing redraws here. In
-        // design mode the control always draws.
-        if (!AmbientUserMode()) {
+        // In design mode the control draws, whatever the entry held.
+        if (!AmbientUserMode())
             screenUpdate_ = true;
-        } else {
-            try {
-                if (const auto v = ToBoolean(bag.ReadProperty(QStringLiteral("ScreenUpdate"), true)))
-                    screenUpdate_ = *v;
-            } catch (const platform::ComError &) {
-            }
-        }
     }
     ReadControlTags(*this, bag);
     sheet_.propertiesRead = true;

@@ -225,6 +225,19 @@ void LabelPrinter::SetFontRuler(const QFont &value)
     if (fontRuler_ && *fontRuler_ == value)
         return;
     fontRuler_ = value;
+    FontRulerChanged();
+}
+
+void LabelPrinter::UseControlFontForRulers()
+{
+    if (!fontRuler_)
+        return;
+    fontRuler_.reset();
+    FontRulerChanged();
+}
+
+void LabelPrinter::FontRulerChanged()
+{
     MeasureRulers();
     ReportProperty("FontRuler");
     RedrawPreview(false);
@@ -293,19 +306,29 @@ void LabelPrinter::SetMouseTracking(bool value)
 
 void LabelPrinter::SetMousePointer(int16_t value)
 {
+    TakeStoredMousePointer(value);
+    ReportProperty("MousePointer");
+}
+
+void LabelPrinter::TakeStoredMousePointer(int16_t value)
+{
     if ((value < 0 || value > 15) && value != 99)
         RefuseValue();
     mousePointer_ = value;
     ApplyPointer();
-    ReportProperty("MousePointer");
 }
 
 void LabelPrinter::SetMouseIcon(const QPixmap &value)
 {
+    TakeStoredMouseIcon(value);
+    ReportProperty("MouseIcon");
+}
+
+void LabelPrinter::TakeStoredMouseIcon(const QPixmap &value)
+{
     mouseIcon_ = value;
     if (mousePointer_ == 99)
         ApplyPointer();
-    ReportProperty("MouseIcon");
 }
 
 void LabelPrinter::ApplyPointer()
@@ -403,8 +426,8 @@ int32_t TwipsToClientPx(float twips, int32_t twipsPerPixel)
 bool LabelPrinter::HitTestPage(float x, float y)
 {
     const ControlView *preview = view_;
-    return preview && preview->HitTestPage(TwipsToClientPx(x, ScreenTwipsPerPixelX()),
-                                           TwipsToClientPx(y, ScreenTwipsPerPixelY()));
+    return preview &&
+           preview->HitTestPage(TwipsToClientPx(x, ScreenTwipsPerPixelX()), TwipsToClientPx(y, ScreenTwipsPerPixelY()));
 }
 
 std::shared_ptr<PageBox> LabelPrinter::HitTestPageBox(float x, float y)

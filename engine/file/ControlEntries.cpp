@@ -96,11 +96,12 @@ using C = LabelPrinter;
 
 } // namespace
 
-// The pixmap of the mouse icon as PNG bytes; nothing for no icon.
+// The pixmap of the mouse icon as PNG bytes; the empty reference for no
+// icon (stored as well).
 static QVariant IconBytes(const QPixmap &icon)
 {
     if (icon.isNull())
-        return QVariant();
+        return QVariant::fromValue(nullptr);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -154,7 +155,11 @@ const std::vector<ControlEntry> &ControlSettingsEntries()
         {"FontRuler", ControlEntry::Object, QVariant(),
          [](const C &c) { return c.FontRulerIsControlFont() ? QVariant() : QVariant::fromValue(c.FontRuler()); },
          [](C &c, const QVariant &v) {
-             if (v.metaType().id() == QMetaType::QFont)
+             // Absent: the control's own font; a stored value that is no
+             // font is refused and the font kept.
+             if (!v.isValid())
+                 c.UseControlFontForRulers();
+             else if (v.metaType().id() == QMetaType::QFont)
                  c.SetFontRuler(v.value<QFont>());
          }},
         {"SelectionFillColor", ControlEntry::Long, Colour(0x8000000D),
@@ -169,14 +174,14 @@ const std::vector<ControlEntry> &ControlSettingsEntries()
          [](const C &c) { return Colour(c.SelectionFrameColor()); },
          [](C &c, const QVariant &v) { c.SetSelectionFrameColor(static_cast<platform::OleColor>(AsLong(v))); }},
         {"MousePointer", ControlEntry::Integer, I(0), [](const C &c) { return I(c.MousePointer()); },
-         [](C &c, const QVariant &v) { c.SetMousePointer(AsInteger(v)); }},
+         [](C &c, const QVariant &v) { c.TakeStoredMousePointer(AsInteger(v)); }},
         // The icon as image-file bytes; an absent entry reads as no icon.
         {"MouseIcon", ControlEntry::Object, QVariant(), [](const C &c) { return IconBytes(c.MouseIcon()); },
          [](C &c, const QVariant &v) {
              QPixmap icon;
              if (v.metaType().id() == QMetaType::QByteArray)
                  icon.loadFromData(v.toByteArray());
-             c.SetMouseIcon(icon);
+             c.TakeStoredMouseIcon(icon);
          }},
         {"MouseTracking", ControlEntry::Boolean, B(false), [](const C &c) { return B(c.MouseTracking()); },
          [](C &c, const QVariant &v) { c.SetMouseTracking(v.toBool()); }},
@@ -194,8 +199,10 @@ const std::vector<ControlEntry> &ControlSettingsEntries()
          [](C &c, const QVariant &v) { c.SetMaxPagesForPrintJob(AsLong(v)); }},
         {"Enabled", ControlEntry::Boolean, B(true), [](const C &c) { return B(c.Enabled()); },
          [](C &c, const QVariant &v) { c.SetEnabled(v.toBool()); }},
-        // "ScreenUpdate" (34) is the control's own business: see
-        // LabelPrinter::WriteControlProperties.
+        // In design mode the host keeps a control that draws.
+        {"ScreenUpdate", ControlEntry::Boolean, B(true),
+         [](const C &c) { return B(c.AmbientUserMode() ? c.ScreenUpdate() : true); },
+         [](C &c, const QVariant &v) { c.TakeStoredScreenUpdate(v.toBool()); }},
         {"CropMarksMode", ControlEntry::Long, QVariant(), [](const C &c) { return L(c.CropMarksMode()); },
          [](C &c, const QVariant &v) { c.SetCropMarksMode(AsLong(v)); }},
         {"CropMarksColor", ControlEntry::Long, QVariant(), [](const C &c) { return Colour(c.CropMarksColor()); },
@@ -225,8 +232,8 @@ const std::vector<ControlEntry> &ControlSettingsEntries()
 
 const std::vector<const char *> &ControlSettingsReadOrder()
 {
-    // "ScreenUpdate" is read by the control between HideSelection and
-    // Visible.
+    // "ScreenUpdate" comes before the setters that follow it, so that a
+    // stored False keeps them from redrawing.
     static const std::vector<const char *> order = {
         "ColorBack",
         "ColorPaper",
@@ -258,6 +265,7 @@ const std::vector<const char *> &ControlSettingsReadOrder()
         "MarginMode",
         "Enabled",
         "HideSelection",
+        "ScreenUpdate",
         "Visible",
         "ContinuosScroll",
         "CropMarksMode",
@@ -309,7 +317,7 @@ const std::vector<ControlEntry> &ControlLayoutEntries()
          [](C &c, const QVariant &v) { c.SetLabelShape(AsLong(v)); }},
         {"LabelShapeRoundRectRatio", ControlEntry::Single, S(0.1f),
          [](const C &c) { return S(c.LabelShapeRoundRectRatio()); },
-         [](C &c, const QVariant &v) { c.SetLabelShapeRoundRectRatio(AsSingle(v)); }},
+         [](C &c, const QVariant &v) { c.SetLabelShapeRoundRectRatio(AsSingle(v)); }, true},
         {"LayoutContinousForm", ControlEntry::Boolean, B(false), [](const C &c) { return B(c.LayoutContinousForm()); },
          [](C &c, const QVariant &v) { c.SetLayoutContinousForm(v.toBool()); }},
         {"LayoutBrand", ControlEntry::Text, QVariant(), [](const C &c) { return T(c.LayoutBrand()); },
@@ -355,7 +363,7 @@ void WriteControlEntries(const LabelPrinter &control, PropertyBag &bag, const st
                 bag.WriteProperty(name, value);
             continue;
         }
-        const bool readDefaultOnly = entry.kind == ControlEntry::Text;
+        const bool readDefaultOnly = entry.kind == ControlEntry::Text || entry.alwaysStored;
         if (entry.deflt.isValid() && !readDefaultOnly)
             bag.WriteProperty(name, entry.get(control), entry.deflt);
         else

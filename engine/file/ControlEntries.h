@@ -33,6 +33,8 @@ struct ControlEntry {
     std::function<QVariant(const LabelPrinter &)> get;
     // Receives the value converted to the entry's kind.
     std::function<void(LabelPrinter &, const QVariant &)> set;
+    // The default serves reads only: the entry is stored whatever its value.
+    bool alwaysStored = false;
 };
 
 // The settings and layout entries in writing order.

@@ -142,6 +142,14 @@ TEST(LabelPrinterSheet, PaperLengthsAndCodes)
     control->SetPaperSize(100);
     EXPECT_EQ(control->PaperWidth(), 210);
     EXPECT_EQ(control->PaperHeight(), 297);
+    // The user-defined size through the let: A4 lengths in the orientation.
+    control->SetPaperOrientation(kvPOLandscape);
+    control->SetPaperSize(kvPSLetter);
+    control->SetPaperSize(kvPSUser);
+    EXPECT_EQ(control->PaperSize(), kvPSUser);
+    EXPECT_EQ(control->PaperWidth(), 297);
+    EXPECT_EQ(control->PaperHeight(), 210);
+    control->SetPaperOrientation(kvPOPortrait);
     EXPECT_EQ(ErrorOf([&] { control->SetPaperHeight(3300); }), 380);
     EXPECT_EQ(ErrorOf([&] { control->SetPaperOrientation(3); }), 380);
 }

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QRegularExpression>
+#include <limits>
 
 namespace KV_UNITY_ID {
 
@@ -44,6 +45,31 @@ TEST(LabelPrinter, MaxPagesForPrintJobTakes1To999)
         EXPECT_EQ(ErrorOf([&] { control->SetMaxPagesForPrintJob(bad); }), 380);
         EXPECT_EQ(control->MaxPagesForPrintJob(), 999);
     }
+}
+
+// The label outline: shapes 0 to 2, corner ratios 0 to 0.5; a refused value
+// (not a number either) keeps the old one and reports nothing.
+TEST(LabelPrinter, LabelShapeAndCornerRatioRanges)
+{
+    auto control = LabelPrinter::Create();
+    PropertyLog log(*control);
+    for (float ok : {0.5f, 0.0f, 0.25f}) {
+        EXPECT_EQ(ErrorOf([&] { control->SetLabelShapeRoundRectRatio(ok); }), 0) << ok;
+        EXPECT_EQ(control->LabelShapeRoundRectRatio(), ok);
+    }
+    for (float bad : {0.51f, -0.01f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        EXPECT_EQ(ErrorOf([&] { control->SetLabelShapeRoundRectRatio(bad); }), 380) << bad;
+        EXPECT_EQ(control->LabelShapeRoundRectRatio(), 0.25f);
+    }
+    for (int32_t ok : {kvOTElliptical, kvOTRectangle}) {
+        EXPECT_EQ(ErrorOf([&] { control->SetLabelShape(ok); }), 0) << ok;
+        EXPECT_EQ(control->LabelShape(), ok);
+    }
+    for (int32_t bad : {-1, 3}) {
+        EXPECT_EQ(ErrorOf([&] { control->SetLabelShape(bad); }), 380) << bad;
+        EXPECT_EQ(control->LabelShape(), kvOTRectangle);
+    }
+    EXPECT_EQ(log.names.size(), 5u);
 }
 
 TEST(LabelPrinter, BaseNamesAreCutTo16AndAlwaysReported)
@@ -163,6 +189,27 @@ TEST(LabelPrinter, ScreenUpdateGatesEveryRedraw)
     EXPECT_EQ(control->RedrawCount(), 3);
     EXPECT_EQ(control->RelayoutCount(), 2);
     EXPECT_EQ(log.names, (std::vector<QString>{"ScreenUpdate", "ScreenUpdate"}));
+}
+
+// A Load of anything that is neither a file name nor an image reads
+// nothing, returns 0 and still lays the preview out and draws it once.
+TEST(LabelPrinter, LoadOfNoFileChangesNothingAndRedraws)
+{
+    for (const QVariant &source : {QVariant(qint32(5)), QVariant(2.5), QVariant()}) {
+        SCOPED_TRACE(source.typeName() ? source.typeName() : "empty");
+        auto control = LabelPrinter::Create();
+        control->InitProperties();
+        control->SetLabelRows(4);
+        PropertyLog log(*control);
+        const int32_t redraws = control->RedrawCount();
+        const int32_t relayouts = control->RelayoutCount();
+        EXPECT_EQ(control->Load(source), 0);
+        EXPECT_EQ(control->LabelRows(), 4);
+        EXPECT_TRUE(control->ScreenUpdate());
+        EXPECT_TRUE(log.names.empty());
+        EXPECT_EQ(control->RedrawCount(), redraws + 1);
+        EXPECT_EQ(control->RelayoutCount(), relayouts + 1);
+    }
 }
 
 TEST(LabelPrinter, BackReferencesResolveOnlyWhileTheControlLives)

@@ -105,6 +105,19 @@ TEST(SheetLayout, SheetRules)
         {"paper at 3200", [](SheetLayout &s) { s.paperHeight = 3200; }, true},
         {"labels do not fit", [](SheetLayout &s) { s.labelSpaceX = 100; }, false},
         {"label width exactly 0", [](SheetLayout &s) { s.labelSpaceX = 95; }, false},
+        // One column has no gap between labels: any gap up to the paper's width.
+        {"one column, gap of the paper's width",
+         [](SheetLayout &s) {
+             s.labelCols = 1;
+             s.labelSpaceX = 210;
+         },
+         true},
+        {"one column, gap past the paper",
+         [](SheetLayout &s) {
+             s.labelCols = 1;
+             s.labelSpaceX = 210.5f;
+         },
+         false},
         {"NaN margin", [](SheetLayout &s) { s.marginLeft = std::numeric_limits<float>::quiet_NaN(); }, false},
     };
     for (const Case &c : cases) {

@@ -3,9 +3,12 @@
 // reader that skips what fails and goes on.
 #include "engine/model/ModelTestFixture.h"
 
+#include "engine/file/LabelFileContainer.h"
 #include "engine/file/PropertyBag.h"
 
 #include <QFont>
+#include <QPixmap>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace KV_UNITY_ID {
@@ -90,12 +93,17 @@ TEST(StoredProperties, MissingEntriesReadAsTheirDefaults)
     control->SetMaxPagesForPrintJob(7);
     control->SetLayoutBrand(QStringLiteral("Brand"));
     control->SetLayoutName(QStringLiteral("Name"));
+    control->SetLayoutInfo(QStringLiteral("Info"));
     control->SetCropMarksMode(2);
+    control->SetCropMarksColor(0x123456);
     control->SetTag(QStringLiteral("host"));
     control->SetUCTag(QStringLiteral("data"));
 
+    control->SetFontRuler(QFont(QStringLiteral("DejaVu Sans"), 20));
+
     PropertyBag empty;
     control->ReadProperties(empty);
+    EXPECT_TRUE(control->FontRulerIsControlFont());
     EXPECT_EQ(control->ColorPaper(), 0xFFFFFFu);
     EXPECT_EQ(control->ShadowSize(), 8);
     EXPECT_FALSE(control->HideSelection());
@@ -106,7 +114,34 @@ TEST(StoredProperties, MissingEntriesReadAsTheirDefaults)
     // Properties without a default keep their value.
     EXPECT_EQ(control->LayoutBrand(), QStringLiteral("Brand"));
     EXPECT_EQ(control->LayoutName(), QStringLiteral("Name"));
+    EXPECT_EQ(control->LayoutInfo(), QStringLiteral("Info"));
     EXPECT_EQ(control->CropMarksMode(), 2);
+    EXPECT_EQ(control->CropMarksColor(), 0x123456u);
+}
+
+// The entries of the settings come in their fixed order, "ScreenUpdate"
+// between "Enabled" and "CropMarksMode"; the pointer's icon (none here) and
+// the corner ratio of the labels at its first value are stored too.
+TEST(StoredProperties, EntriesKeepTheirOrder)
+{
+    auto control = LabelPrinter::Create();
+    control->InitProperties();
+    control->SetMaxPagesForPrintJob(7);
+    control->SetEnabled(false);
+    control->SetScreenUpdate(false);
+    control->SetInterceptTabs(false);
+    ASSERT_EQ(control->LabelShapeRoundRectRatio(), 0.1f);
+    PropertyBag bag;
+    control->WriteProperties(bag);
+    const QByteArray image = bag.Contents();
+    std::vector<qsizetype> at;
+    for (const char *name : {"MouseIcon", "MaxPagesForPrintJob", "Enabled", "ScreenUpdate", "CropMarksMode",
+                             "InterceptTabs", "LabelShapeRoundRectRatio", "LayoutBrand"}) {
+        at.push_back(image.indexOf(name));
+        EXPECT_GE(at.back(), 0) << name;
+    }
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end()));
+    EXPECT_EQ(bag.ReadProperty(QStringLiteral("LabelShapeRoundRectRatio")).toFloat(), 0.1f);
 }
 
 TEST(StoredProperties, AnEntryThatFailsIsSkippedAndReadingGoesOn)
@@ -136,6 +171,52 @@ TEST(StoredProperties, AnEntryThatFailsIsSkippedAndReadingGoesOn)
     EXPECT_EQ(control->NewTextName(), QStringLiteral("Caption"));
     EXPECT_EQ(control->LabelSpaceX(), 3.5f);
     EXPECT_TRUE(control->PropertiesRead());
+}
+
+// A stored ScreenUpdate False is taken before the entries after it: they
+// change their properties without drawing, and so does the end of the read.
+TEST(StoredProperties, AStoredScreenUpdateOffKeepsTheRestOfTheReadFromDrawing)
+{
+    auto control = LabelPrinter::Create();
+    ASSERT_TRUE(control->ScreenUpdate());
+    QStringList log;
+    auto changes = control->PropertyChanged.Connect([&](const QString &name) { log << name; });
+    auto passes = control->PreviewPass.Connect([&] { log << QStringLiteral("pass"); });
+    PropertyBag bag;
+    bag.WriteProperty(QStringLiteral("ScreenUpdate"), false);
+    bag.WriteProperty(QStringLiteral("Visible"), false);
+    bag.WriteProperty(QStringLiteral("CropMarksMode"), QVariant::fromValue(qint32(kvCM_CrossPage)));
+    control->ReadControlProperties(bag, kvFT_Settings);
+    EXPECT_FALSE(control->ScreenUpdate());
+    EXPECT_FALSE(control->Visible());
+    EXPECT_EQ(control->CropMarksMode(), kvCM_CrossPage);
+    ASSERT_TRUE(log.contains(QStringLiteral("Visible")));
+    EXPECT_FALSE(log.mid(log.indexOf(QStringLiteral("Visible"))).contains(QStringLiteral("pass")))
+        << log.join(' ').toStdString();
+}
+
+// The stored pointer and its icon go to the window alone: read back without
+// a report to the host, while a changed colour is reported.
+TEST(StoredProperties, PointerAndIconAreReadWithoutAReport)
+{
+    auto source = LabelPrinter::Create();
+    QPixmap icon(16, 16);
+    icon.fill(Qt::red);
+    source->SetMousePointer(99);
+    source->SetMouseIcon(icon);
+    source->SetColorEdge(0x0000FF);
+    PropertyBag bag;
+    source->WriteProperties(bag);
+
+    auto control = LabelPrinter::Create();
+    QStringList changed;
+    auto c = control->PropertyChanged.Connect([&](const QString &name) { changed << name; });
+    control->ReadProperties(bag);
+    EXPECT_EQ(control->MousePointer(), 99);
+    EXPECT_EQ(control->MouseIcon().size(), QSize(16, 16));
+    EXPECT_TRUE(changed.contains(QStringLiteral("ColorEdge")));
+    EXPECT_FALSE(changed.contains(QStringLiteral("MousePointer")));
+    EXPECT_FALSE(changed.contains(QStringLiteral("MouseIcon")));
 }
 
 TEST(StoredProperties, ALayoutIsTakenAsStoredWhileItIsRead)

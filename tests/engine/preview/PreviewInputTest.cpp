@@ -4,7 +4,10 @@
 #include "PreviewFixture.h"
 
 #include "engine/model/Graphic.h"
+#include "engine/model/Geometrics.h"
 #include "engine/model/Graphics.h"
+#include "engine/model/PageBox.h"
+#include "engine/model/PageBoxes.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -185,6 +188,73 @@ TEST(PreviewInput, DragFromALabelOffEveryLabelReportsNoPosition)
     const QPoint inMargin(page.left + 5, page.top + 5);
     QTest::mouseMove(s.vp(), inMargin);
     EXPECT_EQ(s.log.lines.last(), QStringLiteral("MoveLabel %1,%2 0,0").arg(inMargin.x() * 15).arg(inMargin.y() * 15));
+}
+
+// A left-button drag from the page that leaves it: the point itself while
+// off the page, offsets from the page again once it is back.
+TEST(PreviewInput, PageDragOffThePageReportsThePointItself)
+{
+    RoutingSheet s;
+    const LongRect page = s.preview->PageRect();
+    ASSERT_GT(page.left, 3);
+    QTest::mousePress(s.vp(), Qt::LeftButton, Qt::NoModifier, QPoint(page.left + 5, page.top + 6));
+    ASSERT_TRUE(s.preview->Router().Captured());
+    QTest::mouseMove(s.vp(), QPoint(3, 4));
+    EXPECT_EQ(s.log.lines.last(), QStringLiteral("MovePage 45,60"));
+    QTest::mouseMove(s.vp(), QPoint(page.left + 7, page.top + 2));
+    EXPECT_EQ(s.log.lines.last(), QStringLiteral("MovePage 105,30"));
+}
+
+// A page box above the labels wins over the label position and the element
+// under it; one below them is hit only where no label position is.
+TEST(PreviewInput, PageBoxesAboveAndBelowTheLabels)
+{
+    RoutingSheet s;
+    auto pageBox = s.control->PageBoxes()->Add(QStringLiteral("box"), 15);
+    pageBox->Geometrics()->SelectionMove(2, 2, 60, 60);
+    auto c = s.control->MouseDownPageBox.Connect(
+        [&](int16_t &, int16_t &, float &, float &, float &, float &, PageBoxRef b) {
+            s.log.lines << QStringLiteral("DownPageBox %1").arg(b == pageBox);
+        });
+    struct Case {
+        int32_t position;
+        double x, y; // millimetres on the page
+        const char *expected;
+    };
+    const Case cases[] = {
+        {kvPBR_AboveLabels, 30, 30, "DownPageBox 1"}, // over the element of label 1,1
+        {kvPBR_AboveLabels, 30, 50, "DownPageBox 1"}, // over the label only
+        {kvPBR_AboveLabels, 5, 5, "DownPageBox 1"},   // in the margin
+        {kvPBR_BelowLabels, 30, 30, "DownElement"},   {kvPBR_BelowLabels, 30, 50, "DownLabel"},
+        {kvPBR_BelowLabels, 5, 5, "DownPageBox 1"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message() << k.position << " at " << k.x << "," << k.y);
+        pageBox->SetPosition(k.position);
+        s.control->RedrawPreview(false);
+        const LongRect page = s.preview->PageRect();
+        const double mm = double(s.preview->PageWidth()) / 200.0;
+        const QPoint at(int(page.left + k.x * mm), int(page.top + k.y * mm));
+        s.log.lines.clear();
+        QTest::mousePress(s.vp(), Qt::RightButton, Qt::NoModifier, at);
+        QTest::mouseRelease(s.vp(), Qt::RightButton, Qt::NoModifier, at);
+        ASSERT_FALSE(s.log.lines.isEmpty());
+        EXPECT_TRUE(s.log.lines[0].startsWith(QLatin1String(k.expected))) << s.log.lines[0].toStdString();
+    }
+}
+
+// The click tests again at the press point: a label group that the host
+// removed meanwhile gets no click.
+TEST(PreviewInput, AClickOnWhatAHandlerRemovedRaisesNothing)
+{
+    RoutingSheet s;
+    auto c =
+        s.control->MouseUpLabel.Connect([&](int16_t &, int16_t &, float &, float &, float &, float &, LabelGroupRef,
+                                            int32_t &, int32_t &) { s.control->LabelGroups()->Clear(); });
+    QTest::mouseClick(s.vp(), Qt::LeftButton, Qt::NoModifier, s.InLabel(1, 1, 20, 45));
+    ASSERT_TRUE(
+        std::any_of(s.log.lines.begin(), s.log.lines.end(), [](const QString &l) { return l.startsWith("UpLabel"); }));
+    EXPECT_TRUE(s.log.lines.filter("Click").isEmpty()) << s.log.lines.join(';').toStdString();
 }
 
 TEST(PreviewInput, PageOffsetsAndDoubleClick)

@@ -89,6 +89,11 @@ TEST(PreviewScroll, WheelScrollsLinesAndCtrlWheelZooms)
     Wheel(s.preview->viewport(), 120, Qt::ControlModifier);
     EXPECT_EQ(asked.size(), 2u);
     EXPECT_EQ(s.control->Zoom(), 1590);
+    // One notch below the top asks for 1600 exactly and takes it.
+    s.control->SetZoom(1575);
+    Wheel(s.preview->viewport(), 120, Qt::ControlModifier);
+    EXPECT_EQ(asked.back(), 1600);
+    EXPECT_EQ(s.control->Zoom(), 1600);
 }
 
 TEST(PreviewScroll, HorizontalOnlyBarTakesTheWheel)
