@@ -18,7 +18,8 @@ namespace {
 
 // The client libraries behind Qt's QMYSQL and QODBC drivers, which have
 // loaded them by the time a connection or query handle exists.
-#define KV_MARIADB_FUNCTIONS(F) F(mysql_set_server_option) F(mysql_error)
+#define KV_MARIADB_FUNCTIONS(F)                                                                               \
+    F(mysql_set_server_option) F(mysql_error) F(mysql_num_fields) F(mysql_fetch_field_direct) F(mysql_fetch_lengths)
 #define KV_ODBC_FUNCTIONS(F) F(SQLColAttribute)
 
 struct MariaDbFunctions {
@@ -51,6 +52,54 @@ bool DisableMySqlMultiStatements(const QSqlDatabase &db, QString &why)
         why = QString::fromUtf8(client->mysql_error(mysql));
         return false;
     }
+    return true;
+}
+
+namespace {
+
+// The result set behind a QMYSQL query run as text (not prepared).
+MYSQL_RES *MySqlResultOf(const QSqlQuery &query)
+{
+    const QSqlResult *result = query.result();
+    const QVariant h = result ? result->handle() : QVariant();
+    // Qt registers it under the struct's own name.
+    if (!h.isValid() || (qstrcmp(h.typeName(), "MYSQL_RES*") != 0 && qstrcmp(h.typeName(), "st_mysql_res*") != 0))
+        return nullptr;
+    return *static_cast<MYSQL_RES *const *>(h.constData());
+}
+
+} // namespace
+
+std::vector<MySqlColumn> MySqlColumns(const QSqlQuery &query, int columns)
+{
+    std::vector<MySqlColumn> out(size_t(std::max(columns, 0)));
+    MYSQL_RES *res = MySqlResultOf(query);
+    const auto *client = res ? platform::LoadFunctions<MariaDbFunctions>(KV_SONAME_MARIADB) : nullptr;
+    if (!client || client->mysql_num_fields(res) != unsigned(columns))
+        return out;
+    for (int i = 0; i < columns; ++i) {
+        const MYSQL_FIELD *f = client->mysql_fetch_field_direct(res, unsigned(i));
+        if (!f)
+            continue;
+        out[size_t(i)].known = true;
+        out[size_t(i)].isUnsigned = (f->flags & UNSIGNED_FLAG) != 0;
+        out[size_t(i)].binaryCharset = f->charsetnr == 63;
+        out[size_t(i)].length = f->length;
+    }
+    return out;
+}
+
+bool MySqlCurrentBytes(const QSqlQuery &query, int column, QByteArray &bytes)
+{
+    MYSQL_RES *res = MySqlResultOf(query);
+    const auto *client = res ? platform::LoadFunctions<MariaDbFunctions>(KV_SONAME_MARIADB) : nullptr;
+    if (!client || res->is_ps || !res->current_row || column < 0 || unsigned(column) >= client->mysql_num_fields(res))
+        return false;
+    const unsigned long *lengths = client->mysql_fetch_lengths(res);
+    if (!lengths)
+        return false;
+    const char *cell = res->current_row[column];
+    bytes = cell ? QByteArray(cell, qsizetype(lengths[column])) : QByteArray();
     return true;
 }
 

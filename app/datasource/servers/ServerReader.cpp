@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <utility>
@@ -88,6 +89,8 @@ DataTypeEnum TypeOfMySqlField(int typeId, int metaId, bool &isText)
     isText = false;
     switch (typeId) {
     case kMyTiny: return uns ? adUnsignedTinyInt : adTinyInt;
+    // A single bit is a yes or no; wider ones are their bytes, as ODBC gives them.
+    case kMyBit: return adBinary;
     case kMyShort: return uns ? adUnsignedSmallInt : adSmallInt;
     case kMyLong:
     case kMyInt24: return uns ? adUnsignedInt : adInteger;
@@ -185,6 +188,34 @@ QString ErrorText(const QSqlError &e)
     return drv + QStringLiteral(": ") + db;
 }
 
+// A TIME value as a time of day. MySQL's TIME is a duration (-838:59:59 to
+// 838:59:59, fractions of a second): the native driver hands over the text
+// of a value it cannot make a QTime of, the ODBC driver an invalid QTime.
+// A value that is no time of day fails naming it rather than being lost.
+bool TimeOfDay(QVariant &v, QString &why)
+{
+    if (v.typeId() == QMetaType::QTime) {
+        if (v.toTime().isValid())
+            return true;
+        why = QStringLiteral("The time is not a time of day (00:00:00 to 23:59:59).");
+        return false;
+    }
+    if (v.typeId() != QMetaType::QString)
+        return true;
+    static const QRegularExpression re(QStringLiteral("^(-?)(\\d+):(\\d\\d):(\\d\\d)(?:\\.(\\d{1,6}))?$"));
+    const QString text = v.toString();
+    const QRegularExpressionMatch m = re.match(text);
+    const int hours = m.hasMatch() && m.captured(2).size() <= 3 ? m.captured(2).toInt() : 24;
+    const QTime t(hours, m.captured(3).toInt(), m.captured(4).toInt(),
+                  (m.captured(5) + QStringLiteral("00")).left(3).toInt());
+    if (!m.hasMatch() || !m.captured(1).isEmpty() || hours > 23 || !t.isValid()) {
+        why = QStringLiteral("The time \"%1\" is not a time of day (00:00:00 to 23:59:59).").arg(text);
+        return false;
+    }
+    v = QVariant(t);
+    return true;
+}
+
 class ServerReader final : public IProviderReader {
 public:
     ServerReader(int32_t code, ServerAccess access) : code_(code), access_(access) {}
@@ -279,11 +310,33 @@ public:
         const QSqlRecord columns = q.record();
         auto rs = RecordSet::Create();
         const bool native = plan_.qtDriver == QLatin1String("QMYSQL");
-        const std::vector<int> unsignedColumns =
-            native ? std::vector<int>(size_t(columns.count()), -1) : OdbcColumnsUnsigned(q, columns.count());
+        std::vector<int> unsignedColumns(size_t(columns.count()), -1);
+        // Native columns whose text QtSql hands over as bytes (a binary
+        // collation such as utf8mb4_bin, or JSON), and BIT columns.
+        std::vector<char> textOfBytes(size_t(columns.count()), 0), bits(size_t(columns.count()), 0);
+        std::vector<MySqlColumn> my;
+        if (native) {
+            my = MySqlColumns(q, columns.count());
+            for (size_t i = 0; i < my.size(); ++i) {
+                if (!my[i].known)
+                    continue;
+                unsignedColumns[i] = my[i].isUnsigned ? 1 : 0;
+                textOfBytes[i] = !my[i].binaryCharset && columns.field(int(i)).metaType().id() == QMetaType::QByteArray;
+                bits[i] = columns.field(int(i)).typeID() == kMyBit;
+            }
+        } else {
+            unsignedColumns = OdbcColumnsUnsigned(q, columns.count());
+        }
         for (int i = 0; i < columns.count(); ++i) {
-            const QSqlField f = columns.field(i);
-            const ServerFieldShape shape = ShapeOfServerField(f, native, unsignedColumns[size_t(i)]);
+            QSqlField f = columns.field(i);
+            if (textOfBytes[size_t(i)])
+                f.setMetaType(QMetaType(QMetaType::QString));
+            ServerFieldShape shape = ShapeOfServerField(f, native, unsignedColumns[size_t(i)]);
+            // A length past QtSql's int (LONGTEXT, LONGBLOB) from the client library.
+            if (native && my[size_t(i)].known && f.length() < 0 && (shape.attributes & adFldLong))
+                shape.definedSize =
+                    ClampSize(qint64(std::min<unsigned long long>(my[size_t(i)].length, 1ULL << 40) /
+                                     (shape.type == adLongVarWChar ? 4 : 1)));
             rs->Fields().Append(f.name(), shape.type, shape.definedSize, shape.attributes);
             if (shape.type == adNumeric || shape.type == adDecimal) {
                 rs->Fields().Item(i).SetPrecision(shape.precision);
@@ -296,6 +349,28 @@ public:
             rs->AddNew();
             for (int i = 0; i < n; ++i) {
                 QVariant v = q.value(i);
+                const Field &field = rs->Fields().Item(i);
+                QString bad;
+                if (bits[size_t(i)]) {
+                    QByteArray bytes;
+                    if (!MySqlCurrentBytes(q, i, bytes))
+                        bad = QStringLiteral("The bits of the value cannot be read.");
+                    else if (v.isNull())
+                        v = QVariant();
+                    else if (field.Type() == adBoolean)
+                        v = QVariant(bytes.count('\0') != bytes.size());
+                    else
+                        v = QVariant(bytes);
+                } else if (textOfBytes[size_t(i)] && v.typeId() == QMetaType::QByteArray && !v.isNull()) {
+                    v = QVariant(QString::fromUtf8(v.toByteArray()));
+                } else if (field.Type() == adDBTime && !v.isNull()) {
+                    TimeOfDay(v, bad);
+                }
+                if (!bad.isEmpty()) {
+                    rs->CancelUpdate();
+                    throw ComError(kErrInvalidProcedureCall, kServerSource,
+                                   QStringLiteral("Field \"%1\": %2").arg(columns.fieldName(i), bad));
+                }
                 // Qt's ODBC driver fetches every TINYINT as unsigned: a
                 // negative value arrives as its 32-bit two's complement.
                 if (v.typeId() == QMetaType::UInt && rs->Fields().Item(i).Type() == adTinyInt)
@@ -425,6 +500,8 @@ ServerFieldShape ShapeOfServerField(const QSqlField &field, bool nativeMySql, in
     bool isText = false;
     if (nativeMySql) {
         s.type = TypeOfMySqlField(field.typeID(), metaId, isText);
+        if (field.typeID() == kMyBit && field.length() <= 1)
+            s.type = adBoolean;
     } else {
         s.type = TypeOfOdbcField(field.typeID(), metaId);
         // The driver's own word on the sign, where Qt's type lost it.
@@ -447,7 +524,8 @@ ServerFieldShape ShapeOfServerField(const QSqlField &field, bool nativeMySql, in
         const int scale = std::clamp(field.precision(), 0, 255);
         // The native driver reports the display width (digits, sign and
         // point); ODBC the digits.
-        qint64 digits = nativeMySql ? length - 1 - (scale > 0 ? 1 : 0) : length;
+        // (digits and point of an unsigned column)
+        qint64 digits = nativeMySql ? length - (isUnsigned == 1 ? 0 : 1) - (scale > 0 ? 1 : 0) : length;
         s.precision = uint8_t(std::clamp<qint64>(digits, 1, 255));
         s.scale = uint8_t(scale);
         break;

@@ -28,7 +28,7 @@ struct ServerFieldShape {
     uint8_t precision = 0;
     uint8_t scale = 0;
 };
-// isUnsigned: what the ODBC driver says of the column's sign (1, 0, or -1
+// isUnsigned: what the client library says of the column's sign (1, 0, or -1
 // for unknown).
 ServerFieldShape ShapeOfServerField(const QSqlField &field, bool nativeMySql, int isUnsigned = -1);
 

@@ -142,6 +142,19 @@ const std::vector<std::pair<const char *, std::vector<ExpectedColumn>>> &Expecte
              {"name", adVarWChar, {S("square"), S("none")}},
              {"png", adLongVarBinary, {QVariant(PictureBytes()), Null}},
          }},
+        // A bit is a yes or no, wider bits their bytes (0x81 kept whole);
+        // text of a binary collation and JSON stay text.
+        {"x_kinds",
+         {
+             {"id", adInteger, {I(1), I(2), I(3)}},
+             {"b1", adBoolean, {QVariant(true), QVariant(false), Null}},
+             {"b8", adBinary, {QVariant(QByteArray("\x81")), QVariant(QByteArray(1, '\0')), Null}},
+             {"b64", adBinary, {QVariant(QByteArray(8, '\xff')), QVariant(QByteArray(8, '\0')), Null}},
+             {"vb", adVarWChar, {S("ab😀"), S(""), Null}},
+             {"js", adLongVarWChar, {S("{\"a\": \"😀\"}"), S("null"), Null}},
+             {"du", adNumeric, {D(1234567.5), D(0), Null}},
+             {"t6", adDBTime, {QVariant(QTime(13, 45, 59)), QVariant(QTime(0, 0)), Null}},
+         }},
     };
     return tables;
 }
@@ -189,6 +202,10 @@ TEST_P(ServerReaderTest, KeepsTheDeclaredShapeOfColumns)
     const Field &de = numbers->Fields()[QStringLiteral("de")];
     EXPECT_EQ(de.Precision(), 20);
     EXPECT_EQ(de.NumericScale(), 6);
+    // An unsigned decimal has no sign among its digits.
+    auto kinds = reader->Read(server.Link(QStringLiteral("x_kinds")));
+    EXPECT_EQ(kinds->Fields()[QStringLiteral("du")].Precision(), 10);
+    EXPECT_EQ(kinds->Fields()[QStringLiteral("du")].NumericScale(), 3);
     EXPECT_FALSE(numbers->Fields()[QStringLiteral("id")].Attributes() & adFldIsNullable);
     EXPECT_TRUE(numbers->Fields()[QStringLiteral("ti")].Attributes() & adFldIsNullable);
     auto texts = reader->Read(server.Link(QStringLiteral("texts")));
@@ -394,6 +411,43 @@ TEST(ServerReaderDrivers, WithoutTheClientLibraryTheNativeConnectionFailsNamingI
 INSTANTIATE_TEST_SUITE_P(Drivers, ServerReaderTest, ::testing::Values(ServerAccess::Native, ServerAccess::Odbc),
                          [](const auto &info) { return AccessName(info.param).toStdString(); });
 
+// MySQL's TIME is a duration. The native driver gives every value: a time
+// of day with its milliseconds, or a failure naming a value that is none
+// (the ODBC driver drops the sign of a negative one and gives Null for 24
+// hours or more, which the reader cannot tell from a Null).
+TEST(ServerReaderDrivers, TimeValuesAreTimesOfDayOrFailNamingTheValue)
+{
+    QM_REQUIRE_MARIADB(server);
+    QString why;
+    auto reader = OpenReader(server, ServerAccess::Native, why);
+    ASSERT_TRUE(reader) << why.toStdString();
+    const struct {
+        int id;
+        QTime time;
+        const char *failure;
+    } cases[] = {
+        {1, QTime(23, 59, 59, 999), nullptr},
+        {2, QTime(0, 0, 0, 500), nullptr},
+        {3, {}, "\"838:59:59"},
+        {4, {}, "\"-00:00:01"},
+        {5, {}, "\"24:00:00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        const ProviderLink link = server.Link(QStringLiteral("SELECT t FROM x_durations WHERE id = %1").arg(c.id), true);
+        try {
+            auto rs = reader->Read(link);
+            EXPECT_FALSE(c.failure) << "read " << rs->Fields()[0].Value().toString().toStdString();
+            ASSERT_EQ(rs->RecordCount(), 1);
+            EXPECT_EQ(rs->Fields()[0].Value(), QVariant(c.time));
+        } catch (const ComError &e) {
+            ASSERT_TRUE(c.failure) << e.Description().toStdString();
+            EXPECT_TRUE(e.Description().contains(QString::fromUtf8(c.failure))) << e.Description().toStdString();
+            EXPECT_TRUE(e.Description().contains(QStringLiteral("\"t\""))) << e.Description().toStdString();
+        }
+    }
+}
+
 // Both drivers give the same record set: names, types, sizes, attributes,
 // precision and every value.
 TEST(ServerReaderDrivers, NativeAndOdbcGiveTheSameRecordSets)
@@ -404,7 +458,8 @@ TEST(ServerReaderDrivers, NativeAndOdbcGiveTheSameRecordSets)
     ASSERT_TRUE(native) << why.toStdString();
     auto odbc = OpenReader(server, ServerAccess::Odbc, why);
     ASSERT_TRUE(odbc) << why.toStdString();
-    for (const char *table : {"numbers", "dates", "zero_dates", "texts", "pictures", "texts_view", "quote`name"}) {
+    for (const char *table :
+         {"numbers", "dates", "zero_dates", "texts", "pictures", "texts_view", "quote`name", "x_kinds"}) {
         SCOPED_TRACE(table);
         auto a = native->Read(server.Link(QString::fromUtf8(table)));
         auto b = odbc->Read(server.Link(QString::fromUtf8(table)));
