@@ -502,6 +502,9 @@ ServerFieldShape ShapeOfServerField(const QSqlField &field, bool nativeMySql, in
         s.type = TypeOfMySqlField(field.typeID(), metaId, isText);
         if (field.typeID() == kMyBit && field.length() <= 1)
             s.type = adBoolean;
+        // YEAR is unsigned, as the ODBC driver reports it.
+        if (field.typeID() == kMyYear && isUnsigned == 1)
+            s.type = adUnsignedSmallInt;
     } else {
         s.type = TypeOfOdbcField(field.typeID(), metaId);
         // The driver's own word on the sign, where Qt's type lost it.

@@ -154,6 +154,7 @@ const std::vector<std::pair<const char *, std::vector<ExpectedColumn>>> &Expecte
              {"js", adLongVarWChar, {S("{\"a\": \"😀\"}"), S("null"), Null}},
              {"du", adNumeric, {D(1234567.5), D(0), Null}},
              {"t6", adDBTime, {QVariant(QTime(13, 45, 59)), QVariant(QTime(0, 0)), Null}},
+             {"y", adUnsignedSmallInt, {I(2155), I(0), Null}},
          }},
     };
     return tables;
