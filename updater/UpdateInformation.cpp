@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -37,11 +38,15 @@ constexpr qsizetype kAdvertisementFields = 2;
 constexpr qsizetype kComponentFields = 8;
 
 // A component line that breaks one of the rules below is refused as a whole
-// file, as a record of the wrong field count is.
+// file, as a record of the wrong field count is. A file name holds no
+// control character and no "|": the restore-point file keeps it on one line
+// of "|"-separated fields.
 bool IsPlainComponentFileName(const QString &name)
 {
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-        && !name.contains(QStringLiteral("..")) && name != QStringLiteral(".") && !name.contains(QChar(0));
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+        || name.contains(QStringLiteral("..")) || name == QStringLiteral(".") || name.contains(QLatin1Char('|')))
+        return false;
+    return std::none_of(name.cbegin(), name.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 bool IsArchiveHash(const QString &text)

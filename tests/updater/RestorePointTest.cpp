@@ -163,6 +163,23 @@ TEST(RestorePointTest, ReadingIsStrict)
     }
 }
 
+TEST(RestorePointTest, TextsWithBarsOrLineBreaksKeepTheFileReadable)
+{
+    RestorePointData data;
+    data.BackupFolder = QStringLiteral("/r/.1");
+    data.AppInfo = QStringList{QStringLiteral("Quill\nmark*"), QStringLiteral("C\r"), QStringLiteral("Quill|mark")};
+    data.Components = {{QStringLiteral("Main|program"), QStringLiteral("app"), QStringLiteral("Quillmark5"), true},
+                       {QStringLiteral("Manual\r\n[Files]"), QStringLiteral("html"), QStringLiteral("manual.html"), false}};
+    RestorePointData read;
+    QString error;
+    ASSERT_TRUE(ParseRestorePointText(RestorePointText(data), &read, &error)) << error.toStdString();
+    ASSERT_EQ(read.Components.size(), 2);
+    EXPECT_EQ(read.Components[0].FileName, QStringLiteral("Quillmark5"));
+    EXPECT_TRUE(read.Components[0].RegisterServer);
+    EXPECT_EQ(read.Components[1].FileName, QStringLiteral("manual.html"));
+    EXPECT_EQ(read.AppInfo.size(), 3);
+}
+
 TEST(RestorePointTest, BackupFolderMustLieDirectlyInsideTheRoot)
 {
     QTemporaryDir dir;
