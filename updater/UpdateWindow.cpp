@@ -576,7 +576,8 @@ void UpdateWindow::OnRedirected(QNetworkReply *reply, const QUrl &target)
         return;
     }
     const bool acceptable =
-        replyIsInformation_ ? IsAcceptableInformationAddress(target) : IsAcceptableDownloadAddress(target);
+        replyIsInformation_ ? IsAcceptableInformationRedirect(informationAddress_, target)
+                            : IsAcceptableDownloadAddress(target);
     if (acceptable) {
         Q_EMIT reply->redirectAllowed();
         return;
