@@ -34,6 +34,7 @@ constexpr int32_t kInfoTextIncorrectInformation = 58;
 constexpr int32_t kInfoTextAllUpToDate = 59;
 constexpr int32_t kInfoTextUnableToUpdate = 60;
 
+constexpr double kMaxArchiveSize = 9007199254740992.0;
 constexpr qsizetype kAdvertisementFields = 2;
 constexpr qsizetype kComponentFields = 8;
 
@@ -117,7 +118,7 @@ RecordReading ReadComponentRecord(const QStringList &fields, ComponentRecord *re
         return RecordReading::Failed;
     size = platform::RoundHalfEven(size);
     // Sizes beyond 2^53 bytes do not exist; a negative one cannot be checked.
-    if (!std::isfinite(size) || size < 0 || size > 9007199254740992.0) {
+    if (!std::isfinite(size) || size < 0 || size > kMaxArchiveSize) {
         *error = QStringLiteral("archive size out of range: ") + fields[5];
         return RecordReading::Incorrect;
     }
@@ -290,6 +291,9 @@ UpdateInformationFile ReadUpdateInformation(const QByteArray &bytes)
     }
     file.DetailsAddress = lines.value(1).trimmed();
     std::set<QString> archiveNames;
+    // The archives together stay within the sizes one archive may have, so
+    // that their total is a number.
+    double totalSize = 0;
     for (qsizetype i = 2; i < lines.size(); ++i) {
         if (lines[i].isEmpty())
             continue;
@@ -311,6 +315,12 @@ UpdateInformationFile ReadUpdateInformation(const QByteArray &bytes)
             if (!archiveNames.insert(FileNameOfAddress(record.DownloadAddress)).second) {
                 file.Outcome = InformationOutcome::IncorrectRecord;
                 file.ErrorDescription = QStringLiteral("two archives of one name: ") + record.DownloadAddress;
+                return file;
+            }
+            totalSize += double(record.ZipSize);
+            if (totalSize > kMaxArchiveSize) {
+                file.Outcome = InformationOutcome::IncorrectRecord;
+                file.ErrorDescription = QStringLiteral("archive sizes out of range together: ") + record.DisplayName;
                 return file;
             }
             file.Components.append(record);
