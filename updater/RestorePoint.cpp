@@ -120,9 +120,13 @@ RestorePointResult CreateRestorePoint(QWidget *owner, const std::function<void(q
     result.copied = int(data.Components.size());
     if (data.Components.isEmpty())
         return result;
+    // A file too large to be read back would be no restore point.
+    const QByteArray text = RestorePointText(data);
+    if (text.size() > kMaxRestorePointFileSize)
+        return FailRestorePoint(owner, QStringLiteral("The restore point would be too large"));
     const QString path = FreeRestorePointPath(canonicalRoot, RestorePointFileName(QDateTime::currentDateTime()));
     QString error;
-    if (!WriteFileDurably(path, RestorePointText(data), &error))
+    if (!WriteFileDurably(path, text, &error))
         return FailRestorePoint(owner, error);
     result.filePath = path;
     return result;

@@ -38,6 +38,17 @@ bool ReadRegisterFlag(const QString &text, bool *flag)
     return true;
 }
 
+// A text kept in one "|" field of one line: a "|" or a control character
+// (a line break among them) becomes a space.
+QString OneFieldText(QString text)
+{
+    for (QChar &c : text) {
+        if (c == QLatin1Char('|') || c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
 } // namespace
 
 bool IsPlainFileName(const QString &name)
@@ -49,10 +60,13 @@ bool IsPlainFileName(const QString &name)
 QByteArray RestorePointText(const RestorePointData &data)
 {
     QStringList lines;
+    QStringList appInfo;
+    for (const QString &field : data.AppInfo)
+        appInfo << OneFieldText(field);
     lines << QLatin1String(kRestorePathHeader) << QDir::cleanPath(data.BackupFolder) << QLatin1String(kAppInfoHeader)
-          << data.AppInfo.join(QLatin1Char('|')) << QLatin1String(kFilesHeader);
+          << appInfo.join(QLatin1Char('|')) << QLatin1String(kFilesHeader);
     for (const RestorePointEntry &entry : data.Components) {
-        lines << entry.DisplayName + QLatin1Char('|') + entry.FolderKind + QLatin1Char('|') + entry.FileName
+        lines << OneFieldText(entry.DisplayName) + QLatin1Char('|') + entry.FolderKind + QLatin1Char('|') + entry.FileName
                      + QLatin1Char('|') + (entry.RegisterServer ? QLatin1String("-1") : QLatin1String("0"));
     }
     return (lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n")).toUtf8();

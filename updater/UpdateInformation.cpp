@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -33,15 +34,20 @@ constexpr int32_t kInfoTextIncorrectInformation = 58;
 constexpr int32_t kInfoTextAllUpToDate = 59;
 constexpr int32_t kInfoTextUnableToUpdate = 60;
 
+constexpr double kMaxArchiveSize = 9007199254740992.0;
 constexpr qsizetype kAdvertisementFields = 2;
 constexpr qsizetype kComponentFields = 8;
 
 // A component line that breaks one of the rules below is refused as a whole
-// file, as a record of the wrong field count is.
+// file, as a record of the wrong field count is. A file name holds no
+// control character and no "|": the restore-point file keeps it on one line
+// of "|"-separated fields.
 bool IsPlainComponentFileName(const QString &name)
 {
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-        && !name.contains(QStringLiteral("..")) && name != QStringLiteral(".") && !name.contains(QChar(0));
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+        || name.contains(QStringLiteral("..")) || name == QStringLiteral(".") || name.contains(QLatin1Char('|')))
+        return false;
+    return std::none_of(name.cbegin(), name.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 bool IsArchiveHash(const QString &text)
@@ -112,7 +118,7 @@ RecordReading ReadComponentRecord(const QStringList &fields, ComponentRecord *re
         return RecordReading::Failed;
     size = platform::RoundHalfEven(size);
     // Sizes beyond 2^53 bytes do not exist; a negative one cannot be checked.
-    if (!std::isfinite(size) || size < 0 || size > 9007199254740992.0) {
+    if (!std::isfinite(size) || size < 0 || size > kMaxArchiveSize) {
         *error = QStringLiteral("archive size out of range: ") + fields[5];
         return RecordReading::Incorrect;
     }
@@ -285,6 +291,9 @@ UpdateInformationFile ReadUpdateInformation(const QByteArray &bytes)
     }
     file.DetailsAddress = lines.value(1).trimmed();
     std::set<QString> archiveNames;
+    // The archives together stay within the sizes one archive may have, so
+    // that their total is a number.
+    double totalSize = 0;
     for (qsizetype i = 2; i < lines.size(); ++i) {
         if (lines[i].isEmpty())
             continue;
@@ -306,6 +315,12 @@ UpdateInformationFile ReadUpdateInformation(const QByteArray &bytes)
             if (!archiveNames.insert(FileNameOfAddress(record.DownloadAddress)).second) {
                 file.Outcome = InformationOutcome::IncorrectRecord;
                 file.ErrorDescription = QStringLiteral("two archives of one name: ") + record.DownloadAddress;
+                return file;
+            }
+            totalSize += double(record.ZipSize);
+            if (totalSize > kMaxArchiveSize) {
+                file.Outcome = InformationOutcome::IncorrectRecord;
+                file.ErrorDescription = QStringLiteral("archive sizes out of range together: ") + record.DisplayName;
                 return file;
             }
             file.Components.append(record);

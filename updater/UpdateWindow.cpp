@@ -77,6 +77,9 @@ constexpr int kWarningDashes = 5;
 constexpr qint64 kReplyBufferBytes = 1024 * 1024;
 // Without a byte for this long a transfer fails.
 constexpr int kTransferTimeoutMs = 60000;
+// The update information is small: a server that sends it a byte at a time,
+// each within the time-out above, still fails after this long.
+constexpr int kInformationDeadlineMs = 5 * 60000;
 const char kTransferIndexProperty[] = "orvoTransferIndex";
 
 const QColor kDownloadedColor(0x00, 0x80, 0x00);
@@ -531,6 +534,15 @@ void UpdateWindow::StartTransfer(const QUrl &address, bool information)
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] { OnMetaData(reply); });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] { OnReadyRead(reply); });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { OnFinished(reply); });
+    if (information) {
+        QTimer::singleShot(informationDeadlineMs_ > 0 ? informationDeadlineMs_ : kInformationDeadlineMs, reply,
+                           [this, reply] {
+                               if (!IsCurrent(reply) || reply->isFinished() || !replyFailure_.isEmpty())
+                                   return;
+                               replyFailure_ = QStringLiteral("the update information took too long");
+                               reply->abort();
+                           });
+    }
 }
 
 bool UpdateWindow::IsCurrent(const QNetworkReply *reply) const
@@ -564,7 +576,8 @@ void UpdateWindow::OnRedirected(QNetworkReply *reply, const QUrl &target)
         return;
     }
     const bool acceptable =
-        replyIsInformation_ ? IsAcceptableInformationAddress(target) : IsAcceptableDownloadAddress(target);
+        replyIsInformation_ ? IsAcceptableInformationRedirect(informationAddress_, target)
+                            : IsAcceptableDownloadAddress(target);
     if (acceptable) {
         Q_EMIT reply->redirectAllowed();
         return;

@@ -95,6 +95,9 @@ public:
     // help topic is opened and how the main program is started; tests
     // replace them.
     void SetConnectionCheck(std::function<bool(const QUrl &)> check) { connectionCheck_ = std::move(check); }
+    // The longest the whole update-information transfer may take, however
+    // steadily its bytes come (tests shorten it).
+    void SetInformationDeadline(int ms) { informationDeadlineMs_ = ms; }
     void SetHelpOpener(std::function<void()> opener) { helpOpener_ = std::move(opener); }
     void SetProgramStarter(std::function<bool(const QString &)> starter) { programStarter_ = std::move(starter); }
 
@@ -203,6 +206,7 @@ private:
     QString replyFailure_;
     QUrl informationAddress_;
     QByteArray informationBytes_;
+    int informationDeadlineMs_ = 0;
     ArchiveDownload archive_;
 
     // Run state of the window.

@@ -138,6 +138,12 @@ bool IsAcceptableInformationAddress(const QUrl &address)
     return address.scheme() == QStringLiteral("http") && IsLoopbackHost(address.host());
 }
 
+bool IsAcceptableInformationRedirect(const QUrl &from, const QUrl &target)
+{
+    return IsAcceptableInformationAddress(target)
+        && (target.scheme() == QStringLiteral("https") || from.scheme() == QStringLiteral("http"));
+}
+
 QUrl InformationAddress(QString *rejected)
 {
     const QString text = UpdateAddress::ConfiguredText(DefaultInformationAddress().toString());

@@ -37,6 +37,11 @@ QUrl InformationAddress(QString *rejected = nullptr);
 // https with a host, or http to a loopback address (for tests on this
 // machine); nothing else.
 bool IsAcceptableInformationAddress(const QUrl &address);
+// Whether a transfer of the update information that started at from may
+// follow a redirect to target: an acceptable address, and never from https
+// down to plain http (a loopback http address is for a test that starts
+// there).
+bool IsAcceptableInformationRedirect(const QUrl &from, const QUrl &target);
 // "localhost" or a loopback IP address.
 bool IsLoopbackHost(const QString &host);
 

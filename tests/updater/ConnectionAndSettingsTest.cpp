@@ -136,6 +136,30 @@ TEST(UpdaterSettings, InformationAddressFromTheMachineElseTheBuildNeverAnother)
     EXPECT_TRUE(rejected.isEmpty());
 }
 
+TEST(UpdaterSettings, InformationRedirectsNeverLeaveHttps)
+{
+    const struct {
+        const char *from;
+        const char *target;
+        bool accepted;
+    } cases[] = {
+        {"https://updates.example/u.txt", "https://mirror.example/u.txt", true},
+        {"https://updates.example/u.txt", "http://127.0.0.1:8080/u.txt", false},
+        {"https://updates.example/u.txt", "http://localhost/u.txt", false},
+        {"https://updates.example/u.txt", "http://mirror.example/u.txt", false},
+        {"http://127.0.0.1:8080/u.txt", "http://127.0.0.1:8081/u.txt", true},
+        {"http://127.0.0.1:8080/u.txt", "https://mirror.example/u.txt", true},
+        {"http://127.0.0.1:8080/u.txt", "http://mirror.example/u.txt", false},
+        {"http://127.0.0.1:8080/u.txt", "file:///etc/passwd", false},
+        {"https://updates.example/u.txt", "https://user:pw@mirror.example/u.txt", false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(IsAcceptableInformationRedirect(QUrl(QString::fromLatin1(c.from)), QUrl(QString::fromLatin1(c.target))),
+                  c.accepted)
+            << c.from << " -> " << c.target;
+    }
+}
+
 TEST(UpdaterSettings, FirstMachineFolderWithTheKeyWins)
 {
     UpdaterSandbox sandbox;

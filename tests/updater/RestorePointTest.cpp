@@ -102,23 +102,33 @@ TEST(RestorePointTest, NothingWantedOrNothingInstalled)
     }
 }
 
-TEST(RestorePointTest, AFailedCopyIsShownAndLogged)
+TEST(RestorePointTest, AFailedRestorePointIsShownAndLogged)
 {
-    InstallSandbox box;
-    // Two installed files of one name: the second copy cannot be made.
-    ASSERT_TRUE(InstallSandbox::WriteFile(box.Install("bin/readme"), "app"));
-    QDir().mkpath(box.Install("share/quillmark/help"));
-    ASSERT_TRUE(InstallSandbox::WriteFile(box.Install("share/quillmark/help/readme"), "help"));
-    RunState().NeededComponents = {InstallSandbox::Component("One", "app", "readme"), InstallSandbox::Component("Two", "help", "readme")};
-    const RestorePointResult result = CreateRestorePoint(nullptr);
-    EXPECT_FALSE(result.ok);
-    ASSERT_EQ(box.messages->prompts.size(), 1);
-    EXPECT_TRUE(box.messages->prompts[0].startsWith(GetLangText(67) + "\n"));
-    EXPECT_TRUE(box.messages->prompts[0].endsWith("\n" + GetLangText(68)));
-    EXPECT_EQ(box.messages->styles[0], kMbIconStop);
-    const QString log = box.sandbox.LogText();
-    EXPECT_TRUE(log.contains(QLatin1String("Error while creating a restore point: "))) << log.toStdString();
-    EXPECT_TRUE(log.contains(QLatin1String("Session End")));
+    for (const bool longTitle : {false, true}) {
+        InstallSandbox box;
+        ASSERT_TRUE(InstallSandbox::WriteFile(box.Install("bin/readme"), "app"));
+        if (longTitle) {
+            // A title from the command line too long for a readable file.
+            SharedState().MainProgramTitle = QString(kMaxRestorePointFileSize, QLatin1Char('t'));
+            RunState().NeededComponents = {InstallSandbox::Component("One", "app", "readme")};
+        } else {
+            // Two installed files of one name: the second copy cannot be made.
+            QDir().mkpath(box.Install("share/quillmark/help"));
+            ASSERT_TRUE(InstallSandbox::WriteFile(box.Install("share/quillmark/help/readme"), "help"));
+            RunState().NeededComponents = {InstallSandbox::Component("One", "app", "readme"),
+                                           InstallSandbox::Component("Two", "help", "readme")};
+        }
+        const RestorePointResult result = CreateRestorePoint(nullptr);
+        EXPECT_FALSE(result.ok) << longTitle;
+        ASSERT_EQ(box.messages->prompts.size(), 1) << longTitle;
+        EXPECT_TRUE(box.messages->prompts[0].startsWith(GetLangText(67) + "\n"));
+        EXPECT_TRUE(box.messages->prompts[0].endsWith("\n" + GetLangText(68)));
+        EXPECT_EQ(box.messages->styles[0], kMbIconStop);
+        const QString log = box.sandbox.LogText();
+        EXPECT_TRUE(log.contains(QLatin1String("Error while creating a restore point: "))) << log.toStdString();
+        EXPECT_TRUE(log.contains(QLatin1String("Session End")));
+        EXPECT_TRUE(QDir(RestoreRoot()).entryList(QStringList{"*.kvr"}, QDir::Files).isEmpty()) << longTitle;
+    }
 }
 
 const char kGoodRestorePoint[] = "[Restore Path]\r\n/r/.1\r\n[App info]\r\nQ*|C|Quillmark\r\n[Files]\r\n"
@@ -161,6 +171,23 @@ TEST(RestorePointTest, ReadingIsStrict)
             EXPECT_EQ(data.Components[1].FileName, QStringLiteral("manual.html")) << c.what;
         }
     }
+}
+
+TEST(RestorePointTest, TextsWithBarsOrLineBreaksKeepTheFileReadable)
+{
+    RestorePointData data;
+    data.BackupFolder = QStringLiteral("/r/.1");
+    data.AppInfo = QStringList{QStringLiteral("Quill\nmark*"), QStringLiteral("C\r"), QStringLiteral("Quill|mark")};
+    data.Components = {{QStringLiteral("Main|program"), QStringLiteral("app"), QStringLiteral("Quillmark5"), true},
+                       {QStringLiteral("Manual\r\n[Files]"), QStringLiteral("html"), QStringLiteral("manual.html"), false}};
+    RestorePointData read;
+    QString error;
+    ASSERT_TRUE(ParseRestorePointText(RestorePointText(data), &read, &error)) << error.toStdString();
+    ASSERT_EQ(read.Components.size(), 2);
+    EXPECT_EQ(read.Components[0].FileName, QStringLiteral("Quillmark5"));
+    EXPECT_TRUE(read.Components[0].RegisterServer);
+    EXPECT_EQ(read.Components[1].FileName, QStringLiteral("manual.html"));
+    EXPECT_EQ(read.AppInfo.size(), 3);
 }
 
 TEST(RestorePointTest, BackupFolderMustLieDirectlyInsideTheRoot)

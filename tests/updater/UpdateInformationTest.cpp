@@ -80,6 +80,12 @@ TEST(UpdateInformation, OutcomeOfTheFileShape)
 {
     InformationRun run;
     const QString good = Component(QStringLiteral("Quillmark5"));
+    const auto hugeComponent = [](int n) {
+        return QStringLiteral("Part,f%1,app,1/2/2024,%2,9007199254740992,https://h.example/a%1.zip,0").arg(n).arg(kHash);
+    };
+    QStringList hugeComponents{QString()};
+    for (int n = 0; n < 1024; ++n)
+        hugeComponents << hugeComponent(n);
     struct Case {
         const char *name;
         QByteArray bytes;
@@ -116,6 +122,14 @@ TEST(UpdateInformation, OutcomeOfTheFileShape)
         {"file name with a backslash", InformationFileBytes({"", Component("a\\b")}),
          InformationOutcome::IncorrectRecord, 0},
         {"empty file name", InformationFileBytes({"", Component("")}), InformationOutcome::IncorrectRecord, 0},
+        // A name the restore-point file could not hold on one line of "|" fields.
+        {"file name with a line feed",
+         InformationFileBytes({"", Component("a\nb", "1/2/2024", "https://h.example/a.zip")}),
+         InformationOutcome::IncorrectRecord, 0},
+        {"file name with a tab", InformationFileBytes({"", Component("a\tb", "1/2/2024", "https://h.example/a.zip")}),
+         InformationOutcome::IncorrectRecord, 0},
+        {"file name with a bar", InformationFileBytes({"", Component("a|b", "1/2/2024", "https://h.example/a.zip")}),
+         InformationOutcome::IncorrectRecord, 0},
         {"address without a file name", InformationFileBytes({"", Component("Q", "1/2/2024", "https://h.example/")}),
          InformationOutcome::IncorrectRecord, 0},
         {"two archives of one name",
@@ -123,6 +137,10 @@ TEST(UpdateInformation, OutcomeOfTheFileShape)
                                Component("R", "1/2/2024", "https://h.example/b/x.zip")}),
          InformationOutcome::IncorrectRecord, 0},
         {"longer than 1 MiB", QByteArray(kMaxInformationFileBytes + 1, 'x'), InformationOutcome::TwoLines, 0},
+        {"largest archive size", InformationFileBytes({"", hugeComponent(0)}), InformationOutcome::Read, 1},
+        // 1024 times 2^53 bytes is beyond what the total download size holds.
+        {"archive sizes beyond a number together", InformationFileBytes(hugeComponents), InformationOutcome::IncorrectRecord,
+         0},
     };
     for (const Case &c : cases) {
         const UpdateInformationFile file = ReadUpdateInformation(c.bytes);

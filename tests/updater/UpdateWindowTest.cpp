@@ -628,6 +628,23 @@ TEST(UpdateWindow, OversizedInformationIsRefusedUnread)
     }
 }
 
+TEST(UpdateWindow, InformationTrickledByteByByteFailsAtItsDeadline)
+{
+    for (const int32_t mode : {kModeInteractive, kModeSilent}) {
+        WindowRun run(mode);
+        run.window->SetInformationDeadline(300);
+        // Each byte well within the time-out; the whole would take minutes.
+        run.server.Set("/update.txt", FixtureResponse::Slow(QByteArray(100000, 'x'), 1, 20));
+        run.Start();
+        ASSERT_TRUE(run.WaitFor([&] { return run.sandbox.LogText().contains(QStringLiteral("Inet Error")); }, 5000))
+            << mode;
+        EXPECT_TRUE(run.sandbox.LogText().contains(QStringLiteral("took too long"))) << mode;
+        EXPECT_TRUE(run.window->StatusLabel()->text().startsWith(QStringLiteral("Error: "))) << mode;
+        QTest::qWait(20);
+        EXPECT_EQ(run.unloads->size(), mode == kModeSilent ? 1 : 0) << mode;
+    }
+}
+
 TEST(UpdateWindow, SilentCheckAsksBeforeDownloading)
 {
     for (const int32_t answer : {kMrYes, kMrNo}) {
