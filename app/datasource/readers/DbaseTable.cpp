@@ -114,7 +114,7 @@ double DbaseHookAtof(const char *text)
 #define KV_SHAPELIB_FUNCTIONS(F)                                                                                       \
     F(SASetupDefaultHooks)                                                                                             \
     F(DBFOpenLL) F(DBFClose) F(DBFGetCodePage) F(DBFGetFieldCount) F(DBFGetFieldInfo) F(DBFGetNativeFieldType)         \
-        F(DBFGetRecordCount) F(DBFIsRecordDeleted) F(DBFIsAttributeNULL) F(DBFReadStringAttribute)
+        F(DBFGetRecordCount) F(DBFIsRecordDeleted) F(DBFIsAttributeNULL) F(DBFReadStringAttribute) F(DBFReadTuple)
 
 struct ShapelibFunctions {
     KV_SHAPELIB_FUNCTIONS(KV_LAZY_FUNCTION)
@@ -283,12 +283,20 @@ DbaseTable ReadDbaseTable(const QByteArray &dbf, const QByteArray &cpg, bool fie
     auto &fields = table.rs->Fields();
     const int fieldCount = shp.DBFGetFieldCount(h);
     std::vector<char> types(fieldCount);
+    // Where each field lies in a record, as shapelib lays them out: the
+    // deletion flag, then the fields one after the other.
+    std::vector<int> offsets(fieldCount);
+    std::vector<int> widths(fieldCount);
+    int offset = 1;
     QSet<QString> used;
     for (int i = 0; i < fieldCount; ++i) {
         char rawName[XBASE_FLDNAME_LEN_READ + 1] = {};
         int width = 0;
         int decimals = 0;
         shp.DBFGetFieldInfo(h, i, rawName, &width, &decimals);
+        offsets[i] = offset;
+        widths[i] = width;
+        offset += width;
         QString name = decode(rawName).trimmed();
         if (name.isEmpty() || used.contains(name.toLower()))
             name = QStringLiteral("F%1").arg(i + 1);
@@ -330,10 +338,21 @@ DbaseTable ReadDbaseTable(const QByteArray &dbf, const QByteArray &cpg, bool fie
                 const char *text = shp.DBFReadStringAttribute(h, r, i);
                 const QByteArray raw = QByteArray(text ? text : "").trimmed();
                 switch (types[i]) {
-                case 'C':
-                    if (!raw.isEmpty())
-                        v = decode(text).trimmed();
+                case 'C': {
+                    // shapelib trims both ends; leading blanks are part of
+                    // the value (codes aligned right), only the padding goes.
+                    const char *record = shp.DBFReadTuple(h, r);
+                    QByteArray value = record ? QByteArray(record + offsets[i], widths[i]) : QByteArray();
+                    const qsizetype nul = value.indexOf('\0');
+                    if (nul >= 0)
+                        value.truncate(nul);
+                    QString decoded = decode(value.constData());
+                    while (!decoded.isEmpty() && decoded.back().isSpace())
+                        decoded.chop(1);
+                    if (!decoded.trimmed().isEmpty())
+                        v = decoded;
                     break;
+                }
                 case 'N':
                 case 'F': {
                     bool ok = false;

@@ -148,6 +148,29 @@ TEST(DbaseReader, DateBeforeTheYear100IsNull)
     EXPECT_EQ(rows[0][4], QVariant(true));
 }
 
+TEST(DbaseReader, CharacterValuesLoseOnlyTheirPadding)
+{
+    // Values as a dBase editor stores them in a C(8) field: blanks on the
+    // left are data (codes aligned right), blanks on the right and what
+    // follows a NUL byte are padding.
+    struct Case {
+        QByteArray stored;
+        QVariant read;
+    };
+    const Case cases[] = {
+        {QByteArray("   42   "), QString("   42")},
+        {QByteArray(" a b    "), QString(" a b")},
+        {QByteArray("Anna    "), QString("Anna")},
+        {QByteArray("ab\0cd   ", 8), QString("ab")},
+        {QByteArray("        "), QVariant()},
+    };
+    for (const auto &c : cases) {
+        const auto rows = AllRows(*ReadDbaseTable(SmallDbf(1, 65, 9, ' ' + c.stored), QByteArray(), false).rs);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0][0], c.read) << c.stored.toStdString();
+    }
+}
+
 TEST(DbaseReader, ChecksTheHeaderAgainstTheFileSize)
 {
     const QByteArray good = SmallDbf(2, 65, 9, " Anna    *Deleted ");
