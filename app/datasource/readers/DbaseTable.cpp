@@ -157,9 +157,9 @@ void CheckDbaseHeader(const QByteArray &dbf)
         const int at = 32 + 32 * i;
         if (static_cast<uint8_t>(dbf[at]) == 0x0D)
             break;
-        const char type = dbf[at + 11];
-        const int size = type == 'C' ? DbaseU16(dbf, at + 16) : static_cast<uint8_t>(dbf[at + 16]);
-        width += size;
+        // shapelib takes every width from its one byte; the next byte is
+        // the decimal count, which some writers fill for text fields too.
+        width += static_cast<uint8_t>(dbf[at + 16]);
         ++fields;
     }
     if (fields == 0)

@@ -188,6 +188,10 @@ TEST(DbaseReader, ChecksTheHeaderAgainstTheFileSize)
 {
     const QByteArray good = SmallDbf(2, 65, 9, " Anna    *Deleted ");
     EXPECT_EQ(AllRows(*ReadDbaseTable(good, QByteArray(), false).rs).size(), 1u);
+    // A decimal count on the text field does not widen it.
+    QByteArray decimals = good;
+    decimals[32 + 17] = 2;
+    EXPECT_EQ(AllRows(*ReadDbaseTable(decimals, QByteArray(), false).rs)[0][0].toString(), "Anna");
     struct Case {
         const char *what;
         QByteArray bytes;
