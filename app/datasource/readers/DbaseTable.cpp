@@ -228,6 +228,8 @@ QByteArray DbaseCodecName(const QString &codePage)
             return "windows-" + QByteArray::number(n);
         if (n >= 88591 && n <= 885916)
             return "ISO-8859-" + QByteArray::number(n - 88590);
+        if (n == 65001)
+            return "UTF-8";
         if (n == 932)
             return "Shift_JIS";
         if (n == 936)

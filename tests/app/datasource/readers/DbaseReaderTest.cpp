@@ -97,7 +97,8 @@ TEST(DbaseReader, NamesCodecsOfLanguageDriversAndCpgTexts)
                           {"LDID/8", "IBM865"},        {"LDID/9", "IBM437"},        {"LDID/11", "IBM437"},
                           {"LDID/19", "Shift_JIS"},    {"LDID/28", "IBM863"},       {"LDID/31", "IBM852"},
                           {"LDID/38", "IBM866"},       {"LDID/64", "IBM852"},       {"LDID/77", "GBK"},
-                          {"LDID/80", "windows-874"},  {"LDID/134", "IBM737"},      {"LDID/136", "IBM857"}};
+                          {"LDID/80", "windows-874"},  {"LDID/134", "IBM737"},      {"LDID/136", "IBM857"},
+                          {"65001", "UTF-8"}};
     for (const auto &c : cases)
         EXPECT_EQ(DbaseCodecName(QString::fromLatin1(c.codePage)), QByteArray(c.codec)) << c.codePage;
     // The codecs named for DOS code pages exist on this system.
