@@ -114,7 +114,7 @@ double DbaseHookAtof(const char *text)
 #define KV_SHAPELIB_FUNCTIONS(F)                                                                                       \
     F(SASetupDefaultHooks)                                                                                             \
     F(DBFOpenLL) F(DBFClose) F(DBFGetCodePage) F(DBFGetFieldCount) F(DBFGetFieldInfo) F(DBFGetNativeFieldType)         \
-        F(DBFGetRecordCount) F(DBFIsRecordDeleted) F(DBFIsAttributeNULL) F(DBFReadStringAttribute)
+        F(DBFGetRecordCount) F(DBFIsRecordDeleted) F(DBFIsAttributeNULL) F(DBFReadStringAttribute) F(DBFReadTuple)
 
 struct ShapelibFunctions {
     KV_SHAPELIB_FUNCTIONS(KV_LAZY_FUNCTION)
@@ -157,9 +157,9 @@ void CheckDbaseHeader(const QByteArray &dbf)
         const int at = 32 + 32 * i;
         if (static_cast<uint8_t>(dbf[at]) == 0x0D)
             break;
-        const char type = dbf[at + 11];
-        const int size = type == 'C' ? DbaseU16(dbf, at + 16) : static_cast<uint8_t>(dbf[at + 16]);
-        width += size;
+        // shapelib takes every width from its one byte; the next byte is
+        // the decimal count, which some writers fill for text fields too.
+        width += static_cast<uint8_t>(dbf[at + 16]);
         ++fields;
     }
     if (fields == 0)
@@ -180,28 +180,30 @@ QByteArray DbaseCodecName(const QString &codePage)
 {
     const QString cp = codePage.trimmed().toUpper();
     if (cp.startsWith(QLatin1StringView("LDID/"))) {
+        // The language drivers of dBase and FoxPro: the DOS drivers of
+        // each country, then the Windows and Macintosh ones.
         switch (cp.mid(5).toInt()) {
-        case 0x01: return "IBM437";
-        case 0x02: return "IBM850";
-        case 0x03: return "windows-1252";
-        case 0x04: return "macintosh";
-        case 0x08: case 0x0A: case 0x0B: case 0x0D: case 0x0E: case 0x0F: case 0x10: case 0x11: case 0x12:
-        case 0x13: case 0x14: case 0x15: case 0x16: case 0x17: case 0x18: case 0x19: case 0x1A: case 0x1B:
-        case 0x1C: case 0x1D: case 0x1F: case 0x22: case 0x23: case 0x25: case 0x26: case 0x37: case 0x40:
+        case 0x01: case 0x09: case 0x0B: case 0x0D: case 0x0F: case 0x11: case 0x15: case 0x18: case 0x19:
+        case 0x1B:
+            return "IBM437";
+        case 0x02: case 0x0A: case 0x0E: case 0x10: case 0x12: case 0x14: case 0x16: case 0x1A: case 0x1D:
+        case 0x25: case 0x37:
             return "IBM850";
+        case 0x1F: case 0x22: case 0x23: case 0x40: case 0x64: case 0x87: return "IBM852";
+        case 0x08: case 0x17: case 0x66: return "IBM865";
+        case 0x1C: case 0x6C: return "IBM863";
         case 0x24: return "IBM860";
-        case 0x57: case 0x58: case 0x59: return "windows-1252";
-        case 0x64: return "IBM852";
-        case 0x65: return "IBM866";
-        case 0x66: return "IBM865";
+        case 0x26: case 0x65: return "IBM866";
         case 0x67: return "IBM861";
-        case 0x6A: return "IBM737";
-        case 0x6B: return "IBM857";
-        case 0x78: return "Big5";
-        case 0x79: return "windows-949";
-        case 0x7A: return "GBK";
-        case 0x7B: return "Shift_JIS";
-        case 0x7C: return "windows-874";
+        case 0x6A: case 0x86: return "IBM737";
+        case 0x6B: case 0x88: return "IBM857";
+        case 0x03: case 0x57: case 0x58: case 0x59: return "windows-1252";
+        case 0x04: return "macintosh";
+        case 0x13: case 0x7B: return "Shift_JIS";
+        case 0x4D: case 0x7A: return "GBK";
+        case 0x4E: case 0x79: return "windows-949";
+        case 0x4F: case 0x78: return "Big5";
+        case 0x50: case 0x7C: return "windows-874";
         case 0x7D: return "windows-1255";
         case 0x7E: return "windows-1256";
         case 0x96: return "x-mac-cyrillic";
@@ -226,6 +228,8 @@ QByteArray DbaseCodecName(const QString &codePage)
             return "windows-" + QByteArray::number(n);
         if (n >= 88591 && n <= 885916)
             return "ISO-8859-" + QByteArray::number(n - 88590);
+        if (n == 65001)
+            return "UTF-8";
         if (n == 932)
             return "Shift_JIS";
         if (n == 936)
@@ -283,12 +287,20 @@ DbaseTable ReadDbaseTable(const QByteArray &dbf, const QByteArray &cpg, bool fie
     auto &fields = table.rs->Fields();
     const int fieldCount = shp.DBFGetFieldCount(h);
     std::vector<char> types(fieldCount);
+    // Where each field lies in a record, as shapelib lays them out: the
+    // deletion flag, then the fields one after the other.
+    std::vector<int> offsets(fieldCount);
+    std::vector<int> widths(fieldCount);
+    int offset = 1;
     QSet<QString> used;
     for (int i = 0; i < fieldCount; ++i) {
         char rawName[XBASE_FLDNAME_LEN_READ + 1] = {};
         int width = 0;
         int decimals = 0;
         shp.DBFGetFieldInfo(h, i, rawName, &width, &decimals);
+        offsets[i] = offset;
+        widths[i] = width;
+        offset += width;
         QString name = decode(rawName).trimmed();
         if (name.isEmpty() || used.contains(name.toLower()))
             name = QStringLiteral("F%1").arg(i + 1);
@@ -330,10 +342,21 @@ DbaseTable ReadDbaseTable(const QByteArray &dbf, const QByteArray &cpg, bool fie
                 const char *text = shp.DBFReadStringAttribute(h, r, i);
                 const QByteArray raw = QByteArray(text ? text : "").trimmed();
                 switch (types[i]) {
-                case 'C':
-                    if (!raw.isEmpty())
-                        v = decode(text).trimmed();
+                case 'C': {
+                    // shapelib trims both ends; leading blanks are part of
+                    // the value (codes aligned right), only the padding goes.
+                    const char *record = shp.DBFReadTuple(h, r);
+                    QByteArray value = record ? QByteArray(record + offsets[i], widths[i]) : QByteArray();
+                    const qsizetype nul = value.indexOf('\0');
+                    if (nul >= 0)
+                        value.truncate(nul);
+                    QString decoded = decode(value.constData());
+                    while (!decoded.isEmpty() && decoded.back().isSpace())
+                        decoded.chop(1);
+                    if (!decoded.trimmed().isEmpty())
+                        v = decoded;
                     break;
+                }
                 case 'N':
                 case 'F': {
                     bool ok = false;

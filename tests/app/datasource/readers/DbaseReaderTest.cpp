@@ -92,13 +92,27 @@ TEST(DbaseReader, NamesCodecsOfLanguageDriversAndCpgTexts)
     const Case cases[] = {{"LDID/3", "windows-1252"}, {"LDID/87", "windows-1252"}, {"LDID/201", "windows-1251"},
                           {"LDID/101", "IBM866"},      {"LDID/2", "IBM850"},        {"1251", "windows-1251"},
                           {"ANSI 1250", "windows-1250"}, {"UTF-8", "UTF-8"},        {"88595", "ISO-8859-5"},
-                          {"CP437", "IBM437"},         {"", "windows-1252"},        {"nonsense", "windows-1252"}};
+                          {"CP437", "IBM437"},         {"", "windows-1252"},        {"nonsense", "windows-1252"},
+                          // The DOS drivers of each country use their country's code page.
+                          {"LDID/8", "IBM865"},        {"LDID/9", "IBM437"},        {"LDID/11", "IBM437"},
+                          {"LDID/19", "Shift_JIS"},    {"LDID/28", "IBM863"},       {"LDID/31", "IBM852"},
+                          {"LDID/38", "IBM866"},       {"LDID/64", "IBM852"},       {"LDID/77", "GBK"},
+                          {"LDID/80", "windows-874"},  {"LDID/134", "IBM737"},      {"LDID/136", "IBM857"},
+                          {"65001", "UTF-8"}};
     for (const auto &c : cases)
         EXPECT_EQ(DbaseCodecName(QString::fromLatin1(c.codePage)), QByteArray(c.codec)) << c.codePage;
     // The codecs named for DOS code pages exist on this system.
     QStringDecoder dos(DbaseCodecName(QStringLiteral("LDID/101")).constData());
     ASSERT_TRUE(dos.isValid());
     EXPECT_EQ(QString(dos.decode(QByteArray("\x8c"))), QString::fromUtf8("М"));
+    for (int ldid = 0; ldid < 256; ++ldid) {
+        const QByteArray codec = DbaseCodecName(QStringLiteral("LDID/%1").arg(ldid));
+        EXPECT_TRUE(QStringDecoder(codec.constData()).isValid()) << ldid << " " << codec.constData();
+    }
+    // A table in the Russian DOS driver (0x26) reads as Gnumeric reads it.
+    QByteArray russian = SmallDbf(1, 65, 9, QByteArray(" \x8c\x9b\xa0\xe4    "));
+    russian[29] = 0x26;
+    EXPECT_EQ(AllRows(*ReadDbaseTable(russian, QByteArray(), false).rs)[0][0].toString(), QString::fromUtf8("МЫаф"));
 }
 
 TEST(DbaseReader, TheTableIsTheFileAndAQueryStaysInTheFolder)
@@ -148,10 +162,37 @@ TEST(DbaseReader, DateBeforeTheYear100IsNull)
     EXPECT_EQ(rows[0][4], QVariant(true));
 }
 
+TEST(DbaseReader, CharacterValuesLoseOnlyTheirPadding)
+{
+    // Values as a dBase editor stores them in a C(8) field: blanks on the
+    // left are data (codes aligned right), blanks on the right and what
+    // follows a NUL byte are padding.
+    struct Case {
+        QByteArray stored;
+        QVariant read;
+    };
+    const Case cases[] = {
+        {QByteArray("   42   "), QString("   42")},
+        {QByteArray(" a b    "), QString(" a b")},
+        {QByteArray("Anna    "), QString("Anna")},
+        {QByteArray("ab\0cd   ", 8), QString("ab")},
+        {QByteArray("        "), QVariant()},
+    };
+    for (const auto &c : cases) {
+        const auto rows = AllRows(*ReadDbaseTable(SmallDbf(1, 65, 9, ' ' + c.stored), QByteArray(), false).rs);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0][0], c.read) << c.stored.toStdString();
+    }
+}
+
 TEST(DbaseReader, ChecksTheHeaderAgainstTheFileSize)
 {
     const QByteArray good = SmallDbf(2, 65, 9, " Anna    *Deleted ");
     EXPECT_EQ(AllRows(*ReadDbaseTable(good, QByteArray(), false).rs).size(), 1u);
+    // A decimal count on the text field does not widen it.
+    QByteArray decimals = good;
+    decimals[32 + 17] = 2;
+    EXPECT_EQ(AllRows(*ReadDbaseTable(decimals, QByteArray(), false).rs)[0][0].toString(), "Anna");
     struct Case {
         const char *what;
         QByteArray bytes;
