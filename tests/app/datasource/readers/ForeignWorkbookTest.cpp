@@ -104,6 +104,34 @@ TEST_P(ForeignWorkbook, EveryValueArrivesAsTheOtherProgramStoredIt)
     }
 }
 
+// A time of day alone (a serial below 1) arrives on the platform's day 0,
+// 1899-12-30, from either format, as the provider gives it; dates keep
+// their day.
+TEST_P(ForeignWorkbook, ATimeOfDayAloneArrivesOnDayZeroFromEitherFormat)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("ssconvert")).isEmpty())
+        GTEST_SKIP() << "gnumeric's ssconvert is not installed";
+    QTemporaryDir dir;
+    const QString file = ConvertWithSsconvert(dir, "Time,Day\r\n13:45:30,1900-01-01\r\n00:00:01,2024-03-05\r\n",
+                                              QString::fromLatin1(GetParam().extension));
+    ASSERT_FALSE(file.isEmpty()) << "ssconvert could not write the workbook";
+    ProviderLink link;
+    link.type = GetParam().connectionType;
+    link.file = file;
+    link.table = QStringLiteral("'people.csv$'");
+    link.useHeader = true;
+    const auto out = LoadThroughReader(link);
+    ASSERT_TRUE(out.rs) << out.description.toStdString();
+    EXPECT_EQ(FieldTypes(*out.rs), (std::vector<int>{platform::adDate, platform::adDate}));
+    const auto rows = AllRows(*out.rs);
+    ASSERT_EQ(rows.size(), 2u);
+    const QDate dayZero(1899, 12, 30);
+    EXPECT_EQ(rows[0][0].toDateTime(), QDateTime(dayZero, QTime(13, 45, 30), Qt::UTC));
+    EXPECT_EQ(rows[1][0].toDateTime(), QDateTime(dayZero, QTime(0, 0, 1), Qt::UTC));
+    EXPECT_EQ(rows[0][1].toDateTime().date(), QDate(1900, 1, 1));
+    EXPECT_EQ(rows[1][1].toDateTime().date(), QDate(2024, 3, 5));
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, ForeignWorkbook,
                          ::testing::Values(ForeignFormat{"Xlsx", "xlsx", 19}, ForeignFormat{"Xls", "xls", 1}),
                          [](const ::testing::TestParamInfo<ForeignFormat> &info) {
