@@ -36,6 +36,11 @@ public:
             RaiseReaderError(QStringLiteral("The part %1 declares a document type.").arg(part_));
         if (reader_.hasError())
             Damaged(QStringLiteral(" (line %1)").arg(reader_.lineNumber()));
+        if (token == QXmlStreamReader::StartElement && ++depth_ > kMaxDepth)
+            RaiseReaderError(
+                QStringLiteral("The part %1 nests its elements more than %2 deep.").arg(part_).arg(kMaxDepth));
+        if (token == QXmlStreamReader::EndElement)
+            --depth_;
         return token != QXmlStreamReader::EndDocument;
     }
     bool IsStart(QStringView name) const
@@ -56,19 +61,37 @@ public:
                 return a.value();
         return {};
     }
-    // The text of the current element (its children's texts joined).
+    // The text of the current element (its children's texts joined), read
+    // without recursion: a part may nest elements as deep as its size
+    // allows, and Qt's own reading of such text recurses once for each.
     QString Text()
     {
-        QString s = reader_.readElementText(QXmlStreamReader::IncludeChildElements);
-        if (reader_.hasError())
-            Damaged(QString());
+        QString s;
+        for (int64_t depth = 1; depth > 0;) {
+            if (!Next())
+                Damaged(QString());
+            switch (reader_.tokenType()) {
+            case QXmlStreamReader::StartElement:
+                ++depth;
+                break;
+            case QXmlStreamReader::EndElement:
+                --depth;
+                break;
+            case QXmlStreamReader::Characters:
+            case QXmlStreamReader::EntityReference:
+                s += reader_.text();
+                break;
+            default:
+                break;
+            }
+        }
         return s;
     }
     void Skip()
     {
-        reader_.skipCurrentElement();
-        if (reader_.hasError())
-            Damaged(QString());
+        for (const int64_t depth = depth_; depth_ >= depth;)
+            if (!Next())
+                Damaged(QString());
     }
     QXmlStreamReader &Reader() { return reader_; }
 
@@ -80,9 +103,13 @@ private:
             RaiseReaderError(failure);
         RaiseReaderError(QStringLiteral("The part %1 is damaged: %2%3.").arg(part_, reader_.errorString(), where));
     }
+    // The parts of a workbook nest a handful of elements deep; the reader
+    // keeps every open element, so a part may not nest them without end.
+    static constexpr int64_t kMaxDepth = 256;
     std::unique_ptr<QIODevice> device_;
     QXmlStreamReader reader_;
     QString part_;
+    int64_t depth_ = 0;
 };
 
 // "_xHHHH_" stands for the character HHHH in the texts of a workbook.
