@@ -224,6 +224,8 @@ TEST(HostileWorkbook, CountsStringsCharactersAndCellsAgainstTheirLimits)
     // Rows of 16,384 numbers, the widest a sheet may be.
     const QByteArray wideRow = "<row>" + Repeated("<c><v>1</v></c>", kSheetMaxColumns) + "</row>";
     const int64_t fullRows = kXlsxMaxCells / kSheetMaxColumns;
+    const QByteArray longText = "<si><t>" + QByteArray(1 << 20, 'y') + "</t></si>";
+    const QByteArray longTextRow = R"(<row><c t="s"><v>0</v></c></row>)";
     struct Case {
         const char *what;
         QByteArray cells;
@@ -243,6 +245,12 @@ TEST(HostileWorkbook, CountsStringsCharactersAndCellsAgainstTheirLimits)
         {"one cell too many", Repeated(wideRow, fullRows) + "<row><c><v>1</v></c></row>", QByteArray(),
          "more than 1048576 cells", 0},
         {"as many cells as allowed, 16,384 fields", Repeated(wideRow, fullRows), QByteArray(), nullptr, fullRows - 1},
+        // Cells that all show one shared text of 1 MiB characters: 64 of
+        // them are as many characters as a sheet's records may hold.
+        {"one long shared text in too many cells", R"(<row r="1"><c r="A1"><v>1</v></c></row>)" + Repeated(longTextRow, 300),
+         longText, "more than 67108864 characters", 0},
+        {"one long shared text in as many cells as allowed", R"(<row r="1"><c r="A1"><v>1</v></c></row>)" + Repeated(longTextRow, 64),
+         longText, nullptr, 64},
     };
     QTemporaryDir dir;
     for (const auto &c : cases) {
