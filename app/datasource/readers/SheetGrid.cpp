@@ -114,12 +114,22 @@ std::shared_ptr<platform::RecordSet> SheetToRecordSet(SheetGrid &grid, bool useH
         else if (kinds[k] != c.kind)
             mixed[k] = true;
     }
+    // The texts are counted before any is copied into the record set: cells
+    // that all show one long shared text take little room in a workbook
+    // and each a copy of it there.
+    int64_t characters = 0;
     for (size_t i = firstData; i < cells.size() && cells[i].row <= lastDataRow; ++i) {
         const auto &c = cells[i];
         const int32_t k = c.col - minCol;
-        if ((mixed[k] || kinds[k] == SheetCellKind::Text) && !longText[k]
-            && SheetCellText(c).size() > kSheetTextSize)
+        if (!mixed[k] && kinds[k] != SheetCellKind::Text)
+            continue;
+        const qsizetype size = c.kind == SheetCellKind::Text ? c.text.size() : SheetCellText(c).size();
+        if (size > kSheetTextSize)
             longText[k] = true;
+        characters += size;
+        if (characters > kSheetMaxTextChars)
+            RaiseReaderError(
+                QStringLiteral("The texts of the sheet's cells hold more than %1 characters.").arg(kSheetMaxTextChars));
     }
 
     // Names.

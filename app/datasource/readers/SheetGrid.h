@@ -32,6 +32,9 @@ inline constexpr int32_t kSheetMaxColumns = 16384;
 // the record set of a range holds every cell of it, and a load copies it
 // once more into the data source's.
 inline constexpr int64_t kSheetMaxRangeCells = int64_t(1) << 20;
+// The texts of a sheet's records may hold no more characters than this
+// together (each cell holds its own copy of a text that many show).
+inline constexpr int64_t kSheetMaxTextChars = int64_t(1) << 26;
 
 struct SheetGrid {
     std::vector<SheetCell> cells; // any order; a later cell at the same place wins
@@ -43,7 +46,8 @@ struct SheetGrid {
 // adBoolean, texts as adVarWChar 255 (adLongVarWChar when a value is
 // longer), a column that mixes kinds as text. At most one record when
 // fieldsOnly. Open, on its first record. An empty sheet gives the one field
-// F1 and no records. Raises a reader error for a range beyond the limits.
+// F1 and no records. Raises a reader error for a range or texts beyond the
+// limits.
 std::shared_ptr<platform::RecordSet> SheetToRecordSet(SheetGrid &grid, bool useHeader, bool fieldsOnly);
 
 // The text of a cell in a text column.

@@ -84,6 +84,9 @@ namespace {
 //                    length and the bytes of a text
 //   'X'              the end
 constexpr int32_t kXlsSheetTooLarge = -1000;
+// The most cells a sheet of the binary format has room for (65,536 rows of
+// 256 columns): a sheet that claims more is refused unread.
+constexpr int64_t kXlsMaxSheetCells = int64_t(65536) * 256;
 
 #define KV_FREEXL_FUNCTIONS(F)                                                                                         \
     F(freexl_open)                                                                                                     \
@@ -178,10 +181,30 @@ private:
         int sheetRc = x.freexl_select_active_worksheet(handle, static_cast<unsigned short>(i));
         if (sheetRc == FREEXL_OK)
             sheetRc = x.freexl_worksheet_dimensions(handle, &rows, &columns);
+        // The dimensions are what the file claims, often far more than its
+        // cells fill: the sheet is refused by the range its cells span, as
+        // the record set would be, before any of them is sent.
         if (sheetRc == FREEXL_OK
-            && (rows > static_cast<unsigned>(kSheetMaxRows) || int64_t(rows) * columns > kSheetMaxRangeCells))
+            && (rows > static_cast<unsigned>(kSheetMaxRows) || int64_t(rows) * columns > kXlsMaxSheetCells))
             sheetRc = kXlsSheetTooLarge;
+        int64_t firstRow = -1, lastRow = -1, firstColumn = columns, lastColumn = -1;
         for (unsigned int r = 0; sheetRc == FREEXL_OK && r < rows; ++r) {
+            for (unsigned short c = 0; sheetRc == FREEXL_OK && c < columns; ++c) {
+                FreeXL_CellValue v;
+                sheetRc = x.freexl_get_cell_value(handle, r, c, &v);
+                if (sheetRc != FREEXL_OK || v.type == FREEXL_CELL_NULL)
+                    continue;
+                if (firstRow < 0)
+                    firstRow = r;
+                lastRow = r;
+                firstColumn = std::min<int64_t>(firstColumn, c);
+                lastColumn = std::max<int64_t>(lastColumn, c);
+            }
+        }
+        if (sheetRc == FREEXL_OK && firstRow >= 0
+            && (lastRow - firstRow + 1) * (lastColumn - firstColumn + 1) > kSheetMaxRangeCells)
+            sheetRc = kXlsSheetTooLarge;
+        for (unsigned int r = 0; sheetRc == FREEXL_OK && firstRow >= 0 && r < rows; ++r) {
             for (unsigned short c = 0; sheetRc == FREEXL_OK && c < columns; ++c) {
                 FreeXL_CellValue v;
                 sheetRc = x.freexl_get_cell_value(handle, r, c, &v);

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QHash>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -35,6 +36,11 @@ public:
             RaiseReaderError(QStringLiteral("The part %1 declares a document type.").arg(part_));
         if (reader_.hasError())
             Damaged(QStringLiteral(" (line %1)").arg(reader_.lineNumber()));
+        if (token == QXmlStreamReader::StartElement && ++depth_ > kMaxDepth)
+            RaiseReaderError(
+                QStringLiteral("The part %1 nests its elements more than %2 deep.").arg(part_).arg(kMaxDepth));
+        if (token == QXmlStreamReader::EndElement)
+            --depth_;
         return token != QXmlStreamReader::EndDocument;
     }
     bool IsStart(QStringView name) const
@@ -55,19 +61,37 @@ public:
                 return a.value();
         return {};
     }
-    // The text of the current element (its children's texts joined).
+    // The text of the current element (its children's texts joined), read
+    // without recursion: a part may nest elements as deep as its size
+    // allows, and Qt's own reading of such text recurses once for each.
     QString Text()
     {
-        QString s = reader_.readElementText(QXmlStreamReader::IncludeChildElements);
-        if (reader_.hasError())
-            Damaged(QString());
+        QString s;
+        for (int64_t depth = 1; depth > 0;) {
+            if (!Next())
+                Damaged(QString());
+            switch (reader_.tokenType()) {
+            case QXmlStreamReader::StartElement:
+                ++depth;
+                break;
+            case QXmlStreamReader::EndElement:
+                --depth;
+                break;
+            case QXmlStreamReader::Characters:
+            case QXmlStreamReader::EntityReference:
+                s += reader_.text();
+                break;
+            default:
+                break;
+            }
+        }
         return s;
     }
     void Skip()
     {
-        reader_.skipCurrentElement();
-        if (reader_.hasError())
-            Damaged(QString());
+        for (const int64_t depth = depth_; depth_ >= depth;)
+            if (!Next())
+                Damaged(QString());
     }
     QXmlStreamReader &Reader() { return reader_; }
 
@@ -79,9 +103,13 @@ private:
             RaiseReaderError(failure);
         RaiseReaderError(QStringLiteral("The part %1 is damaged: %2%3.").arg(part_, reader_.errorString(), where));
     }
+    // The parts of a workbook nest a handful of elements deep; the reader
+    // keeps every open element, so a part may not nest them without end.
+    static constexpr int64_t kMaxDepth = 256;
     std::unique_ptr<QIODevice> device_;
     QXmlStreamReader reader_;
     QString part_;
+    int64_t depth_ = 0;
 };
 
 // "_xHHHH_" stands for the character HHHH in the texts of a workbook.
@@ -283,11 +311,13 @@ bool XlsxWorkbook::Open(const QByteArray &bytes, QString &description)
             return false;
         }
         const auto rels = ReadRelationships(zip_, workbookPart);
+        QHash<QString, const XlsxRelationship *> relsById; // the last of an id counts
         for (const auto &rel : rels) {
             if (rel.type.endsWith(QLatin1StringView("/styles")))
                 stylesPart_ = rel.target;
             else if (rel.type.endsWith(QLatin1StringView("/sharedStrings")))
                 sharedStringsPart_ = rel.target;
+            relsById.insert(rel.id, &rel);
         }
         XlsxXml xml(zip_, workbookPart, kXlsxMaxPartBytes);
         int position = 0;
@@ -297,14 +327,11 @@ bool XlsxWorkbook::Open(const QByteArray &bytes, QString &description)
                 date1904_ = v == u"1" || v == u"true";
             } else if (xml.IsStart(u"sheet")) {
                 ++position;
-                const QString id = xml.Attr(QLatin1StringView("id")).toString();
                 QString part;
                 bool worksheet = rels.empty();
-                for (const auto &rel : rels) {
-                    if (rel.id == id) {
-                        part = rel.target;
-                        worksheet = rel.type.endsWith(QLatin1StringView("/worksheet"));
-                    }
+                if (const XlsxRelationship *rel = relsById.value(xml.Attr(QLatin1StringView("id")).toString())) {
+                    part = rel->target;
+                    worksheet = rel->type.endsWith(QLatin1StringView("/worksheet"));
                 }
                 if (rels.empty())
                     part = QStringLiteral("xl/worksheets/sheet%1.xml").arg(position);
@@ -335,23 +362,22 @@ void XlsxWorkbook::LoadStyles()
     if (stylesPart_.isEmpty() || !zip_.Has(stylesPart_))
         return;
     XlsxXml xml(zip_, stylesPart_, kXlsxMaxPartBytes);
-    std::vector<std::pair<int, QString>> custom;
+    // Whether each custom format shows a date, looked up by its id (a later
+    // definition of an id replaces an earlier one).
+    QHash<int, bool> customIsDate;
     bool inCellXfs = false;
     while (xml.Next()) {
         if (xml.IsStart(u"numFmt")) {
-            custom.emplace_back(xml.Attr(QLatin1StringView("numFmtId")).toInt(),
-                                xml.Attr(QLatin1StringView("formatCode")).toString());
+            customIsDate.insert(xml.Attr(QLatin1StringView("numFmtId")).toInt(),
+                                IsDateFormatCode(xml.Attr(QLatin1StringView("formatCode")).toString()));
         } else if (xml.IsStart(u"cellXfs")) {
             inCellXfs = true;
         } else if (xml.IsEnd(u"cellXfs")) {
             inCellXfs = false;
         } else if (inCellXfs && xml.IsStart(u"xf")) {
             const int id = xml.Attr(QLatin1StringView("numFmtId")).toInt();
-            bool isDate = IsBuiltInDateFormat(id);
-            for (const auto &[cid, code] : custom)
-                if (cid == id)
-                    isDate = IsDateFormatCode(code);
-            dateStyles_.push_back(isDate);
+            const auto custom = customIsDate.constFind(id);
+            dateStyles_.push_back(custom != customIsDate.cend() ? *custom : IsBuiltInDateFormat(id));
         }
     }
 }
@@ -504,12 +530,14 @@ SheetGrid XlsxWorkbook::ReadSheet(int index)
             cell.number = v;
             if (style >= 0 && style < static_cast<int>(dateStyles_.size()) && dateStyles_[style]) {
                 // Day 1 of the 1900 system is 1900-01-01, and its day 60 is
-                // the 29 February 1900 that never was; the 1904 system
-                // counts from 1904-01-01.
+                // the 29 February 1900 that never was; a value below 1 is a
+                // time of day alone, on the platform's day 0 as a workbook of
+                // the older format gives it. The 1904 system counts from
+                // 1904-01-01.
                 double serial = v;
                 if (date1904_)
                     serial += 1462;
-                else if (serial < 60)
+                else if (serial >= 1 && serial < 60)
                     serial += 1;
                 if (serial >= 0 && platform::IsValidDateSerial(serial)) {
                     cell.kind = SheetCellKind::Date;

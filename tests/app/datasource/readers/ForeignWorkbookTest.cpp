@@ -104,6 +104,91 @@ TEST_P(ForeignWorkbook, EveryValueArrivesAsTheOtherProgramStoredIt)
     }
 }
 
+// A time of day alone (a serial below 1) arrives on the platform's day 0,
+// 1899-12-30, from either format, as the provider gives it; dates keep
+// their day.
+TEST_P(ForeignWorkbook, ATimeOfDayAloneArrivesOnDayZeroFromEitherFormat)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("ssconvert")).isEmpty())
+        GTEST_SKIP() << "gnumeric's ssconvert is not installed";
+    QTemporaryDir dir;
+    const QString file = ConvertWithSsconvert(dir, "Time,Day\r\n13:45:30,1900-01-01\r\n00:00:01,2024-03-05\r\n",
+                                              QString::fromLatin1(GetParam().extension));
+    ASSERT_FALSE(file.isEmpty()) << "ssconvert could not write the workbook";
+    ProviderLink link;
+    link.type = GetParam().connectionType;
+    link.file = file;
+    link.table = QStringLiteral("'people.csv$'");
+    link.useHeader = true;
+    const auto out = LoadThroughReader(link);
+    ASSERT_TRUE(out.rs) << out.description.toStdString();
+    EXPECT_EQ(FieldTypes(*out.rs), (std::vector<int>{platform::adDate, platform::adDate}));
+    const auto rows = AllRows(*out.rs);
+    ASSERT_EQ(rows.size(), 2u);
+    const QDate dayZero(1899, 12, 30);
+    EXPECT_EQ(rows[0][0].toDateTime(), QDateTime(dayZero, QTime(13, 45, 30), Qt::UTC));
+    EXPECT_EQ(rows[1][0].toDateTime(), QDateTime(dayZero, QTime(0, 0, 1), Qt::UTC));
+    EXPECT_EQ(rows[0][1].toDateTime().date(), QDate(1900, 1, 1));
+    EXPECT_EQ(rows[1][1].toDateTime().date(), QDate(2024, 3, 5));
+}
+
+// An .xls sheet is read by the range its cells span, not by the dimensions
+// its file claims: a claim of 65,536 rows of 32 columns over a few cells
+// reads those cells, as the other program reads them; cells that do span
+// more than the limit are refused.
+TEST(ForeignXls, ReadsTheCellsASheetHasNotTheRangeItsFileClaims)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("ssconvert")).isEmpty())
+        GTEST_SKIP() << "gnumeric's ssconvert is not installed";
+    // "A1 and Q65536": 65,536 rows of 17 columns.
+    const QByteArray far = "x\n" + QByteArray(65534, '\n') + ",,,,,,,,,,,,,,,,y\n";
+    struct Case {
+        const char *what;
+        QByteArray csv;
+        bool claimWholeSheet; // the dimensions record says 65,536 rows, 32 columns
+        int records;          // -1: refused
+    };
+    const Case cases[] = {
+        {"a claim far beyond the cells", "Name,Qty\nAnna,1\nBob,2\n", true, 2},
+        {"cells that span too much", far, false, -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString file = ConvertWithSsconvert(dir, c.csv, QStringLiteral("xls"));
+        ASSERT_FALSE(file.isEmpty()) << "ssconvert could not write the workbook";
+        if (c.claimWholeSheet) {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            QByteArray bytes = f.readAll();
+            // DIMENSIONS: type 0x0200, 14 bytes: first row, last row + 1
+            // (32 bits each), first column, last column + 1 (16 bits each).
+            const auto at = bytes.indexOf(QByteArray::fromHex("00020e00"));
+            ASSERT_GE(at, 0);
+            bytes.replace(at + 4, 12, QByteArray::fromHex("00000000" "00000100" "0000" "2000"));
+            f.seek(0);
+            f.write(bytes);
+        }
+        ProviderLink link;
+        link.type = 1;
+        link.file = file;
+        link.table = QStringLiteral("'people.csv$'");
+        link.useHeader = true;
+        const auto out = LoadThroughReader(link);
+        if (c.records < 0) {
+            EXPECT_FALSE(out.rs);
+            EXPECT_TRUE(out.description.contains(QLatin1StringView("used range of the sheet is too large")))
+                << out.description.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(out.rs) << out.description.toStdString();
+        EXPECT_EQ(FieldNames(*out.rs), (QStringList{"Name", "Qty"}));
+        const auto rows = AllRows(*out.rs);
+        ASSERT_EQ(rows.size(), size_t(c.records));
+        EXPECT_EQ(rows[1], (QVariantList{QStringLiteral("Bob"), 2.0}));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, ForeignWorkbook,
                          ::testing::Values(ForeignFormat{"Xlsx", "xlsx", 19}, ForeignFormat{"Xls", "xls", 1}),
                          [](const ::testing::TestParamInfo<ForeignFormat> &info) {

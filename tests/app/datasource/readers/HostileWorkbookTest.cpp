@@ -224,6 +224,8 @@ TEST(HostileWorkbook, CountsStringsCharactersAndCellsAgainstTheirLimits)
     // Rows of 16,384 numbers, the widest a sheet may be.
     const QByteArray wideRow = "<row>" + Repeated("<c><v>1</v></c>", kSheetMaxColumns) + "</row>";
     const int64_t fullRows = kXlsxMaxCells / kSheetMaxColumns;
+    const QByteArray longText = "<si><t>" + QByteArray(1 << 20, 'y') + "</t></si>";
+    const QByteArray longTextRow = R"(<row><c t="s"><v>0</v></c></row>)";
     struct Case {
         const char *what;
         QByteArray cells;
@@ -243,6 +245,12 @@ TEST(HostileWorkbook, CountsStringsCharactersAndCellsAgainstTheirLimits)
         {"one cell too many", Repeated(wideRow, fullRows) + "<row><c><v>1</v></c></row>", QByteArray(),
          "more than 1048576 cells", 0},
         {"as many cells as allowed, 16,384 fields", Repeated(wideRow, fullRows), QByteArray(), nullptr, fullRows - 1},
+        // Cells that all show one shared text of 1 MiB characters: 64 of
+        // them are as many characters as a sheet's records may hold.
+        {"one long shared text in too many cells", R"(<row r="1"><c r="A1"><v>1</v></c></row>)" + Repeated(longTextRow, 300),
+         longText, "more than 67108864 characters", 0},
+        {"one long shared text in as many cells as allowed", R"(<row r="1"><c r="A1"><v>1</v></c></row>)" + Repeated(longTextRow, 64),
+         longText, nullptr, 64},
     };
     QTemporaryDir dir;
     for (const auto &c : cases) {
@@ -257,6 +265,60 @@ TEST(HostileWorkbook, CountsStringsCharactersAndCellsAgainstTheirLimits)
         EXPECT_LT(load.growthKb, 512 * 1024) << c.what;
         std::printf("%s: %lld ms of processor time, peak grew by %ld MB\n", c.what, load.milliseconds,
                     load.growthKb / 1024);
+    }
+}
+
+// The workbook part and the styles are read in time that grows with their
+// size, not with its square: each sheet's relationship and each cell
+// format's number format are looked up, not searched for.
+TEST(HostileWorkbook, ManySheetsOrCellFormatsLoadInBoundedTime)
+{
+    const QByteArray rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    const QByteArray cell = R"(<worksheet><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>N</t></is></c></row><row r="2"><c r="A2" s="1"><v>2</v></c></row></sheetData></worksheet>)";
+    const auto workbook = [&](int sheets, const QByteArray &styles) {
+        QByteArray list, rels;
+        // The sheets' relationships in the opposite order, so that each is
+        // far from its sheet.
+        for (int i = 0; i < sheets; ++i) {
+            list += "<sheet name=\"S" + QByteArray::number(i) + "\" r:id=\"x" + QByteArray::number(sheets - 1 - i) + "\"/>";
+            rels += "<Relationship Id=\"x" + QByteArray::number(i) + "\" Type=\"" + rel + "worksheet\" Target=\"worksheets/s.xml\"/>";
+        }
+        rels += "<Relationship Id=\"st\" Type=\"" + rel + "styles\" Target=\"styles.xml\"/>";
+        return WriteZip({
+            {"_rels/.rels", "<Relationships><Relationship Id=\"r1\" Type=\"" + rel + "officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
+            {"xl/workbook.xml", R"(<workbook xmlns:r="x"><sheets>)" + list + "</sheets></workbook>"},
+            {"xl/_rels/workbook.xml.rels", "<Relationships>" + rels + "</Relationships>"},
+            {"xl/worksheets/s.xml", cell},
+            {"xl/styles.xml", styles},
+        });
+    };
+    // Custom number formats, then cell formats of which the second shows
+    // the last custom format, a date.
+    const int formats = 400000;
+    QByteArray numFmts;
+    for (int i = 0; i < formats; ++i)
+        numFmts += "<numFmt numFmtId=\"" + QByteArray::number(200 + i) + "\" formatCode=\"" + (i + 1 < formats ? "0.00" : "yyyy-mm-dd") + "\"/>";
+    const QByteArray manyFormats = "<styleSheet><numFmts>" + numFmts + "</numFmts><cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\""
+        + QByteArray::number(200 + formats - 1) + "\"/>" + Repeated("<xf numFmtId=\"7\"/>", formats) + "</cellXfs></styleSheet>";
+    const QByteArray fewFormats = R"(<styleSheet><cellXfs><xf numFmtId="0"/><xf numFmtId="0"/></cellXfs></styleSheet>)";
+    struct Case {
+        const char *what;
+        int sheets;
+        const QByteArray &styles;
+    };
+    const Case cases[] = {
+        {"60,000 sheets", 60000, fewFormats},
+        {"400,000 number and cell formats", 1, manyFormats},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        const QString path = WriteTempFile(dir, QStringLiteral("formats.xlsx"), workbook(c.sheets, c.styles));
+        const ChildLoad load = LoadInChild(path, QStringLiteral("S0$"));
+        ASSERT_TRUE(load.finished) << c.what << ": the load did not report back";
+        EXPECT_TRUE(load.loaded) << c.what << ": " << load.text.toStdString();
+        EXPECT_EQ(load.records, 1) << c.what;
+        EXPECT_LT(load.milliseconds, 10000) << c.what;
+        std::printf("%s: %lld ms of processor time\n", c.what, load.milliseconds);
     }
 }
 

@@ -205,6 +205,8 @@ TEST(XlsxReader, RefusesDamagedOrHostileParts)
     ASSERT_FALSE(good.empty());
     const QByteArray head = R"(<?xml version="1.0"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)";
     const QByteArray tail = "</sheetData></worksheet>";
+    // A million elements, each inside the one before.
+    const QByteArray deep = QByteArray("<a>").repeated(1000000) + "x" + QByteArray("</a>").repeated(1000000);
     struct Case {
         const char *what;
         QString part;
@@ -233,6 +235,14 @@ TEST(XlsxReader, RefusesDamagedOrHostileParts)
          "too large: it may span at most 1048576 cells"},
         {"sheet part missing", "book/sheets/data.xml", QByteArray(), false, "missing"},
         {"sheet cut off", "book/sheets/data.xml", head + R"(<row r="1"><c r="A1"><v>1)", false, "damaged"},
+        {"elements nested without end in a text", "book/sheets/data.xml",
+         head + R"(<row r="1"><c r="A1" t="inlineStr"><is><t>)" + deep + "</t></is></c></row>" + tail, false,
+         "nests its elements more than 256 deep"},
+        {"elements nested without end in a cell", "book/sheets/data.xml",
+         head + R"(<row r="1"><c r="A1"><extLst>)" + deep + "</extLst><v>1</v></c></row>" + tail, false,
+         "nests its elements more than 256 deep"},
+        {"elements nested without end in a shared string", "book/strings.xml", "<sst><si><t>" + deep + "</t></si></sst>",
+         false, "nests its elements more than 256 deep"},
     };
     QTemporaryDir dir;
     for (const auto &c : cases) {
