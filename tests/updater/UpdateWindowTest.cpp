@@ -298,8 +298,14 @@ TEST(UpdateWindow, TransferErrorsOfferRetryThenCancel)
         ASSERT_TRUE(run.WaitForRows(1)) << c.name;
         run.window->StartDownloads();
         ASSERT_TRUE(run.WaitFor([&] { return run.unloads->size() == 1; })) << c.name;
-        // Retry asked the server again; Cancel closed the window.
-        EXPECT_EQ(run.server.RequestCount("/main.zip"), 2) << c.name;
+        // Retry asked the server again; Cancel closed the window. Qt's HTTP
+        // client sends a request once more by itself when the answer is lost
+        // with the connection (seen once under a loaded parallel run, with the
+        // refused redirect), so the server may count one such resend; a
+        // request of ours after Cancel would show as a third prompt.
+        const int asked = run.server.RequestCount("/main.zip");
+        EXPECT_GE(asked, 2) << c.name;
+        EXPECT_LE(asked, 3) << c.name;
         ASSERT_EQ(run.messages->prompts.size(), 2) << c.name;
         EXPECT_TRUE(run.messages->prompts[0].startsWith(
             QStringLiteral("Communication error while downloading component \"Main program\".")))
