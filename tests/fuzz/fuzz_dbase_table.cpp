@@ -1,5 +1,7 @@
 // dBase tables through shapelib behind our header checks: the first input
-// byte chooses a .cpg text (none, "UTF-8", "1251"), the rest is the .dbf.
+// byte chooses a .cpg text (none, "UTF-8", "1251") and a memo file (bits 2-3:
+// none, .dbt, .fpt, none), the rest is the .dbf and, when one is chosen, the
+// memo file too.
 // A table reads into a record set with the fields shapelib reports, or is
 // refused with a reader error (321).
 #include "app/datasource/readers/DbaseTable.h"
@@ -27,8 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const QByteArray cpgs[] = {QByteArray(), QByteArray("UTF-8"), QByteArray("1251")};
     const QByteArray cpg = cpgs[data[0] % 3];
     const QByteArray dbf(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+    DbaseMemoFile memo;
+    static const DbaseMemoFile::Kind kinds[] = {DbaseMemoFile::Kind::None, DbaseMemoFile::Kind::Dbt,
+                                                DbaseMemoFile::Kind::Fpt, DbaseMemoFile::Kind::None};
+    memo.kind = kinds[(data[0] >> 2) & 3];
+    if (memo.kind != DbaseMemoFile::Kind::None)
+        memo.bytes = dbf;
     try {
-        const DbaseTable table = ReadDbaseTable(dbf, cpg, data[0] & 0x80);
+        const DbaseTable table = ReadDbaseTable(dbf, cpg, data[0] & 0x80, memo);
         Check(table.rs->Fields().Count() >= 1);
         Check(table.unreadFields.size() <= table.rs->Fields().Count());
     } catch (const platform::ComError &e) {

@@ -152,6 +152,12 @@ void CheckDbaseHeader(const QByteArray &dbf)
         RaiseReaderError(QStringLiteral("The dBase header is damaged (header length %1).").arg(headerLength));
     if (recordLength < 1)
         RaiseReaderError(QStringLiteral("The dBase header is damaged (record length %1).").arg(recordLength));
+    // dBase 7 (level 4 in the low bits) has a longer header and 48-byte
+    // field descriptors that shapelib does not know: read as dBase III they
+    // would give columns of nonsense.
+    if ((static_cast<uint8_t>(dbf[0]) & 0x07) == 4)
+        RaiseReaderError(QStringLiteral("The table is a dBase 7 table, which cannot be read on this system; "
+                                        "save it as a dBase IV table."));
     const int fieldSlots = (headerLength - 32) / 32;
     int fields = 0;
     int64_t width = 1;
@@ -161,7 +167,12 @@ void CheckDbaseHeader(const QByteArray &dbf)
             break;
         // shapelib takes every width from its one byte; the next byte is
         // the decimal count, which some writers fill for text fields too.
-        width += static_cast<uint8_t>(dbf[at + 16]);
+        // A field takes at least one byte of each record, so that the
+        // values read stay fewer than the bytes of the file.
+        const int fieldWidth = static_cast<uint8_t>(dbf[at + 16]);
+        if (fieldWidth == 0)
+            RaiseReaderError(QStringLiteral("The dBase header is damaged (field %1 has width 0).").arg(i + 1));
+        width += fieldWidth;
         ++fields;
     }
     if (fields == 0)

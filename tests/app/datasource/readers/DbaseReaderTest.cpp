@@ -469,6 +469,44 @@ TEST(DbaseReader, ReadsMemosFromTheMemoFileBesideTheTable)
     }
 }
 
+TEST(DbaseReader, ReadsTablesAndMemosAnotherWriterMade)
+{
+    // Written by python3-dbf (make_foxpro_tables.py); the values are those
+    // python3-dbfread reads.
+    const QString longMemo = QString::fromUtf8("Erste Zeile \u00e4\u00f6\u00fc\r\n") + QString(700, u'x');
+    for (const char *name : {"foxpro.dbf", "dbase3.dbf"}) {
+        auto reader = Quillmark5::MakeProviderReader(8);
+        const auto link = DbaseLink(FixturePath(QString::fromLatin1(name)), 8);
+        QString why;
+        ASSERT_TRUE(reader->Open(link, why)) << why.toStdString();
+        const auto rs = reader->Read(link);
+        EXPECT_TRUE(reader->Notice().isEmpty()) << name << ": " << reader->Notice().toStdString();
+        const auto rows = AllRows(*rs);
+        ASSERT_EQ(rows.size(), 2u) << name;
+        if (QByteArray(name) == "dbase3.dbf") {
+            EXPECT_EQ(rows[0], (QVariantList{"Anna", longMemo}));
+            EXPECT_EQ(rows[1], (QVariantList{"Bob", "kurz"}));
+            continue;
+        }
+        EXPECT_EQ(FieldNames(*rs),
+                  (QStringList{"NAME", "CNT", "PRICE", "AMT", "WHEN", "NOTE", "BORN", "MEMBER", "QTY"}));
+        EXPECT_EQ(rows[0][0].toString(), "Anna");
+        EXPECT_EQ(rows[0][1].toInt(), 42);
+        EXPECT_DOUBLE_EQ(rows[0][2].toDouble(), 1.5);
+        EXPECT_DOUBLE_EQ(rows[0][3].toDouble(), 12.3456);
+        EXPECT_EQ(rows[0][4].toDateTime(), QDateTime(QDate(2020, 5, 17), QTime(13, 45, 30), Qt::UTC));
+        EXPECT_EQ(rows[0][5].toString(), longMemo);
+        EXPECT_EQ(rows[0][6].toDateTime().date(), QDate(1980, 1, 2));
+        EXPECT_EQ(rows[0][7], QVariant(true));
+        EXPECT_DOUBLE_EQ(rows[0][8].toDouble(), 3.25);
+        EXPECT_EQ(rows[1][0].toString(), QString::fromUtf8("B\u00e4r"));
+        EXPECT_EQ(rows[1][1].toInt(), -7);
+        EXPECT_DOUBLE_EQ(rows[1][3].toDouble(), -0.0001);
+        for (int i : {4, 5, 6, 7, 8})
+            EXPECT_FALSE(rows[1][i].isValid()) << "field " << i;
+    }
+}
+
 TEST(DbaseReader, DamagedMemoFileIsAnError)
 {
     QList<uint32_t> blocks;
@@ -526,6 +564,50 @@ TEST(DbaseReader, MemosReadAgainAndAgainAreBounded)
     const auto out = ReadInFolder(dir, "t.dbf");
     EXPECT_FALSE(out.rs);
     EXPECT_TRUE(out.error.contains(QLatin1StringView("memo"))) << out.error.toStdString();
+}
+
+TEST(DbaseReader, RefusesTablesItWouldMisread)
+{
+    // dBase 7 lays its header out otherwise (a 32-byte language driver name,
+    // then 48-byte field descriptors): read as dBase III it gave columns
+    // named after the driver.
+    QByteArray level7(68, '\0');
+    level7[0] = 0x04;
+    level7[4] = 1;
+    qToLittleEndian<uint16_t>(68 + 48 + 1, level7.data() + 8);
+    qToLittleEndian<uint16_t>(11, level7.data() + 10);
+    level7.replace(32, 8, "DBWINUS0");
+    QByteArray field(48, '\0');
+    field.replace(0, 4, "NAME");
+    field[32] = 'C';
+    field[33] = 10;
+    level7 += field + '\r' + " Anna      " + '\x1a';
+    QByteArray level7Memo = level7;
+    level7Memo[0] = static_cast<char>(0x8C);
+
+    // Fields of width 0 take no byte of the file: 2,000 of them over 50,000
+    // records of one byte would make 100 million values of 50 KB.
+    std::vector<DbfField> empty(2000, DbfField{"E", 'C', 0});
+    const QByteArray zeroWidth = BuildDbf(0x03, empty, std::vector<QByteArray>(50000, QByteArray()));
+
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        const char *inDescription;
+    };
+    const Case cases[] = {{"dBase 7", level7, "dBase 7"},
+                          {"dBase 7 with memo", level7Memo, "dBase 7"},
+                          {"fields of width 0", zeroWidth, "width 0"}};
+    for (const auto &c : cases) {
+        try {
+            ReadDbaseTable(c.bytes, QByteArray(), false);
+            ADD_FAILURE() << c.what << " was read";
+        } catch (const platform::ComError &e) {
+            EXPECT_EQ(e.Number(), 321) << c.what;
+            EXPECT_TRUE(e.Description().contains(QLatin1StringView(c.inDescription)))
+                << c.what << ": " << e.Description().toStdString();
+        }
+    }
 }
 
 TEST(DbaseReader, EachValueDecodesOnItsOwn)
