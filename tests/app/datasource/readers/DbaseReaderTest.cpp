@@ -212,6 +212,14 @@ TEST(DbaseReader, TakesTheCodePageFromTheCpgFile)
     ASSERT_TRUE(out.rs) << out.description.toStdString();
     EXPECT_EQ(AllRows(*out.rs)[0][0].toString(), QString::fromUtf8("Москва"));
 
+    // The .cpg file beside the table in another letter case.
+    QTemporaryDir mixed;
+    WriteTempFile(mixed, "Cyrillic.DBF", FixtureBytes("cyrillic.dbf"));
+    WriteTempFile(mixed, "CYRILLIC.Cpg", FixtureBytes("cyrillic.cpg"));
+    out = LoadThroughReader(DbaseLink(mixed.filePath("Cyrillic.DBF")));
+    ASSERT_TRUE(out.rs) << out.description.toStdString();
+    EXPECT_EQ(AllRows(*out.rs)[0][0].toString(), QString::fromUtf8("Москва"));
+
     // Without its .cpg (and no language driver) the bytes read as Windows-1252.
     QTemporaryDir dir;
     const QString lone = WriteTempFile(dir, "cyrillic.dbf", FixtureBytes("cyrillic.dbf"));
