@@ -1,13 +1,14 @@
 // dBase tables through shapelib behind our header checks: the first input
 // byte chooses a .cpg text (none, "UTF-8", "1251") and a memo file (bits 2-3:
-// none, .dbt, .fpt, none), the rest is the .dbf and, when one is chosen, the
-// memo file too.
+// none, .dbt, .fpt, none), the rest is the .dbf, and the memo file follows
+// the records the header claims.
 // A table reads into a record set with the fields shapelib reports, or is
 // refused with a reader error (321).
 #include "app/datasource/readers/DbaseTable.h"
 #include "platform/ComError.h"
 
 #include <QByteArray>
+#include <QtEndian>
 #include <cstddef>
 #include <cstdint>
 
@@ -33,8 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const DbaseMemoFile::Kind kinds[] = {DbaseMemoFile::Kind::None, DbaseMemoFile::Kind::Dbt,
                                                 DbaseMemoFile::Kind::Fpt, DbaseMemoFile::Kind::None};
     memo.kind = kinds[(data[0] >> 2) & 3];
-    if (memo.kind != DbaseMemoFile::Kind::None)
-        memo.bytes = dbf;
+    if (memo.kind != DbaseMemoFile::Kind::None && dbf.size() >= 12) {
+        const int64_t end = int64_t(qFromLittleEndian<uint16_t>(dbf.constData() + 8))
+            + int64_t(qFromLittleEndian<uint32_t>(dbf.constData() + 4)) * qFromLittleEndian<uint16_t>(dbf.constData() + 10);
+        memo.bytes = end < dbf.size() ? dbf.mid(qsizetype(end)) : QByteArray("");
+    }
     try {
         const DbaseTable table = ReadDbaseTable(dbf, cpg, data[0] & 0x80, memo);
         Check(table.rs->Fields().Count() >= 1);
