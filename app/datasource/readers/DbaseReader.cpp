@@ -72,10 +72,18 @@ public:
         const QString cpgPath = SiblingFile(info, QStringLiteral("cpg"));
         if (!cpgPath.isEmpty() && platform::OpenRegularFile(cpgFile, cpgPath))
             cpg = cpgFile.read(256);
-        // The memo file, bounded like the table itself.
+        // The memo file, bounded like the table itself: the one of the
+        // table's version, else the other kind.
         DbaseMemoFile memo;
-        const QString memoSuffix = DbaseMemoSuffix(dbf);
-        const QString memoPath = SiblingFile(info, memoSuffix);
+        QString memoSuffix = DbaseMemoSuffix(dbf);
+        QString memoPath;
+        if (DbaseHasMemoFields(dbf)) {
+            memoPath = SiblingFile(info, memoSuffix);
+            if (memoPath.isEmpty()) {
+                memoSuffix = memoSuffix == QLatin1StringView("fpt") ? QStringLiteral("dbt") : QStringLiteral("fpt");
+                memoPath = SiblingFile(info, memoSuffix);
+            }
+        }
         QFile memoFile;
         if (!memoPath.isEmpty() && platform::OpenRegularFile(memoFile, memoPath)) {
             if (memoFile.size() > kDbaseMaxFileBytes)

@@ -437,6 +437,17 @@ QByteArray DbaseCodecName(const QString &codePage)
     return "windows-1252";
 }
 
+bool DbaseHasMemoFields(const QByteArray &dbf)
+{
+    if (dbf.size() < 32)
+        return false;
+    const qsizetype headerEnd = std::min<qsizetype>(dbf.size(), DbaseU16(dbf, 8));
+    for (qsizetype at = 32; at + 32 <= headerEnd && static_cast<uint8_t>(dbf[at]) != 0x0D; at += 32)
+        if (dbf[at + 11] == 'M')
+            return true;
+    return false;
+}
+
 QString DbaseMemoSuffix(const QByteArray &dbf)
 {
     return !dbf.isEmpty() && IsFoxProVersion(static_cast<uint8_t>(dbf[0])) ? QStringLiteral("fpt")

@@ -30,6 +30,9 @@ struct DbaseMemoFile {
     QByteArray bytes;
 };
 
+// Whether the table has memo fields that its memo file holds.
+bool DbaseHasMemoFields(const QByteArray &dbf);
+
 // The suffix of the memo file that a table with this header uses ("fpt" for
 // the FoxPro versions, else "dbt").
 QString DbaseMemoSuffix(const QByteArray &dbf);

@@ -455,6 +455,7 @@ TEST(DbaseReader, ReadsMemosFromTheMemoFileBesideTheTable)
         {"Visual FoxPro", 0x30, 4, "people.dbf", "people.fpt", [&](auto &b) { return FoxProMemo(64, memos, b); }},
         {"block size 1", 0x30, 4, "people.dbf", "people.fpt", [&](auto &b) { return FoxProMemo(1, memos, b); }},
         {"other letter case", 0xF5, 10, "People.DBF", "PEOPLE.FPT", [&](auto &b) { return FoxProMemo(64, memos, b); }},
+        {"the other kind of file", 0x83, 10, "people.dbf", "people.fpt", [&](auto &b) { return FoxProMemo(64, memos, b); }},
     };
     for (const auto &c : cases) {
         QTemporaryDir dir;
@@ -558,6 +559,27 @@ TEST(DbaseReader, DamagedMemoFileIsAnError)
         EXPECT_FALSE(out.rs) << c.what;
         EXPECT_TRUE(out.error.contains(QLatin1StringView(c.inDescription))) << c.what << ": " << out.error.toStdString();
     }
+}
+
+TEST(DbaseReader, AMemoFileLargerThanATableIsReadOnlyForMemoFields)
+{
+    // A sparse file one byte over the bound: refused for a table with memo
+    // fields, not even opened for one without.
+    QTemporaryDir dir;
+    {
+        QFile big(dir.filePath("t.dbt"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(kDbaseMaxFileBytes + 1));
+    }
+    WriteTempFile(dir, "t.dbf", BuildDbf(0x83, {{"NOTE", 'M', 10}}, {MemoRef(1, 10)}));
+    auto out = ReadInFolder(dir, "t.dbf");
+    EXPECT_FALSE(out.rs);
+    EXPECT_TRUE(out.error.contains(QLatin1StringView("too large"))) << out.error.toStdString();
+
+    WriteTempFile(dir, "t.dbf", BuildDbf(0x83, {{"NAME", 'C', 4}}, {"Anna"}));
+    out = ReadInFolder(dir, "t.dbf");
+    ASSERT_TRUE(out.rs) << out.error.toStdString();
+    EXPECT_EQ(AllRows(*out.rs)[0][0].toString(), "Anna");
 }
 
 TEST(DbaseReader, MemosReadAgainAndAgainAreBounded)
