@@ -35,8 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                                 DbaseMemoFile::Kind::Fpt, DbaseMemoFile::Kind::None};
     memo.kind = kinds[(data[0] >> 2) & 3];
     if (memo.kind != DbaseMemoFile::Kind::None && dbf.size() >= 12) {
+        const int64_t records = qFromLittleEndian<uint32_t>(dbf.constData() + 4);
         const int64_t end = int64_t(qFromLittleEndian<uint16_t>(dbf.constData() + 8))
-            + int64_t(qFromLittleEndian<uint32_t>(dbf.constData() + 4)) * qFromLittleEndian<uint16_t>(dbf.constData() + 10);
+            + records * qFromLittleEndian<uint16_t>(dbf.constData() + 10);
         memo.bytes = end < dbf.size() ? dbf.mid(qsizetype(end)) : QByteArray("");
     }
     try {

@@ -95,7 +95,8 @@ public:
         }
         DbaseTable table = ReadDbaseTable(dbf, cpg, link.fieldsOnly, memo);
         if (!table.unreadFields.isEmpty())
-            notice_ = QStringLiteral("The memo and binary fields %1 cannot be read on this system and come through empty.")
+            notice_ = QStringLiteral("The memo and binary fields %1 cannot be read on this system and come through "
+                                     "empty.")
                           .arg(table.unreadFields.join(QStringLiteral(", ")));
         return table.rs;
     }

@@ -198,7 +198,20 @@ bool IsFoxProVersion(uint8_t version)
 }
 
 // How a field's bytes are read.
-enum class DbaseValue { Text, VarText, Number, Integer, Double, Currency, Date, DateTime, Logical, Memo, NullFlags, Unread };
+enum class DbaseValue {
+    Text,
+    VarText,
+    Number,
+    Integer,
+    Double,
+    Currency,
+    Date,
+    DateTime,
+    Logical,
+    Memo,
+    NullFlags,
+    Unread
+};
 
 struct DbaseField {
     DbaseValue type = DbaseValue::Unread;
@@ -315,7 +328,11 @@ public:
         const char *p = bytes_.constData() + at;
         int64_t start = at;
         int64_t length = 0;
-        if (format_ == Format::FoxPro || (format_ == Format::Dbase4 && size - at >= 4 && std::memcmp(p, "\xff\xff\x08\x00", 4) == 0)) {
+        // A dBase IV block starts FF FF 08 00; without that mark it is read
+        // the dBase III way.
+        const bool dbase4Block =
+            format_ == Format::Dbase4 && size - at >= 4 && std::memcmp(p, "\xff\xff\x08\x00", 4) == 0;
+        if (format_ == Format::FoxPro || dbase4Block) {
             if (size - at < 8)
                 Damaged(QStringLiteral("the memo in block %1 runs past its end").arg(block));
             start = at + 8;

@@ -455,7 +455,8 @@ TEST(DbaseReader, ReadsMemosFromTheMemoFileBesideTheTable)
         {"Visual FoxPro", 0x30, 4, "people.dbf", "people.fpt", [&](auto &b) { return FoxProMemo(64, memos, b); }},
         {"block size 1", 0x30, 4, "people.dbf", "people.fpt", [&](auto &b) { return FoxProMemo(1, memos, b); }},
         {"other letter case", 0xF5, 10, "People.DBF", "PEOPLE.FPT", [&](auto &b) { return FoxProMemo(64, memos, b); }},
-        {"the other kind of file", 0x83, 10, "people.dbf", "people.fpt", [&](auto &b) { return FoxProMemo(64, memos, b); }},
+        {"the other kind of file", 0x83, 10, "people.dbf", "people.fpt",
+         [&](auto &b) { return FoxProMemo(64, memos, b); }},
     };
     for (const auto &c : cases) {
         QTemporaryDir dir;
@@ -465,7 +466,8 @@ TEST(DbaseReader, ReadsMemosFromTheMemoFileBesideTheTable)
         const QByteArray none = c.width == 4 ? Le<uint32_t>(0) : QByteArray(10, ' ');
         WriteTempFile(dir, QString::fromLatin1(c.table),
                       BuildDbf(c.version, {{"NAME", 'C', 4}, {"NOTE", 'M', c.width}},
-                               {"Anna" + MemoRef(blocks[0], c.width), "Bob " + none, "Cy  " + MemoRef(blocks[1], c.width)}));
+                               {"Anna" + MemoRef(blocks[0], c.width), "Bob " + none,
+                                "Cy  " + MemoRef(blocks[1], c.width)}));
         const auto out = ReadInFolder(dir, QString::fromLatin1(c.table));
         ASSERT_TRUE(out.rs) << c.what << ": " << out.error.toStdString();
         EXPECT_EQ(FieldTypes(*out.rs)[1], platform::adLongVarWChar) << c.what;
@@ -557,7 +559,8 @@ TEST(DbaseReader, DamagedMemoFileIsAnError)
         WriteTempFile(dir, "t.dbf", BuildDbf(c.version, {{"NOTE", 'M', 10}}, {MemoRef(c.block, 10)}));
         const auto out = ReadInFolder(dir, "t.dbf");
         EXPECT_FALSE(out.rs) << c.what;
-        EXPECT_TRUE(out.error.contains(QLatin1StringView(c.inDescription))) << c.what << ": " << out.error.toStdString();
+        EXPECT_TRUE(out.error.contains(QLatin1StringView(c.inDescription)))
+            << c.what << ": " << out.error.toStdString();
     }
 }
 
