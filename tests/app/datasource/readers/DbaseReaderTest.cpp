@@ -411,6 +411,25 @@ TEST(DbaseReader, ReadsVisualFoxProBinaryFieldsAndTheirNullFlags)
     EXPECT_FALSE(rows[2][6].isValid()) << "the null bit of NICK is set";
 }
 
+TEST(DbaseReader, AnUnreadVarbinaryStillTakesItsNullFlagBits)
+{
+    // BYTES (varbinary, may be Null) takes bits 0 and 1, so BORN's null
+    // bit is bit 2.
+    const std::vector<DbfField> fields = {
+        {"BYTES", 'Q', 4, 0x02}, {"BORN", 'D', 8, 0x02}, {"_NullFlags", '0', 1, 0x05}};
+    struct Case {
+        char flags;
+        bool bornIsNull;
+    };
+    for (const Case c : {Case{0x04, true}, Case{0x03, false}}) {
+        const QByteArray record = QByteArray("ab\0\x02", 4) + "19800102" + QByteArray(1, c.flags);
+        const auto rows = AllRows(*ReadDbaseTable(BuildDbf(0x32, fields, {record}), QByteArray(), false).rs);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_FALSE(rows[0][0].isValid());
+        EXPECT_EQ(rows[0][1].isValid(), !c.bornIsNull) << int(c.flags);
+    }
+}
+
 TEST(DbaseReader, BinaryFieldsComeThroughEmptyAndAreReported)
 {
     // Pictures, OLE objects, blobs and varbinaries, and the binary memo of
