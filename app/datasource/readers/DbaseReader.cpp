@@ -14,6 +14,23 @@ namespace readers {
 
 namespace {
 
+// The file beside a table with its base name and the given suffix, in any
+// letter case (the spelling of the table's own name first); empty when there
+// is none.
+QString SiblingFile(const QFileInfo &table, const QString &suffix)
+{
+    const QDir folder = table.absoluteDir();
+    const QString exact = table.completeBaseName() + u'.' + suffix;
+    for (const QString &name : {exact, table.completeBaseName() + u'.' + suffix.toUpper()})
+        if (QFileInfo(folder.filePath(name)).isFile())
+            return folder.filePath(name);
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString &name : names)
+        if (name.compare(exact, Qt::CaseInsensitive) == 0)
+            return folder.filePath(name);
+    return QString();
+}
+
 // The provider of a dBase "database" is the folder; the table is the file.
 class DbaseReader : public IProviderReader {
 public:
@@ -51,15 +68,35 @@ public:
         const QByteArray dbf = file.readAll();
         QByteArray cpg;
         const QFileInfo info(path);
-        for (const char *ext : {".cpg", ".CPG"}) {
-            QFile cpgFile;
-            if (cpg.isNull()
-                && platform::OpenRegularFile(cpgFile, info.absoluteDir().filePath(info.completeBaseName() + QLatin1StringView(ext))))
-                cpg = cpgFile.read(256);
+        QFile cpgFile;
+        const QString cpgPath = SiblingFile(info, QStringLiteral("cpg"));
+        if (!cpgPath.isEmpty() && platform::OpenRegularFile(cpgFile, cpgPath))
+            cpg = cpgFile.read(256);
+        // The memo file, bounded like the table itself: the one of the
+        // table's version, else the other kind.
+        DbaseMemoFile memo;
+        QString memoSuffix = DbaseMemoSuffix(dbf);
+        QString memoPath;
+        if (DbaseHasMemoFields(dbf)) {
+            memoPath = SiblingFile(info, memoSuffix);
+            if (memoPath.isEmpty()) {
+                memoSuffix = memoSuffix == QLatin1StringView("fpt") ? QStringLiteral("dbt") : QStringLiteral("fpt");
+                memoPath = SiblingFile(info, memoSuffix);
+            }
         }
-        DbaseTable table = ReadDbaseTable(dbf, cpg, link.fieldsOnly);
+        QFile memoFile;
+        if (!memoPath.isEmpty() && platform::OpenRegularFile(memoFile, memoPath)) {
+            if (memoFile.size() > kDbaseMaxFileBytes)
+                RaiseReaderError(QStringLiteral("The memo file is too large (%1 bytes).").arg(memoFile.size()));
+            memo.kind = memoSuffix == QLatin1StringView("fpt") ? DbaseMemoFile::Kind::Fpt : DbaseMemoFile::Kind::Dbt;
+            memo.bytes = memoFile.read(kDbaseMaxFileBytes + 1);
+            if (memo.bytes.size() > kDbaseMaxFileBytes)
+                RaiseReaderError(QStringLiteral("The memo file is too large (%1 bytes).").arg(memo.bytes.size()));
+        }
+        DbaseTable table = ReadDbaseTable(dbf, cpg, link.fieldsOnly, memo);
         if (!table.unreadFields.isEmpty())
-            notice_ = QStringLiteral("The memo fields %1 cannot be read on this system and come through empty.")
+            notice_ = QStringLiteral("The memo and binary fields %1 cannot be read on this system and come through "
+                                     "empty.")
                           .arg(table.unreadFields.join(QStringLiteral(", ")));
         return table.rs;
     }

@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QSet>
 #include <QStringDecoder>
+#include <QtEndian>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <shapefil.h>
@@ -150,6 +152,12 @@ void CheckDbaseHeader(const QByteArray &dbf)
         RaiseReaderError(QStringLiteral("The dBase header is damaged (header length %1).").arg(headerLength));
     if (recordLength < 1)
         RaiseReaderError(QStringLiteral("The dBase header is damaged (record length %1).").arg(recordLength));
+    // dBase 7 (level 4 in the low bits) has a longer header and 48-byte
+    // field descriptors that shapelib does not know: read as dBase III they
+    // would give columns of nonsense.
+    if ((static_cast<uint8_t>(dbf[0]) & 0x07) == 4)
+        RaiseReaderError(QStringLiteral("The table is a dBase 7 table, which cannot be read on this system; "
+                                        "save it as a dBase IV table."));
     const int fieldSlots = (headerLength - 32) / 32;
     int fields = 0;
     int64_t width = 1;
@@ -159,7 +167,12 @@ void CheckDbaseHeader(const QByteArray &dbf)
             break;
         // shapelib takes every width from its one byte; the next byte is
         // the decimal count, which some writers fill for text fields too.
-        width += static_cast<uint8_t>(dbf[at + 16]);
+        // A field takes at least one byte of each record, so that the
+        // values read stay fewer than the bytes of the file.
+        const int fieldWidth = static_cast<uint8_t>(dbf[at + 16]);
+        if (fieldWidth == 0)
+            RaiseReaderError(QStringLiteral("The dBase header is damaged (field %1 has width 0).").arg(i + 1));
+        width += fieldWidth;
         ++fields;
     }
     if (fields == 0)
@@ -173,6 +186,199 @@ void CheckDbaseHeader(const QByteArray &dbf)
                              .arg(records)
                              .arg(recordLength));
 }
+
+bool IsVisualFoxProVersion(uint8_t version)
+{
+    return version == 0x30 || version == 0x31 || version == 0x32;
+}
+
+bool IsFoxProVersion(uint8_t version)
+{
+    return IsVisualFoxProVersion(version) || version == 0xF5 || version == 0xFB;
+}
+
+// How a field's bytes are read.
+enum class DbaseValue {
+    Text,
+    VarText,
+    Number,
+    Integer,
+    Double,
+    Currency,
+    Date,
+    DateTime,
+    Logical,
+    Memo,
+    NullFlags,
+    Unread
+};
+
+struct DbaseField {
+    DbaseValue type = DbaseValue::Unread;
+    int offset = 0; // in the record, after the deletion flag
+    int width = 0;
+    int nullBit = -1;   // in the null flags: the value is Null
+    int lengthBit = -1; // in the null flags: the varchar is shorter than the field
+};
+
+DbaseValue DbaseValueType(char type, int width, bool visualFoxPro)
+{
+    switch (type) {
+    case 'C': return DbaseValue::Text;
+    case 'N':
+    case 'F': return DbaseValue::Number;
+    case 'D': return DbaseValue::Date;
+    case 'L': return DbaseValue::Logical;
+    case 'M': return DbaseValue::Memo;
+    case '0': return DbaseValue::NullFlags;
+    // The binary fields of Visual FoxPro, each of a fixed width; a 'B' of
+    // dBase is a binary memo.
+    case 'I': return width == 4 ? DbaseValue::Integer : DbaseValue::Unread;
+    case 'Y': return width == 8 ? DbaseValue::Currency : DbaseValue::Unread;
+    case 'T': return width == 8 ? DbaseValue::DateTime : DbaseValue::Unread;
+    case 'B': return visualFoxPro && width == 8 ? DbaseValue::Double : DbaseValue::Unread;
+    case 'V': return visualFoxPro ? DbaseValue::VarText : DbaseValue::Unread;
+    default: return DbaseValue::Unread;
+    }
+}
+
+// The record set's type of a field.
+platform::DataTypeEnum DbaseFieldType(DbaseValue value)
+{
+    switch (value) {
+    case DbaseValue::Text:
+    case DbaseValue::VarText: return platform::adVarWChar;
+    case DbaseValue::Number:
+    case DbaseValue::Double: return platform::adDouble;
+    case DbaseValue::Integer: return platform::adInteger;
+    case DbaseValue::Currency: return platform::adCurrency;
+    case DbaseValue::Date:
+    case DbaseValue::DateTime: return platform::adDate;
+    case DbaseValue::Logical: return platform::adBoolean;
+    case DbaseValue::Memo:
+    case DbaseValue::NullFlags:
+    case DbaseValue::Unread: return platform::adLongVarWChar;
+    }
+    return platform::adLongVarWChar;
+}
+
+// The most ten-thousandths an amount may have for the record set to hold it.
+constexpr int64_t kDbaseMaxCurrencyUnits = int64_t(9'000'000'000'000'000'000);
+
+// A date and time of Visual FoxPro: the Julian day number, then the
+// milliseconds since midnight. All zero or blank is an empty value.
+QVariant DbaseDateTime(const QByteArray &bytes)
+{
+    const int32_t day = qFromLittleEndian<int32_t>(bytes.constData());
+    const int32_t ms = qFromLittleEndian<int32_t>(bytes.constData() + 4);
+    if ((day == 0 && ms == 0) || bytes == QByteArray(8, ' ') || ms < 0 || ms >= 86'400'000)
+        return QVariant();
+    const QDate date = QDate::fromJulianDay(day);
+    if (!date.isValid() || date.year() < 100 || date.year() > 9999)
+        return QVariant();
+    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(ms), Qt::UTC);
+}
+
+// The block a memo field names: a 32-bit integer in a field of width 4
+// (Visual FoxPro), else digits. 0 for none, and for a field that is no
+// number.
+uint64_t DbaseMemoBlock(const QByteArray &bytes)
+{
+    if (bytes.size() == 4)
+        return qFromLittleEndian<uint32_t>(bytes.constData());
+    bool ok = false;
+    const qulonglong block = bytes.trimmed().toULongLong(&ok);
+    return ok ? block : 0;
+}
+
+// The memos of a .dbt or .fpt file. Every block and length is checked
+// against the file before anything is copied, and the memo text delivered
+// in all is bounded.
+class DbaseMemoReader {
+public:
+    DbaseMemoReader(const DbaseMemoFile &file, uint8_t version) : bytes_(file.bytes)
+    {
+        if (file.kind == DbaseMemoFile::Kind::Fpt) {
+            format_ = Format::FoxPro;
+            if (bytes_.size() < 8)
+                RaiseReaderError(QStringLiteral("The memo file is too short for its header."));
+            blockSize_ = qFromBigEndian<uint16_t>(bytes_.constData() + 6);
+        } else if (version & 0x08) {
+            format_ = Format::Dbase4;
+            if (bytes_.size() < 22)
+                RaiseReaderError(QStringLiteral("The memo file is too short for its header."));
+            blockSize_ = qFromLittleEndian<uint16_t>(bytes_.constData() + 20);
+        } else {
+            format_ = Format::Dbase3;
+            blockSize_ = 512;
+        }
+        if (blockSize_ == 0)
+            RaiseReaderError(QStringLiteral("The memo file is damaged (block size 0)."));
+    }
+
+    // The memo's bytes; empty for block 0 (no memo).
+    QByteArray Memo(uint64_t block)
+    {
+        if (block == 0)
+            return QByteArray();
+        const int64_t size = bytes_.size();
+        if (size == 0 || block > uint64_t(size - 1) / blockSize_)
+            Damaged(QStringLiteral("block %1 lies outside it").arg(block));
+        const int64_t at = int64_t(block * blockSize_);
+        const char *p = bytes_.constData() + at;
+        int64_t start = at;
+        int64_t length = 0;
+        // A dBase IV block starts FF FF 08 00; without that mark it is read
+        // the dBase III way.
+        const bool dbase4Block =
+            format_ == Format::Dbase4 && size - at >= 4 && std::memcmp(p, "\xff\xff\x08\x00", 4) == 0;
+        if (format_ == Format::FoxPro || dbase4Block) {
+            if (size - at < 8)
+                Damaged(QStringLiteral("the memo in block %1 runs past its end").arg(block));
+            start = at + 8;
+            if (format_ == Format::FoxPro) {
+                length = qFromBigEndian<uint32_t>(p + 4);
+            } else {
+                // dBase IV counts the block's own 8 bytes in the length.
+                length = int64_t(qFromLittleEndian<uint32_t>(p + 4)) - 8;
+                if (length < 0)
+                    Damaged(QStringLiteral("the memo in block %1 has a length of %2").arg(block).arg(length + 8));
+            }
+            if (length > size - start)
+                Damaged(QStringLiteral("the memo in block %1 runs past its end").arg(block));
+            Spend(length);
+        } else {
+            // dBase III: the text runs to the first end-of-file byte, looked
+            // for no further than the text still allowed.
+            const int64_t window = std::min(size - start, kDbaseMaxMemoBytes - used_ + 1);
+            const void *end = std::memchr(p, 0x1A, size_t(window));
+            length = end ? static_cast<const char *>(end) - p : window;
+            Spend(length);
+        }
+        return QByteArray(bytes_.constData() + start, qsizetype(length));
+    }
+
+private:
+    enum class Format { Dbase3, Dbase4, FoxPro };
+
+    [[noreturn]] static void Damaged(const QString &what)
+    {
+        RaiseReaderError(QStringLiteral("The memo file is damaged: %1.").arg(what));
+    }
+
+    void Spend(int64_t length)
+    {
+        if (length > kDbaseMaxMemoBytes - used_)
+            RaiseReaderError(QStringLiteral("The memos of the table hold more than %1 bytes of text in all.")
+                                 .arg(kDbaseMaxMemoBytes));
+        used_ += length;
+    }
+
+    const QByteArray &bytes_;
+    Format format_ = Format::Dbase3;
+    uint32_t blockSize_ = 512;
+    int64_t used_ = 0;
+};
 
 } // namespace
 
@@ -248,9 +454,28 @@ QByteArray DbaseCodecName(const QString &codePage)
     return "windows-1252";
 }
 
-DbaseTable ReadDbaseTable(const QByteArray &dbf, const QByteArray &cpg, bool fieldsOnly)
+bool DbaseHasMemoFields(const QByteArray &dbf)
+{
+    if (dbf.size() < 32)
+        return false;
+    const qsizetype headerEnd = std::min<qsizetype>(dbf.size(), DbaseU16(dbf, 8));
+    for (qsizetype at = 32; at + 32 <= headerEnd && static_cast<uint8_t>(dbf[at]) != 0x0D; at += 32)
+        if (dbf[at + 11] == 'M')
+            return true;
+    return false;
+}
+
+QString DbaseMemoSuffix(const QByteArray &dbf)
+{
+    return !dbf.isEmpty() && IsFoxProVersion(static_cast<uint8_t>(dbf[0])) ? QStringLiteral("fpt")
+                                                                            : QStringLiteral("dbt");
+}
+
+DbaseTable ReadDbaseTable(const QByteArray &dbf, const QByteArray &cpg, bool fieldsOnly, const DbaseMemoFile &memo)
 {
     CheckDbaseHeader(dbf);
+    const uint8_t version = static_cast<uint8_t>(dbf[0]);
+    const bool visualFoxPro = IsVisualFoxProVersion(version);
     const auto &shp = ReaderLibrary<ShapelibFunctions>(KV_SONAME_SHP);
     SAHooks hooks;
     shp.SASetupDefaultHooks(&hooks);
@@ -274,60 +499,90 @@ DbaseTable ReadDbaseTable(const QByteArray &dbf, const QByteArray &cpg, bool fie
     DBFHandle h = handle.get();
 
     const char *codePage = shp.DBFGetCodePage(h);
-    QStringDecoder decoder(DbaseCodecName(codePage ? QString::fromLatin1(codePage) : QString()).constData());
-    const auto decode = [&decoder](const char *text) {
-        const QByteArray raw(text ? text : "");
-        if (decoder.isValid())
+    // Every value decodes on its own: a character cut by the field's width
+    // must not carry over into the next value.
+    QStringDecoder decoder(DbaseCodecName(codePage ? QString::fromLatin1(codePage) : QString()).constData(),
+                           QStringConverter::Flag::Stateless);
+    const auto decode = [&decoder](const QByteArray &raw) {
+        if (decoder.isValid()) {
+            decoder.resetState();
             return QString(decoder.decode(raw));
+        }
         return platform::FromCp1252(raw);
+    };
+    const auto untilNul = [](const QByteArray &raw) {
+        const qsizetype nul = raw.indexOf('\0');
+        return nul >= 0 ? raw.left(nul) : raw;
     };
 
     DbaseTable table;
     table.rs = platform::RecordSet::Create();
     auto &fields = table.rs->Fields();
     const int fieldCount = shp.DBFGetFieldCount(h);
-    std::vector<char> types(fieldCount);
-    // Where each field lies in a record, as shapelib lays them out: the
-    // deletion flag, then the fields one after the other.
-    std::vector<int> offsets(fieldCount);
-    std::vector<int> widths(fieldCount);
+    std::vector<DbaseField> layout(fieldCount);
+    std::vector<uint8_t> flags(fieldCount);
+    std::vector<QByteArray> rawNames(fieldCount);
     int offset = 1;
-    QSet<QString> used;
+    int nullFlagsField = -1;
+    bool hasMemo = false;
     for (int i = 0; i < fieldCount; ++i) {
         char rawName[XBASE_FLDNAME_LEN_READ + 1] = {};
         int width = 0;
         int decimals = 0;
         shp.DBFGetFieldInfo(h, i, rawName, &width, &decimals);
-        offsets[i] = offset;
-        widths[i] = width;
+        rawNames[i] = QByteArray(rawName);
+        layout[i].offset = offset;
+        layout[i].width = width;
         offset += width;
-        QString name = decode(rawName).trimmed();
+        // The descriptor's flags byte (Visual FoxPro: system, nullable, binary).
+        const qsizetype flagsAt = 32 + 32 * qsizetype(i) + 18;
+        flags[i] = flagsAt < dbf.size() ? static_cast<uint8_t>(dbf[flagsAt]) : 0;
+        layout[i].type = DbaseValueType(shp.DBFGetNativeFieldType(h, i), width, visualFoxPro);
+        if (layout[i].type == DbaseValue::NullFlags && nullFlagsField < 0)
+            nullFlagsField = i;
+        hasMemo = hasMemo || layout[i].type == DbaseValue::Memo;
+    }
+    // The null flags hold a bit for each field that may be Null, and for each
+    // varchar or varbinary one before it that says its value is shorter than
+    // the field (its length then in the field's last byte).
+    if (nullFlagsField >= 0) {
+        int bit = 0;
+        for (int i = 0; i < fieldCount; ++i) {
+            const char type = shp.DBFGetNativeFieldType(h, i);
+            if (i == nullFlagsField)
+                continue;
+            if (visualFoxPro && (type == 'V' || type == 'Q'))
+                layout[i].lengthBit = bit++;
+            if (flags[i] & 0x02)
+                layout[i].nullBit = bit++;
+        }
+    }
+    std::unique_ptr<DbaseMemoReader> memos;
+    if (hasMemo && memo.kind != DbaseMemoFile::Kind::None)
+        memos = std::make_unique<DbaseMemoReader>(memo, version);
+
+    QSet<QString> used;
+    for (int i = 0; i < fieldCount; ++i) {
+        if (layout[i].type == DbaseValue::NullFlags)
+            continue;
+        QString name = decode(rawNames[i]).trimmed();
         if (name.isEmpty() || used.contains(name.toLower()))
             name = QStringLiteral("F%1").arg(i + 1);
         used.insert(name.toLower());
-        types[i] = shp.DBFGetNativeFieldType(h, i);
-        switch (types[i]) {
-        case 'C':
-            fields.Append(name, platform::adVarWChar, std::max(width, 1));
-            break;
-        case 'N':
-        case 'F':
-            fields.Append(name, platform::adDouble);
-            break;
-        case 'D':
-            fields.Append(name, platform::adDate);
-            break;
-        case 'L':
-            fields.Append(name, platform::adBoolean);
-            break;
-        default:
-            // Memo and binary fields live in other files or formats that
-            // shapelib does not read; they come through empty.
-            fields.Append(name, platform::adLongVarWChar, 536870910);
+        if (layout[i].type == DbaseValue::Memo && !memos)
+            layout[i].type = DbaseValue::Unread;
+        // Pictures, OLE objects and other binary data, fields of kinds this
+        // reader does not know, and memos without their file come through
+        // empty.
+        if (layout[i].type == DbaseValue::Unread)
             table.unreadFields.append(name);
-            types[i] = 0;
-            break;
-        }
+        const platform::DataTypeEnum type = DbaseFieldType(layout[i].type);
+        if (type == platform::adVarWChar)
+            fields.Append(name, type, std::max(layout[i].width, 1));
+        else if (type == platform::adLongVarWChar)
+            fields.Append(name, type, 536870910);
+        else
+            fields.Append(name, type);
     }
     table.rs->Open();
     const int records = shp.DBFGetRecordCount(h);
@@ -335,56 +590,102 @@ DbaseTable ReadDbaseTable(const QByteArray &dbf, const QByteArray &cpg, bool fie
     for (int r = 0; r < records; ++r) {
         if (shp.DBFIsRecordDeleted(h, r))
             continue;
+        const char *tuple = shp.DBFReadTuple(h, r);
+        if (!tuple)
+            RaiseReaderError(QStringLiteral("Record %1 of the dBase table cannot be read.").arg(r + 1));
+        const QByteArray record(tuple, offset);
+        const auto bitSet = [&](int bit) {
+            if (bit < 0 || nullFlagsField < 0 || bit / 8 >= layout[nullFlagsField].width)
+                return false;
+            return ((static_cast<uint8_t>(record[layout[nullFlagsField].offset + bit / 8]) >> (bit % 8)) & 1) != 0;
+        };
         values.clear();
         for (int i = 0; i < fieldCount; ++i) {
+            const DbaseField &f = layout[i];
+            if (f.type == DbaseValue::NullFlags)
+                continue;
             QVariant v;
-            if (types[i] != 0 && !shp.DBFIsAttributeNULL(h, r, i)) {
-                const char *text = shp.DBFReadStringAttribute(h, r, i);
-                const QByteArray raw = QByteArray(text ? text : "").trimmed();
-                switch (types[i]) {
-                case 'C': {
-                    // shapelib trims both ends; leading blanks are part of
-                    // the value (codes aligned right), only the padding goes.
-                    const char *record = shp.DBFReadTuple(h, r);
-                    QByteArray value = record ? QByteArray(record + offsets[i], widths[i]) : QByteArray();
-                    const qsizetype nul = value.indexOf('\0');
-                    if (nul >= 0)
-                        value.truncate(nul);
-                    QString decoded = decode(value.constData());
-                    while (!decoded.isEmpty() && decoded.back().isSpace())
-                        decoded.chop(1);
-                    if (!decoded.trimmed().isEmpty())
-                        v = decoded;
-                    break;
+            const QByteArray bytes = record.mid(f.offset, f.width);
+            if (f.type == DbaseValue::Unread || bitSet(f.nullBit)) {
+                values.append(v);
+                continue;
+            }
+            const QByteArray raw = bytes.trimmed();
+            switch (f.type) {
+            case DbaseValue::Text: {
+                // Leading blanks are part of the value (codes aligned
+                // right), only the padding goes.
+                QString decoded = decode(untilNul(bytes));
+                while (!decoded.isEmpty() && decoded.back().isSpace())
+                    decoded.chop(1);
+                if (!decoded.trimmed().isEmpty())
+                    v = decoded;
+                break;
+            }
+            case DbaseValue::VarText: {
+                QByteArray value = bytes;
+                if (bitSet(f.lengthBit))
+                    value.truncate(static_cast<uint8_t>(bytes.back()));
+                value = untilNul(value);
+                if (!value.isEmpty())
+                    v = decode(value);
+                break;
+            }
+            case DbaseValue::Number: {
+                bool ok = false;
+                const double d = raw.toDouble(&ok);
+                // A number the record set cannot hold (NaN, infinite) is
+                // Null, like one that does not read.
+                if (ok && std::isfinite(d))
+                    v = d;
+                break;
+            }
+            case DbaseValue::Integer:
+                v = qFromLittleEndian<int32_t>(bytes.constData());
+                break;
+            case DbaseValue::Double: {
+                const double d = qFromLittleEndian<double>(bytes.constData());
+                if (std::isfinite(d))
+                    v = d;
+                break;
+            }
+            case DbaseValue::Currency: {
+                // Ten-thousandths; the record set holds amounts up to about
+                // 9.2E14, the rest is Null.
+                const int64_t amount = qFromLittleEndian<int64_t>(bytes.constData());
+                if (amount > -kDbaseMaxCurrencyUnits && amount < kDbaseMaxCurrencyUnits)
+                    v = double(amount) / 10000.0;
+                break;
+            }
+            case DbaseValue::Date: {
+                const QDate date = QDate::fromString(QString::fromLatin1(raw), QStringLiteral("yyyyMMdd"));
+                // A date before the year 100 is one the record set cannot
+                // hold: Null, like a date that does not read.
+                if (date.isValid() && date.year() >= 100)
+                    v = QDateTime(date, QTime(0, 0), Qt::UTC);
+                break;
+            }
+            case DbaseValue::DateTime:
+                v = DbaseDateTime(bytes);
+                break;
+            case DbaseValue::Logical:
+                if (!raw.isEmpty()) {
+                    const char c = raw[0];
+                    if (c == 'T' || c == 't' || c == 'Y' || c == 'y')
+                        v = true;
+                    else if (c == 'F' || c == 'f' || c == 'N' || c == 'n')
+                        v = false;
                 }
-                case 'N':
-                case 'F': {
-                    bool ok = false;
-                    const double d = raw.toDouble(&ok);
-                    if (ok)
-                        v = d;
-                    break;
-                }
-                case 'D': {
-                    const QDate date = QDate::fromString(QString::fromLatin1(raw), QStringLiteral("yyyyMMdd"));
-                    // A date before the year 100 is one the record set cannot
-                    // hold: Null, like a date that does not read.
-                    if (date.isValid() && date.year() >= 100)
-                        v = QDateTime(date, QTime(0, 0), Qt::UTC);
-                    break;
-                }
-                case 'L':
-                    if (!raw.isEmpty()) {
-                        const char c = raw[0];
-                        if (c == 'T' || c == 't' || c == 'Y' || c == 'y')
-                            v = true;
-                        else if (c == 'F' || c == 'f' || c == 'N' || c == 'n')
-                            v = false;
-                    }
-                    break;
-                default:
-                    break;
-                }
+                break;
+            case DbaseValue::Memo: {
+                const QByteArray text = memos->Memo(DbaseMemoBlock(bytes));
+                if (!text.isEmpty())
+                    v = decode(text);
+                break;
+            }
+            case DbaseValue::NullFlags:
+            case DbaseValue::Unread:
+                break;
             }
             values.append(v);
         }

@@ -1,6 +1,8 @@
-// dBase tables (.dbf) through shapelib, read from memory: the header is
-// checked against the file size before shapelib sees it, the code page comes
-// from a .cpg file or the header's language-driver byte.
+// dBase and FoxPro tables (.dbf) through shapelib, read from memory: the
+// header is checked against the file size before shapelib sees it, the code
+// page comes from a .cpg file or the header's language-driver byte. The
+// binary fields of Visual FoxPro and the memos of the .dbt or .fpt file are
+// decoded here from the record's bytes.
 #pragma once
 
 #include "app/datasource/ProviderReader.h"
@@ -10,16 +12,37 @@
 
 namespace Quillmark5::readers {
 
+// The largest table file, and the largest memo file, that is read.
 inline constexpr int64_t kDbaseMaxFileBytes = int64_t(1) << 30;
+// The most memo text (bytes before decoding) a table delivers in all: a
+// memo that many records name is counted each time.
+inline constexpr int64_t kDbaseMaxMemoBytes = int64_t(1) << 26;
 
 struct DbaseTable {
     std::shared_ptr<platform::RecordSet> rs;
     QStringList unreadFields; // memo and binary fields, delivered as Null
 };
 
-// Reads a table from its bytes and those of its .cpg file (null when there
-// is none). Raises a reader error for a damaged or truncated file.
-DbaseTable ReadDbaseTable(const QByteArray &dbf, const QByteArray &cpg, bool fieldsOnly);
+// The memo file of a table: dBase's .dbt or FoxPro's .fpt.
+struct DbaseMemoFile {
+    enum class Kind { None, Dbt, Fpt };
+    Kind kind = Kind::None;
+    QByteArray bytes;
+};
+
+// Whether the table has memo fields that its memo file holds.
+bool DbaseHasMemoFields(const QByteArray &dbf);
+
+// The suffix of the memo file that a table with this header uses ("fpt" for
+// the FoxPro versions, else "dbt").
+QString DbaseMemoSuffix(const QByteArray &dbf);
+
+// Reads a table from its bytes, those of its .cpg file (null when there is
+// none) and its memo file (kind None when there is none: memo fields then
+// come through empty and are listed in unreadFields). Raises a reader error
+// for a damaged or truncated table or memo file.
+DbaseTable ReadDbaseTable(const QByteArray &dbf, const QByteArray &cpg, bool fieldsOnly,
+                          const DbaseMemoFile &memo = DbaseMemoFile());
 
 // The codec name (for QStringDecoder) of a code page as shapelib reports it:
 // "LDID/<n>" from the header, or the text of a .cpg file; windows-1252 when

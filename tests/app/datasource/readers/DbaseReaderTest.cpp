@@ -5,6 +5,10 @@
 
 #include <QDateTime>
 #include <QStringDecoder>
+#include <QtEndian>
+#include <cmath>
+#include <functional>
+#include <limits>
 
 namespace KV_UNITY_ID {
 
@@ -42,6 +46,139 @@ QByteArray SmallDbf(int records, int headerLength, int recordLength, const QByte
     return b + body;
 }
 
+
+struct DbfField {
+    QByteArray name;
+    char type;
+    int width;
+    uint8_t flags = 0; // Visual FoxPro: 1 system, 2 nullable, 4 binary
+};
+
+// A table of the given version byte: the fields, then the records (each the
+// fields' bytes one after the other, without the deletion flag).
+QByteArray BuildDbf(uint8_t version, const std::vector<DbfField> &fields, const std::vector<QByteArray> &records,
+                    uint8_t ldid = 0x03)
+{
+    const int headerLength = 32 + 32 * int(fields.size()) + 1;
+    int recordLength = 1;
+    for (const auto &f : fields)
+        recordLength += f.width;
+    QByteArray b(32, '\0');
+    b[0] = static_cast<char>(version);
+    qToLittleEndian<uint32_t>(uint32_t(records.size()), b.data() + 4);
+    qToLittleEndian<uint16_t>(uint16_t(headerLength), b.data() + 8);
+    qToLittleEndian<uint16_t>(uint16_t(recordLength), b.data() + 10);
+    b[29] = static_cast<char>(ldid);
+    int offset = 1;
+    for (const auto &f : fields) {
+        QByteArray d(32, '\0');
+        d.replace(0, f.name.size(), f.name);
+        d[11] = f.type;
+        qToLittleEndian<uint32_t>(uint32_t(offset), d.data() + 12);
+        d[16] = static_cast<char>(f.width);
+        d[18] = static_cast<char>(f.flags);
+        b += d;
+        offset += f.width;
+    }
+    b += '\r';
+    for (const auto &r : records) {
+        EXPECT_EQ(r.size(), recordLength - 1) << "fixture record of the wrong width";
+        b += ' ' + r;
+    }
+    return b + '\x1a';
+}
+
+template <typename T> QByteArray Le(T value)
+{
+    QByteArray b(sizeof(T), '\0');
+    qToLittleEndian<T>(value, b.data());
+    return b;
+}
+
+template <typename T> QByteArray Be(T value)
+{
+    QByteArray b(sizeof(T), '\0');
+    qToBigEndian<T>(value, b.data());
+    return b;
+}
+
+QByteArray Padded(QByteArray b, qsizetype multiple)
+{
+    if (b.size() % multiple)
+        b.append(multiple - b.size() % multiple, '\0');
+    return b;
+}
+
+// Memo files holding the memos one after the other from the first block
+// after the header; blocks receives each memo's block number.
+QByteArray Dbase3Memo(const QList<QByteArray> &memos, QList<uint32_t> &blocks)
+{
+    QByteArray file = Padded(Le<uint32_t>(0), 512);
+    for (const auto &m : memos) {
+        blocks.append(uint32_t(file.size() / 512));
+        file += Padded(m + "\x1a\x1a", 512);
+    }
+    return file;
+}
+
+QByteArray Dbase4Memo(uint16_t blockSize, const QList<QByteArray> &memos, QList<uint32_t> &blocks)
+{
+    QByteArray header = Le<uint32_t>(0) + Le<uint32_t>(0) + QByteArray("TABLE\0\0\0", 8) + QByteArray(4, '\0')
+        + Le<uint16_t>(blockSize);
+    QByteArray file = Padded(header, blockSize ? blockSize : 512);
+    for (const auto &m : memos) {
+        blocks.append(uint32_t(file.size() / (blockSize ? blockSize : 512)));
+        file += Padded(QByteArray("\xff\xff\x08\x00", 4) + Le<uint32_t>(uint32_t(m.size() + 8)) + m,
+                       blockSize ? blockSize : 512);
+    }
+    return file;
+}
+
+QByteArray FoxProMemo(uint16_t blockSize, const QList<QByteArray> &memos, QList<uint32_t> &blocks)
+{
+    QByteArray file = Padded(Be<uint32_t>(0) + Be<uint16_t>(0) + Be<uint16_t>(blockSize), 512);
+    for (const auto &m : memos) {
+        blocks.append(uint32_t(file.size() / blockSize));
+        file += Padded(Be<uint32_t>(1) + Be<uint32_t>(uint32_t(m.size())) + m, blockSize);
+    }
+    return file;
+}
+
+// The block number as a memo field holds it: ten digits aligned right, or
+// (width 4) a 32-bit integer.
+QByteArray MemoRef(uint32_t block, int width)
+{
+    if (width == 4)
+        return Le<uint32_t>(block);
+    return QByteArray::number(block).rightJustified(width, ' ');
+}
+
+struct ReadOutcome {
+    std::shared_ptr<platform::RecordSet> rs;
+    QString notice;
+    QString error;
+};
+
+// Reads dir/name through the reader family of dBase III.
+ReadOutcome ReadInFolder(const QTemporaryDir &dir, const QString &name)
+{
+    ReadOutcome out;
+    auto reader = Quillmark5::MakeProviderReader(7);
+    QString why;
+    const auto link = DbaseLink(dir.filePath(name));
+    if (!reader->Open(link, why)) {
+        out.error = why;
+        return out;
+    }
+    try {
+        out.rs = reader->Read(link);
+        out.notice = reader->Notice();
+    } catch (const platform::ComError &e) {
+        out.error = e.Description();
+    }
+    return out;
+}
+
 } // namespace
 
 TEST(DbaseReader, ReadsTypesSkipsDeletedRecordsAndSaysMemosComeThroughEmpty)
@@ -72,6 +209,14 @@ TEST(DbaseReader, ReadsTypesSkipsDeletedRecordsAndSaysMemosComeThroughEmpty)
 TEST(DbaseReader, TakesTheCodePageFromTheCpgFile)
 {
     auto out = LoadThroughReader(DbaseLink(FixturePath("cyrillic.dbf")));
+    ASSERT_TRUE(out.rs) << out.description.toStdString();
+    EXPECT_EQ(AllRows(*out.rs)[0][0].toString(), QString::fromUtf8("Москва"));
+
+    // The .cpg file beside the table in another letter case.
+    QTemporaryDir mixed;
+    WriteTempFile(mixed, "Cyrillic.DBF", FixtureBytes("cyrillic.dbf"));
+    WriteTempFile(mixed, "CYRILLIC.Cpg", FixtureBytes("cyrillic.cpg"));
+    out = LoadThroughReader(DbaseLink(mixed.filePath("Cyrillic.DBF")));
     ASSERT_TRUE(out.rs) << out.description.toStdString();
     EXPECT_EQ(AllRows(*out.rs)[0][0].toString(), QString::fromUtf8("Москва"));
 
@@ -215,6 +360,332 @@ TEST(DbaseReader, ChecksTheHeaderAgainstTheFileSize)
             EXPECT_TRUE(e.Description().contains(QLatin1StringView(c.inDescription)))
                 << c.what << ": " << e.Description().toStdString();
         }
+    }
+}
+
+TEST(DbaseReader, ReadsVisualFoxProBinaryFieldsAndTheirNullFlags)
+{
+    // BORN may be Null (bit 0); NICK is a varchar that may be Null: its
+    // length bit (1) comes before its null bit (2).
+    const std::vector<DbfField> fields = {{"NAME", 'C', 4},          {"CNT", 'I', 4},  {"PRICE", 'B', 8},
+                                          {"AMT", 'Y', 8},           {"WHEN", 'T', 8}, {"BORN", 'D', 8, 0x02},
+                                          {"NICK", 'V', 6, 0x02},    {"_NullFlags", '0', 1, 0x05}};
+    const int32_t day = int32_t(QDate(2020, 5, 17).toJulianDay());
+    const QByteArray blankDateTime(8, ' ');
+    const std::vector<QByteArray> records = {
+        "Anna" + Le<int32_t>(42) + Le<double>(1.5) + Le<int64_t>(123456) + Le<int32_t>(day) + Le<int32_t>(49530123)
+            + "19800102" + QByteArray("ab\0\0\0\x02", 6) + QByteArray("\x02", 1),
+        QByteArray("Bob ") + Le<int32_t>(-7) + Le<double>(-2.25) + Le<int64_t>(-1) + QByteArray(8, '\0') + "19800102"
+            + "abcdef" + QByteArray("\x01", 1),
+        QByteArray("Cy  ") + Le<int32_t>(std::numeric_limits<int32_t>::min())
+            + Le<double>(std::numeric_limits<double>::quiet_NaN()) + Le<int64_t>(std::numeric_limits<int64_t>::max())
+            + blankDateTime + "        " + QByteArray("zz\0\0\0\x02", 6) + QByteArray("\x06", 1),
+    };
+    const DbaseTable table = ReadDbaseTable(BuildDbf(0x30, fields, records), QByteArray(), false);
+    EXPECT_EQ(FieldNames(*table.rs), (QStringList{"NAME", "CNT", "PRICE", "AMT", "WHEN", "BORN", "NICK"}))
+        << "the null flags are no column";
+    EXPECT_EQ(FieldTypes(*table.rs), (std::vector<int>{platform::adVarWChar, platform::adInteger, platform::adDouble,
+                                                      platform::adCurrency, platform::adDate, platform::adDate,
+                                                      platform::adVarWChar}));
+    EXPECT_TRUE(table.unreadFields.isEmpty()) << table.unreadFields.join(u',').toStdString();
+    const auto rows = AllRows(*table.rs);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0][1].toInt(), 42);
+    EXPECT_DOUBLE_EQ(rows[0][2].toDouble(), 1.5);
+    EXPECT_DOUBLE_EQ(rows[0][3].toDouble(), 12.3456);
+    EXPECT_EQ(rows[0][4].toDateTime(), QDateTime(QDate(2020, 5, 17), QTime(13, 45, 30, 123), Qt::UTC));
+    EXPECT_EQ(rows[0][5].toDateTime().date(), QDate(1980, 1, 2));
+    EXPECT_EQ(rows[0][6], QVariant(QString("ab"))) << "a varchar as long as its last byte says";
+
+    EXPECT_EQ(rows[1][1].toInt(), -7);
+    EXPECT_DOUBLE_EQ(rows[1][2].toDouble(), -2.25);
+    EXPECT_DOUBLE_EQ(rows[1][3].toDouble(), -0.0001);
+    EXPECT_FALSE(rows[1][4].isValid()) << "an all-zero date and time is Null";
+    EXPECT_FALSE(rows[1][5].isValid()) << "the null bit of BORN is set";
+    EXPECT_EQ(rows[1][6], QVariant(QString("abcdef"))) << "without the length bit the varchar fills its width";
+
+    EXPECT_EQ(rows[2][1].toInt(), std::numeric_limits<int32_t>::min());
+    EXPECT_FALSE(rows[2][2].isValid()) << "a double that is no number is Null";
+    EXPECT_FALSE(rows[2][3].isValid()) << "an amount beyond what the record set holds is Null";
+    EXPECT_FALSE(rows[2][4].isValid()) << "a blank date and time is Null";
+    EXPECT_FALSE(rows[2][6].isValid()) << "the null bit of NICK is set";
+}
+
+TEST(DbaseReader, AnUnreadVarbinaryStillTakesItsNullFlagBits)
+{
+    // BYTES (varbinary, may be Null) takes bits 0 and 1, so BORN's null
+    // bit is bit 2.
+    const std::vector<DbfField> fields = {
+        {"BYTES", 'Q', 4, 0x02}, {"BORN", 'D', 8, 0x02}, {"_NullFlags", '0', 1, 0x05}};
+    struct Case {
+        char flags;
+        bool bornIsNull;
+    };
+    for (const Case c : {Case{0x04, true}, Case{0x03, false}}) {
+        const QByteArray record = QByteArray("ab\0\x02", 4) + "19800102" + QByteArray(1, c.flags);
+        const auto rows = AllRows(*ReadDbaseTable(BuildDbf(0x32, fields, {record}), QByteArray(), false).rs);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_FALSE(rows[0][0].isValid());
+        EXPECT_EQ(rows[0][1].isValid(), !c.bornIsNull) << int(c.flags);
+    }
+}
+
+TEST(DbaseReader, BinaryFieldsComeThroughEmptyAndAreReported)
+{
+    // Pictures, OLE objects, blobs and varbinaries, and the binary memo of
+    // dBase IV (a 'B' outside Visual FoxPro).
+    struct Case {
+        uint8_t version;
+        DbfField field;
+        QByteArray value;
+    };
+    const Case cases[] = {
+        {0x30, {"PIC", 'P', 4}, Le<int32_t>(1)},          {0x30, {"OLE", 'G', 4}, Le<int32_t>(1)},
+        {0x32, {"BLOB", 'W', 4}, Le<int32_t>(1)},         {0x32, {"BYTES", 'Q', 4}, "abcd"},
+        {0x8B, {"BIN", 'B', 10}, "         1"},           {0x30, {"WHAT", 'X', 3}, "abc"},
+    };
+    for (const auto &c : cases) {
+        const DbaseTable table =
+            ReadDbaseTable(BuildDbf(c.version, {{"NAME", 'C', 4}, c.field}, {"Anna" + c.value}), QByteArray(), false);
+        const auto rows = AllRows(*table.rs);
+        ASSERT_EQ(rows.size(), 1u) << c.field.name.constData();
+        EXPECT_EQ(rows[0][0].toString(), "Anna") << c.field.name.constData();
+        EXPECT_FALSE(rows[0][1].isValid()) << c.field.name.constData();
+        EXPECT_EQ(table.unreadFields, QStringList{QString::fromLatin1(c.field.name)}) << c.field.name.constData();
+    }
+}
+
+TEST(DbaseReader, ReadsMemosFromTheMemoFileBesideTheTable)
+{
+    const QByteArray longText = "Line one\r\nzweite Zeile \xe4\xf6 " + QByteArray(600, 'x');
+    const QList<QByteArray> memos = {longText, "short"};
+    struct Case {
+        const char *what;
+        uint8_t version;
+        int width;
+        const char *table;
+        const char *memoName;
+        std::function<QByteArray(QList<uint32_t> &)> memoFile;
+    };
+    const Case cases[] = {
+        {"dBase III", 0x83, 10, "people.dbf", "people.dbt", [&](auto &b) { return Dbase3Memo(memos, b); }},
+        {"dBase IV", 0x8B, 10, "people.dbf", "people.dbt", [&](auto &b) { return Dbase4Memo(1024, memos, b); }},
+        {"FoxPro 2", 0xF5, 10, "people.dbf", "people.fpt", [&](auto &b) { return FoxProMemo(64, memos, b); }},
+        {"Visual FoxPro", 0x30, 4, "people.dbf", "people.fpt", [&](auto &b) { return FoxProMemo(64, memos, b); }},
+        {"block size 1", 0x30, 4, "people.dbf", "people.fpt", [&](auto &b) { return FoxProMemo(1, memos, b); }},
+        {"other letter case", 0xF5, 10, "People.DBF", "PEOPLE.FPT", [&](auto &b) { return FoxProMemo(64, memos, b); }},
+        {"the other kind of file", 0x83, 10, "people.dbf", "people.fpt",
+         [&](auto &b) { return FoxProMemo(64, memos, b); }},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        QList<uint32_t> blocks;
+        WriteTempFile(dir, QString::fromLatin1(c.memoName), c.memoFile(blocks));
+        ASSERT_EQ(blocks.size(), 2);
+        const QByteArray none = c.width == 4 ? Le<uint32_t>(0) : QByteArray(10, ' ');
+        WriteTempFile(dir, QString::fromLatin1(c.table),
+                      BuildDbf(c.version, {{"NAME", 'C', 4}, {"NOTE", 'M', c.width}},
+                               {"Anna" + MemoRef(blocks[0], c.width), "Bob " + none,
+                                "Cy  " + MemoRef(blocks[1], c.width)}));
+        const auto out = ReadInFolder(dir, QString::fromLatin1(c.table));
+        ASSERT_TRUE(out.rs) << c.what << ": " << out.error.toStdString();
+        EXPECT_EQ(FieldTypes(*out.rs)[1], platform::adLongVarWChar) << c.what;
+        const auto rows = AllRows(*out.rs);
+        ASSERT_EQ(rows.size(), 3u) << c.what;
+        EXPECT_EQ(rows[0][1].toString(), QString::fromLatin1(longText)) << c.what << ": the table's code page";
+        EXPECT_FALSE(rows[1][1].isValid()) << c.what << ": no memo";
+        EXPECT_EQ(rows[2][1].toString(), "short") << c.what;
+        EXPECT_TRUE(out.notice.isEmpty()) << c.what << ": " << out.notice.toStdString();
+    }
+}
+
+TEST(DbaseReader, ReadsTablesAndMemosAnotherWriterMade)
+{
+    // Written by python3-dbf (make_foxpro_tables.py); the values are those
+    // python3-dbfread reads.
+    const QString longMemo = QString::fromUtf8("Erste Zeile \u00e4\u00f6\u00fc\r\n") + QString(700, u'x');
+    for (const char *name : {"foxpro.dbf", "dbase3.dbf"}) {
+        auto reader = Quillmark5::MakeProviderReader(8);
+        const auto link = DbaseLink(FixturePath(QString::fromLatin1(name)), 8);
+        QString why;
+        ASSERT_TRUE(reader->Open(link, why)) << why.toStdString();
+        const auto rs = reader->Read(link);
+        EXPECT_TRUE(reader->Notice().isEmpty()) << name << ": " << reader->Notice().toStdString();
+        const auto rows = AllRows(*rs);
+        ASSERT_EQ(rows.size(), 2u) << name;
+        if (QByteArray(name) == "dbase3.dbf") {
+            EXPECT_EQ(rows[0], (QVariantList{"Anna", longMemo}));
+            EXPECT_EQ(rows[1], (QVariantList{"Bob", "kurz"}));
+            continue;
+        }
+        EXPECT_EQ(FieldNames(*rs),
+                  (QStringList{"NAME", "CNT", "PRICE", "AMT", "WHEN", "NOTE", "BORN", "MEMBER", "QTY"}));
+        EXPECT_EQ(rows[0][0].toString(), "Anna");
+        EXPECT_EQ(rows[0][1].toInt(), 42);
+        EXPECT_DOUBLE_EQ(rows[0][2].toDouble(), 1.5);
+        EXPECT_DOUBLE_EQ(rows[0][3].toDouble(), 12.3456);
+        EXPECT_EQ(rows[0][4].toDateTime(), QDateTime(QDate(2020, 5, 17), QTime(13, 45, 30), Qt::UTC));
+        EXPECT_EQ(rows[0][5].toString(), longMemo);
+        EXPECT_EQ(rows[0][6].toDateTime().date(), QDate(1980, 1, 2));
+        EXPECT_EQ(rows[0][7], QVariant(true));
+        EXPECT_DOUBLE_EQ(rows[0][8].toDouble(), 3.25);
+        EXPECT_EQ(rows[1][0].toString(), QString::fromUtf8("B\u00e4r"));
+        EXPECT_EQ(rows[1][1].toInt(), -7);
+        EXPECT_DOUBLE_EQ(rows[1][3].toDouble(), -0.0001);
+        for (int i : {4, 5, 6, 7, 8})
+            EXPECT_FALSE(rows[1][i].isValid()) << "field " << i;
+    }
+}
+
+TEST(DbaseReader, DamagedMemoFileIsAnError)
+{
+    QList<uint32_t> blocks;
+    const QByteArray fpt = FoxProMemo(64, {"hello"}, blocks);
+    QList<uint32_t> dbtBlocks;
+    const QByteArray dbt4 = Dbase4Memo(512, {"hello"}, dbtBlocks);
+    struct Case {
+        const char *what;
+        uint8_t version;
+        const char *memoName;
+        QByteArray memo;
+        uint32_t block;
+        const char *inDescription;
+    };
+    QByteArray noBlockSize = fpt;
+    noBlockSize[6] = noBlockSize[7] = 0;
+    QByteArray longLength = fpt;
+    qToBigEndian<uint32_t>(4096, longLength.data() + blocks[0] * 64 + 4);
+    QByteArray hugeLength = fpt;
+    qToBigEndian<uint32_t>(0xFFFFFFF0u, hugeLength.data() + blocks[0] * 64 + 4);
+    QByteArray dbt4NoBlockSize = dbt4;
+    dbt4NoBlockSize[20] = dbt4NoBlockSize[21] = 0;
+    QByteArray dbt4Short = dbt4;
+    qToLittleEndian<uint32_t>(3, dbt4Short.data() + 512 + 4);
+    const Case cases[] = {
+        {"block size 0", 0xF5, "t.fpt", noBlockSize, blocks[0], "block size"},
+        {"block beyond the end", 0xF5, "t.fpt", fpt, 5000, "block 5000"},
+        {"block number too large for any file", 0xF5, "t.fpt", fpt, 4000000000u, "block 4000000000"},
+        {"length beyond the end", 0xF5, "t.fpt", longLength, blocks[0], "block"},
+        {"length near 4 GiB", 0xF5, "t.fpt", hugeLength, blocks[0], "block"},
+        {"header cut short", 0xF5, "t.fpt", fpt.left(5), blocks[0], "memo file"},
+        {"dBase IV block size 0", 0x8B, "t.dbt", dbt4NoBlockSize, 1, "block size"},
+        {"dBase IV length shorter than the block header", 0x8B, "t.dbt", dbt4Short, 1, "block 1"},
+        {"dBase III block beyond the end", 0x83, "t.dbt", dbt4, 7, "block 7"},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        WriteTempFile(dir, QString::fromLatin1(c.memoName), c.memo);
+        WriteTempFile(dir, "t.dbf", BuildDbf(c.version, {{"NOTE", 'M', 10}}, {MemoRef(c.block, 10)}));
+        const auto out = ReadInFolder(dir, "t.dbf");
+        EXPECT_FALSE(out.rs) << c.what;
+        EXPECT_TRUE(out.error.contains(QLatin1StringView(c.inDescription)))
+            << c.what << ": " << out.error.toStdString();
+    }
+}
+
+TEST(DbaseReader, AMemoFileLargerThanATableIsReadOnlyForMemoFields)
+{
+    // A sparse file one byte over the bound: refused for a table with memo
+    // fields, not even opened for one without.
+    QTemporaryDir dir;
+    {
+        QFile big(dir.filePath("t.dbt"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(kDbaseMaxFileBytes + 1));
+    }
+    WriteTempFile(dir, "t.dbf", BuildDbf(0x83, {{"NOTE", 'M', 10}}, {MemoRef(1, 10)}));
+    auto out = ReadInFolder(dir, "t.dbf");
+    EXPECT_FALSE(out.rs);
+    EXPECT_TRUE(out.error.contains(QLatin1StringView("too large"))) << out.error.toStdString();
+
+    WriteTempFile(dir, "t.dbf", BuildDbf(0x83, {{"NAME", 'C', 4}}, {"Anna"}));
+    out = ReadInFolder(dir, "t.dbf");
+    ASSERT_TRUE(out.rs) << out.error.toStdString();
+    EXPECT_EQ(AllRows(*out.rs)[0][0].toString(), "Anna");
+}
+
+TEST(DbaseReader, MemosReadAgainAndAgainAreBounded)
+{
+    // Every record names the same large memo: the text in all is refused
+    // before it is copied, the way a worksheet's text is.
+    QList<uint32_t> blocks;
+    const QByteArray fpt = FoxProMemo(512, {QByteArray(kDbaseMaxMemoBytes / 2 + 1, 'a')}, blocks);
+    QTemporaryDir dir;
+    WriteTempFile(dir, "t.fpt", fpt);
+    WriteTempFile(dir, "t.dbf", BuildDbf(0x30, {{"NOTE", 'M', 4}}, {Le<uint32_t>(blocks[0]), Le<uint32_t>(blocks[0])}));
+    const auto out = ReadInFolder(dir, "t.dbf");
+    EXPECT_FALSE(out.rs);
+    EXPECT_TRUE(out.error.contains(QLatin1StringView("memo"))) << out.error.toStdString();
+}
+
+TEST(DbaseReader, RefusesTablesItWouldMisread)
+{
+    // dBase 7 lays its header out otherwise (a 32-byte language driver name,
+    // then 48-byte field descriptors): read as dBase III it gave columns
+    // named after the driver.
+    QByteArray level7(68, '\0');
+    level7[0] = 0x04;
+    level7[4] = 1;
+    qToLittleEndian<uint16_t>(68 + 48 + 1, level7.data() + 8);
+    qToLittleEndian<uint16_t>(11, level7.data() + 10);
+    level7.replace(32, 8, "DBWINUS0");
+    QByteArray field(48, '\0');
+    field.replace(0, 4, "NAME");
+    field[32] = 'C';
+    field[33] = 10;
+    level7 += field + '\r' + " Anna      " + '\x1a';
+    QByteArray level7Memo = level7;
+    level7Memo[0] = static_cast<char>(0x8C);
+
+    // Fields of width 0 take no byte of the file: 2,000 of them over 50,000
+    // records of one byte would make 100 million values of 50 KB.
+    std::vector<DbfField> empty(2000, DbfField{"E", 'C', 0});
+    const QByteArray zeroWidth = BuildDbf(0x03, empty, std::vector<QByteArray>(50000, QByteArray()));
+
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        const char *inDescription;
+    };
+    const Case cases[] = {{"dBase 7", level7, "dBase 7"},
+                          {"dBase 7 with memo", level7Memo, "dBase 7"},
+                          {"fields of width 0", zeroWidth, "width 0"}};
+    for (const auto &c : cases) {
+        try {
+            ReadDbaseTable(c.bytes, QByteArray(), false);
+            ADD_FAILURE() << c.what << " was read";
+        } catch (const platform::ComError &e) {
+            EXPECT_EQ(e.Number(), 321) << c.what;
+            EXPECT_TRUE(e.Description().contains(QLatin1StringView(c.inDescription)))
+                << c.what << ": " << e.Description().toStdString();
+        }
+    }
+}
+
+TEST(DbaseReader, EachValueDecodesOnItsOwn)
+{
+    // A UTF-8 text cut inside a character by the field's width: the broken
+    // character stays in its own value and does not spill into the next.
+    const QByteArray dbf = BuildDbf(0x03, {{"NAME", 'C', 3}}, {"ab\xc3", "cd "}, 0x00);
+    const auto rows = AllRows(*ReadDbaseTable(dbf, "UTF-8", false).rs);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][0].toString(), QString::fromUtf8("ab\xef\xbf\xbd"));
+    EXPECT_EQ(rows[1][0].toString(), "cd");
+}
+
+TEST(DbaseReader, NumbersThatAreNoFiniteNumberAreNull)
+{
+    struct Case {
+        QByteArray stored;
+        QVariant read;
+    };
+    const Case cases[] = {{"  1.5", 1.5}, {"  nan", QVariant()}, {"  inf", QVariant()}, {" -inf", QVariant()},
+                          {"1e999", QVariant()}, {"*****", QVariant()}};
+    for (const auto &c : cases) {
+        const auto rows =
+            AllRows(*ReadDbaseTable(BuildDbf(0x03, {{"QTY", 'N', 5}}, {c.stored}), QByteArray(), false).rs);
+        ASSERT_EQ(rows.size(), 1u) << c.stored.constData();
+        EXPECT_EQ(rows[0][0], c.read) << c.stored.constData();
     }
 }
 

@@ -62,6 +62,7 @@ TEST(LoadThroughDataSource, EachFileKindLoadsItsFixtureWithPrintMarks)
         {"people.xlsx", "Sheet1$", 1, 4, "Name"}, {"people.xlsx", "Sheet1$", 19, 4, "Name"},
         {"people.xls", "Sheet1$", 3, 4, "Name"},  {"people.dbf", "", 7, 3, "NAME"},
         {"people.dbf", "", 9, 3, "NAME"},         {"people.wk1", "Sheet1$", 10, 2, "Name"},
+        {"foxpro.dbf", "", 8, 2, "NAME"},
     };
     for (const auto &c : cases) {
         const auto out = LoadFile(FixturePath(QString::fromLatin1(c.file)), QString::fromLatin1(c.table), c.code);
