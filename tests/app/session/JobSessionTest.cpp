@@ -23,8 +23,10 @@
 #include "engine/model/Text.h"
 #include "engine/model/Texts.h"
 #include "platform/RecordSet.h"
+#include "support/FileSizeLimit.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QWidget>
 #include <QFile>
 #include <QFileInfo>
@@ -340,6 +342,57 @@ TEST_F(JobSessionTest, DroppedFilesGoToTheGroupOrReplaceTheJob)
     EXPECT_EQ(Groups(), 2);
     EXPECT_EQ(session_->JobFile(), QFileInfo(job).absoluteFilePath());
     EXPECT_EQ(ReadRecentFiles().value(0), QFileInfo(job).absoluteFilePath());
+}
+
+// The recent list is kept as well as the settings allow: settings that
+// refuse every write neither fail a save that was written nor an open that
+// was read.
+TEST_F(JobSessionTest, SettingsThatCannotBeWrittenFailNeitherSaveNorOpen)
+{
+    // A folder where the settings file belongs: every settings write fails.
+    ASSERT_TRUE(QDir().mkpath(sandbox_.UserFile()));
+    AddGroup(QStringLiteral("a"));
+    session_->SetIsDirty(true);
+
+    const QString chosen = Path(QStringLiteral("kept.lpa"));
+    dialogs_.seam->AnswerFile({chosen}, 1);
+    EXPECT_TRUE(session_->FileSave(1));
+    EXPECT_TRUE(QFileInfo(chosen).isFile());
+    EXPECT_EQ(session_->JobFile(), chosen);
+    EXPECT_FALSE(session_->IsDirty());
+
+    auto otherControl = NewControl();
+    JobSession other(otherControl, Hooks());
+    events_.clear();
+    EXPECT_NE(other.LoadFile(chosen, false, true), 0);
+    EXPECT_EQ(other.JobFile(), chosen);
+    EXPECT_EQ(otherControl->LabelGroups()->Count(), 1);
+    EXPECT_EQ(events_, (std::vector<std::string>{"file", "job"}));
+    EXPECT_TRUE(messages_.seam->shown.empty()) << messages_.seam->shown[0].text.toStdString();
+}
+
+// A settings write cut short, as by a full disk, leaves the recent list as it
+// was: no entry is lost to a shift done in part.
+TEST_F(JobSessionTest, RecentListIsWrittenWholeOrNotAtAll)
+{
+    // The first entry long, the others short: a new name shorter than the
+    // first and longer than the last grows the file only once the entries
+    // below the top have moved.
+    QStringList before{Path(QString(60, u'a'))};
+    for (int i = 2; i <= kRecentFileCount; ++i)
+        before << Path(QStringLiteral("e%1").arg(i));
+    for (auto it = before.crbegin(); it != before.crend(); ++it)
+        ASSERT_TRUE(PushRecentFile(*it));
+    ASSERT_EQ(ReadRecentFiles(), before);
+    const qint64 size = QFileInfo(sandbox_.UserFile()).size();
+    ASSERT_GT(size, 0);
+    {
+        const kvtest::FileSizeLimit full(static_cast<rlim_t>(size));
+        ASSERT_TRUE(full.Ok());
+        EXPECT_FALSE(PushRecentFile(Path(QString(30, u'n'))));
+    }
+    EXPECT_EQ(ReadRecentFiles(), before);
+    EXPECT_EQ(QFileInfo(sandbox_.UserFile()).size(), size);
 }
 
 } // namespace
