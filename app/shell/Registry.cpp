@@ -1,4 +1,5 @@
 #include "app/shell/Registry.h"
+#include "app/shell/FilesAndPaths.h"
 
 #include "platform/ComError.h"
 #include "platform/SettingsFileGuard.h"
@@ -220,8 +221,10 @@ public:
         const std::optional<QByteArray> before = FileBytes(s_.fileName());
         s_.sync();
         // A FormatError only says that some lines of the file were dropped.
-        if (s_.status() != QSettings::AccessError && WrittenWhole(s_))
+        if (s_.status() != QSettings::AccessError && WrittenWhole(s_)) {
+            FlushFolderOf(s_.fileName());
             return true;
+        }
         for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
             if (it->second)
                 s_.setValue(it->first, *it->second);
