@@ -161,7 +161,7 @@ bool WrittenWhole(QSettings &s)
 {
     const std::optional<QByteArray> bytes = FileBytes(s.fileName());
     if (!bytes)
-        return false;
+        return s.allKeys().isEmpty();
     QTemporaryFile copy;
     if (!copy.open() || copy.write(*bytes) != bytes->size() || !copy.flush() || copy.error() != QFileDevice::NoError)
         return true;
