@@ -121,6 +121,7 @@ void MainWindow::LoadWindow()
     // From here on a step that fails is skipped.
     LoadSettings();
     LoadStartJob();
+    ListenForSessionEnd();
     SetMainWindowReady(true);
     SplashText(GetText(111028));
     LoadLanguage();

@@ -84,6 +84,11 @@ public:
 
     // Closes the window 200 ms later, after the caller's handler returned.
     void Quit();
+    // The desktop session is ending: a changed job is asked about as the
+    // close box asks, when the session manager lets the program ask
+    // (mayAsk). False when the ending is to be cancelled: Cancel, or a save
+    // that did not succeed.
+    bool SessionEnding(bool mayAsk);
 
     // Called at the first activation (the upgrade notice).
     std::function<void()> ShowUpgradeInfo;
@@ -158,6 +163,7 @@ private:
     void RestoreFolders();
     void WriteMonitor();
     void UnloadWindow();
+    void ListenForSessionEnd();
     void InstallCentralView();
     void InstallMerge();
 

@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSessionManager>
 
 namespace Quillmark5 {
 
@@ -131,6 +132,32 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     UnloadWindow();
     event->accept();
+}
+
+bool MainWindow::SessionEnding(bool mayAsk)
+{
+    if (unloaded_ || !mayAsk)
+        return true;
+    return session_->SaveChangesFirst();
+}
+
+void MainWindow::ListenForSessionEnd()
+{
+    // Qt asks nothing by itself when the desktop session ends: without this
+    // a changed job would go with the session, unasked.
+    connect(
+        qApp, &QGuiApplication::commitDataRequest, this,
+        [this](QSessionManager &manager) {
+            if (unloaded_ || !session_->IsDirty())
+                return;
+            const bool mayAsk = manager.allowsInteraction();
+            const bool goOn = SessionEnding(mayAsk);
+            if (mayAsk)
+                manager.release();
+            if (!goOn)
+                manager.cancel();
+        },
+        Qt::DirectConnection);
 }
 
 void MainWindow::UnloadWindow()

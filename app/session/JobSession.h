@@ -125,7 +125,8 @@ public:
     // Cancel).
     int32_t ConfirmSaveChanges();
     // ConfirmSaveChanges as the commands that replace or close the job use
-    // it: false on Cancel and when Yes led to a save that did not succeed.
+    // it: false on Cancel and when Yes led to a save that did not succeed,
+    // and at once, asking nothing, while an earlier call still asks or saves.
     bool SaveChangesFirst();
     // The open dialog over parent, started in openDirectory when that
     // folder exists, else in the remembered one; true when a file was
@@ -186,6 +187,8 @@ private:
     // The filter entries last chosen in the open and Save As dialogs.
     int32_t openJobFilterIndex_ = 0;
     int32_t saveJobFilterIndex_ = 0;
+    // SaveChangesFirst is asking or saving.
+    bool asking_ = false;
     std::vector<platform::Connection> dropHandlers_;
 };
 

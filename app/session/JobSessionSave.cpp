@@ -42,6 +42,14 @@ int32_t JobSession::ConfirmSaveChanges()
 
 bool JobSession::SaveChangesFirst()
 {
+    // A second request to replace or close the job that comes while the
+    // question, or the save it led to, is open (the update program, the
+    // desktop session, a timer in the box's event loop) is refused: the
+    // request that asked first decides.
+    if (asking_)
+        return false;
+    asking_ = true;
+    const std::shared_ptr<void> asked(nullptr, [this](void *) { asking_ = false; });
     const int32_t answer = ConfirmSaveChanges();
     if (answer == MrCancel)
         return false;
@@ -90,6 +98,7 @@ bool JobSession::FileSave(int32_t mode)
                 ShowMessage(GetText(110275), MbIconStop, host_.owner);
                 return false;
             }
+            FlushFolderOf(job_.JobFile);
             job_.IsDirty = false;
             return true;
         }
@@ -106,6 +115,7 @@ bool JobSession::FileSave(int32_t mode)
                 ShowMessage(GetText(110275), MbIconStop, host_.owner);
                 return false;
             }
+            FlushFolderOf(path);
             return true;
         }
         case 9:
@@ -153,6 +163,7 @@ bool JobSession::FileSaveAs()
             ShowMessage(GetText(110275), MbIconStop, host_.owner);
             return false;
         }
+        FlushFolderOf(name);
         PushRecentFile(name);
         job_.JobFile = name;
         job_.JobFileType = written;

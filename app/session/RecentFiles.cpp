@@ -2,6 +2,7 @@
 
 #include "app/shell/FilesAndPaths.h"
 #include "app/shell/SettingsStore.h"
+#include "platform/ComError.h"
 
 #include <QFileInfo>
 
@@ -14,10 +15,21 @@ QString EntryName(int position)
     return QStringLiteral("RecentFile") + QString::number(position);
 }
 
-void WriteRecentFiles(const QStringList &entries)
+// The whole list in one write of the settings, so that a write that fails
+// or is cut short leaves the list as it was rather than an entry lost.
+// The list only helps to find files again: settings that refuse the write
+// leave it as it was, and the open or save that asked for it stands.
+bool WriteRecentFiles(const QStringList &entries)
 {
+    QList<std::pair<QString, QString>> values;
     for (int i = 0; i < kRecentFileCount; ++i)
-        WriteSetting(EntryName(i + 1), i < entries.size() ? entries[i] : QString());
+        values.push_back({EntryName(i + 1), i < entries.size() ? entries[i] : QString()});
+    try {
+        WriteTextSettings(values);
+        return true;
+    } catch (const platform::ComError &) {
+        return false;
+    }
 }
 
 } // namespace
@@ -30,36 +42,34 @@ QStringList ReadRecentFiles()
     return entries;
 }
 
-void AddRecentFile(const QString &file)
+bool AddRecentFile(const QString &file)
 {
     for (const QString &entry : ReadRecentFiles()) {
-        if (!entry.isEmpty() && FileExists(entry) && entry == file) {
-            MoveRecentFileToTop(file);
-            return;
-        }
+        if (!entry.isEmpty() && FileExists(entry) && entry == file)
+            return MoveRecentFileToTop(file);
     }
-    PushRecentFile(file);
+    return PushRecentFile(file);
 }
 
-void PushRecentFile(const QString &file)
+bool PushRecentFile(const QString &file)
 {
     QStringList entries = ReadRecentFiles();
     if (!entries[0].isEmpty() && entries[0] == file)
-        return;
+        return true;
     entries.prepend(file);
     entries.removeLast();
-    WriteRecentFiles(entries);
+    return WriteRecentFiles(entries);
 }
 
-void MoveRecentFileToTop(const QString &file)
+bool MoveRecentFileToTop(const QString &file)
 {
     QStringList entries = ReadRecentFiles();
     const qsizetype k = entries.lastIndexOf(file);
     if (k < 0)
-        return;
+        return true;
     entries.removeAt(k);
     entries.prepend(file);
-    WriteRecentFiles(entries);
+    return WriteRecentFiles(entries);
 }
 
 bool HasRecentFiles()

@@ -14,15 +14,18 @@ constexpr int kRecentFileCount = 8;
 
 // The eight entries, position 1 first.
 QStringList ReadRecentFiles();
+// The changes below write the whole list at once and never throw: false
+// when the settings refused the write, and the list is as it was.
+//
 // A file that was opened: moved to the top when an entry names it and the
 // file exists, else pushed on top.
-void AddRecentFile(const QString &file);
+bool AddRecentFile(const QString &file);
 // Puts file on top unless it is there already; the oldest entry drops out.
 // An entry of the same name further down stays.
-void PushRecentFile(const QString &file);
+bool PushRecentFile(const QString &file);
 // Moves the last entry equal to file to the top; the entries above it move
 // down one place. Nothing when no entry equals file.
-void MoveRecentFileToTop(const QString &file);
+bool MoveRecentFileToTop(const QString &file);
 // Whether an entry names an existing, visible file.
 bool HasRecentFiles();
 

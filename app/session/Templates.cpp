@@ -39,10 +39,13 @@ bool SaveEngineSettings(kvLabelPrinter5::LabelPrinter &control)
     // the old one only once it is complete.
     QVariant target(path);
     try {
-        return control.Save(target, kvLabelPrinter5::kvFT_Settings) != 0;
+        if (control.Save(target, kvLabelPrinter5::kvFT_Settings) == 0)
+            return false;
     } catch (const platform::ComError &) {
         return false;
     }
+    FlushFolderOf(path);
+    return true;
 }
 
 } // namespace Quillmark5

@@ -1,4 +1,5 @@
 #include "app/shell/Registry.h"
+#include "app/shell/FilesAndPaths.h"
 
 #include "platform/ComError.h"
 #include "platform/SettingsFileGuard.h"
@@ -13,9 +14,12 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTime>
 
 #include <charconv>
@@ -140,6 +144,54 @@ QString ParentGroup(const QString &group)
     return slash < 0 ? QString() : group.left(slash);
 }
 
+std::optional<QByteArray> FileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+// Whether the file QSettings just wrote holds every value it holds. QSaveFile
+// puts a file in place whose last buffered write failed, so a full disk
+// leaves a file cut short that QSettings reports as written. The file is read
+// back through a copy of its own, away from QSettings' shared cache; when no
+// copy can be made there is nothing to tell and the write counts.
+bool WrittenWhole(QSettings &s)
+{
+    const std::optional<QByteArray> bytes = FileBytes(s.fileName());
+    if (!bytes)
+        return s.allKeys().isEmpty();
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(*bytes) != bytes->size() || !copy.flush() || copy.error() != QFileDevice::NoError)
+        return true;
+    copy.close();
+    QSettings check(copy.fileName(), QSettings::IniFormat);
+    QStringList written = check.allKeys();
+    QStringList held = s.allKeys();
+    written.sort();
+    held.sort();
+    if (written != held)
+        return false;
+    for (const QString &key : held)
+        if (check.value(key) != s.value(key))
+            return false;
+    return true;
+}
+
+// Puts the bytes of a settings file back, every write checked.
+void PutBackFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return;
+    }
+    file.commit();
+}
+
 // Keeps the previous state of the keys a write touches, so that a file that
 // refuses the write leaves QSettings' shared cache as the file is.
 class Change {
@@ -166,10 +218,13 @@ public:
     // false.
     bool Commit()
     {
+        const std::optional<QByteArray> before = FileBytes(s_.fileName());
         s_.sync();
         // A FormatError only says that some lines of the file were dropped.
-        if (s_.status() != QSettings::AccessError)
+        if (s_.status() != QSettings::AccessError && WrittenWhole(s_)) {
+            FlushFolderOf(s_.fileName());
             return true;
+        }
         for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
             if (it->second)
                 s_.setValue(it->first, *it->second);
@@ -177,6 +232,9 @@ public:
                 s_.remove(it->first);
         }
         s_.sync();
+        // A file cut short that QSettings cannot replace gets its old bytes.
+        if (before && s_.status() != QSettings::AccessError && !WrittenWhole(s_))
+            PutBackFile(s_.fileName(), *before);
         return false;
     }
 
@@ -458,6 +516,22 @@ void Registry::SetValue(const QVariant &value)
     if (!change.Commit())
         RaiseKeyError(kErrRegistryWrite, description);
     lastValue_ = value;
+}
+
+void Registry::SetTexts(const QList<std::pair<QString, QString>> &values)
+{
+    const QString description = Text(110218) + RootText() + QStringLiteral(", ") + Text(110214) + sectionKey_;
+    auto s = OpenForWrite(classKey_);
+    if (!s)
+        RaiseKeyError(kErrRegistryKey, description);
+    const QString group = GroupPath(sectionKey_);
+    Change change(*s);
+    for (const auto &[name, text] : values)
+        change.Set(Join(group, StoredValueName(name)), text);
+    if (s->contains(Join(group, kKeyMarker)))
+        change.Remove(Join(group, kKeyMarker));
+    if (!change.Commit())
+        RaiseKeyError(kErrRegistryWrite, description);
 }
 
 namespace {

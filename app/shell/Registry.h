@@ -23,11 +23,13 @@
 //   0x800469AA  listing the subkeys failed
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 class QSettings;
 
@@ -93,6 +95,9 @@ public:
     //   4, 5  an integer that fits 32 bits, or a Boolean as 1/0; any other
     //         value is skipped without an error
     void SetValue(const QVariant &value);
+    // Stores several texts under the key in one write of the file: all of
+    // them or, when the file refuses the write (0x800469A9), none.
+    void SetTexts(const QList<std::pair<QString, QString>> &values);
 
     // Names of the values (the unnamed value as "") and of the subkeys. An
     // unreadable key gives an empty list. Always true.

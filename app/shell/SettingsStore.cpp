@@ -184,6 +184,14 @@ void WriteSetting(const QString &name, const QVariant &value, int32_t root)
     registry.CreateKey();
 }
 
+void WriteTextSettings(const QList<std::pair<QString, QString>> &values)
+{
+    Registry registry;
+    registry.SetClassKey(kHKeyCurrentUser);
+    registry.SetSectionKey(ProgramSettingsKey());
+    registry.SetTexts(values);
+}
+
 QString InstallFolder()
 {
     const QString stored = ReadSetting(QStringLiteral("InstallDir"), QString(), kHKeyLocalMachine).toString();

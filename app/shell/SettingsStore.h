@@ -35,6 +35,9 @@ QVariant ReadSetting(const QString &name, const QVariant &defaultValue, int32_t 
 // cannot be created or written (always for kHKeyLocalMachine), 0x800469A9
 // when the file refuses the write.
 void WriteSetting(const QString &name, const QVariant &value, int32_t root = kHKeyCurrentUser);
+// Stores several texts under the settings key of the current user in one
+// write of the file: all of them or none (then it throws as WriteSetting).
+void WriteTextSettings(const QList<std::pair<QString, QString>> &values);
 
 // The value read converted to the type of defaultValue as ReadSetting does;
 // an invalid result when it does not convert.

@@ -16,8 +16,10 @@
 #include <QAction>
 #include <QMenu>
 #include <QMimeData>
+#include <QGuiApplication>
 #include <QUrl>
 #include <functional>
+#include <optional>
 
 namespace KV_UNITY_ID {
 
@@ -205,6 +207,56 @@ TEST_F(JobFilesTest, LoadButtonOpensTheDialogWithoutAVisibleRecentFile)
         EXPECT_EQ(window->Menus().MenuRequest().Pending(), c.popup);
         EXPECT_EQ(dialogs_.seam->fileRequests.size(), c.popup ? 0u : 1u);
     }
+}
+
+// The desktop session ending asks about a changed job as the close box does,
+// when the session manager lets the program ask; Cancel, or a save that did
+// not succeed, cancels the ending.
+TEST_F(JobFilesTest, SessionEndAsksAboutAChangedJob)
+{
+    struct Case {
+        const char *what;
+        bool mayAsk;
+        bool hasFile;
+        std::optional<int32_t> answer; // none: nothing is asked
+        bool saveAsCancelled;
+        bool goesOn;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"the manager lets nothing be asked", false, true, std::nullopt, false, true, false},
+        {"Cancel", true, true, MrCancel, false, false, false},
+        {"No", true, true, MrNo, false, true, false},
+        {"Yes saves", true, true, MrYes, false, true, true},
+        {"Yes, Save As cancelled", true, false, MrYes, true, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString current = WriteJob(Path(QStringLiteral("current.lpa")), 1, kvFT_Layout | kvFT_Labels);
+        auto window = StartedWindow();
+        if (c.hasFile)
+            ASSERT_NE(window->Session().LoadFile(current, false, false), 0);
+        window->lbpMain()->LabelGroups()->Add(1);
+        window->Session().SetIsDirty(true);
+        messages_->shown.clear();
+        if (c.answer)
+            messages_->Answer(*c.answer);
+        if (c.saveAsCancelled)
+            dialogs_.seam->Cancel(QuillmarkTest::DialogKind::File);
+
+        EXPECT_EQ(window->SessionEnding(c.mayAsk), c.goesOn);
+        ASSERT_EQ(messages_->shown.size(), c.answer ? 1u : 0u);
+        if (c.answer)
+            EXPECT_EQ(messages_->shown[0].text, GetText(110283));
+        EXPECT_EQ(window->Session().IsDirty(), !c.saved);
+        EXPECT_EQ(StoredGroups(current), c.saved ? 2 : 1);
+    }
+
+    // The window listens to the application's request (the offscreen
+    // platform's session manager never lets a program ask, so the question
+    // itself is shown above): the connection is there to take away.
+    auto window = StartedWindow();
+    EXPECT_TRUE(QObject::disconnect(qApp, &QGuiApplication::commitDataRequest, window.get(), nullptr));
 }
 
 } // namespace KV_UNITY_ID

@@ -23,18 +23,26 @@
 #include "engine/model/Text.h"
 #include "engine/model/Texts.h"
 #include "platform/RecordSet.h"
+#include "support/FileSizeLimit.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -340,6 +348,179 @@ TEST_F(JobSessionTest, DroppedFilesGoToTheGroupOrReplaceTheJob)
     EXPECT_EQ(Groups(), 2);
     EXPECT_EQ(session_->JobFile(), QFileInfo(job).absoluteFilePath());
     EXPECT_EQ(ReadRecentFiles().value(0), QFileInfo(job).absoluteFilePath());
+}
+
+// The recent list is kept as well as the settings allow: settings that
+// refuse every write neither fail a save that was written nor an open that
+// was read.
+TEST_F(JobSessionTest, SettingsThatCannotBeWrittenFailNeitherSaveNorOpen)
+{
+    // A folder where the settings file belongs: every settings write fails.
+    ASSERT_TRUE(QDir().mkpath(sandbox_.UserFile()));
+    AddGroup(QStringLiteral("a"));
+    session_->SetIsDirty(true);
+
+    const QString chosen = Path(QStringLiteral("kept.lpa"));
+    dialogs_.seam->AnswerFile({chosen}, 1);
+    EXPECT_TRUE(session_->FileSave(1));
+    EXPECT_TRUE(QFileInfo(chosen).isFile());
+    EXPECT_EQ(session_->JobFile(), chosen);
+    EXPECT_FALSE(session_->IsDirty());
+
+    auto otherControl = NewControl();
+    JobSession other(otherControl, Hooks());
+    events_.clear();
+    EXPECT_NE(other.LoadFile(chosen, false, true), 0);
+    EXPECT_EQ(other.JobFile(), chosen);
+    EXPECT_EQ(otherControl->LabelGroups()->Count(), 1);
+    EXPECT_EQ(events_, (std::vector<std::string>{"file", "job"}));
+    EXPECT_TRUE(messages_.seam->shown.empty()) << messages_.seam->shown[0].text.toStdString();
+}
+
+// A settings write cut short, as by a full disk, leaves the recent list as it
+// was: no entry is lost to a shift done in part.
+TEST_F(JobSessionTest, RecentListIsWrittenWholeOrNotAtAll)
+{
+    // The first entry long, the others short: a new name shorter than the
+    // first and longer than the last grows the file only once the entries
+    // below the top have moved.
+    QStringList before{Path(QString(60, u'a'))};
+    for (int i = 2; i <= kRecentFileCount; ++i)
+        before << Path(QStringLiteral("e%1").arg(i));
+    for (auto it = before.crbegin(); it != before.crend(); ++it)
+        ASSERT_TRUE(PushRecentFile(*it));
+    ASSERT_EQ(ReadRecentFiles(), before);
+    const qint64 size = QFileInfo(sandbox_.UserFile()).size();
+    ASSERT_GT(size, 0);
+    {
+        const kvtest::FileSizeLimit full(static_cast<rlim_t>(size));
+        ASSERT_TRUE(full.Ok());
+        EXPECT_FALSE(PushRecentFile(Path(QString(30, u'n'))));
+    }
+    EXPECT_EQ(ReadRecentFiles(), before);
+    EXPECT_EQ(QFileInfo(sandbox_.UserFile()).size(), size);
+}
+
+// A request to replace the job that comes while the save question is open
+// (from the box's event loop) asks nothing and replaces nothing; the first
+// question's answer decides alone.
+TEST_F(JobSessionTest, ASecondRequestWhileTheQuestionIsOpenIsRefused)
+{
+    // Shows the boxes through the scripted seam, running whileOpen inside the
+    // first one.
+    class ReenteringSeam final : public MessageSeam {
+    public:
+        explicit ReenteringSeam(QuillmarkTest::ScriptedMessageSeam &inner) : inner_(inner) {}
+        std::function<void()> whileOpen;
+        int32_t ShowMessage(const QString &text, int32_t style, QWidget *owner) override
+        {
+            if (auto action = std::exchange(whileOpen, nullptr))
+                action();
+            return inner_.ShowMessage(text, style, owner);
+        }
+        int32_t ShowMessageWithCheck(const QString &prompt, int32_t style, const QString &checkPrompt,
+                                     int32_t &checkValue, QWidget *parent) override
+        {
+            return inner_.ShowMessageWithCheck(prompt, style, checkPrompt, checkValue, parent);
+        }
+
+    private:
+        QuillmarkTest::ScriptedMessageSeam &inner_;
+    };
+    const QString incoming = WriteJob(Path(QStringLiteral("incoming.lpa")), 4);
+    struct Case {
+        const char *what;
+        int32_t firstAnswer;
+        int expectedGroups; // after both requests
+    };
+    const Case cases[] = {
+        {"Cancel keeps the job", MrCancel, 2},
+        {"No lets the first request go on", MrNo, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        control_->LabelGroups()->Clear();
+        AddGroup(QStringLiteral("own"));
+        AddGroup(QStringLiteral("own"));
+        session_->MakeUntitled();
+        session_->SetIsDirty(true);
+        messages_.seam->shown.clear();
+        auto seam = std::make_shared<ReenteringSeam>(*messages_.seam);
+        const auto previous = SetMessageSeam(seam);
+        int32_t inner = -1;
+        seam->whileOpen = [&] { inner = session_->ReplaceJobWithFile(incoming, false); };
+        messages_.seam->Answer(c.firstAnswer);
+        const bool started = session_->NewJob();
+        SetMessageSeam(previous);
+
+        EXPECT_EQ(inner, 0) << "the second request replaced nothing";
+        EXPECT_EQ(messages_.seam->shown.size(), 1u) << "one question";
+        EXPECT_EQ(started, c.firstAnswer == MrNo);
+        EXPECT_EQ(Groups(), c.expectedGroups);
+        EXPECT_EQ(session_->IsDirty(), c.firstAnswer == MrCancel);
+        EXPECT_TRUE(session_->JobFile().isEmpty());
+    }
+}
+
+// A save reaches the disk whole: the job's file is flushed and renamed over
+// the old one, and then its folder is flushed, so that the new name survives
+// a crash. Seen from outside: the save runs in a child of this test program
+// under strace.
+TEST_F(JobSessionTest, SaveFlushesTheFolderAfterTheRename)
+{
+    const QByteArray childFile = qgetenv("QUILLMARK_TRACED_SAVE");
+    if (!childFile.isEmpty()) {
+        // The child: one plain Save over the file that is there.
+        const QString file = QString::fromLocal8Bit(childFile);
+        AddGroup(QStringLiteral("traced"));
+        session_->State().JobFile = file;
+        session_->State().JobFileType = kvFT_Layout | kvFT_Labels | kvFT_PrintSettings;
+        session_->SetIsDirty(true);
+        ASSERT_TRUE(session_->FileSave(1));
+        return;
+    }
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        GTEST_SKIP() << "no strace";
+    const QString folder = Path(QStringLiteral("traced"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = WriteJob(folder + QStringLiteral("/job.lpa"), 1);
+    const QString log = Path(QStringLiteral("trace.log"));
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUILLMARK_TRACED_SAVE"), file);
+    child.setProcessEnvironment(environment);
+    child.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), log,
+                         QStringLiteral("-e"), QStringLiteral("trace=openat,fsync,fdatasync,rename,renameat,renameat2,linkat"),
+                         QCoreApplication::applicationFilePath(),
+                         QStringLiteral("--gtest_filter=JobSessionTest.SaveFlushesTheFolderAfterTheRename")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    if (child.exitCode() != 0 && child.readAllStandardError().contains("ptrace"))
+        GTEST_SKIP() << "strace cannot trace here";
+    ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+
+    // The calls after the one that put the file under its name: the folder
+    // opened as a folder and flushed.
+    const QStringList lines = QString::fromUtf8(QuillmarkTest::SettingsSandbox::ReadBytes(log)).split(u'\n');
+    const QString quotedFile = u'"' + file + u'"';
+    qsizetype placed = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if ((lines[i].contains(QStringLiteral("rename")) || lines[i].contains(QStringLiteral("linkat")))
+            && lines[i].contains(quotedFile) && lines[i].trimmed().endsWith(QStringLiteral("= 0")))
+            placed = i;
+    ASSERT_GE(placed, 0) << "the file was not put in place by a rename";
+    const QRegularExpression openedFolder(QStringLiteral("openat\\(.*\"%1\".*O_DIRECTORY.*\\) = (\\d+)")
+                                              .arg(QRegularExpression::escape(folder)));
+    bool flushed = false;
+    for (qsizetype i = placed + 1; i < lines.size() && !flushed; ++i) {
+        const QRegularExpressionMatch opened = openedFolder.match(lines[i]);
+        if (!opened.hasMatch())
+            continue;
+        const QString fsync = QStringLiteral("fsync(%1)").arg(opened.captured(1));
+        for (qsizetype j = i + 1; j < lines.size() && !flushed; ++j)
+            flushed = lines[j].contains(fsync) && lines[j].trimmed().endsWith(QStringLiteral("= 0"));
+    }
+    EXPECT_TRUE(flushed) << "the folder was not flushed after the rename";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/shell/SettingsStore.h"
 #include "app/support/SettingsSandbox.h"
 #include "app/support/ComErrorCatch.h"
+#include "support/FileSizeLimit.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -233,6 +234,27 @@ TEST(SettingsStore, AWriteKeepsEveryValueThatReads)
     EXPECT_EQ(ReadSetting("Language", QString()), "German");
     EXPECT_EQ(ReadSetting("Monitor", QString()), "HDMI-1");
     EXPECT_EQ(QSettings(box.UserFile(), QSettings::IniFormat).value("Other/Keep").toString(), "1");
+}
+
+// A write that the disk cuts short is refused, and the file keeps every value
+// it had: nothing is lost to a settings file put in place half-written.
+TEST(SettingsStore, AWriteTheDiskCutsShortKeepsTheFileAsItWas)
+{
+    SettingsSandbox box;
+    for (int i = 0; i < 40; ++i)
+        WriteSetting(QStringLiteral("Value%1").arg(i), QStringLiteral("text %1").arg(i));
+    const QByteArray before = SettingsSandbox::ReadBytes(box.UserFile());
+    ASSERT_FALSE(before.isEmpty());
+    platform::ComError error(0, QString(), QString());
+    {
+        const kvtest::FileSizeLimit full(static_cast<rlim_t>(before.size()));
+        ASSERT_TRUE(full.Ok());
+        error = ComErrorOf([] { WriteSetting(QStringLiteral("Value0"), QString(200, u'x')); });
+    }
+    EXPECT_EQ(error.Number(), kErrRegistryWrite);
+    EXPECT_EQ(SettingsSandbox::ReadBytes(box.UserFile()), before);
+    EXPECT_EQ(ReadSetting(QStringLiteral("Value0"), QString()).toString(), QStringLiteral("text 0"));
+    EXPECT_EQ(ReadSetting(QStringLiteral("Value39"), QString()).toString(), QStringLiteral("text 39"));
 }
 
 } // namespace KV_UNITY_ID
