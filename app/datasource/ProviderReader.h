@@ -59,7 +59,7 @@ std::unique_ptr<IProviderReader> MakeProviderReader(int32_t code);
 // source kinds says which reads a code).
 std::unique_ptr<IProviderReader> MakeSpreadsheetReader(int32_t code); // 1-4, 19
 std::unique_ptr<IProviderReader> MakeAccessReader(int32_t code);      // 5, 20
-std::unique_ptr<IProviderReader> MakeDbaseReader(int32_t code);       // 7-9
+std::unique_ptr<IProviderReader> MakeDbaseReader(int32_t code);       // 7-9, and 23 without its ODBC driver
 std::unique_ptr<IProviderReader> MakeLotusReader(int32_t code);       // 10-12
 std::unique_ptr<IProviderReader> MakeServerReader(int32_t code);      // 13-16, 23
 

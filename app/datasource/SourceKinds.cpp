@@ -13,7 +13,8 @@ constexpr SourceCode kExcelCodes[] = {{19, "Excel 2007 - 2013", ProviderFamily::
                                       {4, "Excel 3.0", ProviderFamily::Spreadsheet}};
 constexpr SourceCode kAccessCodes[] = {{20, "Access 2007 - 2013", ProviderFamily::Access}, {5, "Access 97 ~ 2003", ProviderFamily::Access}};
 constexpr SourceCode kTextCodes[] = {{6, "", ProviderFamily::None}};
-// FoxPro tables go through the ODBC path of the server reader.
+// FoxPro tables go through the ODBC path of the server reader where a FoxPro
+// driver is registered, else through the dBase reader.
 constexpr SourceCode kDbaseCodes[] = {
     {9, "dBase V", ProviderFamily::Dbase}, {8, "dBase IV", ProviderFamily::Dbase}, {7, "dBase III", ProviderFamily::Dbase}, {23, "Fox Pro", ProviderFamily::Server}};
 constexpr SourceCode kLotusCodes[] = {

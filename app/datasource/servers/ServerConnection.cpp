@@ -146,6 +146,11 @@ bool IsServerKind(int32_t type)
     return IsMySqlKind(type) || type == kOracle || type == kSqlServer || type == kFoxPro;
 }
 
+bool OdbcDriverRegisteredFor(int32_t type, const ServerDrivers &drivers)
+{
+    return drivers.qodbc && !OdbcDriverFor(type, drivers.odbcDrivers).isEmpty();
+}
+
 QStringList OdbcDriversOfIni(const QByteArray &ini)
 {
     QStringList names;

@@ -37,6 +37,10 @@ struct ServerDrivers {
 // unixODBC registry (odbcinst.ini of ODBCSYSINI or /etc, and the user's).
 ServerDrivers InstalledServerDrivers();
 
+// Whether a link of the kind can go through ODBC here: Qt's ODBC plugin and
+// a registered driver for the kind.
+bool OdbcDriverRegisteredFor(int32_t type, const ServerDrivers &drivers);
+
 // The section names of an odbcinst.ini text ("ODBC" and "ODBC Drivers" left out).
 QStringList OdbcDriversOfIni(const QByteArray &ini);
 

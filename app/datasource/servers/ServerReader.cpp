@@ -562,6 +562,12 @@ ServerAccess SetDefaultServerAccess(ServerAccess access)
 
 std::unique_ptr<IProviderReader> MakeServerReader(int32_t code)
 {
+    // FoxPro tables are files: without an ODBC driver for FoxPro (few
+    // systems have one) they are read from the folder like dBase tables,
+    // whose reader knows FoxPro's own field kinds and memo files.
+    constexpr int32_t kFoxProTables = 23;
+    if (code == kFoxProTables && !OdbcDriverRegisteredFor(code, InstalledServerDrivers()))
+        return MakeDbaseReader(code);
     return MakeServerReader(code, g_defaultAccess);
 }
 

@@ -63,6 +63,9 @@ TEST(LoadThroughDataSource, EachFileKindLoadsItsFixtureWithPrintMarks)
         {"people.xls", "Sheet1$", 3, 4, "Name"},  {"people.dbf", "", 7, 3, "NAME"},
         {"people.dbf", "", 9, 3, "NAME"},         {"people.wk1", "Sheet1$", 10, 2, "Name"},
         {"foxpro.dbf", "", 8, 2, "NAME"},
+        // "Fox Pro" without an ODBC driver for FoxPro (none is made for
+        // this system): the table is read from its file.
+        {"foxpro.dbf", "", 23, 2, "NAME"},
     };
     for (const auto &c : cases) {
         const auto out = LoadFile(FixturePath(QString::fromLatin1(c.file)), QString::fromLatin1(c.table), c.code);
