@@ -218,11 +218,16 @@ TEST_F(UpdaterLaunchTest, RealUpdaterAcceptsTheArgumentString)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     updater.setProcessEnvironment(env);
     updater.start(UpdaterProgramPath(), {UpdaterCommandLine(kUpdateModeSilent)});
-    ASSERT_TRUE(updater.waitForFinished(30000));
+    ASSERT_TRUE(updater.waitForFinished(30000)) << updater.errorString().toStdString();
     const QString log = QString::fromUtf8(
         SettingsSandbox::ReadBytes(sandbox_.Root() + QStringLiteral("/state/OrvoUpdate/Brennick.log")));
-    EXPECT_EQ(updater.exitCode(), 6) << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("Installation not writable"))) << log.toStdString();
+    // What the program wrote, so that a failure says why.
+    const std::string output = "exit status " + std::to_string(updater.exitCode()) + ", " +
+                               (updater.exitStatus() == QProcess::CrashExit ? "crashed" : "ended") + "\nlog:\n" +
+                               log.toStdString() + "\nstandard error:\n" +
+                               updater.readAllStandardError().toStdString();
+    EXPECT_EQ(updater.exitCode(), 6) << output;
+    EXPECT_TRUE(log.contains(QStringLiteral("Installation not writable"))) << output;
 }
 
 TEST_F(UpdaterLaunchTest, WeeklyCheckStartsAfterMoreThanSevenDaysEitherWay)
