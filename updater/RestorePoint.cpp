@@ -33,13 +33,18 @@ RestorePointResult FailRestorePoint(QWidget *owner, const QString &description)
 }
 
 // The file name, or the same with " 2", " 3" ... before ".kvr" while one of
-// that name exists, so no earlier restore point loses its file.
+// that name exists, so no earlier restore point loses its file; "" when all
+// of them up to " 999" are taken.
 QString FreeRestorePointPath(const QString &root, const QString &name)
 {
+    constexpr int kMaxSameName = 999;
     QString path = root + QLatin1Char('/') + name;
     const QString stem = name.chopped(4);
-    for (int n = 2; QFileInfo::exists(path) && n < 1000; ++n)
+    for (int n = 2; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++n) {
+        if (n > kMaxSameName)
+            return QString();
         path = root + QLatin1Char('/') + stem + QLatin1Char(' ') + QString::number(n) + QStringLiteral(".kvr");
+    }
     return path;
 }
 
@@ -78,6 +83,11 @@ RestorePointResult CreateRestorePoint(QWidget *owner, const std::function<void(q
     if (!MakePrivateFolder(root))
         return FailRestorePoint(owner, QStringLiteral("The folder cannot be made: ") + root);
     const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    // The name is chosen before anything is copied, so that a run that finds
+    // no free name leaves nothing behind.
+    const QString path = FreeRestorePointPath(canonicalRoot, RestorePointFileName(QDateTime::currentDateTime()));
+    if (path.isEmpty())
+        return FailRestorePoint(owner, QStringLiteral("Too many restore points of the same name in: ") + canonicalRoot);
     const QString backup = canonicalRoot + QStringLiteral("/.") + RestoreStamp(QDateTime::currentDateTime());
     if (QFileInfo::exists(backup) || QFileInfo(backup).isSymLink())
         return FailRestorePoint(owner, QString());
@@ -124,9 +134,9 @@ RestorePointResult CreateRestorePoint(QWidget *owner, const std::function<void(q
     const QByteArray text = RestorePointText(data);
     if (text.size() > kMaxRestorePointFileSize)
         return FailRestorePoint(owner, QStringLiteral("The restore point would be too large"));
-    const QString path = FreeRestorePointPath(canonicalRoot, RestorePointFileName(QDateTime::currentDateTime()));
+    // Never over an existing restore point, even one that appeared meanwhile.
     QString error;
-    if (!WriteFileDurably(path, text, &error))
+    if (!WriteFileDurably(path, text, &error, false))
         return FailRestorePoint(owner, error);
     result.filePath = path;
     return result;

@@ -80,6 +80,16 @@ constexpr int kTransferTimeoutMs = 60000;
 // The update information is small: a server that sends it a byte at a time,
 // each within the time-out above, still fails after this long.
 constexpr int kInformationDeadlineMs = 5 * 60000;
+// An archive may be large, so no fixed deadline fits it. Instead each window
+// of this length must bring at least this many bytes (or the rest of the
+// archive), like a low-speed limit: a slow but honest line (even a modem
+// brings several KiB a second) passes, a stall fails within one window
+// however large the archive, and a server that trickles bytes holds the run
+// no longer than the archive's size at this rate. A deadline grown from the
+// declared size was not chosen: that size comes from the same server, and
+// such a deadline would notice a stall only at its end.
+constexpr int kArchiveLowSpeedWindowMs = 60000;
+constexpr qint64 kArchiveLowSpeedBytes = 60 * 1024;
 const char kTransferIndexProperty[] = "orvoTransferIndex";
 
 const QColor kDownloadedColor(0x00, 0x80, 0x00);
@@ -542,7 +552,36 @@ void UpdateWindow::StartTransfer(const QUrl &address, bool information)
                                replyFailure_ = QStringLiteral("the update information took too long");
                                reply->abort();
                            });
+    } else {
+        WatchArchivePace(reply);
     }
+}
+
+void UpdateWindow::WatchArchivePace(QNetworkReply *reply)
+{
+    const int windowMs = lowSpeedWindowMs_ > 0 ? lowSpeedWindowMs_ : kArchiveLowSpeedWindowMs;
+    const qint64 leastBytes = lowSpeedBytes_ > 0 ? lowSpeedBytes_ : kArchiveLowSpeedBytes;
+    // The timer belongs to the reply and ends with it.
+    auto *pace = new QTimer(reply);
+    pace->setInterval(windowMs);
+    paceMark_ = archive_.Received();
+    connect(pace, &QTimer::timeout, reply, [this, reply, leastBytes] {
+        if (!IsCurrent(reply) || reply->isFinished() || !replyFailure_.isEmpty())
+            return;
+        const UpdateRunState &run = RunState();
+        const qint64 expected = run.CurrentComponent >= 0 && run.CurrentComponent < run.NeededComponents.size()
+            ? run.NeededComponents[run.CurrentComponent].ZipSize
+            : 0;
+        const qint64 received = archive_.Received();
+        const qint64 wanted = std::min(leastBytes, std::max<qint64>(expected - paceMark_, 1));
+        if (received - paceMark_ >= wanted) {
+            paceMark_ = received;
+            return;
+        }
+        replyFailure_ = QStringLiteral("the download is too slow");
+        reply->abort();
+    });
+    pace->start();
 }
 
 bool UpdateWindow::IsCurrent(const QNetworkReply *reply) const

@@ -17,6 +17,7 @@
 #include "support/UpdateFileBytes.h"
 #include "support/UpdateHttpFixture.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -648,6 +649,41 @@ TEST(UpdateWindow, InformationTrickledByteByByteFailsAtItsDeadline)
         EXPECT_TRUE(run.window->StatusLabel()->text().startsWith(QStringLiteral("Error: "))) << mode;
         QTest::qWait(20);
         EXPECT_EQ(run.unloads->size(), mode == kModeSilent ? 1 : 0) << mode;
+    }
+}
+
+TEST(UpdateWindow, ArchiveTransfersMustKeepALeastPace)
+{
+    // Each 200 ms must bring 4 KiB: a steady line passes although the whole
+    // takes several windows; a trickle, each byte well within the per-byte
+    // time-out, fails after about a window instead of after hours.
+    struct Case {
+        const char *name;
+        FixtureResponse response;
+        bool installs;
+    } cases[] = {
+        {"steady", FixtureResponse::Slow(kEngineArchive, 2048, 20), true},
+        {"trickled", FixtureResponse::Slow(kEngineArchive, 1, 20), false},
+        {"stalls after a good start", FixtureResponse::Slow(kEngineArchive, 40000, 2000), false},
+    };
+    for (const Case &c : cases) {
+        WindowRun run(kModeSilent);
+        run.window->SetArchiveLowSpeedLimit(4096, 200);
+        run.server.Set("/engine.zip", c.response);
+        run.Offer({run.Line("Engine", "libkvLabelPrinter5.so", kEngineArchive, "/engine.zip")});
+        QElapsedTimer clock;
+        clock.start();
+        run.Start();
+        ASSERT_TRUE(run.WaitFor([&] { return run.installs == 1 || run.unloads->size() == 1; }, 5000)) << c.name;
+        EXPECT_EQ(run.installs, c.installs ? 1 : 0) << c.name;
+        if (!c.installs) {
+            EXPECT_LT(clock.elapsed(), 1500) << c.name;
+            EXPECT_TRUE(run.sandbox.LogText().contains(QStringLiteral("Inet Error: the download is too slow")))
+                << c.name << run.sandbox.LogText().toStdString();
+            EXPECT_EQ(run.window->ExitCode(), kExitUpdateFailed) << c.name;
+            QTest::qWait(20);
+            EXPECT_TRUE(run.CacheFiles().isEmpty()) << c.name;
+        }
     }
 }
 
