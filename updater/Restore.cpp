@@ -54,7 +54,8 @@ bool RestoreSession::Open(const QString &path)
         if (!BackupFolderInsideRoot(data_.BackupFolder, RestoreRoot()))
             error = QStringLiteral("The backup folder is not a restore point of this user: ") + data_.BackupFolder;
         else
-            read = true;
+            // Each file goes back only to the folder it was taken from.
+            read = EntriesMatchBackupRecord(data_.BackupFolder, data_.Components, &error);
     }
     if (!read) {
         data_ = RestorePointData();

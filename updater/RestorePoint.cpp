@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace OrvoUpdate {
 
@@ -49,6 +50,36 @@ QString FreeRestorePointPath(const QString &root, const QString &name)
 }
 
 } // namespace
+
+QString BackupRecordPath(const QString &backupFolder) { return backupFolder + QStringLiteral("/..kinds"); }
+
+QByteArray BackupRecordText(const QVector<RestorePointEntry> &entries)
+{
+    QByteArray text;
+    for (const RestorePointEntry &entry : entries)
+        text += entry.FolderKind.toUtf8() + '|' + entry.FileName.toUtf8() + '\n';
+    return text;
+}
+
+bool EntriesMatchBackupRecord(const QString &backupFolder, const QVector<RestorePointEntry> &entries, QString *error)
+{
+    QFile file(BackupRecordPath(backupFolder));
+    // The record is as long as the restore-point file's lines at most.
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxRestorePointFileSize) {
+        *error = QStringLiteral("The backup folder does not record where its files were taken from: ") + backupFolder;
+        return false;
+    }
+    const QList<QByteArray> lines = file.read(kMaxRestorePointFileSize).split('\n');
+    const QSet<QByteArray> recorded(lines.cbegin(), lines.cend());
+    for (const RestorePointEntry &entry : entries) {
+        if (!recorded.contains(entry.FolderKind.toUtf8() + '|' + entry.FileName.toUtf8())) {
+            *error = QStringLiteral("The file was not taken from that folder: ") + entry.FolderKind
+                     + QLatin1Char('/') + entry.FileName;
+            return false;
+        }
+    }
+    return true;
+}
 
 QString RestoreRoot() { return UpdaterDataFolder() + QStringLiteral("/Restore"); }
 
@@ -134,8 +165,10 @@ RestorePointResult CreateRestorePoint(QWidget *owner, const std::function<void(q
     const QByteArray text = RestorePointText(data);
     if (text.size() > kMaxRestorePointFileSize)
         return FailRestorePoint(owner, QStringLiteral("The restore point would be too large"));
-    // Never over an existing restore point, even one that appeared meanwhile.
     QString error;
+    if (!WriteFileDurably(BackupRecordPath(backup), BackupRecordText(data.Components), &error))
+        return FailRestorePoint(owner, error);
+    // Never over an existing restore point, even one that appeared meanwhile.
     if (!WriteFileDurably(path, text, &error, false))
         return FailRestorePoint(owner, error);
     result.filePath = path;
