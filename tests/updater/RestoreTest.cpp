@@ -76,7 +76,8 @@ TEST(RestoreTest, PutsTheOldFilesBackAlsoADeletedOne)
     RestorePointFixture fixture(box);
     ASSERT_FALSE(fixture.point.filePath.isEmpty());
     InstallSandbox::WriteFile(box.Install("bin/Quillmark5"), "new main", QFile::ReadOwner | QFile::WriteOwner);
-    QFile::remove(box.Install("share/quillmark/help/manual.html"));
+    // The help folder has gone since, with its page: both come back.
+    ASSERT_TRUE(QDir(box.Install("share")).removeRecursively());
     InstallSandbox::WriteFile(box.Install("lib/libkv.so"), "new library");
 
     RestoreSession session;
@@ -260,7 +261,7 @@ TEST(RestoreTest, RestoredFilesKeepTheirModeAndDate)
         struct stat info {};
         return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(0);
     };
-    QDir().mkpath(box.Install("HTML"));
+    QDir().mkpath(box.Install("share/quillmark/help"));
     RunState().NeededComponents.clear();
     for (const auto &f : files) {
         const QString path = InstallTargetOf(f.kind, f.file);
