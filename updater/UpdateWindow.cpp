@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStorageInfo>
 #include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -508,6 +509,15 @@ void UpdateWindow::DownloadNextComponent()
     // A transfer still running belongs to an older index and is dropped.
     DropReply();
     currentFileBytes_ = 0;
+    // The declared size comes from the server: an archive larger than the
+    // cache's free space would fill the disk before it failed, so it is
+    // refused before a byte is asked for.
+    const QStorageInfo cacheDisk(TemporaryFolder());
+    if (cacheDisk.isValid() && cacheDisk.bytesAvailable() >= 0 && component.ZipSize > cacheDisk.bytesAvailable()) {
+        ComponentFailed(kWindowTextWriteFailed, QStringLiteral("Not enough free disk space for: ")
+                                                    + FileNameOfAddress(component.DownloadAddress));
+        return;
+    }
     if (!archive_.Begin(component)) {
         ComponentFailed(kWindowTextWriteFailed, QStringLiteral("Error while writing file to disk: ") + archive_.Path());
         return;

@@ -328,6 +328,8 @@ TEST(UpdateWindow, SilentRunEndsOnEveryDownloadFailure)
         FixtureResponse response;
         bool refusedConnection;
         const char *logged;
+        // The size the update information declares; 0: the archive's own.
+        qint64 declaredSize = 0;
     } cases[] = {
         {"404", FixtureResponse::Status(404), false, "Inet Error: "},
         {"refused redirect", FixtureResponse::Redirect("http://downloads.example/main.zip"), false,
@@ -336,12 +338,18 @@ TEST(UpdateWindow, SilentRunEndsOnEveryDownloadFailure)
         {"wrong size", FixtureResponse::Ok(kMainArchive.left(100)), false, "Downloaded file size not as expected"},
         {"wrong hash", FixtureResponse::Ok(QByteArray(kMainArchive).replace(10, 1, "Z")), false,
          "does not match its checksum"},
+        // Refused before a byte is asked for, not when the disk is full.
+        {"larger than the free disk space", FixtureResponse::Ok(kMainArchive), false,
+         "Not enough free disk space for: main.zip", qint64(1) << 50},
     };
     for (const Case &c : cases) {
         WindowRun run(kModeSilent);
         run.server.Set("/main.zip", c.response);
         const QString address = c.refusedConnection ? UpdateHttpFixture::RefusingUrl("/main.zip") : run.server.Url("/main.zip");
-        run.Offer({ComponentLine("Main program", "Quillmark5", "1/2/2024", kMainArchive, address)});
+        QString line = ComponentLine("Main program", "Quillmark5", "1/2/2024", kMainArchive, address);
+        if (c.declaredSize)
+            line.replace("," + QString::number(kMainArchive.size()) + ",", "," + QString::number(c.declaredSize) + ",");
+        run.Offer({line});
         run.Start();
         ASSERT_TRUE(run.WaitFor([&] { return run.unloads->size() == 1; }, 5000)) << c.name;
         EXPECT_TRUE(run.window->IsUnloaded()) << c.name;
@@ -353,6 +361,8 @@ TEST(UpdateWindow, SilentRunEndsOnEveryDownloadFailure)
         const QString log = run.sandbox.LogText();
         EXPECT_TRUE(log.contains(QString::fromLatin1(c.logged))) << c.name << log.toStdString();
         EXPECT_TRUE(log.contains(QStringLiteral("Session End"))) << c.name;
+        if (c.declaredSize)
+            EXPECT_EQ(run.server.RequestCount("/main.zip"), 0) << c.name;
         QTest::qWait(20);
         EXPECT_TRUE(run.CacheFiles().isEmpty()) << c.name;
     }
