@@ -1081,6 +1081,23 @@ void UpdateWindow::DoUnload()
     Q_EMIT Unloaded();
 }
 
+// Enter clicks the button that has the focus, else the window's default
+// button, Exit, as a dialog's buttons do (the window is no QDialog, so Qt
+// does neither by itself).
+void UpdateWindow::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        auto *button = qobject_cast<QAbstractButton *>(focusWidget());
+        if (!button || !button->isVisible() || !button->isEnabled())
+            button = cmdEsc_;
+        if (button->isEnabled())
+            button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void UpdateWindow::keyReleaseEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier && helpAvailable_) {

@@ -17,6 +17,7 @@
 #include "support/UpdateFileBytes.h"
 #include "support/UpdateHttpFixture.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
@@ -694,6 +695,46 @@ TEST(UpdateWindow, ArchiveTransfersMustKeepALeastPace)
             QTest::qWait(20);
             EXPECT_TRUE(run.CacheFiles().isEmpty()) << c.name;
         }
+    }
+}
+
+TEST(UpdateWindow, EnterClicksTheFocusedButtonElseExit)
+{
+    enum Outcome { Downloads, Exits, OpensHelp };
+    struct Case {
+        const char *name;
+        std::function<QWidget *(UpdateWindow &)> focus;
+        Outcome outcome;
+    } cases[] = {
+        {"Download", [](UpdateWindow &w) -> QWidget * { return w.DownloadButton(); }, Downloads},
+        {"Exit", [](UpdateWindow &w) -> QWidget * { return w.ExitButton(); }, Exits},
+        {"help button", [](UpdateWindow &w) -> QWidget * { return w.HelpButton(); }, OpensHelp},
+        {"no focused button", [](UpdateWindow &) -> QWidget * { return nullptr; }, Exits},
+    };
+    for (const Case &c : cases) {
+        WindowRun run(kModeInteractive);
+        int helpOpened = 0;
+        run.window->SetHelpOpener([&] { ++helpOpened; });
+        run.server.Set("/main.zip", FixtureResponse::Ok(kMainArchive));
+        run.Offer({run.Line("Main program", "Quillmark5", kMainArchive, "/main.zip")});
+        run.window->show();
+        QApplication::setActiveWindow(run.window.get());
+        run.Start();
+        ASSERT_TRUE(run.WaitForRows(1)) << c.name;
+        QWidget *target = c.focus(*run.window);
+        if (target)
+            target->setFocus();
+        else if (QWidget *focused = QApplication::focusWidget())
+            focused->clearFocus();
+        QTest::keyClick(target ? target : static_cast<QWidget *>(run.window.get()), Qt::Key_Return);
+        if (c.outcome == Downloads)
+            EXPECT_TRUE(run.WaitFor([&] { return run.server.RequestCount("/main.zip") == 1; })) << c.name;
+        else
+            EXPECT_EQ(run.server.RequestCount("/main.zip"), 0) << c.name;
+        EXPECT_EQ(helpOpened, c.outcome == OpensHelp ? 1 : 0) << c.name;
+        // Exit, the window's default button, asks first, as the list still waits.
+        EXPECT_EQ(run.messages->prompts.size(), c.outcome == Exits ? 1 : 0) << c.name;
+        EXPECT_EQ(run.unloads->size(), c.outcome == Exits ? 1 : 0) << c.name;
     }
 }
 
