@@ -82,10 +82,17 @@ int CreateTemporaryBeside(const QString &path, QByteArray *temp)
 
 // Flushes the temporary file fd, closes it and renames it over path, then
 // flushes path's folder. The temporary file is gone afterwards either way.
-bool CommitTemporary(Descriptor &fd, const QByteArray &temp, const QString &path, QString *error)
+// Without replace, the file is linked under path instead, which fails
+// (EEXIST) rather than replace a file that is there, even one made a moment
+// ago.
+bool CommitTemporary(Descriptor &fd, const QByteArray &temp, const QString &path, QString *error, bool replace = true)
 {
     const QByteArray target = QFile::encodeName(path);
-    if (::fsync(fd.get()) != 0 || !fd.Close() || ::rename(temp.constData(), target.constData()) != 0) {
+    const auto put = [&] {
+        return replace ? ::rename(temp.constData(), target.constData()) == 0
+                       : ::link(temp.constData(), target.constData()) == 0 && ::unlink(temp.constData()) == 0;
+    };
+    if (::fsync(fd.get()) != 0 || !fd.Close() || !put()) {
         const int saved = errno;
         ::unlink(temp.constData());
         errno = saved;
@@ -150,7 +157,7 @@ bool CopyFileDurably(const QString &from, const QString &to, QString *error)
     return CommitTemporary(target, temp, to, error);
 }
 
-bool WriteFileDurably(const QString &path, const QByteArray &bytes, QString *error)
+bool WriteFileDurably(const QString &path, const QByteArray &bytes, QString *error, bool replace)
 {
     QByteArray temp;
     Descriptor target(CreateTemporaryBeside(path, &temp));
@@ -162,7 +169,7 @@ bool WriteFileDurably(const QString &path, const QByteArray &bytes, QString *err
         errno = saved;
         return FailWithErrno(error, path);
     }
-    return CommitTemporary(target, temp, path, error);
+    return CommitTemporary(target, temp, path, error, replace);
 }
 
 bool IsFileWritable(const QString &path)

@@ -46,8 +46,9 @@ bool SyncFolder(const QString &folder, QString *error = nullptr);
 // over to: to is the whole old file or the whole copy at every instant, and
 // the copy looks like the original to a date comparison.
 bool CopyFileDurably(const QString &from, const QString &to, QString *error = nullptr);
-// Writes bytes to path the same way (mode 0644 for a new file).
-bool WriteFileDurably(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+// Writes bytes to path the same way (mode 0644 for a new file). Without
+// replace, a file already at path stays as it is and the write fails.
+bool WriteFileDurably(const QString &path, const QByteArray &bytes, QString *error = nullptr, bool replace = true);
 
 // Deletes the archives downloaded from addresses after a completed
 // installation (both flags set), logging "Removed temporary file: <path>"

@@ -70,14 +70,35 @@ QString ProgramsFolder()
 
 QString LibrariesFolder() { return ExistingSubfolder(QStringLiteral("lib")); }
 
+// Looking a folder up never makes it: a check for updates writes nothing.
+// The help folder may be missing (the first help page makes it); anything
+// else standing on its way (a file, a link) leaves no folder.
 QString HelpFolder()
 {
     const QString install = InstallFolder();
     if (install.isEmpty())
         return {};
-    const QString relative = QStringLiteral("share/quillmark/help");
-    QDir().mkpath(install + QLatin1Char('/') + relative);
-    return ExistingSubfolder(relative);
+    QString path = install;
+    for (const char *part : {"share", "quillmark", "help"}) {
+        path += QLatin1Char('/') + QLatin1String(part);
+        const QFileInfo info(path);
+        if (info.isSymLink() || (info.exists() && !info.isDir()))
+            return {};
+    }
+    return path + QLatin1Char('/');
+}
+
+bool MakeTargetFolder(const QString &folderKind, const QString &fileName)
+{
+    const QString folder = TargetFolderOf(folderKind, fileName);
+    if (folder.isEmpty())
+        return false;
+    if (IsOwnExecutable(folderKind, fileName) || QFileInfo(folder).isDir())
+        return true;
+    if (!QDir().mkpath(folder))
+        return false;
+    // Made just now: still a real folder where it was looked up.
+    return TargetFolderOf(folderKind, fileName) == folder && QFileInfo(folder).isDir();
 }
 
 QString TargetFolderOf(const QString &folderKind, const QString &fileName)

@@ -6,7 +6,7 @@
 //   "app"           a shared library ("lib….so", "….so.5") into lib/,
 //                   anything else into bin/ (the programs' folder; the
 //                   install folder itself when it has no bin/)
-//   "help", "html"  share/quillmark/help/ (made when missing)
+//   "help", "html"  share/quillmark/help/ (made when a file goes there)
 // Any other kind has no folder here and is refused when the update
 // information is read.
 //
@@ -34,8 +34,9 @@ bool IsSharedLibraryName(const QString &fileName);
 
 // The folders of the installation, with a trailing "/": the programs'
 // (bin/, or the install folder when it has none), the libraries' (lib/; ""
-// when the installation has none) and the help folder (made when missing;
-// "" when it cannot be made). All "" without an install folder.
+// when the installation has none) and the help folder (also when it is
+// still missing; "" when a file or a link stands on its way). All "" without
+// an install folder. None of them is made here.
 QString ProgramsFolder();
 QString LibrariesFolder();
 QString HelpFolder();
@@ -43,6 +44,10 @@ QString HelpFolder();
 // The folder a component's file goes to, with a trailing "/"; "" when it
 // cannot be worked out (an unknown kind, a library without lib/).
 QString TargetFolderOf(const QString &folderKind, const QString &fileName);
+
+// Makes the folder a component's file goes to when it is missing, just
+// before a file is written there; true when it is a real folder then.
+bool MakeTargetFolder(const QString &folderKind, const QString &fileName);
 
 // The installed file of a component: the own executable, or the target
 // folder and the file name; "" when the folder cannot be worked out.

@@ -268,6 +268,8 @@ bool Installer::InstallComponents()
         Archive archive;
         if (target.isEmpty())
             result = ArchiveResult::Failure(QStringLiteral("Unknown folder kind: ") + component.FolderKind);
+        else if (!MakeTargetFolder(component.FolderKind, component.FileName))
+            result = ArchiveResult::Failure(QStringLiteral("The folder cannot be made: ") + QFileInfo(target).path());
         else if (!ArchiveHashMatches(source, component.ArchiveSha256))
             result = ArchiveResult::Failure(QStringLiteral("The archive does not match its SHA-256: ") + source);
         else if ((result = archive.Open(source)).ok)

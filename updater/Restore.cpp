@@ -9,6 +9,7 @@
 #include "updater/UpdateLog.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -37,6 +38,14 @@ constexpr int32_t kTextRestoreFailed = 82;
 
 const QColor kRestoreRed(Qt::red);
 
+// folder, or the nearest folder above it that exists.
+QString NearestExistingFolder(QString folder)
+{
+    while (!QFileInfo(folder).isDir() && QFileInfo(folder).dir().path() != folder)
+        folder = QFileInfo(folder).dir().path();
+    return folder;
+}
+
 } // namespace
 
 bool RestoreSession::Open(const QString &path)
@@ -54,7 +63,8 @@ bool RestoreSession::Open(const QString &path)
         if (!BackupFolderInsideRoot(data_.BackupFolder, RestoreRoot()))
             error = QStringLiteral("The backup folder is not a restore point of this user: ") + data_.BackupFolder;
         else
-            read = true;
+            // Each file goes back only to the folder it was taken from.
+            read = EntriesMatchBackupRecord(data_.BackupFolder, data_.Components, &error);
     }
     if (!read) {
         data_ = RestorePointData();
@@ -104,8 +114,10 @@ bool RestoreSession::CheckEntries(IRestoreView &view)
         const QString destination = InstallTargetOf(entry.FolderKind, entry.FileName);
         if (!IsOwnExecutable(entry.FolderKind, entry.FileName)) {
             const bool exists = QFileInfo::exists(destination) || QFileInfo(destination).isSymLink();
+            // A help folder removed since is made again below the install folder.
+            const QString folder = QFileInfo(destination).absolutePath();
             const bool free = exists ? IsFileWritable(destination)
-                                     : InstallFolderWritable(QFileInfo(destination).absolutePath());
+                                     : InstallFolderWritable(NearestExistingFolder(folder));
             if (destination.isEmpty() || !free)
                 return refuse(row, kTextDestinationLocked, QStringLiteral("Destination file is locked: ") + destination);
         }
@@ -136,6 +148,10 @@ bool RestoreSession::PerformRestore(IRestoreView &view, IMainProgramLink &link)
                                         ? PendingSelfUpdatePath()
                                         : InstallTargetOf(entry.FolderKind, entry.FileName);
         // The restored file is the backup copy with its own mode and date.
+        if (!MakeTargetFolder(entry.FolderKind, entry.FileName)) {
+            error = QStringLiteral("The folder cannot be made: ") + QFileInfo(destination).path();
+            break;
+        }
         if (!CopyFileDurably(backup, destination, &error))
             break;
         SetRow(view, row, kTextRestored, "Updated");

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace OrvoUpdate {
 
@@ -33,17 +34,52 @@ RestorePointResult FailRestorePoint(QWidget *owner, const QString &description)
 }
 
 // The file name, or the same with " 2", " 3" ... before ".kvr" while one of
-// that name exists, so no earlier restore point loses its file.
+// that name exists, so no earlier restore point loses its file; "" when all
+// of them up to " 999" are taken.
 QString FreeRestorePointPath(const QString &root, const QString &name)
 {
+    constexpr int kMaxSameName = 999;
     QString path = root + QLatin1Char('/') + name;
     const QString stem = name.chopped(4);
-    for (int n = 2; QFileInfo::exists(path) && n < 1000; ++n)
+    for (int n = 2; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++n) {
+        if (n > kMaxSameName)
+            return QString();
         path = root + QLatin1Char('/') + stem + QLatin1Char(' ') + QString::number(n) + QStringLiteral(".kvr");
+    }
     return path;
 }
 
 } // namespace
+
+QString BackupRecordPath(const QString &backupFolder) { return backupFolder + QStringLiteral("/..kinds"); }
+
+QByteArray BackupRecordText(const QVector<RestorePointEntry> &entries)
+{
+    QByteArray text;
+    for (const RestorePointEntry &entry : entries)
+        text += entry.FolderKind.toUtf8() + '|' + entry.FileName.toUtf8() + '\n';
+    return text;
+}
+
+bool EntriesMatchBackupRecord(const QString &backupFolder, const QVector<RestorePointEntry> &entries, QString *error)
+{
+    QFile file(BackupRecordPath(backupFolder));
+    // The record is as long as the restore-point file's lines at most.
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxRestorePointFileSize) {
+        *error = QStringLiteral("The backup folder does not record where its files were taken from: ") + backupFolder;
+        return false;
+    }
+    const QList<QByteArray> lines = file.read(kMaxRestorePointFileSize).split('\n');
+    const QSet<QByteArray> recorded(lines.cbegin(), lines.cend());
+    for (const RestorePointEntry &entry : entries) {
+        if (!recorded.contains(entry.FolderKind.toUtf8() + '|' + entry.FileName.toUtf8())) {
+            *error = QStringLiteral("The file was not taken from that folder: ") + entry.FolderKind
+                     + QLatin1Char('/') + entry.FileName;
+            return false;
+        }
+    }
+    return true;
+}
 
 QString RestoreRoot() { return UpdaterDataFolder() + QStringLiteral("/Restore"); }
 
@@ -78,6 +114,11 @@ RestorePointResult CreateRestorePoint(QWidget *owner, const std::function<void(q
     if (!MakePrivateFolder(root))
         return FailRestorePoint(owner, QStringLiteral("The folder cannot be made: ") + root);
     const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    // The name is chosen before anything is copied, so that a run that finds
+    // no free name leaves nothing behind.
+    const QString path = FreeRestorePointPath(canonicalRoot, RestorePointFileName(QDateTime::currentDateTime()));
+    if (path.isEmpty())
+        return FailRestorePoint(owner, QStringLiteral("Too many restore points of the same name in: ") + canonicalRoot);
     const QString backup = canonicalRoot + QStringLiteral("/.") + RestoreStamp(QDateTime::currentDateTime());
     if (QFileInfo::exists(backup) || QFileInfo(backup).isSymLink())
         return FailRestorePoint(owner, QString());
@@ -124,9 +165,11 @@ RestorePointResult CreateRestorePoint(QWidget *owner, const std::function<void(q
     const QByteArray text = RestorePointText(data);
     if (text.size() > kMaxRestorePointFileSize)
         return FailRestorePoint(owner, QStringLiteral("The restore point would be too large"));
-    const QString path = FreeRestorePointPath(canonicalRoot, RestorePointFileName(QDateTime::currentDateTime()));
     QString error;
-    if (!WriteFileDurably(path, text, &error))
+    if (!WriteFileDurably(BackupRecordPath(backup), BackupRecordText(data.Components), &error))
+        return FailRestorePoint(owner, error);
+    // Never over an existing restore point, even one that appeared meanwhile.
+    if (!WriteFileDurably(path, text, &error, false))
         return FailRestorePoint(owner, error);
     result.filePath = path;
     return result;

@@ -9,6 +9,8 @@
 // time in the system locale.
 #pragma once
 
+#include "updater/RestorePointFile.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
@@ -44,5 +46,17 @@ struct RestorePointResult {
 // logged when this returns; the copies made so far stay. onBackup is called
 // with the component's index before its copy is made.
 RestorePointResult CreateRestorePoint(QWidget *owner, const std::function<void(qsizetype)> &onBackup = {});
+
+// Beside the copies, the backup folder keeps its own record of the folder
+// kind each copy was taken from, one "<kind>|<file name>" line per copy, in
+// a file whose name no component's file can have (update information never
+// names a file with ".."). The ".kvr" file may be handed around and edited;
+// the record is what a restore trusts for where a copy goes back to.
+QString BackupRecordPath(const QString &backupFolder);
+QByteArray BackupRecordText(const QVector<RestorePointEntry> &entries);
+// True when every entry's file name and kind are in backupFolder's record;
+// else false with *error naming the first that is not (or the missing
+// record).
+bool EntriesMatchBackupRecord(const QString &backupFolder, const QVector<RestorePointEntry> &entries, QString *error);
 
 } // namespace OrvoUpdate

@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStorageInfo>
 #include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -80,6 +81,16 @@ constexpr int kTransferTimeoutMs = 60000;
 // The update information is small: a server that sends it a byte at a time,
 // each within the time-out above, still fails after this long.
 constexpr int kInformationDeadlineMs = 5 * 60000;
+// An archive may be large, so no fixed deadline fits it. Instead each window
+// of this length must bring at least this many bytes (or the rest of the
+// archive), like a low-speed limit: a slow but honest line (even a modem
+// brings several KiB a second) passes, a stall fails within one window
+// however large the archive, and a server that trickles bytes holds the run
+// no longer than the archive's size at this rate. A deadline grown from the
+// declared size was not chosen: that size comes from the same server, and
+// such a deadline would notice a stall only at its end.
+constexpr int kArchiveLowSpeedWindowMs = 60000;
+constexpr qint64 kArchiveLowSpeedBytes = 60 * 1024;
 const char kTransferIndexProperty[] = "orvoTransferIndex";
 
 const QColor kDownloadedColor(0x00, 0x80, 0x00);
@@ -498,6 +509,15 @@ void UpdateWindow::DownloadNextComponent()
     // A transfer still running belongs to an older index and is dropped.
     DropReply();
     currentFileBytes_ = 0;
+    // The declared size comes from the server: an archive larger than the
+    // cache's free space would fill the disk before it failed, so it is
+    // refused before a byte is asked for.
+    const QStorageInfo cacheDisk(TemporaryFolder());
+    if (cacheDisk.isValid() && cacheDisk.bytesAvailable() >= 0 && component.ZipSize > cacheDisk.bytesAvailable()) {
+        ComponentFailed(kWindowTextWriteFailed, QStringLiteral("Not enough free disk space for: ")
+                                                    + FileNameOfAddress(component.DownloadAddress));
+        return;
+    }
     if (!archive_.Begin(component)) {
         ComponentFailed(kWindowTextWriteFailed, QStringLiteral("Error while writing file to disk: ") + archive_.Path());
         return;
@@ -542,7 +562,36 @@ void UpdateWindow::StartTransfer(const QUrl &address, bool information)
                                replyFailure_ = QStringLiteral("the update information took too long");
                                reply->abort();
                            });
+    } else {
+        WatchArchivePace(reply);
     }
+}
+
+void UpdateWindow::WatchArchivePace(QNetworkReply *reply)
+{
+    const int windowMs = lowSpeedWindowMs_ > 0 ? lowSpeedWindowMs_ : kArchiveLowSpeedWindowMs;
+    const qint64 leastBytes = lowSpeedBytes_ > 0 ? lowSpeedBytes_ : kArchiveLowSpeedBytes;
+    // The timer belongs to the reply and ends with it.
+    auto *pace = new QTimer(reply);
+    pace->setInterval(windowMs);
+    paceMark_ = archive_.Received();
+    connect(pace, &QTimer::timeout, reply, [this, reply, leastBytes] {
+        if (!IsCurrent(reply) || reply->isFinished() || !replyFailure_.isEmpty())
+            return;
+        const UpdateRunState &run = RunState();
+        const qint64 expected = run.CurrentComponent >= 0 && run.CurrentComponent < run.NeededComponents.size()
+            ? run.NeededComponents[run.CurrentComponent].ZipSize
+            : 0;
+        const qint64 received = archive_.Received();
+        const qint64 wanted = std::min(leastBytes, std::max<qint64>(expected - paceMark_, 1));
+        if (received - paceMark_ >= wanted) {
+            paceMark_ = received;
+            return;
+        }
+        replyFailure_ = QStringLiteral("the download is too slow");
+        reply->abort();
+    });
+    pace->start();
 }
 
 bool UpdateWindow::IsCurrent(const QNetworkReply *reply) const
@@ -1030,6 +1079,23 @@ void UpdateWindow::DoUnload()
         && QFileInfo(state.MainProgramPath).isFile() && programStarter_)
         programStarter_(state.MainProgramPath);
     Q_EMIT Unloaded();
+}
+
+// Enter clicks the button that has the focus, else the window's default
+// button, Exit, as a dialog's buttons do (the window is no QDialog, so Qt
+// does neither by itself).
+void UpdateWindow::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        auto *button = qobject_cast<QAbstractButton *>(focusWidget());
+        if (!button || !button->isVisible() || !button->isEnabled())
+            button = cmdEsc_;
+        if (button->isEnabled())
+            button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void UpdateWindow::keyReleaseEvent(QKeyEvent *event)

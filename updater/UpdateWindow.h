@@ -98,6 +98,13 @@ public:
     // The longest the whole update-information transfer may take, however
     // steadily its bytes come (tests shorten it).
     void SetInformationDeadline(int ms) { informationDeadlineMs_ = ms; }
+    // The least an archive transfer must bring in each window of windowMs
+    // (tests shorten both).
+    void SetArchiveLowSpeedLimit(qint64 bytes, int windowMs)
+    {
+        lowSpeedBytes_ = bytes;
+        lowSpeedWindowMs_ = windowMs;
+    }
     void SetHelpOpener(std::function<void()> opener) { helpOpener_ = std::move(opener); }
     void SetProgramStarter(std::function<bool(const QString &)> starter) { programStarter_ = std::move(starter); }
 
@@ -139,6 +146,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
@@ -150,6 +158,8 @@ private:
 
     // Transfers.
     void StartTransfer(const QUrl &address, bool information);
+    // Fails an archive transfer that brings too little in a window.
+    void WatchArchivePace(QNetworkReply *reply);
     void OnRedirected(QNetworkReply *reply, const QUrl &target);
     void OnMetaData(QNetworkReply *reply);
     void OnReadyRead(QNetworkReply *reply);
@@ -207,6 +217,10 @@ private:
     QUrl informationAddress_;
     QByteArray informationBytes_;
     int informationDeadlineMs_ = 0;
+    qint64 lowSpeedBytes_ = 0;
+    int lowSpeedWindowMs_ = 0;
+    // What the current archive had received when its pace window began.
+    qint64 paceMark_ = 0;
     ArchiveDownload archive_;
 
     // Run state of the window.

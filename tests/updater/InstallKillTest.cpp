@@ -74,7 +74,7 @@ void PrepareKillComponents()
 
 void InstallOldFiles(InstallSandbox &box)
 {
-    QDir().mkpath(box.Install("HTML"));
+    QDir().mkpath(box.Install("share/quillmark/help"));
     for (const KillFile &f : KillFiles()) {
         if (f.old.isEmpty())
             continue;

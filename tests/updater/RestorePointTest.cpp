@@ -3,6 +3,7 @@
 #include "InstallSandbox.h"
 #include "updater/RestorePoint.h"
 #include "updater/RestorePointFile.h"
+#include "updater/UpdaterPaths.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -128,6 +129,42 @@ TEST(RestorePointTest, AFailedRestorePointIsShownAndLogged)
         EXPECT_TRUE(log.contains(QLatin1String("Error while creating a restore point: "))) << log.toStdString();
         EXPECT_TRUE(log.contains(QLatin1String("Session End")));
         EXPECT_TRUE(QDir(RestoreRoot()).entryList(QStringList{"*.kvr"}, QDir::Files).isEmpty()) << longTitle;
+    }
+}
+
+TEST(RestorePointTest, AnExistingRestorePointIsNeverOverwritten)
+{
+    // The names of this second and the next few are taken: once, or in all
+    // their numbered forms.
+    for (const int taken : {1, 999}) {
+        InstallSandbox box;
+        ASSERT_TRUE(InstallSandbox::WriteFile(box.Install("bin/Quillmark5"), "old main"));
+        RunState().NeededComponents = {InstallSandbox::Component("Main program", "app", "Quillmark5")};
+        ASSERT_TRUE(MakePrivateFolder(RestoreRoot()));
+        const QString root = QFileInfo(RestoreRoot()).canonicalFilePath();
+        QStringList earlier;
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int second = 0; second < 3; ++second) {
+            const QString name = RestorePointFileName(now.addSecs(second));
+            for (int n = 1; n <= taken; ++n) {
+                const QString path = root + '/' + (n == 1 ? name : name.chopped(4) + ' ' + QString::number(n) + ".kvr");
+                ASSERT_TRUE(InstallSandbox::WriteFile(path, "earlier"));
+                earlier << path;
+            }
+        }
+        const RestorePointResult result = CreateRestorePoint(nullptr);
+        EXPECT_EQ(result.ok, taken == 1) << taken;
+        for (const QString &path : earlier)
+            ASSERT_EQ(InstallSandbox::ReadFile(path), QByteArray("earlier")) << taken << path.toStdString();
+        if (taken == 1) {
+            EXPECT_TRUE(result.filePath.endsWith(QLatin1String(" 2.kvr"))) << result.filePath.toStdString();
+            continue;
+        }
+        ASSERT_EQ(box.messages->prompts.size(), 1);
+        EXPECT_TRUE(box.messages->prompts[0].contains(QLatin1String("Too many restore points")));
+        // Nothing was copied for a restore point that could not be written.
+        EXPECT_TRUE(QDir(root).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        EXPECT_EQ(QDir(root).entryList(QDir::Files).size(), earlier.size());
     }
 }
 

@@ -76,7 +76,8 @@ TEST(RestoreTest, PutsTheOldFilesBackAlsoADeletedOne)
     RestorePointFixture fixture(box);
     ASSERT_FALSE(fixture.point.filePath.isEmpty());
     InstallSandbox::WriteFile(box.Install("bin/Quillmark5"), "new main", QFile::ReadOwner | QFile::WriteOwner);
-    QFile::remove(box.Install("share/quillmark/help/manual.html"));
+    // The help folder has gone since, with its page: both come back.
+    ASSERT_TRUE(QDir(box.Install("share")).removeRecursively());
     InstallSandbox::WriteFile(box.Install("lib/libkv.so"), "new library");
 
     RestoreSession session;
@@ -126,6 +127,10 @@ TEST(RestoreTest, ABadRestorePointFileIsRefusedWithText70)
         {"parent folder in a file line", QByteArray(good).replace("|manual.html|", "|../../x|")},
         {"no file lines", good.left(good.indexOf("[Files]") + 9)},
         {"five fields", QByteArray(good).replace("|manual.html|0", "|manual.html|0|x")},
+        // Each file goes back only where it was taken from.
+        {"program into the help folder", QByteArray(good).replace("|app|Quillmark5|", "|html|Quillmark5|")},
+        {"help page into the programs' folder", QByteArray(good).replace("|html|manual.html|", "|app|manual.html|")},
+        {"the folder's own record as a file", QByteArray(good).replace("|manual.html|", "|..kinds|")},
     };
     for (const auto &c : cases) {
         box.messages->prompts.clear();
@@ -139,6 +144,13 @@ TEST(RestoreTest, ABadRestorePointFileIsRefusedWithText70)
         EXPECT_TRUE(session.Data().Components.isEmpty()) << c.what;
     }
     EXPECT_TRUE(box.sandbox.LogText().contains("Error on restore launch: "));
+    EXPECT_TRUE(box.sandbox.LogText().contains("The file was not taken from that folder: html/Quillmark5"));
+    // A backup folder without its record of where the files came from.
+    box.messages->prompts.clear();
+    ASSERT_TRUE(QFile::remove(BackupRecordPath(backup)));
+    RestoreSession unrecorded;
+    EXPECT_FALSE(unrecorded.Open(fixture.point.filePath));
+    EXPECT_EQ(box.messages->prompts.size(), 1);
     RestoreSession missing;
     EXPECT_FALSE(missing.Open(box.sandbox.Path("none.kvr")));
 }
@@ -249,7 +261,7 @@ TEST(RestoreTest, RestoredFilesKeepTheirModeAndDate)
         struct stat info {};
         return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(0);
     };
-    QDir().mkpath(box.Install("HTML"));
+    QDir().mkpath(box.Install("share/quillmark/help"));
     RunState().NeededComponents.clear();
     for (const auto &f : files) {
         const QString path = InstallTargetOf(f.kind, f.file);

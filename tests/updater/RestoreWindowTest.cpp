@@ -199,6 +199,9 @@ TEST(RestoreWindowTest, ClosingDuringARestoreWaitsForItsEnd)
                 InstallSandbox::WriteFile(InstallTargetOf("app", "gone.bin"), "installed");
                 kvr = RestoreRoot() + "/many.kvr";
                 ASSERT_TRUE(InstallSandbox::WriteFile(kvr, RestorePointText(data)));
+                // A copy that was taken and has gone from the backup folder since.
+                const QString record = BackupRecordPath(point.backupFolder);
+                ASSERT_TRUE(InstallSandbox::WriteFile(record, InstallSandbox::ReadFile(record) + "app|gone.bin\n"));
                 closeAt = GetLangText(39);
             }
             auto session = std::make_unique<RestoreSession>();

@@ -284,6 +284,10 @@ TEST(UpdateInformation, TargetsFollowTheInstalledLayout)
         EXPECT_EQ(InstallTargetOf(QString::fromLatin1(c.kind), QString::fromLatin1(c.file)), expected) << c.kind << c.file;
         const bool read = ParseUpdateInformation(InformationFileBytes({"", ComponentOfKind(c.file, c.kind)}));
         EXPECT_EQ(read, !expected.isEmpty()) << c.kind << c.file;
+        // A check writes nothing, not even the folder a help page would go to.
+        EXPECT_EQ(QDir(install).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  (QStringList{"bin", "lib"}))
+            << c.kind << c.file;
         if (expected.isEmpty()) {
             // Refused as the file is read: nothing is offered or downloaded.
             EXPECT_EQ(run.status, GetLangText(58)) << c.kind;
@@ -308,12 +312,17 @@ TEST(UpdateInformation, ComponentsWithoutAnInstallTargetAreRefusedBeforeDownload
          "Incorrect inf file: install target is a folder: "},
         {"help page that is a folder", "install/share/quillmark/help/index.html", ComponentOfKind("index.html", "help"),
          "Incorrect inf file: install target is a folder: "},
+        {"help folder that is a file", nullptr, ComponentOfKind("index.html", "help"),
+         "Incorrect inf file: no install folder for help/index.html"},
     };
     for (const Case &c : cases) {
         InformationRun run;
         QDir().mkpath(run.sandbox.Path("install/bin"));
         if (c.makeFolder)
             QDir().mkpath(run.sandbox.Path(QString::fromLatin1(c.makeFolder)));
+        else if (QByteArray(c.name).startsWith("help folder"))
+            ASSERT_TRUE(QDir().mkpath(run.sandbox.Path("install/share/quillmark"))
+                        && QFile(run.sandbox.Path("install/share/quillmark/help")).open(QIODevice::WriteOnly));
         EXPECT_FALSE(ParseUpdateInformation(InformationFileBytes({"", ComponentOfKind("other", "app"), c.line})))
             << c.name;
         EXPECT_EQ(run.status, GetLangText(58)) << c.name;

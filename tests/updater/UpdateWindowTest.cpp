@@ -17,6 +17,8 @@
 #include "support/UpdateFileBytes.h"
 #include "support/UpdateHttpFixture.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -327,6 +329,8 @@ TEST(UpdateWindow, SilentRunEndsOnEveryDownloadFailure)
         FixtureResponse response;
         bool refusedConnection;
         const char *logged;
+        // The size the update information declares; 0: the archive's own.
+        qint64 declaredSize = 0;
     } cases[] = {
         {"404", FixtureResponse::Status(404), false, "Inet Error: "},
         {"refused redirect", FixtureResponse::Redirect("http://downloads.example/main.zip"), false,
@@ -335,12 +339,18 @@ TEST(UpdateWindow, SilentRunEndsOnEveryDownloadFailure)
         {"wrong size", FixtureResponse::Ok(kMainArchive.left(100)), false, "Downloaded file size not as expected"},
         {"wrong hash", FixtureResponse::Ok(QByteArray(kMainArchive).replace(10, 1, "Z")), false,
          "does not match its checksum"},
+        // Refused before a byte is asked for, not when the disk is full.
+        {"larger than the free disk space", FixtureResponse::Ok(kMainArchive), false,
+         "Not enough free disk space for: main.zip", qint64(1) << 50},
     };
     for (const Case &c : cases) {
         WindowRun run(kModeSilent);
         run.server.Set("/main.zip", c.response);
         const QString address = c.refusedConnection ? UpdateHttpFixture::RefusingUrl("/main.zip") : run.server.Url("/main.zip");
-        run.Offer({ComponentLine("Main program", "Quillmark5", "1/2/2024", kMainArchive, address)});
+        QString line = ComponentLine("Main program", "Quillmark5", "1/2/2024", kMainArchive, address);
+        if (c.declaredSize)
+            line.replace("," + QString::number(kMainArchive.size()) + ",", "," + QString::number(c.declaredSize) + ",");
+        run.Offer({line});
         run.Start();
         ASSERT_TRUE(run.WaitFor([&] { return run.unloads->size() == 1; }, 5000)) << c.name;
         EXPECT_TRUE(run.window->IsUnloaded()) << c.name;
@@ -352,6 +362,8 @@ TEST(UpdateWindow, SilentRunEndsOnEveryDownloadFailure)
         const QString log = run.sandbox.LogText();
         EXPECT_TRUE(log.contains(QString::fromLatin1(c.logged))) << c.name << log.toStdString();
         EXPECT_TRUE(log.contains(QStringLiteral("Session End"))) << c.name;
+        if (c.declaredSize)
+            EXPECT_EQ(run.server.RequestCount("/main.zip"), 0) << c.name;
         QTest::qWait(20);
         EXPECT_TRUE(run.CacheFiles().isEmpty()) << c.name;
     }
@@ -648,6 +660,81 @@ TEST(UpdateWindow, InformationTrickledByteByByteFailsAtItsDeadline)
         EXPECT_TRUE(run.window->StatusLabel()->text().startsWith(QStringLiteral("Error: "))) << mode;
         QTest::qWait(20);
         EXPECT_EQ(run.unloads->size(), mode == kModeSilent ? 1 : 0) << mode;
+    }
+}
+
+TEST(UpdateWindow, ArchiveTransfersMustKeepALeastPace)
+{
+    // Each 200 ms must bring 4 KiB: a steady line passes although the whole
+    // takes several windows; a trickle, each byte well within the per-byte
+    // time-out, fails after about a window instead of after hours.
+    struct Case {
+        const char *name;
+        FixtureResponse response;
+        bool installs;
+    } cases[] = {
+        {"steady", FixtureResponse::Slow(kEngineArchive, 2048, 20), true},
+        {"trickled", FixtureResponse::Slow(kEngineArchive, 1, 20), false},
+        {"stalls after a good start", FixtureResponse::Slow(kEngineArchive, 40000, 2000), false},
+    };
+    for (const Case &c : cases) {
+        WindowRun run(kModeSilent);
+        run.window->SetArchiveLowSpeedLimit(4096, 200);
+        run.server.Set("/engine.zip", c.response);
+        run.Offer({run.Line("Engine", "libkvLabelPrinter5.so", kEngineArchive, "/engine.zip")});
+        QElapsedTimer clock;
+        clock.start();
+        run.Start();
+        ASSERT_TRUE(run.WaitFor([&] { return run.installs == 1 || run.unloads->size() == 1; }, 5000)) << c.name;
+        EXPECT_EQ(run.installs, c.installs ? 1 : 0) << c.name;
+        if (!c.installs) {
+            EXPECT_LT(clock.elapsed(), 1500) << c.name;
+            EXPECT_TRUE(run.sandbox.LogText().contains(QStringLiteral("Inet Error: the download is too slow")))
+                << c.name << run.sandbox.LogText().toStdString();
+            EXPECT_EQ(run.window->ExitCode(), kExitUpdateFailed) << c.name;
+            QTest::qWait(20);
+            EXPECT_TRUE(run.CacheFiles().isEmpty()) << c.name;
+        }
+    }
+}
+
+TEST(UpdateWindow, EnterClicksTheFocusedButtonElseExit)
+{
+    enum Outcome { Downloads, Exits, OpensHelp };
+    struct Case {
+        const char *name;
+        std::function<QWidget *(UpdateWindow &)> focus;
+        Outcome outcome;
+    } cases[] = {
+        {"Download", [](UpdateWindow &w) -> QWidget * { return w.DownloadButton(); }, Downloads},
+        {"Exit", [](UpdateWindow &w) -> QWidget * { return w.ExitButton(); }, Exits},
+        {"help button", [](UpdateWindow &w) -> QWidget * { return w.HelpButton(); }, OpensHelp},
+        {"no focused button", [](UpdateWindow &) -> QWidget * { return nullptr; }, Exits},
+    };
+    for (const Case &c : cases) {
+        WindowRun run(kModeInteractive);
+        int helpOpened = 0;
+        run.window->SetHelpOpener([&] { ++helpOpened; });
+        run.server.Set("/main.zip", FixtureResponse::Ok(kMainArchive));
+        run.Offer({run.Line("Main program", "Quillmark5", kMainArchive, "/main.zip")});
+        run.window->show();
+        QApplication::setActiveWindow(run.window.get());
+        run.Start();
+        ASSERT_TRUE(run.WaitForRows(1)) << c.name;
+        QWidget *target = c.focus(*run.window);
+        if (target)
+            target->setFocus();
+        else if (QWidget *focused = QApplication::focusWidget())
+            focused->clearFocus();
+        QTest::keyClick(target ? target : static_cast<QWidget *>(run.window.get()), Qt::Key_Return);
+        if (c.outcome == Downloads)
+            EXPECT_TRUE(run.WaitFor([&] { return run.server.RequestCount("/main.zip") == 1; })) << c.name;
+        else
+            EXPECT_EQ(run.server.RequestCount("/main.zip"), 0) << c.name;
+        EXPECT_EQ(helpOpened, c.outcome == OpensHelp ? 1 : 0) << c.name;
+        // Exit, the window's default button, asks first, as the list still waits.
+        EXPECT_EQ(run.messages->prompts.size(), c.outcome == Exits ? 1 : 0) << c.name;
+        EXPECT_EQ(run.unloads->size(), c.outcome == Exits ? 1 : 0) << c.name;
     }
 }
 
