@@ -64,8 +64,11 @@ QByteArray BackupRecordText(const QVector<RestorePointEntry> &entries)
 bool EntriesMatchBackupRecord(const QString &backupFolder, const QVector<RestorePointEntry> &entries, QString *error)
 {
     QFile file(BackupRecordPath(backupFolder));
+    const QFileInfo record(file.fileName());
+    if (!record.exists() && !record.isSymLink())
+        return true;
     // The record is as long as the restore-point file's lines at most.
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxRestorePointFileSize) {
+    if (!record.isFile() || !file.open(QIODevice::ReadOnly) || file.size() > kMaxRestorePointFileSize) {
         *error = QStringLiteral("The backup folder does not record where its files were taken from: ") + backupFolder;
         return false;
     }

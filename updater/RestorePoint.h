@@ -55,8 +55,10 @@ RestorePointResult CreateRestorePoint(QWidget *owner, const std::function<void(q
 QString BackupRecordPath(const QString &backupFolder);
 QByteArray BackupRecordText(const QVector<RestorePointEntry> &entries);
 // True when every entry's file name and kind are in backupFolder's record;
-// else false with *error naming the first that is not (or the missing
-// record).
+// else false with *error naming the first that is not (or the unreadable
+// record). A backup folder with no record at all was made before folders
+// kept one: its entries are taken as the ".kvr" file gives them, so that
+// the restore points a user already has still put their files back.
 bool EntriesMatchBackupRecord(const QString &backupFolder, const QVector<RestorePointEntry> &entries, QString *error);
 
 } // namespace OrvoUpdate

@@ -145,12 +145,18 @@ TEST(RestoreTest, ABadRestorePointFileIsRefusedWithText70)
     }
     EXPECT_TRUE(box.sandbox.LogText().contains("Error on restore launch: "));
     EXPECT_TRUE(box.sandbox.LogText().contains("The file was not taken from that folder: html/Quillmark5"));
-    // A backup folder without its record of where the files came from.
+    // A record that cannot be read refuses the restore point; a backup
+    // folder made before folders kept a record is taken as its file says.
     box.messages->prompts.clear();
     ASSERT_TRUE(QFile::remove(BackupRecordPath(backup)));
-    RestoreSession unrecorded;
-    EXPECT_FALSE(unrecorded.Open(fixture.point.filePath));
+    ASSERT_TRUE(QDir().mkdir(BackupRecordPath(backup)));
+    RestoreSession unreadable;
+    EXPECT_FALSE(unreadable.Open(fixture.point.filePath));
     EXPECT_EQ(box.messages->prompts.size(), 1);
+    ASSERT_TRUE(QDir().rmdir(BackupRecordPath(backup)));
+    RestoreSession unrecorded;
+    EXPECT_TRUE(unrecorded.Open(fixture.point.filePath));
+    EXPECT_EQ(unrecorded.Data().Components.size(), 3);
     RestoreSession missing;
     EXPECT_FALSE(missing.Open(box.sandbox.Path("none.kvr")));
 }
