@@ -1,4 +1,5 @@
 #include "platform/ImageFile.h"
+#include "platform/RegularFile.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -112,7 +113,7 @@ bool SaveImageFile(const QImage &image, const QString &path, int format, double 
     if (bytes.isEmpty())
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !CommitWhole(file)) {
         if (error)
             *error = file.errorString();
         return false;

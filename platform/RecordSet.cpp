@@ -1,4 +1,5 @@
 #include "platform/RecordSet.h"
+#include "platform/RegularFile.h"
 #include "platform/RecordFilter.h"
 
 #include "platform/RecordSetData.h"
@@ -414,7 +415,7 @@ void RecordSet::Save(const QString &path) const
         RaiseRecordSetError(kRsErrWriteFile,
                             QStringLiteral("Write to file failed: %1 (%2).").arg(path, file.errorString()));
     Save(file);
-    if (!file.commit())
+    if (!CommitWhole(file))
         RaiseRecordSetError(kRsErrWriteFile,
                             QStringLiteral("Write to file failed: %1 (%2).").arg(path, file.errorString()));
 }

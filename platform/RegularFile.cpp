@@ -34,4 +34,13 @@ bool OpenRegularFile(QFile &file, const QString &path)
     return true;
 }
 
+bool CommitWhole(QSaveFile &file)
+{
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
 } // namespace platform

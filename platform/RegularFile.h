@@ -1,9 +1,11 @@
 // Opening a file that a user named, for reading, without hanging on it: a
 // named pipe, a terminal or a device would block the open or the read (or
-// never end), so only a regular file is opened.
+// never end), so only a regular file is opened. And putting a written file
+// in place only when every byte of it reached the disk.
 #pragma once
 
 #include <QFile>
+#include <QSaveFile>
 #include <QString>
 
 namespace platform {
@@ -13,5 +15,11 @@ namespace platform {
 // path cannot be swapped for a pipe in between; the open itself never
 // blocks. False, with file left closed, for anything else or on failure.
 bool OpenRegularFile(QFile &file, const QString &path);
+
+// Commits a QSaveFile that was written to. QSaveFile itself puts a file in
+// place whose last buffered write failed (a full disk keeps only part of
+// it), so the buffer is flushed and every error checked first; on failure
+// the temporary file is dropped, the old file stays, and false is returned.
+bool CommitWhole(QSaveFile &file);
 
 } // namespace platform

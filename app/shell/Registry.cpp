@@ -1,5 +1,6 @@
 #include "app/shell/Registry.h"
 #include "app/shell/FilesAndPaths.h"
+#include "platform/RegularFile.h"
 
 #include "platform/ComError.h"
 #include "platform/SettingsFileGuard.h"
@@ -185,11 +186,11 @@ void PutBackFile(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return;
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+    if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return;
     }
-    file.commit();
+    platform::CommitWhole(file);
 }
 
 // Keeps the previous state of the keys a write touches, so that a file that

@@ -144,13 +144,11 @@ int32_t SaveLabelFile(ILabelFileJob &job, QVariant &target, int32_t saveType)
         if (!file.open(QIODevice::WriteOnly))
             return 0;
         const QByteArray bytes = LabelFileBytes(image);
-        // QSaveFile commits a file whose buffered write failed (a full disk
-        // stores only part of it), so every write error is checked here.
-        if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        if (file.write(bytes) != bytes.size()) {
             file.cancelWriting();
             return 0;
         }
-        return file.commit() ? saveType : 0;
+        return platform::CommitWhole(file) ? saveType : 0;
     } catch (const platform::ComError &) {
         return 0;
     } catch (const std::exception &) {

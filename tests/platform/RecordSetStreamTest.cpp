@@ -1,5 +1,9 @@
 #include "RecordSetTestSupport.h"
 #include "SequentialDevice.h"
+#include "platform/ImageFile.h"
+#include "support/FileSizeLimit.h"
+#include <QDir>
+#include <QImage>
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -286,6 +290,42 @@ TEST(RecordSetStream, DeviceReadAndWrite)
     QBuffer readOnly(&bytes);
     readOnly.open(QIODevice::ReadOnly);
     EXPECT_EQ(ErrorOf([&] { rs->Save(readOnly); }), kRsErrWriteFile);
+}
+
+TEST(RecordSetStream, AFileTheDiskCutsShortIsNotPutInPlace)
+{
+    // A record set and a picture whose files are larger than the room left
+    // on a "full disk": each save fails and the file that was there stays.
+    auto rs = RecordSet::Create();
+    rs->Fields().Append("Text", adLongVarWChar, 536870910);
+    rs->Open();
+    rs->AddNew(QVariantList{QString(8000, QLatin1Char('x'))});
+    QImage picture(256, 256, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x, y, (x * y) & 0xff));
+    QTemporaryDir dir;
+    const QString records = dir.filePath("records.rst");
+    const QString image = dir.filePath("picture.png");
+    for (const QString &path : {records, image}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("what was there");
+    }
+    {
+        const kvtest::FileSizeLimit full(1024);
+        ASSERT_TRUE(full.Ok());
+        EXPECT_EQ(ErrorOf([&] { rs->Save(records); }), kRsErrWriteFile);
+        QString error;
+        EXPECT_FALSE(platform::SaveImageFile(picture, image, platform::kImagePng, 96, &error));
+        EXPECT_FALSE(error.isEmpty());
+    }
+    for (const QString &path : {records, image}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("what was there")) << path.toStdString();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 } // namespace KV_UNITY_ID
