@@ -78,8 +78,7 @@ void ClearRecentFiles(QWidget *owner)
 {
     if (ShowMessage(GetText(104072), MbYesNo | MbIconQuestion, owner) != MrYes)
         return;
-    for (int i = 1; i <= kRecentFileCount; ++i)
-        WriteSetting(QStringLiteral("RecentFile%1").arg(i), QString());
+    ClearRecentFileList();
 }
 
 QString MenuIconName(int32_t iconSet, int32_t code)

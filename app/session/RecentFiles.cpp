@@ -72,6 +72,11 @@ bool MoveRecentFileToTop(const QString &file)
     return WriteRecentFiles(entries);
 }
 
+bool ClearRecentFileList()
+{
+    return WriteRecentFiles(QStringList());
+}
+
 bool HasRecentFiles()
 {
     for (const QString &entry : ReadRecentFiles()) {

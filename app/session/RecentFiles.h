@@ -26,6 +26,8 @@ bool PushRecentFile(const QString &file);
 // Moves the last entry equal to file to the top; the entries above it move
 // down one place. Nothing when no entry equals file.
 bool MoveRecentFileToTop(const QString &file);
+// Empties every entry.
+bool ClearRecentFileList();
 // Whether an entry names an existing, visible file.
 bool HasRecentFiles();
 

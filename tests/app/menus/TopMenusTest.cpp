@@ -156,6 +156,18 @@ TEST_F(MainWindowTest, FileItemsRunTheirCommandOnce)
     EXPECT_EQ(messages_->shown.size(), 2u);
     EXPECT_TRUE(Read(QStringLiteral("RecentFile1")).toString().isEmpty());
     EXPECT_TRUE(RecentItems(Open(window, kTopMenuFile)).empty());
+
+    // Settings that refuse the write keep the list; nothing escapes the
+    // menu's handler.
+    Write(QStringLiteral("RecentFile1"), job);
+    const auto items = Open(window, kTopMenuFile);
+    const ShownItem *clear = ByCode(items, kClearRecentFilesCode);
+    ASSERT_TRUE(clear);
+    ASSERT_TRUE(QFile::remove(sandbox_.UserFile()));
+    ASSERT_TRUE(QDir().mkpath(sandbox_.UserFile()));
+    messages_->Answer(MrYes);
+    EXPECT_NO_THROW(menu.ActionOf(clear->index)->trigger());
+    EXPECT_EQ(messages_->shown.size(), 3u);
 }
 
 TEST_F(MainWindowTest, TopMenuItemsShowTheIconsOfTheirMenu)
