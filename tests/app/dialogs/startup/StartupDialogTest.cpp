@@ -230,6 +230,42 @@ TEST_F(StartupDialogTest, GermanChangesEveryTextAtOnce)
     EXPECT_EQ(dialog.ActionLink(3)->accessibleName(), QStringLiteral("recent"));
 }
 
+// Tab goes from the language list through the links, section by section,
+// to the check box and the unit list; a change of language, which builds
+// the links anew, keeps that order.
+TEST_F(StartupDialogTest, TabOrderRunsThroughTheLinksBetweenTheLists)
+{
+    StoreRecent({Job(QStringLiteral("recent.lpa"))});
+    StartupDialog dialog(Quillmark5::JobHostOf(window_.get()));
+    auto tabOrder = [&dialog] {
+        QList<QWidget *> order;
+        QWidget *w = dialog.LanguageBox();
+        do {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&dialog) && w->isEnabled())
+                order << w;
+            w = w->nextInFocusChain();
+        } while (w != dialog.LanguageBox());
+        return order;
+    };
+    auto expected = [&dialog] {
+        QList<QWidget *> order{dialog.LanguageBox()};
+        for (int action : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 8, 14, 15, 16, 17})
+            if (LinkLabel *link = dialog.ActionLink(action))
+                order << link;
+        order << dialog.ShowAtStartBox() << dialog.UnitBox();
+        return order;
+    };
+    ASSERT_NE(dialog.ActionLink(3), nullptr);
+    EXPECT_EQ(tabOrder(), expected());
+
+    QComboBox *languages = dialog.LanguageBox();
+    const int german = languages->findText(QStringLiteral("Deutsch"));
+    ASSERT_GE(german, 0);
+    languages->setCurrentIndex(german);
+    Q_EMIT languages->activated(german);
+    EXPECT_EQ(tabOrder(), expected());
+}
+
 TEST_F(StartupDialogTest, UnitListSetsTheRulersAtOnce)
 {
     window_->lbpMain()->SetRulersMode(1);
