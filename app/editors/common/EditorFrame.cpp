@@ -32,7 +32,8 @@ QHBoxLayout *EditorFrame::BuildRow(const FrameOptions &options)
     }
     row_->addStretch(1);
     const int captions[] = {103009, 103003, 103002};
-    for (int i = 0; i < 3; ++i) {
+    // Made in their row's order, which Tab follows.
+    for (int i : {kOk, kApply, kCancel}) {
         buttons_[size_t(i)] = new QPushButton(GetText(captions[i]), this);
         buttons_[size_t(i)]->setObjectName(QStringLiteral("cmdDo%1").arg(i));
         buttons_[size_t(i)]->setAutoDefault(options.autoDefault);

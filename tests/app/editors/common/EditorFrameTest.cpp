@@ -132,6 +132,26 @@ TEST(EditorFrameTest, ButtonsKeysAndTheCloseBox)
     EXPECT_EQ(frame.closedByBox, 0);
 }
 
+// Tab runs through the body, then the buttons left to right as they stand:
+// OK, Apply (once enabled), Cancel.
+TEST(EditorFrameTest, TabReachesTheButtonsInTheirRowOrder)
+{
+    Frame frame;
+    frame.SetChanged(true);
+    Show(frame);
+    frame.multiLine->setTabChangesFocus(true);
+    frame.line->setFocus(Qt::TabFocusReason);
+    std::vector<QWidget *> order;
+    for (int i = 0; i < 5; ++i) {
+        order.push_back(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    const std::vector<QWidget *> expected{frame.line, frame.multiLine, frame.OkButton(), frame.ApplyButton(),
+                                          frame.CancelButton()};
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(QApplication::focusWidget(), frame.line);
+}
+
 TEST(EditorFrameTest, NoDefaultButtonLeavesEnterAlone)
 {
     EditorFrame::FrameOptions options;
