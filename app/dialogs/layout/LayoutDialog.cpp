@@ -144,6 +144,8 @@ LayoutDialog::LayoutDialog(QWidget *parent)
     preview_->View()->setObjectName(QStringLiteral("lbpLayout"));
     preview_->View()->setToolTip(GetText(110718));
     preview_->View()->setMinimumSize(184, 278);
+    // The preview answers the mouse alone; Tab passes it by.
+    preview_->View()->setFocusPolicy(Qt::NoFocus);
     notice_ = new QLabel(GetText(110717));
     notice_->setObjectName(QStringLiteral("lblErr"));
     notice_->setAlignment(Qt::AlignCenter);

@@ -365,6 +365,19 @@ TEST_F(LayoutDialogTest, EscapeCancelsAndRestores)
     EXPECT_FALSE(dialog_->isVisible());
 }
 
+// The preview answers the mouse only: Tab passes it by, so the focus never
+// rests where nothing shows it.
+TEST_F(LayoutDialogTest, TabPassesThePreviewBy)
+{
+    dialog_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog_.get()));
+    QWidget *preview = dialog_->Preview()->View();
+    QWidget *w = dialog_.get();
+    for (int i = 0; i < 1000 && (w = w->nextInFocusChain()) != dialog_.get(); ++i)
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible())
+            EXPECT_FALSE(w == preview || preview->isAncestorOf(w)) << w->metaObject()->className();
+}
+
 TEST_F(LayoutDialogTest, ActivationPutsTheFocusInTheSearchBoxOnlyWhenSearching)
 {
     struct Case {
