@@ -21,6 +21,7 @@
 #include "app/shell/TabMnemonics.h"
 #include "app/shell/TextBoxSelection.h"
 #include "app/shell/TextTable.h"
+#include "app/widgets/ToolbarKeys.h"
 #include "engine/control/Helper.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/control/cLimitEdit.h"
@@ -289,6 +290,7 @@ QWidget *LayoutDialog::BuildScreenImageTab()
     page->setObjectName(QStringLiteral("picTab3"));
 
     picToolbar_ = new QToolBar;
+    ReachToolbarByTab(picToolbar_);
     picToolbar_->setObjectName(QStringLiteral("tlbPic"));
     picToolbar_->setIconSize(QSize(32, 32));
     picToolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

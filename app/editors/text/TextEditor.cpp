@@ -20,6 +20,7 @@
 #include "app/shell/TextTable.h"
 #include "app/widgets/CaptionGroupBox.h"
 #include "app/widgets/ColorPicker.h"
+#include "app/widgets/ToolbarKeys.h"
 #include "engine/control/Helper.h"
 #include "engine/control/cLimitEdit.h"
 #include "engine/model/ColorPlus.h"
@@ -156,6 +157,7 @@ QWidget *TextEditor::BuildContentTab()
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
     toolbar_ = new QToolBar(page);
+    ReachToolbarByTab(toolbar_);
     toolbar_->setIconSize(QSize(32, 32));
     toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     struct Button {

@@ -1,0 +1,41 @@
+#include "app/widgets/ToolbarKeys.h"
+
+#include <QChildEvent>
+#include <QEvent>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace Quillmark5 {
+
+namespace {
+
+void TabFocusOn(QObject *child)
+{
+    if (auto *button = qobject_cast<QToolButton *>(child))
+        button->setFocusPolicy(Qt::TabFocus);
+}
+
+// Buttons made for actions added later are polished before they show.
+class ToolbarButtonsByTab : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildPolished)
+            TabFocusOn(static_cast<QChildEvent *>(event)->child());
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void ReachToolbarByTab(QToolBar *toolbar)
+{
+    for (QAction *action : toolbar->actions())
+        TabFocusOn(toolbar->widgetForAction(action));
+    toolbar->installEventFilter(new ToolbarButtonsByTab(toolbar));
+}
+
+} // namespace Quillmark5
