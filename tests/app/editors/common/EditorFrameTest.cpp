@@ -152,6 +152,24 @@ TEST(EditorFrameTest, TabReachesTheButtonsInTheirRowOrder)
     EXPECT_EQ(QApplication::focusWidget(), frame.line);
 }
 
+// Enter on a focused button presses that button, whichever is the default:
+// Cancel reached with Tab and Enter must not write the changes.
+TEST(EditorFrameTest, EnterPressesTheFocusedButton)
+{
+    for (const bool okIsDefault : {true, false})
+        for (const int focused : {EditorFrame::kCancel, EditorFrame::kApply, EditorFrame::kOk}) {
+            SCOPED_TRACE(testing::Message() << "OK default " << okIsDefault << ", button " << focused);
+            EditorFrame::FrameOptions options;
+            options.okIsDefault = okIsDefault;
+            Frame frame(options);
+            frame.SetChanged(true);
+            Show(frame);
+            frame.FrameButtonAt(focused)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(frame.FrameButtonAt(focused), Qt::Key_Return);
+            EXPECT_EQ(frame.presses, std::vector<int>{focused});
+        }
+}
+
 TEST(EditorFrameTest, NoDefaultButtonLeavesEnterAlone)
 {
     EditorFrame::FrameOptions options;
