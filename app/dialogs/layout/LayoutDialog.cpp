@@ -21,7 +21,7 @@
 #include "app/shell/TabMnemonics.h"
 #include "app/shell/TextBoxSelection.h"
 #include "app/shell/TextTable.h"
-#include "app/widgets/ToolbarKeys.h"
+#include "app/widgets/KeyboardReach.h"
 #include "engine/control/Helper.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/control/cLimitEdit.h"

@@ -15,6 +15,7 @@
 #include "app/shell/TextTable.h"
 #include "app/widgets/ColorSwatch.h"
 #include "app/widgets/SelectionCombo.h"
+#include "app/widgets/KeyboardReach.h"
 #include "engine/control/Helper.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/model/ColorPlus.h"
@@ -98,6 +99,7 @@ OptionsDialog::OptionsDialog(QWidget *parent)
     cmdDefault_ = new QPushButton(this);
     cmdDefault_->setObjectName(QStringLiteral("cmdDefault"));
     cmdDefault_->setAutoDefault(false);
+    PressOnEnterWhenFocused(cmdDefault_);
     connect(cmdDefault_, &QPushButton::clicked, this, [this] { ResetToDefaults(); });
     buttons->addWidget(cmdDefault_);
     buttons->addStretch(1);
@@ -105,6 +107,7 @@ OptionsDialog::OptionsDialog(QWidget *parent)
         cmdDo_[i] = new QPushButton(this);
         cmdDo_[i]->setObjectName(QStringLiteral("cmdDo%1").arg(i));
         cmdDo_[i]->setAutoDefault(false);
+        PressOnEnterWhenFocused(cmdDo_[i]);
         connect(cmdDo_[i], &QPushButton::clicked, this, [this, i] { PressButton(i); });
         buttons->addWidget(cmdDo_[i]);
     }

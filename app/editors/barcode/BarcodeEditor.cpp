@@ -23,7 +23,7 @@
 #include "app/widgets/ColorPicker.h"
 #include "app/widgets/LinkLabel.h"
 #include "app/widgets/SelectionCombo.h"
-#include "app/widgets/ToolbarKeys.h"
+#include "app/widgets/KeyboardReach.h"
 #include "engine/barcode/Barcode.h"
 #include "engine/model/ColorPlus.h"
 #include "engine/model/DataHolder.h"

@@ -2,10 +2,10 @@
 
 #include "app/help/HelpLinks.h"
 #include "app/shell/TextTable.h"
+#include "app/widgets/KeyboardReach.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -39,7 +39,7 @@ QHBoxLayout *EditorFrame::BuildRow(const FrameOptions &options)
         buttons_[size_t(i)]->setObjectName(QStringLiteral("cmdDo%1").arg(i));
         buttons_[size_t(i)]->setAutoDefault(options.autoDefault);
         connect(buttons_[size_t(i)], &QPushButton::clicked, this, [this, i] { PressFrameButton(i); });
-        buttons_[size_t(i)]->installEventFilter(this);
+        PressOnEnterWhenFocused(buttons_[size_t(i)]);
     }
     okIsDefault_ = options.okIsDefault;
     buttons_[kOk]->setDefault(okIsDefault_);
@@ -89,16 +89,6 @@ void EditorFrame::KeepEnterIn(QWidget *box)
 
 bool EditorFrame::eventFilter(QObject *watched, QEvent *event)
 {
-    // Enter on a focused button presses that button, not the default one.
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        for (QPushButton *button : buttons_)
-            if (watched == button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-                if (button->isEnabled())
-                    button->click();
-                return true;
-            }
-    }
     if (watched == enterBox_ && okIsDefault_) {
         if (event->type() == QEvent::FocusIn)
             buttons_[kOk]->setDefault(false);

@@ -9,7 +9,7 @@
 #include "app/shell/PictureFile.h"
 #include "app/shell/ProgramResources.h"
 #include "app/shell/TextTable.h"
-#include "app/widgets/ToolbarKeys.h"
+#include "app/widgets/KeyboardReach.h"
 #include "engine/control/Helper.h"
 #include "engine/model/ImagePlus.h"
 #include "platform/ComError.h"

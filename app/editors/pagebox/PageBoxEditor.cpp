@@ -22,7 +22,7 @@
 #include "app/shell/MessageSeam.h"
 #include "app/shell/ProgramResources.h"
 #include "app/shell/TextTable.h"
-#include "app/widgets/ToolbarKeys.h"
+#include "app/widgets/KeyboardReach.h"
 #include "engine/control/Helper.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/control/cLimitEdit.h"

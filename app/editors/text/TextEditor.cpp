@@ -20,7 +20,7 @@
 #include "app/shell/TextTable.h"
 #include "app/widgets/CaptionGroupBox.h"
 #include "app/widgets/ColorPicker.h"
-#include "app/widgets/ToolbarKeys.h"
+#include "app/widgets/KeyboardReach.h"
 #include "engine/control/Helper.h"
 #include "engine/control/cLimitEdit.h"
 #include "engine/model/ColorPlus.h"

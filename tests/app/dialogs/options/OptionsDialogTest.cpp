@@ -99,6 +99,22 @@ TEST_F(OptionsTest, EditAutoStartAppliedThenCancelledRestoresWindowAndStore)
     EXPECT_TRUE(ReadSetting("EditAutoStart", false).toBool());
 }
 
+// Cancel reached with Tab and pressed with Enter cancels: it pressed OK, the
+// default button, and kept the change.
+TEST_F(OptionsTest, EnterOnTheFocusedCancelCancels)
+{
+    Open(0);
+    ASSERT_TRUE(window_->Options().AutoStartEditor());
+    Row<QCheckBox>("EditAutoStart")->click();
+    dialog_->Button(2)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dialog_->Button(2), Qt::Key_Return);
+    EXPECT_FALSE(dialog_->isVisible());
+    dialog_ = nullptr;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window_->Options().AutoStartEditor());
+    EXPECT_TRUE(ReadSetting("EditAutoStart", false).toBool());
+}
+
 TEST_F(OptionsTest, TheUnitAppliedThenCancelledRestoresRulersAndStatusPanels)
 {
     LoadWindow();

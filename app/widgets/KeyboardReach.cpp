@@ -1,7 +1,9 @@
-#include "app/widgets/ToolbarKeys.h"
+#include "app/widgets/KeyboardReach.h"
 
 #include <QChildEvent>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -29,7 +31,33 @@ protected:
     }
 };
 
+// Enter on a focused button presses it.
+class EnterPressesButton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                auto *button = static_cast<QPushButton *>(watched);
+                if (button->isEnabled())
+                    button->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
+
+void PressOnEnterWhenFocused(QPushButton *button)
+{
+    button->installEventFilter(new EnterPressesButton(button));
+}
 
 void ReachToolbarByTab(QToolBar *toolbar)
 {
