@@ -589,6 +589,9 @@ void TextEditor::ShowModal(QWidget *owner)
     if (owner && windowHandle() && owner->window()->windowHandle())
         windowHandle()->setTransientParent(owner->window()->windowHandle());
     PlaceForm(this, Placement());
+    // Opened on the text page, the caret is in the text: the user types at once.
+    if (tabs_->currentIndex() == 0)
+        box_->setFocus(Qt::OtherFocusReason);
     setWindowModality(Qt::ApplicationModal);
     exec();
 }
