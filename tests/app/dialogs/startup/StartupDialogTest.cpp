@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 namespace KV_UNITY_ID {
@@ -194,6 +195,27 @@ TEST_F(StartupDialogTest, CloseBoxStoresTheCheckBoxAndPicksNothing)
     QuillmarkTest::WhenModal<StartupDialog>(closeIt);
     window_->Dialogs().ShowStartUp(false);
     EXPECT_TRUE(shown);
+}
+
+// Esc closes the window as its close box does, also from the language list,
+// which has the focus when it opens.
+TEST_F(StartupDialogTest, EscapeFromTheLanguageListClosesAndPicksNothing)
+{
+    Write(QStringLiteral("ShowStartUp"), true);
+    bool closed = false;
+    QuillmarkTest::WhenModal<StartupDialog>([&closed](StartupDialog *dialog) {
+        dialog->ShowAtStartBox()->setChecked(false);
+        dialog->LanguageBox()->setFocus();
+        QTest::keyClick(dialog->LanguageBox(), Qt::Key_Escape);
+        closed = !dialog->isVisible();
+        if (!closed)
+            dialog->close();
+    });
+    const QString before = window_->Session().JobFile();
+    window_->Dialogs().ShowStartUp(false);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(Read(QStringLiteral("ShowStartUp")).toBool());
+    EXPECT_EQ(window_->Session().JobFile(), before);
 }
 
 TEST_F(StartupDialogTest, GermanChangesEveryTextAtOnce)
