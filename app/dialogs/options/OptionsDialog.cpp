@@ -264,6 +264,16 @@ void OptionsDialog::ShowPage(int32_t page)
     building_ = false;
     SetApplyEnabled(applyEnabled);
     picTab_->show();
+    // The page's controls, made after the button row, come before it in the
+    // Tab order: tabs, page, help, Default, OK, Apply, Cancel.
+    const QList<QWidget *> row{imgHelp_, cmdDefault_, cmdDo_[0], cmdDo_[1], cmdDo_[2]};
+    QList<QWidget *> order;
+    for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if (!row.contains(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            order << w;
+    order << row;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
     tbsMain_->setMinimumSize(tbsMain_->minimumSizeHint().expandedTo(kPageAreaSize));
     PageShown.Raise(page);
 }
