@@ -8,6 +8,7 @@
 #include "app/help/HelpLinks.h"
 #include "app/mainwindow/BusyPointer.h"
 #include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/StatusPanels.h"
 #include "app/session/JobSession.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/SettingsStore.h"
@@ -39,6 +40,8 @@ void EditorDialogs::ShowDataWizard()
         if (wizard->Success()) {
             window_.Session().SetIsDirty(true);
             window_.Session().SaveState(GetText(110308), true);
+            // The group now prints once per record: the status bar counts them.
+            window_.StatusPanels().SetLabelNumber();
         }
     } catch (const platform::ComError &e) {
         failure = e.Description().isEmpty() ? GetText(110204) : e.Description();

@@ -5,8 +5,11 @@
 #include "engine/model/ColorPlus.h"
 #include "engine/model/HatchStyles.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <initializer_list>
 
@@ -36,6 +39,7 @@ ColorSwatch::ColorSwatch(QWidget *parent) : QWidget(parent), helper_(std::make_u
     fill->SetColors(platform::RGBColor(255, 0, 0), platform::RGBColor(0, 0, 255), 128, 128, 45);
     Adopt(fill);
     setCursor(CursorFromResource(QStringLiteral("CLICK")));
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 ColorSwatch::~ColorSwatch() = default;
@@ -101,6 +105,12 @@ void ColorSwatch::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(group, isEnabled() ? QPalette::Dark : QPalette::Mid));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(kEdge, kEdge, -kEdge, -kEdge);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 void ColorSwatch::resizeEvent(QResizeEvent *event)
@@ -140,6 +150,18 @@ void ColorSwatch::mouseReleaseEvent(QMouseEvent *event)
 {
     if (RaiseMouse(MouseUp, event, event->button()) == 1)
         Click.Raise();
+}
+
+void ColorSwatch::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        !(event->modifiers() & ~Qt::KeypadModifier)) {
+        event->accept();
+        Click.Raise();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace Quillmark5

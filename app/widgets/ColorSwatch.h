@@ -3,6 +3,8 @@
 // thin border. The swatch owns its fill and redraws whenever the fill
 // changes; a click lets the host edit the colour and a right-button release
 // opens the host's colour menu. A disabled swatch shows an empty box.
+// Tab reaches it; Space or Enter then clicks it, and the focus shows as a
+// dotted frame inside the border.
 #pragma once
 
 #include "app/menus/WinIniChange.h"
@@ -69,6 +71,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Adopt(std::shared_ptr<kvLabelPrinter5::ColorPlus> fill);

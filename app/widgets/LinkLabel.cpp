@@ -2,6 +2,7 @@
 
 #include "app/shell/ProgramResources.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace Quillmark5 {
@@ -11,6 +12,7 @@ LinkLabel::LinkLabel(const QString &text, QWidget *parent) : QLabel(text, parent
     normal_ = palette().color(QPalette::Link);
     hover_ = palette().color(QPalette::Highlight);
     setCursor(CursorFromResource(QStringLiteral("CLICK")));
+    setFocusPolicy(Qt::StrongFocus);
     QFont f = font();
     f.setUnderline(true);
     setFont(f);
@@ -45,7 +47,7 @@ void LinkLabel::enterEvent(QEnterEvent *event)
 
 void LinkLabel::leaveEvent(QEvent *event)
 {
-    SetHot(false);
+    SetHot(hasFocus());
     QLabel::leaveEvent(event);
 }
 
@@ -54,6 +56,35 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         Clicked.Raise();
+}
+
+void LinkLabel::focusInEvent(QFocusEvent *event)
+{
+    SetHot(true);
+    QLabel::focusInEvent(event);
+}
+
+void LinkLabel::focusOutEvent(QFocusEvent *event)
+{
+    SetHot(underMouse());
+    QLabel::focusOutEvent(event);
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (event->modifiers() & ~Qt::KeypadModifier)
+            break;
+        event->accept();
+        Clicked.Raise();
+        return;
+    default:
+        break;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 } // namespace Quillmark5

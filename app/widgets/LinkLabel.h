@@ -1,6 +1,8 @@
 // A text link for the start-up and about windows and the editors' quick-info
 // links: it takes its hover colour while the pointer is over it, goes back
 // to its normal colour when the pointer leaves, and reports a left click.
+// Tab reaches it like a button: it takes its hover colour while it has the
+// focus, and Enter, Return or Space follow it as a click does.
 #pragma once
 
 #include "platform/Event.h"
@@ -28,6 +30,9 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void SetHot(bool hot);

@@ -4,6 +4,7 @@
 #include "app/shell/TextBoxSelection.h"
 #include "app/widgets/OptionItem.h"
 #include "app/widgets/RecordListView.h"
+#include "app/widgets/KeyboardReach.h"
 #include "engine/control/Helper.h"
 #include "platform/RecordSet.h"
 
@@ -159,6 +160,7 @@ QPushButton *DataWizardPage::AddPageButton(int16_t index, const QString &caption
     auto *button = MakeControl<QPushButton>(WizardControl::Button, index);
     button->setText(caption);
     button->setAutoDefault(false);
+    PressOnEnterWhenFocused(button);
     connect(button, &QPushButton::clicked, this, [this, index] { ButtonClicked.Raise(index); });
     Place(button);
     return button;

@@ -8,6 +8,7 @@
 #include "app/shell/TextTable.h"
 #include "app/widgets/OptionItem.h"
 #include "app/widgets/RecordListView.h"
+#include "app/widgets/KeyboardReach.h"
 #include "platform/ComError.h"
 
 #include <QCloseEvent>
@@ -73,6 +74,7 @@ QPushButton *WizardButton(const QString &text, QWidget *parent)
 {
     auto *button = new QPushButton(text, parent);
     button->setAutoDefault(false);
+    PressOnEnterWhenFocused(button);
     button->setMinimumSize(90, 28);
     return button;
 }

@@ -12,6 +12,7 @@
 #include "app/shell/ProgramDialogSeam.h"
 #include "app/shell/ProgramWindows.h"
 #include "app/shell/TextTable.h"
+#include "app/widgets/KeyboardReach.h"
 #include "engine/barcode/Barcode.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/control/PaperSizes.h"
@@ -221,6 +222,7 @@ ExportDialog::ExportDialog(QWidget *parent)
     cmdCancel_ = new QPushButton(picProg_);
     cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel_->setAutoDefault(false);
+    PressOnEnterWhenFocused(cmdCancel_);
     progress->addWidget(lblCount_, 0, 0, 1, 2);
     progress->addWidget(prgProg_, 1, 0);
     progress->addWidget(cmdCancel_, 1, 1);
@@ -247,6 +249,7 @@ ExportDialog::ExportDialog(QWidget *parent)
     cmdEsc_ = new QPushButton(this);
     cmdEsc_->setObjectName(QStringLiteral("cmdEsc"));
     cmdEsc_->setAutoDefault(false);
+    PressOnEnterWhenFocused(cmdEsc_);
     cmdEsc_->setMinimumWidth(90);
     buttons->addWidget(cmdOk_);
     buttons->addWidget(cmdEsc_);

@@ -21,6 +21,7 @@
 #include "app/shell/TabMnemonics.h"
 #include "app/shell/TextBoxSelection.h"
 #include "app/shell/TextTable.h"
+#include "app/widgets/KeyboardReach.h"
 #include "engine/control/Helper.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/control/cLimitEdit.h"
@@ -144,6 +145,8 @@ LayoutDialog::LayoutDialog(QWidget *parent)
     preview_->View()->setObjectName(QStringLiteral("lbpLayout"));
     preview_->View()->setToolTip(GetText(110718));
     preview_->View()->setMinimumSize(184, 278);
+    // The preview answers the mouse alone; Tab passes it by.
+    preview_->View()->setFocusPolicy(Qt::NoFocus);
     notice_ = new QLabel(GetText(110717));
     notice_->setObjectName(QStringLiteral("lblErr"));
     notice_->setAlignment(Qt::AlignCenter);
@@ -287,6 +290,7 @@ QWidget *LayoutDialog::BuildScreenImageTab()
     page->setObjectName(QStringLiteral("picTab3"));
 
     picToolbar_ = new QToolBar;
+    ReachToolbarByTab(picToolbar_);
     picToolbar_->setObjectName(QStringLiteral("tlbPic"));
     picToolbar_->setIconSize(QSize(32, 32));
     picToolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

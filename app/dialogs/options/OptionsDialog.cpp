@@ -15,6 +15,7 @@
 #include "app/shell/TextTable.h"
 #include "app/widgets/ColorSwatch.h"
 #include "app/widgets/SelectionCombo.h"
+#include "app/widgets/KeyboardReach.h"
 #include "engine/control/Helper.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/model/ColorPlus.h"
@@ -98,6 +99,7 @@ OptionsDialog::OptionsDialog(QWidget *parent)
     cmdDefault_ = new QPushButton(this);
     cmdDefault_->setObjectName(QStringLiteral("cmdDefault"));
     cmdDefault_->setAutoDefault(false);
+    PressOnEnterWhenFocused(cmdDefault_);
     connect(cmdDefault_, &QPushButton::clicked, this, [this] { ResetToDefaults(); });
     buttons->addWidget(cmdDefault_);
     buttons->addStretch(1);
@@ -105,6 +107,7 @@ OptionsDialog::OptionsDialog(QWidget *parent)
         cmdDo_[i] = new QPushButton(this);
         cmdDo_[i]->setObjectName(QStringLiteral("cmdDo%1").arg(i));
         cmdDo_[i]->setAutoDefault(false);
+        PressOnEnterWhenFocused(cmdDo_[i]);
         connect(cmdDo_[i], &QPushButton::clicked, this, [this, i] { PressButton(i); });
         buttons->addWidget(cmdDo_[i]);
     }
@@ -261,6 +264,16 @@ void OptionsDialog::ShowPage(int32_t page)
     building_ = false;
     SetApplyEnabled(applyEnabled);
     picTab_->show();
+    // The page's controls, made after the button row, come before it in the
+    // Tab order: tabs, page, help, Default, OK, Apply, Cancel.
+    const QList<QWidget *> row{imgHelp_, cmdDefault_, cmdDo_[0], cmdDo_[1], cmdDo_[2]};
+    QList<QWidget *> order;
+    for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if (!row.contains(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            order << w;
+    order << row;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
     tbsMain_->setMinimumSize(tbsMain_->minimumSizeHint().expandedTo(kPageAreaSize));
     PageShown.Raise(page);
 }

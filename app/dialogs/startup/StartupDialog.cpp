@@ -22,6 +22,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace Quillmark5 {
 
 namespace {
@@ -55,6 +57,22 @@ void ClearStartupLayout(QLayout *layout)
             ClearStartupLayout(inner);
         delete item;
     }
+}
+
+// The links of a column, top to bottom (those beside an icon sit in a row
+// of their own).
+std::vector<LinkLabel *> LinksOf(QLayout *layout)
+{
+    std::vector<LinkLabel *> links;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (auto *link = dynamic_cast<LinkLabel *>(item->widget()))
+            links.push_back(link);
+        else if (QLayout *inner = item->layout())
+            for (LinkLabel *innerLink : LinksOf(inner))
+                links.push_back(innerLink);
+    }
+    return links;
 }
 
 } // namespace
@@ -94,6 +112,8 @@ void StartupDialog::BuildWindow()
     // Row 0: the language list at the top right, above the upper titles.
     imcLang_ = new SelectionCombo(this);
     imcLang_->setObjectName(QStringLiteral("imcLang"));
+    // It has the focus at opening: Esc closes the window from it.
+    imcLang_->SetEatEscapeWhenClosed(false);
     imcLang_->setFixedWidth(125);
     const QStringList names = LanguageList();
     for (int32_t language = 1; language <= names.size(); ++language) {
@@ -297,6 +317,16 @@ void StartupDialog::BuildActions()
     } catch (const std::exception &) {
         // What was placed stays.
     }
+    // Tab: the language list, the links section by section, then the check
+    // box and the unit list (links built anew would otherwise come last).
+    QWidget *previous = imcLang_;
+    for (QVBoxLayout *links : {newJobLinks_, recentLinks_, exampleLinks_, dataLinks_, helpLinks_})
+        for (LinkLabel *link : LinksOf(links)) {
+            setTabOrder(previous, link);
+            previous = link;
+        }
+    setTabOrder(previous, chkShowAtStartup_);
+    setTabOrder(chkShowAtStartup_, cboUom_);
 }
 
 void StartupDialog::RunAction(int32_t action)

@@ -6,6 +6,7 @@
 #include "app/shell/SettingsStore.h"
 #include "app/shell/TextBoxSelection.h"
 #include "app/shell/TextTable.h"
+#include "app/widgets/KeyboardReach.h"
 #include "engine/control/Helper.h"
 #include "engine/control/cLimitEdit.h"
 #include "engine/model/IMoveable.h"
@@ -104,6 +105,7 @@ ActiveItemDialog::ActiveItemDialog(QWidget *parent)
     ok_->setDefault(true);
     ok_->setAutoDefault(true);
     cancel_->setAutoDefault(false);
+    PressOnEnterWhenFocused(cancel_);
     bottom->addWidget(ok_);
     bottom->addWidget(cancel_);
     outer->addLayout(bottom);

@@ -23,6 +23,7 @@
 #include "app/widgets/ColorPicker.h"
 #include "app/widgets/LinkLabel.h"
 #include "app/widgets/SelectionCombo.h"
+#include "app/widgets/KeyboardReach.h"
 #include "engine/barcode/Barcode.h"
 #include "engine/model/ColorPlus.h"
 #include "engine/model/DataHolder.h"
@@ -334,6 +335,7 @@ QWidget *BarcodeEditor::BuildSymbologyPage()
 
     // Content toolbar and box.
     tlbText_ = new QToolBar(page);
+    ReachToolbarByTab(tlbText_);
     tlbText_->setIconSize(QSize(24, 24));
     tlbText_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     auto addAction = [this](const char *key) {

@@ -2,6 +2,7 @@
 
 #include "app/help/HelpLinks.h"
 #include "app/shell/TextTable.h"
+#include "app/widgets/KeyboardReach.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -32,11 +33,13 @@ QHBoxLayout *EditorFrame::BuildRow(const FrameOptions &options)
     }
     row_->addStretch(1);
     const int captions[] = {103009, 103003, 103002};
-    for (int i = 0; i < 3; ++i) {
+    // Made in their row's order, which Tab follows.
+    for (int i : {kOk, kApply, kCancel}) {
         buttons_[size_t(i)] = new QPushButton(GetText(captions[i]), this);
         buttons_[size_t(i)]->setObjectName(QStringLiteral("cmdDo%1").arg(i));
         buttons_[size_t(i)]->setAutoDefault(options.autoDefault);
         connect(buttons_[size_t(i)], &QPushButton::clicked, this, [this, i] { PressFrameButton(i); });
+        PressOnEnterWhenFocused(buttons_[size_t(i)]);
     }
     okIsDefault_ = options.okIsDefault;
     buttons_[kOk]->setDefault(okIsDefault_);

@@ -9,6 +9,7 @@
 #include "app/shell/PictureFile.h"
 #include "app/shell/ProgramResources.h"
 #include "app/shell/TextTable.h"
+#include "app/widgets/KeyboardReach.h"
 #include "engine/control/Helper.h"
 #include "engine/model/ImagePlus.h"
 #include "platform/ComError.h"
@@ -98,6 +99,7 @@ void PicturePanel::Build()
     outer->setContentsMargins(6, 6, 6, 6);
 
     tlbPic_ = new QToolBar(this);
+    ReachToolbarByTab(tlbPic_);
     tlbPic_->setObjectName(QStringLiteral("tlbPic"));
     tlbPic_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     tlbPic_->setIconSize(QSize(32, 32));

@@ -22,6 +22,7 @@
 #include "app/shell/MessageSeam.h"
 #include "app/shell/ProgramResources.h"
 #include "app/shell/TextTable.h"
+#include "app/widgets/KeyboardReach.h"
 #include "engine/control/Helper.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/control/cLimitEdit.h"
@@ -164,6 +165,7 @@ QWidget *PageBoxEditor::BuildTextTab()
 {
     auto *page = new QWidget(tabs_);
     tlbText_ = new QToolBar(page);
+    ReachToolbarByTab(tlbText_);
     tlbText_->setIconSize(QSize(32, 32));
     tlbText_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     // Caption and tooltip from the button's tag: the text of the tag and

@@ -20,6 +20,7 @@
 #include "app/shell/TextTable.h"
 #include "app/widgets/CaptionGroupBox.h"
 #include "app/widgets/ColorPicker.h"
+#include "app/widgets/KeyboardReach.h"
 #include "engine/control/Helper.h"
 #include "engine/control/cLimitEdit.h"
 #include "engine/model/ColorPlus.h"
@@ -156,6 +157,7 @@ QWidget *TextEditor::BuildContentTab()
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
     toolbar_ = new QToolBar(page);
+    ReachToolbarByTab(toolbar_);
     toolbar_->setIconSize(QSize(32, 32));
     toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     struct Button {
@@ -587,6 +589,9 @@ void TextEditor::ShowModal(QWidget *owner)
     if (owner && windowHandle() && owner->window()->windowHandle())
         windowHandle()->setTransientParent(owner->window()->windowHandle());
     PlaceForm(this, Placement());
+    // Opened on the text page, the caret is in the text: the user types at once.
+    if (tabs_->currentIndex() == 0)
+        box_->setFocus(Qt::OtherFocusReason);
     setWindowModality(Qt::ApplicationModal);
     exec();
 }

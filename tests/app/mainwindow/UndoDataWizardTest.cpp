@@ -5,6 +5,8 @@
 #include "JobFilesFixture.h"
 
 #include "app/editors/IEditor.h"
+#include "app/mainwindow/StatusPanel.h"
+#include "app/mainwindow/StatusPanels.h"
 #include "engine/model/DataHolder.h"
 #include "engine/model/Texts.h"
 
@@ -41,6 +43,24 @@ public:
 
 private:
     QString file_;
+    std::shared_ptr<platform::RecordSet> records_;
+    std::shared_ptr<LabelGroup> group_;
+};
+
+// The real wizard's commit also sets the group's quantity to its records.
+class CountingWizard final : public IDataWizard {
+public:
+    explicit CountingWizard(std::shared_ptr<platform::RecordSet> records) : records_(std::move(records)) {}
+    QString Caption() const override { return QStringLiteral("wizard"); }
+    void SetGroup(const std::shared_ptr<LabelGroup> &group) override { group_ = group; }
+    void ShowModal(QWidget *) override
+    {
+        LinkingWizard::Link(*group_->DataHolder(), QStringLiteral("/data/people.csv"), records_);
+        group_->SetQuantity(int32_t(records_->RecordCount()));
+    }
+    bool Success() const override { return true; }
+
+private:
     std::shared_ptr<platform::RecordSet> records_;
     std::shared_ptr<LabelGroup> group_;
 };
@@ -99,6 +119,19 @@ TEST_F(UndoDataWizardTest, UndoGivesBackTheRecordsTheGroupHadBefore)
         EXPECT_EQ(Names(*Holder(*window)->Recordset()), (QStringList{"new1", "new2", "new3"}));
         EXPECT_TRUE(messages_->shown.empty());
     }
+}
+
+// After the link the status bar counts the labels of the records at once.
+TEST_F(UndoDataWizardTest, TheStatusBarCountsTheLinkedLabels)
+{
+    auto window = OneGroupWindow();
+    window->StatusPanels().SetLabelNumber();
+    ASSERT_TRUE(window->StatusPanels().Panel(QStringLiteral("LABELS"))->Text().contains(QStringLiteral("/1")));
+    const auto records = Records(QStringLiteral("p"), 3);
+    window->Dialogs().Editors().dataWizard = [records] { return std::make_unique<CountingWizard>(records); };
+    window->Dialogs().ShowDataWizard();
+    const QString labels = window->StatusPanels().Panel(QStringLiteral("LABELS"))->Text();
+    EXPECT_TRUE(labels.contains(QStringLiteral("/3"))) << labels.toStdString();
 }
 
 TEST_F(UndoDataWizardTest, ASourceTheStepLeftAloneKeepsItsLiveRecords)

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace KV_UNITY_ID {
@@ -72,6 +73,17 @@ TEST_F(ColorSwatchTest, LeftReleaseClicksAfterMouseUpRightReleaseDoesNot)
     nextButton = 2;
     Send(&swatch, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(log, (QStringList{"up 1 1 8 4"}));
+}
+
+// Without a mouse: Tab reaches the swatch and Space or Enter edits its
+// colour as a click does; a disabled swatch is passed by.
+TEST_F(ColorSwatchTest, TabReachesItAndSpaceOrEnterClicks)
+{
+    EXPECT_TRUE(swatch.focusPolicy() & Qt::TabFocus);
+    for (int key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(&swatch, Qt::Key(key));
+    QTest::keyClick(&swatch, Qt::Key_A);
+    EXPECT_EQ(log, (QStringList{"click", "click", "click"}));
 }
 
 TEST_F(ColorSwatchTest, PictureIsTheSwatchLessItsBorderNeverNegative)

@@ -106,6 +106,7 @@ TEST(LinkLabel, HoverColourAndClick)
     link.resize(150, 20);
     link.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&link));
+    link.clearFocus(); // the pointer alone, without the focus's colour
     QEvent away(QEvent::Leave);
     QCoreApplication::sendEvent(&link, &away);
     EXPECT_EQ(link.palette().color(QPalette::WindowText), QColor(Qt::blue));
@@ -124,6 +125,39 @@ TEST(LinkLabel, HoverColourAndClick)
     QTest::mouseClick(&link, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseClick(&link, Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_EQ(clicks, 1);
+}
+
+// A link is reached with Tab like a button: it shows its hover colour while
+// it has the focus, and Enter, Return and Space follow it.
+TEST(LinkLabel, KeyboardFocusAndKeysFollowTheLink)
+{
+    QWidget host;
+    auto *before = new QCheckBox("before", &host);
+    auto *link = new LinkLabel("www.example.org", &host);
+    link->SetNormalColor(Qt::blue);
+    link->SetHoverColor(Qt::red);
+    before->setGeometry(0, 0, 150, 20);
+    link->setGeometry(0, 30, 150, 20);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    host.activateWindow();
+    before->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(before->hasFocus());
+
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(link->hasFocus());
+    EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(Qt::red));
+
+    int clicks = 0;
+    auto c = link->Clicked.Connect([&] { ++clicks; });
+    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+        QTest::keyClick(link, Qt::Key(key));
+    QTest::keyClick(link, Qt::Key_A);
+    EXPECT_EQ(clicks, 3);
+
+    QTest::keyClick(link, Qt::Key_Tab);
+    EXPECT_FALSE(link->hasFocus());
+    EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
 }
 
 } // namespace KV_UNITY_ID

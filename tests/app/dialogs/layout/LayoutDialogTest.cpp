@@ -27,6 +27,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QtTest/QTest>
 
 namespace KV_UNITY_ID {
@@ -363,6 +364,29 @@ TEST_F(LayoutDialogTest, EscapeCancelsAndRestores)
     EXPECT_EQ(main_->LabelCols(), 4);
     EXPECT_FALSE(dialog_->Success());
     EXPECT_FALSE(dialog_->isVisible());
+}
+
+// Tab reaches the picture buttons of the screen-image tab, and passes the
+// preview by: it answers the mouse only, and the focus would rest where
+// nothing shows it.
+TEST_F(LayoutDialogTest, TabReachesThePictureButtonsAndPassesThePreviewBy)
+{
+    dialog_->Tabs()->setCurrentIndex(2);
+    dialog_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog_.get()));
+    QWidget *preview = dialog_->Preview()->View();
+    auto *toolbar = Find<QToolBar>("tlbPic");
+    QWidget *load = toolbar->widgetForAction(toolbar->findChild<QAction *>(QStringLiteral("LOADIMAGE")));
+    ASSERT_NE(load, nullptr);
+    bool loadReached = false;
+    QWidget *w = dialog_.get();
+    for (int i = 0; i < 1000 && (w = w->nextInFocusChain()) != dialog_.get(); ++i) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible())
+            continue;
+        EXPECT_FALSE(w == preview || preview->isAncestorOf(w)) << w->metaObject()->className();
+        loadReached = loadReached || w == load;
+    }
+    EXPECT_TRUE(loadReached);
 }
 
 TEST_F(LayoutDialogTest, ActivationPutsTheFocusInTheSearchBoxOnlyWhenSearching)

@@ -99,6 +99,44 @@ TEST_F(OptionsTest, EditAutoStartAppliedThenCancelledRestoresWindowAndStore)
     EXPECT_TRUE(ReadSetting("EditAutoStart", false).toBool());
 }
 
+// Cancel reached with Tab and pressed with Enter cancels: it pressed OK, the
+// default button, and kept the change.
+TEST_F(OptionsTest, EnterOnTheFocusedCancelCancels)
+{
+    Open(0);
+    ASSERT_TRUE(window_->Options().AutoStartEditor());
+    Row<QCheckBox>("EditAutoStart")->click();
+    dialog_->Button(2)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dialog_->Button(2), Qt::Key_Return);
+    EXPECT_FALSE(dialog_->isVisible());
+    dialog_ = nullptr;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window_->Options().AutoStartEditor());
+    EXPECT_TRUE(ReadSetting("EditAutoStart", false).toBool());
+}
+
+// Tab runs from the tabs through the page shown to the button row, on every
+// page, whose controls are made when it shows.
+TEST_F(OptionsTest, TabGoesThroughThePageBeforeTheButtons)
+{
+    Open(0);
+    for (int page : {0, 2, 5}) {
+        SCOPED_TRACE(page);
+        dialog_->Tabs()->setCurrentIndex(page);
+        QList<QWidget *> order;
+        for (QWidget *w = dialog_->nextInFocusChain(); w != dialog_; w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(dialog_) && w->isEnabled())
+                order << w;
+        ASSERT_GE(order.size(), 5);
+        const qsizetype ok = order.indexOf(dialog_->Button(0));
+        ASSERT_GE(ok, 0);
+        for (qsizetype i = 0; i < order.size(); ++i)
+            if (dialog_->Tabs()->currentWidget()->isAncestorOf(order[i]))
+                EXPECT_LT(i, ok) << order[i]->objectName().toStdString();
+        EXPECT_EQ(order.back(), dialog_->Button(2));
+    }
+}
+
 TEST_F(OptionsTest, TheUnitAppliedThenCancelledRestoresRulersAndStatusPanels)
 {
     LoadWindow();

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 namespace KV_UNITY_ID {
@@ -196,6 +197,27 @@ TEST_F(StartupDialogTest, CloseBoxStoresTheCheckBoxAndPicksNothing)
     EXPECT_TRUE(shown);
 }
 
+// Esc closes the window as its close box does, also from the language list,
+// which has the focus when it opens.
+TEST_F(StartupDialogTest, EscapeFromTheLanguageListClosesAndPicksNothing)
+{
+    Write(QStringLiteral("ShowStartUp"), true);
+    bool closed = false;
+    QuillmarkTest::WhenModal<StartupDialog>([&closed](StartupDialog *dialog) {
+        dialog->ShowAtStartBox()->setChecked(false);
+        dialog->LanguageBox()->setFocus();
+        QTest::keyClick(dialog->LanguageBox(), Qt::Key_Escape);
+        closed = !dialog->isVisible();
+        if (!closed)
+            dialog->close();
+    });
+    const QString before = window_->Session().JobFile();
+    window_->Dialogs().ShowStartUp(false);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(Read(QStringLiteral("ShowStartUp")).toBool());
+    EXPECT_EQ(window_->Session().JobFile(), before);
+}
+
 TEST_F(StartupDialogTest, GermanChangesEveryTextAtOnce)
 {
     StoreRecent({Job(QStringLiteral("recent.lpa"))});
@@ -228,6 +250,42 @@ TEST_F(StartupDialogTest, GermanChangesEveryTextAtOnce)
     // The recent file is listed again, under its own name.
     ASSERT_NE(dialog.ActionLink(3), nullptr);
     EXPECT_EQ(dialog.ActionLink(3)->accessibleName(), QStringLiteral("recent"));
+}
+
+// Tab goes from the language list through the links, section by section,
+// to the check box and the unit list; a change of language, which builds
+// the links anew, keeps that order.
+TEST_F(StartupDialogTest, TabOrderRunsThroughTheLinksBetweenTheLists)
+{
+    StoreRecent({Job(QStringLiteral("recent.lpa"))});
+    StartupDialog dialog(Quillmark5::JobHostOf(window_.get()));
+    auto tabOrder = [&dialog] {
+        QList<QWidget *> order;
+        QWidget *w = dialog.LanguageBox();
+        do {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&dialog) && w->isEnabled())
+                order << w;
+            w = w->nextInFocusChain();
+        } while (w != dialog.LanguageBox());
+        return order;
+    };
+    auto expected = [&dialog] {
+        QList<QWidget *> order{dialog.LanguageBox()};
+        for (int action : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 8, 14, 15, 16, 17})
+            if (LinkLabel *link = dialog.ActionLink(action))
+                order << link;
+        order << dialog.ShowAtStartBox() << dialog.UnitBox();
+        return order;
+    };
+    ASSERT_NE(dialog.ActionLink(3), nullptr);
+    EXPECT_EQ(tabOrder(), expected());
+
+    QComboBox *languages = dialog.LanguageBox();
+    const int german = languages->findText(QStringLiteral("Deutsch"));
+    ASSERT_GE(german, 0);
+    languages->setCurrentIndex(german);
+    Q_EMIT languages->activated(german);
+    EXPECT_EQ(tabOrder(), expected());
 }
 
 TEST_F(StartupDialogTest, UnitListSetsTheRulersAtOnce)

@@ -132,6 +132,44 @@ TEST(EditorFrameTest, ButtonsKeysAndTheCloseBox)
     EXPECT_EQ(frame.closedByBox, 0);
 }
 
+// Tab runs through the body, then the buttons left to right as they stand:
+// OK, Apply (once enabled), Cancel.
+TEST(EditorFrameTest, TabReachesTheButtonsInTheirRowOrder)
+{
+    Frame frame;
+    frame.SetChanged(true);
+    Show(frame);
+    frame.multiLine->setTabChangesFocus(true);
+    frame.line->setFocus(Qt::TabFocusReason);
+    std::vector<QWidget *> order;
+    for (int i = 0; i < 5; ++i) {
+        order.push_back(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    const std::vector<QWidget *> expected{frame.line, frame.multiLine, frame.OkButton(), frame.ApplyButton(),
+                                          frame.CancelButton()};
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(QApplication::focusWidget(), frame.line);
+}
+
+// Enter on a focused button presses that button, whichever is the default:
+// Cancel reached with Tab and Enter must not write the changes.
+TEST(EditorFrameTest, EnterPressesTheFocusedButton)
+{
+    for (const bool okIsDefault : {true, false})
+        for (const int focused : {EditorFrame::kCancel, EditorFrame::kApply, EditorFrame::kOk}) {
+            SCOPED_TRACE(testing::Message() << "OK default " << okIsDefault << ", button " << focused);
+            EditorFrame::FrameOptions options;
+            options.okIsDefault = okIsDefault;
+            Frame frame(options);
+            frame.SetChanged(true);
+            Show(frame);
+            frame.FrameButtonAt(focused)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(frame.FrameButtonAt(focused), Qt::Key_Return);
+            EXPECT_EQ(frame.presses, std::vector<int>{focused});
+        }
+}
+
 TEST(EditorFrameTest, NoDefaultButtonLeavesEnterAlone)
 {
     EditorFrame::FrameOptions options;

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QSlider>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace KV_UNITY_ID {
@@ -159,6 +160,30 @@ TEST_F(PicturePanelTest, ScanAndClipArtNeedTheirServices)
     EXPECT_EQ(small.GammaSlider(), nullptr);
     EXPECT_EQ(small.RgbSlider(0), nullptr);
     EXPECT_FLOAT_EQ(small.GammaValue(), 1.0f);
+}
+
+// Without a mouse the picture buttons are reached with Tab and pressed with
+// Space: Load asks for a file.
+TEST_F(PicturePanelTest, TabReachesTheButtonsAndSpacePressesThem)
+{
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    QAction *load = panel.ToolbarAction(QStringLiteral("LOADIMAGE"));
+    QToolButton *button = nullptr;
+    for (QToolButton *tool : panel.findChildren<QToolButton *>())
+        if (tool->defaultAction() == load)
+            button = tool;
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus);
+    bool reached = false;
+    for (QWidget *w = panel.nextInFocusChain(); w != &panel; w = w->nextInFocusChain())
+        reached = reached || (w == button && w->isVisible());
+    EXPECT_TRUE(reached);
+
+    dialogs.seam->Cancel(DialogKind::File);
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(dialogs.seam->fileRequests.size(), 1u);
 }
 
 TEST_F(PicturePanelTest, LoadShowsTheSettings)

@@ -35,6 +35,7 @@
 #include <QSlider>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace KV_UNITY_ID {
@@ -261,6 +262,30 @@ TEST_F(TextEditorTest, FontPageShowsTheElementsFont)
     EXPECT_EQ(text->font()->pointSizeF(), 20);
     EXPECT_TRUE(text->font()->bold());
     EXPECT_NE(text->font(), font) << "the element gets a copy";
+}
+
+// A new user types the text as soon as the editor opens on its text page;
+// on another page the focus stays where that page puts it.
+TEST_F(TextEditorTest, OpensWithTheCaretInTheTextOnItsTextPage)
+{
+    // The first use opens on the remembered page; the next ones keep theirs.
+    for (const int page : {-1, 0, 1}) {
+        SCOPED_TRACE(page);
+        editor->SetText(text);
+        if (page >= 0)
+            editor->Tabs()->setCurrentIndex(page);
+        QWidget *focused = nullptr;
+        int shown = -1;
+        QTimer::singleShot(0, [&] {
+            focused = editor->focusWidget();
+            shown = editor->Tabs()->currentIndex();
+            editor->CancelButton()->click();
+        });
+        editor->ShowModal(nullptr);
+        if (page >= 0)
+            EXPECT_EQ(shown, page);
+        EXPECT_EQ(focused == editor->ContentBox(), shown == 0);
+    }
 }
 
 TEST_F(TextEditorTest, AFailedWriteShowsTheMessageAndKeepsTheUseOpen)
