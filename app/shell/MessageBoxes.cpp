@@ -163,6 +163,16 @@ protected:
             close();
             return;
         }
+        // Without a default, Enter presses the button that has the focus
+        // (the buttons are no auto-defaults then, so it reaches the box).
+        if (noDefault && (event->modifiers() & ~Qt::KeypadModifier) == 0
+            && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+            auto *focused = qobject_cast<QPushButton *>(focusWidget());
+            if (focused && focused->isVisible() && focused->isEnabled() && isAncestorOf(focused)) {
+                focused->click();
+                return;
+            }
+        }
         QMessageBox::keyPressEvent(event);
     }
 
@@ -315,8 +325,8 @@ int32_t MessageBoxEx(const QString &prompt, int32_t style, const QString &title,
     }
     // The default by its number, Help counting after the set's buttons; an
     // OK box keeps OK unless the number falls on Help. A number beyond the
-    // buttons gives no default at all: no button takes Enter, not even the
-    // one with the focus (Qt would make one the default otherwise).
+    // buttons gives no default at all: no button is marked, and Enter
+    // presses the one with the focus (Qt would mark one otherwise).
     const size_t defaultIndex = size_t(decoded.defaultNumber - 1);
     const size_t setSize = buttonKinds.size();
     QPushButton *defaultButton = defaultIndex < buttons.size() ? buttons[defaultIndex] : nullptr;

@@ -7,6 +7,8 @@
 //  - 0x4000 adds a Help button that does nothing and keeps the box open.
 //  - The close box (and Esc) answers OK on an OK box and Cancel where there
 //    is one; Yes/No and Abort/Retry/Ignore boxes close only by a button.
+//  - A default number beyond the set's buttons marks no default; Enter then
+//    presses the button that has the focus.
 //  - Standard button texts come in the interface language; a caller may
 //    give its own captions instead.
 #pragma once

@@ -52,6 +52,9 @@ OptionItem::OptionItem(QWidget *parent)
     arrow_->resize(kArrowSize, kArrowSize);
     arrow_->hide();
     option_->setAutoExclusive(false); // the item keeps its set exclusive itself
+    // The item is one stop of the focus chain: its option button, which
+    // shows the focus.
+    setFocusProxy(option_);
     title_->setTextFormat(Qt::PlainText);
     title_->setText(QStringLiteral("Title"));
     text_->setTextFormat(Qt::PlainText);

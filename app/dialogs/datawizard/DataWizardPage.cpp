@@ -118,7 +118,6 @@ OptionItem *DataWizardPage::AddPageOptionItem(int16_t index, const QString &titl
     item->SetToolTipText(title);
     item->SetPicture(picture);
     item->setMinimumHeight(OptionItemHeight(8));
-    item->setFocusPolicy(Qt::StrongFocus);
     itemConnections_.push_back(item->Check.Connect([this, index](bool checked) {
         if (checked)
             OptionItemChecked.Raise(index);

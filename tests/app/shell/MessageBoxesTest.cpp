@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace KV_UNITY_ID {
@@ -181,11 +182,15 @@ TEST_F(MessageBoxesTest, HelpButtonKeepsTheBoxOpen)
 }
 
 // A default number beyond the buttons of the set leaves the box without a
-// default: no button is marked, and Enter on the focused button does not
-// answer. An OK-only box keeps OK whatever the number; a number one past
-// the set falls on Help when there is one.
+// default: no button is marked, and Enter presses the button that has the
+// focus (after a Tab, so not just the first one). An OK-only box keeps OK
+// whatever the number; a number one past the set falls on Help when there
+// is one.
 TEST_F(MessageBoxesTest, DefaultNumberBeyondTheButtonsGivesNoDefault)
 {
+    const std::map<QMessageBox::StandardButton, int32_t> answers{
+        {SB::Ok, MrOk},       {SB::Cancel, MrCancel}, {SB::Abort, MrAbort}, {SB::Retry, MrRetry},
+        {SB::Ignore, MrIgnore}, {SB::Yes, MrYes},     {SB::No, MrNo}};
     const struct {
         int32_t style;
         QMessageBox::StandardButton defaultButton; // NoButton: none
@@ -207,6 +212,7 @@ TEST_F(MessageBoxesTest, DefaultNumberBeyondTheButtonsGivesNoDefault)
     };
     for (const auto &c : cases) {
         bool seen = false;
+        int32_t result = c.result;
         OnNextBox([&](QMessageBox *box) {
             seen = true;
             QPushButton *expected = c.defaultButton == SB::NoButton ? nullptr : Button(box, c.defaultButton);
@@ -216,18 +222,35 @@ TEST_F(MessageBoxesTest, DefaultNumberBeyondTheButtonsGivesNoDefault)
             QWidget *focus = box->focusWidget();
             if (expected) {
                 EXPECT_EQ(focus, expected) << c.style;
+            } else {
+                QTest::keyClick(focus ? focus : box, Qt::Key_Tab);
+                focus = box->focusWidget();
+                auto *focused = qobject_cast<QPushButton *>(focus);
+                ASSERT_NE(focused, nullptr) << c.style;
+                EXPECT_FALSE(focused->isDefault()) << c.style;
+                const auto answer = answers.find(box->standardButton(focused));
+                if (answer != answers.end())
+                    result = answer->second;
             }
-            // Enter where the focus is: answers the default, if any. Help
-            // keeps the box open.
+            // Enter where the focus is: answers that button. Help keeps the
+            // box open.
+            const bool help = box->standardButton(qobject_cast<QAbstractButton *>(focus)) == SB::Help;
             QTest::keyClick(focus ? focus : box, Qt::Key_Return);
-            if (expected && c.defaultButton != SB::Help)
+            if (!box->isVisible()) {
+                EXPECT_FALSE(help) << c.style;
                 return;
-            QTimer::singleShot(20, [&, box = QPointer<QMessageBox>(box)] {
-                ASSERT_TRUE(box && box->isVisible()) << c.style;
+            }
+            // (The timer goes with the box.)
+            QTimer::singleShot(20, box, [&, help, box] {
+                if (!box->isVisible())
+                    return;
+                EXPECT_TRUE(help) << c.style << ": Enter left the box open";
+                if (help)
+                    result = c.result;
                 Click(box, c.closeWith);
             });
         });
-        EXPECT_EQ(ShowMessage(QStringLiteral("Default %1").arg(c.style), c.style), c.result) << c.style;
+        EXPECT_EQ(ShowMessage(QStringLiteral("Default %1").arg(c.style), c.style), result) << c.style;
         EXPECT_TRUE(seen) << c.style;
     }
 }
@@ -243,6 +266,8 @@ TEST_F(MessageBoxesTest, CloseBoxAndEscapeAnswerOkOrCancelAndNeverCloseYesNoOrAb
         {0, MrOk, SB::NoButton, MrOk},        {1, MrCancel, SB::NoButton, MrCancel},
         {3, MrCancel, SB::NoButton, MrCancel}, {5, MrCancel, SB::NoButton, MrCancel},
         {4, 0, SB::Yes, MrYes},                {2, 0, SB::Retry, MrRetry},
+        // Without a default button, too.
+        {1 + 512, MrCancel, SB::NoButton, MrCancel}, {4 + 512, 0, SB::No, MrNo},
     };
     for (bool escape : {false, true}) {
         for (const auto &c : cases) {

@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QApplication>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -165,6 +167,59 @@ TEST_F(SourcePagesTest, EveryPageOffersItsItemsAndTicksTheChoiceOfTheState)
             ASSERT_EQ(StepOf(w), c.step);
             EXPECT_EQ(TickedOnPage(w), c.ticked);
         }
+    }
+}
+
+// Tab goes through the choices of a page from top to bottom, then through
+// the enabled buttons, and every stop is a control that shows its focus:
+// the option button of an item, never the item around it.
+TEST_F(SourcePagesTest, TabGoesThroughTheChoicesThenTheButtons)
+{
+    const struct {
+        std::vector<int16_t> path;
+        const char *step;
+    } cases[] = {{{}, "db_family"}, {{0}, "file_type"}, {{0, 3}, "file_version"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.step);
+        DataWizardWindow w;
+        w.LoadWindow();
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        for (int16_t index : c.path) {
+            Choose(w, index);
+            w.NextButton()->click();
+        }
+        ASSERT_EQ(StepOf(w), c.step);
+        std::vector<QWidget *> expected;
+        for (int16_t index : ItemsOnPage(w)) {
+            auto *option = w.Page().OptionItemAt(index)->findChild<QRadioButton *>();
+            ASSERT_NE(option, nullptr);
+            expected.push_back(option);
+        }
+        ASSERT_GE(expected.size(), 2u);
+        for (QPushButton *button : {w.BackButton(), w.NextButton(), w.OkButton(), w.EscapeButton()})
+            if (button->isEnabled())
+                expected.push_back(button);
+        expected.front()->setFocus(Qt::TabFocusReason);
+        std::vector<QWidget *> stops{QApplication::focusWidget()};
+        for (size_t i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            stops.push_back(QApplication::focusWidget());
+        }
+        const auto names = [](const std::vector<QWidget *> &widgets) {
+            QStringList out;
+            for (QWidget *widget : widgets)
+                out << (widget ? QString::fromLatin1(widget->metaObject()->className()) + u' ' +
+                                     (qobject_cast<QAbstractButton *>(widget)
+                                          ? qobject_cast<QAbstractButton *>(widget)->text()
+                                          : QString())
+                               : QStringLiteral("none"));
+            return out.join(QStringLiteral(", ")).toStdString();
+        };
+        EXPECT_EQ(stops.back(), expected.front()) << "Tab comes round to the first choice";
+        stops.pop_back();
+        EXPECT_EQ(stops, expected) << names(stops) << "\ninstead of " << names(expected);
     }
 }
 
