@@ -1,6 +1,8 @@
 #include "engine/control/DialogSeam.h"
 #include "engine/control/WidgetsSide.h"
 
+#include <QRegularExpression>
+
 namespace kvLabelPrinter5 {
 
 QString QtNameFilter(const FileFilter &filter)
@@ -13,7 +15,18 @@ QString QtNameFilter(const FileFilter &filter)
     }
     if (patterns.isEmpty())
         patterns << QStringLiteral("*");
-    return filter.description + QStringLiteral(" (") + patterns.join(u' ') + u')';
+    // Descriptions often show their patterns already ("Text files
+    // (*.txt;*.csv)"): that bracket gives way to the one Qt reads, so the
+    // list does not show the patterns twice.
+    QString description = filter.description.trimmed();
+    const qsizetype open = description.lastIndexOf(u'(');
+    if (open >= 0 && description.endsWith(u')')) {
+        static const QRegularExpression separators(QStringLiteral("[;, ]"));
+        if (description.mid(open + 1).chopped(1).split(separators, Qt::SkipEmptyParts) == patterns)
+            description = description.left(open).trimmed();
+    }
+    const QString bracket = u'(' + patterns.join(u' ') + u')';
+    return description.isEmpty() ? bracket : description + u' ' + bracket;
 }
 
 DialogSeam *QtDialogSeam::Dialogs()

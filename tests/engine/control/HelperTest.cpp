@@ -156,6 +156,22 @@ TEST(HelperFilter, FilterTextToPairs)
     EXPECT_EQ(pairs[1].description, QStringLiteral("Images"));
     EXPECT_EQ(pairs[1].pattern, QStringLiteral("*.bmp;*.png"));
     EXPECT_EQ(QtNameFilter(pairs[1]), QStringLiteral("Images (*.bmp *.png)"));
+    // A description that shows its patterns already shows them once.
+    const struct {
+        const char *description;
+        const char *pattern;
+        const char *shown;
+    } named[] = {
+        {"Text files (*.txt;*.csv;*.tab)", "*.txt;*.csv;*.tab", "Text files (*.txt *.csv *.tab)"},
+        {"Labels (*.lpa)", "*.lpa", "Labels (*.lpa)"},
+        {"Pictures (*.png)", "*.png;*.bmp", "Pictures (*.png) (*.png *.bmp)"},
+        {"Files (old)", "*.old", "Files (old) (*.old)"},
+        {"(*.a)", "*.a", "(*.a)"},
+    };
+    for (const auto &c : named)
+        EXPECT_EQ(QtNameFilter({QString::fromUtf8(c.description), QString::fromUtf8(c.pattern)}),
+                  QString::fromUtf8(c.shown))
+            << c.description;
     EXPECT_TRUE(Helper::ParseFilter(QString()).empty());
     EXPECT_EQ(Helper::ParseFilter(QStringLiteral("A|*.a||B|*.b")).size(), 1u); // an empty part ends the list
     EXPECT_EQ(Helper::ParseFilter(QStringLiteral("A|*.a|B")).size(), 1u);      // no pattern
