@@ -1,5 +1,6 @@
 #include "platform/SymbolRecord.h"
 
+#include "platform/TextFonts.h"
 #include "platform/VbMath.h"
 
 #include <QFont>
@@ -104,7 +105,7 @@ void SymbolRecordList::Replay(QPainter &painter, const QRectF &target) const
             painter.save();
             painter.translate(target.left(), target.top());
             painter.scale(sx, sy);
-            painter.setFont(font);
+            painter.setFont(FontForText(font, t.text));
             painter.setPen(QColor::fromRgba(t.color));
             const double l = std::min(t.left, t.right), r = std::max(t.left, t.right);
             const double top = -std::max(t.top, t.bottom), bottom = -std::min(t.top, t.bottom);

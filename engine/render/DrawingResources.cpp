@@ -210,7 +210,7 @@ std::optional<QFont> GetGdipFont(const QFont &font, float scale)
     f.setItalic(font.italic());
     f.setUnderline(font.underline());
     f.setStrikeOut(font.strikeOut());
-    f.setKerning(true);
+    f.setKerning(false);
     CacheFont(f, key);
     remember(f);
     return f;

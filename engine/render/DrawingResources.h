@@ -11,6 +11,7 @@
 #include "engine/control/SharedProcedures.h"
 #include "engine/render/RenderTypes.h"
 #include "platform/OleColor.h"
+#include "platform/TextFonts.h"
 
 #include <QBrush>
 #include <QFont>
@@ -56,8 +57,10 @@ QPen PenOnSurface(QPen pen, const RenderSurface &surface);
 // installed).
 std::optional<QString> GetFontFamily(const QString &name);
 // The font at size x scale in points, with its style; none when its family
-// is not installed.
+// is not installed. It does not kern (see platform::FontForText).
 std::optional<QFont> GetGdipFont(const QFont &font, float scale);
+// The font a text is laid out with: platform::FontForText.
+using platform::FontForText;
 
 // The brush of a fill over a rectangle: a gradient from Color1 to Color2 at
 // the fill's angle (mirrored beyond the rectangle) when it fades, else the

@@ -30,10 +30,12 @@ QString ExactKey(double v)
     return QString::number(std::bit_cast<qint64>(v), 36);
 }
 
+// The style strategy is part of it: a font that skips shaping lays a text
+// out apart from one that shapes it.
 QString FontKey(const QFont &f)
 {
     return f.family() + '|' + ExactKey(f.pointSizeF()) + '|' + QString::number(f.pixelSize()) + '|' +
-           QString::number(FontStyleOf(f));
+           QString::number(FontStyleOf(f)) + '|' + QString::number(int(f.styleStrategy()));
 }
 
 // The font resized for the device, so that `points` gives points x dpi / 72
@@ -129,7 +131,7 @@ std::shared_ptr<TextLayoutEntry> MakeLayout(const QString &text, const QFont &fo
     shown.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
     shown.replace(QChar('\r'), QChar::LineSeparator);
     shown.replace(QChar('\n'), QChar::LineSeparator);
-    auto entry = std::make_shared<TextLayoutEntry>(shown, font, device);
+    auto entry = std::make_shared<TextLayoutEntry>(shown, FontForText(font, shown), device);
     QTextOption option;
     option.setWrapMode(wrapMode);
     entry->layout.setTextOption(option);
@@ -158,13 +160,27 @@ std::shared_ptr<TextLayoutEntry> MakeLayout(const QString &text, const QFont &fo
 namespace {
 
 // What follows the text in a layout's cache key: the font, width and
-// resolution.
+// resolution. The last answer is kept: every label of a merge asks with the
+// same font, width and device.
 QString LayoutKeySuffix(const QFont &font, double widthPx, QPaintDevice *device)
 {
+    struct Last {
+        QFont font;
+        double widthPx = 0;
+        int dpi = -1;
+        QString suffix;
+    };
+    thread_local Last last;
+    const int dpi = device ? device->logicalDpiY() : 0;
+    if (last.dpi == dpi && std::bit_cast<qint64>(last.widthPx) == std::bit_cast<qint64>(widthPx) &&
+        last.font == font && last.font.resolveMask() == font.resolveMask())
+        return last.suffix;
     const bool wrap = widthPx >= 0;
-    return QChar(0) + FontKey(font) + '|' +
-           (wrap ? ExactKey(std::round(widthPx * 100) / 100) : QStringLiteral("-")) + '|' +
-           QString::number(device ? device->logicalDpiY() : 0);
+    QString suffix = QChar(0) + FontKey(font) + '|' +
+                     (wrap ? ExactKey(std::round(widthPx * 100) / 100) : QStringLiteral("-")) + '|' +
+                     QString::number(dpi);
+    last = {font, widthPx, dpi, suffix};
+    return suffix;
 }
 
 std::shared_ptr<const TextLayoutEntry> LayoutTextWithKey(const QString &text, const QString &keySuffix,
@@ -465,6 +481,7 @@ QFont ReferenceFont(const QFont &font)
     f.setUnderline(font.underline());
     f.setStrikeOut(font.strikeOut());
     f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(false);
     return f;
 }
 
@@ -490,7 +507,7 @@ QPainterPath StringPath(const QString &text, const QFont &reference, const QRect
         QString part = shown.mid(line.textStart(), line.textLength());
         while (!part.isEmpty() && (part.back().isSpace() || part.back() == QChar::LineSeparator))
             part.chop(1);
-        path.addText(QPointF(x, top + line.y() + line.ascent()), reference, part);
+        path.addText(QPointF(x, top + line.y() + line.ascent()), FontForText(reference, part), part);
     }
     QTransform t;
     t.translate(box.left(), box.top());

@@ -403,16 +403,75 @@ TEST_F(LayoutCache, LayoutsAreKeptFromTheirSecondUseAndKeyedExactly)
         const char *text;
         double width;
         double points;
+        bool shaped = true;
     };
     for (const Case &c : {Case{"CACHED", 200, 9}, Case{"Cached", 200, 9}, Case{"cached", 100, 9},
-                          Case{"cached", 200, 10}, Case{"cached", -1, 9}}) {
+                          Case{"cached", 200, 10}, Case{"cached", -1, 9}, Case{"cached", 200, 9, false}}) {
         QFont f = font;
         f.setPointSizeF(c.points);
+        if (!c.shaped)
+            f.setStyleStrategy(QFont::PreferNoShaping);
         for (int use = 0; use < 3; ++use) {
             const auto laid = LayoutText(c.text, f, c.width, &image);
             EXPECT_NE(laid.get(), kept.get()) << c.text << " " << c.width << " " << c.points;
             EXPECT_EQ(laid->layout.text(), QString::fromLatin1(c.text));
         }
+    }
+}
+
+TEST_F(LayoutCache, LabelFontsSetGlyphsAtTheirPlainAdvances)
+{
+    // A label's Latin text is its characters' advances added up: no
+    // kerning ("AV", "To" and "Wa" are pairs the face kerns) and no
+    // ligatures, so a line is as wide as its letters one by one and breaks
+    // at the same words wherever it is drawn.
+    QFont asked(QStringLiteral("Arial"));
+    asked.setPointSizeF(24);
+    const auto labelFont = GetGdipFont(asked, 1);
+    ASSERT_TRUE(labelFont);
+    // The advance of the line: its glyphs' ink may reach past it.
+    auto width = [&](const QString &text, const QFont &f) {
+        return LayoutText(text, f, -1, &image)->layout.lineAt(0).horizontalAdvance();
+    };
+    auto lettersAlone = [&](const QString &text, const QFont &f) {
+        double sum = 0;
+        for (const QChar c : text)
+            sum += width(QString(c), f);
+        return sum;
+    };
+    for (const QString text : {QStringLiteral("AVAVAToyotaWater"), QStringLiteral("officeffle\u00c5V\u0416\u0443"),
+                               QStringLiteral("T\u2013V\u20ac")}) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_NEAR(width(text, *labelFont), lettersAlone(text, *labelFont), 0.01);
+    }
+    // The face does kern when Qt shapes it: the check above tells the two
+    // apart.
+    const QFontMetricsF shaped(asked);
+    const QString kerned = QStringLiteral("AVAVAToyotaWater");
+    double alone = 0;
+    for (const QChar c : kerned)
+        alone += shaped.horizontalAdvance(c);
+    EXPECT_LT(shaped.horizontalAdvance(kerned), alone - 1);
+
+    // A script that cannot be written glyph by glyph is still shaped: the
+    // joined Arabic word is not its isolated letters side by side.
+    QFont dejaVu(QStringLiteral("DejaVu Sans"));
+    dejaVu.setPointSizeF(24);
+    const auto arabicFont = GetGdipFont(dejaVu, 1);
+    ASSERT_TRUE(arabicFont);
+    for (const QString arabic : {QStringLiteral("\u0633\u0644\u0627\u0645"), QStringLiteral("SKU \u0633\u0644\u0627\u0645")}) {
+        const auto laid = LayoutText(arabic, *arabicFont, -1, &image);
+        ASSERT_EQ(laid->layout.lineCount(), 1);
+        QList<quint32> shaped, isolated;
+        for (const QGlyphRun &run : laid->layout.lineAt(0).glyphRuns()) {
+            shaped += run.glyphIndexes();
+            isolated += run.rawFont().glyphIndexesForString(arabic.right(4));
+        }
+        EXPECT_FALSE(shaped.isEmpty());
+        // The word's first letter takes its initial form, never the form
+        // it has alone.
+        ASSERT_FALSE(isolated.isEmpty());
+        EXPECT_FALSE(shaped.contains(isolated.front())) << "the letters are not joined";
     }
 }
 
