@@ -50,35 +50,59 @@ namespace {
 // gives nearly the size of the default level in a fraction of the time.
 constexpr int kDeflateLevel = 1;
 
-// A rectangle of a fill batch (the bars of a symbol) stands in a page's
-// content as this byte and its four numbers (x, y, width, height, as
-// doubles); the writer turns it into "x y w h re" when it writes the page,
-// on its own thread. Content streams are text (strings go in hex), so the
-// byte occurs nowhere else in them.
-constexpr char kDeferredRect = '\x01';
-constexpr size_t kDeferredRectSize = 1 + 4 * sizeof(double);
+// Parts of a page's content that the writer puts into words when it writes
+// the page, on its own thread: they stand in the content as the byte
+// kDeferred, a byte that tells their kind and their numbers as they are in
+// memory. Content streams are text (strings go in hex), so the byte occurs
+// nowhere else in them.
+constexpr char kDeferred = '\x01';
+// A rectangle of a fill batch (the bars of a symbol): x, y, width and
+// height as doubles, written "x y w h re".
+constexpr char kDeferredRect = 'r';
+constexpr size_t kDeferredRectSize = 2 + 4 * sizeof(double);
+// A text object: a DeferredText, then its glyphs' DeferredGlyph.
+constexpr char kDeferredText = 't';
+
+struct DeferredText {
+    double matrix[6]; // m11 m12 m21 m22 dx dy of the painter's matrix
+    double size;      // the font's pixel size
+    uint32_t count;   // glyphs that follow
+    uint32_t unused;
+};
+struct DeferredGlyph {
+    double x, y;   // the glyph's place, painter units
+    double next;   // where the next glyph lands without adjustment
+    int32_t font;  // the resource number of its Type 3 font
+    uint32_t code; // its code in that font
+};
 
 using pdfnumbers::AppendNumber;
 
 // The six numbers of a matrix, a b c d e f, with `decimals` for the linear
 // part (the offsets get the default); y-flipped rows for text matrices.
-void AppendMatrix(std::string &s, const QTransform &m, int decimals, bool flipY = false)
+void AppendMatrix(std::string &s, const double (&m)[6], int decimals, bool flipY = false)
 {
     const double f = flipY ? -1 : 1;
     char buf[6 * pdfnumbers::kMaxNumberLength];
     char *p = buf;
-    p += pdfnumbers::FormatNumber(p, m.m11(), decimals);
+    p += pdfnumbers::FormatNumber(p, m[0], decimals);
     *p++ = ' ';
-    p += pdfnumbers::FormatNumber(p, m.m12(), decimals);
+    p += pdfnumbers::FormatNumber(p, m[1], decimals);
     *p++ = ' ';
-    p += pdfnumbers::FormatNumber(p, f * m.m21(), decimals);
+    p += pdfnumbers::FormatNumber(p, f * m[2], decimals);
     *p++ = ' ';
-    p += pdfnumbers::FormatNumber(p, f * m.m22(), decimals);
+    p += pdfnumbers::FormatNumber(p, f * m[3], decimals);
     *p++ = ' ';
-    p += pdfnumbers::FormatNumber(p, m.dx());
+    p += pdfnumbers::FormatNumber(p, m[4]);
     *p++ = ' ';
-    p += pdfnumbers::FormatNumber(p, m.dy());
+    p += pdfnumbers::FormatNumber(p, m[5]);
     s.append(buf, static_cast<size_t>(p - buf));
+}
+
+void AppendMatrix(std::string &s, const QTransform &m, int decimals, bool flipY = false)
+{
+    const double numbers[6] = {m.m11(), m.m12(), m.m21(), m.m22(), m.dx(), m.dy()};
+    AppendMatrix(s, numbers, decimals, flipY);
 }
 
 void AppendInt(std::string &s, long long v)
@@ -105,6 +129,76 @@ std::string TextString(const QString &text)
     }
     s += '>';
     return s;
+}
+
+// A deferred text object in words: BT, its matrix, then its glyphs in runs
+// of one font and one line, each glyph's code in hex and an adjustment where
+// a glyph does not land where the one before it leaves off.
+void AppendTextObject(std::string &s, const DeferredText &text, const char *glyphs)
+{
+    const double size = text.size;
+    s += "BT\n";
+    AppendMatrix(s, text.matrix, 6, true);
+    s += " Tm\n";
+
+    int32_t font = -1;
+    bool inArray = false;
+    bool inString = false;
+    double lineX = 0, lineY = 0; // the last Td point
+    double expectX = 0;          // where the next glyph lands without adjustment
+    bool started = false;
+    auto closeString = [&] {
+        if (inString)
+            s += '>';
+        inString = false;
+    };
+    auto closeArray = [&] {
+        closeString();
+        if (inArray)
+            s += "] TJ\n";
+        inArray = false;
+    };
+    for (uint32_t i = 0; i < text.count; ++i) {
+        DeferredGlyph g;
+        std::memcpy(&g, glyphs + i * sizeof g, sizeof g);
+        if (g.font != font) {
+            closeArray();
+            s += "/F";
+            AppendInt(s, g.font);
+            s += ' ';
+            AppendNumber(s, size, 4);
+            s += " Tf\n";
+            font = g.font;
+        }
+        if (!started || std::abs(g.y - lineY) > 1e-6) {
+            closeArray();
+            AppendNumber(s, g.x - lineX, 4);
+            s += ' ';
+            AppendNumber(s, -(g.y - lineY), 4);
+            s += " Td\n";
+            lineX = g.x;
+            lineY = g.y;
+            expectX = g.x;
+            started = true;
+        }
+        if (!inArray) {
+            s += '[';
+            inArray = true;
+        }
+        const double adjust = (expectX - g.x) * 1000.0 / size;
+        if (std::abs(adjust) >= 0.05) {
+            closeString();
+            AppendNumber(s, adjust, 1);
+        }
+        if (!inString) {
+            s += '<';
+            inString = true;
+        }
+        AppendHexByte(s, g.code & 0xff);
+        expectX = g.next;
+    }
+    closeArray();
+    s += "ET\n";
 }
 
 } // namespace
@@ -199,14 +293,14 @@ public:
         piece.id = id;
     }
     // The whole stream object `id`: its dictionary's entries and its data;
-    // `rects`: deferred rectangles in the data are written out.
-    void PutStream(int id, std::string dict, std::string data, bool deflate, bool rects)
+    // `deferred`: deferred parts in the data are written out.
+    void PutStream(int id, std::string dict, std::string data, bool deflate, bool deferred)
     {
         Piece &piece = current_.pieces.emplace_back();
         piece.kind = Piece::Stream;
         piece.id = id;
         piece.deflate = deflate;
-        piece.rects = rects;
+        piece.deferred = deferred;
         piece.bytes = std::move(dict);
         piece.data = std::move(data);
     }
@@ -267,7 +361,7 @@ private:
         enum Kind : uint8_t { Bytes, Object, Stream };
         Kind kind = Bytes;
         bool deflate = false;
-        bool rects = false;
+        bool deferred = false;
         int id = 0;
         std::string bytes; // Bytes: the bytes; Stream: the dictionary's entries
         std::string data;  // Stream: the data
@@ -343,27 +437,44 @@ private:
         Out(buf, static_cast<size_t>(r.ptr + 7 - buf));
     }
 
-    // The data with its deferred rectangles written out.
-    const std::string &WithRects(const std::string &data)
+    // The data with its deferred parts written out.
+    const std::string &WithDeferred(const std::string &data)
     {
-        withRects_.clear();
-        withRects_.reserve(data.size() + data.size() / 8);
+        withDeferred_.clear();
+        withDeferred_.reserve(data.size() + data.size() / 8);
         const char *p = data.data();
         const char *const end = p + data.size();
         while (p < end) {
-            const char *mark = static_cast<const char *>(std::memchr(p, kDeferredRect, static_cast<size_t>(end - p)));
-            if (!mark || static_cast<size_t>(end - mark) < kDeferredRectSize) {
-                withRects_.append(p, static_cast<size_t>(end - p));
+            const char *mark = static_cast<const char *>(std::memchr(p, kDeferred, static_cast<size_t>(end - p)));
+            if (!mark || end - mark < 2) {
+                withDeferred_.append(p, static_cast<size_t>(end - p));
                 break;
             }
-            withRects_.append(p, static_cast<size_t>(mark - p));
-            double v[4];
-            std::memcpy(v, mark + 1, sizeof v);
-            char buf[pdfnumbers::RectFormatter::kRoom];
-            withRects_.append(buf, static_cast<size_t>(rects_.Put(buf, v[0], v[1], v[2], v[3]) - buf));
-            p = mark + kDeferredRectSize;
+            const size_t left = static_cast<size_t>(end - mark);
+            size_t size = 0;
+            DeferredText text;
+            if (mark[1] == kDeferredRect) {
+                size = kDeferredRectSize;
+            } else if (mark[1] == kDeferredText && left >= 2 + sizeof text) {
+                std::memcpy(&text, mark + 2, sizeof text);
+                size = 2 + sizeof text + size_t(text.count) * sizeof(DeferredGlyph);
+            }
+            if (size == 0 || left < size) { // never: only the drawing thread writes them
+                withDeferred_.append(p, static_cast<size_t>(end - p));
+                break;
+            }
+            withDeferred_.append(p, static_cast<size_t>(mark - p));
+            if (mark[1] == kDeferredRect) {
+                double v[4];
+                std::memcpy(v, mark + 2, sizeof v);
+                char buf[pdfnumbers::RectFormatter::kRoom];
+                withDeferred_.append(buf, static_cast<size_t>(rects_.Put(buf, v[0], v[1], v[2], v[3]) - buf));
+            } else {
+                AppendTextObject(withDeferred_, text, mark + 2 + sizeof text);
+            }
+            p = mark + size;
         }
-        return withRects_;
+        return withDeferred_;
     }
 
     void WriteBatch(const Batch &batch)
@@ -374,7 +485,7 @@ private:
             case Piece::Object: MarkObject(piece.id); break;
             case Piece::Stream: {
                 MarkObject(piece.id);
-                const std::string &data = piece.rects ? WithRects(piece.data) : piece.data;
+                const std::string &data = piece.deferred ? WithDeferred(piece.data) : piece.data;
                 size_t zipped = 0;
                 const char *z = piece.deflate ? deflater_.Deflate(data.data(), data.size(), zipped) : nullptr;
                 if (piece.deflate && !z)
@@ -424,7 +535,7 @@ private:
     std::atomic<bool> failed_{false};
     PdfStreamDeflater deflater_;
     pdfnumbers::RectFormatter rects_;
-    std::string withRects_;
+    std::string withDeferred_;
     Batch current_;
 
     std::thread writer_;
@@ -606,8 +717,8 @@ private:
         return static_cast<int>(offsets_.size()) - 1;
     }
     void BeginObject(int id);
-    // `rects`: the data holds deferred rectangles (a page's content).
-    void WriteStreamObject(int id, std::string dict, std::string data, bool deflate, bool rects = false);
+    // `deferred`: the data holds deferred parts (a page's content).
+    void WriteStreamObject(int id, std::string dict, std::string data, bool deflate, bool deferred = false);
     void CloseFile(bool sync = false);
 
     // ---- pages
@@ -732,11 +843,11 @@ void PdfPaintEngine::BeginObject(int id)
     sink_.StartObject(id);
 }
 
-void PdfPaintEngine::WriteStreamObject(int id, std::string dict, std::string data, bool deflate, bool rects)
+void PdfPaintEngine::WriteStreamObject(int id, std::string dict, std::string data, bool deflate, bool deferred)
 {
     if (!file_ || failed_)
         return;
-    sink_.PutStream(id, std::move(dict), std::move(data), deflate, rects);
+    sink_.PutStream(id, std::move(dict), std::move(data), deflate, deferred);
 }
 
 void PdfPaintEngine::CloseFile(bool sync)
@@ -1144,9 +1255,10 @@ void PdfPaintEngine::AppendRect(const QRectF &r)
 void PdfPaintEngine::DeferRect(const QRectF &r)
 {
     char buf[kDeferredRectSize];
-    buf[0] = kDeferredRect;
+    buf[0] = kDeferred;
+    buf[1] = kDeferredRect;
     const double v[4] = {r.x(), r.y(), r.width(), r.height()};
-    std::memcpy(buf + 1, v, sizeof v);
+    std::memcpy(buf + 2, v, sizeof v);
     content_.append(buf, sizeof buf);
 }
 
@@ -1915,70 +2027,22 @@ void PdfPaintEngine::DrawGlyphs(const GlyphSpan &span, const QString &text)
     SetAlpha(Opacity255(pen_.color().alpha()), gs_.alpha < 0 ? 255 : gs_.alpha % 256);
     SetFill(RgbOf(pen_.color()));
 
-    content_ += "BT\n";
-    AppendMatrix(content_, matrix_, 6, true);
-    content_ += " Tm\n";
-
-    int chunk = -1;
-    bool inArray = false;
-    bool inString = false;
-    double lineX = 0, lineY = 0; // the last Td point
-    double expectX = 0;          // where the next glyph lands without adjustment
-    bool started = false;
-    auto closeString = [&] {
-        if (inString)
-            content_ += '>';
-        inString = false;
-    };
-    auto closeArray = [&] {
-        closeString();
-        if (inArray)
-            content_ += "] TJ\n";
-        inArray = false;
-    };
+    // The text object goes in words on the writer's thread.
+    const DeferredText object{{matrix_.m11(), matrix_.m12(), matrix_.m21(), matrix_.m22(), matrix_.dx(), matrix_.dy()},
+                              size,
+                              static_cast<uint32_t>(span.glyphs.size()),
+                              0};
+    const char head[2] = {kDeferred, kDeferredText};
+    content_.append(head, 2);
+    content_.append(reinterpret_cast<const char *>(&object), sizeof object);
     for (size_t i = 0; i < span.glyphs.size(); ++i) {
-        const double x = span.positions[i].x();
-        const double y = span.positions[i].y();
         const uint32_t code = codes[qsizetype(i)];
-        const int c = static_cast<int>(code >> 8);
-        if (c != chunk) {
-            closeArray();
-            content_ += "/F";
-            AppendInt(content_, font.chunks[static_cast<size_t>(c)].resource);
-            content_ += ' ';
-            AppendNumber(content_, size, 4);
-            content_ += " Tf\n";
-            chunk = c;
-        }
-        if (!started || std::abs(y - lineY) > 1e-6) {
-            closeArray();
-            AppendNumber(content_, x - lineX, 4);
-            content_ += ' ';
-            AppendNumber(content_, -(y - lineY), 4);
-            content_ += " Td\n";
-            lineX = x;
-            lineY = y;
-            expectX = x;
-            started = true;
-        }
-        if (!inArray) {
-            content_ += '[';
-            inArray = true;
-        }
-        const double adjust = (expectX - x) * 1000.0 / size;
-        if (std::abs(adjust) >= 0.05) {
-            closeString();
-            AppendNumber(content_, adjust, 1);
-        }
-        if (!inString) {
-            content_ += '<';
-            inString = true;
-        }
-        AppendHexByte(content_, code & 0xff);
-        expectX = x + font.chunks[static_cast<size_t>(c)].widths[code & 0xff] / font.unitsPerEm * size;
+        const Type3Chunk &chunk = font.chunks[static_cast<size_t>(code >> 8)];
+        const DeferredGlyph glyph{span.positions[i].x(), span.positions[i].y(),
+                                  span.positions[i].x() + chunk.widths[code & 0xff] / font.unitsPerEm * size,
+                                  static_cast<int32_t>(chunk.resource), code & 0xff};
+        content_.append(reinterpret_cast<const char *>(&glyph), sizeof glyph);
     }
-    closeArray();
-    content_ += "ET\n";
 }
 
 void PdfPaintEngine::WriteFonts()
