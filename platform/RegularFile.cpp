@@ -1,5 +1,7 @@
 #include "platform/RegularFile.h"
 
+#include <QFileInfo>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -40,7 +42,23 @@ bool CommitWhole(QSaveFile &file)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!file.commit())
+        return false;
+    // The file is in place; a folder that cannot be flushed does not undo
+    // that.
+    FlushFolderOf(file.fileName());
+    return true;
+}
+
+bool FlushFolderOf(const QString &path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool flushed = ::fsync(fd) == 0;
+    ::close(fd);
+    return flushed;
 }
 
 } // namespace platform

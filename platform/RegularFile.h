@@ -20,6 +20,12 @@ bool OpenRegularFile(QFile &file, const QString &path);
 // place whose last buffered write failed (a full disk keeps only part of
 // it), so the buffer is flushed and every error checked first; on failure
 // the temporary file is dropped, the old file stays, and false is returned.
+// Once the file is in place its folder is flushed as well (FlushFolderOf).
 bool CommitWhole(QSaveFile &file);
+
+// Flushes the folder that holds path to the disk, so that a file just put in
+// place under that name (written beside it, then renamed over it) keeps the
+// name after a crash. False when the folder cannot be opened or flushed.
+bool FlushFolderOf(const QString &path);
 
 } // namespace platform

@@ -89,8 +89,9 @@ bool JobSession::FileSave(int32_t mode)
             int32_t written = 0;
             {
                 BusyPointer busy;
-                // The engine writes a new file beside the old one and puts
-                // it in its place only once it is complete.
+                // The engine writes a new file beside the old one, puts it
+                // in its place only once it is complete and flushes the
+                // folder.
                 QVariant target(job_.JobFile);
                 written = c.Save(target, job_.JobFileType);
             }
@@ -98,7 +99,6 @@ bool JobSession::FileSave(int32_t mode)
                 ShowMessage(GetText(110275), MbIconStop, host_.owner);
                 return false;
             }
-            FlushFolderOf(job_.JobFile);
             job_.IsDirty = false;
             return true;
         }
@@ -115,7 +115,6 @@ bool JobSession::FileSave(int32_t mode)
                 ShowMessage(GetText(110275), MbIconStop, host_.owner);
                 return false;
             }
-            FlushFolderOf(path);
             return true;
         }
         case 9:
@@ -163,7 +162,6 @@ bool JobSession::FileSaveAs()
             ShowMessage(GetText(110275), MbIconStop, host_.owner);
             return false;
         }
-        FlushFolderOf(name);
         PushRecentFile(name);
         job_.JobFile = name;
         job_.JobFileType = written;

@@ -36,7 +36,7 @@ bool SaveEngineSettings(kvLabelPrinter5::LabelPrinter &control)
     if (path.isEmpty() || !EnsureFolder(UserTemplatesFolder()))
         return false;
     // The engine writes label files through a temporary file that replaces
-    // the old one only once it is complete.
+    // the old one only once it is complete, and flushes the folder.
     QVariant target(path);
     try {
         if (control.Save(target, kvLabelPrinter5::kvFT_Settings) == 0)
@@ -44,7 +44,6 @@ bool SaveEngineSettings(kvLabelPrinter5::LabelPrinter &control)
     } catch (const platform::ComError &) {
         return false;
     }
-    FlushFolderOf(path);
     return true;
 }
 

@@ -6,7 +6,6 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -136,17 +135,6 @@ QString DocumentsFolder()
     if (docs.isEmpty() || !QFileInfo(docs).isDir())
         return QString();
     return AddBackslash(docs) + QStringLiteral("Quillmark");
-}
-
-bool FlushFolderOf(const QString &path)
-{
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool flushed = ::fsync(fd) == 0;
-    ::close(fd);
-    return flushed;
 }
 
 } // namespace Quillmark5

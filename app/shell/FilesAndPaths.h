@@ -3,6 +3,8 @@
 // false, an untouched array).
 #pragma once
 
+#include "platform/RegularFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -37,10 +39,9 @@ QString SafeFileName(const QString &text);
 // missing file or a path that is no regular file leaves bytes as they were.
 // Returns whether it read the file.
 bool ReadFileBytes(const QString &path, QByteArray &bytes);
-// Flushes the folder that holds path to the disk, so that a file just put in
-// place under that name (written beside it, then renamed over it) keeps the
-// name after a crash. False when the folder cannot be opened or flushed.
-bool FlushFolderOf(const QString &path);
+// Flushes the folder that holds path to the disk (saves through a temporary
+// file do so themselves; this is for files put in place otherwise).
+using platform::FlushFolderOf;
 // The path of a special folder: 5 the user's documents, 26 the user's
 // application data ($XDG_DATA_HOME); "" for any other id or when the
 // platform names none.

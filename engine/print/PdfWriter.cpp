@@ -1,6 +1,7 @@
 #include "engine/print/PdfWriter.h"
 
 #include "engine/print/PdfWriterNumbers.h"
+#include "platform/RegularFile.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -867,19 +868,6 @@ void PdfPaintEngine::CloseFile(bool sync)
     file_ = nullptr;
 }
 
-// After a rename: the folder's new entry goes to the disk as well.
-static void SyncFolderOf(const QByteArray &fileName)
-{
-    QByteArray folder = fileName.left(fileName.lastIndexOf('/') + 1);
-    if (folder.isEmpty())
-        folder = ".";
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 bool PdfPaintEngine::OpenTemporary()
 {
     const QByteArray target = QFile::encodeName(device_.FileName());
@@ -1150,7 +1138,7 @@ bool PdfPaintEngine::end()
     if (failed_)
         DropTemporary();
     else
-        SyncFolderOf(target);
+        platform::FlushFolderOf(device_.FileName()); // the folder's new entry
     temporary_.clear();
     return !failed_;
 }

@@ -294,7 +294,9 @@ TEST_F(JobSaveKill, SavedJobIsOldOrCompleteNewAfterEveryKill)
     rounds.folder = QFileInfo(folder_.path()).canonicalFilePath();
     rounds.target = rounds.folder + QStringLiteral("/job.lpa");
     constexpr int kRounds = 100;
-    rounds.Run(kRounds, 0x6a0b5a7eu);
+    // On a busy machine the write can be short beside the whole save: up to
+    // 400 more rounds until one kill lands inside it.
+    rounds.Run(kRounds, 0x6a0b5a7eu, 400);
     ASSERT_FALSE(HasFatalFailure());
 
     // The file as the last round left it, through the program's own opening.
