@@ -35,5 +35,12 @@ int main(int argc, char **argv)
         std::fflush(nullptr);
         std::_Exit(status);
     }
+    // The window needs a display: say so, where Qt would abort.
+    if (!Quillmark5::PlatformAvailable(argc, argv)) {
+        std::fputs("Quillmark5: there is no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is "
+                   "set). A job prints without one: Quillmark5 /P file\n",
+                   stderr);
+        return 1;
+    }
     return Quillmark5::RunWindowLibrary(argc, argv);
 }

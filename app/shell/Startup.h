@@ -82,6 +82,15 @@ int RunWindowLibrary(int &argc, char **argv);
 // mode, decided before the application object is made.
 bool PrintModeRequested(int argc, char **argv);
 
+// Gives an environment variable's value; the process's own where empty.
+using StartEnvironment = std::function<QByteArray(const char *)>;
+
+// Whether Qt has a platform to start on: a display (DISPLAY or
+// WAYLAND_DISPLAY) or a platform chosen by QT_QPA_PLATFORM or a "-platform"
+// argument. Without one, Qt's own choice of platform connects to no display
+// and aborts the program.
+bool PlatformAvailable(int argc, char **argv, const StartEnvironment &environment = {});
+
 // The arguments print mode makes its application object with. A print
 // draws nothing on the screen, but Qt's own choice of platform connects to
 // the display and ends the program where there is none (a script, a
@@ -92,7 +101,7 @@ bool PrintModeRequested(int argc, char **argv);
 class PrintModeArguments {
 public:
     // environment gives a variable's value (the process's own by default).
-    using Environment = std::function<QByteArray(const char *)>;
+    using Environment = StartEnvironment;
     PrintModeArguments(int argc, char **argv, const Environment &environment = {});
     PrintModeArguments(const PrintModeArguments &) = delete;
     PrintModeArguments &operator=(const PrintModeArguments &) = delete;

@@ -64,19 +64,25 @@ bool PrintModeRequested(int argc, char **argv)
     return ParseCommandLine(JoinArguments(arguments)).print;
 }
 
+bool PlatformAvailable(int argc, char **argv, const StartEnvironment &environment)
+{
+    const auto names = [&](const char *name) { return !(environment ? environment(name) : qgetenv(name)).isEmpty(); };
+    if (names("QT_QPA_PLATFORM") || names("DISPLAY") || names("WAYLAND_DISPLAY"))
+        return true;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
+    return false;
+}
+
 PrintModeArguments::PrintModeArguments(int argc, char **argv, const Environment &environment)
 {
     static char platformSwitch[] = "-platform";
     static char screenless[] = "offscreen";
-    const auto names = [&](const char *name) { return !(environment ? environment(name) : qgetenv(name)).isEmpty(); };
-    bool chosen = names("QT_QPA_PLATFORM");
-    for (int i = 1; i < argc && !chosen; ++i)
-        chosen = std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0;
-    const bool display = names("DISPLAY") || names("WAYLAND_DISPLAY");
     values_.assign(argv, argv + argc);
     // QGuiApplication takes the switch out of the arguments it keeps, so
     // the job's command line reads as it was given.
-    if (!chosen && !display && argc > 0)
+    if (argc > 0 && !PlatformAvailable(argc, argv, environment))
         values_.insert(values_.begin() + 1, {platformSwitch, screenless});
     count_ = int(values_.size());
     values_.push_back(nullptr);

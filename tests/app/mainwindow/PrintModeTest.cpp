@@ -197,6 +197,22 @@ TEST_F(PrintModeTest, WithoutADisplayItStillPrints)
     }
 }
 
+// The window's start without a display ends with a line that says so and a
+// failure status, where Qt would abort the program; with a platform chosen
+// it is Qt's to decide.
+TEST_F(PrintModeTest, TheWindowWithoutADisplayEndsWithALine)
+{
+    WriteStock(Jobs() + QStringLiteral("/stock.lpa"));
+    for (const QStringList &arguments : {QStringList(), QStringList{QStringLiteral("stock.lpa")}}) {
+        const ProgramRun run = Start(arguments, QString());
+        EXPECT_EQ(run.exitCode, 1) << run.errLines.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(run.errLines.size(), 1) << run.errLines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(run.errLines[0].contains(QStringLiteral("no display"))) << run.errLines[0].toStdString();
+        EXPECT_TRUE(run.pdfs.isEmpty());
+    }
+    EXPECT_TRUE(Settings().isEmpty()) << "nothing stored";
+}
+
 TEST_F(PrintModeTest, ShellPrintCommandWithARelativePath)
 {
     WriteLabels(Jobs() + QStringLiteral("/a b.lpa"), 1);
