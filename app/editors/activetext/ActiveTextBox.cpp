@@ -709,6 +709,12 @@ void ActiveTextBox::keyPressEvent(QKeyEvent *e)
         return;
     }
     KeyDown.Raise(code, bits);
+    // Esc belongs to the window (its Cancel); on X11 it comes with the ESC
+    // character as its text, which the box would otherwise type.
+    if (key == Qt::Key_Escape) {
+        e->ignore();
+        return;
+    }
 
     if (e == QKeySequence::Copy) {
         Copy();

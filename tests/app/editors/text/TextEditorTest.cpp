@@ -80,6 +80,16 @@ protected:
         editor->ContentBox()->GetRtfExCollection(chunks);
         return chunks;
     }
+    // The editor on the element, shown with the caret in its text box.
+    void ShowWithTheTextBoxFocused()
+    {
+        editor->SetText(text);
+        editor->show();
+        editor->Tabs()->setCurrentIndex(TextEditor::kTabContent);
+        editor->activateWindow();
+        editor->ContentBox()->setFocus();
+        QApplication::processEvents();
+    }
     QStringList ContentLines() const { return QuillmarkTest::ChunkLines(*Content()); }
 
     QuillmarkTest::SettingsSandbox sandbox;
@@ -497,12 +507,7 @@ TEST_F(TextEditorTest, ClickOnAnItemOpensTheDialogOnIt)
 
 TEST_F(TextEditorTest, EnterInTheBoxIsANewLineAndEscCancels)
 {
-    editor->SetText(text);
-    editor->show();
-    editor->Tabs()->setCurrentIndex(TextEditor::kTabContent);
-    editor->activateWindow();
-    editor->ContentBox()->setFocus();
-    QApplication::processEvents();
+    ShowWithTheTextBoxFocused();
     editor->ContentBox()->moveCursor(QTextCursor::End);
     QTest::keyClick(editor->ContentBox(), Qt::Key_Return);
     EXPECT_TRUE(editor->isVisible()) << "Enter did not press OK";
@@ -516,6 +521,20 @@ TEST_F(TextEditorTest, EnterInTheBoxIsANewLineAndEscCancels)
     EXPECT_FALSE(editor->isVisible());
     EXPECT_FALSE(editor->Success());
     EXPECT_EQ(QuillmarkTest::DumpText(*text), before) << "Esc is Cancel: the snapshot comes back";
+}
+
+// On X11 the Esc key comes with the ESC character as its text; like every
+// key whose text is a control character, the box must not take it in.
+TEST_F(TextEditorTest, EscInTheTextBoxCancelsAndTypesNothing)
+{
+    ShowWithTheTextBoxFocused();
+    const QStringList before = QuillmarkTest::DumpText(*text);
+    editor->ContentBox()->moveCursor(QTextCursor::End);
+    QTest::keyClick(editor->ContentBox(), Qt::Key_Escape);
+    EXPECT_EQ(editor->ContentBox()->toPlainText(), QStringLiteral("Hello"));
+    EXPECT_FALSE(editor->isVisible()) << "Esc in the box is Cancel";
+    EXPECT_FALSE(editor->Success());
+    EXPECT_EQ(QuillmarkTest::DumpText(*text), before);
 }
 
 } // namespace KV_UNITY_ID
