@@ -454,7 +454,6 @@ void ToolPalette::QuantityChange(int32_t groupIndex, int32_t newQuantity)
                 ps.SetPageFrom(static_cast<int16_t>(c.PageCount()));
             if (c.PageCount() < ps.PageTo())
                 ps.SetPageTo(static_cast<int16_t>(c.PageCount()));
-            m.StatusPanels().SetLabelNumber();
             // One step of the job's history, and the job has changed.
             if (changed) {
                 m.Session().SaveState(GetText(110898).trimmed().toLower());
@@ -464,6 +463,9 @@ void ToolPalette::QuantityChange(int32_t groupIndex, int32_t newQuantity)
     } catch (const platform::ComError &) {
     }
     c.SetScreenUpdate(true);
+    // The label range is the one of the page last drawn: read it once the
+    // page the change moved to is drawn.
+    m.StatusPanels().SetLabelNumber();
 }
 
 } // namespace Quillmark5

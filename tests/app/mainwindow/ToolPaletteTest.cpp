@@ -147,7 +147,9 @@ TEST_F(ToolbarTest, SingleGroupGoesToTheLastPageAndTheRangeIsClamped)
     EXPECT_EQ(c_->Page(), 2);
     EXPECT_EQ(c_->PrintSettings()->PageTo(), 2);
     EXPECT_EQ(c_->PrintSettings()->PageFrom(), 1) << "the page-count change reset the range";
-    EXPECT_TRUE(Panel("LABELS")->Text().contains(QStringLiteral("/30"))) << Panel("LABELS")->Text().toStdString();
+    // The panel names the labels of the page now shown, not of the page
+    // drawn before the change.
+    EXPECT_EQ(Panel("LABELS")->Text().trimmed().toStdString(), StatusTexts::Labels(25, 30, 30).toStdString());
 }
 
 TEST_F(ToolbarTest, QuantityChangeIsOneUndoStepAndMarksTheJob)
