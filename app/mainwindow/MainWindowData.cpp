@@ -17,7 +17,13 @@ void MainWindow::InstallDataRefresh()
 {
     DataRefreshHooks hooks;
     hooks.groups = [this] { return lbpMain_->LabelGroups(); };
-    hooks.screenUpdate = [this](bool on) { lbpMain_->SetScreenUpdate(on); };
+    hooks.screenUpdate = [this](bool on) {
+        lbpMain_->SetScreenUpdate(on);
+        // The label range is the one of the page last drawn: new records
+        // are counted while nothing is drawn, and read again here.
+        if (on)
+            statusPanels_->SetLabelNumber();
+    };
     hooks.recordsRead = [this] {
         LabelPrinter &c = *lbpMain_;
         if (c.PageCount() < c.Page())

@@ -7,6 +7,9 @@
 
 #include "app/datasource/DataSource.h"
 #include "app/dialogs/dataupdate/DataUpdateWindow.h"
+#include "app/mainwindow/StatusPanel.h"
+#include "app/mainwindow/StatusPanels.h"
+#include "app/mainwindow/StatusTexts.h"
 #include "app/datarefresh/ConnectionTrust.h"
 #include "app/printing/PrintModeJob.h"
 #include "app/shell/Startup.h"
@@ -243,6 +246,9 @@ TEST_F(DataRefreshTest, NewRecordsTimesRepetitionsGiveTheQuantityAndThePageComes
     });
     LabelPrinter &c = *window->lbpMain();
     ASSERT_GT(c.PageCount(), 2);
+    // On screen, so that every page is drawn as it is shown.
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     c.SetPage(c.PageCount());
     WriteCsv(QStringLiteral("twelve.csv"), 12);
 
@@ -253,6 +259,10 @@ TEST_F(DataRefreshTest, NewRecordsTimesRepetitionsGiveTheQuantityAndThePageComes
     EXPECT_EQ(Group(*window, 1)->DataHolder()->Count(), 12);
     EXPECT_EQ(c.PageCount(), c.ComputePageCount());
     EXPECT_EQ(c.Page(), c.PageCount());
+    // The status bar names the labels of the page now drawn.
+    EXPECT_EQ(c.IndexOfLastLabel().toLongLong(), 36);
+    EXPECT_EQ(window->StatusPanels().Panel(QStringLiteral("LABELS"))->Text().trimmed().toStdString(),
+              StatusTexts::Labels(c.IndexOfFirstLabel().toLongLong(), 36, 36).toStdString());
     EXPECT_EQ(Names(*window, 1).size(), 12);
     EXPECT_EQ(dynamic_cast<DataUpdateWindow *>(window->Refresh().Progress()), nullptr);
     // One undo step brings the stored records back.
