@@ -17,6 +17,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 using namespace kvLabelPrinter5;
 
 namespace Quillmark5 {
@@ -778,6 +780,12 @@ void ActiveTextBox::keyPressEvent(QKeyEvent *e)
         return;
     if (ctrl && !alt) {
         QTextEdit::keyPressEvent(e);
+        return;
+    }
+    // A control character (Ctrl+Alt with a letter brings one on X11) is not
+    // text: the key goes on to the window.
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; })) {
+        e->ignore();
         return;
     }
     if (CheckInsertion() != kAllowed) {

@@ -145,6 +145,34 @@ TEST_F(ActiveTextBoxTest, EnterInOneLineBoxBeeps)
     EXPECT_EQ(box->Text(), "a");
 }
 
+// What a key brings as its text on X11: a control character (Ctrl+Alt with
+// a letter) is not typed, and the key goes on to the window; letters typed
+// with Alt (AltGr layouts) and the joiners of a layout are.
+TEST_F(ActiveTextBoxTest, OnlyTextThatCanBeShownIsTyped)
+{
+    const struct {
+        const char *what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        QString typed;
+    } cases[] = {
+        {"Ctrl+Alt+A", Qt::Key_A, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("\x01"), QString()},
+        {"Esc", Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"), QString()},
+        {"Alt with a letter", Qt::Key_E, Qt::AltModifier, QStringLiteral("\u00e9"), QStringLiteral("\u00e9")},
+        {"a zero-width non-joiner", Qt::Key_Space, Qt::ShiftModifier, QStringLiteral("\u200c"),
+         QStringLiteral("\u200c")},
+    };
+    for (const auto &c : cases) {
+        box->clear();
+        AddPlain("a");
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.text);
+        QApplication::sendEvent(box.get(), &press);
+        EXPECT_EQ(box->Text(), QStringLiteral("a") + c.typed) << c.what;
+        EXPECT_EQ(press.isAccepted(), !c.typed.isEmpty()) << c.what << ": a key the box does not type goes on";
+    }
+}
+
 TEST_F(ActiveTextBoxTest, UndoNeverCrossesAnItemInsertion)
 {
     AddPlain("ab");
