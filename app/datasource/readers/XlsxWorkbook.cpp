@@ -529,16 +529,7 @@ SheetGrid XlsxWorkbook::ReadSheet(int index)
             cell.kind = SheetCellKind::Number;
             cell.number = v;
             if (style >= 0 && style < static_cast<int>(dateStyles_.size()) && dateStyles_[style]) {
-                // Day 1 of the 1900 system is 1900-01-01, and its day 60 is
-                // the 29 February 1900 that never was; a value below 1 is a
-                // time of day alone, on the platform's day 0 as a workbook of
-                // the older format gives it. The 1904 system counts from
-                // 1904-01-01.
-                double serial = v;
-                if (date1904_)
-                    serial += 1462;
-                else if (serial >= 1 && serial < 60)
-                    serial += 1;
+                const double serial = SheetDateSerial(v, date1904_);
                 if (serial >= 0 && platform::IsValidDateSerial(serial)) {
                     cell.kind = SheetCellKind::Date;
                     cell.number = serial;
