@@ -294,26 +294,34 @@ int64_t FreeXlDayNumber(QStringView text, bool date1904)
     return date1904 ? days : days + 1;
 }
 
+// The part of a day of a time FreeXL wrote, rounded to the second: a time in
+// the last half second of a day is "24:00:00", the next midnight.
+bool FreeXlTimeOfDay(const QString &text, double &fraction)
+{
+    if (text == QLatin1StringView("24:00:00")) {
+        fraction = 1;
+        return true;
+    }
+    const QTime t = QTime::fromString(text, QStringLiteral("HH:mm:ss"));
+    fraction = platform::DateSerialFromTime(t);
+    return t.isValid();
+}
+
 bool XlsDateCell(uint8_t type, const QByteArray &raw, bool date1904, SheetCell &cell)
 {
     const QString text = QString::fromLatin1(raw);
     double serial = 0;
     if (type == FREEXL_CELL_TIME) {
-        const QTime t = QTime::fromString(text, QStringLiteral("HH:mm:ss"));
-        if (!t.isValid())
+        if (!FreeXlTimeOfDay(text, serial))
             return false;
-        serial = platform::DateSerialFromTime(t);
     } else {
         const int64_t day = FreeXlDayNumber(QStringView(text).first(std::min<qsizetype>(text.size(), 10)), date1904);
         if (day < 0)
             return false;
-        QTime t(0, 0);
-        if (text.size() > 10) {
-            t = QTime::fromString(text.mid(11), QStringLiteral("HH:mm:ss"));
-            if (text[10] != u' ' || !t.isValid())
-                return false;
-        }
-        serial = SheetDateSerial(double(day), date1904) + platform::DateSerialFromTime(t);
+        double time = 0;
+        if (text.size() > 10 && (text[10] != u' ' || !FreeXlTimeOfDay(text.mid(11), time)))
+            return false;
+        serial = SheetDateSerial(double(day), date1904) + time;
         if (!platform::IsValidDateSerial(serial))
             return false;
     }

@@ -8,6 +8,7 @@
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <cstdlib>
 
 namespace KV_UNITY_ID {
 
@@ -118,23 +119,27 @@ TEST_P(ForeignWorkbook, EveryValueArrivesAsTheOtherProgramStoredIt)
 
 // A time of day alone (a serial below 1) arrives on the platform's day 0,
 // 1899-12-30, from either format, as the provider gives it; dates keep
-// their day.
+// their day. A time in the last half second of a day arrives too, from the
+// older format rounded to the next midnight.
 TEST_P(ForeignWorkbook, ATimeOfDayAloneArrivesOnDayZeroFromEitherFormat)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("ssconvert")).isEmpty())
         GTEST_SKIP() << "gnumeric's ssconvert is not installed";
     QTemporaryDir dir;
-    const QString file = ConvertWithSsconvert(dir, "Time,Day\r\n13:45:30,1900-01-01\r\n00:00:01,2024-03-05\r\n",
-                                              QString::fromLatin1(GetParam().extension));
+    const QString file =
+        ConvertWithSsconvert(dir, "Time,Day\r\n13:45:30,1900-01-01\r\n00:00:01,2024-03-05\r\n23:59:59.7,2024-03-06\r\n",
+                             QString::fromLatin1(GetParam().extension));
     ASSERT_FALSE(file.isEmpty()) << "ssconvert could not write the workbook";
     const auto out = LoadThroughReader(ConvertedSheetLink(file, GetParam().connectionType));
     ASSERT_TRUE(out.rs) << out.description.toStdString();
     EXPECT_EQ(FieldTypes(*out.rs), (std::vector<int>{platform::adDate, platform::adDate}));
     const auto rows = AllRows(*out.rs);
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 3u);
     const QDate dayZero(1899, 12, 30);
     EXPECT_EQ(rows[0][0].toDateTime(), QDateTime(dayZero, QTime(13, 45, 30), Qt::UTC));
     EXPECT_EQ(rows[1][0].toDateTime(), QDateTime(dayZero, QTime(0, 0, 1), Qt::UTC));
+    ASSERT_TRUE(rows[2][0].toDateTime().isValid());
+    EXPECT_LE(std::abs(rows[2][0].toDateTime().msecsTo(QDateTime(dayZero, QTime(23, 59, 59, 700), Qt::UTC))), 500);
     EXPECT_EQ(rows[0][1].toDateTime().date(), QDate(1900, 1, 1));
     EXPECT_EQ(rows[1][1].toDateTime().date(), QDate(2024, 3, 5));
 }
