@@ -41,7 +41,11 @@ public:
                 QStringLiteral("The part %1 nests its elements more than %2 deep.").arg(part_).arg(kMaxDepth));
         if (token == QXmlStreamReader::EndElement)
             --depth_;
-        return token != QXmlStreamReader::EndDocument;
+        if (token == QXmlStreamReader::EndDocument) {
+            ReadToTheEnd();
+            return false;
+        }
+        return true;
     }
     bool IsStart(QStringView name) const
     {
@@ -96,6 +100,18 @@ public:
     QXmlStreamReader &Reader() { return reader_; }
 
 private:
+    // The part's checksum is checked once its last byte is read: the bytes
+    // after the document's end are read too, so that a part whose bytes
+    // were changed is refused, not read with the changed values.
+    void ReadToTheEnd()
+    {
+        char buffer[4096];
+        for (qint64 n = 1; n > 0;) {
+            n = device_->read(buffer, sizeof buffer);
+            if (n < 0)
+                Damaged(QString());
+        }
+    }
     [[noreturn]] void Damaged(const QString &where)
     {
         const QString failure = ZipArchive::EntryFailure(*device_);
