@@ -48,6 +48,15 @@ QString SheetCellText(const SheetCell &cell)
     return QString();
 }
 
+double SheetDateSerial(double workbookSerial, bool date1904)
+{
+    if (date1904)
+        return workbookSerial + 1462;
+    if (workbookSerial >= 1 && workbookSerial < 60)
+        return workbookSerial + 1;
+    return workbookSerial;
+}
+
 std::shared_ptr<platform::RecordSet> SheetToRecordSet(SheetGrid &grid, bool useHeader, bool fieldsOnly)
 {
     auto &cells = grid.cells;

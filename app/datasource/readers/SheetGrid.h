@@ -53,4 +53,11 @@ std::shared_ptr<platform::RecordSet> SheetToRecordSet(SheetGrid &grid, bool useH
 // The text of a cell in a text column.
 QString SheetCellText(const SheetCell &cell);
 
+// The platform's date serial of a workbook's. Day 1 of the 1900 system is
+// 1900-01-01, and its day 60 is the 29 February 1900 that never was (read as
+// the 28th); a value below 1 is a time of day alone, on the platform's day 0
+// as a workbook of the older format gives it. The 1904 system counts from
+// 1904-01-01.
+double SheetDateSerial(double workbookSerial, bool date1904);
+
 } // namespace Quillmark5::readers

@@ -76,6 +76,7 @@ namespace {
 // The records the reading child writes to the pipe (native byte order):
 //   'E' int32        FreeXL failed to open the file
 //   'P'              the workbook is protected by a password
+//   'M' u32          the date system: 1904, else 1900
 //   'N' u32 bytes    a sheet name (UTF-8)
 //   'S' u32          the cells of sheet n follow
 //   'F' int32        FreeXL failed on the current sheet (kXlsSheetTooLarge:
@@ -158,6 +159,11 @@ private:
         w.Put('P');
         w.Flush();
         _exit(0);
+    }
+    unsigned int dateMode = 0;
+    if (x.freexl_get_info(handle, FREEXL_BIFF_DATEMODE, &dateMode) == FREEXL_OK) {
+        w.Put('M');
+        w.Put(uint32_t(dateMode));
     }
     unsigned int count = 0;
     if (x.freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) {
@@ -261,23 +267,65 @@ private:
     qsizetype pos_ = 0;
 };
 
-bool XlsDateCell(uint8_t type, const QByteArray &raw, SheetCell &cell)
+// The workbook's day number of a date FreeXL wrote: FreeXL counts the days
+// from 1900-01-01 (day 1) or 1904-01-01 (day 0) with every fourth year a leap
+// year, 2100 and the other whole centuries included. Counted back the same
+// way, its text gives the day the workbook holds, whatever calendar FreeXL
+// shows it in. -1 for a text that is no such date.
+int64_t FreeXlDayNumber(QStringView text, bool date1904)
+{
+    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
+        return -1;
+    bool ok[3] = {};
+    const int year = text.first(4).toInt(&ok[0]);
+    const int month = text.sliced(5, 2).toInt(&ok[1]);
+    const int day = text.sliced(8, 2).toInt(&ok[2]);
+    const int base = date1904 ? 1904 : 1900;
+    if (!ok[0] || !ok[1] || !ok[2] || year < base || month < 1 || month > 12 || day < 1)
+        return -1;
+    static constexpr int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = year % 4 == 0;
+    if (day > kMonthDays[month - 1] + (leap && month == 2 ? 1 : 0))
+        return -1;
+    int64_t days = int64_t(year - base) * 365 + (year - base + 3) / 4;
+    for (int m = 1; m < month; ++m)
+        days += kMonthDays[m - 1] + (leap && m == 2 ? 1 : 0);
+    days += day - 1;
+    return date1904 ? days : days + 1;
+}
+
+// The part of a day of a time FreeXL wrote, rounded to the second: a time in
+// the last half second of a day is "24:00:00", the next midnight.
+bool FreeXlTimeOfDay(const QString &text, double &fraction)
+{
+    if (text == QLatin1StringView("24:00:00")) {
+        fraction = 1;
+        return true;
+    }
+    const QTime t = QTime::fromString(text, QStringLiteral("HH:mm:ss"));
+    fraction = platform::DateSerialFromTime(t);
+    return t.isValid();
+}
+
+bool XlsDateCell(uint8_t type, const QByteArray &raw, bool date1904, SheetCell &cell)
 {
     const QString text = QString::fromLatin1(raw);
+    double serial = 0;
     if (type == FREEXL_CELL_TIME) {
-        const QTime t = QTime::fromString(text, QStringLiteral("HH:mm:ss"));
-        if (!t.isValid())
+        if (!FreeXlTimeOfDay(text, serial))
             return false;
-        cell.number = platform::DateSerialFromTime(t);
     } else {
-        QDateTime dt = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (!dt.isValid())
-            dt = QDateTime(QDate::fromString(text, QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
-        if (!dt.isValid())
+        const int64_t day = FreeXlDayNumber(QStringView(text).first(std::min<qsizetype>(text.size(), 10)), date1904);
+        if (day < 0)
             return false;
-        dt.setTimeSpec(Qt::UTC);
-        cell.number = platform::DateSerialFromDateTime(dt);
+        double time = 0;
+        if (text.size() > 10 && (text[10] != u' ' || !FreeXlTimeOfDay(text.mid(11), time)))
+            return false;
+        serial = SheetDateSerial(double(day), date1904) + time;
+        if (!platform::IsValidDateSerial(serial))
+            return false;
     }
+    cell.number = serial;
     cell.kind = SheetCellKind::Date;
     return true;
 }
@@ -376,6 +424,7 @@ bool XlsWorkbook::OpenFile(const QString &path, QString &description)
     const QString damaged = QStringLiteral("The workbook is damaged: its reader stopped on it.");
     int current = -1;
     bool ended = false;
+    bool date1904 = false;
     while (!in.AtEnd() && !ended) {
         char tag = 0;
         in.Get(tag);
@@ -389,6 +438,15 @@ bool XlsWorkbook::OpenFile(const QString &path, QString &description)
         case 'P':
             description = QStringLiteral("The workbook is protected by a password.");
             return false;
+        case 'M': {
+            uint32_t mode = 0;
+            if (!in.Get(mode)) {
+                description = damaged;
+                return false;
+            }
+            date1904 = mode == FREEXL_BIFF_DATEMODE_1904;
+            break;
+        }
         case 'N': {
             QByteArray name;
             if (!in.Text(name)) {
@@ -450,7 +508,7 @@ bool XlsWorkbook::OpenFile(const QString &path, QString &description)
                     cell.kind = SheetCellKind::Text;
                     cell.text = QString::fromUtf8(text);
                 } else if (type == FREEXL_CELL_DATE || type == FREEXL_CELL_DATETIME || type == FREEXL_CELL_TIME) {
-                    XlsDateCell(type, text, cell);
+                    XlsDateCell(type, text, date1904, cell);
                 }
             }
             if (!ok) {

@@ -41,7 +41,11 @@ public:
                 QStringLiteral("The part %1 nests its elements more than %2 deep.").arg(part_).arg(kMaxDepth));
         if (token == QXmlStreamReader::EndElement)
             --depth_;
-        return token != QXmlStreamReader::EndDocument;
+        if (token == QXmlStreamReader::EndDocument) {
+            ReadToTheEnd();
+            return false;
+        }
+        return true;
     }
     bool IsStart(QStringView name) const
     {
@@ -96,6 +100,18 @@ public:
     QXmlStreamReader &Reader() { return reader_; }
 
 private:
+    // The part's checksum is checked once its last byte is read: the bytes
+    // after the document's end are read too, so that a part whose bytes
+    // were changed is refused, not read with the changed values.
+    void ReadToTheEnd()
+    {
+        char buffer[4096];
+        for (qint64 n = 1; n > 0;) {
+            n = device_->read(buffer, sizeof buffer);
+            if (n < 0)
+                Damaged(QString());
+        }
+    }
     [[noreturn]] void Damaged(const QString &where)
     {
         const QString failure = ZipArchive::EntryFailure(*device_);
@@ -529,16 +545,7 @@ SheetGrid XlsxWorkbook::ReadSheet(int index)
             cell.kind = SheetCellKind::Number;
             cell.number = v;
             if (style >= 0 && style < static_cast<int>(dateStyles_.size()) && dateStyles_[style]) {
-                // Day 1 of the 1900 system is 1900-01-01, and its day 60 is
-                // the 29 February 1900 that never was; a value below 1 is a
-                // time of day alone, on the platform's day 0 as a workbook of
-                // the older format gives it. The 1904 system counts from
-                // 1904-01-01.
-                double serial = v;
-                if (date1904_)
-                    serial += 1462;
-                else if (serial >= 1 && serial < 60)
-                    serial += 1;
+                const double serial = SheetDateSerial(v, date1904_);
                 if (serial >= 0 && platform::IsValidDateSerial(serial)) {
                     cell.kind = SheetCellKind::Date;
                     cell.number = serial;

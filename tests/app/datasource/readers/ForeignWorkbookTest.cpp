@@ -8,6 +8,7 @@
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <cstdlib>
 
 namespace KV_UNITY_ID {
 
@@ -34,6 +35,18 @@ QString ConvertWithSsconvert(const QTemporaryDir &dir, const QByteArray &csv, co
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return QString();
     return QFile::exists(out) ? out : QString();
+}
+
+// The link to the one sheet of a workbook ConvertWithSsconvert made, with
+// names from its first row.
+ProviderLink ConvertedSheetLink(const QString &file, int32_t connectionType)
+{
+    ProviderLink link;
+    link.type = connectionType;
+    link.file = file;
+    link.table = QStringLiteral("'people.csv$'");
+    link.useHeader = true;
+    return link;
 }
 
 } // namespace
@@ -106,30 +119,86 @@ TEST_P(ForeignWorkbook, EveryValueArrivesAsTheOtherProgramStoredIt)
 
 // A time of day alone (a serial below 1) arrives on the platform's day 0,
 // 1899-12-30, from either format, as the provider gives it; dates keep
-// their day.
+// their day. A time in the last half second of a day arrives too, from the
+// older format rounded to the next midnight.
 TEST_P(ForeignWorkbook, ATimeOfDayAloneArrivesOnDayZeroFromEitherFormat)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("ssconvert")).isEmpty())
         GTEST_SKIP() << "gnumeric's ssconvert is not installed";
     QTemporaryDir dir;
-    const QString file = ConvertWithSsconvert(dir, "Time,Day\r\n13:45:30,1900-01-01\r\n00:00:01,2024-03-05\r\n",
-                                              QString::fromLatin1(GetParam().extension));
+    const QString file =
+        ConvertWithSsconvert(dir, "Time,Day\r\n13:45:30,1900-01-01\r\n00:00:01,2024-03-05\r\n23:59:59.7,2024-03-06\r\n",
+                             QString::fromLatin1(GetParam().extension));
     ASSERT_FALSE(file.isEmpty()) << "ssconvert could not write the workbook";
-    ProviderLink link;
-    link.type = GetParam().connectionType;
-    link.file = file;
-    link.table = QStringLiteral("'people.csv$'");
-    link.useHeader = true;
-    const auto out = LoadThroughReader(link);
+    const auto out = LoadThroughReader(ConvertedSheetLink(file, GetParam().connectionType));
     ASSERT_TRUE(out.rs) << out.description.toStdString();
     EXPECT_EQ(FieldTypes(*out.rs), (std::vector<int>{platform::adDate, platform::adDate}));
     const auto rows = AllRows(*out.rs);
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 3u);
     const QDate dayZero(1899, 12, 30);
     EXPECT_EQ(rows[0][0].toDateTime(), QDateTime(dayZero, QTime(13, 45, 30), Qt::UTC));
     EXPECT_EQ(rows[1][0].toDateTime(), QDateTime(dayZero, QTime(0, 0, 1), Qt::UTC));
+    ASSERT_TRUE(rows[2][0].toDateTime().isValid());
+    EXPECT_LE(std::abs(rows[2][0].toDateTime().msecsTo(QDateTime(dayZero, QTime(23, 59, 59, 700), Qt::UTC))), 500);
     EXPECT_EQ(rows[0][1].toDateTime().date(), QDate(1900, 1, 1));
     EXPECT_EQ(rows[1][1].toDateTime().date(), QDate(2024, 3, 5));
+}
+
+// Dates keep their day in both date systems, past 2100 and the other
+// whole centuries that are no leap years too (the .xls reader counted every
+// fourth year a leap year, so that 2100-03-01 read as Null and 9990-06-15
+// as a day in April).
+TEST_P(ForeignWorkbook, DatesKeepTheirDayInBothDateSystemsAndPastTheYear2100)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("ssconvert")).isEmpty())
+        GTEST_SKIP() << "gnumeric's ssconvert is not installed";
+    const QDate days[] = {{1900, 1, 1},  {1900, 2, 28}, {1900, 3, 1},  {2024, 2, 29},
+                          {2100, 2, 28}, {2100, 3, 1},  {2400, 2, 29}, {9990, 6, 15}};
+    QByteArray csv = "Day\r\n";
+    for (const QDate &d : days)
+        csv += d.toString(Qt::ISODate).toLatin1() + "\r\n";
+    const QString extension = QString::fromLatin1(GetParam().extension);
+    for (const bool date1904 : {false, true}) {
+        SCOPED_TRACE(date1904 ? "1904" : "1900");
+        QTemporaryDir dir;
+        const QString file = ConvertWithSsconvert(dir, csv, extension);
+        ASSERT_FALSE(file.isEmpty()) << "ssconvert could not write the workbook";
+        if (date1904) {
+            // The same day numbers, counted from 1904-01-01.
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            QByteArray bytes = f.readAll();
+            f.close();
+            if (extension == u"xls") {
+                const QByteArray dateMode = QByteArray::fromHex("220002000000"); // DATEMODE, 1900
+                ASSERT_EQ(bytes.count(dateMode), 1);
+                bytes.replace(dateMode, QByteArray::fromHex("220002000100"));
+            } else {
+                auto parts = ReadZipParts(bytes);
+                auto workbook = std::find_if(parts.begin(), parts.end(),
+                                             [](const auto &p) { return p.first == u"xl/workbook.xml"; });
+                ASSERT_NE(workbook, parts.end());
+                ASSERT_TRUE(workbook->second.contains("date1904=\"0\""));
+                workbook->second.replace("date1904=\"0\"", "date1904=\"1\"");
+                bytes = WriteZip(parts);
+            }
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+        }
+        const auto out = LoadThroughReader(ConvertedSheetLink(file, GetParam().connectionType));
+        ASSERT_TRUE(out.rs) << out.description.toStdString();
+        EXPECT_EQ(FieldTypes(*out.rs), (std::vector<int>{platform::adDate}));
+        const auto rows = AllRows(*out.rs);
+        ASSERT_EQ(rows.size(), std::size(days));
+        for (size_t i = 0; i < rows.size(); ++i) {
+            // The 1900 system counts the 29 February 1900 that never was:
+            // the days before it have numbers one lower.
+            const int64_t shift = days[i] < QDate(1900, 3, 1) ? 1461 : 1462;
+            const QDate want = date1904 ? days[i].addDays(shift) : days[i];
+            EXPECT_EQ(rows[i][0].toDateTime().toString(u"yyyy-MM-dd hh:mm").toStdString(),
+                      want.toString(Qt::ISODate).toStdString() + " 00:00");
+        }
+    }
 }
 
 // An .xls sheet is read by the range its cells span, not by the dimensions
@@ -169,12 +238,7 @@ TEST(ForeignXls, ReadsTheCellsASheetHasNotTheRangeItsFileClaims)
             f.seek(0);
             f.write(bytes);
         }
-        ProviderLink link;
-        link.type = 1;
-        link.file = file;
-        link.table = QStringLiteral("'people.csv$'");
-        link.useHeader = true;
-        const auto out = LoadThroughReader(link);
+        const auto out = LoadThroughReader(ConvertedSheetLink(file, 1));
         if (c.records < 0) {
             EXPECT_FALSE(out.rs);
             EXPECT_TRUE(out.description.contains(QLatin1StringView("used range of the sheet is too large")))

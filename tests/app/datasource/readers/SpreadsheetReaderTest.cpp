@@ -266,6 +266,41 @@ TEST(XlsxReader, RefusesDamagedOrHostileParts)
     }
 }
 
+// A part whose bytes do not give the checksum its archive keeps for it is
+// damaged: the load fails, where it read the changed values.
+TEST(XlsxReader, APartWhoseChecksumDoesNotMatchIsDamaged)
+{
+    const ZipParts good = ReadZipParts(FixtureBytes("handmade.xlsx"));
+    ASSERT_FALSE(good.empty());
+    const QByteArray zip = WriteZip(good);
+    QTemporaryDir dir;
+    for (const char *part : {"book/main.xml", "book/_rels/main.xml.rels", "book/sheets/data.xml", "book/strings.xml",
+                             "book/styles.xml"}) {
+        SCOPED_TRACE(part);
+        // The checksum of the part in its local header (at 14; the name's
+        // length at 26, the name at 30) and in the central directory (at 16;
+        // 28 and 46).
+        QByteArray bad = zip;
+        int changed = 0;
+        for (const auto &[signature, crcAt, lengthAt, nameAt] :
+             {std::tuple{"PK\x03\x04", 14, 26, 30}, std::tuple{"PK\x01\x02", 16, 28, 46}}) {
+            for (qsizetype at = bad.indexOf(signature); at >= 0; at = bad.indexOf(signature, at + 4)) {
+                const int nameLength = uchar(bad[at + lengthAt]) | uchar(bad[at + lengthAt + 1]) << 8;
+                if (bad.mid(at + nameAt, nameLength) == part) {
+                    bad[at + crcAt] = char(bad[at + crcAt] ^ 0x5A);
+                    ++changed;
+                }
+            }
+        }
+        ASSERT_EQ(changed, 2);
+        const QString path = WriteTempFile(dir, QStringLiteral("bad.xlsx"), bad);
+        const auto out = LoadThroughReader(SheetLink(path, QStringLiteral("Data$")));
+        EXPECT_FALSE(out.rs);
+        EXPECT_TRUE(out.description.contains(QStringLiteral("The part %1 is damaged (CRC error)").arg(part)))
+            << out.description.toStdString();
+    }
+}
+
 TEST(XlsxReader, CapsThePartSizeBeforeInflating)
 {
     const QByteArray big(200000, 'a');
