@@ -292,8 +292,9 @@ TEST_F(TextEditorTest, OpensWithTheCaretInTheTextOnItsTextPage)
             editor->CancelButton()->click();
         });
         editor->ShowModal(nullptr);
-        if (page >= 0)
+        if (page >= 0) {
             EXPECT_EQ(shown, page);
+        }
         EXPECT_EQ(focused == editor->ContentBox(), shown == 0);
     }
 }
