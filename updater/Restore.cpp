@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace OrvoUpdate {
 
@@ -152,6 +153,7 @@ bool RestoreSession::PerformRestore(IRestoreView &view, IMainProgramLink &link)
     qsizetype row = 0;
     QString error;
     InstallSwap swap(SharedState().InstallFolder);
+    QSet<QString> stagedDestinations;
     if (!swap.Ready())
         error = QStringLiteral("The staging folder cannot be made in ") + SharedState().InstallFolder;
     for (; swap.Ready() && row < data_.Components.size(); ++row) {
@@ -161,6 +163,12 @@ bool RestoreSession::PerformRestore(IRestoreView &view, IMainProgramLink &link)
             WriteLog(QStringLiteral("Registration not needed: ") + entry.FileName, true);
         const QString backup = data_.BackupFolder + QLatin1Char('/') + entry.FileName;
         const QString destination = RestoreDestinationOf(entry);
+        // A file named again (the ".kvr" file may have been edited) is
+        // staged once: tens of thousands of lines must not fill the disk
+        // with copies of one file.
+        if (stagedDestinations.contains(destination))
+            continue;
+        stagedDestinations.insert(destination);
         // The restored file is the backup copy with its own mode and date.
         if (!MakeTargetFolder(entry.FolderKind, entry.FileName)) {
             error = QStringLiteral("The folder cannot be made: ") + QFileInfo(destination).path();

@@ -2,6 +2,7 @@
 // restore pass, through a fake window and a fake main program.
 #include "InstallSandbox.h"
 #include "updater/FileHelpers.h"
+#include "updater/InstallSwap.h"
 #include "updater/InstallTargets.h"
 #include "updater/Restore.h"
 #include "updater/RestorePoint.h"
@@ -281,6 +282,35 @@ TEST(RestoreTest, AFailedSwapPutsEveryFileBack)
     EXPECT_NE(view.texts[0].last(), GetLangText(77));
     ASSERT_EQ(box.messages->prompts.size(), 1);
     EXPECT_TRUE(box.sandbox.LogText().contains("Files restored: 0 of 3; not restored from: libkv.so"));
+}
+
+// An edited ".kvr" file that names one file thousands of times restores it
+// once: each copy is staged beside the installation before any is put in
+// place, and one copy per line would fill the disk.
+TEST(RestoreTest, AFileNamedManyTimesIsStagedOnce)
+{
+    InstallSandbox box;
+    RestorePointFixture fixture(box);
+    InstallSandbox::WriteFile(box.Install("lib/libkv.so"), "new library");
+    RestorePointData data;
+    QString error;
+    ASSERT_TRUE(ParseRestorePointText(InstallSandbox::ReadFile(fixture.point.filePath), &data, &error));
+    const RestorePointEntry library = data.Components.at(2);
+    data.Components.fill(library, 3000);
+    const QString kvr = RestoreRoot() + "/repeated.kvr";
+    ASSERT_TRUE(InstallSandbox::WriteFile(kvr, RestorePointText(data)));
+
+    int staged = 0;
+    SetInstallStepHook([&](const QString &step) { staged += step.startsWith("staged ") ? 1 : 0; });
+    RestoreSession session;
+    ASSERT_TRUE(session.Open(kvr));
+    FakeRestoreView view;
+    FakeMainProgram mainProgram;
+    EXPECT_TRUE(session.PerformRestore(view, mainProgram));
+    SetInstallStepHook(nullptr);
+    EXPECT_EQ(staged, 1);
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("lib/libkv.so")), QByteArray("old library"));
+    EXPECT_EQ(view.texts[2999].last(), GetLangText(77));
 }
 
 // A restored file is the file that was installed: its bytes, its mode and
