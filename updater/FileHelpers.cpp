@@ -172,21 +172,30 @@ bool WriteFileDurably(const QString &path, const QByteArray &bytes, QString *err
     return CommitTemporary(target, temp, path, error, replace);
 }
 
-bool IsFileWritable(const QString &path)
+bool IsFileWritable(const QString &path) { return WriteAccessOf(path) == FileWriteAccess::Writable; }
+
+FileWriteAccess WriteAccessOf(const QString &path)
 {
     if (path.isEmpty())
-        return false;
+        return FileWriteAccess::NotWritable;
     const QByteArray name = QFile::encodeName(path);
     // Non-blocking open: a FIFO must not hold the caller.
     const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // A program that runs is in use until it ends.
     if (fd < 0)
-        return false;
+        return errno == ETXTBSY ? FileWriteAccess::Locked : FileWriteAccess::NotWritable;
     struct stat info {};
-    bool writable = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    if (writable)
-        ::flock(fd, LOCK_UN);
+    FileWriteAccess access = FileWriteAccess::NotWritable;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            ::flock(fd, LOCK_UN);
+            access = FileWriteAccess::Writable;
+        } else {
+            access = errno == EWOULDBLOCK ? FileWriteAccess::Locked : FileWriteAccess::NotWritable;
+        }
+    }
     ::close(fd);
-    return writable;
+    return access;
 }
 
 bool SetFileWriteTime(const QString &path, const QDateTime &when)

@@ -13,6 +13,13 @@ namespace OrvoUpdate {
 // missing file or a locked one gives false.
 bool IsFileWritable(const QString &path);
 
+// IsFileWritable told apart: Locked when only another process's lock or a
+// program running from the file is in the way (that ends by itself),
+// NotWritable when the file cannot be opened for writing otherwise or is no
+// regular file (that does not).
+enum class FileWriteAccess { Writable, Locked, NotWritable };
+FileWriteAccess WriteAccessOf(const QString &path);
+
 // Sets only the last-modification time of an existing file that may be
 // written; false (and nothing changed) otherwise.
 bool SetFileWriteTime(const QString &path, const QDateTime &when);

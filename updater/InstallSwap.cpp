@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -160,6 +162,27 @@ bool DropJournalAndFolder(const QString &staging)
     return RemoveStagingFolder(staging);
 }
 
+// Takes the lock that marks a staging folder in use (flock on the folder
+// itself): the copy that runs the installation holds it until it has
+// removed the folder, and the kernel lets it go when that copy dies. The
+// descriptor, or -1 when another copy holds the lock or the folder cannot
+// be opened.
+int LockStagingFolder(const QString &staging, bool wait)
+{
+    const int fd = ::open(QFile::encodeName(staging).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    int locked;
+    do
+        locked = ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB));
+    while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 } // namespace
 
 void SetInstallStepHook(std::function<void(const QString &step)> hook) { InstallStepHook() = std::move(hook); }
@@ -170,6 +193,7 @@ InstallSwap::InstallSwap(const QString &installFolder) : installFolder_(QDir::cl
     if (!::mkdtemp(pattern.data()))
         return;
     path_ = QFile::decodeName(pattern);
+    lock_ = LockStagingFolder(path_, true);
     SyncFolder(installFolder_);
     SwapStepDone(QStringLiteral("staging"));
 }
@@ -178,6 +202,8 @@ InstallSwap::~InstallSwap()
 {
     if (Ready() && !journalLeft_)
         DropJournalAndFolder(path_);
+    if (lock_ >= 0)
+        ::close(lock_);
 }
 
 QString InstallSwap::StagedPath(qsizetype n) const { return NewPath(path_, n); }
@@ -287,9 +313,18 @@ bool FinishInterruptedInstalls(const QString &installFolder)
     bool ok = true;
     for (const QString &name : names) {
         const QString staging = folder.filePath(name);
+        // Another copy may be installing or restoring from this folder right
+        // now (another user of the installation, or a session whose runtime
+        // folder differs): it is not a stopped one.
+        const int lock = LockStagingFolder(staging, false);
+        if (lock < 0) {
+            WriteLog(QStringLiteral("A staging folder is in use by a running copy: ") + staging);
+            continue;
+        }
         if (!PathExists(staging + QLatin1Char('/') + kJournalName)) {
             RemoveStagingFolder(staging);
             WriteLog(QStringLiteral("Removed the staging folder of a stopped installation: ") + staging);
+            ::close(lock);
             continue;
         }
         QVector<InstallSwap::Entry> entries;
@@ -297,9 +332,11 @@ bool FinishInterruptedInstalls(const QString &installFolder)
         if (!ReadJournal(staging, installFolder, &entries, &error) || !RollBack(staging, entries, &error)) {
             WriteLog(QStringLiteral("A stopped installation cannot be rolled back: ") + error);
             ok = false;
+            ::close(lock);
             continue;
         }
         DropJournalAndFolder(staging);
+        ::close(lock);
         WriteLog(QStringLiteral("Rolled back a stopped installation: ") + staging);
     }
     return ok;

@@ -25,7 +25,10 @@
 // a file new to the installation being removed. A staging folder without a
 // journal was stopped before any installed file changed, or after all had:
 // it is only removed. The rollback is safe to repeat when it is stopped
-// itself. The restore point is taken before step 1 and holds the old files,
+// itself. A staging folder is locked (flock) by the copy that uses it for
+// as long as it lives, so a copy that starts meanwhile, which the
+// single-instance lock does not keep out when it is another user's or
+// another session's, takes only the folders of stopped runs. The restore point is taken before step 1 and holds the old files,
 // so it matches the installation after a rollback as well as after a
 // finished run.
 #pragma once
@@ -75,11 +78,14 @@ private:
     QString path_;
     QVector<Entry> entries_;
     bool journalLeft_ = false;
+    // The lock on the staging folder, held for the swap's whole life.
+    int lock_ = -1;
 };
 
 // Finishes what stopped installations left in installFolder: each staging
 // folder is rolled back or only removed, as the rule above says, and the
-// temporary files of stopped copies are removed; logged.
+// temporary files of stopped copies are removed; logged. A staging folder
+// that a running copy holds locked is left alone.
 // Returns false when one could not be put right (it stays for the next
 // start).
 bool FinishInterruptedInstalls(const QString &installFolder);

@@ -170,8 +170,13 @@ void Installer::Unzip()
 
 bool Installer::WaitUntilWritable(qsizetype row, const QString &path, int32_t lockedText, const char *logText)
 {
-    while (!IsFileWritable(path)) {
-        if (SharedState().UpdateMode != kModeSilent) {
+    for (;;) {
+        const FileWriteAccess access = WriteAccessOf(path);
+        if (access == FileWriteAccess::Writable)
+            return true;
+        // Mode 3 waits for a lock to go, never for what does not end by
+        // itself (a file of another owner, a folder or a pipe in its place).
+        if (SharedState().UpdateMode != kModeSilent || access == FileWriteAccess::NotWritable) {
             const ComponentRecord &component = RunState().NeededComponents.at(row);
             HookedMessageBox(GetLangText(lockedText) + QStringLiteral("\r\n\r\n") + component.FileName,
                              kMbIconExclamation, view_.Owner());
@@ -185,7 +190,6 @@ bool Installer::WaitUntilWritable(qsizetype row, const QString &path, int32_t lo
             return false;
         WaitWithEvents(timing_.lockRetryMs);
     }
-    return true;
 }
 
 bool Installer::VerifyComponents()

@@ -1,17 +1,20 @@
 #include "updater/Restore.h"
 
 #include "updater/FileHelpers.h"
+#include "updater/InstallSwap.h"
 #include "updater/InstallTargets.h"
 #include "updater/LanguageTable.h"
 #include "updater/MessageBoxes.h"
 #include "updater/RestorePoint.h"
 #include "updater/Security.h"
+#include "updater/UpdaterState.h"
 #include "updater/UpdateLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace OrvoUpdate {
 
@@ -44,6 +47,14 @@ QString NearestExistingFolder(QString folder)
     while (!QFileInfo(folder).isDir() && QFileInfo(folder).dir().path() != folder)
         folder = QFileInfo(folder).dir().path();
     return folder;
+}
+
+// Where an entry's file is put back: its installed file, or "<name>.ex_"
+// beside the running update program.
+QString RestoreDestinationOf(const RestorePointEntry &entry)
+{
+    return IsOwnExecutable(entry.FolderKind, entry.FileName) ? PendingSelfUpdatePath()
+                                                             : InstallTargetOf(entry.FolderKind, entry.FileName);
 }
 
 } // namespace
@@ -136,32 +147,54 @@ bool RestoreSession::PerformRestore(IRestoreView &view, IMainProgramLink &link)
     if (!CheckEntries(view))
         return false;
 
+    // The copies are staged in the install folder first and swapped in
+    // together (InstallSwap.h): a failure or a kill leaves every installed
+    // file as it was before the restore, or every one restored.
     qsizetype row = 0;
     QString error;
-    for (; row < data_.Components.size(); ++row) {
+    InstallSwap swap(SharedState().InstallFolder);
+    QSet<QString> stagedDestinations;
+    if (!swap.Ready())
+        error = QStringLiteral("The staging folder cannot be made in ") + SharedState().InstallFolder;
+    for (; swap.Ready() && row < data_.Components.size(); ++row) {
         const RestorePointEntry &entry = data_.Components.at(row);
         SetRow(view, row, kTextRestoreRunning, "NeedsUpdate");
         if (entry.RegisterServer)
             WriteLog(QStringLiteral("Registration not needed: ") + entry.FileName, true);
         const QString backup = data_.BackupFolder + QLatin1Char('/') + entry.FileName;
-        const QString destination = IsOwnExecutable(entry.FolderKind, entry.FileName)
-                                        ? PendingSelfUpdatePath()
-                                        : InstallTargetOf(entry.FolderKind, entry.FileName);
+        const QString destination = RestoreDestinationOf(entry);
+        // A file named again (the ".kvr" file may have been edited) is
+        // staged once: tens of thousands of lines must not fill the disk
+        // with copies of one file.
+        if (stagedDestinations.contains(destination))
+            continue;
+        stagedDestinations.insert(destination);
         // The restored file is the backup copy with its own mode and date.
         if (!MakeTargetFolder(entry.FolderKind, entry.FileName)) {
             error = QStringLiteral("The folder cannot be made: ") + QFileInfo(destination).path();
             break;
         }
-        if (!CopyFileDurably(backup, destination, &error))
+        if (!CopyFileDurably(backup, swap.StagedPath(row), &error) || !swap.AddStaged(row, destination, &error))
             break;
-        SetRow(view, row, kTextRestored, "Updated");
+    }
+    if (row == data_.Components.size()) {
+        if (swap.Swap(nullptr, &error)) {
+            for (qsizetype done = 0; done < data_.Components.size(); ++done)
+                SetRow(view, done, kTextRestored, "Updated");
+        } else {
+            // The row of a failed swap is the one whose file the error names.
+            row = 0;
+            for (qsizetype i = 0; i < data_.Components.size(); ++i) {
+                if (error.endsWith(QDir::cleanPath(RestoreDestinationOf(data_.Components.at(i)))))
+                    row = i;
+            }
+        }
     }
     view.SetRestoreEnabled(false);
     if (row < data_.Components.size()) {
         SetRow(view, row, kTextRestoreError, "sError", kRestoreRed);
-        WriteLog(QStringLiteral("Files restored: ") + QString::number(row) + QStringLiteral(" of ")
-                 + QString::number(data_.Components.size()) + QStringLiteral("; not restored from: ")
-                 + data_.Components.at(row).FileName);
+        WriteLog(QStringLiteral("Files restored: 0 of ") + QString::number(data_.Components.size())
+                 + QStringLiteral("; not restored from: ") + data_.Components.at(row).FileName);
         HookedMessageBox(GetLangText(kTextRestoreFailedBox) + QLatin1Char('\n') + error + QLatin1Char('\n')
                              + GetLangText(kTextRestoreFailed),
                          kMbIconStop, view.Owner());

@@ -1,10 +1,12 @@
 // Putting a restore point back: reading its ".kvr" file, checking every
 // backup copy and installed file, then copying the copies back.
 //
-// A copy is written beside the installed file, flushed and renamed over it,
-// so an installed file is either the old or the restored one; it keeps the
-// backup copy's mode and modification time (the installed file's own, when
-// the restore point was made), so the next check sees the old file. A file deleted from
+// The copies are staged in the install folder and swapped in together as an
+// installation's files are (InstallSwap.h): a failure or a kill leaves the
+// installation as it was before the restore, or wholly restored, never some
+// files of each. A restored file keeps the backup copy's mode and
+// modification time (the installed file's own, when the restore point was
+// made), so the next check sees the old file. A file deleted from
 // the installation since the restore point comes back when its folder may be
 // written. The update program's own file is delivered as "<name>.ex_".
 #pragma once

@@ -90,6 +90,14 @@ constexpr int kInformationDeadlineMs = 5 * 60000;
 // declared size was not chosen: that size comes from the same server, and
 // such a deadline would notice a stall only at its end.
 constexpr int kArchiveLowSpeedWindowMs = 60000;
+// The answer's header must be complete this long after the request went
+// out. Qt keeps every header line in memory until the last one, so a server
+// that sends lines without end, each in time, would fill the memory until
+// one of the limits above. As long as the time-out without a byte: an
+// honest server sends its header at once, so none that answered in time
+// before fails now.
+constexpr int kHeaderDeadlineMs = kTransferTimeoutMs;
+const char kHeaderDeadlineName[] = "orvoHeaderDeadline";
 constexpr qint64 kArchiveLowSpeedBytes = 60 * 1024;
 const char kTransferIndexProperty[] = "orvoTransferIndex";
 
@@ -551,6 +559,19 @@ void UpdateWindow::StartTransfer(const QUrl &address, bool information)
         if (IsCurrent(reply) && !isDownloading_)
             SetStatus(GetLangText(kWindowTextConnected), QColor(Qt::black));
     });
+    // Started by each request sent (a redirect sends another), stopped by a
+    // complete answer (OnMetaData).
+    auto *headerDeadline = new QTimer(reply);
+    headerDeadline->setObjectName(QLatin1String(kHeaderDeadlineName));
+    headerDeadline->setSingleShot(true);
+    headerDeadline->setInterval(headerDeadlineMs_ > 0 ? headerDeadlineMs_ : kHeaderDeadlineMs);
+    connect(reply, &QNetworkReply::requestSent, headerDeadline, qOverload<>(&QTimer::start));
+    connect(headerDeadline, &QTimer::timeout, reply, [this, reply] {
+        if (!IsCurrent(reply) || reply->isFinished() || !replyFailure_.isEmpty())
+            return;
+        replyFailure_ = QStringLiteral("the server's answer did not begin in time");
+        reply->abort();
+    });
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] { OnMetaData(reply); });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] { OnReadyRead(reply); });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { OnFinished(reply); });
@@ -643,6 +664,8 @@ void UpdateWindow::OnMetaData(QNetworkReply *reply)
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid() || (status.toInt() >= 300 && status.toInt() < 400))
         return;
+    if (QTimer *headerDeadline = reply->findChild<QTimer *>(QLatin1String(kHeaderDeadlineName)))
+        headerDeadline->stop();
     if (status.toInt() != 200) {
         // The transfer fails here, without waiting for the error page.
         reply_ = nullptr;

@@ -98,6 +98,9 @@ public:
     // The longest the whole update-information transfer may take, however
     // steadily its bytes come (tests shorten it).
     void SetInformationDeadline(int ms) { informationDeadlineMs_ = ms; }
+    // The longest a server may take, after a request went out, to finish
+    // its answer's header (tests shorten it).
+    void SetHeaderDeadline(int ms) { headerDeadlineMs_ = ms; }
     // The least an archive transfer must bring in each window of windowMs
     // (tests shorten both).
     void SetArchiveLowSpeedLimit(qint64 bytes, int windowMs)
@@ -217,6 +220,7 @@ private:
     QUrl informationAddress_;
     QByteArray informationBytes_;
     int informationDeadlineMs_ = 0;
+    int headerDeadlineMs_ = 0;
     qint64 lowSpeedBytes_ = 0;
     int lowSpeedWindowMs_ = 0;
     // What the current archive had received when its pace window began.

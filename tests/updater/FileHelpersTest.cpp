@@ -38,16 +38,21 @@ TEST(UpdaterFiles, IsFileWritable)
     EXPECT_FALSE(IsFileWritable(QString()));
     // A running program cannot be opened for writing.
     EXPECT_FALSE(IsFileWritable(QCoreApplication::applicationFilePath()));
+    EXPECT_EQ(WriteAccessOf(QCoreApplication::applicationFilePath()), FileWriteAccess::Locked) << "until it ends";
     // A FIFO is no file to replace, and asking must not block.
     const QString fifo = sandbox.Path("pipe");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     EXPECT_FALSE(IsFileWritable(fifo));
+    EXPECT_EQ(WriteAccessOf(fifo), FileWriteAccess::NotWritable);
+    EXPECT_EQ(WriteAccessOf(sandbox.Root()), FileWriteAccess::NotWritable);
+    EXPECT_EQ(WriteAccessOf(sandbox.Path("missing.bin")), FileWriteAccess::NotWritable);
     // Another holder of the file's lock makes it busy, and the test leaves
     // the file's content alone.
     const int holder = ::open(QFile::encodeName(plain).constData(), O_RDONLY);
     ASSERT_GE(holder, 0);
     ASSERT_EQ(::flock(holder, LOCK_SH), 0);
     EXPECT_FALSE(IsFileWritable(plain));
+    EXPECT_EQ(WriteAccessOf(plain), FileWriteAccess::Locked);
     ::flock(holder, LOCK_UN);
     ::close(holder);
     EXPECT_TRUE(IsFileWritable(plain));

@@ -13,6 +13,7 @@
 #include "updater/FileHelpers.h"
 #include "updater/InstallSwap.h"
 #include "updater/Installer.h"
+#include "updater/Restore.h"
 #include "updater/RestorePoint.h"
 #include "updater/RestorePointFile.h"
 #include "updater/UpdaterPaths.h"
@@ -21,6 +22,7 @@
 #include <QCryptographicHash>
 #include <QProcess>
 #include <csignal>
+#include <functional>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -120,6 +122,46 @@ QStringList StagingFolders(const InstallSandbox &box)
     return QDir(box.Install()).entryList({".orvoupdate-staging-*"}, QDir::AllEntries | QDir::Hidden);
 }
 
+// The restore of the kill tests: its window and a main program that is
+// not running.
+class KillRestoreView : public IRestoreView {
+public:
+    void SetEntryState(qsizetype row, const QString &text, const QString &, const QColor &) override
+    {
+        if (onState)
+            onState(row, text);
+    }
+    void SetRestoreEnabled(bool) override {}
+    void SetStatus(const QString &) override {}
+    QWidget *Owner() override { return nullptr; }
+    std::function<void(qsizetype row, const QString &text)> onState;
+};
+
+class StoppedMainProgram : public IMainProgramLink {
+public:
+    bool IsRunning() override { return false; }
+    void RequestClose() override {}
+    QByteArray CloseReply() override { return {}; }
+};
+
+// The installation after an update: the restore point of its old files
+// (the library was new, so it has none), and the new files in place.
+QString InstallNewFilesWithARestorePoint(InstallSandbox &box)
+{
+    InstallOldFiles(box);
+    PrepareKillComponents();
+    const RestorePointResult point = CreateRestorePoint(nullptr);
+    for (const KillFile &f : KillFiles()) {
+        const QString path = InstallTargetOf(f.kind, f.file);
+        InstallSandbox::WriteFile(path, f.fresh);
+        if (QByteArray(f.file) == "Quillmark5")
+            ::chmod(QFile::encodeName(path).constData(), kProgramMode);
+    }
+    return point.filePath;
+}
+
+QStringList Restored() { return {"old", "old", "new"}; }
+
 struct ChildResult {
     bool killed = false;
     bool finished = false;
@@ -130,13 +172,14 @@ struct ChildResult {
 // Runs the child: stage "install" (the file work of an installation) or
 // "recover" (the start-up clean-up), killed right after step `after` (0:
 // not at all).
-ChildResult RunChild(const InstallSandbox &box, const char *stage, qsizetype after)
+ChildResult RunChild(const InstallSandbox &box, const char *stage, qsizetype after, const QString &point = {})
 {
     QProcess child;
     QProcessEnvironment env = box.sandbox.ChildEnvironment();
     env.insert("ORVO_KILL_STAGE", stage);
     env.insert("ORVO_KILL_AFTER", QString::number(after));
     env.insert("ORVO_KILL_INSTALL", box.Install());
+    env.insert("ORVO_KILL_POINT", point);
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=InstallKillTest.ChildProcess"});
     ChildResult result;
@@ -190,13 +233,25 @@ TEST(InstallKillTest, ChildProcess)
     PrepareKillComponents();
 
     qsizetype steps = 0;
-    SetInstallStepHook([&](const QString &step) {
+    const auto stepDone = [&](const QString &step) {
         std::printf("step %s\n", qPrintable(step));
         std::fflush(stdout);
         if (++steps == after)
             ::raise(SIGKILL);
-    });
-    if (stage == "install") {
+    };
+    SetInstallStepHook(stepDone);
+    if (stage == "restore") {
+        RestoreSession session;
+        ASSERT_TRUE(session.Open(qEnvironmentVariable("ORVO_KILL_POINT")));
+        KillRestoreView view;
+        // A row whose file is being restored is a step too.
+        view.onState = [&](qsizetype row, const QString &text) {
+            if (text == GetLangText(51))
+                stepDone(QStringLiteral("restoring ") + QString::number(row));
+        };
+        StoppedMainProgram mainProgram;
+        EXPECT_TRUE(session.PerformRestore(view, mainProgram));
+    } else if (stage == "install") {
         FakeInstallView view;
         Installer installer(view);
         EXPECT_TRUE(installer.InstallComponents());
@@ -292,6 +347,43 @@ TEST(InstallKillTest, EveryStepOfTheCleanUp)
             EXPECT_EQ(Joined(InstalledState()), Joined(AllOld())) << what;
             EXPECT_TRUE(StagingFolders(box).isEmpty()) << what;
         }
+    }
+}
+
+// A restore killed at any moment leaves every file whole, and the next
+// start makes the installation as it was before the restore or wholly
+// restored, never some files of each.
+TEST(InstallKillTest, EveryStepOfTheRestore)
+{
+    QStringList steps;
+    {
+        InstallSandbox box;
+        const QString point = InstallNewFilesWithARestorePoint(box);
+        ASSERT_FALSE(point.isEmpty());
+        const ChildResult run = RunChild(box, "restore", 0, point);
+        ASSERT_TRUE(run.finished && !run.killed) << run.output.toStdString();
+        EXPECT_EQ(Joined(InstalledState()), Joined(Restored()));
+        EXPECT_TRUE(StagingFolders(box).isEmpty());
+        steps = run.steps;
+    }
+    EXPECT_TRUE(steps.contains("restoring 1")) << steps.join(", ").toStdString();
+
+    for (qsizetype n = 1; n <= steps.size(); ++n) {
+        const std::string what = "killed after " + steps[n - 1].toStdString();
+        InstallSandbox box;
+        const QString point = InstallNewFilesWithARestorePoint(box);
+        const ChildResult run = RunChild(box, "restore", n, point);
+        ASSERT_TRUE(run.killed) << what << run.output.toStdString();
+        const QStringList killed = InstalledState();
+        for (qsizetype i = 0; i < killed.size(); ++i) {
+            EXPECT_TRUE(killed[i] == AllNew()[i] || killed[i] == Restored()[i]) << what << ": " << Joined(killed);
+        }
+
+        // The next start.
+        EXPECT_TRUE(FinishInterruptedInstalls(box.Install())) << what;
+        const bool committed = steps.mid(0, n).contains("journal removed");
+        EXPECT_EQ(Joined(InstalledState()), Joined(committed ? Restored() : AllNew())) << what;
+        EXPECT_TRUE(StagingFolders(box).isEmpty()) << what;
     }
 }
 

@@ -109,4 +109,40 @@ TEST(InstallSwapTest, TemporariesOfStoppedCopiesAreRemoved)
     EXPECT_TRUE(box.sandbox.LogText().contains("Removed the temporary file of a stopped copy: "));
 }
 
+// A second copy that starts while an installation runs (another user of a
+// shared install folder, or a session with another runtime folder, so the
+// single-instance lock does not keep it out) finds a staging folder in use:
+// it leaves it alone, and the running installation ends whole and new.
+TEST(InstallSwapTest, AnotherCopysStartLeavesARunningInstallationAlone)
+{
+    for (const char *at : {"staged 1", "journal", "swapped 0"}) {
+        InstallSandbox box;
+        const QStringList files{"bin/Quillmark5", "lib/libkv.so"};
+        for (const QString &file : files)
+            InstallSandbox::WriteFile(box.Install(file), "old");
+        bool othersDone = false;
+        {
+            InstallSwap swap(box.Install());
+            ASSERT_TRUE(swap.Ready());
+            SetInstallStepHook([&](const QString &step) {
+                if (step == QLatin1String(at))
+                    othersDone = FinishInterruptedInstalls(box.Install());
+            });
+            QString error;
+            for (qsizetype n = 0; n < files.size(); ++n) {
+                InstallSandbox::WriteFile(swap.StagedPath(n), "new");
+                ASSERT_TRUE(swap.AddStaged(n, box.Install(files[n]), &error)) << error.toStdString();
+            }
+            EXPECT_TRUE(swap.Swap(nullptr, &error)) << at << ": " << error.toStdString();
+            SetInstallStepHook(nullptr);
+        }
+        EXPECT_TRUE(othersDone) << at;
+        for (const QString &file : files)
+            EXPECT_EQ(InstallSandbox::ReadFile(box.Install(file)), QByteArray("new")) << at << " " << file.toStdString();
+        EXPECT_TRUE(QDir(box.Install()).entryList({".orvoupdate-staging-*"}, QDir::AllEntries | QDir::Hidden).isEmpty())
+            << at;
+        EXPECT_TRUE(box.sandbox.LogText().contains("A staging folder is in use by a running copy: ")) << at;
+    }
+}
+
 } // namespace KV_UNITY_ID

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QTimer>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -481,6 +482,45 @@ TEST(InstallerTest, SilentModeWaitsForALockedFileUntilTheWindowCloses)
     EXPECT_TRUE(box.messages->prompts.isEmpty());
     EXPECT_FALSE(RunState().InstallSucceeded);
     EXPECT_EQ(run.view.unloaded, 1) << "mode 3 unloads whatever the result";
+}
+
+// Only a lock is waited for: a destination that can never be opened for
+// writing (a folder or a pipe where the file was; for other users a file of
+// another owner) fails the silent run at once, where it held the run, the
+// closed main program and the single-instance lock for good.
+TEST(InstallerTest, SilentModeDoesNotWaitForAFileThatCanNeverBeWritten)
+{
+    const struct {
+        const char *what;
+        std::function<void(const QString &)> make;
+    } cases[] = {
+        {"folder", [](const QString &path) { QDir().mkpath(path + "/inside"); }},
+        {"pipe", [](const QString &path) { ::mkfifo(QFile::encodeName(path).constData(), 0644); }},
+    };
+    for (const auto &c : cases) {
+        InstallSandbox box;
+        SharedState().UpdateMode = kModeSilent;
+        TwoComponents two(box);
+        const QString manual = box.Install("share/quillmark/help/manual.html");
+        QFile::remove(manual);
+        c.make(manual);
+        const QByteArray before = box.TreeHash();
+        InstallerRun run(StandInMainProgram::ClosesOnRequest, false);
+        // Only so that a fault ends the test.
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&] { run.view.unloadAccepted = true; });
+        guard.start(5000);
+        QElapsedTimer clock;
+        clock.start();
+        run.installer.Unzip();
+        EXPECT_LT(clock.elapsed(), 2500) << c.what;
+        EXPECT_EQ(box.TreeHash(), before) << c.what;
+        EXPECT_FALSE(RunState().InstallSucceeded) << c.what;
+        EXPECT_EQ(run.view.LastText(1), GetLangText(37)) << c.what;
+        EXPECT_TRUE(box.sandbox.LogText().contains("Destination file is locked: " + manual)) << c.what;
+        EXPECT_EQ(run.view.unloaded, 1) << c.what;
+    }
 }
 
 } // namespace KV_UNITY_ID

@@ -2,6 +2,7 @@
 // restore pass, through a fake window and a fake main program.
 #include "InstallSandbox.h"
 #include "updater/FileHelpers.h"
+#include "updater/InstallSwap.h"
 #include "updater/InstallTargets.h"
 #include "updater/Restore.h"
 #include "updater/RestorePoint.h"
@@ -237,7 +238,9 @@ TEST(RestoreTest, AFailedCopyKeepsTheInstalledFile)
     EXPECT_FALSE(session.PerformRestore(view, mainProgram));
     EXPECT_EQ(InstallSandbox::ReadFile(box.Install("bin/" + longName)), QByteArray("current"));
     EXPECT_TRUE(QDir(box.Install("bin")).entryList({".orvo-*"}, QDir::Files | QDir::Hidden).isEmpty()) << "no copy left";
-    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("bin/Quillmark5")), QByteArray("old main")) << "restored before it";
+    EXPECT_TRUE(QDir(box.Install()).entryList({".orvo*"}, QDir::AllEntries | QDir::Hidden).isEmpty()) << "no staging left";
+    // The restore is whole or not at all: the file before it stays new too.
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("bin/Quillmark5")), QByteArray("new main"));
     EXPECT_EQ(view.texts[1].last(), GetLangText(34));
     EXPECT_FALSE(view.restoreEnabled);
     ASSERT_EQ(box.messages->prompts.size(), 1);
@@ -245,8 +248,69 @@ TEST(RestoreTest, AFailedCopyKeepsTheInstalledFile)
     EXPECT_TRUE(box.messages->prompts[0].endsWith("\n" + GetLangText(82)));
     const QString log = box.sandbox.LogText();
     EXPECT_TRUE(log.contains("Error while restoring: "));
-    EXPECT_TRUE(log.contains("Files restored: 1 of 2; not restored from: " + longName)) << log.toStdString();
+    EXPECT_TRUE(log.contains("Files restored: 0 of 2; not restored from: " + longName)) << log.toStdString();
     EXPECT_TRUE(log.contains("Session End"));
+}
+
+// A file that cannot be put in place when the copies are swapped in (a
+// folder has taken its name since the check) fails the restore, and the file
+// restored before it goes back too.
+TEST(RestoreTest, AFailedSwapPutsEveryFileBack)
+{
+    InstallSandbox box;
+    RestorePointFixture fixture(box);
+    ASSERT_FALSE(fixture.point.filePath.isEmpty());
+    InstallSandbox::WriteFile(box.Install("bin/Quillmark5"), "new main");
+    InstallSandbox::WriteFile(box.Install("lib/libkv.so"), "new library");
+
+    RestoreSession session;
+    ASSERT_TRUE(session.Open(fixture.point.filePath));
+    FakeRestoreView view;
+    view.onState = [&](qsizetype row, const QString &text) {
+        if (row == 2 && text == GetLangText(51)) {
+            QFile::remove(box.Install("lib/libkv.so"));
+            QDir().mkpath(box.Install("lib/libkv.so/a folder now"));
+        }
+    };
+    FakeMainProgram mainProgram;
+    EXPECT_FALSE(session.PerformRestore(view, mainProgram));
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("bin/Quillmark5")), QByteArray("new main"));
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("share/quillmark/help/manual.html")), QByteArray("old manual"))
+        << "untouched since the restore point";
+    EXPECT_TRUE(QDir(box.Install()).entryList({".orvo*"}, QDir::AllEntries | QDir::Hidden).isEmpty());
+    EXPECT_EQ(view.icons[2], QStringLiteral("sError"));
+    EXPECT_NE(view.texts[0].last(), GetLangText(77));
+    ASSERT_EQ(box.messages->prompts.size(), 1);
+    EXPECT_TRUE(box.sandbox.LogText().contains("Files restored: 0 of 3; not restored from: libkv.so"));
+}
+
+// An edited ".kvr" file that names one file thousands of times restores it
+// once: each copy is staged beside the installation before any is put in
+// place, and one copy per line would fill the disk.
+TEST(RestoreTest, AFileNamedManyTimesIsStagedOnce)
+{
+    InstallSandbox box;
+    RestorePointFixture fixture(box);
+    InstallSandbox::WriteFile(box.Install("lib/libkv.so"), "new library");
+    RestorePointData data;
+    QString error;
+    ASSERT_TRUE(ParseRestorePointText(InstallSandbox::ReadFile(fixture.point.filePath), &data, &error));
+    const RestorePointEntry library = data.Components.at(2);
+    data.Components.fill(library, 3000);
+    const QString kvr = RestoreRoot() + "/repeated.kvr";
+    ASSERT_TRUE(InstallSandbox::WriteFile(kvr, RestorePointText(data)));
+
+    int staged = 0;
+    SetInstallStepHook([&](const QString &step) { staged += step.startsWith("staged ") ? 1 : 0; });
+    RestoreSession session;
+    ASSERT_TRUE(session.Open(kvr));
+    FakeRestoreView view;
+    FakeMainProgram mainProgram;
+    EXPECT_TRUE(session.PerformRestore(view, mainProgram));
+    SetInstallStepHook(nullptr);
+    EXPECT_EQ(staged, 1);
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install("lib/libkv.so")), QByteArray("old library"));
+    EXPECT_EQ(view.texts[2999].last(), GetLangText(77));
 }
 
 // A restored file is the file that was installed: its bytes, its mode and

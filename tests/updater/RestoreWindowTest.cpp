@@ -159,8 +159,8 @@ TEST(RestoreWindowTest, TheRestoreButton)
 
 // Exit, Enter and the close box while the restore runs: the window waits
 // for the restore to end, then closes; nothing is freed under the restore.
-// Two restore points: three large files (the close comes after the first is
-// restored) and a file of 40,000 lines (the close comes during the check
+// Two restore points: three large files (the close comes once the first is
+// being copied back) and a file of 40,000 lines (the close comes during the check
 // pass, which stops at the last line, whose copy is missing).
 TEST(RestoreWindowTest, ClosingDuringARestoreWaitsForItsEnd)
 {
@@ -189,7 +189,7 @@ TEST(RestoreWindowTest, ClosingDuringARestoreWaitsForItsEnd)
                 ASSERT_TRUE(InstallSandbox::WriteFile(InstallTargetOf("app", file), "new"));
             QString kvr = point.filePath;
             // When to close: a row's state column has got this text.
-            QString closeAt = GetLangText(77);
+            QString closeAt = GetLangText(51);
             if (manyLines) {
                 RestorePointData data;
                 data.BackupFolder = point.backupFolder;

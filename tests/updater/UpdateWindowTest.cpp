@@ -663,6 +663,34 @@ TEST(UpdateWindow, InformationTrickledByteByByteFailsAtItsDeadline)
     }
 }
 
+// A server that sends header lines without end, each in time, holds the
+// transfer only until the answer's header is due, not until the deadline
+// of the whole transfer or the pace window: the header piles up in memory
+// meanwhile.
+TEST(UpdateWindow, AnAnswerWhoseHeaderNeverEndsFailsWhenItIsDue)
+{
+    for (const bool information : {true, false}) {
+        WindowRun run(kModeSilent);
+        run.window->SetHeaderDeadline(300);
+        run.window->SetArchiveLowSpeedLimit(1, 60000);
+        const FixtureResponse endless = FixtureResponse::EndlessHeader(1000, 2);
+        if (information) {
+            run.server.Set("/update.txt", endless);
+        } else {
+            run.server.Set("/engine.zip", endless);
+            run.Offer({run.Line("Engine", "libkvLabelPrinter5.so", kEngineArchive, "/engine.zip")});
+        }
+        QElapsedTimer clock;
+        clock.start();
+        run.Start();
+        ASSERT_TRUE(run.WaitFor([&] { return run.unloads->size() == 1; }, 5000)) << information;
+        EXPECT_LT(clock.elapsed(), 2000) << information;
+        EXPECT_TRUE(run.sandbox.LogText().contains(QStringLiteral("Inet Error: the server's answer did not begin in time")))
+            << information << run.sandbox.LogText().toStdString();
+        EXPECT_EQ(run.installs, 0);
+    }
+}
+
 TEST(UpdateWindow, ArchiveTransfersMustKeepALeastPace)
 {
     // Each 200 ms must bring 4 KiB: a steady line passes although the whole

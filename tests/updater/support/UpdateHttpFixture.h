@@ -36,6 +36,9 @@ struct FixtureResponse {
     // A slow body: chunkBytes every chunkDelayMs (0: all at once).
     int chunkDelayMs = 0;
     int chunkBytes = 4096;
+    // Header lines without end: a line of chunkBytes every chunkDelayMs
+    // after the status line, never the empty line that ends them.
+    bool endlessHeader = false;
 
     static FixtureResponse Ok(const QByteArray &body) { return Status(200, body); }
     static FixtureResponse Status(int status, const QByteArray &body = QByteArray("error page"))
@@ -55,6 +58,14 @@ struct FixtureResponse {
     {
         FixtureResponse r = Ok(body);
         r.declaredLength = declared;
+        return r;
+    }
+    static FixtureResponse EndlessHeader(int lineBytes, int delayMs)
+    {
+        FixtureResponse r = Ok(QByteArray());
+        r.endlessHeader = true;
+        r.chunkBytes = lineBytes;
+        r.chunkDelayMs = delayMs;
         return r;
     }
     static FixtureResponse Slow(const QByteArray &body, int chunkBytes, int chunkDelayMs)
@@ -123,6 +134,11 @@ private:
         requests_ << method + QLatin1Char(' ') + path;
         const FixtureResponse response = table_.value(path, FixtureResponse::Status(404, "not found"));
         QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Fixture\r\n";
+        if (response.endlessHeader) {
+            socket->write(head);
+            SendSlowly(socket, QByteArray(), response.chunkBytes, response.chunkDelayMs, true);
+            return;
+        }
         head += "Content-Type: application/octet-stream\r\n";
         if (!response.location.isEmpty())
             head += "Location: " + response.location + "\r\n";
@@ -141,13 +157,18 @@ private:
         SendSlowly(socket, response.body, response.chunkBytes, response.chunkDelayMs);
     }
 
-    void SendSlowly(QTcpSocket *socket, const QByteArray &body, int chunkBytes, int delayMs)
+    void SendSlowly(QTcpSocket *socket, const QByteArray &body, int chunkBytes, int delayMs, bool headerLines = false)
     {
         auto *timer = new QTimer(this);
         slow_.insert(timer);
         QPointer<QTcpSocket> guarded(socket);
         auto sent = std::make_shared<qsizetype>(0);
-        QObject::connect(timer, &QTimer::timeout, this, [this, timer, guarded, body, chunkBytes, sent] {
+        QObject::connect(timer, &QTimer::timeout, this, [this, timer, guarded, body, chunkBytes, sent, headerLines] {
+            if (headerLines && guarded && guarded->state() == QAbstractSocket::ConnectedState) {
+                guarded->write("X-Filler-" + QByteArray::number(*sent) + ": " + QByteArray(chunkBytes, 'a') + "\r\n");
+                ++*sent;
+                return;
+            }
             if (!guarded || guarded->state() != QAbstractSocket::ConnectedState || *sent >= body.size()) {
                 if (guarded)
                     guarded->disconnectFromHost();
