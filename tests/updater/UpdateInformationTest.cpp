@@ -320,9 +320,10 @@ TEST(UpdateInformation, ComponentsWithoutAnInstallTargetAreRefusedBeforeDownload
         QDir().mkpath(run.sandbox.Path("install/bin"));
         if (c.makeFolder)
             QDir().mkpath(run.sandbox.Path(QString::fromLatin1(c.makeFolder)));
-        else if (QByteArray(c.name).startsWith("help folder"))
+        else if (QByteArray(c.name).startsWith("help folder")) {
             ASSERT_TRUE(QDir().mkpath(run.sandbox.Path("install/share/quillmark"))
                         && QFile(run.sandbox.Path("install/share/quillmark/help")).open(QIODevice::WriteOnly));
+        }
         EXPECT_FALSE(ParseUpdateInformation(InformationFileBytes({"", ComponentOfKind("other", "app"), c.line})))
             << c.name;
         EXPECT_EQ(run.status, GetLangText(58)) << c.name;

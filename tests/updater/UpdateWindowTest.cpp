@@ -362,8 +362,9 @@ TEST(UpdateWindow, SilentRunEndsOnEveryDownloadFailure)
         const QString log = run.sandbox.LogText();
         EXPECT_TRUE(log.contains(QString::fromLatin1(c.logged))) << c.name << log.toStdString();
         EXPECT_TRUE(log.contains(QStringLiteral("Session End"))) << c.name;
-        if (c.declaredSize)
+        if (c.declaredSize) {
             EXPECT_EQ(run.server.RequestCount("/main.zip"), 0) << c.name;
+        }
         QTest::qWait(20);
         EXPECT_TRUE(run.CacheFiles().isEmpty()) << c.name;
     }
