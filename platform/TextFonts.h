@@ -17,8 +17,10 @@ namespace platform {
 bool SetGlyphByGlyph(const QString &text);
 
 // The font to lay the text out with: the font itself, or the same font told
-// not to shape. The last few are kept, so that each keeps the font engine
-// Qt found for it. The font's kerning is the caller's.
+// not to shape. The last few are kept (per thread), so that each keeps the
+// font engine Qt found for it; the reference holds until the thread's next
+// call, so a caller that keeps the font copies it. The font's kerning is the
+// caller's.
 const QFont &FontForText(const QFont &font, const QString &text);
 
 } // namespace platform
