@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <bit>
 #include <cmath>
 #include <map>
@@ -179,7 +181,8 @@ TEST(HatchStyles, ReverseSwapsPatternAndGaps)
     EXPECT_EQ(canvas.pixel(9, 5), QColor(Qt::blue).rgba());
 }
 
-// A sheet of all 53 samples, for looking at: /tmp/kv_hatch_styles.png.
+// A sheet of all 53 samples, for looking at: kv_hatch_styles.png in the
+// folder QM_SHOT_DIR names (else in a scratch folder of this run alone).
 TEST(HatchStyles, SampleSheet)
 {
     const int cell = 48, label = 14, cols = 6;
@@ -200,7 +203,9 @@ TEST(HatchStyles, SampleSheet)
         p.drawText(x, y + label - 3, QStringLiteral("%1 %2").arg(i).arg(HatchPatternName(i)));
     }
     p.end();
-    EXPECT_TRUE(sheet.save(QStringLiteral("/tmp/kv_hatch_styles.png")));
+    QTemporaryDir scratch;
+    const QString folder = qEnvironmentVariableIsSet("QM_SHOT_DIR") ? qEnvironmentVariable("QM_SHOT_DIR") : scratch.path();
+    EXPECT_TRUE(sheet.save(QDir(folder).filePath(QStringLiteral("kv_hatch_styles.png"))));
 }
 
 } // namespace
