@@ -82,11 +82,11 @@ public:
         }
         cupsd.setProcessChannelMode(QProcess::MergedChannels);
         cupsd.start("/usr/sbin/cupsd", {"-f", "-c", Path("conf/cupsd.conf"), "-s", Path("conf/cups-files.conf")});
-        if (!cupsd.waitForStarted(10000))
+        if (!cupsd.waitForStarted(60000))
             return Fail("cupsd did not start");
         QElapsedTimer t;
         t.start();
-        while (!QFileInfo::exists(Socket()) && t.elapsed() < 15000 && cupsd.state() == QProcess::Running)
+        while (!QFileInfo::exists(Socket()) && t.elapsed() < 120000 && cupsd.state() == QProcess::Running)
             QThread::msleep(100);
         if (!QFileInfo::exists(Socket()))
             return Fail("cupsd could not start in this environment: " + QString::fromUtf8(cupsd.readAll()) +

@@ -10,7 +10,7 @@ ToolResult RunTool(const QString &program, const QStringList &args, int timeoutM
     ToolResult r;
     QProcess p;
     p.start(program, args);
-    if (!p.waitForStarted(10000))
+    if (!p.waitForStarted(60000))
         return r;
     p.closeWriteChannel();
     if (!p.waitForFinished(timeoutMs)) {

@@ -14,7 +14,7 @@ public:
     {
         process_.setProcessEnvironment(sandbox.ChildEnvironment());
         process_.start(QStringLiteral(UPDATER_INSTANCE_HELPER), {QString::fromLatin1(state)});
-        started_ = process_.waitForStarted(10000) && WaitForLine("ready");
+        started_ = process_.waitForStarted(60000) && WaitForLine("ready");
     }
     ~InstanceHelperProcess()
     {
@@ -30,7 +30,7 @@ public:
         ::kill(pid_t(process_.processId()), SIGKILL);
         process_.waitForFinished(10000);
     }
-    bool WaitForLine(const QByteArray &line, int timeoutMs = 10000)
+    bool WaitForLine(const QByteArray &line, int timeoutMs = 60000)
     {
         QElapsedTimer timer;
         timer.start();

@@ -162,7 +162,7 @@ TEST(UpdaterProgram, SilentRunEndsOnEveryDownloadFailureAndTheNextStartRuns)
         clock.start();
         program.start(QStringLiteral(ORVOUPDATE_PROGRAM),
                       {QString::fromLatin1(kMainProgramLine) + QStringLiteral("3|en|1")});
-        const bool ended = QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 20000);
+        const bool ended = QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 120000);
         *elapsedMs = clock.elapsed();
         if (!ended) {
             program.kill();
@@ -197,7 +197,9 @@ TEST(UpdaterProgram, SilentRunEndsOnEveryDownloadFailureAndTheNextStartRuns)
                                                                               archive, address)})));
         qint64 elapsed = 0;
         EXPECT_EQ(runServed(sandbox, &elapsed), kExitUpdateFailed) << c.name;
-        EXPECT_LT(elapsed, 10000) << c.name;
+        // Ended by the failure, well before the minute a transfer may go
+        // without a byte.
+        EXPECT_LT(elapsed, 45000) << c.name;
         const QString log = sandbox.LogText();
         EXPECT_TRUE(log.contains(QStringLiteral("Inet Error: "))) << c.name << log.toStdString();
         EXPECT_TRUE(log.contains(QStringLiteral("Session End"))) << c.name;

@@ -20,7 +20,7 @@ QByteArray WaitForRestoreState(QProcess &program)
     QElapsedTimer timer;
     timer.start();
     QByteArray state;
-    while (timer.elapsed() < 20000 && program.state() == QProcess::Running) {
+    while (timer.elapsed() < 120000 && program.state() == QProcess::Running) {
         state = AskRunningUpdater(Channel::kRequestState, 1000);
         if (state == Channel::kStateRestore)
             break;
@@ -56,7 +56,7 @@ TEST(RestoreProgram, OpensTheRestoreWindow)
         for (const QString &argument : c.arguments)
             arguments << (argument.contains(QStringLiteral("%1")) ? argument.arg(box.sandbox.Root()) : argument);
         program.start(QStringLiteral(ORVOUPDATE_PROGRAM), arguments);
-        ASSERT_TRUE(program.waitForStarted(10000));
+        ASSERT_TRUE(program.waitForStarted(60000));
         EXPECT_EQ(WaitForRestoreState(program), QByteArray(Channel::kStateRestore)) << c.what;
         program.kill();
         program.waitForFinished(10000);

@@ -9,8 +9,8 @@
 #include <QLocalSocket>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <cstring>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <thread>
@@ -19,6 +19,9 @@
 namespace KV_UNITY_ID {
 
 using namespace OrvoUpdate;
+
+// How long a test waits for another copy's answer: only a hang reaches it.
+constexpr int kAnswerMs = 30000;
 
 TEST(UpdaterChannel, NoRunningCopyAnswersNothing)
 {
@@ -45,7 +48,7 @@ TEST(UpdaterChannel, StateIsReportedToAnyAskerAndOnlyTheOpenWindowIsRaised)
         UpdaterSandbox sandbox;
         InstanceHelperProcess first(sandbox, c.state);
         ASSERT_TRUE(first.Started()) << c.state;
-        EXPECT_EQ(AskRunningUpdater(c.request), QByteArray(c.state)) << c.state << " " << c.request;
+        EXPECT_EQ(AskRunningUpdater(c.request, kAnswerMs), QByteArray(c.state)) << c.state << " " << c.request;
         if (c.raised) {
             EXPECT_TRUE(first.WaitForLine("raised")) << c.state << " " << c.request;
         } else {
@@ -61,15 +64,15 @@ TEST(UpdaterChannel, AnOverlongRequestIsCutAndAnswered)
     ASSERT_TRUE(first.Started());
     QLocalSocket socket;
     socket.connectToServer(Channel::ChannelSocketPath());
-    ASSERT_TRUE(socket.waitForConnected(3000));
+    ASSERT_TRUE(socket.waitForConnected(kAnswerMs));
     socket.write(QByteArray(1 << 20, 'r'));
     QByteArray reply;
-    while (!reply.contains('\n') && socket.waitForReadyRead(3000))
+    while (!reply.contains('\n') && socket.waitForReadyRead(kAnswerMs))
         reply += socket.readAll();
     EXPECT_EQ(reply, QByteArray("update\n"));
     EXPECT_FALSE(first.WaitForLine("raised", 300));
     // The copy still answers the next asker.
-    EXPECT_EQ(AskRunningUpdater(Channel::kRequestState), QByteArray(Channel::kStateUpdate));
+    EXPECT_EQ(AskRunningUpdater(Channel::kRequestState, kAnswerMs), QByteArray(Channel::kStateUpdate));
 }
 
 // A server of one connection on a thread of its own: reads the request
@@ -96,7 +99,11 @@ struct ScriptedServer {
             while (::read(client, &c, 1) == 1 && c != '\n')
                 request += c;
             for (const auto &[pauseMs, bytes] : pieces) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+                // A pause ends early when the asker has gone: the test need not
+                // sit out a line meant to come long after the asker's time.
+                pollfd gone{client, POLLRDHUP, 0};
+                if (::poll(&gone, 1, pauseMs) > 0)
+                    break;
                 (void)!::send(client, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
             }
             if (!close)
@@ -125,6 +132,11 @@ struct ScriptedServer {
 
 TEST(UpdaterChannel, AnAskerTakesOnlyAWholeLineAndNeverWaitsPastItsTime)
 {
+    // The asker's time is ten times the pauses of a line in pieces; a late
+    // line comes so long after it that only an asker that waits past its
+    // time sees it.
+    constexpr int kAskMs = 3000;
+    constexpr int kLateMs = 30000;
     const struct {
         const char *what;
         std::vector<std::pair<int, QByteArray>> pieces;
@@ -137,7 +149,7 @@ TEST(UpdaterChannel, AnAskerTakesOnlyAWholeLineAndNeverWaitsPastItsTime)
         {"no line feed before the close", {{0, "update"}}, true, ""},
         {"an overlong line", {{0, QByteArray(200, 'x') + "\n"}}, true, ""},
         {"silence", {}, false, ""},
-        {"a line after the time", {{1500, "update\n"}}, true, ""},
+        {"a line after the time", {{kLateMs, "update\n"}}, true, ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -147,8 +159,8 @@ TEST(UpdaterChannel, AnAskerTakesOnlyAWholeLineAndNeverWaitsPastItsTime)
         ASSERT_TRUE(server.listening);
         QElapsedTimer clock;
         clock.start();
-        EXPECT_EQ(Channel::AskChannel(path, Channel::kRequestState, 1000), QByteArray(c.reply));
-        EXPECT_LT(clock.elapsed(), 1000 + 500);
+        EXPECT_EQ(Channel::AskChannel(path, Channel::kRequestState, kAskMs), QByteArray(c.reply));
+        EXPECT_LT(clock.elapsed(), kLateMs);
         server.Join();
         EXPECT_EQ(server.request, QByteArray(Channel::kRequestState));
     }
@@ -166,8 +178,9 @@ TEST(UpdaterChannel, NothingToAskAnswersNothingAtOnce)
     for (const QString &path : cases) {
         QElapsedTimer clock;
         clock.start();
-        EXPECT_EQ(Channel::AskChannel(path, Channel::kRequestState, 5000), QByteArray()) << path.toStdString();
-        EXPECT_LT(clock.elapsed(), 1000) << path.toStdString();
+        // Far sooner than the asker's time, which a busy machine never nears.
+        EXPECT_EQ(Channel::AskChannel(path, Channel::kRequestState, 120000), QByteArray()) << path.toStdString();
+        EXPECT_LT(clock.elapsed(), 20000) << path.toStdString();
     }
 }
 

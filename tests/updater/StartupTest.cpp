@@ -272,7 +272,7 @@ TEST(UpdaterStartup, SilentCheckAsksTheUpdateHostOfTheMachineSetting)
         machine.setValue(QStringLiteral("InformationAddress"), host.Url());
     }
     StartupRun run(sandbox);
-    run.environment.checkWebConnection = [](const QUrl &address) { return CheckWebConnection(address, 5000); };
+    run.environment.checkWebConnection = [](const QUrl &address) { return CheckWebConnection(address, 60000); };
     StartupResult result = run.Run(Arguments(1));
     EXPECT_TRUE(result.proceed);
     EXPECT_EQ(host.Requests(), QStringList{QStringLiteral("HEAD /update.txt HTTP/1.1")});

@@ -82,7 +82,7 @@ struct UpdateRun {
                 return window->IsUnloaded()
                     || box.messages->prompts.contains(GetLangText(18) + GetLangText(19));
             },
-            20000);
+            120000);
     }
 
     InstallSandbox &box;

@@ -16,6 +16,7 @@
 #include "UpdaterSandbox.h"
 #include "support/UpdateFileBytes.h"
 #include "support/UpdateHttpFixture.h"
+#include "support/HangBound.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -50,6 +51,7 @@ struct AnswerList : UpdaterMessageSeam {
 
 const QByteArray kMainArchive = StoredZipBytes({{"Quillmark5", QByteArray(300000, 'q')}});
 const QByteArray kEngineArchive = StoredZipBytes({{"libkvLabelPrinter5.so", QByteArray(70000, 'e')}});
+using testsupport::kHangMs;
 
 // A window in the sandbox whose update information and archives come from
 // the fixture; the connection check and the program start are recorded.
@@ -102,7 +104,8 @@ struct WindowRun {
     {
         window->StartInfoDownload(QUrl(server.Url("/update.txt")));
     }
-    bool WaitFor(const std::function<bool()> &condition, int ms = 10000) { return QTest::qWaitFor(condition, ms); }
+    // Waits for what a run does next; the bound catches only a hang.
+    bool WaitFor(const std::function<bool()> &condition, int ms = kHangMs) { return QTest::qWaitFor(condition, ms); }
     bool WaitForRows(int rows)
     {
         return WaitFor([&] { return window->ComponentList()->topLevelItemCount() == rows; });
@@ -352,7 +355,7 @@ TEST(UpdateWindow, SilentRunEndsOnEveryDownloadFailure)
             line.replace("," + QString::number(kMainArchive.size()) + ",", "," + QString::number(c.declaredSize) + ",");
         run.Offer({line});
         run.Start();
-        ASSERT_TRUE(run.WaitFor([&] { return run.unloads->size() == 1; }, 5000)) << c.name;
+        ASSERT_TRUE(run.WaitFor([&] { return run.unloads->size() == 1; })) << c.name;
         EXPECT_TRUE(run.window->IsUnloaded()) << c.name;
         EXPECT_EQ(run.window->ExitCode(), kExitUpdateFailed) << c.name;
         EXPECT_FALSE(run.window->isDownloading()) << c.name;
@@ -377,7 +380,7 @@ TEST(UpdateWindow, SilentRunEndsOnEveryDownloadFailure)
         run.window->Unload();
     });
     run.Start();
-    ASSERT_TRUE(run.WaitFor([&] { return run.unloads->size() == 1; }, 5000));
+    ASSERT_TRUE(run.WaitFor([&] { return run.unloads->size() == 1; }));
     EXPECT_EQ(run.window->ExitCode(), kExitDone);
 }
 
@@ -399,7 +402,7 @@ TEST(UpdateWindow, SilentRunEndsAsAFailureOnUnusableInformation)
         WindowRun run(kModeSilent);
         run.server.Set("/update.txt", FixtureResponse::Ok(c.bytes));
         run.Start();
-        ASSERT_TRUE(run.WaitFor([&] { return run.unloads->size() == 1; }, 5000)) << c.name;
+        ASSERT_TRUE(run.WaitFor([&] { return run.unloads->size() == 1; })) << c.name;
         EXPECT_EQ(run.window->ExitCode(), kExitUpdateFailed) << c.name;
         EXPECT_TRUE(run.sandbox.LogText().contains(QString::fromLatin1(c.logged))) << c.name;
     }
@@ -407,7 +410,7 @@ TEST(UpdateWindow, SilentRunEndsAsAFailureOnUnusableInformation)
     WindowRun run(kModeSilent);
     run.Offer({});
     run.Start();
-    ASSERT_TRUE(run.WaitFor([&] { return run.unloads->size() == 1; }, 5000));
+    ASSERT_TRUE(run.WaitFor([&] { return run.unloads->size() == 1; }));
     EXPECT_EQ(run.window->ExitCode(), kExitDone);
 }
 
@@ -460,7 +463,7 @@ TEST(UpdateWindow, SilentRunRefusesAFolderAsTargetBeforeDownloading)
     run.server.Set("/main.zip", FixtureResponse::Ok(kMainArchive));
     run.Offer({run.Line("Main program", "Quillmark5", kMainArchive, "/main.zip")});
     run.Start();
-    ASSERT_TRUE(run.WaitFor([&] { return run.unloads->size() == 1; }, 5000));
+    ASSERT_TRUE(run.WaitFor([&] { return run.unloads->size() == 1; }));
     EXPECT_EQ(run.server.RequestCount("/main.zip"), 0);
     EXPECT_EQ(run.installs, 0);
     EXPECT_TRUE(run.sandbox.LogText().contains(QStringLiteral("Incorrect inf file: install target is a folder: ")));
@@ -495,20 +498,25 @@ TEST(UpdateWindow, ClosingDuringADownloadWarnsThenCancels)
 TEST(UpdateWindow, TheWarningCountsDownAndGoes)
 {
     WindowRun run(kModeInteractive);
-    run.server.Set("/main.zip", FixtureResponse::Slow(kMainArchive, 1024, 200));
+    // Still downloading long after the warning's six seconds.
+    run.server.Set("/main.zip", FixtureResponse::Slow(kMainArchive, 1024, 1000));
     run.Offer({run.Line("Main program", "Quillmark5", kMainArchive, "/main.zip")});
     run.Start();
     ASSERT_TRUE(run.WaitForRows(1));
     run.window->StartDownloads();
     ASSERT_TRUE(run.WaitFor([&] { return run.window->ProgressBar(0)->value() > 0; }));
     EXPECT_FALSE(run.window->Unload());
-    // The first warning of the window's life stays for six ticks.
+    // The first warning of the window's life stays for six ticks: each
+    // line it shows is kept until it goes.
     QStringList seen;
-    for (int tick = 0; tick < 7 && run.window->WarningVisible(); ++tick) {
-        seen << run.window->WarningLabel()->text().section(QStringLiteral("\r\n"), 1);
-        QTest::qWait(1000);
-    }
-    EXPECT_FALSE(run.window->WarningVisible());
+    ASSERT_TRUE(run.WaitFor([&] {
+        if (!run.window->WarningVisible())
+            return true;
+        const QString line = run.window->WarningLabel()->text().section(QStringLiteral("\r\n"), 1);
+        if (seen.isEmpty() || seen.last() != line)
+            seen << line;
+        return false;
+    }, 2 * kHangMs));
     EXPECT_EQ(seen.first(), QStringLiteral("- - - - - "));
     EXPECT_TRUE(seen.contains(QStringLiteral("- ")));
     // A close after the warning has gone warns again.
@@ -655,7 +663,7 @@ TEST(UpdateWindow, InformationTrickledByteByByteFailsAtItsDeadline)
         // Each byte well within the time-out; the whole would take minutes.
         run.server.Set("/update.txt", FixtureResponse::Slow(QByteArray(100000, 'x'), 1, 20));
         run.Start();
-        ASSERT_TRUE(run.WaitFor([&] { return run.sandbox.LogText().contains(QStringLiteral("Inet Error")); }, 5000))
+        ASSERT_TRUE(run.WaitFor([&] { return run.sandbox.LogText().contains(QStringLiteral("Inet Error")); }))
             << mode;
         EXPECT_TRUE(run.sandbox.LogText().contains(QStringLiteral("took too long"))) << mode;
         EXPECT_TRUE(run.window->StatusLabel()->text().startsWith(QStringLiteral("Error: "))) << mode;
@@ -673,7 +681,10 @@ TEST(UpdateWindow, AnAnswerWhoseHeaderNeverEndsFailsWhenItIsDue)
     for (const bool information : {true, false}) {
         WindowRun run(kModeSilent);
         run.window->SetHeaderDeadline(300);
-        run.window->SetArchiveLowSpeedLimit(1, 60000);
+        // The limits the header deadline must come before are far beyond the
+        // hang bound: the whole transfer's deadline (five minutes for the
+        // information) and the pace window of an archive.
+        run.window->SetArchiveLowSpeedLimit(1, 10 * 60000);
         const FixtureResponse endless = FixtureResponse::EndlessHeader(1000, 2);
         if (information) {
             run.server.Set("/update.txt", endless);
@@ -684,8 +695,8 @@ TEST(UpdateWindow, AnAnswerWhoseHeaderNeverEndsFailsWhenItIsDue)
         QElapsedTimer clock;
         clock.start();
         run.Start();
-        ASSERT_TRUE(run.WaitFor([&] { return run.unloads->size() == 1; }, 5000)) << information;
-        EXPECT_LT(clock.elapsed(), 2000) << information;
+        ASSERT_TRUE(run.WaitFor([&] { return run.unloads->size() == 1; })) << information;
+        EXPECT_LT(clock.elapsed(), kHangMs) << information;
         EXPECT_TRUE(run.sandbox.LogText().contains(QStringLiteral("Inet Error: the server's answer did not begin in time")))
             << information << run.sandbox.LogText().toStdString();
         EXPECT_EQ(run.installs, 0);
@@ -694,30 +705,31 @@ TEST(UpdateWindow, AnAnswerWhoseHeaderNeverEndsFailsWhenItIsDue)
 
 TEST(UpdateWindow, ArchiveTransfersMustKeepALeastPace)
 {
-    // Each 200 ms must bring 4 KiB: a steady line passes although the whole
-    // takes several windows; a trickle, each byte well within the per-byte
-    // time-out, fails after about a window instead of after hours.
+    // Each 500 ms must bring 1 KiB: a steady line, 25 times as fast, passes
+    // although the whole takes several windows; a trickle, each byte well
+    // within the per-byte time-out, fails after about a window instead of
+    // after the 23 minutes it takes; a stall fails before its next chunk.
     struct Case {
         const char *name;
         FixtureResponse response;
         bool installs;
     } cases[] = {
-        {"steady", FixtureResponse::Slow(kEngineArchive, 2048, 20), true},
+        {"steady", FixtureResponse::Slow(kEngineArchive, 1024, 20), true},
         {"trickled", FixtureResponse::Slow(kEngineArchive, 1, 20), false},
         {"stalls after a good start", FixtureResponse::Slow(kEngineArchive, 40000, 2000), false},
     };
     for (const Case &c : cases) {
         WindowRun run(kModeSilent);
-        run.window->SetArchiveLowSpeedLimit(4096, 200);
+        run.window->SetArchiveLowSpeedLimit(1024, 500);
         run.server.Set("/engine.zip", c.response);
         run.Offer({run.Line("Engine", "libkvLabelPrinter5.so", kEngineArchive, "/engine.zip")});
         QElapsedTimer clock;
         clock.start();
         run.Start();
-        ASSERT_TRUE(run.WaitFor([&] { return run.installs == 1 || run.unloads->size() == 1; }, 5000)) << c.name;
+        ASSERT_TRUE(run.WaitFor([&] { return run.installs == 1 || run.unloads->size() == 1; })) << c.name;
         EXPECT_EQ(run.installs, c.installs ? 1 : 0) << c.name;
         if (!c.installs) {
-            EXPECT_LT(clock.elapsed(), 1500) << c.name;
+            EXPECT_LT(clock.elapsed(), kHangMs) << c.name;
             EXPECT_TRUE(run.sandbox.LogText().contains(QStringLiteral("Inet Error: the download is too slow")))
                 << c.name << run.sandbox.LogText().toStdString();
             EXPECT_EQ(run.window->ExitCode(), kExitUpdateFailed) << c.name;

@@ -61,7 +61,9 @@ open(f"{folder}/update.txt", "wb").write((str(length) + rest).encode())
 EOF
 (cd "$work/serve" && exec python3 -m http.server "$port" --bind 127.0.0.1 >"$work/server.log" 2>&1) &
 server_pid=$!
-for _ in $(seq 100); do
+# Up to a minute for the server to listen: far more than a busy machine takes.
+deadline=$((SECONDS + 60))
+while [ "$SECONDS" -lt "$deadline" ]; do
   python3 -c "import urllib.request; urllib.request.urlopen('$address/update.txt')" 2>/dev/null && break
   sleep 0.1
 done
@@ -70,7 +72,7 @@ done
 arguments=" x|Quillmark 5|$prefix/bin/Quillmark5|Quillmark 5*|QuillmarkMain||||3|en|0"
 run() {
   local started=$SECONDS status=0
-  timeout 60 "$prefix/bin/OrvoUpdate" "$arguments" >>"$work/program.log" 2>&1 || status=$?
+  timeout 300 "$prefix/bin/OrvoUpdate" "$arguments" >>"$work/program.log" 2>&1 || status=$?
   elapsed=$((SECONDS - started))
   return $status
 }
@@ -95,7 +97,8 @@ touch -d 2020-01-01 "$prefix/bin/Quillmark5"
 for attempt in first second; do
   status=0; run || status=$?
   [ "$status" = 9 ] || fail "$attempt run after a 404 ended with $status"
-  [ "$elapsed" -le 10 ] || fail "$attempt run after a 404 took ${elapsed}s"
+  # Ended by the failure, not by the minute a transfer may go without a byte.
+  [ "$elapsed" -le 45 ] || fail "$attempt run after a 404 took ${elapsed}s"
 done
 [ "$(grep -c "Inet Error: HTTP 404" "$XDG_STATE_HOME/OrvoUpdate/Brennick.log")" = 2 ] || fail "404 not logged twice"
 

@@ -23,7 +23,7 @@ inline ToolRun RunTool(const QString &program, const QStringList &args)
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, args);
     ToolRun run;
-    if (!process.waitForStarted(10000) || !process.waitForFinished(120000)) {
+    if (!process.waitForStarted(60000) || !process.waitForFinished(120000)) {
         run.out = program + QStringLiteral(" did not run");
         return run;
     }

@@ -53,7 +53,7 @@ protected:
         const QString script = QStringLiteral(KV_SOURCE_DIR "/tests/app/mainwindow/fixtures/make_damaged.sh");
         QProcess run;
         run.start(QStringLiteral("sh"), {script, good, folder});
-        ASSERT_TRUE(run.waitForFinished(10000));
+        ASSERT_TRUE(run.waitForFinished(60000));
         ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
     }
 

@@ -4,6 +4,7 @@
 #include "app/mainwindow/DockedToolPanel.h"
 #include "app/mainwindow/MouseFixture.h"
 #include "app/support/UrlOpenerScope.h"
+#include "support/HangBound.h"
 
 #include "app/mainwindow/ToolPalette.h"
 #include "app/menus/RecordingMenuCommands.h"
@@ -318,19 +319,20 @@ TEST_F(KeysTest, F1AloneOpensTheWindowsHelp)
 
 TEST_F(KeysTest, AltF4AndCtrlQEndTheProgram)
 {
-    const auto closesAfter = [this](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    // The window closes a moment after the key; one that must close is
+    // waited for until a hang, one that must stay for longer than the moment.
+    const auto closesAfter = [this](Qt::Key key, Qt::KeyboardModifiers modifiers, int waitMs) {
         window_->show();
         window_->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
         Stroke(Focus::Sheet, key, modifiers);
-        for (int i = 0; i < 25 && window_->isVisible(); ++i)
-            QTest::qWait(20);
-        return !window_->isVisible();
+        return QTest::qWaitFor([&] { return !window_->isVisible(); }, waitMs);
     };
-    EXPECT_FALSE(closesAfter(Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier));
-    EXPECT_FALSE(closesAfter(Qt::Key_F4, Qt::ControlModifier));
-    EXPECT_TRUE(closesAfter(Qt::Key_F4, Qt::AltModifier));
-    EXPECT_TRUE(closesAfter(Qt::Key_Q, Qt::ControlModifier));
+    constexpr int kStays = 500;
+    EXPECT_FALSE(closesAfter(Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, kStays));
+    EXPECT_FALSE(closesAfter(Qt::Key_F4, Qt::ControlModifier, kStays));
+    EXPECT_TRUE(closesAfter(Qt::Key_F4, Qt::AltModifier, testsupport::kHangMs));
+    EXPECT_TRUE(closesAfter(Qt::Key_Q, Qt::ControlModifier, testsupport::kHangMs));
 }
 
 TEST_F(KeysTest, EscLeavesTheInsertTool)

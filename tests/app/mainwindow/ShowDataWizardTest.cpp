@@ -12,6 +12,7 @@
 #include "app/shell/TextTable.h"
 #include "engine/model/Texts.h"
 #include "platform/ComError.h"
+#include "support/HangBound.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -148,8 +149,7 @@ TEST_F(ShowDataWizardTest, OpensFromEachPlaceThatOffersIt)
         // The tool palette comes with the window's first activation.
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        QTest::qWait(10);
-        ASSERT_NE(window->ToolPanel().ToolBox(), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->ToolPanel().ToolBox() != nullptr; }, testsupport::kHangMs));
         test.open(*window);
         EXPECT_EQ(log_->runs, 1);
         EXPECT_EQ(log_->group, window->lbpMain()->LabelGroups()->Item(1));

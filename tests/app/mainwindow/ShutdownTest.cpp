@@ -196,7 +196,7 @@ TEST_F(MainWindowTest, QuitClosesAfterTheCallerReturned)
     clock.start();
     window.Quit();
     EXPECT_TRUE(window.isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 30000);
     EXPECT_GE(clock.elapsed(), 190);
     EXPECT_EQ(Read(QStringLiteral("WindowState")).toInt(), kWindowMaximized);
 }

@@ -28,13 +28,15 @@ using namespace kvLabelPrinter5;
 
 namespace {
 
-// Types a quantity into a count box and waits for its deferred event.
+// Types a quantity into a count box and waits for its deferred event: due
+// after the wait, it has come once the events ran again.
 void TypeQuantity(LabelCountBox *box, const QString &digits)
 {
     box->NumberField()->setFocus();
     box->NumberField()->selectAll();
     QTest::keyClicks(box->NumberField(), digits);
     QTest::qWait(LabelCountBox::kEventDelayMs + 80);
+    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -212,8 +214,8 @@ TEST_F(ToolbarTest, TwoPageChangesRestartTheBlink)
     const int before = greyed;
     c_->SetPage(3);
     EXPECT_TRUE(Panel("PAGE")->isEnabled());
-    for (int i = 0; i < 200 && (greyed - before < 3 || !Panel("PAGE")->isEnabled()); ++i)
-        QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return greyed - before >= 3 && Panel("PAGE")->isEnabled(); },
+                                testsupport::kHangMs));
     QTest::qWait(400);
     EXPECT_EQ(greyed - before, 3) << "three greyings counted from the second change";
     EXPECT_TRUE(Panel("PAGE")->isEnabled());

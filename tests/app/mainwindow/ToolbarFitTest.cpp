@@ -154,8 +154,9 @@ TEST_F(ToolbarFitTest, TheClockPanelsSpeakTheInterfaceLanguage)
         ASSERT_EQ(LanguageName(c.language), QLocale::languageToString(c.locale));
         SetLanguageIndex(c.language);
         const QString date = QLocale(c.locale).toString(QDate::currentDate(), QLocale::ShortFormat);
-        // The clock writes its panels every second.
-        QTRY_COMPARE_WITH_TIMEOUT(window_->StatusPanels().Panel(QStringLiteral("DATE"))->Text().trimmed(), date, 2500);
+        // The clock writes its panels every second; the bound catches a
+        // clock that stopped.
+        QTRY_COMPARE_WITH_TIMEOUT(window_->StatusPanels().Panel(QStringLiteral("DATE"))->Text().trimmed(), date, 30000);
     }
     SetLanguageIndex(kEnglish);
 }

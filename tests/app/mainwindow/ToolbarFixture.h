@@ -12,6 +12,7 @@
 #include "app/mainwindow/ToolPalette.h"
 #include "app/widgets/LabelCountBox.h"
 #include "engine/print/PrintSettings.h"
+#include "support/HangBound.h"
 
 #include <QAction>
 #include <QLineEdit>

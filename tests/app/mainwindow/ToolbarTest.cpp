@@ -96,7 +96,7 @@ TEST_F(ToolbarTest, MenuButtonsActOnAReleaseOverThePressedButton)
     Click(Button("SAVE"));
     ASSERT_TRUE(request.Pending());
     EXPECT_EQ(request.Number(), kPopupSaveExport);
-    QTest::qWait(60);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !request.Pending(); }, testsupport::kHangMs));
     EXPECT_EQ(shown, 1);
     RegisterPopupBuilder(kPopupSaveExport, nullptr);
 }

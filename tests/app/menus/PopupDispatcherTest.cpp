@@ -3,6 +3,7 @@
 // runs once, the icon set while a popup is shown, and the 20 ms request.
 #include "app/mainwindow/MainWindowFixture.h"
 #include "app/support/ScriptedPopupSeam.h"
+#include "support/HangBound.h"
 
 #include "app/menus/MenuControl.h"
 #include "app/menus/PopupCall.h"
@@ -20,6 +21,7 @@ namespace KV_UNITY_ID {
 
 using namespace Quillmark5;
 using QuillmarkTest::PopupSeamScope;
+using testsupport::kHangMs;
 
 namespace {
 
@@ -219,7 +221,7 @@ TEST_F(PopupDispatcherTest, TwoRequestsWithin20msShowOnlyTheLaterOnce)
     // Nothing shows inside the requesting event.
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(window->Menus().MenuRequest().Pending());
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->Menus().MenuRequest().Pending(); }, kHangMs));
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls.front(), (std::array<int32_t, 3>{3, 2, 20}));
     EXPECT_EQ(popups.seam->shown.size(), 1u);
@@ -239,7 +241,7 @@ TEST_F(PopupDispatcherTest, RequestsOfTwoWindowsAreKeptApart)
     popups.seam->Dismiss();
     window->Menus().ShowXPPopup(3, 1, 0);
     editorRequest.Request(16, 7, 0);
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calls.size() == 2u; }, kHangMs));
     ASSERT_EQ(calls.size(), 2u);
     std::sort(calls.begin(), calls.end());
     EXPECT_EQ(calls[0], (std::array<int32_t, 3>{3, 1, 0}));
@@ -254,7 +256,7 @@ TEST_F(PopupDispatcherTest, NoSecondPopupWhileOneIsOpen)
     popups.seam->whileOpen = [this](QMenu *) {
         popups.seam->whileOpen = nullptr;
         window->Menus().ShowXPPopup(3, 9, 0);
-        QTest::qWait(60);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->Menus().MenuRequest().Pending(); }, kHangMs));
     };
     popups.seam->Choose(QStringLiteral("Add label"));
     ShowPopup(3, 1, 0);

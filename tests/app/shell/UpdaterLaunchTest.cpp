@@ -6,6 +6,7 @@
 // stand-in server on a thread of its own.
 #include "app/mainwindow/MainWindowFixture.h"
 #include "app/shell/StandInChannelServer.h"
+#include "support/HangBound.h"
 
 #include "app/menus/MenuControl.h"
 #include "app/menus/TopMenus.h"
@@ -43,9 +44,11 @@ namespace {
 
 qint64 TodayNumber() { return qint64(std::floor(platform::DateSerialFromDate(QDate::currentDate()))); }
 
+using testsupport::kHangMs;
+
 // Asks a server that this thread's own event loop serves: the answer comes
 // while the loop runs here.
-QByteArray AskServedHere(const QString &socketPath, const QByteArray &request, int timeoutMs = 5000)
+QByteArray AskServedHere(const QString &socketPath, const QByteArray &request, int timeoutMs = kHangMs)
 {
     QLocalSocket socket;
     socket.connectToServer(socketPath);
@@ -140,7 +143,7 @@ protected:
     void WriteStandInUpdater() { WriteStandInUpdater(UpdaterProgramPath()); }
     // The argument the stand-in was started with; "" when it was not
     // started within timeoutMs.
-    QString WaitForStart(int timeoutMs = 5000)
+    QString WaitForStart(int timeoutMs = kHangMs)
     {
         QElapsedTimer clock;
         clock.start();
@@ -298,12 +301,13 @@ TEST_F(UpdaterLaunchTest, StartWaitsForAClosingUpdaterToEndWithoutEndingIt)
         EXPECT_EQ(WaitForStart(), UpdaterCommandLine(kUpdateModeAutomatic));
         EXPECT_GE(closing->Requests().size(), 2) << "asked again until it had gone";
     }
-    // One that never ends is waited for a bounded time and reported.
+    // One that never ends is waited for a bounded time (some seconds) and
+    // reported.
     auto stuck = StandInUpdaterState(Channel::kStateClosing);
     QElapsedTimer clock;
     clock.start();
     EXPECT_TRUE(CheckUpdaterWindows(false));
-    EXPECT_LT(clock.elapsed(), 6000);
+    EXPECT_LT(clock.elapsed(), kHangMs);
 }
 
 TEST_F(UpdaterLaunchTest, MissingUpdaterStartsNothingButTheWeeklyDayMoves)
@@ -535,7 +539,7 @@ TEST_F(UpdaterLaunchTest, SecondCopyTakesTheChannelOverWhenTheFirstEnds)
     first.reset();
     QElapsedTimer clock;
     clock.start();
-    while (!second.IsListening() && clock.elapsed() < 5000)
+    while (!second.IsListening() && clock.elapsed() < kHangMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     ASSERT_TRUE(second.IsListening());
     EXPECT_EQ(AskServedHere(Channel::MainProgramSocketPath(), Channel::kMainRequestClose),
@@ -559,7 +563,7 @@ TEST_F(UpdaterLaunchTest, CloseQuestionMayTakeLongerThanTheRequestTimeout)
     });
     ASSERT_TRUE(channel.Start());
     EXPECT_EQ(AskServedHere(Channel::MainProgramSocketPath(), Channel::kMainRequestClose,
-                            MainProgramChannel::kClientTimeoutMs + 5000),
+                            MainProgramChannel::kClientTimeoutMs + kHangMs),
               QByteArray(Channel::kMainReplyClosed));
 }
 

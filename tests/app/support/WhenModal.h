@@ -1,8 +1,11 @@
 // Acts on a modal window once it is up: polls every few milliseconds until
 // the active modal widget is a T, then calls action with it once. Gives up
-// after timeoutMs. For code that processes events before it shows its
-// window, where a zero-time single shot would fire too early.
+// after timeoutMs (by default, when only a hang can have kept the window
+// away). For code that processes events before it shows its window, where a
+// zero-time single shot would fire too early.
 #pragma once
+
+#include "support/HangBound.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,7 +17,7 @@
 namespace QuillmarkTest {
 
 // The returned timer may be stopped (deleted) to cancel the wait.
-template <class T> QPointer<QTimer> WhenModal(std::function<void(T *)> action, int timeoutMs = 5000)
+template <class T> QPointer<QTimer> WhenModal(std::function<void(T *)> action, int timeoutMs = testsupport::kHangMs)
 {
     // Owned by the application, so a wait still pending when the program
     // ends goes with it.

@@ -2,6 +2,7 @@
 // bounds, the one deferred QuantityChange, the read-only and empty states,
 // and the sizes of its two layouts.
 #include "app/widgets/LabelCountBox.h"
+#include "support/HangBound.h"
 
 #include "app/shell/TextTable.h"
 
@@ -37,8 +38,14 @@ protected:
         const QPoint at = (up ? box.IncrementRect() : box.DecrementRect()).center();
         QTest::mouseClick(&box, Qt::LeftButton, modifiers, at);
     }
-    // Waits past the box's delay for the deferred event.
-    void Settle() { QTest::qWait(LabelCountBox::kEventDelayMs + 60); }
+    // Waits past the box's delay for the deferred event; the events run once
+    // more after the wait, so the event, due by then, has come however late
+    // a busy machine let the wait return.
+    void Settle()
+    {
+        QTest::qWait(LabelCountBox::kEventDelayMs + 60);
+        QCoreApplication::processEvents();
+    }
     // The pointer over a point of the box.
     void Hover(const QPoint &at)
     {
@@ -209,7 +216,7 @@ TEST_F(CountBox, TheFieldShowsNoCaret)
     box.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
     field->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
+    ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, testsupport::kHangMs));
     QTest::keyClicks(field, "7");
     QTest::keyClick(field, Qt::Key_Backspace);
     const QImage picture = field->grab().toImage();

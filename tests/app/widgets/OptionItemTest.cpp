@@ -1,6 +1,7 @@
 // Option items: the set they keep per container, the Check events, the
 // arrow's slide and the parts' places.
 #include "app/widgets/OptionItem.h"
+#include "support/HangBound.h"
 
 #include <QRadioButton>
 #include <QTest>
@@ -37,9 +38,7 @@ protected:
     }
     bool WaitSlideEnd(OptionItem *item)
     {
-        for (int i = 0; i < 100 && item->Sliding(); ++i)
-            QTest::qWait(10);
-        return !item->Sliding();
+        return QTest::qWaitFor([item] { return !item->Sliding(); }, testsupport::kHangMs);
     }
 
     QWidget first, second;

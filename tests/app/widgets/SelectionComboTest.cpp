@@ -65,7 +65,9 @@ TEST_F(SelectionComboTest, APauseRestartsThePrefix)
 {
     QTest::keyClicks(&combo, "a");
     EXPECT_EQ(combo.currentText(), " Arial");
-    QTest::qWait(2600);
+    // The search ends once the pause has passed; the bound catches only a
+    // search that never ends.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return combo.TypeAheadText().isEmpty(); }, 10 * SelectionCombo::kTypeAheadMs));
     EXPECT_TRUE(combo.TypeAheadText().isEmpty());
     QTest::keyClicks(&combo, "t");
     EXPECT_EQ(combo.currentText(), "Times");

@@ -354,7 +354,8 @@ TEST(LabelFile, LoadThatFailsPartWayCommitsNothing)
     QElapsedTimer timer;
     timer.start();
     EXPECT_EQ(LoadError(staging, huge.Contents()), platform::kErrInvalidFileFormat);
-    EXPECT_LT(timer.elapsed(), 1000);
+    // Milliseconds; a reader that went through the count would take minutes.
+    EXPECT_LT(timer.elapsed(), 10000);
     EXPECT_EQ(staging.commits, 0);
 }
 

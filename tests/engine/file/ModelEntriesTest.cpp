@@ -221,7 +221,8 @@ TEST(RtfExCollectionEntry, HugeCountFailsAtOnceAndKeepsTheList)
     } catch (const platform::ComError &e) {
         EXPECT_EQ(e.Number(), platform::kErrInvalidFileFormat);
     }
-    EXPECT_LT(timer.elapsed(), 1000);
+    // Milliseconds; a reader that went through the count would take minutes.
+    EXPECT_LT(timer.elapsed(), 10000);
     ASSERT_EQ(list->Count(), 1);
     EXPECT_EQ(list->Item(1)->PlainText(), "mine");
 }

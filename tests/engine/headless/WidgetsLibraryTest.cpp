@@ -63,7 +63,7 @@ std::optional<QSet<QString>> LpstatQueues()
 {
     QProcess lpstat;
     lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-e")});
-    if (!lpstat.waitForFinished(10000) || lpstat.exitStatus() != QProcess::NormalExit || lpstat.exitCode() != 0)
+    if (!lpstat.waitForFinished(60000) || lpstat.exitStatus() != QProcess::NormalExit || lpstat.exitCode() != 0)
         return std::nullopt;
     QSet<QString> names;
     for (const QString &line : QString::fromLocal8Bit(lpstat.readAllStandardOutput()).split(u'\n'))

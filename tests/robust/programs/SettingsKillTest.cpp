@@ -65,8 +65,10 @@ const SettingsLayer kLayers[] = {
 };
 
 constexpr int kValues = 100;
-// A write that takes this long is hanging on a lock.
-constexpr qint64 kHangMs = 5000;
+// A write that takes this long is hanging on a lock: a busy machine writes
+// in well under a second, a lock left by a killed writer held the next write
+// for half a minute.
+constexpr qint64 kHangMs = 15000;
 constexpr int kOthers = 40;
 
 // Value i of a generation, of five kinds in turn, every one different

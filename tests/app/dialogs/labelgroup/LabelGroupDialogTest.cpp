@@ -16,10 +16,12 @@
 #include "engine/model/DataHolder.h"
 #include "platform/RecordFilter.h"
 #include "platform/RecordSet.h"
+#include "support/HangBound.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProgressBar>
@@ -46,11 +48,12 @@ namespace {
 void WhenModal(const std::function<void(LabelGroupDialog &)> &script)
 {
     auto *poll = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, tries, script] {
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, clock, script] {
         auto *dialog = dynamic_cast<LabelGroupDialog *>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible()) {
-            if (++*tries > 1000) {
+            if (clock->elapsed() > testsupport::kHangMs) {
                 poll->deleteLater();
                 ADD_FAILURE() << "no label-group dialog is shown";
             }

@@ -121,15 +121,20 @@ TEST_F(ActiveTextBoxTest, KeyboardSelectionWidensAfterPause)
     QTest::keyClick(box.get(), Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(box.get(), Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(box->SelLength(), 3);
-    QTest::qWait(650);
+    // half a second after the last key; the bound catches only a pause that
+    // never ends
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box->SelLength() == 7; }, 30000));
     EXPECT_EQ(box->SelStart(), 1);
     EXPECT_EQ(box->SelLength(), 7);
 
-    // a selection that ends right before an item is not widened over it
+    // a selection that ends right before an item is not widened over it:
+    // past the half second, the pending widening is due, and the events run
+    // once more so that it has run however late the wait came back
     Select(0, 2);
     QTest::keyClick(box.get(), Qt::Key_Left, Qt::ShiftModifier);
     QTest::keyClick(box.get(), Qt::Key_Right, Qt::ShiftModifier);
     QTest::qWait(650);
+    QCoreApplication::processEvents();
     EXPECT_EQ(box->SelLength(), 2);
 }
 
