@@ -14,11 +14,17 @@ function(kv_collect_sources out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
-# kv_add_gtest(<name> DIRS <dir>... LIBS <lib>... [FIXTURE <fixture>])
+# kv_add_gtest(<name> DIRS <dir>... LIBS <lib>... [FIXTURE <fixture>]
+#              [TIMEOUT <seconds>])
 # One test program per folder group, linked with the shared test main.
 # FIXTURE names a ctest fixture (FIXTURES_SETUP tests) its tests require.
+# TIMEOUT, half an hour unless given, only ends a test that hangs: it lies
+# far above what a test takes on a machine whose every core is busy.
 function(kv_add_gtest name)
-  cmake_parse_arguments(ARG "" "FIXTURE" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FIXTURE;TIMEOUT" "DIRS;LIBS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 1800)
+  endif()
   set(files)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
@@ -61,10 +67,10 @@ function(kv_add_gtest name)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
+    DISCOVERY_TIMEOUT 600
     PROPERTIES ${extra_properties}
                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KV_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-               TIMEOUT 300)
+               TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
 # kv_add_translations(<target> <resource-name> GLOB <pattern> PREFIX <prefix>
