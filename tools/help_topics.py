@@ -376,11 +376,11 @@ Choose {t:104059} in the {t:104099} menu. The new group starts empty with one la
 A group linked to a data source prints one label per record; texts and barcodes show the record's fields where you inserted them. The link is set on the {t:110482} page of the label-group dialog ({p:managing-groups}), or step by step with the data wizard ({p:link-data-source-wizard}).
 
 The list at the top :: the kind of source: {t:110632}, {t:110633}, {t:110634}, {t:110635}, {t:110636}, {t:110638}, {t:110915} and the others this system can read. {t:110632} removes the link.
-{t:110612} and {t:110621} :: the file of a file source; {t:110613} its version.
+{t:110612} and {t:110621} :: the file of a file source; {t:110614} its version.
 {t:110650} and {t:110618} :: for a text file: the character between the values ({t:110654}, {t:110467}, {t:110468}, {t:110469} or {t:110470}) and whether the first row names the columns.
-{t:110614}, {t:110439}, {t:110615}, {t:110651}, {t:110491} :: for a database server. The password is kept only while the program runs.
+{t:110613}, {t:110617}, {t:110615}, {t:110651}, {t:110491} :: for a database server. The password is kept only while the program runs.
 {t:110616} and {t:110622} :: the table, sheet or query to read.
-{t:104057} :: starts the data wizard with the settings shown.
+{t:110308} :: starts the data wizard with the settings shown.
 {t:110619} :: reads the records again whenever the job opens.
 {t:110897} :: a field that holds the number of labels of each record; {t:110899} lists the fields.
 """),
@@ -619,7 +619,7 @@ Choose the driver that connects to the server: {t:110408} or {t:110409}. The new
 {t:110405} or {t:110407} The database holds the table or the records your query reads.
 """),
 (2570, "entering-access-credentials", "Step: {t:110492}", """
-{t:110489} With {t:110987} the server takes the login you are working under, where it allows that. The password is kept only while the program runs.
+{t:110489} With {t:300139} the server takes the login you are working under, where it allows that. The password is kept only while the program runs.
 """),
 (2580, "selecting-the-data-load-mode", "Step: {t:110488}", """
 {t:110483}

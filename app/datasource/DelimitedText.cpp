@@ -165,6 +165,53 @@ int32_t GuessFileSeparatorIndex(const QString &path)
     return GuessSeparatorIndex(file.read(kSeparatorGuessBytes));
 }
 
+namespace {
+
+// A number or a date as a table writes it: digits with signs, decimal and
+// thousands separators, date and time separators and blanks.
+bool LooksLikeAValue(const QString &text)
+{
+    bool digit = false;
+    for (const QChar c : text) {
+        if (c.isDigit())
+            digit = true;
+        else if (!QStringView(u"+-.,:/' ").contains(c))
+            return false;
+    }
+    return digit;
+}
+
+} // namespace
+
+bool GuessFirstRowHoldsNames(QByteArrayView head, const QString &delimiter)
+{
+    const QByteArray utf8 = DelimitedTextUtf8(head.first(std::min(head.size(), kSeparatorGuessBytes)).toByteArray());
+    DelimitedTextParser parser(utf8, delimiter);
+    std::vector<QByteArrayView> parts;
+    const qsizetype count = parser.Next(parts, kMaxTextFields);
+    if (count <= 0 || count > kMaxTextFields || parser.LastWasEmptyLine())
+        return false;
+    QSet<QString> names;
+    for (const QByteArrayView part : parts) {
+        const QString name = QString::fromUtf8(part).trimmed();
+        if (name.isEmpty() || LooksLikeAValue(name))
+            return false;
+        const QString key = name.toCaseFolded();
+        if (names.contains(key))
+            return false;
+        names.insert(key);
+    }
+    return true;
+}
+
+bool GuessFileFirstRowHoldsNames(const QString &path, const QString &delimiter)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return GuessFirstRowHoldsNames(file.read(kSeparatorGuessBytes), delimiter);
+}
+
 DelimitedTextParser::DelimitedTextParser(QByteArrayView utf8, const QString &delimiter)
     : text_(utf8), delimiter_(delimiter.toUtf8())
 {

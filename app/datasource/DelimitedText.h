@@ -36,6 +36,14 @@ int32_t GuessSeparatorIndex(QByteArrayView head);
 // The same for a file, of which at most kSeparatorGuessBytes are read: a
 // file without a line break is not read whole. 0 when it cannot be read.
 int32_t GuessFileSeparatorIndex(const QString &path);
+// Whether the first record of a text (split at delimiter) names the columns:
+// it has a part, every part is filled, no two are alike (letter case aside),
+// and none is a number or a date, which a column's name never is. head as
+// for GuessSeparatorIndex.
+bool GuessFirstRowHoldsNames(QByteArrayView head, const QString &delimiter);
+// The same for a file, of which at most kSeparatorGuessBytes are read; false
+// when it cannot be read.
+bool GuessFileFirstRowHoldsNames(const QString &path, const QString &delimiter);
 
 // The text of a file's bytes as UTF-8: a byte-order mark (UTF-8, UTF-16 LE,
 // UTF-16 BE) decides and is dropped; else the bytes themselves when they are

@@ -1152,8 +1152,8 @@
         <translation>Данните на този етикет ще бъдат прочетени отново от източника им. Да продължи ли?</translation>
     </message>
     <message id="110084">
-        <source>All files (*.*)|*.*</source>
-        <translation>Всички файлове (*.*)|*.*</translation>
+        <source>Choose the data file</source>
+        <translation>Избор на файл с данни</translation>
     </message>
     <message id="110085">
         <source>Choose a picture</source>
@@ -1692,8 +1692,8 @@
         <translation>Фон</translation>
     </message>
     <message id="110308">
-        <source>Data source</source>
-        <translation>Източник на данни</translation>
+        <source>Data wizard</source>
+        <translation>Съветник за данни</translation>
     </message>
     <message id="110309">
         <source>Unit of measure</source>
@@ -2848,12 +2848,12 @@
         <translation>Файл</translation>
     </message>
     <message id="110613">
-        <source>Version</source>
-        <translation>Версия</translation>
-    </message>
-    <message id="110614">
         <source>Server</source>
         <translation>Сървър</translation>
+    </message>
+    <message id="110614">
+        <source>Version</source>
+        <translation>Версия</translation>
     </message>
     <message id="110615">
         <source>Database</source>
@@ -2864,8 +2864,8 @@
         <translation>Таблица</translation>
     </message>
     <message id="110617">
-        <source>Quantity field</source>
-        <translation>Поле за количество</translation>
+        <source>Port</source>
+        <translation>Порт</translation>
     </message>
     <message id="110618">
         <source>The first row holds the column names</source>
@@ -2892,12 +2892,12 @@
         <translation>Сортиране</translation>
     </message>
     <message id="110625">
-        <source>Other</source>
-        <translation>Друг</translation>
+        <source>Space</source>
+        <translation>Интервал</translation>
     </message>
     <message id="110626">
-        <source>Separator character</source>
-        <translation>Разделителен знак</translation>
+        <source>Tab</source>
+        <translation>Табулация</translation>
     </message>
     <message id="110628">
         <source>No record meets the filter.</source>
@@ -4680,8 +4680,8 @@
         <translation>UTF-8</translation>
     </message>
     <message id="300139">
-        <source>Fields</source>
-        <translation>Полета</translation>
+        <source>Log on with the trusted login of this computer</source>
+        <translation>Влизане с доверените данни за вход на този компютър</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>
@@ -4755,6 +4755,10 @@
         <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
         <source>Copy</source>
         <translation>Копие</translation>
+    </message>
+    <message id="120911">
+        <source>The number of copies can have at most six digits (up to 999,999).</source>
+        <translation>Броят на копията може да има най-много шест цифри (до 999 999).</translation>
     </message>
 </context>
 </TS>

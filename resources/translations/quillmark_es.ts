@@ -1152,8 +1152,8 @@
         <translation>Los datos de esta etiqueta se volverán a leer de su origen. ¿Desea continuar?</translation>
     </message>
     <message id="110084">
-        <source>All files (*.*)|*.*</source>
-        <translation>Todos los archivos (*.*)|*.*</translation>
+        <source>Choose the data file</source>
+        <translation>Elegir el archivo de datos</translation>
     </message>
     <message id="110085">
         <source>Choose a picture</source>
@@ -1692,8 +1692,8 @@
         <translation>Fondo</translation>
     </message>
     <message id="110308">
-        <source>Data source</source>
-        <translation>Origen de datos</translation>
+        <source>Data wizard</source>
+        <translation>Asistente de datos</translation>
     </message>
     <message id="110309">
         <source>Unit of measure</source>
@@ -2848,12 +2848,12 @@
         <translation>Archivo</translation>
     </message>
     <message id="110613">
-        <source>Version</source>
-        <translation>Versión</translation>
-    </message>
-    <message id="110614">
         <source>Server</source>
         <translation>Servidor</translation>
+    </message>
+    <message id="110614">
+        <source>Version</source>
+        <translation>Versión</translation>
     </message>
     <message id="110615">
         <source>Database</source>
@@ -2864,8 +2864,8 @@
         <translation>Tabla</translation>
     </message>
     <message id="110617">
-        <source>Quantity field</source>
-        <translation>Campo de cantidad</translation>
+        <source>Port</source>
+        <translation>Puerto</translation>
     </message>
     <message id="110618">
         <source>The first row holds the column names</source>
@@ -2892,12 +2892,12 @@
         <translation>Orden</translation>
     </message>
     <message id="110625">
-        <source>Other</source>
-        <translation>Otro</translation>
+        <source>Space</source>
+        <translation>Espacio</translation>
     </message>
     <message id="110626">
-        <source>Separator character</source>
-        <translation>Carácter separador</translation>
+        <source>Tab</source>
+        <translation>Tabulación</translation>
     </message>
     <message id="110628">
         <source>No record meets the filter.</source>
@@ -4680,8 +4680,8 @@
         <translation>UTF-8</translation>
     </message>
     <message id="300139">
-        <source>Fields</source>
-        <translation>Campos</translation>
+        <source>Log on with the trusted login of this computer</source>
+        <translation>Iniciar sesión con la autenticación de confianza de este equipo</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>
@@ -4755,6 +4755,10 @@
         <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
         <source>Copy</source>
         <translation>Copia</translation>
+    </message>
+    <message id="120911">
+        <source>The number of copies can have at most six digits (up to 999,999).</source>
+        <translation>El número de copias puede tener como máximo seis dígitos (hasta 999.999).</translation>
     </message>
 </context>
 </TS>

@@ -1152,8 +1152,8 @@
         <translation>Tämän tarran tiedot luetaan uudelleen lähteestään. Haluatko jatkaa?</translation>
     </message>
     <message id="110084">
-        <source>All files (*.*)|*.*</source>
-        <translation>Kaikki tiedostot (*.*)|*.*</translation>
+        <source>Choose the data file</source>
+        <translation>Valitse tietotiedosto</translation>
     </message>
     <message id="110085">
         <source>Choose a picture</source>
@@ -1692,8 +1692,8 @@
         <translation>Tausta</translation>
     </message>
     <message id="110308">
-        <source>Data source</source>
-        <translation>Tietolähde</translation>
+        <source>Data wizard</source>
+        <translation>Ohjattu tietojen liittäminen</translation>
     </message>
     <message id="110309">
         <source>Unit of measure</source>
@@ -2848,12 +2848,12 @@
         <translation>Tiedosto</translation>
     </message>
     <message id="110613">
-        <source>Version</source>
-        <translation>Versio</translation>
-    </message>
-    <message id="110614">
         <source>Server</source>
         <translation>Palvelin</translation>
+    </message>
+    <message id="110614">
+        <source>Version</source>
+        <translation>Versio</translation>
     </message>
     <message id="110615">
         <source>Database</source>
@@ -2864,8 +2864,8 @@
         <translation>Taulu</translation>
     </message>
     <message id="110617">
-        <source>Quantity field</source>
-        <translation>Määräkenttä</translation>
+        <source>Port</source>
+        <translation>Portti</translation>
     </message>
     <message id="110618">
         <source>The first row holds the column names</source>
@@ -2892,12 +2892,12 @@
         <translation>Lajittelu</translation>
     </message>
     <message id="110625">
-        <source>Other</source>
-        <translation>Muu</translation>
+        <source>Space</source>
+        <translation>Välilyönti</translation>
     </message>
     <message id="110626">
-        <source>Separator character</source>
-        <translation>Erotinmerkki</translation>
+        <source>Tab</source>
+        <translation>Sarkain</translation>
     </message>
     <message id="110628">
         <source>No record meets the filter.</source>
@@ -4680,8 +4680,8 @@
         <translation>UTF-8</translation>
     </message>
     <message id="300139">
-        <source>Fields</source>
-        <translation>Kentät</translation>
+        <source>Log on with the trusted login of this computer</source>
+        <translation>Kirjaudu tämän tietokoneen luotetulla kirjautumisella</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>
@@ -4755,6 +4755,10 @@
         <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
         <source>Copy</source>
         <translation>Kopio</translation>
+    </message>
+    <message id="120911">
+        <source>The number of copies can have at most six digits (up to 999,999).</source>
+        <translation>Kopioiden määrässä voi olla enintään kuusi numeroa (enintään 999 999).</translation>
     </message>
 </context>
 </TS>

@@ -1152,8 +1152,8 @@
         <translation>Les données de cette étiquette vont être relues depuis leur source. Voulez-vous continuer ?</translation>
     </message>
     <message id="110084">
-        <source>All files (*.*)|*.*</source>
-        <translation>Tous les fichiers (*.*)|*.*</translation>
+        <source>Choose the data file</source>
+        <translation>Choisir le fichier de données</translation>
     </message>
     <message id="110085">
         <source>Choose a picture</source>
@@ -1692,8 +1692,8 @@
         <translation>Arrière-plan</translation>
     </message>
     <message id="110308">
-        <source>Data source</source>
-        <translation>Source de données</translation>
+        <source>Data wizard</source>
+        <translation>Assistant de données</translation>
     </message>
     <message id="110309">
         <source>Unit of measure</source>
@@ -2848,12 +2848,12 @@
         <translation>Fichier</translation>
     </message>
     <message id="110613">
-        <source>Version</source>
-        <translation>Version</translation>
-    </message>
-    <message id="110614">
         <source>Server</source>
         <translation>Serveur</translation>
+    </message>
+    <message id="110614">
+        <source>Version</source>
+        <translation>Version</translation>
     </message>
     <message id="110615">
         <source>Database</source>
@@ -2864,8 +2864,8 @@
         <translation>Table</translation>
     </message>
     <message id="110617">
-        <source>Quantity field</source>
-        <translation>Champ de quantité</translation>
+        <source>Port</source>
+        <translation>Port</translation>
     </message>
     <message id="110618">
         <source>The first row holds the column names</source>
@@ -2892,12 +2892,12 @@
         <translation>Tri</translation>
     </message>
     <message id="110625">
-        <source>Other</source>
-        <translation>Autre</translation>
+        <source>Space</source>
+        <translation>Espace</translation>
     </message>
     <message id="110626">
-        <source>Separator character</source>
-        <translation>Caractère séparateur</translation>
+        <source>Tab</source>
+        <translation>Tabulation</translation>
     </message>
     <message id="110628">
         <source>No record meets the filter.</source>
@@ -4680,8 +4680,8 @@
         <translation>UTF-8</translation>
     </message>
     <message id="300139">
-        <source>Fields</source>
-        <translation>Champs</translation>
+        <source>Log on with the trusted login of this computer</source>
+        <translation>Se connecter avec l'authentification approuvée de cet ordinateur</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>
@@ -4755,6 +4755,10 @@
         <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
         <source>Copy</source>
         <translation>Exemplaire</translation>
+    </message>
+    <message id="120911">
+        <source>The number of copies can have at most six digits (up to 999,999).</source>
+        <translation>Le nombre d'exemplaires peut avoir au plus six chiffres (jusqu'à 999 999).</translation>
     </message>
 </context>
 </TS>

@@ -1152,8 +1152,8 @@
         <translation>Τα δεδομένα αυτής της ετικέτας θα διαβαστούν ξανά από την προέλευσή τους. Θέλετε να συνεχίσετε;</translation>
     </message>
     <message id="110084">
-        <source>All files (*.*)|*.*</source>
-        <translation>Όλα τα αρχεία (*.*)|*.*</translation>
+        <source>Choose the data file</source>
+        <translation>Επιλογή αρχείου δεδομένων</translation>
     </message>
     <message id="110085">
         <source>Choose a picture</source>
@@ -1692,8 +1692,8 @@
         <translation>Φόντο</translation>
     </message>
     <message id="110308">
-        <source>Data source</source>
-        <translation>Προέλευση δεδομένων</translation>
+        <source>Data wizard</source>
+        <translation>Οδηγός δεδομένων</translation>
     </message>
     <message id="110309">
         <source>Unit of measure</source>
@@ -2848,12 +2848,12 @@
         <translation>Αρχείο</translation>
     </message>
     <message id="110613">
-        <source>Version</source>
-        <translation>Έκδοση</translation>
-    </message>
-    <message id="110614">
         <source>Server</source>
         <translation>Διακομιστής</translation>
+    </message>
+    <message id="110614">
+        <source>Version</source>
+        <translation>Έκδοση</translation>
     </message>
     <message id="110615">
         <source>Database</source>
@@ -2864,8 +2864,8 @@
         <translation>Πίνακας</translation>
     </message>
     <message id="110617">
-        <source>Quantity field</source>
-        <translation>Πεδίο ποσότητας</translation>
+        <source>Port</source>
+        <translation>Θύρα</translation>
     </message>
     <message id="110618">
         <source>The first row holds the column names</source>
@@ -2892,12 +2892,12 @@
         <translation>Ταξινόμηση</translation>
     </message>
     <message id="110625">
-        <source>Other</source>
-        <translation>Άλλο</translation>
+        <source>Space</source>
+        <translation>Διάστημα</translation>
     </message>
     <message id="110626">
-        <source>Separator character</source>
-        <translation>Χαρακτήρας διαχωρισμού</translation>
+        <source>Tab</source>
+        <translation>Στηλοθέτης</translation>
     </message>
     <message id="110628">
         <source>No record meets the filter.</source>
@@ -4680,8 +4680,8 @@
         <translation>UTF-8</translation>
     </message>
     <message id="300139">
-        <source>Fields</source>
-        <translation>Πεδία</translation>
+        <source>Log on with the trusted login of this computer</source>
+        <translation>Σύνδεση με την αξιόπιστη σύνδεση αυτού του υπολογιστή</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>
@@ -4755,6 +4755,10 @@
         <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
         <source>Copy</source>
         <translation>Αντίγραφο</translation>
+    </message>
+    <message id="120911">
+        <source>The number of copies can have at most six digits (up to 999,999).</source>
+        <translation>Ο αριθμός αντιγράφων μπορεί να έχει έως έξι ψηφία (έως 999.999).</translation>
     </message>
 </context>
 </TS>

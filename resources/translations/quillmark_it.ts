@@ -1152,8 +1152,8 @@
         <translation>I dati di questa etichetta verranno riletti dalla loro origine. Continuare?</translation>
     </message>
     <message id="110084">
-        <source>All files (*.*)|*.*</source>
-        <translation>Tutti i file (*.*)|*.*</translation>
+        <source>Choose the data file</source>
+        <translation>Scegli il file di dati</translation>
     </message>
     <message id="110085">
         <source>Choose a picture</source>
@@ -1692,8 +1692,8 @@
         <translation>Sfondo</translation>
     </message>
     <message id="110308">
-        <source>Data source</source>
-        <translation>Origine dati</translation>
+        <source>Data wizard</source>
+        <translation>Creazione guidata dati</translation>
     </message>
     <message id="110309">
         <source>Unit of measure</source>
@@ -2848,12 +2848,12 @@
         <translation>File</translation>
     </message>
     <message id="110613">
-        <source>Version</source>
-        <translation>Versione</translation>
-    </message>
-    <message id="110614">
         <source>Server</source>
         <translation>Server</translation>
+    </message>
+    <message id="110614">
+        <source>Version</source>
+        <translation>Versione</translation>
     </message>
     <message id="110615">
         <source>Database</source>
@@ -2864,8 +2864,8 @@
         <translation>Tabella</translation>
     </message>
     <message id="110617">
-        <source>Quantity field</source>
-        <translation>Campo quantità</translation>
+        <source>Port</source>
+        <translation>Porta</translation>
     </message>
     <message id="110618">
         <source>The first row holds the column names</source>
@@ -2892,12 +2892,12 @@
         <translation>Ordinamento</translation>
     </message>
     <message id="110625">
-        <source>Other</source>
-        <translation>Altro</translation>
+        <source>Space</source>
+        <translation>Spazio</translation>
     </message>
     <message id="110626">
-        <source>Separator character</source>
-        <translation>Carattere separatore</translation>
+        <source>Tab</source>
+        <translation>Tabulazione</translation>
     </message>
     <message id="110628">
         <source>No record meets the filter.</source>
@@ -4680,8 +4680,8 @@
         <translation>UTF-8</translation>
     </message>
     <message id="300139">
-        <source>Fields</source>
-        <translation>Campi</translation>
+        <source>Log on with the trusted login of this computer</source>
+        <translation>Accedi con l'autenticazione attendibile di questo computer</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>
@@ -4755,6 +4755,10 @@
         <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
         <source>Copy</source>
         <translation>Copia</translation>
+    </message>
+    <message id="120911">
+        <source>The number of copies can have at most six digits (up to 999,999).</source>
+        <translation>Il numero di copie può avere al massimo sei cifre (fino a 999.999).</translation>
     </message>
 </context>
 </TS>

@@ -1152,8 +1152,8 @@
         <translation>Dataene for denne etiketten blir lest inn på nytt fra kilden. Vil du fortsette?</translation>
     </message>
     <message id="110084">
-        <source>All files (*.*)|*.*</source>
-        <translation>Alle filer (*.*)|*.*</translation>
+        <source>Choose the data file</source>
+        <translation>Velg datafilen</translation>
     </message>
     <message id="110085">
         <source>Choose a picture</source>
@@ -1692,8 +1692,8 @@
         <translation>Bakgrunn</translation>
     </message>
     <message id="110308">
-        <source>Data source</source>
-        <translation>Datakilde</translation>
+        <source>Data wizard</source>
+        <translation>Dataveiviser</translation>
     </message>
     <message id="110309">
         <source>Unit of measure</source>
@@ -2848,12 +2848,12 @@
         <translation>Fil</translation>
     </message>
     <message id="110613">
-        <source>Version</source>
-        <translation>Versjon</translation>
-    </message>
-    <message id="110614">
         <source>Server</source>
         <translation>Server</translation>
+    </message>
+    <message id="110614">
+        <source>Version</source>
+        <translation>Versjon</translation>
     </message>
     <message id="110615">
         <source>Database</source>
@@ -2864,8 +2864,8 @@
         <translation>Tabell</translation>
     </message>
     <message id="110617">
-        <source>Quantity field</source>
-        <translation>Antallsfelt</translation>
+        <source>Port</source>
+        <translation>Port</translation>
     </message>
     <message id="110618">
         <source>The first row holds the column names</source>
@@ -2892,12 +2892,12 @@
         <translation>Sortering</translation>
     </message>
     <message id="110625">
-        <source>Other</source>
-        <translation>Annet</translation>
+        <source>Space</source>
+        <translation>Mellomrom</translation>
     </message>
     <message id="110626">
-        <source>Separator character</source>
-        <translation>Skilletegn</translation>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
     </message>
     <message id="110628">
         <source>No record meets the filter.</source>
@@ -4680,8 +4680,8 @@
         <translation>UTF-8</translation>
     </message>
     <message id="300139">
-        <source>Fields</source>
-        <translation>Felter</translation>
+        <source>Log on with the trusted login of this computer</source>
+        <translation>Logg på med den klarerte påloggingen til denne datamaskinen</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>
@@ -4755,6 +4755,10 @@
         <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
         <source>Copy</source>
         <translation>Kopi</translation>
+    </message>
+    <message id="120911">
+        <source>The number of copies can have at most six digits (up to 999,999).</source>
+        <translation>Antall kopier kan ha høyst seks sifre (opptil 999 999).</translation>
     </message>
 </context>
 </TS>

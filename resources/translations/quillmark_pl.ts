@@ -1152,8 +1152,8 @@
         <translation>Dane tej etykiety zostaną ponownie odczytane ze źródła. Czy kontynuować?</translation>
     </message>
     <message id="110084">
-        <source>All files (*.*)|*.*</source>
-        <translation>Wszystkie pliki (*.*)|*.*</translation>
+        <source>Choose the data file</source>
+        <translation>Wybierz plik danych</translation>
     </message>
     <message id="110085">
         <source>Choose a picture</source>
@@ -1692,8 +1692,8 @@
         <translation>Tło</translation>
     </message>
     <message id="110308">
-        <source>Data source</source>
-        <translation>Źródło danych</translation>
+        <source>Data wizard</source>
+        <translation>Kreator danych</translation>
     </message>
     <message id="110309">
         <source>Unit of measure</source>
@@ -2848,12 +2848,12 @@
         <translation>Plik</translation>
     </message>
     <message id="110613">
-        <source>Version</source>
-        <translation>Wersja</translation>
-    </message>
-    <message id="110614">
         <source>Server</source>
         <translation>Serwer</translation>
+    </message>
+    <message id="110614">
+        <source>Version</source>
+        <translation>Wersja</translation>
     </message>
     <message id="110615">
         <source>Database</source>
@@ -2864,8 +2864,8 @@
         <translation>Tabela</translation>
     </message>
     <message id="110617">
-        <source>Quantity field</source>
-        <translation>Pole ilości</translation>
+        <source>Port</source>
+        <translation>Port</translation>
     </message>
     <message id="110618">
         <source>The first row holds the column names</source>
@@ -2892,12 +2892,12 @@
         <translation>Sortowanie</translation>
     </message>
     <message id="110625">
-        <source>Other</source>
-        <translation>Inny</translation>
+        <source>Space</source>
+        <translation>Spacja</translation>
     </message>
     <message id="110626">
-        <source>Separator character</source>
-        <translation>Znak separatora</translation>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
     </message>
     <message id="110628">
         <source>No record meets the filter.</source>
@@ -4680,8 +4680,8 @@
         <translation>UTF-8</translation>
     </message>
     <message id="300139">
-        <source>Fields</source>
-        <translation>Pola</translation>
+        <source>Log on with the trusted login of this computer</source>
+        <translation>Zaloguj się zaufanym logowaniem tego komputera</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>
@@ -4755,6 +4755,10 @@
         <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
         <source>Copy</source>
         <translation>Kopia</translation>
+    </message>
+    <message id="120911">
+        <source>The number of copies can have at most six digits (up to 999,999).</source>
+        <translation>Liczba kopii może mieć najwyżej sześć cyfr (do 999 999).</translation>
     </message>
 </context>
 </TS>

@@ -1152,8 +1152,8 @@
         <translation>Os dados desta etiqueta serão lidos novamente da fonte. Deseja continuar?</translation>
     </message>
     <message id="110084">
-        <source>All files (*.*)|*.*</source>
-        <translation>Todos os arquivos (*.*)|*.*</translation>
+        <source>Choose the data file</source>
+        <translation>Escolher o arquivo de dados</translation>
     </message>
     <message id="110085">
         <source>Choose a picture</source>
@@ -1692,8 +1692,8 @@
         <translation>Fundo</translation>
     </message>
     <message id="110308">
-        <source>Data source</source>
-        <translation>Fonte de dados</translation>
+        <source>Data wizard</source>
+        <translation>Assistente de dados</translation>
     </message>
     <message id="110309">
         <source>Unit of measure</source>
@@ -2848,12 +2848,12 @@
         <translation>Arquivo</translation>
     </message>
     <message id="110613">
-        <source>Version</source>
-        <translation>Versão</translation>
-    </message>
-    <message id="110614">
         <source>Server</source>
         <translation>Servidor</translation>
+    </message>
+    <message id="110614">
+        <source>Version</source>
+        <translation>Versão</translation>
     </message>
     <message id="110615">
         <source>Database</source>
@@ -2864,8 +2864,8 @@
         <translation>Tabela</translation>
     </message>
     <message id="110617">
-        <source>Quantity field</source>
-        <translation>Campo de quantidade</translation>
+        <source>Port</source>
+        <translation>Porta</translation>
     </message>
     <message id="110618">
         <source>The first row holds the column names</source>
@@ -2892,12 +2892,12 @@
         <translation>Classificação</translation>
     </message>
     <message id="110625">
-        <source>Other</source>
-        <translation>Outro</translation>
+        <source>Space</source>
+        <translation>Espaço</translation>
     </message>
     <message id="110626">
-        <source>Separator character</source>
-        <translation>Caractere separador</translation>
+        <source>Tab</source>
+        <translation>Tabulação</translation>
     </message>
     <message id="110628">
         <source>No record meets the filter.</source>
@@ -4680,8 +4680,8 @@
         <translation>UTF-8</translation>
     </message>
     <message id="300139">
-        <source>Fields</source>
-        <translation>Campos</translation>
+        <source>Log on with the trusted login of this computer</source>
+        <translation>Entrar com a autenticação confiável deste computador</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>
@@ -4755,6 +4755,10 @@
         <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
         <source>Copy</source>
         <translation>Cópia</translation>
+    </message>
+    <message id="120911">
+        <source>The number of copies can have at most six digits (up to 999,999).</source>
+        <translation>O número de cópias pode ter no máximo seis dígitos (até 999.999).</translation>
     </message>
 </context>
 </TS>

@@ -1152,8 +1152,8 @@
         <translation>Данные этой этикетки будут заново прочитаны из источника. Продолжить?</translation>
     </message>
     <message id="110084">
-        <source>All files (*.*)|*.*</source>
-        <translation>Все файлы (*.*)|*.*</translation>
+        <source>Choose the data file</source>
+        <translation>Выбор файла данных</translation>
     </message>
     <message id="110085">
         <source>Choose a picture</source>
@@ -1692,8 +1692,8 @@
         <translation>Фон</translation>
     </message>
     <message id="110308">
-        <source>Data source</source>
-        <translation>Источник данных</translation>
+        <source>Data wizard</source>
+        <translation>Мастер данных</translation>
     </message>
     <message id="110309">
         <source>Unit of measure</source>
@@ -2848,12 +2848,12 @@
         <translation>Файл</translation>
     </message>
     <message id="110613">
-        <source>Version</source>
-        <translation>Версия</translation>
-    </message>
-    <message id="110614">
         <source>Server</source>
         <translation>Сервер</translation>
+    </message>
+    <message id="110614">
+        <source>Version</source>
+        <translation>Версия</translation>
     </message>
     <message id="110615">
         <source>Database</source>
@@ -2864,8 +2864,8 @@
         <translation>Таблица</translation>
     </message>
     <message id="110617">
-        <source>Quantity field</source>
-        <translation>Поле количества</translation>
+        <source>Port</source>
+        <translation>Порт</translation>
     </message>
     <message id="110618">
         <source>The first row holds the column names</source>
@@ -2892,12 +2892,12 @@
         <translation>Сортировка</translation>
     </message>
     <message id="110625">
-        <source>Other</source>
-        <translation>Другой</translation>
+        <source>Space</source>
+        <translation>Пробел</translation>
     </message>
     <message id="110626">
-        <source>Separator character</source>
-        <translation>Символ-разделитель</translation>
+        <source>Tab</source>
+        <translation>Табуляция</translation>
     </message>
     <message id="110628">
         <source>No record meets the filter.</source>
@@ -4680,8 +4680,8 @@
         <translation>UTF-8</translation>
     </message>
     <message id="300139">
-        <source>Fields</source>
-        <translation>Поля</translation>
+        <source>Log on with the trusted login of this computer</source>
+        <translation>Вход с доверенной учётной записью этого компьютера</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>
@@ -4755,6 +4755,10 @@
         <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
         <source>Copy</source>
         <translation>Копия</translation>
+    </message>
+    <message id="120911">
+        <source>The number of copies can have at most six digits (up to 999,999).</source>
+        <translation>Число копий может содержать не более шести цифр (до 999 999).</translation>
     </message>
 </context>
 </TS>

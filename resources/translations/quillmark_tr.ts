@@ -1152,8 +1152,8 @@
         <translation>Bu etiketin verileri kaynağından yeniden okunacak. Devam etmek istiyor musunuz?</translation>
     </message>
     <message id="110084">
-        <source>All files (*.*)|*.*</source>
-        <translation>Tüm dosyalar (*.*)|*.*</translation>
+        <source>Choose the data file</source>
+        <translation>Veri dosyasını seçin</translation>
     </message>
     <message id="110085">
         <source>Choose a picture</source>
@@ -1692,8 +1692,8 @@
         <translation>Arka plan</translation>
     </message>
     <message id="110308">
-        <source>Data source</source>
-        <translation>Veri kaynağı</translation>
+        <source>Data wizard</source>
+        <translation>Veri sihirbazı</translation>
     </message>
     <message id="110309">
         <source>Unit of measure</source>
@@ -2848,12 +2848,12 @@
         <translation>Dosya</translation>
     </message>
     <message id="110613">
-        <source>Version</source>
-        <translation>Sürüm</translation>
-    </message>
-    <message id="110614">
         <source>Server</source>
         <translation>Sunucu</translation>
+    </message>
+    <message id="110614">
+        <source>Version</source>
+        <translation>Sürüm</translation>
     </message>
     <message id="110615">
         <source>Database</source>
@@ -2864,8 +2864,8 @@
         <translation>Tablo</translation>
     </message>
     <message id="110617">
-        <source>Quantity field</source>
-        <translation>Adet alanı</translation>
+        <source>Port</source>
+        <translation>Bağlantı noktası</translation>
     </message>
     <message id="110618">
         <source>The first row holds the column names</source>
@@ -2892,12 +2892,12 @@
         <translation>Sıralama</translation>
     </message>
     <message id="110625">
-        <source>Other</source>
-        <translation>Diğer</translation>
+        <source>Space</source>
+        <translation>Boşluk</translation>
     </message>
     <message id="110626">
-        <source>Separator character</source>
-        <translation>Ayırıcı karakter</translation>
+        <source>Tab</source>
+        <translation>Sekme</translation>
     </message>
     <message id="110628">
         <source>No record meets the filter.</source>
@@ -4680,8 +4680,8 @@
         <translation>UTF-8</translation>
     </message>
     <message id="300139">
-        <source>Fields</source>
-        <translation>Alanlar</translation>
+        <source>Log on with the trusted login of this computer</source>
+        <translation>Bu bilgisayarın güvenilir oturumuyla oturum aç</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>
@@ -4755,6 +4755,10 @@
         <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
         <source>Copy</source>
         <translation>Kopya</translation>
+    </message>
+    <message id="120911">
+        <source>The number of copies can have at most six digits (up to 999,999).</source>
+        <translation>Kopya sayısı en fazla altı basamaklı olabilir (en çok 999.999).</translation>
     </message>
 </context>
 </TS>

@@ -49,6 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char *>(data + 2 + delimiterLength),
                            qsizetype(size - 2 - delimiterLength));
 
+    // The guesses a chosen file gets read its head the same way.
+    (void)Quillmark5::GuessFirstRowHoldsNames(bytes, delimiter);
     const QByteArray utf8 = Quillmark5::DelimitedTextUtf8(bytes);
     Quillmark5::DelimitedOptions options;
     options.useHeader = flags & 1;

@@ -29,7 +29,7 @@ constexpr int kConnectionPortBoxWidth = 80;
 
 // The caption of the SQL Server box that logs on with this computer's
 // login instead of a user name and password.
-constexpr int32_t kConnectionTrustedLoginText = 110987;
+constexpr int32_t kConnectionTrustedLoginText = 300139;
 
 bool ConnectionReadsTables(const DataWizardChoices &c)
 {

@@ -362,7 +362,7 @@ void BrowseDataFile(DataWizardWindow &window)
         kvLabelPrinter5::Helper helper;
         helper.SetDialogSeam(ProgramDialogSeam());
         chosen = helper.ShowOpenFile(&window, fileName, 0, fileTitle, true, false, readOnly, true, filter,
-                                     filterIndex, folder);
+                                     filterIndex, folder, GetText(kDataFileDialogTitle));
     } catch (const platform::ComError &) {
         chosen = false; // a name too long for the dialog: as cancelled
     }

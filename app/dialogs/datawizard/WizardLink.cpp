@@ -22,6 +22,7 @@
 #include "platform/RecordSet.h"
 
 #include <exception>
+#include <limits>
 #include <vector>
 
 namespace Quillmark5 {
@@ -369,13 +370,13 @@ int32_t CommitLink(DataWizardWindow &window, QString &error)
         link.isSorted = sort.on;
         link.sort = StoredSortText(sort);
 
-        // 2. Written in one go; the reconciliation of the group's fields
-        // with the new records and the quantity follow.
+        // 2. Written in one go; the quantity and then the reconciliation of
+        // the group's fields with the new records follow.
         ScreenUpdateOff screen(group->GetLabelPrinterPtr());
         written = true;
         WriteLink(*holder, link);
-        state.Source().DisconnectNonExistingFields(*group, *data);
         group->SetQuantity(count);
+        state.Source().DisconnectNonExistingFields(*group, *data);
     } catch (...) {
         error = FailureText(std::current_exception());
         if (written) {
@@ -414,11 +415,14 @@ void RestoreFromGroup(DataWizardState &state)
     const int32_t type = holder->ConnectionType();
 
     RestoreStep([&] {
-        if (const SourceKind kind = KindOfConnectionType(type); kind != SourceKind::None) {
-            c.Family = InfoOf(kind).family;
+        // A code this system does not know opens on the files with no kind
+        // chosen, keeping the code.
+        const SourceKind kind = KindOfConnectionType(type);
+        c.Family = kind == SourceKind::None ? kFamilyFiles : InfoOf(kind).family;
+        if (kind != SourceKind::None)
             c.Kind = kind;
+        if (type >= std::numeric_limits<int16_t>::min() && type <= std::numeric_limits<int16_t>::max())
             c.ConnectionType = int16_t(type);
-        }
     });
     RestoreStep([&] { c.Data = CopyOfEveryRecord(holder->Recordset()); });
     RestoreStep([&] {

@@ -40,10 +40,8 @@ namespace Quillmark5 {
 
 namespace {
 
-// The tooltip of a source kind this system has no reader for, and the
-// caption of the trusted-login box.
+// The tooltip of a source kind this system has no reader for.
 constexpr int32_t kSourceKindNotHere = 110666;
-constexpr int32_t kLabelGroupTrustedText = 110987;
 
 QString LabelGroupColon(int32_t id)
 {
@@ -135,8 +133,8 @@ QWidget *LabelGroupDialog::BuildGeneralTab()
     auto *grid = new QGridLayout(frame);
     txtCopies_ = new QLineEdit;
     txtCopies_->setObjectName(QStringLiteral("txtCopies"));
-    txtCopies_->setMaxLength(6);
-    txtCopies_->setValidator(LabelGroupDigits(6, txtCopies_));
+    // Digits only; a number too long is refused with a message, never cut.
+    txtCopies_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), txtCopies_));
     txtCopies_->installEventFilter(this);
     txtName_ = new QLineEdit;
     txtName_->setObjectName(QStringLiteral("txtName"));
@@ -156,7 +154,8 @@ QWidget *LabelGroupDialog::BuildGeneralTab()
     layout->addStretch();
 
     connect(txtCopies_, &QLineEdit::textEdited, this, [this](const QString &text) {
-        state_->SetCopiesText(text);
+        // A refused text leaves the box with what it held.
+        state_->SetCopiesText(text, this);
         ShowState();
     });
     connect(txtName_, &QLineEdit::textEdited, this, [this](const QString &text) {
@@ -233,7 +232,7 @@ QWidget *LabelGroupDialog::BuildDataTab()
     cmdDataFile_->setObjectName(QStringLiteral("cmdDataFile"));
     txtDataUser_ = new QLineEdit;
     txtDataUser_->setObjectName(QStringLiteral("txtDataUser"));
-    chkDataSqlTrusted_ = new QCheckBox(GetText(kLabelGroupTrustedText));
+    chkDataSqlTrusted_ = new QCheckBox(GetText(300139));
     chkDataSqlTrusted_->setObjectName(QStringLiteral("chkDataSqlTrusted"));
     txtDataPort_ = new QLineEdit;
     txtDataPort_->setObjectName(QStringLiteral("txtDataPort"));
@@ -245,7 +244,7 @@ QWidget *LabelGroupDialog::BuildDataTab()
     lblUser_ = label(txtDataUser_);
     lblUser_->setText(LabelGroupColon(110651));
     lblPort_ = label(txtDataPort_);
-    lblPort_->setText(LabelGroupColon(110439));
+    lblPort_->setText(LabelGroupColon(110617));
     grid->addWidget(lblFile_, 1, 0);
     grid->addWidget(lblUser_, 1, 0);
     grid->addWidget(txtDataFile_, 1, 1, 1, 2);
@@ -263,7 +262,10 @@ QWidget *LabelGroupDialog::BuildDataTab()
     txtDataPass_->setEchoMode(QLineEdit::Password);
     cboDataSep_ = new QComboBox;
     cboDataSep_->setObjectName(QStringLiteral("cboDataSep"));
-    cboDataSep_->addItems({GetText(110654), GetText(110467), GetText(110468), GetText(110469), GetText(110470).remove(QLatin1Char(':'))});
+    // The last item, a separator of one's own, takes the data wizard's word
+    // for it without its colon.
+    cboDataSep_->addItems({GetText(110654), GetText(110467), GetText(110468), GetText(110469),
+                           GetText(110470).remove(QLatin1Char(':'))});
     txtDataSep_ = new QLineEdit;
     txtDataSep_->setObjectName(QStringLiteral("txtDataSep"));
     txtDataSep_->setMaxLength(10);
@@ -278,7 +280,7 @@ QWidget *LabelGroupDialog::BuildDataTab()
     cboDataVersion_->setObjectName(QStringLiteral("cboDataVersion"));
     lblPassword_ = label(txtDataPass_);
     lblVersion_ = label(cboDataVersion_);
-    lblVersion_->setText(LabelGroupColon(110613));
+    lblVersion_->setText(LabelGroupColon(110614));
     grid->addWidget(lblPassword_, 2, 0);
     grid->addWidget(txtDataPass_, 2, 1);
     grid->addWidget(separatorRow, 2, 1);
@@ -293,7 +295,7 @@ QWidget *LabelGroupDialog::BuildDataTab()
     txtDataDb_ = new QLineEdit;
     txtDataDb_->setObjectName(QStringLiteral("txtDataDb"));
     lblServer_ = label(txtDataServer_);
-    lblServer_->setText(LabelGroupColon(110614));
+    lblServer_->setText(LabelGroupColon(110613));
     lblDatabase_ = label(txtDataDb_);
     lblDatabase_->setText(LabelGroupColon(110615));
     grid->addWidget(lblServer_, 3, 0);
@@ -330,7 +332,7 @@ QWidget *LabelGroupDialog::BuildDataTab()
     lblDataNoSettings_->setObjectName(QStringLiteral("lblDataNoSettings"));
     lblDataNoSettings_->setWordWrap(true);
     lblDataNoSettings_->setForegroundRole(QPalette::Highlight);
-    cmdDataWizard_ = new QPushButton(GetText(104057));
+    cmdDataWizard_ = new QPushButton(GetText(110308));
     cmdDataWizard_->setObjectName(QStringLiteral("cmdDataWizard"));
     grid->addWidget(lblNoData_, 1, 1, 3, 3);
     grid->addWidget(lblDataNoSettings_, 1, 1, 3, 3);
@@ -352,6 +354,10 @@ QWidget *LabelGroupDialog::BuildDataTab()
     grid->addWidget(cmdDataFields_, 6, 3);
     grid->addWidget(chkAutoUpdate_, 7, 1, 1, 3);
     grid->addWidget(chkCollate_, 8, 1, 1, 3);
+    // The records to print, as the records tab counts them.
+    lblRecords_ = new QLabel;
+    lblRecords_->setObjectName(QStringLiteral("lblRecords0"));
+    grid->addWidget(lblRecords_, 10, 0, 1, 4);
     grid->setColumnStretch(1, 2);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(9, 1);
@@ -416,6 +422,7 @@ void LabelGroupDialog::ConnectState()
     connections_.push_back(state_->DataTabWanted.Connect([this] { tabs_->setCurrentIndex(2); }));
     connections_.push_back(state_->LabelNumberChanged.Connect([this] { SetLabelNumberOfMain(); }));
     connections_.push_back(records_->LabelNumberChanged.Connect([this] { SetLabelNumberOfMain(); }));
+    connections_.push_back(records_->State().CounterChanged.Connect([this] { ShowRecordCounter(); }));
 }
 
 void LabelGroupDialog::SetLabelNumberOfMain()
@@ -535,6 +542,14 @@ void LabelGroupDialog::ShowDataTab()
     chkCollate_->setVisible(v.collate);
     chkCollate_->setEnabled(s.CollateEnabled());
     chkCollate_->setChecked(s.Collate());
+    ShowRecordCounter();
+}
+
+void LabelGroupDialog::ShowRecordCounter()
+{
+    // Shown while there are records to count.
+    lblRecords_->setVisible(state_->WorkingRecordset() != nullptr);
+    lblRecords_->setText(records_->State().CounterText());
 }
 
 void LabelGroupDialog::ShowProgress(const LoadPercent &percent)

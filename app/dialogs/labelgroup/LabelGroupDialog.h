@@ -88,6 +88,7 @@ public:
     QPushButton *WizardButton() const { return cmdDataWizard_; }
     QCheckBox *AutoUpdateBox() const { return chkAutoUpdate_; }
     QCheckBox *CollateBox() const { return chkCollate_; }
+    QLabel *CounterLabel() const { return lblRecords_; }
     QProgressBar *Progress() const { return prgProg_; }
     RecordsTab *Records() const { return records_; }
 
@@ -104,6 +105,7 @@ private:
     void ConnectState();
     void ShowState();
     void ShowDataTab();
+    void ShowRecordCounter();
     void ShowProgress(const LoadPercent &percent);
     void ShowLoading(bool loading);
     void ShowHelp() override;
@@ -159,6 +161,7 @@ private:
     QPushButton *cmdDataFields_ = nullptr;
     QCheckBox *chkAutoUpdate_ = nullptr;
     QCheckBox *chkCollate_ = nullptr;
+    QLabel *lblRecords_ = nullptr; // the records tab's counter, repeated
     // Records
     RecordsTab *records_ = nullptr;
 };

@@ -44,8 +44,8 @@ int32_t SeparatorIndexOfDelimiter(const QString &delimiter)
 QString SeparatorShown(int32_t index, const QString &custom)
 {
     switch (index) {
-    case 0: return GetText(110654);
-    case 3: return GetText(110469);
+    case 0: return GetText(110626);
+    case 3: return GetText(110625);
     case 4: return custom;
     default: return SeparatorOfIndex(index, custom);
     }

@@ -58,6 +58,9 @@ SourceSettings DefaultSourceSettings(SourceKind kind);
 // the chosen version code (the kind's list code when none is chosen); empty
 // for kinds without a data file.
 std::vector<int32_t> SourceFileFilterPair(SourceKind kind, int32_t versionCode);
+// The title of the open-file dialog for a data file (here and in the data
+// wizard).
+inline constexpr int32_t kDataFileDialogTitle = 110084;
 
 // The name the table list gives the query entry; always its last item.
 QString QueryEntryText();

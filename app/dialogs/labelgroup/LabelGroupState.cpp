@@ -36,6 +36,8 @@ using kvLabelPrinter5::LabelGroup;
 namespace {
 
 constexpr int32_t kNoQuantityFieldText = 110896;
+// text-ids: 120911
+constexpr int32_t kTooManyCopiesText = 120911;
 
 std::shared_ptr<platform::RecordSet> LabelGroupHeldRecordset(const QVariant &value)
 {
@@ -536,10 +538,15 @@ void LabelGroupState::MarkGeneralChanged()
 
 // --- general and background ----------------------------------------------------------
 
-void LabelGroupState::SetCopiesText(const QString &text)
+bool LabelGroupState::SetCopiesText(const QString &text, QWidget *owner)
 {
+    if (text.size() > kMaxCopiesDigits) {
+        ShowMessage(GetText(kTooManyCopiesText), MbIconExclamation, owner);
+        return false;
+    }
     copiesText_ = text;
     MarkGeneralChanged();
+    return true;
 }
 
 void LabelGroupState::CopiesLeft()
@@ -690,8 +697,10 @@ void LabelGroupState::StoreSourceSettings()
     if (info.Uses(kFieldTable)) {
         r.TableOrQuery = tables_.size() == tableIndex_ + 1 ? sqlText_ : tables_.value(tableIndex_);
     } else if (info.Uses(kFieldFileIsTable)) {
-        // The text and dBase loaders take the file itself as their table.
-        r.TableOrQuery = FileDisplayName(ExpandInstallDir(r.FilePath));
+        // The text and dBase loaders take the file itself as their table;
+        // the name is that of the file as stored, so a file kept against the
+        // install folder ("[INSTALLDIR]...") names none.
+        r.TableOrQuery = FileDisplayName(r.FilePath);
     } else if (info.kind == SourceKind::Clipboard) {
         r.TableOrQuery.clear();
     }
@@ -751,17 +760,21 @@ QString LabelGroupState::FileShown() const
 void LabelGroupState::SetDataFile(const QString &path)
 {
     fileTag_ = CollapseInstallDir(path);
-    GuessTextSeparator(path);
+    GuessTextLayout(path);
     StoreSourceSettings();
     MarkDataChanged();
     ControlsChanged.Raise();
 }
 
-void LabelGroupState::GuessTextSeparator(const QString &path)
+void LabelGroupState::GuessTextLayout(const QString &path)
 {
-    // A text file's own separator is the one its first line uses.
-    if (Kind() == SourceKind::DelimitedText)
-        separatorIndex_ = GuessFileSeparatorIndex(ExpandInstallDir(path));
+    // A text file's own separator is the one its first line uses; that line
+    // names the columns when it reads like a heading.
+    if (Kind() != SourceKind::DelimitedText)
+        return;
+    const QString file = ExpandInstallDir(path);
+    separatorIndex_ = GuessFileSeparatorIndex(file);
+    useHeader_ = GuessFileFirstRowHoldsNames(file, SeparatorOfIndex(separatorIndex_, QString()));
 }
 
 bool LabelGroupState::BrowseDataFile(QWidget *owner)
@@ -777,7 +790,7 @@ bool LabelGroupState::BrowseDataFile(QWidget *owner)
     QString filter = GetText(ExplorerShowsExtensions() ? pair[0] : pair[1]);
     QString &folder = Folders().DirData;
     if (!control->Helper()->ShowOpenFile(owner, fileName, 0, title, true, false, readOnly, true, filter,
-                                         r.FilterIndex, folder))
+                                         r.FilterIndex, folder, GetText(kDataFileDialogTitle)))
         return false;
     SetDataFile(fileName);
     return true;
@@ -1022,7 +1035,7 @@ void LabelGroupState::ForceDataMode(const QString &file, int32_t type, QWidget *
             StoreSourceSettings();
         }
         fileTag_ = CollapseInstallDir(file);
-        GuessTextSeparator(file);
+        GuessTextLayout(file);
         StoreSourceSettings();
         if (type == 1 || type == 5 || type == 12 || type == 19 || type == 20)
             ReadTableList(nullptr);

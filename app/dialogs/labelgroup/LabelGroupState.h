@@ -74,8 +74,12 @@ public:
     QString Caption() const;
 
     // --- general and background tabs ---
+    // The copies box takes at most six digits (999,999 copies).
+    static constexpr qsizetype kMaxCopiesDigits = 6;
     const QString &CopiesText() const { return copiesText_; }
-    void SetCopiesText(const QString &text);
+    // The copies typed; a longer text is refused with a message and the
+    // copies stay as they were (false).
+    bool SetCopiesText(const QString &text, QWidget *owner = nullptr);
     // The box is left: "0" and "" become "1".
     void CopiesLeft();
     // Val of the text, rounded half to even; 0 or less gives 1.
@@ -207,8 +211,9 @@ private:
     void LoadGroupControls();
     void ShowSourceSettings();
     void StoreSourceSettings();
-    // Preselects the separator of a text file the user chose.
-    void GuessTextSeparator(const QString &path);
+    // Preselects the separator of a text file the user chose, and whether
+    // its first row holds the column names.
+    void GuessTextLayout(const QString &path);
     void MarkDataChanged();
     void MarkGeneralChanged();
     void SetApplyEnabled(bool on);

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -54,6 +55,7 @@ CatalogueTab::CatalogueTab(QWidget *parent)
     search_ = new QPushButton(GetText(110719));
     search_->setObjectName(QStringLiteral("cmdSearch"));
     search_->setDefault(true);
+    text_->installEventFilter(this);
     connect(search_, &QPushButton::clicked, this, [this] { PressSearch(); });
 
     results_ = new QTreeWidget;
@@ -185,6 +187,14 @@ void CatalogueTab::ShowMode()
 
 bool CatalogueTab::eventFilter(QObject *watched, QEvent *event)
 {
+    // Enter in the search box searches, whichever button is the default.
+    if (watched == text_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            PressSearch();
+            return true;
+        }
+    }
     if (watched == results_->viewport() || watched == tree_->viewport()) {
         if (event->type() == QEvent::MouseButtonPress) {
             pressing_ = true;

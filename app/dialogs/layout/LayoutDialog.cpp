@@ -596,7 +596,8 @@ void LayoutDialog::Prepare(LabelPrinter &control, bool reused)
         tabs_->setCurrentIndex(Placement().LastTab);
     transaction_->InitSettings();
     SetUserSizeEditable(control.PaperSize());
-    transaction_->PageChanged = false;
+    // An edit of the sheet in an earlier opening still counts: OK asks for
+    // the label size again (loading a catalogue layout clears it).
     LoadSettings(control);
     RefreshScreenImageThumbnail();
     ShowLabelSize();

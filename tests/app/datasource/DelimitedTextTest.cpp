@@ -281,6 +281,36 @@ TEST(DelimitedTextSeparator, TheFirstLineOutsideQuotesDecides)
         EXPECT_EQ(GuessSeparatorIndex(c.head), c.separator) << c.what;
 }
 
+// The first line names the columns when every part is filled, no two are
+// alike and none is a number or a date.
+TEST(DelimitedTextHeader, TheFirstLineNamesTheColumnsWhenItReadsLikeAHeading)
+{
+    const struct {
+        const char *what;
+        QByteArray head;
+        const char *delimiter;
+        bool names;
+    } cases[] = {
+        {"names", "Name;City\nAnna;Bern\n", ";", true},
+        {"names over numbers", "id,qty\n1,2\n", ",", true},
+        {"one name, no line break", "Name", ";", true},
+        {"quoted names with the separator inside", "\"Name; first\";City\n", ";", true},
+        {"UTF-16 LE", QByteArray("\xFF\xFEN\0a\0;\0C\0\n\0", 12), ";", true},
+        {"a number", "1;Anna\n", ";", false},
+        {"a date", "01.05.2024;Anna\n", ";", false},
+        {"a signed decimal", "-1,5\tx\n", "\t", false},
+        {"an empty part", "Name;;City\n", ";", false},
+        {"a blank part", "Name; ;City\n", ";", false},
+        {"the same name twice", "Name;NAME\n", ";", false},
+        {"an empty first line", "\nName;City\n", ";", false},
+        {"nothing", "", ";", false},
+        {"a quote never closed", "\"Name;City\n", ";", true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(GuessFirstRowHoldsNames(c.head, QString::fromLatin1(c.delimiter)), c.names) << c.what;
+    EXPECT_FALSE(GuessFileFirstRowHoldsNames(QStringLiteral("/nonexistent/people.csv"), QStringLiteral(";")));
+}
+
 // A file without a line break is read only up to the bound: a separator
 // behind it is not seen, and a file that cannot be read gives tab.
 TEST(DelimitedTextSeparator, AFileIsReadOnlyUpToTheBound)

@@ -337,7 +337,7 @@ TEST_F(ConnectionPagesTest, UserPageOffersTheTrustedLoginForSqlServerOnly)
         EXPECT_EQ(box != nullptr, test.checkBox);
         if (box) {
             EXPECT_EQ(box->isChecked(), test.trusted);
-            EXPECT_EQ(box->text(), GetText(110987));
+            EXPECT_EQ(box->text(), GetText(300139));
         }
         QWidget *four[] = {page.Label(8), page.TextBox(8), page.Label(9), page.TextBox(5)};
         for (QWidget *control : four) {

@@ -520,6 +520,7 @@ TEST_F(SourcePagesTest, BrowseRemembersTheFilterAndFolderUntilAnotherKindIsChose
         EXPECT_FALSE(requests[i].save);
         EXPECT_TRUE(requests[i].flags & 4096) << "the file must exist";
         EXPECT_FALSE(requests[i].flags & 512) << "one file only";
+        EXPECT_EQ(requests[i].title, GetText(110084));
     }
     ASSERT_EQ(requests[3].filters.size(), 1u);
     EXPECT_EQ(requests[3].filters[0].pattern, QStringLiteral("*.dbf"));

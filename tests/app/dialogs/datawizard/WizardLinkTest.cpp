@@ -495,6 +495,27 @@ TEST_F(WizardLinkTest, AFailedCommitKeepsThePreviousLinkWhole)
     }
 }
 
+// The group's quantity is written with the link, before its pictures and
+// stored filter are reconciled with the new records: whoever follows the
+// page count sees the bindings of the link as it was committed.
+TEST_F(WizardLinkTest, TheQuantityIsWrittenBeforeTheFieldsAreReconciled)
+{
+    const auto photo = group->Graphics()->Add();
+    photo->SetDataMode(2);
+    photo->SetDataField(QStringLiteral("Photo")); // a field the records lack
+    // One label a sheet: each record is a page.
+    control->SetLayout(1, 1, 210, 297, kvLabelPrinter5::kvPSA4, kvLabelPrinter5::kvPOPortrait, 0, 0, 0, 0, 0, 0, 0,
+                       0.1f, 1);
+    ChooseTextFile();
+    QStringList seen;
+    platform::Connection pages = control->PageCountChange.Connect(
+        [&](int32_t, int32_t) { seen << photo->DataField(); });
+    ASSERT_EQ(Commit(), 1) << error.toStdString();
+    EXPECT_EQ(group->Quantity(), 3);
+    EXPECT_EQ(seen, QStringList{QStringLiteral("Photo")});
+    EXPECT_TRUE(photo->DataField().isEmpty());
+}
+
 // The password typed in the wizard goes into the run's password store, and
 // nothing that is written out holds it: not the group, its label file, the
 // undo history nor the settings.
@@ -563,6 +584,8 @@ TEST_F(WizardLinkTest, ConnectionTypesReopenTheirFamilyAndKind)
         {1, 1, 1},  {4, 1, 1},  {19, 1, 1}, {5, 1, 2},  {20, 1, 2},  {6, 1, 3},  {7, 1, 4},
         {23, 1, 4}, {10, 1, 5}, {12, 1, 5}, {13, 2, 6}, {14, 2, 6},  {15, 2, 7}, {16, 2, 8},
         {17, 3, 9}, {18, 3, 10}, {21, 3, 11}, {22, 1, 12},
+        // Codes of no kind: the files, no kind chosen, the code kept.
+        {0, 1, 0}, {24, 1, 0}, {99, 1, 0}, {-2, 1, 0},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.type);
@@ -603,8 +626,9 @@ TEST_F(WizardLinkTest, WhatCannotBeReadReopensWithTheStartValues)
     holder->SetExtra7(QStringLiteral("yes"));
     reopened = Reopen(odd);
     const DataWizardChoices &r = reopened->Choices();
-    EXPECT_EQ(r.Family, start.Family);
+    EXPECT_EQ(r.Family, kFamilyFiles);
     EXPECT_EQ(r.Kind, start.Kind);
+    EXPECT_EQ(r.ConnectionType, 99);
     EXPECT_EQ(r.FilterMode, start.FilterMode);
     EXPECT_EQ(r.Sorted, start.Sorted);
     EXPECT_TRUE(r.ColumnWidths.isEmpty());

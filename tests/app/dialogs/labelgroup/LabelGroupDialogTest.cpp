@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProgressBar>
@@ -274,9 +275,8 @@ TEST_F(LabelGroupDialogTest, ADroppedCsvOpensTheDataTabAndOkRecordsAnUndoStep)
         EXPECT_EQ(d.SourceBox()->currentIndex(), 3);
         EXPECT_EQ(d.FileBox()->toolTip(), csv);
         EXPECT_TRUE(d.Button(1)->isEnabled());
-        d.SeparatorBox()->setCurrentIndex(1);
-        d.SeparatorBox()->activated(1);
-        d.HeaderBox()->click();
+        EXPECT_EQ(d.SeparatorBox()->currentIndex(), 1);
+        EXPECT_TRUE(d.HeaderBox()->isChecked()) << "the first line names the columns";
         caption = d.windowTitle();
         d.PressButton(2);
     });
@@ -306,12 +306,18 @@ TEST_F(LabelGroupDialogTest, APickedTextFileComesWithTheSeparatorOfItsFirstLine)
         const char *name;
         QByteArray text;
         int separator;
+        bool header; // the first line reads as the columns' names
     } cases[] = {
-        {"semicolon.csv", "id;name\n1;Anna\n", 1},
-        {"blank.txt", "id name\n", 3},
-        {"single.csv", "id\n1\n", 0},
-        {"quoted.csv", "\"Name; first\"\tCity\n", 0},
-        {"comma.csv", "id,name,city\n1,Anna,Bern\n2,Ben,Basel\n", 2},
+        {"semicolon.csv", "id;name\n1;Anna\n", 1, true},
+        {"blank.txt", "id name\n", 3, true},
+        {"single.csv", "id\n1\n", 0, true},
+        {"quoted.csv", "\"Name; first\"\tCity\n", 0, true},
+        {"numbers.csv", "1;Anna\n2;Ben\n", 1, false},
+        {"dates.csv", "2024-05-01;Anna\n", 1, false},
+        {"gap.csv", "Name;;City\nAnna;x;Bern\n", 1, false},
+        {"twice.csv", "Name;name\nAnna;Ann\n", 1, false},
+        {"empty line.csv", "\nName;City\n", 0, false},
+        {"comma.csv", "id,name,city\n1,Anna,Bern\n2,Ben,Basel\n", 2, true},
     };
     LabelGroupDialog dialog;
     dialog.SetGroup(group);
@@ -324,9 +330,11 @@ TEST_F(LabelGroupDialogTest, APickedTextFileComesWithTheSeparatorOfItsFirstLine)
         dialog.FileButton()->click();
         EXPECT_EQ(dialog.SeparatorBox()->currentIndex(), c.separator);
         EXPECT_EQ(dialog.State().SeparatorIndex(), c.separator);
+        EXPECT_EQ(dialog.HeaderBox()->isChecked(), c.header);
+        EXPECT_EQ(dialog.State().UseHeader(), c.header);
+        ASSERT_FALSE(dialogs.seam->fileRequests.empty());
+        EXPECT_EQ(dialogs.seam->fileRequests.back().title, GetText(110084));
     }
-    if (!dialog.HeaderBox()->isChecked())
-        dialog.HeaderBox()->click();
     dialog.PressButton(2);
     const auto holder = group->DataHolder();
     ASSERT_TRUE(holder->HasRecordset());
@@ -335,6 +343,86 @@ TEST_F(LabelGroupDialogTest, APickedTextFileComesWithTheSeparatorOfItsFirstLine)
     const auto records = holder->Recordset();
     ASSERT_TRUE(records);
     EXPECT_EQ(records->Fields().Count(), 4); // id, name, city and the print mark
+}
+
+// The data tab's captions and texts, each with the words of its own role.
+TEST_F(LabelGroupDialogTest, TheDataTabShowsTheTextOfEachRole)
+{
+    LabelGroupDialog dialog;
+    dialog.SetGroup(group);
+    dialog.Tabs()->setCurrentIndex(2);
+    dialog.show();
+    const auto plain = [](QString text) { return text.remove(QLatin1Char('&')); };
+    const auto caption = [&](QWidget *buddy) {
+        for (QLabel *label : dialog.findChildren<QLabel *>())
+            if (label->buddy() == buddy && label->isVisibleTo(&dialog))
+                return plain(label->text());
+        return QString();
+    };
+    const auto choose = [&](QComboBox *box, int item) {
+        box->setCurrentIndex(item);
+        box->activated(item);
+    };
+    choose(dialog.SourceBox(), 6); // MySQL
+    EXPECT_EQ(caption(dialog.ServerBox()), GetText(110613) + ":");
+    EXPECT_EQ(caption(dialog.VersionBox()), GetText(110614) + ":");
+    EXPECT_EQ(caption(dialog.PortBox()), GetText(110617) + ":");
+    choose(dialog.SourceBox(), 8); // SQL Server
+    EXPECT_EQ(plain(dialog.TrustedBox()->text()), GetText(300139));
+    choose(dialog.SourceBox(), 3); // a text file
+    const std::pair<int, int32_t> separators[] = {{0, 110626}, {3, 110625}};
+    for (const auto &[item, text] : separators) {
+        choose(dialog.SeparatorBox(), item);
+        EXPECT_EQ(dialog.SeparatorText()->text(), GetText(text)) << item;
+    }
+    choose(dialog.SourceBox(), 0);
+    EXPECT_EQ(plain(dialog.WizardButton()->text()), GetText(110308));
+}
+
+// The data tab counts the records to print as the records tab does, once
+// there are records.
+TEST_F(LabelGroupDialogTest, TheDataTabCountsTheRecordsToPrint)
+{
+    const QString csv = WriteFile(QStringLiteral("people.csv"), "Name;City\nAnna;Bern\nBernd;Basel\nChloe;Chur\n");
+    LabelGroupDialog dialog;
+    dialog.SetGroup(group);
+    dialog.show();
+    auto *counter = dialog.findChild<QLabel *>(QStringLiteral("lblRecords0"));
+    ASSERT_NE(counter, nullptr);
+    EXPECT_FALSE(counter->isVisibleTo(&dialog)) << "nothing to count without a source";
+    dialog.ForceDataMode(csv, 6);
+    dialog.PressButton(1);
+    ASSERT_TRUE(group->DataHolder()->HasRecordset());
+    EXPECT_TRUE(counter->isVisibleTo(&dialog));
+    EXPECT_EQ(counter->text(), GetText(110646) + "3");
+    dialog.Records()->State().ToggleMark(1);
+    EXPECT_EQ(counter->text(), GetText(110646) + "2");
+    EXPECT_EQ(counter->text(), dialog.Records()->CounterLabel()->text());
+}
+
+// More than six digits of copies are refused with a message, whether typed
+// or pasted; the box keeps what it held.
+TEST_F(LabelGroupDialogTest, CopiesBeyondSixDigitsAreRefusedWithAMessage)
+{
+    LabelGroupDialog dialog;
+    dialog.SetGroup(group);
+    dialog.show();
+    QLineEdit *copies = dialog.CopiesBox();
+    copies->selectAll();
+    QTest::keyClicks(copies, QStringLiteral("999999"));
+    ASSERT_EQ(copies->text(), QStringLiteral("999999"));
+    EXPECT_TRUE(messages_->shown.empty());
+    messages_->Answer(MrOk);
+    messages_->Answer(MrOk);
+    QTest::keyClicks(copies, QStringLiteral("9"));
+    copies->selectAll();
+    copies->insert(QStringLiteral("1000000")); // as a paste inserts
+    EXPECT_EQ(copies->text(), QStringLiteral("999999"));
+    EXPECT_EQ(dialog.State().CopiesText(), QStringLiteral("999999"));
+    ASSERT_EQ(messages_->shown.size(), 2u);
+    EXPECT_EQ(messages_->shown[0].text, GetText(120911));
+    dialog.PressButton(2);
+    EXPECT_EQ(group->Quantity(), 999999);
 }
 
 TEST_F(LabelGroupDialogTest, TheTypedPasswordIsInNoFileSettingOrUndoStep)

@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 namespace KV_UNITY_ID {
@@ -527,6 +528,61 @@ TEST_F(LabelGroupStateTest, ShippedDataFilesAreStoredAgainstTheInstallFolder)
     EXPECT_EQ(s.SettingsOf(SourceKind::DelimitedText).FilePath, s.FileTag());
     s.SetDataFile(dir.filePath(QStringLiteral("own.csv")));
     EXPECT_EQ(s.FileTag(), dir.filePath(QStringLiteral("own.csv")));
+}
+
+// A text file is its own table; one kept against the install folder is
+// stored without that name (its path as stored names no file), and its
+// records load all the same.
+TEST_F(LabelGroupStateTest, ATextFileKeptAgainstTheInstallFolderStoresNoTableName)
+{
+    QTemporaryFile shipped(InstallDataFolder() + QStringLiteral("/XXXXXX.csv"));
+    ASSERT_TRUE(shipped.open()) << InstallDataFolder().toStdString();
+    shipped.write("Name;City\nAnna;Bern\n");
+    shipped.flush();
+    const QString own = WriteFile(QStringLiteral("own.csv"), "Name;City\nAnna;Bern\n");
+    const struct {
+        QString file;
+        QString table;
+    } cases[] = {{shipped.fileName(), QString()}, {own, QStringLiteral("own.csv")}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        LabelGroupState &s = Open();
+        ChooseTextFile(s, c.file);
+        EXPECT_EQ(s.SettingsOf(SourceKind::DelimitedText).TableOrQuery, c.table);
+        ASSERT_TRUE(s.Press(2)) << Shown();
+        const auto holder = group->DataHolder();
+        EXPECT_EQ(holder->Table(), c.table);
+        EXPECT_EQ(holder->Count(), 1);
+    }
+}
+
+// The copies box takes six digits: a longer number is refused with a
+// message and the copies stay as they were.
+TEST_F(LabelGroupStateTest, CopiesBeyondSixDigitsAreRefusedAndTheOldCopiesStay)
+{
+    struct Case {
+        const char *typed;
+        bool taken;
+        int32_t quantity;
+    };
+    const Case cases[] = {{"999999", true, 999999}, {"1000000", false, 4}, {"0000012", false, 4}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        LabelGroupState &s = Open();
+        s.SetCopiesText(QStringLiteral("4"));
+        messages.seam->shown.clear();
+        if (!c.taken)
+            messages.seam->Answer(MrOk);
+        s.SetCopiesText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(s.CopiesText(), c.taken ? QString::fromLatin1(c.typed) : QStringLiteral("4"));
+        ASSERT_EQ(messages.seam->shown.size(), c.taken ? 0u : 1u);
+        if (!c.taken) {
+            EXPECT_EQ(messages.seam->shown[0].text, GetText(120911));
+            EXPECT_EQ(messages.seam->shown[0].style, MbIconExclamation);
+        }
+        ASSERT_TRUE(s.Press(2));
+        EXPECT_EQ(group->Quantity(), c.quantity);
+    }
 }
 
 TEST_F(LabelGroupStateTest, TheCloseBoxGivesTheGroupItsPrintFilterBack)

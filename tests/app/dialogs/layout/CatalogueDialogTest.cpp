@@ -129,6 +129,29 @@ TEST_F(CatalogueDialogTest, SearchListsBrandAndModelLoadsTheFirstMatchAndEnables
     EXPECT_TRUE(messages_.seam->shown.empty());
 }
 
+// Enter in the search box searches, as the search button does, and leaves
+// the dialog open.
+TEST_F(CatalogueDialogTest, EnterInTheSearchBoxSearches)
+{
+    dialog_->Tabs()->setCurrentIndex(0);
+    tab_->SetManualMode(false);
+    Show();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key);
+        tab_->Results()->clear();
+        QLineEdit *box = tab_->SearchText();
+        box->setFocus();
+        box->setText(QStringLiteral("ab12"));
+        QTest::keyClick(box, key);
+        tab_->WaitForSearch();
+        std::atomic<bool> stop{false};
+        EXPECT_EQ(tab_->ResultPaths(), FindLayoutFiles(tree_.root, "ab12", stop));
+        EXPECT_TRUE(dialog_->isVisible());
+        EXPECT_FALSE(dialog_->Success());
+    }
+    EXPECT_TRUE(messages_.seam->shown.empty());
+}
+
 TEST_F(CatalogueDialogTest, AnEmptyTextAsksForOneAndDoesNotSearch)
 {
     messages_.seam->Answer(MrOk);

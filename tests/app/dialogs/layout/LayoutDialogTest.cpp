@@ -366,6 +366,30 @@ TEST_F(LayoutDialogTest, EscapeCancelsAndRestores)
     EXPECT_FALSE(dialog_->isVisible());
 }
 
+// An edit of the sheet counts beyond its opening: OK in the next opening
+// asks for the label size although nothing changed there (until the check
+// box switches the question off, or a catalogue layout is loaded).
+TEST_F(LayoutDialogTest, AnEarlierEditOfTheSheetStillAsksForTheLabelSizeAtOk)
+{
+    WriteSetting(QStringLiteral("LayoutChangeConfirm"), true);
+    Box("txtColRow0")->setText("2");
+    Find<QPushButton>("cmdDo1")->click();
+    Find<QPushButton>("cmdDo0")->click();
+    ASSERT_TRUE(messages_.seam->shown.empty()) << "Apply and Cancel ask nothing";
+
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        dialog_->Prepare(*main_, true);
+        ASSERT_FALSE(ApplyEnabled());
+        messages_.seam->shown.clear();
+        messages_.seam->Answer(MrYes);
+        Find<QPushButton>("cmdDo2")->click();
+        ASSERT_EQ(messages_.seam->shown.size(), 1u);
+        EXPECT_EQ(messages_.seam->shown[0].checkPrompt, GetText(110887));
+        EXPECT_TRUE(dialog_->Success());
+    }
+}
+
 // Tab reaches the picture buttons of the screen-image tab, and passes the
 // preview by: it answers the mouse only, and the focus would rest where
 // nothing shows it.
@@ -481,6 +505,12 @@ TEST(LayoutDialogMainWindow, PageSetupRecordsAStepWhenTheLayoutWasWritten)
 TEST_F(LayoutDialogTest, Screenshots)
 {
     const QString folder = qEnvironmentVariable("QM_SHOT_DIR");
+    // QM_SHOT_LANGUAGE ("German") shows the dialog in another language.
+    if (const QString language = qEnvironmentVariable("QM_SHOT_LANGUAGE"); !language.isEmpty()) {
+        SetLanguageName(language);
+        dialog_ = std::make_unique<LayoutDialog>();
+        dialog_->Prepare(*main_, false);
+    }
     // A scan of a blank sheet of 3 x 7 round-cornered labels.
     QImage scan(420, 594, QImage::Format_RGB32);
     scan.fill(qRgb(250, 248, 236));

@@ -1,7 +1,8 @@
 // The label-group dialog on a group bound to a text file, for its
-// screenshots: label_group_dialog_demo <folder> under xvfb-run writes
-// labelgroup-<tab>.png for the four tabs and labelgroup-kind-<n>.png for
-// the data tab with each of the thirteen source kinds.
+// screenshots: label_group_dialog_demo <folder> [language] under xvfb-run
+// writes labelgroup-<tab>.png for the four tabs and labelgroup-kind-<n>.png
+// for the data tab with each of the thirteen source kinds, in the language
+// named ("German"; English when none is).
 #include "app/dialogs/labelgroup/LabelGroupDialog.h"
 #include "app/dialogs/labelgroup/RecordsTabState.h"
 #include "app/support/TextFileGroup.h"
@@ -24,12 +25,14 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: label_group_dialog_demo <folder>\n");
+        std::fprintf(stderr, "usage: label_group_dialog_demo <folder> [language]\n");
         return 2;
     }
     QString error;
     if (!Quillmark5::LoadLanguageFile(error))
         return 1;
+    if (argc > 2)
+        Quillmark5::SetLanguageName(QString::fromLocal8Bit(argv[2]));
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QTemporaryDir dir;
     const QString csv = dir.filePath(QStringLiteral("addresses.csv"));
