@@ -220,9 +220,7 @@ void BarcodeEditor::BuildWindow()
     tabs_->addTab(BuildFontPage(), QString());
     tabs_->addTab(BuildPositionPage(), QString());
 
-    FrameOptions frame;
-    frame.helpButton = true;
-    SetUpFrame(layout, frame);
+    SetUpFrame(layout, FrameOptions{});
 
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { ShowCurrentTab(); });
     connect(chkBack_, &QCheckBox::toggled, this, [this](bool on) {
