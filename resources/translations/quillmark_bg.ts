@@ -2500,8 +2500,8 @@
         <translation>Рамка</translation>
     </message>
     <message id="110518">
-        <source>Width</source>
-        <translation>Дебелина</translation>
+        <source>Size</source>
+        <translation>Размер</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
@@ -4576,12 +4576,12 @@
         <translation>Две условия</translation>
     </message>
     <message id="300110">
-        <source>Human-readable text</source>
-        <translation>Четим текст</translation>
+        <source>Font of the human-readable text</source>
+        <translation>Шрифт на четимия текст</translation>
     </message>
     <message id="300111">
-        <source>Quiet zone</source>
-        <translation>Тиха зона</translation>
+        <source>Sample</source>
+        <translation>Образец</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>

@@ -2500,8 +2500,8 @@
         <translation>Rahmen</translation>
     </message>
     <message id="110518">
-        <source>Width</source>
-        <translation>Breite</translation>
+        <source>Size</source>
+        <translation>Größe</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
@@ -4576,12 +4576,12 @@
         <translation>Zwei Bedingungen</translation>
     </message>
     <message id="300110">
-        <source>Human-readable text</source>
-        <translation>Klarschrift</translation>
+        <source>Font of the human-readable text</source>
+        <translation>Schriftart der Klarschrift</translation>
     </message>
     <message id="300111">
-        <source>Quiet zone</source>
-        <translation>Ruhezone</translation>
+        <source>Sample</source>
+        <translation>Muster</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>

@@ -2500,8 +2500,8 @@
         <translation>Border</translation>
     </message>
     <message id="110518">
-        <source>Width</source>
-        <translation>Width</translation>
+        <source>Size</source>
+        <translation>Size</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
@@ -4576,12 +4576,12 @@
         <translation>Two conditions</translation>
     </message>
     <message id="300110">
-        <source>Human-readable text</source>
-        <translation>Human-readable text</translation>
+        <source>Font of the human-readable text</source>
+        <translation>Font of the human-readable text</translation>
     </message>
     <message id="300111">
-        <source>Quiet zone</source>
-        <translation>Quiet zone</translation>
+        <source>Sample</source>
+        <translation>Sample</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>

@@ -2500,8 +2500,8 @@
         <translation>Borde</translation>
     </message>
     <message id="110518">
-        <source>Width</source>
-        <translation>Grosor</translation>
+        <source>Size</source>
+        <translation>Tamaño</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
@@ -4576,12 +4576,12 @@
         <translation>Dos condiciones</translation>
     </message>
     <message id="300110">
-        <source>Human-readable text</source>
-        <translation>Texto legible</translation>
+        <source>Font of the human-readable text</source>
+        <translation>Fuente del texto legible</translation>
     </message>
     <message id="300111">
-        <source>Quiet zone</source>
-        <translation>Zona de silencio</translation>
+        <source>Sample</source>
+        <translation>Muestra</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>

@@ -2500,8 +2500,8 @@
         <translation>Bordure</translation>
     </message>
     <message id="110518">
-        <source>Width</source>
-        <translation>Épaisseur</translation>
+        <source>Size</source>
+        <translation>Taille</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
@@ -4576,12 +4576,12 @@
         <translation>Deux conditions</translation>
     </message>
     <message id="300110">
-        <source>Human-readable text</source>
-        <translation>Texte lisible</translation>
+        <source>Font of the human-readable text</source>
+        <translation>Police du texte lisible</translation>
     </message>
     <message id="300111">
-        <source>Quiet zone</source>
-        <translation>Zone de silence</translation>
+        <source>Sample</source>
+        <translation>Aperçu</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>

@@ -2500,8 +2500,8 @@
         <translation>Περίγραμμα</translation>
     </message>
     <message id="110518">
-        <source>Width</source>
-        <translation>Πάχος</translation>
+        <source>Size</source>
+        <translation>Μέγεθος</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
@@ -4576,12 +4576,12 @@
         <translation>Δύο συνθήκες</translation>
     </message>
     <message id="300110">
-        <source>Human-readable text</source>
-        <translation>Αναγνώσιμο κείμενο</translation>
+        <source>Font of the human-readable text</source>
+        <translation>Γραμματοσειρά αναγνώσιμου κειμένου</translation>
     </message>
     <message id="300111">
-        <source>Quiet zone</source>
-        <translation>Ζώνη ηρεμίας</translation>
+        <source>Sample</source>
+        <translation>Δείγμα</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>

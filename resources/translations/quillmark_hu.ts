@@ -2500,8 +2500,8 @@
         <translation>Szegély</translation>
     </message>
     <message id="110518">
-        <source>Width</source>
-        <translation>Vastagság</translation>
+        <source>Size</source>
+        <translation>Méret</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
@@ -4576,12 +4576,12 @@
         <translation>Két feltétel</translation>
     </message>
     <message id="300110">
-        <source>Human-readable text</source>
-        <translation>Olvasható szöveg</translation>
+        <source>Font of the human-readable text</source>
+        <translation>Az olvasható szöveg betűtípusa</translation>
     </message>
     <message id="300111">
-        <source>Quiet zone</source>
-        <translation>Csendes zóna</translation>
+        <source>Sample</source>
+        <translation>Minta</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>

@@ -2500,8 +2500,8 @@
         <translation>Bordo</translation>
     </message>
     <message id="110518">
-        <source>Width</source>
-        <translation>Spessore</translation>
+        <source>Size</source>
+        <translation>Dimensione</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
@@ -4576,12 +4576,12 @@
         <translation>Due condizioni</translation>
     </message>
     <message id="300110">
-        <source>Human-readable text</source>
-        <translation>Testo leggibile</translation>
+        <source>Font of the human-readable text</source>
+        <translation>Carattere del testo leggibile</translation>
     </message>
     <message id="300111">
-        <source>Quiet zone</source>
-        <translation>Zona di rispetto</translation>
+        <source>Sample</source>
+        <translation>Esempio</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>

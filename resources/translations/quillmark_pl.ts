@@ -2500,8 +2500,8 @@
         <translation>Obramowanie</translation>
     </message>
     <message id="110518">
-        <source>Width</source>
-        <translation>Grubość</translation>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
@@ -4576,12 +4576,12 @@
         <translation>Dwa warunki</translation>
     </message>
     <message id="300110">
-        <source>Human-readable text</source>
-        <translation>Tekst czytelny dla człowieka</translation>
+        <source>Font of the human-readable text</source>
+        <translation>Czcionka tekstu czytelnego dla człowieka</translation>
     </message>
     <message id="300111">
-        <source>Quiet zone</source>
-        <translation>Strefa ciszy</translation>
+        <source>Sample</source>
+        <translation>Przykład</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>

@@ -2500,8 +2500,8 @@
         <translation>Borda</translation>
     </message>
     <message id="110518">
-        <source>Width</source>
-        <translation>Espessura</translation>
+        <source>Size</source>
+        <translation>Tamanho</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
@@ -4576,12 +4576,12 @@
         <translation>Duas condições</translation>
     </message>
     <message id="300110">
-        <source>Human-readable text</source>
-        <translation>Texto legível</translation>
+        <source>Font of the human-readable text</source>
+        <translation>Fonte do texto legível</translation>
     </message>
     <message id="300111">
-        <source>Quiet zone</source>
-        <translation>Zona de silêncio</translation>
+        <source>Sample</source>
+        <translation>Amostra</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>

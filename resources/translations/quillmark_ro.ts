@@ -2500,8 +2500,8 @@
         <translation>Chenar</translation>
     </message>
     <message id="110518">
-        <source>Width</source>
-        <translation>Grosime</translation>
+        <source>Size</source>
+        <translation>Dimensiune</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
@@ -4576,12 +4576,12 @@
         <translation>Două condiții</translation>
     </message>
     <message id="300110">
-        <source>Human-readable text</source>
-        <translation>Text lizibil</translation>
+        <source>Font of the human-readable text</source>
+        <translation>Fontul textului lizibil</translation>
     </message>
     <message id="300111">
-        <source>Quiet zone</source>
-        <translation>Zonă liberă</translation>
+        <source>Sample</source>
+        <translation>Mostră</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>

@@ -2500,8 +2500,8 @@
         <translation>Kantlinje</translation>
     </message>
     <message id="110518">
-        <source>Width</source>
-        <translation>Bredd</translation>
+        <source>Size</source>
+        <translation>Storlek</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
@@ -4576,12 +4576,12 @@
         <translation>Två villkor</translation>
     </message>
     <message id="300110">
-        <source>Human-readable text</source>
-        <translation>Läsbar text</translation>
+        <source>Font of the human-readable text</source>
+        <translation>Teckensnitt för läsbar text</translation>
     </message>
     <message id="300111">
-        <source>Quiet zone</source>
-        <translation>Frizon</translation>
+        <source>Sample</source>
+        <translation>Exempel</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>

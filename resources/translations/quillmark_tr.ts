@@ -2500,8 +2500,8 @@
         <translation>Kenarlık</translation>
     </message>
     <message id="110518">
-        <source>Width</source>
-        <translation>Kalınlık</translation>
+        <source>Size</source>
+        <translation>Boyut</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
@@ -4576,12 +4576,12 @@
         <translation>İki koşul</translation>
     </message>
     <message id="300110">
-        <source>Human-readable text</source>
-        <translation>Okunabilir metin</translation>
+        <source>Font of the human-readable text</source>
+        <translation>Okunabilir metnin yazı tipi</translation>
     </message>
     <message id="300111">
-        <source>Quiet zone</source>
-        <translation>Sessiz bölge</translation>
+        <source>Sample</source>
+        <translation>Örnek</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>
