@@ -4132,16 +4132,16 @@
         <translation>Четене на настройките...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Подготовка на изгледа на етикетите...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Зареждане на лентите с инструменти...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Зареждане на настройките на принтера...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Зареждане на опциите...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Зареждане на лентите с инструменти...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>

@@ -4132,16 +4132,16 @@
         <translation>Læser indstillinger...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Forbereder etiketvisningen...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Indlæser værktøjslinjer...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Indlæser printerindstillinger...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Indlæser programindstillinger...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Indlæser værktøjslinjer...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>

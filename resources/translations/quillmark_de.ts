@@ -4132,16 +4132,16 @@
         <translation>Einstellungen werden gelesen...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Etikettenansicht wird vorbereitet...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Symbolleisten werden geladen...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Druckereinstellungen werden geladen...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Optionen werden geladen...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Symbolleisten werden geladen...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>

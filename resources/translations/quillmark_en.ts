@@ -4132,16 +4132,16 @@
         <translation>Reading settings...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Preparing the label view...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Loading toolbars...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Loading printer settings...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Loading options...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Loading toolbars...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>

@@ -4132,16 +4132,16 @@
         <translation>Leyendo la configuración...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Preparando la vista de etiquetas...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Cargando las barras de herramientas...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Cargando la configuración de la impresora...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Cargando las opciones...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Cargando las barras de herramientas...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>

@@ -4132,16 +4132,16 @@
         <translation>Luetaan asetuksia...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Valmistellaan tarranäkymää...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Ladataan työkalurivejä...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Ladataan tulostinasetuksia...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Ladataan asetuksia...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Ladataan työkalurivejä...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>

@@ -4132,16 +4132,16 @@
         <translation>Lecture des paramètres...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Préparation de la vue des étiquettes...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Chargement des barres d'outils...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Chargement des paramètres d'impression...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Chargement des options...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Chargement des barres d'outils...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>

@@ -4132,16 +4132,16 @@
         <translation>Ανάγνωση ρυθμίσεων...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Προετοιμασία της προβολής ετικετών...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Φόρτωση γραμμών εργαλείων...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Φόρτωση ρυθμίσεων εκτυπωτή...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Φόρτωση επιλογών...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Φόρτωση γραμμών εργαλείων...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>

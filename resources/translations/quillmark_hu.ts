@@ -4132,16 +4132,16 @@
         <translation>Beállítások beolvasása...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>A címkenézet előkészítése...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Eszköztárak betöltése...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Nyomtatóbeállítások betöltése...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Beállítások betöltése...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Eszköztárak betöltése...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>

@@ -4132,16 +4132,16 @@
         <translation>Lettura delle impostazioni...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Preparazione della vista etichette...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Caricamento delle barre degli strumenti...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Caricamento delle impostazioni della stampante...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Caricamento delle opzioni...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Caricamento delle barre degli strumenti...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>

@@ -4132,16 +4132,16 @@
         <translation>Instellingen lezen...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>De etiketweergave voorbereiden...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Werkbalken laden...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Printerinstellingen laden...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Opties laden...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Werkbalken laden...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>

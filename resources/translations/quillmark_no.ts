@@ -4132,16 +4132,16 @@
         <translation>Leser innstillinger...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Klargjør etikettvisningen...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Laster inn verktøylinjer...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Laster inn skriverinnstillinger...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Laster inn alternativer...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Laster inn verktøylinjer...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>

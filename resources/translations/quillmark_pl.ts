@@ -4132,16 +4132,16 @@
         <translation>Odczytywanie ustawień...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Przygotowywanie widoku etykiet...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Wczytywanie pasków narzędzi...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Wczytywanie ustawień drukarki...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Wczytywanie opcji...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Wczytywanie pasków narzędzi...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>

@@ -4132,16 +4132,16 @@
         <translation>Lendo as configurações...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Preparando a exibição das etiquetas...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Carregando as barras de ferramentas...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Carregando as configurações da impressora...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Carregando as opções...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Carregando as barras de ferramentas...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>

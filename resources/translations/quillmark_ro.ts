@@ -4132,16 +4132,16 @@
         <translation>Se citesc setările...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Se pregătește vizualizarea etichetelor...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Se încarcă barele de instrumente...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Se încarcă setările imprimantei...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Se încarcă opțiunile...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Se încarcă barele de instrumente...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>

@@ -4132,16 +4132,16 @@
         <translation>Чтение параметров...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Подготовка просмотра этикеток...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Загрузка панелей инструментов...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Загрузка параметров принтера...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Загрузка настроек программы...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Загрузка панелей инструментов...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>

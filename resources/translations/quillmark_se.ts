@@ -4132,16 +4132,16 @@
         <translation>Läser inställningar...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Förbereder etikettvyn...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Läser in verktygsfält...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Läser in skrivarinställningar...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Läser in alternativ...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Läser in verktygsfält...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>

@@ -4132,16 +4132,16 @@
         <translation>Ayarlar okunuyor...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Etiket görünümü hazırlanıyor...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Araç çubukları yükleniyor...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Yazıcı ayarları yükleniyor...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Seçenekler yükleniyor...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Araç çubukları yükleniyor...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>
