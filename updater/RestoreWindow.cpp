@@ -1,5 +1,6 @@
 #include "updater/RestoreWindow.h"
 
+#include "updater/ClickCursor.h"
 #include "updater/HelpPages.h"
 #include "updater/LanguageTable.h"
 #include "updater/MessageBoxes.h"
@@ -179,8 +180,9 @@ RestoreWindow::RestoreWindow(std::unique_ptr<RestoreSession> session, std::uniqu
     headings->addWidget(title);
     topLayout->addLayout(headings, 1);
     logo_ = new QLabel(top);
+    logo_->setObjectName(QStringLiteral("picLogo"));
     logo_->setPixmap(RestoreLogoPixmap());
-    logo_->setCursor(Qt::PointingHandCursor);
+    logo_->setCursor(ClickCursor());
     logo_->installEventFilter(this);
     topLayout->addWidget(logo_);
     layout->addWidget(top);

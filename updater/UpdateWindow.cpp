@@ -2,6 +2,7 @@
 
 #include "platform/VbFormat.h"
 #include "platform/VbMath.h"
+#include "updater/ClickCursor.h"
 #include "updater/Connection.h"
 #include "updater/FileHelpers.h"
 #include "updater/HelpPages.h"
@@ -197,7 +198,8 @@ int ProgressPerMille(qint64 value, qint64 maximum)
 QString ProgressPercentText(qint64 value, qint64 maximum)
 {
     const double ratio = maximum <= 0 ? 1.0 : std::clamp(double(value) / double(maximum), 0.0, 1.0);
-    return QString::number(qint64(platform::RoundHalfEven(ratio * 100.0))) + QLatin1Char('%');
+    // The format "0%": a half goes up (1 of 8 is 13%).
+    return platform::Format(ratio, QStringLiteral("0%"));
 }
 
 UpdateWindow::UpdateWindow()
@@ -309,7 +311,7 @@ void UpdateWindow::BuildWidgets()
     imgHelp_ = new QToolButton(this);
     imgHelp_->setIcon(ButtonIcon("help-contents", QStyle::SP_DialogHelpButton, this));
     imgHelp_->setAutoRaise(true);
-    imgHelp_->setCursor(Qt::PointingHandCursor);
+    imgHelp_->setCursor(ClickCursor());
     imgHelp_->hide();
     buttons->addWidget(imgHelp_);
     buttons->addStretch(1);

@@ -50,7 +50,7 @@ inline constexpr char kError[] = "sError";
 // Progress bars count in per mille so that 64-bit byte counts fit; a bar
 // whose maximum is 0 (or less) is full.
 int ProgressPerMille(qint64 value, qint64 maximum);
-// "0%" .. "100%": value / maximum rounded, the same guard.
+// "0%" .. "100%": value / maximum as the format "0%" shows it (halves go up), the same guard.
 QString ProgressPercentText(qint64 value, qint64 maximum);
 
 class UpdateWindow : public QWidget, public IUpdateWindow {

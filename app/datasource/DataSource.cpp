@@ -477,8 +477,12 @@ std::shared_ptr<platform::RecordSet> cDataSource::RsClipboard(bool useHeader, co
     bool cancelled = false;
     try {
         QString text;
-        CustomClipboard clipboard;
-        clipboard.GetTextData(CustomClipboard::kUnicodeText, text);
+        {
+            CustomClipboard clipboard;
+            clipboard.ClipboardOpen(this);
+            clipboard.GetTextData(CustomClipboard::kUnicodeText, text);
+            clipboard.ClipboardClose();
+        }
         const qsizetype nul = text.indexOf(QChar(u'\0'));
         if (nul >= 0)
             text.truncate(nul);

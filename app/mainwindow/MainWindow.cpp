@@ -19,6 +19,7 @@
 #include "app/shell/SplashWindow.h"
 #include "app/shell/MessageBoxes.h"
 #include "app/shell/Startup.h"
+#include "app/shell/SystemFonts.h"
 #include "app/shell/TextTable.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/file/UndoHistory.h"
@@ -138,6 +139,9 @@ void MainWindow::LoadSettings()
     RestoreFolders();
     SplashText(GetText(111024));
     SplashText(GetText(111025));
+    // The editors' font lists read it; the process builds it once.
+    if (!FontList())
+        BuildFontList();
     options_.LoadAutoStartEditor();
 }
 

@@ -2500,8 +2500,8 @@
         <translation>Рамка</translation>
     </message>
     <message id="110518">
-        <source>Width</source>
-        <translation>Дебелина</translation>
+        <source>Size</source>
+        <translation>Размер</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
@@ -4132,16 +4132,16 @@
         <translation>Четене на настройките...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Подготовка на изгледа на етикетите...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Зареждане на лентите с инструменти...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Зареждане на настройките на принтера...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Зареждане на опциите...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Зареждане на лентите с инструменти...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>
@@ -4576,12 +4576,12 @@
         <translation>Две условия</translation>
     </message>
     <message id="300110">
-        <source>Human-readable text</source>
-        <translation>Четим текст</translation>
+        <source>Font of the human-readable text</source>
+        <translation>Шрифт на четимия текст</translation>
     </message>
     <message id="300111">
-        <source>Quiet zone</source>
-        <translation>Тиха зона</translation>
+        <source>Sample</source>
+        <translation>Образец</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>

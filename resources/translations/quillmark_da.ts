@@ -2500,8 +2500,8 @@
         <translation>Kant</translation>
     </message>
     <message id="110518">
-        <source>Width</source>
-        <translation>Bredde</translation>
+        <source>Size</source>
+        <translation>Størrelse</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
@@ -4132,16 +4132,16 @@
         <translation>Læser indstillinger...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Forbereder etiketvisningen...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Indlæser værktøjslinjer...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Indlæser printerindstillinger...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Indlæser programindstillinger...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Indlæser værktøjslinjer...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>
@@ -4576,12 +4576,12 @@
         <translation>To betingelser</translation>
     </message>
     <message id="300110">
-        <source>Human-readable text</source>
-        <translation>Læsbar tekst</translation>
+        <source>Font of the human-readable text</source>
+        <translation>Skrifttype for læsbar tekst</translation>
     </message>
     <message id="300111">
-        <source>Quiet zone</source>
-        <translation>Frizone</translation>
+        <source>Sample</source>
+        <translation>Eksempel</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>

@@ -2500,8 +2500,8 @@
         <translation>Rahmen</translation>
     </message>
     <message id="110518">
-        <source>Width</source>
-        <translation>Breite</translation>
+        <source>Size</source>
+        <translation>Größe</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
@@ -4132,16 +4132,16 @@
         <translation>Einstellungen werden gelesen...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Etikettenansicht wird vorbereitet...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Symbolleisten werden geladen...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Druckereinstellungen werden geladen...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Optionen werden geladen...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Symbolleisten werden geladen...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>
@@ -4576,12 +4576,12 @@
         <translation>Zwei Bedingungen</translation>
     </message>
     <message id="300110">
-        <source>Human-readable text</source>
-        <translation>Klarschrift</translation>
+        <source>Font of the human-readable text</source>
+        <translation>Schriftart der Klarschrift</translation>
     </message>
     <message id="300111">
-        <source>Quiet zone</source>
-        <translation>Ruhezone</translation>
+        <source>Sample</source>
+        <translation>Muster</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>

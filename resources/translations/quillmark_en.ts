@@ -2500,8 +2500,8 @@
         <translation>Border</translation>
     </message>
     <message id="110518">
-        <source>Width</source>
-        <translation>Width</translation>
+        <source>Size</source>
+        <translation>Size</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
@@ -4132,16 +4132,16 @@
         <translation>Reading settings...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Preparing the label view...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Loading toolbars...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Loading printer settings...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Loading options...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Loading toolbars...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>
@@ -4576,12 +4576,12 @@
         <translation>Two conditions</translation>
     </message>
     <message id="300110">
-        <source>Human-readable text</source>
-        <translation>Human-readable text</translation>
+        <source>Font of the human-readable text</source>
+        <translation>Font of the human-readable text</translation>
     </message>
     <message id="300111">
-        <source>Quiet zone</source>
-        <translation>Quiet zone</translation>
+        <source>Sample</source>
+        <translation>Sample</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>

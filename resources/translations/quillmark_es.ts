@@ -2500,8 +2500,8 @@
         <translation>Borde</translation>
     </message>
     <message id="110518">
-        <source>Width</source>
-        <translation>Grosor</translation>
+        <source>Size</source>
+        <translation>Tamaño</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
@@ -4132,16 +4132,16 @@
         <translation>Leyendo la configuración...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Preparando la vista de etiquetas...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Cargando las barras de herramientas...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Cargando la configuración de la impresora...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Cargando las opciones...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Cargando las barras de herramientas...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>
@@ -4576,12 +4576,12 @@
         <translation>Dos condiciones</translation>
     </message>
     <message id="300110">
-        <source>Human-readable text</source>
-        <translation>Texto legible</translation>
+        <source>Font of the human-readable text</source>
+        <translation>Fuente del texto legible</translation>
     </message>
     <message id="300111">
-        <source>Quiet zone</source>
-        <translation>Zona de silencio</translation>
+        <source>Sample</source>
+        <translation>Muestra</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>

@@ -2500,8 +2500,8 @@
         <translation>Reunaviiva</translation>
     </message>
     <message id="110518">
-        <source>Width</source>
-        <translation>Paksuus</translation>
+        <source>Size</source>
+        <translation>Koko</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
@@ -4132,16 +4132,16 @@
         <translation>Luetaan asetuksia...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Valmistellaan tarranäkymää...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Ladataan työkalurivejä...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Ladataan tulostinasetuksia...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Ladataan asetuksia...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Ladataan työkalurivejä...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>
@@ -4576,12 +4576,12 @@
         <translation>Kaksi ehtoa</translation>
     </message>
     <message id="300110">
-        <source>Human-readable text</source>
-        <translation>Luettava teksti</translation>
+        <source>Font of the human-readable text</source>
+        <translation>Luettavan tekstin fontti</translation>
     </message>
     <message id="300111">
-        <source>Quiet zone</source>
-        <translation>Vapaa-alue</translation>
+        <source>Sample</source>
+        <translation>Esimerkki</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>

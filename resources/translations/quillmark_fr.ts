@@ -2500,8 +2500,8 @@
         <translation>Bordure</translation>
     </message>
     <message id="110518">
-        <source>Width</source>
-        <translation>Épaisseur</translation>
+        <source>Size</source>
+        <translation>Taille</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
@@ -4132,16 +4132,16 @@
         <translation>Lecture des paramètres...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Préparation de la vue des étiquettes...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Chargement des barres d'outils...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Chargement des paramètres d'impression...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Chargement des options...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Chargement des barres d'outils...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>
@@ -4576,12 +4576,12 @@
         <translation>Deux conditions</translation>
     </message>
     <message id="300110">
-        <source>Human-readable text</source>
-        <translation>Texte lisible</translation>
+        <source>Font of the human-readable text</source>
+        <translation>Police du texte lisible</translation>
     </message>
     <message id="300111">
-        <source>Quiet zone</source>
-        <translation>Zone de silence</translation>
+        <source>Sample</source>
+        <translation>Aperçu</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>

@@ -2500,8 +2500,8 @@
         <translation>Περίγραμμα</translation>
     </message>
     <message id="110518">
-        <source>Width</source>
-        <translation>Πάχος</translation>
+        <source>Size</source>
+        <translation>Μέγεθος</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
@@ -4132,16 +4132,16 @@
         <translation>Ανάγνωση ρυθμίσεων...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Προετοιμασία της προβολής ετικετών...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Φόρτωση γραμμών εργαλείων...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Φόρτωση ρυθμίσεων εκτυπωτή...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Φόρτωση επιλογών...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Φόρτωση γραμμών εργαλείων...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>
@@ -4576,12 +4576,12 @@
         <translation>Δύο συνθήκες</translation>
     </message>
     <message id="300110">
-        <source>Human-readable text</source>
-        <translation>Αναγνώσιμο κείμενο</translation>
+        <source>Font of the human-readable text</source>
+        <translation>Γραμματοσειρά αναγνώσιμου κειμένου</translation>
     </message>
     <message id="300111">
-        <source>Quiet zone</source>
-        <translation>Ζώνη ηρεμίας</translation>
+        <source>Sample</source>
+        <translation>Δείγμα</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>

@@ -2500,8 +2500,8 @@
         <translation>Szegély</translation>
     </message>
     <message id="110518">
-        <source>Width</source>
-        <translation>Vastagság</translation>
+        <source>Size</source>
+        <translation>Méret</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
@@ -4132,16 +4132,16 @@
         <translation>Beállítások beolvasása...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>A címkenézet előkészítése...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Eszköztárak betöltése...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Nyomtatóbeállítások betöltése...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Beállítások betöltése...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Eszköztárak betöltése...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>
@@ -4576,12 +4576,12 @@
         <translation>Két feltétel</translation>
     </message>
     <message id="300110">
-        <source>Human-readable text</source>
-        <translation>Olvasható szöveg</translation>
+        <source>Font of the human-readable text</source>
+        <translation>Az olvasható szöveg betűtípusa</translation>
     </message>
     <message id="300111">
-        <source>Quiet zone</source>
-        <translation>Csendes zóna</translation>
+        <source>Sample</source>
+        <translation>Minta</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>

@@ -2500,8 +2500,8 @@
         <translation>Bordo</translation>
     </message>
     <message id="110518">
-        <source>Width</source>
-        <translation>Spessore</translation>
+        <source>Size</source>
+        <translation>Dimensione</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
@@ -4132,16 +4132,16 @@
         <translation>Lettura delle impostazioni...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Preparazione della vista etichette...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Caricamento delle barre degli strumenti...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Caricamento delle impostazioni della stampante...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Caricamento delle opzioni...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Caricamento delle barre degli strumenti...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>
@@ -4576,12 +4576,12 @@
         <translation>Due condizioni</translation>
     </message>
     <message id="300110">
-        <source>Human-readable text</source>
-        <translation>Testo leggibile</translation>
+        <source>Font of the human-readable text</source>
+        <translation>Carattere del testo leggibile</translation>
     </message>
     <message id="300111">
-        <source>Quiet zone</source>
-        <translation>Zona di rispetto</translation>
+        <source>Sample</source>
+        <translation>Esempio</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>

@@ -2500,8 +2500,8 @@
         <translation>Rand</translation>
     </message>
     <message id="110518">
-        <source>Width</source>
-        <translation>Dikte</translation>
+        <source>Size</source>
+        <translation>Grootte</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
@@ -4132,16 +4132,16 @@
         <translation>Instellingen lezen...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>De etiketweergave voorbereiden...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Werkbalken laden...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Printerinstellingen laden...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Opties laden...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Werkbalken laden...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>
@@ -4576,12 +4576,12 @@
         <translation>Twee voorwaarden</translation>
     </message>
     <message id="300110">
-        <source>Human-readable text</source>
-        <translation>Leesbare tekst</translation>
+        <source>Font of the human-readable text</source>
+        <translation>Lettertype van de leesbare tekst</translation>
     </message>
     <message id="300111">
-        <source>Quiet zone</source>
-        <translation>Rustzone</translation>
+        <source>Sample</source>
+        <translation>Voorbeeld</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>

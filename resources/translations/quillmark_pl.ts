@@ -2500,8 +2500,8 @@
         <translation>Obramowanie</translation>
     </message>
     <message id="110518">
-        <source>Width</source>
-        <translation>Grubość</translation>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
@@ -4132,16 +4132,16 @@
         <translation>Odczytywanie ustawień...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Przygotowywanie widoku etykiet...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Wczytywanie pasków narzędzi...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Wczytywanie ustawień drukarki...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Wczytywanie opcji...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Wczytywanie pasków narzędzi...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>
@@ -4576,12 +4576,12 @@
         <translation>Dwa warunki</translation>
     </message>
     <message id="300110">
-        <source>Human-readable text</source>
-        <translation>Tekst czytelny dla człowieka</translation>
+        <source>Font of the human-readable text</source>
+        <translation>Czcionka tekstu czytelnego dla człowieka</translation>
     </message>
     <message id="300111">
-        <source>Quiet zone</source>
-        <translation>Strefa ciszy</translation>
+        <source>Sample</source>
+        <translation>Przykład</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>

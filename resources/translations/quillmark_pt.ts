@@ -2500,8 +2500,8 @@
         <translation>Borda</translation>
     </message>
     <message id="110518">
-        <source>Width</source>
-        <translation>Espessura</translation>
+        <source>Size</source>
+        <translation>Tamanho</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
@@ -4132,16 +4132,16 @@
         <translation>Lendo as configurações...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Preparando a exibição das etiquetas...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Carregando as barras de ferramentas...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Carregando as configurações da impressora...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Carregando as opções...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Carregando as barras de ferramentas...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>
@@ -4576,12 +4576,12 @@
         <translation>Duas condições</translation>
     </message>
     <message id="300110">
-        <source>Human-readable text</source>
-        <translation>Texto legível</translation>
+        <source>Font of the human-readable text</source>
+        <translation>Fonte do texto legível</translation>
     </message>
     <message id="300111">
-        <source>Quiet zone</source>
-        <translation>Zona de silêncio</translation>
+        <source>Sample</source>
+        <translation>Amostra</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>

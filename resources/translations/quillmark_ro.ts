@@ -2500,8 +2500,8 @@
         <translation>Chenar</translation>
     </message>
     <message id="110518">
-        <source>Width</source>
-        <translation>Grosime</translation>
+        <source>Size</source>
+        <translation>Dimensiune</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
@@ -4132,16 +4132,16 @@
         <translation>Se citesc setările...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Se pregătește vizualizarea etichetelor...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Se încarcă barele de instrumente...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Se încarcă setările imprimantei...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Se încarcă opțiunile...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Se încarcă barele de instrumente...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>
@@ -4576,12 +4576,12 @@
         <translation>Două condiții</translation>
     </message>
     <message id="300110">
-        <source>Human-readable text</source>
-        <translation>Text lizibil</translation>
+        <source>Font of the human-readable text</source>
+        <translation>Fontul textului lizibil</translation>
     </message>
     <message id="300111">
-        <source>Quiet zone</source>
-        <translation>Zonă liberă</translation>
+        <source>Sample</source>
+        <translation>Mostră</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>

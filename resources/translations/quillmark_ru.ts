@@ -2500,8 +2500,8 @@
         <translation>Рамка</translation>
     </message>
     <message id="110518">
-        <source>Width</source>
-        <translation>Толщина</translation>
+        <source>Size</source>
+        <translation>Размер</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
@@ -4132,16 +4132,16 @@
         <translation>Чтение параметров...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Подготовка просмотра этикеток...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Загрузка панелей инструментов...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Загрузка параметров принтера...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Загрузка настроек программы...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Загрузка панелей инструментов...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>
@@ -4576,12 +4576,12 @@
         <translation>Два условия</translation>
     </message>
     <message id="300110">
-        <source>Human-readable text</source>
-        <translation>Текст для чтения человеком</translation>
+        <source>Font of the human-readable text</source>
+        <translation>Шрифт текста для чтения человеком</translation>
     </message>
     <message id="300111">
-        <source>Quiet zone</source>
-        <translation>Свободная зона</translation>
+        <source>Sample</source>
+        <translation>Образец</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>

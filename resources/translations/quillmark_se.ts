@@ -2500,8 +2500,8 @@
         <translation>Kantlinje</translation>
     </message>
     <message id="110518">
-        <source>Width</source>
-        <translation>Bredd</translation>
+        <source>Size</source>
+        <translation>Storlek</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
@@ -4132,16 +4132,16 @@
         <translation>Läser inställningar...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Förbereder etikettvyn...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Läser in verktygsfält...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Läser in skrivarinställningar...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Läser in alternativ...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Läser in verktygsfält...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>
@@ -4576,12 +4576,12 @@
         <translation>Två villkor</translation>
     </message>
     <message id="300110">
-        <source>Human-readable text</source>
-        <translation>Läsbar text</translation>
+        <source>Font of the human-readable text</source>
+        <translation>Teckensnitt för läsbar text</translation>
     </message>
     <message id="300111">
-        <source>Quiet zone</source>
-        <translation>Frizon</translation>
+        <source>Sample</source>
+        <translation>Exempel</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>

@@ -2500,8 +2500,8 @@
         <translation>Kenarlık</translation>
     </message>
     <message id="110518">
-        <source>Width</source>
-        <translation>Kalınlık</translation>
+        <source>Size</source>
+        <translation>Boyut</translation>
     </message>
     <message id="110519">
         <source>Hatch</source>
@@ -4132,16 +4132,16 @@
         <translation>Ayarlar okunuyor...</translation>
     </message>
     <message id="111022">
-        <source>Preparing the label view...</source>
-        <translation>Etiket görünümü hazırlanıyor...</translation>
-    </message>
-    <message id="111023">
-        <source>Loading toolbars...</source>
-        <translation>Araç çubukları yükleniyor...</translation>
-    </message>
-    <message id="111024">
         <source>Loading printer settings...</source>
         <translation>Yazıcı ayarları yükleniyor...</translation>
+    </message>
+    <message id="111023">
+        <source>Loading options...</source>
+        <translation>Seçenekler yükleniyor...</translation>
+    </message>
+    <message id="111024">
+        <source>Loading toolbars...</source>
+        <translation>Araç çubukları yükleniyor...</translation>
     </message>
     <message id="111025">
         <source>Reading the font list...</source>
@@ -4576,12 +4576,12 @@
         <translation>İki koşul</translation>
     </message>
     <message id="300110">
-        <source>Human-readable text</source>
-        <translation>Okunabilir metin</translation>
+        <source>Font of the human-readable text</source>
+        <translation>Okunabilir metnin yazı tipi</translation>
     </message>
     <message id="300111">
-        <source>Quiet zone</source>
-        <translation>Sessiz bölge</translation>
+        <source>Sample</source>
+        <translation>Örnek</translation>
     </message>
     <message id="300112">
         <source>Automatic</source>

@@ -3,8 +3,8 @@
 // format first, then text), the clipboard as a delimited-text data source,
 // and the label view's judgement of a dropped file list. The first byte
 // chooses the formats offered and the data source's switches; the rest is
-// the data of every format offered. The program reads no picture from the
-// clipboard, so none is offered.
+// the data of every format offered, and is read as a file-drop block too.
+// The program reads no picture from the clipboard, so none is offered.
 #include "app/datasource/DataSource.h"
 #include "app/editors/activetext/ActiveTextBox.h"
 #include "app/editors/activetext/ActiveTextChunks.h"
@@ -99,6 +99,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         } else {
             Check(rs == nullptr);
         }
+    }
+
+    // The clipboard class: the formats listed, the file list read, and the
+    // bytes taken as a file-drop block.
+    {
+        CustomClipboard clipboard;
+        const int32_t count = clipboard.GetCurrentFormats(&flags);
+        for (int32_t i = 1; i <= count; ++i)
+            Check(clipboard.GetCurrentFormatID(i) > 0);
+        clipboard.ClipboardOpen(&flags);
+        QStringList files;
+        int16_t fileCount = 0;
+        if (clipboard.GetFileList(files, fileCount))
+            Check(fileCount == files.size() && fileCount > 0);
+        for (const QString &path : CustomClipboard::FileDropPaths(payload))
+            Check(!path.isEmpty() && !path.contains(QChar(0)));
+        clipboard.ClipboardClose();
     }
 
     // A drop on the label view.

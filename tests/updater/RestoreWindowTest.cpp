@@ -118,6 +118,11 @@ TEST(RestoreWindowTest, NoHelpPageNoHelpButton)
 TEST(RestoreWindowTest, LogoShowsTheAboutBox)
 {
     RestoreWindowRun run;
+    // The logo shows the suite's pointing finger, not the system's hand.
+    auto *logo = run.window->findChild<QLabel *>(QStringLiteral("picLogo"));
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(logo->cursor().pixmap().size(), QSize(32, 32));
     run.window->LogoClicked();
     ASSERT_EQ(run.box.messages->prompts.size(), 1);
     EXPECT_TRUE(run.box.messages->prompts[0].startsWith(QStringLiteral("OrvoUpdate v. ")));

@@ -837,6 +837,9 @@ TEST(UpdateWindow, ProgressCountsLargeArchivesInPerMille)
         {0, 0, 1000, "100%"},
         {-5, 100, 0, "0%"},
         {150, 100, 1000, "100%"},
+        {1, 8, 125, "13%"},  // halves go up, as the format "0%" rounds
+        {5, 8, 625, "63%"},
+        {1, 200, 5, "1%"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(ProgressPerMille(c.value, c.maximum), c.perMille) << c.value << "/" << c.maximum;
@@ -893,6 +896,9 @@ TEST(UpdateWindow, HelpOpensOurOwnPageNeverTheCommandLinesFile)
         UpdateWindow withPage;
         withPage.show();
         ASSERT_TRUE(withPage.HelpButton()->isVisible());
+        // The suite's pointing finger, not the system's hand.
+        EXPECT_EQ(withPage.HelpButton()->cursor().shape(), Qt::BitmapCursor);
+        EXPECT_FALSE(withPage.HelpButton()->cursor().pixmap().isNull());
         QTest::keyClick(&withPage, Qt::Key_F1);
         EXPECT_EQ(pages, QList<QUrl>{QUrl::fromLocalFile(help.filePath("update.html"))});
         EXPECT_TRUE(run.opened.isEmpty());

@@ -106,7 +106,6 @@ LabelGroupDialog::LabelGroupDialog(QWidget *parent)
     prgProg_->hide();
 
     FrameOptions frame;
-    frame.helpButton = true;
     frame.autoDefault = true;
     SetUpFrame(tabs_, frame);
     InsertInRow(prgProg_, 1);

@@ -163,7 +163,6 @@ LayoutDialog::LayoutDialog(QWidget *parent)
 
     // No default button: Enter belongs to the catalogue's search.
     FrameOptions frame;
-    frame.helpButton = true;
     frame.okIsDefault = false;
     SetUpFrame(top, frame);
 

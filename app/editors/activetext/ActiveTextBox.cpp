@@ -931,8 +931,13 @@ QString ActiveTextBox::SelectedTextCrLf() const
 void ActiveTextBox::CopyToClipboard()
 {
     CustomClipboard clipboard;
-    if (!clipboard.ClipboardOpen())
+    try {
+        clipboard.ClipboardOpen(this);
+    } catch (const platform::ComError &) {
+        // Held elsewhere: the plain text goes the window's own way.
+        QApplication::clipboard()->setText(SelectedTextCrLf());
         return;
+    }
     clipboard.ClearClipboard();
     clipboard.SetTextData(CustomClipboard::kUnicodeText, SelectedTextCrLf());
     if (clipFormat_ != 0) {

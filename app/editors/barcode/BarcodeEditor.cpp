@@ -220,9 +220,7 @@ void BarcodeEditor::BuildWindow()
     tabs_->addTab(BuildFontPage(), QString());
     tabs_->addTab(BuildPositionPage(), QString());
 
-    FrameOptions frame;
-    frame.helpButton = true;
-    SetUpFrame(layout, frame);
+    SetUpFrame(layout, FrameOptions{});
 
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { ShowCurrentTab(); });
     connect(chkBack_, &QCheckBox::toggled, this, [this](bool on) {
@@ -336,8 +334,8 @@ QWidget *BarcodeEditor::BuildSymbologyPage()
     // Content toolbar and box.
     tlbText_ = new QToolBar(page);
     ReachToolbarByTab(tlbText_);
-    tlbText_->setIconSize(QSize(24, 24));
-    tlbText_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    tlbText_->setIconSize(QSize(32, 32));
+    tlbText_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     auto addAction = [this](const char *key) {
         QAction *action = tlbText_->addAction(QString());
         action->setObjectName(QString::fromLatin1(key));
@@ -516,10 +514,10 @@ void BarcodeEditor::LoadControls()
     cboAutosize_->setCurrentIndex(std::clamp<int>(b.Autosize(), 0, cboAutosize_->count() - 1));
     RefreshAutosizeState();
 
-    // A name the list lacks (an alias such as Arial) shows the face the
-    // system draws it with.
+    // The list names the element's family, also one it lacks (an alias
+    // such as Arial); an element without a name shows the default face.
     QString family = b.FontName();
-    if (fontControls_->FontList()->findText(family) < 0)
+    if (family.isEmpty())
         family = QFontInfo(QFont(family)).family();
     QFont font(family);
     font.setPointSizeF(9);

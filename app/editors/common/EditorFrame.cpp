@@ -21,16 +21,15 @@ QHBoxLayout *EditorFrame::BuildRow(const FrameOptions &options)
 {
     // text-ids: 103009 103003 103002
     row_ = new QHBoxLayout;
-    if (options.helpButton) {
-        help_ = new QToolButton(this);
-        help_->setObjectName(QStringLiteral("imgHelp"));
-        help_->setAutoRaise(true);
-        help_->setIconSize(QSize(32, 32));
-        help_->setFocusPolicy(Qt::NoFocus);
-        InitHelpIcon(help_);
-        connect(help_, &QToolButton::clicked, this, [this] { ShowHelp(); });
-        row_->addWidget(help_);
-    }
+    // Every window of the frame has a help topic.
+    help_ = new QToolButton(this);
+    help_->setObjectName(QStringLiteral("imgHelp"));
+    help_->setAutoRaise(true);
+    help_->setIconSize(QSize(32, 32));
+    help_->setFocusPolicy(Qt::NoFocus);
+    InitHelpIcon(help_);
+    connect(help_, &QToolButton::clicked, this, [this] { ShowHelp(); });
+    row_->addWidget(help_);
     row_->addStretch(1);
     const int captions[] = {103009, 103003, 103002};
     // Made in their row's order, which Tab follows.
@@ -63,7 +62,7 @@ void EditorFrame::SetUpFrame(QWidget *body, const FrameOptions &options)
     outer->addLayout(BuildRow(options));
 }
 
-void EditorFrame::InsertInRow(QWidget *w, int stretch) { row_->insertWidget(help_ ? 1 : 0, w, stretch); }
+void EditorFrame::InsertInRow(QWidget *w, int stretch) { row_->insertWidget(1, w, stretch); }
 
 void EditorFrame::reject() { PressFrameButton(kCancel); }
 

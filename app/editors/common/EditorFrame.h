@@ -1,6 +1,6 @@
 // The frame every element editor and the two big dialogs (sheet layout,
 // label group) share: the OK, Apply and Cancel buttons below the window's
-// body, an optional help button at their left, and the keys and close box:
+// body, the help button at their left, and the keys and close box:
 //
 // - a button press, Esc (as Cancel) and Enter (on the default button, OK)
 //   go to PressFrameButton, which the window implements;
@@ -31,8 +31,6 @@ public:
     enum FrameButton : int { kCancel = 0, kApply = 1, kOk = 2 };
 
     struct FrameOptions {
-        // A help button left of the row (object name imgHelp).
-        bool helpButton = false;
         // OK is the default button: Enter anywhere presses it.
         bool okIsDefault = true;
         // A focused button takes Enter for itself.

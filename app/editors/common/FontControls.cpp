@@ -8,7 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,6 +22,7 @@ namespace {
 
 constexpr double kPercentBasePoints = 9.0;
 constexpr int kPercentDefaultItem = 10; // 100%
+constexpr double kLargestPercentItem = 5.0; // 500%
 
 } // namespace
 
@@ -31,14 +32,19 @@ FontControls::FontControls(SizeMode mode, QWidget *parent) : QWidget(parent), mo
     fonts_->setObjectName(QStringLiteral("imcFonts"));
     sizes_ = new QComboBox(this);
     sizes_->setObjectName(QStringLiteral("cboFontSize"));
-    fontLabel_ = new QLabel(GetText(109005), this);
+    const bool percent = mode_ == SizeMode::Percent;
+    // text-ids: 109005 300110 110518 300111
+    fontLabel_ = new QLabel(GetText(percent ? 300110 : 109005), this);
+    fontLabel_->setObjectName(QStringLiteral("lbl8"));
     fontLabel_->setBuddy(fonts_);
-    sizeLabel_ = new QLabel(this);
+    sizeLabel_ = new QLabel(GetText(110518), this);
+    sizeLabel_->setObjectName(QStringLiteral("lbl10"));
     sizeLabel_->setBuddy(sizes_);
+    sampleLabel_ = new QLabel(GetText(300111), this);
+    sampleLabel_->setObjectName(QStringLiteral("lbl4"));
     // (The member FontList is the combo; the program's list is meant.)
     if (!Quillmark5::FontList())
         BuildFontList();
-    const bool percent = mode_ == SizeMode::Percent;
     FillFontCombo(fonts_, nullptr, percent);
     sizes_->addItems(FontSizeList(percent));
     sizes_->setEditable(true);
@@ -77,7 +83,11 @@ FontControls::FontControls(SizeMode mode, QWidget *parent) : QWidget(parent), mo
     sample_->setReadOnly(true);
     sample_->setFocusPolicy(Qt::NoFocus);
     sample_->setAlignment(Qt::AlignCenter);
-    sample_->setMinimumHeight(64);
+    // Tall enough for the largest percent item (500 %, 45 points): the
+    // window keeps its size whatever size is chosen.
+    QFont largest = sample_->font();
+    largest.setPointSizeF(kLargestPercentItem * kPercentBasePoints);
+    sample_->setMinimumHeight(percent ? QFontMetrics(largest).height() + 12 : 64);
     auto *sampleFrame = new QFrame(this);
     sampleFrame->setFrameShape(QFrame::StyledPanel);
     auto *sampleLayout = new QHBoxLayout(sampleFrame);
@@ -97,9 +107,14 @@ FontControls::FontControls(SizeMode mode, QWidget *parent) : QWidget(parent), mo
     styles->addWidget(strike_);
     styles->addStretch(1);
     grid->addLayout(styles, 1, 0, 1, 4);
-    grid->addWidget(sampleFrame, 2, 0, 1, 4);
-    sizeLabel_->hide();
-    if (percent) {
+    grid->addWidget(sampleLabel_, 2, 0, 1, 4);
+    grid->addWidget(sampleFrame, 3, 0, 1, 4);
+    // The point-mode hosts label the page themselves; the barcode editor's
+    // page names its list, its size list and its sample.
+    if (!percent) {
+        sizeLabel_->hide();
+        sampleLabel_->hide();
+    } else {
         for (QCheckBox *box : {bold_, italic_, underline_, strike_})
             box->hide();
         sizes_->setCurrentIndex(kPercentDefaultItem);
@@ -118,12 +133,18 @@ FontControls::~FontControls() = default;
 void FontControls::SetFont(const QFont &font)
 {
     loading_ = true;
-    // A name the list lacks (an alias such as Arial) shows the face the
-    // system draws it with; the font itself keeps its name.
-    QString shown = font.family();
-    if (fonts_->findText(shown) < 0)
-        shown = QFontInfo(font).family();
-    fonts_->SetSelectedItem(shown);
+    // A name the list lacks (an alias such as Arial, or a family of another
+    // machine) joins the list under that name: the list, the sample and
+    // the element all name the family the user chose, which is what the
+    // job keeps.
+    const QString family = font.family();
+    if (!family.isEmpty() && fonts_->findText(family, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
+        int at = 0;
+        while (at < fonts_->count() && fonts_->itemText(at).compare(family, Qt::CaseInsensitive) < 0)
+            ++at;
+        fonts_->insertItem(at, family);
+    }
+    fonts_->SetSelectedItem(family);
     if (mode_ == SizeMode::Points)
         sizes_->setCurrentText(QString::number(platform::RoundHalfEven(font.pointSizeF())));
     bold_->setChecked(font.bold());
@@ -233,8 +254,9 @@ void FontControls::StyleToggled()
 
 void FontControls::RefreshSample()
 {
+    // The sample shows the real size (a size beyond its box shows cut).
     QFont shown = Font();
-    shown.setPointSizeF(std::clamp(shown.pointSizeF(), 1.0, 24.0));
+    shown.setPointSizeF(std::max(shown.pointSizeF(), 1.0));
     sample_->setFont(shown);
     if (mode_ == SizeMode::Points)
         sample_->setText(Description(working_.family(), working_.pointSizeF(), bold_->isChecked(),

@@ -6,8 +6,9 @@
 // and the sample reads "<name> <size> pt" followed by the texts of the
 // ticked styles (bold, italic, strikeout, underline, in that order). In
 // percent mode (the barcode editor's human-readable text) the size box
-// offers percentages of 9 points, the style boxes are hidden and the host
-// writes the sample's text itself.
+// offers percentages of 9 points, the style boxes are hidden, the list, the
+// size box and the sample have labels, and the host writes the sample's
+// text itself.
 //
 // The controls keep the working font; hosts load it with SetFont (or
 // SetSizeFactor in percent mode), read it back with Font, and enable their
@@ -75,6 +76,7 @@ public:
     QLineEdit *Sample() const { return sample_; }
     QLabel *FontLabel() const { return fontLabel_; }
     QLabel *SizeLabel() const { return sizeLabel_; }
+    QLabel *SampleLabel() const { return sampleLabel_; }
 
     // Raised by the user's choice of a family or size and by the style boxes.
     platform::Event<> Changed;
@@ -97,6 +99,7 @@ private:
     QLineEdit *sample_ = nullptr;
     QLabel *fontLabel_ = nullptr;
     QLabel *sizeLabel_ = nullptr;
+    QLabel *sampleLabel_ = nullptr;
 };
 
 } // namespace Quillmark5

@@ -149,6 +149,12 @@ QString PositionTab::Name() const { return name_->text(); }
 
 bool PositionTab::MouseAware() const { return mouse_->isChecked(); }
 
+void PositionTab::SetNumbersCentred(bool centred)
+{
+    for (QLineEdit *box : boxes_)
+        box->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 void PositionTab::Normalise(QLineEdit *box)
 {
     for (int32_t f = 0; f < PositionValues::kFieldCount; ++f) {

@@ -50,6 +50,10 @@ public:
     // element that sizes itself).
     void SetSizeEditable(bool editable);
 
+    // The number boxes (the four lengths and the rotation) show their text
+    // centred or, by default, from the left.
+    void SetNumbersCentred(bool centred);
+
     // A row of the editor's own below the size.
     void AddRow(QLabel *label, QWidget *control);
 

@@ -13,6 +13,7 @@
 #include "app/editors/common/PicturePanel.h"
 #include "app/editors/pagebox/PageBoxActiveText.h"
 #include "app/host/JobHost.h"
+#include "app/menus/PopupDispatcher.h"
 #include "app/shell/DialogPlacement.h"
 #include "app/shell/TextBoxSelection.h"
 #include "app/shell/AlignmentCombo.h"
@@ -180,9 +181,8 @@ QWidget *PageBoxEditor::BuildTextTab()
     tlbText_->addSeparator();
     preview_ = button(QStringLiteral("PREVIEW"), 110968);
     preview_->setCheckable(true);
-    connect(reference_, &QAction::triggered, this, [this] {
-        popup_.Request(kPopupReference, 0, 0, this);
-    });
+    // The reference popup opens from the button's own click.
+    connect(reference_, &QAction::triggered, this, [this] { ShowPopup(kPopupReference, 0, 0, this); });
     connect(preview_, &QAction::toggled, this, [this](bool pressed) { PreviewToggled(pressed); });
 
     atbText_ = new ActiveTextBox(page);
@@ -311,6 +311,8 @@ QWidget *PageBoxEditor::BuildPagesTab()
 QWidget *PageBoxEditor::BuildPositionTab()
 {
     position_ = new PositionTab(tabs_);
+    // Like every number box of this window.
+    position_->SetNumbersCentred(true);
     connections_.push_back(position_->Changed.Connect([this] { EnableApply(); }));
     connections_.push_back(position_->NameChanged.Connect([this] { UpdateCaption(); }));
     return position_;

@@ -17,7 +17,6 @@
 #include "app/editors/pagebox/PageBoxForm.h"
 #include "app/editors/pagebox/PageBoxSnapshot.h"
 #include "app/menus/IActiveTextMenu.h"
-#include "app/menus/PopupRequest.h"
 #include "platform/Event.h"
 
 #include <array>
@@ -103,7 +102,6 @@ public:
     QRadioButton *ShapeOption(int i) const { return optShape_[size_t(i)]; }
     QSlider *CornerSlider() const { return sldRoundRect_; }
     QLabel *CornerLabel() const { return lblRoundRect_; }
-    PopupRequest &MenuRequest() { return popup_; }
 
 protected:
     void keyReleaseEvent(QKeyEvent *event) override;
@@ -155,7 +153,6 @@ private:
     bool placed_ = false;
     std::unique_ptr<kvLabelPrinter5::Helper> numbers_;
     PositionTab *position_ = nullptr;
-    PopupRequest popup_;
 
     QTabWidget *tabs_ = nullptr;
     // Picture.

@@ -1,5 +1,6 @@
-// F1 in every window that has help opens that window's topic: a table over
-// the dialogs, then the main window and its tool palette.
+// F1 in every window that has help opens that window's topic, and so does
+// the help icon of the windows that show one: a table over the dialogs,
+// then the main window and its tool palette.
 #include "app/dialogs/ColorDialog.h"
 #include "app/dialogs/RotationDialog.h"
 #include "app/dialogs/clipart/ClipArtPicker.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 #include <QUrl>
 #include <functional>
 #include <gtest/gtest.h>
@@ -58,26 +60,28 @@ protected:
     std::vector<QUrl> &opened_ = urls_.opened;
 };
 
-TEST_F(HelpKeysTest, EachDialogOpensItsTopicOnF1)
+TEST_F(HelpKeysTest, EachDialogOpensItsTopicOnF1AndItsHelpIcon)
 {
     struct Row {
         const char *name;
         std::function<std::unique_ptr<QWidget>()> make;
         std::function<int32_t(QWidget *)> topic;
+        // The window shows a help icon that opens the same topic.
+        bool helpIcon = false;
     };
     const auto fixed = [](int32_t topic) { return [topic](QWidget *) { return topic; }; };
     const Row rows[] = {
-        {"text editor", [] { return std::make_unique<TextEditor>(); }, fixed(2060)},
-        {"graphic editor", [] { return std::make_unique<GraphicEditor>(); }, fixed(2120)},
-        {"page-box editor", [] { return std::make_unique<PageBoxEditor>(); }, fixed(2180)},
+        {"text editor", [] { return std::make_unique<TextEditor>(); }, fixed(2060), true},
+        {"graphic editor", [] { return std::make_unique<GraphicEditor>(); }, fixed(2120), true},
+        {"page-box editor", [] { return std::make_unique<PageBoxEditor>(); }, fixed(2180), true},
         {"barcode editor", [] { return std::make_unique<BarcodeEditor>(); },
-         [](QWidget *w) { return static_cast<BarcodeEditor *>(w)->CurrentHelpTopic(); }},
+         [](QWidget *w) { return static_cast<BarcodeEditor *>(w)->CurrentHelpTopic(); }, true},
         {"active item", [] { return std::make_unique<ActiveItemDialog>(); },
          [](QWidget *w) { return static_cast<ActiveItemDialog *>(w)->HelpTopic(); }},
         {"colour dialog", [] { return std::make_unique<ColorDialog>(); }, fixed(2300)},
         {"rotation dialog", [] { return std::make_unique<RotationDialog>(); }, fixed(2240)},
         {"clip art", [] { return std::make_unique<ClipArtPicker>([] { return QByteArray(); }); }, fixed(4180)},
-        {"layout dialog", [] { return std::make_unique<LayoutDialog>(); }, fixed(1780)},
+        {"layout dialog", [] { return std::make_unique<LayoutDialog>(); }, fixed(1780), true},
         {"options, page 5",
          [] {
              auto dialog = std::make_unique<OptionsDialog>();
@@ -96,9 +100,19 @@ TEST_F(HelpKeysTest, EachDialogOpensItsTopicOnF1)
         ASSERT_EQ(opened_.size(), 1u);
         const int32_t topic = row.topic(window.get());
         // Topics without a page open the home page.
-        EXPECT_EQ(opened_[0], HelpTopicSlug(topic).isEmpty() ? QUrl::fromLocalFile(HelpHomeUrl() + "index.html")
-                                                           : TopicUrl(topic))
-            << topic;
+        const QUrl page =
+            HelpTopicSlug(topic).isEmpty() ? QUrl::fromLocalFile(HelpHomeUrl() + "index.html") : TopicUrl(topic);
+        EXPECT_EQ(opened_[0], page) << topic;
+        if (!row.helpIcon)
+            continue;
+        auto *icon = window->findChild<QToolButton *>(QStringLiteral("imgHelp"));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->isVisibleTo(window.get()));
+        EXPECT_FALSE(icon->icon().isNull());
+        opened_.clear();
+        QTest::mouseClick(icon, Qt::LeftButton);
+        ASSERT_EQ(opened_.size(), 1u);
+        EXPECT_EQ(opened_[0], page);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/mainwindow/MainWindowOptions.h"
 #include "app/mainwindow/StatusPanel.h"
 #include "app/mainwindow/StatusPanels.h"
+#include "app/shell/SplashWindow.h"
 #include "app/shell/Startup.h"
 #include "app/shell/Measures.h"
 #include "engine/file/UndoHistory.h"
@@ -13,6 +14,7 @@
 #include "engine/print/PrintSettings.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 #include <QWindow>
 
@@ -61,6 +63,38 @@ TEST_F(MainWindowTest, NewJobFromTheShippedTemplate)
     EXPECT_EQ(window.lbpMain()->UndoRedo()->Count(), 1);
     window.close();
     EXPECT_FALSE(MainWindowReady());
+}
+
+// The splash's progress line names what the loading does next, in order:
+// the engine settings, the printer, the options, the toolbars, the font
+// list, the job, the interface language.
+TEST_F(MainWindowTest, TheSplashNamesEachLoadingStep)
+{
+    struct ProgressRecorder : QObject {
+        QStringList shown;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                const QString text = static_cast<QLabel *>(watched)->text();
+                if (!text.isEmpty() && (shown.isEmpty() || shown.last() != text))
+                    shown << text;
+            }
+            return false;
+        }
+    } recorder;
+    ShowSplash();
+    ASSERT_NE(CurrentSplash(), nullptr);
+    auto *progress = CurrentSplash()->findChild<QLabel *>(QStringLiteral("lblProgress"));
+    ASSERT_NE(progress, nullptr);
+    progress->installEventFilter(&recorder);
+    {
+        MainWindow window;
+        window.LoadWindow();
+    }
+    CloseSplash();
+    EXPECT_EQ(recorder.shown, (QStringList{"Reading settings...", "Loading printer settings...", "Loading options...",
+                                           "Loading toolbars...", "Reading the font list...",
+                                           "Opening the label file...", "Applying the interface language..."}));
 }
 
 TEST_F(MainWindowTest, UserTemplateComesBeforeTheShippedOne)

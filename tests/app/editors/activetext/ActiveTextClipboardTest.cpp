@@ -3,11 +3,13 @@
 #include "app/editors/activetext/ActiveTextChunks.h"
 #include "app/editors/activetext/CustomClipboard.h"
 #include "engine/file/PropertyBag.h"
+#include "platform/ComError.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
 #include <QUrl>
+#include <functional>
 
 namespace KV_UNITY_ID {
 
@@ -39,33 +41,293 @@ void PutPrivate(const QByteArray &bytes, const QString &text = QString())
 }
 } // namespace
 
-TEST(CustomClipboardTest, FormatsAndText)
+// The clipboard's error, by number and source.
+void ExpectClipboardError(const std::function<void()> &operation, int32_t number)
 {
+    try {
+        operation();
+        ADD_FAILURE() << "no error";
+    } catch (const platform::ComError &e) {
+        EXPECT_EQ(e.Number(), number);
+        if (number != platform::kErrOverflow && number != platform::kErrSubscriptOutOfRange) {
+            EXPECT_EQ(e.Source(), "Quillmark5.cCustomClipboard");
+        }
+    }
+}
+
+QByteArray Bytes(const char *data, int size) { return QByteArray(data, size); }
+
+const int kOwner = 0; // an owner's identity
+
+TEST(CustomClipboardTest, FormatNamesAndRegistration)
+{
+    const struct {
+        int32_t id;
+        const char *name;
+    } predefined[] = {{1, "Text"}, {5, "Software Arts' Data Interchange information."}, {6, ""},
+                      {13, "Text (Unicode)"}, {15, "File List"}, {17, ""}, {18, ""}};
+    for (const auto &p : predefined)
+        EXPECT_EQ(CustomClipboard::FormatName(p.id), QString::fromLatin1(p.name)) << p.id;
+
     const int32_t id = CustomClipboard::AddFormat("kvActiveTextBox");
     EXPECT_GT(id, 0xC000);
     EXPECT_EQ(CustomClipboard::AddFormat("kvActiveTextBox"), id);
+    EXPECT_EQ(CustomClipboard::FormatName(id), "kvActiveTextBox");
     EXPECT_EQ(CustomClipboard::AddFormat(""), 0);
     EXPECT_EQ(CustomClipboard::AddFormat("a/b"), 0);
+    EXPECT_EQ(CustomClipboard::FormatName(0), "");
+    EXPECT_EQ(CustomClipboard::FormatName(0xBEEF), "");
+}
+
+// Every read of a format's data and every write need the clipboard held by
+// the instance for an owner; the text of format 1 and the availability
+// questions do not.
+TEST(CustomClipboardTest, OperationsNeedTheClipboardHeld)
+{
+    QApplication::clipboard()->setText("x");
+    const int32_t own = CustomClipboard::AddFormat("kvActiveTextBox");
+    struct Case {
+        const char *name;
+        std::function<void(CustomClipboard &)> operation;
+    };
+    const Case cases[] = {
+        {"GetBinaryData", [](CustomClipboard &c) { QByteArray b; c.GetBinaryData(CustomClipboard::kUnicodeText, b); }},
+        {"SetBinaryData", [own](CustomClipboard &c) { c.SetBinaryData(own, "a"); }},
+        {"ClearClipboard", [](CustomClipboard &c) { c.ClearClipboard(); }},
+        {"GetTextData 13", [](CustomClipboard &c) { QString t; c.GetTextData(CustomClipboard::kUnicodeText, t); }},
+        {"GetTextData private", [own](CustomClipboard &c) { QString t; c.GetTextData(own, t); }},
+        {"SetTextData 1", [](CustomClipboard &c) { c.SetTextData(CustomClipboard::kText, "a"); }},
+        {"SetTextData 13", [](CustomClipboard &c) { c.SetTextData(CustomClipboard::kUnicodeText, "a"); }},
+        {"SetFileList", [](CustomClipboard &c) { c.SetFileList({"/tmp/a"}); }},
+        {"GetFileList", [](CustomClipboard &c) { QStringList f; int16_t n = 0; c.GetFileList(f, n); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CustomClipboard clipboard;
+        ExpectClipboardError([&] { c.operation(clipboard); }, CustomClipboard::kErrNotOpen);
+        ASSERT_TRUE(clipboard.ClipboardOpen(nullptr)); // no owner: not held
+        ExpectClipboardError([&] { c.operation(clipboard); }, CustomClipboard::kErrNotOpen);
+        clipboard.ClipboardClose();
+    }
+    EXPECT_EQ(QApplication::clipboard()->text(), "x") << "nothing was written";
 
     CustomClipboard clipboard;
-    EXPECT_FALSE(clipboard.SetTextData(CustomClipboard::kUnicodeText, "x")); // not open
-    ASSERT_TRUE(clipboard.ClipboardOpen());
+    QString text;
+    EXPECT_TRUE(clipboard.GetTextData(CustomClipboard::kText, text));
+    EXPECT_EQ(text, "x");
+    EXPECT_TRUE(clipboard.IsDataAvailableForFormat(CustomClipboard::kUnicodeText));
+    // Held: format 1 leaves it held for the same owner.
+    clipboard.ClipboardOpen(&kOwner);
+    EXPECT_TRUE(clipboard.GetTextData(CustomClipboard::kText, text));
+    EXPECT_TRUE(clipboard.IsOpen());
+    QApplication::clipboard()->clear();
+    EXPECT_TRUE(clipboard.GetTextData(CustomClipboard::kText, text));
+    EXPECT_EQ(text, "") << "no text: empty, still True";
+}
+
+TEST(CustomClipboardTest, OneInstanceHoldsTheClipboard)
+{
+    CustomClipboard first;
+    CustomClipboard second;
+    ASSERT_TRUE(first.ClipboardOpen(&kOwner));
+    ExpectClipboardError([&] { second.ClipboardOpen(&kOwner); }, CustomClipboard::kErrCannotOpen);
+    EXPECT_FALSE(second.IsOpen());
+    first.ClipboardClose();
+    EXPECT_TRUE(second.ClipboardOpen(&kOwner));
+    {
+        CustomClipboard third;
+        ExpectClipboardError([&] { third.GetCurrentFormats(&kOwner); }, CustomClipboard::kErrCannotOpen);
+    }
+    second.ClipboardClose();
+    {
+        CustomClipboard destroyedWhileHolding;
+        destroyedWhileHolding.ClipboardOpen(&kOwner);
+    }
+    EXPECT_TRUE(first.ClipboardOpen(&kOwner)) << "the destroyed instance let go";
+}
+
+// Each format reads and writes as bytes; the text calls convert.
+TEST(CustomClipboardTest, TextsTravelAsBytesOfTheirFormat)
+{
+    const int32_t own = CustomClipboard::AddFormat("kvActiveTextBox");
+    const QString euroAndZhe = QStringLiteral("a\u20AC\u0436");
+    struct Case {
+        const char *name;
+        int32_t format;
+        QString text;
+        QByteArray bytes; // what GetBinaryData hands out
+        QString readBack;
+    };
+    const Case cases[] = {
+        {"Unicode text", CustomClipboard::kUnicodeText, euroAndZhe, Bytes("a\0\xAC\x20\x36\x04\0\0", 8), euroAndZhe},
+        {"text", CustomClipboard::kText, QStringLiteral("a\u20AC"), Bytes("a\x80\0", 3), QStringLiteral("a\u20AC")},
+        {"private, one byte a character", own, QStringLiteral("\u00E9t\u00E9"), Bytes("\xE9t\xE9", 3),
+         QStringLiteral("\u00E9t\u00E9")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CustomClipboard clipboard;
+        clipboard.ClipboardOpen(&kOwner);
+        clipboard.ClearClipboard();
+        EXPECT_FALSE(clipboard.SetTextData(c.format, QString())) << "an empty text writes nothing";
+        EXPECT_FALSE(clipboard.IsDataAvailableForFormat(c.format));
+        ASSERT_TRUE(clipboard.SetTextData(c.format, c.text));
+        clipboard.ClipboardClose();
+        clipboard.ClipboardOpen(&kOwner);
+        QByteArray bytes;
+        EXPECT_TRUE(clipboard.GetBinaryData(c.format, bytes));
+        EXPECT_EQ(bytes.toHex(), c.bytes.toHex());
+        QString text = "unchanged";
+        EXPECT_TRUE(clipboard.GetTextData(c.format, text));
+        EXPECT_EQ(text, c.readBack);
+        clipboard.ClipboardClose();
+    }
+
+    CustomClipboard clipboard;
+    clipboard.ClipboardOpen(&kOwner);
     clipboard.ClearClipboard();
-    EXPECT_FALSE(clipboard.SetTextData(CustomClipboard::kUnicodeText, QString()));
-    EXPECT_TRUE(clipboard.SetTextData(CustomClipboard::kUnicodeText, "a"));
-    EXPECT_TRUE(clipboard.SetBinaryData(id, QByteArray("\x01\x02", 2)));
-    clipboard.ClipboardClose();
-    QString text = "unchanged";
+    ExpectClipboardError([&] { clipboard.SetTextData(own, QStringLiteral("\u0436")); }, platform::kErrOverflow);
+    // Bytes of Unicode text end at their null character.
+    EXPECT_TRUE(clipboard.SetBinaryData(CustomClipboard::kUnicodeText, Bytes("a\0\0\0b\0", 6)));
+    QString text;
     EXPECT_TRUE(clipboard.GetTextData(CustomClipboard::kUnicodeText, text));
     EXPECT_EQ(text, "a");
-    QByteArray bytes;
-    EXPECT_TRUE(clipboard.GetBinaryData(id, bytes));
-    EXPECT_EQ(bytes, QByteArray("\x01\x02", 2));
+    clipboard.ClipboardClose();
+    EXPECT_EQ(QApplication::clipboard()->text(), "a");
 
     QApplication::clipboard()->clear();
+    clipboard.ClipboardOpen(&kOwner);
     text = "unchanged";
     EXPECT_FALSE(clipboard.GetTextData(CustomClipboard::kUnicodeText, text));
     EXPECT_EQ(text, "unchanged");
+    QByteArray bytes = "old";
+    EXPECT_FALSE(clipboard.GetBinaryData(own, bytes));
+    EXPECT_TRUE(bytes.isEmpty());
+    // Written without emptying first: the format joins what is there.
+    clipboard.ClipboardClose();
+    QApplication::clipboard()->setText("kept");
+    clipboard.ClipboardOpen(&kOwner);
+    EXPECT_TRUE(clipboard.SetBinaryData(own, "\x01"));
+    clipboard.ClipboardClose();
+    EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+    EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasFormat(CustomClipboard::MimeTypeOf(own)));
+}
+
+TEST(CustomClipboardTest, FormatsAreListedAndFoundByName)
+{
+    const int32_t own = CustomClipboard::AddFormat("kvActiveTextBox");
+    auto *data = new QMimeData;
+    data->setText("t");
+    data->setData(CustomClipboard::MimeTypeOf(own), "x");
+    data->setData("text/html", "<b>t</b>");
+    QApplication::clipboard()->setMimeData(data);
+
+    CustomClipboard clipboard;
+    const int32_t count = clipboard.GetCurrentFormats(&kOwner);
+    EXPECT_FALSE(clipboard.IsOpen());
+    ASSERT_EQ(count, 4);
+    EXPECT_EQ(clipboard.FormatCount(), 4);
+    QStringList names;
+    std::vector<int32_t> ids;
+    for (int32_t i = 1; i <= count; ++i) {
+        ids.push_back(clipboard.GetCurrentFormatID(i));
+        names << clipboard.GetCurrentFormatName(i);
+    }
+    EXPECT_TRUE(names.contains("Text (Unicode)") && names.contains("Text") && names.contains("kvActiveTextBox") &&
+                names.contains("text/html"))
+        << names.join('|').toStdString();
+    EXPECT_LT(names.indexOf("Text (Unicode)"), names.indexOf("Text"));
+    EXPECT_TRUE(clipboard.HasCurrentFormat(own));
+    EXPECT_TRUE(clipboard.HasCurrentFormat(CustomClipboard::kText));
+    EXPECT_FALSE(clipboard.HasCurrentFormat(CustomClipboard::kFileList));
+    ExpectClipboardError([&] { clipboard.GetCurrentFormatID(0); }, platform::kErrSubscriptOutOfRange);
+    ExpectClipboardError([&] { clipboard.GetCurrentFormatName(count + 1); }, platform::kErrSubscriptOutOfRange);
+
+    // Found by name, exactly; the clipboard is closed afterwards also when
+    // the instance held it before.
+    clipboard.ClipboardOpen(&kOwner);
+    EXPECT_EQ(clipboard.FormatIDForName(&kOwner, "kvActiveTextBox"), own);
+    EXPECT_FALSE(clipboard.IsOpen());
+    EXPECT_EQ(clipboard.FormatIDForName(&kOwner, "Text (Unicode)"), CustomClipboard::kUnicodeText);
+    EXPECT_EQ(clipboard.FormatIDForName(&kOwner, "text (unicode)"), 0);
+    const int32_t html = clipboard.FormatIDForName(&kOwner, "text/html");
+    EXPECT_GT(html, 0xC000);
+    EXPECT_EQ(CustomClipboard::FormatName(html), "text/html");
+    EXPECT_TRUE(clipboard.IsDataAvailableForFormatName(&kOwner, "text/html"));
+    EXPECT_FALSE(clipboard.IsDataAvailableForFormatName(&kOwner, "File List"));
+    clipboard.ClipboardOpen(&kOwner);
+    QString markup;
+    EXPECT_TRUE(clipboard.GetTextData(html, markup));
+    EXPECT_EQ(markup, "<b>t</b>");
+    clipboard.ClipboardClose();
+
+    QApplication::clipboard()->clear();
+    EXPECT_EQ(clipboard.GetCurrentFormats(&kOwner), 0);
+    EXPECT_FALSE(clipboard.HasCurrentFormat(own)) << "the lists are those of the last call";
+}
+
+TEST(CustomClipboardTest, FileListsAsFileDropBlocks)
+{
+    const QStringList ansi = {"/tmp/a b.csv", QStringLiteral("/tmp/caf\u00E9.txt")};
+    CustomClipboard clipboard;
+    clipboard.ClipboardOpen(&kOwner);
+    clipboard.ClearClipboard();
+    EXPECT_FALSE(clipboard.SetFileList({})) << "no path, nothing stored";
+    ASSERT_TRUE(clipboard.SetFileList(ansi));
+    QByteArray block;
+    ASSERT_TRUE(clipboard.GetBinaryData(CustomClipboard::kFileList, block));
+    clipboard.ClipboardClose();
+    const QList<QUrl> urls = QApplication::clipboard()->mimeData()->urls();
+    ASSERT_EQ(urls.size(), 2);
+    EXPECT_EQ(urls[1].toLocalFile(), ansi[1]);
+
+    // What SetFileList builds: the header, each path in the code page with
+    // its null character, one more null character.
+    const QByteArray built = CustomClipboard::FileDropBlock(ansi);
+    EXPECT_EQ(built.size(), 20 + 12 + 13 + 3);
+    EXPECT_EQ(built.left(4), Bytes("\x14\0\0\0", 4));
+    EXPECT_EQ(built.mid(16, 4), Bytes("\0\0\0\0", 4)) << "not wide";
+    EXPECT_EQ(built.mid(20 + 12 + 1, 13), Bytes("/tmp/caf\xE9.txt", 13));
+    const QString wide = QStringLiteral("/tmp/\u0436.txt");
+    const QByteArray wideBlock = CustomClipboard::FileDropBlock({wide});
+    EXPECT_EQ(wideBlock.mid(16, 4), Bytes("\x01\0\0\0", 4)) << "a path outside the code page";
+    EXPECT_EQ(CustomClipboard::FileDropPaths(wideBlock), QStringList{wide});
+
+    clipboard.ClipboardOpen(&kOwner);
+    QStringList files;
+    int16_t count = 0;
+    ASSERT_TRUE(clipboard.GetFileList(files, count));
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(files, ansi);
+    clipboard.ClearClipboard();
+    EXPECT_FALSE(clipboard.GetFileList(files, count));
+    clipboard.ClipboardClose();
+
+    // Blocks from outside.
+    const QByteArray good = CustomClipboard::FileDropBlock({"/a"});
+    struct Bad {
+        const char *name;
+        QByteArray block;
+        QStringList paths;
+    };
+    QByteArray beyond = good;
+    beyond[0] = char(0x7F);
+    QByteArray insideHeader = good;
+    insideHeader[0] = char(4);
+    const Bad cases[] = {
+        {"too short", good.left(19), {}},
+        {"list beyond the block", beyond, {}},
+        {"list inside the header", insideHeader, {}},
+        {"path without its null character", good.left(22), {}},
+        {"no closing null character", good.left(23), {"/a"}},
+        {"no path", good.left(20) + QByteArray(2, '\0'), {}},
+    };
+    for (const Bad &c : cases) {
+        EXPECT_EQ(CustomClipboard::FileDropPaths(c.block), c.paths) << c.name;
+        clipboard.ClipboardOpen(&kOwner);
+        EXPECT_EQ(clipboard.SetBinaryData(CustomClipboard::kFileList, c.block), !c.paths.isEmpty()) << c.name;
+        clipboard.ClipboardClose();
+    }
 }
 
 TEST_F(ActiveTextBoxTest, CopyAndPasteKeepItemsAsNewItems)

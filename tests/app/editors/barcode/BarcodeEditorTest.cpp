@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 
 namespace KV_UNITY_ID {
 
@@ -379,6 +380,43 @@ TEST_F(BarcodeEditorTest, FontPageShowsThePreviewOrTheError)
     editor_->ShowTab(4);
     EXPECT_TRUE(editor_->Fonts()->SampleText().isEmpty());
     EXPECT_FALSE(editor_->FontPage()->isEnabled());
+}
+
+// The font page names its list, its size list and its sample; the sample
+// shows the human-readable text at the size it gets (500 % of 9 points),
+// and the list names the element's family, also an alias the machine
+// lacks. The content toolbar looks like the other editors' toolbars.
+TEST_F(BarcodeEditorTest, FontPageLabelsSampleSizeAndToolbar)
+{
+    auto b = Make(kvEAN13, QStringLiteral("400638133393"));
+    b->SetFontName(QStringLiteral("Arial"));
+    b->SetFontSize(5.0f);
+    editor_->SetObject(b);
+    editor_->ShowTab(4);
+    FontControls *fonts = editor_->Fonts();
+    const struct {
+        const char *name;
+        int32_t text;
+    } labels[] = {{"lbl8", 300110}, {"lbl10", 110518}, {"lbl4", 300111}};
+    for (const auto &l : labels) {
+        auto *label = editor_->FontPage()->findChild<QLabel *>(QString::fromLatin1(l.name));
+        ASSERT_NE(label, nullptr) << l.name;
+        EXPECT_EQ(label->text(), GetText(l.text)) << l.name;
+        EXPECT_TRUE(label->isVisibleTo(editor_.get())) << l.name;
+    }
+    EXPECT_EQ(fonts->FontLabel()->buddy(), fonts->FontList());
+    EXPECT_EQ(fonts->SizeLabel()->buddy(), fonts->SizeBox());
+    EXPECT_EQ(fonts->SizeBox()->currentText(), QStringLiteral("500%"));
+    EXPECT_DOUBLE_EQ(fonts->Sample()->font().pointSizeF(), 45.0);
+    EXPECT_EQ(fonts->FontList()->SelectedItem(), QStringLiteral("Arial"));
+    editor_->ShowTab(1); // the window remembers its last page for the next test
+    editor_->ClickButton(2);
+    EXPECT_EQ(b->FontName(), QStringLiteral("Arial"));
+
+    auto *toolbar = editor_->findChild<QToolBar *>();
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_EQ(toolbar->iconSize(), QSize(32, 32));
+    EXPECT_EQ(toolbar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
 }
 
 TEST_F(BarcodeEditorTest, ReferencesAndUnknownFieldsAreRefusedAndTheUserIsTold)

@@ -86,7 +86,9 @@ TEST(EditorFrameTest, ButtonsKeysAndTheCloseBox)
     EXPECT_LT(frame.OkButton()->x(), frame.ApplyButton()->x());
     EXPECT_LT(frame.ApplyButton()->x(), frame.CancelButton()->x());
     EXPECT_FALSE(frame.Changed());
-    EXPECT_EQ(frame.HelpButton(), nullptr);
+    // The help button stands left of the row.
+    ASSERT_NE(frame.HelpButton(), nullptr);
+    EXPECT_LT(frame.HelpButton()->x(), frame.OkButton()->x());
 
     const struct {
         const char *what;
@@ -184,9 +186,7 @@ TEST(EditorFrameTest, NoDefaultButtonLeavesEnterAlone)
 
 TEST(EditorFrameTest, HelpButtonAndKey)
 {
-    EditorFrame::FrameOptions options;
-    options.helpButton = true;
-    Frame frame(options);
+    Frame frame;
     Show(frame);
     ASSERT_NE(frame.HelpButton(), nullptr);
     EXPECT_EQ(frame.HelpButton()->objectName(), QStringLiteral("imgHelp"));

@@ -10,7 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -111,21 +111,57 @@ TEST(FontControlsTest, LoadingRaisesNoChangeAndUserEditsDo)
 }
 
 // Arial is not installed for the tests: fontconfig draws it with a
-// metric-compatible face. The list shows that face, not its first entry,
-// and the font keeps the name it was given until the user picks another.
-TEST(FontControlsTest, AnAliasShowsTheFaceDrawnForItAndKeepsItsName)
+// metric-compatible face. The list, the sample and the font all name the
+// family the element has, which is what the job keeps, until the user
+// picks another; the family stays in the list to be picked again.
+TEST(FontControlsTest, AFamilyTheListLacksIsNamedTheSameInListAndSample)
 {
     FontControls controls;
     ASSERT_LT(controls.FontList()->findText("Arial"), 0) << "the test needs a family the list lacks";
+    const int installed = controls.FontList()->count();
     QFont font("Arial");
     font.setPointSizeF(10);
     controls.SetFont(font);
-    const QString drawnWith = QFontInfo(font).family();
-    ASSERT_GE(controls.FontList()->findText(drawnWith), 0) << drawnWith.toStdString();
-    EXPECT_EQ(controls.FontList()->SelectedItem(), drawnWith);
+    EXPECT_EQ(controls.FontList()->SelectedItem(), "Arial");
+    EXPECT_EQ(controls.FontList()->currentText(), "Arial");
+    EXPECT_TRUE(controls.SampleText().startsWith("Arial 10 pt")) << controls.SampleText().toStdString();
     EXPECT_EQ(controls.Font().family(), "Arial");
     controls.BoldBox()->click();
     EXPECT_EQ(controls.Font().family(), "Arial") << "a style change keeps the name";
+
+    // Sorted in among the installed families, once.
+    const int at = controls.FontList()->currentIndex();
+    if (at > 0) {
+        EXPECT_LE(controls.FontList()->itemText(at - 1).compare("Arial", Qt::CaseInsensitive), 0);
+    }
+    if (at + 1 < controls.FontList()->count()) {
+        EXPECT_GE(controls.FontList()->itemText(at + 1).compare("Arial", Qt::CaseInsensitive), 0);
+    }
+    controls.SetFont(font);
+    EXPECT_EQ(controls.FontList()->count(), installed + 1);
+
+    const QString other = AnyFamily(controls) == "Arial" ? controls.FontList()->itemText(0) : AnyFamily(controls);
+    controls.FontList()->SetSelectedItem(other);
+    EXPECT_EQ(controls.Font().family(), other);
+    EXPECT_TRUE(controls.SampleText().startsWith(other)) << controls.SampleText().toStdString();
+    controls.FontList()->SetSelectedItem("Arial");
+    EXPECT_EQ(controls.Font().family(), "Arial");
+}
+
+// The sample shows the size the element gets, also above the size of a
+// small box: 500 % of 9 points is 45 points, 78 points stays 78.
+TEST(FontControlsTest, TheSampleShowsTheRealSize)
+{
+    FontControls percent(FontControls::SizeMode::Percent);
+    percent.SetSizeFactor(5.0);
+    EXPECT_DOUBLE_EQ(percent.Sample()->font().pointSizeF(), 45.0);
+    EXPECT_GE(percent.Sample()->minimumHeight(), QFontMetrics(percent.Sample()->font()).height());
+
+    FontControls points;
+    QFont font(AnyFamily(points));
+    font.setPointSizeF(78);
+    points.SetFont(font);
+    EXPECT_DOUBLE_EQ(points.Sample()->font().pointSizeF(), 78.0);
 }
 
 TEST(FontControlsTest, PercentSizesAreNinePointMultiples)

@@ -72,8 +72,8 @@ TEST(PageBoxEditorInMainWindow, EditsThePageBoxWithReferencesAndOneUndoStep)
     popups.seam->ChooseCode(kvmt_CurrentDateTime);
     QString previewText;
     WhenEditorShows([&](PageBoxEditor &editor) {
+        // The button opens the popup at once, as the other editors' do.
         editor.ReferenceButton()->trigger();
-        editor.MenuRequest().Fire();
         // The date reference with a date format previews today's date.
         std::shared_ptr<RtfStringEx> item;
         for (const auto &stored : editor.TextBox()->Items())

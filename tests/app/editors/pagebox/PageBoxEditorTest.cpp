@@ -224,6 +224,17 @@ TEST_F(PageBoxEditorTest, OnlyCoordinatesTakeAMinusSign)
     EXPECT_EQ(QuillmarkTest::PositionCoordinate(&*editor, 0)->maxLength(), 10);
 }
 
+// Every number box of the window shows its text centred.
+TEST_F(PageBoxEditorTest, NumberBoxesAreCentred)
+{
+    std::vector<QLineEdit *> boxes = {QuillmarkTest::PositionBox(&*editor, "positionRotation"),
+                                      editor->BorderWidthBox(), editor->TextRotationBox()};
+    for (int i = 0; i < 4; ++i)
+        boxes.push_back(QuillmarkTest::PositionCoordinate(&*editor, i));
+    for (QLineEdit *box : boxes)
+        EXPECT_EQ(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter) << box->objectName().toStdString();
+}
+
 TEST_F(PageBoxEditorTest, RefusedValueLeavesTheWindowOpen)
 {
     // A corner ratio beyond what the engine takes.
