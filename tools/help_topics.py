@@ -593,7 +593,7 @@ Each step asks one question; {t:110318} checks the answer and goes on, {t:110317
 6. {t:110901} ({p:quantity}), {t:110474} ({p:sorting-the-data}), {t:110420} ({p:filtering-data}) and {t:110442} ({p:verifying-the-data}).
 7. {t:110464} ({p:what-to-do-after-the-data-is-loaded}).
 
-{t:110318} on the {t:110443} step asks {t:110497} and, on Yes, links the group to the source: its records are replaced there. The {t:110464} step then has only {t:103002}, which closes the wizard; the whole link is one step of {t:104110}.
+{t:110318} on the {t:110443} step asks {t:110497} and, on Yes, links the group to the source: its records are replaced there. The {t:110464} step then has only {t:103002}, which closes the wizard; the whole link is one step of {t:104110} (when the job's groups hold more than 2,000 records in all, the history of {t:104110} starts again from here instead).
 """),
 (2505, "selecting-the-data-source-type", "Step: {t:110387}", """
 The first step of the data wizard asks where the records come from:
