@@ -289,7 +289,7 @@ Program :: the program's name and version. Click it for the About box.
 {t:110871} :: the name of the layout, or its rows and columns. Click it to open the sheet layout dialog.
 {t:110126} :: the zoom in percent. Click it for the zoom levels.
 {t:110778} :: whether every kind of element is shown ({t:110658}) or some are hidden ({t:110258}). Click it for the {t:104100} menu's choices.
-{t:110780} :: whether positions are locked ({t:110259}).
+{t:110780} :: whether positions are locked ({t:110259}). Click it to unlock them.
 CAPS and NUM :: the state of {t:110656} and {t:110657}.
 Date and time :: in the format of the interface language.
 """),
