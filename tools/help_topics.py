@@ -142,7 +142,7 @@ Print with {t:104023} in the {t:104097} menu, Ctrl+P, or the {t:110882} button o
 
 ## The print dialog
 
-The print dialog is the system's printer dialog. The printer list holds every printer of the system (CUPS) and "Print to PDF file", which writes a PDF document; for it the dialog shows the name of the PDF file. The page range and the copies apply to the pages of the job; the labels print from the start position set for the sheet ({p:setting-the-print-start-position}).
+The printer list of the print dialog holds every printer of the system (CUPS) and "Print to File (PDF)", which writes a PDF document; for it the dialog shows the name of the PDF file. Elsewhere the program calls this printer "Print to PDF file", as in {t:104024}Print to PDF file. The page range and the copies apply to the pages of the job; the labels print from the start position set for the sheet ({p:setting-the-print-start-position}).
 
 While the job prints, a window ({t:107001}) shows {t:110268} and the number of pages; {t:110826} stops the job.
 
@@ -289,7 +289,7 @@ Program :: the program's name and version. Click it for the About box.
 {t:110871} :: the name of the layout, or its rows and columns. Click it to open the sheet layout dialog.
 {t:110126} :: the zoom in percent. Click it for the zoom levels.
 {t:110778} :: whether every kind of element is shown ({t:110658}) or some are hidden ({t:110258}). Click it for the {t:104100} menu's choices.
-{t:110780} :: whether positions are locked ({t:110259}).
+{t:110780} :: whether positions are locked ({t:110259}). Click it to unlock them.
 CAPS and NUM :: the state of {t:110656} and {t:110657}.
 Date and time :: in the format of the interface language.
 """),
@@ -298,10 +298,10 @@ The tool palette holds the tools that add elements and the commands for the sele
 
 ## Tools
 
-Choose a tool, then click or drag on a label (on the paper for a page box) to place the new element. After placing it the palette returns to {t:110065}.
+Choose a tool, then drag a frame on a label (on the paper for a page box): the new element fills the frame. A frame smaller than about 10 pixels adds nothing, and a frame outside every label adds nothing either (the program beeps). Either way the palette returns to {t:110065}.
 
 {t:110065} :: the pointer: select, move and resize elements.
-{t:110066}, {t:110067}, {t:110068} :: add a barcode, a text or a graphic to the label you click.
+{t:110066}, {t:110067}, {t:110068} :: add a barcode, a text or a graphic to the label you drag on.
 {t:110069} :: add a page box, an element printed once per sheet.
 {t:110070} :: click the label of a part-used sheet where printing is to start ({p:setting-the-print-start-position}).
 
@@ -336,15 +336,16 @@ Choose a label sheet by maker and product: every value of the sheet is filled in
 {t:110665} :: {t:110664}, {t:110843} ({t:102057} or {t:102056}), {t:109014} and {t:109015} of a {t:110708}, and {t:111063}: {t:110269} or {t:110712}.
 {t:110709} :: {t:110710} and {t:110711}, the {t:109014} and {t:109015} of one label and its shape: {t:110714}, {t:110715} (with {t:110575}) or {t:110716}.
 {t:110721} :: {t:110722}, {t:110723}, {t:110724}, {t:110725}, {t:110726}, {t:110727}; {t:110728}: {t:110735}.
-{t:110909} :: {t:110911} or {t:110910}.
 
 ## {t:110760}
 
-A picture shown behind the labels on the screen, such as a scan of the label sheet: {t:111060}, {t:111061} or {t:111062} it, and set {t:110503}, {t:110919}, {t:110737} and {t:110507}. {t:110736}
+A picture shown behind the labels on the screen, such as a scan of the label sheet: {t:111060}, {t:111061} or {t:111062} it, and set {t:110503}, {t:110919}, {t:110737} and {t:110507}. The picture is drawn in the main window's sheet only, as a guide for placing the elements; printing and export draw the labels alone.
 
 ## {t:104027}
 
-{t:110738}: {t:110868}, {t:110869} and {t:110870} of your own layout. {t:110742}: {t:110743}, {t:110744}, {t:110745}, {t:110746}.
+{t:110738} :: {t:110868}, {t:110869} and {t:110870} of your own layout.
+{t:110909} :: {t:110911} or {t:110910}.
+{t:110742} :: {t:110743} or {t:110744}; with the second, {t:110745} and {t:110746} scale those too.
 
 {t:103002} applies the layout and closes the dialog, {t:103003} applies it and keeps the dialog open, {t:103009} closes it without a change. When the labels do not fit on the paper the dialog says so and keeps the old layout.
 """),
@@ -357,15 +358,14 @@ The label-group dialog ({t:110274}) sets everything about one group. Open it wit
 
 {t:109017} :: the group's name, shown in lists and menus.
 {t:110611} :: how many labels of the group are printed. Without a data source this is the number of labels; with one, the number of copies of each record. On a new group you may be offered to fill the whole sheet.
-{t:110620} :: with several copies, print each record's copies together or one round after the other.
 
 ## {t:110307}
 
-{t:109023} :: a colour or picture that fills each label of the group.
+The colour that fills each label of the group ({p:defining-colors}); {t:109023} must be ticked for it to be drawn.
 
 ## {t:110482} and {t:110607}
 
-The data source and its records: see {p:linking-a-group-to-a-data-source} and {p:filtering-and-sorting}.
+The data source, the copies of its records and the records to print: see {p:linking-a-group-to-a-data-source} and {p:filtering-and-sorting}.
 
 {t:103002} applies the changes and closes the dialog, {t:103003} applies them and keeps it open, {t:103009} closes it without a change. The whole change is one step for {t:104110}.
 """),
@@ -375,40 +375,43 @@ Choose {t:104059} in the {t:104099} menu. The new group starts empty with one la
 (1840, "linking-a-group-to-a-data-source", "Linking a group to a data source", """
 A group linked to a data source prints one label per record; texts and barcodes show the record's fields where you inserted them. The link is set on the {t:110482} page of the label-group dialog ({p:managing-groups}), or step by step with the data wizard ({p:link-data-source-wizard}).
 
-The list at the top :: the kind of source: {t:110632}, {t:110633}, {t:110634}, {t:110635}, {t:110636}, {t:110638}, {t:110915} and the others this system can read. {t:110632} removes the link.
-{t:110612} and {t:110621} :: the file of a file source; {t:110614} its version.
-{t:110650} and {t:110618} :: for a text file: the character between the values ({t:110654}, {t:110467}, {t:110468}, {t:110469} or {t:110470}) and whether the first row names the columns.
-{t:110613}, {t:110617}, {t:110615}, {t:110651}, {t:110491} :: for a database server. The password is kept only while the program runs.
-{t:110616} and {t:110622} :: the table, sheet or query to read.
+The list at the top :: the kind of source: {t:110632}, {t:110633}, {t:110634}, {t:110635}, {t:110636}, {t:110637}, {t:110638}, {t:110639}, {t:110640} or {t:110915}. {t:110641} and {t:110642} are listed greyed: their tooltip says that this system reads neither. Choosing {t:110632} for a linked group asks {t:110629}
+{t:110612} and {t:110621} :: the file of a file source, chosen with {t:110621} (the box shows its path and takes no typing); {t:110614} its version.
+{t:110650} and {t:110618} :: for a text file or the clipboard: the character between the values ({t:110654}, {t:110467}, {t:110468}, {t:110469} or {t:110470}) and whether the first row names the columns.
+{t:110613}, {t:110617}, {t:110615}, {t:110651}, {t:110491} :: for a database server, as the kind needs them. The password is kept only while the program runs.
+{t:110616} or {t:110648} :: the table or sheet to read, or a query; {t:110622} or {t:110647} reads the list of them from the source.
 {t:110308} :: starts the data wizard with the settings shown.
+{t:110897} :: a field that holds the number of labels of each record; {t:110899} reads the fields from the source.
 {t:110619} :: reads the records again whenever the job opens.
-{t:110897} :: a field that holds the number of labels of each record; {t:110899} lists the fields.
+{t:110620} :: with a data source and more than one copy: all copies of a record follow one another, or each round of the records prints once before the next.
+
+{t:103002} or {t:103003} reads the records of the source shown and links the group to them; a source that cannot be read is told with the reader's reason, and the group keeps its records.
 """),
 (1860, "loading-data-from-a-file", "Loading data from a file", """
-The data wizard reads records from {t:110320} (.xlsx) and {t:110321} (.xls), {t:110324} and {t:110326}, {t:110328} with separated values (CSV and similar) and {t:110330}. Lotus 1-2-3 files must be saved in another format first.
+The data wizard reads records from {t:110320} (.xlsx) and {t:110321} (.xls), {t:110324} and {t:110326} (read-only), {t:110328} with separated values (CSV and similar), {t:110330} (with their memo files) and Lotus 1-2-3 spreadsheets (.wk1, .wk3, .wk4; read through gnumeric's ssconvert, which must be installed).
 
 Choose {t:110917} on the first step of the wizard, then the kind of file and the file; for a workbook or database also the sheet or table ({p:link-data-source-wizard}).
 """),
 (1870, "loading-data-from-a-professional-database", "Loading data from a database server", """
-Records can come from a database server: choose {t:110383} on the first step of the data wizard, then the kind of server ({t:110388} and the others this system has drivers for).
+Records can come from a database server: choose {t:110383} on the first step of the data wizard, then the kind of server: {t:110388}, {t:110389} or {t:110390}. Oracle and SQL Server are reached through their ODBC drivers, which must be installed.
 
 Enter the server's address and port, the database and your user name. Passwords are kept only while the program runs and are never written to the label file.
 """),
 (1880, "loading-data-from-outlook", "Loading data from a contact list", """
-The contacts of a desktop mail program ({t:110395}) cannot be read directly on this system: the wizard says so ({t:110202}). Export the contacts from the mail program as a text file with separated values (CSV), then choose {t:110917} and {t:110401} in the data wizard ({p:loading-data-from-a-file}).
+The data wizard lists the contacts of a desktop mail program ({t:110395}) greyed ({t:110666}). Export the contacts from the mail program as a text file with separated values (CSV), then choose {t:110917} and {t:110401} in the data wizard ({p:loading-data-from-a-file}).
 """),
 (1900, "loading-data-from-outlook-expresswindows-mail", "Loading data from an address book", """
-The system's address book ({t:110393}) cannot be read directly on this system. Export the address book as a text file with separated values (CSV) from the program that keeps it, then choose {t:110917} and {t:110401} in the data wizard ({p:loading-data-from-a-file}).
+The data wizard lists the system's address book ({t:110393}) greyed ({t:110666}). Export the address book as a text file with separated values (CSV) from the program that keeps it, then choose {t:110917} and {t:110401} in the data wizard ({p:loading-data-from-a-file}).
 """),
 (1910, "loading-data-from-mailvane", "Loading data from a mailing list", """
-{t:110396} cannot be read directly on this system. Save the list as a text file with separated values (CSV), then choose {t:110917} and {t:110401} in the data wizard ({p:loading-data-from-a-file}).
+The data wizard lists {t:110396} greyed ({t:110666}). Save the list as a text file with separated values (CSV), then choose {t:110917} and {t:110401} in the data wizard ({p:loading-data-from-a-file}).
 """),
 (1920, "filtering-and-sorting", "Filtering and sorting", """
 The {t:110607} page of the label-group dialog ({p:managing-groups}) shows the records of the group's data source and chooses the ones to print.
 
 The record list :: one row per record; untick a record to leave it out.
-{t:110425} :: {t:300100}, {t:300101} or {t:300102}: each condition is a field, a comparison ({t:110426}, {t:110427}, {t:110428}, {t:110429} or {t:110430}) and a value; two conditions are joined with {t:110956} or {t:110957}.
-{t:110624} :: the field to sort by, {t:110477} or {t:110478}.
+The filter list :: {t:300100}, {t:300101} or {t:300102}: each condition is a field, a comparison ({t:110426}, {t:110427}, {t:110428}, {t:110429} or {t:110430}) and a value; two conditions are joined with {t:110956} or {t:110957}.
+{t:110624} :: tick it to sort: {t:110476} the field, {t:110477} or {t:110478}.
 {t:110646} :: how many records print with the filter and the ticks.
 """),
 (1930, "updating-the-data-source", "Updating the data source", """
@@ -423,36 +426,53 @@ To unlink a label group from its data source, choose {t:110632} as the kind of s
 A barcode element draws its content in one of the symbologies Quillmark knows. Select it to move or resize it; double-click it to edit its type and content.
 """),
 (1980, "adding-a-barcode", "Adding a barcode", """
-Choose the barcode tool on the tool palette and click or drag on the label. The barcode editor opens (unless the option to open the editor is off) so that you can choose the symbology and enter the content.
+Choose the barcode tool on the tool palette and drag a frame on the label. The barcode editor opens (unless the option to open the editor is off) so that you can choose the symbology and enter the content.
 """),
 (2000, "barcode-settings", "The barcode editor", """
 The barcode editor opens when you double-click a barcode, choose {t:104112} with a barcode selected, or add a barcode. Its pages:
 
-{t:110964} :: the symbology and the content. {t:110965}, {t:110966} and {t:110967} insert data fields, counters and references. The line below the content checks it against the symbology ({t:111048} or the reason it cannot be drawn); {t:111029} explains the symbology. {t:111116} sizes the symbol from its module width; {t:111117} lets you size it yourself.
-{t:109022} and {t:110307} :: the colours of the bars and of the background ({p:defining-colors}).
-{t:109005} :: the font of the human-readable text.
-{t:104027} :: {t:110010}, {t:109012}, {t:109014}, {t:109015}, {t:109027}, {t:109017} and {t:109016}.
+{t:110964} :: the symbology list, the options of the chosen symbology ({p:advanced-barcode-settings}) and the content. {t:110965} inserts a data field of the label's data source (without one, it offers to start the data wizard) and {t:110966} a counter; click an inserted item to change it. {t:110968} shows the content as it will be drawn and checks it: the box at the right then says {t:111051} or why the symbology cannot take it; otherwise that box explains the symbology ({t:111029}), and {t:111030} opens the symbology's help page.
+{t:109022} :: the colour of the bars ({p:defining-colors}).
+{t:110307} :: the colour behind the bars; {t:109023} must be ticked for it to be drawn.
+{t:109005} :: the font of the human-readable text, its size in percent of the symbol. The sample shows the text as it will be drawn.
+{t:104027} :: {t:110010}, {t:109012}, {t:109014}, {t:109015} ({p:element-coordinates}), {t:109017}, {t:109016}, and {t:111116}: {t:111117} lets you set the width and height yourself; {t:111118}, {t:111119} and {t:111120} size the symbol from its content and keep its left edge, centre or right edge in place.
 
-The options of the symbology, such as {t:110013}, {t:300110}, {t:300111}, {t:109029} or {t:110886}, are on the symbology page too ({p:advanced-barcode-settings}). Press F1 for the page of the symbology chosen.
+A barcode takes data fields and counters but no references. A barcode of a label file that holds references, or data fields its label's data source lacks, keeps them until you change it here: the editor says so when it opens, and {t:103002} or {t:103003} after a change removes them.
 
-{t:103002}, {t:103003} and {t:103009} as in the text editor. When the content is not valid, {t:103002} asks {t:111050}
+{t:103002} applies the changes and closes the editor, {t:103003} shows them on the sheet and keeps it open, {t:103009} returns the barcode to what it was when the editor opened. When the content does not suit the symbology, {t:103002} and {t:103003} show the reason and ask {t:111050} Tick {t:110955} to stop this question.
+
+Press F1 on the {t:110964} page for the help page of the chosen symbology, on the other pages for this one.
 """),
 (2005, "advanced-barcode-settings", "Advanced barcode settings", """
-The options of the chosen symbology are on the {t:110964} page of the barcode editor, below the content: {t:110013}, {t:300110}, {t:300111}, {t:109029}, {t:109009}, {t:110886} and {t:110006} where the symbology has them. Only the options of the chosen symbology are shown.
+The options of the chosen symbology are on the {t:110964} page of the barcode editor, beside the symbology list; only the options the chosen symbology has are shown:
+
+{t:110877} :: where the human-readable text stands: {t:110890}, or above or below the symbol.
+{t:110013} :: Code 11, Code 39, ITF-14, Interleaved and Industrial 2 of 5: the check digit of the symbol.
+{t:110893} :: Code 39 and Code 93 encode all 128 ASCII characters.
+{t:109010} and {t:109011} :: UPC-A and UPC-E: the form of the number system digit, and the short UPC-E form.
+{t:110006} :: Code 128, Data Matrix, QR Code and PDF417: the encoding of the content.
+{t:110007} :: Data Matrix and QR Code: the symbol size.
+{t:110886} :: QR Code and PDF417: how much of the symbol may be damaged and still read.
+{t:300134} :: QR Code: how the text becomes bytes.
+{t:109029} :: ITF-14, Interleaved and Industrial 2 of 5: bars around the symbol that protect it from misreading.
+{t:110958} :: GS1-128: the application identifiers are checked for their order.
 """),
 (2020, "managing-text", "Managing text", """
 A text element shows one or more lines of text in one font. It can hold fixed text, data fields, counters and references, which are filled in when the label is drawn.
 """),
 (2040, "adding-text", "Adding text", """
-Choose the text tool on the tool palette and click or drag on the label. Type the text in the editor that opens.
+Choose the text tool on the tool palette and drag a frame on the label. Type the text in the editor that opens (unless the option to open the editor is off).
 """),
 (2060, "text-settings", "The text editor", """
 The text editor opens when you double-click a text element, choose {t:104112} with a text selected, or add a text. Its pages:
 
 {t:110782} :: the text itself. {t:110965}, {t:110966} and {t:110967} insert a data field, a counter or a reference at the cursor ({p:text-concatenation}); {t:110968} {t:110972}.
-{t:109005} :: the font, its size and style, {t:110788} and {t:110789}, {t:110792}, and {t:110912}: {t:110913} makes the font smaller until the text fits its box.
-{t:102069}, {t:110307}, {t:102070} :: the colours of the text, of its box and of the box's border ({p:defining-colors}).
-{t:110500} :: {t:110857} with {t:109027}, or {t:110859} with {t:110860} and {t:110861}; the box shape ({t:110573}, {t:110574}, {t:110576}); {t:110855} or {t:110856}.
+{t:109005} :: the font, its size and style, and how the text stands in its box. With {t:110857}: {t:110788}, {t:110789}, {t:110912} ({t:110890}; {t:107002} makes the text fill its box; {t:110913} makes the font smaller until the text fits), {t:109027} and {t:110792}. With {t:110859}: {t:110860}, {t:110862} and {t:110861}.
+{t:102069} :: the colour of the text ({p:defining-colors}).
+{t:110307} :: the colour of the text's box; {t:109023} must be ticked for it to be drawn.
+{t:102070} :: {t:110517} draws a border around the box, in this colour and the {t:110518} you type.
+{t:110866} :: {t:110854} draws the outline of the letters, in this colour and the {t:110518} you type; {t:110855} or {t:110856} chooses whether the letters are filled.
+{t:110500} :: the shape of the box: {t:110573}, {t:110574} (with {t:110575}) or {t:110576}.
 {t:104027} :: {t:110010}, {t:109012}, {t:109014}, {t:109015} ({p:element-coordinates}), {t:109017} and {t:109016}.
 
 {t:103002} applies the changes and closes the editor, {t:103003} shows them on the sheet and keeps it open, {t:103009} returns the text to what it was when the editor opened.
@@ -466,12 +486,14 @@ Choose the graphic tool on the tool palette and drag on the label. In the editor
 (2120, "graphic-element-settings", "The graphic editor", """
 The graphic editor opens when you double-click a graphic element, choose {t:104112} with it selected, or add a graphic. Its pages:
 
-{t:110498} :: {t:111060} a picture from a file, {t:111061} it, {t:110960} or {t:111062} it; {t:110503} ({t:110504} or {t:110505}), {t:110919} and {t:110507} ({p:working-with-images}).
-{t:110306}, {t:110307}, {t:102070} :: the colours of the shape, its fill and its border; each may be a gradient ({p:defining-colors}).
-{t:110499} :: a pattern that fills the shape.
-{t:110501} :: {t:110580}, {t:110581}, and the {t:110578} and {t:110579} of a line, such as an {t:110589}.
-{t:110500} :: {t:110573}, {t:110574} with {t:110575}, {t:110576} or {t:110577}, with its {t:110582}.
-{t:104027} :: {t:110010}, {t:109012}, {t:109014}, {t:109015}, {t:109027}, {t:109017} and {t:109016}.
+{t:110498} :: {t:111059} takes the picture from a data field of the label's data source; {t:111060} loads it from a file, {t:111061} from a scanner, {t:110962} from the clip-art library ({p:using-cliparts}); {t:111062} removes it. {t:110503} ({t:110890}, {t:110504} or {t:110505}), {t:110919} and {t:110507} ({p:working-with-images}).
+{t:110306} :: the colour of the hatch pattern ({p:defining-colors}).
+{t:110307} :: the fill of the shape; {t:109023} must be ticked for it to be drawn.
+{t:102070} :: {t:110517} draws the shape's border, in this colour and the {t:110518} you type.
+{t:110499} :: tick {t:110519} to fill the shape with the pattern chosen below; {t:110861} swaps its colours.
+{t:110501} :: tick {t:110577} to draw a line instead of the shape: its {t:110578} and {t:110579} (such as an {t:110589}), its {t:110580} and {t:110581}, its {t:110582} ({t:102056} or {t:102057}) and its {t:110518}.
+{t:110500} :: {t:110573}, {t:110574} with {t:110575}, or {t:110576}.
+{t:104027} :: {t:110010}, {t:109012}, {t:109014}, {t:109015} ({p:element-coordinates}), {t:109027}, {t:109017} and {t:109016}.
 
 {t:103002}, {t:103003} and {t:103009} as in the text editor.
 """),
@@ -479,23 +501,25 @@ The graphic editor opens when you double-click a graphic element, choose {t:1041
 Page elements print once per sheet, above or below the labels: a heading, a page number or a logo. Choose on which pages they print.
 """),
 (2160, "adding-a-page-element", "Adding a page element", """
-Choose the page element tool on the tool palette and drag anywhere on the sheet. The page element editor opens.
+Choose {t:110069} on the tool palette and drag a frame anywhere on the paper. The page box editor opens (unless the option to open the editor is off).
 """),
 (2180, "page-element-settings", "The page box editor", """
 The page box editor opens when you double-click a page box or add one. A page box prints once on each sheet. Its pages:
 
-{t:110498} :: a picture in the box, with {t:110503} and {t:110919}.
-{t:110782} :: the text, with {t:110967} for page numbers and the like.
-{t:109005} :: the font, {t:110788}, {t:110789}, {t:110792} and {t:110912}.
-{t:110793}, {t:110307}, {t:102070} :: the colours of the text, the fill and the border.
-{t:110500} :: {t:110573}, {t:110574} or {t:110576}.
-{t:110783} :: {t:110794}: {t:110795}, {t:110796}, {t:110797}, {t:110798}, {t:110799}, {t:110800} or {t:110801}; {t:110802}: {t:110803} or {t:110804}; and {t:110878}.
+{t:110498} :: a picture in the box: {t:111060}, {t:111061}, {t:110962} or {t:111062}, with {t:110503}, {t:110919} and {t:110507}.
+{t:110782} :: the text; {t:110967} inserts a reference such as the page number, {t:110968} {t:110972}.
+{t:109005} :: the font, {t:110788}, {t:110789}, {t:110912}, {t:109027} of the text and {t:110792}.
+{t:110793} :: the colour of the text.
+{t:110307} :: the fill of the box; {t:109023} must be ticked for it to be drawn.
+{t:102070} :: {t:110517} draws the border, in this colour and the {t:110518} you type.
+{t:110500} :: {t:110573}, {t:110574} with {t:110575}, or {t:110576}.
+{t:110783} :: {t:110794}: {t:110795}, {t:110796}, {t:110797}, {t:110798} or {t:110799}; {t:110800} and {t:110801}; {t:110802}: {t:110803} or {t:110804}.
 {t:104027} :: {t:110010}, {t:109012}, {t:109014}, {t:109015} from the corner of the paper, {t:109027}, {t:109017} and {t:109016}.
 
 {t:103002}, {t:103003} and {t:103009} as in the text editor.
 """),
 (2200, "common-elements", "Common element settings", """
-Every element has a name, a position and size, a rotation and a visibility. The element's editor shows them on its position page.
+Every element has a name, a position and size and a rotation. The {t:104027} page of its editor shows them, with {t:109016}.
 """),
 (2220, "element-coordinates", "Element coordinates", """
 Positions and sizes are measured from the top left corner of the label (of the paper for page boxes), in {t:110310} or {t:110311} as set under {t:110309} in the options.
@@ -559,17 +583,17 @@ The sheet layout divides the paper into equal labels from the number of rows and
 (2500, "link-data-source-wizard", "The data wizard", """
 The data wizard ({t:104057}) links a label group to a data source step by step. Start it with {t:104107} in the {t:104099} menu, with {t:104057} on the tool palette or in the label-group dialog.
 
-Each step asks one question; {t:110318} goes on, {t:110317} goes back to change an answer, {t:103009} closes the wizard without a change. Press F1 on a step for its page. The steps depend on the answers:
+Each step asks one question; {t:110318} checks the answer and goes on, {t:110317} goes back to change an answer, {t:103009} closes the wizard. Press F1 on a step for its page. The steps depend on the answers:
 
-1. {t:110387} {t:110917}, {t:110383}, {t:110385} or {t:110915} ({p:selecting-the-data-source-type}).
-2. For a file: {t:110404} ({p:selecting-the-file-type}), {t:110419} ({p:selecting-the-file-version}), {t:110413} ({p:selecting-the-file}); for a text file also {t:110465} ({p:entering-the-field-separator}) and {t:110431} ({p:entering-header-row-settings}).
-3. For a server: {t:110391} ({p:selecting-the-database-type}), {t:110472} ({p:entering-the-server-address}), {t:110438} ({p:entering-the-tcpip-port-number}), {t:110489} ({p:entering-access-credentials}) and the database ({p:entering-the-database-name}).
-4. {t:110483} ({p:selecting-the-data-load-mode}): {t:110486} or {t:110485} ({p:loading-data-from-a-table-or-worksheet}), or {t:110487} ({p:loading-data-through-a-sql-query}).
-5. {t:110420} ({p:filtering-data}) and {t:110474} ({p:sorting-the-data}).
-6. {t:110442} ({p:verifying-the-data}) and {t:110901} ({p:quantity}).
-7. {t:110464}: {t:110455} {t:110458} ({p:what-to-do-after-the-data-is-loaded}).
+1. {t:110387} {t:110917}, {t:110383} or {t:110385} ({p:selecting-the-data-source-type}).
+2. For a file: {t:110404} ({p:selecting-the-file-type}), where {t:110915} stands beside the kinds of file. Then, as the kind needs them: {t:110419} ({p:selecting-the-file-version}), {t:110413} ({p:selecting-the-file}), {t:110431} ({p:entering-header-row-settings}) for a workbook, a text file or the clipboard, {t:110465} ({p:entering-the-field-separator}) for a text file or the clipboard, and the password ({p:entering-a-password}) for an Access database, a dBase table or a Lotus 1-2-3 spreadsheet.
+3. For a server: {t:110391} ({p:selecting-the-database-type}). For MySQL: the driver ({p:selecting-the-database-version}), the port ({p:entering-the-tcpip-port-number}), the server ({p:entering-the-server-address}), the database ({p:entering-the-database-name}) and {t:110489} ({p:entering-access-credentials}); for Oracle the server and the login; for SQL Server the server, the database and the login.
+4. For an address book: which one ({p:selecting-the-address-book-type}).
+5. For a workbook, an Access database, a Lotus 1-2-3 spreadsheet or a server: {t:110483} ({p:selecting-the-data-load-mode}): {t:110486} or {t:110485} ({p:loading-data-from-a-table-or-worksheet}), or {t:110487} ({p:loading-data-through-a-sql-query}).
+6. {t:110901} ({p:quantity}), {t:110474} ({p:sorting-the-data}), {t:110420} ({p:filtering-data}) and {t:110442} ({p:verifying-the-data}).
+7. {t:110464} ({p:what-to-do-after-the-data-is-loaded}).
 
-The link is made only when you click {t:103002} on the last step; {t:104110} takes it back.
+{t:110318} on the {t:110443} step asks {t:110497} and, on Yes, links the group to the source: its records are replaced there. The {t:110464} step then has only {t:103002}, which closes the wizard; the whole link is one step of {t:104110} (when the job's groups hold more than 2,000 records in all, the history of {t:104110} starts again from here instead).
 """),
 (2505, "selecting-the-data-source-type", "Step: {t:110387}", """
 The first step of the data wizard asks where the records come from:
@@ -577,24 +601,23 @@ The first step of the data wizard asks where the records come from:
 {t:110917} :: {t:110918}.
 {t:110383} :: {t:110384}.
 {t:110385} :: {t:110386}.
-{t:110915} :: the table you copied in a spreadsheet program, as it is on the clipboard now.
 
-Click {t:110318} to go on. A kind that this system cannot read says so ({t:110666}).
+Click {t:110318} to go on: the next step asks for the kind of file, of server or of address book. The text on the clipboard is read through {t:110917}: it is one of the kinds on that step.
 """),
 (2510, "selecting-the-file-type", "Step: {t:110404}", """
-Choose the kind of file: {t:110398}, {t:110399}, {t:110401}, {t:110402} or {t:110403}. The next steps ask for the file and what to read from it.
+Choose the kind of file: {t:110398}, {t:110399}, {t:110401}, {t:110402} or {t:110403}, or {t:110915} ({t:110916}): the table you copied in a spreadsheet program, as it is on the clipboard when you go on. The next steps ask for the file and what to read from it.
 """),
 (2515, "selecting-the-database-type", "Step: {t:110391}", """
-Choose the kind of database server: {t:110388}, {t:110389} or {t:110390}. The next steps ask for the server, the port, your user name and the database.
+Choose the kind of database server: {t:110388}, {t:110389} or {t:110390}. The next steps ask for the server and your login; for MySQL also the driver, the port and the database, for SQL Server the database.
 """),
 (2520, "selecting-the-address-book-type", "Step: {t:110397}", """
-Choose the address book: {t:110393}, {t:110395} or {t:110396}. Address books that this system cannot read say so when you go on; export the contacts as a text file (CSV) and read that file instead.
+The step lists {t:110393}, {t:110395} and {t:110396}, greyed, with the line {t:110666} To print contacts, export them as a text file (CSV) from the program that holds them and choose {t:110917}, then {t:110400}.
 """),
 (2525, "selecting-the-file-version", "Step: {t:110419}", """
-Some kinds of file exist in several versions. Choose the version the file was saved in, such as {t:110415}, {t:110416}, {t:110417} or {t:110418}; when unsure, try the newest.
+Workbooks, Access databases, dBase tables and Lotus 1-2-3 spreadsheets come in several versions. Choose the version the file was saved in, such as {t:110415}, {t:110416}, {t:110417} or {t:110418}; {t:110318} asks for one while none is chosen ({t:110342}).
 """),
 (2530, "selecting-the-file", "Step: {t:110413}", """
-{t:110411} Type the full path in the box, or click {t:110412} to choose the file. {t:110318} checks that the file exists ({t:110339}).
+Click {t:110412} and choose the file in the file dialog; the box then shows its path (point at it for the whole path). The box itself takes no typing. {t:110318} asks for a file while none is chosen.
 """),
 (2535, "entering-header-row-settings", "Step: {t:110431}", """
 {t:110432} :: the values of the first row become the names of the fields.
@@ -616,7 +639,7 @@ Choose the driver that connects to the server: {t:110408} or {t:110409}. The new
 {t:110472} For a server on this computer, enter localhost.
 """),
 (2565, "entering-the-database-name", "Step: {t:110406}", """
-{t:110405} or {t:110407} The database holds the table or the records your query reads.
+{t:110405} Type the name of the database that holds the table or the records your query reads.
 """),
 (2570, "entering-access-credentials", "Step: {t:110492}", """
 {t:110489} With {t:300139} the server takes the login you are working under, where it allows that. The password is kept only while the program runs.
@@ -628,7 +651,7 @@ Choose the driver that connects to the server: {t:110408} or {t:110409}. The new
 {t:110487} :: a query you write chooses the records ({p:loading-data-through-a-sql-query}).
 """),
 (2582, "loading-data-from-a-table-or-worksheet", "Step: {t:110482}", """
-{t:110480} or {t:110481} The list shows the {t:110363} and {t:110364} of a database, or the sheets and named ranges of a workbook; every row of the one you choose becomes a record.
+{t:110480} or {t:110481} The list shows the tables of the database or the sheets of the workbook; every row of the one you choose becomes a record. The first one is chosen when you come to this step.
 """),
 (2584, "loading-data-through-a-sql-query", "Step: {t:110441}", """
 {t:110440} The wizard runs it when you click {t:110318} and shows the server's message when it fails ({t:110352}).
@@ -741,7 +764,7 @@ The {t:104102} menu holds:
 
 {t:104034} (F1) :: opens the start page of these help pages in your web browser.
 {t:110100} :: shows the welcome screen again ({p:the-welcome-screen}).
-{t:104038} :: looks for a newer version of the program. When the program was installed by the system's package manager, updates come from there and the command is greyed.
+{t:104038} :: looks for a newer version of the program. When the program was installed by the system's package manager, the command is greyed and its tooltip says that updates come from there.
 {t:104039} :: opens the program's web site.
 {t:104040} :: opens the support page.
 {t:104041} :: the program's version and licence.
@@ -811,7 +834,7 @@ GS1-128 is Code 128 with GS1 application identifiers. Write each identifier in b
 PDF417 is a stacked two-dimensional code of rows of codewords, used on identity cards and transport documents. Choose the number of columns and the error correction level.
 """),
 (4000, "text-concatenation", "Joining texts and fields", """
-The content of a text, a barcode or a page box can join fixed text with data fields, counters and references. Insert them at the cursor with {t:110965}, {t:110966} and {t:110967} in the editor; each opens a small dialog for its settings ({p:manage-fields}, {p:manage-counters}, {p:manage-references}). In the content they stand as marked items; click one to change its settings ({t:111009}, {t:111010}, {t:111011}).
+The content of a text, a barcode or a page box can join fixed text with data fields, counters and references: a text takes all three, a barcode data fields and counters, a page box references. Insert them at the cursor with {t:110965}, {t:110966} and {t:110967} in the editor; each opens a small dialog for its settings ({p:manage-fields}, {p:manage-counters}, {p:manage-references}). In the content they stand as marked items; click one to change its settings ({t:111009}, {t:111010}, {t:111011}).
 
 {t:110968} {t:110972}, with the fields of the current record ({p:display-a-text-preview}).
 """),

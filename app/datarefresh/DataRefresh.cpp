@@ -74,30 +74,47 @@ QString RefreshOneLine(QString text)
     return text.simplified();
 }
 
-// The records of the holder's link, read by the reader of its kind.
-std::shared_ptr<platform::RecordSet> LoadLinkRecords(cDataSource &source, const DataHolder &holder, bool &success,
-                                                     QString &readerText)
+// The records of the holder's link, read by the reader of its kind; the
+// loader tells its failure through Error.
+std::shared_ptr<platform::RecordSet> LoadLinkRecordsOfKind(cDataSource &source, const DataHolder &holder,
+                                                           bool &success, QString &readerText)
 {
     const QString quantityField = RefreshQuantityField(holder);
     const QString password = LinkPassword(holder);
     switch (LoaderOfConnectionType(holder.ConnectionType())) {
     case SourceLoader::Text:
-        return source.RsText(holder.File(), holder.UseHeader(), holder.FieldDelimiter(), success, true,
+        return source.RsText(holder.File(), holder.UseHeader(), holder.FieldDelimiter(), success, false,
                              quantityField, false, readerText);
-    case SourceLoader::Express: return source.RsExpress(success, true, readerText);
-    case SourceLoader::Outlook: return source.RsOutlook(success, true, readerText);
+    case SourceLoader::Express: return source.RsExpress(success, false, readerText);
+    case SourceLoader::Outlook: return source.RsOutlook(success, false, readerText);
     case SourceLoader::Mailvane:
-        return source.RsMailvane(password, success, true, quantityField, false, readerText);
+        return source.RsMailvane(password, success, false, quantityField, false, readerText);
     case SourceLoader::Clipboard:
-        return source.RsClipboard(holder.UseHeader(), holder.FieldDelimiter(), success, true, quantityField, false,
+        return source.RsClipboard(holder.UseHeader(), holder.FieldDelimiter(), success, false, quantityField, false,
                                   readerText);
     case SourceLoader::File:
         return source.RsFile(holder.File(), holder.Table(), holder.ExecuteAsQuery(), holder.ConnectionType(),
                              holder.UseHeader(), password, success, holder.Server(), holder.Database(),
-                             holder.UserID(), holder.Port(), holder.Extra7().toBool(), true, quantityField, false,
+                             holder.UserID(), holder.Port(), holder.Extra7().toBool(), false, quantityField, false,
                              readerText);
     }
     return nullptr;
+}
+
+// The records of the holder's link, read by the reader of its kind. On a
+// failure readerText is the loader's full text: its short text of the
+// failure and, after it, the reader's own reason (the file too large, a
+// limit met, the damage it found), which the loader tells only through its
+// Error event.
+std::shared_ptr<platform::RecordSet> LoadLinkRecords(cDataSource &source, const DataHolder &holder, bool &success,
+                                                     QString &readerText)
+{
+    QString reported;
+    const platform::Connection heard = source.Error.Connect([&reported](const QString &text) { reported = text; });
+    const std::shared_ptr<platform::RecordSet> records = LoadLinkRecordsOfKind(source, holder, success, readerText);
+    if (!reported.trimmed().isEmpty())
+        readerText = reported.trimmed();
+    return records;
 }
 
 std::function<void(cDataSource &)> &RefreshSetupHook()

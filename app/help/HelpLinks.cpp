@@ -99,13 +99,18 @@ bool HelpPageExists(const QString &folder)
 
 // Opens the page in folder. A page that is not there, or a desktop that
 // cannot open it, gets one message with the page's file, so that the user
-// can open it another way.
+// can open it another way: at once for a missing page, when the desktop's
+// opener has ended for one it could not open.
 void OpenHelpFolder(const QString &folder)
 {
     const QString file = folder + QStringLiteral("index.html");
-    if (QFileInfo(file).isFile() && OpenUrl(QUrl::fromLocalFile(file)))
-        return;
-    ShowMessage(GetText(120201) + QStringLiteral("\n\n") + QDir::toNativeSeparators(file), MbIconExclamation);
+    const auto tell = [file] {
+        ShowMessage(GetText(120201) + QStringLiteral("\n\n") + QDir::toNativeSeparators(file), MbIconExclamation);
+    };
+    if (QFileInfo(file).isFile())
+        OpenUrl(QUrl::fromLocalFile(file), tell);
+    else
+        tell();
 }
 
 class HelpKeyWatcher final : public QObject {

@@ -37,8 +37,8 @@ QString HelpTopicUrl(int32_t topicId);
 // it exists).
 QString HelpHomeUrl();
 
-// Opens the home page. When the desktop cannot open it, one message names
-// the page's file.
+// Opens the home page and returns at once. When the desktop cannot open it,
+// one message names the page's file, once the desktop's opener has ended.
 void ShowHelpHome();
 // Opens the topic's page, or the home page for a topic without one.
 void ShowHelpTopic(int32_t topicId);

@@ -1,8 +1,11 @@
 #include "app/shell/UrlSeam.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QProcess>
 #include <QStandardPaths>
+#include <memory>
+#include <utility>
 
 namespace Quillmark5 {
 
@@ -13,50 +16,78 @@ UrlOpener &InstalledOpener()
     return opener;
 }
 
-// Qt's desktop service starts xdg-open detached and calls that success, so a
-// desktop without a browser opened nothing and said nothing. This script
-// starts xdg-open in the background and waits up to two seconds for it: a
-// failure (no handler, a missing file) comes back as the script's status,
-// while an xdg-open still running after that (a browser it started in the
-// foreground) counts as opened and is left running on its own.
-bool OpenWithXdgOpen(const QString &program, const QUrl &url)
-{
-    static const QString kScript = QStringLiteral(
-        "\"$0\" \"$1\" </dev/null >/dev/null 2>&1 &\n"
-        "p=$!\n"
-        "i=0\n"
-        "while [ $i -lt 40 ]; do\n"
-        "  if ! kill -0 $p 2>/dev/null; then wait $p; exit $?; fi\n"
-        "  sleep 0.05\n"
-        "  i=$((i+1))\n"
-        "done\n"
-        "exit 0\n");
-    const QString target = url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded);
-    QProcess shell;
-    shell.setStandardInputFile(QProcess::nullDevice());
-    shell.setStandardOutputFile(QProcess::nullDevice());
-    shell.setStandardErrorFile(QProcess::nullDevice());
-    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), kScript, program, target});
-    if (!shell.waitForFinished(5000)) {
-        // The script itself hung: xdg-open, started on its own, runs on.
-        shell.kill();
-        shell.waitForFinished(1000);
-        return true;
+// xdg-open as a child of the application. One still running when the
+// application ends is ended without a word: the browser it started runs on,
+// and nothing is told of a failure.
+class OpenerProcess final : public QProcess {
+public:
+    using QProcess::QProcess;
+    ~OpenerProcess() override
+    {
+        disconnect();
+        if (state() != NotRunning) {
+            kill();
+            waitForFinished(1000);
+        }
     }
-    return shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0;
+};
+
+// Qt's desktop service starts xdg-open detached and calls that success, so a
+// desktop without a browser opened nothing and said nothing. xdg-open runs
+// here as a child the event loop watches: its failing end (no handler, a
+// missing file, a browser that would not start), however late it comes, is
+// heard; while it runs (it may wait for the browser it started) nothing
+// waits for it. The child belongs to the application, which ends one still
+// running when it quits.
+void OpenWithXdgOpen(const QString &program, const QUrl &url, std::function<void()> onFailure)
+{
+    const QString target = url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded);
+    auto *opener = new OpenerProcess(QCoreApplication::instance());
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    // Told once: a start that fails gives errorOccurred and no finished.
+    auto failure = std::make_shared<std::function<void()>>(std::move(onFailure));
+    const auto tell = [failure] {
+        if (*failure)
+            std::exchange(*failure, {})();
+    };
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [opener, tell](int exitCode, QProcess::ExitStatus status) {
+                         opener->deleteLater();
+                         if (status != QProcess::NormalExit || exitCode != 0)
+                             tell();
+                     });
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, tell](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        opener->deleteLater();
+        tell();
+    });
+    opener->start(program, {target});
 }
 
-bool OpenWithDesktop(const QUrl &url)
+void OpenWithDesktop(const QUrl &url, std::function<void()> onFailure)
 {
     const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    return xdgOpen.isEmpty() ? QDesktopServices::openUrl(url) : OpenWithXdgOpen(xdgOpen, url);
+    if (!xdgOpen.isEmpty() && QCoreApplication::instance()) {
+        OpenWithXdgOpen(xdgOpen, url, std::move(onFailure));
+        return;
+    }
+    if (!QDesktopServices::openUrl(url) && onFailure)
+        onFailure();
 }
 } // namespace
 
-bool OpenUrl(const QUrl &url)
+void OpenUrl(const QUrl &url, std::function<void()> onFailure)
 {
     const UrlOpener &opener = InstalledOpener();
-    return opener ? opener(url) : OpenWithDesktop(url);
+    if (!opener) {
+        OpenWithDesktop(url, std::move(onFailure));
+        return;
+    }
+    if (!opener(url) && onFailure)
+        onFailure();
 }
 
 UrlOpener SetUrlOpener(UrlOpener opener)

@@ -7,12 +7,16 @@
 
 namespace Quillmark5 {
 
+// A test's stand-in for the desktop: true when it opened the page.
 using UrlOpener = std::function<bool(const QUrl &url)>;
 
-// Opens url in the user's default browser. False when the desktop could not
-// open it (no browser, no handler, a missing file): xdg-open's verdict is
-// awaited for up to two seconds. Callers may ignore the outcome.
-bool OpenUrl(const QUrl &url);
+// Opens url in the user's default browser and returns at once. When the
+// desktop could not open it (no browser, no handler, a missing file),
+// onFailure runs later on this thread, from the event loop: xdg-open's own
+// end is awaited in the background however long it takes, and only its
+// failure counts (a browser it runs in the foreground is left alone). With a
+// stand-in installed, onFailure runs before the call returns.
+void OpenUrl(const QUrl &url, std::function<void()> onFailure = {});
 // Installs opener (an empty function: the desktop's default handler again).
 // Returns the one it replaces.
 UrlOpener SetUrlOpener(UrlOpener opener);

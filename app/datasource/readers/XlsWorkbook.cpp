@@ -35,9 +35,23 @@
 
 namespace Quillmark5::readers {
 
+namespace {
+// FreeXL opened the file but found no sheet in it (a workbook always has
+// one): it drops them all when a text of one-byte characters in the string
+// table runs over more than two of its records.
+constexpr int32_t kXlsNoSheets = -1001;
+} // namespace
+
 QString FreeXlErrorText(int code)
 {
     switch (code) {
+    case kXlsNoSheets:
+        return QStringLiteral("The .xls reader found no sheet in the workbook: it loses every sheet when a cell holds "
+                              "a text of one-byte characters (such as Latin letters) longer than it reads. Such a "
+                              "text may take at most two records of the workbook's string table: %1 characters, "
+                              "fewer when other texts come before it. Shorten the longer texts or save the workbook "
+                              "as .xlsx.")
+            .arg(kXlsMaxOneByteText);
     case FREEXL_FILE_NOT_FOUND:
         return QStringLiteral("The file does not exist or cannot be read.");
     case FREEXL_INSUFFICIENT_MEMORY:
@@ -166,9 +180,9 @@ private:
         w.Put(uint32_t(dateMode));
     }
     unsigned int count = 0;
-    if (x.freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) {
+    if (x.freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0) {
         w.Put('E');
-        w.Put(int32_t(FREEXL_BIFF_WORKBOOK_NOT_FOUND));
+        w.Put(kXlsNoSheets);
         w.Flush();
         _exit(0);
     }

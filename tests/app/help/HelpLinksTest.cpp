@@ -13,6 +13,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -140,10 +143,13 @@ TEST_F(HelpTest, APageThatCannotBeOpenedIsNamedInOneMessage)
     }
 }
 
-// The desktop's own opener: xdg-open's verdict is heard, so a desktop
-// without a browser gets the message too. A stand-in xdg-open on the PATH
-// records what it was given and answers as told.
-TEST_F(HelpTest, TheDesktopOpenersFailureIsHeard)
+// The desktop's own opener: xdg-open's verdict is heard however late it
+// comes, so a desktop without a browser gets the message too, while the
+// call returns at once and a browser that xdg-open keeps running counts as
+// opened. A stand-in xdg-open on the PATH records what it was given and
+// answers as told. The bounds only catch a hang: a call that waited for the
+// opener would take its 60 s.
+TEST_F(HelpTest, TheDesktopOpenersFailureIsHeardWithoutWaitingForIt)
 {
     QTemporaryDir bin;
     ASSERT_TRUE(bin.isValid());
@@ -160,15 +166,18 @@ TEST_F(HelpTest, TheDesktopOpenersFailureIsHeard)
     Page("/help/rulers/");
     const QString file = Root() + "/help/rulers/index.html";
     const QString record = bin.path() + "/opened";
+    constexpr int kHang = 20000;
     const struct {
         const char *name;
         const char *body; // after the line that records the argument
+        bool ends;        // within the test
         bool message;
     } cases[] = {
-        {"a browser opened it", "exit 0", false},
-        {"no browser", "exit 3", true},
-        {"the opener fails later", "sleep 0.3; exit 4", true},
-        {"a browser still running", "sleep 6", false},
+        {"a browser opened it", "exit 0", true, false},
+        {"no browser", "exit 3", true, true},
+        // Later than any wait for the verdict would have lasted.
+        {"the opener fails after seconds", "sleep 3; exit 4", true, true},
+        {"a browser still running", "exec sleep 60", false, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,7 +193,14 @@ TEST_F(HelpTest, TheDesktopOpenersFailureIsHeard)
         QElapsedTimer clock;
         clock.start();
         ShowHelpTopic(1600);
-        EXPECT_LT(clock.elapsed(), 4000);
+        EXPECT_LT(clock.elapsed(), kHang);
+        EXPECT_TRUE(messages.seam->shown.empty()) << "told before the opener ended";
+        // The opener's end, or its start for the one that runs on.
+        const auto openers = [] { return QCoreApplication::instance()->findChildren<QProcess *>().size(); };
+        if (c.ends)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return openers() == 0; }, kHang));
+        else
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(record).size() > 0; }, kHang));
         EXPECT_EQ(messages.seam->shown.size(), c.message ? 1u : 0u);
         QFile given(record);
         ASSERT_TRUE(given.open(QIODevice::ReadOnly));

@@ -15,6 +15,7 @@
 #include "platform/RecordSet.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -217,6 +218,80 @@ TEST_F(DataRefreshComponentTest, TheCheckBeforeOpeningPrintingOrExportingReports
             EXPECT_TRUE(refresh.PrintModeDataFailure().isEmpty());
     }
     ExpectNoWidgetMade();
+}
+
+// A read that fails tells the reader's own reason, in the user's message and
+// in print mode's line alike, not only that the source or table could not
+// be opened.
+TEST_F(DataRefreshComponentTest, AFailedReadTellsTheReadersOwnReasonInTheWindowAndInPrintMode)
+{
+    const QString fixtures = QStringLiteral(KV_SOURCE_DIR "/tests/app/datasource/readers/fixtures/");
+    const QString seeds = QStringLiteral(KV_SOURCE_DIR "/tests/fuzz/seeds/fuzz_xlsx_workbook/");
+    const auto write = [this](const QString &name, const QByteArray &bytes) {
+        const QString path = folder_.filePath(name);
+        SettingsSandbox::WriteBytes(path, bytes);
+        return path;
+    };
+    // A text file of more than the 1 GiB the reader takes, without its bytes.
+    const QString huge = folder_.filePath(QStringLiteral("huge.csv"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Name,Qty\n");
+        ASSERT_TRUE(file.resize((qint64(1) << 30) + 1));
+    }
+    QByteArray wideLine = "F0";
+    for (int i = 1; i <= 512'000; ++i)
+        wideLine += ",F";
+    QFile dbf(fixtures + QStringLiteral("people.dbf"));
+    ASSERT_TRUE(dbf.open(QIODevice::ReadOnly));
+    const QByteArray table = dbf.readAll();
+    struct Case {
+        const char *what;
+        int32_t type;
+        QString file;
+        QString table;
+        const char *reason; // the reader's words
+    };
+    const Case cases[] = {
+        {"a text file over the size limit", 6, huge, {}, "larger than 1024 MB"},
+        {"a line of 512,001 fields", 6, write(QStringLiteral("wide.csv"), wideLine + "\nA\n"), {},
+         "512001 fields; at most 16384"},
+        {"a workbook bomb", 1, seeds + QStringLiteral("bomb-shared-strings.xlsx"), QStringLiteral("Sheet1$"),
+         "inflates to more than the 1000 bytes it declares"},
+        {"a sheet over the reader's limits", 1, seeds + QStringLiteral("wide-sheet.xlsx"), QStringLiteral("Sheet1$"),
+         "is too large: it inflates to"},
+        {"an .xls text longer than FreeXL reads", 1, fixtures + QStringLiteral("long-text-16430.xls"),
+         QStringLiteral("'long-text.csv$'"), "16429 characters"},
+        {"a truncated dBase table", 7, write(QStringLiteral("cut.dbf"), table.left(table.size() - 40)), {},
+         "truncated"},
+    };
+    for (const Case &c : cases) {
+        for (const bool printMode : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.what << (printMode ? " in print mode" : " in the window"));
+            groups_->Clear();
+            const auto group = Linked(QStringLiteral("Stock"), c.type);
+            group->DataHolder()->SetFile(c.file);
+            group->DataHolder()->SetTable(c.table);
+            messages_.seam->shown.clear();
+            printMode_ = printMode;
+            DataRefresh refresh(Hooks());
+            QString told;
+            if (printMode) {
+                EXPECT_FALSE(refresh.DataUpdateCheck(2));
+                told = refresh.PrintModeDataFailure();
+                EXPECT_TRUE(messages_.seam->shown.empty());
+            } else {
+                messages_.seam->Answer(MrOk);
+                QString errorText;
+                EXPECT_EQ(refresh.RefreshGroup(group, false, errorText), DataRefresh::Outcome::Failed);
+                ASSERT_EQ(messages_.seam->shown.size(), 1u);
+                told = messages_.seam->shown[0].text;
+            }
+            EXPECT_TRUE(told.contains(QString::fromUtf8(c.reason))) << told.toStdString();
+            EXPECT_EQ(group->DataHolder()->Recordset()->RecordCount(), 2);
+        }
+    }
 }
 
 TEST_F(DataRefreshComponentTest, PrintModeNeverConnectsToAServerAnOpenedFileBrought)

@@ -5,6 +5,7 @@
 
 #include "app/datasource/readers/SheetGrid.h"
 #include "app/datasource/readers/SheetSourceReader.h"
+#include "app/datasource/readers/XlsWorkbook.h"
 #include "app/datasource/readers/XlsxWorkbook.h"
 #include "app/datasource/readers/ZipArchive.h"
 
@@ -195,6 +196,24 @@ TEST(SpreadsheetReader, ChoosesTheReaderByTheFirstBytesNotByTheCodeOrName)
     out = LoadThroughReader(SheetLink(dir.filePath("missing.xlsx"), QStringLiteral("Sheet1$")));
     EXPECT_FALSE(out.opened);
     EXPECT_FALSE(out.description.isEmpty());
+}
+
+// FreeXL reads a text of one-byte characters up to the length that fits two
+// records of the string table and loses every sheet of a workbook with a
+// longer one: the failure names that limit, not a file without a workbook.
+TEST(XlsReader, ATextLongerThanFreeXlReadsIsRefusedNamingTheLimit)
+{
+    const QString sheet = QStringLiteral("'long-text.csv$'");
+    auto out = LoadThroughReader(SheetLink(FixturePath("long-text-16429.xls"), sheet));
+    ASSERT_TRUE(out.rs) << out.description.toStdString();
+    ASSERT_EQ(out.rs->RecordCount(), 2);
+    out.rs->MoveFirst();
+    EXPECT_EQ(out.rs->Fields().Item(0).Value().toString().size(), kXlsMaxOneByteText);
+
+    out = LoadThroughReader(SheetLink(FixturePath("long-text-16430.xls"), sheet));
+    EXPECT_FALSE(out.rs);
+    EXPECT_TRUE(out.description.contains(QStringLiteral("16429 characters"))) << out.description.toStdString();
+    EXPECT_FALSE(out.description.contains(QStringLiteral("no workbook"))) << out.description.toStdString();
 }
 
 // Damaged or hostile parts of an otherwise good workbook: each gives a
