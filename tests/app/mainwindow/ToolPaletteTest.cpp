@@ -26,19 +26,6 @@ using namespace QuillmarkTest;
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 
-namespace {
-
-// Types a quantity into a count box and waits for its deferred event.
-void TypeQuantity(LabelCountBox *box, const QString &digits)
-{
-    box->NumberField()->setFocus();
-    box->NumberField()->selectAll();
-    QTest::keyClicks(box->NumberField(), digits);
-    QTest::qWait(LabelCountBox::kEventDelayMs + 80);
-}
-
-} // namespace
-
 TEST_F(ToolbarTest, WithNoGroupThePaletteDisablesItsGroupToolsAndClearsBothCounts)
 {
     Groups({10});
