@@ -404,7 +404,9 @@ void MainMenus::FillEditMenu(int32_t parent)
     add(QStringLiteral("-"), 0);
     add(CaptionWithKey(104046, "CTRL+X"), -5, selected);
     add(CaptionWithKey(104047, "CTRL+C"), -60, selected);
-    add(CaptionWithKey(104048, "CTRL+V"), -70, commands.IsCopyPaste() == 1 && hasGroup);
+    // Offered only where it pastes: after a cut there is no group to paste
+    // into until one is clicked.
+    add(CaptionWithKey(104048, "CTRL+V"), -70, commands.IsCopyPaste() == 1 && hasGroup && commands.CanPasteMoveable());
     // The key named as the element popup names it, in the interface language.
     add(GetText(104049) + QLatin1Char('\t') + GetText(104050), -8, selected);
     add(QStringLiteral("-"), 0);

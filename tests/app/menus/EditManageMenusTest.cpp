@@ -318,4 +318,48 @@ TEST_F(MainWindowTest, ItemIconsComeFromTheTablesOfTheMenuShown)
         EXPECT_TRUE(ResourceExists(name, QStringLiteral("ICONS"))) << name.toStdString();
 }
 
+TEST_F(MainWindowTest, PasteIsOfferedExactlyWhereItPastes)
+{
+    // A text cut or copied out of the only group; each case leaves the
+    // window's paste target as a road to it does. Wherever the Edit menu
+    // offers Paste, choosing it puts the text back; where it would put
+    // nothing back, it is not offered.
+    MainWindow window;
+    auto groups = window.lbpMain()->LabelGroups();
+    groups->Add(1);
+    window.Options().SetWarningDelete(false);
+    const struct {
+        const char *name;
+        bool cut;
+        int32_t clickedAfter; // the group a click chose afterwards; 0 none
+        bool offered;
+    } cases[] = {
+        {"cut", true, 0, false},
+        {"cut, then a click on the group", true, 1, true},
+        {"copy", false, -1, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto group = groups->Item(1);
+        group->Texts()->Clear();
+        const auto text = group->Texts()->Add(QStringLiteral("text"));
+        text->SetSelected(true);
+        window.State().LastSelMov = text;
+        window.State().LastSelGroup = group;
+        window.State().LastGroupClicked = 1;
+        if (c.cut)
+            window.Editing().CutMoveable();
+        else
+            window.Editing().CopyMoveable();
+        if (c.clickedAfter >= 0)
+            window.State().LastGroupClicked = c.clickedAfter;
+        const int32_t before = group->Texts()->Count();
+        const auto entries = OpenAll(window, kTopMenuEdit);
+        ASSERT_TRUE(Code(entries, -70));
+        EXPECT_EQ(Code(entries, -70)->enabled, c.offered);
+        window.Editing().PasteMoveble();
+        EXPECT_EQ(group->Texts()->Count() > before, c.offered) << "what Paste did";
+    }
+}
+
 } // namespace KV_UNITY_ID
