@@ -384,7 +384,12 @@ void MainMenus::PrintMenuCommand(int32_t code)
 
 QString MainMenus::EditorItemCaption()
 {
-    return GetText(104026).trimmed() + QStringLiteral("...\t") + GetText(104045);
+    return GetText(104026).trimmed() + QStringLiteral("...\t") + EditorKeyText();
+}
+
+QString MainMenus::EditorKeyText()
+{
+    return QStringLiteral("CTRL+") + GetText(104045);
 }
 
 void MainMenus::FillEditMenu(int32_t parent)
@@ -425,7 +430,7 @@ void MainMenus::FillEditMenu(int32_t parent)
     if (selected)
         add(EditorItemCaption(), -int32_t(state.LastSelMov->MoveableType()));
     else
-        add(GetText(104112) + QLatin1Char('\t') + GetText(104045), 0, false);
+        add(GetText(104112) + QLatin1Char('\t') + EditorKeyText(), 0, false);
 }
 
 void MainMenus::FillManageMenu(int32_t parent)

@@ -2,6 +2,7 @@
 // (aboutToShow, submenus too): which command each item runs with which
 // arguments, the enabled rules, and the icons the items are drawn with.
 #include "app/mainwindow/MainWindowFixture.h"
+#include "app/mainwindow/StandInEditors.h"
 #include "app/menus/RecordingMenuCommands.h"
 #include "app/support/ScriptedPopupSeam.h"
 
@@ -360,6 +361,40 @@ TEST_F(MainWindowTest, PasteIsOfferedExactlyWhereItPastes)
         window.Editing().PasteMoveble();
         EXPECT_EQ(group->Texts()->Count() > before, c.offered) << "what Paste did";
     }
+}
+
+TEST_F(MainWindowTest, TheEditorKeyTheMenusNameOpensTheEditor)
+{
+    // The Edit menu and the element popup name the key of the item that
+    // opens the selection's editor; that key is one of the window's and
+    // opens the editor.
+    MainWindow window;
+    QuillmarkTest::StandInWindows editors;
+    editors.InstallOn(window.Dialogs().Editors(), window.lbpMain());
+    auto group = window.lbpMain()->LabelGroups()->Add(1);
+    const auto text = group->Texts()->Add(QStringLiteral("text"));
+    text->SetSelected(true);
+    window.State().LastSelMov = text;
+    PopupSeamScope popups;
+
+    const auto entries = OpenAll(window, kTopMenuEdit);
+    const MenuEntry *item = Code(entries, -int32_t(kvET_Text));
+    ASSERT_TRUE(item);
+    const QString named = window.Menus().XPMenu().MenuShortcut(item->index);
+    popups.seam->Dismiss();
+    ShowPopup(kPopupElement, 1, kvET_Text);
+    ASSERT_FALSE(popups.seam->shown.empty());
+    EXPECT_EQ(popups.seam->shown.back().items.front().shortcut, named) << "the popup names the same key";
+
+    const QKeySequence key = QKeySequence::fromString(named, QKeySequence::PortableText);
+    ASSERT_FALSE(key.isEmpty()) << named.toStdString();
+    QAction *action = nullptr;
+    for (QAction *candidate : window.actions())
+        if (candidate->shortcuts().contains(key))
+            action = candidate;
+    ASSERT_TRUE(action) << "no key of the window is " << named.toStdString();
+    action->trigger();
+    EXPECT_EQ(editors.element[kvET_Text]->runs, 1);
 }
 
 } // namespace KV_UNITY_ID
