@@ -3,7 +3,9 @@
 // and checked after writing (it loads back with its layout and its labels).
 //
 //   Address labels   A4, 3 x 8 labels of 70 x 37 mm: sender line and address
-//   Asset tags       A4, 4 x 10 labels of 48.5 x 29.7 mm: Code 128 and owner
+//   Asset tags       A4, 4 x 10 labels of 48.5 x 29.7 mm: owner and a Code 128
+//                    of a running number, one number per tag, continued by
+//                    the next print
 //   Name badges      A4, 2 x 4 round labels of 99 x 67 mm: gradient, name
 //   Product labels   A4, 3 x 7 labels of 70 x 42.4 mm: name, EAN-13, price
 //   Shipping label   A4, 2 x 2 labels of 105 x 148.5 mm: addresses, QR Code
@@ -20,6 +22,7 @@
 #include "engine/model/Graphics.h"
 #include "engine/model/LabelGroup.h"
 #include "engine/model/LabelGroups.h"
+#include "engine/model/RtfStringExs.h"
 #include "engine/model/Text.h"
 #include "engine/model/Texts.h"
 #include "platform/ComError.h"
@@ -86,7 +89,12 @@ void AssetTags(LabelPrinter &c, LabelGroup &g)
 {
     const float w = c.LabelWidth();
     AddText(g, QStringLiteral("PROPERTY OF QUILLMARK LTD"), kCentred, 5, true, 2, 1.5f, w - 4, 4);
-    AddSymbol(g, kvCode128, QStringLiteral("QM-000417"), 4, 6.5f, w - 8, 17);
+    // "QM-" and a counter from 417 with six digits: QM-000417, QM-000418...
+    const auto tag = AddSymbol(g, kvCode128, QStringLiteral("QM-000417"), 4, 6.5f, w - 8, 17);
+    const auto content = tag->RtfExs();
+    content->Clear();
+    content->Add(kvest_PlainText, QStringLiteral("QM-"));
+    content->Add(kvest_Counter, QString(), QString(), kvmt_CurrentPage, 417, 1, 6, kvct_Base10Characters, true);
     AddText(g, QStringLiteral("If found, please call 01234 567890"), kCentred, 4, false, 2, 24.5f, w - 4, 3.5f);
 }
 
@@ -167,6 +175,10 @@ QString WriteExample(const ExampleJob &job, const QString &path)
     if (check->Load(QVariant(path)) != parts || check->LabelGroups()->Count() != 1)
         return QStringLiteral("the file does not load back as a job of one label group");
     const auto loaded = check->LabelGroups()->Item(1);
+    // Every barcode keeps its content chunks, counters with them.
+    for (int32_t i = 1; i <= group->Barcodes()->Count(); ++i)
+        if (loaded->Barcodes()->Item(i)->RtfExs()->Count() != group->Barcodes()->Item(i)->RtfExs()->Count())
+            return QStringLiteral("the content of a barcode does not load back");
     if (loaded->Texts()->Count() != group->Texts()->Count() || loaded->Barcodes()->Count() != group->Barcodes()->Count() ||
         loaded->Graphics()->Count() != group->Graphics()->Count())
         return QStringLiteral("the elements do not load back");

@@ -92,6 +92,16 @@ int32_t JobEditing::IsCopyPaste() const
     return buffer_->CanPaste();
 }
 
+bool JobEditing::CanPasteMoveable() const
+{
+    switch (buffer_->CanPaste()) {
+    case kAreaPageBoxes: return true;
+    case kAreaElements:
+        return state_.LastGroupClicked >= 1 && state_.LastGroupClicked <= control_->LabelGroups()->Count();
+    default: return false;
+    }
+}
+
 bool JobEditing::CanPasteGroup() const
 {
     return buffer_->CanPasteGroup();

@@ -71,6 +71,11 @@ public:
     int32_t IsCopyPaste() const;
     // The buffer holds a label group.
     bool CanPasteGroup() const;
+    // A paste would put something into the job: the buffer holds page
+    // boxes, or label elements and the group to paste them into (the group
+    // last clicked) is in the job. A cut or a cleared selection leaves no
+    // group to paste into until one is clicked.
+    bool CanPasteMoveable() const;
     void CutMoveable();
     void CopyMoveable();
     // Pastes into the group last clicked.

@@ -135,7 +135,8 @@ void ContextMenus::ShowElementPopup(const PopupCall &call)
     popup.Add(kPopupSeparator);
     popup.Add(PopupCaptionWithKey(104046, QStringLiteral("CTRL+X")), -5);
     popup.Add(PopupCaptionWithKey(104047, QStringLiteral("CTRL+C")), -60);
-    popup.Add(PopupCaptionWithKey(104048, QStringLiteral("CTRL+V")), -70, 0, false, commands.IsCopyPaste() == 1);
+    popup.Add(PopupCaptionWithKey(104048, QStringLiteral("CTRL+V")), -70, 0, false,
+              commands.IsCopyPaste() == 1 && commands.CanPasteMoveable());
     popup.Add(PopupCaptionWithKey(104049, GetText(104050)), -8);
     popup.Add(kPopupSeparator);
     popup.Add(PopupCaptionWithKey(104051, QStringLiteral("CTRL+A")), -11, 0, false, commands.SelectionHasFont());

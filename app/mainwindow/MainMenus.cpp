@@ -384,7 +384,12 @@ void MainMenus::PrintMenuCommand(int32_t code)
 
 QString MainMenus::EditorItemCaption()
 {
-    return GetText(104026).trimmed() + QStringLiteral("...\t") + GetText(104045);
+    return GetText(104026).trimmed() + QStringLiteral("...\t") + EditorKeyText();
+}
+
+QString MainMenus::EditorKeyText()
+{
+    return QStringLiteral("CTRL+") + GetText(104045);
 }
 
 void MainMenus::FillEditMenu(int32_t parent)
@@ -404,7 +409,9 @@ void MainMenus::FillEditMenu(int32_t parent)
     add(QStringLiteral("-"), 0);
     add(CaptionWithKey(104046, "CTRL+X"), -5, selected);
     add(CaptionWithKey(104047, "CTRL+C"), -60, selected);
-    add(CaptionWithKey(104048, "CTRL+V"), -70, commands.IsCopyPaste() == 1 && hasGroup);
+    // Offered only where it pastes: after a cut there is no group to paste
+    // into until one is clicked.
+    add(CaptionWithKey(104048, "CTRL+V"), -70, commands.IsCopyPaste() == 1 && hasGroup && commands.CanPasteMoveable());
     // The key named as the element popup names it, in the interface language.
     add(GetText(104049) + QLatin1Char('\t') + GetText(104050), -8, selected);
     add(QStringLiteral("-"), 0);
@@ -423,7 +430,7 @@ void MainMenus::FillEditMenu(int32_t parent)
     if (selected)
         add(EditorItemCaption(), -int32_t(state.LastSelMov->MoveableType()));
     else
-        add(GetText(104112) + QLatin1Char('\t') + GetText(104045), 0, false);
+        add(GetText(104112) + QLatin1Char('\t') + EditorKeyText(), 0, false);
 }
 
 void MainMenus::FillManageMenu(int32_t parent)

@@ -73,6 +73,9 @@ public:
     void AddExportMenu(MenuControl &menu, int32_t parent);
     // The caption of the item that opens the selection's editor.
     static QString EditorItemCaption();
+    // The key that opens the selection's editor as the menus name it:
+    // Ctrl with Enter, the window's key for it.
+    static QString EditorKeyText();
 
 private:
     void CreateMenuControl();

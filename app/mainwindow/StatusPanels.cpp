@@ -159,6 +159,11 @@ void StatusPanels::FollowLabelView()
         }
     }));
     handlers_.push_back(c.ZoomEvent.Connect([this](int16_t zoom) { UpdateZoomPanel(zoom); }));
+    // Every change of the groups or their quantities ends in a drawing of
+    // the sheet, whatever made it (an edit, an undo, a paste, a dialog, a
+    // data refresh, a new or opened job), and the label range is the one of
+    // the page that drawing showed: the panels are read after each.
+    handlers_.push_back(c.PreviewRenderComplete.Connect([this](int32_t &, int32_t &, int32_t &) { SetLabelNumber(); }));
 }
 
 void StatusPanels::ShowAll()

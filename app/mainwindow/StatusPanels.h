@@ -29,7 +29,7 @@ public:
     StatusPanels &operator=(const StatusPanels &) = delete;
 
     // Builds the panels in the window's status bar, starts the clock and
-    // follows the label view's page and zoom.
+    // follows the label view's page, zoom and drawings.
     void Create();
 
     // The status panel of a key; null for an unknown key.
@@ -37,7 +37,8 @@ public:
     // Writes a panel's text with two blanks around it; an empty toolTip
     // leaves the panel's tooltip.
     void SetPanelText(const QString &key, const QString &text, const QString &toolTip);
-    // The LABELS and GROUPS panels after groups or quantities changed.
+    // The LABELS and GROUPS panels after groups or quantities changed; read
+    // again after every drawing of the sheet.
     void SetLabelNumber();
     // The PAPERSIZE, LAYOUT and LABELSIZE panels after the sheet changed.
     void UpdateLayoutInfo();

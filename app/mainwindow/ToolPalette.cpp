@@ -347,7 +347,8 @@ void ToolPalette::UpdateIconState()
         enable(key, hasGroups);
     for (const char *key : {"CUT", "COPY", "ERASE"})
         enable(key, element || pageBox);
-    enable("PASTE", (element && buffer == 1 && groupOrOnly) || (pageBox && buffer == 2));
+    enable("PASTE", ((element && buffer == 1 && groupOrOnly) || (pageBox && buffer == 2)) &&
+                        m.Editing().CanPasteMoveable());
     enable("FRMLABEL", groupOrOnly);
     enable("DATAWIZ", groupOrOnly);
     for (const char *key : {"ELEMENTSETUP", "ZORDER", "ZORDERBACK", "CENTER", "FIT"})

@@ -7,6 +7,7 @@ namespace Quillmark5 {
 
 int32_t WindowMenuCommands::IsCopyPaste() const { return w_.Editing().IsCopyPaste(); }
 bool WindowMenuCommands::CanPasteGroup() const { return w_.Editing().CanPasteGroup(); }
+bool WindowMenuCommands::CanPasteMoveable() const { return w_.Editing().CanPasteMoveable(); }
 bool WindowMenuCommands::SelectionHasFont() const { return w_.Gestures().SelectionHasFont(); }
 bool WindowMenuCommands::AutoStartEditor() const { return w_.Options().AutoStartEditor(); }
 bool WindowMenuCommands::JobHasLabelElements() const { return w_.Editing().JobHasLabelElements(); }

@@ -13,6 +13,7 @@ public:
     explicit WindowMenuCommands(MainWindow &window) : w_(window) {}
     int32_t IsCopyPaste() const override;
     bool CanPasteGroup() const override;
+    bool CanPasteMoveable() const override;
     bool SelectionHasFont() const override;
     bool AutoStartEditor() const override;
     bool JobHasLabelElements() const override;

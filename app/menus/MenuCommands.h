@@ -24,6 +24,9 @@ public:
     virtual int32_t IsCopyPaste() const = 0;
     // The buffer holds a label group.
     virtual bool CanPasteGroup() const = 0;
+    // A paste of the buffer has somewhere to go (page boxes, or label
+    // elements and a group to paste them into).
+    virtual bool CanPasteMoveable() const = 0;
     virtual bool SelectionHasFont() const = 0;
     virtual bool AutoStartEditor() const = 0;
     virtual bool JobHasLabelElements() const = 0;

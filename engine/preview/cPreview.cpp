@@ -38,8 +38,16 @@ cPreview::cPreview(LabelPrinter &owner, QWidget *parent) : QAbstractScrollArea(p
     horizontalScrollBar()->installEventFilter(this);
     verticalScrollBar()->installEventFilter(this);
     scrollbars_.AttachWindow(this);
-    scrollHConnection_ = scrollbars_.ScrollH.Connect([this](int32_t) { InEvent([this] { ScrollH.Raise(); }); });
-    scrollVConnection_ = scrollbars_.ScrollV.Connect([this](int32_t) { InEvent([this] { ScrollV.Raise(); }); });
+    // The bars raise these for the user's scrolling only: it ends the
+    // anchoring to a label.
+    scrollHConnection_ = scrollbars_.ScrollH.Connect([this](int32_t) {
+        labelAnchored_ = false;
+        InEvent([this] { ScrollH.Raise(); });
+    });
+    scrollVConnection_ = scrollbars_.ScrollV.Connect([this](int32_t) {
+        labelAnchored_ = false;
+        InEvent([this] { ScrollV.Raise(); });
+    });
     resizeConnection_ = scrollbars_.Resize.Connect(
         [this](int32_t &width, int32_t &height) { Resize.Raise(width, height, W_, H_, RH_, RW_); });
     zoomConnection_ = scrollbars_.MouseZoom.Connect([this](int32_t notches) { MouseZoom.Raise(notches); });
@@ -108,6 +116,8 @@ void cPreview::RefreshPreview(bool runTime, bool relayout, bool forceScrollRange
         RenderPreview();
     if (relayout && (!scrollRangesSet_ || forceScrollRanges))
         UpdateScrollRanges();
+    if (relayout && ScrollToAnchoredLabel() && !noDrawing)
+        RenderPreview();
     if (refreshDepth_ == 1 && pendingResize_) {
         pendingResize_ = false;
         HandleWindowResize();
@@ -161,6 +171,9 @@ void cPreview::ApplyZoomMode(int32_t zoomMode, bool noZoomEvent)
     const int32_t rulerView = owner_.RulerView();
     W_ = 0;
     H_ = 0;
+    if (zoomMode == kvZMLabel && lastZoomMode_ != kvZMLabel)
+        labelAnchored_ = true;
+    lastZoomMode_ = zoomMode;
     switch (zoomMode) {
     case kvZMPercentage:
         W_ = MulDiv(P_, owner_.Zoom(), 100);
@@ -290,6 +303,24 @@ void cPreview::UpdateScrollRanges()
     scrollbars_.AttachWindow(this);
     scrollbars_.SetContentSize(wc, hc);
     scrollRangesSet_ = true;
+}
+
+bool cPreview::ScrollToAnchoredLabel()
+{
+    if (!labelAnchored_ || !runTime_ || owner_.ZoomMode() != kvZMLabel || P_ <= 0 || Q_ <= 0)
+        return false;
+    // The first label's corner on the page, in the page's pixels: with the
+    // page placed at the free space less the scroll position, the label
+    // starts at the free space.
+    const int32_t h = MulDiv(marginLpx_, W_, P_);
+    const int32_t v = MulDiv(marginTpx_, H_, Q_);
+    const int32_t oldH = scrollbars_.PositionH();
+    const int32_t oldV = scrollbars_.PositionV();
+    if (scrollbars_.HasHBar())
+        scrollbars_.SetPositionH(h);
+    if (scrollbars_.HasVBar())
+        scrollbars_.SetPositionV(v);
+    return scrollbars_.PositionH() != oldH || scrollbars_.PositionV() != oldV;
 }
 
 void cPreview::CenterViewOnPoint(int32_t x, int32_t y)

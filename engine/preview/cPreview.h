@@ -68,6 +68,11 @@ public:
     void ApplyZoomMode(int32_t zoomMode, bool noZoomEvent);
     void PlacePage();
     void UpdateScrollRanges();
+    // Zoomed to a label, the view is scrolled to the sheet's first label,
+    // from the change to that zoom until the user scrolls: the margins in
+    // front of it would otherwise push it out of the window. True when the
+    // scroll positions changed.
+    bool ScrollToAnchoredLabel();
     void ReadLayoutMetrics();
     void CenterViewOnPoint(int32_t x, int32_t y);
     // The first position's rectangle of the grid and the pitches.
@@ -222,6 +227,8 @@ private:
 
     bool runTime_ = true;
     bool scrollRangesSet_ = false;
+    int32_t lastZoomMode_ = -1;
+    bool labelAnchored_ = false;
     int32_t cw_ = 0, ch_ = 0;
     int32_t P_ = 0, Q_ = 0;
     int32_t labelWpx_ = 0, labelHpx_ = 0, spaceXpx_ = 0, spaceYpx_ = 0;

@@ -480,12 +480,36 @@ void ClipPathOnDevice(QPainter &painter, const QPainterPath &path, Qt::ClipOpera
     painter.setClipPath(device.World().map(path), op);
 }
 
+namespace {
+
+// The border's pen width in device pixels; 0 when no border is drawn.
+double BorderWidthPx(const RenderSurface &s, int32_t borderStyle, float sizeMm, const ColorPlus *colors)
+{
+    if (!(sizeMm > 0) || borderStyle != kvBS_Opaque || !colors)
+        return 0;
+    return (s.MmToPixelsY(sizeMm) + s.MmToPixelsX(sizeMm)) / 2;
+}
+
+} // namespace
+
+QRectF InsideElementBorder(const RenderSurface &s, const QRectF &box, int32_t borderStyle, float sizeMm,
+                           const ColorPlus *colors)
+{
+    const double width = BorderWidthPx(s, borderStyle, sizeMm, colors);
+    if (width <= 0)
+        return box;
+    const double wx = width / s.PixelsPerWorldX();
+    const double wy = width / s.PixelsPerWorldY();
+    const QRectF inner = box.adjusted(wx, wy, -wx, -wy);
+    return inner.width() > 0 && inner.height() > 0 ? inner : QRectF();
+}
+
 void DrawElementBorder(const RenderSurface &s, const QRectF &box, const QPainterPath &shapePath, int32_t borderStyle,
                        float sizeMm, const ColorPlus *colors, int32_t shape, float ratio)
 {
-    if (!(sizeMm > 0) || borderStyle != kvBS_Opaque || !colors || shapePath.isEmpty())
+    const double width = BorderWidthPx(s, borderStyle, sizeMm, colors);
+    if (width <= 0 || shapePath.isEmpty())
         return;
-    const double width = (s.MmToPixelsY(sizeMm) + s.MmToPixelsX(sizeMm)) / 2;
     QPainter &painter = *s.painter;
     painter.save();
     painter.setBrush(Qt::NoBrush);

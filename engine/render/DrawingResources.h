@@ -118,6 +118,12 @@ void FillElementShape(const IMoveable &element, const QRectF &box, const QPainte
 // along the outline moved inwards by half its width, without a clip.
 void DrawElementBorder(const RenderSurface &s, const QRectF &box, const QPainterPath &shapePath, int32_t borderStyle,
                        float sizeMm, const ColorPlus *colors, int32_t shape = -1, float ratio = 0);
+// The part of the box the element's border leaves free: the box less the
+// border's width on every side, as DrawElementBorder lays it (the box itself
+// when no border is drawn; empty when the border fills it). A text is laid
+// out here, so that the border drawn over it hides none of its letters.
+QRectF InsideElementBorder(const RenderSurface &s, const QRectF &box, int32_t borderStyle, float sizeMm,
+                           const ColorPlus *colors);
 // Sets the clip to a shape path, as a rectangle when the shape is one
 // (much cheaper on large surfaces).
 void SetShapeClip(QPainter &painter, int32_t shape, const QPainterPath &path, Qt::ClipOperation op);

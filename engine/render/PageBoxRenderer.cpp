@@ -43,7 +43,10 @@ void RenderPageBoxElement(PageBox &box, const QRectF &rectOrOffset, bool selecti
     FillElementBackground(box, rect, s);
     if (const auto picture = box.ImagePlus(); picture && picture->HasPicture())
         DrawImagePlus(s, *picture, d, scale);
-    if (!renderText.isEmpty()) {
+    // The border is drawn last, over the text: the text keeps inside it.
+    const auto border = box.BorderColors();
+    rect = InsideElementBorder(s, rect, box.BorderStyle(), box.BorderSize() * scale, border.get());
+    if (!renderText.isEmpty() && !rect.isEmpty()) {
         const float textRotation = box.TextRotation();
         if (textRotation != 0.0f) {
             ApplyRotation(s, d, false, textRotation);
@@ -61,7 +64,6 @@ void RenderPageBoxElement(PageBox &box, const QRectF &rectOrOffset, bool selecti
                 s.ResetTransform();
         }
     }
-    const auto border = box.BorderColors();
     DrawElementBorder(s, d.box, shape, box.BorderStyle(), box.BorderSize() * scale, border.get(), box.Shape(),
                       box.ShapeRoundRectRatio());
     painter.restore();

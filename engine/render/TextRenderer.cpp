@@ -638,6 +638,9 @@ void RenderTextElement(Text &text, float scale, const RenderSurface &s, const Lo
     QRectF box = d.box;
     const QPainterPath shape = ClipToShape(s, box, text.Shape(), text.ShapeRoundRectRatio());
     FillElementBackground(text, box, s);
+    // The border is drawn last, over the text: the text keeps inside it.
+    const auto border = text.BorderColors();
+    box = InsideElementBorder(s, box, text.BorderStyle(), text.BorderSize() * scale, border.get());
 
     const float textRotation = text.TextRotation();
     const bool turned = !text.DrawAsCircle() && platform::RoundToInt(textRotation) != 0;
@@ -647,7 +650,7 @@ void RenderTextElement(Text &text, float scale, const RenderSurface &s, const Lo
     }
     const auto font = text.font();
     const auto fore = text.ForeColors();
-    if (font && !renderText.isEmpty()) {
+    if (font && !renderText.isEmpty() && !box.isEmpty()) {
         if (text.DrawOutlined() || text.DrawAsCircle()) {
             const auto outline = text.OutlineColors();
             TextPathStyle style;
@@ -674,7 +677,6 @@ void RenderTextElement(Text &text, float scale, const RenderSurface &s, const Lo
         else
             s.ResetTransform();
     }
-    const auto border = text.BorderColors();
     DrawElementBorder(s, d.box, shape, text.BorderStyle(), text.BorderSize() * scale, border.get(), text.Shape(),
                       text.ShapeRoundRectRatio());
     painter.restore();

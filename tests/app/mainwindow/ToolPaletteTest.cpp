@@ -26,21 +26,6 @@ using namespace QuillmarkTest;
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
 
-namespace {
-
-// Types a quantity into a count box and waits for its deferred event: due
-// after the wait, it has come once the events ran again.
-void TypeQuantity(LabelCountBox *box, const QString &digits)
-{
-    box->NumberField()->setFocus();
-    box->NumberField()->selectAll();
-    QTest::keyClicks(box->NumberField(), digits);
-    QTest::qWait(LabelCountBox::kEventDelayMs + 80);
-    QCoreApplication::processEvents();
-}
-
-} // namespace
-
 TEST_F(ToolbarTest, WithNoGroupThePaletteDisablesItsGroupToolsAndClearsBothCounts)
 {
     Groups({10});

@@ -65,6 +65,17 @@ protected:
     {
         return window_->ToolPanel().DockedToolbar()->Button(QString::fromLatin1(key));
     }
+    // Types a quantity into a count box and waits for its deferred event.
+    static void TypeQuantity(Quillmark5::LabelCountBox *box, const QString &digits)
+    {
+        box->NumberField()->setFocus();
+        box->NumberField()->selectAll();
+        QTest::keyClicks(box->NumberField(), digits);
+        // Due after the wait, the deferred event has come once the events
+        // ran again.
+        QTest::qWait(Quillmark5::LabelCountBox::kEventDelayMs + 80);
+        QCoreApplication::processEvents();
+    }
     static void Click(QWidget *widget, Qt::KeyboardModifiers keys = Qt::NoModifier)
     {
         QTest::mouseClick(widget, Qt::LeftButton, keys, widget->rect().center());

@@ -2,6 +2,7 @@
 // (aboutToShow, submenus too): which command each item runs with which
 // arguments, the enabled rules, and the icons the items are drawn with.
 #include "app/mainwindow/MainWindowFixture.h"
+#include "app/mainwindow/StandInEditors.h"
 #include "app/menus/RecordingMenuCommands.h"
 #include "app/support/ScriptedPopupSeam.h"
 
@@ -316,6 +317,84 @@ TEST_F(MainWindowTest, ItemIconsComeFromTheTablesOfTheMenuShown)
     EXPECT_GE(names.size(), 30u);
     for (const QString &name : names)
         EXPECT_TRUE(ResourceExists(name, QStringLiteral("ICONS"))) << name.toStdString();
+}
+
+TEST_F(MainWindowTest, PasteIsOfferedExactlyWhereItPastes)
+{
+    // A text cut or copied out of the only group; each case leaves the
+    // window's paste target as a road to it does. Wherever the Edit menu
+    // offers Paste, choosing it puts the text back; where it would put
+    // nothing back, it is not offered.
+    MainWindow window;
+    auto groups = window.lbpMain()->LabelGroups();
+    groups->Add(1);
+    window.Options().SetWarningDelete(false);
+    const struct {
+        const char *name;
+        bool cut;
+        int32_t clickedAfter; // the group a click chose afterwards; 0 none
+        bool offered;
+    } cases[] = {
+        {"cut", true, 0, false},
+        {"cut, then a click on the group", true, 1, true},
+        {"copy", false, -1, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto group = groups->Item(1);
+        group->Texts()->Clear();
+        const auto text = group->Texts()->Add(QStringLiteral("text"));
+        text->SetSelected(true);
+        window.State().LastSelMov = text;
+        window.State().LastSelGroup = group;
+        window.State().LastGroupClicked = 1;
+        if (c.cut)
+            window.Editing().CutMoveable();
+        else
+            window.Editing().CopyMoveable();
+        if (c.clickedAfter >= 0)
+            window.State().LastGroupClicked = c.clickedAfter;
+        const int32_t before = group->Texts()->Count();
+        const auto entries = OpenAll(window, kTopMenuEdit);
+        ASSERT_TRUE(Code(entries, -70));
+        EXPECT_EQ(Code(entries, -70)->enabled, c.offered);
+        window.Editing().PasteMoveble();
+        EXPECT_EQ(group->Texts()->Count() > before, c.offered) << "what Paste did";
+    }
+}
+
+TEST_F(MainWindowTest, TheEditorKeyTheMenusNameOpensTheEditor)
+{
+    // The Edit menu and the element popup name the key of the item that
+    // opens the selection's editor; that key is one of the window's and
+    // opens the editor.
+    MainWindow window;
+    QuillmarkTest::StandInWindows editors;
+    editors.InstallOn(window.Dialogs().Editors(), window.lbpMain());
+    auto group = window.lbpMain()->LabelGroups()->Add(1);
+    const auto text = group->Texts()->Add(QStringLiteral("text"));
+    text->SetSelected(true);
+    window.State().LastSelMov = text;
+    PopupSeamScope popups;
+
+    const auto entries = OpenAll(window, kTopMenuEdit);
+    const MenuEntry *item = Code(entries, -int32_t(kvET_Text));
+    ASSERT_TRUE(item);
+    const QString named = window.Menus().XPMenu().MenuShortcut(item->index);
+    popups.seam->Dismiss();
+    ShowPopup(kPopupElement, 1, kvET_Text);
+    ASSERT_FALSE(popups.seam->shown.empty());
+    EXPECT_EQ(popups.seam->shown.back().items.front().shortcut, named) << "the popup names the same key";
+
+    const QKeySequence key = QKeySequence::fromString(named, QKeySequence::PortableText);
+    ASSERT_FALSE(key.isEmpty()) << named.toStdString();
+    QAction *action = nullptr;
+    for (QAction *candidate : window.actions())
+        if (candidate->shortcuts().contains(key))
+            action = candidate;
+    ASSERT_TRUE(action) << "no key of the window is " << named.toStdString();
+    action->trigger();
+    EXPECT_EQ(editors.element[kvET_Text]->runs, 1);
 }
 
 } // namespace KV_UNITY_ID

@@ -16,6 +16,7 @@ class RecordingMenuCommands final : public Quillmark5::MenuCommands {
 public:
     int32_t copyPaste = 0;
     bool canPasteGroup = false;
+    bool canPasteMoveable = true;
     bool selectionHasFont = false;
     bool autoStartEditor = false;
     bool jobHasLabelElements = false;
@@ -29,6 +30,7 @@ public:
 
     int32_t IsCopyPaste() const override { return copyPaste; }
     bool CanPasteGroup() const override { return canPasteGroup; }
+    bool CanPasteMoveable() const override { return canPasteMoveable; }
     bool SelectionHasFont() const override { return selectionHasFont; }
     bool AutoStartEditor() const override { return autoStartEditor; }
     bool JobHasLabelElements() const override { return jobHasLabelElements; }

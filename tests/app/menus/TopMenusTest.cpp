@@ -206,7 +206,7 @@ TEST_F(MainWindowTest, EditMenuFollowsTheUndoHistory)
         EXPECT_FALSE(ByCode(items, code)->enabled) << code;
     EXPECT_FALSE(items.back().enabled);
     EXPECT_EQ(items.back().caption, QStringLiteral("Pr&operties..."));
-    EXPECT_EQ(menu.MenuShortcut(items.back().index), QStringLiteral("ENTER"));
+    EXPECT_EQ(menu.MenuShortcut(items.back().index), QStringLiteral("CTRL+ENTER"));
 
     window.lbpMain()->LabelGroups()->Add(1);
     window.Session().SaveState(QStringLiteral("added"));

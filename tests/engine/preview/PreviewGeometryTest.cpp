@@ -123,6 +123,46 @@ TEST(PreviewGeometry, LabelModeFitsOneLabelIntoTheWindow)
     }
 }
 
+TEST(PreviewGeometry, LabelModeShowsTheWholeFirstLabel)
+{
+    // Zoomed to a label, the sheet's first label is in view whole, inside
+    // the window's client area that the scroll bars leave, whatever its
+    // shape, the margins in front of it and the rulers.
+    struct Case {
+        const char *name;
+        int32_t rows, cols;
+        float margin;
+        int32_t rulers;
+    };
+    const Case cases[] = {
+        {"wide", 4, 2, 10, kvRVNone},   {"tall", 2, 4, 10, kvRVNone},     {"wide, rulers", 4, 2, 10, kvRVBoth},
+        {"tall, rulers", 2, 4, 25, kvRVBoth}, {"no margins", 4, 2, 0, kvRVNone},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ShownSheet s(600, 500);
+        s.control->SetRulerView(c.rulers);
+        s.control->SetLayout(c.rows, c.cols, 200, 300, 256, 1, c.margin, c.margin, c.margin, c.margin, 10, 10, 0,
+                             0.1f, 1);
+        s.AddGroup(1);
+        s.control->SetZoomMode(kvZMLabel);
+        QTest::qWait(20);
+        s.control->RedrawPreview(false);
+        const QRect client = s.preview->viewport()->rect();
+        bool found = false;
+        for (const auto &p : s.preview->Positions()) {
+            if (p.Column != 1 || p.Row != 1)
+                continue;
+            found = true;
+            const QRect label(QPoint(p.LabelRect.left, p.LabelRect.top), QPoint(p.LabelRect.right, p.LabelRect.bottom));
+            EXPECT_TRUE(client.contains(label)) << "label " << label.x() << "," << label.y() << " " << label.width()
+                                                << "x" << label.height() << " in " << client.width() << "x"
+                                                << client.height();
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
 TEST(PreviewGeometry, PageWidthLeavesRoomForTheVerticalBar)
 {
     ShownSheet s(600, 500, kvZMPageWidth);

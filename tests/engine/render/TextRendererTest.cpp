@@ -33,10 +33,13 @@ struct TextCanvas {
     // Draws the text at (10, 10) mm, size w x h mm, in pixel mode.
     QImage Draw(const QString &s, float w, float h, float scale = 1)
     {
+        return DrawIn(s, {100, 100, 100 + int(w * 10 * scale), 100 + int(h * 10 * scale)}, scale);
+    }
+    QImage DrawIn(const QString &s, const LongRect &r, float scale = 1)
+    {
         image.fill(Qt::white);
         QPainter painter(&image);
         const RenderSurface surface = RenderSurface::Pixels(painter, kDpi, kDpi);
-        const LongRect r{100, 100, 100 + int(w * 10 * scale), 100 + int(h * 10 * scale)};
         RenderTextElement(*text, scale, surface, r, QPointF(), s);
         painter.end();
         return image;
@@ -96,6 +99,45 @@ TEST(TextRenderer, AnEmptyRenderTextDrawsBackgroundAndBorderOnly)
     EXPECT_EQ(ColorBox(image, qRgb(255, 0, 0)), QRect(110, 110, 380, 180)); // inside a 1 mm border
     EXPECT_EQ(ColorBox(image, qRgb(0, 255, 0)), QRect(100, 100, 400, 200));
     EXPECT_EQ(image.pixel(50, 50), qRgb(255, 255, 255));
+}
+
+TEST(TextRenderer, ABorderHidesNoneOfTheTextItFrames)
+{
+    // A white border on white: what shows of a text in a box with a 1 mm
+    // border is what the same text shows without a border in the box less
+    // 1 mm on every side, whole letters up to the border, however the text
+    // meets the box's edges.
+    struct Case {
+        const char *name;
+        const char *text;
+        int32_t alignment;
+        int32_t fit;
+        bool wrap;
+    };
+    const Case cases[] = {
+        {"left", "l'\u00c9glise Saint-Pierre", kvTA_Left | kvTA_Middle, kvTF_None, false},
+        {"right", "place de l'\u00c9glise", kvTA_Right | kvTA_Middle, kvTF_None, false},
+        {"top and bottom", "\u00c9glise", kvTA_Center | kvTA_Top, kvTF_Zoom, false},
+        {"wrapped", "l'\u00c9glise Saint-Pierre de la ville haute", kvTA_Left | kvTA_Top, kvTF_None, true},
+        {"shrunk", "l'\u00c9glise Saint-Pierre de la ville haute, place du march\u00e9", kvTA_Left | kvTA_Top,
+         kvTF_ShrinkToFit, false},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        TextCanvas c;
+        c.text->SetTextAlignment(k.alignment);
+        c.text->SetTextFit(k.fit);
+        c.text->SetWrapText(k.wrap);
+        const QString s = QString::fromUtf8(k.text);
+        const QImage unframed = c.DrawIn(s, {110, 110, 490, 210});
+        ASSERT_FALSE(InkBox(unframed).isEmpty());
+        c.text->SetBorderStyle(kvBS_Opaque);
+        c.text->SetBorderSize(1);
+        c.text->BorderColors()->SetSolid(0xFFFFFF);
+        const QImage framed = c.DrawIn(s, {100, 100, 500, 220});
+        EXPECT_EQ(InkBox(framed), InkBox(unframed));
+        EXPECT_TRUE(framed == unframed);
+    }
 }
 
 TEST(TextRenderer, ZoomFillsTheBoxAndShrinkLeavesNarrowTextAlone)

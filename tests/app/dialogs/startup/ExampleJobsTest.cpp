@@ -29,14 +29,15 @@ TEST_F(ExampleJobsTest, ShippedExamplesAreOfferedAndPrintReadableSymbols)
 
     struct Case {
         const char *file;
-        const char *symbol; // "" when the job holds no barcode
+        const char *symbol; // of the first label; "" when the job holds no barcode
+        bool numbered;      // every label has a symbol of its own
     };
     const Case cases[] = {
-        {"Address labels", ""},
-        {"Asset tags", "QM-000417"},
-        {"Name badges", ""},
-        {"Product labels", "4006381333931"},
-        {"Shipping label", "PARCEL 2027-0001 EW2 5RT"},
+        {"Address labels", "", false},
+        {"Asset tags", "QM-000417", true},
+        {"Name badges", "", false},
+        {"Product labels", "4006381333931", false},
+        {"Shipping label", "PARCEL 2027-0001 EW2 5RT", false},
     };
     constexpr float dpi = 200;
     for (const Case &c : cases) {
@@ -53,17 +54,24 @@ TEST_F(ExampleJobsTest, ShippedExamplesAreOfferedAndPrintReadableSymbols)
         ASSERT_FALSE(page.isNull());
         if (!*c.symbol)
             continue;
-        // The first label of the sheet, on white, for the reader.
+        // The labels of the sheet's first corner, each on white, for the
+        // reader: the first label, the one beside it and the one below it.
         const kvLabelPrinter5::LabelPrinter &sheet = *window->lbpMain();
         auto px = [dpi](float mm) { return qRound(mm / 25.4f * dpi); };
-        const QImage label = page.copy(px(sheet.MarginLeft()), px(sheet.MarginTop()), px(sheet.LabelWidth()),
-                                       px(sheet.LabelHeight()));
-        QImage framed(label.width() + 80, label.height() + 80, QImage::Format_RGB32);
-        framed.fill(Qt::white);
-        QPainter(&framed).drawImage(40, 40, label);
-        const testsupport::DecodeResult read = testsupport::DecodeWithZXing(framed);
-        ASSERT_TRUE(read.ok) << read.raw.toStdString();
-        EXPECT_EQ(read.text, QString::fromUtf8(c.symbol));
+        QStringList read;
+        for (const QPoint cell : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1)}) {
+            const float left = sheet.MarginLeft() + cell.x() * (sheet.LabelWidth() + sheet.LabelSpaceX());
+            const float top = sheet.MarginTop() + cell.y() * (sheet.LabelHeight() + sheet.LabelSpaceY());
+            const QImage label = page.copy(px(left), px(top), px(sheet.LabelWidth()), px(sheet.LabelHeight()));
+            QImage framed(label.width() + 80, label.height() + 80, QImage::Format_RGB32);
+            framed.fill(Qt::white);
+            QPainter(&framed).drawImage(40, 40, label);
+            const testsupport::DecodeResult result = testsupport::DecodeWithZXing(framed);
+            ASSERT_TRUE(result.ok) << result.raw.toStdString();
+            read << result.text;
+        }
+        EXPECT_EQ(read.front(), QString::fromUtf8(c.symbol));
+        EXPECT_EQ(read.removeDuplicates(), c.numbered ? 0 : 2) << read.join(QLatin1Char(' ')).toStdString();
     }
 }
 
