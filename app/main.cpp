@@ -2,6 +2,7 @@
 // the libraries QuillmarkCore (window-free) and QuillmarkApp (the window),
 // which the normal start opens.
 #include "app/shell/Startup.h"
+#include "platform/ProgramStart.h"
 
 #include <QGuiApplication>
 
@@ -11,6 +12,9 @@
 
 int main(int argc, char **argv)
 {
+    // Before Qt looks for the runtime folder, and warns where the session
+    // gives none.
+    platform::SetPrivateRuntimeFolder();
     // Printing from the command line shows nothing: it runs without the
     // widgets' set-up, and without their libraries.
     if (Quillmark5::PrintModeRequested(argc, argv)) {
@@ -36,7 +40,7 @@ int main(int argc, char **argv)
         std::_Exit(status);
     }
     // The window needs a display: say so, where Qt would abort.
-    if (!Quillmark5::PlatformAvailable(argc, argv)) {
+    if (!platform::DisplayAvailable(argc, argv)) {
         std::fputs("Quillmark5: there is no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is "
                    "set). A job prints without one: Quillmark5 /P file\n",
                    stderr);

@@ -8,12 +8,35 @@
 #include <QLockFile>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace OrvoUpdate {
 
 namespace {
 
 // A client that sends no full line in this time is dropped.
 constexpr int kClientAnswerTimeoutMs = 2000;
+
+bool IsRegularFile(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The system's reason why the lock file cannot be made, as far as an open
+// of it tells.
+QString LockFileProblem(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    ::close(fd);
+    return QStringLiteral("it cannot be written");
+}
 
 } // namespace
 
@@ -29,17 +52,27 @@ UpdaterInstance::~UpdaterInstance()
 
 bool UpdaterInstance::Acquire()
 {
+    problem_.clear();
     if (IsHeld())
         return true;
-    if (!MakePrivateFolder(Channel::ChannelFolder()))
+    const QString folder = Channel::ChannelFolder();
+    if (const QString why = Channel::UserPrivateFolderProblem(folder); !why.isEmpty()) {
+        problem_ = QStringLiteral("the folder %1 cannot be used: %2").arg(folder, why);
         return false;
+    }
     auto lock = std::make_unique<QLockFile>(Channel::InstanceLockPath());
     // A running copy holds its lock however long it runs; only a lock whose
     // process is gone counts as stale (QLockFile checks the process id and
     // name).
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
+    if (!lock->tryLock(0)) {
+        // Something else than a file in the lock's place fails as a held
+        // lock would.
+        if (lock->error() != QLockFile::LockFailedError || !IsRegularFile(Channel::InstanceLockPath()))
+            problem_ = QStringLiteral("the lock file %1 cannot be made: %2")
+                           .arg(Channel::InstanceLockPath(), LockFileProblem(Channel::InstanceLockPath()));
         return false;
+    }
     lock_ = std::move(lock);
 
     // Holding the lock, any socket file left over is a dead copy's.

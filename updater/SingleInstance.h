@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -21,9 +22,14 @@ public:
     ~UpdaterInstance() override;
 
     // Takes the lock and starts answering on the channel. False when another
-    // running copy holds the lock (or the folder cannot be made private).
+    // running copy holds the lock, or when the lock cannot be had at all
+    // (Problem() then says why).
     bool Acquire();
     bool IsHeld() const;
+    // Why the last Acquire() could not take the lock although no other
+    // copy holds it: the folder or the lock file, and the system's reason.
+    // Empty when it took the lock or another copy holds it.
+    QString Problem() const { return problem_; }
 
     // What the channel reports: one of the Channel::kState... texts.
     void SetState(const QByteArray &state);
@@ -39,6 +45,7 @@ private:
     std::unique_ptr<QLockFile> lock_;
     std::unique_ptr<QLocalServer> server_;
     QByteArray state_;
+    QString problem_;
     std::function<void()> raiseUpdate_;
     std::function<void()> raiseRestore_;
 };

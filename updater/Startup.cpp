@@ -19,6 +19,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <cstdio>
+
 namespace OrvoUpdate {
 
 namespace {
@@ -30,6 +32,7 @@ constexpr int32_t kTextDownloadingInformation = 54;
 constexpr int32_t kTextPackageManager = 100;
 constexpr int32_t kTextNoUpdateAddress = 106;
 constexpr int32_t kTextAddressRefused = 107;
+constexpr int32_t kTextRuntimeFolder = 108;
 
 UpdateWindowFactory &InstalledUpdateWindowFactory()
 {
@@ -58,6 +61,26 @@ StartupResult EndStartupWithLog(const QString &logText, int exitCode)
 
 bool ShowsQuestions(int32_t mode) { return mode == kModeInteractive || mode == kModeAutomatic; }
 
+// The single-instance lock was not taken: another copy runs, or the lock
+// cannot be had at all, which is told as it is (never as a copy that
+// runs): in the log, on standard error and, where the mode shows
+// messages, in a box. logRunning: another copy is logged, with the end of
+// the session.
+StartupResult EndWithoutInstance(const UpdaterInstance &instance, bool tell, bool logRunning)
+{
+    const QString problem = instance.Problem();
+    if (problem.isEmpty()) {
+        if (tell)
+            HookedMessageBox(UpdaterTitle() + GetLangText(kTextAlreadyRunning), kMbIconExclamation);
+        return logRunning ? EndStartupWithLog(QStringLiteral("Previous instance running"), kExitRunning)
+                          : EndStartup(kExitRunning);
+    }
+    std::fprintf(stderr, "OrvoUpdate: %s\n", problem.toLocal8Bit().constData());
+    if (tell)
+        HookedMessageBox(GetLangText(kTextRuntimeFolder).replace(QStringLiteral("|1"), problem), kMbIconStop);
+    return EndStartupWithLog(QStringLiteral("Single instance lock failed: ") + problem, kExitRuntimeFolder);
+}
+
 StartupResult OpenRestorePointFile(const QString &path)
 {
     const QFileInfo file(path);
@@ -65,7 +88,7 @@ StartupResult OpenRestorePointFile(const QString &path)
         return EndStartupWithLog(QStringLiteral("Invalid command line"), kExitCommandLine);
     auto instance = std::make_unique<UpdaterInstance>();
     if (!instance->Acquire())
-        return EndStartupWithLog(QStringLiteral("Previous instance running"), kExitRunning);
+        return EndWithoutInstance(*instance, false, true);
     FinishInterruptedInstalls(SharedState().InstallFolder);
     const RestorePointOpener &opener = InstalledRestorePointOpener();
     if (!opener)
@@ -102,6 +125,32 @@ void SelectLanguage(const UpdaterArguments &args)
 }
 
 } // namespace
+
+CommandLineRequest ClassifyArguments(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString line = JoinArguments(arguments).trimmed();
+    if (line.isEmpty())
+        return CommandLineRequest::Empty;
+    if (line == QStringLiteral("--help") || line == QStringLiteral("-h"))
+        return CommandLineRequest::Help;
+    return CommandLineRequest::Run;
+}
+
+const char *UsageText()
+{
+    return "OrvoUpdate keeps a user's own installation of Quillmark5 current: it fetches the update\n"
+           "information, downloads the newer components and installs them, keeping a restore point\n"
+           "of the files it replaces. It is not started by hand:\n"
+           "  Quillmark5 starts it (Help > Check for updates, and its weekly check) with one argument\n"
+           "  of 9 to 11 fields separated by \"|\":\n"
+           "    OrvoUpdate \"address|title|program|caption|class|help file|help topic|"
+           "restore help topic|mode[|language[|no restore point]]\"\n"
+           "  the file manager starts it with a restore point, to put its files back:\n"
+           "    OrvoUpdate \"file.kvr\"\n";
+}
 
 void SetUpdateWindowFactory(UpdateWindowFactory factory) { InstalledUpdateWindowFactory() = std::move(factory); }
 
@@ -179,11 +228,8 @@ StartupResult RunStartup(const StartupEnvironment &environment)
         return EndStartup(kExitNoConnection);
 
     auto instance = std::make_unique<UpdaterInstance>();
-    if (!instance->Acquire()) {
-        if (ShowsQuestions(state.UpdateMode))
-            HookedMessageBox(UpdaterTitle() + GetLangText(kTextAlreadyRunning), kMbIconExclamation);
-        return EndStartup(kExitRunning);
-    }
+    if (!instance->Acquire())
+        return EndWithoutInstance(*instance, ShowsQuestions(state.UpdateMode), false);
     FinishInterruptedInstalls(state.InstallFolder);
 
     // A loopback host needs no route: the system's connection state says

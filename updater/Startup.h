@@ -16,7 +16,8 @@ namespace OrvoUpdate {
 
 // How the program ends when it does not go on to a window.
 enum StartupExitCode : int {
-    kExitDone = 0,            // a window ran, or nothing was to be done
+    kExitDone = 0,            // a window ran, or nothing was to be done (also --help)
+    kExitNoDisplay = 1,       // there is no display to show a window on
     kExitCommandLine = 2,     // no command line, wrong field count, invalid restore path
     kExitLanguage = 3,        // the text table could not be loaded
     kExitRunning = 4,         // another copy is running
@@ -26,7 +27,18 @@ enum StartupExitCode : int {
     kExitNoUpdateAddress = 8, // no update address is configured, or the one set is refused
     kExitUpdateFailed = 9,    // the update information was unusable, or a download or the
                               // installation failed (the window unloaded)
+    kExitRuntimeFolder = 10,  // the folder of the single-instance lock cannot be used
 };
+
+// What the program's arguments ask for before anything else is made.
+enum class CommandLineRequest {
+    Run,    // an argument string or a restore-point file: the start below
+    Help,   // "--help" or "-h" alone: the usage, and the program ends
+    Empty,  // no argument, or only blanks: the usage, and the start ends there
+};
+CommandLineRequest ClassifyArguments(int argc, char **argv);
+// What the program is for and how it is started, for standard error.
+const char *UsageText();
 
 // The update window as the start-up needs it.
 class IUpdateWindow {

@@ -547,7 +547,7 @@ void UpdateWindow::StartTransfer(const QUrl &address, bool information)
     request.setHeader(QNetworkRequest::UserAgentHeader, UpdaterTitle());
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setTransferTimeout(kTransferTimeoutMs);
+    request.setTransferTimeout(TransferTimeout());
     QNetworkReply *reply = network_->get(request);
     reply->setProperty(kTransferIndexProperty, currentTransferIndex_);
     reply->setReadBufferSize(kReplyBufferBytes);
@@ -588,6 +588,11 @@ void UpdateWindow::StartTransfer(const QUrl &address, bool information)
     } else {
         WatchArchivePace(reply);
     }
+}
+
+int UpdateWindow::TransferTimeout() const
+{
+    return transferTimeoutMs_ > 0 ? transferTimeoutMs_ : kTransferTimeoutMs;
 }
 
 void UpdateWindow::WatchArchivePace(QNetworkReply *reply)
@@ -747,6 +752,10 @@ void UpdateWindow::OnFinished(QNetworkReply *reply)
     reply->deleteLater();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     QString failure = replyFailure_;
+    // Qt ends a transfer that brought no byte within its time-out as if it
+    // had been cancelled: nobody cancelled it, the server did not answer.
+    if (failure.isEmpty() && reply->error() == QNetworkReply::OperationCanceledError)
+        failure = QStringLiteral("the server sent nothing for %1 seconds").arg(TransferTimeout() / 1000.0);
     if (failure.isEmpty() && reply->error() != QNetworkReply::NoError)
         failure = reply->errorString();
     if (failure.isEmpty() && status.toInt() != 200)

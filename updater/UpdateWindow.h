@@ -101,6 +101,9 @@ public:
     // The longest a server may take, after a request went out, to finish
     // its answer's header (tests shorten it).
     void SetHeaderDeadline(int ms) { headerDeadlineMs_ = ms; }
+    // The longest a transfer may go without a byte (tests shorten it).
+    void SetTransferTimeout(int ms) { transferTimeoutMs_ = ms; }
+    int TransferTimeout() const;
     // The least an archive transfer must bring in each window of windowMs
     // (tests shorten both).
     void SetArchiveLowSpeedLimit(qint64 bytes, int windowMs)
@@ -221,6 +224,7 @@ private:
     QByteArray informationBytes_;
     int informationDeadlineMs_ = 0;
     int headerDeadlineMs_ = 0;
+    int transferTimeoutMs_ = 0;
     qint64 lowSpeedBytes_ = 0;
     int lowSpeedWindowMs_ = 0;
     // What the current archive had received when its pace window began.

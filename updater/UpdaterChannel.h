@@ -79,18 +79,43 @@ inline QString MainProgramSocketPath() { return ChannelFolder() + QStringLiteral
 
 namespace OrvoUpdate::Channel {
 
-// Creates folder (and its parents) and gives it mode 0700. False when it
-// cannot be made, is no folder of this user, or is a symbolic link. Both
-// programs make ChannelFolder() this way before they listen in it.
-inline bool MakeUserPrivateFolder(const QString &folder)
+// Creates folder (and its parents) and gives it mode 0700. Returns why that
+// failed: the system's reason, or that it is no folder (a symbolic link
+// counts as none) or not this user's; empty when the folder is ready.
+inline QString UserPrivateFolderProblem(const QString &folder)
 {
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return false;
+    if (folder.isEmpty())
+        return QStringLiteral("no folder is named");
     const QByteArray path = QFile::encodeName(folder);
     struct stat info {};
-    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
-        return false;
-    return (info.st_mode & 07777) == 0700 || ::chmod(path.constData(), 0700) == 0;
+    if (::lstat(path.constData(), &info) != 0) {
+        // Made from the first missing folder down, so that the failure
+        // is the system's own reason for the folder that failed.
+        QByteArray made;
+        for (const QByteArray &part : path.split('/')) {
+            if (part.isEmpty())
+                continue;
+            made += '/' + part;
+            if (::mkdir(made.constData(), 0700) != 0 && errno != EEXIST)
+                return QString::fromLocal8Bit(std::strerror(errno));
+        }
+        if (::lstat(path.constData(), &info) != 0)
+            return QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (!S_ISDIR(info.st_mode))
+        return QStringLiteral("it is not a folder");
+    if (info.st_uid != ::getuid())
+        return QStringLiteral("it belongs to another user");
+    if ((info.st_mode & 07777) != 0700 && ::chmod(path.constData(), 0700) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return QString();
+}
+
+// True when UserPrivateFolderProblem finds none. Both programs make
+// ChannelFolder() this way before they listen in it.
+inline bool MakeUserPrivateFolder(const QString &folder)
+{
+    return UserPrivateFolderProblem(folder).isEmpty();
 }
 
 // Sends one request line to the server at socketPath and returns its reply

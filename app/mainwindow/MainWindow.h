@@ -89,6 +89,9 @@ public:
     // (mayAsk). False when the ending is to be cancelled: Cancel, or a save
     // that did not succeed.
     bool SessionEnding(bool mayAsk);
+    // Closes the window without the save question: a changed job is not
+    // saved. For a request to end that nobody can be asked about.
+    void CloseUnasked();
 
     // Called at the first activation (the upgrade notice).
     std::function<void()> ShowUpgradeInfo;
@@ -129,6 +132,9 @@ public:
     // floating palette) beside the label view.
     MainToolbar &Toolbar() const { return *toolbar_; }
     Quillmark5::StatusPanels &StatusPanels() const { return *statusPanels_; }
+    // A word to the user in the status bar, in place of its panels for a
+    // while (StatusPanels::kMessageMs).
+    void ShowStatusMessage(const QString &text);
     DockedToolPanel &ToolPanel() const { return *toolPanel_; }
     // The selection and its gestures: the mouse on the label view, the
     // sheet's keys, Tab navigation and the commands on several objects.

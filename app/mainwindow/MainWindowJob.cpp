@@ -48,7 +48,7 @@ JobSession::Host MainWindow::SessionHost()
     host.runExport = [this](int32_t mode) { RunSaveExport(mode); };
     host.dataFileDropped = [this](const std::shared_ptr<LabelGroup> &group, const QString &file,
                                   int32_t connectionType) { dialogs_->SetLabelGroup(group, file, connectionType); };
-    host.showStatus = [this](const QString &text) { statusBar()->showMessage(text); };
+    host.showStatus = [this](const QString &text) { ShowStatusMessage(text); };
     host.fileChanged = [this] { UpdateCaption(); };
     host.jobReplaced = [this] { ShowJobState(); };
     host.historyChanged = [this] { UpdateUndoButtons(); };

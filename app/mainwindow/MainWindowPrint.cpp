@@ -11,6 +11,7 @@
 #include "engine/control/LabelPrinter.h"
 
 #include <QAction>
+#include <QStatusBar>
 #include <QPointer>
 
 namespace Quillmark5 {
@@ -72,12 +73,20 @@ void MainWindow::InstallPrinting()
     p.JobRunning = [this](bool running) { setEnabled(!running); };
     p.PrinterChanged = [this] { UpdatePrintToolTip(); };
     p.Message = [this](const QString &text, int32_t style) { ShowMessage(text, style, this); };
+    // The PDF printer's files are named in the status bar: the user learns
+    // where they went without a box to close.
+    p.PdfWritten = [this](const QStringList &files) { ShowStatusMessage(PdfWrittenText(files)); };
 
     actPrint_ = new QAction(GetText(102011), this);
     actPrint_->setObjectName(QStringLiteral("actPrint"));
     actPrint_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     QObject::connect(actPrint_, &QAction::triggered, this, [this] { printing_->PrintJob(true); });
     addAction(actPrint_);
+}
+
+void MainWindow::ShowStatusMessage(const QString &text)
+{
+    statusBar()->showMessage(text, StatusPanels::kMessageMs);
 }
 
 PrintProgressBox *MainWindow::PrintProgress() const

@@ -134,6 +134,15 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+void MainWindow::CloseUnasked()
+{
+    if (!unloaded_) {
+        WriteMonitor();
+        UnloadWindow();
+    }
+    close();
+}
+
 bool MainWindow::SessionEnding(bool mayAsk)
 {
     if (unloaded_ || !mayAsk)

@@ -104,7 +104,10 @@ void StatusPanels::CreatePanels()
     hook_ = new EventHook([this](QObject *watched, QEvent *event) { return PanelEvent(watched, event); }, &window_);
     const QCursor click = CursorFromResource(QStringLiteral("CLICK"));
     auto *row = new StatusPanelRow(bar);
-    bar->addPermanentWidget(row, 1);
+    // Not permanent: a message of the window (QStatusBar::showMessage)
+    // takes the row's place while it is shown, where the row left it no
+    // room at all.
+    bar->addWidget(row, 1);
     for (const auto &entry : kPanels) {
         const QString key = QString::fromLatin1(entry.key);
         auto *panel = new StatusPanel(key, row);

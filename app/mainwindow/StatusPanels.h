@@ -23,6 +23,9 @@ class StatusPanel;
 
 class StatusPanels {
 public:
+    // How long a message of the window stands in the status bar in place
+    // of the panels.
+    static constexpr int kMessageMs = 15000;
     explicit StatusPanels(MainWindow &window);
     ~StatusPanels();
     StatusPanels(const StatusPanels &) = delete;

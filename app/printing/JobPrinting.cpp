@@ -26,6 +26,10 @@ namespace {
 
 const QString kLineBreak = QStringLiteral("\r\n");
 
+// "PDF written: |1" and the lead of the list of a set's finished documents.
+constexpr int32_t kTextPdfWritten = 300210;
+constexpr int32_t kTextIncompleteSet = 300211;
+
 // An engine error number as the message shows it: upper-case hexadecimal,
 // a negative number as its 32-bit two's complement.
 QString HexNumber(int32_t number)
@@ -62,6 +66,11 @@ bool HasGuiApplication()
 }
 
 } // namespace
+
+QString PdfWrittenText(const QStringList &files)
+{
+    return GetText(kTextPdfWritten).replace(QStringLiteral("|1"), files.join(QStringLiteral(", ")));
+}
 
 JobPrinting::JobPrinting(std::shared_ptr<LabelPrinter> control)
     : control_(std::move(control))
@@ -128,13 +137,23 @@ bool JobPrinting::SendToPrinter(QString *failure)
             if (pdfJobFile_.Fixed().isEmpty())
                 pdfJobFile_.Prepare(*control_->PrintSettings(), JobName(), false);
             printed = control_->PrintLabels();
+            const PrintSettings &settings = *control_->PrintSettings();
             if (!printed)
-                why = aborted_ ? QStringLiteral("the print job was cancelled")
-                               : QStringLiteral("there was nothing to print");
+                why = !settings.PrintFailure().isEmpty() ? settings.PrintFailure()
+                      : aborted_                         ? QStringLiteral("the print job was cancelled")
+                                                         : QStringLiteral("there was nothing to print");
+            if (!printed)
+                why += IncompleteSetNote(settings.PrintedFiles());
+            else if (PdfWritten && !settings.PrintedFiles().isEmpty())
+                PdfWritten(settings.PrintedFiles());
         }
     } catch (const platform::ComError &e) {
         printed = false;
         why = e.Description().isEmpty() ? QStringLiteral("error %1").arg(HexNumber(e.Number())) : e.Description();
+        try {
+            why += IncompleteSetNote(control_->PrintSettings()->PrintedFiles());
+        } catch (const platform::ComError &) {
+        }
         // In print mode there is nobody to answer a box: the caller reports
         // the failure.
         if (!InPrintMode())
@@ -266,14 +285,34 @@ void JobPrinting::OnPrintBeforePage(int32_t pageNum, int32_t sheetNum, int32_t t
     QCoreApplication::processEvents();
 }
 
+QString JobPrinting::IncompleteSetNote(const QStringList &written)
+{
+    if (written.isEmpty())
+        return QString();
+    QStringList quoted;
+    for (const QString &file : written)
+        quoted << QLatin1Char('"') + file + QLatin1Char('"');
+    return QStringLiteral("; the set of documents is incomplete: only %1 %2 written")
+        .arg(quoted.join(QStringLiteral(", ")), written.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+}
+
 void JobPrinting::OnPrintAbort()
 {
     aborted_ = true;
     if (progress_)
         progress_->Hide();
     QCoreApplication::processEvents();
-    if (!InPrintMode())
-        Tell(GetText(110267), MbIconExclamation);
+    if (InPrintMode())
+        return;
+    // A device that failed says why (the file and the system's reason),
+    // where the job was not cancelled by anyone.
+    const PrintSettings &settings = *control_->PrintSettings();
+    QString text = settings.PrintFailure().isEmpty()
+        ? GetText(110267)
+        : GetText(110278) + kLineBreak + kLineBreak + settings.PrintFailure();
+    if (!settings.PrintedFiles().isEmpty())
+        text += kLineBreak + kLineBreak + GetText(kTextIncompleteSet) + kLineBreak + settings.PrintedFiles().join(kLineBreak);
+    Tell(text, settings.PrintFailure().isEmpty() ? MbIconExclamation : MbIconStop);
 }
 
 void JobPrinting::OnPrintSuccess()

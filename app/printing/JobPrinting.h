@@ -14,6 +14,7 @@
 #include "platform/Event.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,6 +41,9 @@ public:
     virtual bool AbortRequested() const = 0;
     virtual void Hide() = 0;
 };
+
+// The status bar's word after a job on the PDF printer: where it wrote.
+QString PdfWrittenText(const QStringList &files);
 
 class JobPrinting {
 public:
@@ -79,6 +83,8 @@ public:
     // A message to the user (text, message style); unset: the message seam
     // with no owner.
     std::function<void(const QString &text, int32_t style)> Message;
+    // After a good job on the PDF printer: the files it wrote, in order.
+    std::function<void(const QStringList &files)> PdfWritten;
 
     // The print command: the printer dialog first when showDialog is true
     // (Cancel prints nothing), then the job; errors are shown. Does nothing
@@ -103,6 +109,11 @@ public:
     IPrintProgress *Progress() const { return progress_.get(); }
     // The PDF printer's file of the next job.
     const PdfJobFile &PdfFile() const { return pdfJobFile_; }
+
+    // Where a job on the PDF printer that stopped had got to: empty when it
+    // wrote no document, else that the set is incomplete and which files
+    // it wrote (the documents finished before it stopped are kept).
+    static QString IncompleteSetNote(const QStringList &written);
 
 private:
     void OnPrintInit();

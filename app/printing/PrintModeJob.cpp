@@ -75,7 +75,7 @@ void PrintModeJob::InstallPrinting()
 {
     printing_ = std::make_unique<JobPrinting>(control_);
     JobPrinting &p = *printing_;
-    p.CreateProgress = [] { return std::make_unique<PrintModeProgress>(); };
+    p.CreateProgress = [this] { return std::make_unique<PrintModeProgress>(stopRequested_); };
     p.DocumentName = [this] { return DocumentName(); };
     p.PrintMode = [] { return true; };
     p.DataUpdateCheck = [this] { return refresh_->DataUpdateCheck(2); };

@@ -10,6 +10,7 @@
 #include "app/session/JobSession.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace kvLabelPrinter5 {
@@ -40,6 +41,9 @@ public:
 
     // The job's name: the caption a window over the job would show.
     QString DocumentName() const;
+    // Asked at each sheet: true stops the job there (the document being
+    // written is dropped).
+    void SetStopRequested(std::function<bool()> stopRequested) { stopRequested_ = std::move(stopRequested); }
 
     const std::shared_ptr<kvLabelPrinter5::LabelPrinter> &Control() const { return control_; }
     JobSession &Session() { return *session_; }
@@ -57,6 +61,7 @@ private:
     std::unique_ptr<JobSession> session_;
     std::unique_ptr<LabelMerge> merge_;
     std::unique_ptr<JobPrinting> printing_;
+    std::function<bool()> stopRequested_;
 };
 
 } // namespace Quillmark5

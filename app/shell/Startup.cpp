@@ -44,6 +44,7 @@ int RunProgram(QGuiApplication &app)
     if (!line.jobFile.isEmpty())
         QCoreApplication::processEvents();
     ListenForUpdater(*window);
+    ListenForTermination(*window);
     if (line.jobFile.isEmpty())
         window->Dialogs().ShowStartUp(true);
     return app.exec();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/shell/ProgramIdentity.h"
+#include "platform/ProgramStart.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,6 +18,7 @@ class QTextStream;
 
 namespace Quillmark5 {
 
+class MainWindow;
 class PrintModeJob;
 
 // What the command line asks for.
@@ -49,9 +51,13 @@ bool JobFileExists(bool print, const QString &jobFile, QTextStream &err);
 // Prints jobFile without showing a window. Returns the process's exit
 // status: 0 only when the job printed; otherwise one line on err says why.
 // No widget is made: it runs on a QGuiApplication. beforePrint, when
-// given, sees the loaded job just before it prints.
+// given, sees the loaded job just before it prints. After a job on the
+// PDF printer one line on out (when given) names the files written.
+// SIGTERM and SIGINT stop the job at its next sheet: the document being
+// written is dropped, one line says so, and the status is 128 plus the
+// signal's number; a second signal ends the process at once.
 int RunPrintMode(const QString &jobFile, QTextStream &err,
-                 const std::function<void(PrintModeJob &)> &beforePrint = {});
+                 const std::function<void(PrintModeJob &)> &beforePrint = {}, QTextStream *out = nullptr);
 
 // The interface language of this start: the "Language" setting (the system
 // language when there is none), then the once-per-user language check.
@@ -72,6 +78,13 @@ int RunPrintProgram(QGuiApplication &app);
 // window of the normal start needs a QApplication. In the widgets library.
 int RunProgram(QGuiApplication &app);
 
+// While window lives, SIGTERM and SIGINT ask it to close as its close box
+// does (the save question of a changed job; Cancel keeps it open), once it
+// is not busy printing or with a modal window. Where no question can be
+// answered (a platform without a screen) it closes without saving, and a
+// line on stderr says that changes were not kept. In the widgets library.
+void ListenForTermination(MainWindow &window);
+
 // The normal start from main: opens the widgets library (the window, its
 // dialogs and editors), which makes the QApplication and runs RunProgram.
 // Returns the exit status; 1 with a line on stderr when the library cannot
@@ -83,13 +96,7 @@ int RunWindowLibrary(int &argc, char **argv);
 bool PrintModeRequested(int argc, char **argv);
 
 // Gives an environment variable's value; the process's own where empty.
-using StartEnvironment = std::function<QByteArray(const char *)>;
-
-// Whether Qt has a platform to start on: a display (DISPLAY or
-// WAYLAND_DISPLAY) or a platform chosen by QT_QPA_PLATFORM or a "-platform"
-// argument. Without one, Qt's own choice of platform connects to no display
-// and aborts the program.
-bool PlatformAvailable(int argc, char **argv, const StartEnvironment &environment = {});
+using StartEnvironment = platform::EnvironmentLookup;
 
 // The arguments print mode makes its application object with. A print
 // draws nothing on the screen, but Qt's own choice of platform connects to

@@ -12,6 +12,9 @@
 #include "app/shell/TextTable.h"
 #include "app/shell/UpdaterLaunch.h"
 #include "engine/control/LibraryInfo.h"
+#include "engine/control/LabelPrinter.h"
+#include "engine/print/PrintSettings.h"
+#include "platform/ProgramStart.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -19,7 +22,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <cstring>
 #include <thread>
 
 namespace Quillmark5 {
@@ -48,6 +50,12 @@ CommandLine ParseCommandLine(const QString &text)
         return line;
     QString file = line.trimmed;
     file.remove(QLatin1Char('"'));
+    // The switch alone asks for a print of nothing: print mode says so.
+    if (file.toUpper() == QStringLiteral("/P")) {
+        line.print = true;
+        line.skipUpdateCheck = line.trimmed == QStringLiteral("/P");
+        return line;
+    }
     if (file.size() >= 3 && file.left(3).toUpper() == QStringLiteral("/P ")) {
         line.print = true;
         file = file.mid(3);
@@ -64,17 +72,6 @@ bool PrintModeRequested(int argc, char **argv)
     return ParseCommandLine(JoinArguments(arguments)).print;
 }
 
-bool PlatformAvailable(int argc, char **argv, const StartEnvironment &environment)
-{
-    const auto names = [&](const char *name) { return !(environment ? environment(name) : qgetenv(name)).isEmpty(); };
-    if (names("QT_QPA_PLATFORM") || names("DISPLAY") || names("WAYLAND_DISPLAY"))
-        return true;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-            return true;
-    return false;
-}
-
 PrintModeArguments::PrintModeArguments(int argc, char **argv, const Environment &environment)
 {
     static char platformSwitch[] = "-platform";
@@ -82,7 +79,7 @@ PrintModeArguments::PrintModeArguments(int argc, char **argv, const Environment 
     values_.assign(argv, argv + argc);
     // QGuiApplication takes the switch out of the arguments it keeps, so
     // the job's command line reads as it was given.
-    if (argc > 0 && !PlatformAvailable(argc, argv, environment))
+    if (argc > 0 && !platform::DisplayAvailable(argc, argv, environment))
         values_.insert(values_.begin() + 1, {platformSwitch, screenless});
     count_ = int(values_.size());
     values_.push_back(nullptr);
@@ -124,6 +121,14 @@ QString Quoted(const QString &file)
     return QLatin1Char('"') + file + QLatin1Char('"');
 }
 
+QString QuotedList(const QStringList &files)
+{
+    QStringList quoted;
+    for (const QString &file : files)
+        quoted << Quoted(file);
+    return quoted.join(QStringLiteral(", "));
+}
+
 // The start of the one line that tells why the job file was not opened or
 // printed.
 QString CannotLine(bool print, const QString &jobFile)
@@ -143,15 +148,23 @@ bool JobFileExists(bool print, const QString &jobFile, QTextStream &err)
 }
 
 
-int RunPrintMode(const QString &jobFile, QTextStream &err, const std::function<void(PrintModeJob &)> &beforePrint)
+int RunPrintMode(const QString &jobFile, QTextStream &err, const std::function<void(PrintModeJob &)> &beforePrint,
+                 QTextStream *out)
 {
     const QString prefix = CannotLine(true, jobFile);
     if (!JobFileExists(true, jobFile, err))
         return 2;
     const PrintModeMessages messages(err);
+    // A stop asked for by a signal reaches the job at its next sheet.
+    const platform::TerminationSignals termination(true);
+    const auto stopped = [&] {
+        QCoreApplication::processEvents();
+        return termination.Received() != 0;
+    };
     // The job's control measures text as it starts.
     AwaitFontConfiguration();
     PrintModeJob job;
+    job.SetStopRequested([&] { return termination.Received() != 0; });
     int status = 0;
     if (!job.Load(jobFile)) {
         // Printing the template in its place would report success for a job
@@ -163,7 +176,21 @@ int RunPrintMode(const QString &jobFile, QTextStream &err, const std::function<v
         if (beforePrint)
             beforePrint(job);
         QString failure;
-        if (!job.Print(&failure)) {
+        if (stopped()) {
+            err << prefix << "stopped by " << platform::TerminationSignals::Name(termination.Received())
+                << " before it printed." << Qt::endl;
+            status = 128 + termination.Received();
+        } else if (job.Print(&failure)) {
+            const QStringList written = job.Control()->PrintSettings()->PrintedFiles();
+            if (out && !written.isEmpty())
+                *out << "Quillmark5: printed " << Quoted(jobFile) << " to " << QuotedList(written) << "." << Qt::endl;
+        } else if (termination.Received() != 0) {
+            // The document being written was dropped; the ones finished
+            // before (a job split into several) are named in the line.
+            err << prefix << "stopped by " << platform::TerminationSignals::Name(termination.Received())
+                << JobPrinting::IncompleteSetNote(job.Control()->PrintSettings()->PrintedFiles()) << "." << Qt::endl;
+            status = 128 + termination.Received();
+        } else {
             // One full stop: a reader's own text may end with one.
             const bool ended = failure.endsWith(QLatin1Char('.')) || failure.endsWith(QLatin1Char('!')) ||
                                failure.endsWith(QLatin1Char('?'));
@@ -199,6 +226,10 @@ int RunStartSteps(const CommandLine &line, QTextStream &err)
     // A command line that names no existing file (also "/P" alone or a
     // mistyped switch) ends here, before any window: a script sees the
     // failure in the status.
+    if (line.print && line.jobFile.isEmpty()) {
+        err << "Quillmark5: /P needs the name of the job file to print (Quillmark5 /P file)." << Qt::endl;
+        return 2;
+    }
     if (!line.jobFile.isEmpty() && !JobFileExists(line.print, line.jobFile, err))
         return 2;
     LoadLocaleInfo();
@@ -214,7 +245,8 @@ int RunPrintProgram(QGuiApplication &app)
     const PrintModeMessages messages(err);
     if (const int status = RunStartSteps(line, err); status >= 0)
         return status;
-    return RunPrintMode(line.jobFile, err);
+    QTextStream out(stdout);
+    return RunPrintMode(line.jobFile, err, {}, &out);
 }
 
 } // namespace Quillmark5

@@ -35,11 +35,16 @@ void SetErrorLanguage(int32_t language)
 
 void RaiseLibraryError(int32_t n)
 {
+    RaiseLibraryError(n, QString());
+}
+
+void RaiseLibraryError(int32_t n, const QString &description)
+{
     if (n == 0)
         return;
-    if (n == platform::kErrInvalidFileFormat || n == platform::kErrInvalidPropertyValue)
+    if (description.isEmpty() && (n == platform::kErrInvalidFileFormat || n == platform::kErrInvalidPropertyValue))
         platform::RaiseRuntimeError(n);
-    throw platform::ComError(EngineErrorNumber(n), LibraryTitle(), ErrorMessageText(n));
+    throw platform::ComError(EngineErrorNumber(n), LibraryTitle(), description.isEmpty() ? ErrorMessageText(n) : description);
 }
 
 QString GetErrorText(int32_t n)

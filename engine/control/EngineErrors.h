@@ -46,6 +46,9 @@ void SetErrorLanguage(int32_t language);
 
 // Returns when n is 0; otherwise throws the ComError of engine error n.
 void RaiseLibraryError(int32_t n);
+// The same with a description of its own in place of the error's text
+// (that text when description is empty).
+void RaiseLibraryError(int32_t n, const QString &description);
 
 // The description of engine error n in the current error language.
 QString ErrorMessageText(int32_t n);

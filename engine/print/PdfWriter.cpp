@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QImage>
@@ -19,6 +20,7 @@
 #include <libdeflate.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,6 +48,15 @@
 namespace kvLabelPrinter5 {
 
 namespace {
+
+// What every document begins with; written as soon as its file is made.
+constexpr char kHeader[] = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n";
+constexpr size_t kHeaderSize = sizeof kHeader - 1;
+
+// A document is written as "<target>.printing-<8 letters or digits>" and
+// renamed to its target when it ends well.
+constexpr char kTemporaryMark[] = ".printing-";
+constexpr int kTemporaryLetters = 8;
 
 // Content streams are deflated at the fastest level: on label sheets it
 // gives nearly the size of the default level in a fraction of the time.
@@ -264,6 +275,7 @@ public:
         writtenBack_ = 0;
         offsets_.clear();
         failed_.store(false, std::memory_order_relaxed);
+        error_.store(0, std::memory_order_relaxed);
         stopping_ = false;
         dropping_ = false;
         current_ = Batch();
@@ -334,6 +346,8 @@ public:
     }
 
     bool Failed() const { return failed_.load(std::memory_order_acquire); }
+    // The system's error number of the first failure (0 before one).
+    int Error() const { return error_.load(std::memory_order_acquire); }
     // After Finish(): the bytes written and where object `id` starts.
     long long Position() const { return pos_; }
     long long Offset(size_t id) const { return id < offsets_.size() ? offsets_[id] : 0; }
@@ -416,14 +430,20 @@ private:
         }
     }
 
-    void Fail() { failed_.store(true, std::memory_order_release); }
+    // error: the system's error number of what failed (EIO when it set none).
+    void Fail(int error)
+    {
+        int none = 0;
+        error_.compare_exchange_strong(none, error != 0 ? error : EIO, std::memory_order_acq_rel);
+        failed_.store(true, std::memory_order_release);
+    }
 
     void Out(const char *data, size_t size)
     {
         if (Failed())
             return;
         if (std::fwrite(data, 1, size, file_) != size)
-            Fail();
+            Fail(errno);
         pos_ += static_cast<long long>(size);
     }
 
@@ -490,7 +510,7 @@ private:
                 size_t zipped = 0;
                 const char *z = piece.deflate ? deflater_.Deflate(data.data(), data.size(), zipped) : nullptr;
                 if (piece.deflate && !z)
-                    Fail();
+                    Fail(ENOMEM);
                 const char *body = z ? z : data.data();
                 const size_t size = z ? zipped : data.size();
                 std::string head = "<<";
@@ -509,7 +529,7 @@ private:
             }
         }
         if (batch.flush && !Failed() && (std::fflush(file_) != 0 || std::ferror(file_)))
-            Fail();
+            Fail(errno);
         if (batch.flush && !Failed())
             StartWriteBack();
     }
@@ -534,6 +554,7 @@ private:
     long long writtenBack_ = 0;
     std::vector<long long> offsets_;
     std::atomic<bool> failed_{false};
+    std::atomic<int> error_{0};
     PdfStreamDeflater deflater_;
     pdfnumbers::RectFormatter rects_;
     std::string withDeferred_;
@@ -704,6 +725,12 @@ public:
 
     bool NewPage();
     bool Failed() const { return failed_ || sink_.Failed(); }
+    // The system's error number of the first failure; 0 when none failed
+    // or the document was only dropped.
+    int Error() const { return error_ != 0 ? error_ : sink_.Error(); }
+    // Makes the temporary file before painting begins; false with Error()
+    // set when it cannot be made.
+    bool Open();
     // The document being painted is dropped: end() leaves the target as it
     // was and reports failure.
     void Discard() { discard_ = true; }
@@ -762,9 +789,19 @@ private:
     // never costs the file that was there.
     std::string temporary_;
     bool discard_ = false;
+    // Open() made the temporary file for the begin() that follows.
+    bool opened_ = false;
     bool OpenTemporary();
     void DropTemporary();
     bool failed_ = false;
+    int error_ = 0;
+    // Notes a failure with the system's error number (errno when 0).
+    void NoteFailure(int error = 0)
+    {
+        if (error_ == 0)
+            error_ = error != 0 ? error : (errno != 0 ? errno : EIO);
+        failed_ = true;
+    }
     // The file's bytes go through the sink (written on a thread of their
     // own when the device allows it); one slot per object, 0 the free one.
     PdfFileSink sink_;
@@ -859,20 +896,23 @@ void PdfPaintEngine::CloseFile(bool sync)
     if (!file_)
         return;
     if (std::fflush(file_) != 0)
-        failed_ = true;
+        NoteFailure();
     // A document that takes the target's name is on the disk first.
     if (sync && !failed_ && ::fsync(::fileno(file_)) != 0)
-        failed_ = true;
+        NoteFailure();
+    // Closing the file also lets go of its lock.
     if (std::fclose(file_) != 0)
-        failed_ = true;
+        NoteFailure();
     file_ = nullptr;
 }
 
 bool PdfPaintEngine::OpenTemporary()
 {
     const QByteArray target = QFile::encodeName(device_.FileName());
-    if (target.isEmpty())
+    if (target.isEmpty()) {
+        NoteFailure(ENOENT);
         return false;
+    }
     // A new file beside the target under a name nobody else holds. The
     // kernel gives it the mode of any new file (0666 less the umask, or the
     // folder's default ACL), so the process umask is neither read nor set.
@@ -880,17 +920,22 @@ bool PdfPaintEngine::OpenTemporary()
     std::random_device seed;
     std::mt19937_64 random(static_cast<uint64_t>(seed()) << 32 ^ seed() ^ static_cast<uint64_t>(::getpid()));
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = target.toStdString() + ".";
-        for (int i = 0; i < 8; ++i)
+        std::string name = target.toStdString() + kTemporaryMark;
+        for (int i = 0; i < kTemporaryLetters; ++i)
             name += kLetters[random() % (sizeof kLetters - 1)];
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
+            NoteFailure();
             return false;
         }
+        // Held while the file is written: a later print takes a temporary
+        // whose lock it can have for one that nobody writes any more.
+        ::flock(fd, LOCK_EX | LOCK_NB);
         file_ = ::fdopen(fd, "wb");
         if (!file_) {
+            NoteFailure();
             ::close(fd);
             ::unlink(name.c_str());
             return false;
@@ -898,6 +943,7 @@ bool PdfPaintEngine::OpenTemporary()
         temporary_ = std::move(name);
         return true;
     }
+    NoteFailure(EEXIST);
     return false;
 }
 
@@ -909,11 +955,43 @@ void PdfPaintEngine::DropTemporary()
     temporary_.clear();
 }
 
-bool PdfPaintEngine::begin(QPaintDevice *)
+bool PdfPaintEngine::Open()
 {
-    CloseFile();
+    if (file_)
+        return true;
     DropTemporary();
     failed_ = false;
+    error_ = 0;
+    if (!OpenTemporary())
+        return false;
+    std::setvbuf(file_, nullptr, _IOFBF, 1 << 18);
+    sink_.Open(file_);
+    // The header goes to the disk at once: a file that cannot be written
+    // fails here, and the document is there from its first page on.
+    Write(kHeader, kHeaderSize);
+    sink_.Submit(true);
+    opened_ = true;
+    if (sink_.Failed()) {
+        CloseFile();
+        DropTemporary();
+        opened_ = false;
+        error_ = sink_.Error();
+        failed_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool PdfPaintEngine::begin(QPaintDevice *)
+{
+    const bool opened = opened_ && file_;
+    opened_ = false;
+    if (!opened) {
+        CloseFile();
+        DropTemporary();
+        failed_ = false;
+        error_ = 0;
+    }
     discard_ = false;
     offsets_.assign(1, 0);
     pages_.clear();
@@ -925,14 +1003,9 @@ bool PdfPaintEngine::begin(QPaintDevice *)
     fontsByEngine_.clear();
     fonts_.clear();
     nextFontResource_ = 0;
-    if (!OpenTemporary())
+    if (!opened && !Open())
         return false;
-    std::setvbuf(file_, nullptr, _IOFBF, 1 << 18);
-    sink_.Open(file_);
-    // The header goes to the disk at once: a file that cannot be written
-    // fails here, and the document is there from its first page on.
-    Write("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n", 15);
-    sink_.Submit(true);
+    opened_ = false;
     if (device_.BackgroundWriting())
         sink_.WriteInBackground();
     catalogObj_ = NewObject();
@@ -1128,13 +1201,20 @@ bool PdfPaintEngine::end()
     s += "\n%%EOF\n";
     Write(s);
     sink_.Submit(false);
-    if (sink_.Failed() || std::ferror(file_))
-        failed_ = true;
+    if (sink_.Failed())
+        NoteFailure(sink_.Error());
+    else if (std::ferror(file_))
+        NoteFailure(EIO);
+    // The lock stays on the file until it has its name: a print that
+    // starts meanwhile must not take it for abandoned.
+    const int lockHolder = ::dup(::fileno(file_));
     CloseFile(true);
     content_ = std::string();
     const QByteArray target = QFile::encodeName(device_.FileName());
     if (!failed_ && std::rename(temporary_.c_str(), target.constData()) != 0)
-        failed_ = true;
+        NoteFailure();
+    if (lockHolder >= 0)
+        ::close(lockHolder);
     if (failed_)
         DropTemporary();
     else
@@ -2134,6 +2214,73 @@ bool PdfWriter::NewPage()
 bool PdfWriter::WriteFailed() const
 {
     return engine_->Failed();
+}
+
+bool PdfWriter::Open()
+{
+    return engine_->isActive() || engine_->Open();
+}
+
+int PdfWriter::ErrorNumber() const
+{
+    return engine_->Error();
+}
+
+QString PdfWriter::ErrorString() const
+{
+    const int error = engine_->Error();
+    if (error == 0)
+        return QString();
+    return QStringLiteral("cannot write \"%1\": %2").arg(fileName_, QString::fromLocal8Bit(std::strerror(error)));
+}
+
+bool PdfWriter::IsTemporaryName(const QString &fileName)
+{
+    const QString mark = QString::fromLatin1(kTemporaryMark);
+    const qsizetype at = fileName.size() - kTemporaryLetters - mark.size();
+    if (at < 1 || fileName.mid(at, mark.size()) != mark)
+        return false;
+    for (qsizetype i = at + mark.size(); i < fileName.size(); ++i) {
+        const char16_t c = fileName.at(i).unicode();
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
+            return false;
+    }
+    return true;
+}
+
+QStringList PdfWriter::RemoveAbandonedTemporaries(const QString &folder)
+{
+    QStringList removed;
+    const QDir dir(folder);
+    const QStringList names = dir.entryList({QStringLiteral("*") + QString::fromLatin1(kTemporaryMark) +
+                                             QStringLiteral("*")},
+                                            QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (!IsTemporaryName(name))
+            continue;
+        const QString path = dir.filePath(name);
+        const QByteArray encoded = QFile::encodeName(path);
+        // Never follows a link, never blocks on a pipe.
+        const int fd = ::open(encoded.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat opened {};
+        struct stat named {};
+        char head[kHeaderSize];
+        // Abandoned and ours: a regular file of this user's, begun as a
+        // document of this writer (its header is written only once the
+        // writer holds the lock), whose lock nobody holds, still under
+        // the name it was found by.
+        const bool abandoned = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::getuid() &&
+                               ::pread(fd, head, kHeaderSize, 0) == ssize_t(kHeaderSize) &&
+                               std::memcmp(head, kHeader, kHeaderSize) == 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                               ::lstat(encoded.constData(), &named) == 0 && named.st_dev == opened.st_dev &&
+                               named.st_ino == opened.st_ino;
+        if (abandoned && ::unlink(encoded.constData()) == 0)
+            removed << path;
+        ::close(fd);
+    }
+    return removed;
 }
 
 void PdfWriter::Discard()

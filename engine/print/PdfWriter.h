@@ -16,6 +16,7 @@
 #include <QPageLayout>
 #include <QPaintDevice>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace kvLabelPrinter5 {
@@ -51,6 +52,27 @@ public:
     bool NewPage();
     // True once a write to the file failed.
     bool WriteFailed() const;
+    // Makes the document's file (under its temporary name) before painting
+    // begins, so that a file that cannot be made is told here rather than
+    // by QPainter::begin(); painting then begins on it. False when it cannot
+    // be made (ErrorString() says why). Painting without it makes the file
+    // as it begins.
+    bool Open();
+    // The system's error number of the first failure to make, write or
+    // name the file; 0 when none failed (a discarded document is none).
+    int ErrorNumber() const;
+    // 'cannot write "<file>": <the system's reason>'; empty when nothing
+    // failed.
+    QString ErrorString() const;
+
+    // The temporary names: "<target>.printing-" and 8 letters or digits.
+    // The writer holds a lock (flock) on its temporary file from its first
+    // byte until it takes the target's name or is removed.
+    static bool IsTemporaryName(const QString &fileName);
+    // Removes the temporary files in folder that a writer left when its
+    // process was killed: of this user, begun by this writer, and whose
+    // lock nobody holds. Returns the paths removed.
+    static QStringList RemoveAbandonedTemporaries(const QString &folder);
     // Drops the document being painted: QPainter::end() then writes no
     // file and reports failure.
     void Discard();

@@ -2,6 +2,8 @@
 
 #include "engine/print/Printers.h"
 
+#include <QFileInfo>
+
 
 namespace kvLabelPrinter5 {
 
@@ -87,15 +89,35 @@ PdfPrintDevice::~PdfPrintDevice()
     AbortDocument();
 }
 
+QString PdfPrintDevice::FailureReason() const
+{
+    if (writer_ && failure_.isEmpty())
+        return writer_->ErrorString();
+    return failure_;
+}
+
 QPaintDevice *PdfPrintDevice::OpenDevice(int document, const QString &documentName)
 {
+    if (fileName_.isEmpty()) {
+        failure_ = QStringLiteral("there is no documents folder to write the PDF file to (HOME is not set)");
+        return nullptr;
+    }
     current_ = PdfDocumentFileName(fileName_, document);
+    if (document == 1)
+        PdfWriter::RemoveAbandonedTemporaries(QFileInfo(current_).absolutePath());
     writer_ = std::make_unique<PdfWriter>(current_);
     writer_->SetCreator(QStringLiteral("kvLabelPrinter5"));
     writer_->SetTitle(documentName);
     writer_->SetPageLayout(QPageLayout(devMode_.PageSize(), devMode_.PageOrientation(), QMarginsF(0, 0, 0, 0)));
     if (devMode_.Resolution() > 0)
         writer_->SetResolution(devMode_.Resolution());
+    // A file that cannot be made is told here, in the system's words.
+    if (!writer_->Open()) {
+        failure_ = writer_->ErrorString();
+        writer_.reset();
+        current_.clear();
+        return nullptr;
+    }
     return writer_.get();
 }
 
@@ -109,6 +131,8 @@ void PdfPrintDevice::CloseDevice(bool ok)
 {
     // A document that did not end well never took the file's name, so
     // there is nothing to remove.
+    if (writer_ && failure_.isEmpty())
+        failure_ = writer_->ErrorString();
     writer_.reset();
     if (ok)
         written_ << current_;

@@ -44,6 +44,10 @@ public:
     virtual QPointF PrintableOffset() const { return {}; }
     // Files written by the device (the PDF printer), in order.
     virtual QStringList WrittenFiles() const { return {}; }
+    // Why the device could not start, write or finish a document, in one
+    // line naming the file and the system's reason; empty when nothing
+    // failed (a document dropped on request is no failure).
+    virtual QString FailureReason() const { return {}; }
 
 protected:
     // A new paint device for the n-th document (1-based); null on failure.
@@ -65,12 +69,15 @@ private:
 
 // The PDF printer: document n goes to PdfDocumentFileName(fileName, n); a
 // document that was aborted or failed writes nothing there (a file of that
-// name stays as it was).
+// name stays as it was). As its first document starts, the temporary files
+// that killed runs left in the folder are removed. An empty fileName (no
+// documents folder) fails every document.
 class PdfPrintDevice : public PrintDevice {
 public:
     PdfPrintDevice(const QString &fileName, const DevModeRecord &devMode);
     ~PdfPrintDevice() override;
     QStringList WrittenFiles() const override { return written_; }
+    QString FailureReason() const override;
 
 protected:
     QPaintDevice *OpenDevice(int document, const QString &documentName) override;
@@ -85,6 +92,7 @@ private:
     std::unique_ptr<PdfWriter> writer_;
     QString current_;
     QStringList written_;
+    QString failure_;
 };
 
 // A queue of the print system whose device cannot be made because the
@@ -95,6 +103,7 @@ class UnavailableQueueDevice : public PrintDevice {
 public:
     UnavailableQueueDevice(const QString &printerName, const QString &reason);
     const QString &Reason() const { return reason_; }
+    QString FailureReason() const override { return reason_; }
 
 protected:
     QPaintDevice *OpenDevice(int document, const QString &documentName) override;

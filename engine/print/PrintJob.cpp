@@ -76,12 +76,20 @@ bool PrintJob::Run(int32_t totalPages, int32_t first, int32_t last, int32_t maxP
     settings_.SetCopies(1);
     settings_.SetLocked(true);
     settings_.SetPrintedFiles({});
+    settings_.SetPrintFailure(QString());
 
     bool result = false;
     int32_t error = 0;
     device_ = factory_ ? factory_() : settings_.CreateDevice();
 
+    // What the device wrote and why it failed, for the owner's abort
+    // handler and after the job.
+    auto noteDevice = [&] {
+        settings_.SetPrintedFiles(device_->WrittenFiles());
+        settings_.SetPrintFailure(device_->FailureReason());
+    };
     auto abortJob = [&] {
+        noteDevice();
         events_.PrintAbort(totalPages_, totalCopies_);
         device_->AbortDocument();
     };
@@ -129,6 +137,7 @@ bool PrintJob::Run(int32_t totalPages, int32_t first, int32_t last, int32_t maxP
                             result = true;
                         } else {
                             // The last document could not be finished: not a success.
+                            noteDevice();
                             events_.PrintAbort(totalPages_, totalCopies_);
                         }
                         break;
@@ -148,9 +157,11 @@ bool PrintJob::Run(int32_t totalPages, int32_t first, int32_t last, int32_t maxP
 
     // Clean-up, reached by every run.
     QCoreApplication::processEvents();
+    QString failure;
     if (device_) {
         device_->AbortDocument(); // no-op unless a document is still open
-        settings_.SetPrintedFiles(device_->WrittenFiles());
+        noteDevice();
+        failure = device_->FailureReason();
     }
     device_.reset();
     try {
@@ -166,7 +177,9 @@ bool PrintJob::Run(int32_t totalPages, int32_t first, int32_t last, int32_t maxP
     totalSheets_ = 0;
     sheetNumber_ = 0;
     printedLabels_ = 0;
-    RaiseLibraryError(error);
+    // A document that could not be started says why, where the device
+    // knows it.
+    RaiseLibraryError(error, error == kErrStartDoc ? failure : QString());
     return result;
 }
 

@@ -250,6 +250,11 @@ public:
     // The files the PDF printer wrote in the last job, in order.
     QStringList PrintedFiles() const { return printedFiles_; }
     void SetPrintedFiles(const QStringList &files) { printedFiles_ = files; }
+    // Why the printing device failed in the last job, in one line naming
+    // the file and the system's reason; empty when it did not fail (also
+    // when the job was cancelled).
+    QString PrintFailure() const { return printFailure_; }
+    void SetPrintFailure(const QString &failure) { printFailure_ = failure; }
 
     // A printing device for the printer and the stored device mode; null
     // without a device mode or when the printer no longer exists. Each call
@@ -349,6 +354,7 @@ private:
     bool valuesSet_ = false;
     QString pdfFileName_;
     QStringList printedFiles_;
+    QString printFailure_;
 };
 
 } // namespace kvLabelPrinter5

@@ -182,6 +182,10 @@ std::optional<PrinterDefaults> ReadPrinterDefaults(const QString &name)
 
 QString DefaultPdfFileName(const QString &stem)
 {
+    // Without a home the documents folder would be "/Documents" at the
+    // root of the file system.
+    if (qEnvironmentVariableIsEmpty("HOME"))
+        return QString();
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty())
         folder = QDir::homePath();

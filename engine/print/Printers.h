@@ -44,7 +44,8 @@ std::optional<PrinterDefaults> ReadPrinterDefaults(const QString &name);
 
 // Where the PDF printer writes when the host names no file: a numbered file
 // in the user's documents folder ("<stem> 1.pdf", "<stem> 2.pdf" ...), the
-// first number whose file does not exist yet.
+// first number whose file does not exist yet. Empty when HOME is not set:
+// there is no documents folder then.
 QString DefaultPdfFileName(const QString &stem);
 
 // The file of the n-th (1-based) document of one job that writes to

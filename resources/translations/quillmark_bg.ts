@@ -4683,6 +4683,14 @@
         <source>Log on with the trusted login of this computer</source>
         <translation>Влизане с доверените данни за вход на този компютър</translation>
     </message>
+    <message id="300210">
+        <source>PDF file written: |1</source>
+        <translation>Записан PDF файл: |1</translation>
+    </message>
+    <message id="300211">
+        <source>The set of documents is incomplete. These files were written before printing stopped:</source>
+        <translation>Комплектът документи е непълен. Тези файлове бяха записани, преди печатът да спре:</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Стрелки</translation>

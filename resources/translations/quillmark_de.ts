@@ -4683,6 +4683,14 @@
         <source>Log on with the trusted login of this computer</source>
         <translation>Mit der vertrauenswürdigen Anmeldung dieses Computers anmelden</translation>
     </message>
+    <message id="300210">
+        <source>PDF file written: |1</source>
+        <translation>PDF-Datei geschrieben: |1</translation>
+    </message>
+    <message id="300211">
+        <source>The set of documents is incomplete. These files were written before printing stopped:</source>
+        <translation>Die Dokumente sind unvollständig. Diese Dateien wurden geschrieben, bevor der Druck abbrach:</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Pfeile</translation>

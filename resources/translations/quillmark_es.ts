@@ -4683,6 +4683,14 @@
         <source>Log on with the trusted login of this computer</source>
         <translation>Iniciar sesión con la autenticación de confianza de este equipo</translation>
     </message>
+    <message id="300210">
+        <source>PDF file written: |1</source>
+        <translation>Archivo PDF escrito: |1</translation>
+    </message>
+    <message id="300211">
+        <source>The set of documents is incomplete. These files were written before printing stopped:</source>
+        <translation>El conjunto de documentos está incompleto. Estos archivos se escribieron antes de que se detuviera la impresión:</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Flechas</translation>

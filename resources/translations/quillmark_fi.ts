@@ -4683,6 +4683,14 @@
         <source>Log on with the trusted login of this computer</source>
         <translation>Kirjaudu tämän tietokoneen luotetulla kirjautumisella</translation>
     </message>
+    <message id="300210">
+        <source>PDF file written: |1</source>
+        <translation>PDF-tiedosto kirjoitettu: |1</translation>
+    </message>
+    <message id="300211">
+        <source>The set of documents is incomplete. These files were written before printing stopped:</source>
+        <translation>Asiakirjasarja on puutteellinen. Nämä tiedostot kirjoitettiin ennen kuin tulostus pysähtyi:</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Nuolet</translation>

@@ -4683,6 +4683,14 @@
         <source>Log on with the trusted login of this computer</source>
         <translation>Se connecter avec l'authentification approuvée de cet ordinateur</translation>
     </message>
+    <message id="300210">
+        <source>PDF file written: |1</source>
+        <translation>Fichier PDF écrit : |1</translation>
+    </message>
+    <message id="300211">
+        <source>The set of documents is incomplete. These files were written before printing stopped:</source>
+        <translation>L'ensemble de documents est incomplet. Ces fichiers ont été écrits avant l'arrêt de l'impression :</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Flèches</translation>

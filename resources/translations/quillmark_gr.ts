@@ -4683,6 +4683,14 @@
         <source>Log on with the trusted login of this computer</source>
         <translation>Σύνδεση με την αξιόπιστη σύνδεση αυτού του υπολογιστή</translation>
     </message>
+    <message id="300210">
+        <source>PDF file written: |1</source>
+        <translation>Γράφτηκε αρχείο PDF: |1</translation>
+    </message>
+    <message id="300211">
+        <source>The set of documents is incomplete. These files were written before printing stopped:</source>
+        <translation>Το σύνολο των εγγράφων είναι ελλιπές. Αυτά τα αρχεία γράφτηκαν πριν σταματήσει η εκτύπωση:</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Βέλη</translation>

@@ -4683,6 +4683,14 @@
         <source>Log on with the trusted login of this computer</source>
         <translation>Bejelentkezés a számítógép megbízható bejelentkezésével</translation>
     </message>
+    <message id="300210">
+        <source>PDF file written: |1</source>
+        <translation>PDF-fájl megírva: |1</translation>
+    </message>
+    <message id="300211">
+        <source>The set of documents is incomplete. These files were written before printing stopped:</source>
+        <translation>A dokumentumkészlet hiányos. Ezek a fájlok a nyomtatás leállása előtt íródtak ki:</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Nyilak</translation>

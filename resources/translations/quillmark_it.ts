@@ -4683,6 +4683,14 @@
         <source>Log on with the trusted login of this computer</source>
         <translation>Accedi con l'autenticazione attendibile di questo computer</translation>
     </message>
+    <message id="300210">
+        <source>PDF file written: |1</source>
+        <translation>File PDF scritto: |1</translation>
+    </message>
+    <message id="300211">
+        <source>The set of documents is incomplete. These files were written before printing stopped:</source>
+        <translation>L'insieme di documenti è incompleto. Questi file sono stati scritti prima che la stampa si interrompesse:</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Frecce</translation>

@@ -4683,6 +4683,14 @@
         <source>Log on with the trusted login of this computer</source>
         <translation>Aanmelden met de vertrouwde aanmelding van deze computer</translation>
     </message>
+    <message id="300210">
+        <source>PDF file written: |1</source>
+        <translation>PDF-bestand geschreven: |1</translation>
+    </message>
+    <message id="300211">
+        <source>The set of documents is incomplete. These files were written before printing stopped:</source>
+        <translation>De reeks documenten is onvolledig. Deze bestanden zijn geschreven voordat het afdrukken stopte:</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Pijlen</translation>

@@ -4683,6 +4683,14 @@
         <source>Log on with the trusted login of this computer</source>
         <translation>Logg på med den klarerte påloggingen til denne datamaskinen</translation>
     </message>
+    <message id="300210">
+        <source>PDF file written: |1</source>
+        <translation>PDF-fil skrevet: |1</translation>
+    </message>
+    <message id="300211">
+        <source>The set of documents is incomplete. These files were written before printing stopped:</source>
+        <translation>Dokumentsettet er ufullstendig. Disse filene ble skrevet før utskriften stoppet:</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Piler</translation>

@@ -4683,6 +4683,14 @@
         <source>Log on with the trusted login of this computer</source>
         <translation>Zaloguj się zaufanym logowaniem tego komputera</translation>
     </message>
+    <message id="300210">
+        <source>PDF file written: |1</source>
+        <translation>Zapisano plik PDF: |1</translation>
+    </message>
+    <message id="300211">
+        <source>The set of documents is incomplete. These files were written before printing stopped:</source>
+        <translation>Zestaw dokumentów jest niekompletny. Te pliki zapisano, zanim drukowanie się zatrzymało:</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Strzałki</translation>

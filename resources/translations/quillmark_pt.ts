@@ -4683,6 +4683,14 @@
         <source>Log on with the trusted login of this computer</source>
         <translation>Entrar com a autenticação confiável deste computador</translation>
     </message>
+    <message id="300210">
+        <source>PDF file written: |1</source>
+        <translation>Ficheiro PDF escrito: |1</translation>
+    </message>
+    <message id="300211">
+        <source>The set of documents is incomplete. These files were written before printing stopped:</source>
+        <translation>O conjunto de documentos está incompleto. Estes ficheiros foram escritos antes de a impressão parar:</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Setas</translation>

@@ -4683,6 +4683,14 @@
         <source>Log on with the trusted login of this computer</source>
         <translation>Conectare cu autentificarea de încredere a acestui computer</translation>
     </message>
+    <message id="300210">
+        <source>PDF file written: |1</source>
+        <translation>Fișier PDF scris: |1</translation>
+    </message>
+    <message id="300211">
+        <source>The set of documents is incomplete. These files were written before printing stopped:</source>
+        <translation>Setul de documente este incomplet. Aceste fișiere au fost scrise înainte ca tipărirea să se oprească:</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Săgeți</translation>

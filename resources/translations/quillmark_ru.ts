@@ -4683,6 +4683,14 @@
         <source>Log on with the trusted login of this computer</source>
         <translation>Вход с доверенной учётной записью этого компьютера</translation>
     </message>
+    <message id="300210">
+        <source>PDF file written: |1</source>
+        <translation>Записан файл PDF: |1</translation>
+    </message>
+    <message id="300211">
+        <source>The set of documents is incomplete. These files were written before printing stopped:</source>
+        <translation>Набор документов неполон. Эти файлы были записаны до остановки печати:</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Стрелки</translation>

@@ -4683,6 +4683,14 @@
         <source>Log on with the trusted login of this computer</source>
         <translation>Logga in med den här datorns betrodda inloggning</translation>
     </message>
+    <message id="300210">
+        <source>PDF file written: |1</source>
+        <translation>PDF-fil skriven: |1</translation>
+    </message>
+    <message id="300211">
+        <source>The set of documents is incomplete. These files were written before printing stopped:</source>
+        <translation>Dokumentuppsättningen är ofullständig. Dessa filer skrevs innan utskriften stoppades:</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Pilar</translation>

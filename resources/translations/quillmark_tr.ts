@@ -4683,6 +4683,14 @@
         <source>Log on with the trusted login of this computer</source>
         <translation>Bu bilgisayarın güvenilir oturumuyla oturum aç</translation>
     </message>
+    <message id="300210">
+        <source>PDF file written: |1</source>
+        <translation>PDF dosyası yazıldı: |1</translation>
+    </message>
+    <message id="300211">
+        <source>The set of documents is incomplete. These files were written before printing stopped:</source>
+        <translation>Belge kümesi eksik. Bu dosyalar yazdırma durmadan önce yazıldı:</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Oklar</translation>

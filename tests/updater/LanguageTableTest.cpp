@@ -200,9 +200,9 @@ TEST(UpdaterLanguageTable, EveryLanguageFileHoldsTheSameIds)
 {
     const QDir folder(QStringLiteral(KV_SOURCE_DIR "/updater/translations"));
     const std::set<int> english = IdsOfTsFile(folder.filePath(QStringLiteral("orvoupdate_en.ts")));
-    // 1 to 87 without 65, 100, the box buttons 101 to 105, and the update
-    // address texts 106 and 107.
-    ASSERT_EQ(english.size(), 94u);
+    // 1 to 87 without 65, 100, the box buttons 101 to 105, the update
+    // address texts 106 and 107, and the runtime folder's text 108.
+    ASSERT_EQ(english.size(), 95u);
     EXPECT_EQ(english.count(65), 0u);
     const QStringList files = folder.entryList({QStringLiteral("orvoupdate_*.ts")}, QDir::Files);
     EXPECT_EQ(files.size(), kUpdaterLanguageCount);

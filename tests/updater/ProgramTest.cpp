@@ -21,6 +21,7 @@ namespace {
 struct ProgramRun {
     int exitCode = -1;
     QStringList logLines;  // without the date and time
+    QStringList errLines;  // standard error
 };
 
 ProgramRun RunProgram(const UpdaterSandbox &sandbox, const QStringList &arguments,
@@ -36,6 +37,7 @@ ProgramRun RunProgram(const UpdaterSandbox &sandbox, const QStringList &argument
         return run;
     }
     run.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -2;
+    run.errLines = QString::fromLocal8Bit(program.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (QString line : sandbox.LogText().split(QLatin1Char('\n'))) {
         const qsizetype time = line.indexOf(QStringLiteral(" - "));
         if (time > 0)
@@ -93,6 +95,71 @@ TEST(UpdaterProgram, CommandLineTable)
         for (QString &line : run.logLines)
             line = line.section(QStringLiteral(": "), 0, 1);
         EXPECT_EQ(run.logLines, expected) << c.name;
+    }
+}
+
+// Started by hand (no argument, or asking for help) the program says what it
+// is for and how it is started; without a display it says so in one line,
+// where Qt would abort it.
+TEST(UpdaterProgram, StartedByHandItSaysWhatItIsForAndHowItIsStarted)
+{
+    struct Case {
+        const char *name;
+        QStringList arguments;
+        bool display;
+        int exitCode;
+        const char *said; // in the first line on stderr
+        int lines;        // on stderr; 0: any number
+    } cases[] = {
+        {"alone", {}, true, kExitCommandLine, "OrvoUpdate keeps", 0},
+        {"blank", {QStringLiteral("  ")}, true, kExitCommandLine, "OrvoUpdate keeps", 0},
+        {"--help", {QStringLiteral("--help")}, true, kExitDone, "OrvoUpdate keeps", 0},
+        {"-h", {QStringLiteral("-h")}, true, kExitDone, "OrvoUpdate keeps", 0},
+        {"alone, no display", {}, false, kExitCommandLine, "OrvoUpdate keeps", 0},
+        {"--help, no display", {QStringLiteral("--help")}, false, kExitDone, "OrvoUpdate keeps", 0},
+        {"argument string, no display", {QString::fromLatin1(kMainProgramLine) + QStringLiteral("0|en|1")}, false,
+         kExitNoDisplay, "no display", 1},
+        {"restore point, no display", {QStringLiteral("/nonexistent/x.kvr")}, false, kExitNoDisplay, "no display", 1},
+    };
+    for (const Case &c : cases) {
+        UpdaterSandbox sandbox;
+        QProcessEnvironment environment = sandbox.ChildEnvironment();
+        if (!c.display)
+            for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+                environment.remove(QString::fromLatin1(name));
+        const ProgramRun run = RunProgram(sandbox, c.arguments, environment);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
+        ASSERT_FALSE(run.errLines.isEmpty()) << c.name;
+        EXPECT_TRUE(run.errLines[0].contains(QString::fromLatin1(c.said))) << c.name << ": " << run.errLines[0].toStdString();
+        if (c.lines > 0) {
+            EXPECT_EQ(run.errLines.size(), c.lines) << c.name << ": " << run.errLines.join('\n').toStdString();
+        } else {
+            EXPECT_TRUE(run.errLines.join('\n').contains(QStringLiteral("OrvoUpdate \"file.kvr\""))) << c.name;
+        }
+    }
+}
+
+// A single-instance lock that cannot be had (its folder is a file, or
+// another user's) is told as it is, never as a copy that runs.
+TEST(UpdaterProgram, ALockThatCannotBeHadIsNoRunningCopy)
+{
+    for (const bool restorePoint : {false, true}) {
+        UpdaterSandbox sandbox;
+        sandbox.SetMachineInformationAddress(UpdateHttpFixture::RefusingUrl("/update.txt"));
+        QFile blocker(sandbox.Path("run/OrvoUpdate"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QFile(sandbox.Path("x.kvr")).open(QIODevice::WriteOnly);
+        const QString line = restorePoint ? sandbox.Path("x.kvr") : QString::fromLatin1(kMainProgramLine) + QStringLiteral("3|en|1");
+        const ProgramRun run = RunProgram(sandbox, {line});
+        EXPECT_EQ(run.exitCode, kExitRuntimeFolder) << restorePoint;
+        ASSERT_EQ(run.errLines.size(), 1) << run.errLines.join('\n').toStdString();
+        EXPECT_TRUE(run.errLines[0].contains(sandbox.Path("run/OrvoUpdate"))) << run.errLines[0].toStdString();
+        EXPECT_TRUE(run.errLines[0].contains(QStringLiteral("not a folder"))) << run.errLines[0].toStdString();
+        EXPECT_FALSE(run.logLines.join('\n').contains(QStringLiteral("Previous instance running")))
+            << run.logLines.join('\n').toStdString();
+        EXPECT_TRUE(run.logLines.join('\n').contains(QStringLiteral("Single instance lock failed")))
+            << run.logLines.join('\n').toStdString();
     }
 }
 

@@ -4,11 +4,14 @@
 #include "InstanceHelperProcess.h"
 #include "UpdaterSandbox.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <functional>
 #include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
@@ -22,6 +25,49 @@ using namespace OrvoUpdate;
 
 // How long a test waits for another copy's answer: only a hang reaches it.
 constexpr int kAnswerMs = 30000;
+
+// A lock that cannot be had says why; a lock another copy holds says
+// nothing more than that.
+TEST(UpdaterInstance, ALockThatCannotBeHadSaysWhy)
+{
+    struct Case {
+        const char *name;
+        std::function<void(const QString &folder)> prepare;
+        const char *why; // empty: another copy holds the lock
+    } cases[] = {
+        {"a file in the folder's place", [](const QString &folder) { QFile(folder).open(QIODevice::WriteOnly); },
+         "not a folder"},
+        {"another user's folder",
+         [](const QString &folder) {
+             QDir().mkpath(folder);
+             ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), ::getuid() + 1, ::getgid()), 0)
+                 << "the test changes a folder's owner";
+         },
+         "another user"},
+        {"a folder in the lock file's place",
+         [](const QString &folder) { QDir().mkpath(folder + QStringLiteral("/OrvoUpdate.lock/x")); },
+         "OrvoUpdate.lock"},
+        {"a folder below /proc", [](const QString &) { qputenv("XDG_RUNTIME_DIR", "/proc/self/fdinfo"); },
+         "/proc/self/fdinfo/OrvoUpdate"},
+    };
+    for (const Case &c : cases) {
+        UpdaterSandbox sandbox;
+        if (::getuid() != 0 && std::strcmp(c.name, "another user's folder") == 0)
+            continue; // only the superuser gives a folder away
+        c.prepare(Channel::ChannelFolder());
+        UpdaterInstance instance;
+        EXPECT_FALSE(instance.Acquire()) << c.name;
+        EXPECT_TRUE(instance.Problem().contains(QString::fromLatin1(c.why))) << c.name << ": "
+                                                                             << instance.Problem().toStdString();
+    }
+    UpdaterSandbox sandbox;
+    UpdaterInstance first;
+    ASSERT_TRUE(first.Acquire());
+    EXPECT_TRUE(first.Problem().isEmpty());
+    UpdaterInstance second;
+    EXPECT_FALSE(second.Acquire());
+    EXPECT_TRUE(second.Problem().isEmpty()) << second.Problem().toStdString();
+}
 
 TEST(UpdaterChannel, NoRunningCopyAnswersNothing)
 {

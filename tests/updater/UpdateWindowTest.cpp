@@ -703,6 +703,30 @@ TEST(UpdateWindow, AnAnswerWhoseHeaderNeverEndsFailsWhenItIsDue)
     }
 }
 
+// A server that takes the request and never answers fails the transfer
+// once no byte came within the time-out, and the failure says so: Qt's own
+// word for it was "Operation canceled", though nobody cancelled anything.
+TEST(UpdateWindow, AServerThatNeverAnswersIsToldAsSuch)
+{
+    for (const bool information : {true, false}) {
+        WindowRun run(kModeSilent);
+        run.window->SetTransferTimeout(300);
+        run.window->SetArchiveLowSpeedLimit(1, 60000);
+        if (information) {
+            run.server.Set("/update.txt", FixtureResponse::Silent());
+        } else {
+            run.server.Set("/engine.zip", FixtureResponse::Silent());
+            run.Offer({run.Line("Engine", "libkvLabelPrinter5.so", kEngineArchive, "/engine.zip")});
+        }
+        run.Start();
+        ASSERT_TRUE(run.WaitFor([&] { return run.unloads->size() == 1; }, 10000)) << information;
+        EXPECT_TRUE(run.sandbox.LogText().contains(QStringLiteral("Inet Error: the server sent nothing for 0.3 seconds")))
+            << information << run.sandbox.LogText().toStdString();
+        EXPECT_FALSE(run.sandbox.LogText().contains(QStringLiteral("canceled"))) << information;
+        EXPECT_EQ(run.installs, 0);
+    }
+}
+
 TEST(UpdateWindow, ArchiveTransfersMustKeepALeastPace)
 {
     // Each 500 ms must bring 1 KiB: a steady line, 25 times as fast, passes

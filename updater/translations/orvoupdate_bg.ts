@@ -465,5 +465,11 @@ Only https addresses are used.</source>
 |1
 Използват се само https адреси.</translation>
     </message>
+    <message id="108">
+        <source>The update program cannot use its runtime folder:
+|1</source>
+        <translation>Програмата за обновяване не може да използва папката си за изпълнение:
+|1</translation>
+    </message>
 </context>
 </TS>

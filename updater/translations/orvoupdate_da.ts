@@ -465,5 +465,11 @@ Only https addresses are used.</source>
 |1
 Kun https-adresser bruges.</translation>
     </message>
+    <message id="108">
+        <source>The update program cannot use its runtime folder:
+|1</source>
+        <translation>Opdateringsprogrammet kan ikke bruge sin kørselsmappe:
+|1</translation>
+    </message>
 </context>
 </TS>

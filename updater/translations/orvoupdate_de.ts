@@ -465,5 +465,11 @@ Only https addresses are used.</source>
 |1
 Es werden nur https-Adressen verwendet.</translation>
     </message>
+    <message id="108">
+        <source>The update program cannot use its runtime folder:
+|1</source>
+        <translation>Das Aktualisierungsprogramm kann seinen Laufzeitordner nicht verwenden:
+|1</translation>
+    </message>
 </context>
 </TS>

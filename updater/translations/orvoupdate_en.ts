@@ -465,5 +465,11 @@ Only https addresses are used.</source>
 |1
 Only https addresses are used.</translation>
     </message>
+    <message id="108">
+        <source>The update program cannot use its runtime folder:
+|1</source>
+        <translation>The update program cannot use its runtime folder:
+|1</translation>
+    </message>
 </context>
 </TS>

@@ -465,5 +465,11 @@ Only https addresses are used.</source>
 |1
 Solo se usan direcciones https.</translation>
     </message>
+    <message id="108">
+        <source>The update program cannot use its runtime folder:
+|1</source>
+        <translation>El programa de actualización no puede usar su carpeta de ejecución:
+|1</translation>
+    </message>
 </context>
 </TS>

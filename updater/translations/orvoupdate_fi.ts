@@ -465,5 +465,11 @@ Only https addresses are used.</source>
 |1
 Vain https-osoitteita käytetään.</translation>
     </message>
+    <message id="108">
+        <source>The update program cannot use its runtime folder:
+|1</source>
+        <translation>Päivitysohjelma ei voi käyttää ajonaikaista kansiotaan:
+|1</translation>
+    </message>
 </context>
 </TS>

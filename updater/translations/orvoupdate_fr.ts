@@ -465,5 +465,11 @@ Only https addresses are used.</source>
 |1
 Seules les adresses https sont utilisées.</translation>
     </message>
+    <message id="108">
+        <source>The update program cannot use its runtime folder:
+|1</source>
+        <translation>Le programme de mise à jour ne peut pas utiliser son dossier d'exécution :
+|1</translation>
+    </message>
 </context>
 </TS>

@@ -465,5 +465,11 @@ Only https addresses are used.</source>
 |1
 Χρησιμοποιούνται μόνο διευθύνσεις https.</translation>
     </message>
+    <message id="108">
+        <source>The update program cannot use its runtime folder:
+|1</source>
+        <translation>Το πρόγραμμα ενημέρωσης δεν μπορεί να χρησιμοποιήσει τον φάκελο εκτέλεσής του:
+|1</translation>
+    </message>
 </context>
 </TS>

@@ -465,5 +465,11 @@ Only https addresses are used.</source>
 |1
 Csak https-címek használhatók.</translation>
     </message>
+    <message id="108">
+        <source>The update program cannot use its runtime folder:
+|1</source>
+        <translation>A frissítőprogram nem tudja használni a futási mappáját:
+|1</translation>
+    </message>
 </context>
 </TS>

@@ -465,5 +465,11 @@ Only https addresses are used.</source>
 |1
 Si usano solo indirizzi https.</translation>
     </message>
+    <message id="108">
+        <source>The update program cannot use its runtime folder:
+|1</source>
+        <translation>Il programma di aggiornamento non può usare la sua cartella di esecuzione:
+|1</translation>
+    </message>
 </context>
 </TS>

@@ -465,5 +465,11 @@ Only https addresses are used.</source>
 |1
 Alleen https-adressen worden gebruikt.</translation>
     </message>
+    <message id="108">
+        <source>The update program cannot use its runtime folder:
+|1</source>
+        <translation>Het updateprogramma kan zijn runtimemap niet gebruiken:
+|1</translation>
+    </message>
 </context>
 </TS>

@@ -465,5 +465,11 @@ Only https addresses are used.</source>
 |1
 Bare https-adresser brukes.</translation>
     </message>
+    <message id="108">
+        <source>The update program cannot use its runtime folder:
+|1</source>
+        <translation>Oppdateringsprogrammet kan ikke bruke kjøremappen sin:
+|1</translation>
+    </message>
 </context>
 </TS>

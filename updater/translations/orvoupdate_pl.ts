@@ -465,5 +465,11 @@ Only https addresses are used.</source>
 |1
 Używane są tylko adresy https.</translation>
     </message>
+    <message id="108">
+        <source>The update program cannot use its runtime folder:
+|1</source>
+        <translation>Program aktualizacji nie może użyć swojego folderu roboczego:
+|1</translation>
+    </message>
 </context>
 </TS>

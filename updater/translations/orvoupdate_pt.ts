@@ -465,5 +465,11 @@ Only https addresses are used.</source>
 |1
 Só são usados endereços https.</translation>
     </message>
+    <message id="108">
+        <source>The update program cannot use its runtime folder:
+|1</source>
+        <translation>O programa de atualização não pode usar a sua pasta de execução:
+|1</translation>
+    </message>
 </context>
 </TS>

@@ -465,5 +465,11 @@ Only https addresses are used.</source>
 |1
 Se folosesc numai adrese https.</translation>
     </message>
+    <message id="108">
+        <source>The update program cannot use its runtime folder:
+|1</source>
+        <translation>Programul de actualizare nu își poate folosi dosarul de execuție:
+|1</translation>
+    </message>
 </context>
 </TS>

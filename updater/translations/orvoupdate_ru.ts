@@ -465,5 +465,11 @@ Only https addresses are used.</source>
 |1
 Используются только адреса https.</translation>
     </message>
+    <message id="108">
+        <source>The update program cannot use its runtime folder:
+|1</source>
+        <translation>Программа обновления не может использовать свою рабочую папку:
+|1</translation>
+    </message>
 </context>
 </TS>

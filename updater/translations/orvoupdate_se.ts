@@ -465,5 +465,11 @@ Only https addresses are used.</source>
 |1
 Endast https-adresser används.</translation>
     </message>
+    <message id="108">
+        <source>The update program cannot use its runtime folder:
+|1</source>
+        <translation>Uppdateringsprogrammet kan inte använda sin körningsmapp:
+|1</translation>
+    </message>
 </context>
 </TS>

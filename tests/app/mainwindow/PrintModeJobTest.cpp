@@ -183,7 +183,8 @@ TEST(PrintModeRequestedTest, DecidedFromTheRawArguments)
         {{"Quillmark5", "/P", "\"job.lpa\""}, true},
         {{"Quillmark5"}, false},
         {{"Quillmark5", "job.lpa"}, false},
-        {{"Quillmark5", "/P"}, false},
+        // The switch alone: print mode says that the file name is missing.
+        {{"Quillmark5", "/P"}, true},
         {{"Quillmark5", "-P", "job.lpa"}, false},
         {{"Quillmark5", "/Pjob.lpa"}, false},
     };

@@ -10,9 +10,14 @@
 #include "engine/print/PrintSettings.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <csignal>
+#include <functional>
 
 namespace KV_UNITY_ID {
 
@@ -25,6 +30,7 @@ namespace {
 struct ProgramRun {
     int exitCode = -1;
     QStringList errLines;
+    QStringList outLines;
     QStringList pdfs;
 };
 
@@ -68,6 +74,7 @@ protected:
         ProgramRun run;
         run.exitCode = exit.exitCode;
         run.errLines = Lines(exit.standardError);
+        run.outLines = Lines(exit.standardOutput);
         run.pdfs = PdfsBelow(Home());
         return run;
     }
@@ -142,6 +149,8 @@ TEST_F(PrintModeTest, GoodJobPrintsAndExitsZero)
     EXPECT_EQ(QFileInfo(run.pdfs[0]).fileName(), QStringLiteral("Quillmark - three sheets.lpa 1.pdf"));
     EXPECT_EQ(PdfPages(run.pdfs[0]), 3);
     EXPECT_TRUE(QpdfAccepts(run.pdfs[0]));
+    // Where the PDF printer wrote is said on standard output.
+    EXPECT_EQ(run.outLines, QStringList{QStringLiteral("Quillmark5: printed \"%1\" to \"%2\".").arg(job, run.pdfs[0])});
     // Print mode stores none of the window's values (one screen: not even
     // the monitor) and no engine settings.
     EXPECT_TRUE(Settings().isEmpty()) << Settings().toStdString();
@@ -240,8 +249,8 @@ TEST_F(PrintModeTest, FilesThatCannotBePrintedFailWithOneLine)
 }
 
 // A command line that names no existing file opens no window in either
-// mode: one line naming the file on stderr and a failure status. "/P"
-// alone and "-P file" are file names, not the print command.
+// mode: one line naming the file on stderr and a failure status. "-P file"
+// is a file name, not the print command ("/P" alone: below).
 TEST_F(PrintModeTest, NoSuchFileEndsWithoutAWindow)
 {
     WriteLabels(Jobs() + QStringLiteral("/job.lpa"), 1);
@@ -251,7 +260,6 @@ TEST_F(PrintModeTest, NoSuchFileEndsWithoutAWindow)
     } cases[] = {
         {{QStringLiteral("missing.lpa")}, QStringLiteral("missing.lpa")},
         {{QStringLiteral("\"missing.lpa\"")}, QStringLiteral("missing.lpa")},
-        {{QStringLiteral("/P")}, QStringLiteral("/P")},
         {{QStringLiteral("-P"), QStringLiteral("job.lpa")}, QStringLiteral("-P job.lpa")},
         {{QStringLiteral("/P"), QStringLiteral("missing.lpa")}, QStringLiteral("missing.lpa")},
     };
@@ -264,6 +272,107 @@ TEST_F(PrintModeTest, NoSuchFileEndsWithoutAWindow)
         EXPECT_TRUE(run.errLines[0].contains(QLatin1Char('"') + c.file + QLatin1Char('"')))
             << run.errLines[0].toStdString();
         EXPECT_TRUE(run.pdfs.isEmpty()) << name.toStdString();
+    }
+}
+
+// Starts that cannot print say why in one line of their own, and Qt adds
+// none: the switch without a file, a session without a runtime folder, a
+// home without its documents folder, no home at all.
+TEST_F(PrintModeTest, StartsThatCannotPrintSayWhyInOneLine)
+{
+    WriteStock(Jobs() + QStringLiteral("/stock.lpa"));
+    const struct {
+        const char *name;
+        QStringList arguments;
+        std::function<void(QProcessEnvironment &, const QString &home)> environment;
+        int exitCode;
+        const char *said; // empty: nothing is said
+    } cases[] = {
+        {"the switch alone", {QStringLiteral("/P")}, {}, 2, "/P needs the name of the job file"},
+        {"the lower-case switch alone", {QStringLiteral("/p")}, {}, 2, "/P needs the name of the job file"},
+        {"no runtime folder, a missing file", {QStringLiteral("/P"), QStringLiteral("missing.lpa")},
+         [](QProcessEnvironment &env, const QString &) { env.remove(QStringLiteral("XDG_RUNTIME_DIR")); }, 2,
+         "\"missing.lpa\": there is no such file"},
+        {"no runtime folder, a good job", {QStringLiteral("/P"), QStringLiteral("stock.lpa")},
+         [](QProcessEnvironment &env, const QString &) { env.remove(QStringLiteral("XDG_RUNTIME_DIR")); }, 0, ""},
+        {"a file in the documents folder's place", {QStringLiteral("/P"), QStringLiteral("stock.lpa")},
+         [](QProcessEnvironment &, const QString &home) {
+             QuillmarkTest::SettingsSandbox::WriteBytes(home + QStringLiteral("/Documents"), "x");
+         },
+         4, "/Documents/Quillmark - stock.lpa 1.pdf\": Not a directory."},
+        {"no home", {QStringLiteral("/P"), QStringLiteral("stock.lpa")},
+         [](QProcessEnvironment &env, const QString &) { env.remove(QStringLiteral("HOME")); }, 4,
+         "there is no documents folder to write the PDF file to (HOME is not set)."},
+    };
+    for (const auto &c : cases) {
+        QDir(Home()).removeRecursively();
+        environment_ = QuillmarkTest::ProgramEnvironment(root_.path());
+        if (c.environment)
+            c.environment(environment_, Home());
+        const ProgramRun run = Start(c.arguments);
+        const std::string said = run.errLines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name << ": " << said;
+        if (*c.said == 0) {
+            EXPECT_TRUE(run.errLines.isEmpty()) << c.name << ": " << said;
+            continue;
+        }
+        ASSERT_EQ(run.errLines.size(), 1) << c.name << ": " << said;
+        EXPECT_TRUE(run.errLines[0].startsWith(QStringLiteral("Quillmark5: "))) << c.name << ": " << said;
+        EXPECT_TRUE(run.errLines[0].contains(QString::fromUtf8(c.said))) << c.name << ": " << said;
+        EXPECT_TRUE(run.pdfs.isEmpty()) << c.name;
+    }
+}
+
+// SIGTERM or SIGINT during a print ends it cleanly: the document being
+// written is dropped, one line says so, the status says which signal. A
+// print killed outright leaves its temporary file, which the next print
+// removes.
+TEST_F(PrintModeTest, ASignalEndsThePrintAndTheNextPrintRemovesWhatAKillLeft)
+{
+    // About a hundred sheets: long enough to be caught while it writes.
+    const QString job = WriteLabels(Jobs() + QStringLiteral("/long.lpa"), 24 * 100);
+    const QString small = WriteLabels(Jobs() + QStringLiteral("/small.lpa"), 1);
+    const struct {
+        const char *name;
+        int signal;
+    } cases[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGKILL", SIGKILL}};
+    for (const auto &c : cases) {
+        QDir(Home()).removeRecursively();
+        environment_ = QuillmarkTest::ProgramEnvironment(root_.path());
+        const QString documents = Home() + QStringLiteral("/Documents");
+        QProcess program;
+        program.setProcessEnvironment(environment_);
+        program.start(QStringLiteral(QUILLMARK5_PROGRAM), {QStringLiteral("/P"), job});
+        ASSERT_TRUE(program.waitForStarted()) << c.name;
+        // Caught while a document is being written.
+        QStringList temporaries;
+        QElapsedTimer clock;
+        clock.start();
+        while (temporaries.isEmpty() && program.state() == QProcess::Running && clock.elapsed() < 60000) {
+            temporaries = QDir(documents).entryList({QStringLiteral("*.printing-*")}, QDir::Files);
+            QThread::msleep(2);
+        }
+        ASSERT_FALSE(temporaries.isEmpty()) << c.name << ": the print ended before it was caught";
+        ::kill(pid_t(program.processId()), c.signal);
+        ASSERT_TRUE(program.waitForFinished(60000)) << c.name;
+        const QStringList left = QDir(documents).entryList(QDir::Files);
+        const QStringList errLines = Lines(program.readAllStandardError());
+        if (c.signal == SIGKILL) {
+            EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
+            ASSERT_EQ(left.size(), 1) << left.join(' ').toStdString();
+            EXPECT_TRUE(left[0].contains(QStringLiteral(".pdf.printing-"))) << left[0].toStdString();
+            // The next print into the folder removes it.
+            const ProgramRun next = Start({QStringLiteral("/P"), small});
+            EXPECT_EQ(next.exitCode, 0);
+            EXPECT_EQ(QDir(documents).entryList(QDir::Files),
+                      QStringList{QStringLiteral("Quillmark - small.lpa 1.pdf")});
+            continue;
+        }
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << c.name;
+        EXPECT_EQ(program.exitCode(), 128 + c.signal) << c.name;
+        ASSERT_EQ(errLines.size(), 1) << c.name << ": " << errLines.join('\n').toStdString();
+        EXPECT_EQ(errLines[0], QStringLiteral("Quillmark5: cannot print \"%1\": stopped by %2.").arg(job, QString::fromLatin1(c.name)));
+        EXPECT_TRUE(left.isEmpty()) << c.name << ": " << left.join(' ').toStdString();
     }
 }
 

@@ -31,7 +31,11 @@ TEST(CommandLine, ModesAndJobFiles)
         // Quotes are removed before the mode test, but the update check
         // looks at the text as it came.
         {"\"/P /tmp/job.lpa\"", true, false, "/tmp/job.lpa"},
-        {"/P", false, false, "/P"},
+        // The switch alone asks for a print and names no file: print mode
+        // says that the file name is missing.
+        {"/P", true, true, ""},
+        {"  /p  ", true, false, ""},
+        {"\"/P\"", true, false, ""},
         {"/Px.lpa", false, false, "/Px.lpa"},
         {"/tmp/a\"b.lpa", false, false, "/tmp/ab.lpa"},
     };
@@ -70,7 +74,7 @@ TEST(CommandLine, AFileNameKeepsTheBlanksAtItsEnds)
         // The extra blank before the path stays the job file's own.
         {{"Quillmark5", "/P", " /tmp/job.lpa"}, true, true, " /tmp/job.lpa"},
         {{"Quillmark5", "/P", "/tmp/job.lpa"}, true, true, "/tmp/job.lpa"},
-        {{"Quillmark5", "/P"}, false, false, "/P"},
+        {{"Quillmark5", "/P"}, true, true, ""},
     };
     for (const Case &c : cases) {
         const QString joined = JoinArguments(c.arguments);

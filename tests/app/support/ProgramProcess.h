@@ -41,6 +41,7 @@ inline QProcessEnvironment ProgramEnvironment(const QString &root,
 struct ProgramExit {
     int exitCode = -1; // -1 when it crashed or did not end
     QByteArray standardError;
+    QByteArray standardOutput;
 };
 
 // Runs program with arguments in env and waits for it (a minute, or
@@ -61,6 +62,7 @@ inline ProgramExit RunProgram(const QString &program, const QStringList &argumen
     }
     exit.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     exit.standardError = process.readAllStandardError();
+    exit.standardOutput = process.readAllStandardOutput();
     return exit;
 }
 

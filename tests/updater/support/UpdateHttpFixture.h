@@ -39,6 +39,8 @@ struct FixtureResponse {
     // Header lines without end: a line of chunkBytes every chunkDelayMs
     // after the status line, never the empty line that ends them.
     bool endlessHeader = false;
+    // The request is taken and never answered; the connection stays open.
+    bool silent = false;
 
     static FixtureResponse Ok(const QByteArray &body) { return Status(200, body); }
     static FixtureResponse Status(int status, const QByteArray &body = QByteArray("error page"))
@@ -66,6 +68,12 @@ struct FixtureResponse {
         r.endlessHeader = true;
         r.chunkBytes = lineBytes;
         r.chunkDelayMs = delayMs;
+        return r;
+    }
+    static FixtureResponse Silent()
+    {
+        FixtureResponse r;
+        r.silent = true;
         return r;
     }
     static FixtureResponse Slow(const QByteArray &body, int chunkBytes, int chunkDelayMs)
@@ -133,6 +141,8 @@ private:
         const QString path = QString::fromLatin1(requestLine.value(1));
         requests_ << method + QLatin1Char(' ') + path;
         const FixtureResponse response = table_.value(path, FixtureResponse::Status(404, "not found"));
+        if (response.silent)
+            return;
         QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Fixture\r\n";
         if (response.endlessHeader) {
             socket->write(head);

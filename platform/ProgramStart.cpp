@@ -1,0 +1,125 @@
+#include "platform/ProgramStart.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+bool DisplayAvailable(int argc, char **argv, const EnvironmentLookup &environment)
+{
+    const auto names = [&](const char *name) { return !(environment ? environment(name) : qgetenv(name)).isEmpty(); };
+    if (names("QT_QPA_PLATFORM") || names("DISPLAY") || names("WAYLAND_DISPLAY"))
+        return true;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
+    return false;
+}
+
+QByteArray SetPrivateRuntimeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return QByteArray();
+    const QByteArray folder =
+        QFile::encodeName(QDir::tempPath()) + "/runtime-" + QByteArray::number(static_cast<qulonglong>(::getuid()));
+    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+        return QByteArray();
+    // Whatever stands there must be our own folder, no link to one: another
+    // user could otherwise read or replace what goes into it.
+    struct stat info {};
+    if (::lstat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
+        return QByteArray();
+    if ((info.st_mode & 07777) != 0700 && ::chmod(folder.constData(), 0700) != 0)
+        return QByteArray();
+    if (::setenv("XDG_RUNTIME_DIR", folder.constData(), 1) != 0)
+        return QByteArray();
+    return folder;
+}
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+struct sigaction previousTerm {};
+struct sigaction previousInt {};
+
+extern "C" void WriteSignalToPipe(int signalNumber)
+{
+    const int saved = errno;
+    const unsigned char byte = static_cast<unsigned char>(signalNumber);
+    // A full pipe already holds a request: nothing is lost.
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+} // namespace
+
+TerminationSignals::TerminationSignals(bool secondEnds, QObject *parent) : QObject(parent)
+{
+    if (signalPipe[0] >= 0 || ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        qWarning("TerminationSignals: no pipe for the signals");
+        return;
+    }
+    notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::ReadPipe);
+    struct sigaction action {};
+    action.sa_handler = WriteSignalToPipe;
+    sigemptyset(&action.sa_mask);
+    // The first signal resets both to the default, so that the second
+    // of either kind ends the process.
+    if (secondEnds) {
+        sigaddset(&action.sa_mask, SIGTERM);
+        sigaddset(&action.sa_mask, SIGINT);
+    }
+    action.sa_flags = SA_RESTART | (secondEnds ? SA_RESETHAND : 0);
+    ::sigaction(SIGTERM, &action, &previousTerm);
+    ::sigaction(SIGINT, &action, &previousInt);
+    secondEnds_ = secondEnds;
+}
+
+TerminationSignals::~TerminationSignals()
+{
+    if (!notifier_)
+        return;
+    ::sigaction(SIGTERM, &previousTerm, nullptr);
+    ::sigaction(SIGINT, &previousInt, nullptr);
+    delete notifier_;
+    ::close(signalPipe[0]);
+    ::close(signalPipe[1]);
+    signalPipe[0] = signalPipe[1] = -1;
+}
+
+void TerminationSignals::ReadPipe()
+{
+    unsigned char byte = 0;
+    while (::read(signalPipe[0], &byte, 1) == 1) {
+        // SA_RESETHAND reset only the signal that came: the other one ends
+        // the process from now on too.
+        if (secondEnds_) {
+            ::signal(SIGTERM, SIG_DFL);
+            ::signal(SIGINT, SIG_DFL);
+        }
+        if (received_ == 0)
+            received_ = byte;
+        Q_EMIT Requested(byte);
+    }
+}
+
+QByteArray TerminationSignals::Name(int signalNumber)
+{
+    switch (signalNumber) {
+    case SIGTERM: return "SIGTERM";
+    case SIGINT: return "SIGINT";
+    default: return "signal " + QByteArray::number(signalNumber);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,63 @@
+// What both programs settle before and just after their application object
+// exists: whether Qt has a platform to start on, a private runtime folder
+// where the session gives none, and SIGTERM and SIGINT turned into a request
+// that the event loop delivers.
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <functional>
+
+class QSocketNotifier;
+
+namespace platform {
+
+// Gives an environment variable's value; the process's own where empty.
+using EnvironmentLookup = std::function<QByteArray(const char *)>;
+
+// Whether Qt has a platform to start on: a display (DISPLAY or
+// WAYLAND_DISPLAY) or a platform chosen by QT_QPA_PLATFORM or a "-platform"
+// argument. Without one, Qt's own choice of platform connects to no display
+// and aborts the program.
+bool DisplayAvailable(int argc, char **argv, const EnvironmentLookup &environment = {});
+
+// Where the session sets no XDG_RUNTIME_DIR (a service, su, a remote shell
+// without a login session), Qt falls back to <temp>/runtime-<user> and says
+// so on standard error each time a program asks for it. Called before the
+// application object: the same kind of folder is made here, private to the
+// user (mode 0700, ours, no link), and named in XDG_RUNTIME_DIR for the
+// process and the programs it starts. Returns the folder; empty when the
+// variable was set already or no such folder can be had (Qt then says why).
+QByteArray SetPrivateRuntimeFolder();
+
+// While it lives, SIGTERM and SIGINT do not end the process: each is written
+// by the signal handler to a pipe, and Requested is emitted from the event
+// loop that reads it. Nothing but write() runs inside the handler. With
+// secondEnds, a second signal of either kind ends the process as the
+// system's default would (a run that cannot stop in time can still be
+// stopped). One object at a time; the former handlers come back when it goes.
+class TerminationSignals : public QObject {
+    Q_OBJECT
+public:
+    explicit TerminationSignals(bool secondEnds, QObject *parent = nullptr);
+    ~TerminationSignals() override;
+    TerminationSignals(const TerminationSignals &) = delete;
+    TerminationSignals &operator=(const TerminationSignals &) = delete;
+
+    // The first signal delivered to the event loop; 0 before any.
+    int Received() const { return received_; }
+    // "SIGTERM", "SIGINT", or "signal <n>".
+    static QByteArray Name(int signalNumber);
+
+Q_SIGNALS:
+    void Requested(int signalNumber);
+
+private:
+    void ReadPipe();
+
+    QSocketNotifier *notifier_ = nullptr;
+    int received_ = 0;
+    bool secondEnds_ = false;
+};
+
+} // namespace platform
