@@ -65,7 +65,7 @@ Any computer that runs a current desktop is enough. A screen of at least 1024 by
 A printer is needed for printing on label sheets; without one you can still print to PDF files.
 """),
 (1120, "the-printer", "The printer", """
-Quillmark prints on any printer the system knows. Choose the printer with {t:104025} in the {t:104097} menu, or in the print dialog ({p:print-icon}).
+Quillmark prints on any printer the system knows. Choose the printer in the print dialog ({p:print-icon}); {t:104025} in the {t:104097} menu sets its paper.
 
 For label sheets, turn off any scaling in the printer's settings and feed the sheets the way the printer's manual says for labels. Print one sheet on plain paper first and hold it against a label sheet to check the position.
 """),
@@ -137,7 +137,7 @@ Print with {t:104023} in the {t:104097} menu, Ctrl+P, or the {t:110882} button o
 
 {t:104023} :: opens the print dialog: choose the printer, the pages and the number of copies, then print.
 {t:104024} :: prints at once on the current printer, without the dialog.
-{t:104025} :: opens the printer dialog to choose the printer and its paper without printing. With "{t:102077}" on the {t:102011} page of the options, the sheet layout follows the paper you choose.
+{t:104025} :: opens the page setup dialog: the paper and its orientation for the current printer, without printing. With "{t:102077}" on the {t:102011} page of the options, the sheet layout follows the paper you choose.
 {t:104026} the printer :: the settings of the current printer.
 
 ## The print dialog
@@ -257,7 +257,7 @@ The {t:102009} page ({t:102010}) sets how selected elements look:
 The {t:102011} page ({t:102012}):
 
 {t:102076} :: the printer used last is chosen again when the program starts.
-{t:102077} :: the sheet layout follows a paper chosen in the printer dialog.
+{t:102077} :: the sheet layout follows a paper chosen with {t:104025} or in the print dialog.
 {t:102078} and {t:102079} :: the first label printed on the next sheet, for part-used sheets ({p:setting-the-print-start-position}).
 {t:102080} :: after printing, the next print starts at the first label again.
 {t:102081} :: larger jobs are sent to the printer as several jobs.
@@ -707,7 +707,7 @@ The {t:104097} menu holds the commands for whole jobs:
 The recent files :: the files you opened last, numbered 1, 2 and so on; {t:104113} empties the list after asking. A changed job is offered for saving before another file opens.
 {t:104023} (Ctrl+P) :: prints the job ({p:print-icon}).
 {t:104024} :: prints on the printer named in the command without a dialog.
-{t:104025} :: opens the printer dialog to choose the printer and paper.
+{t:104025} :: opens the page setup dialog: the paper and its orientation for the current printer.
 {t:104105} :: opens the options dialog ({p:options}).
 {t:110884} (Ctrl+Q) :: closes the program; a changed job is offered for saving first.
 """),
