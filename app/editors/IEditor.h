@@ -1,9 +1,13 @@
 // What the main window needs of the editors and dialogs that work on the
 // job. The main window opens every one of them the same way: it shows the
-// busy pointer, hands the object over, shows the window modally and, when
-// the window left a change in the job (LeftChanges: closed with OK, or an
-// Apply that wrote and was not cancelled), marks the job changed and
-// records one undo step named by the window's caption in lower case.
+// busy pointer, hands the object over, takes the job's bytes and shows the
+// window modally. However the window ended (OK, Cancel, Esc, the close box,
+// Apply and then any of them, a button that opens another window), the main
+// window compares the job with its bytes from before: when they differ, or
+// when the window reports LeftChanges (OK), it marks the job changed and
+// records one undo step named by the window's caption in lower case;
+// otherwise it records nothing. So a window's Cancel must put back exactly
+// what the window wrote, and nothing else needs telling.
 //
 // The windows implement these interfaces and register a factory in
 // EditorWindows; a window that is not registered is not opened, and the
@@ -37,9 +41,9 @@ public:
     // editors whose Apply counts as success, true also after an Apply that
     // wrote; the page-box editor and the layout dialog set it on OK only.
     virtual bool Success() const = 0;
-    // The run left a change in the job that needs its undo step: closed
-    // with OK, or ended any other way (the close box) after an Apply that
-    // wrote. Without it an applied change could not be undone.
+    // The run asks for its undo step even when the job's bytes did not
+    // change (closed with OK). A change the job's bytes show is recorded
+    // without it.
     virtual bool LeftChanges() const { return Success(); }
 };
 

@@ -15,6 +15,7 @@
 #include "app/shell/MessageSeam.h"
 #include "app/shell/TextTable.h"
 #include "engine/control/LabelPrinter.h"
+#include "engine/file/UndoHistory.h"
 #include "engine/model/ILabelElement.h"
 #include "engine/model/PageBox.h"
 #include "platform/ComError.h"
@@ -86,17 +87,35 @@ void EditorDialogs::FocusWindow()
     MainWindow::SafeSetFocus(&window_);
 }
 
-void EditorDialogs::RecordChange(const QString &caption, bool withRecords)
+bool EditorDialogs::RunOnJob(IEditor &window, const std::function<void()> &run, const JobStep &step)
 {
+    const std::optional<QByteArray> before = window_.lbpMain()->UndoRedo()->Snapshot(step.dataLinks);
+    try {
+        run();
+    } catch (...) {
+        // What the window wrote before it failed is recorded all the same.
+        EndOnJob(window, before, step);
+        throw;
+    }
+    return EndOnJob(window, before, step);
+}
+
+bool EditorDialogs::EndOnJob(IEditor &window, const std::optional<QByteArray> &before, const JobStep &step)
+{
+    const std::optional<QByteArray> after = window_.lbpMain()->UndoRedo()->Snapshot(step.dataLinks);
+    // A job that cannot be written is judged by the window's own word.
+    const bool changed = before && after && *before != *after;
+    if (!changed && !window.LeftChanges())
+        return false;
     window_.Session().SetIsDirty(true);
-    window_.Session().SaveState(caption.toLower(), withRecords);
+    window_.Session().SaveState(step.description.isEmpty() ? window.Caption().toLower() : step.description,
+                                step.withRecords && step.withRecords());
+    return true;
 }
 
 std::shared_ptr<IMoveable> EditorDialogs::RunElementEditor(IElementEditor &editor, bool askWizard, bool &wantsWizard)
 {
-    editor.ShowModal(&window_);
-    if (editor.LeftChanges())
-        RecordChange(editor.Caption(), false);
+    RunOnJob(editor, [&] { editor.ShowModal(&window_); }, {});
     wantsWizard = askWizard && editor.TakeDataWizardRequest();
     return editor.Object();
 }
@@ -169,9 +188,7 @@ void EditorDialogs::RunLayoutDialog()
         return;
     dialog->Prepare(*window_.lbpMain(), reused);
     busy.ShowingWindow();
-    dialog->ShowModal(&window_);
-    if (dialog->LeftChanges())
-        RecordChange(dialog->Caption(), false);
+    RunOnJob(*dialog, [&] { dialog->ShowModal(&window_); }, {});
 }
 
 void EditorDialogs::SetSheet()
@@ -199,10 +216,9 @@ bool EditorDialogs::RunLabelGroupDialog(const GroupRef &group, const QString &da
     if (dataType != 0 && !dataFile.isEmpty() && QFileInfo::exists(dataFile))
         dialog->ForceDataMode(dataFile, dataType);
     busy.ShowingWindow();
-    dialog->ShowModal(&window_);
     // A changed binding is undone together with its records.
-    if (dialog->Success())
-        RecordChange(dialog->Caption(), dialog->DataChanged());
+    RunOnJob(*dialog, [&] { dialog->ShowModal(&window_); },
+             {QString(), true, [&dialog] { return dialog->DataChanged(); }});
     return dialog->WizardRequested();
 }
 

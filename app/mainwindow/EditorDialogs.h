@@ -1,8 +1,9 @@
 // The editors and dialogs the main window opens on the job: the element and
 // page-box editors, the label-group, sheet-layout, options, clip-art,
 // export, data-wizard, start-up and about windows. Each runs the one way:
-// busy pointer, hand-over, modal run, and on success the job marked changed
-// and one undo step named by the window's caption in lower case.
+// busy pointer, hand-over, modal run; a window that writes into the job
+// ends through RunOnJob, which records its change (the job marked changed,
+// one undo step named by the window's caption in lower case) or nothing.
 //
 // The windows come from the factories in Editors(); the element editors,
 // the clip-art picker and the layout dialog are kept between uses.
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -97,7 +99,26 @@ private:
     bool RunLabelGroupDialog(const GroupRef &group, const QString &dataFile, int32_t dataType);
     void ShowExport(int32_t mode);
     bool ExportPossible(int32_t mode) const;
-    void RecordChange(const QString &caption, bool withRecords);
+    // How RunOnJob records a window's change.
+    struct JobStep {
+        // The undo step's name; empty: the window's caption in lower case.
+        QString description;
+        // The window may change data links: the job is compared with its
+        // record sets, and the step keeps them when this answers true
+        // (unset: never).
+        bool dataLinks = false;
+        std::function<bool()> withRecords;
+    };
+    // The one road of every window that writes into the job. The job's
+    // bytes (those of an undo snapshot) are taken before run shows the
+    // window and compared with the job once the window has ended, whatever
+    // ended it: a button, Esc, the close box, a button that opens another
+    // window, a failure. A difference, or an OK the window reports
+    // (LeftChanges: OK records its step also when nothing changed), marks
+    // the job changed and records one undo step; otherwise nothing is
+    // recorded. True when a step was recorded.
+    bool RunOnJob(IEditor &window, const std::function<void()> &run, const JobStep &step);
+    bool EndOnJob(IEditor &window, const std::optional<QByteArray> &before, const JobStep &step);
     void FocusWindow();
 
     MainWindow &window_;

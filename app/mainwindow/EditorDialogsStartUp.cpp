@@ -34,12 +34,9 @@ void EditorDialogs::ShowDataWizard()
             return;
         wizard->SetGroup(group);
         busy.Release();
-        wizard->ShowModal(&window_);
-        // The link was committed into the group: one undo step that keeps
-        // the records.
-        if (wizard->Success()) {
-            window_.Session().SetIsDirty(true);
-            window_.Session().SaveState(GetText(110308), true);
+        // The link committed into the group (also when the wizard was then
+        // closed with its close box): one undo step that keeps the records.
+        if (RunOnJob(*wizard, [&] { wizard->ShowModal(&window_); }, {GetText(110308), true, [] { return true; }})) {
             // The group now prints once per record: the status bar counts them.
             window_.StatusPanels().SetLabelNumber();
         }

@@ -178,6 +178,14 @@ void UndoRedo::SaveState(const QString &description)
     current_ = Count();
 }
 
+std::optional<QByteArray> UndoRedo::Snapshot(bool includeRecordsets) const
+{
+    const std::shared_ptr<IUndoJob> job = job_.lock();
+    if (!job)
+        return std::nullopt;
+    return WriteUndoSnapshot(job->SnapshotSource(includeRecordsets));
+}
+
 void UndoRedo::Reset()
 {
     states_.clear();

@@ -81,6 +81,11 @@ public:
     // Empties the history and records the job as its only state, with an
     // empty description.
     void Reset();
+    // The job as a snapshot written now would hold it (with or without the
+    // groups' record sets), recorded nowhere: what a caller compares to tell
+    // whether the job changed. Nothing when the job cannot be written or is
+    // gone.
+    std::optional<QByteArray> Snapshot(bool includeRecordsets) const;
 
     // The most states the history keeps, 1..255 (0 raises 380); 32 at
     // start. Lowering it drops the states after the current one first,

@@ -88,8 +88,10 @@ public:
     bool Next();
     bool Back();
     bool Ok();
-    // The window's Cancel: the window hides unless a source is loading.
-    bool Escape() const { return !busy_; }
+    // The window's Cancel (its button or Esc): the window hides unless a
+    // source is loading or Cancel is disabled (the summary page, whose link
+    // is committed).
+    bool Escape() const { return !busy_ && escEnabled_; }
     // The close box, Alt+F4: refused while a source loads.
     bool CanClose() const { return !busy_; }
     // Enter acts as Next on every page but the query and summary pages.

@@ -390,7 +390,10 @@ void DataWizardWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    QDialog::closeEvent(event);
+    // The close box closes also where Cancel is disabled (the summary
+    // page); QDialog's own handling would go through Cancel.
+    event->accept();
+    done(QDialog::Rejected);
 }
 
 void DataWizardWindow::WatchEnter(QWidget *widget)

@@ -128,8 +128,8 @@ struct LabelGroupState::Snapshot {
     QVariant filter;
     QString sort, server, port, database;
     QVariant extra1, extra2, extra3;
-    bool extra7 = false;
-    QString tag;
+    // Kept as the holder holds them: an empty one stays empty.
+    QVariant extra4, extra5, extra7, tag;
     bool keptTableList = false, keptQuantityList = false;
     std::shared_ptr<platform::RecordSet> tableList, quantityList;
     std::vector<std::pair<int32_t, QString>> binding;
@@ -194,8 +194,10 @@ void LabelGroupState::TakeSnapshot()
     s.extra1 = holder->Extra1();
     s.extra2 = holder->Extra2();
     s.extra3 = holder->Extra3();
-    s.extra7 = holder->Extra7().toBool();
-    s.tag = holder->Tag().toString();
+    s.extra4 = holder->Extra4();
+    s.extra5 = holder->Extra5();
+    s.extra7 = holder->Extra7();
+    s.tag = holder->Tag();
     working_ = holder->Recordset();
     if (holder->HasRecordset() && working_) {
         // The dialog works on every record: the copy is taken without the
@@ -483,11 +485,11 @@ void LabelGroupState::RestoreGroup(QWidget *owner)
                 if (const auto element = elements->Item(index))
                     element->SetDataField(field);
             });
-        if (s.keptTableList)
-            holder->SetExtra4(QVariant::fromValue(s.tableList));
-        if (s.keptQuantityList)
-            holder->SetExtra5(QVariant::fromValue(s.quantityList));
     }
+    // The lists an Apply of the data tab left go, also when the group had
+    // no source before.
+    step([&] { holder->SetExtra4(s.keptTableList ? QVariant::fromValue(s.tableList) : s.extra4); });
+    step([&] { holder->SetExtra5(s.keptQuantityList ? QVariant::fromValue(s.quantityList) : s.extra5); });
     if (control) {
         step([&] { control->SetPage(std::min(s.savedPage, control->PageCount())); });
         control->SetScreenUpdate(true);

@@ -81,6 +81,7 @@ void LayoutTransaction::InitSettings()
     s.imageAlphaByte = platform::CByte(platform::RoundHalfEven(static_cast<double>(image.Alpha()) * 255.0));
     s.imageInterpolation = image.InterpolationMode();
     s.imageType = image.ImageType();
+    s.imagePersist = image.PersistGdiPlus();
     s.imageBytes = image.ImageData();
     if (s.imageType == kvIP_Gdiplus)
         s.imageSourceBytes = image.GdipSourceStream();
@@ -277,6 +278,7 @@ void LayoutTransaction::RestoreLayout()
     });
     BestEffort([&] { image.SetAlpha(s.imageAlphaByte / 255.0f); });
     BestEffort([&] { image.SetInterpolationMode(s.imageInterpolation); });
+    BestEffort([&] { image.SetPersistGdiPlus(s.imagePersist); });
     screenImageBytes_.clear();
     screenImageSourceBytes_.clear();
     BestEffort([&] {

@@ -50,6 +50,7 @@ struct LayoutSnapshot {
     float imageAlpha = 1;
     int32_t imageInterpolation = 2;
     int32_t imageType = 0;
+    bool imagePersist = false;
     QByteArray imageBytes;
     QByteArray imageSourceBytes;
     QString brand, name, info;

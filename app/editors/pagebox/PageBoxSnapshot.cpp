@@ -52,6 +52,7 @@ void PageBoxSnapshot::Take(const PageBox &box)
         d.green = PictureSettingByte(image->Green());
         d.blue = PictureSettingByte(image->Blue());
         d.interpolationMode = image->InterpolationMode();
+        d.persistGdiPlus = image->PersistGdiPlus();
     }
     d.backColors = CloneColorPlus(box.BackColors());
     d.foreColors = CloneColorPlus(box.ForeColors());
@@ -134,6 +135,8 @@ int32_t PageBoxSnapshot::Restore(PageBox &box, LabelPrinter *screen) const
     put([&] { image()->SetGreen(d.green / 255.0f); });
     put([&] { image()->SetBlue(d.blue / 255.0f); });
     put([&] { image()->SetInterpolationMode(d.interpolationMode); });
+    // Last: writing the picture keeps the decoded image where it was set.
+    put([&] { image()->SetPersistGdiPlus(d.persistGdiPlus); });
 
     put([&] { box.SetBackColors(CloneColorPlus(d.backColors)); });
     put([&] { box.SetForeColors(CloneColorPlus(d.foreColors)); });

@@ -55,6 +55,7 @@ public:
         uint8_t green = 255;
         uint8_t blue = 255;
         int32_t interpolationMode = 5;
+        bool persistGdiPlus = false;
         std::shared_ptr<kvLabelPrinter5::ColorPlus> backColors;
         std::shared_ptr<kvLabelPrinter5::ColorPlus> foreColors;
         std::shared_ptr<kvLabelPrinter5::ColorPlus> borderColors;

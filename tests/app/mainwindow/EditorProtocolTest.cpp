@@ -1,5 +1,6 @@
 // The one way the main window opens its editors and dialogs, tested with
-// stand-in windows: the undo step on Success only, Dispose in every case,
+// stand-in windows: the undo step on a change of the job or Success,
+// Dispose in every case,
 // the busy pointers, kept windows and their unloading, the layout dialog
 // across a layout change, the label-group dialog's data file, the modeless
 // options dialog and the exports' preconditions.
@@ -30,9 +31,17 @@ TEST_F(EditorProtocolTest, CancelAndSuccessOfAnElementEditor)
 {
     struct Case {
         const char *name;
-        bool success;
+        bool success; // the editor's own word: closed with OK
+        bool writes;  // the run leaves a change in the job
+        bool recorded;
     };
-    for (const Case &test : {Case{"cancel", false}, Case{"ok", true}}) {
+    const Case cases[] = {
+        {"cancel", false, false, false},
+        {"ok", true, true, true},
+        {"ok without a change", true, false, true},
+        {"ended otherwise after writing (an Apply, then the close box)", false, true, true},
+    };
+    for (const Case &test : cases) {
         SCOPED_TRACE(test.name);
         windows_ = {};
         auto window = OneGroupWindow();
@@ -42,7 +51,10 @@ TEST_F(EditorProtocolTest, CancelAndSuccessOfAnElementEditor)
         auto &log = *windows_.element[kEditText];
         log.success = test.success;
         log.caption = QStringLiteral("Text Properties");
-        log.duringRun = [&] { text->SetCaption(QStringLiteral("b")); };
+        log.duringRun = [&] {
+            if (test.writes)
+                text->SetCaption(QStringLiteral("b"));
+        };
 
         window->Dialogs().EditElement(text);
 
@@ -54,9 +66,9 @@ TEST_F(EditorProtocolTest, CancelAndSuccessOfAnElementEditor)
         EXPECT_FALSE(log.screenBusyInRun) << "the screen pointer is back before the window shows";
         EXPECT_EQ(window->lbpMain()->MousePointer(), 2) << "the sheet's pointer comes back";
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-        EXPECT_EQ(window->Session().IsDirty(), test.success);
-        EXPECT_EQ(UndoSteps(*window), test.success ? 1 : 0);
-        if (test.success) {
+        EXPECT_EQ(window->Session().IsDirty(), test.recorded);
+        EXPECT_EQ(UndoSteps(*window), test.recorded ? 1 : 0);
+        if (test.recorded) {
             EXPECT_EQ(LastStep(*window), QStringLiteral("text properties"));
         }
     }
