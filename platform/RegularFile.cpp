@@ -1,4 +1,5 @@
 #include "platform/RegularFile.h"
+#include "platform/WriteFailure.h"
 
 #include <QFileInfo>
 
@@ -38,12 +39,16 @@ bool OpenRegularFile(QFile &file, const QString &path)
 
 bool CommitWhole(QSaveFile &file)
 {
+    errno = 0;
     if (!file.flush() || file.error() != QFileDevice::NoError) {
+        NoteSaveFailure(file.fileName(), errno, file.size());
         file.cancelWriting();
         return false;
     }
-    if (!file.commit())
+    if (!file.commit()) {
+        NoteSaveFailure(file.fileName(), errno, file.size());
         return false;
+    }
     // The file is in place; a folder that cannot be flushed does not undo
     // that.
     FlushFolderOf(file.fileName());

@@ -19,7 +19,8 @@ bool OpenRegularFile(QFile &file, const QString &path);
 // Commits a QSaveFile that was written to. QSaveFile itself puts a file in
 // place whose last buffered write failed (a full disk keeps only part of
 // it), so the buffer is flushed and every error checked first; on failure
-// the temporary file is dropped, the old file stays, and false is returned.
+// the temporary file is dropped, the old file stays, and false is returned
+// (the reason noted for LastSaveFailure, WriteFailure.h).
 // Once the file is in place its folder is flushed as well (FlushFolderOf).
 bool CommitWhole(QSaveFile &file);
 

@@ -1,4 +1,5 @@
 #include "platform/SettingsFileGuard.h"
+#include "platform/RegularFile.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -6,6 +7,8 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <atomic>
+#include <sys/stat.h>
 #include <utility>
 
 namespace platform {
@@ -59,40 +62,74 @@ bool HoldsSerializedValue(const QByteArray &iniText)
     return plain.contains("@Variant(") || plain.contains("@DateTime(");
 }
 
+namespace {
+
+std::atomic<SettingsSetAsideSink> gSetAsideSink{nullptr};
+
+// What is found under a settings file's name, links followed.
+enum class Found { Nothing, RegularFile, Folder, Other };
+
+Found WhatIsAt(const QString &path, struct stat &st)
+{
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+        return S_ISREG(st.st_mode) ? Found::RegularFile : S_ISDIR(st.st_mode) ? Found::Folder : Found::Other;
+    return Found::Nothing; // a link that leads nowhere included
+}
+
+} // namespace
+
+void SetSettingsSetAsideSink(SettingsSetAsideSink sink) { gSetAsideSink = sink; }
+
+bool SetSettingsFileAside(const QString &path)
+{
+    const QString aside = path + QStringLiteral(".damaged");
+    if (!QFileInfo(aside).isDir())
+        QFile::remove(aside);
+    if (!QFile::rename(path, aside))
+        return false;
+    if (const SettingsSetAsideSink sink = gSetAsideSink)
+        sink(path, aside);
+    return true;
+}
+
 bool SettingsFileSafeToRead(const QString &path, bool moveAside)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    struct stat st {};
+    const Found found = WhatIsAt(path, st);
+    if (found == Found::Nothing)
         return true;
+    if (found == Found::Folder)
+        return false;
     // Files found safe, by name, with the size and time they had then.
     static QMutex mutex;
     static QHash<QString, std::pair<qint64, qint64>> checked;
-    const std::pair<qint64, qint64> stamp{info.size(), info.lastModified().toMSecsSinceEpoch()};
-    {
+    const std::pair<qint64, qint64> stamp{qint64(st.st_size),
+                                          qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+    if (found == Found::RegularFile) {
         QMutexLocker lock(&mutex);
         const auto it = checked.constFind(path);
         if (it != checked.constEnd() && *it == stamp)
             return true;
     }
     bool safe = false;
-    if (info.size() <= kMaxSettingsFileSize) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return true; // QSettings cannot read it either
+    if (found == Found::RegularFile && st.st_size <= kMaxSettingsFileSize) {
+        // Opened without blocking and checked on its descriptor: a pipe
+        // put in its place meanwhile is refused too.
+        QFile file;
+        if (!OpenRegularFile(file, path))
+            return false; // QSettings cannot read it either
         const QByteArray text = file.read(kMaxSettingsFileSize + 1);
         safe = text.size() <= kMaxSettingsFileSize && !HoldsSerializedValue(text);
     }
-    QMutexLocker lock(&mutex);
-    if (safe) {
-        checked.insert(path, stamp);
-        return true;
+    {
+        QMutexLocker lock(&mutex);
+        if (safe) {
+            checked.insert(path, stamp);
+            return true;
+        }
+        checked.remove(path);
     }
-    checked.remove(path);
-    if (!moveAside)
-        return false;
-    const QString aside = path + QStringLiteral(".damaged");
-    QFile::remove(aside);
-    return QFile::rename(path, aside);
+    return moveAside && SetSettingsFileAside(path);
 }
 
 } // namespace platform

@@ -21,11 +21,24 @@ constexpr qint64 kMaxSettingsFileSize = 4 * 1024 * 1024;
 bool HoldsSerializedValue(const QByteArray &iniText);
 
 // True when QSettings may read the file at path: it is missing, or it is
-// at most kMaxSettingsFileSize and holds no serialised value. Otherwise,
-// with moveAside, the file is renamed to "<path>.damaged" (an older one of
-// that name is replaced) so that the program goes on from its defaults and
-// the file stays for a look; the result is true when that worked. A file
-// found safe is not read again until its size or time changes.
+// a regular file (after following links) of at most kMaxSettingsFileSize
+// that holds no serialised value. Anything else is refused before it is
+// opened: a pipe would block the open or the read for good. Otherwise, with
+// moveAside, the file (a pipe, a device or its link too, but never a
+// folder) is set aside as "<path>.damaged" (SetSettingsFileAside) so that
+// the program goes on from its defaults and the file stays for a look; the
+// result is true when that worked. A folder of that name is never read nor
+// moved: false. A file found safe is not read again until its size or time
+// changes.
 bool SettingsFileSafeToRead(const QString &path, bool moveAside);
+
+// Renames path to "<path>.damaged" (an older one of that name is replaced)
+// and tells the sink; false when it could not be renamed.
+bool SetSettingsFileAside(const QString &path);
+
+// Told once for every settings file set aside, after the fact, with the
+// file's name and the name it was kept under. One sink per program.
+using SettingsSetAsideSink = void (*)(const QString &path, const QString &aside);
+void SetSettingsSetAsideSink(SettingsSetAsideSink sink);
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "updater/UpdaterSettings.h"
 
 #include "updater/UpdateAddress.h"
+#include "updater/UpdateLog.h"
 #include "updater/UpdaterPaths.h"
 #include "platform/SettingsFileGuard.h"
 #include "platform/SettingsFileLock.h"
@@ -8,7 +9,10 @@
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QLocale>
+#include <QSet>
 #include <QSettings>
+#include <QTextStream>
+#include <cstdio>
 #include <optional>
 
 namespace OrvoUpdate {
@@ -58,8 +62,32 @@ QVariant ConvertUpdaterSetting(const QVariant &read, const QVariant &defaultValu
     }
 }
 
+// Told once per file and session: in the log, and as one line on the error
+// output for whoever started the program.
+void TellOnce(const QString &key, const QString &text)
+{
+    static QSet<QString> told;
+    if (told.contains(key))
+        return;
+    told.insert(key);
+    WriteLog(text);
+    QTextStream(stderr) << "OrvoUpdate: " << text << Qt::endl;
+}
+
+void OnSettingsSetAside(const QString &path, const QString &aside)
+{
+    TellOnce(QStringLiteral("aside:") + path, QStringLiteral("Damaged settings file set aside as ") + aside);
+}
+
+void ListenForSetAside()
+{
+    static const bool listening = (platform::SetSettingsSetAsideSink(&OnSettingsSetAside), true);
+    Q_UNUSED(listening);
+}
+
 QVariant ReadFromSettingsFile(const QString &file, const QString &name, bool &found)
 {
+    ListenForSetAside();
     found = false;
     // A file QSettings must not parse: the user's is set aside, a
     // machine-wide one is passed over.
@@ -96,16 +124,21 @@ QVariant ReadUpdaterSetting(const QString &name, const QVariant &defaultValue)
 
 bool WriteUpdaterSetting(const QString &name, const QVariant &value)
 {
+    ListenForSetAside();
     const QString file = UserSettingsFile();
-    if (!platform::SettingsFileSafeToRead(file, true))
-        return false;
-    // A lock left empty by a writer that was killed would hold the write up
-    // for half a minute.
-    platform::ClearAbandonedSettingsLock(file);
-    QSettings settings(file, QSettings::IniFormat);
-    settings.setValue(name, value.typeId() == QMetaType::Bool ? QVariant(value.toBool() ? 1 : 0) : value);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    bool written = false;
+    if (platform::SettingsFileSafeToRead(file, true)) {
+        // A lock left empty by a writer that was killed would hold the write
+        // up for half a minute.
+        platform::ClearAbandonedSettingsLock(file);
+        QSettings settings(file, QSettings::IniFormat);
+        settings.setValue(name, value.typeId() == QMetaType::Bool ? QVariant(value.toBool() ? 1 : 0) : value);
+        settings.sync();
+        written = settings.status() == QSettings::NoError;
+    }
+    if (!written)
+        TellOnce(QStringLiteral("kept:") + file, QStringLiteral("Settings could not be written to ") + file);
+    return written;
 }
 
 QVariant ReadMachineSetting(const QString &name, const QVariant &defaultValue)

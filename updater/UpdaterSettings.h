@@ -18,7 +18,9 @@ QString UserSettingsFile();
 // bool, double or text); a missing value or one that does not convert gives
 // defaultValue.
 QVariant ReadUpdaterSetting(const QString &name, const QVariant &defaultValue);
-// False when the settings file could not be written.
+// False when the settings file could not be written; that is told once per
+// file and session in the log and on the error output, as is a damaged
+// settings file set aside.
 bool WriteUpdaterSetting(const QString &name, const QVariant &value);
 // The machine's value: the first folder of $XDG_CONFIG_DIRS whose file holds
 // name answers.

@@ -9,10 +9,7 @@ namespace Quillmark5 {
 
 void StoreSetting(const QString &name, const QVariant &value)
 {
-    try {
-        WriteSetting(name, value);
-    } catch (const platform::ComError &) {
-    }
+    WriteSetting(name, value);
 }
 
 void MainWindowOptions::SetWarningDelete(bool value)

@@ -15,7 +15,7 @@ class LabelPrinter;
 namespace Quillmark5 {
 
 // WriteSetting for the main window's values: one that cannot be written is
-// skipped, and the caller goes on with the next.
+// kept in memory, and the caller goes on with the next.
 void StoreSetting(const QString &name, const QVariant &value);
 
 // What opening a file with labels does to the groups already in the job.

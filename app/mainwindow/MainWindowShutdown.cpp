@@ -4,6 +4,9 @@
 #include "app/mainwindow/MainWindow.h"
 #include "app/session/Templates.h"
 #include "app/mainwindow/WindowPlacement.h"
+#include "app/mainwindow/DockedToolPanel.h"
+#include "app/mainwindow/ToolPalette.h"
+#include "app/shell/SettingsNotices.h"
 
 #include "app/shell/FilesAndPaths.h"
 #include "app/shell/Measures.h"
@@ -173,8 +176,12 @@ void MainWindow::UnloadWindow()
 {
     unloaded_ = true;
     tmrQuit_.stop();
+    // Settings that cannot be kept are told once, when all are written.
+    const SettingsNoticeBatch notices;
     if (loaded_) {
         SaveEngineSettings(*lbpMain_);
+        if (toolPanel_ && toolPanel_->ToolBox())
+            toolPanel_->ToolBox()->StorePlacement();
         const Qt::WindowStates states = windowState();
         if (!(states & Qt::WindowMinimized)) {
             const bool maximized = states & (Qt::WindowMaximized | Qt::WindowFullScreen);

@@ -11,6 +11,7 @@
 #include "app/shell/FilesAndPaths.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/TextTable.h"
+#include "app/shell/WriteFailureText.h"
 #include "engine/control/Helper.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/file/LabelFileContainer.h"
@@ -96,7 +97,7 @@ bool JobSession::FileSave(int32_t mode)
                 written = c.Save(target, job_.JobFileType);
             }
             if (written <= 0) {
-                ShowMessage(GetText(110275), MbIconStop, host_.owner);
+                ShowMessage(SaveFailedMessage(job_.JobFile), MbIconStop, host_.owner);
                 return false;
             }
             job_.IsDirty = false;
@@ -112,7 +113,8 @@ bool JobSession::FileSave(int32_t mode)
             QVariant target(path);
             if (path.isEmpty() || !EnsureFolder(UserTemplatesFolder())
                 || c.Save(target, kvFT_Layout | kvFT_Labels | kvFT_PrintSettings) == 0) {
-                ShowMessage(GetText(110275), MbIconStop, host_.owner);
+                ShowMessage(SaveFailedMessage(path.isEmpty() ? UserTemplatesFolder() : path), MbIconStop,
+                            host_.owner);
                 return false;
             }
             return true;
@@ -159,7 +161,7 @@ bool JobSession::FileSaveAs()
         QVariant target(name);
         const int32_t written = c.Save(target, kind.fileType);
         if (written < 1) {
-            ShowMessage(GetText(110275), MbIconStop, host_.owner);
+            ShowMessage(SaveFailedMessage(name), MbIconStop, host_.owner);
             return false;
         }
         PushRecentFile(name);

@@ -2,7 +2,6 @@
 
 #include "app/shell/FilesAndPaths.h"
 #include "app/shell/SettingsStore.h"
-#include "platform/ComError.h"
 
 #include <QFileInfo>
 
@@ -18,18 +17,14 @@ QString EntryName(int position)
 // The whole list in one write of the settings, so that a write that fails
 // or is cut short leaves the list as it was rather than an entry lost.
 // The list only helps to find files again: settings that refuse the write
-// leave it as it was, and the open or save that asked for it stands.
+// keep it in memory for the session, and the open or save that asked for it
+// stands.
 bool WriteRecentFiles(const QStringList &entries)
 {
     QList<std::pair<QString, QString>> values;
     for (int i = 0; i < kRecentFileCount; ++i)
         values.push_back({EntryName(i + 1), i < entries.size() ? entries[i] : QString()});
-    try {
-        WriteTextSettings(values);
-        return true;
-    } catch (const platform::ComError &) {
-        return false;
-    }
+    return WriteTextSettings(values);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "app/shell/AppPaths.h"
 #include "app/shell/FilesAndPaths.h"
+#include "app/shell/SettingsNotices.h"
+#include "app/shell/WriteFailureText.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/file/LabelFileContainer.h"
 #include "platform/ComError.h"
@@ -33,18 +35,24 @@ QString FindTemplate(const QString &name)
 bool SaveEngineSettings(kvLabelPrinter5::LabelPrinter &control)
 {
     const QString path = UserTemplatePath(QStringLiteral("Default.lpi"));
-    if (path.isEmpty() || !EnsureFolder(UserTemplatesFolder()))
-        return false;
-    // The engine writes label files through a temporary file that replaces
-    // the old one only once it is complete, and flushes the folder.
-    QVariant target(path);
-    try {
-        if (control.Save(target, kvLabelPrinter5::kvFT_Settings) == 0)
-            return false;
-    } catch (const platform::ComError &) {
-        return false;
+    bool saved = false;
+    if (!path.isEmpty() && EnsureFolder(UserTemplatesFolder())) {
+        // The engine writes label files through a temporary file that
+        // replaces the old one only once it is complete, and flushes the
+        // folder.
+        QVariant target(path);
+        try {
+            saved = control.Save(target, kvLabelPrinter5::kvFT_Settings) != 0;
+        } catch (const platform::ComError &) {
+        }
     }
-    return true;
+    // The label view's settings are settings like the others: the user
+    // learns once which file could not be kept and why.
+    if (!saved) {
+        NoteSettingsNotKept(SaveFailureOf(path.isEmpty() ? UserTemplatesFolder() : path));
+        TellSettingsNotices();
+    }
+    return saved;
 }
 
 } // namespace Quillmark5

@@ -18,7 +18,9 @@ QString FindTemplate(const QString &name);
 QString UserTemplatePath(const QString &name);
 
 // Writes the control's settings part to the user's "Default.lpi". The old
-// file stays as it was when the write fails. Returns whether it wrote.
+// file stays as it was when the write fails, and the user is told once which
+// file could not be kept and why (SettingsNotices.h). Returns whether it
+// wrote.
 bool SaveEngineSettings(kvLabelPrinter5::LabelPrinter &control);
 
 } // namespace Quillmark5

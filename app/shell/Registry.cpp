@@ -1,10 +1,12 @@
 #include "app/shell/Registry.h"
 #include "app/shell/FilesAndPaths.h"
+#include "app/shell/SettingsNotices.h"
 #include "platform/RegularFile.h"
 
 #include "platform/ComError.h"
 #include "platform/SettingsFileGuard.h"
 #include "platform/SettingsFileLock.h"
+#include "platform/WriteFailure.h"
 
 #if __has_include("app/shell/TextTable.h")
 #include "app/shell/TextTable.h"
@@ -18,11 +20,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTime>
 
+#include <cerrno>
 #include <charconv>
 #include <limits>
 #include <memory>
@@ -119,12 +123,45 @@ QString Join(const QString &group, const QString &name)
     return group.isEmpty() ? name : group + u'/' + name;
 }
 
+void OnSettingsSetAside(const QString &path, const QString &aside) { NoteSettingsSetAside(path, aside); }
+
+// The user's file, or nullptr when it may not be parsed: a file QSettings
+// must not parse is set aside (the user learns where it went). QSettings
+// drops the lines it cannot read, and the next write leaves them out: the
+// file as it was is first kept beside it, as a damaged file is.
+std::unique_ptr<QSettings> OpenUserFile(const QString &file)
+{
+    static const bool listening = (platform::SetSettingsSetAsideSink(&OnSettingsSetAside), true);
+    Q_UNUSED(listening);
+    if (!platform::SettingsFileSafeToRead(file, true))
+        return nullptr;
+    auto s = std::make_unique<QSettings>(file, QSettings::IniFormat);
+    if (s->status() == QSettings::FormatError) {
+        static QSet<QString> copied; // the file's name, size and time
+        const QFileInfo info(file);
+        const QString stamp = file + u'|' + QString::number(info.size()) + u'|'
+                              + QString::number(info.lastModified().toMSecsSinceEpoch());
+        if (!copied.contains(stamp)) {
+            copied.insert(stamp);
+            const QString aside = file + QStringLiteral(".damaged");
+            if (!QFileInfo(aside).isDir())
+                QFile::remove(aside);
+            if (QFile::copy(file, aside))
+                NoteSettingsSetAside(file, aside);
+        }
+    }
+    return s;
+}
+
 std::unique_ptr<QSettings> OpenScope(int32_t root)
 {
     const QString file = SettingsFileFor(root);
-    // A file QSettings must not parse: the user's is set aside, the
-    // machine's (read-only) is passed over.
-    if (file.isEmpty() || !platform::SettingsFileSafeToRead(file, root == kHKeyCurrentUser))
+    if (file.isEmpty())
+        return nullptr;
+    if (root == kHKeyCurrentUser)
+        return OpenUserFile(file);
+    // The machine's file (read-only) that must not be parsed is passed over.
+    if (!platform::SettingsFileSafeToRead(file, false))
         return nullptr;
     return std::make_unique<QSettings>(file, QSettings::IniFormat);
 }
@@ -193,11 +230,13 @@ void PutBackFile(const QString &path, const QByteArray &bytes)
     platform::CommitWhole(file);
 }
 
+} // namespace
+
 // Keeps the previous state of the keys a write touches, so that a file that
 // refuses the write leaves QSettings' shared cache as the file is.
-class Change {
+class RegistryChange {
 public:
-    explicit Change(QSettings &s) : s_(s) {}
+    explicit RegistryChange(QSettings &s) : s_(s) {}
     void Set(const QString &key, const QVariant &value)
     {
         Remember(key);
@@ -215,17 +254,25 @@ public:
                 Remember(key);
         s_.remove(group);
     }
-    // Writes the file; on failure puts every touched key back and returns
-    // false.
-    bool Commit()
+    // Writes the file; on failure puts every touched key back, says why in
+    // failure and returns false. A write that fails only because the file's
+    // contents do not read back as they were written (a line QSettings
+    // cannot write back whole) is a Damaged file.
+    bool Commit(platform::WriteFailure &failure)
     {
+        if (saved_.empty())
+            return true;
         const std::optional<QByteArray> before = FileBytes(s_.fileName());
         s_.sync();
         // A FormatError only says that some lines of the file were dropped.
-        if (s_.status() != QSettings::AccessError && WrittenWhole(s_)) {
+        const bool refused = s_.status() == QSettings::AccessError;
+        if (!refused && WrittenWhole(s_)) {
             FlushFolderOf(s_.fileName());
             return true;
         }
+        failure = platform::ExplainWriteFailure(s_.fileName(), 0, before ? before->size() * 2 : 0);
+        if (!refused && failure.kind == platform::WriteFailureKind::Unknown)
+            failure.kind = platform::WriteFailureKind::Damaged;
         for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
             if (it->second)
                 s_.setValue(it->first, *it->second);
@@ -250,6 +297,8 @@ private:
     QSettings &s_;
     std::vector<std::pair<QString, std::optional<QVariant>>> saved_;
 };
+
+namespace {
 
 QString SourceName()
 {
@@ -359,36 +408,75 @@ bool Registry::KeyExists() const
 }
 
 namespace {
-// The user's file, ready to be written, or nullptr when the root is not
-// writable (the local machine is never written) or its folder cannot be made.
-std::unique_ptr<QSettings> OpenForWrite(int32_t root)
+// The user's file, ready to be written, or nullptr (with failure saying why)
+// when the root is not writable (the local machine is never written), its
+// folder cannot be made or the file cannot be read.
+std::unique_ptr<QSettings> OpenForWrite(int32_t root, platform::WriteFailure &failure)
 {
-    if (root != kHKeyCurrentUser)
-        return nullptr;
     const QString file = SettingsFileFor(root);
-    if (file.isEmpty() || !QDir().mkpath(QFileInfo(file).absolutePath())
-        || !platform::SettingsFileSafeToRead(file, true))
+    if (root != kHKeyCurrentUser) {
+        failure = {file, platform::WriteFailureKind::ReadOnly, QString()};
         return nullptr;
+    }
+    if (file.isEmpty()) {
+        failure = {file, platform::WriteFailureKind::NoFolder, QString()};
+        return nullptr;
+    }
+    errno = 0;
+    if (!QDir().mkpath(QFileInfo(file).absolutePath())) {
+        failure = platform::ExplainWriteFailure(file, errno);
+        return nullptr;
+    }
+    // Lines of the file that do not read as values are dropped when it is
+    // written again; every value that reads is kept.
+    auto s = OpenUserFile(file);
+    if (!s) {
+        failure = platform::ExplainWriteFailure(file);
+        return nullptr;
+    }
     // A lock left empty by a writer that was killed would hold the write up
     // for half a minute.
     platform::ClearAbandonedSettingsLock(file);
-    // Lines of the file that do not read as values are dropped when it is
-    // written again; every value that reads is kept.
-    return std::make_unique<QSettings>(file, QSettings::IniFormat);
+    return s;
 }
 } // namespace
 
+Registry::WriteOutcome Registry::WriteChange(const std::function<bool(QSettings &, RegistryChange &)> &change)
+{
+    failure_.reset();
+    for (int attempt = 0;; ++attempt) {
+        platform::WriteFailure failure;
+        WriteOutcome outcome = WriteOutcome::NotOpened;
+        {
+            auto s = OpenForWrite(classKey_, failure);
+            if (s) {
+                RegistryChange touched(*s);
+                if (!change(*s, touched))
+                    return WriteOutcome::Refused;
+                outcome = touched.Commit(failure) ? WriteOutcome::Written : WriteOutcome::NotWritten;
+            }
+        }
+        if (outcome == WriteOutcome::Written)
+            return outcome;
+        // A file that cannot be written back whole is set aside like any
+        // damaged settings file, and the change made again on a new one.
+        if (attempt == 0 && failure.kind == platform::WriteFailureKind::Damaged
+            && platform::SetSettingsFileAside(failure.path))
+            continue;
+        failure_ = failure;
+        return outcome;
+    }
+}
+
 bool Registry::CreateKey()
 {
-    auto s = OpenForWrite(classKey_);
-    if (!s)
-        RaiseKeyError(kErrRegistryKey, Text(110212) + sectionKey_);
     const QString group = GroupPath(sectionKey_);
-    if (GroupExists(*s, group))
+    const WriteOutcome outcome = WriteChange([&group](QSettings &s, RegistryChange &change) {
+        if (!GroupExists(s, group))
+            change.Set(Join(group, kKeyMarker), QString());
         return true;
-    Change change(*s);
-    change.Set(Join(group, kKeyMarker), QString());
-    if (!change.Commit())
+    });
+    if (outcome != WriteOutcome::Written)
         RaiseKeyError(kErrRegistryKey, Text(110212) + sectionKey_);
     return true;
 }
@@ -396,22 +484,23 @@ bool Registry::CreateKey()
 bool Registry::DeleteKey()
 {
     const QString description = Text(110213) + RootText() + QStringLiteral(", ") + Text(110214) + sectionKey_;
-    auto s = OpenForWrite(classKey_);
     const QString group = GroupPath(sectionKey_);
-    if (!s || group.isEmpty() || !GroupExists(*s, group))
-        RaiseKeyError(kErrRegistryKey, description);
-    s->beginGroup(group);
-    const bool hasSubkeys = !s->childGroups().isEmpty();
-    s->endGroup();
-    if (hasSubkeys)
-        RaiseKeyError(kErrRegistryKey, description);
-    Change change(*s);
-    change.RemoveGroup(group);
-    // The parent key stays, even when this was all it held.
-    const QString parent = ParentGroup(group);
-    if (!parent.isEmpty() && !GroupExists(*s, parent))
-        change.Set(Join(parent, kKeyMarker), QString());
-    if (!change.Commit())
+    const WriteOutcome outcome = WriteChange([&group](QSettings &s, RegistryChange &change) {
+        if (group.isEmpty() || !GroupExists(s, group))
+            return false;
+        s.beginGroup(group);
+        const bool hasSubkeys = !s.childGroups().isEmpty();
+        s.endGroup();
+        if (hasSubkeys)
+            return false;
+        change.RemoveGroup(group);
+        // The parent key stays, even when this was all it held.
+        const QString parent = ParentGroup(group);
+        if (!parent.isEmpty() && !GroupExists(s, parent))
+            change.Set(Join(parent, kKeyMarker), QString());
+        return true;
+    });
+    if (outcome != WriteOutcome::Written)
         RaiseKeyError(kErrRegistryKey, description);
     return true;
 }
@@ -419,30 +508,26 @@ bool Registry::DeleteKey()
 bool Registry::DeleteValue(bool reportFailures)
 {
     const QString where = RootText() + QStringLiteral(", ") + Text(110214) + sectionKey_;
-    auto s = OpenForWrite(classKey_);
     const QString group = GroupPath(sectionKey_);
-    if (!s || !GroupExists(*s, group)) {
-        if (reportFailures)
-            RaiseKeyError(kErrRegistryKey, Text(110215) + where + u' ' + Text(110216));
-        return false;
-    }
     const QString key = Join(group, StoredValueName(valueKey_));
-    const QString valueFailure = Text(110213) + where + QStringLiteral(", ") + Text(110217) + valueKey_;
-    if (!s->contains(key)) {
-        if (reportFailures)
-            RaiseKeyError(kErrRegistryKey, valueFailure);
-        return false;
+    bool keyFound = false;
+    const WriteOutcome outcome = WriteChange([&](QSettings &s, RegistryChange &change) {
+        keyFound = GroupExists(s, group);
+        if (!keyFound || !s.contains(key))
+            return false;
+        change.Remove(key);
+        if (!group.isEmpty() && !GroupExists(s, group))
+            change.Set(Join(group, kKeyMarker), QString());
+        return true;
+    });
+    if (outcome == WriteOutcome::Written)
+        return true;
+    if (reportFailures) {
+        if (!keyFound)
+            RaiseKeyError(kErrRegistryKey, Text(110215) + where + u' ' + Text(110216));
+        RaiseKeyError(kErrRegistryKey, Text(110213) + where + QStringLiteral(", ") + Text(110217) + valueKey_);
     }
-    Change change(*s);
-    change.Remove(key);
-    if (!group.isEmpty() && !GroupExists(*s, group))
-        change.Set(Join(group, kKeyMarker), QString());
-    if (!change.Commit()) {
-        if (reportFailures)
-            RaiseKeyError(kErrRegistryKey, valueFailure);
-        return false;
-    }
-    return true;
+    return false;
 }
 
 QVariant Registry::Value()
@@ -481,9 +566,6 @@ void Registry::SetValue(const QVariant &value)
     const QString description = Text(110218) + RootText() + QStringLiteral(", ") + Text(110214) + sectionKey_ +
                                 QStringLiteral(", ") + Text(110217) + valueKey_ + u' ' + Text(110219) +
                                 SettingText(lastValue_);
-    auto s = OpenForWrite(classKey_);
-    if (!s)
-        RaiseKeyError(kErrRegistryKey, description);
     QVariant stored;
     switch (valuetype_) {
     case kRegSz:
@@ -509,29 +591,31 @@ void Registry::SetValue(const QVariant &value)
     default:
         RaiseKeyError(kErrRegistryWrite, description);
     }
-    const QString group = GroupPath(sectionKey_);
-    Change change(*s);
-    change.Set(Join(group, StoredValueName(valueKey_)), stored);
-    if (s->contains(Join(group, kKeyMarker)))
-        change.Remove(Join(group, kKeyMarker));
-    if (!change.Commit())
-        RaiseKeyError(kErrRegistryWrite, description);
+    SetStored({{valueKey_, stored}}, description);
     lastValue_ = value;
 }
 
 void Registry::SetTexts(const QList<std::pair<QString, QString>> &values)
 {
-    const QString description = Text(110218) + RootText() + QStringLiteral(", ") + Text(110214) + sectionKey_;
-    auto s = OpenForWrite(classKey_);
-    if (!s)
-        RaiseKeyError(kErrRegistryKey, description);
-    const QString group = GroupPath(sectionKey_);
-    Change change(*s);
+    QList<std::pair<QString, QVariant>> stored;
     for (const auto &[name, text] : values)
-        change.Set(Join(group, StoredValueName(name)), text);
-    if (s->contains(Join(group, kKeyMarker)))
-        change.Remove(Join(group, kKeyMarker));
-    if (!change.Commit())
+        stored.push_back({name, text});
+    SetStored(stored, Text(110218) + RootText() + QStringLiteral(", ") + Text(110214) + sectionKey_);
+}
+
+void Registry::SetStored(const QList<std::pair<QString, QVariant>> &values, const QString &description)
+{
+    const QString group = GroupPath(sectionKey_);
+    const WriteOutcome outcome = WriteChange([&](QSettings &s, RegistryChange &change) {
+        for (const auto &[name, value] : values)
+            change.Set(Join(group, StoredValueName(name)), value);
+        if (s.contains(Join(group, kKeyMarker)))
+            change.Remove(Join(group, kKeyMarker));
+        return true;
+    });
+    if (outcome == WriteOutcome::NotOpened)
+        RaiseKeyError(kErrRegistryKey, description);
+    if (outcome != WriteOutcome::Written)
         RaiseKeyError(kErrRegistryWrite, description);
 }
 

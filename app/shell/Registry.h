@@ -23,17 +23,22 @@
 //   0x800469AA  listing the subkeys failed
 #pragma once
 
+#include "platform/WriteFailure.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 
 class QSettings;
 
 namespace Quillmark5 {
+
+class RegistryChange;
 
 // Roots, as 32-bit numbers.
 constexpr int32_t kHKeyClassesRoot = static_cast<int32_t>(0x80000000u); // not served: every access fails
@@ -71,6 +76,9 @@ public:
     void SetValuetype(int32_t type) { valuetype_ = type; }
     // The value the last successful write stored.
     const QVariant &LastValue() const { return lastValue_; }
+    // Why the last write of this object failed (which file, what stopped
+    // it); nothing after a write that worked or refused for another reason.
+    const std::optional<platform::WriteFailure> &LastFailure() const { return failure_; }
 
     // The key can be read (it holds a value or a subkey, or was created).
     bool KeyExists() const;
@@ -110,6 +118,16 @@ public:
     bool GetKeyValue(int32_t root, const QString &keyPath, const QString &valueName, QString &result) const;
 
 private:
+    enum class WriteOutcome { Written, Refused, NotOpened, NotWritten };
+    // Opens the root's file, lets change make its changes (false: it
+    // refuses, nothing is written) and writes them. A file whose contents
+    // cannot be written back whole is set aside as damaged and the change
+    // made again on a new file. Sets LastFailure when nothing was written.
+    WriteOutcome WriteChange(const std::function<bool(QSettings &, RegistryChange &)> &change);
+    // Writes named values under the key in one write: 26001 with
+    // description when the file cannot be opened, 0x800469A9 when the
+    // write fails.
+    void SetStored(const QList<std::pair<QString, QVariant>> &values, const QString &description);
     [[noreturn]] void RaiseKeyError(int32_t number, const QString &description) const;
     QString RootText() const;
 
@@ -119,6 +137,7 @@ private:
     QVariant lastValue_;
     QVariant default_;
     int32_t valuetype_ = 0;
+    std::optional<platform::WriteFailure> failure_;
 };
 
 // The text a value is stored as: reals written with "." in the shortest

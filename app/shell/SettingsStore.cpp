@@ -1,10 +1,13 @@
 #include "app/shell/SettingsStore.h"
+#include "app/shell/SettingsNotices.h"
+#include "platform/ComError.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include <charconv>
 #include <cmath>
@@ -100,7 +103,57 @@ std::optional<QDate> DateFrom(const QVariant &read)
     return date;
 }
 
+// Values whose write failed, by root and name, in the form the file would
+// hold them: they answer the reads for the rest of the session.
+QHash<std::pair<int32_t, QString>, QVariant> &KeptInMemory()
+{
+    static QHash<std::pair<int32_t, QString>, QVariant> values;
+    return values;
+}
+
+// The text a value is stored as, as WriteSetting stores it; nothing for a
+// value without a stored form.
+std::optional<QVariant> SettingStoredForm(const QVariant &value)
+{
+    const int type = value.typeId();
+    if (type == QMetaType::Bool)
+        return QVariant(QString::number(value.toBool() ? 1 : 0));
+    if (const auto n = DwordValue(value))
+        return QVariant(QString::number(*n));
+    if (IsIntegerValue(value) || type == QMetaType::Float || type == QMetaType::Double || type == QMetaType::QDate
+        || type == QMetaType::QTime || type == QMetaType::QDateTime || type == QMetaType::QString)
+        return QVariant(SettingText(value));
+    return std::nullopt;
+}
+
+// After a write: a value that reached the file no longer needs its copy;
+// one that did not keeps it, and the user learns once that it was not kept.
+bool SettleWrite(const Registry &registry, int32_t root, const QList<std::pair<QString, QVariant>> &values, bool written)
+{
+    auto &kept = KeptInMemory();
+    for (const auto &[name, value] : values) {
+        // The machine's values are the installation's: never kept.
+        if (root != kHKeyCurrentUser)
+            continue;
+        if (written)
+            kept.remove({root, name});
+        else if (const auto stored = SettingStoredForm(value))
+            kept.insert({root, name}, *stored);
+    }
+    if (!written)
+        NoteSettingsNotKept(registry.LastFailure().value_or(
+            platform::WriteFailure{SettingsFileFor(root), platform::WriteFailureKind::Unknown, QString()}));
+    TellSettingsNotices();
+    return written;
+}
+
 } // namespace
+
+void ForgetSettingsSession()
+{
+    KeptInMemory().clear();
+    ForgetSettingsNotices();
+}
 
 QString ProgramSettingsKey()
 {
@@ -149,47 +202,64 @@ QVariant ConvertSetting(const QVariant &read, const QVariant &defaultValue)
 
 QVariant ReadSetting(const QString &name, const QVariant &defaultValue, int32_t root)
 {
+    QVariant result = defaultValue;
     try {
         Registry registry;
         registry.SetClassKey(root);
         registry.SetSectionKey(ProgramSettingsKey());
         registry.SetValueKey(name);
         registry.SetDefault(defaultValue);
-        const QVariant read = registry.Value();
-        if (!read.isValid() || (read.typeId() == QMetaType::QString && read.toString().isEmpty()))
-            return defaultValue;
-        const QVariant converted = ConvertSetting(read, defaultValue);
-        return converted.isValid() ? converted : defaultValue;
+        const auto kept = KeptInMemory().constFind({root, name});
+        const QVariant read = kept != KeptInMemory().constEnd() ? *kept : registry.Value();
+        if (read.isValid() && !(read.typeId() == QMetaType::QString && read.toString().isEmpty())) {
+            const QVariant converted = ConvertSetting(read, defaultValue);
+            if (converted.isValid())
+                result = converted;
+        }
     } catch (...) {
-        return defaultValue;
     }
+    TellSettingsNotices();
+    return result;
 }
 
-void WriteSetting(const QString &name, const QVariant &value, int32_t root)
+bool WriteSetting(const QString &name, const QVariant &value, int32_t root)
 {
     Registry registry;
     registry.SetClassKey(root);
     registry.SetSectionKey(ProgramSettingsKey());
     registry.SetValueKey(name);
-    const int type = value.typeId();
-    if (type == QMetaType::Bool || DwordValue(value)) {
-        registry.SetValuetype(kRegDword);
-        registry.SetValue(value);
-    } else if (IsIntegerValue(value) || type == QMetaType::Float || type == QMetaType::Double ||
-               type == QMetaType::QDate || type == QMetaType::QTime || type == QMetaType::QDateTime ||
-               type == QMetaType::QString) {
-        registry.SetValuetype(kRegSz);
-        registry.SetValue(value);
+    bool written = true;
+    try {
+        const int type = value.typeId();
+        if (type == QMetaType::Bool || DwordValue(value)) {
+            registry.SetValuetype(kRegDword);
+            registry.SetValue(value);
+        } else if (SettingStoredForm(value)) {
+            registry.SetValuetype(kRegSz);
+            registry.SetValue(value);
+        }
+        registry.CreateKey();
+    } catch (const platform::ComError &) {
+        written = false;
     }
-    registry.CreateKey();
+    return SettleWrite(registry, root, {{name, value}}, written);
 }
 
-void WriteTextSettings(const QList<std::pair<QString, QString>> &values)
+bool WriteTextSettings(const QList<std::pair<QString, QString>> &values)
 {
     Registry registry;
     registry.SetClassKey(kHKeyCurrentUser);
     registry.SetSectionKey(ProgramSettingsKey());
-    registry.SetTexts(values);
+    bool written = true;
+    try {
+        registry.SetTexts(values);
+    } catch (const platform::ComError &) {
+        written = false;
+    }
+    QList<std::pair<QString, QVariant>> kept;
+    for (const auto &[name, text] : values)
+        kept.push_back({name, text});
+    return SettleWrite(registry, kHKeyCurrentUser, kept, written);
 }
 
 QString InstallFolder()

@@ -31,13 +31,20 @@ QString ProgramSettingsKey();
 // throws.
 QVariant ReadSetting(const QString &name, const QVariant &defaultValue, int32_t root = kHKeyCurrentUser);
 
-// Stores value under name. Throws platform::ComError: 26001 when the key
-// cannot be created or written (always for kHKeyLocalMachine), 0x800469A9
-// when the file refuses the write.
-void WriteSetting(const QString &name, const QVariant &value, int32_t root = kHKeyCurrentUser);
+// Stores value under name. Never throws: a value that cannot be written
+// (the file refuses it, the disk is full or read-only) is kept in memory,
+// where ReadSetting finds it for the rest of the session, and the user is
+// told once per file which file could not be written and why
+// (SettingsNotices.h). The local machine's file is never written, and a
+// value for it is not kept. True when the file holds the value.
+bool WriteSetting(const QString &name, const QVariant &value, int32_t root = kHKeyCurrentUser);
 // Stores several texts under the settings key of the current user in one
-// write of the file: all of them or none (then it throws as WriteSetting).
-void WriteTextSettings(const QList<std::pair<QString, QString>> &values);
+// write of the file: all of them or none (then kept in memory and told as
+// WriteSetting does).
+bool WriteTextSettings(const QList<std::pair<QString, QString>> &values);
+// Forgets the values kept in memory and what the user was told: a new
+// session (for tests).
+void ForgetSettingsSession();
 
 // The value read converted to the type of defaultValue as ReadSetting does;
 // an invalid result when it does not convert.

@@ -5,7 +5,6 @@
 #include "app/shell/MessageSeam.h"
 #include "app/shell/SettingsStore.h"
 #include "app/shell/TextTable.h"
-#include "platform/ComError.h"
 #include "platform/DateSerial.h"
 #include "platform/VbMath.h"
 #include "updater/UpdateAddress.h"
@@ -151,11 +150,9 @@ void WeeklyUpdateCheck()
         return;
     if (CheckUpdaterWindows(true))
         return;
-    try {
-        WriteSetting(LastUpdateCheckSetting(), QString::number(qint64(today)));
-    } catch (const platform::ComError &) {
+    // A day that cannot be kept would start the check at every start.
+    if (!WriteSetting(LastUpdateCheckSetting(), QString::number(qint64(today))))
         return;
-    }
     StartUpdater(kUpdateModeSilent);
 }
 

@@ -9,9 +9,11 @@
 #include "platform/Picture.h"
 #include "platform/RegularFile.h"
 #include "platform/VbMath.h"
+#include "platform/WriteFailure.h"
 
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
 #include <algorithm>
 #include <exception>
 
@@ -124,6 +126,7 @@ void WriteLabelFileBag(ILabelFileJob &job, PropertyBag &bag, int32_t saveType)
 
 int32_t SaveLabelFile(ILabelFileJob &job, QVariant &target, int32_t saveType)
 {
+    platform::ClearSaveFailure();
     try {
         const int type = target.metaType().id();
         if (type != QMetaType::QByteArray && type != QMetaType::QString)
@@ -140,11 +143,16 @@ int32_t SaveLabelFile(ILabelFileJob &job, QVariant &target, int32_t saveType)
         const QString path = target.toString();
         if (path.isEmpty())
             return 0;
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return 0;
+        // Why a save failed is noted for the program to tell (WriteFailure.h).
         const QByteArray bytes = LabelFileBytes(image);
+        QSaveFile file(path);
+        errno = 0;
+        if (!file.open(QIODevice::WriteOnly)) {
+            platform::NoteSaveFailure(path, errno, bytes.size());
+            return 0;
+        }
         if (file.write(bytes) != bytes.size()) {
+            platform::NoteSaveFailure(path, errno, bytes.size());
             file.cancelWriting();
             return 0;
         }

@@ -4764,6 +4764,46 @@
         <source>Copy</source>
         <translation>Копие</translation>
     </message>
+    <message id="120901">
+        <source>The settings could not be saved. Changes to them hold until the program ends.</source>
+        <translation>Настройките не можаха да бъдат запазени. Промените в тях важат до затварянето на програмата.</translation>
+    </message>
+    <message id="120902">
+        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
+        <translation>Повреден файл с настройки беше оставен настрана; настройките, които не можаха да бъдат прочетени от него, получават стойностите си по подразбиране. Повреденият файл е запазен като:</translation>
+    </message>
+    <message id="120903">
+        <source>The disk is full.</source>
+        <translation>Дискът е пълен.</translation>
+    </message>
+    <message id="120904">
+        <source>The disk is read-only.</source>
+        <translation>Дискът е само за четене.</translation>
+    </message>
+    <message id="120905">
+        <source>The folder does not exist.</source>
+        <translation>Папката не съществува.</translation>
+    </message>
+    <message id="120906">
+        <source>You have no permission to write there.</source>
+        <translation>Нямате право да записвате там.</translation>
+    </message>
+    <message id="120907">
+        <source>A folder has the file's name.</source>
+        <translation>Папка носи името на файла.</translation>
+    </message>
+    <message id="120908">
+        <source>Something other than a file (a pipe or a device) has its name.</source>
+        <translation>Нещо, което не е файл (канал или устройство), носи името му.</translation>
+    </message>
+    <message id="120909">
+        <source>Its contents cannot be written back whole.</source>
+        <translation>Съдържанието му не може да бъде записано обратно изцяло.</translation>
+    </message>
+    <message id="120910">
+        <source>The reason is not known.</source>
+        <translation>Причината не е известна.</translation>
+    </message>
     <message id="120911">
         <source>The number of copies can have at most six digits (up to 999,999).</source>
         <translation>Броят на копията може да има най-много шест цифри (до 999 999).</translation>

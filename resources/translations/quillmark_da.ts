@@ -4764,6 +4764,46 @@
         <source>Copy</source>
         <translation>Kopi</translation>
     </message>
+    <message id="120901">
+        <source>The settings could not be saved. Changes to them hold until the program ends.</source>
+        <translation>Indstillingerne kunne ikke gemmes. Ændringer i dem gælder, indtil programmet afsluttes.</translation>
+    </message>
+    <message id="120902">
+        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
+        <translation>En beskadiget indstillingsfil blev lagt til side; indstillinger, der ikke kunne læses fra den, får deres standardværdier. Den beskadigede fil er gemt som:</translation>
+    </message>
+    <message id="120903">
+        <source>The disk is full.</source>
+        <translation>Disken er fuld.</translation>
+    </message>
+    <message id="120904">
+        <source>The disk is read-only.</source>
+        <translation>Disken er skrivebeskyttet.</translation>
+    </message>
+    <message id="120905">
+        <source>The folder does not exist.</source>
+        <translation>Mappen findes ikke.</translation>
+    </message>
+    <message id="120906">
+        <source>You have no permission to write there.</source>
+        <translation>Du har ikke tilladelse til at skrive der.</translation>
+    </message>
+    <message id="120907">
+        <source>A folder has the file's name.</source>
+        <translation>En mappe har filens navn.</translation>
+    </message>
+    <message id="120908">
+        <source>Something other than a file (a pipe or a device) has its name.</source>
+        <translation>Noget andet end en fil (en pipe eller en enhed) har dens navn.</translation>
+    </message>
+    <message id="120909">
+        <source>Its contents cannot be written back whole.</source>
+        <translation>Dens indhold kan ikke skrives tilbage i sin helhed.</translation>
+    </message>
+    <message id="120910">
+        <source>The reason is not known.</source>
+        <translation>Årsagen er ukendt.</translation>
+    </message>
     <message id="120911">
         <source>The number of copies can have at most six digits (up to 999,999).</source>
         <translation>Antallet af kopier kan højst have seks cifre (op til 999.999).</translation>

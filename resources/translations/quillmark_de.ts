@@ -4764,6 +4764,46 @@
         <source>Copy</source>
         <translation>Exemplar</translation>
     </message>
+    <message id="120901">
+        <source>The settings could not be saved. Changes to them hold until the program ends.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden. Änderungen daran gelten bis zum Ende des Programms.</translation>
+    </message>
+    <message id="120902">
+        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
+        <translation>Eine beschädigte Einstellungsdatei wurde beiseitegelegt; Einstellungen, die daraus nicht gelesen werden konnten, erhalten ihre Standardwerte. Die beschädigte Datei wurde aufbewahrt als:</translation>
+    </message>
+    <message id="120903">
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message id="120904">
+        <source>The disk is read-only.</source>
+        <translation>Der Datenträger ist schreibgeschützt.</translation>
+    </message>
+    <message id="120905">
+        <source>The folder does not exist.</source>
+        <translation>Der Ordner existiert nicht.</translation>
+    </message>
+    <message id="120906">
+        <source>You have no permission to write there.</source>
+        <translation>Sie haben keine Berechtigung, dort zu schreiben.</translation>
+    </message>
+    <message id="120907">
+        <source>A folder has the file's name.</source>
+        <translation>Ein Ordner trägt den Namen der Datei.</translation>
+    </message>
+    <message id="120908">
+        <source>Something other than a file (a pipe or a device) has its name.</source>
+        <translation>Etwas anderes als eine Datei (eine Pipe oder ein Gerät) trägt ihren Namen.</translation>
+    </message>
+    <message id="120909">
+        <source>Its contents cannot be written back whole.</source>
+        <translation>Ihr Inhalt kann nicht vollständig zurückgeschrieben werden.</translation>
+    </message>
+    <message id="120910">
+        <source>The reason is not known.</source>
+        <translation>Der Grund ist nicht bekannt.</translation>
+    </message>
     <message id="120911">
         <source>The number of copies can have at most six digits (up to 999,999).</source>
         <translation>Die Anzahl der Exemplare darf höchstens sechs Ziffern haben (bis 999.999).</translation>

@@ -4764,6 +4764,46 @@
         <source>Copy</source>
         <translation>Copy</translation>
     </message>
+    <message id="120901">
+        <source>The settings could not be saved. Changes to them hold until the program ends.</source>
+        <translation>The settings could not be saved. Changes to them hold until the program ends.</translation>
+    </message>
+    <message id="120902">
+        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
+        <translation>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</translation>
+    </message>
+    <message id="120903">
+        <source>The disk is full.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message id="120904">
+        <source>The disk is read-only.</source>
+        <translation>The disk is read-only.</translation>
+    </message>
+    <message id="120905">
+        <source>The folder does not exist.</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message id="120906">
+        <source>You have no permission to write there.</source>
+        <translation>You have no permission to write there.</translation>
+    </message>
+    <message id="120907">
+        <source>A folder has the file's name.</source>
+        <translation>A folder has the file's name.</translation>
+    </message>
+    <message id="120908">
+        <source>Something other than a file (a pipe or a device) has its name.</source>
+        <translation>Something other than a file (a pipe or a device) has its name.</translation>
+    </message>
+    <message id="120909">
+        <source>Its contents cannot be written back whole.</source>
+        <translation>Its contents cannot be written back whole.</translation>
+    </message>
+    <message id="120910">
+        <source>The reason is not known.</source>
+        <translation>The reason is not known.</translation>
+    </message>
     <message id="120911">
         <source>The number of copies can have at most six digits (up to 999,999).</source>
         <translation>The number of copies can have at most six digits (up to 999,999).</translation>

@@ -4764,6 +4764,46 @@
         <source>Copy</source>
         <translation>Copia</translation>
     </message>
+    <message id="120901">
+        <source>The settings could not be saved. Changes to them hold until the program ends.</source>
+        <translation>No se pudo guardar la configuración. Los cambios en ella valen hasta que se cierre el programa.</translation>
+    </message>
+    <message id="120902">
+        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
+        <translation>Se apartó un archivo de configuración dañado; los ajustes que no se pudieron leer de él toman sus valores predeterminados. El archivo dañado se conserva como:</translation>
+    </message>
+    <message id="120903">
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message id="120904">
+        <source>The disk is read-only.</source>
+        <translation>El disco es de solo lectura.</translation>
+    </message>
+    <message id="120905">
+        <source>The folder does not exist.</source>
+        <translation>La carpeta no existe.</translation>
+    </message>
+    <message id="120906">
+        <source>You have no permission to write there.</source>
+        <translation>No tiene permiso para escribir ahí.</translation>
+    </message>
+    <message id="120907">
+        <source>A folder has the file's name.</source>
+        <translation>Una carpeta tiene el nombre del archivo.</translation>
+    </message>
+    <message id="120908">
+        <source>Something other than a file (a pipe or a device) has its name.</source>
+        <translation>Algo que no es un archivo (una tubería o un dispositivo) tiene su nombre.</translation>
+    </message>
+    <message id="120909">
+        <source>Its contents cannot be written back whole.</source>
+        <translation>Su contenido no se puede volver a escribir completo.</translation>
+    </message>
+    <message id="120910">
+        <source>The reason is not known.</source>
+        <translation>Se desconoce el motivo.</translation>
+    </message>
     <message id="120911">
         <source>The number of copies can have at most six digits (up to 999,999).</source>
         <translation>El número de copias puede tener como máximo seis dígitos (hasta 999.999).</translation>

@@ -4764,6 +4764,46 @@
         <source>Copy</source>
         <translation>Kopio</translation>
     </message>
+    <message id="120901">
+        <source>The settings could not be saved. Changes to them hold until the program ends.</source>
+        <translation>Asetuksia ei voitu tallentaa. Niihin tehdyt muutokset ovat voimassa ohjelman sulkemiseen asti.</translation>
+    </message>
+    <message id="120902">
+        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
+        <translation>Vioittunut asetustiedosto siirrettiin syrjään; asetukset, joita siitä ei voitu lukea, saavat oletusarvonsa. Vioittunut tiedosto on tallessa nimellä:</translation>
+    </message>
+    <message id="120903">
+        <source>The disk is full.</source>
+        <translation>Levy on täynnä.</translation>
+    </message>
+    <message id="120904">
+        <source>The disk is read-only.</source>
+        <translation>Levy on vain luku -tilassa.</translation>
+    </message>
+    <message id="120905">
+        <source>The folder does not exist.</source>
+        <translation>Kansiota ei ole olemassa.</translation>
+    </message>
+    <message id="120906">
+        <source>You have no permission to write there.</source>
+        <translation>Sinulla ei ole oikeutta kirjoittaa sinne.</translation>
+    </message>
+    <message id="120907">
+        <source>A folder has the file's name.</source>
+        <translation>Kansiolla on tiedoston nimi.</translation>
+    </message>
+    <message id="120908">
+        <source>Something other than a file (a pipe or a device) has its name.</source>
+        <translation>Jokin muu kuin tiedosto (putki tai laite) käyttää sen nimeä.</translation>
+    </message>
+    <message id="120909">
+        <source>Its contents cannot be written back whole.</source>
+        <translation>Sen sisältöä ei voi kirjoittaa takaisin kokonaisena.</translation>
+    </message>
+    <message id="120910">
+        <source>The reason is not known.</source>
+        <translation>Syy ei ole tiedossa.</translation>
+    </message>
     <message id="120911">
         <source>The number of copies can have at most six digits (up to 999,999).</source>
         <translation>Kopioiden määrässä voi olla enintään kuusi numeroa (enintään 999 999).</translation>

@@ -4764,6 +4764,46 @@
         <source>Copy</source>
         <translation>Exemplaire</translation>
     </message>
+    <message id="120901">
+        <source>The settings could not be saved. Changes to them hold until the program ends.</source>
+        <translation>Les paramètres n'ont pas pu être enregistrés. Leurs modifications restent valables jusqu'à la fermeture du programme.</translation>
+    </message>
+    <message id="120902">
+        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
+        <translation>Un fichier de paramètres endommagé a été mis de côté ; les paramètres qui n'ont pas pu y être lus prennent leur valeur par défaut. Le fichier endommagé est conservé sous le nom :</translation>
+    </message>
+    <message id="120903">
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message id="120904">
+        <source>The disk is read-only.</source>
+        <translation>Le disque est en lecture seule.</translation>
+    </message>
+    <message id="120905">
+        <source>The folder does not exist.</source>
+        <translation>Le dossier n'existe pas.</translation>
+    </message>
+    <message id="120906">
+        <source>You have no permission to write there.</source>
+        <translation>Vous n'avez pas le droit d'écrire à cet endroit.</translation>
+    </message>
+    <message id="120907">
+        <source>A folder has the file's name.</source>
+        <translation>Un dossier porte le nom du fichier.</translation>
+    </message>
+    <message id="120908">
+        <source>Something other than a file (a pipe or a device) has its name.</source>
+        <translation>Autre chose qu'un fichier (un tube ou un périphérique) porte son nom.</translation>
+    </message>
+    <message id="120909">
+        <source>Its contents cannot be written back whole.</source>
+        <translation>Son contenu ne peut pas être réécrit en entier.</translation>
+    </message>
+    <message id="120910">
+        <source>The reason is not known.</source>
+        <translation>La raison est inconnue.</translation>
+    </message>
     <message id="120911">
         <source>The number of copies can have at most six digits (up to 999,999).</source>
         <translation>Le nombre d'exemplaires peut avoir au plus six chiffres (jusqu'à 999 999).</translation>

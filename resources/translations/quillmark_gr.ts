@@ -4764,6 +4764,46 @@
         <source>Copy</source>
         <translation>Αντίγραφο</translation>
     </message>
+    <message id="120901">
+        <source>The settings could not be saved. Changes to them hold until the program ends.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση των ρυθμίσεων. Οι αλλαγές τους ισχύουν μέχρι να τερματιστεί το πρόγραμμα.</translation>
+    </message>
+    <message id="120902">
+        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
+        <translation>Ένα κατεστραμμένο αρχείο ρυθμίσεων τέθηκε στην άκρη· οι ρυθμίσεις που δεν ήταν δυνατό να διαβαστούν από αυτό παίρνουν τις προεπιλεγμένες τιμές τους. Το κατεστραμμένο αρχείο φυλάσσεται ως:</translation>
+    </message>
+    <message id="120903">
+        <source>The disk is full.</source>
+        <translation>Ο δίσκος είναι πλήρης.</translation>
+    </message>
+    <message id="120904">
+        <source>The disk is read-only.</source>
+        <translation>Ο δίσκος είναι μόνο για ανάγνωση.</translation>
+    </message>
+    <message id="120905">
+        <source>The folder does not exist.</source>
+        <translation>Ο φάκελος δεν υπάρχει.</translation>
+    </message>
+    <message id="120906">
+        <source>You have no permission to write there.</source>
+        <translation>Δεν έχετε δικαίωμα εγγραφής εκεί.</translation>
+    </message>
+    <message id="120907">
+        <source>A folder has the file's name.</source>
+        <translation>Ένας φάκελος έχει το όνομα του αρχείου.</translation>
+    </message>
+    <message id="120908">
+        <source>Something other than a file (a pipe or a device) has its name.</source>
+        <translation>Κάτι άλλο εκτός από αρχείο (μια διοχέτευση ή μια συσκευή) έχει το όνομά του.</translation>
+    </message>
+    <message id="120909">
+        <source>Its contents cannot be written back whole.</source>
+        <translation>Το περιεχόμενό του δεν μπορεί να εγγραφεί ξανά ολόκληρο.</translation>
+    </message>
+    <message id="120910">
+        <source>The reason is not known.</source>
+        <translation>Η αιτία δεν είναι γνωστή.</translation>
+    </message>
     <message id="120911">
         <source>The number of copies can have at most six digits (up to 999,999).</source>
         <translation>Ο αριθμός αντιγράφων μπορεί να έχει έως έξι ψηφία (έως 999.999).</translation>

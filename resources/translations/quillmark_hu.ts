@@ -4764,6 +4764,46 @@
         <source>Copy</source>
         <translation>Példány</translation>
     </message>
+    <message id="120901">
+        <source>The settings could not be saved. Changes to them hold until the program ends.</source>
+        <translation>A beállításokat nem sikerült menteni. A módosításaik a program bezárásáig érvényesek.</translation>
+    </message>
+    <message id="120902">
+        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
+        <translation>Egy sérült beállításfájl félre lett téve; a belőle nem olvasható beállítások az alapértéküket kapják. A sérült fájl ezen a néven maradt meg:</translation>
+    </message>
+    <message id="120903">
+        <source>The disk is full.</source>
+        <translation>A lemez megtelt.</translation>
+    </message>
+    <message id="120904">
+        <source>The disk is read-only.</source>
+        <translation>A lemez csak olvasható.</translation>
+    </message>
+    <message id="120905">
+        <source>The folder does not exist.</source>
+        <translation>A mappa nem létezik.</translation>
+    </message>
+    <message id="120906">
+        <source>You have no permission to write there.</source>
+        <translation>Nincs jogosultsága oda írni.</translation>
+    </message>
+    <message id="120907">
+        <source>A folder has the file's name.</source>
+        <translation>Egy mappa viseli a fájl nevét.</translation>
+    </message>
+    <message id="120908">
+        <source>Something other than a file (a pipe or a device) has its name.</source>
+        <translation>Valami más, mint fájl (egy cső vagy egy eszköz) viseli a nevét.</translation>
+    </message>
+    <message id="120909">
+        <source>Its contents cannot be written back whole.</source>
+        <translation>A tartalma nem írható vissza hiánytalanul.</translation>
+    </message>
+    <message id="120910">
+        <source>The reason is not known.</source>
+        <translation>Az ok nem ismert.</translation>
+    </message>
     <message id="120911">
         <source>The number of copies can have at most six digits (up to 999,999).</source>
         <translation>A példányszám legfeljebb hat számjegyű lehet (legfeljebb 999 999).</translation>

@@ -4764,6 +4764,46 @@
         <source>Copy</source>
         <translation>Copia</translation>
     </message>
+    <message id="120901">
+        <source>The settings could not be saved. Changes to them hold until the program ends.</source>
+        <translation>Non è stato possibile salvare le impostazioni. Le loro modifiche valgono fino alla chiusura del programma.</translation>
+    </message>
+    <message id="120902">
+        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
+        <translation>Un file di impostazioni danneggiato è stato messo da parte; le impostazioni che non è stato possibile leggervi assumono i valori predefiniti. Il file danneggiato è conservato come:</translation>
+    </message>
+    <message id="120903">
+        <source>The disk is full.</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
+    <message id="120904">
+        <source>The disk is read-only.</source>
+        <translation>Il disco è di sola lettura.</translation>
+    </message>
+    <message id="120905">
+        <source>The folder does not exist.</source>
+        <translation>La cartella non esiste.</translation>
+    </message>
+    <message id="120906">
+        <source>You have no permission to write there.</source>
+        <translation>Non si dispone dell'autorizzazione a scrivere lì.</translation>
+    </message>
+    <message id="120907">
+        <source>A folder has the file's name.</source>
+        <translation>Una cartella ha il nome del file.</translation>
+    </message>
+    <message id="120908">
+        <source>Something other than a file (a pipe or a device) has its name.</source>
+        <translation>Qualcosa che non è un file (una pipe o un dispositivo) ha il suo nome.</translation>
+    </message>
+    <message id="120909">
+        <source>Its contents cannot be written back whole.</source>
+        <translation>Il suo contenuto non può essere riscritto per intero.</translation>
+    </message>
+    <message id="120910">
+        <source>The reason is not known.</source>
+        <translation>Il motivo non è noto.</translation>
+    </message>
     <message id="120911">
         <source>The number of copies can have at most six digits (up to 999,999).</source>
         <translation>Il numero di copie può avere al massimo sei cifre (fino a 999.999).</translation>

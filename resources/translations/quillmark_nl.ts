@@ -4764,6 +4764,46 @@
         <source>Copy</source>
         <translation>Exemplaar</translation>
     </message>
+    <message id="120901">
+        <source>The settings could not be saved. Changes to them hold until the program ends.</source>
+        <translation>De instellingen konden niet worden opgeslagen. Wijzigingen ervan gelden tot het programma wordt afgesloten.</translation>
+    </message>
+    <message id="120902">
+        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
+        <translation>Een beschadigd instellingenbestand is apart gezet; instellingen die er niet uit konden worden gelezen, krijgen hun standaardwaarde. Het beschadigde bestand is bewaard als:</translation>
+    </message>
+    <message id="120903">
+        <source>The disk is full.</source>
+        <translation>De schijf is vol.</translation>
+    </message>
+    <message id="120904">
+        <source>The disk is read-only.</source>
+        <translation>De schijf is alleen-lezen.</translation>
+    </message>
+    <message id="120905">
+        <source>The folder does not exist.</source>
+        <translation>De map bestaat niet.</translation>
+    </message>
+    <message id="120906">
+        <source>You have no permission to write there.</source>
+        <translation>U hebt geen toestemming om daar te schrijven.</translation>
+    </message>
+    <message id="120907">
+        <source>A folder has the file's name.</source>
+        <translation>Een map heeft de naam van het bestand.</translation>
+    </message>
+    <message id="120908">
+        <source>Something other than a file (a pipe or a device) has its name.</source>
+        <translation>Iets anders dan een bestand (een pipe of een apparaat) heeft de naam ervan.</translation>
+    </message>
+    <message id="120909">
+        <source>Its contents cannot be written back whole.</source>
+        <translation>De inhoud ervan kan niet volledig worden teruggeschreven.</translation>
+    </message>
+    <message id="120910">
+        <source>The reason is not known.</source>
+        <translation>De reden is niet bekend.</translation>
+    </message>
     <message id="120911">
         <source>The number of copies can have at most six digits (up to 999,999).</source>
         <translation>Het aantal exemplaren mag uit ten hoogste zes cijfers bestaan (tot 999.999).</translation>

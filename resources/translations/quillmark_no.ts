@@ -4764,6 +4764,46 @@
         <source>Copy</source>
         <translation>Kopi</translation>
     </message>
+    <message id="120901">
+        <source>The settings could not be saved. Changes to them hold until the program ends.</source>
+        <translation>Innstillingene kunne ikke lagres. Endringer i dem gjelder til programmet avsluttes.</translation>
+    </message>
+    <message id="120902">
+        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
+        <translation>En skadet innstillingsfil ble lagt til side; innstillinger som ikke kunne leses fra den, får standardverdiene sine. Den skadede filen er tatt vare på som:</translation>
+    </message>
+    <message id="120903">
+        <source>The disk is full.</source>
+        <translation>Disken er full.</translation>
+    </message>
+    <message id="120904">
+        <source>The disk is read-only.</source>
+        <translation>Disken er skrivebeskyttet.</translation>
+    </message>
+    <message id="120905">
+        <source>The folder does not exist.</source>
+        <translation>Mappen finnes ikke.</translation>
+    </message>
+    <message id="120906">
+        <source>You have no permission to write there.</source>
+        <translation>Du har ikke tillatelse til å skrive der.</translation>
+    </message>
+    <message id="120907">
+        <source>A folder has the file's name.</source>
+        <translation>En mappe har filens navn.</translation>
+    </message>
+    <message id="120908">
+        <source>Something other than a file (a pipe or a device) has its name.</source>
+        <translation>Noe annet enn en fil (et rør eller en enhet) har navnet dens.</translation>
+    </message>
+    <message id="120909">
+        <source>Its contents cannot be written back whole.</source>
+        <translation>Innholdet kan ikke skrives tilbake i sin helhet.</translation>
+    </message>
+    <message id="120910">
+        <source>The reason is not known.</source>
+        <translation>Årsaken er ukjent.</translation>
+    </message>
     <message id="120911">
         <source>The number of copies can have at most six digits (up to 999,999).</source>
         <translation>Antall kopier kan ha høyst seks sifre (opptil 999 999).</translation>

@@ -4764,6 +4764,46 @@
         <source>Copy</source>
         <translation>Kopia</translation>
     </message>
+    <message id="120901">
+        <source>The settings could not be saved. Changes to them hold until the program ends.</source>
+        <translation>Nie udało się zapisać ustawień. Ich zmiany obowiązują do zamknięcia programu.</translation>
+    </message>
+    <message id="120902">
+        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
+        <translation>Uszkodzony plik ustawień został odłożony; ustawienia, których nie udało się z niego odczytać, przyjmują wartości domyślne. Uszkodzony plik zachowano jako:</translation>
+    </message>
+    <message id="120903">
+        <source>The disk is full.</source>
+        <translation>Dysk jest pełny.</translation>
+    </message>
+    <message id="120904">
+        <source>The disk is read-only.</source>
+        <translation>Dysk jest tylko do odczytu.</translation>
+    </message>
+    <message id="120905">
+        <source>The folder does not exist.</source>
+        <translation>Folder nie istnieje.</translation>
+    </message>
+    <message id="120906">
+        <source>You have no permission to write there.</source>
+        <translation>Nie masz uprawnień do zapisu w tym miejscu.</translation>
+    </message>
+    <message id="120907">
+        <source>A folder has the file's name.</source>
+        <translation>Folder nosi nazwę pliku.</translation>
+    </message>
+    <message id="120908">
+        <source>Something other than a file (a pipe or a device) has its name.</source>
+        <translation>Coś innego niż plik (potok lub urządzenie) nosi jego nazwę.</translation>
+    </message>
+    <message id="120909">
+        <source>Its contents cannot be written back whole.</source>
+        <translation>Jego zawartości nie da się zapisać z powrotem w całości.</translation>
+    </message>
+    <message id="120910">
+        <source>The reason is not known.</source>
+        <translation>Przyczyna nie jest znana.</translation>
+    </message>
     <message id="120911">
         <source>The number of copies can have at most six digits (up to 999,999).</source>
         <translation>Liczba kopii może mieć najwyżej sześć cyfr (do 999 999).</translation>

@@ -4764,6 +4764,46 @@
         <source>Copy</source>
         <translation>Cópia</translation>
     </message>
+    <message id="120901">
+        <source>The settings could not be saved. Changes to them hold until the program ends.</source>
+        <translation>Não foi possível salvar as configurações. As alterações nelas valem até o programa ser fechado.</translation>
+    </message>
+    <message id="120902">
+        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
+        <translation>Um arquivo de configurações danificado foi posto de lado; as configurações que não puderam ser lidas dele ficam com os valores padrão. O arquivo danificado foi guardado como:</translation>
+    </message>
+    <message id="120903">
+        <source>The disk is full.</source>
+        <translation>O disco está cheio.</translation>
+    </message>
+    <message id="120904">
+        <source>The disk is read-only.</source>
+        <translation>O disco é somente leitura.</translation>
+    </message>
+    <message id="120905">
+        <source>The folder does not exist.</source>
+        <translation>A pasta não existe.</translation>
+    </message>
+    <message id="120906">
+        <source>You have no permission to write there.</source>
+        <translation>Você não tem permissão para gravar aí.</translation>
+    </message>
+    <message id="120907">
+        <source>A folder has the file's name.</source>
+        <translation>Uma pasta tem o nome do arquivo.</translation>
+    </message>
+    <message id="120908">
+        <source>Something other than a file (a pipe or a device) has its name.</source>
+        <translation>Algo que não é um arquivo (um pipe ou um dispositivo) tem o nome dele.</translation>
+    </message>
+    <message id="120909">
+        <source>Its contents cannot be written back whole.</source>
+        <translation>O conteúdo dele não pode ser regravado por inteiro.</translation>
+    </message>
+    <message id="120910">
+        <source>The reason is not known.</source>
+        <translation>O motivo é desconhecido.</translation>
+    </message>
     <message id="120911">
         <source>The number of copies can have at most six digits (up to 999,999).</source>
         <translation>O número de cópias pode ter no máximo seis dígitos (até 999.999).</translation>

@@ -4764,6 +4764,46 @@
         <source>Copy</source>
         <translation>Copie</translation>
     </message>
+    <message id="120901">
+        <source>The settings could not be saved. Changes to them hold until the program ends.</source>
+        <translation>Setările nu au putut fi salvate. Modificările lor sunt valabile până la închiderea programului.</translation>
+    </message>
+    <message id="120902">
+        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
+        <translation>Un fișier de setări deteriorat a fost pus deoparte; setările care nu au putut fi citite din el primesc valorile implicite. Fișierul deteriorat este păstrat ca:</translation>
+    </message>
+    <message id="120903">
+        <source>The disk is full.</source>
+        <translation>Discul este plin.</translation>
+    </message>
+    <message id="120904">
+        <source>The disk is read-only.</source>
+        <translation>Discul este doar în citire.</translation>
+    </message>
+    <message id="120905">
+        <source>The folder does not exist.</source>
+        <translation>Folderul nu există.</translation>
+    </message>
+    <message id="120906">
+        <source>You have no permission to write there.</source>
+        <translation>Nu aveți permisiunea de a scrie acolo.</translation>
+    </message>
+    <message id="120907">
+        <source>A folder has the file's name.</source>
+        <translation>Un folder are numele fișierului.</translation>
+    </message>
+    <message id="120908">
+        <source>Something other than a file (a pipe or a device) has its name.</source>
+        <translation>Altceva decât un fișier (un canal sau un dispozitiv) are numele lui.</translation>
+    </message>
+    <message id="120909">
+        <source>Its contents cannot be written back whole.</source>
+        <translation>Conținutul său nu poate fi rescris în întregime.</translation>
+    </message>
+    <message id="120910">
+        <source>The reason is not known.</source>
+        <translation>Motivul nu este cunoscut.</translation>
+    </message>
     <message id="120911">
         <source>The number of copies can have at most six digits (up to 999,999).</source>
         <translation>Numărul de copii poate avea cel mult șase cifre (până la 999.999).</translation>

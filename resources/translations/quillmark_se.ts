@@ -4764,6 +4764,46 @@
         <source>Copy</source>
         <translation>Kopia</translation>
     </message>
+    <message id="120901">
+        <source>The settings could not be saved. Changes to them hold until the program ends.</source>
+        <translation>Inställningarna kunde inte sparas. Ändringar i dem gäller tills programmet avslutas.</translation>
+    </message>
+    <message id="120902">
+        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
+        <translation>En skadad inställningsfil lades åt sidan; inställningar som inte kunde läsas från den får sina standardvärden. Den skadade filen finns kvar som:</translation>
+    </message>
+    <message id="120903">
+        <source>The disk is full.</source>
+        <translation>Disken är full.</translation>
+    </message>
+    <message id="120904">
+        <source>The disk is read-only.</source>
+        <translation>Disken är skrivskyddad.</translation>
+    </message>
+    <message id="120905">
+        <source>The folder does not exist.</source>
+        <translation>Mappen finns inte.</translation>
+    </message>
+    <message id="120906">
+        <source>You have no permission to write there.</source>
+        <translation>Du har inte behörighet att skriva där.</translation>
+    </message>
+    <message id="120907">
+        <source>A folder has the file's name.</source>
+        <translation>En mapp har filens namn.</translation>
+    </message>
+    <message id="120908">
+        <source>Something other than a file (a pipe or a device) has its name.</source>
+        <translation>Något annat än en fil (ett rör eller en enhet) har dess namn.</translation>
+    </message>
+    <message id="120909">
+        <source>Its contents cannot be written back whole.</source>
+        <translation>Dess innehåll kan inte skrivas tillbaka i sin helhet.</translation>
+    </message>
+    <message id="120910">
+        <source>The reason is not known.</source>
+        <translation>Orsaken är okänd.</translation>
+    </message>
     <message id="120911">
         <source>The number of copies can have at most six digits (up to 999,999).</source>
         <translation>Antalet kopior kan ha högst sex siffror (upp till 999 999).</translation>

@@ -4764,6 +4764,46 @@
         <source>Copy</source>
         <translation>Kopya</translation>
     </message>
+    <message id="120901">
+        <source>The settings could not be saved. Changes to them hold until the program ends.</source>
+        <translation>Ayarlar kaydedilemedi. Ayarlarda yapılan değişiklikler program kapanana kadar geçerlidir.</translation>
+    </message>
+    <message id="120902">
+        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
+        <translation>Hasarlı bir ayar dosyası bir kenara kondu; ondan okunamayan ayarlar varsayılan değerlerini alır. Hasarlı dosya şu adla saklandı:</translation>
+    </message>
+    <message id="120903">
+        <source>The disk is full.</source>
+        <translation>Disk dolu.</translation>
+    </message>
+    <message id="120904">
+        <source>The disk is read-only.</source>
+        <translation>Disk salt okunur.</translation>
+    </message>
+    <message id="120905">
+        <source>The folder does not exist.</source>
+        <translation>Klasör yok.</translation>
+    </message>
+    <message id="120906">
+        <source>You have no permission to write there.</source>
+        <translation>Oraya yazma izniniz yok.</translation>
+    </message>
+    <message id="120907">
+        <source>A folder has the file's name.</source>
+        <translation>Dosyanın adını bir klasör taşıyor.</translation>
+    </message>
+    <message id="120908">
+        <source>Something other than a file (a pipe or a device) has its name.</source>
+        <translation>Dosyanın adını dosya olmayan bir şey (bir kanal ya da bir aygıt) taşıyor.</translation>
+    </message>
+    <message id="120909">
+        <source>Its contents cannot be written back whole.</source>
+        <translation>İçeriği bütünüyle geri yazılamıyor.</translation>
+    </message>
+    <message id="120910">
+        <source>The reason is not known.</source>
+        <translation>Neden bilinmiyor.</translation>
+    </message>
     <message id="120911">
         <source>The number of copies can have at most six digits (up to 999,999).</source>
         <translation>Kopya sayısı en fazla altı basamaklı olabilir (en çok 999.999).</translation>

@@ -1,8 +1,12 @@
 #include "platform/SettingsFileGuard.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
+#include <sys/stat.h>
 
 namespace KV_UNITY_ID {
 
@@ -63,6 +67,36 @@ TEST(SettingsFileGuard, UnsafeFileIsSetAsideOnlyWhenAsked)
     // Far larger than any settings file: never read.
     write(QByteArray(kMaxSettingsFileSize + 1, 'a'));
     EXPECT_FALSE(SettingsFileSafeToRead(path, false));
+}
+
+// Only a regular file is opened: a pipe would block the open for good (it
+// waits for a writer), a device would be read without end. They are set
+// aside as damaged files are and the sink learns where; a folder of that
+// name is neither read nor moved.
+TEST(SettingsFileGuard, AnythingButARegularFileIsRefusedWithoutOpeningIt)
+{
+    QTemporaryDir dir;
+    static QStringList told;
+    told.clear();
+    SetSettingsSetAsideSink([](const QString &path, const QString &aside) { told << path << aside; });
+    const std::shared_ptr<void> unset(nullptr, [](void *) { SetSettingsSetAsideSink(nullptr); });
+
+    const QString pipe = dir.path() + QStringLiteral("/pipe.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_FALSE(SettingsFileSafeToRead(pipe, false));
+    EXPECT_TRUE(SettingsFileSafeToRead(pipe, true));
+    EXPECT_FALSE(QFileInfo::exists(pipe));
+    EXPECT_EQ(told, QStringList({pipe, pipe + QStringLiteral(".damaged")}));
+
+    const QString device = dir.path() + QStringLiteral("/device.ini");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
+    EXPECT_FALSE(SettingsFileSafeToRead(device, false));
+
+    const QString folder = dir.path() + QStringLiteral("/folder.ini");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_FALSE(SettingsFileSafeToRead(folder, true));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(told.size(), 2);
 }
 
 } // namespace KV_UNITY_ID

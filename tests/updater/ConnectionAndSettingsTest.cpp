@@ -5,6 +5,8 @@
 #include "LoopbackHttpServer.h"
 #include "UpdaterSandbox.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -195,6 +197,31 @@ TEST(UpdaterSettings, FileWithASerialisedValueIsNeverParsed)
     EXPECT_TRUE(QFile::exists(UserSettingsFile() + QStringLiteral(".damaged")));
     ASSERT_TRUE(WriteUpdaterSetting(QStringLiteral("Limit"), 4));
     EXPECT_EQ(ReadUpdaterSetting(QStringLiteral("Limit"), 0), QVariant(4));
+}
+
+// A pipe under the settings file's name would block the program for good: it
+// is set aside unopened, and the write goes to a new file. A folder there
+// fails every write. Either is told once, in the log.
+TEST(UpdaterSettings, APipeOrAFolderForTheFileNeitherBlocksNorThrows)
+{
+    {
+        UpdaterSandbox sandbox;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(UserSettingsFile()).absolutePath()));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(UserSettingsFile()).constData(), 0600), 0);
+        EXPECT_TRUE(WriteUpdaterSetting(QStringLiteral("Limit"), 4));
+        EXPECT_EQ(ReadUpdaterSetting(QStringLiteral("Limit"), 0), QVariant(4));
+        EXPECT_TRUE(QFileInfo(UserSettingsFile() + QStringLiteral(".damaged")).exists());
+        EXPECT_EQ(sandbox.LogText().count(QStringLiteral("Damaged settings file set aside as ")), 1);
+    }
+    {
+        UpdaterSandbox sandbox;
+        ASSERT_TRUE(QDir().mkpath(UserSettingsFile()));
+        EXPECT_FALSE(WriteUpdaterSetting(QStringLiteral("Limit"), 4));
+        EXPECT_FALSE(WriteUpdaterSetting(QStringLiteral("Other"), 5));
+        EXPECT_EQ(ReadUpdaterSetting(QStringLiteral("Limit"), 0), QVariant(0));
+        EXPECT_TRUE(QFileInfo(UserSettingsFile()).isDir());
+        EXPECT_EQ(sandbox.LogText().count(QStringLiteral("Settings could not be written to ")), 1);
+    }
 }
 
 TEST(UpdaterSecurity, WriteTestOfTheInstallFolder)

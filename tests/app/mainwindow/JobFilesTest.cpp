@@ -6,6 +6,7 @@
 
 #include "app/session/JobFiles.h"
 #include "support/FileSizeLimit.h"
+#include "support/SmallDisk.h"
 #include "app/session/RecentFiles.h"
 #include "app/shell/ModifierKeys.h"
 #include "engine/model/Barcodes.h"
@@ -17,6 +18,7 @@
 #include "engine/model/Texts.h"
 
 #include <QAction>
+#include <functional>
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
@@ -175,7 +177,10 @@ TEST_F(JobFilesTest, SaveAsOverAnExistingFileAsks)
 // and leaves the job changed.
 class FailedSaveTest : public JobFilesTest {
 protected:
-    void ExpectFailedSaveKeepsTheOldFile(const QString &file)
+    // The message names the file and says why: reason is the English
+    // sentence. between runs after the job is loaded and before it is saved.
+    void ExpectFailedSaveKeepsTheOldFile(const QString &file, const QString &reason,
+                                         const std::function<void()> &between = {})
     {
         const QByteArray before = Bytes(file);
         ASSERT_FALSE(before.isEmpty());
@@ -183,14 +188,19 @@ protected:
         ASSERT_NE(window->Session().LoadFile(file, false, false), 0);
         window->lbpMain()->LabelGroups()->Add(1);
         window->Session().SetIsDirty(true);
+        if (between)
+            between();
         messages_->Answer(MrOk);
         EXPECT_FALSE(window->Session().FileSave(1));
         ASSERT_EQ(messages_->shown.size(), 1u);
-        EXPECT_EQ(messages_->shown[0].text, GetText(110275));
+        EXPECT_EQ(messages_->shown[0].text,
+                  GetText(110275) + QStringLiteral("\n\n") + QDir::toNativeSeparators(file) + u'\n' + reason);
         EXPECT_EQ(messages_->shown[0].style, MbIconStop);
         EXPECT_TRUE(window->Session().IsDirty());
         EXPECT_EQ(window->Session().JobFile(), file);
-        EXPECT_EQ(Bytes(file), before);
+        if (QFileInfo::exists(file)) {
+            EXPECT_EQ(Bytes(file), before);
+        }
     }
 };
 
@@ -218,7 +228,7 @@ TEST_F(FailedSaveTest, FolderThatCannotBeWritten)
     // The folder really refuses new files.
     QFile probe(sub + QStringLiteral("/probe"));
     ASSERT_FALSE(probe.open(QIODevice::WriteOnly));
-    ExpectFailedSaveKeepsTheOldFile(file);
+    ExpectFailedSaveKeepsTheOldFile(file, QStringLiteral("You have no permission to write there."));
 }
 
 TEST_F(FailedSaveTest, DiskFullWhileWriting)
@@ -228,7 +238,24 @@ TEST_F(FailedSaveTest, DiskFullWhileWriting)
     const QString file = WriteJob(Path(QStringLiteral("full/job.lpa")), 2, kvFT_Layout | kvFT_Labels);
     const kvtest::FileSizeLimit limit(64);
     ASSERT_TRUE(limit.Ok());
-    ExpectFailedSaveKeepsTheOldFile(file);
+    ExpectFailedSaveKeepsTheOldFile(file, QStringLiteral("The disk is full."));
+}
+
+TEST_F(FailedSaveTest, ReadOnlyDisk)
+{
+    const kvtest::SmallDisk disk(Path(QStringLiteral("disk")), 256);
+    if (!disk.Ok())
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << disk.Error().toStdString();
+    const QString file = WriteJob(Path(QStringLiteral("disk/job.lpa")), 2, kvFT_Layout | kvFT_Labels);
+    ExpectFailedSaveKeepsTheOldFile(file, QStringLiteral("The disk is read-only."),
+                                    [&disk] { ASSERT_TRUE(disk.MakeReadOnly()); });
+}
+
+TEST_F(FailedSaveTest, FolderGoneSinceTheJobWasOpened)
+{
+    const QString file = WriteJob(Path(QStringLiteral("gone/job.lpa")), 2, kvFT_Layout | kvFT_Labels);
+    ExpectFailedSaveKeepsTheOldFile(file, QStringLiteral("The folder does not exist."),
+                                    [this] { QDir(Path(QStringLiteral("gone"))).removeRecursively(); });
 }
 
 TEST_F(JobFilesTest, TemplateSaveLeavesTheJobAlone)

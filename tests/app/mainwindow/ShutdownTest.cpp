@@ -8,6 +8,7 @@
 #include "engine/print/Printers.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -257,6 +258,56 @@ TEST_F(MainWindowTwoScreens, ReopensOnTheStoredMonitor)
     MainWindow window;
     window.LoadWindow();
     EXPECT_EQ(window.pos(), QPoint(100, 100));
+}
+
+} // namespace KV_UNITY_ID
+
+namespace KV_UNITY_ID {
+
+// Quitting while the settings cannot be written: the window closes, the job
+// was asked about first, nothing escapes the close, and one message tells
+// which settings file could not be kept (or where a damaged one was set
+// aside); the tool palette's place, written last, is in it too.
+TEST_F(MainWindowTest, QuitWithSettingsThatCannotBeWrittenSaysSoOnce)
+{
+    struct Case {
+        const char *name;
+        std::function<void(const QString &)> make;
+        const char *told;
+    };
+    const std::vector<Case> cases = {
+        {"the file a folder", [](const QString &f) { QDir().mkpath(f); }, "A folder has the file's name."},
+        {"random bytes",
+         [](const QString &f) {
+             QuillmarkTest::SettingsSandbox::WriteBytes(f, QuillmarkTest::SettingsSandbox::RandomBytes(64 * 1024));
+         },
+         "Quillmark.ini.damaged"},
+        {"a line not written back whole",
+         [](const QString &f) {
+             QuillmarkTest::SettingsSandbox::WriteBytes(f, QuillmarkTest::SettingsSandbox::LineNotWrittenBackWhole());
+         },
+         "Quillmark.ini.damaged"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QuillmarkTest::SettingsSandbox box;
+        QDir().mkpath(QFileInfo(box.UserFile()).absolutePath());
+        {
+            MainWindow window;
+            window.LoadWindow();
+            window.show();
+            messages_->shown.clear();
+            c.make(box.UserFile());
+            messages_->Answer(MrOk);
+            EXPECT_NO_THROW(window.close());
+            EXPECT_FALSE(window.isVisible());
+        }
+        ASSERT_EQ(messages_->shown.size(), 1u);
+        EXPECT_TRUE(messages_->shown[0].text.contains(box.UserFile())) << messages_->shown[0].text.toStdString();
+        EXPECT_TRUE(messages_->shown[0].text.contains(QString::fromUtf8(c.told))) << messages_->shown[0].text.toStdString();
+        messages_->answers.clear();
+        messages_->shown.clear();
+    }
 }
 
 } // namespace KV_UNITY_ID

@@ -157,8 +157,9 @@ TEST_F(MainWindowTest, FileItemsRunTheirCommandOnce)
     EXPECT_TRUE(Read(QStringLiteral("RecentFile1")).toString().isEmpty());
     EXPECT_TRUE(RecentItems(Open(window, kTopMenuFile)).empty());
 
-    // Settings that refuse the write keep the list; nothing escapes the
-    // menu's handler.
+    // Settings that refuse the write keep the list in the file; the list is
+    // cleared for the session, the user learns once that the settings could
+    // not be kept, and nothing escapes the menu's handler.
     Write(QStringLiteral("RecentFile1"), job);
     const auto items = Open(window, kTopMenuFile);
     const ShownItem *clear = ByCode(items, kClearRecentFilesCode);
@@ -166,8 +167,11 @@ TEST_F(MainWindowTest, FileItemsRunTheirCommandOnce)
     ASSERT_TRUE(QFile::remove(sandbox_.UserFile()));
     ASSERT_TRUE(QDir().mkpath(sandbox_.UserFile()));
     messages_->Answer(MrYes);
+    messages_->Answer(MrOk);
     EXPECT_NO_THROW(menu.ActionOf(clear->index)->trigger());
-    EXPECT_EQ(messages_->shown.size(), 3u);
+    ASSERT_EQ(messages_->shown.size(), 4u);
+    EXPECT_TRUE(messages_->shown[3].text.contains(sandbox_.UserFile()));
+    EXPECT_TRUE(RecentItems(Open(window, kTopMenuFile)).empty());
 }
 
 TEST_F(MainWindowTest, TopMenuItemsShowTheIconsOfTheirMenu)

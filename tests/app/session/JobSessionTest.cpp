@@ -352,11 +352,12 @@ TEST_F(JobSessionTest, DroppedFilesGoToTheGroupOrReplaceTheJob)
 
 // The recent list is kept as well as the settings allow: settings that
 // refuse every write neither fail a save that was written nor an open that
-// was read.
+// was read; the user is told once that the settings could not be kept.
 TEST_F(JobSessionTest, SettingsThatCannotBeWrittenFailNeitherSaveNorOpen)
 {
     // A folder where the settings file belongs: every settings write fails.
     ASSERT_TRUE(QDir().mkpath(sandbox_.UserFile()));
+    messages_.seam->Answer(MrOk);
     AddGroup(QStringLiteral("a"));
     session_->SetIsDirty(true);
 
@@ -374,11 +375,15 @@ TEST_F(JobSessionTest, SettingsThatCannotBeWrittenFailNeitherSaveNorOpen)
     EXPECT_EQ(other.JobFile(), chosen);
     EXPECT_EQ(otherControl->LabelGroups()->Count(), 1);
     EXPECT_EQ(events_, (std::vector<std::string>{"file", "job"}));
-    EXPECT_TRUE(messages_.seam->shown.empty()) << messages_.seam->shown[0].text.toStdString();
+    ASSERT_EQ(messages_.seam->shown.size(), 1u);
+    EXPECT_TRUE(messages_.seam->shown[0].text.contains(sandbox_.UserFile()));
+    // The list holds for the session.
+    EXPECT_EQ(ReadRecentFiles().value(0), chosen);
 }
 
-// A settings write cut short, as by a full disk, leaves the recent list as it
-// was: no entry is lost to a shift done in part.
+// A settings write cut short, as by a full disk, leaves the recent list in
+// the file as it was: no entry is lost to a shift done in part. The new list
+// holds in memory for the session.
 TEST_F(JobSessionTest, RecentListIsWrittenWholeOrNotAtAll)
 {
     // The first entry long, the others short: a new name shorter than the
@@ -392,13 +397,17 @@ TEST_F(JobSessionTest, RecentListIsWrittenWholeOrNotAtAll)
     ASSERT_EQ(ReadRecentFiles(), before);
     const qint64 size = QFileInfo(sandbox_.UserFile()).size();
     ASSERT_GT(size, 0);
+    messages_.seam->Answer(MrOk);
     {
         const kvtest::FileSizeLimit full(static_cast<rlim_t>(size));
         ASSERT_TRUE(full.Ok());
         EXPECT_FALSE(PushRecentFile(Path(QString(30, u'n'))));
     }
-    EXPECT_EQ(ReadRecentFiles(), before);
+    EXPECT_EQ(ReadRecentFiles().value(0), Path(QString(30, u'n')));
     EXPECT_EQ(QFileInfo(sandbox_.UserFile()).size(), size);
+    EXPECT_EQ(messages_.seam->shown.size(), 1u);
+    ForgetSettingsSession();
+    EXPECT_EQ(ReadRecentFiles(), before);
 }
 
 // A request to replace the job that comes while the save question is open

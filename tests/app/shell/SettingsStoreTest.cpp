@@ -1,11 +1,17 @@
 #include "app/shell/SettingsStore.h"
 #include "app/support/SettingsSandbox.h"
 #include "app/support/ComErrorCatch.h"
+#include "app/support/EnglishTexts.h"
+#include "app/support/ScriptedMessageSeam.h"
 #include "support/FileSizeLimit.h"
+#include "support/SmallDisk.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
+#include <functional>
+#include <memory>
+#include <sys/stat.h>
 
 namespace KV_UNITY_ID {
 
@@ -133,8 +139,19 @@ TEST(SettingsStore, MachineScopeIsReadOnlyAndSeparateFromTheUser)
     // The user root does not fall back on the machine's values.
     EXPECT_EQ(ReadSetting("InstallDir", QString("none")), "none");
 
-    EXPECT_EQ(ComErrorOf([] { WriteSetting("InstallDir", QString("/tmp/evil"), kHKeyLocalMachine); }).Number(), 26001);
-    EXPECT_EQ(ComErrorOf([] { WriteSetting("Other", QVariant(), kHKeyLocalMachine); }).Number(), 26001);
+    // A write there fails without an exception, is told once, and is not
+    // kept: the machine's values are the installation's.
+    {
+        const auto seam = std::make_shared<QuillmarkTest::ScriptedMessageSeam>();
+        seam->Answer(MrOk);
+        const auto previous = SetMessageSeam(seam);
+        EXPECT_FALSE(WriteSetting("InstallDir", QString("/tmp/evil"), kHKeyLocalMachine));
+        EXPECT_FALSE(WriteSetting("Other", QVariant(), kHKeyLocalMachine));
+        SetMessageSeam(previous);
+        ASSERT_EQ(seam->shown.size(), 1u);
+        EXPECT_TRUE(seam->shown[0].text.contains(box.MachineFile()));
+    }
+    EXPECT_EQ(ReadSetting("InstallDir", QString(), kHKeyLocalMachine), "/opt/quillmark");
     Registry reg;
     reg.SetClassKey(kHKeyLocalMachine);
     reg.SetSectionKey(ProgramSettingsKey());
@@ -196,6 +213,11 @@ TEST(SettingsStore, DamagedOrHostileFilesNeverThrowAndGiveTheDefault)
         SCOPED_TRACE(i);
         SettingsSandbox box;
         SettingsSandbox::WriteBytes(box.UserFile(), files[i]);
+        // A file set aside is told once.
+        const auto seam = std::make_shared<QuillmarkTest::ScriptedMessageSeam>();
+        seam->Answer(MrOk);
+        const auto previous = SetMessageSeam(seam);
+        const std::shared_ptr<void> restore(nullptr, [&previous](void *) { SetMessageSeam(previous); });
         for (const QVariant &d : defaults) {
             QVariant read;
             EXPECT_NO_THROW(read = ReadSetting("Value", d));
@@ -214,6 +236,10 @@ TEST(SettingsStore, FileWithASerialisedValueIsSetAsideBeforeItIsParsed)
     const QByteArray hostile = "[Settings]\nLanguage=German\nValue=@Variant(\\0\\0\\0\\t\\0r=1.)\n";
     SettingsSandbox box;
     SettingsSandbox::WriteBytes(box.UserFile(), hostile);
+    const auto seam = std::make_shared<QuillmarkTest::ScriptedMessageSeam>();
+    seam->Answer(MrOk);
+    const auto previous = SetMessageSeam(seam);
+    const std::shared_ptr<void> restore(nullptr, [&previous](void *) { SetMessageSeam(previous); });
     EXPECT_EQ(ReadSetting("Language", QString("English")), "English");
     EXPECT_FALSE(QFile::exists(box.UserFile()));
     EXPECT_EQ(SettingsSandbox::ReadBytes(box.UserFile() + ".damaged"), hostile);
@@ -224,6 +250,47 @@ TEST(SettingsStore, FileWithASerialisedValueIsSetAsideBeforeItIsParsed)
     SettingsSandbox::WriteBytes(box.MachineFile(), hostile);
     EXPECT_EQ(ReadSetting("Language", QString("English"), kHKeyLocalMachine), "English");
     EXPECT_EQ(SettingsSandbox::ReadBytes(box.MachineFile()), hostile);
+}
+
+// Every settings file the store cannot use as it is is set aside (or, where
+// only some lines cannot be read, copied aside before a write drops them),
+// and the user learns once which file it was and where it is kept.
+TEST(SettingsStore, AFileSetAsideIsToldOnceWithWhereItIsKept)
+{
+    struct Case {
+        const char *name;
+        std::function<void(const QString &)> make;
+        bool valuesThatReadStay;
+    };
+    const std::vector<Case> cases = {
+        {"larger than 4 MB",
+         [](const QString &p) { SettingsSandbox::WriteBytes(p, "[Settings]\nLanguage=German\n" + QByteArray(5 << 20, ';')); },
+         false},
+        {"a serialised value",
+         [](const QString &p) { SettingsSandbox::WriteBytes(p, "[Settings]\nLanguage=German\nV=@Variant(\\0)\n"); }, false},
+        {"a link to a device", [](const QString &p) { QFile::link("/dev/zero", p); }, false},
+        {"a pipe", [](const QString &p) { ::mkfifo(QFile::encodeName(p).constData(), 0600); }, false},
+        {"lines that do not read",
+         [](const QString &p) { SettingsSandbox::WriteBytes(p, "[Settings]\nLanguage=German\n[broken\n\"=\n"); }, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsSandbox box;
+        QDir().mkpath(QFileInfo(box.UserFile()).absolutePath());
+        c.make(box.UserFile());
+        const auto seam = std::make_shared<QuillmarkTest::ScriptedMessageSeam>();
+        seam->Answer(MrOk);
+        const auto previous = SetMessageSeam(seam);
+        ReadSetting("ShowStartUp", true);
+        EXPECT_TRUE(WriteSetting("ShowStartUp", false));
+        ReadSetting("Language", QString());
+        SetMessageSeam(previous);
+        ASSERT_EQ(seam->shown.size(), 1u);
+        EXPECT_TRUE(seam->shown[0].text.contains(box.UserFile() + ".damaged")) << seam->shown[0].text.toStdString();
+        EXPECT_TRUE(QFileInfo(box.UserFile() + ".damaged").exists() || QFileInfo(box.UserFile() + ".damaged").isSymLink());
+        EXPECT_EQ(ReadSetting("ShowStartUp", true), false);
+        EXPECT_EQ(ReadSetting("Language", QString("English")), c.valuesThatReadStay ? "German" : "English");
+    }
 }
 
 TEST(SettingsStore, AWriteKeepsEveryValueThatReads)
@@ -237,24 +304,132 @@ TEST(SettingsStore, AWriteKeepsEveryValueThatReads)
 }
 
 // A write that the disk cuts short is refused, and the file keeps every value
-// it had: nothing is lost to a settings file put in place half-written.
+// it had: nothing is lost to a settings file put in place half-written. The
+// value holds in memory for the session, and the user learns why once.
 TEST(SettingsStore, AWriteTheDiskCutsShortKeepsTheFileAsItWas)
 {
+    QuillmarkTest::UseEnglishTexts();
     SettingsSandbox box;
     for (int i = 0; i < 40; ++i)
         WriteSetting(QStringLiteral("Value%1").arg(i), QStringLiteral("text %1").arg(i));
     const QByteArray before = SettingsSandbox::ReadBytes(box.UserFile());
     ASSERT_FALSE(before.isEmpty());
-    platform::ComError error(0, QString(), QString());
+    const auto seam = std::make_shared<QuillmarkTest::ScriptedMessageSeam>();
+    seam->Answer(MrOk);
+    const auto previous = SetMessageSeam(seam);
     {
         const kvtest::FileSizeLimit full(static_cast<rlim_t>(before.size()));
         ASSERT_TRUE(full.Ok());
-        error = ComErrorOf([] { WriteSetting(QStringLiteral("Value0"), QString(200, u'x')); });
+        EXPECT_FALSE(WriteSetting(QStringLiteral("Value0"), QString(200, u'x')));
+        EXPECT_FALSE(WriteSetting(QStringLiteral("Value1"), QString(200, u'y')));
     }
-    EXPECT_EQ(error.Number(), kErrRegistryWrite);
+    SetMessageSeam(previous);
     EXPECT_EQ(SettingsSandbox::ReadBytes(box.UserFile()), before);
-    EXPECT_EQ(ReadSetting(QStringLiteral("Value0"), QString()).toString(), QStringLiteral("text 0"));
+    EXPECT_FALSE(QFileInfo::exists(box.UserFile() + ".damaged"));
+    EXPECT_EQ(ReadSetting(QStringLiteral("Value0"), QString()).toString(), QString(200, u'x'));
     EXPECT_EQ(ReadSetting(QStringLiteral("Value39"), QString()).toString(), QStringLiteral("text 39"));
+    ASSERT_EQ(seam->shown.size(), 1u);
+    EXPECT_TRUE(seam->shown[0].text.contains(QStringLiteral("The disk is full."))) << seam->shown[0].text.toStdString();
 }
+
+} // namespace KV_UNITY_ID
+
+namespace KV_UNITY_ID {
+
+namespace {
+
+// What the user's settings file can be, and what the store must make of it.
+enum class SettingsFault { FullDisk, ReadOnlyHome, FileIsAFolder, Pipe, RandomBytes, LineNotWrittenBackWhole };
+
+struct FaultCase {
+    const char *name;
+    SettingsFault fault;
+    // The writes reach a file (a new one, once the old is set aside).
+    bool writesKept;
+    // Words of the one message.
+    const char *told;
+};
+
+const FaultCase kFaultCases[] = {
+    {"FullDisk", SettingsFault::FullDisk, false, "The disk is full."},
+    {"ReadOnlyHome", SettingsFault::ReadOnlyHome, false, "The disk is read-only."},
+    {"FileIsAFolder", SettingsFault::FileIsAFolder, false, "A folder has the file's name."},
+    {"Pipe", SettingsFault::Pipe, true, "Quillmark.ini.damaged"},
+    {"RandomBytes", SettingsFault::RandomBytes, true, "Quillmark.ini.damaged"},
+    {"LineNotWrittenBackWhole", SettingsFault::LineNotWrittenBackWhole, true, "Quillmark.ini.damaged"},
+};
+
+} // namespace
+
+class SettingsFaults : public ::testing::TestWithParam<FaultCase> {};
+
+// Whatever the settings file is, reading and writing settings never throw
+// nor hang; a value that cannot be written holds in memory for the session;
+// the user is told once, with the file and the reason, or where the damaged
+// file was set aside.
+TEST_P(SettingsFaults, AreToldOnceAndTheValuesHoldForTheSession)
+{
+    const FaultCase &c = GetParam();
+    QuillmarkTest::UseEnglishTexts();
+    SettingsSandbox box;
+    const QString folder = QFileInfo(box.UserFile()).absolutePath();
+    std::unique_ptr<kvtest::SmallDisk> disk;
+    if (c.fault == SettingsFault::FullDisk || c.fault == SettingsFault::ReadOnlyHome) {
+        disk = std::make_unique<kvtest::SmallDisk>(box.Root() + "/config", 64);
+        if (!disk->Ok())
+            GTEST_SKIP() << "no tmpfs can be mounted here: " << disk->Error().toStdString();
+        SettingsSandbox::WriteBytes(box.UserFile(), "[Settings]\nLanguage=German\n");
+        if (c.fault == SettingsFault::FullDisk)
+            disk->Fill();
+        else
+            ASSERT_TRUE(disk->MakeReadOnly());
+    } else {
+        QDir().mkpath(folder);
+        switch (c.fault) {
+        case SettingsFault::FileIsAFolder:
+            QDir().mkpath(box.UserFile());
+            break;
+        case SettingsFault::Pipe:
+            ASSERT_EQ(::mkfifo(QFile::encodeName(box.UserFile()).constData(), 0600), 0);
+            break;
+        case SettingsFault::RandomBytes:
+            SettingsSandbox::WriteBytes(box.UserFile(), SettingsSandbox::RandomBytes(64 * 1024));
+            break;
+        default:
+            SettingsSandbox::WriteBytes(box.UserFile(), SettingsSandbox::LineNotWrittenBackWhole());
+            break;
+        }
+    }
+    const auto seam = std::make_shared<QuillmarkTest::ScriptedMessageSeam>();
+    seam->Answer(MrOk);
+    const auto previous = SetMessageSeam(seam);
+
+    bool firstWritten = false;
+    bool secondWritten = false;
+    EXPECT_NO_THROW({
+        ReadSetting("ShowStartUp", true);                  // start
+        firstWritten = WriteSetting("LayoutSearchMode", true); // a dialog
+        secondWritten = WriteSetting("ToolBoxCoor", QString("1|2|3|4")); // quit
+        WriteTextSettings({{"RecentFile1", "/jobs/a.lpa"}});
+    });
+    EXPECT_EQ(firstWritten, c.writesKept);
+    EXPECT_EQ(secondWritten, c.writesKept);
+    EXPECT_EQ(ReadSetting("LayoutSearchMode", false), true);
+    EXPECT_EQ(ReadSetting("ToolBoxCoor", QString()), "1|2|3|4");
+    EXPECT_EQ(ReadSetting("RecentFile1", QString()), "/jobs/a.lpa");
+    SetMessageSeam(previous);
+
+    ASSERT_EQ(seam->shown.size(), 1u);
+    const QString told = seam->shown[0].text;
+    EXPECT_TRUE(told.contains(c.told)) << told.toStdString();
+    EXPECT_TRUE(told.contains(box.UserFile())) << told.toStdString();
+    if (c.writesKept) {
+        EXPECT_TRUE(QFileInfo::exists(box.UserFile() + ".damaged"));
+        EXPECT_EQ(QSettings(box.UserFile(), QSettings::IniFormat).value("Settings/ToolBoxCoor").toString(), "1|2|3|4");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SettingsFaults, ::testing::ValuesIn(kFaultCases),
+                         [](const ::testing::TestParamInfo<FaultCase> &info) { return std::string(info.param.name); });
 
 } // namespace KV_UNITY_ID

@@ -23,6 +23,7 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QDir>
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -240,6 +241,23 @@ TEST_F(CatalogueDialogTest, DoubleClickOnAMatchPressesOk)
     EXPECT_EQ(main_->LayoutBrand(), "Sub");
     EXPECT_EQ(main_->LayoutName(), "XAB12");
     EXPECT_FALSE(ReadSetting("LayoutSearchMode", true).toBool());
+}
+
+// Settings that cannot be written (here a folder where the file belongs)
+// neither keep the dialog open nor throw out of its button: the mode holds
+// for the session and the user is told once which file could not be kept.
+TEST_F(CatalogueDialogTest, SettingsThatCannotBeWrittenDoNotKeepTheDialogOpen)
+{
+    Show();
+    ASSERT_TRUE(QDir().mkpath(sandbox_.UserFile()));
+    QTest::mouseClick(tab_->ManualBox(), Qt::LeftButton, {}, QPoint(6, tab_->ManualBox()->height() / 2));
+    ASSERT_TRUE(tab_->ManualMode());
+    messages_.seam->Answer(MrOk);
+    EXPECT_NO_THROW(dialog_->PressButton(0));
+    EXPECT_FALSE(dialog_->isVisible());
+    ASSERT_EQ(messages_.seam->shown.size(), 1u);
+    EXPECT_TRUE(messages_.seam->shown[0].text.contains(sandbox_.UserFile()));
+    EXPECT_TRUE(ReadSetting("LayoutSearchMode", false).toBool());
 }
 
 TEST_F(CatalogueDialogTest, TheModeIsKeptInTheSettingsAndShowsTreeOrSearch)

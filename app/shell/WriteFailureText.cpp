@@ -1,0 +1,56 @@
+#include "app/shell/WriteFailureText.h"
+
+#include "app/shell/TextTable.h"
+
+#include <QDir>
+
+#include <utility>
+
+namespace Quillmark5 {
+
+namespace {
+
+constexpr int32_t kSaveFailedText = 110275;
+// text-ids: 120910
+constexpr int32_t kReasonUnknown = 120910;
+
+// The sentence of each reason that has one of ours.
+// text-ids: 120903 120904 120905 120906 120907 120908 120909
+constexpr std::pair<platform::WriteFailureKind, int32_t> kReasonTexts[] = {
+    {platform::WriteFailureKind::DiskFull, 120903},       {platform::WriteFailureKind::ReadOnly, 120904},
+    {platform::WriteFailureKind::NoFolder, 120905},       {platform::WriteFailureKind::NoPermission, 120906},
+    {platform::WriteFailureKind::FolderInTheWay, 120907}, {platform::WriteFailureKind::NotRegularFile, 120908},
+    {platform::WriteFailureKind::Damaged, 120909},
+};
+
+} // namespace
+
+QString WriteFailureReason(const platform::WriteFailure &failure)
+{
+    for (const auto &[kind, id] : kReasonTexts)
+        if (kind == failure.kind)
+            return GetText(id);
+    return failure.systemText.isEmpty() ? GetText(kReasonUnknown) : failure.systemText + u'.';
+}
+
+QString WriteFailureDetails(const platform::WriteFailure &failure)
+{
+    return QDir::toNativeSeparators(failure.path) + u'\n' + WriteFailureReason(failure);
+}
+
+platform::WriteFailure SaveFailureOf(const QString &path)
+{
+    const std::optional<platform::WriteFailure> noted = platform::LastSaveFailure();
+    if (noted && !path.isEmpty() && QDir::cleanPath(noted->path) == QDir::cleanPath(path))
+        return *noted;
+    return platform::ExplainWriteFailure(path);
+}
+
+QString SaveFailedMessage(const QString &path)
+{
+    if (path.isEmpty())
+        return GetText(kSaveFailedText);
+    return GetText(kSaveFailedText) + QStringLiteral("\n\n") + WriteFailureDetails(SaveFailureOf(path));
+}
+
+} // namespace Quillmark5

@@ -1,0 +1,47 @@
+// Why writing a file failed, in terms a user can act on. The system's error
+// number alone often misleads (a write cut short reports nothing, a
+// temporary file fails where the file itself would not), so the place is
+// looked at too: a missing folder, a read-only file system, a full disk, a
+// folder or a pipe under the file's name.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace platform {
+
+enum class WriteFailureKind {
+    Unknown,        // none of the below: the system's own text says why
+    DiskFull,       // no room left (also a quota or a file-size limit)
+    ReadOnly,       // the file system is mounted read-only
+    NoFolder,       // the folder does not exist (or a file is in its path)
+    NoPermission,   // the user may not write there
+    FolderInTheWay, // a folder has the file's name
+    NotRegularFile, // a pipe, a device or a socket has the file's name
+    Damaged,        // the file's contents cannot be written back whole
+};
+
+struct WriteFailure {
+    QString path;
+    WriteFailureKind kind = WriteFailureKind::Unknown;
+    // The system's words for the error number, when there was one.
+    QString systemText;
+};
+
+// The kind an error number stands for; Unknown for the rest.
+WriteFailureKind WriteFailureOfErrno(int errnum);
+
+// Why a write of path (roughly bytesNeeded long) failed: what the place
+// shows first (no folder, a read-only file system, a folder or a pipe in the
+// way, less room than the write needs, a file-size limit below it), then
+// the error number errnum (0: none known). Unknown when neither tells.
+WriteFailure ExplainWriteFailure(const QString &path, int errnum = 0, qint64 bytesNeeded = 0);
+
+// The last save through a file on this thread that failed, for the program
+// to say why: the writers note it (NoteSaveFailure, right after the failing
+// call, with errno), the program takes it once it has learnt of the failure.
+void NoteSaveFailure(const QString &path, int errnum, qint64 bytesNeeded = 0);
+void ClearSaveFailure();
+std::optional<WriteFailure> LastSaveFailure();
+
+} // namespace platform
