@@ -147,6 +147,43 @@ TEST(PageBoxRender, ShrinkWithWrapFitsTheWrappedLinesIntoTheBox)
     }
 }
 
+// A printed page box's text keeps inside its border as a label's text does:
+// with a white border on white, what shows is what the text shows without a
+// border in the box less the border on every side.
+TEST(PageBoxRender, ABorderHidesNoneOfTheTextItFrames)
+{
+    PageJob job;
+    auto box = job.Box(10, 10, 40, 12, 0xFFFFFF);
+    auto font = std::make_shared<QFont>(QStringLiteral("Arial"));
+    font->setPointSizeF(14);
+    box->SetFont(font);
+    box->ForeColors()->SetSolid(0);
+    box->BorderColors()->SetSolid(0xFFFFFF);
+    const auto draw = [&](float inset) {
+        box->Geometrics()->PhysicalMove(10 + inset, 10 + inset, 40 - 2 * inset, 12 - 2 * inset);
+        QImage image = WhiteImage(700, 400, 254);
+        QPainter painter(&image);
+        const RenderSurface s = RenderSurface::Millimetres(painter, 254, 254);
+        RenderPageBoxElement(*box, QRectF(), false, s, 1, LongRect{}, *job.control,
+                             QString::fromUtf8("l'\u00c9glise Saint-Pierre et place"), nullptr, box);
+        painter.end();
+        return image;
+    };
+    for (const int32_t alignment : {kvTA_Left | kvTA_Middle, kvTA_Right | kvTA_Middle}) {
+        SCOPED_TRACE(alignment);
+        box->SetTextAlignment(alignment);
+        box->SetBorderStyle(kvBS_Transparent);
+        box->SetBorderSize(0);
+        const QImage unframed = draw(1);
+        ASSERT_FALSE(InkBox(unframed).isEmpty());
+        box->SetBorderStyle(kvBS_Opaque);
+        box->SetBorderSize(1);
+        const QImage framed = draw(0);
+        EXPECT_EQ(InkBox(framed), InkBox(unframed));
+        EXPECT_TRUE(framed == unframed);
+    }
+}
+
 TEST(PageBoxRender, PageImagesHaveThePapersSize)
 {
     PageJob job;
