@@ -744,8 +744,8 @@ The {t:104102} menu holds:
 {t:104034} (F1) :: opens the start page of these help pages in your web browser.
 {t:110100} :: shows the welcome screen again ({p:the-welcome-screen}).
 {t:104038} :: looks for a newer version of the program. When the program was installed by the system's package manager, updates come from there and the command is greyed.
-{t:104039} :: opens the program's web site.
-{t:104040} :: opens the support page.
+{t:104039} :: opens the support page.
+{t:104040} :: opens the program's web site.
 {t:104041} :: the program's version and licence.
 
 When the desktop cannot open a help page (no web browser is set up), a message names the page's file, so that you can open it in a browser yourself.

@@ -452,12 +452,12 @@
         <translation>Провери за &amp;актуализации...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>&amp;Уебсайт</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>&amp;Връзка с поддръжката</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>&amp;Уебсайт</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>

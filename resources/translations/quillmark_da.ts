@@ -452,12 +452,12 @@
         <translation>Søg efter &amp;opdateringer...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>&amp;Websted</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>&amp;Kontakt support</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>&amp;Websted</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>

@@ -452,12 +452,12 @@
         <translation>Nach &amp;Updates suchen...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>&amp;Website</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>&amp;Support kontaktieren</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>&amp;Website</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>

@@ -452,12 +452,12 @@
         <translation>&amp;Check for updates...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>&amp;Web site</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>C&amp;ontact support</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>&amp;Web site</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>

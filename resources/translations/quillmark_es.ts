@@ -452,12 +452,12 @@
         <translation>Buscar &amp;actualizaciones...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>Sitio &amp;web</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>&amp;Contactar con soporte técnico</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>Sitio &amp;web</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>

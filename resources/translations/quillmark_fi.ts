@@ -452,12 +452,12 @@
         <translation>Tarkista &amp;päivitykset...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>&amp;Verkkosivusto</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>Ota &amp;yhteyttä tukeen</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>&amp;Verkkosivusto</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>

@@ -452,12 +452,12 @@
         <translation>Rechercher des &amp;mises à jour...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>Site &amp;Web</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>&amp;Contacter le support</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>Site &amp;Web</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>

@@ -452,12 +452,12 @@
         <translation>Έλεγχος για &amp;ενημερώσεις...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>&amp;Τοποθεσία web</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>Επικοινωνία με την &amp;υποστήριξη</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>&amp;Τοποθεσία web</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>

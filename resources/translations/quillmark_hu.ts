@@ -452,12 +452,12 @@
         <translation>&amp;Frissítések keresése...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>&amp;Webhely</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>&amp;Kapcsolat az ügyfélszolgálattal</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>&amp;Webhely</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>

@@ -452,12 +452,12 @@
         <translation>&amp;Verifica aggiornamenti...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>Sito &amp;web</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>&amp;Contatta l'assistenza</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>Sito &amp;web</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>

@@ -452,12 +452,12 @@
         <translation>Se etter &amp;oppdateringer...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>&amp;Nettsted</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>&amp;Kontakt brukerstøtte</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>&amp;Nettsted</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>

@@ -452,12 +452,12 @@
         <translation>Sprawdź &amp;aktualizacje...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>&amp;Witryna internetowa</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>&amp;Kontakt z pomocą techniczną</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>&amp;Witryna internetowa</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>

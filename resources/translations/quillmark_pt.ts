@@ -452,12 +452,12 @@
         <translation>Verificar &amp;atualizações...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>Site na &amp;Web</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>&amp;Contatar o suporte</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>Site na &amp;Web</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>

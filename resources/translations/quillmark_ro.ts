@@ -452,12 +452,12 @@
         <translation>Căutare &amp;actualizări...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>Site &amp;web</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>&amp;Contactare asistență</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>Site &amp;web</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>

@@ -452,12 +452,12 @@
         <translation>Проверить &amp;обновления...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>&amp;Веб-сайт</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>Связаться со &amp;службой поддержки</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>&amp;Веб-сайт</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>

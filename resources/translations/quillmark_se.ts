@@ -452,12 +452,12 @@
         <translation>Sök efter &amp;uppdateringar...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>&amp;Webbplats</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>&amp;Kontakta support</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>&amp;Webbplats</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>

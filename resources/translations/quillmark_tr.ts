@@ -452,12 +452,12 @@
         <translation>&amp;Güncellemeleri denetle...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>&amp;Web sitesi</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>&amp;Destekle iletişim</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>&amp;Web sitesi</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>
