@@ -113,7 +113,7 @@ The main toolbar below the menu bar holds these buttons, from left to right; the
 {t:102019} :: opens the options dialog ({p:options}).
 {t:110127} :: the commands of the {t:104102} menu.
 
-Choose the size of the icons, and whether they show their captions, under "{t:102031}" on the {t:102013} page of the options. When the window is too narrow for all buttons, the last ones move into a menu at the right end of the toolbar.
+Choose the size of the icons under "{t:102031}" on the {t:102013} page of the options. When the window is too narrow for all buttons, the last ones move into a menu at the right end of the toolbar.
 """),
 (1280, "new", "New", """
 {t:104103} in the {t:104097} menu (Ctrl+N) or {t:110761} on the toolbar starts a new label job from your template. If the current job has unsaved changes you are asked whether to save them first.
@@ -138,7 +138,7 @@ Print with {t:104023} in the {t:104097} menu, Ctrl+P, or the {t:110882} button o
 {t:104023} :: opens the print dialog: choose the printer, the pages and the number of copies, then print.
 {t:104024} :: prints at once on the current printer, without the dialog.
 {t:104025} :: opens the page setup dialog: the paper and its orientation for the current printer, without printing. With "{t:102077}" on the {t:102011} page of the options, the sheet layout follows the paper you choose.
-{t:104026} the printer :: the settings of the current printer.
+{t:104026} followed by the printer's name :: the settings of the current printer.
 
 ## The print dialog
 
@@ -227,7 +227,9 @@ Colours: click a colour to choose another one; right-click it to copy, paste or 
 The {t:102003} page ({t:102004}) sets how the sheet is drawn on the screen; nothing here changes the printout.
 
 {t:102045} :: the area around the sheet.
-{t:102044}, {t:102046}, {t:102047} :: how the labels are drawn.
+{t:102044} :: the line around the sheet.
+{t:102046}, {t:102047} :: the hatching of empty label places and the outline of every label.
+{t:102003} :: the colour of the sheet itself.
 {t:102048} and {t:102049} :: in pixels.
 """),
 (1600, "rulers", "Options: {t:102005}", """
@@ -248,7 +250,7 @@ The {t:102007} page ({t:102008}):
 (1640, "selection-options", "Options: {t:102009}", """
 The {t:102009} page ({t:102010}) sets how selected elements look:
 
-{t:102069}, {t:102070} :: the colours of the selection frame and its captions.
+{t:102069}, {t:102070} :: the colour that fills the selected elements and the colour of their selection frame.
 {t:102071} :: how much the fill of a selected element covers it.
 {t:102072} :: the style of the selection frame.
 {t:102075} :: the element is drawn at its new place while you drag it; without it only a frame moves.
@@ -261,7 +263,7 @@ The {t:102011} page ({t:102012}):
 {t:102078} and {t:102079} :: the first label printed on the next sheet, for part-used sheets ({p:setting-the-print-start-position}).
 {t:102080} :: after printing, the next print starts at the first label again.
 {t:102081} :: larger jobs are sent to the printer as several jobs.
-{t:102086} :: {t:102082}, {t:102083}, {t:102084} or {t:102085}, in the {t:110036}.
+{t:102086} :: {t:102082}, {t:102083}, {t:102084}, {t:102047} (a line around each label) or {t:102085}, in the {t:110036}.
 """),
 (1680, "main", "Options: {t:102001}", """
 The {t:102001} page ({t:102002}):
@@ -677,7 +679,7 @@ After that: {t:110459} {t:110460} {t:110461} {t:110462}
 The {t:102013} page ({t:102014}):
 
 {t:102042} :: the language of the program. It changes at once in the main window and in the dialog.
-{t:102031} :: the size of the toolbar's icons, with or without their captions: {t:102025}, {t:102026}, {t:102027}, {t:102028}, {t:102029} or {t:102030}.
+{t:102031} :: the size of the toolbar's icons, each with its caption below it: {t:102025}, {t:102026}, {t:102027}, {t:102028}, {t:102029} or {t:102030}, which follows the width of the window.
 {t:102039} :: where the tool palette stands: {t:102033}, {t:102034}, {t:102035}, {t:102036} or {t:102037}.
 {t:102040} :: the size of the palette's icons.
 
@@ -717,7 +719,7 @@ The {t:104098} menu acts on the selected elements:
 {t:104110} (Ctrl+Z) and {t:104111} (Ctrl+Shift+Z) :: take back the last change and make it again ({p:undoredo}).
 {t:104046}, {t:104047}, {t:104048} :: Ctrl+X, Ctrl+C and Ctrl+V: move or copy the selection to the clipboard and paste it into the label clicked last.
 {t:104049} :: deletes the selection (the Delete key); unless turned off in the options you are asked first.
-{t:104051}, {t:104052}, {t:104053} :: Ctrl+A, Ctrl+W and Ctrl+E: the font, the text colour and the background colour of all selected elements in one step.
+{t:104051}, {t:104052}, {t:104053} :: Ctrl+A, Ctrl+W and Ctrl+E: the font, the foreground colour (of texts, bars and lines) and the background colour of all selected elements in one step.
 {t:104054} and {t:104055} :: the drawing order ({p:setting-visualization-priority}).
 {t:104073}, {t:104081}, {t:104087}, {t:104088} :: align several elements, give them the same size, rotate them, or fit them to the label or its margins ({p:automatic-element-positioning}).
 {t:104112} :: opens the editor of the selected element (the Enter key).
@@ -765,8 +767,8 @@ The {t:104102} menu holds:
 {t:104034} (F1) :: opens the start page of these help pages in your web browser.
 {t:110100} :: shows the welcome screen again ({p:the-welcome-screen}).
 {t:104038} :: looks for a newer version of the program. When the program was installed by the system's package manager, the command is greyed and its tooltip says that updates come from there.
-{t:104039} :: opens the program's web site.
-{t:104040} :: opens the support page.
+{t:104039} :: opens the support page.
+{t:104040} :: opens the program's web site.
 {t:104041} :: the program's version and licence.
 
 When the desktop cannot open a help page (no web browser is set up), a message names the page's file, so that you can open it in a browser yourself.

@@ -487,9 +487,8 @@ void MainMenus::FillHelpMenu(int32_t parent)
     add(QStringLiteral("-"), 0);
     AddUpdateItem(parent);
     add(QStringLiteral("-"), 0);
-    // Each address item carries the command its caption names.
-    add(GetText(104039), -8);
-    add(GetText(104040), -7);
+    add(GetText(104039), -7);
+    add(GetText(104040), -8);
     add(QStringLiteral("-"), 0);
     add(GetText(104041) + ProgramTitle() + QStringLiteral("..."), 9);
 }

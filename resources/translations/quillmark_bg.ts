@@ -108,16 +108,16 @@
         <translation>Големи икони</translation>
     </message>
     <message id="102028">
-        <source>Small icons with text</source>
-        <translation>Малки икони с текст</translation>
+        <source>Extra large icons</source>
+        <translation>Много големи икони</translation>
     </message>
     <message id="102029">
-        <source>Medium icons with text</source>
-        <translation>Средни икони с текст</translation>
+        <source>Largest icons</source>
+        <translation>Най-големи икони</translation>
     </message>
     <message id="102030">
-        <source>Large icons with text</source>
-        <translation>Големи икони с текст</translation>
+        <source>Automatic icon size</source>
+        <translation>Автоматичен размер на иконите</translation>
     </message>
     <message id="102031">
         <source>Main toolbar</source>
@@ -160,8 +160,8 @@
         <translation>И двете</translation>
     </message>
     <message id="102044">
-        <source>Label edge colour</source>
-        <translation>Цвят на ръба на етикета</translation>
+        <source>Page edge colour</source>
+        <translation>Цвят на ръба на страницата</translation>
     </message>
     <message id="102045">
         <source>Background colour</source>
@@ -252,8 +252,8 @@
         <translation>Линия и защрихована област</translation>
     </message>
     <message id="102069">
-        <source>Text colour</source>
-        <translation>Цвят на текста</translation>
+        <source>Colour</source>
+        <translation>Цвят</translation>
     </message>
     <message id="102070">
         <source>Border colour</source>
@@ -296,16 +296,16 @@
         <translation>Максимален брой страници в едно задание за печат</translation>
     </message>
     <message id="102082">
-        <source>Corners</source>
-        <translation>Ъгли</translation>
+        <source>Lines across the page</source>
+        <translation>Линии през цялата страница</translation>
     </message>
     <message id="102083">
-        <source>Lines</source>
-        <translation>Линии</translation>
+        <source>Marks across the margins</source>
+        <translation>Маркери през полетата</translation>
     </message>
     <message id="102084">
-        <source>Crosses</source>
-        <translation>Кръстчета</translation>
+        <source>Short marks</source>
+        <translation>Къси маркери</translation>
     </message>
     <message id="102085">
         <source>None</source>
@@ -416,7 +416,7 @@
         <translation>Настройка на печата</translation>
     </message>
     <message id="104026">
-        <source>Properties of </source>
+        <source>Properties </source>
         <translation>Свойства </translation>
     </message>
     <message id="104027">
@@ -452,12 +452,12 @@
         <translation>Провери за &amp;актуализации...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>&amp;Уебсайт</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>&amp;Връзка с поддръжката</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>&amp;Уебсайт</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>
@@ -500,8 +500,8 @@
         <translation>&amp;Шрифт...</translation>
     </message>
     <message id="104052">
-        <source>Te&amp;xt colour...</source>
-        <translation>&amp;Цвят на текста...</translation>
+        <source>Fo&amp;reground colour...</source>
+        <translation>Цвят на преден п&amp;лан...</translation>
     </message>
     <message id="104053">
         <source>&amp;Background colour...</source>

@@ -108,16 +108,16 @@
         <translation>Store ikoner</translation>
     </message>
     <message id="102028">
-        <source>Small icons with text</source>
-        <translation>Små ikoner med tekst</translation>
+        <source>Extra large icons</source>
+        <translation>Ekstra store ikoner</translation>
     </message>
     <message id="102029">
-        <source>Medium icons with text</source>
-        <translation>Mellemstore ikoner med tekst</translation>
+        <source>Largest icons</source>
+        <translation>Største ikoner</translation>
     </message>
     <message id="102030">
-        <source>Large icons with text</source>
-        <translation>Store ikoner med tekst</translation>
+        <source>Automatic icon size</source>
+        <translation>Automatisk ikonstørrelse</translation>
     </message>
     <message id="102031">
         <source>Main toolbar</source>
@@ -160,8 +160,8 @@
         <translation>Begge</translation>
     </message>
     <message id="102044">
-        <source>Label edge colour</source>
-        <translation>Farve på etiketkanten</translation>
+        <source>Page edge colour</source>
+        <translation>Farve på sidekanten</translation>
     </message>
     <message id="102045">
         <source>Background colour</source>
@@ -252,8 +252,8 @@
         <translation>Linje og skraveret område</translation>
     </message>
     <message id="102069">
-        <source>Text colour</source>
-        <translation>Tekstfarve</translation>
+        <source>Colour</source>
+        <translation>Farve</translation>
     </message>
     <message id="102070">
         <source>Border colour</source>
@@ -296,16 +296,16 @@
         <translation>Højeste antal sider pr. udskriftsjob</translation>
     </message>
     <message id="102082">
-        <source>Corners</source>
-        <translation>Hjørner</translation>
+        <source>Lines across the page</source>
+        <translation>Linjer hen over siden</translation>
     </message>
     <message id="102083">
-        <source>Lines</source>
-        <translation>Linjer</translation>
+        <source>Marks across the margins</source>
+        <translation>Mærker gennem margenerne</translation>
     </message>
     <message id="102084">
-        <source>Crosses</source>
-        <translation>Kryds</translation>
+        <source>Short marks</source>
+        <translation>Korte mærker</translation>
     </message>
     <message id="102085">
         <source>None</source>
@@ -416,8 +416,8 @@
         <translation>Udskriftsopsætning</translation>
     </message>
     <message id="104026">
-        <source>Properties of </source>
-        <translation>Egenskaber for </translation>
+        <source>Properties </source>
+        <translation>Egenskaber </translation>
     </message>
     <message id="104027">
         <source>Position</source>
@@ -452,12 +452,12 @@
         <translation>Søg efter &amp;opdateringer...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>&amp;Websted</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>&amp;Kontakt support</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>&amp;Websted</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>
@@ -500,8 +500,8 @@
         <translation>Skrifttyp&amp;e...</translation>
     </message>
     <message id="104052">
-        <source>Te&amp;xt colour...</source>
-        <translation>&amp;Tekstfarve...</translation>
+        <source>Fo&amp;reground colour...</source>
+        <translation>Forg&amp;rundsfarve...</translation>
     </message>
     <message id="104053">
         <source>&amp;Background colour...</source>

@@ -108,16 +108,16 @@
         <translation>Große Symbole</translation>
     </message>
     <message id="102028">
-        <source>Small icons with text</source>
-        <translation>Kleine Symbole mit Text</translation>
+        <source>Extra large icons</source>
+        <translation>Sehr große Symbole</translation>
     </message>
     <message id="102029">
-        <source>Medium icons with text</source>
-        <translation>Mittlere Symbole mit Text</translation>
+        <source>Largest icons</source>
+        <translation>Größte Symbole</translation>
     </message>
     <message id="102030">
-        <source>Large icons with text</source>
-        <translation>Große Symbole mit Text</translation>
+        <source>Automatic icon size</source>
+        <translation>Automatische Symbolgröße</translation>
     </message>
     <message id="102031">
         <source>Main toolbar</source>
@@ -160,8 +160,8 @@
         <translation>Beide</translation>
     </message>
     <message id="102044">
-        <source>Label edge colour</source>
-        <translation>Farbe der Etikettenkante</translation>
+        <source>Page edge colour</source>
+        <translation>Farbe der Seitenkante</translation>
     </message>
     <message id="102045">
         <source>Background colour</source>
@@ -252,8 +252,8 @@
         <translation>Linie und schattierte Fläche</translation>
     </message>
     <message id="102069">
-        <source>Text colour</source>
-        <translation>Textfarbe</translation>
+        <source>Colour</source>
+        <translation>Farbe</translation>
     </message>
     <message id="102070">
         <source>Border colour</source>
@@ -296,16 +296,16 @@
         <translation>Höchstzahl der Seiten je Druckauftrag</translation>
     </message>
     <message id="102082">
-        <source>Corners</source>
-        <translation>Ecken</translation>
+        <source>Lines across the page</source>
+        <translation>Linien über die ganze Seite</translation>
     </message>
     <message id="102083">
-        <source>Lines</source>
-        <translation>Linien</translation>
+        <source>Marks across the margins</source>
+        <translation>Marken durch die Ränder</translation>
     </message>
     <message id="102084">
-        <source>Crosses</source>
-        <translation>Kreuze</translation>
+        <source>Short marks</source>
+        <translation>Kurze Marken</translation>
     </message>
     <message id="102085">
         <source>None</source>
@@ -416,8 +416,8 @@
         <translation>Druckereinrichtung</translation>
     </message>
     <message id="104026">
-        <source>Properties of </source>
-        <translation>Eigenschaften von </translation>
+        <source>Properties </source>
+        <translation>Eigenschaften </translation>
     </message>
     <message id="104027">
         <source>Position</source>
@@ -452,12 +452,12 @@
         <translation>Nach &amp;Updates suchen...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>&amp;Website</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>&amp;Support kontaktieren</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>&amp;Website</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>
@@ -500,8 +500,8 @@
         <translation>&amp;Schriftart...</translation>
     </message>
     <message id="104052">
-        <source>Te&amp;xt colour...</source>
-        <translation>&amp;Textfarbe...</translation>
+        <source>Fo&amp;reground colour...</source>
+        <translation>V&amp;ordergrundfarbe...</translation>
     </message>
     <message id="104053">
         <source>&amp;Background colour...</source>

@@ -108,16 +108,16 @@
         <translation>Large icons</translation>
     </message>
     <message id="102028">
-        <source>Small icons with text</source>
-        <translation>Small icons with text</translation>
+        <source>Extra large icons</source>
+        <translation>Extra large icons</translation>
     </message>
     <message id="102029">
-        <source>Medium icons with text</source>
-        <translation>Medium icons with text</translation>
+        <source>Largest icons</source>
+        <translation>Largest icons</translation>
     </message>
     <message id="102030">
-        <source>Large icons with text</source>
-        <translation>Large icons with text</translation>
+        <source>Automatic icon size</source>
+        <translation>Automatic icon size</translation>
     </message>
     <message id="102031">
         <source>Main toolbar</source>
@@ -160,8 +160,8 @@
         <translation>Both</translation>
     </message>
     <message id="102044">
-        <source>Label edge colour</source>
-        <translation>Label edge colour</translation>
+        <source>Page edge colour</source>
+        <translation>Page edge colour</translation>
     </message>
     <message id="102045">
         <source>Background colour</source>
@@ -252,8 +252,8 @@
         <translation>Line and shaded area</translation>
     </message>
     <message id="102069">
-        <source>Text colour</source>
-        <translation>Text colour</translation>
+        <source>Colour</source>
+        <translation>Colour</translation>
     </message>
     <message id="102070">
         <source>Border colour</source>
@@ -296,16 +296,16 @@
         <translation>Maximum pages per print job</translation>
     </message>
     <message id="102082">
-        <source>Corners</source>
-        <translation>Corners</translation>
+        <source>Lines across the page</source>
+        <translation>Lines across the page</translation>
     </message>
     <message id="102083">
-        <source>Lines</source>
-        <translation>Lines</translation>
+        <source>Marks across the margins</source>
+        <translation>Marks across the margins</translation>
     </message>
     <message id="102084">
-        <source>Crosses</source>
-        <translation>Crosses</translation>
+        <source>Short marks</source>
+        <translation>Short marks</translation>
     </message>
     <message id="102085">
         <source>None</source>
@@ -416,8 +416,8 @@
         <translation>Print setup</translation>
     </message>
     <message id="104026">
-        <source>Properties of </source>
-        <translation>Properties of </translation>
+        <source>Properties </source>
+        <translation>Properties </translation>
     </message>
     <message id="104027">
         <source>Position</source>
@@ -452,12 +452,12 @@
         <translation>&amp;Check for updates...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>&amp;Web site</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>C&amp;ontact support</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>&amp;Web site</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>
@@ -500,8 +500,8 @@
         <translation>&amp;Font...</translation>
     </message>
     <message id="104052">
-        <source>Te&amp;xt colour...</source>
-        <translation>Te&amp;xt colour...</translation>
+        <source>Fo&amp;reground colour...</source>
+        <translation>Fo&amp;reground colour...</translation>
     </message>
     <message id="104053">
         <source>&amp;Background colour...</source>

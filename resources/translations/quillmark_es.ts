@@ -108,16 +108,16 @@
         <translation>Iconos grandes</translation>
     </message>
     <message id="102028">
-        <source>Small icons with text</source>
-        <translation>Iconos pequeños con texto</translation>
+        <source>Extra large icons</source>
+        <translation>Iconos muy grandes</translation>
     </message>
     <message id="102029">
-        <source>Medium icons with text</source>
-        <translation>Iconos medianos con texto</translation>
+        <source>Largest icons</source>
+        <translation>Iconos más grandes</translation>
     </message>
     <message id="102030">
-        <source>Large icons with text</source>
-        <translation>Iconos grandes con texto</translation>
+        <source>Automatic icon size</source>
+        <translation>Tamaño de icono automático</translation>
     </message>
     <message id="102031">
         <source>Main toolbar</source>
@@ -160,8 +160,8 @@
         <translation>Ambas</translation>
     </message>
     <message id="102044">
-        <source>Label edge colour</source>
-        <translation>Color del borde de las etiquetas</translation>
+        <source>Page edge colour</source>
+        <translation>Color del borde de la página</translation>
     </message>
     <message id="102045">
         <source>Background colour</source>
@@ -252,8 +252,8 @@
         <translation>Línea y área sombreada</translation>
     </message>
     <message id="102069">
-        <source>Text colour</source>
-        <translation>Color del texto</translation>
+        <source>Colour</source>
+        <translation>Color</translation>
     </message>
     <message id="102070">
         <source>Border colour</source>
@@ -296,16 +296,16 @@
         <translation>Máximo de páginas por trabajo de impresión</translation>
     </message>
     <message id="102082">
-        <source>Corners</source>
-        <translation>Esquinas</translation>
+        <source>Lines across the page</source>
+        <translation>Líneas a lo ancho de la página</translation>
     </message>
     <message id="102083">
-        <source>Lines</source>
-        <translation>Líneas</translation>
+        <source>Marks across the margins</source>
+        <translation>Marcas a lo largo de los márgenes</translation>
     </message>
     <message id="102084">
-        <source>Crosses</source>
-        <translation>Cruces</translation>
+        <source>Short marks</source>
+        <translation>Marcas cortas</translation>
     </message>
     <message id="102085">
         <source>None</source>
@@ -416,8 +416,8 @@
         <translation>Configurar impresión</translation>
     </message>
     <message id="104026">
-        <source>Properties of </source>
-        <translation>Propiedades de </translation>
+        <source>Properties </source>
+        <translation>Propiedades </translation>
     </message>
     <message id="104027">
         <source>Position</source>
@@ -452,12 +452,12 @@
         <translation>Buscar &amp;actualizaciones...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>Sitio &amp;web</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>&amp;Contactar con soporte técnico</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>Sitio &amp;web</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>
@@ -500,8 +500,8 @@
         <translation>&amp;Fuente...</translation>
     </message>
     <message id="104052">
-        <source>Te&amp;xt colour...</source>
-        <translation>Color del te&amp;xto...</translation>
+        <source>Fo&amp;reground colour...</source>
+        <translation>Color de pr&amp;imer plano...</translation>
     </message>
     <message id="104053">
         <source>&amp;Background colour...</source>

@@ -108,16 +108,16 @@
         <translation>Suuret kuvakkeet</translation>
     </message>
     <message id="102028">
-        <source>Small icons with text</source>
-        <translation>Pienet kuvakkeet ja teksti</translation>
+        <source>Extra large icons</source>
+        <translation>Erittäin suuret kuvakkeet</translation>
     </message>
     <message id="102029">
-        <source>Medium icons with text</source>
-        <translation>Keskikokoiset kuvakkeet ja teksti</translation>
+        <source>Largest icons</source>
+        <translation>Suurimmat kuvakkeet</translation>
     </message>
     <message id="102030">
-        <source>Large icons with text</source>
-        <translation>Suuret kuvakkeet ja teksti</translation>
+        <source>Automatic icon size</source>
+        <translation>Automaattinen kuvakekoko</translation>
     </message>
     <message id="102031">
         <source>Main toolbar</source>
@@ -160,8 +160,8 @@
         <translation>Molemmat</translation>
     </message>
     <message id="102044">
-        <source>Label edge colour</source>
-        <translation>Tarran reunan väri</translation>
+        <source>Page edge colour</source>
+        <translation>Sivun reunan väri</translation>
     </message>
     <message id="102045">
         <source>Background colour</source>
@@ -252,8 +252,8 @@
         <translation>Viiva ja varjostettu alue</translation>
     </message>
     <message id="102069">
-        <source>Text colour</source>
-        <translation>Tekstin väri</translation>
+        <source>Colour</source>
+        <translation>Väri</translation>
     </message>
     <message id="102070">
         <source>Border colour</source>
@@ -296,16 +296,16 @@
         <translation>Sivuja enintään tulostustyötä kohden</translation>
     </message>
     <message id="102082">
-        <source>Corners</source>
-        <translation>Kulmat</translation>
+        <source>Lines across the page</source>
+        <translation>Viivat koko sivun yli</translation>
     </message>
     <message id="102083">
-        <source>Lines</source>
-        <translation>Viivat</translation>
+        <source>Marks across the margins</source>
+        <translation>Merkit marginaalien läpi</translation>
     </message>
     <message id="102084">
-        <source>Crosses</source>
-        <translation>Ristit</translation>
+        <source>Short marks</source>
+        <translation>Lyhyet merkit</translation>
     </message>
     <message id="102085">
         <source>None</source>
@@ -416,7 +416,7 @@
         <translation>Tulostusasetukset</translation>
     </message>
     <message id="104026">
-        <source>Properties of </source>
+        <source>Properties </source>
         <translation>Ominaisuudet </translation>
     </message>
     <message id="104027">
@@ -452,12 +452,12 @@
         <translation>Tarkista &amp;päivitykset...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>&amp;Verkkosivusto</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>Ota &amp;yhteyttä tukeen</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>&amp;Verkkosivusto</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>
@@ -500,8 +500,8 @@
         <translation>&amp;Fontti...</translation>
     </message>
     <message id="104052">
-        <source>Te&amp;xt colour...</source>
-        <translation>Tekstin &amp;väri...</translation>
+        <source>Fo&amp;reground colour...</source>
+        <translation>Edustan &amp;väri...</translation>
     </message>
     <message id="104053">
         <source>&amp;Background colour...</source>

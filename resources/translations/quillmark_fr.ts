@@ -108,16 +108,16 @@
         <translation>Grandes icônes</translation>
     </message>
     <message id="102028">
-        <source>Small icons with text</source>
-        <translation>Petites icônes avec texte</translation>
+        <source>Extra large icons</source>
+        <translation>Très grandes icônes</translation>
     </message>
     <message id="102029">
-        <source>Medium icons with text</source>
-        <translation>Icônes moyennes avec texte</translation>
+        <source>Largest icons</source>
+        <translation>Icônes les plus grandes</translation>
     </message>
     <message id="102030">
-        <source>Large icons with text</source>
-        <translation>Grandes icônes avec texte</translation>
+        <source>Automatic icon size</source>
+        <translation>Taille d'icône automatique</translation>
     </message>
     <message id="102031">
         <source>Main toolbar</source>
@@ -160,8 +160,8 @@
         <translation>Les deux</translation>
     </message>
     <message id="102044">
-        <source>Label edge colour</source>
-        <translation>Couleur du bord des étiquettes</translation>
+        <source>Page edge colour</source>
+        <translation>Couleur du bord de la page</translation>
     </message>
     <message id="102045">
         <source>Background colour</source>
@@ -252,8 +252,8 @@
         <translation>Ligne et zone ombrée</translation>
     </message>
     <message id="102069">
-        <source>Text colour</source>
-        <translation>Couleur du texte</translation>
+        <source>Colour</source>
+        <translation>Couleur</translation>
     </message>
     <message id="102070">
         <source>Border colour</source>
@@ -296,16 +296,16 @@
         <translation>Nombre maximal de pages par impression</translation>
     </message>
     <message id="102082">
-        <source>Corners</source>
-        <translation>Coins</translation>
+        <source>Lines across the page</source>
+        <translation>Lignes sur toute la page</translation>
     </message>
     <message id="102083">
-        <source>Lines</source>
-        <translation>Lignes</translation>
+        <source>Marks across the margins</source>
+        <translation>Repères sur toute la marge</translation>
     </message>
     <message id="102084">
-        <source>Crosses</source>
-        <translation>Croix</translation>
+        <source>Short marks</source>
+        <translation>Repères courts</translation>
     </message>
     <message id="102085">
         <source>None</source>
@@ -416,8 +416,8 @@
         <translation>Configuration de l'impression</translation>
     </message>
     <message id="104026">
-        <source>Properties of </source>
-        <translation>Propriétés de </translation>
+        <source>Properties </source>
+        <translation>Propriétés </translation>
     </message>
     <message id="104027">
         <source>Position</source>
@@ -452,12 +452,12 @@
         <translation>Rechercher des &amp;mises à jour...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>Site &amp;Web</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>&amp;Contacter le support</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>Site &amp;Web</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>
@@ -500,8 +500,8 @@
         <translation>&amp;Police...</translation>
     </message>
     <message id="104052">
-        <source>Te&amp;xt colour...</source>
-        <translation>Couleur du &amp;texte...</translation>
+        <source>Fo&amp;reground colour...</source>
+        <translation>Couleur &amp;de premier plan...</translation>
     </message>
     <message id="104053">
         <source>&amp;Background colour...</source>

@@ -108,16 +108,16 @@
         <translation>Μεγάλα εικονίδια</translation>
     </message>
     <message id="102028">
-        <source>Small icons with text</source>
-        <translation>Μικρά εικονίδια με κείμενο</translation>
+        <source>Extra large icons</source>
+        <translation>Πολύ μεγάλα εικονίδια</translation>
     </message>
     <message id="102029">
-        <source>Medium icons with text</source>
-        <translation>Μεσαία εικονίδια με κείμενο</translation>
+        <source>Largest icons</source>
+        <translation>Τα μεγαλύτερα εικονίδια</translation>
     </message>
     <message id="102030">
-        <source>Large icons with text</source>
-        <translation>Μεγάλα εικονίδια με κείμενο</translation>
+        <source>Automatic icon size</source>
+        <translation>Αυτόματο μέγεθος εικονιδίων</translation>
     </message>
     <message id="102031">
         <source>Main toolbar</source>
@@ -160,8 +160,8 @@
         <translation>Και οι δύο</translation>
     </message>
     <message id="102044">
-        <source>Label edge colour</source>
-        <translation>Χρώμα άκρης ετικέτας</translation>
+        <source>Page edge colour</source>
+        <translation>Χρώμα άκρης σελίδας</translation>
     </message>
     <message id="102045">
         <source>Background colour</source>
@@ -252,8 +252,8 @@
         <translation>Γραμμή και σκιασμένη περιοχή</translation>
     </message>
     <message id="102069">
-        <source>Text colour</source>
-        <translation>Χρώμα κειμένου</translation>
+        <source>Colour</source>
+        <translation>Χρώμα</translation>
     </message>
     <message id="102070">
         <source>Border colour</source>
@@ -296,16 +296,16 @@
         <translation>Μέγιστος αριθμός σελίδων ανά εργασία εκτύπωσης</translation>
     </message>
     <message id="102082">
-        <source>Corners</source>
-        <translation>Γωνίες</translation>
+        <source>Lines across the page</source>
+        <translation>Γραμμές σε όλη τη σελίδα</translation>
     </message>
     <message id="102083">
-        <source>Lines</source>
-        <translation>Γραμμές</translation>
+        <source>Marks across the margins</source>
+        <translation>Σημάδια κατά μήκος των περιθωρίων</translation>
     </message>
     <message id="102084">
-        <source>Crosses</source>
-        <translation>Σταυροί</translation>
+        <source>Short marks</source>
+        <translation>Σύντομα σημάδια</translation>
     </message>
     <message id="102085">
         <source>None</source>
@@ -416,7 +416,7 @@
         <translation>Ρύθμιση εκτύπωσης</translation>
     </message>
     <message id="104026">
-        <source>Properties of </source>
+        <source>Properties </source>
         <translation>Ιδιότητες </translation>
     </message>
     <message id="104027">
@@ -452,12 +452,12 @@
         <translation>Έλεγχος για &amp;ενημερώσεις...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>&amp;Τοποθεσία web</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>Επικοινωνία με την &amp;υποστήριξη</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>&amp;Τοποθεσία web</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>
@@ -500,8 +500,8 @@
         <translation>&amp;Γραμματοσειρά...</translation>
     </message>
     <message id="104052">
-        <source>Te&amp;xt colour...</source>
-        <translation>&amp;Χρώμα κειμένου...</translation>
+        <source>Fo&amp;reground colour...</source>
+        <translation>Χρώμα &amp;προσκηνίου...</translation>
     </message>
     <message id="104053">
         <source>&amp;Background colour...</source>

@@ -108,16 +108,16 @@
         <translation>Nagy ikonok</translation>
     </message>
     <message id="102028">
-        <source>Small icons with text</source>
-        <translation>Kis ikonok felirattal</translation>
+        <source>Extra large icons</source>
+        <translation>Nagyon nagy ikonok</translation>
     </message>
     <message id="102029">
-        <source>Medium icons with text</source>
-        <translation>Közepes ikonok felirattal</translation>
+        <source>Largest icons</source>
+        <translation>Legnagyobb ikonok</translation>
     </message>
     <message id="102030">
-        <source>Large icons with text</source>
-        <translation>Nagy ikonok felirattal</translation>
+        <source>Automatic icon size</source>
+        <translation>Automatikus ikonméret</translation>
     </message>
     <message id="102031">
         <source>Main toolbar</source>
@@ -160,8 +160,8 @@
         <translation>Mindkettő</translation>
     </message>
     <message id="102044">
-        <source>Label edge colour</source>
-        <translation>A címke szélének színe</translation>
+        <source>Page edge colour</source>
+        <translation>Oldalszél színe</translation>
     </message>
     <message id="102045">
         <source>Background colour</source>
@@ -252,8 +252,8 @@
         <translation>Vonal és árnyékolt terület</translation>
     </message>
     <message id="102069">
-        <source>Text colour</source>
-        <translation>Szövegszín</translation>
+        <source>Colour</source>
+        <translation>Szín</translation>
     </message>
     <message id="102070">
         <source>Border colour</source>
@@ -296,16 +296,16 @@
         <translation>Oldalak maximális száma nyomtatási feladatonként</translation>
     </message>
     <message id="102082">
-        <source>Corners</source>
-        <translation>Sarkok</translation>
+        <source>Lines across the page</source>
+        <translation>Vonalak a teljes oldalon át</translation>
     </message>
     <message id="102083">
-        <source>Lines</source>
-        <translation>Vonalak</translation>
+        <source>Marks across the margins</source>
+        <translation>Jelek a margókon át</translation>
     </message>
     <message id="102084">
-        <source>Crosses</source>
-        <translation>Keresztek</translation>
+        <source>Short marks</source>
+        <translation>Rövid jelek</translation>
     </message>
     <message id="102085">
         <source>None</source>
@@ -416,7 +416,7 @@
         <translation>Nyomtatóbeállítás</translation>
     </message>
     <message id="104026">
-        <source>Properties of </source>
+        <source>Properties </source>
         <translation>Tulajdonságok </translation>
     </message>
     <message id="104027">
@@ -452,12 +452,12 @@
         <translation>&amp;Frissítések keresése...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>&amp;Webhely</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>&amp;Kapcsolat az ügyfélszolgálattal</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>&amp;Webhely</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>
@@ -500,8 +500,8 @@
         <translation>B&amp;etűtípus...</translation>
     </message>
     <message id="104052">
-        <source>Te&amp;xt colour...</source>
-        <translation>Szöveg&amp;szín...</translation>
+        <source>Fo&amp;reground colour...</source>
+        <translation>Előtér&amp;szín...</translation>
     </message>
     <message id="104053">
         <source>&amp;Background colour...</source>

@@ -108,16 +108,16 @@
         <translation>Icone grandi</translation>
     </message>
     <message id="102028">
-        <source>Small icons with text</source>
-        <translation>Icone piccole con testo</translation>
+        <source>Extra large icons</source>
+        <translation>Icone molto grandi</translation>
     </message>
     <message id="102029">
-        <source>Medium icons with text</source>
-        <translation>Icone medie con testo</translation>
+        <source>Largest icons</source>
+        <translation>Icone più grandi</translation>
     </message>
     <message id="102030">
-        <source>Large icons with text</source>
-        <translation>Icone grandi con testo</translation>
+        <source>Automatic icon size</source>
+        <translation>Dimensione automatica delle icone</translation>
     </message>
     <message id="102031">
         <source>Main toolbar</source>
@@ -160,8 +160,8 @@
         <translation>Entrambi</translation>
     </message>
     <message id="102044">
-        <source>Label edge colour</source>
-        <translation>Colore del bordo delle etichette</translation>
+        <source>Page edge colour</source>
+        <translation>Colore del bordo della pagina</translation>
     </message>
     <message id="102045">
         <source>Background colour</source>
@@ -252,8 +252,8 @@
         <translation>Linea e area ombreggiata</translation>
     </message>
     <message id="102069">
-        <source>Text colour</source>
-        <translation>Colore del testo</translation>
+        <source>Colour</source>
+        <translation>Colore</translation>
     </message>
     <message id="102070">
         <source>Border colour</source>
@@ -296,16 +296,16 @@
         <translation>Numero massimo di pagine per stampa</translation>
     </message>
     <message id="102082">
-        <source>Corners</source>
-        <translation>Angoli</translation>
+        <source>Lines across the page</source>
+        <translation>Linee su tutta la pagina</translation>
     </message>
     <message id="102083">
-        <source>Lines</source>
-        <translation>Linee</translation>
+        <source>Marks across the margins</source>
+        <translation>Segni lungo i margini</translation>
     </message>
     <message id="102084">
-        <source>Crosses</source>
-        <translation>Croci</translation>
+        <source>Short marks</source>
+        <translation>Segni corti</translation>
     </message>
     <message id="102085">
         <source>None</source>
@@ -416,8 +416,8 @@
         <translation>Imposta stampa</translation>
     </message>
     <message id="104026">
-        <source>Properties of </source>
-        <translation>Proprietà di </translation>
+        <source>Properties </source>
+        <translation>Proprietà </translation>
     </message>
     <message id="104027">
         <source>Position</source>
@@ -452,12 +452,12 @@
         <translation>&amp;Verifica aggiornamenti...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>Sito &amp;web</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>&amp;Contatta l'assistenza</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>Sito &amp;web</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>
@@ -500,8 +500,8 @@
         <translation>&amp;Font...</translation>
     </message>
     <message id="104052">
-        <source>Te&amp;xt colour...</source>
-        <translation>Colore del te&amp;sto...</translation>
+        <source>Fo&amp;reground colour...</source>
+        <translation>Colore di p&amp;rimo piano...</translation>
     </message>
     <message id="104053">
         <source>&amp;Background colour...</source>

@@ -108,16 +108,16 @@
         <translation>Grote pictogrammen</translation>
     </message>
     <message id="102028">
-        <source>Small icons with text</source>
-        <translation>Kleine pictogrammen met tekst</translation>
+        <source>Extra large icons</source>
+        <translation>Extra grote pictogrammen</translation>
     </message>
     <message id="102029">
-        <source>Medium icons with text</source>
-        <translation>Middelgrote pictogrammen met tekst</translation>
+        <source>Largest icons</source>
+        <translation>Grootste pictogrammen</translation>
     </message>
     <message id="102030">
-        <source>Large icons with text</source>
-        <translation>Grote pictogrammen met tekst</translation>
+        <source>Automatic icon size</source>
+        <translation>Automatische pictogramgrootte</translation>
     </message>
     <message id="102031">
         <source>Main toolbar</source>
@@ -160,8 +160,8 @@
         <translation>Beide</translation>
     </message>
     <message id="102044">
-        <source>Label edge colour</source>
-        <translation>Kleur van de etiketrand</translation>
+        <source>Page edge colour</source>
+        <translation>Kleur van de paginarand</translation>
     </message>
     <message id="102045">
         <source>Background colour</source>
@@ -252,8 +252,8 @@
         <translation>Lijn en gearceerd vlak</translation>
     </message>
     <message id="102069">
-        <source>Text colour</source>
-        <translation>Tekstkleur</translation>
+        <source>Colour</source>
+        <translation>Kleur</translation>
     </message>
     <message id="102070">
         <source>Border colour</source>
@@ -296,16 +296,16 @@
         <translation>Maximumaantal pagina's per afdruktaak</translation>
     </message>
     <message id="102082">
-        <source>Corners</source>
-        <translation>Hoeken</translation>
+        <source>Lines across the page</source>
+        <translation>Lijnen over de hele pagina</translation>
     </message>
     <message id="102083">
-        <source>Lines</source>
-        <translation>Lijnen</translation>
+        <source>Marks across the margins</source>
+        <translation>Markeringen door de marges</translation>
     </message>
     <message id="102084">
-        <source>Crosses</source>
-        <translation>Kruisjes</translation>
+        <source>Short marks</source>
+        <translation>Korte markeringen</translation>
     </message>
     <message id="102085">
         <source>None</source>
@@ -416,8 +416,8 @@
         <translation>Afdrukinstelling</translation>
     </message>
     <message id="104026">
-        <source>Properties of </source>
-        <translation>Eigenschappen van </translation>
+        <source>Properties </source>
+        <translation>Eigenschappen </translation>
     </message>
     <message id="104027">
         <source>Position</source>
@@ -452,12 +452,12 @@
         <translation>Zoeken naar &amp;updates...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>&amp;Website</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>&amp;Contact met ondersteuning</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>&amp;Website</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>
@@ -500,8 +500,8 @@
         <translation>&amp;Lettertype...</translation>
     </message>
     <message id="104052">
-        <source>Te&amp;xt colour...</source>
-        <translation>&amp;Tekstkleur...</translation>
+        <source>Fo&amp;reground colour...</source>
+        <translation>Voorgron&amp;dkleur...</translation>
     </message>
     <message id="104053">
         <source>&amp;Background colour...</source>

@@ -108,16 +108,16 @@
         <translation>Duże ikony</translation>
     </message>
     <message id="102028">
-        <source>Small icons with text</source>
-        <translation>Małe ikony z tekstem</translation>
+        <source>Extra large icons</source>
+        <translation>Bardzo duże ikony</translation>
     </message>
     <message id="102029">
-        <source>Medium icons with text</source>
-        <translation>Średnie ikony z tekstem</translation>
+        <source>Largest icons</source>
+        <translation>Największe ikony</translation>
     </message>
     <message id="102030">
-        <source>Large icons with text</source>
-        <translation>Duże ikony z tekstem</translation>
+        <source>Automatic icon size</source>
+        <translation>Automatyczny rozmiar ikon</translation>
     </message>
     <message id="102031">
         <source>Main toolbar</source>
@@ -160,8 +160,8 @@
         <translation>Obie</translation>
     </message>
     <message id="102044">
-        <source>Label edge colour</source>
-        <translation>Kolor krawędzi etykiety</translation>
+        <source>Page edge colour</source>
+        <translation>Kolor krawędzi strony</translation>
     </message>
     <message id="102045">
         <source>Background colour</source>
@@ -252,8 +252,8 @@
         <translation>Linia i obszar cieniowany</translation>
     </message>
     <message id="102069">
-        <source>Text colour</source>
-        <translation>Kolor tekstu</translation>
+        <source>Colour</source>
+        <translation>Kolor</translation>
     </message>
     <message id="102070">
         <source>Border colour</source>
@@ -296,16 +296,16 @@
         <translation>Maksymalna liczba stron w zadaniu drukowania</translation>
     </message>
     <message id="102082">
-        <source>Corners</source>
-        <translation>Narożniki</translation>
+        <source>Lines across the page</source>
+        <translation>Linie przez całą stronę</translation>
     </message>
     <message id="102083">
-        <source>Lines</source>
-        <translation>Linie</translation>
+        <source>Marks across the margins</source>
+        <translation>Znaczniki przez marginesy</translation>
     </message>
     <message id="102084">
-        <source>Crosses</source>
-        <translation>Krzyżyki</translation>
+        <source>Short marks</source>
+        <translation>Krótkie znaczniki</translation>
     </message>
     <message id="102085">
         <source>None</source>
@@ -416,7 +416,7 @@
         <translation>Ustawienia wydruku</translation>
     </message>
     <message id="104026">
-        <source>Properties of </source>
+        <source>Properties </source>
         <translation>Właściwości </translation>
     </message>
     <message id="104027">
@@ -452,12 +452,12 @@
         <translation>Sprawdź &amp;aktualizacje...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>&amp;Witryna internetowa</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>&amp;Kontakt z pomocą techniczną</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>&amp;Witryna internetowa</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>
@@ -500,8 +500,8 @@
         <translation>Czc&amp;ionka...</translation>
     </message>
     <message id="104052">
-        <source>Te&amp;xt colour...</source>
-        <translation>Kolor tek&amp;stu...</translation>
+        <source>Fo&amp;reground colour...</source>
+        <translation>Kolor pierw&amp;szego planu...</translation>
     </message>
     <message id="104053">
         <source>&amp;Background colour...</source>

@@ -108,16 +108,16 @@
         <translation>Ícones grandes</translation>
     </message>
     <message id="102028">
-        <source>Small icons with text</source>
-        <translation>Ícones pequenos com texto</translation>
+        <source>Extra large icons</source>
+        <translation>Ícones muito grandes</translation>
     </message>
     <message id="102029">
-        <source>Medium icons with text</source>
-        <translation>Ícones médios com texto</translation>
+        <source>Largest icons</source>
+        <translation>Ícones maiores</translation>
     </message>
     <message id="102030">
-        <source>Large icons with text</source>
-        <translation>Ícones grandes com texto</translation>
+        <source>Automatic icon size</source>
+        <translation>Tamanho automático dos ícones</translation>
     </message>
     <message id="102031">
         <source>Main toolbar</source>
@@ -160,8 +160,8 @@
         <translation>Ambas</translation>
     </message>
     <message id="102044">
-        <source>Label edge colour</source>
-        <translation>Cor da borda das etiquetas</translation>
+        <source>Page edge colour</source>
+        <translation>Cor da borda da página</translation>
     </message>
     <message id="102045">
         <source>Background colour</source>
@@ -252,8 +252,8 @@
         <translation>Linha e área sombreada</translation>
     </message>
     <message id="102069">
-        <source>Text colour</source>
-        <translation>Cor do texto</translation>
+        <source>Colour</source>
+        <translation>Cor</translation>
     </message>
     <message id="102070">
         <source>Border colour</source>
@@ -296,16 +296,16 @@
         <translation>Máximo de páginas por trabalho de impressão</translation>
     </message>
     <message id="102082">
-        <source>Corners</source>
-        <translation>Cantos</translation>
+        <source>Lines across the page</source>
+        <translation>Linhas por toda a página</translation>
     </message>
     <message id="102083">
-        <source>Lines</source>
-        <translation>Linhas</translation>
+        <source>Marks across the margins</source>
+        <translation>Marcas ao longo das margens</translation>
     </message>
     <message id="102084">
-        <source>Crosses</source>
-        <translation>Cruzes</translation>
+        <source>Short marks</source>
+        <translation>Marcas curtas</translation>
     </message>
     <message id="102085">
         <source>None</source>
@@ -416,8 +416,8 @@
         <translation>Configurar impressão</translation>
     </message>
     <message id="104026">
-        <source>Properties of </source>
-        <translation>Propriedades de </translation>
+        <source>Properties </source>
+        <translation>Propriedades </translation>
     </message>
     <message id="104027">
         <source>Position</source>
@@ -452,12 +452,12 @@
         <translation>Verificar &amp;atualizações...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>Site na &amp;Web</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>&amp;Contatar o suporte</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>Site na &amp;Web</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>
@@ -500,8 +500,8 @@
         <translation>&amp;Fonte...</translation>
     </message>
     <message id="104052">
-        <source>Te&amp;xt colour...</source>
-        <translation>Cor do te&amp;xto...</translation>
+        <source>Fo&amp;reground colour...</source>
+        <translation>Cor de pr&amp;imeiro plano...</translation>
     </message>
     <message id="104053">
         <source>&amp;Background colour...</source>

@@ -108,16 +108,16 @@
         <translation>Pictograme mari</translation>
     </message>
     <message id="102028">
-        <source>Small icons with text</source>
-        <translation>Pictograme mici cu text</translation>
+        <source>Extra large icons</source>
+        <translation>Pictograme foarte mari</translation>
     </message>
     <message id="102029">
-        <source>Medium icons with text</source>
-        <translation>Pictograme medii cu text</translation>
+        <source>Largest icons</source>
+        <translation>Cele mai mari pictograme</translation>
     </message>
     <message id="102030">
-        <source>Large icons with text</source>
-        <translation>Pictograme mari cu text</translation>
+        <source>Automatic icon size</source>
+        <translation>Dimensiune automată a pictogramelor</translation>
     </message>
     <message id="102031">
         <source>Main toolbar</source>
@@ -160,8 +160,8 @@
         <translation>Ambele</translation>
     </message>
     <message id="102044">
-        <source>Label edge colour</source>
-        <translation>Culoarea marginii etichetei</translation>
+        <source>Page edge colour</source>
+        <translation>Culoarea conturului paginii</translation>
     </message>
     <message id="102045">
         <source>Background colour</source>
@@ -252,8 +252,8 @@
         <translation>Linie și zonă umbrită</translation>
     </message>
     <message id="102069">
-        <source>Text colour</source>
-        <translation>Culoarea textului</translation>
+        <source>Colour</source>
+        <translation>Culoare</translation>
     </message>
     <message id="102070">
         <source>Border colour</source>
@@ -296,16 +296,16 @@
         <translation>Numărul maxim de pagini pe lucrare de imprimare</translation>
     </message>
     <message id="102082">
-        <source>Corners</source>
-        <translation>Colțuri</translation>
+        <source>Lines across the page</source>
+        <translation>Linii pe toată pagina</translation>
     </message>
     <message id="102083">
-        <source>Lines</source>
-        <translation>Linii</translation>
+        <source>Marks across the margins</source>
+        <translation>Marcaje peste margini</translation>
     </message>
     <message id="102084">
-        <source>Crosses</source>
-        <translation>Cruciulițe</translation>
+        <source>Short marks</source>
+        <translation>Marcaje scurte</translation>
     </message>
     <message id="102085">
         <source>None</source>
@@ -416,7 +416,7 @@
         <translation>Configurare imprimare</translation>
     </message>
     <message id="104026">
-        <source>Properties of </source>
+        <source>Properties </source>
         <translation>Proprietăți </translation>
     </message>
     <message id="104027">
@@ -452,12 +452,12 @@
         <translation>Căutare &amp;actualizări...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>Site &amp;web</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>&amp;Contactare asistență</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>Site &amp;web</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>
@@ -500,8 +500,8 @@
         <translation>F&amp;ont...</translation>
     </message>
     <message id="104052">
-        <source>Te&amp;xt colour...</source>
-        <translation>C&amp;uloare text...</translation>
+        <source>Fo&amp;reground colour...</source>
+        <translation>C&amp;uloare prim-plan...</translation>
     </message>
     <message id="104053">
         <source>&amp;Background colour...</source>

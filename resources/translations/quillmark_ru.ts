@@ -108,16 +108,16 @@
         <translation>Большие значки</translation>
     </message>
     <message id="102028">
-        <source>Small icons with text</source>
-        <translation>Маленькие значки с подписями</translation>
+        <source>Extra large icons</source>
+        <translation>Очень большие значки</translation>
     </message>
     <message id="102029">
-        <source>Medium icons with text</source>
-        <translation>Средние значки с подписями</translation>
+        <source>Largest icons</source>
+        <translation>Самые большие значки</translation>
     </message>
     <message id="102030">
-        <source>Large icons with text</source>
-        <translation>Большие значки с подписями</translation>
+        <source>Automatic icon size</source>
+        <translation>Автоматический размер значков</translation>
     </message>
     <message id="102031">
         <source>Main toolbar</source>
@@ -160,8 +160,8 @@
         <translation>Обе</translation>
     </message>
     <message id="102044">
-        <source>Label edge colour</source>
-        <translation>Цвет края этикетки</translation>
+        <source>Page edge colour</source>
+        <translation>Цвет края страницы</translation>
     </message>
     <message id="102045">
         <source>Background colour</source>
@@ -252,8 +252,8 @@
         <translation>Линия и затенённая область</translation>
     </message>
     <message id="102069">
-        <source>Text colour</source>
-        <translation>Цвет текста</translation>
+        <source>Colour</source>
+        <translation>Цвет</translation>
     </message>
     <message id="102070">
         <source>Border colour</source>
@@ -296,16 +296,16 @@
         <translation>Максимум страниц в одном задании печати</translation>
     </message>
     <message id="102082">
-        <source>Corners</source>
-        <translation>Углы</translation>
+        <source>Lines across the page</source>
+        <translation>Линии через всю страницу</translation>
     </message>
     <message id="102083">
-        <source>Lines</source>
-        <translation>Линии</translation>
+        <source>Marks across the margins</source>
+        <translation>Метки через поля</translation>
     </message>
     <message id="102084">
-        <source>Crosses</source>
-        <translation>Крестики</translation>
+        <source>Short marks</source>
+        <translation>Короткие метки</translation>
     </message>
     <message id="102085">
         <source>None</source>
@@ -416,7 +416,7 @@
         <translation>Настройка печати</translation>
     </message>
     <message id="104026">
-        <source>Properties of </source>
+        <source>Properties </source>
         <translation>Свойства </translation>
     </message>
     <message id="104027">
@@ -452,12 +452,12 @@
         <translation>Проверить &amp;обновления...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>&amp;Веб-сайт</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>Связаться со &amp;службой поддержки</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>&amp;Веб-сайт</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>
@@ -500,8 +500,8 @@
         <translation>&amp;Шрифт...</translation>
     </message>
     <message id="104052">
-        <source>Te&amp;xt colour...</source>
-        <translation>&amp;Цвет текста...</translation>
+        <source>Fo&amp;reground colour...</source>
+        <translation>&amp;Цвет переднего плана...</translation>
     </message>
     <message id="104053">
         <source>&amp;Background colour...</source>

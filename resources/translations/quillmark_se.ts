@@ -108,16 +108,16 @@
         <translation>Stora ikoner</translation>
     </message>
     <message id="102028">
-        <source>Small icons with text</source>
-        <translation>Små ikoner med text</translation>
+        <source>Extra large icons</source>
+        <translation>Extra stora ikoner</translation>
     </message>
     <message id="102029">
-        <source>Medium icons with text</source>
-        <translation>Mellanstora ikoner med text</translation>
+        <source>Largest icons</source>
+        <translation>Största ikoner</translation>
     </message>
     <message id="102030">
-        <source>Large icons with text</source>
-        <translation>Stora ikoner med text</translation>
+        <source>Automatic icon size</source>
+        <translation>Automatisk ikonstorlek</translation>
     </message>
     <message id="102031">
         <source>Main toolbar</source>
@@ -160,8 +160,8 @@
         <translation>Båda</translation>
     </message>
     <message id="102044">
-        <source>Label edge colour</source>
-        <translation>Färg på etikettkanten</translation>
+        <source>Page edge colour</source>
+        <translation>Färg på sidkanten</translation>
     </message>
     <message id="102045">
         <source>Background colour</source>
@@ -252,8 +252,8 @@
         <translation>Linje och skuggat område</translation>
     </message>
     <message id="102069">
-        <source>Text colour</source>
-        <translation>Textfärg</translation>
+        <source>Colour</source>
+        <translation>Färg</translation>
     </message>
     <message id="102070">
         <source>Border colour</source>
@@ -296,16 +296,16 @@
         <translation>Högsta antal sidor per utskriftsjobb</translation>
     </message>
     <message id="102082">
-        <source>Corners</source>
-        <translation>Hörn</translation>
+        <source>Lines across the page</source>
+        <translation>Linjer över hela sidan</translation>
     </message>
     <message id="102083">
-        <source>Lines</source>
-        <translation>Linjer</translation>
+        <source>Marks across the margins</source>
+        <translation>Märken genom marginalerna</translation>
     </message>
     <message id="102084">
-        <source>Crosses</source>
-        <translation>Kors</translation>
+        <source>Short marks</source>
+        <translation>Korta märken</translation>
     </message>
     <message id="102085">
         <source>None</source>
@@ -416,8 +416,8 @@
         <translation>Utskriftsformat</translation>
     </message>
     <message id="104026">
-        <source>Properties of </source>
-        <translation>Egenskaper för </translation>
+        <source>Properties </source>
+        <translation>Egenskaper </translation>
     </message>
     <message id="104027">
         <source>Position</source>
@@ -452,12 +452,12 @@
         <translation>Sök efter &amp;uppdateringar...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>&amp;Webbplats</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>&amp;Kontakta support</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>&amp;Webbplats</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>
@@ -500,8 +500,8 @@
         <translation>T&amp;eckensnitt...</translation>
     </message>
     <message id="104052">
-        <source>Te&amp;xt colour...</source>
-        <translation>Te&amp;xtfärg...</translation>
+        <source>Fo&amp;reground colour...</source>
+        <translation>&amp;Förgrundsfärg...</translation>
     </message>
     <message id="104053">
         <source>&amp;Background colour...</source>

@@ -108,16 +108,16 @@
         <translation>Büyük simgeler</translation>
     </message>
     <message id="102028">
-        <source>Small icons with text</source>
-        <translation>Metinli küçük simgeler</translation>
+        <source>Extra large icons</source>
+        <translation>Çok büyük simgeler</translation>
     </message>
     <message id="102029">
-        <source>Medium icons with text</source>
-        <translation>Metinli orta simgeler</translation>
+        <source>Largest icons</source>
+        <translation>En büyük simgeler</translation>
     </message>
     <message id="102030">
-        <source>Large icons with text</source>
-        <translation>Metinli büyük simgeler</translation>
+        <source>Automatic icon size</source>
+        <translation>Otomatik simge boyutu</translation>
     </message>
     <message id="102031">
         <source>Main toolbar</source>
@@ -160,8 +160,8 @@
         <translation>İkisi de</translation>
     </message>
     <message id="102044">
-        <source>Label edge colour</source>
-        <translation>Etiket kenarı rengi</translation>
+        <source>Page edge colour</source>
+        <translation>Sayfa kenarı rengi</translation>
     </message>
     <message id="102045">
         <source>Background colour</source>
@@ -252,8 +252,8 @@
         <translation>Çizgi ve gölgeli alan</translation>
     </message>
     <message id="102069">
-        <source>Text colour</source>
-        <translation>Metin rengi</translation>
+        <source>Colour</source>
+        <translation>Renk</translation>
     </message>
     <message id="102070">
         <source>Border colour</source>
@@ -296,16 +296,16 @@
         <translation>Yazdırma işi başına en fazla sayfa</translation>
     </message>
     <message id="102082">
-        <source>Corners</source>
-        <translation>Köşeler</translation>
+        <source>Lines across the page</source>
+        <translation>Sayfa boyunca çizgiler</translation>
     </message>
     <message id="102083">
-        <source>Lines</source>
-        <translation>Çizgiler</translation>
+        <source>Marks across the margins</source>
+        <translation>Kenar boşlukları boyunca işaretler</translation>
     </message>
     <message id="102084">
-        <source>Crosses</source>
-        <translation>Artılar</translation>
+        <source>Short marks</source>
+        <translation>Kısa işaretler</translation>
     </message>
     <message id="102085">
         <source>None</source>
@@ -416,7 +416,7 @@
         <translation>Yazdırma ayarları</translation>
     </message>
     <message id="104026">
-        <source>Properties of </source>
+        <source>Properties </source>
         <translation>Özellikler </translation>
     </message>
     <message id="104027">
@@ -452,12 +452,12 @@
         <translation>&amp;Güncellemeleri denetle...</translation>
     </message>
     <message id="104039">
-        <source>&amp;Web site</source>
-        <translation>&amp;Web sitesi</translation>
-    </message>
-    <message id="104040">
         <source>C&amp;ontact support</source>
         <translation>&amp;Destekle iletişim</translation>
+    </message>
+    <message id="104040">
+        <source>&amp;Web site</source>
+        <translation>&amp;Web sitesi</translation>
     </message>
     <message id="104041">
         <source>&amp;About </source>
@@ -500,8 +500,8 @@
         <translation>Yazı &amp;tipi...</translation>
     </message>
     <message id="104052">
-        <source>Te&amp;xt colour...</source>
-        <translation>Metin &amp;rengi...</translation>
+        <source>Fo&amp;reground colour...</source>
+        <translation>Ön plan &amp;rengi...</translation>
     </message>
     <message id="104053">
         <source>&amp;Background colour...</source>

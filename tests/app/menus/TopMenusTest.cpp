@@ -242,13 +242,17 @@ TEST_F(MainWindowTest, HelpItemsOpenTheirAddressesThroughTheUrlSeam)
     EXPECT_EQ(window.Menus().MenuPopupShowing(), 2);
     EXPECT_TRUE(menu.MenuDefault(items.front().index));
     EXPECT_EQ(items.back().caption, GetText(104041) + ProgramTitle() + QStringLiteral("..."));
+    // The support item (-7) comes before the web site (-8), each with its own caption.
+    EXPECT_EQ(ByCode(items, -7)->caption, GetText(104039));
+    EXPECT_EQ(ByCode(items, -8)->caption, GetText(104040));
+    EXPECT_LT(ByCode(items, -7)->index, ByCode(items, -8)->index);
 
-    choose(GetText(104040));
     choose(GetText(104039));
+    choose(GetText(104040));
     SetLanguageIndex(3);
-    choose(GetText(104040));
+    choose(GetText(104039));
     SetLanguageIndex(2);
-    choose(GetText(104040));
+    choose(GetText(104039));
     SetUrlOpener(previous);
     ASSERT_EQ(opened.size(), 4u);
     EXPECT_EQ(opened[0], QUrl(QStringLiteral("https://www.quillmark.example/tickets/open.php?lang=en")));
