@@ -594,7 +594,7 @@ Choose the address book: {t:110393}, {t:110395} or {t:110396}. Address books tha
 Some kinds of file exist in several versions. Choose the version the file was saved in, such as {t:110415}, {t:110416}, {t:110417} or {t:110418}; when unsure, try the newest.
 """),
 (2530, "selecting-the-file", "Step: {t:110413}", """
-{t:110411} Type the full path in the box, or click {t:110412} to choose the file. {t:110318} checks that the file exists ({t:110339}).
+{t:110411} The box shows the chosen file and cannot be typed into; click {t:110412} to choose another. When the file cannot be read, {t:110318} says so ({t:110339}) with the reason.
 """),
 (2535, "entering-header-row-settings", "Step: {t:110431}", """
 {t:110432} :: the values of the first row become the names of the fields.
@@ -628,7 +628,7 @@ Choose the driver that connects to the server: {t:110408} or {t:110409}. The new
 {t:110487} :: a query you write chooses the records ({p:loading-data-through-a-sql-query}).
 """),
 (2582, "loading-data-from-a-table-or-worksheet", "Step: {t:110482}", """
-{t:110480} or {t:110481} The list shows the {t:110363} and {t:110364} of a database, or the sheets and named ranges of a workbook; every row of the one you choose becomes a record.
+{t:110480} or {t:110481} The list shows the tables and views of a database, or the sheets and named ranges of a workbook; every row of the one you choose becomes a record.
 """),
 (2584, "loading-data-through-a-sql-query", "Step: {t:110441}", """
 {t:110440} The wizard runs it when you click {t:110318} and shows the server's message when it fails ({t:110352}).

@@ -1808,20 +1808,20 @@
         <translation>Изберете една от възможностите.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Изберете файл.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Въведете името на базата данни.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>Файлът не съществува.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>Данните не могат да бъдат заредени.</translation>
     </message>
     <message id="110340">
         <source>Please choose a version.</source>
         <translation>Изберете версия.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Изберете база данни.</translation>
+        <source>Please choose a file.</source>
+        <translation>Изберете файл.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Изберете версията на файла на Lotus.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Изберете оператор за условието.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Изберете поле за условието.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Въведете стойност за условието.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Изберете оператор за условието.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Въведете разделителния знак.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>Разделителят трябва да е един знак.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Изберете разделителя.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Изберете полето за сортиране.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Възходящо</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Изберете възходящ или низходящ ред.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Низходящо</translation>
+        <source>The records could not be sorted.</source>
+        <translation>Записите не могат да бъдат сортирани.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,20 +1904,20 @@
         <translation>Изберете лист или наименуван диапазон.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Таблици</translation>
+        <source>The table could not be opened.</source>
+        <translation>Таблицата не може да бъде отворена.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Изгледи</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>Листът или диапазонът не може да бъде отворен.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Изберете таблица или заявка.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Quillmark в интернет</translation>
+        <source>Data wizard</source>
+        <translation>Съветник за данни</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
@@ -2084,8 +2084,8 @@
         <translation>Кой драйвер се свързва със сървъра?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Въведете пътя до файла или го изберете с бутона „Преглед“:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Изберете файла с бутона „Преглед“:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2280,8 +2280,8 @@
         <translation>За да смените по-късно източника на данни, използвайте свойствата на етикета.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>Етикетите се отпечатват по веднъж за всеки запис.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>Етикетите се отпечатват за всеки запис.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

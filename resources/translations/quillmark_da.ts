@@ -1808,20 +1808,20 @@
         <translation>Vælg en af mulighederne.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Vælg en fil.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Angiv databasens navn.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>Filen findes ikke.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>Dataene kunne ikke indlæses.</translation>
     </message>
     <message id="110340">
         <source>Please choose a version.</source>
         <translation>Vælg en version.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Vælg en database.</translation>
+        <source>Please choose a file.</source>
+        <translation>Vælg en fil.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Vælg versionen af Lotus-filen.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Vælg en operator til betingelsen.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Vælg et felt til betingelsen.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Angiv en værdi til betingelsen.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Vælg en operator til betingelsen.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Angiv skilletegnet.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>Skilletegnet skal være ét enkelt tegn.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Vælg skilletegnet.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Vælg det felt, der skal sorteres efter.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Stigende</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Vælg stigende eller faldende rækkefølge.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Faldende</translation>
+        <source>The records could not be sorted.</source>
+        <translation>Posterne kunne ikke sorteres.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,20 +1904,20 @@
         <translation>Vælg et regneark eller et navngivet område.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Tabeller</translation>
+        <source>The table could not be opened.</source>
+        <translation>Tabellen kunne ikke åbnes.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Visninger</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>Arket eller området kunne ikke åbnes.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Vælg en tabel eller en forespørgsel.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Quillmark på nettet</translation>
+        <source>Data wizard</source>
+        <translation>Dataguide</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
@@ -2084,8 +2084,8 @@
         <translation>Hvilken driver opretter forbindelse til serveren?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Angiv filens sti, eller vælg den med Gennemse:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Vælg filen med Gennemse:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2280,8 +2280,8 @@
         <translation>Brug etiketegenskaberne til at ændre datakilden senere.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>Etiketterne udskrives én gang for hver post.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>Etiketterne udskrives for hver post.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

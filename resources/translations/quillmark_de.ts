@@ -1808,20 +1808,20 @@
         <translation>Bitte treffen Sie eine Auswahl.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Bitte wählen Sie eine Datei.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Bitte geben Sie den Namen der Datenbank ein.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>Die Datei existiert nicht.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>Die Daten konnten nicht geladen werden.</translation>
     </message>
     <message id="110340">
         <source>Please choose a version.</source>
         <translation>Bitte wählen Sie eine Version.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Bitte wählen Sie eine Datenbank.</translation>
+        <source>Please choose a file.</source>
+        <translation>Bitte wählen Sie eine Datei.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Bitte wählen Sie die Version der Lotus-Datei.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Bitte wählen Sie einen Operator für die Bedingung.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Bitte wählen Sie ein Feld für die Bedingung.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Bitte geben Sie einen Wert für die Bedingung ein.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Bitte wählen Sie einen Operator für die Bedingung.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Bitte geben Sie das Trennzeichen ein.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>Das Trennzeichen muss ein einzelnes Zeichen sein.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Bitte wählen Sie das Trennzeichen.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Bitte wählen Sie das Feld, nach dem sortiert wird.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Aufsteigend</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Bitte wählen Sie aufsteigende oder absteigende Reihenfolge.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Absteigend</translation>
+        <source>The records could not be sorted.</source>
+        <translation>Die Datensätze konnten nicht sortiert werden.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,20 +1904,20 @@
         <translation>Bitte wählen Sie ein Tabellenblatt oder einen benannten Bereich.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Tabellen</translation>
+        <source>The table could not be opened.</source>
+        <translation>Die Tabelle konnte nicht geöffnet werden.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Sichten</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>Das Blatt oder der Bereich konnte nicht geöffnet werden.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Bitte wählen Sie eine Tabelle oder eine Abfrage.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Quillmark im Web</translation>
+        <source>Data wizard</source>
+        <translation>Datenassistent</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
@@ -2084,8 +2084,8 @@
         <translation>Welcher Treiber verbindet mit dem Server?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Geben Sie den Pfad der Datei ein oder wählen Sie sie mit „Durchsuchen“:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Wählen Sie die Datei mit „Durchsuchen“:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2280,8 +2280,8 @@
         <translation>Über die Etiketteneigenschaften können Sie die Datenquelle später ändern.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>Die Etiketten werden für jeden Datensatz einmal gedruckt.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>Die Etiketten werden für jeden Datensatz gedruckt.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

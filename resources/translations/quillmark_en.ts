@@ -1808,20 +1808,20 @@
         <translation>Please choose one of the choices.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Please choose a file.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Please enter the name of the database.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>The file does not exist.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>The data could not be loaded.</translation>
     </message>
     <message id="110340">
         <source>Please choose a version.</source>
         <translation>Please choose a version.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Please choose a database.</translation>
+        <source>Please choose a file.</source>
+        <translation>Please choose a file.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Please choose the version of the Lotus file.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Please choose an operator for the condition.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Please choose a field for the condition.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Please enter a value for the condition.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Please choose an operator for the condition.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Please enter the separator character.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>The separator must be a single character.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Please choose the separator.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Please choose the field to sort by.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Ascending</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Please choose ascending or descending order.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Descending</translation>
+        <source>The records could not be sorted.</source>
+        <translation>The records could not be sorted.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,20 +1904,20 @@
         <translation>Please choose a sheet or a named range.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Tables</translation>
+        <source>The table could not be opened.</source>
+        <translation>The table could not be opened.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Views</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>The sheet or range could not be opened.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Please choose a table or a query.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Quillmark on the web</translation>
+        <source>Data wizard</source>
+        <translation>Data wizard</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
@@ -2084,8 +2084,8 @@
         <translation>Which driver connects to the server?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Enter the path of the file or choose it with Browse:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Choose the file with Browse:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2280,8 +2280,8 @@
         <translation>Use the label properties to change the data source later.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>The labels are printed once for each record.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>The labels are printed for each record.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

@@ -1808,20 +1808,20 @@
         <translation>Elija una de las opciones.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Elija un archivo.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Escriba el nombre de la base de datos.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>El archivo no existe.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>No se pudieron cargar los datos.</translation>
     </message>
     <message id="110340">
         <source>Please choose a version.</source>
         <translation>Elija una versión.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Elija una base de datos.</translation>
+        <source>Please choose a file.</source>
+        <translation>Elija un archivo.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Elija la versión del archivo de Lotus.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Elija un operador para la condición.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Elija un campo para la condición.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Escriba un valor para la condición.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Elija un operador para la condición.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Escriba el carácter separador.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>El separador debe ser un solo carácter.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Elija el separador.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Elija el campo por el que ordenar.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Ascendente</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Elija orden ascendente o descendente.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Descendente</translation>
+        <source>The records could not be sorted.</source>
+        <translation>No se pudieron ordenar los registros.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,20 +1904,20 @@
         <translation>Elija una hoja o un rango con nombre.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Tablas</translation>
+        <source>The table could not be opened.</source>
+        <translation>No se pudo abrir la tabla.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Vistas</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>No se pudo abrir la hoja o el rango.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Elija una tabla o una consulta.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Quillmark en la web</translation>
+        <source>Data wizard</source>
+        <translation>Asistente de datos</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
@@ -2084,8 +2084,8 @@
         <translation>¿Qué controlador se conecta al servidor?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Escriba la ruta del archivo o elíjalo con Examinar:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Elija el archivo con Examinar:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2280,8 +2280,8 @@
         <translation>Use las propiedades de la etiqueta para cambiar el origen de datos más adelante.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>Las etiquetas se imprimen una vez por cada registro.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>Las etiquetas se imprimen para cada registro.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

@@ -1808,20 +1808,20 @@
         <translation>Valitse yksi vaihtoehdoista.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Valitse tiedosto.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Anna tietokannan nimi.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>Tiedostoa ei ole.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>Tietoja ei voitu ladata.</translation>
     </message>
     <message id="110340">
         <source>Please choose a version.</source>
         <translation>Valitse versio.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Valitse tietokanta.</translation>
+        <source>Please choose a file.</source>
+        <translation>Valitse tiedosto.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Valitse Lotus-tiedoston versio.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Valitse ehdolle operaattori.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Valitse ehdolle kenttä.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Anna ehdolle arvo.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Valitse ehdolle operaattori.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Anna erotinmerkki.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>Erottimen on oltava yksi merkki.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Valitse erotin.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Valitse lajittelukenttä.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Nouseva</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Valitse nouseva tai laskeva järjestys.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Laskeva</translation>
+        <source>The records could not be sorted.</source>
+        <translation>Tietueita ei voitu lajitella.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,20 +1904,20 @@
         <translation>Valitse taulukko tai nimetty alue.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Taulut</translation>
+        <source>The table could not be opened.</source>
+        <translation>Taulua ei voitu avata.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Näkymät</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>Taulukkoa tai aluetta ei voitu avata.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Valitse taulu tai kysely.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Quillmark verkossa</translation>
+        <source>Data wizard</source>
+        <translation>Ohjattu tietojen liittäminen</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
@@ -2084,8 +2084,8 @@
         <translation>Mikä ohjain muodostaa yhteyden palvelimeen?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Anna tiedoston polku tai valitse tiedosto Selaa-painikkeella:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Valitse tiedosto Selaa-painikkeella:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2280,8 +2280,8 @@
         <translation>Voit vaihtaa tietolähteen myöhemmin tarran ominaisuuksista.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>Tarrat tulostetaan kerran kutakin tietuetta kohden.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>Tarrat tulostetaan kullekin tietueelle.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

@@ -1808,20 +1808,20 @@
         <translation>Veuillez faire un choix.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Veuillez choisir un fichier.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Veuillez saisir le nom de la base de données.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>Le fichier n'existe pas.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>Les données n'ont pas pu être chargées.</translation>
     </message>
     <message id="110340">
         <source>Please choose a version.</source>
         <translation>Veuillez choisir une version.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Veuillez choisir une base de données.</translation>
+        <source>Please choose a file.</source>
+        <translation>Veuillez choisir un fichier.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Veuillez choisir la version du fichier Lotus.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Veuillez choisir un opérateur pour la condition.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Veuillez choisir un champ pour la condition.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Veuillez saisir une valeur pour la condition.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Veuillez choisir un opérateur pour la condition.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Veuillez saisir le caractère séparateur.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>Le séparateur doit être un seul caractère.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Veuillez choisir le séparateur.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Veuillez choisir le champ de tri.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Croissant</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Veuillez choisir l'ordre croissant ou décroissant.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Décroissant</translation>
+        <source>The records could not be sorted.</source>
+        <translation>Les enregistrements n'ont pas pu être triés.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,20 +1904,20 @@
         <translation>Veuillez choisir une feuille ou une plage nommée.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Tables</translation>
+        <source>The table could not be opened.</source>
+        <translation>La table n'a pas pu être ouverte.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Vues</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>La feuille ou la plage n'a pas pu être ouverte.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Veuillez choisir une table ou une requête.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Quillmark sur le Web</translation>
+        <source>Data wizard</source>
+        <translation>Assistant de données</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
@@ -2084,8 +2084,8 @@
         <translation>Quel pilote se connecte au serveur ?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Saisissez le chemin du fichier ou choisissez-le avec Parcourir :</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Choisissez le fichier avec Parcourir :</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2280,8 +2280,8 @@
         <translation>Utilisez les propriétés de l'étiquette pour changer la source de données plus tard.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>Les étiquettes sont imprimées une fois pour chaque enregistrement.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>Les étiquettes sont imprimées pour chaque enregistrement.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

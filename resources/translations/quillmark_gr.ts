@@ -1808,20 +1808,20 @@
         <translation>Επιλέξτε μία από τις επιλογές.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Επιλέξτε ένα αρχείο.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Πληκτρολογήστε το όνομα της βάσης δεδομένων.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>Το αρχείο δεν υπάρχει.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>Δεν ήταν δυνατή η φόρτωση των δεδομένων.</translation>
     </message>
     <message id="110340">
         <source>Please choose a version.</source>
         <translation>Επιλέξτε μια έκδοση.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Επιλέξτε μια βάση δεδομένων.</translation>
+        <source>Please choose a file.</source>
+        <translation>Επιλέξτε ένα αρχείο.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Επιλέξτε την έκδοση του αρχείου Lotus.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Επιλέξτε έναν τελεστή για τη συνθήκη.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Επιλέξτε ένα πεδίο για τη συνθήκη.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Πληκτρολογήστε μια τιμή για τη συνθήκη.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Επιλέξτε έναν τελεστή για τη συνθήκη.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Πληκτρολογήστε τον χαρακτήρα διαχωρισμού.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>Ο διαχωριστής πρέπει να είναι ένας μόνο χαρακτήρας.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Επιλέξτε τον διαχωριστή.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Επιλέξτε το πεδίο ταξινόμησης.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Αύξουσα</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Επιλέξτε αύξουσα ή φθίνουσα σειρά.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Φθίνουσα</translation>
+        <source>The records could not be sorted.</source>
+        <translation>Δεν ήταν δυνατή η ταξινόμηση των εγγραφών.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,20 +1904,20 @@
         <translation>Επιλέξτε ένα φύλλο ή μια καθορισμένη περιοχή.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Πίνακες</translation>
+        <source>The table could not be opened.</source>
+        <translation>Δεν ήταν δυνατό το άνοιγμα του πίνακα.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Προβολές</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>Δεν ήταν δυνατό το άνοιγμα του φύλλου ή της περιοχής.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Επιλέξτε έναν πίνακα ή ένα ερώτημα.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Το Quillmark στο διαδίκτυο</translation>
+        <source>Data wizard</source>
+        <translation>Οδηγός δεδομένων</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
@@ -2084,8 +2084,8 @@
         <translation>Ποιο πρόγραμμα οδήγησης συνδέεται με τον διακομιστή;</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Πληκτρολογήστε τη διαδρομή του αρχείου ή επιλέξτε το με την «Αναζήτηση»:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Επιλέξτε το αρχείο με την «Αναζήτηση»:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2280,8 +2280,8 @@
         <translation>Για να αλλάξετε αργότερα την προέλευση δεδομένων, χρησιμοποιήστε τις ιδιότητες ετικέτας.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>Οι ετικέτες εκτυπώνονται μία φορά για κάθε εγγραφή.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>Οι ετικέτες εκτυπώνονται για κάθε εγγραφή.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

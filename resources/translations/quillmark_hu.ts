@@ -1808,20 +1808,20 @@
         <translation>Válasszon egyet a lehetőségek közül.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Válasszon egy fájlt.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Adja meg az adatbázis nevét.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>A fájl nem létezik.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>Az adatok nem tölthetők be.</translation>
     </message>
     <message id="110340">
         <source>Please choose a version.</source>
         <translation>Válasszon egy verziót.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Válasszon egy adatbázist.</translation>
+        <source>Please choose a file.</source>
+        <translation>Válasszon egy fájlt.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Válassza ki a Lotus-fájl verzióját.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Válasszon operátort a feltételhez.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Válasszon mezőt a feltételhez.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Adjon meg egy értéket a feltételhez.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Válasszon operátort a feltételhez.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Adja meg az elválasztó karaktert.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>Az elválasztónak egyetlen karakternek kell lennie.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Válassza ki az elválasztót.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Válassza ki a rendezés mezőjét.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Növekvő</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Válasszon növekvő vagy csökkenő sorrendet.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Csökkenő</translation>
+        <source>The records could not be sorted.</source>
+        <translation>A rekordok nem rendezhetők.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,20 +1904,20 @@
         <translation>Válasszon egy munkalapot vagy elnevezett tartományt.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Táblák</translation>
+        <source>The table could not be opened.</source>
+        <translation>A tábla nem nyitható meg.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Nézetek</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>A munkalap vagy a tartomány nem nyitható meg.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Válasszon egy táblát vagy lekérdezést.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>A Quillmark a weben</translation>
+        <source>Data wizard</source>
+        <translation>Adatvarázsló</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
@@ -2084,8 +2084,8 @@
         <translation>Melyik illesztőprogram kapcsolódik a kiszolgálóhoz?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Adja meg a fájl elérési útját, vagy válassza ki a Tallózás gombbal:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Válassza ki a fájlt a Tallózás gombbal:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2280,8 +2280,8 @@
         <translation>Az adatforrást később a címketulajdonságokban módosíthatja.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>A címkék rekordonként egyszer nyomtatódnak ki.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>A címkék minden rekordhoz kinyomtatódnak.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

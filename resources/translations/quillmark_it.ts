@@ -1808,20 +1808,20 @@
         <translation>Scegliere una delle opzioni.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Scegliere un file.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Immettere il nome del database.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>Il file non esiste.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>Impossibile caricare i dati.</translation>
     </message>
     <message id="110340">
         <source>Please choose a version.</source>
         <translation>Scegliere una versione.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Scegliere un database.</translation>
+        <source>Please choose a file.</source>
+        <translation>Scegliere un file.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Scegliere la versione del file Lotus.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Scegliere un operatore per la condizione.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Scegliere un campo per la condizione.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Immettere un valore per la condizione.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Scegliere un operatore per la condizione.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Immettere il carattere separatore.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>Il separatore deve essere un solo carattere.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Scegliere il separatore.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Scegliere il campo di ordinamento.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Crescente</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Scegliere l'ordine crescente o decrescente.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Decrescente</translation>
+        <source>The records could not be sorted.</source>
+        <translation>Impossibile ordinare i record.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,20 +1904,20 @@
         <translation>Scegliere un foglio di lavoro o un intervallo denominato.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Tabelle</translation>
+        <source>The table could not be opened.</source>
+        <translation>Impossibile aprire la tabella.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Viste</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>Impossibile aprire il foglio o l'intervallo.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Scegliere una tabella o una query.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Quillmark sul web</translation>
+        <source>Data wizard</source>
+        <translation>Creazione guidata dati</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
@@ -2084,8 +2084,8 @@
         <translation>Quale driver si connette al server?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Immettere il percorso del file o sceglierlo con Sfoglia:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Scegliere il file con Sfoglia:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2280,8 +2280,8 @@
         <translation>Usare le proprietà dell'etichetta per cambiare l'origine dati in seguito.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>Le etichette vengono stampate una volta per ogni record.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>Le etichette vengono stampate per ogni record.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

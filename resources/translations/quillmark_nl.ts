@@ -1808,20 +1808,20 @@
         <translation>Kies een van de mogelijkheden.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Kies een bestand.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Voer de naam van de database in.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>Het bestand bestaat niet.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>De gegevens kunnen niet worden geladen.</translation>
     </message>
     <message id="110340">
         <source>Please choose a version.</source>
         <translation>Kies een versie.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Kies een database.</translation>
+        <source>Please choose a file.</source>
+        <translation>Kies een bestand.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Kies de versie van het Lotus-bestand.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Kies een operator voor de voorwaarde.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Kies een veld voor de voorwaarde.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Voer een waarde in voor de voorwaarde.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Kies een operator voor de voorwaarde.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Voer het scheidingsteken in.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>Het scheidingsteken moet één enkel teken zijn.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Kies het scheidingsteken.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Kies het veld waarop wordt gesorteerd.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Oplopend</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Kies een oplopende of aflopende volgorde.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Aflopend</translation>
+        <source>The records could not be sorted.</source>
+        <translation>De records kunnen niet worden gesorteerd.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,20 +1904,20 @@
         <translation>Kies een werkblad of een benoemd bereik.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Tabellen</translation>
+        <source>The table could not be opened.</source>
+        <translation>De tabel kan niet worden geopend.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Weergaven</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>Het blad of bereik kan niet worden geopend.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Kies een tabel of een query.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Quillmark op het web</translation>
+        <source>Data wizard</source>
+        <translation>Gegevenswizard</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
@@ -2084,8 +2084,8 @@
         <translation>Welk stuurprogramma maakt verbinding met de server?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Voer het pad van het bestand in of kies het met Bladeren:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Kies het bestand met Bladeren:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2280,8 +2280,8 @@
         <translation>Gebruik de etiketeigenschappen om de gegevensbron later te wijzigen.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>De etiketten worden voor elk record één keer afgedrukt.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>De etiketten worden voor elk record afgedrukt.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

@@ -1808,20 +1808,20 @@
         <translation>Velg ett av alternativene.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Velg en fil.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Skriv inn navnet på databasen.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>Filen finnes ikke.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>Dataene kunne ikke lastes inn.</translation>
     </message>
     <message id="110340">
         <source>Please choose a version.</source>
         <translation>Velg en versjon.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Velg en database.</translation>
+        <source>Please choose a file.</source>
+        <translation>Velg en fil.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Velg versjonen av Lotus-filen.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Velg en operator for betingelsen.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Velg et felt for betingelsen.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Skriv inn en verdi for betingelsen.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Velg en operator for betingelsen.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Skriv inn skilletegnet.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>Skilletegnet må være ett enkelt tegn.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Velg skilletegnet.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Velg feltet det skal sorteres etter.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Stigende</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Velg stigende eller synkende rekkefølge.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Synkende</translation>
+        <source>The records could not be sorted.</source>
+        <translation>Postene kunne ikke sorteres.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,20 +1904,20 @@
         <translation>Velg et regneark eller et navngitt område.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Tabeller</translation>
+        <source>The table could not be opened.</source>
+        <translation>Tabellen kunne ikke åpnes.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Visninger</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>Arket eller området kunne ikke åpnes.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Velg en tabell eller en spørring.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Quillmark på nettet</translation>
+        <source>Data wizard</source>
+        <translation>Dataveiviser</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
@@ -2084,8 +2084,8 @@
         <translation>Hvilken driver kobler til serveren?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Skriv inn banen til filen, eller velg den med Bla gjennom:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Velg filen med Bla gjennom:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2280,8 +2280,8 @@
         <translation>Bruk etikettegenskapene for å endre datakilden senere.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>Etikettene skrives ut én gang for hver post.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>Etikettene skrives ut for hver post.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

@@ -1808,20 +1808,20 @@
         <translation>Wybierz jedną z możliwości.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Wybierz plik.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Wprowadź nazwę bazy danych.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>Plik nie istnieje.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>Nie można wczytać danych.</translation>
     </message>
     <message id="110340">
         <source>Please choose a version.</source>
         <translation>Wybierz wersję.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Wybierz bazę danych.</translation>
+        <source>Please choose a file.</source>
+        <translation>Wybierz plik.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Wybierz wersję pliku Lotus.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Wybierz operator warunku.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Wybierz pole warunku.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Wprowadź wartość warunku.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Wybierz operator warunku.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Wprowadź znak separatora.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>Separator musi być pojedynczym znakiem.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Wybierz separator.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Wybierz pole sortowania.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Rosnąco</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Wybierz kolejność rosnącą lub malejącą.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Malejąco</translation>
+        <source>The records could not be sorted.</source>
+        <translation>Nie można posortować rekordów.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,20 +1904,20 @@
         <translation>Wybierz arkusz lub nazwany zakres.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Tabele</translation>
+        <source>The table could not be opened.</source>
+        <translation>Nie można otworzyć tabeli.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Widoki</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>Nie można otworzyć arkusza ani zakresu.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Wybierz tabelę lub zapytanie.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Quillmark w internecie</translation>
+        <source>Data wizard</source>
+        <translation>Kreator danych</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
@@ -2084,8 +2084,8 @@
         <translation>Który sterownik łączy się z serwerem?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Wprowadź ścieżkę pliku lub wybierz go przyciskiem Przeglądaj:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Wybierz plik przyciskiem Przeglądaj:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2280,8 +2280,8 @@
         <translation>Aby później zmienić źródło danych, użyj właściwości etykiety.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>Etykiety są drukowane raz dla każdego rekordu.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>Etykiety są drukowane dla każdego rekordu.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

@@ -1808,20 +1808,20 @@
         <translation>Escolha uma das opções.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Escolha um arquivo.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Digite o nome do banco de dados.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>O arquivo não existe.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>Não foi possível carregar os dados.</translation>
     </message>
     <message id="110340">
         <source>Please choose a version.</source>
         <translation>Escolha uma versão.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Escolha um banco de dados.</translation>
+        <source>Please choose a file.</source>
+        <translation>Escolha um arquivo.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Escolha a versão do arquivo do Lotus.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Escolha um operador para a condição.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Escolha um campo para a condição.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Digite um valor para a condição.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Escolha um operador para a condição.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Digite o caractere separador.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>O separador deve ser um único caractere.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Escolha o separador.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Escolha o campo de classificação.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Crescente</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Escolha a ordem crescente ou decrescente.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Decrescente</translation>
+        <source>The records could not be sorted.</source>
+        <translation>Não foi possível classificar os registros.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,20 +1904,20 @@
         <translation>Escolha uma planilha ou um intervalo nomeado.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Tabelas</translation>
+        <source>The table could not be opened.</source>
+        <translation>Não foi possível abrir a tabela.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Exibições</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>Não foi possível abrir a planilha ou o intervalo.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Escolha uma tabela ou uma consulta.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Quillmark na Web</translation>
+        <source>Data wizard</source>
+        <translation>Assistente de dados</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
@@ -2084,8 +2084,8 @@
         <translation>Qual driver conecta ao servidor?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Digite o caminho do arquivo ou escolha-o com Procurar:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Escolha o arquivo com Procurar:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2280,8 +2280,8 @@
         <translation>Use as propriedades da etiqueta para alterar a fonte de dados mais tarde.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>As etiquetas são impressas uma vez para cada registro.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>As etiquetas são impressas para cada registro.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

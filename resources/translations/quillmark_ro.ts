@@ -1808,20 +1808,20 @@
         <translation>Alegeți una dintre variante.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Alegeți un fișier.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Introduceți numele bazei de date.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>Fișierul nu există.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>Datele nu au putut fi încărcate.</translation>
     </message>
     <message id="110340">
         <source>Please choose a version.</source>
         <translation>Alegeți o versiune.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Alegeți o bază de date.</translation>
+        <source>Please choose a file.</source>
+        <translation>Alegeți un fișier.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Alegeți versiunea fișierului Lotus.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Alegeți un operator pentru condiție.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Alegeți un câmp pentru condiție.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Introduceți o valoare pentru condiție.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Alegeți un operator pentru condiție.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Introduceți caracterul separator.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>Separatorul trebuie să fie un singur caracter.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Alegeți separatorul.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Alegeți câmpul de sortare.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Ascendent</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Alegeți ordinea ascendentă sau descendentă.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Descendent</translation>
+        <source>The records could not be sorted.</source>
+        <translation>Înregistrările nu au putut fi sortate.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,20 +1904,20 @@
         <translation>Alegeți o foaie sau o zonă denumită.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Tabele</translation>
+        <source>The table could not be opened.</source>
+        <translation>Tabelul nu a putut fi deschis.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Vizualizări</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>Foaia sau zona nu a putut fi deschisă.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Alegeți un tabel sau o interogare.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Quillmark pe web</translation>
+        <source>Data wizard</source>
+        <translation>Asistent de date</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
@@ -2084,8 +2084,8 @@
         <translation>Ce driver se conectează la server?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Introduceți calea fișierului sau alegeți-l cu Răsfoire:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Alegeți fișierul cu Răsfoire:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2280,8 +2280,8 @@
         <translation>Pentru a schimba ulterior sursa de date, folosiți proprietățile etichetei.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>Etichetele se imprimă o dată pentru fiecare înregistrare.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>Etichetele se imprimă pentru fiecare înregistrare.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

@@ -1808,20 +1808,20 @@
         <translation>Выберите один из вариантов.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Выберите файл.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Введите имя базы данных.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>Файл не существует.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>Не удалось загрузить данные.</translation>
     </message>
     <message id="110340">
         <source>Please choose a version.</source>
         <translation>Выберите версию.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Выберите базу данных.</translation>
+        <source>Please choose a file.</source>
+        <translation>Выберите файл.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Выберите версию файла Lotus.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Выберите оператор для условия.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Выберите поле для условия.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Введите значение для условия.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Выберите оператор для условия.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Введите символ-разделитель.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>Разделитель должен состоять из одного символа.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Выберите разделитель.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Выберите поле для сортировки.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>По возрастанию</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Выберите порядок: по возрастанию или по убыванию.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>По убыванию</translation>
+        <source>The records could not be sorted.</source>
+        <translation>Не удалось отсортировать записи.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,20 +1904,20 @@
         <translation>Выберите лист или именованный диапазон.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Таблицы</translation>
+        <source>The table could not be opened.</source>
+        <translation>Не удалось открыть таблицу.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Представления</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>Не удалось открыть лист или диапазон.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Выберите таблицу или запрос.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Quillmark в Интернете</translation>
+        <source>Data wizard</source>
+        <translation>Мастер данных</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
@@ -2084,8 +2084,8 @@
         <translation>Какой драйвер подключается к серверу?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Введите путь к файлу или выберите его кнопкой «Обзор»:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Выберите файл кнопкой «Обзор»:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2280,8 +2280,8 @@
         <translation>Чтобы позже сменить источник данных, откройте свойства этикетки.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>Этикетки печатаются по одному разу для каждой записи.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>Этикетки печатаются для каждой записи.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

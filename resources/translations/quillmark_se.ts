@@ -1808,20 +1808,20 @@
         <translation>Välj ett av alternativen.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Välj en fil.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Ange databasens namn.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>Filen finns inte.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>Data kunde inte läsas in.</translation>
     </message>
     <message id="110340">
         <source>Please choose a version.</source>
         <translation>Välj en version.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Välj en databas.</translation>
+        <source>Please choose a file.</source>
+        <translation>Välj en fil.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Välj versionen av Lotus-filen.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Välj en operator för villkoret.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Välj ett fält för villkoret.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Ange ett värde för villkoret.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Välj en operator för villkoret.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Ange avgränsaren.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>Avgränsaren måste vara ett enda tecken.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Välj avgränsaren.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Välj fältet som ska sorteras efter.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Stigande</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Välj stigande eller fallande ordning.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Fallande</translation>
+        <source>The records could not be sorted.</source>
+        <translation>Posterna kunde inte sorteras.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,20 +1904,20 @@
         <translation>Välj ett kalkylblad eller ett namngivet område.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Tabeller</translation>
+        <source>The table could not be opened.</source>
+        <translation>Tabellen kunde inte öppnas.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Vyer</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>Bladet eller området kunde inte öppnas.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Välj en tabell eller en fråga.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Quillmark på webben</translation>
+        <source>Data wizard</source>
+        <translation>Dataguide</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
@@ -2084,8 +2084,8 @@
         <translation>Vilken drivrutin ansluter till servern?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Ange sökvägen till filen eller välj den med Bläddra:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Välj filen med Bläddra:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2280,8 +2280,8 @@
         <translation>Använd etikettegenskaperna för att ändra datakällan senare.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>Etiketterna skrivs ut en gång för varje post.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>Etiketterna skrivs ut för varje post.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

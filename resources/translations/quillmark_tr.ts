@@ -1808,20 +1808,20 @@
         <translation>Lütfen seçeneklerden birini seçin.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Lütfen bir dosya seçin.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Lütfen veritabanının adını girin.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>Dosya yok.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>Veriler yüklenemedi.</translation>
     </message>
     <message id="110340">
         <source>Please choose a version.</source>
         <translation>Lütfen bir sürüm seçin.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Lütfen bir veritabanı seçin.</translation>
+        <source>Please choose a file.</source>
+        <translation>Lütfen bir dosya seçin.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Lütfen Lotus dosyasının sürümünü seçin.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Lütfen koşul için bir işleç seçin.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Lütfen koşul için bir alan seçin.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Lütfen koşul için bir değer girin.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Lütfen koşul için bir işleç seçin.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Lütfen ayırıcı karakteri girin.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>Ayırıcı tek bir karakter olmalıdır.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Lütfen ayırıcıyı seçin.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Lütfen sıralama alanını seçin.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Artan</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Lütfen artan veya azalan sırayı seçin.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Azalan</translation>
+        <source>The records could not be sorted.</source>
+        <translation>Kayıtlar sıralanamadı.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,20 +1904,20 @@
         <translation>Lütfen bir sayfa veya adlandırılmış aralık seçin.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Tablolar</translation>
+        <source>The table could not be opened.</source>
+        <translation>Tablo açılamadı.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Görünümler</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>Sayfa veya aralık açılamadı.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Lütfen bir tablo veya sorgu seçin.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Web'de Quillmark</translation>
+        <source>Data wizard</source>
+        <translation>Veri sihirbazı</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
@@ -2084,8 +2084,8 @@
         <translation>Sunucuya hangi sürücü bağlanıyor?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Dosyanın yolunu girin veya Gözat ile seçin:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Dosyayı Gözat ile seçin:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2280,8 +2280,8 @@
         <translation>Veri kaynağını daha sonra değiştirmek için etiket özelliklerini kullanın.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>Etiketler her kayıt için bir kez yazdırılır.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>Etiketler her kayıt için yazdırılır.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>
