@@ -1752,56 +1752,56 @@
         <translation>Access-databaser (*.accdb)|*.accdb</translation>
     </message>
     <message id="110324">
-        <source>Access databases</source>
-        <translation>Access-databaser</translation>
+        <source>Access databases|*.accdb</source>
+        <translation>Access-databaser|*.accdb</translation>
     </message>
     <message id="110325">
         <source>Access 97-2003 databases (*.mdb)|*.mdb</source>
         <translation>Access 97-2003-databaser (*.mdb)|*.mdb</translation>
     </message>
     <message id="110326">
-        <source>Access 97-2003 databases</source>
-        <translation>Access 97-2003-databaser</translation>
+        <source>Access 97-2003 databases|*.mdb</source>
+        <translation>Access 97-2003-databaser|*.mdb</translation>
     </message>
     <message id="110327">
         <source>Text files (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</source>
         <translation>Tekstfiler (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110328">
-        <source>Text files</source>
-        <translation>Tekstfiler</translation>
+        <source>Text files|*.txt;*.csv;*.tab</source>
+        <translation>Tekstfiler|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110329">
         <source>dBase files (*.dbf)|*.dbf</source>
         <translation>dBase-filer (*.dbf)|*.dbf</translation>
     </message>
     <message id="110330">
-        <source>dBase files</source>
-        <translation>dBase-filer</translation>
+        <source>dBase files|*.dbf</source>
+        <translation>dBase-filer|*.dbf</translation>
     </message>
     <message id="110331">
         <source>Lotus 1-2-3 WK4 files (*.wk4)|*.wk4</source>
         <translation>Lotus 1-2-3 WK4-filer (*.wk4)|*.wk4</translation>
     </message>
     <message id="110332">
-        <source>Lotus 1-2-3 WK4 files</source>
-        <translation>Lotus 1-2-3 WK4-filer</translation>
+        <source>Lotus 1-2-3 WK4 files|*.wk4</source>
+        <translation>Lotus 1-2-3 WK4-filer|*.wk4</translation>
     </message>
     <message id="110333">
         <source>Lotus 1-2-3 WK3 files (*.wk3)|*.wk3</source>
         <translation>Lotus 1-2-3 WK3-filer (*.wk3)|*.wk3</translation>
     </message>
     <message id="110334">
-        <source>Lotus 1-2-3 WK3 files</source>
-        <translation>Lotus 1-2-3 WK3-filer</translation>
+        <source>Lotus 1-2-3 WK3 files|*.wk3</source>
+        <translation>Lotus 1-2-3 WK3-filer|*.wk3</translation>
     </message>
     <message id="110335">
         <source>Lotus 1-2-3 WK1 files (*.wk1)|*.wk1</source>
         <translation>Lotus 1-2-3 WK1-filer (*.wk1)|*.wk1</translation>
     </message>
     <message id="110336">
-        <source>Lotus 1-2-3 WK1 files</source>
-        <translation>Lotus 1-2-3 WK1-filer</translation>
+        <source>Lotus 1-2-3 WK1 files|*.wk1</source>
+        <translation>Lotus 1-2-3 WK1-filer|*.wk1</translation>
     </message>
     <message id="110337">
         <source>Please choose one of the choices.</source>

@@ -1752,56 +1752,56 @@
         <translation>Baze de date Access (*.accdb)|*.accdb</translation>
     </message>
     <message id="110324">
-        <source>Access databases</source>
-        <translation>Baze de date Access</translation>
+        <source>Access databases|*.accdb</source>
+        <translation>Baze de date Access|*.accdb</translation>
     </message>
     <message id="110325">
         <source>Access 97-2003 databases (*.mdb)|*.mdb</source>
         <translation>Baze de date Access 97-2003 (*.mdb)|*.mdb</translation>
     </message>
     <message id="110326">
-        <source>Access 97-2003 databases</source>
-        <translation>Baze de date Access 97-2003</translation>
+        <source>Access 97-2003 databases|*.mdb</source>
+        <translation>Baze de date Access 97-2003|*.mdb</translation>
     </message>
     <message id="110327">
         <source>Text files (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</source>
         <translation>Fișiere text (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110328">
-        <source>Text files</source>
-        <translation>Fișiere text</translation>
+        <source>Text files|*.txt;*.csv;*.tab</source>
+        <translation>Fișiere text|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110329">
         <source>dBase files (*.dbf)|*.dbf</source>
         <translation>Fișiere dBase (*.dbf)|*.dbf</translation>
     </message>
     <message id="110330">
-        <source>dBase files</source>
-        <translation>Fișiere dBase</translation>
+        <source>dBase files|*.dbf</source>
+        <translation>Fișiere dBase|*.dbf</translation>
     </message>
     <message id="110331">
         <source>Lotus 1-2-3 WK4 files (*.wk4)|*.wk4</source>
         <translation>Fișiere Lotus 1-2-3 WK4 (*.wk4)|*.wk4</translation>
     </message>
     <message id="110332">
-        <source>Lotus 1-2-3 WK4 files</source>
-        <translation>Fișiere Lotus 1-2-3 WK4</translation>
+        <source>Lotus 1-2-3 WK4 files|*.wk4</source>
+        <translation>Fișiere Lotus 1-2-3 WK4|*.wk4</translation>
     </message>
     <message id="110333">
         <source>Lotus 1-2-3 WK3 files (*.wk3)|*.wk3</source>
         <translation>Fișiere Lotus 1-2-3 WK3 (*.wk3)|*.wk3</translation>
     </message>
     <message id="110334">
-        <source>Lotus 1-2-3 WK3 files</source>
-        <translation>Fișiere Lotus 1-2-3 WK3</translation>
+        <source>Lotus 1-2-3 WK3 files|*.wk3</source>
+        <translation>Fișiere Lotus 1-2-3 WK3|*.wk3</translation>
     </message>
     <message id="110335">
         <source>Lotus 1-2-3 WK1 files (*.wk1)|*.wk1</source>
         <translation>Fișiere Lotus 1-2-3 WK1 (*.wk1)|*.wk1</translation>
     </message>
     <message id="110336">
-        <source>Lotus 1-2-3 WK1 files</source>
-        <translation>Fișiere Lotus 1-2-3 WK1</translation>
+        <source>Lotus 1-2-3 WK1 files|*.wk1</source>
+        <translation>Fișiere Lotus 1-2-3 WK1|*.wk1</translation>
     </message>
     <message id="110337">
         <source>Please choose one of the choices.</source>
