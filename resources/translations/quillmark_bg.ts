@@ -1816,8 +1816,8 @@
         <translation>Данните не могат да бъдат заредени.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Изберете версия.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Изберете драйвер.</translation>
     </message>
     <message id="110341">
         <source>Please choose a file.</source>
@@ -1924,16 +1924,16 @@
         <translation>Неизвестна грешка.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>Съветникът за данни не можа да създаде връзката:</translation>
+        <source>The data wizard could not start:</source>
+        <translation>Съветникът за данни не можа да стартира:</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Проверете настройките на източника на данни.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>Списъкът със стъпките му не може да бъде прочетен; инсталацията може да е повредена.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>Можете да се върнете и да ги промените.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Затворете съветника и поправете инсталацията.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2072,8 +2072,8 @@
         <translation>Изберете базата данни:</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>Драйвер MySQL ODBC 5 или по-нов</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>Драйвер MySQL ODBC 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2108,8 +2108,8 @@
         <translation>Access 97 до 2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV или 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>

@@ -1816,8 +1816,8 @@
         <translation>Dataene kunne ikke indlæses.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Vælg en version.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Vælg en driver.</translation>
     </message>
     <message id="110341">
         <source>Please choose a file.</source>
@@ -1924,16 +1924,16 @@
         <translation>Ukendt fejl.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>Dataguiden kunne ikke fuldføre tilknytningen:</translation>
+        <source>The data wizard could not start:</source>
+        <translation>Dataguiden kunne ikke starte:</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Kontrollér datakildens indstillinger.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>Listen over trin kunne ikke læses; installationen kan være beskadiget.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>Du kan gå tilbage og ændre dem.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Luk guiden, og reparer installationen.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2072,8 +2072,8 @@
         <translation>Vælg databasen:</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>MySQL ODBC-driver 5 eller nyere</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>MySQL ODBC-driver 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2108,8 +2108,8 @@
         <translation>Access 97 til 2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV eller 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>

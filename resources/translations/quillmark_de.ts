@@ -1816,8 +1816,8 @@
         <translation>Die Daten konnten nicht geladen werden.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Bitte wählen Sie eine Version.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Bitte wählen Sie einen Treiber.</translation>
     </message>
     <message id="110341">
         <source>Please choose a file.</source>
@@ -1924,16 +1924,16 @@
         <translation>Unbekannter Fehler.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>Der Datenassistent konnte die Verknüpfung nicht herstellen:</translation>
+        <source>The data wizard could not start:</source>
+        <translation>Der Datenassistent konnte nicht starten:</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Bitte prüfen Sie die Einstellungen der Datenquelle.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>Die Liste seiner Schritte konnte nicht gelesen werden; die Installation ist möglicherweise beschädigt.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>Sie können zurückgehen und sie ändern.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Schließen Sie den Assistenten und reparieren Sie die Installation.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2072,8 +2072,8 @@
         <translation>Wählen Sie die Datenbank:</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>MySQL ODBC-Treiber 5 oder neuer</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>MySQL ODBC-Treiber 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2108,8 +2108,8 @@
         <translation>Access 97 bis 2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV oder 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>

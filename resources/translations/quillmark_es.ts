@@ -1816,8 +1816,8 @@
         <translation>No se pudieron cargar los datos.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Elija una versión.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Elija un controlador.</translation>
     </message>
     <message id="110341">
         <source>Please choose a file.</source>
@@ -1924,16 +1924,16 @@
         <translation>Error desconocido.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>El asistente de datos no pudo completar el vínculo:</translation>
+        <source>The data wizard could not start:</source>
+        <translation>No se pudo iniciar el asistente de datos:</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Compruebe la configuración del origen de datos.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>No se pudo leer su lista de pasos; puede que la instalación esté dañada.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>Puede volver atrás y cambiarla.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Cierre el asistente y repare la instalación.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2072,8 +2072,8 @@
         <translation>Elija la base de datos:</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>Controlador MySQL ODBC 5 o posterior</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>Controlador MySQL ODBC 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2108,8 +2108,8 @@
         <translation>Access 97 a 2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV o 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>

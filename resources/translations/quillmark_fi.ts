@@ -1816,8 +1816,8 @@
         <translation>Tietoja ei voitu ladata.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Valitse versio.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Valitse ohjain.</translation>
     </message>
     <message id="110341">
         <source>Please choose a file.</source>
@@ -1924,16 +1924,16 @@
         <translation>Tuntematon virhe.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>Ohjattu tietojen liittäminen ei voinut muodostaa linkkiä:</translation>
+        <source>The data wizard could not start:</source>
+        <translation>Ohjattua tietojen liittämistä ei voitu käynnistää:</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Tarkista tietolähteen asetukset.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>Sen vaiheluetteloa ei voitu lukea; asennus voi olla vioittunut.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>Voit palata takaisin ja muuttaa niitä.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Sulje ohjattu toiminto ja korjaa asennus.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2072,8 +2072,8 @@
         <translation>Valitse tietokanta:</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>MySQL ODBC -ohjain 5 tai uudempi</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>MySQL ODBC -ohjain 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2108,8 +2108,8 @@
         <translation>Access 97–2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV tai 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>

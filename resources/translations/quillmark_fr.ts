@@ -1816,8 +1816,8 @@
         <translation>Les données n'ont pas pu être chargées.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Veuillez choisir une version.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Veuillez choisir un pilote.</translation>
     </message>
     <message id="110341">
         <source>Please choose a file.</source>
@@ -1924,16 +1924,16 @@
         <translation>Erreur inconnue.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>L'assistant de données n'a pas pu établir la liaison :</translation>
+        <source>The data wizard could not start:</source>
+        <translation>L'assistant de données n'a pas pu démarrer :</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Veuillez vérifier les paramètres de la source de données.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>Sa liste d'étapes n'a pas pu être lue ; l'installation est peut-être endommagée.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>Vous pouvez revenir en arrière pour les modifier.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Fermez l'assistant et réparez l'installation.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2072,8 +2072,8 @@
         <translation>Choisissez la base de données :</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>Pilote MySQL ODBC 5 ou ultérieur</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>Pilote MySQL ODBC 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2108,8 +2108,8 @@
         <translation>Access 97 à 2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV ou 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>

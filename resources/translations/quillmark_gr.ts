@@ -1816,8 +1816,8 @@
         <translation>Δεν ήταν δυνατή η φόρτωση των δεδομένων.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Επιλέξτε μια έκδοση.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Επιλέξτε ένα πρόγραμμα οδήγησης.</translation>
     </message>
     <message id="110341">
         <source>Please choose a file.</source>
@@ -1924,16 +1924,16 @@
         <translation>Άγνωστο σφάλμα.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>Ο οδηγός δεδομένων δεν μπόρεσε να ολοκληρώσει τη σύνδεση:</translation>
+        <source>The data wizard could not start:</source>
+        <translation>Δεν ήταν δυνατή η εκκίνηση του οδηγού δεδομένων:</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Ελέγξτε τις ρυθμίσεις της προέλευσης δεδομένων.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση της λίστας βημάτων του· η εγκατάσταση ίσως έχει καταστραφεί.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>Μπορείτε να επιστρέψετε και να τις αλλάξετε.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Κλείστε τον οδηγό και επιδιορθώστε την εγκατάσταση.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2072,8 +2072,8 @@
         <translation>Επιλέξτε τη βάση δεδομένων:</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>Πρόγραμμα οδήγησης MySQL ODBC 5 ή νεότερο</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>Πρόγραμμα οδήγησης MySQL ODBC 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2108,8 +2108,8 @@
         <translation>Access 97 έως 2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV ή 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>

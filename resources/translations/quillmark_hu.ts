@@ -1816,8 +1816,8 @@
         <translation>Az adatok nem tölthetők be.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Válasszon egy verziót.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Válasszon illesztőprogramot.</translation>
     </message>
     <message id="110341">
         <source>Please choose a file.</source>
@@ -1924,16 +1924,16 @@
         <translation>Ismeretlen hiba.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>Az adatvarázsló nem tudta létrehozni a kapcsolatot:</translation>
+        <source>The data wizard could not start:</source>
+        <translation>Az adatvarázsló nem indítható el:</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Ellenőrizze az adatforrás beállításait.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>A lépések listája nem olvasható be; lehet, hogy a telepítés sérült.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>Visszaléphet, és módosíthatja őket.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Zárja be a varázslót, és javítsa a telepítést.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2072,8 +2072,8 @@
         <translation>Válassza ki az adatbázist:</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>MySQL ODBC-illesztő, 5-ös vagy újabb</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>MySQL ODBC-illesztő, 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2108,8 +2108,8 @@
         <translation>Access 97–2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV vagy 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>

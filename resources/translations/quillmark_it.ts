@@ -1816,8 +1816,8 @@
         <translation>Impossibile caricare i dati.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Scegliere una versione.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Scegliere un driver.</translation>
     </message>
     <message id="110341">
         <source>Please choose a file.</source>
@@ -1924,16 +1924,16 @@
         <translation>Errore sconosciuto.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>La creazione guidata dati non è riuscita a completare il collegamento:</translation>
+        <source>The data wizard could not start:</source>
+        <translation>Impossibile avviare la creazione guidata dati:</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Controllare le impostazioni dell'origine dati.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>Impossibile leggere l'elenco dei passaggi; l'installazione potrebbe essere danneggiata.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>È possibile tornare indietro e modificarle.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Chiudere la procedura guidata e ripristinare l'installazione.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2072,8 +2072,8 @@
         <translation>Scegliere il database:</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>Driver MySQL ODBC 5 o successivo</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>Driver MySQL ODBC 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2108,8 +2108,8 @@
         <translation>Access da 97 a 2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV o 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>

@@ -1816,8 +1816,8 @@
         <translation>De gegevens kunnen niet worden geladen.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Kies een versie.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Kies een stuurprogramma.</translation>
     </message>
     <message id="110341">
         <source>Please choose a file.</source>
@@ -1924,16 +1924,16 @@
         <translation>Onbekende fout.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>De gegevenswizard kan de koppeling niet voltooien:</translation>
+        <source>The data wizard could not start:</source>
+        <translation>De gegevenswizard kan niet starten:</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Controleer de instellingen van de gegevensbron.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>De lijst met stappen kan niet worden gelezen; de installatie is mogelijk beschadigd.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>U kunt teruggaan en ze wijzigen.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Sluit de wizard en herstel de installatie.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2072,8 +2072,8 @@
         <translation>Kies de database:</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>MySQL ODBC-stuurprogramma 5 of hoger</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>MySQL ODBC-stuurprogramma 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2108,8 +2108,8 @@
         <translation>Access 97 tot 2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV of 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>

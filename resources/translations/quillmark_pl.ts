@@ -1816,8 +1816,8 @@
         <translation>Nie można wczytać danych.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Wybierz wersję.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Wybierz sterownik.</translation>
     </message>
     <message id="110341">
         <source>Please choose a file.</source>
@@ -1924,16 +1924,16 @@
         <translation>Nieznany błąd.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>Kreator danych nie mógł utworzyć połączenia:</translation>
+        <source>The data wizard could not start:</source>
+        <translation>Nie można uruchomić kreatora danych:</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Sprawdź ustawienia źródła danych.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>Nie można odczytać listy kroków; instalacja może być uszkodzona.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>Możesz wrócić i je zmienić.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Zamknij kreator i napraw instalację.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2072,8 +2072,8 @@
         <translation>Wybierz bazę danych:</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>Sterownik MySQL ODBC 5 lub nowszy</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>Sterownik MySQL ODBC 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2108,8 +2108,8 @@
         <translation>Access 97–2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV lub 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>

@@ -1816,8 +1816,8 @@
         <translation>Não foi possível carregar os dados.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Escolha uma versão.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Escolha um driver.</translation>
     </message>
     <message id="110341">
         <source>Please choose a file.</source>
@@ -1924,16 +1924,16 @@
         <translation>Erro desconhecido.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>O assistente de dados não conseguiu concluir o vínculo:</translation>
+        <source>The data wizard could not start:</source>
+        <translation>Não foi possível iniciar o assistente de dados:</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Verifique as configurações da fonte de dados.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>Não foi possível ler a lista de etapas; a instalação pode estar danificada.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>Você pode voltar e alterá-las.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Feche o assistente e repare a instalação.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2072,8 +2072,8 @@
         <translation>Escolha o banco de dados:</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>Driver MySQL ODBC 5 ou posterior</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>Driver MySQL ODBC 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2108,8 +2108,8 @@
         <translation>Access 97 a 2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV ou 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>

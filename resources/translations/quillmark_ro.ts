@@ -1816,8 +1816,8 @@
         <translation>Datele nu au putut fi încărcate.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Alegeți o versiune.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Alegeți un driver.</translation>
     </message>
     <message id="110341">
         <source>Please choose a file.</source>
@@ -1924,16 +1924,16 @@
         <translation>Eroare necunoscută.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>Asistentul de date nu a putut realiza legătura:</translation>
+        <source>The data wizard could not start:</source>
+        <translation>Asistentul de date nu a putut porni:</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Verificați setările sursei de date.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>Lista de pași nu a putut fi citită; instalarea poate fi deteriorată.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>Puteți reveni și le puteți modifica.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Închideți asistentul și reparați instalarea.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2072,8 +2072,8 @@
         <translation>Alegeți baza de date:</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>Driverul MySQL ODBC 5 sau mai nou</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>Driverul MySQL ODBC 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2108,8 +2108,8 @@
         <translation>Access 97 - 2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV sau 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>

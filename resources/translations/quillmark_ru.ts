@@ -1816,8 +1816,8 @@
         <translation>Не удалось загрузить данные.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Выберите версию.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Выберите драйвер.</translation>
     </message>
     <message id="110341">
         <source>Please choose a file.</source>
@@ -1924,16 +1924,16 @@
         <translation>Неизвестная ошибка.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>Мастеру данных не удалось создать связь:</translation>
+        <source>The data wizard could not start:</source>
+        <translation>Не удалось запустить мастер данных:</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Проверьте параметры источника данных.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>Не удалось прочитать список шагов; возможно, установка повреждена.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>Можно вернуться назад и изменить их.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Закройте мастер и восстановите установку.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2072,8 +2072,8 @@
         <translation>Выберите базу данных:</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>Драйвер MySQL ODBC 5 или новее</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>Драйвер MySQL ODBC 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2108,8 +2108,8 @@
         <translation>Access 97–2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV или 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>
