@@ -385,7 +385,7 @@ The list at the top :: the kind of source: {t:110632}, {t:110633}, {t:110634}, {
 {t:110897} :: a field that holds the number of labels of each record; {t:110899} lists the fields.
 """),
 (1860, "loading-data-from-a-file", "Loading data from a file", """
-The data wizard reads records from {t:110320} (.xlsx) and {t:110321} (.xls), {t:110324} and {t:110326}, {t:110328} with separated values (CSV and similar) and {t:110330}. Lotus 1-2-3 files must be saved in another format first.
+The data wizard reads records from Excel workbooks (.xlsx and .xls), Access databases (.accdb and .mdb), text files with separated values (CSV and similar) and dBase files (.dbf). Lotus 1-2-3 files must be saved in another format first.
 
 Choose {t:110917} on the first step of the wizard, then the kind of file and the file; for a workbook or database also the sheet or table ({p:link-data-source-wizard}).
 """),
