@@ -616,7 +616,7 @@ Choose the driver that connects to the server: {t:110408} or {t:110409}. The new
 {t:110472} For a server on this computer, enter localhost.
 """),
 (2565, "entering-the-database-name", "Step: {t:110406}", """
-{t:110405} or {t:110407} The database holds the table or the records your query reads.
+{t:110405} The database holds the table or the records your query reads.
 """),
 (2570, "entering-access-credentials", "Step: {t:110492}", """
 {t:110489} With {t:110987} the server takes the login you are working under, where it allows that. The password is kept only while the program runs.

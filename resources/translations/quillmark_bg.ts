@@ -2068,8 +2068,8 @@
         <translation>База данни</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Изберете базата данни:</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Изберете драйвера, който се свързва със сървъра:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>

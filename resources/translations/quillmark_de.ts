@@ -2068,8 +2068,8 @@
         <translation>Datenbank</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Wählen Sie die Datenbank:</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Wählen Sie den Treiber, der mit dem Server verbindet:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>

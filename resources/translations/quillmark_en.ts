@@ -2068,8 +2068,8 @@
         <translation>Database</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Choose the database:</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Choose the driver that connects to the server:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>

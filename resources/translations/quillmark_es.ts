@@ -2068,8 +2068,8 @@
         <translation>Base de datos</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Elija la base de datos:</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Elija el controlador que se conecta al servidor:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>

@@ -2068,8 +2068,8 @@
         <translation>Tietokanta</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Valitse tietokanta:</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Valitse ohjain, joka muodostaa yhteyden palvelimeen:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>

@@ -2068,8 +2068,8 @@
         <translation>Base de données</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Choisissez la base de données :</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Choisissez le pilote qui se connecte au serveur :</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>

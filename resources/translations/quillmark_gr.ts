@@ -2068,8 +2068,8 @@
         <translation>Βάση δεδομένων</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Επιλέξτε τη βάση δεδομένων:</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Επιλέξτε το πρόγραμμα οδήγησης που συνδέεται με τον διακομιστή:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>

@@ -2068,8 +2068,8 @@
         <translation>Adatbázis</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Válassza ki az adatbázist:</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Válassza ki a kiszolgálóhoz kapcsolódó illesztőprogramot:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>

@@ -2068,8 +2068,8 @@
         <translation>Database</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Kies de database:</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Kies het stuurprogramma dat verbinding maakt met de server:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>

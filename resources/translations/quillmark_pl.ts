@@ -2068,8 +2068,8 @@
         <translation>Baza danych</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Wybierz bazę danych:</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Wybierz sterownik, który łączy się z serwerem:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>

@@ -2068,8 +2068,8 @@
         <translation>Banco de dados</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Escolha o banco de dados:</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Escolha o driver que conecta ao servidor:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>

@@ -2068,8 +2068,8 @@
         <translation>Bază de date</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Alegeți baza de date:</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Alegeți driverul care se conectează la server:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>

@@ -2068,8 +2068,8 @@
         <translation>База данных</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Выберите базу данных:</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Выберите драйвер для подключения к серверу:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>

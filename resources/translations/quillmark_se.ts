@@ -2068,8 +2068,8 @@
         <translation>Databas</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Välj databasen:</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Välj den drivrutin som ansluter till servern:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>

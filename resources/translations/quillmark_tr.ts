@@ -2068,8 +2068,8 @@
         <translation>Veritabanı</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Veritabanını seçin:</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Sunucuya bağlanan sürücüyü seçin:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>
