@@ -390,7 +390,7 @@ The list at the top :: the kind of source: {t:110632}, {t:110633}, {t:110634}, {
 {t:103002} or {t:103003} reads the records of the source shown and links the group to them; a source that cannot be read is told with the reader's reason, and the group keeps its records.
 """),
 (1860, "loading-data-from-a-file", "Loading data from a file", """
-The data wizard reads records from {t:110320} (.xlsx) and {t:110321} (.xls), {t:110324} and {t:110326} (read-only), {t:110328} with separated values (CSV and similar), {t:110330} (with their memo files) and Lotus 1-2-3 spreadsheets (.wk1, .wk3, .wk4; read through gnumeric's ssconvert, which must be installed).
+The data wizard reads records from Excel workbooks (.xlsx and .xls), Access databases (.accdb and .mdb; read-only), text files with separated values (CSV and similar), dBase files (.dbf, with their memo files) and Lotus 1-2-3 spreadsheets (.wk1, .wk3, .wk4; read through gnumeric's ssconvert, which must be installed).
 
 Choose {t:110917} on the first step of the wizard, then the kind of file and the file; for a workbook or database also the sheet or table ({p:link-data-source-wizard}).
 """),
@@ -619,7 +619,7 @@ The step lists {t:110393}, {t:110395} and {t:110396}, greyed, with the line {t:1
 Workbooks, Access databases, dBase tables and Lotus 1-2-3 spreadsheets come in several versions. Choose the version the file was saved in, such as {t:110415}, {t:110416}, {t:110417} or {t:110418}; {t:110318} asks for one while none is chosen ({t:110342}).
 """),
 (2530, "selecting-the-file", "Step: {t:110413}", """
-Click {t:110412} and choose the file in the file dialog; the box then shows its path (point at it for the whole path). The box itself takes no typing. {t:110318} asks for a file while none is chosen.
+{t:110411} The box then shows the file's path (point at it for the whole path) and takes no typing. {t:110318} asks for a file while none is chosen; when the file cannot be read, it says so ({t:110339}) with the reason.
 """),
 (2535, "entering-header-row-settings", "Step: {t:110431}", """
 {t:110432} :: the values of the first row become the names of the fields.
@@ -653,7 +653,7 @@ Choose the driver that connects to the server: {t:110408} or {t:110409}. The new
 {t:110487} :: a query you write chooses the records ({p:loading-data-through-a-sql-query}).
 """),
 (2582, "loading-data-from-a-table-or-worksheet", "Step: {t:110482}", """
-{t:110480} or {t:110481} The list shows the tables of the database or the sheets of the workbook; every row of the one you choose becomes a record. The first one is chosen when you come to this step.
+{t:110480} or {t:110481} The list shows the tables and views of a database, or the sheets and named ranges of a workbook; every row of the one you choose becomes a record. The first one is chosen when you come to this step.
 """),
 (2584, "loading-data-through-a-sql-query", "Step: {t:110441}", """
 {t:110440} The wizard runs it when you click {t:110318} and shows the server's message when it fails ({t:110352}).

@@ -1752,76 +1752,76 @@
         <translation>Бази данни на Access (*.accdb)|*.accdb</translation>
     </message>
     <message id="110324">
-        <source>Access databases</source>
-        <translation>Бази данни на Access</translation>
+        <source>Access databases|*.accdb</source>
+        <translation>Бази данни на Access|*.accdb</translation>
     </message>
     <message id="110325">
         <source>Access 97-2003 databases (*.mdb)|*.mdb</source>
         <translation>Бази данни на Access 97-2003 (*.mdb)|*.mdb</translation>
     </message>
     <message id="110326">
-        <source>Access 97-2003 databases</source>
-        <translation>Бази данни на Access 97-2003</translation>
+        <source>Access 97-2003 databases|*.mdb</source>
+        <translation>Бази данни на Access 97-2003|*.mdb</translation>
     </message>
     <message id="110327">
         <source>Text files (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</source>
         <translation>Текстови файлове (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110328">
-        <source>Text files</source>
-        <translation>Текстови файлове</translation>
+        <source>Text files|*.txt;*.csv;*.tab</source>
+        <translation>Текстови файлове|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110329">
         <source>dBase files (*.dbf)|*.dbf</source>
         <translation>Файлове на dBase (*.dbf)|*.dbf</translation>
     </message>
     <message id="110330">
-        <source>dBase files</source>
-        <translation>Файлове на dBase</translation>
+        <source>dBase files|*.dbf</source>
+        <translation>Файлове на dBase|*.dbf</translation>
     </message>
     <message id="110331">
         <source>Lotus 1-2-3 WK4 files (*.wk4)|*.wk4</source>
         <translation>Файлове на Lotus 1-2-3 WK4 (*.wk4)|*.wk4</translation>
     </message>
     <message id="110332">
-        <source>Lotus 1-2-3 WK4 files</source>
-        <translation>Файлове на Lotus 1-2-3 WK4</translation>
+        <source>Lotus 1-2-3 WK4 files|*.wk4</source>
+        <translation>Файлове на Lotus 1-2-3 WK4|*.wk4</translation>
     </message>
     <message id="110333">
         <source>Lotus 1-2-3 WK3 files (*.wk3)|*.wk3</source>
         <translation>Файлове на Lotus 1-2-3 WK3 (*.wk3)|*.wk3</translation>
     </message>
     <message id="110334">
-        <source>Lotus 1-2-3 WK3 files</source>
-        <translation>Файлове на Lotus 1-2-3 WK3</translation>
+        <source>Lotus 1-2-3 WK3 files|*.wk3</source>
+        <translation>Файлове на Lotus 1-2-3 WK3|*.wk3</translation>
     </message>
     <message id="110335">
         <source>Lotus 1-2-3 WK1 files (*.wk1)|*.wk1</source>
         <translation>Файлове на Lotus 1-2-3 WK1 (*.wk1)|*.wk1</translation>
     </message>
     <message id="110336">
-        <source>Lotus 1-2-3 WK1 files</source>
-        <translation>Файлове на Lotus 1-2-3 WK1</translation>
+        <source>Lotus 1-2-3 WK1 files|*.wk1</source>
+        <translation>Файлове на Lotus 1-2-3 WK1|*.wk1</translation>
     </message>
     <message id="110337">
         <source>Please choose one of the choices.</source>
         <translation>Изберете една от възможностите.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Изберете файл.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Въведете името на базата данни.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>Файлът не съществува.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>Данните не могат да бъдат заредени.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Изберете версия.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Изберете драйвер.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Изберете база данни.</translation>
+        <source>Please choose a file.</source>
+        <translation>Изберете файл.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Изберете версията на файла на Lotus.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Изберете оператор за условието.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Изберете поле за условието.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Въведете стойност за условието.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Изберете оператор за условието.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Въведете разделителния знак.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>Разделителят трябва да е един знак.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Изберете разделителя.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Изберете полето за сортиране.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Възходящо</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Изберете възходящ или низходящ ред.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Низходящо</translation>
+        <source>The records could not be sorted.</source>
+        <translation>Записите не могат да бъдат сортирани.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,36 +1904,36 @@
         <translation>Изберете лист или наименуван диапазон.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Таблици</translation>
+        <source>The table could not be opened.</source>
+        <translation>Таблицата не може да бъде отворена.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Изгледи</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>Листът или диапазонът не може да бъде отворен.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Изберете таблица или заявка.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Quillmark в интернет</translation>
+        <source>Data wizard</source>
+        <translation>Съветник за данни</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
         <translation>Неизвестна грешка.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>Съветникът за данни не можа да създаде връзката:</translation>
+        <source>The data wizard could not start:</source>
+        <translation>Съветникът за данни не можа да стартира:</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Проверете настройките на източника на данни.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>Списъкът със стъпките му не може да бъде прочетен; инсталацията може да е повредена.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>Можете да се върнете и да ги промените.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Затворете съветника и поправете инсталацията.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2068,12 +2068,12 @@
         <translation>База данни</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Изберете базата данни:</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Изберете драйвера, който се свързва със сървъра:</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>Драйвер MySQL ODBC 5 или по-нов</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>Драйвер MySQL ODBC 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2084,8 +2084,8 @@
         <translation>Кой драйвер се свързва със сървъра?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Въведете пътя до файла или го изберете с бутона „Преглед“:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Изберете файла с бутона „Преглед“:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2108,8 +2108,8 @@
         <translation>Access 97 до 2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV или 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>
@@ -2280,8 +2280,8 @@
         <translation>За да смените по-късно източника на данни, използвайте свойствата на етикета.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>Етикетите се отпечатват по веднъж за всеки запис.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>Етикетите се отпечатват за всеки запис.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

@@ -1752,76 +1752,76 @@
         <translation>Access-databaser (*.accdb)|*.accdb</translation>
     </message>
     <message id="110324">
-        <source>Access databases</source>
-        <translation>Access-databaser</translation>
+        <source>Access databases|*.accdb</source>
+        <translation>Access-databaser|*.accdb</translation>
     </message>
     <message id="110325">
         <source>Access 97-2003 databases (*.mdb)|*.mdb</source>
         <translation>Access 97-2003-databaser (*.mdb)|*.mdb</translation>
     </message>
     <message id="110326">
-        <source>Access 97-2003 databases</source>
-        <translation>Access 97-2003-databaser</translation>
+        <source>Access 97-2003 databases|*.mdb</source>
+        <translation>Access 97-2003-databaser|*.mdb</translation>
     </message>
     <message id="110327">
         <source>Text files (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</source>
         <translation>Tekstfiler (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110328">
-        <source>Text files</source>
-        <translation>Tekstfiler</translation>
+        <source>Text files|*.txt;*.csv;*.tab</source>
+        <translation>Tekstfiler|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110329">
         <source>dBase files (*.dbf)|*.dbf</source>
         <translation>dBase-filer (*.dbf)|*.dbf</translation>
     </message>
     <message id="110330">
-        <source>dBase files</source>
-        <translation>dBase-filer</translation>
+        <source>dBase files|*.dbf</source>
+        <translation>dBase-filer|*.dbf</translation>
     </message>
     <message id="110331">
         <source>Lotus 1-2-3 WK4 files (*.wk4)|*.wk4</source>
         <translation>Lotus 1-2-3 WK4-filer (*.wk4)|*.wk4</translation>
     </message>
     <message id="110332">
-        <source>Lotus 1-2-3 WK4 files</source>
-        <translation>Lotus 1-2-3 WK4-filer</translation>
+        <source>Lotus 1-2-3 WK4 files|*.wk4</source>
+        <translation>Lotus 1-2-3 WK4-filer|*.wk4</translation>
     </message>
     <message id="110333">
         <source>Lotus 1-2-3 WK3 files (*.wk3)|*.wk3</source>
         <translation>Lotus 1-2-3 WK3-filer (*.wk3)|*.wk3</translation>
     </message>
     <message id="110334">
-        <source>Lotus 1-2-3 WK3 files</source>
-        <translation>Lotus 1-2-3 WK3-filer</translation>
+        <source>Lotus 1-2-3 WK3 files|*.wk3</source>
+        <translation>Lotus 1-2-3 WK3-filer|*.wk3</translation>
     </message>
     <message id="110335">
         <source>Lotus 1-2-3 WK1 files (*.wk1)|*.wk1</source>
         <translation>Lotus 1-2-3 WK1-filer (*.wk1)|*.wk1</translation>
     </message>
     <message id="110336">
-        <source>Lotus 1-2-3 WK1 files</source>
-        <translation>Lotus 1-2-3 WK1-filer</translation>
+        <source>Lotus 1-2-3 WK1 files|*.wk1</source>
+        <translation>Lotus 1-2-3 WK1-filer|*.wk1</translation>
     </message>
     <message id="110337">
         <source>Please choose one of the choices.</source>
         <translation>Vælg en af mulighederne.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Vælg en fil.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Angiv databasens navn.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>Filen findes ikke.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>Dataene kunne ikke indlæses.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Vælg en version.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Vælg en driver.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Vælg en database.</translation>
+        <source>Please choose a file.</source>
+        <translation>Vælg en fil.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Vælg versionen af Lotus-filen.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Vælg en operator til betingelsen.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Vælg et felt til betingelsen.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Angiv en værdi til betingelsen.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Vælg en operator til betingelsen.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Angiv skilletegnet.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>Skilletegnet skal være ét enkelt tegn.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Vælg skilletegnet.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Vælg det felt, der skal sorteres efter.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Stigende</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Vælg stigende eller faldende rækkefølge.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Faldende</translation>
+        <source>The records could not be sorted.</source>
+        <translation>Posterne kunne ikke sorteres.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,36 +1904,36 @@
         <translation>Vælg et regneark eller et navngivet område.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Tabeller</translation>
+        <source>The table could not be opened.</source>
+        <translation>Tabellen kunne ikke åbnes.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Visninger</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>Arket eller området kunne ikke åbnes.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Vælg en tabel eller en forespørgsel.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Quillmark på nettet</translation>
+        <source>Data wizard</source>
+        <translation>Dataguide</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
         <translation>Ukendt fejl.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>Dataguiden kunne ikke fuldføre tilknytningen:</translation>
+        <source>The data wizard could not start:</source>
+        <translation>Dataguiden kunne ikke starte:</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Kontrollér datakildens indstillinger.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>Listen over trin kunne ikke læses; installationen kan være beskadiget.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>Du kan gå tilbage og ændre dem.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Luk guiden, og reparer installationen.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2068,12 +2068,12 @@
         <translation>Database</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Vælg databasen:</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Vælg den driver, der opretter forbindelse til serveren:</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>MySQL ODBC-driver 5 eller nyere</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>MySQL ODBC-driver 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2084,8 +2084,8 @@
         <translation>Hvilken driver opretter forbindelse til serveren?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Angiv filens sti, eller vælg den med Gennemse:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Vælg filen med Gennemse:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2108,8 +2108,8 @@
         <translation>Access 97 til 2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV eller 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>
@@ -2280,8 +2280,8 @@
         <translation>Brug etiketegenskaberne til at ændre datakilden senere.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>Etiketterne udskrives én gang for hver post.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>Etiketterne udskrives for hver post.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

@@ -1752,76 +1752,76 @@
         <translation>Access-Datenbanken (*.accdb)|*.accdb</translation>
     </message>
     <message id="110324">
-        <source>Access databases</source>
-        <translation>Access-Datenbanken</translation>
+        <source>Access databases|*.accdb</source>
+        <translation>Access-Datenbanken|*.accdb</translation>
     </message>
     <message id="110325">
         <source>Access 97-2003 databases (*.mdb)|*.mdb</source>
         <translation>Access-97-2003-Datenbanken (*.mdb)|*.mdb</translation>
     </message>
     <message id="110326">
-        <source>Access 97-2003 databases</source>
-        <translation>Access-97-2003-Datenbanken</translation>
+        <source>Access 97-2003 databases|*.mdb</source>
+        <translation>Access-97-2003-Datenbanken|*.mdb</translation>
     </message>
     <message id="110327">
         <source>Text files (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</source>
         <translation>Textdateien (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110328">
-        <source>Text files</source>
-        <translation>Textdateien</translation>
+        <source>Text files|*.txt;*.csv;*.tab</source>
+        <translation>Textdateien|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110329">
         <source>dBase files (*.dbf)|*.dbf</source>
         <translation>dBase-Dateien (*.dbf)|*.dbf</translation>
     </message>
     <message id="110330">
-        <source>dBase files</source>
-        <translation>dBase-Dateien</translation>
+        <source>dBase files|*.dbf</source>
+        <translation>dBase-Dateien|*.dbf</translation>
     </message>
     <message id="110331">
         <source>Lotus 1-2-3 WK4 files (*.wk4)|*.wk4</source>
         <translation>Lotus 1-2-3 WK4-Dateien (*.wk4)|*.wk4</translation>
     </message>
     <message id="110332">
-        <source>Lotus 1-2-3 WK4 files</source>
-        <translation>Lotus 1-2-3 WK4-Dateien</translation>
+        <source>Lotus 1-2-3 WK4 files|*.wk4</source>
+        <translation>Lotus 1-2-3 WK4-Dateien|*.wk4</translation>
     </message>
     <message id="110333">
         <source>Lotus 1-2-3 WK3 files (*.wk3)|*.wk3</source>
         <translation>Lotus 1-2-3 WK3-Dateien (*.wk3)|*.wk3</translation>
     </message>
     <message id="110334">
-        <source>Lotus 1-2-3 WK3 files</source>
-        <translation>Lotus 1-2-3 WK3-Dateien</translation>
+        <source>Lotus 1-2-3 WK3 files|*.wk3</source>
+        <translation>Lotus 1-2-3 WK3-Dateien|*.wk3</translation>
     </message>
     <message id="110335">
         <source>Lotus 1-2-3 WK1 files (*.wk1)|*.wk1</source>
         <translation>Lotus 1-2-3 WK1-Dateien (*.wk1)|*.wk1</translation>
     </message>
     <message id="110336">
-        <source>Lotus 1-2-3 WK1 files</source>
-        <translation>Lotus 1-2-3 WK1-Dateien</translation>
+        <source>Lotus 1-2-3 WK1 files|*.wk1</source>
+        <translation>Lotus 1-2-3 WK1-Dateien|*.wk1</translation>
     </message>
     <message id="110337">
         <source>Please choose one of the choices.</source>
         <translation>Bitte treffen Sie eine Auswahl.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Bitte wählen Sie eine Datei.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Bitte geben Sie den Namen der Datenbank ein.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>Die Datei existiert nicht.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>Die Daten konnten nicht geladen werden.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Bitte wählen Sie eine Version.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Bitte wählen Sie einen Treiber.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Bitte wählen Sie eine Datenbank.</translation>
+        <source>Please choose a file.</source>
+        <translation>Bitte wählen Sie eine Datei.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Bitte wählen Sie die Version der Lotus-Datei.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Bitte wählen Sie einen Operator für die Bedingung.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Bitte wählen Sie ein Feld für die Bedingung.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Bitte geben Sie einen Wert für die Bedingung ein.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Bitte wählen Sie einen Operator für die Bedingung.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Bitte geben Sie das Trennzeichen ein.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>Das Trennzeichen muss ein einzelnes Zeichen sein.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Bitte wählen Sie das Trennzeichen.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Bitte wählen Sie das Feld, nach dem sortiert wird.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Aufsteigend</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Bitte wählen Sie aufsteigende oder absteigende Reihenfolge.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Absteigend</translation>
+        <source>The records could not be sorted.</source>
+        <translation>Die Datensätze konnten nicht sortiert werden.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,36 +1904,36 @@
         <translation>Bitte wählen Sie ein Tabellenblatt oder einen benannten Bereich.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Tabellen</translation>
+        <source>The table could not be opened.</source>
+        <translation>Die Tabelle konnte nicht geöffnet werden.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Sichten</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>Das Blatt oder der Bereich konnte nicht geöffnet werden.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Bitte wählen Sie eine Tabelle oder eine Abfrage.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Quillmark im Web</translation>
+        <source>Data wizard</source>
+        <translation>Datenassistent</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
         <translation>Unbekannter Fehler.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>Der Datenassistent konnte die Verknüpfung nicht herstellen:</translation>
+        <source>The data wizard could not start:</source>
+        <translation>Der Datenassistent konnte nicht starten:</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Bitte prüfen Sie die Einstellungen der Datenquelle.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>Die Liste seiner Schritte konnte nicht gelesen werden; die Installation ist möglicherweise beschädigt.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>Sie können zurückgehen und sie ändern.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Schließen Sie den Assistenten und reparieren Sie die Installation.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2068,12 +2068,12 @@
         <translation>Datenbank</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Wählen Sie die Datenbank:</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Wählen Sie den Treiber, der mit dem Server verbindet:</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>MySQL ODBC-Treiber 5 oder neuer</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>MySQL ODBC-Treiber 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2084,8 +2084,8 @@
         <translation>Welcher Treiber verbindet mit dem Server?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Geben Sie den Pfad der Datei ein oder wählen Sie sie mit „Durchsuchen“:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Wählen Sie die Datei mit „Durchsuchen“:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2108,8 +2108,8 @@
         <translation>Access 97 bis 2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV oder 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>
@@ -2280,8 +2280,8 @@
         <translation>Über die Etiketteneigenschaften können Sie die Datenquelle später ändern.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>Die Etiketten werden für jeden Datensatz einmal gedruckt.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>Die Etiketten werden für jeden Datensatz gedruckt.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

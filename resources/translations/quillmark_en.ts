@@ -1752,76 +1752,76 @@
         <translation>Access databases (*.accdb)|*.accdb</translation>
     </message>
     <message id="110324">
-        <source>Access databases</source>
-        <translation>Access databases</translation>
+        <source>Access databases|*.accdb</source>
+        <translation>Access databases|*.accdb</translation>
     </message>
     <message id="110325">
         <source>Access 97-2003 databases (*.mdb)|*.mdb</source>
         <translation>Access 97-2003 databases (*.mdb)|*.mdb</translation>
     </message>
     <message id="110326">
-        <source>Access 97-2003 databases</source>
-        <translation>Access 97-2003 databases</translation>
+        <source>Access 97-2003 databases|*.mdb</source>
+        <translation>Access 97-2003 databases|*.mdb</translation>
     </message>
     <message id="110327">
         <source>Text files (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</source>
         <translation>Text files (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110328">
-        <source>Text files</source>
-        <translation>Text files</translation>
+        <source>Text files|*.txt;*.csv;*.tab</source>
+        <translation>Text files|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110329">
         <source>dBase files (*.dbf)|*.dbf</source>
         <translation>dBase files (*.dbf)|*.dbf</translation>
     </message>
     <message id="110330">
-        <source>dBase files</source>
-        <translation>dBase files</translation>
+        <source>dBase files|*.dbf</source>
+        <translation>dBase files|*.dbf</translation>
     </message>
     <message id="110331">
         <source>Lotus 1-2-3 WK4 files (*.wk4)|*.wk4</source>
         <translation>Lotus 1-2-3 WK4 files (*.wk4)|*.wk4</translation>
     </message>
     <message id="110332">
-        <source>Lotus 1-2-3 WK4 files</source>
-        <translation>Lotus 1-2-3 WK4 files</translation>
+        <source>Lotus 1-2-3 WK4 files|*.wk4</source>
+        <translation>Lotus 1-2-3 WK4 files|*.wk4</translation>
     </message>
     <message id="110333">
         <source>Lotus 1-2-3 WK3 files (*.wk3)|*.wk3</source>
         <translation>Lotus 1-2-3 WK3 files (*.wk3)|*.wk3</translation>
     </message>
     <message id="110334">
-        <source>Lotus 1-2-3 WK3 files</source>
-        <translation>Lotus 1-2-3 WK3 files</translation>
+        <source>Lotus 1-2-3 WK3 files|*.wk3</source>
+        <translation>Lotus 1-2-3 WK3 files|*.wk3</translation>
     </message>
     <message id="110335">
         <source>Lotus 1-2-3 WK1 files (*.wk1)|*.wk1</source>
         <translation>Lotus 1-2-3 WK1 files (*.wk1)|*.wk1</translation>
     </message>
     <message id="110336">
-        <source>Lotus 1-2-3 WK1 files</source>
-        <translation>Lotus 1-2-3 WK1 files</translation>
+        <source>Lotus 1-2-3 WK1 files|*.wk1</source>
+        <translation>Lotus 1-2-3 WK1 files|*.wk1</translation>
     </message>
     <message id="110337">
         <source>Please choose one of the choices.</source>
         <translation>Please choose one of the choices.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Please choose a file.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Please enter the name of the database.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>The file does not exist.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>The data could not be loaded.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Please choose a version.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Please choose a driver.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Please choose a database.</translation>
+        <source>Please choose a file.</source>
+        <translation>Please choose a file.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Please choose the version of the Lotus file.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Please choose an operator for the condition.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Please choose a field for the condition.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Please enter a value for the condition.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Please choose an operator for the condition.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Please enter the separator character.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>The separator must be a single character.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Please choose the separator.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Please choose the field to sort by.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Ascending</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Please choose ascending or descending order.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Descending</translation>
+        <source>The records could not be sorted.</source>
+        <translation>The records could not be sorted.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,36 +1904,36 @@
         <translation>Please choose a sheet or a named range.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Tables</translation>
+        <source>The table could not be opened.</source>
+        <translation>The table could not be opened.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Views</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>The sheet or range could not be opened.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Please choose a table or a query.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Quillmark on the web</translation>
+        <source>Data wizard</source>
+        <translation>Data wizard</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
         <translation>Unknown error.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>The data wizard could not complete the link:</translation>
+        <source>The data wizard could not start:</source>
+        <translation>The data wizard could not start:</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Please check the settings of the data source.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>Its list of steps could not be read; the installation may be damaged.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>You can go back and change them.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Close the wizard and repair the installation.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2068,12 +2068,12 @@
         <translation>Database</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Choose the database:</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Choose the driver that connects to the server:</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>MySQL ODBC driver 5 or later</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>MySQL ODBC driver 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2084,8 +2084,8 @@
         <translation>Which driver connects to the server?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Enter the path of the file or choose it with Browse:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Choose the file with Browse:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2108,8 +2108,8 @@
         <translation>Access 97 to 2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV or 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>
@@ -2280,8 +2280,8 @@
         <translation>Use the label properties to change the data source later.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>The labels are printed once for each record.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>The labels are printed for each record.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

@@ -1752,76 +1752,76 @@
         <translation>Bases de datos de Access (*.accdb)|*.accdb</translation>
     </message>
     <message id="110324">
-        <source>Access databases</source>
-        <translation>Bases de datos de Access</translation>
+        <source>Access databases|*.accdb</source>
+        <translation>Bases de datos de Access|*.accdb</translation>
     </message>
     <message id="110325">
         <source>Access 97-2003 databases (*.mdb)|*.mdb</source>
         <translation>Bases de datos de Access 97-2003 (*.mdb)|*.mdb</translation>
     </message>
     <message id="110326">
-        <source>Access 97-2003 databases</source>
-        <translation>Bases de datos de Access 97-2003</translation>
+        <source>Access 97-2003 databases|*.mdb</source>
+        <translation>Bases de datos de Access 97-2003|*.mdb</translation>
     </message>
     <message id="110327">
         <source>Text files (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</source>
         <translation>Archivos de texto (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110328">
-        <source>Text files</source>
-        <translation>Archivos de texto</translation>
+        <source>Text files|*.txt;*.csv;*.tab</source>
+        <translation>Archivos de texto|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110329">
         <source>dBase files (*.dbf)|*.dbf</source>
         <translation>Archivos dBase (*.dbf)|*.dbf</translation>
     </message>
     <message id="110330">
-        <source>dBase files</source>
-        <translation>Archivos dBase</translation>
+        <source>dBase files|*.dbf</source>
+        <translation>Archivos dBase|*.dbf</translation>
     </message>
     <message id="110331">
         <source>Lotus 1-2-3 WK4 files (*.wk4)|*.wk4</source>
         <translation>Archivos Lotus 1-2-3 WK4 (*.wk4)|*.wk4</translation>
     </message>
     <message id="110332">
-        <source>Lotus 1-2-3 WK4 files</source>
-        <translation>Archivos Lotus 1-2-3 WK4</translation>
+        <source>Lotus 1-2-3 WK4 files|*.wk4</source>
+        <translation>Archivos Lotus 1-2-3 WK4|*.wk4</translation>
     </message>
     <message id="110333">
         <source>Lotus 1-2-3 WK3 files (*.wk3)|*.wk3</source>
         <translation>Archivos Lotus 1-2-3 WK3 (*.wk3)|*.wk3</translation>
     </message>
     <message id="110334">
-        <source>Lotus 1-2-3 WK3 files</source>
-        <translation>Archivos Lotus 1-2-3 WK3</translation>
+        <source>Lotus 1-2-3 WK3 files|*.wk3</source>
+        <translation>Archivos Lotus 1-2-3 WK3|*.wk3</translation>
     </message>
     <message id="110335">
         <source>Lotus 1-2-3 WK1 files (*.wk1)|*.wk1</source>
         <translation>Archivos Lotus 1-2-3 WK1 (*.wk1)|*.wk1</translation>
     </message>
     <message id="110336">
-        <source>Lotus 1-2-3 WK1 files</source>
-        <translation>Archivos Lotus 1-2-3 WK1</translation>
+        <source>Lotus 1-2-3 WK1 files|*.wk1</source>
+        <translation>Archivos Lotus 1-2-3 WK1|*.wk1</translation>
     </message>
     <message id="110337">
         <source>Please choose one of the choices.</source>
         <translation>Elija una de las opciones.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Elija un archivo.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Escriba el nombre de la base de datos.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>El archivo no existe.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>No se pudieron cargar los datos.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Elija una versión.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Elija un controlador.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Elija una base de datos.</translation>
+        <source>Please choose a file.</source>
+        <translation>Elija un archivo.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Elija la versión del archivo de Lotus.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Elija un operador para la condición.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Elija un campo para la condición.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Escriba un valor para la condición.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Elija un operador para la condición.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Escriba el carácter separador.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>El separador debe ser un solo carácter.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Elija el separador.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Elija el campo por el que ordenar.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Ascendente</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Elija orden ascendente o descendente.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Descendente</translation>
+        <source>The records could not be sorted.</source>
+        <translation>No se pudieron ordenar los registros.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,36 +1904,36 @@
         <translation>Elija una hoja o un rango con nombre.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Tablas</translation>
+        <source>The table could not be opened.</source>
+        <translation>No se pudo abrir la tabla.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Vistas</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>No se pudo abrir la hoja o el rango.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Elija una tabla o una consulta.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Quillmark en la web</translation>
+        <source>Data wizard</source>
+        <translation>Asistente de datos</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
         <translation>Error desconocido.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>El asistente de datos no pudo completar el vínculo:</translation>
+        <source>The data wizard could not start:</source>
+        <translation>No se pudo iniciar el asistente de datos:</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Compruebe la configuración del origen de datos.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>No se pudo leer su lista de pasos; puede que la instalación esté dañada.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>Puede volver atrás y cambiarla.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Cierre el asistente y repare la instalación.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2068,12 +2068,12 @@
         <translation>Base de datos</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Elija la base de datos:</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Elija el controlador que se conecta al servidor:</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>Controlador MySQL ODBC 5 o posterior</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>Controlador MySQL ODBC 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2084,8 +2084,8 @@
         <translation>¿Qué controlador se conecta al servidor?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Escriba la ruta del archivo o elíjalo con Examinar:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Elija el archivo con Examinar:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2108,8 +2108,8 @@
         <translation>Access 97 a 2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV o 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>
@@ -2280,8 +2280,8 @@
         <translation>Use las propiedades de la etiqueta para cambiar el origen de datos más adelante.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>Las etiquetas se imprimen una vez por cada registro.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>Las etiquetas se imprimen para cada registro.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

@@ -1752,76 +1752,76 @@
         <translation>Access-tietokannat (*.accdb)|*.accdb</translation>
     </message>
     <message id="110324">
-        <source>Access databases</source>
-        <translation>Access-tietokannat</translation>
+        <source>Access databases|*.accdb</source>
+        <translation>Access-tietokannat|*.accdb</translation>
     </message>
     <message id="110325">
         <source>Access 97-2003 databases (*.mdb)|*.mdb</source>
         <translation>Access 97-2003 -tietokannat (*.mdb)|*.mdb</translation>
     </message>
     <message id="110326">
-        <source>Access 97-2003 databases</source>
-        <translation>Access 97-2003 -tietokannat</translation>
+        <source>Access 97-2003 databases|*.mdb</source>
+        <translation>Access 97-2003 -tietokannat|*.mdb</translation>
     </message>
     <message id="110327">
         <source>Text files (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</source>
         <translation>Tekstitiedostot (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110328">
-        <source>Text files</source>
-        <translation>Tekstitiedostot</translation>
+        <source>Text files|*.txt;*.csv;*.tab</source>
+        <translation>Tekstitiedostot|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110329">
         <source>dBase files (*.dbf)|*.dbf</source>
         <translation>dBase-tiedostot (*.dbf)|*.dbf</translation>
     </message>
     <message id="110330">
-        <source>dBase files</source>
-        <translation>dBase-tiedostot</translation>
+        <source>dBase files|*.dbf</source>
+        <translation>dBase-tiedostot|*.dbf</translation>
     </message>
     <message id="110331">
         <source>Lotus 1-2-3 WK4 files (*.wk4)|*.wk4</source>
         <translation>Lotus 1-2-3 WK4 -tiedostot (*.wk4)|*.wk4</translation>
     </message>
     <message id="110332">
-        <source>Lotus 1-2-3 WK4 files</source>
-        <translation>Lotus 1-2-3 WK4 -tiedostot</translation>
+        <source>Lotus 1-2-3 WK4 files|*.wk4</source>
+        <translation>Lotus 1-2-3 WK4 -tiedostot|*.wk4</translation>
     </message>
     <message id="110333">
         <source>Lotus 1-2-3 WK3 files (*.wk3)|*.wk3</source>
         <translation>Lotus 1-2-3 WK3 -tiedostot (*.wk3)|*.wk3</translation>
     </message>
     <message id="110334">
-        <source>Lotus 1-2-3 WK3 files</source>
-        <translation>Lotus 1-2-3 WK3 -tiedostot</translation>
+        <source>Lotus 1-2-3 WK3 files|*.wk3</source>
+        <translation>Lotus 1-2-3 WK3 -tiedostot|*.wk3</translation>
     </message>
     <message id="110335">
         <source>Lotus 1-2-3 WK1 files (*.wk1)|*.wk1</source>
         <translation>Lotus 1-2-3 WK1 -tiedostot (*.wk1)|*.wk1</translation>
     </message>
     <message id="110336">
-        <source>Lotus 1-2-3 WK1 files</source>
-        <translation>Lotus 1-2-3 WK1 -tiedostot</translation>
+        <source>Lotus 1-2-3 WK1 files|*.wk1</source>
+        <translation>Lotus 1-2-3 WK1 -tiedostot|*.wk1</translation>
     </message>
     <message id="110337">
         <source>Please choose one of the choices.</source>
         <translation>Valitse yksi vaihtoehdoista.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Valitse tiedosto.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Anna tietokannan nimi.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>Tiedostoa ei ole.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>Tietoja ei voitu ladata.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Valitse versio.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Valitse ohjain.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Valitse tietokanta.</translation>
+        <source>Please choose a file.</source>
+        <translation>Valitse tiedosto.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Valitse Lotus-tiedoston versio.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Valitse ehdolle operaattori.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Valitse ehdolle kenttä.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Anna ehdolle arvo.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Valitse ehdolle operaattori.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Anna erotinmerkki.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>Erottimen on oltava yksi merkki.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Valitse erotin.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Valitse lajittelukenttä.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Nouseva</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Valitse nouseva tai laskeva järjestys.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Laskeva</translation>
+        <source>The records could not be sorted.</source>
+        <translation>Tietueita ei voitu lajitella.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,36 +1904,36 @@
         <translation>Valitse taulukko tai nimetty alue.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Taulut</translation>
+        <source>The table could not be opened.</source>
+        <translation>Taulua ei voitu avata.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Näkymät</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>Taulukkoa tai aluetta ei voitu avata.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Valitse taulu tai kysely.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Quillmark verkossa</translation>
+        <source>Data wizard</source>
+        <translation>Ohjattu tietojen liittäminen</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
         <translation>Tuntematon virhe.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>Ohjattu tietojen liittäminen ei voinut muodostaa linkkiä:</translation>
+        <source>The data wizard could not start:</source>
+        <translation>Ohjattua tietojen liittämistä ei voitu käynnistää:</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Tarkista tietolähteen asetukset.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>Sen vaiheluetteloa ei voitu lukea; asennus voi olla vioittunut.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>Voit palata takaisin ja muuttaa niitä.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Sulje ohjattu toiminto ja korjaa asennus.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2068,12 +2068,12 @@
         <translation>Tietokanta</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Valitse tietokanta:</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Valitse ohjain, joka muodostaa yhteyden palvelimeen:</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>MySQL ODBC -ohjain 5 tai uudempi</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>MySQL ODBC -ohjain 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2084,8 +2084,8 @@
         <translation>Mikä ohjain muodostaa yhteyden palvelimeen?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Anna tiedoston polku tai valitse tiedosto Selaa-painikkeella:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Valitse tiedosto Selaa-painikkeella:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2108,8 +2108,8 @@
         <translation>Access 97–2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV tai 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>
@@ -2280,8 +2280,8 @@
         <translation>Voit vaihtaa tietolähteen myöhemmin tarran ominaisuuksista.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>Tarrat tulostetaan kerran kutakin tietuetta kohden.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>Tarrat tulostetaan kullekin tietueelle.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

@@ -1752,76 +1752,76 @@
         <translation>Bases de données Access (*.accdb)|*.accdb</translation>
     </message>
     <message id="110324">
-        <source>Access databases</source>
-        <translation>Bases de données Access</translation>
+        <source>Access databases|*.accdb</source>
+        <translation>Bases de données Access|*.accdb</translation>
     </message>
     <message id="110325">
         <source>Access 97-2003 databases (*.mdb)|*.mdb</source>
         <translation>Bases de données Access 97-2003 (*.mdb)|*.mdb</translation>
     </message>
     <message id="110326">
-        <source>Access 97-2003 databases</source>
-        <translation>Bases de données Access 97-2003</translation>
+        <source>Access 97-2003 databases|*.mdb</source>
+        <translation>Bases de données Access 97-2003|*.mdb</translation>
     </message>
     <message id="110327">
         <source>Text files (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</source>
         <translation>Fichiers texte (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110328">
-        <source>Text files</source>
-        <translation>Fichiers texte</translation>
+        <source>Text files|*.txt;*.csv;*.tab</source>
+        <translation>Fichiers texte|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110329">
         <source>dBase files (*.dbf)|*.dbf</source>
         <translation>Fichiers dBase (*.dbf)|*.dbf</translation>
     </message>
     <message id="110330">
-        <source>dBase files</source>
-        <translation>Fichiers dBase</translation>
+        <source>dBase files|*.dbf</source>
+        <translation>Fichiers dBase|*.dbf</translation>
     </message>
     <message id="110331">
         <source>Lotus 1-2-3 WK4 files (*.wk4)|*.wk4</source>
         <translation>Fichiers Lotus 1-2-3 WK4 (*.wk4)|*.wk4</translation>
     </message>
     <message id="110332">
-        <source>Lotus 1-2-3 WK4 files</source>
-        <translation>Fichiers Lotus 1-2-3 WK4</translation>
+        <source>Lotus 1-2-3 WK4 files|*.wk4</source>
+        <translation>Fichiers Lotus 1-2-3 WK4|*.wk4</translation>
     </message>
     <message id="110333">
         <source>Lotus 1-2-3 WK3 files (*.wk3)|*.wk3</source>
         <translation>Fichiers Lotus 1-2-3 WK3 (*.wk3)|*.wk3</translation>
     </message>
     <message id="110334">
-        <source>Lotus 1-2-3 WK3 files</source>
-        <translation>Fichiers Lotus 1-2-3 WK3</translation>
+        <source>Lotus 1-2-3 WK3 files|*.wk3</source>
+        <translation>Fichiers Lotus 1-2-3 WK3|*.wk3</translation>
     </message>
     <message id="110335">
         <source>Lotus 1-2-3 WK1 files (*.wk1)|*.wk1</source>
         <translation>Fichiers Lotus 1-2-3 WK1 (*.wk1)|*.wk1</translation>
     </message>
     <message id="110336">
-        <source>Lotus 1-2-3 WK1 files</source>
-        <translation>Fichiers Lotus 1-2-3 WK1</translation>
+        <source>Lotus 1-2-3 WK1 files|*.wk1</source>
+        <translation>Fichiers Lotus 1-2-3 WK1|*.wk1</translation>
     </message>
     <message id="110337">
         <source>Please choose one of the choices.</source>
         <translation>Veuillez faire un choix.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Veuillez choisir un fichier.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Veuillez saisir le nom de la base de données.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>Le fichier n'existe pas.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>Les données n'ont pas pu être chargées.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Veuillez choisir une version.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Veuillez choisir un pilote.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Veuillez choisir une base de données.</translation>
+        <source>Please choose a file.</source>
+        <translation>Veuillez choisir un fichier.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Veuillez choisir la version du fichier Lotus.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Veuillez choisir un opérateur pour la condition.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Veuillez choisir un champ pour la condition.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Veuillez saisir une valeur pour la condition.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Veuillez choisir un opérateur pour la condition.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Veuillez saisir le caractère séparateur.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>Le séparateur doit être un seul caractère.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Veuillez choisir le séparateur.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Veuillez choisir le champ de tri.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Croissant</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Veuillez choisir l'ordre croissant ou décroissant.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Décroissant</translation>
+        <source>The records could not be sorted.</source>
+        <translation>Les enregistrements n'ont pas pu être triés.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,36 +1904,36 @@
         <translation>Veuillez choisir une feuille ou une plage nommée.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Tables</translation>
+        <source>The table could not be opened.</source>
+        <translation>La table n'a pas pu être ouverte.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Vues</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>La feuille ou la plage n'a pas pu être ouverte.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Veuillez choisir une table ou une requête.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Quillmark sur le Web</translation>
+        <source>Data wizard</source>
+        <translation>Assistant de données</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
         <translation>Erreur inconnue.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>L'assistant de données n'a pas pu établir la liaison :</translation>
+        <source>The data wizard could not start:</source>
+        <translation>L'assistant de données n'a pas pu démarrer :</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Veuillez vérifier les paramètres de la source de données.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>Sa liste d'étapes n'a pas pu être lue ; l'installation est peut-être endommagée.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>Vous pouvez revenir en arrière pour les modifier.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Fermez l'assistant et réparez l'installation.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2068,12 +2068,12 @@
         <translation>Base de données</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Choisissez la base de données :</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Choisissez le pilote qui se connecte au serveur :</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>Pilote MySQL ODBC 5 ou ultérieur</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>Pilote MySQL ODBC 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2084,8 +2084,8 @@
         <translation>Quel pilote se connecte au serveur ?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Saisissez le chemin du fichier ou choisissez-le avec Parcourir :</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Choisissez le fichier avec Parcourir :</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2108,8 +2108,8 @@
         <translation>Access 97 à 2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV ou 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>
@@ -2280,8 +2280,8 @@
         <translation>Utilisez les propriétés de l'étiquette pour changer la source de données plus tard.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>Les étiquettes sont imprimées une fois pour chaque enregistrement.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>Les étiquettes sont imprimées pour chaque enregistrement.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

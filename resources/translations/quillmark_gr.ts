@@ -1752,76 +1752,76 @@
         <translation>Βάσεις δεδομένων Access (*.accdb)|*.accdb</translation>
     </message>
     <message id="110324">
-        <source>Access databases</source>
-        <translation>Βάσεις δεδομένων Access</translation>
+        <source>Access databases|*.accdb</source>
+        <translation>Βάσεις δεδομένων Access|*.accdb</translation>
     </message>
     <message id="110325">
         <source>Access 97-2003 databases (*.mdb)|*.mdb</source>
         <translation>Βάσεις δεδομένων Access 97-2003 (*.mdb)|*.mdb</translation>
     </message>
     <message id="110326">
-        <source>Access 97-2003 databases</source>
-        <translation>Βάσεις δεδομένων Access 97-2003</translation>
+        <source>Access 97-2003 databases|*.mdb</source>
+        <translation>Βάσεις δεδομένων Access 97-2003|*.mdb</translation>
     </message>
     <message id="110327">
         <source>Text files (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</source>
         <translation>Αρχεία κειμένου (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110328">
-        <source>Text files</source>
-        <translation>Αρχεία κειμένου</translation>
+        <source>Text files|*.txt;*.csv;*.tab</source>
+        <translation>Αρχεία κειμένου|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110329">
         <source>dBase files (*.dbf)|*.dbf</source>
         <translation>Αρχεία dBase (*.dbf)|*.dbf</translation>
     </message>
     <message id="110330">
-        <source>dBase files</source>
-        <translation>Αρχεία dBase</translation>
+        <source>dBase files|*.dbf</source>
+        <translation>Αρχεία dBase|*.dbf</translation>
     </message>
     <message id="110331">
         <source>Lotus 1-2-3 WK4 files (*.wk4)|*.wk4</source>
         <translation>Αρχεία Lotus 1-2-3 WK4 (*.wk4)|*.wk4</translation>
     </message>
     <message id="110332">
-        <source>Lotus 1-2-3 WK4 files</source>
-        <translation>Αρχεία Lotus 1-2-3 WK4</translation>
+        <source>Lotus 1-2-3 WK4 files|*.wk4</source>
+        <translation>Αρχεία Lotus 1-2-3 WK4|*.wk4</translation>
     </message>
     <message id="110333">
         <source>Lotus 1-2-3 WK3 files (*.wk3)|*.wk3</source>
         <translation>Αρχεία Lotus 1-2-3 WK3 (*.wk3)|*.wk3</translation>
     </message>
     <message id="110334">
-        <source>Lotus 1-2-3 WK3 files</source>
-        <translation>Αρχεία Lotus 1-2-3 WK3</translation>
+        <source>Lotus 1-2-3 WK3 files|*.wk3</source>
+        <translation>Αρχεία Lotus 1-2-3 WK3|*.wk3</translation>
     </message>
     <message id="110335">
         <source>Lotus 1-2-3 WK1 files (*.wk1)|*.wk1</source>
         <translation>Αρχεία Lotus 1-2-3 WK1 (*.wk1)|*.wk1</translation>
     </message>
     <message id="110336">
-        <source>Lotus 1-2-3 WK1 files</source>
-        <translation>Αρχεία Lotus 1-2-3 WK1</translation>
+        <source>Lotus 1-2-3 WK1 files|*.wk1</source>
+        <translation>Αρχεία Lotus 1-2-3 WK1|*.wk1</translation>
     </message>
     <message id="110337">
         <source>Please choose one of the choices.</source>
         <translation>Επιλέξτε μία από τις επιλογές.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Επιλέξτε ένα αρχείο.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Πληκτρολογήστε το όνομα της βάσης δεδομένων.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>Το αρχείο δεν υπάρχει.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>Δεν ήταν δυνατή η φόρτωση των δεδομένων.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Επιλέξτε μια έκδοση.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Επιλέξτε ένα πρόγραμμα οδήγησης.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Επιλέξτε μια βάση δεδομένων.</translation>
+        <source>Please choose a file.</source>
+        <translation>Επιλέξτε ένα αρχείο.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Επιλέξτε την έκδοση του αρχείου Lotus.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Επιλέξτε έναν τελεστή για τη συνθήκη.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Επιλέξτε ένα πεδίο για τη συνθήκη.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Πληκτρολογήστε μια τιμή για τη συνθήκη.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Επιλέξτε έναν τελεστή για τη συνθήκη.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Πληκτρολογήστε τον χαρακτήρα διαχωρισμού.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>Ο διαχωριστής πρέπει να είναι ένας μόνο χαρακτήρας.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Επιλέξτε τον διαχωριστή.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Επιλέξτε το πεδίο ταξινόμησης.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Αύξουσα</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Επιλέξτε αύξουσα ή φθίνουσα σειρά.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Φθίνουσα</translation>
+        <source>The records could not be sorted.</source>
+        <translation>Δεν ήταν δυνατή η ταξινόμηση των εγγραφών.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,36 +1904,36 @@
         <translation>Επιλέξτε ένα φύλλο ή μια καθορισμένη περιοχή.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Πίνακες</translation>
+        <source>The table could not be opened.</source>
+        <translation>Δεν ήταν δυνατό το άνοιγμα του πίνακα.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Προβολές</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>Δεν ήταν δυνατό το άνοιγμα του φύλλου ή της περιοχής.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Επιλέξτε έναν πίνακα ή ένα ερώτημα.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Το Quillmark στο διαδίκτυο</translation>
+        <source>Data wizard</source>
+        <translation>Οδηγός δεδομένων</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
         <translation>Άγνωστο σφάλμα.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>Ο οδηγός δεδομένων δεν μπόρεσε να ολοκληρώσει τη σύνδεση:</translation>
+        <source>The data wizard could not start:</source>
+        <translation>Δεν ήταν δυνατή η εκκίνηση του οδηγού δεδομένων:</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Ελέγξτε τις ρυθμίσεις της προέλευσης δεδομένων.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση της λίστας βημάτων του· η εγκατάσταση ίσως έχει καταστραφεί.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>Μπορείτε να επιστρέψετε και να τις αλλάξετε.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Κλείστε τον οδηγό και επιδιορθώστε την εγκατάσταση.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2068,12 +2068,12 @@
         <translation>Βάση δεδομένων</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Επιλέξτε τη βάση δεδομένων:</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Επιλέξτε το πρόγραμμα οδήγησης που συνδέεται με τον διακομιστή:</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>Πρόγραμμα οδήγησης MySQL ODBC 5 ή νεότερο</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>Πρόγραμμα οδήγησης MySQL ODBC 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2084,8 +2084,8 @@
         <translation>Ποιο πρόγραμμα οδήγησης συνδέεται με τον διακομιστή;</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Πληκτρολογήστε τη διαδρομή του αρχείου ή επιλέξτε το με την «Αναζήτηση»:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Επιλέξτε το αρχείο με την «Αναζήτηση»:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2108,8 +2108,8 @@
         <translation>Access 97 έως 2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV ή 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>
@@ -2280,8 +2280,8 @@
         <translation>Για να αλλάξετε αργότερα την προέλευση δεδομένων, χρησιμοποιήστε τις ιδιότητες ετικέτας.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>Οι ετικέτες εκτυπώνονται μία φορά για κάθε εγγραφή.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>Οι ετικέτες εκτυπώνονται για κάθε εγγραφή.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

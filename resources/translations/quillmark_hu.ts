@@ -1752,76 +1752,76 @@
         <translation>Access-adatbázisok (*.accdb)|*.accdb</translation>
     </message>
     <message id="110324">
-        <source>Access databases</source>
-        <translation>Access-adatbázisok</translation>
+        <source>Access databases|*.accdb</source>
+        <translation>Access-adatbázisok|*.accdb</translation>
     </message>
     <message id="110325">
         <source>Access 97-2003 databases (*.mdb)|*.mdb</source>
         <translation>Access 97-2003 adatbázisok (*.mdb)|*.mdb</translation>
     </message>
     <message id="110326">
-        <source>Access 97-2003 databases</source>
-        <translation>Access 97-2003 adatbázisok</translation>
+        <source>Access 97-2003 databases|*.mdb</source>
+        <translation>Access 97-2003 adatbázisok|*.mdb</translation>
     </message>
     <message id="110327">
         <source>Text files (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</source>
         <translation>Szövegfájlok (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110328">
-        <source>Text files</source>
-        <translation>Szövegfájlok</translation>
+        <source>Text files|*.txt;*.csv;*.tab</source>
+        <translation>Szövegfájlok|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110329">
         <source>dBase files (*.dbf)|*.dbf</source>
         <translation>dBase-fájlok (*.dbf)|*.dbf</translation>
     </message>
     <message id="110330">
-        <source>dBase files</source>
-        <translation>dBase-fájlok</translation>
+        <source>dBase files|*.dbf</source>
+        <translation>dBase-fájlok|*.dbf</translation>
     </message>
     <message id="110331">
         <source>Lotus 1-2-3 WK4 files (*.wk4)|*.wk4</source>
         <translation>Lotus 1-2-3 WK4 fájlok (*.wk4)|*.wk4</translation>
     </message>
     <message id="110332">
-        <source>Lotus 1-2-3 WK4 files</source>
-        <translation>Lotus 1-2-3 WK4 fájlok</translation>
+        <source>Lotus 1-2-3 WK4 files|*.wk4</source>
+        <translation>Lotus 1-2-3 WK4 fájlok|*.wk4</translation>
     </message>
     <message id="110333">
         <source>Lotus 1-2-3 WK3 files (*.wk3)|*.wk3</source>
         <translation>Lotus 1-2-3 WK3 fájlok (*.wk3)|*.wk3</translation>
     </message>
     <message id="110334">
-        <source>Lotus 1-2-3 WK3 files</source>
-        <translation>Lotus 1-2-3 WK3 fájlok</translation>
+        <source>Lotus 1-2-3 WK3 files|*.wk3</source>
+        <translation>Lotus 1-2-3 WK3 fájlok|*.wk3</translation>
     </message>
     <message id="110335">
         <source>Lotus 1-2-3 WK1 files (*.wk1)|*.wk1</source>
         <translation>Lotus 1-2-3 WK1 fájlok (*.wk1)|*.wk1</translation>
     </message>
     <message id="110336">
-        <source>Lotus 1-2-3 WK1 files</source>
-        <translation>Lotus 1-2-3 WK1 fájlok</translation>
+        <source>Lotus 1-2-3 WK1 files|*.wk1</source>
+        <translation>Lotus 1-2-3 WK1 fájlok|*.wk1</translation>
     </message>
     <message id="110337">
         <source>Please choose one of the choices.</source>
         <translation>Válasszon egyet a lehetőségek közül.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Válasszon egy fájlt.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Adja meg az adatbázis nevét.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>A fájl nem létezik.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>Az adatok nem tölthetők be.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Válasszon egy verziót.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Válasszon illesztőprogramot.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Válasszon egy adatbázist.</translation>
+        <source>Please choose a file.</source>
+        <translation>Válasszon egy fájlt.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Válassza ki a Lotus-fájl verzióját.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Válasszon operátort a feltételhez.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Válasszon mezőt a feltételhez.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Adjon meg egy értéket a feltételhez.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Válasszon operátort a feltételhez.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Adja meg az elválasztó karaktert.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>Az elválasztónak egyetlen karakternek kell lennie.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Válassza ki az elválasztót.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Válassza ki a rendezés mezőjét.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Növekvő</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Válasszon növekvő vagy csökkenő sorrendet.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Csökkenő</translation>
+        <source>The records could not be sorted.</source>
+        <translation>A rekordok nem rendezhetők.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,36 +1904,36 @@
         <translation>Válasszon egy munkalapot vagy elnevezett tartományt.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Táblák</translation>
+        <source>The table could not be opened.</source>
+        <translation>A tábla nem nyitható meg.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Nézetek</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>A munkalap vagy a tartomány nem nyitható meg.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Válasszon egy táblát vagy lekérdezést.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>A Quillmark a weben</translation>
+        <source>Data wizard</source>
+        <translation>Adatvarázsló</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
         <translation>Ismeretlen hiba.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>Az adatvarázsló nem tudta létrehozni a kapcsolatot:</translation>
+        <source>The data wizard could not start:</source>
+        <translation>Az adatvarázsló nem indítható el:</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Ellenőrizze az adatforrás beállításait.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>A lépések listája nem olvasható be; lehet, hogy a telepítés sérült.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>Visszaléphet, és módosíthatja őket.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Zárja be a varázslót, és javítsa a telepítést.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2068,12 +2068,12 @@
         <translation>Adatbázis</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Válassza ki az adatbázist:</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Válassza ki a kiszolgálóhoz kapcsolódó illesztőprogramot:</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>MySQL ODBC-illesztő, 5-ös vagy újabb</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>MySQL ODBC-illesztő, 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2084,8 +2084,8 @@
         <translation>Melyik illesztőprogram kapcsolódik a kiszolgálóhoz?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Adja meg a fájl elérési útját, vagy válassza ki a Tallózás gombbal:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Válassza ki a fájlt a Tallózás gombbal:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2108,8 +2108,8 @@
         <translation>Access 97–2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV vagy 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>
@@ -2280,8 +2280,8 @@
         <translation>Az adatforrást később a címketulajdonságokban módosíthatja.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>A címkék rekordonként egyszer nyomtatódnak ki.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>A címkék minden rekordhoz kinyomtatódnak.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

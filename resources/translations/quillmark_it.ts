@@ -1752,76 +1752,76 @@
         <translation>Database Access (*.accdb)|*.accdb</translation>
     </message>
     <message id="110324">
-        <source>Access databases</source>
-        <translation>Database Access</translation>
+        <source>Access databases|*.accdb</source>
+        <translation>Database Access|*.accdb</translation>
     </message>
     <message id="110325">
         <source>Access 97-2003 databases (*.mdb)|*.mdb</source>
         <translation>Database Access 97-2003 (*.mdb)|*.mdb</translation>
     </message>
     <message id="110326">
-        <source>Access 97-2003 databases</source>
-        <translation>Database Access 97-2003</translation>
+        <source>Access 97-2003 databases|*.mdb</source>
+        <translation>Database Access 97-2003|*.mdb</translation>
     </message>
     <message id="110327">
         <source>Text files (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</source>
         <translation>File di testo (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110328">
-        <source>Text files</source>
-        <translation>File di testo</translation>
+        <source>Text files|*.txt;*.csv;*.tab</source>
+        <translation>File di testo|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110329">
         <source>dBase files (*.dbf)|*.dbf</source>
         <translation>File dBase (*.dbf)|*.dbf</translation>
     </message>
     <message id="110330">
-        <source>dBase files</source>
-        <translation>File dBase</translation>
+        <source>dBase files|*.dbf</source>
+        <translation>File dBase|*.dbf</translation>
     </message>
     <message id="110331">
         <source>Lotus 1-2-3 WK4 files (*.wk4)|*.wk4</source>
         <translation>File Lotus 1-2-3 WK4 (*.wk4)|*.wk4</translation>
     </message>
     <message id="110332">
-        <source>Lotus 1-2-3 WK4 files</source>
-        <translation>File Lotus 1-2-3 WK4</translation>
+        <source>Lotus 1-2-3 WK4 files|*.wk4</source>
+        <translation>File Lotus 1-2-3 WK4|*.wk4</translation>
     </message>
     <message id="110333">
         <source>Lotus 1-2-3 WK3 files (*.wk3)|*.wk3</source>
         <translation>File Lotus 1-2-3 WK3 (*.wk3)|*.wk3</translation>
     </message>
     <message id="110334">
-        <source>Lotus 1-2-3 WK3 files</source>
-        <translation>File Lotus 1-2-3 WK3</translation>
+        <source>Lotus 1-2-3 WK3 files|*.wk3</source>
+        <translation>File Lotus 1-2-3 WK3|*.wk3</translation>
     </message>
     <message id="110335">
         <source>Lotus 1-2-3 WK1 files (*.wk1)|*.wk1</source>
         <translation>File Lotus 1-2-3 WK1 (*.wk1)|*.wk1</translation>
     </message>
     <message id="110336">
-        <source>Lotus 1-2-3 WK1 files</source>
-        <translation>File Lotus 1-2-3 WK1</translation>
+        <source>Lotus 1-2-3 WK1 files|*.wk1</source>
+        <translation>File Lotus 1-2-3 WK1|*.wk1</translation>
     </message>
     <message id="110337">
         <source>Please choose one of the choices.</source>
         <translation>Scegliere una delle opzioni.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Scegliere un file.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Immettere il nome del database.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>Il file non esiste.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>Impossibile caricare i dati.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Scegliere una versione.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Scegliere un driver.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Scegliere un database.</translation>
+        <source>Please choose a file.</source>
+        <translation>Scegliere un file.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Scegliere la versione del file Lotus.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Scegliere un operatore per la condizione.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Scegliere un campo per la condizione.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Immettere un valore per la condizione.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Scegliere un operatore per la condizione.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Immettere il carattere separatore.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>Il separatore deve essere un solo carattere.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Scegliere il separatore.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Scegliere il campo di ordinamento.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Crescente</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Scegliere l'ordine crescente o decrescente.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Decrescente</translation>
+        <source>The records could not be sorted.</source>
+        <translation>Impossibile ordinare i record.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,36 +1904,36 @@
         <translation>Scegliere un foglio di lavoro o un intervallo denominato.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Tabelle</translation>
+        <source>The table could not be opened.</source>
+        <translation>Impossibile aprire la tabella.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Viste</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>Impossibile aprire il foglio o l'intervallo.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Scegliere una tabella o una query.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Quillmark sul web</translation>
+        <source>Data wizard</source>
+        <translation>Creazione guidata dati</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
         <translation>Errore sconosciuto.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>La creazione guidata dati non è riuscita a completare il collegamento:</translation>
+        <source>The data wizard could not start:</source>
+        <translation>Impossibile avviare la creazione guidata dati:</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Controllare le impostazioni dell'origine dati.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>Impossibile leggere l'elenco dei passaggi; l'installazione potrebbe essere danneggiata.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>È possibile tornare indietro e modificarle.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Chiudere la procedura guidata e ripristinare l'installazione.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2068,12 +2068,12 @@
         <translation>Database</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Scegliere il database:</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Scegliere il driver che si connette al server:</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>Driver MySQL ODBC 5 o successivo</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>Driver MySQL ODBC 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2084,8 +2084,8 @@
         <translation>Quale driver si connette al server?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Immettere il percorso del file o sceglierlo con Sfoglia:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Scegliere il file con Sfoglia:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2108,8 +2108,8 @@
         <translation>Access da 97 a 2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV o 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>
@@ -2280,8 +2280,8 @@
         <translation>Usare le proprietà dell'etichetta per cambiare l'origine dati in seguito.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>Le etichette vengono stampate una volta per ogni record.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>Le etichette vengono stampate per ogni record.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

@@ -1752,76 +1752,76 @@
         <translation>Access-databases (*.accdb)|*.accdb</translation>
     </message>
     <message id="110324">
-        <source>Access databases</source>
-        <translation>Access-databases</translation>
+        <source>Access databases|*.accdb</source>
+        <translation>Access-databases|*.accdb</translation>
     </message>
     <message id="110325">
         <source>Access 97-2003 databases (*.mdb)|*.mdb</source>
         <translation>Access 97-2003-databases (*.mdb)|*.mdb</translation>
     </message>
     <message id="110326">
-        <source>Access 97-2003 databases</source>
-        <translation>Access 97-2003-databases</translation>
+        <source>Access 97-2003 databases|*.mdb</source>
+        <translation>Access 97-2003-databases|*.mdb</translation>
     </message>
     <message id="110327">
         <source>Text files (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</source>
         <translation>Tekstbestanden (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110328">
-        <source>Text files</source>
-        <translation>Tekstbestanden</translation>
+        <source>Text files|*.txt;*.csv;*.tab</source>
+        <translation>Tekstbestanden|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110329">
         <source>dBase files (*.dbf)|*.dbf</source>
         <translation>dBase-bestanden (*.dbf)|*.dbf</translation>
     </message>
     <message id="110330">
-        <source>dBase files</source>
-        <translation>dBase-bestanden</translation>
+        <source>dBase files|*.dbf</source>
+        <translation>dBase-bestanden|*.dbf</translation>
     </message>
     <message id="110331">
         <source>Lotus 1-2-3 WK4 files (*.wk4)|*.wk4</source>
         <translation>Lotus 1-2-3 WK4-bestanden (*.wk4)|*.wk4</translation>
     </message>
     <message id="110332">
-        <source>Lotus 1-2-3 WK4 files</source>
-        <translation>Lotus 1-2-3 WK4-bestanden</translation>
+        <source>Lotus 1-2-3 WK4 files|*.wk4</source>
+        <translation>Lotus 1-2-3 WK4-bestanden|*.wk4</translation>
     </message>
     <message id="110333">
         <source>Lotus 1-2-3 WK3 files (*.wk3)|*.wk3</source>
         <translation>Lotus 1-2-3 WK3-bestanden (*.wk3)|*.wk3</translation>
     </message>
     <message id="110334">
-        <source>Lotus 1-2-3 WK3 files</source>
-        <translation>Lotus 1-2-3 WK3-bestanden</translation>
+        <source>Lotus 1-2-3 WK3 files|*.wk3</source>
+        <translation>Lotus 1-2-3 WK3-bestanden|*.wk3</translation>
     </message>
     <message id="110335">
         <source>Lotus 1-2-3 WK1 files (*.wk1)|*.wk1</source>
         <translation>Lotus 1-2-3 WK1-bestanden (*.wk1)|*.wk1</translation>
     </message>
     <message id="110336">
-        <source>Lotus 1-2-3 WK1 files</source>
-        <translation>Lotus 1-2-3 WK1-bestanden</translation>
+        <source>Lotus 1-2-3 WK1 files|*.wk1</source>
+        <translation>Lotus 1-2-3 WK1-bestanden|*.wk1</translation>
     </message>
     <message id="110337">
         <source>Please choose one of the choices.</source>
         <translation>Kies een van de mogelijkheden.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Kies een bestand.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Voer de naam van de database in.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>Het bestand bestaat niet.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>De gegevens kunnen niet worden geladen.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Kies een versie.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Kies een stuurprogramma.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Kies een database.</translation>
+        <source>Please choose a file.</source>
+        <translation>Kies een bestand.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Kies de versie van het Lotus-bestand.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Kies een operator voor de voorwaarde.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Kies een veld voor de voorwaarde.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Voer een waarde in voor de voorwaarde.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Kies een operator voor de voorwaarde.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Voer het scheidingsteken in.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>Het scheidingsteken moet één enkel teken zijn.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Kies het scheidingsteken.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Kies het veld waarop wordt gesorteerd.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Oplopend</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Kies een oplopende of aflopende volgorde.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Aflopend</translation>
+        <source>The records could not be sorted.</source>
+        <translation>De records kunnen niet worden gesorteerd.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,36 +1904,36 @@
         <translation>Kies een werkblad of een benoemd bereik.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Tabellen</translation>
+        <source>The table could not be opened.</source>
+        <translation>De tabel kan niet worden geopend.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Weergaven</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>Het blad of bereik kan niet worden geopend.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Kies een tabel of een query.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Quillmark op het web</translation>
+        <source>Data wizard</source>
+        <translation>Gegevenswizard</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
         <translation>Onbekende fout.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>De gegevenswizard kan de koppeling niet voltooien:</translation>
+        <source>The data wizard could not start:</source>
+        <translation>De gegevenswizard kan niet starten:</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Controleer de instellingen van de gegevensbron.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>De lijst met stappen kan niet worden gelezen; de installatie is mogelijk beschadigd.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>U kunt teruggaan en ze wijzigen.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Sluit de wizard en herstel de installatie.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2068,12 +2068,12 @@
         <translation>Database</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Kies de database:</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Kies het stuurprogramma dat verbinding maakt met de server:</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>MySQL ODBC-stuurprogramma 5 of hoger</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>MySQL ODBC-stuurprogramma 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2084,8 +2084,8 @@
         <translation>Welk stuurprogramma maakt verbinding met de server?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Voer het pad van het bestand in of kies het met Bladeren:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Kies het bestand met Bladeren:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2108,8 +2108,8 @@
         <translation>Access 97 tot 2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV of 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>
@@ -2280,8 +2280,8 @@
         <translation>Gebruik de etiketeigenschappen om de gegevensbron later te wijzigen.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>De etiketten worden voor elk record één keer afgedrukt.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>De etiketten worden voor elk record afgedrukt.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

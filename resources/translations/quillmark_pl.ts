@@ -1752,76 +1752,76 @@
         <translation>Bazy danych Access (*.accdb)|*.accdb</translation>
     </message>
     <message id="110324">
-        <source>Access databases</source>
-        <translation>Bazy danych Access</translation>
+        <source>Access databases|*.accdb</source>
+        <translation>Bazy danych Access|*.accdb</translation>
     </message>
     <message id="110325">
         <source>Access 97-2003 databases (*.mdb)|*.mdb</source>
         <translation>Bazy danych Access 97-2003 (*.mdb)|*.mdb</translation>
     </message>
     <message id="110326">
-        <source>Access 97-2003 databases</source>
-        <translation>Bazy danych Access 97-2003</translation>
+        <source>Access 97-2003 databases|*.mdb</source>
+        <translation>Bazy danych Access 97-2003|*.mdb</translation>
     </message>
     <message id="110327">
         <source>Text files (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</source>
         <translation>Pliki tekstowe (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110328">
-        <source>Text files</source>
-        <translation>Pliki tekstowe</translation>
+        <source>Text files|*.txt;*.csv;*.tab</source>
+        <translation>Pliki tekstowe|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110329">
         <source>dBase files (*.dbf)|*.dbf</source>
         <translation>Pliki dBase (*.dbf)|*.dbf</translation>
     </message>
     <message id="110330">
-        <source>dBase files</source>
-        <translation>Pliki dBase</translation>
+        <source>dBase files|*.dbf</source>
+        <translation>Pliki dBase|*.dbf</translation>
     </message>
     <message id="110331">
         <source>Lotus 1-2-3 WK4 files (*.wk4)|*.wk4</source>
         <translation>Pliki Lotus 1-2-3 WK4 (*.wk4)|*.wk4</translation>
     </message>
     <message id="110332">
-        <source>Lotus 1-2-3 WK4 files</source>
-        <translation>Pliki Lotus 1-2-3 WK4</translation>
+        <source>Lotus 1-2-3 WK4 files|*.wk4</source>
+        <translation>Pliki Lotus 1-2-3 WK4|*.wk4</translation>
     </message>
     <message id="110333">
         <source>Lotus 1-2-3 WK3 files (*.wk3)|*.wk3</source>
         <translation>Pliki Lotus 1-2-3 WK3 (*.wk3)|*.wk3</translation>
     </message>
     <message id="110334">
-        <source>Lotus 1-2-3 WK3 files</source>
-        <translation>Pliki Lotus 1-2-3 WK3</translation>
+        <source>Lotus 1-2-3 WK3 files|*.wk3</source>
+        <translation>Pliki Lotus 1-2-3 WK3|*.wk3</translation>
     </message>
     <message id="110335">
         <source>Lotus 1-2-3 WK1 files (*.wk1)|*.wk1</source>
         <translation>Pliki Lotus 1-2-3 WK1 (*.wk1)|*.wk1</translation>
     </message>
     <message id="110336">
-        <source>Lotus 1-2-3 WK1 files</source>
-        <translation>Pliki Lotus 1-2-3 WK1</translation>
+        <source>Lotus 1-2-3 WK1 files|*.wk1</source>
+        <translation>Pliki Lotus 1-2-3 WK1|*.wk1</translation>
     </message>
     <message id="110337">
         <source>Please choose one of the choices.</source>
         <translation>Wybierz jedną z możliwości.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Wybierz plik.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Wprowadź nazwę bazy danych.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>Plik nie istnieje.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>Nie można wczytać danych.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Wybierz wersję.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Wybierz sterownik.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Wybierz bazę danych.</translation>
+        <source>Please choose a file.</source>
+        <translation>Wybierz plik.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Wybierz wersję pliku Lotus.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Wybierz operator warunku.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Wybierz pole warunku.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Wprowadź wartość warunku.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Wybierz operator warunku.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Wprowadź znak separatora.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>Separator musi być pojedynczym znakiem.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Wybierz separator.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Wybierz pole sortowania.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Rosnąco</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Wybierz kolejność rosnącą lub malejącą.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Malejąco</translation>
+        <source>The records could not be sorted.</source>
+        <translation>Nie można posortować rekordów.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,36 +1904,36 @@
         <translation>Wybierz arkusz lub nazwany zakres.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Tabele</translation>
+        <source>The table could not be opened.</source>
+        <translation>Nie można otworzyć tabeli.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Widoki</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>Nie można otworzyć arkusza ani zakresu.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Wybierz tabelę lub zapytanie.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Quillmark w internecie</translation>
+        <source>Data wizard</source>
+        <translation>Kreator danych</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
         <translation>Nieznany błąd.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>Kreator danych nie mógł utworzyć połączenia:</translation>
+        <source>The data wizard could not start:</source>
+        <translation>Nie można uruchomić kreatora danych:</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Sprawdź ustawienia źródła danych.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>Nie można odczytać listy kroków; instalacja może być uszkodzona.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>Możesz wrócić i je zmienić.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Zamknij kreator i napraw instalację.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2068,12 +2068,12 @@
         <translation>Baza danych</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Wybierz bazę danych:</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Wybierz sterownik, który łączy się z serwerem:</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>Sterownik MySQL ODBC 5 lub nowszy</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>Sterownik MySQL ODBC 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2084,8 +2084,8 @@
         <translation>Który sterownik łączy się z serwerem?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Wprowadź ścieżkę pliku lub wybierz go przyciskiem Przeglądaj:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Wybierz plik przyciskiem Przeglądaj:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2108,8 +2108,8 @@
         <translation>Access 97–2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV lub 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>
@@ -2280,8 +2280,8 @@
         <translation>Aby później zmienić źródło danych, użyj właściwości etykiety.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>Etykiety są drukowane raz dla każdego rekordu.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>Etykiety są drukowane dla każdego rekordu.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

@@ -1752,76 +1752,76 @@
         <translation>Bancos de dados do Access (*.accdb)|*.accdb</translation>
     </message>
     <message id="110324">
-        <source>Access databases</source>
-        <translation>Bancos de dados do Access</translation>
+        <source>Access databases|*.accdb</source>
+        <translation>Bancos de dados do Access|*.accdb</translation>
     </message>
     <message id="110325">
         <source>Access 97-2003 databases (*.mdb)|*.mdb</source>
         <translation>Bancos de dados do Access 97-2003 (*.mdb)|*.mdb</translation>
     </message>
     <message id="110326">
-        <source>Access 97-2003 databases</source>
-        <translation>Bancos de dados do Access 97-2003</translation>
+        <source>Access 97-2003 databases|*.mdb</source>
+        <translation>Bancos de dados do Access 97-2003|*.mdb</translation>
     </message>
     <message id="110327">
         <source>Text files (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</source>
         <translation>Arquivos de texto (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110328">
-        <source>Text files</source>
-        <translation>Arquivos de texto</translation>
+        <source>Text files|*.txt;*.csv;*.tab</source>
+        <translation>Arquivos de texto|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110329">
         <source>dBase files (*.dbf)|*.dbf</source>
         <translation>Arquivos dBase (*.dbf)|*.dbf</translation>
     </message>
     <message id="110330">
-        <source>dBase files</source>
-        <translation>Arquivos dBase</translation>
+        <source>dBase files|*.dbf</source>
+        <translation>Arquivos dBase|*.dbf</translation>
     </message>
     <message id="110331">
         <source>Lotus 1-2-3 WK4 files (*.wk4)|*.wk4</source>
         <translation>Arquivos Lotus 1-2-3 WK4 (*.wk4)|*.wk4</translation>
     </message>
     <message id="110332">
-        <source>Lotus 1-2-3 WK4 files</source>
-        <translation>Arquivos Lotus 1-2-3 WK4</translation>
+        <source>Lotus 1-2-3 WK4 files|*.wk4</source>
+        <translation>Arquivos Lotus 1-2-3 WK4|*.wk4</translation>
     </message>
     <message id="110333">
         <source>Lotus 1-2-3 WK3 files (*.wk3)|*.wk3</source>
         <translation>Arquivos Lotus 1-2-3 WK3 (*.wk3)|*.wk3</translation>
     </message>
     <message id="110334">
-        <source>Lotus 1-2-3 WK3 files</source>
-        <translation>Arquivos Lotus 1-2-3 WK3</translation>
+        <source>Lotus 1-2-3 WK3 files|*.wk3</source>
+        <translation>Arquivos Lotus 1-2-3 WK3|*.wk3</translation>
     </message>
     <message id="110335">
         <source>Lotus 1-2-3 WK1 files (*.wk1)|*.wk1</source>
         <translation>Arquivos Lotus 1-2-3 WK1 (*.wk1)|*.wk1</translation>
     </message>
     <message id="110336">
-        <source>Lotus 1-2-3 WK1 files</source>
-        <translation>Arquivos Lotus 1-2-3 WK1</translation>
+        <source>Lotus 1-2-3 WK1 files|*.wk1</source>
+        <translation>Arquivos Lotus 1-2-3 WK1|*.wk1</translation>
     </message>
     <message id="110337">
         <source>Please choose one of the choices.</source>
         <translation>Escolha uma das opções.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Escolha um arquivo.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Digite o nome do banco de dados.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>O arquivo não existe.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>Não foi possível carregar os dados.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Escolha uma versão.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Escolha um driver.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Escolha um banco de dados.</translation>
+        <source>Please choose a file.</source>
+        <translation>Escolha um arquivo.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Escolha a versão do arquivo do Lotus.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Escolha um operador para a condição.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Escolha um campo para a condição.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Digite um valor para a condição.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Escolha um operador para a condição.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Digite o caractere separador.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>O separador deve ser um único caractere.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Escolha o separador.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Escolha o campo de classificação.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Crescente</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Escolha a ordem crescente ou decrescente.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Decrescente</translation>
+        <source>The records could not be sorted.</source>
+        <translation>Não foi possível classificar os registros.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,36 +1904,36 @@
         <translation>Escolha uma planilha ou um intervalo nomeado.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Tabelas</translation>
+        <source>The table could not be opened.</source>
+        <translation>Não foi possível abrir a tabela.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Exibições</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>Não foi possível abrir a planilha ou o intervalo.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Escolha uma tabela ou uma consulta.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Quillmark na Web</translation>
+        <source>Data wizard</source>
+        <translation>Assistente de dados</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
         <translation>Erro desconhecido.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>O assistente de dados não conseguiu concluir o vínculo:</translation>
+        <source>The data wizard could not start:</source>
+        <translation>Não foi possível iniciar o assistente de dados:</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Verifique as configurações da fonte de dados.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>Não foi possível ler a lista de etapas; a instalação pode estar danificada.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>Você pode voltar e alterá-las.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Feche o assistente e repare a instalação.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2068,12 +2068,12 @@
         <translation>Banco de dados</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Escolha o banco de dados:</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Escolha o driver que conecta ao servidor:</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>Driver MySQL ODBC 5 ou posterior</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>Driver MySQL ODBC 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2084,8 +2084,8 @@
         <translation>Qual driver conecta ao servidor?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Digite o caminho do arquivo ou escolha-o com Procurar:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Escolha o arquivo com Procurar:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2108,8 +2108,8 @@
         <translation>Access 97 a 2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV ou 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>
@@ -2280,8 +2280,8 @@
         <translation>Use as propriedades da etiqueta para alterar a fonte de dados mais tarde.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>As etiquetas são impressas uma vez para cada registro.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>As etiquetas são impressas para cada registro.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

@@ -1752,76 +1752,76 @@
         <translation>Baze de date Access (*.accdb)|*.accdb</translation>
     </message>
     <message id="110324">
-        <source>Access databases</source>
-        <translation>Baze de date Access</translation>
+        <source>Access databases|*.accdb</source>
+        <translation>Baze de date Access|*.accdb</translation>
     </message>
     <message id="110325">
         <source>Access 97-2003 databases (*.mdb)|*.mdb</source>
         <translation>Baze de date Access 97-2003 (*.mdb)|*.mdb</translation>
     </message>
     <message id="110326">
-        <source>Access 97-2003 databases</source>
-        <translation>Baze de date Access 97-2003</translation>
+        <source>Access 97-2003 databases|*.mdb</source>
+        <translation>Baze de date Access 97-2003|*.mdb</translation>
     </message>
     <message id="110327">
         <source>Text files (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</source>
         <translation>Fișiere text (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110328">
-        <source>Text files</source>
-        <translation>Fișiere text</translation>
+        <source>Text files|*.txt;*.csv;*.tab</source>
+        <translation>Fișiere text|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110329">
         <source>dBase files (*.dbf)|*.dbf</source>
         <translation>Fișiere dBase (*.dbf)|*.dbf</translation>
     </message>
     <message id="110330">
-        <source>dBase files</source>
-        <translation>Fișiere dBase</translation>
+        <source>dBase files|*.dbf</source>
+        <translation>Fișiere dBase|*.dbf</translation>
     </message>
     <message id="110331">
         <source>Lotus 1-2-3 WK4 files (*.wk4)|*.wk4</source>
         <translation>Fișiere Lotus 1-2-3 WK4 (*.wk4)|*.wk4</translation>
     </message>
     <message id="110332">
-        <source>Lotus 1-2-3 WK4 files</source>
-        <translation>Fișiere Lotus 1-2-3 WK4</translation>
+        <source>Lotus 1-2-3 WK4 files|*.wk4</source>
+        <translation>Fișiere Lotus 1-2-3 WK4|*.wk4</translation>
     </message>
     <message id="110333">
         <source>Lotus 1-2-3 WK3 files (*.wk3)|*.wk3</source>
         <translation>Fișiere Lotus 1-2-3 WK3 (*.wk3)|*.wk3</translation>
     </message>
     <message id="110334">
-        <source>Lotus 1-2-3 WK3 files</source>
-        <translation>Fișiere Lotus 1-2-3 WK3</translation>
+        <source>Lotus 1-2-3 WK3 files|*.wk3</source>
+        <translation>Fișiere Lotus 1-2-3 WK3|*.wk3</translation>
     </message>
     <message id="110335">
         <source>Lotus 1-2-3 WK1 files (*.wk1)|*.wk1</source>
         <translation>Fișiere Lotus 1-2-3 WK1 (*.wk1)|*.wk1</translation>
     </message>
     <message id="110336">
-        <source>Lotus 1-2-3 WK1 files</source>
-        <translation>Fișiere Lotus 1-2-3 WK1</translation>
+        <source>Lotus 1-2-3 WK1 files|*.wk1</source>
+        <translation>Fișiere Lotus 1-2-3 WK1|*.wk1</translation>
     </message>
     <message id="110337">
         <source>Please choose one of the choices.</source>
         <translation>Alegeți una dintre variante.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Alegeți un fișier.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Introduceți numele bazei de date.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>Fișierul nu există.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>Datele nu au putut fi încărcate.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Alegeți o versiune.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Alegeți un driver.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Alegeți o bază de date.</translation>
+        <source>Please choose a file.</source>
+        <translation>Alegeți un fișier.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Alegeți versiunea fișierului Lotus.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Alegeți un operator pentru condiție.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Alegeți un câmp pentru condiție.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Introduceți o valoare pentru condiție.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Alegeți un operator pentru condiție.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Introduceți caracterul separator.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>Separatorul trebuie să fie un singur caracter.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Alegeți separatorul.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Alegeți câmpul de sortare.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Ascendent</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Alegeți ordinea ascendentă sau descendentă.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Descendent</translation>
+        <source>The records could not be sorted.</source>
+        <translation>Înregistrările nu au putut fi sortate.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,36 +1904,36 @@
         <translation>Alegeți o foaie sau o zonă denumită.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Tabele</translation>
+        <source>The table could not be opened.</source>
+        <translation>Tabelul nu a putut fi deschis.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Vizualizări</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>Foaia sau zona nu a putut fi deschisă.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Alegeți un tabel sau o interogare.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Quillmark pe web</translation>
+        <source>Data wizard</source>
+        <translation>Asistent de date</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
         <translation>Eroare necunoscută.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>Asistentul de date nu a putut realiza legătura:</translation>
+        <source>The data wizard could not start:</source>
+        <translation>Asistentul de date nu a putut porni:</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Verificați setările sursei de date.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>Lista de pași nu a putut fi citită; instalarea poate fi deteriorată.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>Puteți reveni și le puteți modifica.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Închideți asistentul și reparați instalarea.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2068,12 +2068,12 @@
         <translation>Bază de date</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Alegeți baza de date:</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Alegeți driverul care se conectează la server:</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>Driverul MySQL ODBC 5 sau mai nou</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>Driverul MySQL ODBC 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2084,8 +2084,8 @@
         <translation>Ce driver se conectează la server?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Introduceți calea fișierului sau alegeți-l cu Răsfoire:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Alegeți fișierul cu Răsfoire:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2108,8 +2108,8 @@
         <translation>Access 97 - 2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV sau 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>
@@ -2280,8 +2280,8 @@
         <translation>Pentru a schimba ulterior sursa de date, folosiți proprietățile etichetei.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>Etichetele se imprimă o dată pentru fiecare înregistrare.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>Etichetele se imprimă pentru fiecare înregistrare.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

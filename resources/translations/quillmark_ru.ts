@@ -1752,76 +1752,76 @@
         <translation>Базы данных Access (*.accdb)|*.accdb</translation>
     </message>
     <message id="110324">
-        <source>Access databases</source>
-        <translation>Базы данных Access</translation>
+        <source>Access databases|*.accdb</source>
+        <translation>Базы данных Access|*.accdb</translation>
     </message>
     <message id="110325">
         <source>Access 97-2003 databases (*.mdb)|*.mdb</source>
         <translation>Базы данных Access 97-2003 (*.mdb)|*.mdb</translation>
     </message>
     <message id="110326">
-        <source>Access 97-2003 databases</source>
-        <translation>Базы данных Access 97-2003</translation>
+        <source>Access 97-2003 databases|*.mdb</source>
+        <translation>Базы данных Access 97-2003|*.mdb</translation>
     </message>
     <message id="110327">
         <source>Text files (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</source>
         <translation>Текстовые файлы (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110328">
-        <source>Text files</source>
-        <translation>Текстовые файлы</translation>
+        <source>Text files|*.txt;*.csv;*.tab</source>
+        <translation>Текстовые файлы|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110329">
         <source>dBase files (*.dbf)|*.dbf</source>
         <translation>Файлы dBase (*.dbf)|*.dbf</translation>
     </message>
     <message id="110330">
-        <source>dBase files</source>
-        <translation>Файлы dBase</translation>
+        <source>dBase files|*.dbf</source>
+        <translation>Файлы dBase|*.dbf</translation>
     </message>
     <message id="110331">
         <source>Lotus 1-2-3 WK4 files (*.wk4)|*.wk4</source>
         <translation>Файлы Lotus 1-2-3 WK4 (*.wk4)|*.wk4</translation>
     </message>
     <message id="110332">
-        <source>Lotus 1-2-3 WK4 files</source>
-        <translation>Файлы Lotus 1-2-3 WK4</translation>
+        <source>Lotus 1-2-3 WK4 files|*.wk4</source>
+        <translation>Файлы Lotus 1-2-3 WK4|*.wk4</translation>
     </message>
     <message id="110333">
         <source>Lotus 1-2-3 WK3 files (*.wk3)|*.wk3</source>
         <translation>Файлы Lotus 1-2-3 WK3 (*.wk3)|*.wk3</translation>
     </message>
     <message id="110334">
-        <source>Lotus 1-2-3 WK3 files</source>
-        <translation>Файлы Lotus 1-2-3 WK3</translation>
+        <source>Lotus 1-2-3 WK3 files|*.wk3</source>
+        <translation>Файлы Lotus 1-2-3 WK3|*.wk3</translation>
     </message>
     <message id="110335">
         <source>Lotus 1-2-3 WK1 files (*.wk1)|*.wk1</source>
         <translation>Файлы Lotus 1-2-3 WK1 (*.wk1)|*.wk1</translation>
     </message>
     <message id="110336">
-        <source>Lotus 1-2-3 WK1 files</source>
-        <translation>Файлы Lotus 1-2-3 WK1</translation>
+        <source>Lotus 1-2-3 WK1 files|*.wk1</source>
+        <translation>Файлы Lotus 1-2-3 WK1|*.wk1</translation>
     </message>
     <message id="110337">
         <source>Please choose one of the choices.</source>
         <translation>Выберите один из вариантов.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Выберите файл.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Введите имя базы данных.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>Файл не существует.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>Не удалось загрузить данные.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Выберите версию.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Выберите драйвер.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Выберите базу данных.</translation>
+        <source>Please choose a file.</source>
+        <translation>Выберите файл.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Выберите версию файла Lotus.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Выберите оператор для условия.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Выберите поле для условия.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Введите значение для условия.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Выберите оператор для условия.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Введите символ-разделитель.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>Разделитель должен состоять из одного символа.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Выберите разделитель.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Выберите поле для сортировки.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>По возрастанию</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Выберите порядок: по возрастанию или по убыванию.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>По убыванию</translation>
+        <source>The records could not be sorted.</source>
+        <translation>Не удалось отсортировать записи.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,36 +1904,36 @@
         <translation>Выберите лист или именованный диапазон.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Таблицы</translation>
+        <source>The table could not be opened.</source>
+        <translation>Не удалось открыть таблицу.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Представления</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>Не удалось открыть лист или диапазон.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Выберите таблицу или запрос.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Quillmark в Интернете</translation>
+        <source>Data wizard</source>
+        <translation>Мастер данных</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
         <translation>Неизвестная ошибка.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>Мастеру данных не удалось создать связь:</translation>
+        <source>The data wizard could not start:</source>
+        <translation>Не удалось запустить мастер данных:</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Проверьте параметры источника данных.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>Не удалось прочитать список шагов; возможно, установка повреждена.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>Можно вернуться назад и изменить их.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Закройте мастер и восстановите установку.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2068,12 +2068,12 @@
         <translation>База данных</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Выберите базу данных:</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Выберите драйвер для подключения к серверу:</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>Драйвер MySQL ODBC 5 или новее</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>Драйвер MySQL ODBC 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2084,8 +2084,8 @@
         <translation>Какой драйвер подключается к серверу?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Введите путь к файлу или выберите его кнопкой «Обзор»:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Выберите файл кнопкой «Обзор»:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2108,8 +2108,8 @@
         <translation>Access 97–2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV или 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>
@@ -2280,8 +2280,8 @@
         <translation>Чтобы позже сменить источник данных, откройте свойства этикетки.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>Этикетки печатаются по одному разу для каждой записи.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>Этикетки печатаются для каждой записи.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

@@ -1752,76 +1752,76 @@
         <translation>Access-databaser (*.accdb)|*.accdb</translation>
     </message>
     <message id="110324">
-        <source>Access databases</source>
-        <translation>Access-databaser</translation>
+        <source>Access databases|*.accdb</source>
+        <translation>Access-databaser|*.accdb</translation>
     </message>
     <message id="110325">
         <source>Access 97-2003 databases (*.mdb)|*.mdb</source>
         <translation>Access 97-2003-databaser (*.mdb)|*.mdb</translation>
     </message>
     <message id="110326">
-        <source>Access 97-2003 databases</source>
-        <translation>Access 97-2003-databaser</translation>
+        <source>Access 97-2003 databases|*.mdb</source>
+        <translation>Access 97-2003-databaser|*.mdb</translation>
     </message>
     <message id="110327">
         <source>Text files (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</source>
         <translation>Textfiler (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110328">
-        <source>Text files</source>
-        <translation>Textfiler</translation>
+        <source>Text files|*.txt;*.csv;*.tab</source>
+        <translation>Textfiler|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110329">
         <source>dBase files (*.dbf)|*.dbf</source>
         <translation>dBase-filer (*.dbf)|*.dbf</translation>
     </message>
     <message id="110330">
-        <source>dBase files</source>
-        <translation>dBase-filer</translation>
+        <source>dBase files|*.dbf</source>
+        <translation>dBase-filer|*.dbf</translation>
     </message>
     <message id="110331">
         <source>Lotus 1-2-3 WK4 files (*.wk4)|*.wk4</source>
         <translation>Lotus 1-2-3 WK4-filer (*.wk4)|*.wk4</translation>
     </message>
     <message id="110332">
-        <source>Lotus 1-2-3 WK4 files</source>
-        <translation>Lotus 1-2-3 WK4-filer</translation>
+        <source>Lotus 1-2-3 WK4 files|*.wk4</source>
+        <translation>Lotus 1-2-3 WK4-filer|*.wk4</translation>
     </message>
     <message id="110333">
         <source>Lotus 1-2-3 WK3 files (*.wk3)|*.wk3</source>
         <translation>Lotus 1-2-3 WK3-filer (*.wk3)|*.wk3</translation>
     </message>
     <message id="110334">
-        <source>Lotus 1-2-3 WK3 files</source>
-        <translation>Lotus 1-2-3 WK3-filer</translation>
+        <source>Lotus 1-2-3 WK3 files|*.wk3</source>
+        <translation>Lotus 1-2-3 WK3-filer|*.wk3</translation>
     </message>
     <message id="110335">
         <source>Lotus 1-2-3 WK1 files (*.wk1)|*.wk1</source>
         <translation>Lotus 1-2-3 WK1-filer (*.wk1)|*.wk1</translation>
     </message>
     <message id="110336">
-        <source>Lotus 1-2-3 WK1 files</source>
-        <translation>Lotus 1-2-3 WK1-filer</translation>
+        <source>Lotus 1-2-3 WK1 files|*.wk1</source>
+        <translation>Lotus 1-2-3 WK1-filer|*.wk1</translation>
     </message>
     <message id="110337">
         <source>Please choose one of the choices.</source>
         <translation>Välj ett av alternativen.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Välj en fil.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Ange databasens namn.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>Filen finns inte.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>Data kunde inte läsas in.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Välj en version.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Välj en drivrutin.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Välj en databas.</translation>
+        <source>Please choose a file.</source>
+        <translation>Välj en fil.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Välj versionen av Lotus-filen.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Välj en operator för villkoret.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Välj ett fält för villkoret.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Ange ett värde för villkoret.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Välj en operator för villkoret.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Ange avgränsaren.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>Avgränsaren måste vara ett enda tecken.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Välj avgränsaren.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Välj fältet som ska sorteras efter.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Stigande</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Välj stigande eller fallande ordning.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Fallande</translation>
+        <source>The records could not be sorted.</source>
+        <translation>Posterna kunde inte sorteras.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,36 +1904,36 @@
         <translation>Välj ett kalkylblad eller ett namngivet område.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Tabeller</translation>
+        <source>The table could not be opened.</source>
+        <translation>Tabellen kunde inte öppnas.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Vyer</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>Bladet eller området kunde inte öppnas.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Välj en tabell eller en fråga.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Quillmark på webben</translation>
+        <source>Data wizard</source>
+        <translation>Dataguide</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
         <translation>Okänt fel.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>Dataguiden kunde inte slutföra länken:</translation>
+        <source>The data wizard could not start:</source>
+        <translation>Dataguiden kunde inte starta:</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Kontrollera datakällans inställningar.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>Listan över steg kunde inte läsas; installationen kan vara skadad.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>Du kan gå tillbaka och ändra dem.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Stäng guiden och reparera installationen.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2068,12 +2068,12 @@
         <translation>Databas</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Välj databasen:</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Välj den drivrutin som ansluter till servern:</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>MySQL ODBC-drivrutin 5 eller senare</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>MySQL ODBC-drivrutin 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2084,8 +2084,8 @@
         <translation>Vilken drivrutin ansluter till servern?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Ange sökvägen till filen eller välj den med Bläddra:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Välj filen med Bläddra:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2108,8 +2108,8 @@
         <translation>Access 97 till 2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV eller 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>
@@ -2280,8 +2280,8 @@
         <translation>Använd etikettegenskaperna för att ändra datakällan senare.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>Etiketterna skrivs ut en gång för varje post.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>Etiketterna skrivs ut för varje post.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>

@@ -1752,76 +1752,76 @@
         <translation>Access veritabanları (*.accdb)|*.accdb</translation>
     </message>
     <message id="110324">
-        <source>Access databases</source>
-        <translation>Access veritabanları</translation>
+        <source>Access databases|*.accdb</source>
+        <translation>Access veritabanları|*.accdb</translation>
     </message>
     <message id="110325">
         <source>Access 97-2003 databases (*.mdb)|*.mdb</source>
         <translation>Access 97-2003 veritabanları (*.mdb)|*.mdb</translation>
     </message>
     <message id="110326">
-        <source>Access 97-2003 databases</source>
-        <translation>Access 97-2003 veritabanları</translation>
+        <source>Access 97-2003 databases|*.mdb</source>
+        <translation>Access 97-2003 veritabanları|*.mdb</translation>
     </message>
     <message id="110327">
         <source>Text files (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</source>
         <translation>Metin dosyaları (*.txt;*.csv;*.tab)|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110328">
-        <source>Text files</source>
-        <translation>Metin dosyaları</translation>
+        <source>Text files|*.txt;*.csv;*.tab</source>
+        <translation>Metin dosyaları|*.txt;*.csv;*.tab</translation>
     </message>
     <message id="110329">
         <source>dBase files (*.dbf)|*.dbf</source>
         <translation>dBase dosyaları (*.dbf)|*.dbf</translation>
     </message>
     <message id="110330">
-        <source>dBase files</source>
-        <translation>dBase dosyaları</translation>
+        <source>dBase files|*.dbf</source>
+        <translation>dBase dosyaları|*.dbf</translation>
     </message>
     <message id="110331">
         <source>Lotus 1-2-3 WK4 files (*.wk4)|*.wk4</source>
         <translation>Lotus 1-2-3 WK4 dosyaları (*.wk4)|*.wk4</translation>
     </message>
     <message id="110332">
-        <source>Lotus 1-2-3 WK4 files</source>
-        <translation>Lotus 1-2-3 WK4 dosyaları</translation>
+        <source>Lotus 1-2-3 WK4 files|*.wk4</source>
+        <translation>Lotus 1-2-3 WK4 dosyaları|*.wk4</translation>
     </message>
     <message id="110333">
         <source>Lotus 1-2-3 WK3 files (*.wk3)|*.wk3</source>
         <translation>Lotus 1-2-3 WK3 dosyaları (*.wk3)|*.wk3</translation>
     </message>
     <message id="110334">
-        <source>Lotus 1-2-3 WK3 files</source>
-        <translation>Lotus 1-2-3 WK3 dosyaları</translation>
+        <source>Lotus 1-2-3 WK3 files|*.wk3</source>
+        <translation>Lotus 1-2-3 WK3 dosyaları|*.wk3</translation>
     </message>
     <message id="110335">
         <source>Lotus 1-2-3 WK1 files (*.wk1)|*.wk1</source>
         <translation>Lotus 1-2-3 WK1 dosyaları (*.wk1)|*.wk1</translation>
     </message>
     <message id="110336">
-        <source>Lotus 1-2-3 WK1 files</source>
-        <translation>Lotus 1-2-3 WK1 dosyaları</translation>
+        <source>Lotus 1-2-3 WK1 files|*.wk1</source>
+        <translation>Lotus 1-2-3 WK1 dosyaları|*.wk1</translation>
     </message>
     <message id="110337">
         <source>Please choose one of the choices.</source>
         <translation>Lütfen seçeneklerden birini seçin.</translation>
     </message>
     <message id="110338">
-        <source>Please choose a file.</source>
-        <translation>Lütfen bir dosya seçin.</translation>
+        <source>Please enter the name of the database.</source>
+        <translation>Lütfen veritabanının adını girin.</translation>
     </message>
     <message id="110339">
-        <source>The file does not exist.</source>
-        <translation>Dosya yok.</translation>
+        <source>The data could not be loaded.</source>
+        <translation>Veriler yüklenemedi.</translation>
     </message>
     <message id="110340">
-        <source>Please choose a version.</source>
-        <translation>Lütfen bir sürüm seçin.</translation>
+        <source>Please choose a driver.</source>
+        <translation>Lütfen bir sürücü seçin.</translation>
     </message>
     <message id="110341">
-        <source>Please choose a database.</source>
-        <translation>Lütfen bir veritabanı seçin.</translation>
+        <source>Please choose a file.</source>
+        <translation>Lütfen bir dosya seçin.</translation>
     </message>
     <message id="110342">
         <source>Please choose the version of the Excel file.</source>
@@ -1840,12 +1840,12 @@
         <translation>Lütfen Lotus dosyasının sürümünü seçin.</translation>
     </message>
     <message id="110346">
-        <source>Please choose an operator for the condition.</source>
-        <translation>Lütfen koşul için bir işleç seçin.</translation>
+        <source>Please choose a field for the condition.</source>
+        <translation>Lütfen koşul için bir alan seçin.</translation>
     </message>
     <message id="110347">
-        <source>Please enter a value for the condition.</source>
-        <translation>Lütfen koşul için bir değer girin.</translation>
+        <source>Please choose an operator for the condition.</source>
+        <translation>Lütfen koşul için bir işleç seçin.</translation>
     </message>
     <message id="110349">
         <source>The filter could not be applied.</source>
@@ -1876,8 +1876,8 @@
         <translation>Lütfen ayırıcı karakteri girin.</translation>
     </message>
     <message id="110356">
-        <source>The separator must be a single character.</source>
-        <translation>Ayırıcı tek bir karakter olmalıdır.</translation>
+        <source>Please choose the separator.</source>
+        <translation>Lütfen ayırıcıyı seçin.</translation>
     </message>
     <message id="110357">
         <source>Please enter the name of the server.</source>
@@ -1888,12 +1888,12 @@
         <translation>Lütfen sıralama alanını seçin.</translation>
     </message>
     <message id="110359">
-        <source>Ascending</source>
-        <translation>Artan</translation>
+        <source>Please choose ascending or descending order.</source>
+        <translation>Lütfen artan veya azalan sırayı seçin.</translation>
     </message>
     <message id="110360">
-        <source>Descending</source>
-        <translation>Azalan</translation>
+        <source>The records could not be sorted.</source>
+        <translation>Kayıtlar sıralanamadı.</translation>
     </message>
     <message id="110361">
         <source>Please choose a table or a view.</source>
@@ -1904,36 +1904,36 @@
         <translation>Lütfen bir sayfa veya adlandırılmış aralık seçin.</translation>
     </message>
     <message id="110363">
-        <source>Tables</source>
-        <translation>Tablolar</translation>
+        <source>The table could not be opened.</source>
+        <translation>Tablo açılamadı.</translation>
     </message>
     <message id="110364">
-        <source>Views</source>
-        <translation>Görünümler</translation>
+        <source>The sheet or range could not be opened.</source>
+        <translation>Sayfa veya aralık açılamadı.</translation>
     </message>
     <message id="110365">
         <source>Please choose a table or a query.</source>
         <translation>Lütfen bir tablo veya sorgu seçin.</translation>
     </message>
     <message id="110367">
-        <source>Quillmark on the web</source>
-        <translation>Web'de Quillmark</translation>
+        <source>Data wizard</source>
+        <translation>Veri sihirbazı</translation>
     </message>
     <message id="110368">
         <source>Unknown error.</source>
         <translation>Bilinmeyen hata.</translation>
     </message>
     <message id="110369">
-        <source>The data wizard could not complete the link:</source>
-        <translation>Veri sihirbazı bağlantıyı tamamlayamadı:</translation>
+        <source>The data wizard could not start:</source>
+        <translation>Veri sihirbazı başlatılamadı:</translation>
     </message>
     <message id="110370">
-        <source>Please check the settings of the data source.</source>
-        <translation>Lütfen veri kaynağının ayarlarını denetleyin.</translation>
+        <source>Its list of steps could not be read; the installation may be damaged.</source>
+        <translation>Adım listesi okunamadı; kurulum hasarlı olabilir.</translation>
     </message>
     <message id="110371">
-        <source>You can go back and change them.</source>
-        <translation>Geri dönüp bunları değiştirebilirsiniz.</translation>
+        <source>Close the wizard and repair the installation.</source>
+        <translation>Sihirbazı kapatın ve kurulumu onarın.</translation>
     </message>
     <message id="110372">
         <source>Error</source>
@@ -2068,12 +2068,12 @@
         <translation>Veritabanı</translation>
     </message>
     <message id="110407">
-        <source>Choose the database:</source>
-        <translation>Veritabanını seçin:</translation>
+        <source>Choose the driver that connects to the server:</source>
+        <translation>Sunucuya bağlanan sürücüyü seçin:</translation>
     </message>
     <message id="110408">
-        <source>MySQL ODBC driver 5 or later</source>
-        <translation>MySQL ODBC sürücüsü 5 veya üstü</translation>
+        <source>MySQL ODBC driver 5.1</source>
+        <translation>MySQL ODBC sürücüsü 5.1</translation>
     </message>
     <message id="110409">
         <source>MySQL ODBC driver 3.51</source>
@@ -2084,8 +2084,8 @@
         <translation>Sunucuya hangi sürücü bağlanıyor?</translation>
     </message>
     <message id="110411">
-        <source>Enter the path of the file or choose it with Browse:</source>
-        <translation>Dosyanın yolunu girin veya Gözat ile seçin:</translation>
+        <source>Choose the file with Browse:</source>
+        <translation>Dosyayı Gözat ile seçin:</translation>
     </message>
     <message id="110412">
         <source>B&amp;rowse...</source>
@@ -2108,8 +2108,8 @@
         <translation>Access 97 - 2003</translation>
     </message>
     <message id="110417">
-        <source>dBase III, IV or 5</source>
-        <translation>dBase III, IV veya 5</translation>
+        <source>dBase V</source>
+        <translation>dBase V</translation>
     </message>
     <message id="110418">
         <source>Lotus 1-2-3 WK4</source>
@@ -2280,8 +2280,8 @@
         <translation>Veri kaynağını daha sonra değiştirmek için etiket özelliklerini kullanın.</translation>
     </message>
     <message id="110461">
-        <source>The labels are printed once for each record.</source>
-        <translation>Etiketler her kayıt için bir kez yazdırılır.</translation>
+        <source>The labels are printed for each record.</source>
+        <translation>Etiketler her kayıt için yazdırılır.</translation>
     </message>
     <message id="110462">
         <source>Use the record filter to print only some of the records.</source>
