@@ -2764,12 +2764,12 @@
         <translation>Плосък</translation>
     </message>
     <message id="110584">
-        <source>Square</source>
-        <translation>Квадратен</translation>
-    </message>
-    <message id="110585">
         <source>Round</source>
         <translation>Кръгъл</translation>
+    </message>
+    <message id="110585">
+        <source>Triangle</source>
+        <translation>Триъгълен</translation>
     </message>
     <message id="110586">
         <source>Square anchor</source>

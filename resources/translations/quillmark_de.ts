@@ -2764,12 +2764,12 @@
         <translation>Flach</translation>
     </message>
     <message id="110584">
-        <source>Square</source>
-        <translation>Quadratisch</translation>
-    </message>
-    <message id="110585">
         <source>Round</source>
         <translation>Rund</translation>
+    </message>
+    <message id="110585">
+        <source>Triangle</source>
+        <translation>Dreieck</translation>
     </message>
     <message id="110586">
         <source>Square anchor</source>

@@ -2764,12 +2764,12 @@
         <translation>Flat</translation>
     </message>
     <message id="110584">
-        <source>Square</source>
-        <translation>Square</translation>
-    </message>
-    <message id="110585">
         <source>Round</source>
         <translation>Round</translation>
+    </message>
+    <message id="110585">
+        <source>Triangle</source>
+        <translation>Triangle</translation>
     </message>
     <message id="110586">
         <source>Square anchor</source>

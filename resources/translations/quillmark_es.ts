@@ -2764,12 +2764,12 @@
         <translation>Plano</translation>
     </message>
     <message id="110584">
-        <source>Square</source>
-        <translation>Cuadrado</translation>
-    </message>
-    <message id="110585">
         <source>Round</source>
         <translation>Redondo</translation>
+    </message>
+    <message id="110585">
+        <source>Triangle</source>
+        <translation>Triángulo</translation>
     </message>
     <message id="110586">
         <source>Square anchor</source>

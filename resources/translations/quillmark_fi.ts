@@ -2764,12 +2764,12 @@
         <translation>Tasainen</translation>
     </message>
     <message id="110584">
-        <source>Square</source>
-        <translation>Neliö</translation>
-    </message>
-    <message id="110585">
         <source>Round</source>
         <translation>Pyöreä</translation>
+    </message>
+    <message id="110585">
+        <source>Triangle</source>
+        <translation>Kolmio</translation>
     </message>
     <message id="110586">
         <source>Square anchor</source>

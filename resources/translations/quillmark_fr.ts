@@ -2764,12 +2764,12 @@
         <translation>Plate</translation>
     </message>
     <message id="110584">
-        <source>Square</source>
-        <translation>Carrée</translation>
-    </message>
-    <message id="110585">
         <source>Round</source>
         <translation>Ronde</translation>
+    </message>
+    <message id="110585">
+        <source>Triangle</source>
+        <translation>Triangle</translation>
     </message>
     <message id="110586">
         <source>Square anchor</source>

@@ -2764,12 +2764,12 @@
         <translation>Επίπεδο</translation>
     </message>
     <message id="110584">
-        <source>Square</source>
-        <translation>Τετράγωνο</translation>
-    </message>
-    <message id="110585">
         <source>Round</source>
         <translation>Στρογγυλό</translation>
+    </message>
+    <message id="110585">
+        <source>Triangle</source>
+        <translation>Τριγωνικό</translation>
     </message>
     <message id="110586">
         <source>Square anchor</source>

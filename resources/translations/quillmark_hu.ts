@@ -2764,12 +2764,12 @@
         <translation>Lapos</translation>
     </message>
     <message id="110584">
-        <source>Square</source>
-        <translation>Négyzetes</translation>
-    </message>
-    <message id="110585">
         <source>Round</source>
         <translation>Kerek</translation>
+    </message>
+    <message id="110585">
+        <source>Triangle</source>
+        <translation>Háromszög</translation>
     </message>
     <message id="110586">
         <source>Square anchor</source>

@@ -2764,12 +2764,12 @@
         <translation>Piatta</translation>
     </message>
     <message id="110584">
-        <source>Square</source>
-        <translation>Quadrata</translation>
-    </message>
-    <message id="110585">
         <source>Round</source>
         <translation>Arrotondata</translation>
+    </message>
+    <message id="110585">
+        <source>Triangle</source>
+        <translation>Triangolare</translation>
     </message>
     <message id="110586">
         <source>Square anchor</source>

@@ -2764,12 +2764,12 @@
         <translation>Plat</translation>
     </message>
     <message id="110584">
-        <source>Square</source>
-        <translation>Vierkant</translation>
-    </message>
-    <message id="110585">
         <source>Round</source>
         <translation>Rond</translation>
+    </message>
+    <message id="110585">
+        <source>Triangle</source>
+        <translation>Driehoek</translation>
     </message>
     <message id="110586">
         <source>Square anchor</source>

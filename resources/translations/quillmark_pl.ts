@@ -2764,12 +2764,12 @@
         <translation>Płaskie</translation>
     </message>
     <message id="110584">
-        <source>Square</source>
-        <translation>Kwadratowe</translation>
-    </message>
-    <message id="110585">
         <source>Round</source>
         <translation>Okrągłe</translation>
+    </message>
+    <message id="110585">
+        <source>Triangle</source>
+        <translation>Trójkątne</translation>
     </message>
     <message id="110586">
         <source>Square anchor</source>

@@ -2764,12 +2764,12 @@
         <translation>Plana</translation>
     </message>
     <message id="110584">
-        <source>Square</source>
-        <translation>Quadrada</translation>
-    </message>
-    <message id="110585">
         <source>Round</source>
         <translation>Redonda</translation>
+    </message>
+    <message id="110585">
+        <source>Triangle</source>
+        <translation>Triangular</translation>
     </message>
     <message id="110586">
         <source>Square anchor</source>

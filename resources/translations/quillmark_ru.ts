@@ -2764,12 +2764,12 @@
         <translation>Плоский</translation>
     </message>
     <message id="110584">
-        <source>Square</source>
-        <translation>Квадратный</translation>
-    </message>
-    <message id="110585">
         <source>Round</source>
         <translation>Круглый</translation>
+    </message>
+    <message id="110585">
+        <source>Triangle</source>
+        <translation>Треугольный</translation>
     </message>
     <message id="110586">
         <source>Square anchor</source>

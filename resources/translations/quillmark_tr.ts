@@ -2764,12 +2764,12 @@
         <translation>Düz</translation>
     </message>
     <message id="110584">
-        <source>Square</source>
-        <translation>Kare</translation>
-    </message>
-    <message id="110585">
         <source>Round</source>
         <translation>Yuvarlak</translation>
+    </message>
+    <message id="110585">
+        <source>Triangle</source>
+        <translation>Üçgen</translation>
     </message>
     <message id="110586">
         <source>Square anchor</source>
