@@ -2900,8 +2900,8 @@
         <translation>Separator character</translation>
     </message>
     <message id="110628">
-        <source>No record meets the filter.</source>
-        <translation>No record meets the filter.</translation>
+        <source>No record is left to print: no record meets the filter, or none of those is ticked.</source>
+        <translation>No record is left to print: no record meets the filter, or none of those is ticked.</translation>
     </message>
     <message id="110629">
         <source>The label is linked to a data source. Do you want to remove the link?</source>

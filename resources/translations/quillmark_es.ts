@@ -2900,8 +2900,8 @@
         <translation>Carácter separador</translation>
     </message>
     <message id="110628">
-        <source>No record meets the filter.</source>
-        <translation>Ningún registro cumple el filtro.</translation>
+        <source>No record is left to print: no record meets the filter, or none of those is ticked.</source>
+        <translation>No queda ningún registro para imprimir: ningún registro cumple el filtro o ninguno de ellos está marcado.</translation>
     </message>
     <message id="110629">
         <source>The label is linked to a data source. Do you want to remove the link?</source>

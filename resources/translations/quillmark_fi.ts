@@ -2900,8 +2900,8 @@
         <translation>Erotinmerkki</translation>
     </message>
     <message id="110628">
-        <source>No record meets the filter.</source>
-        <translation>Yksikään tietue ei täytä suodatinta.</translation>
+        <source>No record is left to print: no record meets the filter, or none of those is ticked.</source>
+        <translation>Tulostettavia tietueita ei ole: yksikään tietue ei täytä suodatinta, tai yhtäkään niistä ei ole valittu.</translation>
     </message>
     <message id="110629">
         <source>The label is linked to a data source. Do you want to remove the link?</source>

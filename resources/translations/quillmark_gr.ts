@@ -2900,8 +2900,8 @@
         <translation>Χαρακτήρας διαχωρισμού</translation>
     </message>
     <message id="110628">
-        <source>No record meets the filter.</source>
-        <translation>Καμία εγγραφή δεν πληροί το φίλτρο.</translation>
+        <source>No record is left to print: no record meets the filter, or none of those is ticked.</source>
+        <translation>Δεν απομένει εγγραφή για εκτύπωση: καμία εγγραφή δεν πληροί το φίλτρο ή καμία από αυτές δεν είναι επιλεγμένη.</translation>
     </message>
     <message id="110629">
         <source>The label is linked to a data source. Do you want to remove the link?</source>

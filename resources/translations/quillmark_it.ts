@@ -2900,8 +2900,8 @@
         <translation>Carattere separatore</translation>
     </message>
     <message id="110628">
-        <source>No record meets the filter.</source>
-        <translation>Nessun record soddisfa il filtro.</translation>
+        <source>No record is left to print: no record meets the filter, or none of those is ticked.</source>
+        <translation>Nessun record da stampare: nessun record soddisfa il filtro, oppure nessuno di essi è spuntato.</translation>
     </message>
     <message id="110629">
         <source>The label is linked to a data source. Do you want to remove the link?</source>

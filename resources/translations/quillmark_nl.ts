@@ -2900,8 +2900,8 @@
         <translation>Scheidingsteken</translation>
     </message>
     <message id="110628">
-        <source>No record meets the filter.</source>
-        <translation>Geen enkel record voldoet aan het filter.</translation>
+        <source>No record is left to print: no record meets the filter, or none of those is ticked.</source>
+        <translation>Er blijft geen record over om af te drukken: geen enkel record voldoet aan het filter, of geen ervan is aangevinkt.</translation>
     </message>
     <message id="110629">
         <source>The label is linked to a data source. Do you want to remove the link?</source>

@@ -2900,8 +2900,8 @@
         <translation>Znak separatora</translation>
     </message>
     <message id="110628">
-        <source>No record meets the filter.</source>
-        <translation>Żaden rekord nie spełnia warunków filtru.</translation>
+        <source>No record is left to print: no record meets the filter, or none of those is ticked.</source>
+        <translation>Nie ma rekordów do wydrukowania: żaden rekord nie spełnia warunków filtru albo żaden z nich nie jest zaznaczony.</translation>
     </message>
     <message id="110629">
         <source>The label is linked to a data source. Do you want to remove the link?</source>

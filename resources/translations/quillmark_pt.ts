@@ -2900,8 +2900,8 @@
         <translation>Caractere separador</translation>
     </message>
     <message id="110628">
-        <source>No record meets the filter.</source>
-        <translation>Nenhum registro atende ao filtro.</translation>
+        <source>No record is left to print: no record meets the filter, or none of those is ticked.</source>
+        <translation>Nenhum registro a imprimir: nenhum registro atende ao filtro ou nenhum deles está marcado.</translation>
     </message>
     <message id="110629">
         <source>The label is linked to a data source. Do you want to remove the link?</source>

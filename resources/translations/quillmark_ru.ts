@@ -2900,8 +2900,8 @@
         <translation>Символ-разделитель</translation>
     </message>
     <message id="110628">
-        <source>No record meets the filter.</source>
-        <translation>Ни одна запись не отвечает условиям фильтра.</translation>
+        <source>No record is left to print: no record meets the filter, or none of those is ticked.</source>
+        <translation>Нет записей для печати: ни одна запись не отвечает условиям фильтра или ни одна из них не отмечена.</translation>
     </message>
     <message id="110629">
         <source>The label is linked to a data source. Do you want to remove the link?</source>

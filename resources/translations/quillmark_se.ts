@@ -2900,8 +2900,8 @@
         <translation>Avgränsare</translation>
     </message>
     <message id="110628">
-        <source>No record meets the filter.</source>
-        <translation>Ingen post uppfyller filtret.</translation>
+        <source>No record is left to print: no record meets the filter, or none of those is ticked.</source>
+        <translation>Ingen post kvar att skriva ut: Ingen post uppfyller filtret, eller ingen av dem är markerad.</translation>
     </message>
     <message id="110629">
         <source>The label is linked to a data source. Do you want to remove the link?</source>
