@@ -2764,12 +2764,12 @@
         <translation>Плосък</translation>
     </message>
     <message id="110584">
-        <source>Square</source>
-        <translation>Квадратен</translation>
-    </message>
-    <message id="110585">
         <source>Round</source>
         <translation>Кръгъл</translation>
+    </message>
+    <message id="110585">
+        <source>Triangle</source>
+        <translation>Триъгълен</translation>
     </message>
     <message id="110586">
         <source>Square anchor</source>
@@ -2900,8 +2900,8 @@
         <translation>Табулация</translation>
     </message>
     <message id="110628">
-        <source>No record meets the filter.</source>
-        <translation>Нито един запис не отговаря на филтъра.</translation>
+        <source>No record is left to print: no record meets the filter, or none of those is ticked.</source>
+        <translation>Няма запис за печат: нито един запис не отговаря на филтъра или никой от тях не е отметнат.</translation>
     </message>
     <message id="110629">
         <source>The label is linked to a data source. Do you want to remove the link?</source>

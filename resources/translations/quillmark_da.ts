@@ -2764,12 +2764,12 @@
         <translation>Flad</translation>
     </message>
     <message id="110584">
-        <source>Square</source>
-        <translation>Firkantet</translation>
-    </message>
-    <message id="110585">
         <source>Round</source>
         <translation>Rund</translation>
+    </message>
+    <message id="110585">
+        <source>Triangle</source>
+        <translation>Trekant</translation>
     </message>
     <message id="110586">
         <source>Square anchor</source>
@@ -2900,8 +2900,8 @@
         <translation>Tabulator</translation>
     </message>
     <message id="110628">
-        <source>No record meets the filter.</source>
-        <translation>Ingen post opfylder filteret.</translation>
+        <source>No record is left to print: no record meets the filter, or none of those is ticked.</source>
+        <translation>Der er ingen post tilbage at udskrive: Ingen post opfylder filteret, eller ingen af dem er markeret.</translation>
     </message>
     <message id="110629">
         <source>The label is linked to a data source. Do you want to remove the link?</source>

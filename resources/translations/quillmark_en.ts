@@ -2764,12 +2764,12 @@
         <translation>Flat</translation>
     </message>
     <message id="110584">
-        <source>Square</source>
-        <translation>Square</translation>
-    </message>
-    <message id="110585">
         <source>Round</source>
         <translation>Round</translation>
+    </message>
+    <message id="110585">
+        <source>Triangle</source>
+        <translation>Triangle</translation>
     </message>
     <message id="110586">
         <source>Square anchor</source>
@@ -2900,8 +2900,8 @@
         <translation>Tab</translation>
     </message>
     <message id="110628">
-        <source>No record meets the filter.</source>
-        <translation>No record meets the filter.</translation>
+        <source>No record is left to print: no record meets the filter, or none of those is ticked.</source>
+        <translation>No record is left to print: no record meets the filter, or none of those is ticked.</translation>
     </message>
     <message id="110629">
         <source>The label is linked to a data source. Do you want to remove the link?</source>

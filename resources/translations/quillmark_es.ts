@@ -2764,12 +2764,12 @@
         <translation>Plano</translation>
     </message>
     <message id="110584">
-        <source>Square</source>
-        <translation>Cuadrado</translation>
-    </message>
-    <message id="110585">
         <source>Round</source>
         <translation>Redondo</translation>
+    </message>
+    <message id="110585">
+        <source>Triangle</source>
+        <translation>Triángulo</translation>
     </message>
     <message id="110586">
         <source>Square anchor</source>
@@ -2900,8 +2900,8 @@
         <translation>Tabulación</translation>
     </message>
     <message id="110628">
-        <source>No record meets the filter.</source>
-        <translation>Ningún registro cumple el filtro.</translation>
+        <source>No record is left to print: no record meets the filter, or none of those is ticked.</source>
+        <translation>No queda ningún registro para imprimir: ningún registro cumple el filtro o ninguno de ellos está marcado.</translation>
     </message>
     <message id="110629">
         <source>The label is linked to a data source. Do you want to remove the link?</source>

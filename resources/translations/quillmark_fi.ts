@@ -2764,12 +2764,12 @@
         <translation>Tasainen</translation>
     </message>
     <message id="110584">
-        <source>Square</source>
-        <translation>Neliö</translation>
-    </message>
-    <message id="110585">
         <source>Round</source>
         <translation>Pyöreä</translation>
+    </message>
+    <message id="110585">
+        <source>Triangle</source>
+        <translation>Kolmio</translation>
     </message>
     <message id="110586">
         <source>Square anchor</source>
@@ -2900,8 +2900,8 @@
         <translation>Sarkain</translation>
     </message>
     <message id="110628">
-        <source>No record meets the filter.</source>
-        <translation>Yksikään tietue ei täytä suodatinta.</translation>
+        <source>No record is left to print: no record meets the filter, or none of those is ticked.</source>
+        <translation>Tulostettavia tietueita ei ole: yksikään tietue ei täytä suodatinta, tai yhtäkään niistä ei ole valittu.</translation>
     </message>
     <message id="110629">
         <source>The label is linked to a data source. Do you want to remove the link?</source>

@@ -2764,12 +2764,12 @@
         <translation>Plate</translation>
     </message>
     <message id="110584">
-        <source>Square</source>
-        <translation>Carrée</translation>
-    </message>
-    <message id="110585">
         <source>Round</source>
         <translation>Ronde</translation>
+    </message>
+    <message id="110585">
+        <source>Triangle</source>
+        <translation>Triangle</translation>
     </message>
     <message id="110586">
         <source>Square anchor</source>
@@ -2900,8 +2900,8 @@
         <translation>Tabulation</translation>
     </message>
     <message id="110628">
-        <source>No record meets the filter.</source>
-        <translation>Aucun enregistrement ne répond au filtre.</translation>
+        <source>No record is left to print: no record meets the filter, or none of those is ticked.</source>
+        <translation>Aucun enregistrement à imprimer : aucun enregistrement ne répond au filtre, ou aucun de ceux-ci n'est coché.</translation>
     </message>
     <message id="110629">
         <source>The label is linked to a data source. Do you want to remove the link?</source>

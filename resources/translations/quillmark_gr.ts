@@ -2764,12 +2764,12 @@
         <translation>Επίπεδο</translation>
     </message>
     <message id="110584">
-        <source>Square</source>
-        <translation>Τετράγωνο</translation>
-    </message>
-    <message id="110585">
         <source>Round</source>
         <translation>Στρογγυλό</translation>
+    </message>
+    <message id="110585">
+        <source>Triangle</source>
+        <translation>Τριγωνικό</translation>
     </message>
     <message id="110586">
         <source>Square anchor</source>
@@ -2900,8 +2900,8 @@
         <translation>Στηλοθέτης</translation>
     </message>
     <message id="110628">
-        <source>No record meets the filter.</source>
-        <translation>Καμία εγγραφή δεν πληροί το φίλτρο.</translation>
+        <source>No record is left to print: no record meets the filter, or none of those is ticked.</source>
+        <translation>Δεν απομένει εγγραφή για εκτύπωση: καμία εγγραφή δεν πληροί το φίλτρο ή καμία από αυτές δεν είναι επιλεγμένη.</translation>
     </message>
     <message id="110629">
         <source>The label is linked to a data source. Do you want to remove the link?</source>

@@ -2764,12 +2764,12 @@
         <translation>Lapos</translation>
     </message>
     <message id="110584">
-        <source>Square</source>
-        <translation>Négyzetes</translation>
-    </message>
-    <message id="110585">
         <source>Round</source>
         <translation>Kerek</translation>
+    </message>
+    <message id="110585">
+        <source>Triangle</source>
+        <translation>Háromszög</translation>
     </message>
     <message id="110586">
         <source>Square anchor</source>
@@ -2900,8 +2900,8 @@
         <translation>Tabulátor</translation>
     </message>
     <message id="110628">
-        <source>No record meets the filter.</source>
-        <translation>Egyetlen rekord sem felel meg a szűrőnek.</translation>
+        <source>No record is left to print: no record meets the filter, or none of those is ticked.</source>
+        <translation>Nincs nyomtatandó rekord: egyetlen rekord sem felel meg a szűrőnek, vagy egyik sincs bejelölve.</translation>
     </message>
     <message id="110629">
         <source>The label is linked to a data source. Do you want to remove the link?</source>

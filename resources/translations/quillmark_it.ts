@@ -2764,12 +2764,12 @@
         <translation>Piatta</translation>
     </message>
     <message id="110584">
-        <source>Square</source>
-        <translation>Quadrata</translation>
-    </message>
-    <message id="110585">
         <source>Round</source>
         <translation>Arrotondata</translation>
+    </message>
+    <message id="110585">
+        <source>Triangle</source>
+        <translation>Triangolare</translation>
     </message>
     <message id="110586">
         <source>Square anchor</source>
@@ -2900,8 +2900,8 @@
         <translation>Tabulazione</translation>
     </message>
     <message id="110628">
-        <source>No record meets the filter.</source>
-        <translation>Nessun record soddisfa il filtro.</translation>
+        <source>No record is left to print: no record meets the filter, or none of those is ticked.</source>
+        <translation>Nessun record da stampare: nessun record soddisfa il filtro, oppure nessuno di essi è spuntato.</translation>
     </message>
     <message id="110629">
         <source>The label is linked to a data source. Do you want to remove the link?</source>

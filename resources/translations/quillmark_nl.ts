@@ -2764,12 +2764,12 @@
         <translation>Plat</translation>
     </message>
     <message id="110584">
-        <source>Square</source>
-        <translation>Vierkant</translation>
-    </message>
-    <message id="110585">
         <source>Round</source>
         <translation>Rond</translation>
+    </message>
+    <message id="110585">
+        <source>Triangle</source>
+        <translation>Driehoek</translation>
     </message>
     <message id="110586">
         <source>Square anchor</source>
@@ -2900,8 +2900,8 @@
         <translation>Tab</translation>
     </message>
     <message id="110628">
-        <source>No record meets the filter.</source>
-        <translation>Geen enkel record voldoet aan het filter.</translation>
+        <source>No record is left to print: no record meets the filter, or none of those is ticked.</source>
+        <translation>Er blijft geen record over om af te drukken: geen enkel record voldoet aan het filter, of geen ervan is aangevinkt.</translation>
     </message>
     <message id="110629">
         <source>The label is linked to a data source. Do you want to remove the link?</source>

@@ -2764,12 +2764,12 @@
         <translation>Płaskie</translation>
     </message>
     <message id="110584">
-        <source>Square</source>
-        <translation>Kwadratowe</translation>
-    </message>
-    <message id="110585">
         <source>Round</source>
         <translation>Okrągłe</translation>
+    </message>
+    <message id="110585">
+        <source>Triangle</source>
+        <translation>Trójkątne</translation>
     </message>
     <message id="110586">
         <source>Square anchor</source>
@@ -2900,8 +2900,8 @@
         <translation>Tabulator</translation>
     </message>
     <message id="110628">
-        <source>No record meets the filter.</source>
-        <translation>Żaden rekord nie spełnia warunków filtru.</translation>
+        <source>No record is left to print: no record meets the filter, or none of those is ticked.</source>
+        <translation>Nie ma rekordów do wydrukowania: żaden rekord nie spełnia warunków filtru albo żaden z nich nie jest zaznaczony.</translation>
     </message>
     <message id="110629">
         <source>The label is linked to a data source. Do you want to remove the link?</source>

@@ -2764,12 +2764,12 @@
         <translation>Plana</translation>
     </message>
     <message id="110584">
-        <source>Square</source>
-        <translation>Quadrada</translation>
-    </message>
-    <message id="110585">
         <source>Round</source>
         <translation>Redonda</translation>
+    </message>
+    <message id="110585">
+        <source>Triangle</source>
+        <translation>Triangular</translation>
     </message>
     <message id="110586">
         <source>Square anchor</source>
@@ -2900,8 +2900,8 @@
         <translation>Tabulação</translation>
     </message>
     <message id="110628">
-        <source>No record meets the filter.</source>
-        <translation>Nenhum registro atende ao filtro.</translation>
+        <source>No record is left to print: no record meets the filter, or none of those is ticked.</source>
+        <translation>Nenhum registro a imprimir: nenhum registro atende ao filtro ou nenhum deles está marcado.</translation>
     </message>
     <message id="110629">
         <source>The label is linked to a data source. Do you want to remove the link?</source>

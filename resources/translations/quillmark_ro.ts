@@ -2764,12 +2764,12 @@
         <translation>Plat</translation>
     </message>
     <message id="110584">
-        <source>Square</source>
-        <translation>Pătrat</translation>
-    </message>
-    <message id="110585">
         <source>Round</source>
         <translation>Rotund</translation>
+    </message>
+    <message id="110585">
+        <source>Triangle</source>
+        <translation>Triunghiular</translation>
     </message>
     <message id="110586">
         <source>Square anchor</source>
@@ -2900,8 +2900,8 @@
         <translation>Tab</translation>
     </message>
     <message id="110628">
-        <source>No record meets the filter.</source>
-        <translation>Nicio înregistrare nu îndeplinește filtrul.</translation>
+        <source>No record is left to print: no record meets the filter, or none of those is ticked.</source>
+        <translation>Nu a rămas nicio înregistrare de tipărit: nicio înregistrare nu îndeplinește filtrul sau niciuna dintre ele nu este bifată.</translation>
     </message>
     <message id="110629">
         <source>The label is linked to a data source. Do you want to remove the link?</source>

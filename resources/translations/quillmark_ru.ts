@@ -2764,12 +2764,12 @@
         <translation>Плоский</translation>
     </message>
     <message id="110584">
-        <source>Square</source>
-        <translation>Квадратный</translation>
-    </message>
-    <message id="110585">
         <source>Round</source>
         <translation>Круглый</translation>
+    </message>
+    <message id="110585">
+        <source>Triangle</source>
+        <translation>Треугольный</translation>
     </message>
     <message id="110586">
         <source>Square anchor</source>
@@ -2900,8 +2900,8 @@
         <translation>Табуляция</translation>
     </message>
     <message id="110628">
-        <source>No record meets the filter.</source>
-        <translation>Ни одна запись не отвечает условиям фильтра.</translation>
+        <source>No record is left to print: no record meets the filter, or none of those is ticked.</source>
+        <translation>Нет записей для печати: ни одна запись не отвечает условиям фильтра или ни одна из них не отмечена.</translation>
     </message>
     <message id="110629">
         <source>The label is linked to a data source. Do you want to remove the link?</source>

@@ -2764,12 +2764,12 @@
         <translation>Düz</translation>
     </message>
     <message id="110584">
-        <source>Square</source>
-        <translation>Kare</translation>
-    </message>
-    <message id="110585">
         <source>Round</source>
         <translation>Yuvarlak</translation>
+    </message>
+    <message id="110585">
+        <source>Triangle</source>
+        <translation>Üçgen</translation>
     </message>
     <message id="110586">
         <source>Square anchor</source>
@@ -2900,8 +2900,8 @@
         <translation>Sekme</translation>
     </message>
     <message id="110628">
-        <source>No record meets the filter.</source>
-        <translation>Filtreyi karşılayan kayıt yok.</translation>
+        <source>No record is left to print: no record meets the filter, or none of those is ticked.</source>
+        <translation>Yazdırılacak kayıt kalmadı: filtreyi karşılayan kayıt yok ya da bunların hiçbiri işaretli değil.</translation>
     </message>
     <message id="110629">
         <source>The label is linked to a data source. Do you want to remove the link?</source>
