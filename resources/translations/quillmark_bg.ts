@@ -824,8 +824,8 @@
         <translation>Размер на символа</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Стил на бройната система</translation>
+        <source>Digit grouping</source>
+        <translation>Групиране на цифрите</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>

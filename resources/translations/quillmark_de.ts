@@ -824,8 +824,8 @@
         <translation>Symbolgröße</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Nummernsystem</translation>
+        <source>Digit grouping</source>
+        <translation>Zifferngruppierung</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>

@@ -824,8 +824,8 @@
         <translation>Symbol size</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Number system style</translation>
+        <source>Digit grouping</source>
+        <translation>Digit grouping</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>

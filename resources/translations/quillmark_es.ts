@@ -824,8 +824,8 @@
         <translation>Tamaño del símbolo</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Estilo del sistema de numeración</translation>
+        <source>Digit grouping</source>
+        <translation>Agrupación de dígitos</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>

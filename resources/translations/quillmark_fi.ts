@@ -824,8 +824,8 @@
         <translation>Symbolin koko</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Numerojärjestelmän tyyli</translation>
+        <source>Digit grouping</source>
+        <translation>Numeroiden ryhmittely</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>

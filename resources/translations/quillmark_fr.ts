@@ -824,8 +824,8 @@
         <translation>Taille du symbole</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Style du système de numérotation</translation>
+        <source>Digit grouping</source>
+        <translation>Groupement des chiffres</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>

@@ -824,8 +824,8 @@
         <translation>Μέγεθος συμβόλου</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Μορφή συστήματος αρίθμησης</translation>
+        <source>Digit grouping</source>
+        <translation>Ομαδοποίηση ψηφίων</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>

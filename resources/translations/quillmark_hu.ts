@@ -824,8 +824,8 @@
         <translation>Szimbólumméret</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Számrendszer-stílus</translation>
+        <source>Digit grouping</source>
+        <translation>Számjegyek csoportosítása</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>

@@ -824,8 +824,8 @@
         <translation>Dimensione del simbolo</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Stile del sistema di numerazione</translation>
+        <source>Digit grouping</source>
+        <translation>Raggruppamento cifre</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>

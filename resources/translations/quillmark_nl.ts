@@ -824,8 +824,8 @@
         <translation>Symboolgrootte</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Stijl van het nummersysteem</translation>
+        <source>Digit grouping</source>
+        <translation>Cijfergroepering</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>

@@ -824,8 +824,8 @@
         <translation>Rozmiar symbolu</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Styl systemu numeracji</translation>
+        <source>Digit grouping</source>
+        <translation>Grupowanie cyfr</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>

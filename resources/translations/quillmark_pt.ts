@@ -824,8 +824,8 @@
         <translation>Tamanho do símbolo</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Estilo do sistema de numeração</translation>
+        <source>Digit grouping</source>
+        <translation>Agrupamento de dígitos</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>

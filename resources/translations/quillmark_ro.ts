@@ -824,8 +824,8 @@
         <translation>Dimensiunea simbolului</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Stilul sistemului de numerotare</translation>
+        <source>Digit grouping</source>
+        <translation>Gruparea cifrelor</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>

@@ -824,8 +824,8 @@
         <translation>Размер символа</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Вид системы нумерации</translation>
+        <source>Digit grouping</source>
+        <translation>Группировка цифр</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>

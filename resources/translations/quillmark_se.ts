@@ -824,8 +824,8 @@
         <translation>Symbolstorlek</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Nummersystemets stil</translation>
+        <source>Digit grouping</source>
+        <translation>Siffergruppering</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>

@@ -824,8 +824,8 @@
         <translation>Sembol boyutu</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Numara sistemi stili</translation>
+        <source>Digit grouping</source>
+        <translation>Basamak gruplama</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>
