@@ -592,24 +592,24 @@
         <translation>Подравняване</translation>
     </message>
     <message id="104075">
-        <source>Left edges</source>
-        <translation>Леви ръбове</translation>
+        <source>Left</source>
+        <translation>Вляво</translation>
     </message>
     <message id="104076">
-        <source>Right edges</source>
-        <translation>Десни ръбове</translation>
+        <source>Right</source>
+        <translation>Вдясно</translation>
     </message>
     <message id="104077">
         <source>Horizontally</source>
         <translation>Хоризонтално</translation>
     </message>
     <message id="104078">
-        <source>Top edges</source>
-        <translation>Горни ръбове</translation>
+        <source>Top</source>
+        <translation>Горе</translation>
     </message>
     <message id="104079">
-        <source>Bottom edges</source>
-        <translation>Долни ръбове</translation>
+        <source>Bottom</source>
+        <translation>Долу</translation>
     </message>
     <message id="104080">
         <source>Vertically</source>
@@ -652,32 +652,32 @@
         <translation>Напасване</translation>
     </message>
     <message id="104090">
-        <source>To the label</source>
-        <translation>Към етикета</translation>
+        <source>To the left edge</source>
+        <translation>Към левия ръб</translation>
     </message>
     <message id="104091">
-        <source>To the label width</source>
-        <translation>Към ширината на етикета</translation>
+        <source>To the right edge</source>
+        <translation>Към десния ръб</translation>
     </message>
     <message id="104092">
-        <source>To the label height</source>
-        <translation>Към височината на етикета</translation>
+        <source>To the top edge</source>
+        <translation>Към горния ръб</translation>
     </message>
     <message id="104093">
-        <source>To the margins</source>
-        <translation>Към полетата</translation>
+        <source>To the bottom edge</source>
+        <translation>Към долния ръб</translation>
     </message>
     <message id="104094">
         <source>Floating</source>
         <translation>Плаваща</translation>
     </message>
     <message id="104095">
-        <source>Docked at the top</source>
-        <translation>Закачена горе</translation>
+        <source>Top</source>
+        <translation>Горе</translation>
     </message>
     <message id="104096">
-        <source>C&amp;lear</source>
-        <translation>Из&amp;чисти</translation>
+        <source>&amp;Default</source>
+        <translation>По по&amp;дразбиране</translation>
     </message>
     <message id="104097">
         <source>&amp;File</source>
@@ -748,12 +748,12 @@
         <translation>Изчисти с&amp;писъка на последните файлове</translation>
     </message>
     <message id="105001">
-        <source>Labels</source>
-        <translation>Етикети</translation>
+        <source>Select label</source>
+        <translation>Избор на етикет</translation>
     </message>
     <message id="105002">
-        <source>Elements</source>
-        <translation>Елементи</translation>
+        <source>Select element</source>
+        <translation>Избор на елемент</translation>
     </message>
     <message id="107001">
         <source>Printing...</source>
@@ -772,8 +772,8 @@
         <translation>Добавя се автоматично</translation>
     </message>
     <message id="107006">
-        <source>The ITF-14 code needs 13 or 14 digits.</source>
-        <translation>Кодът ITF-14 трябва да има 13 или 14 цифри.</translation>
+        <source>The ITF-14 code needs 13 digits: the check digit is added automatically.</source>
+        <translation>Кодът ITF-14 трябва да има 13 цифри: контролната цифра се добавя автоматично.</translation>
     </message>
     <message id="108002">
         <source>Please enter a user name.</source>
@@ -824,8 +824,8 @@
         <translation>Размер на символа</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Стил на бройната система</translation>
+        <source>Digit grouping</source>
+        <translation>Групиране на цифрите</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>
@@ -836,8 +836,8 @@
         <translation>Горе</translation>
     </message>
     <message id="109013">
-        <source>Distance from the top edge of the label</source>
-        <translation>Разстояние от горния ръб на етикета</translation>
+        <source>Distance from the top edge</source>
+        <translation>Разстояние от горния ръб</translation>
     </message>
     <message id="109014">
         <source>Width</source>
@@ -904,8 +904,8 @@
         <translation>Вляво</translation>
     </message>
     <message id="110011">
-        <source>Distance from the left edge of the label</source>
-        <translation>Разстояние от левия ръб на етикета</translation>
+        <source>Distance from the left edge</source>
+        <translation>Разстояние от левия ръб</translation>
     </message>
     <message id="110012">
         <source>Print the short UPC-E form</source>
@@ -1144,8 +1144,8 @@
         <translation>Изображения (*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff)|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110082">
-        <source>All files (*.*)|*.*</source>
-        <translation>Всички файлове (*.*)|*.*</translation>
+        <source>Pictures|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</source>
+        <translation>Изображения|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110083">
         <source>The data of this label will be read again from its source. Do you want to go on?</source>

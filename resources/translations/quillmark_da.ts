@@ -592,24 +592,24 @@
         <translation>Juster</translation>
     </message>
     <message id="104075">
-        <source>Left edges</source>
-        <translation>Venstre kanter</translation>
+        <source>Left</source>
+        <translation>Venstre</translation>
     </message>
     <message id="104076">
-        <source>Right edges</source>
-        <translation>Højre kanter</translation>
+        <source>Right</source>
+        <translation>Højre</translation>
     </message>
     <message id="104077">
         <source>Horizontally</source>
         <translation>Vandret</translation>
     </message>
     <message id="104078">
-        <source>Top edges</source>
-        <translation>Øverste kanter</translation>
+        <source>Top</source>
+        <translation>Top</translation>
     </message>
     <message id="104079">
-        <source>Bottom edges</source>
-        <translation>Nederste kanter</translation>
+        <source>Bottom</source>
+        <translation>Bund</translation>
     </message>
     <message id="104080">
         <source>Vertically</source>
@@ -652,32 +652,32 @@
         <translation>Tilpas</translation>
     </message>
     <message id="104090">
-        <source>To the label</source>
-        <translation>Til etiketten</translation>
+        <source>To the left edge</source>
+        <translation>Til venstre kant</translation>
     </message>
     <message id="104091">
-        <source>To the label width</source>
-        <translation>Til etikettens bredde</translation>
+        <source>To the right edge</source>
+        <translation>Til højre kant</translation>
     </message>
     <message id="104092">
-        <source>To the label height</source>
-        <translation>Til etikettens højde</translation>
+        <source>To the top edge</source>
+        <translation>Til øverste kant</translation>
     </message>
     <message id="104093">
-        <source>To the margins</source>
-        <translation>Til margenerne</translation>
+        <source>To the bottom edge</source>
+        <translation>Til nederste kant</translation>
     </message>
     <message id="104094">
         <source>Floating</source>
         <translation>Flydende</translation>
     </message>
     <message id="104095">
-        <source>Docked at the top</source>
-        <translation>Forankret øverst</translation>
+        <source>Top</source>
+        <translation>Top</translation>
     </message>
     <message id="104096">
-        <source>C&amp;lear</source>
-        <translation>&amp;Ryd</translation>
+        <source>&amp;Default</source>
+        <translation>S&amp;tandard</translation>
     </message>
     <message id="104097">
         <source>&amp;File</source>
@@ -748,12 +748,12 @@
         <translation>Ryd seneste &amp;filer</translation>
     </message>
     <message id="105001">
-        <source>Labels</source>
-        <translation>Etiketter</translation>
+        <source>Select label</source>
+        <translation>Vælg etiket</translation>
     </message>
     <message id="105002">
-        <source>Elements</source>
-        <translation>Elementer</translation>
+        <source>Select element</source>
+        <translation>Vælg element</translation>
     </message>
     <message id="107001">
         <source>Printing...</source>
@@ -772,8 +772,8 @@
         <translation>Tilføjet automatisk</translation>
     </message>
     <message id="107006">
-        <source>The ITF-14 code needs 13 or 14 digits.</source>
-        <translation>ITF-14-koden skal have 13 eller 14 cifre.</translation>
+        <source>The ITF-14 code needs 13 digits: the check digit is added automatically.</source>
+        <translation>ITF-14-koden skal have 13 cifre: kontrolcifferet tilføjes automatisk.</translation>
     </message>
     <message id="108002">
         <source>Please enter a user name.</source>
@@ -824,8 +824,8 @@
         <translation>Symbolstørrelse</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Nummersystemets stil</translation>
+        <source>Digit grouping</source>
+        <translation>Ciffergruppering</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>
@@ -836,8 +836,8 @@
         <translation>Top</translation>
     </message>
     <message id="109013">
-        <source>Distance from the top edge of the label</source>
-        <translation>Afstand fra etikettens øverste kant</translation>
+        <source>Distance from the top edge</source>
+        <translation>Afstand fra øverste kant</translation>
     </message>
     <message id="109014">
         <source>Width</source>
@@ -904,8 +904,8 @@
         <translation>Venstre</translation>
     </message>
     <message id="110011">
-        <source>Distance from the left edge of the label</source>
-        <translation>Afstand fra etikettens venstre kant</translation>
+        <source>Distance from the left edge</source>
+        <translation>Afstand fra venstre kant</translation>
     </message>
     <message id="110012">
         <source>Print the short UPC-E form</source>
@@ -1144,8 +1144,8 @@
         <translation>Billeder (*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff)|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110082">
-        <source>All files (*.*)|*.*</source>
-        <translation>Alle filer (*.*)|*.*</translation>
+        <source>Pictures|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</source>
+        <translation>Billeder|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110083">
         <source>The data of this label will be read again from its source. Do you want to go on?</source>

@@ -592,24 +592,24 @@
         <translation>Ausrichten</translation>
     </message>
     <message id="104075">
-        <source>Left edges</source>
-        <translation>Linke Kanten</translation>
+        <source>Left</source>
+        <translation>Links</translation>
     </message>
     <message id="104076">
-        <source>Right edges</source>
-        <translation>Rechte Kanten</translation>
+        <source>Right</source>
+        <translation>Rechts</translation>
     </message>
     <message id="104077">
         <source>Horizontally</source>
         <translation>Waagerecht</translation>
     </message>
     <message id="104078">
-        <source>Top edges</source>
-        <translation>Obere Kanten</translation>
+        <source>Top</source>
+        <translation>Oben</translation>
     </message>
     <message id="104079">
-        <source>Bottom edges</source>
-        <translation>Untere Kanten</translation>
+        <source>Bottom</source>
+        <translation>Unten</translation>
     </message>
     <message id="104080">
         <source>Vertically</source>
@@ -652,32 +652,32 @@
         <translation>Anpassen</translation>
     </message>
     <message id="104090">
-        <source>To the label</source>
-        <translation>An das Etikett</translation>
+        <source>To the left edge</source>
+        <translation>An den linken Rand</translation>
     </message>
     <message id="104091">
-        <source>To the label width</source>
-        <translation>An die Etikettenbreite</translation>
+        <source>To the right edge</source>
+        <translation>An den rechten Rand</translation>
     </message>
     <message id="104092">
-        <source>To the label height</source>
-        <translation>An die Etikettenhöhe</translation>
+        <source>To the top edge</source>
+        <translation>An den oberen Rand</translation>
     </message>
     <message id="104093">
-        <source>To the margins</source>
-        <translation>An die Ränder</translation>
+        <source>To the bottom edge</source>
+        <translation>An den unteren Rand</translation>
     </message>
     <message id="104094">
         <source>Floating</source>
         <translation>Schwebend</translation>
     </message>
     <message id="104095">
-        <source>Docked at the top</source>
-        <translation>Oben angedockt</translation>
+        <source>Top</source>
+        <translation>Oben</translation>
     </message>
     <message id="104096">
-        <source>C&amp;lear</source>
-        <translation>&amp;Leeren</translation>
+        <source>&amp;Default</source>
+        <translation>&amp;Standard</translation>
     </message>
     <message id="104097">
         <source>&amp;File</source>
@@ -748,12 +748,12 @@
         <translation>Dateiliste &amp;leeren</translation>
     </message>
     <message id="105001">
-        <source>Labels</source>
-        <translation>Etiketten</translation>
+        <source>Select label</source>
+        <translation>Etikett auswählen</translation>
     </message>
     <message id="105002">
-        <source>Elements</source>
-        <translation>Elemente</translation>
+        <source>Select element</source>
+        <translation>Element auswählen</translation>
     </message>
     <message id="107001">
         <source>Printing...</source>
@@ -772,8 +772,8 @@
         <translation>Automatisch hinzugefügt</translation>
     </message>
     <message id="107006">
-        <source>The ITF-14 code needs 13 or 14 digits.</source>
-        <translation>Der ITF-14-Code braucht 13 oder 14 Ziffern.</translation>
+        <source>The ITF-14 code needs 13 digits: the check digit is added automatically.</source>
+        <translation>Der ITF-14-Code braucht 13 Ziffern: Die Prüfziffer wird automatisch angefügt.</translation>
     </message>
     <message id="108002">
         <source>Please enter a user name.</source>
@@ -824,8 +824,8 @@
         <translation>Symbolgröße</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Nummernsystem</translation>
+        <source>Digit grouping</source>
+        <translation>Zifferngruppierung</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>
@@ -836,8 +836,8 @@
         <translation>Oben</translation>
     </message>
     <message id="109013">
-        <source>Distance from the top edge of the label</source>
-        <translation>Abstand vom oberen Rand des Etiketts</translation>
+        <source>Distance from the top edge</source>
+        <translation>Abstand vom oberen Rand</translation>
     </message>
     <message id="109014">
         <source>Width</source>
@@ -904,8 +904,8 @@
         <translation>Links</translation>
     </message>
     <message id="110011">
-        <source>Distance from the left edge of the label</source>
-        <translation>Abstand vom linken Rand des Etiketts</translation>
+        <source>Distance from the left edge</source>
+        <translation>Abstand vom linken Rand</translation>
     </message>
     <message id="110012">
         <source>Print the short UPC-E form</source>
@@ -1144,8 +1144,8 @@
         <translation>Bilder (*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff)|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110082">
-        <source>All files (*.*)|*.*</source>
-        <translation>Alle Dateien (*.*)|*.*</translation>
+        <source>Pictures|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</source>
+        <translation>Bilder|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110083">
         <source>The data of this label will be read again from its source. Do you want to go on?</source>

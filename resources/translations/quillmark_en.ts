@@ -592,24 +592,24 @@
         <translation>Align</translation>
     </message>
     <message id="104075">
-        <source>Left edges</source>
-        <translation>Left edges</translation>
+        <source>Left</source>
+        <translation>Left</translation>
     </message>
     <message id="104076">
-        <source>Right edges</source>
-        <translation>Right edges</translation>
+        <source>Right</source>
+        <translation>Right</translation>
     </message>
     <message id="104077">
         <source>Horizontally</source>
         <translation>Horizontally</translation>
     </message>
     <message id="104078">
-        <source>Top edges</source>
-        <translation>Top edges</translation>
+        <source>Top</source>
+        <translation>Top</translation>
     </message>
     <message id="104079">
-        <source>Bottom edges</source>
-        <translation>Bottom edges</translation>
+        <source>Bottom</source>
+        <translation>Bottom</translation>
     </message>
     <message id="104080">
         <source>Vertically</source>
@@ -652,32 +652,32 @@
         <translation>Fit</translation>
     </message>
     <message id="104090">
-        <source>To the label</source>
-        <translation>To the label</translation>
+        <source>To the left edge</source>
+        <translation>To the left edge</translation>
     </message>
     <message id="104091">
-        <source>To the label width</source>
-        <translation>To the label width</translation>
+        <source>To the right edge</source>
+        <translation>To the right edge</translation>
     </message>
     <message id="104092">
-        <source>To the label height</source>
-        <translation>To the label height</translation>
+        <source>To the top edge</source>
+        <translation>To the top edge</translation>
     </message>
     <message id="104093">
-        <source>To the margins</source>
-        <translation>To the margins</translation>
+        <source>To the bottom edge</source>
+        <translation>To the bottom edge</translation>
     </message>
     <message id="104094">
         <source>Floating</source>
         <translation>Floating</translation>
     </message>
     <message id="104095">
-        <source>Docked at the top</source>
-        <translation>Docked at the top</translation>
+        <source>Top</source>
+        <translation>Top</translation>
     </message>
     <message id="104096">
-        <source>C&amp;lear</source>
-        <translation>C&amp;lear</translation>
+        <source>&amp;Default</source>
+        <translation>&amp;Default</translation>
     </message>
     <message id="104097">
         <source>&amp;File</source>
@@ -748,12 +748,12 @@
         <translation>&amp;Clear recent files</translation>
     </message>
     <message id="105001">
-        <source>Labels</source>
-        <translation>Labels</translation>
+        <source>Select label</source>
+        <translation>Select label</translation>
     </message>
     <message id="105002">
-        <source>Elements</source>
-        <translation>Elements</translation>
+        <source>Select element</source>
+        <translation>Select element</translation>
     </message>
     <message id="107001">
         <source>Printing...</source>
@@ -772,8 +772,8 @@
         <translation>Added automatically</translation>
     </message>
     <message id="107006">
-        <source>The ITF-14 code needs 13 or 14 digits.</source>
-        <translation>The ITF-14 code needs 13 or 14 digits.</translation>
+        <source>The ITF-14 code needs 13 digits: the check digit is added automatically.</source>
+        <translation>The ITF-14 code needs 13 digits: the check digit is added automatically.</translation>
     </message>
     <message id="108002">
         <source>Please enter a user name.</source>
@@ -824,8 +824,8 @@
         <translation>Symbol size</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Number system style</translation>
+        <source>Digit grouping</source>
+        <translation>Digit grouping</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>
@@ -836,8 +836,8 @@
         <translation>Top</translation>
     </message>
     <message id="109013">
-        <source>Distance from the top edge of the label</source>
-        <translation>Distance from the top edge of the label</translation>
+        <source>Distance from the top edge</source>
+        <translation>Distance from the top edge</translation>
     </message>
     <message id="109014">
         <source>Width</source>
@@ -904,8 +904,8 @@
         <translation>Left</translation>
     </message>
     <message id="110011">
-        <source>Distance from the left edge of the label</source>
-        <translation>Distance from the left edge of the label</translation>
+        <source>Distance from the left edge</source>
+        <translation>Distance from the left edge</translation>
     </message>
     <message id="110012">
         <source>Print the short UPC-E form</source>
@@ -1144,8 +1144,8 @@
         <translation>Pictures (*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff)|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110082">
-        <source>All files (*.*)|*.*</source>
-        <translation>All files (*.*)|*.*</translation>
+        <source>Pictures|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</source>
+        <translation>Pictures|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110083">
         <source>The data of this label will be read again from its source. Do you want to go on?</source>

@@ -592,24 +592,24 @@
         <translation>Alinear</translation>
     </message>
     <message id="104075">
-        <source>Left edges</source>
-        <translation>Bordes izquierdos</translation>
+        <source>Left</source>
+        <translation>Izquierda</translation>
     </message>
     <message id="104076">
-        <source>Right edges</source>
-        <translation>Bordes derechos</translation>
+        <source>Right</source>
+        <translation>Derecha</translation>
     </message>
     <message id="104077">
         <source>Horizontally</source>
         <translation>Horizontalmente</translation>
     </message>
     <message id="104078">
-        <source>Top edges</source>
-        <translation>Bordes superiores</translation>
+        <source>Top</source>
+        <translation>Arriba</translation>
     </message>
     <message id="104079">
-        <source>Bottom edges</source>
-        <translation>Bordes inferiores</translation>
+        <source>Bottom</source>
+        <translation>Abajo</translation>
     </message>
     <message id="104080">
         <source>Vertically</source>
@@ -652,32 +652,32 @@
         <translation>Ajustar</translation>
     </message>
     <message id="104090">
-        <source>To the label</source>
-        <translation>A la etiqueta</translation>
+        <source>To the left edge</source>
+        <translation>Al borde izquierdo</translation>
     </message>
     <message id="104091">
-        <source>To the label width</source>
-        <translation>Al ancho de la etiqueta</translation>
+        <source>To the right edge</source>
+        <translation>Al borde derecho</translation>
     </message>
     <message id="104092">
-        <source>To the label height</source>
-        <translation>Al alto de la etiqueta</translation>
+        <source>To the top edge</source>
+        <translation>Al borde superior</translation>
     </message>
     <message id="104093">
-        <source>To the margins</source>
-        <translation>A los márgenes</translation>
+        <source>To the bottom edge</source>
+        <translation>Al borde inferior</translation>
     </message>
     <message id="104094">
         <source>Floating</source>
         <translation>Flotante</translation>
     </message>
     <message id="104095">
-        <source>Docked at the top</source>
-        <translation>Acoplado arriba</translation>
+        <source>Top</source>
+        <translation>Arriba</translation>
     </message>
     <message id="104096">
-        <source>C&amp;lear</source>
-        <translation>&amp;Borrar</translation>
+        <source>&amp;Default</source>
+        <translation>Pre&amp;determinado</translation>
     </message>
     <message id="104097">
         <source>&amp;File</source>
@@ -748,12 +748,12 @@
         <translation>Borrar archivos &amp;recientes</translation>
     </message>
     <message id="105001">
-        <source>Labels</source>
-        <translation>Etiquetas</translation>
+        <source>Select label</source>
+        <translation>Seleccionar etiqueta</translation>
     </message>
     <message id="105002">
-        <source>Elements</source>
-        <translation>Elementos</translation>
+        <source>Select element</source>
+        <translation>Seleccionar elemento</translation>
     </message>
     <message id="107001">
         <source>Printing...</source>
@@ -772,8 +772,8 @@
         <translation>Agregado automáticamente</translation>
     </message>
     <message id="107006">
-        <source>The ITF-14 code needs 13 or 14 digits.</source>
-        <translation>El código ITF-14 necesita 13 o 14 dígitos.</translation>
+        <source>The ITF-14 code needs 13 digits: the check digit is added automatically.</source>
+        <translation>El código ITF-14 necesita 13 dígitos: el dígito de control se añade automáticamente.</translation>
     </message>
     <message id="108002">
         <source>Please enter a user name.</source>
@@ -824,8 +824,8 @@
         <translation>Tamaño del símbolo</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Estilo del sistema de numeración</translation>
+        <source>Digit grouping</source>
+        <translation>Agrupación de dígitos</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>
@@ -836,8 +836,8 @@
         <translation>Arriba</translation>
     </message>
     <message id="109013">
-        <source>Distance from the top edge of the label</source>
-        <translation>Distancia desde el borde superior de la etiqueta</translation>
+        <source>Distance from the top edge</source>
+        <translation>Distancia desde el borde superior</translation>
     </message>
     <message id="109014">
         <source>Width</source>
@@ -904,8 +904,8 @@
         <translation>Izquierda</translation>
     </message>
     <message id="110011">
-        <source>Distance from the left edge of the label</source>
-        <translation>Distancia desde el borde izquierdo de la etiqueta</translation>
+        <source>Distance from the left edge</source>
+        <translation>Distancia desde el borde izquierdo</translation>
     </message>
     <message id="110012">
         <source>Print the short UPC-E form</source>
@@ -1144,8 +1144,8 @@
         <translation>Imágenes (*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff)|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110082">
-        <source>All files (*.*)|*.*</source>
-        <translation>Todos los archivos (*.*)|*.*</translation>
+        <source>Pictures|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</source>
+        <translation>Imágenes|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110083">
         <source>The data of this label will be read again from its source. Do you want to go on?</source>

@@ -592,24 +592,24 @@
         <translation>Tasaus</translation>
     </message>
     <message id="104075">
-        <source>Left edges</source>
-        <translation>Vasemmat reunat</translation>
+        <source>Left</source>
+        <translation>Vasemmalle</translation>
     </message>
     <message id="104076">
-        <source>Right edges</source>
-        <translation>Oikeat reunat</translation>
+        <source>Right</source>
+        <translation>Oikealle</translation>
     </message>
     <message id="104077">
         <source>Horizontally</source>
         <translation>Vaakasuunnassa</translation>
     </message>
     <message id="104078">
-        <source>Top edges</source>
-        <translation>Yläreunat</translation>
+        <source>Top</source>
+        <translation>Ylös</translation>
     </message>
     <message id="104079">
-        <source>Bottom edges</source>
-        <translation>Alareunat</translation>
+        <source>Bottom</source>
+        <translation>Alas</translation>
     </message>
     <message id="104080">
         <source>Vertically</source>
@@ -652,32 +652,32 @@
         <translation>Sovita</translation>
     </message>
     <message id="104090">
-        <source>To the label</source>
-        <translation>Tarraan</translation>
+        <source>To the left edge</source>
+        <translation>Vasempaan reunaan</translation>
     </message>
     <message id="104091">
-        <source>To the label width</source>
-        <translation>Tarran leveyteen</translation>
+        <source>To the right edge</source>
+        <translation>Oikeaan reunaan</translation>
     </message>
     <message id="104092">
-        <source>To the label height</source>
-        <translation>Tarran korkeuteen</translation>
+        <source>To the top edge</source>
+        <translation>Yläreunaan</translation>
     </message>
     <message id="104093">
-        <source>To the margins</source>
-        <translation>Reunuksiin</translation>
+        <source>To the bottom edge</source>
+        <translation>Alareunaan</translation>
     </message>
     <message id="104094">
         <source>Floating</source>
         <translation>Kelluva</translation>
     </message>
     <message id="104095">
-        <source>Docked at the top</source>
-        <translation>Kiinnitetty ylös</translation>
+        <source>Top</source>
+        <translation>Ylös</translation>
     </message>
     <message id="104096">
-        <source>C&amp;lear</source>
-        <translation>&amp;Tyhjennä</translation>
+        <source>&amp;Default</source>
+        <translation>&amp;Oletus</translation>
     </message>
     <message id="104097">
         <source>&amp;File</source>
@@ -748,12 +748,12 @@
         <translation>T&amp;yhjennä viimeisimpien tiedostojen luettelo</translation>
     </message>
     <message id="105001">
-        <source>Labels</source>
-        <translation>Tarrat</translation>
+        <source>Select label</source>
+        <translation>Valitse tarra</translation>
     </message>
     <message id="105002">
-        <source>Elements</source>
-        <translation>Elementit</translation>
+        <source>Select element</source>
+        <translation>Valitse elementti</translation>
     </message>
     <message id="107001">
         <source>Printing...</source>
@@ -772,8 +772,8 @@
         <translation>Lisätään automaattisesti</translation>
     </message>
     <message id="107006">
-        <source>The ITF-14 code needs 13 or 14 digits.</source>
-        <translation>ITF-14-koodiin tarvitaan 13 tai 14 numeroa.</translation>
+        <source>The ITF-14 code needs 13 digits: the check digit is added automatically.</source>
+        <translation>ITF-14-koodiin tarvitaan 13 numeroa: tarkistusnumero lisätään automaattisesti.</translation>
     </message>
     <message id="108002">
         <source>Please enter a user name.</source>
@@ -824,8 +824,8 @@
         <translation>Symbolin koko</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Numerojärjestelmän tyyli</translation>
+        <source>Digit grouping</source>
+        <translation>Numeroiden ryhmittely</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>
@@ -836,8 +836,8 @@
         <translation>Ylhäältä</translation>
     </message>
     <message id="109013">
-        <source>Distance from the top edge of the label</source>
-        <translation>Etäisyys tarran yläreunasta</translation>
+        <source>Distance from the top edge</source>
+        <translation>Etäisyys yläreunasta</translation>
     </message>
     <message id="109014">
         <source>Width</source>
@@ -904,8 +904,8 @@
         <translation>Vasemmalta</translation>
     </message>
     <message id="110011">
-        <source>Distance from the left edge of the label</source>
-        <translation>Etäisyys tarran vasemmasta reunasta</translation>
+        <source>Distance from the left edge</source>
+        <translation>Etäisyys vasemmasta reunasta</translation>
     </message>
     <message id="110012">
         <source>Print the short UPC-E form</source>
@@ -1144,8 +1144,8 @@
         <translation>Kuvat (*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff)|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110082">
-        <source>All files (*.*)|*.*</source>
-        <translation>Kaikki tiedostot (*.*)|*.*</translation>
+        <source>Pictures|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</source>
+        <translation>Kuvat|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110083">
         <source>The data of this label will be read again from its source. Do you want to go on?</source>

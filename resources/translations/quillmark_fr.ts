@@ -592,24 +592,24 @@
         <translation>Aligner</translation>
     </message>
     <message id="104075">
-        <source>Left edges</source>
-        <translation>Bords gauches</translation>
+        <source>Left</source>
+        <translation>À gauche</translation>
     </message>
     <message id="104076">
-        <source>Right edges</source>
-        <translation>Bords droits</translation>
+        <source>Right</source>
+        <translation>À droite</translation>
     </message>
     <message id="104077">
         <source>Horizontally</source>
         <translation>Horizontalement</translation>
     </message>
     <message id="104078">
-        <source>Top edges</source>
-        <translation>Bords supérieurs</translation>
+        <source>Top</source>
+        <translation>En haut</translation>
     </message>
     <message id="104079">
-        <source>Bottom edges</source>
-        <translation>Bords inférieurs</translation>
+        <source>Bottom</source>
+        <translation>En bas</translation>
     </message>
     <message id="104080">
         <source>Vertically</source>
@@ -652,32 +652,32 @@
         <translation>Ajuster</translation>
     </message>
     <message id="104090">
-        <source>To the label</source>
-        <translation>À l'étiquette</translation>
+        <source>To the left edge</source>
+        <translation>Au bord gauche</translation>
     </message>
     <message id="104091">
-        <source>To the label width</source>
-        <translation>À la largeur de l'étiquette</translation>
+        <source>To the right edge</source>
+        <translation>Au bord droit</translation>
     </message>
     <message id="104092">
-        <source>To the label height</source>
-        <translation>À la hauteur de l'étiquette</translation>
+        <source>To the top edge</source>
+        <translation>Au bord supérieur</translation>
     </message>
     <message id="104093">
-        <source>To the margins</source>
-        <translation>Aux marges</translation>
+        <source>To the bottom edge</source>
+        <translation>Au bord inférieur</translation>
     </message>
     <message id="104094">
         <source>Floating</source>
         <translation>Flottante</translation>
     </message>
     <message id="104095">
-        <source>Docked at the top</source>
-        <translation>Ancrée en haut</translation>
+        <source>Top</source>
+        <translation>En haut</translation>
     </message>
     <message id="104096">
-        <source>C&amp;lear</source>
-        <translation>&amp;Effacer</translation>
+        <source>&amp;Default</source>
+        <translation>&amp;Par défaut</translation>
     </message>
     <message id="104097">
         <source>&amp;File</source>
@@ -748,12 +748,12 @@
         <translation>Effacer les fichiers &amp;récents</translation>
     </message>
     <message id="105001">
-        <source>Labels</source>
-        <translation>Étiquettes</translation>
+        <source>Select label</source>
+        <translation>Sélectionner l'étiquette</translation>
     </message>
     <message id="105002">
-        <source>Elements</source>
-        <translation>Éléments</translation>
+        <source>Select element</source>
+        <translation>Sélectionner l'élément</translation>
     </message>
     <message id="107001">
         <source>Printing...</source>
@@ -772,8 +772,8 @@
         <translation>Ajouté automatiquement</translation>
     </message>
     <message id="107006">
-        <source>The ITF-14 code needs 13 or 14 digits.</source>
-        <translation>Le code ITF-14 exige 13 ou 14 chiffres.</translation>
+        <source>The ITF-14 code needs 13 digits: the check digit is added automatically.</source>
+        <translation>Le code ITF-14 exige 13 chiffres : le chiffre de contrôle est ajouté automatiquement.</translation>
     </message>
     <message id="108002">
         <source>Please enter a user name.</source>
@@ -824,8 +824,8 @@
         <translation>Taille du symbole</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Style du système de numérotation</translation>
+        <source>Digit grouping</source>
+        <translation>Groupement des chiffres</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>
@@ -836,8 +836,8 @@
         <translation>Haut</translation>
     </message>
     <message id="109013">
-        <source>Distance from the top edge of the label</source>
-        <translation>Distance depuis le bord supérieur de l'étiquette</translation>
+        <source>Distance from the top edge</source>
+        <translation>Distance depuis le bord supérieur</translation>
     </message>
     <message id="109014">
         <source>Width</source>
@@ -904,8 +904,8 @@
         <translation>Gauche</translation>
     </message>
     <message id="110011">
-        <source>Distance from the left edge of the label</source>
-        <translation>Distance depuis le bord gauche de l'étiquette</translation>
+        <source>Distance from the left edge</source>
+        <translation>Distance depuis le bord gauche</translation>
     </message>
     <message id="110012">
         <source>Print the short UPC-E form</source>
@@ -1144,8 +1144,8 @@
         <translation>Images (*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff)|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110082">
-        <source>All files (*.*)|*.*</source>
-        <translation>Tous les fichiers (*.*)|*.*</translation>
+        <source>Pictures|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</source>
+        <translation>Images|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110083">
         <source>The data of this label will be read again from its source. Do you want to go on?</source>

@@ -592,24 +592,24 @@
         <translation>Στοίχιση</translation>
     </message>
     <message id="104075">
-        <source>Left edges</source>
-        <translation>Αριστερές άκρες</translation>
+        <source>Left</source>
+        <translation>Αριστερά</translation>
     </message>
     <message id="104076">
-        <source>Right edges</source>
-        <translation>Δεξιές άκρες</translation>
+        <source>Right</source>
+        <translation>Δεξιά</translation>
     </message>
     <message id="104077">
         <source>Horizontally</source>
         <translation>Οριζόντια</translation>
     </message>
     <message id="104078">
-        <source>Top edges</source>
-        <translation>Πάνω άκρες</translation>
+        <source>Top</source>
+        <translation>Πάνω</translation>
     </message>
     <message id="104079">
-        <source>Bottom edges</source>
-        <translation>Κάτω άκρες</translation>
+        <source>Bottom</source>
+        <translation>Κάτω</translation>
     </message>
     <message id="104080">
         <source>Vertically</source>
@@ -652,32 +652,32 @@
         <translation>Προσαρμογή</translation>
     </message>
     <message id="104090">
-        <source>To the label</source>
-        <translation>Στην ετικέτα</translation>
+        <source>To the left edge</source>
+        <translation>Στο αριστερό άκρο</translation>
     </message>
     <message id="104091">
-        <source>To the label width</source>
-        <translation>Στο πλάτος της ετικέτας</translation>
+        <source>To the right edge</source>
+        <translation>Στο δεξί άκρο</translation>
     </message>
     <message id="104092">
-        <source>To the label height</source>
-        <translation>Στο ύψος της ετικέτας</translation>
+        <source>To the top edge</source>
+        <translation>Στο πάνω άκρο</translation>
     </message>
     <message id="104093">
-        <source>To the margins</source>
-        <translation>Στα περιθώρια</translation>
+        <source>To the bottom edge</source>
+        <translation>Στο κάτω άκρο</translation>
     </message>
     <message id="104094">
         <source>Floating</source>
         <translation>Αιωρούμενη</translation>
     </message>
     <message id="104095">
-        <source>Docked at the top</source>
-        <translation>Αγκυρωμένη επάνω</translation>
+        <source>Top</source>
+        <translation>Πάνω</translation>
     </message>
     <message id="104096">
-        <source>C&amp;lear</source>
-        <translation>&amp;Απαλοιφή</translation>
+        <source>&amp;Default</source>
+        <translation>&amp;Προεπιλογή</translation>
     </message>
     <message id="104097">
         <source>&amp;File</source>
@@ -748,12 +748,12 @@
         <translation>Ε&amp;κκαθάριση λίστας πρόσφατων αρχείων</translation>
     </message>
     <message id="105001">
-        <source>Labels</source>
-        <translation>Ετικέτες</translation>
+        <source>Select label</source>
+        <translation>Επιλογή ετικέτας</translation>
     </message>
     <message id="105002">
-        <source>Elements</source>
-        <translation>Στοιχεία</translation>
+        <source>Select element</source>
+        <translation>Επιλογή στοιχείου</translation>
     </message>
     <message id="107001">
         <source>Printing...</source>
@@ -772,8 +772,8 @@
         <translation>Προστίθεται αυτόματα</translation>
     </message>
     <message id="107006">
-        <source>The ITF-14 code needs 13 or 14 digits.</source>
-        <translation>Ο κωδικός ITF-14 χρειάζεται 13 ή 14 ψηφία.</translation>
+        <source>The ITF-14 code needs 13 digits: the check digit is added automatically.</source>
+        <translation>Ο κωδικός ITF-14 χρειάζεται 13 ψηφία: το ψηφίο ελέγχου προστίθεται αυτόματα.</translation>
     </message>
     <message id="108002">
         <source>Please enter a user name.</source>
@@ -824,8 +824,8 @@
         <translation>Μέγεθος συμβόλου</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Μορφή συστήματος αρίθμησης</translation>
+        <source>Digit grouping</source>
+        <translation>Ομαδοποίηση ψηφίων</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>
@@ -836,8 +836,8 @@
         <translation>Πάνω</translation>
     </message>
     <message id="109013">
-        <source>Distance from the top edge of the label</source>
-        <translation>Απόσταση από την πάνω άκρη της ετικέτας</translation>
+        <source>Distance from the top edge</source>
+        <translation>Απόσταση από την πάνω άκρη</translation>
     </message>
     <message id="109014">
         <source>Width</source>
@@ -904,8 +904,8 @@
         <translation>Αριστερά</translation>
     </message>
     <message id="110011">
-        <source>Distance from the left edge of the label</source>
-        <translation>Απόσταση από την αριστερή άκρη της ετικέτας</translation>
+        <source>Distance from the left edge</source>
+        <translation>Απόσταση από την αριστερή άκρη</translation>
     </message>
     <message id="110012">
         <source>Print the short UPC-E form</source>
@@ -1144,8 +1144,8 @@
         <translation>Εικόνες (*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff)|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110082">
-        <source>All files (*.*)|*.*</source>
-        <translation>Όλα τα αρχεία (*.*)|*.*</translation>
+        <source>Pictures|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</source>
+        <translation>Εικόνες|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110083">
         <source>The data of this label will be read again from its source. Do you want to go on?</source>

@@ -592,24 +592,24 @@
         <translation>Igazítás</translation>
     </message>
     <message id="104075">
-        <source>Left edges</source>
-        <translation>Bal szélek</translation>
+        <source>Left</source>
+        <translation>Balra</translation>
     </message>
     <message id="104076">
-        <source>Right edges</source>
-        <translation>Jobb szélek</translation>
+        <source>Right</source>
+        <translation>Jobbra</translation>
     </message>
     <message id="104077">
         <source>Horizontally</source>
         <translation>Vízszintesen</translation>
     </message>
     <message id="104078">
-        <source>Top edges</source>
-        <translation>Felső szélek</translation>
+        <source>Top</source>
+        <translation>Fent</translation>
     </message>
     <message id="104079">
-        <source>Bottom edges</source>
-        <translation>Alsó szélek</translation>
+        <source>Bottom</source>
+        <translation>Lent</translation>
     </message>
     <message id="104080">
         <source>Vertically</source>
@@ -652,32 +652,32 @@
         <translation>Illesztés</translation>
     </message>
     <message id="104090">
-        <source>To the label</source>
-        <translation>A címkéhez</translation>
+        <source>To the left edge</source>
+        <translation>A bal szélhez</translation>
     </message>
     <message id="104091">
-        <source>To the label width</source>
-        <translation>A címke szélességéhez</translation>
+        <source>To the right edge</source>
+        <translation>A jobb szélhez</translation>
     </message>
     <message id="104092">
-        <source>To the label height</source>
-        <translation>A címke magasságához</translation>
+        <source>To the top edge</source>
+        <translation>A felső szélhez</translation>
     </message>
     <message id="104093">
-        <source>To the margins</source>
-        <translation>A margókhoz</translation>
+        <source>To the bottom edge</source>
+        <translation>Az alsó szélhez</translation>
     </message>
     <message id="104094">
         <source>Floating</source>
         <translation>Lebegő</translation>
     </message>
     <message id="104095">
-        <source>Docked at the top</source>
-        <translation>Felül rögzítve</translation>
+        <source>Top</source>
+        <translation>Fent</translation>
     </message>
     <message id="104096">
-        <source>C&amp;lear</source>
-        <translation>&amp;Törlés</translation>
+        <source>&amp;Default</source>
+        <translation>&amp;Alapértelmezett</translation>
     </message>
     <message id="104097">
         <source>&amp;File</source>
@@ -748,12 +748,12 @@
         <translation>&amp;Legutóbbi fájlok listájának törlése</translation>
     </message>
     <message id="105001">
-        <source>Labels</source>
-        <translation>Címkék</translation>
+        <source>Select label</source>
+        <translation>Címke kijelölése</translation>
     </message>
     <message id="105002">
-        <source>Elements</source>
-        <translation>Elemek</translation>
+        <source>Select element</source>
+        <translation>Elem kijelölése</translation>
     </message>
     <message id="107001">
         <source>Printing...</source>
@@ -772,8 +772,8 @@
         <translation>Automatikusan hozzáadva</translation>
     </message>
     <message id="107006">
-        <source>The ITF-14 code needs 13 or 14 digits.</source>
-        <translation>Az ITF-14 kódhoz 13 vagy 14 számjegy szükséges.</translation>
+        <source>The ITF-14 code needs 13 digits: the check digit is added automatically.</source>
+        <translation>Az ITF-14 kódhoz 13 számjegy szükséges: az ellenőrző számjegy automatikusan hozzáadódik.</translation>
     </message>
     <message id="108002">
         <source>Please enter a user name.</source>
@@ -824,8 +824,8 @@
         <translation>Szimbólumméret</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Számrendszer-stílus</translation>
+        <source>Digit grouping</source>
+        <translation>Számjegyek csoportosítása</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>
@@ -836,8 +836,8 @@
         <translation>Fent</translation>
     </message>
     <message id="109013">
-        <source>Distance from the top edge of the label</source>
-        <translation>Távolság a címke felső szélétől</translation>
+        <source>Distance from the top edge</source>
+        <translation>Távolság a felső széltől</translation>
     </message>
     <message id="109014">
         <source>Width</source>
@@ -904,8 +904,8 @@
         <translation>Balra</translation>
     </message>
     <message id="110011">
-        <source>Distance from the left edge of the label</source>
-        <translation>Távolság a címke bal szélétől</translation>
+        <source>Distance from the left edge</source>
+        <translation>Távolság a bal széltől</translation>
     </message>
     <message id="110012">
         <source>Print the short UPC-E form</source>
@@ -1144,8 +1144,8 @@
         <translation>Képek (*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff)|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110082">
-        <source>All files (*.*)|*.*</source>
-        <translation>Minden fájl (*.*)|*.*</translation>
+        <source>Pictures|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</source>
+        <translation>Képek|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110083">
         <source>The data of this label will be read again from its source. Do you want to go on?</source>

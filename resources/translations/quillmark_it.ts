@@ -592,24 +592,24 @@
         <translation>Allinea</translation>
     </message>
     <message id="104075">
-        <source>Left edges</source>
-        <translation>Bordi sinistri</translation>
+        <source>Left</source>
+        <translation>A sinistra</translation>
     </message>
     <message id="104076">
-        <source>Right edges</source>
-        <translation>Bordi destri</translation>
+        <source>Right</source>
+        <translation>A destra</translation>
     </message>
     <message id="104077">
         <source>Horizontally</source>
         <translation>Orizzontalmente</translation>
     </message>
     <message id="104078">
-        <source>Top edges</source>
-        <translation>Bordi superiori</translation>
+        <source>Top</source>
+        <translation>In alto</translation>
     </message>
     <message id="104079">
-        <source>Bottom edges</source>
-        <translation>Bordi inferiori</translation>
+        <source>Bottom</source>
+        <translation>In basso</translation>
     </message>
     <message id="104080">
         <source>Vertically</source>
@@ -652,32 +652,32 @@
         <translation>Adatta</translation>
     </message>
     <message id="104090">
-        <source>To the label</source>
-        <translation>All'etichetta</translation>
+        <source>To the left edge</source>
+        <translation>Al bordo sinistro</translation>
     </message>
     <message id="104091">
-        <source>To the label width</source>
-        <translation>Alla larghezza dell'etichetta</translation>
+        <source>To the right edge</source>
+        <translation>Al bordo destro</translation>
     </message>
     <message id="104092">
-        <source>To the label height</source>
-        <translation>All'altezza dell'etichetta</translation>
+        <source>To the top edge</source>
+        <translation>Al bordo superiore</translation>
     </message>
     <message id="104093">
-        <source>To the margins</source>
-        <translation>Ai margini</translation>
+        <source>To the bottom edge</source>
+        <translation>Al bordo inferiore</translation>
     </message>
     <message id="104094">
         <source>Floating</source>
         <translation>Mobile</translation>
     </message>
     <message id="104095">
-        <source>Docked at the top</source>
-        <translation>Ancorata in alto</translation>
+        <source>Top</source>
+        <translation>In alto</translation>
     </message>
     <message id="104096">
-        <source>C&amp;lear</source>
-        <translation>Cance&amp;lla</translation>
+        <source>&amp;Default</source>
+        <translation>&amp;Predefinito</translation>
     </message>
     <message id="104097">
         <source>&amp;File</source>
@@ -748,12 +748,12 @@
         <translation>Cancella file &amp;recenti</translation>
     </message>
     <message id="105001">
-        <source>Labels</source>
-        <translation>Etichette</translation>
+        <source>Select label</source>
+        <translation>Seleziona etichetta</translation>
     </message>
     <message id="105002">
-        <source>Elements</source>
-        <translation>Elementi</translation>
+        <source>Select element</source>
+        <translation>Seleziona elemento</translation>
     </message>
     <message id="107001">
         <source>Printing...</source>
@@ -772,8 +772,8 @@
         <translation>Aggiunta automaticamente</translation>
     </message>
     <message id="107006">
-        <source>The ITF-14 code needs 13 or 14 digits.</source>
-        <translation>Il codice ITF-14 richiede 13 o 14 cifre.</translation>
+        <source>The ITF-14 code needs 13 digits: the check digit is added automatically.</source>
+        <translation>Il codice ITF-14 richiede 13 cifre: la cifra di controllo viene aggiunta automaticamente.</translation>
     </message>
     <message id="108002">
         <source>Please enter a user name.</source>
@@ -824,8 +824,8 @@
         <translation>Dimensione del simbolo</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Stile del sistema di numerazione</translation>
+        <source>Digit grouping</source>
+        <translation>Raggruppamento cifre</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>
@@ -836,8 +836,8 @@
         <translation>Alto</translation>
     </message>
     <message id="109013">
-        <source>Distance from the top edge of the label</source>
-        <translation>Distanza dal bordo superiore dell'etichetta</translation>
+        <source>Distance from the top edge</source>
+        <translation>Distanza dal bordo superiore</translation>
     </message>
     <message id="109014">
         <source>Width</source>
@@ -904,8 +904,8 @@
         <translation>Sinistra</translation>
     </message>
     <message id="110011">
-        <source>Distance from the left edge of the label</source>
-        <translation>Distanza dal bordo sinistro dell'etichetta</translation>
+        <source>Distance from the left edge</source>
+        <translation>Distanza dal bordo sinistro</translation>
     </message>
     <message id="110012">
         <source>Print the short UPC-E form</source>
@@ -1144,8 +1144,8 @@
         <translation>Immagini (*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff)|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110082">
-        <source>All files (*.*)|*.*</source>
-        <translation>Tutti i file (*.*)|*.*</translation>
+        <source>Pictures|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</source>
+        <translation>Immagini|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110083">
         <source>The data of this label will be read again from its source. Do you want to go on?</source>

@@ -592,24 +592,24 @@
         <translation>Uitlijnen</translation>
     </message>
     <message id="104075">
-        <source>Left edges</source>
-        <translation>Linkerranden</translation>
+        <source>Left</source>
+        <translation>Links</translation>
     </message>
     <message id="104076">
-        <source>Right edges</source>
-        <translation>Rechterranden</translation>
+        <source>Right</source>
+        <translation>Rechts</translation>
     </message>
     <message id="104077">
         <source>Horizontally</source>
         <translation>Horizontaal</translation>
     </message>
     <message id="104078">
-        <source>Top edges</source>
-        <translation>Bovenranden</translation>
+        <source>Top</source>
+        <translation>Boven</translation>
     </message>
     <message id="104079">
-        <source>Bottom edges</source>
-        <translation>Onderranden</translation>
+        <source>Bottom</source>
+        <translation>Onder</translation>
     </message>
     <message id="104080">
         <source>Vertically</source>
@@ -652,32 +652,32 @@
         <translation>Passend maken</translation>
     </message>
     <message id="104090">
-        <source>To the label</source>
-        <translation>Aan het etiket</translation>
+        <source>To the left edge</source>
+        <translation>Naar de linkerrand</translation>
     </message>
     <message id="104091">
-        <source>To the label width</source>
-        <translation>Aan de etiketbreedte</translation>
+        <source>To the right edge</source>
+        <translation>Naar de rechterrand</translation>
     </message>
     <message id="104092">
-        <source>To the label height</source>
-        <translation>Aan de etikethoogte</translation>
+        <source>To the top edge</source>
+        <translation>Naar de bovenrand</translation>
     </message>
     <message id="104093">
-        <source>To the margins</source>
-        <translation>Aan de marges</translation>
+        <source>To the bottom edge</source>
+        <translation>Naar de onderrand</translation>
     </message>
     <message id="104094">
         <source>Floating</source>
         <translation>Zwevend</translation>
     </message>
     <message id="104095">
-        <source>Docked at the top</source>
-        <translation>Bovenaan vastgezet</translation>
+        <source>Top</source>
+        <translation>Boven</translation>
     </message>
     <message id="104096">
-        <source>C&amp;lear</source>
-        <translation>&amp;Wissen</translation>
+        <source>&amp;Default</source>
+        <translation>&amp;Standaard</translation>
     </message>
     <message id="104097">
         <source>&amp;File</source>
@@ -748,12 +748,12 @@
         <translation>Recente bestanden &amp;wissen</translation>
     </message>
     <message id="105001">
-        <source>Labels</source>
-        <translation>Etiketten</translation>
+        <source>Select label</source>
+        <translation>Etiket selecteren</translation>
     </message>
     <message id="105002">
-        <source>Elements</source>
-        <translation>Elementen</translation>
+        <source>Select element</source>
+        <translation>Element selecteren</translation>
     </message>
     <message id="107001">
         <source>Printing...</source>
@@ -772,8 +772,8 @@
         <translation>Automatisch toegevoegd</translation>
     </message>
     <message id="107006">
-        <source>The ITF-14 code needs 13 or 14 digits.</source>
-        <translation>De ITF-14-code heeft 13 of 14 cijfers nodig.</translation>
+        <source>The ITF-14 code needs 13 digits: the check digit is added automatically.</source>
+        <translation>De ITF-14-code heeft 13 cijfers nodig: het controlecijfer wordt automatisch toegevoegd.</translation>
     </message>
     <message id="108002">
         <source>Please enter a user name.</source>
@@ -824,8 +824,8 @@
         <translation>Symboolgrootte</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Stijl van het nummersysteem</translation>
+        <source>Digit grouping</source>
+        <translation>Cijfergroepering</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>
@@ -836,8 +836,8 @@
         <translation>Boven</translation>
     </message>
     <message id="109013">
-        <source>Distance from the top edge of the label</source>
-        <translation>Afstand vanaf de bovenrand van het etiket</translation>
+        <source>Distance from the top edge</source>
+        <translation>Afstand vanaf de bovenrand</translation>
     </message>
     <message id="109014">
         <source>Width</source>
@@ -904,8 +904,8 @@
         <translation>Links</translation>
     </message>
     <message id="110011">
-        <source>Distance from the left edge of the label</source>
-        <translation>Afstand vanaf de linkerrand van het etiket</translation>
+        <source>Distance from the left edge</source>
+        <translation>Afstand vanaf de linkerrand</translation>
     </message>
     <message id="110012">
         <source>Print the short UPC-E form</source>
@@ -1144,8 +1144,8 @@
         <translation>Afbeeldingen (*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff)|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110082">
-        <source>All files (*.*)|*.*</source>
-        <translation>Alle bestanden (*.*)|*.*</translation>
+        <source>Pictures|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</source>
+        <translation>Afbeeldingen|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110083">
         <source>The data of this label will be read again from its source. Do you want to go on?</source>

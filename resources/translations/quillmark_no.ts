@@ -592,24 +592,24 @@
         <translation>Juster</translation>
     </message>
     <message id="104075">
-        <source>Left edges</source>
-        <translation>Venstre kanter</translation>
+        <source>Left</source>
+        <translation>Venstre</translation>
     </message>
     <message id="104076">
-        <source>Right edges</source>
-        <translation>Høyre kanter</translation>
+        <source>Right</source>
+        <translation>Høyre</translation>
     </message>
     <message id="104077">
         <source>Horizontally</source>
         <translation>Vannrett</translation>
     </message>
     <message id="104078">
-        <source>Top edges</source>
-        <translation>Øvre kanter</translation>
+        <source>Top</source>
+        <translation>Topp</translation>
     </message>
     <message id="104079">
-        <source>Bottom edges</source>
-        <translation>Nedre kanter</translation>
+        <source>Bottom</source>
+        <translation>Bunn</translation>
     </message>
     <message id="104080">
         <source>Vertically</source>
@@ -652,32 +652,32 @@
         <translation>Tilpass</translation>
     </message>
     <message id="104090">
-        <source>To the label</source>
-        <translation>Til etiketten</translation>
+        <source>To the left edge</source>
+        <translation>Til venstre kant</translation>
     </message>
     <message id="104091">
-        <source>To the label width</source>
-        <translation>Til etikettens bredde</translation>
+        <source>To the right edge</source>
+        <translation>Til høyre kant</translation>
     </message>
     <message id="104092">
-        <source>To the label height</source>
-        <translation>Til etikettens høyde</translation>
+        <source>To the top edge</source>
+        <translation>Til øvre kant</translation>
     </message>
     <message id="104093">
-        <source>To the margins</source>
-        <translation>Til margene</translation>
+        <source>To the bottom edge</source>
+        <translation>Til nedre kant</translation>
     </message>
     <message id="104094">
         <source>Floating</source>
         <translation>Flytende</translation>
     </message>
     <message id="104095">
-        <source>Docked at the top</source>
-        <translation>Forankret øverst</translation>
+        <source>Top</source>
+        <translation>Topp</translation>
     </message>
     <message id="104096">
-        <source>C&amp;lear</source>
-        <translation>&amp;Tøm</translation>
+        <source>&amp;Default</source>
+        <translation>&amp;Standard</translation>
     </message>
     <message id="104097">
         <source>&amp;File</source>
@@ -748,12 +748,12 @@
         <translation>&amp;Tøm nylig brukte filer</translation>
     </message>
     <message id="105001">
-        <source>Labels</source>
-        <translation>Etiketter</translation>
+        <source>Select label</source>
+        <translation>Velg etikett</translation>
     </message>
     <message id="105002">
-        <source>Elements</source>
-        <translation>Elementer</translation>
+        <source>Select element</source>
+        <translation>Velg element</translation>
     </message>
     <message id="107001">
         <source>Printing...</source>
@@ -772,8 +772,8 @@
         <translation>Lagt til automatisk</translation>
     </message>
     <message id="107006">
-        <source>The ITF-14 code needs 13 or 14 digits.</source>
-        <translation>ITF-14-koden trenger 13 eller 14 sifre.</translation>
+        <source>The ITF-14 code needs 13 digits: the check digit is added automatically.</source>
+        <translation>ITF-14-koden trenger 13 sifre: kontrollsifferet legges til automatisk.</translation>
     </message>
     <message id="108002">
         <source>Please enter a user name.</source>
@@ -824,8 +824,8 @@
         <translation>Symbolstørrelse</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Stil for tallsystemet</translation>
+        <source>Digit grouping</source>
+        <translation>Siffergruppering</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>
@@ -836,8 +836,8 @@
         <translation>Topp</translation>
     </message>
     <message id="109013">
-        <source>Distance from the top edge of the label</source>
-        <translation>Avstand fra etikettens øvre kant</translation>
+        <source>Distance from the top edge</source>
+        <translation>Avstand fra øvre kant</translation>
     </message>
     <message id="109014">
         <source>Width</source>
@@ -904,8 +904,8 @@
         <translation>Venstre</translation>
     </message>
     <message id="110011">
-        <source>Distance from the left edge of the label</source>
-        <translation>Avstand fra etikettens venstre kant</translation>
+        <source>Distance from the left edge</source>
+        <translation>Avstand fra venstre kant</translation>
     </message>
     <message id="110012">
         <source>Print the short UPC-E form</source>
@@ -1144,8 +1144,8 @@
         <translation>Bilder (*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff)|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110082">
-        <source>All files (*.*)|*.*</source>
-        <translation>Alle filer (*.*)|*.*</translation>
+        <source>Pictures|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</source>
+        <translation>Bilder|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110083">
         <source>The data of this label will be read again from its source. Do you want to go on?</source>

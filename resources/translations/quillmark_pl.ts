@@ -592,24 +592,24 @@
         <translation>Wyrównanie</translation>
     </message>
     <message id="104075">
-        <source>Left edges</source>
-        <translation>Lewe krawędzie</translation>
+        <source>Left</source>
+        <translation>Do lewej</translation>
     </message>
     <message id="104076">
-        <source>Right edges</source>
-        <translation>Prawe krawędzie</translation>
+        <source>Right</source>
+        <translation>Do prawej</translation>
     </message>
     <message id="104077">
         <source>Horizontally</source>
         <translation>W poziomie</translation>
     </message>
     <message id="104078">
-        <source>Top edges</source>
-        <translation>Górne krawędzie</translation>
+        <source>Top</source>
+        <translation>Do góry</translation>
     </message>
     <message id="104079">
-        <source>Bottom edges</source>
-        <translation>Dolne krawędzie</translation>
+        <source>Bottom</source>
+        <translation>Do dołu</translation>
     </message>
     <message id="104080">
         <source>Vertically</source>
@@ -652,32 +652,32 @@
         <translation>Dopasuj</translation>
     </message>
     <message id="104090">
-        <source>To the label</source>
-        <translation>Do etykiety</translation>
+        <source>To the left edge</source>
+        <translation>Do lewej krawędzi</translation>
     </message>
     <message id="104091">
-        <source>To the label width</source>
-        <translation>Do szerokości etykiety</translation>
+        <source>To the right edge</source>
+        <translation>Do prawej krawędzi</translation>
     </message>
     <message id="104092">
-        <source>To the label height</source>
-        <translation>Do wysokości etykiety</translation>
+        <source>To the top edge</source>
+        <translation>Do górnej krawędzi</translation>
     </message>
     <message id="104093">
-        <source>To the margins</source>
-        <translation>Do marginesów</translation>
+        <source>To the bottom edge</source>
+        <translation>Do dolnej krawędzi</translation>
     </message>
     <message id="104094">
         <source>Floating</source>
         <translation>Pływający</translation>
     </message>
     <message id="104095">
-        <source>Docked at the top</source>
-        <translation>Zadokowany u góry</translation>
+        <source>Top</source>
+        <translation>Do góry</translation>
     </message>
     <message id="104096">
-        <source>C&amp;lear</source>
-        <translation>Wy&amp;czyść</translation>
+        <source>&amp;Default</source>
+        <translation>&amp;Domyślny</translation>
     </message>
     <message id="104097">
         <source>&amp;File</source>
@@ -748,12 +748,12 @@
         <translation>Wy&amp;czyść listę ostatnich plików</translation>
     </message>
     <message id="105001">
-        <source>Labels</source>
-        <translation>Etykiety</translation>
+        <source>Select label</source>
+        <translation>Zaznacz etykietę</translation>
     </message>
     <message id="105002">
-        <source>Elements</source>
-        <translation>Elementy</translation>
+        <source>Select element</source>
+        <translation>Zaznacz element</translation>
     </message>
     <message id="107001">
         <source>Printing...</source>
@@ -772,8 +772,8 @@
         <translation>Dodawana automatycznie</translation>
     </message>
     <message id="107006">
-        <source>The ITF-14 code needs 13 or 14 digits.</source>
-        <translation>Kod ITF-14 wymaga 13 lub 14 cyfr.</translation>
+        <source>The ITF-14 code needs 13 digits: the check digit is added automatically.</source>
+        <translation>Kod ITF-14 wymaga 13 cyfr: cyfra kontrolna jest dodawana automatycznie.</translation>
     </message>
     <message id="108002">
         <source>Please enter a user name.</source>
@@ -824,8 +824,8 @@
         <translation>Rozmiar symbolu</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Styl systemu numeracji</translation>
+        <source>Digit grouping</source>
+        <translation>Grupowanie cyfr</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>
@@ -836,8 +836,8 @@
         <translation>Od góry</translation>
     </message>
     <message id="109013">
-        <source>Distance from the top edge of the label</source>
-        <translation>Odległość od górnej krawędzi etykiety</translation>
+        <source>Distance from the top edge</source>
+        <translation>Odległość od górnej krawędzi</translation>
     </message>
     <message id="109014">
         <source>Width</source>
@@ -904,8 +904,8 @@
         <translation>Od lewej</translation>
     </message>
     <message id="110011">
-        <source>Distance from the left edge of the label</source>
-        <translation>Odległość od lewej krawędzi etykiety</translation>
+        <source>Distance from the left edge</source>
+        <translation>Odległość od lewej krawędzi</translation>
     </message>
     <message id="110012">
         <source>Print the short UPC-E form</source>
@@ -1144,8 +1144,8 @@
         <translation>Obrazy (*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff)|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110082">
-        <source>All files (*.*)|*.*</source>
-        <translation>Wszystkie pliki (*.*)|*.*</translation>
+        <source>Pictures|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</source>
+        <translation>Obrazy|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110083">
         <source>The data of this label will be read again from its source. Do you want to go on?</source>

@@ -592,24 +592,24 @@
         <translation>Alinhar</translation>
     </message>
     <message id="104075">
-        <source>Left edges</source>
-        <translation>Bordas esquerdas</translation>
+        <source>Left</source>
+        <translation>À esquerda</translation>
     </message>
     <message id="104076">
-        <source>Right edges</source>
-        <translation>Bordas direitas</translation>
+        <source>Right</source>
+        <translation>À direita</translation>
     </message>
     <message id="104077">
         <source>Horizontally</source>
         <translation>Horizontalmente</translation>
     </message>
     <message id="104078">
-        <source>Top edges</source>
-        <translation>Bordas superiores</translation>
+        <source>Top</source>
+        <translation>Em cima</translation>
     </message>
     <message id="104079">
-        <source>Bottom edges</source>
-        <translation>Bordas inferiores</translation>
+        <source>Bottom</source>
+        <translation>Em baixo</translation>
     </message>
     <message id="104080">
         <source>Vertically</source>
@@ -652,32 +652,32 @@
         <translation>Ajustar</translation>
     </message>
     <message id="104090">
-        <source>To the label</source>
-        <translation>À etiqueta</translation>
+        <source>To the left edge</source>
+        <translation>À borda esquerda</translation>
     </message>
     <message id="104091">
-        <source>To the label width</source>
-        <translation>À largura da etiqueta</translation>
+        <source>To the right edge</source>
+        <translation>À borda direita</translation>
     </message>
     <message id="104092">
-        <source>To the label height</source>
-        <translation>À altura da etiqueta</translation>
+        <source>To the top edge</source>
+        <translation>À borda superior</translation>
     </message>
     <message id="104093">
-        <source>To the margins</source>
-        <translation>Às margens</translation>
+        <source>To the bottom edge</source>
+        <translation>À borda inferior</translation>
     </message>
     <message id="104094">
         <source>Floating</source>
         <translation>Flutuante</translation>
     </message>
     <message id="104095">
-        <source>Docked at the top</source>
-        <translation>Encaixada em cima</translation>
+        <source>Top</source>
+        <translation>Em cima</translation>
     </message>
     <message id="104096">
-        <source>C&amp;lear</source>
-        <translation>&amp;Limpar</translation>
+        <source>&amp;Default</source>
+        <translation>&amp;Padrão</translation>
     </message>
     <message id="104097">
         <source>&amp;File</source>
@@ -748,12 +748,12 @@
         <translation>&amp;Limpar arquivos recentes</translation>
     </message>
     <message id="105001">
-        <source>Labels</source>
-        <translation>Etiquetas</translation>
+        <source>Select label</source>
+        <translation>Selecionar etiqueta</translation>
     </message>
     <message id="105002">
-        <source>Elements</source>
-        <translation>Elementos</translation>
+        <source>Select element</source>
+        <translation>Selecionar elemento</translation>
     </message>
     <message id="107001">
         <source>Printing...</source>
@@ -772,8 +772,8 @@
         <translation>Adicionado automaticamente</translation>
     </message>
     <message id="107006">
-        <source>The ITF-14 code needs 13 or 14 digits.</source>
-        <translation>O código ITF-14 precisa de 13 ou 14 dígitos.</translation>
+        <source>The ITF-14 code needs 13 digits: the check digit is added automatically.</source>
+        <translation>O código ITF-14 precisa de 13 dígitos: o dígito verificador é adicionado automaticamente.</translation>
     </message>
     <message id="108002">
         <source>Please enter a user name.</source>
@@ -824,8 +824,8 @@
         <translation>Tamanho do símbolo</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Estilo do sistema de numeração</translation>
+        <source>Digit grouping</source>
+        <translation>Agrupamento de dígitos</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>
@@ -836,8 +836,8 @@
         <translation>Superior</translation>
     </message>
     <message id="109013">
-        <source>Distance from the top edge of the label</source>
-        <translation>Distância da borda superior da etiqueta</translation>
+        <source>Distance from the top edge</source>
+        <translation>Distância da borda superior</translation>
     </message>
     <message id="109014">
         <source>Width</source>
@@ -904,8 +904,8 @@
         <translation>Esquerda</translation>
     </message>
     <message id="110011">
-        <source>Distance from the left edge of the label</source>
-        <translation>Distância da borda esquerda da etiqueta</translation>
+        <source>Distance from the left edge</source>
+        <translation>Distância da borda esquerda</translation>
     </message>
     <message id="110012">
         <source>Print the short UPC-E form</source>
@@ -1144,8 +1144,8 @@
         <translation>Imagens (*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff)|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110082">
-        <source>All files (*.*)|*.*</source>
-        <translation>Todos os arquivos (*.*)|*.*</translation>
+        <source>Pictures|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</source>
+        <translation>Imagens|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110083">
         <source>The data of this label will be read again from its source. Do you want to go on?</source>

@@ -592,24 +592,24 @@
         <translation>Aliniere</translation>
     </message>
     <message id="104075">
-        <source>Left edges</source>
-        <translation>Marginile din stânga</translation>
+        <source>Left</source>
+        <translation>La stânga</translation>
     </message>
     <message id="104076">
-        <source>Right edges</source>
-        <translation>Marginile din dreapta</translation>
+        <source>Right</source>
+        <translation>La dreapta</translation>
     </message>
     <message id="104077">
         <source>Horizontally</source>
         <translation>Orizontal</translation>
     </message>
     <message id="104078">
-        <source>Top edges</source>
-        <translation>Marginile de sus</translation>
+        <source>Top</source>
+        <translation>Sus</translation>
     </message>
     <message id="104079">
-        <source>Bottom edges</source>
-        <translation>Marginile de jos</translation>
+        <source>Bottom</source>
+        <translation>Jos</translation>
     </message>
     <message id="104080">
         <source>Vertically</source>
@@ -652,32 +652,32 @@
         <translation>Potrivire</translation>
     </message>
     <message id="104090">
-        <source>To the label</source>
-        <translation>La etichetă</translation>
+        <source>To the left edge</source>
+        <translation>La marginea stângă</translation>
     </message>
     <message id="104091">
-        <source>To the label width</source>
-        <translation>La lățimea etichetei</translation>
+        <source>To the right edge</source>
+        <translation>La marginea dreaptă</translation>
     </message>
     <message id="104092">
-        <source>To the label height</source>
-        <translation>La înălțimea etichetei</translation>
+        <source>To the top edge</source>
+        <translation>La marginea de sus</translation>
     </message>
     <message id="104093">
-        <source>To the margins</source>
-        <translation>La margini</translation>
+        <source>To the bottom edge</source>
+        <translation>La marginea de jos</translation>
     </message>
     <message id="104094">
         <source>Floating</source>
         <translation>Flotantă</translation>
     </message>
     <message id="104095">
-        <source>Docked at the top</source>
-        <translation>Andocată sus</translation>
+        <source>Top</source>
+        <translation>Sus</translation>
     </message>
     <message id="104096">
-        <source>C&amp;lear</source>
-        <translation>&amp;Golire</translation>
+        <source>&amp;Default</source>
+        <translation>&amp;Implicit</translation>
     </message>
     <message id="104097">
         <source>&amp;File</source>
@@ -748,12 +748,12 @@
         <translation>Golire &amp;listă fișiere recente</translation>
     </message>
     <message id="105001">
-        <source>Labels</source>
-        <translation>Etichete</translation>
+        <source>Select label</source>
+        <translation>Selectare etichetă</translation>
     </message>
     <message id="105002">
-        <source>Elements</source>
-        <translation>Elemente</translation>
+        <source>Select element</source>
+        <translation>Selectare element</translation>
     </message>
     <message id="107001">
         <source>Printing...</source>
@@ -772,8 +772,8 @@
         <translation>Adăugată automat</translation>
     </message>
     <message id="107006">
-        <source>The ITF-14 code needs 13 or 14 digits.</source>
-        <translation>Codul ITF-14 necesită 13 sau 14 cifre.</translation>
+        <source>The ITF-14 code needs 13 digits: the check digit is added automatically.</source>
+        <translation>Codul ITF-14 necesită 13 cifre: cifra de control se adaugă automat.</translation>
     </message>
     <message id="108002">
         <source>Please enter a user name.</source>
@@ -824,8 +824,8 @@
         <translation>Dimensiunea simbolului</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Stilul sistemului de numerotare</translation>
+        <source>Digit grouping</source>
+        <translation>Gruparea cifrelor</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>
@@ -836,8 +836,8 @@
         <translation>Sus</translation>
     </message>
     <message id="109013">
-        <source>Distance from the top edge of the label</source>
-        <translation>Distanța față de marginea de sus a etichetei</translation>
+        <source>Distance from the top edge</source>
+        <translation>Distanța față de marginea de sus</translation>
     </message>
     <message id="109014">
         <source>Width</source>
@@ -904,8 +904,8 @@
         <translation>Stânga</translation>
     </message>
     <message id="110011">
-        <source>Distance from the left edge of the label</source>
-        <translation>Distanța față de marginea din stânga a etichetei</translation>
+        <source>Distance from the left edge</source>
+        <translation>Distanța față de marginea din stânga</translation>
     </message>
     <message id="110012">
         <source>Print the short UPC-E form</source>
@@ -1144,8 +1144,8 @@
         <translation>Imagini (*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff)|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110082">
-        <source>All files (*.*)|*.*</source>
-        <translation>Toate fișierele (*.*)|*.*</translation>
+        <source>Pictures|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</source>
+        <translation>Imagini|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110083">
         <source>The data of this label will be read again from its source. Do you want to go on?</source>

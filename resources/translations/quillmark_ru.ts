@@ -592,24 +592,24 @@
         <translation>Выравнивание</translation>
     </message>
     <message id="104075">
-        <source>Left edges</source>
-        <translation>По левому краю</translation>
+        <source>Left</source>
+        <translation>Слева</translation>
     </message>
     <message id="104076">
-        <source>Right edges</source>
-        <translation>По правому краю</translation>
+        <source>Right</source>
+        <translation>Справа</translation>
     </message>
     <message id="104077">
         <source>Horizontally</source>
         <translation>По горизонтали</translation>
     </message>
     <message id="104078">
-        <source>Top edges</source>
-        <translation>По верхнему краю</translation>
+        <source>Top</source>
+        <translation>Сверху</translation>
     </message>
     <message id="104079">
-        <source>Bottom edges</source>
-        <translation>По нижнему краю</translation>
+        <source>Bottom</source>
+        <translation>Снизу</translation>
     </message>
     <message id="104080">
         <source>Vertically</source>
@@ -652,32 +652,32 @@
         <translation>Подгонка</translation>
     </message>
     <message id="104090">
-        <source>To the label</source>
-        <translation>По этикетке</translation>
+        <source>To the left edge</source>
+        <translation>К левому краю</translation>
     </message>
     <message id="104091">
-        <source>To the label width</source>
-        <translation>По ширине этикетки</translation>
+        <source>To the right edge</source>
+        <translation>К правому краю</translation>
     </message>
     <message id="104092">
-        <source>To the label height</source>
-        <translation>По высоте этикетки</translation>
+        <source>To the top edge</source>
+        <translation>К верхнему краю</translation>
     </message>
     <message id="104093">
-        <source>To the margins</source>
-        <translation>По полям</translation>
+        <source>To the bottom edge</source>
+        <translation>К нижнему краю</translation>
     </message>
     <message id="104094">
         <source>Floating</source>
         <translation>Плавающая</translation>
     </message>
     <message id="104095">
-        <source>Docked at the top</source>
-        <translation>Закреплена сверху</translation>
+        <source>Top</source>
+        <translation>Сверху</translation>
     </message>
     <message id="104096">
-        <source>C&amp;lear</source>
-        <translation>&amp;Очистить</translation>
+        <source>&amp;Default</source>
+        <translation>По &amp;умолчанию</translation>
     </message>
     <message id="104097">
         <source>&amp;File</source>
@@ -748,12 +748,12 @@
         <translation>О&amp;чистить список последних файлов</translation>
     </message>
     <message id="105001">
-        <source>Labels</source>
-        <translation>Этикетки</translation>
+        <source>Select label</source>
+        <translation>Выбор этикетки</translation>
     </message>
     <message id="105002">
-        <source>Elements</source>
-        <translation>Элементы</translation>
+        <source>Select element</source>
+        <translation>Выбор элемента</translation>
     </message>
     <message id="107001">
         <source>Printing...</source>
@@ -772,8 +772,8 @@
         <translation>Добавляется автоматически</translation>
     </message>
     <message id="107006">
-        <source>The ITF-14 code needs 13 or 14 digits.</source>
-        <translation>Код ITF-14 должен содержать 13 или 14 цифр.</translation>
+        <source>The ITF-14 code needs 13 digits: the check digit is added automatically.</source>
+        <translation>Код ITF-14 должен содержать 13 цифр: контрольная цифра добавляется автоматически.</translation>
     </message>
     <message id="108002">
         <source>Please enter a user name.</source>
@@ -824,8 +824,8 @@
         <translation>Размер символа</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Вид системы нумерации</translation>
+        <source>Digit grouping</source>
+        <translation>Группировка цифр</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>
@@ -836,8 +836,8 @@
         <translation>Сверху</translation>
     </message>
     <message id="109013">
-        <source>Distance from the top edge of the label</source>
-        <translation>Расстояние от верхнего края этикетки</translation>
+        <source>Distance from the top edge</source>
+        <translation>Расстояние от верхнего края</translation>
     </message>
     <message id="109014">
         <source>Width</source>
@@ -904,8 +904,8 @@
         <translation>Слева</translation>
     </message>
     <message id="110011">
-        <source>Distance from the left edge of the label</source>
-        <translation>Расстояние от левого края этикетки</translation>
+        <source>Distance from the left edge</source>
+        <translation>Расстояние от левого края</translation>
     </message>
     <message id="110012">
         <source>Print the short UPC-E form</source>
@@ -1144,8 +1144,8 @@
         <translation>Изображения (*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff)|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110082">
-        <source>All files (*.*)|*.*</source>
-        <translation>Все файлы (*.*)|*.*</translation>
+        <source>Pictures|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</source>
+        <translation>Изображения|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110083">
         <source>The data of this label will be read again from its source. Do you want to go on?</source>

@@ -592,24 +592,24 @@
         <translation>Justera</translation>
     </message>
     <message id="104075">
-        <source>Left edges</source>
-        <translation>Vänsterkanter</translation>
+        <source>Left</source>
+        <translation>Vänster</translation>
     </message>
     <message id="104076">
-        <source>Right edges</source>
-        <translation>Högerkanter</translation>
+        <source>Right</source>
+        <translation>Höger</translation>
     </message>
     <message id="104077">
         <source>Horizontally</source>
         <translation>Vågrätt</translation>
     </message>
     <message id="104078">
-        <source>Top edges</source>
-        <translation>Överkanter</translation>
+        <source>Top</source>
+        <translation>Överst</translation>
     </message>
     <message id="104079">
-        <source>Bottom edges</source>
-        <translation>Nederkanter</translation>
+        <source>Bottom</source>
+        <translation>Nederst</translation>
     </message>
     <message id="104080">
         <source>Vertically</source>
@@ -652,32 +652,32 @@
         <translation>Anpassa</translation>
     </message>
     <message id="104090">
-        <source>To the label</source>
-        <translation>Till etiketten</translation>
+        <source>To the left edge</source>
+        <translation>Till vänsterkanten</translation>
     </message>
     <message id="104091">
-        <source>To the label width</source>
-        <translation>Till etikettens bredd</translation>
+        <source>To the right edge</source>
+        <translation>Till högerkanten</translation>
     </message>
     <message id="104092">
-        <source>To the label height</source>
-        <translation>Till etikettens höjd</translation>
+        <source>To the top edge</source>
+        <translation>Till överkanten</translation>
     </message>
     <message id="104093">
-        <source>To the margins</source>
-        <translation>Till marginalerna</translation>
+        <source>To the bottom edge</source>
+        <translation>Till nederkanten</translation>
     </message>
     <message id="104094">
         <source>Floating</source>
         <translation>Flytande</translation>
     </message>
     <message id="104095">
-        <source>Docked at the top</source>
-        <translation>Dockad överst</translation>
+        <source>Top</source>
+        <translation>Överst</translation>
     </message>
     <message id="104096">
-        <source>C&amp;lear</source>
-        <translation>&amp;Rensa</translation>
+        <source>&amp;Default</source>
+        <translation>&amp;Standard</translation>
     </message>
     <message id="104097">
         <source>&amp;File</source>
@@ -748,12 +748,12 @@
         <translation>&amp;Töm listan med senaste filer</translation>
     </message>
     <message id="105001">
-        <source>Labels</source>
-        <translation>Etiketter</translation>
+        <source>Select label</source>
+        <translation>Välj etikett</translation>
     </message>
     <message id="105002">
-        <source>Elements</source>
-        <translation>Element</translation>
+        <source>Select element</source>
+        <translation>Välj element</translation>
     </message>
     <message id="107001">
         <source>Printing...</source>
@@ -772,8 +772,8 @@
         <translation>Läggs till automatiskt</translation>
     </message>
     <message id="107006">
-        <source>The ITF-14 code needs 13 or 14 digits.</source>
-        <translation>ITF-14-koden behöver 13 eller 14 siffror.</translation>
+        <source>The ITF-14 code needs 13 digits: the check digit is added automatically.</source>
+        <translation>ITF-14-koden behöver 13 siffror: kontrollsiffran läggs till automatiskt.</translation>
     </message>
     <message id="108002">
         <source>Please enter a user name.</source>
@@ -824,8 +824,8 @@
         <translation>Symbolstorlek</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Nummersystemets stil</translation>
+        <source>Digit grouping</source>
+        <translation>Siffergruppering</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>
@@ -836,8 +836,8 @@
         <translation>Överkant</translation>
     </message>
     <message id="109013">
-        <source>Distance from the top edge of the label</source>
-        <translation>Avstånd från etikettens överkant</translation>
+        <source>Distance from the top edge</source>
+        <translation>Avstånd från överkanten</translation>
     </message>
     <message id="109014">
         <source>Width</source>
@@ -904,8 +904,8 @@
         <translation>Vänster</translation>
     </message>
     <message id="110011">
-        <source>Distance from the left edge of the label</source>
-        <translation>Avstånd från etikettens vänsterkant</translation>
+        <source>Distance from the left edge</source>
+        <translation>Avstånd från vänsterkanten</translation>
     </message>
     <message id="110012">
         <source>Print the short UPC-E form</source>
@@ -1144,8 +1144,8 @@
         <translation>Bilder (*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff)|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110082">
-        <source>All files (*.*)|*.*</source>
-        <translation>Alla filer (*.*)|*.*</translation>
+        <source>Pictures|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</source>
+        <translation>Bilder|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110083">
         <source>The data of this label will be read again from its source. Do you want to go on?</source>

@@ -592,24 +592,24 @@
         <translation>Hizala</translation>
     </message>
     <message id="104075">
-        <source>Left edges</source>
-        <translation>Sol kenarlar</translation>
+        <source>Left</source>
+        <translation>Sol</translation>
     </message>
     <message id="104076">
-        <source>Right edges</source>
-        <translation>Sağ kenarlar</translation>
+        <source>Right</source>
+        <translation>Sağ</translation>
     </message>
     <message id="104077">
         <source>Horizontally</source>
         <translation>Yatay</translation>
     </message>
     <message id="104078">
-        <source>Top edges</source>
-        <translation>Üst kenarlar</translation>
+        <source>Top</source>
+        <translation>Üst</translation>
     </message>
     <message id="104079">
-        <source>Bottom edges</source>
-        <translation>Alt kenarlar</translation>
+        <source>Bottom</source>
+        <translation>Alt</translation>
     </message>
     <message id="104080">
         <source>Vertically</source>
@@ -652,32 +652,32 @@
         <translation>Sığdır</translation>
     </message>
     <message id="104090">
-        <source>To the label</source>
-        <translation>Etikete</translation>
+        <source>To the left edge</source>
+        <translation>Sol kenara</translation>
     </message>
     <message id="104091">
-        <source>To the label width</source>
-        <translation>Etiket genişliğine</translation>
+        <source>To the right edge</source>
+        <translation>Sağ kenara</translation>
     </message>
     <message id="104092">
-        <source>To the label height</source>
-        <translation>Etiket yüksekliğine</translation>
+        <source>To the top edge</source>
+        <translation>Üst kenara</translation>
     </message>
     <message id="104093">
-        <source>To the margins</source>
-        <translation>Kenar boşluklarına</translation>
+        <source>To the bottom edge</source>
+        <translation>Alt kenara</translation>
     </message>
     <message id="104094">
         <source>Floating</source>
         <translation>Kayan</translation>
     </message>
     <message id="104095">
-        <source>Docked at the top</source>
-        <translation>Üste yerleşik</translation>
+        <source>Top</source>
+        <translation>Üst</translation>
     </message>
     <message id="104096">
-        <source>C&amp;lear</source>
-        <translation>&amp;Temizle</translation>
+        <source>&amp;Default</source>
+        <translation>&amp;Varsayılan</translation>
     </message>
     <message id="104097">
         <source>&amp;File</source>
@@ -748,12 +748,12 @@
         <translation>Son dosyalar &amp;listesini temizle</translation>
     </message>
     <message id="105001">
-        <source>Labels</source>
-        <translation>Etiketler</translation>
+        <source>Select label</source>
+        <translation>Etiket seç</translation>
     </message>
     <message id="105002">
-        <source>Elements</source>
-        <translation>Öğeler</translation>
+        <source>Select element</source>
+        <translation>Öğe seç</translation>
     </message>
     <message id="107001">
         <source>Printing...</source>
@@ -772,8 +772,8 @@
         <translation>Otomatik eklenir</translation>
     </message>
     <message id="107006">
-        <source>The ITF-14 code needs 13 or 14 digits.</source>
-        <translation>ITF-14 kodu 13 veya 14 rakam gerektirir.</translation>
+        <source>The ITF-14 code needs 13 digits: the check digit is added automatically.</source>
+        <translation>ITF-14 kodu 13 rakam gerektirir: denetim basamağı otomatik olarak eklenir.</translation>
     </message>
     <message id="108002">
         <source>Please enter a user name.</source>
@@ -824,8 +824,8 @@
         <translation>Sembol boyutu</translation>
     </message>
     <message id="109010">
-        <source>Number system style</source>
-        <translation>Numara sistemi stili</translation>
+        <source>Digit grouping</source>
+        <translation>Basamak gruplama</translation>
     </message>
     <message id="109011">
         <source>UPC-E (short form)</source>
@@ -836,8 +836,8 @@
         <translation>Üst</translation>
     </message>
     <message id="109013">
-        <source>Distance from the top edge of the label</source>
-        <translation>Etiketin üst kenarına uzaklık</translation>
+        <source>Distance from the top edge</source>
+        <translation>Üst kenara uzaklık</translation>
     </message>
     <message id="109014">
         <source>Width</source>
@@ -904,8 +904,8 @@
         <translation>Sol</translation>
     </message>
     <message id="110011">
-        <source>Distance from the left edge of the label</source>
-        <translation>Etiketin sol kenarına uzaklık</translation>
+        <source>Distance from the left edge</source>
+        <translation>Sol kenara uzaklık</translation>
     </message>
     <message id="110012">
         <source>Print the short UPC-E form</source>
@@ -1144,8 +1144,8 @@
         <translation>Resimler (*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff)|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110082">
-        <source>All files (*.*)|*.*</source>
-        <translation>Tüm dosyalar (*.*)|*.*</translation>
+        <source>Pictures|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</source>
+        <translation>Resimler|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff</translation>
     </message>
     <message id="110083">
         <source>The data of this label will be read again from its source. Do you want to go on?</source>

@@ -296,10 +296,10 @@ TEST_F(MainWindowTest, MultiSelectionPopupShowsOneFlatSetAndRunsItsOperation)
         int32_t code;
         const char *caption;
     } captions[] = {
-        {kEnglish, 1, 101, "Align \u2013 Left edges"},
+        {kEnglish, 1, 101, "Align \u2013 Left"},
         {kEnglish, 2, 203, "Same size \u2013 Both"},
-        {kEnglish, 4, 401, "Fit \u2013 To the label"},
-        {3, 4, 401, "Anpassen \u2013 An das Etikett"},
+        {kEnglish, 4, 401, "Fit \u2013 To the left edge"},
+        {3, 4, 401, "Anpassen \u2013 An den linken Rand"},
         {3, 1, 106, "Ausrichten \u2013 Senkrecht"},
         // Rotate keeps its centring lead as one phrase, without a set name.
         {kEnglish, 3, 301, "Centre Horizontally"},

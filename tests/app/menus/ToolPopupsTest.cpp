@@ -439,8 +439,8 @@ TEST_F(ToolPopupsTest, ToolBoxPopupChecksThePlacementAndIconSizeInUse)
     for (const ShownPopupItem &item : shown.items)
         if (item.level == 1)
             submenu << (item.separator ? QStringLiteral("-") : item.caption);
-    EXPECT_EQ(submenu, QStringList({"&Floating", "-", "&Left Edges", "&Right Edges", "&Docked At The Top",
-                                    "&Bottom Edges", "&Small Icons", "&Medium Icons", "&Large Icons"}));
+    EXPECT_EQ(submenu, QStringList({"&Floating", "-", "&Left", "&Right", "&Top", "&Bottom", "&Small Icons",
+                                    "&Medium Icons", "&Large Icons"}));
 }
 
 TEST_F(ToolPopupsTest, ToolBoxChoiceSetsTheMainWindow)
