@@ -451,7 +451,7 @@ The options of the chosen symbology are on the {t:110964} page of the barcode ed
 {t:110877} :: where the human-readable text stands: {t:110890}, or above or below the symbol.
 {t:110013} :: Code 11, Code 39, ITF-14, Interleaved and Industrial 2 of 5: the check digit of the symbol.
 {t:110893} :: Code 39 and Code 93 encode all 128 ASCII characters.
-{t:109010} and {t:109011} :: UPC-A and UPC-E: the form of the number system digit, and the short UPC-E form.
+{t:109010} and {t:109011} :: UPC-A and UPC-E: how the printed digits are grouped, and the short UPC-E form.
 {t:110006} :: Code 128, Data Matrix, QR Code and PDF417: the encoding of the content.
 {t:110007} :: Data Matrix and QR Code: the symbol size.
 {t:110886} :: QR Code and PDF417: how much of the symbol may be damaged and still read.
