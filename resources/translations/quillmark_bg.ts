@@ -1584,8 +1584,8 @@
         <translation>Настройките за печат не могат да бъдат приложени.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(ново)</translation>
+        <source>- Untitled</source>
+        <translation>- Без име</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>

@@ -1584,8 +1584,8 @@
         <translation>Die Druckeinstellungen konnten nicht übernommen werden.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(neu)</translation>
+        <source>- Untitled</source>
+        <translation>- Unbenannt</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>

@@ -1584,8 +1584,8 @@
         <translation>The print settings could not be applied.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(new)</translation>
+        <source>- Untitled</source>
+        <translation>- Untitled</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>

@@ -1584,8 +1584,8 @@
         <translation>No se pudo aplicar la configuración de impresión.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(nuevo)</translation>
+        <source>- Untitled</source>
+        <translation>- Sin título</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>

@@ -1584,8 +1584,8 @@
         <translation>Tulostusasetuksia ei voitu ottaa käyttöön.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(uusi)</translation>
+        <source>- Untitled</source>
+        <translation>- Nimetön</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>

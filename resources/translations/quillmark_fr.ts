@@ -1584,8 +1584,8 @@
         <translation>Les paramètres d'impression n'ont pas pu être appliqués.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(nouveau)</translation>
+        <source>- Untitled</source>
+        <translation>- Sans titre</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>

@@ -1584,8 +1584,8 @@
         <translation>Δεν ήταν δυνατή η εφαρμογή των ρυθμίσεων εκτύπωσης.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(νέα)</translation>
+        <source>- Untitled</source>
+        <translation>- Χωρίς τίτλο</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>

@@ -1584,8 +1584,8 @@
         <translation>A nyomtatási beállítások nem alkalmazhatók.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(új)</translation>
+        <source>- Untitled</source>
+        <translation>- Névtelen</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>

@@ -1584,8 +1584,8 @@
         <translation>Impossibile applicare le impostazioni di stampa.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(nuovo)</translation>
+        <source>- Untitled</source>
+        <translation>- Senza titolo</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>

@@ -1584,8 +1584,8 @@
         <translation>De afdrukinstellingen kunnen niet worden toegepast.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(nieuw)</translation>
+        <source>- Untitled</source>
+        <translation>- Naamloos</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>

@@ -1584,8 +1584,8 @@
         <translation>Utskriftsinnstillingene kunne ikke brukes.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(ny)</translation>
+        <source>- Untitled</source>
+        <translation>- Uten navn</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>

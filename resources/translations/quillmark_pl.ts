@@ -1584,8 +1584,8 @@
         <translation>Nie można zastosować ustawień drukowania.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(nowe)</translation>
+        <source>- Untitled</source>
+        <translation>- Bez tytułu</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>

@@ -1584,8 +1584,8 @@
         <translation>Não foi possível aplicar as configurações de impressão.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(novo)</translation>
+        <source>- Untitled</source>
+        <translation>- Sem título</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>

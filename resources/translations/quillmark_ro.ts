@@ -1584,8 +1584,8 @@
         <translation>Setările de imprimare nu au putut fi aplicate.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(nou)</translation>
+        <source>- Untitled</source>
+        <translation>- Fără titlu</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>

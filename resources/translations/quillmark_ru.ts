@@ -1584,8 +1584,8 @@
         <translation>Не удалось применить параметры печати.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(новое)</translation>
+        <source>- Untitled</source>
+        <translation>- Без имени</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>

@@ -1584,8 +1584,8 @@
         <translation>Utskriftsinställningarna kunde inte tillämpas.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(nytt)</translation>
+        <source>- Untitled</source>
+        <translation>- Namnlös</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>

@@ -1584,8 +1584,8 @@
         <translation>Yazdırma ayarları uygulanamadı.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(yeni)</translation>
+        <source>- Untitled</source>
+        <translation>- Adsız</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>
