@@ -648,12 +648,12 @@ bool CutCopyPaste::Confirm(bool cut, int32_t count, const std::shared_ptr<IMovea
 {
     QString question;
     if (count == 1) {
-        question = QuestionStem(cut ? 110196 : 110198);
+        question = GetText(cut ? 110196 : 110198);
         if (named)
             question += QStringLiteral(" \"") + named->Name() + QLatin1Char('"');
         question += QuestionMark();
     } else {
-        question = QuestionStem(cut ? 110197 : 110199) + QStringLiteral(" (") +
+        question = GetText(cut ? 110197 : 110199) + QStringLiteral(" (") +
                    QString::number(count) + QStringLiteral(")?");
     }
     int32_t dontAsk = 0;

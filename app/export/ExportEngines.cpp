@@ -513,7 +513,7 @@ bool ExportPages(const ExportHost &host, int32_t firstPage, int32_t lastPage, IP
     if (!host.jobFile.isEmpty() && FileExists(host.jobFile))
         proposed = QFileInfo(FileTitleNoExt(host.jobFile)).fileName();
     else
-        proposed = GetText(110281).remove(QLatin1Char('(')).remove(QLatin1Char(')')).trimmed();
+        proposed = GetText(110281).mid(2).trimmed();
     const QString safeName = SafeFileName(proposed);
 
     ExportRun run(host, *progress, formatName, resolution);

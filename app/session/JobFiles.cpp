@@ -58,9 +58,9 @@ QString OpenJobFilter()
 
 QString SaveJobFilter()
 {
-    // The two texts list the three kinds as description|pattern pairs;
-    // each pair goes to the place of the kind its pattern names.
-    const QString texts = GetText(110254) + QLatin1Char('|') + GetText(110255);
+    // The text lists the three kinds as description|pattern pairs; each pair
+    // goes to the place of the kind its pattern names.
+    const QString texts = GetText(ExplorerShowsExtensions() ? 110254 : 110255);
     const QStringList parts = texts.split(QLatin1Char('|'));
     const auto &kinds = SaveKinds();
     std::array<QString, 3> entries;

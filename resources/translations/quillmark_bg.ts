@@ -1236,8 +1236,8 @@
         <translation>Помощ</translation>
     </message>
     <message id="110131">
-        <source>Online help</source>
-        <translation>Помощ онлайн</translation>
+        <source>Sheet layout help</source>
+        <translation>Помощ за оформлението на листа</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -1248,24 +1248,24 @@
         <translation>Стартиране на съветника за данни</translation>
     </message>
     <message id="110196">
-        <source>Do you want to cut the selected element?</source>
-        <translation>Да се изреже ли избраният елемент?</translation>
+        <source>Do you want to cut the selected element</source>
+        <translation>Да се изреже ли избраният елемент</translation>
     </message>
     <message id="110197">
-        <source>Do you want to cut the selected elements?</source>
-        <translation>Да се изрежат ли избраните елементи?</translation>
+        <source>Do you want to cut the selected elements</source>
+        <translation>Да се изрежат ли избраните елементи</translation>
     </message>
     <message id="110198">
-        <source>Do you want to delete the selected element?</source>
-        <translation>Да се изтрие ли избраният елемент?</translation>
+        <source>Do you want to delete the selected element</source>
+        <translation>Да се изтрие ли избраният елемент</translation>
     </message>
     <message id="110199">
-        <source>Do you want to delete the selected elements?</source>
-        <translation>Да се изтрият ли избраните елементи?</translation>
+        <source>Do you want to delete the selected elements</source>
+        <translation>Да се изтрият ли избраните елементи</translation>
     </message>
     <message id="110201">
-        <source>The address book could not be read.</source>
-        <translation>Адресната книга не може да бъде прочетена.</translation>
+        <source>The contacts could not be read.</source>
+        <translation>Контактите не могат да бъдат прочетени.</translation>
     </message>
     <message id="110202">
         <source>The address book component could not be started.</source>
@@ -1288,8 +1288,8 @@
         <translation>Заявката не върна записи.</translation>
     </message>
     <message id="110207">
-        <source>The contacts could not be read.</source>
-        <translation>Контактите не могат да бъдат прочетени.</translation>
+        <source>The address database could not be read.</source>
+        <translation>Базата данни с адреси не може да бъде прочетена.</translation>
     </message>
     <message id="110208">
         <source>The query could not be run.</source>
@@ -1304,8 +1304,8 @@
         <translation>Източникът на данни не може да бъде отворен.</translation>
     </message>
     <message id="110211">
-        <source>The data could not be read.</source>
-        <translation>Данните не могат да бъдат прочетени.</translation>
+        <source>The error message was:</source>
+        <translation>Съобщението за грешка беше:</translation>
     </message>
     <message id="110212">
         <source>Cannot create or open the settings key </source>
@@ -1336,8 +1336,8 @@
         <translation>Не може да се запише в </translation>
     </message>
     <message id="110219">
-        <source>The value was:</source>
-        <translation>Стойността беше:</translation>
+        <source>The value was: </source>
+        <translation>Стойността беше: </translation>
     </message>
     <message id="110220">
         <source>The file type items must come in threes: verb, text and command line.</source>
@@ -1472,16 +1472,16 @@
         <translation>Файлове с етикети (*.lpe;*.lpa;*.lpl)|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110253">
-        <source>All files (*.*)|*.*</source>
-        <translation>Всички файлове (*.*)|*.*</translation>
+        <source>Label files|*.lpe;*.lpa;*.lpl</source>
+        <translation>Файлове с етикети|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa</source>
-        <translation>Етикети (*.lpe)|*.lpe|Етикети и оформление (*.lpa)|*.lpa</translation>
+        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Етикети (*.lpe)|*.lpe|Етикети и оформление (*.lpa)|*.lpa|Оформление на листа (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Оформление на листа (*.lpl)|*.lpl</translation>
+        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
+        <translation>Етикети|*.lpe|Етикети и оформление|*.lpa|Оформление на листа|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>
@@ -1580,12 +1580,12 @@
         <translation>Номер на грешката: </translation>
     </message>
     <message id="110280">
-        <source>Print</source>
-        <translation>Печат</translation>
+        <source>The print settings could not be applied.</source>
+        <translation>Настройките за печат не могат да бъдат приложени.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(ново)</translation>
+        <source>- Untitled</source>
+        <translation>- Без име</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>
@@ -1736,12 +1736,12 @@
         <translation>Работни книги на Excel (*.xlsx;*.xlsm)|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110320">
-        <source>Excel workbooks</source>
-        <translation>Работни книги на Excel</translation>
+        <source>Excel workbooks|*.xlsx;*.xlsm</source>
+        <translation>Работни книги на Excel|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110321">
-        <source>Excel 97-2003 workbooks</source>
-        <translation>Работни книги на Excel 97-2003</translation>
+        <source>Excel 97-2003 workbooks|*.xls</source>
+        <translation>Работни книги на Excel 97-2003|*.xls</translation>
     </message>
     <message id="110322">
         <source>Excel 97-2003 workbooks (*.xls)|*.xls</source>

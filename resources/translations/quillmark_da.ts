@@ -1236,8 +1236,8 @@
         <translation>Hjælp</translation>
     </message>
     <message id="110131">
-        <source>Online help</source>
-        <translation>Onlinehjælp</translation>
+        <source>Sheet layout help</source>
+        <translation>Hjælp til arklayout</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -1248,24 +1248,24 @@
         <translation>Start dataguiden</translation>
     </message>
     <message id="110196">
-        <source>Do you want to cut the selected element?</source>
-        <translation>Vil du klippe det markerede element?</translation>
+        <source>Do you want to cut the selected element</source>
+        <translation>Vil du klippe det markerede element</translation>
     </message>
     <message id="110197">
-        <source>Do you want to cut the selected elements?</source>
-        <translation>Vil du klippe de markerede elementer?</translation>
+        <source>Do you want to cut the selected elements</source>
+        <translation>Vil du klippe de markerede elementer</translation>
     </message>
     <message id="110198">
-        <source>Do you want to delete the selected element?</source>
-        <translation>Vil du slette det markerede element?</translation>
+        <source>Do you want to delete the selected element</source>
+        <translation>Vil du slette det markerede element</translation>
     </message>
     <message id="110199">
-        <source>Do you want to delete the selected elements?</source>
-        <translation>Vil du slette de markerede elementer?</translation>
+        <source>Do you want to delete the selected elements</source>
+        <translation>Vil du slette de markerede elementer</translation>
     </message>
     <message id="110201">
-        <source>The address book could not be read.</source>
-        <translation>Adressebogen kunne ikke læses.</translation>
+        <source>The contacts could not be read.</source>
+        <translation>Kontakterne kunne ikke læses.</translation>
     </message>
     <message id="110202">
         <source>The address book component could not be started.</source>
@@ -1288,8 +1288,8 @@
         <translation>Forespørgslen returnerede ingen poster.</translation>
     </message>
     <message id="110207">
-        <source>The contacts could not be read.</source>
-        <translation>Kontakterne kunne ikke læses.</translation>
+        <source>The address database could not be read.</source>
+        <translation>Adressedatabasen kunne ikke læses.</translation>
     </message>
     <message id="110208">
         <source>The query could not be run.</source>
@@ -1304,8 +1304,8 @@
         <translation>Datakilden kunne ikke åbnes.</translation>
     </message>
     <message id="110211">
-        <source>The data could not be read.</source>
-        <translation>Dataene kunne ikke læses.</translation>
+        <source>The error message was:</source>
+        <translation>Fejlmeddelelsen var:</translation>
     </message>
     <message id="110212">
         <source>Cannot create or open the settings key </source>
@@ -1336,8 +1336,8 @@
         <translation>Kan ikke skrive til </translation>
     </message>
     <message id="110219">
-        <source>The value was:</source>
-        <translation>Værdien var:</translation>
+        <source>The value was: </source>
+        <translation>Værdien var: </translation>
     </message>
     <message id="110220">
         <source>The file type items must come in threes: verb, text and command line.</source>
@@ -1472,16 +1472,16 @@
         <translation>Etiketfiler (*.lpe;*.lpa;*.lpl)|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110253">
-        <source>All files (*.*)|*.*</source>
-        <translation>Alle filer (*.*)|*.*</translation>
+        <source>Label files|*.lpe;*.lpa;*.lpl</source>
+        <translation>Etiketfiler|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa</source>
-        <translation>Etiketter (*.lpe)|*.lpe|Etiketter og layout (*.lpa)|*.lpa</translation>
+        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Etiketter (*.lpe)|*.lpe|Etiketter og layout (*.lpa)|*.lpa|Arklayout (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Arklayout (*.lpl)|*.lpl</translation>
+        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
+        <translation>Etiketter|*.lpe|Etiketter og layout|*.lpa|Arklayout|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>
@@ -1580,12 +1580,12 @@
         <translation>Fejlnummer: </translation>
     </message>
     <message id="110280">
-        <source>Print</source>
-        <translation>Udskriv</translation>
+        <source>The print settings could not be applied.</source>
+        <translation>Udskriftsindstillingerne kunne ikke anvendes.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(ny)</translation>
+        <source>- Untitled</source>
+        <translation>- Unavngivet</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>
@@ -1736,12 +1736,12 @@
         <translation>Excel-projektmapper (*.xlsx;*.xlsm)|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110320">
-        <source>Excel workbooks</source>
-        <translation>Excel-projektmapper</translation>
+        <source>Excel workbooks|*.xlsx;*.xlsm</source>
+        <translation>Excel-projektmapper|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110321">
-        <source>Excel 97-2003 workbooks</source>
-        <translation>Excel 97-2003-projektmapper</translation>
+        <source>Excel 97-2003 workbooks|*.xls</source>
+        <translation>Excel 97-2003-projektmapper|*.xls</translation>
     </message>
     <message id="110322">
         <source>Excel 97-2003 workbooks (*.xls)|*.xls</source>

@@ -1236,8 +1236,8 @@
         <translation>Hilfe</translation>
     </message>
     <message id="110131">
-        <source>Online help</source>
-        <translation>Online-Hilfe</translation>
+        <source>Sheet layout help</source>
+        <translation>Hilfe zum Bogenlayout</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -1248,24 +1248,24 @@
         <translation>Datenassistenten starten</translation>
     </message>
     <message id="110196">
-        <source>Do you want to cut the selected element?</source>
-        <translation>Möchten Sie das ausgewählte Element ausschneiden?</translation>
+        <source>Do you want to cut the selected element</source>
+        <translation>Möchten Sie das ausgewählte Element ausschneiden</translation>
     </message>
     <message id="110197">
-        <source>Do you want to cut the selected elements?</source>
-        <translation>Möchten Sie die ausgewählten Elemente ausschneiden?</translation>
+        <source>Do you want to cut the selected elements</source>
+        <translation>Möchten Sie die ausgewählten Elemente ausschneiden</translation>
     </message>
     <message id="110198">
-        <source>Do you want to delete the selected element?</source>
-        <translation>Möchten Sie das ausgewählte Element löschen?</translation>
+        <source>Do you want to delete the selected element</source>
+        <translation>Möchten Sie das ausgewählte Element löschen</translation>
     </message>
     <message id="110199">
-        <source>Do you want to delete the selected elements?</source>
-        <translation>Möchten Sie die ausgewählten Elemente löschen?</translation>
+        <source>Do you want to delete the selected elements</source>
+        <translation>Möchten Sie die ausgewählten Elemente löschen</translation>
     </message>
     <message id="110201">
-        <source>The address book could not be read.</source>
-        <translation>Das Adressbuch konnte nicht gelesen werden.</translation>
+        <source>The contacts could not be read.</source>
+        <translation>Die Kontakte konnten nicht gelesen werden.</translation>
     </message>
     <message id="110202">
         <source>The address book component could not be started.</source>
@@ -1288,8 +1288,8 @@
         <translation>Die Abfrage hat keine Datensätze geliefert.</translation>
     </message>
     <message id="110207">
-        <source>The contacts could not be read.</source>
-        <translation>Die Kontakte konnten nicht gelesen werden.</translation>
+        <source>The address database could not be read.</source>
+        <translation>Die Adressdatenbank konnte nicht gelesen werden.</translation>
     </message>
     <message id="110208">
         <source>The query could not be run.</source>
@@ -1304,8 +1304,8 @@
         <translation>Die Datenquelle konnte nicht geöffnet werden.</translation>
     </message>
     <message id="110211">
-        <source>The data could not be read.</source>
-        <translation>Die Daten konnten nicht gelesen werden.</translation>
+        <source>The error message was:</source>
+        <translation>Die Fehlermeldung lautete:</translation>
     </message>
     <message id="110212">
         <source>Cannot create or open the settings key </source>
@@ -1336,8 +1336,8 @@
         <translation>Fehler beim Schreiben in </translation>
     </message>
     <message id="110219">
-        <source>The value was:</source>
-        <translation>Der Wert war:</translation>
+        <source>The value was: </source>
+        <translation>Der Wert war: </translation>
     </message>
     <message id="110220">
         <source>The file type items must come in threes: verb, text and command line.</source>
@@ -1472,16 +1472,16 @@
         <translation>Etikettendateien (*.lpe;*.lpa;*.lpl)|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110253">
-        <source>All files (*.*)|*.*</source>
-        <translation>Alle Dateien (*.*)|*.*</translation>
+        <source>Label files|*.lpe;*.lpa;*.lpl</source>
+        <translation>Etikettendateien|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa</source>
-        <translation>Etiketten (*.lpe)|*.lpe|Etiketten und Layout (*.lpa)|*.lpa</translation>
+        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Etiketten (*.lpe)|*.lpe|Etiketten und Layout (*.lpa)|*.lpa|Bogenlayout (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Bogenlayout (*.lpl)|*.lpl</translation>
+        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
+        <translation>Etiketten|*.lpe|Etiketten und Layout|*.lpa|Bogenlayout|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>
@@ -1580,12 +1580,12 @@
         <translation>Fehlernummer: </translation>
     </message>
     <message id="110280">
-        <source>Print</source>
-        <translation>Drucken</translation>
+        <source>The print settings could not be applied.</source>
+        <translation>Die Druckeinstellungen konnten nicht übernommen werden.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(neu)</translation>
+        <source>- Untitled</source>
+        <translation>- Unbenannt</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>
@@ -1736,12 +1736,12 @@
         <translation>Excel-Arbeitsmappen (*.xlsx;*.xlsm)|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110320">
-        <source>Excel workbooks</source>
-        <translation>Excel-Arbeitsmappen</translation>
+        <source>Excel workbooks|*.xlsx;*.xlsm</source>
+        <translation>Excel-Arbeitsmappen|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110321">
-        <source>Excel 97-2003 workbooks</source>
-        <translation>Excel-97-2003-Arbeitsmappen</translation>
+        <source>Excel 97-2003 workbooks|*.xls</source>
+        <translation>Excel-97-2003-Arbeitsmappen|*.xls</translation>
     </message>
     <message id="110322">
         <source>Excel 97-2003 workbooks (*.xls)|*.xls</source>

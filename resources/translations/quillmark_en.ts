@@ -1236,8 +1236,8 @@
         <translation>Help</translation>
     </message>
     <message id="110131">
-        <source>Online help</source>
-        <translation>Online help</translation>
+        <source>Sheet layout help</source>
+        <translation>Sheet layout help</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -1248,24 +1248,24 @@
         <translation>Start the data wizard</translation>
     </message>
     <message id="110196">
-        <source>Do you want to cut the selected element?</source>
-        <translation>Do you want to cut the selected element?</translation>
+        <source>Do you want to cut the selected element</source>
+        <translation>Do you want to cut the selected element</translation>
     </message>
     <message id="110197">
-        <source>Do you want to cut the selected elements?</source>
-        <translation>Do you want to cut the selected elements?</translation>
+        <source>Do you want to cut the selected elements</source>
+        <translation>Do you want to cut the selected elements</translation>
     </message>
     <message id="110198">
-        <source>Do you want to delete the selected element?</source>
-        <translation>Do you want to delete the selected element?</translation>
+        <source>Do you want to delete the selected element</source>
+        <translation>Do you want to delete the selected element</translation>
     </message>
     <message id="110199">
-        <source>Do you want to delete the selected elements?</source>
-        <translation>Do you want to delete the selected elements?</translation>
+        <source>Do you want to delete the selected elements</source>
+        <translation>Do you want to delete the selected elements</translation>
     </message>
     <message id="110201">
-        <source>The address book could not be read.</source>
-        <translation>The address book could not be read.</translation>
+        <source>The contacts could not be read.</source>
+        <translation>The contacts could not be read.</translation>
     </message>
     <message id="110202">
         <source>The address book component could not be started.</source>
@@ -1288,8 +1288,8 @@
         <translation>The query returned no records.</translation>
     </message>
     <message id="110207">
-        <source>The contacts could not be read.</source>
-        <translation>The contacts could not be read.</translation>
+        <source>The address database could not be read.</source>
+        <translation>The address database could not be read.</translation>
     </message>
     <message id="110208">
         <source>The query could not be run.</source>
@@ -1304,8 +1304,8 @@
         <translation>The data source could not be opened.</translation>
     </message>
     <message id="110211">
-        <source>The data could not be read.</source>
-        <translation>The data could not be read.</translation>
+        <source>The error message was:</source>
+        <translation>The error message was:</translation>
     </message>
     <message id="110212">
         <source>Cannot create or open the settings key </source>
@@ -1336,8 +1336,8 @@
         <translation>Cannot write to </translation>
     </message>
     <message id="110219">
-        <source>The value was:</source>
-        <translation>The value was:</translation>
+        <source>The value was: </source>
+        <translation>The value was: </translation>
     </message>
     <message id="110220">
         <source>The file type items must come in threes: verb, text and command line.</source>
@@ -1472,16 +1472,16 @@
         <translation>Label files (*.lpe;*.lpa;*.lpl)|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110253">
-        <source>All files (*.*)|*.*</source>
-        <translation>All files (*.*)|*.*</translation>
+        <source>Label files|*.lpe;*.lpa;*.lpl</source>
+        <translation>Label files|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa</source>
-        <translation>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa</translation>
+        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Sheet layout (*.lpl)|*.lpl</translation>
+        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
+        <translation>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>
@@ -1580,12 +1580,12 @@
         <translation>Error number: </translation>
     </message>
     <message id="110280">
-        <source>Print</source>
-        <translation>Print</translation>
+        <source>The print settings could not be applied.</source>
+        <translation>The print settings could not be applied.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(new)</translation>
+        <source>- Untitled</source>
+        <translation>- Untitled</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>
@@ -1736,12 +1736,12 @@
         <translation>Excel workbooks (*.xlsx;*.xlsm)|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110320">
-        <source>Excel workbooks</source>
-        <translation>Excel workbooks</translation>
+        <source>Excel workbooks|*.xlsx;*.xlsm</source>
+        <translation>Excel workbooks|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110321">
-        <source>Excel 97-2003 workbooks</source>
-        <translation>Excel 97-2003 workbooks</translation>
+        <source>Excel 97-2003 workbooks|*.xls</source>
+        <translation>Excel 97-2003 workbooks|*.xls</translation>
     </message>
     <message id="110322">
         <source>Excel 97-2003 workbooks (*.xls)|*.xls</source>

@@ -1236,8 +1236,8 @@
         <translation>Ayuda</translation>
     </message>
     <message id="110131">
-        <source>Online help</source>
-        <translation>Ayuda en línea</translation>
+        <source>Sheet layout help</source>
+        <translation>Ayuda sobre el diseño de hoja</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -1248,24 +1248,24 @@
         <translation>Iniciar el asistente de datos</translation>
     </message>
     <message id="110196">
-        <source>Do you want to cut the selected element?</source>
-        <translation>¿Desea cortar el elemento seleccionado?</translation>
+        <source>Do you want to cut the selected element</source>
+        <translation>¿Desea cortar el elemento seleccionado</translation>
     </message>
     <message id="110197">
-        <source>Do you want to cut the selected elements?</source>
-        <translation>¿Desea cortar los elementos seleccionados?</translation>
+        <source>Do you want to cut the selected elements</source>
+        <translation>¿Desea cortar los elementos seleccionados</translation>
     </message>
     <message id="110198">
-        <source>Do you want to delete the selected element?</source>
-        <translation>¿Desea eliminar el elemento seleccionado?</translation>
+        <source>Do you want to delete the selected element</source>
+        <translation>¿Desea eliminar el elemento seleccionado</translation>
     </message>
     <message id="110199">
-        <source>Do you want to delete the selected elements?</source>
-        <translation>¿Desea eliminar los elementos seleccionados?</translation>
+        <source>Do you want to delete the selected elements</source>
+        <translation>¿Desea eliminar los elementos seleccionados</translation>
     </message>
     <message id="110201">
-        <source>The address book could not be read.</source>
-        <translation>No se pudo leer la libreta de direcciones.</translation>
+        <source>The contacts could not be read.</source>
+        <translation>No se pudieron leer los contactos.</translation>
     </message>
     <message id="110202">
         <source>The address book component could not be started.</source>
@@ -1288,8 +1288,8 @@
         <translation>La consulta no devolvió ningún registro.</translation>
     </message>
     <message id="110207">
-        <source>The contacts could not be read.</source>
-        <translation>No se pudieron leer los contactos.</translation>
+        <source>The address database could not be read.</source>
+        <translation>No se pudo leer la base de datos de direcciones.</translation>
     </message>
     <message id="110208">
         <source>The query could not be run.</source>
@@ -1304,8 +1304,8 @@
         <translation>No se pudo abrir el origen de datos.</translation>
     </message>
     <message id="110211">
-        <source>The data could not be read.</source>
-        <translation>No se pudieron leer los datos.</translation>
+        <source>The error message was:</source>
+        <translation>El mensaje de error fue:</translation>
     </message>
     <message id="110212">
         <source>Cannot create or open the settings key </source>
@@ -1336,8 +1336,8 @@
         <translation>No se puede escribir en </translation>
     </message>
     <message id="110219">
-        <source>The value was:</source>
-        <translation>El valor era:</translation>
+        <source>The value was: </source>
+        <translation>El valor era: </translation>
     </message>
     <message id="110220">
         <source>The file type items must come in threes: verb, text and command line.</source>
@@ -1472,16 +1472,16 @@
         <translation>Archivos de etiquetas (*.lpe;*.lpa;*.lpl)|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110253">
-        <source>All files (*.*)|*.*</source>
-        <translation>Todos los archivos (*.*)|*.*</translation>
+        <source>Label files|*.lpe;*.lpa;*.lpl</source>
+        <translation>Archivos de etiquetas|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa</source>
-        <translation>Etiquetas (*.lpe)|*.lpe|Etiquetas y diseño (*.lpa)|*.lpa</translation>
+        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Etiquetas (*.lpe)|*.lpe|Etiquetas y diseño (*.lpa)|*.lpa|Diseño de hoja (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Diseño de hoja (*.lpl)|*.lpl</translation>
+        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
+        <translation>Etiquetas|*.lpe|Etiquetas y diseño|*.lpa|Diseño de hoja|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>
@@ -1580,12 +1580,12 @@
         <translation>Número de error: </translation>
     </message>
     <message id="110280">
-        <source>Print</source>
-        <translation>Imprimir</translation>
+        <source>The print settings could not be applied.</source>
+        <translation>No se pudo aplicar la configuración de impresión.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(nuevo)</translation>
+        <source>- Untitled</source>
+        <translation>- Sin título</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>
@@ -1736,12 +1736,12 @@
         <translation>Libros de Excel (*.xlsx;*.xlsm)|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110320">
-        <source>Excel workbooks</source>
-        <translation>Libros de Excel</translation>
+        <source>Excel workbooks|*.xlsx;*.xlsm</source>
+        <translation>Libros de Excel|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110321">
-        <source>Excel 97-2003 workbooks</source>
-        <translation>Libros de Excel 97-2003</translation>
+        <source>Excel 97-2003 workbooks|*.xls</source>
+        <translation>Libros de Excel 97-2003|*.xls</translation>
     </message>
     <message id="110322">
         <source>Excel 97-2003 workbooks (*.xls)|*.xls</source>

@@ -1236,8 +1236,8 @@
         <translation>Ohje</translation>
     </message>
     <message id="110131">
-        <source>Online help</source>
-        <translation>Verkko-ohje</translation>
+        <source>Sheet layout help</source>
+        <translation>Arkin asettelun ohje</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -1248,24 +1248,24 @@
         <translation>Käynnistä ohjattu tietojen liittäminen</translation>
     </message>
     <message id="110196">
-        <source>Do you want to cut the selected element?</source>
-        <translation>Haluatko leikata valitun elementin?</translation>
+        <source>Do you want to cut the selected element</source>
+        <translation>Haluatko leikata valitun elementin</translation>
     </message>
     <message id="110197">
-        <source>Do you want to cut the selected elements?</source>
-        <translation>Haluatko leikata valitut elementit?</translation>
+        <source>Do you want to cut the selected elements</source>
+        <translation>Haluatko leikata valitut elementit</translation>
     </message>
     <message id="110198">
-        <source>Do you want to delete the selected element?</source>
-        <translation>Haluatko poistaa valitun elementin?</translation>
+        <source>Do you want to delete the selected element</source>
+        <translation>Haluatko poistaa valitun elementin</translation>
     </message>
     <message id="110199">
-        <source>Do you want to delete the selected elements?</source>
-        <translation>Haluatko poistaa valitut elementit?</translation>
+        <source>Do you want to delete the selected elements</source>
+        <translation>Haluatko poistaa valitut elementit</translation>
     </message>
     <message id="110201">
-        <source>The address book could not be read.</source>
-        <translation>Osoitekirjaa ei voitu lukea.</translation>
+        <source>The contacts could not be read.</source>
+        <translation>Yhteystietoja ei voitu lukea.</translation>
     </message>
     <message id="110202">
         <source>The address book component could not be started.</source>
@@ -1288,8 +1288,8 @@
         <translation>Kysely ei palauttanut tietueita.</translation>
     </message>
     <message id="110207">
-        <source>The contacts could not be read.</source>
-        <translation>Yhteystietoja ei voitu lukea.</translation>
+        <source>The address database could not be read.</source>
+        <translation>Osoitetietokantaa ei voitu lukea.</translation>
     </message>
     <message id="110208">
         <source>The query could not be run.</source>
@@ -1304,8 +1304,8 @@
         <translation>Tietolähdettä ei voitu avata.</translation>
     </message>
     <message id="110211">
-        <source>The data could not be read.</source>
-        <translation>Tietoja ei voitu lukea.</translation>
+        <source>The error message was:</source>
+        <translation>Virheilmoitus oli:</translation>
     </message>
     <message id="110212">
         <source>Cannot create or open the settings key </source>
@@ -1336,8 +1336,8 @@
         <translation>Ei voi kirjoittaa kohteeseen </translation>
     </message>
     <message id="110219">
-        <source>The value was:</source>
-        <translation>Arvo oli:</translation>
+        <source>The value was: </source>
+        <translation>Arvo oli: </translation>
     </message>
     <message id="110220">
         <source>The file type items must come in threes: verb, text and command line.</source>
@@ -1472,16 +1472,16 @@
         <translation>Tarratiedostot (*.lpe;*.lpa;*.lpl)|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110253">
-        <source>All files (*.*)|*.*</source>
-        <translation>Kaikki tiedostot (*.*)|*.*</translation>
+        <source>Label files|*.lpe;*.lpa;*.lpl</source>
+        <translation>Tarratiedostot|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa</source>
-        <translation>Tarrat (*.lpe)|*.lpe|Tarrat ja asettelu (*.lpa)|*.lpa</translation>
+        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Tarrat (*.lpe)|*.lpe|Tarrat ja asettelu (*.lpa)|*.lpa|Arkin asettelu (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Arkin asettelu (*.lpl)|*.lpl</translation>
+        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
+        <translation>Tarrat|*.lpe|Tarrat ja asettelu|*.lpa|Arkin asettelu|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>
@@ -1580,12 +1580,12 @@
         <translation>Virheen numero: </translation>
     </message>
     <message id="110280">
-        <source>Print</source>
-        <translation>Tulosta</translation>
+        <source>The print settings could not be applied.</source>
+        <translation>Tulostusasetuksia ei voitu ottaa käyttöön.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(uusi)</translation>
+        <source>- Untitled</source>
+        <translation>- Nimetön</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>
@@ -1736,12 +1736,12 @@
         <translation>Excel-työkirjat (*.xlsx;*.xlsm)|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110320">
-        <source>Excel workbooks</source>
-        <translation>Excel-työkirjat</translation>
+        <source>Excel workbooks|*.xlsx;*.xlsm</source>
+        <translation>Excel-työkirjat|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110321">
-        <source>Excel 97-2003 workbooks</source>
-        <translation>Excel 97-2003 -työkirjat</translation>
+        <source>Excel 97-2003 workbooks|*.xls</source>
+        <translation>Excel 97-2003 -työkirjat|*.xls</translation>
     </message>
     <message id="110322">
         <source>Excel 97-2003 workbooks (*.xls)|*.xls</source>

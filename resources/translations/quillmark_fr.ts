@@ -1236,8 +1236,8 @@
         <translation>Aide</translation>
     </message>
     <message id="110131">
-        <source>Online help</source>
-        <translation>Aide en ligne</translation>
+        <source>Sheet layout help</source>
+        <translation>Aide sur la mise en page</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -1248,24 +1248,24 @@
         <translation>Lancer l'assistant de données</translation>
     </message>
     <message id="110196">
-        <source>Do you want to cut the selected element?</source>
-        <translation>Voulez-vous couper l'élément sélectionné ?</translation>
+        <source>Do you want to cut the selected element</source>
+        <translation>Voulez-vous couper l'élément sélectionné</translation>
     </message>
     <message id="110197">
-        <source>Do you want to cut the selected elements?</source>
-        <translation>Voulez-vous couper les éléments sélectionnés ?</translation>
+        <source>Do you want to cut the selected elements</source>
+        <translation>Voulez-vous couper les éléments sélectionnés</translation>
     </message>
     <message id="110198">
-        <source>Do you want to delete the selected element?</source>
-        <translation>Voulez-vous supprimer l'élément sélectionné ?</translation>
+        <source>Do you want to delete the selected element</source>
+        <translation>Voulez-vous supprimer l'élément sélectionné</translation>
     </message>
     <message id="110199">
-        <source>Do you want to delete the selected elements?</source>
-        <translation>Voulez-vous supprimer les éléments sélectionnés ?</translation>
+        <source>Do you want to delete the selected elements</source>
+        <translation>Voulez-vous supprimer les éléments sélectionnés</translation>
     </message>
     <message id="110201">
-        <source>The address book could not be read.</source>
-        <translation>Le carnet d'adresses n'a pas pu être lu.</translation>
+        <source>The contacts could not be read.</source>
+        <translation>Les contacts n'ont pas pu être lus.</translation>
     </message>
     <message id="110202">
         <source>The address book component could not be started.</source>
@@ -1288,8 +1288,8 @@
         <translation>La requête n'a renvoyé aucun enregistrement.</translation>
     </message>
     <message id="110207">
-        <source>The contacts could not be read.</source>
-        <translation>Les contacts n'ont pas pu être lus.</translation>
+        <source>The address database could not be read.</source>
+        <translation>La base d'adresses n'a pas pu être lue.</translation>
     </message>
     <message id="110208">
         <source>The query could not be run.</source>
@@ -1304,8 +1304,8 @@
         <translation>La source de données n'a pas pu être ouverte.</translation>
     </message>
     <message id="110211">
-        <source>The data could not be read.</source>
-        <translation>Les données n'ont pas pu être lues.</translation>
+        <source>The error message was:</source>
+        <translation>Le message d'erreur était :</translation>
     </message>
     <message id="110212">
         <source>Cannot create or open the settings key </source>
@@ -1336,8 +1336,8 @@
         <translation>Impossible d'écrire dans </translation>
     </message>
     <message id="110219">
-        <source>The value was:</source>
-        <translation>La valeur était :</translation>
+        <source>The value was: </source>
+        <translation>La valeur était : </translation>
     </message>
     <message id="110220">
         <source>The file type items must come in threes: verb, text and command line.</source>
@@ -1472,16 +1472,16 @@
         <translation>Fichiers d'étiquettes (*.lpe;*.lpa;*.lpl)|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110253">
-        <source>All files (*.*)|*.*</source>
-        <translation>Tous les fichiers (*.*)|*.*</translation>
+        <source>Label files|*.lpe;*.lpa;*.lpl</source>
+        <translation>Fichiers d'étiquettes|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa</source>
-        <translation>Étiquettes (*.lpe)|*.lpe|Étiquettes et mise en page (*.lpa)|*.lpa</translation>
+        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Étiquettes (*.lpe)|*.lpe|Étiquettes et mise en page (*.lpa)|*.lpa|Mise en page (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Mise en page (*.lpl)|*.lpl</translation>
+        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
+        <translation>Étiquettes|*.lpe|Étiquettes et mise en page|*.lpa|Mise en page|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>
@@ -1580,12 +1580,12 @@
         <translation>Numéro d'erreur : </translation>
     </message>
     <message id="110280">
-        <source>Print</source>
-        <translation>Impression</translation>
+        <source>The print settings could not be applied.</source>
+        <translation>Les paramètres d'impression n'ont pas pu être appliqués.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(nouveau)</translation>
+        <source>- Untitled</source>
+        <translation>- Sans titre</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>
@@ -1736,12 +1736,12 @@
         <translation>Classeurs Excel (*.xlsx;*.xlsm)|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110320">
-        <source>Excel workbooks</source>
-        <translation>Classeurs Excel</translation>
+        <source>Excel workbooks|*.xlsx;*.xlsm</source>
+        <translation>Classeurs Excel|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110321">
-        <source>Excel 97-2003 workbooks</source>
-        <translation>Classeurs Excel 97-2003</translation>
+        <source>Excel 97-2003 workbooks|*.xls</source>
+        <translation>Classeurs Excel 97-2003|*.xls</translation>
     </message>
     <message id="110322">
         <source>Excel 97-2003 workbooks (*.xls)|*.xls</source>

@@ -1236,8 +1236,8 @@
         <translation>Βοήθεια</translation>
     </message>
     <message id="110131">
-        <source>Online help</source>
-        <translation>Βοήθεια στο διαδίκτυο</translation>
+        <source>Sheet layout help</source>
+        <translation>Βοήθεια για τη διάταξη φύλλου</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -1248,24 +1248,24 @@
         <translation>Έναρξη του οδηγού δεδομένων</translation>
     </message>
     <message id="110196">
-        <source>Do you want to cut the selected element?</source>
-        <translation>Θέλετε να αποκόψετε το επιλεγμένο στοιχείο;</translation>
+        <source>Do you want to cut the selected element</source>
+        <translation>Θέλετε να αποκόψετε το επιλεγμένο στοιχείο</translation>
     </message>
     <message id="110197">
-        <source>Do you want to cut the selected elements?</source>
-        <translation>Θέλετε να αποκόψετε τα επιλεγμένα στοιχεία;</translation>
+        <source>Do you want to cut the selected elements</source>
+        <translation>Θέλετε να αποκόψετε τα επιλεγμένα στοιχεία</translation>
     </message>
     <message id="110198">
-        <source>Do you want to delete the selected element?</source>
-        <translation>Θέλετε να διαγράψετε το επιλεγμένο στοιχείο;</translation>
+        <source>Do you want to delete the selected element</source>
+        <translation>Θέλετε να διαγράψετε το επιλεγμένο στοιχείο</translation>
     </message>
     <message id="110199">
-        <source>Do you want to delete the selected elements?</source>
-        <translation>Θέλετε να διαγράψετε τα επιλεγμένα στοιχεία;</translation>
+        <source>Do you want to delete the selected elements</source>
+        <translation>Θέλετε να διαγράψετε τα επιλεγμένα στοιχεία</translation>
     </message>
     <message id="110201">
-        <source>The address book could not be read.</source>
-        <translation>Δεν ήταν δυνατή η ανάγνωση του βιβλίου διευθύνσεων.</translation>
+        <source>The contacts could not be read.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των επαφών.</translation>
     </message>
     <message id="110202">
         <source>The address book component could not be started.</source>
@@ -1288,8 +1288,8 @@
         <translation>Το ερώτημα δεν επέστρεψε εγγραφές.</translation>
     </message>
     <message id="110207">
-        <source>The contacts could not be read.</source>
-        <translation>Δεν ήταν δυνατή η ανάγνωση των επαφών.</translation>
+        <source>The address database could not be read.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση της βάσης δεδομένων διευθύνσεων.</translation>
     </message>
     <message id="110208">
         <source>The query could not be run.</source>
@@ -1304,8 +1304,8 @@
         <translation>Δεν ήταν δυνατό το άνοιγμα της προέλευσης δεδομένων.</translation>
     </message>
     <message id="110211">
-        <source>The data could not be read.</source>
-        <translation>Δεν ήταν δυνατή η ανάγνωση των δεδομένων.</translation>
+        <source>The error message was:</source>
+        <translation>Το μήνυμα σφάλματος ήταν:</translation>
     </message>
     <message id="110212">
         <source>Cannot create or open the settings key </source>
@@ -1336,8 +1336,8 @@
         <translation>Δεν είναι δυνατή η εγγραφή σε </translation>
     </message>
     <message id="110219">
-        <source>The value was:</source>
-        <translation>Η τιμή ήταν:</translation>
+        <source>The value was: </source>
+        <translation>Η τιμή ήταν: </translation>
     </message>
     <message id="110220">
         <source>The file type items must come in threes: verb, text and command line.</source>
@@ -1472,16 +1472,16 @@
         <translation>Αρχεία ετικετών (*.lpe;*.lpa;*.lpl)|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110253">
-        <source>All files (*.*)|*.*</source>
-        <translation>Όλα τα αρχεία (*.*)|*.*</translation>
+        <source>Label files|*.lpe;*.lpa;*.lpl</source>
+        <translation>Αρχεία ετικετών|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa</source>
-        <translation>Ετικέτες (*.lpe)|*.lpe|Ετικέτες και διάταξη (*.lpa)|*.lpa</translation>
+        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Ετικέτες (*.lpe)|*.lpe|Ετικέτες και διάταξη (*.lpa)|*.lpa|Διάταξη φύλλου (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Διάταξη φύλλου (*.lpl)|*.lpl</translation>
+        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
+        <translation>Ετικέτες|*.lpe|Ετικέτες και διάταξη|*.lpa|Διάταξη φύλλου|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>
@@ -1580,12 +1580,12 @@
         <translation>Αριθμός σφάλματος: </translation>
     </message>
     <message id="110280">
-        <source>Print</source>
-        <translation>Εκτύπωση</translation>
+        <source>The print settings could not be applied.</source>
+        <translation>Δεν ήταν δυνατή η εφαρμογή των ρυθμίσεων εκτύπωσης.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(νέα)</translation>
+        <source>- Untitled</source>
+        <translation>- Χωρίς τίτλο</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>
@@ -1736,12 +1736,12 @@
         <translation>Βιβλία εργασίας Excel (*.xlsx;*.xlsm)|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110320">
-        <source>Excel workbooks</source>
-        <translation>Βιβλία εργασίας Excel</translation>
+        <source>Excel workbooks|*.xlsx;*.xlsm</source>
+        <translation>Βιβλία εργασίας Excel|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110321">
-        <source>Excel 97-2003 workbooks</source>
-        <translation>Βιβλία εργασίας Excel 97-2003</translation>
+        <source>Excel 97-2003 workbooks|*.xls</source>
+        <translation>Βιβλία εργασίας Excel 97-2003|*.xls</translation>
     </message>
     <message id="110322">
         <source>Excel 97-2003 workbooks (*.xls)|*.xls</source>

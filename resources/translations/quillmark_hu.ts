@@ -1236,8 +1236,8 @@
         <translation>Súgó</translation>
     </message>
     <message id="110131">
-        <source>Online help</source>
-        <translation>Online súgó</translation>
+        <source>Sheet layout help</source>
+        <translation>Súgó a lapelrendezéshez</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -1248,24 +1248,24 @@
         <translation>Az adatvarázsló indítása</translation>
     </message>
     <message id="110196">
-        <source>Do you want to cut the selected element?</source>
-        <translation>Kivágja a kijelölt elemet?</translation>
+        <source>Do you want to cut the selected element</source>
+        <translation>Kivágja a kijelölt elemet</translation>
     </message>
     <message id="110197">
-        <source>Do you want to cut the selected elements?</source>
-        <translation>Kivágja a kijelölt elemeket?</translation>
+        <source>Do you want to cut the selected elements</source>
+        <translation>Kivágja a kijelölt elemeket</translation>
     </message>
     <message id="110198">
-        <source>Do you want to delete the selected element?</source>
-        <translation>Törli a kijelölt elemet?</translation>
+        <source>Do you want to delete the selected element</source>
+        <translation>Törli a kijelölt elemet</translation>
     </message>
     <message id="110199">
-        <source>Do you want to delete the selected elements?</source>
-        <translation>Törli a kijelölt elemeket?</translation>
+        <source>Do you want to delete the selected elements</source>
+        <translation>Törli a kijelölt elemeket</translation>
     </message>
     <message id="110201">
-        <source>The address book could not be read.</source>
-        <translation>A címjegyzék nem olvasható.</translation>
+        <source>The contacts could not be read.</source>
+        <translation>A névjegyek nem olvashatók.</translation>
     </message>
     <message id="110202">
         <source>The address book component could not be started.</source>
@@ -1288,8 +1288,8 @@
         <translation>A lekérdezés nem adott vissza rekordot.</translation>
     </message>
     <message id="110207">
-        <source>The contacts could not be read.</source>
-        <translation>A névjegyek nem olvashatók.</translation>
+        <source>The address database could not be read.</source>
+        <translation>A címadatbázis nem olvasható.</translation>
     </message>
     <message id="110208">
         <source>The query could not be run.</source>
@@ -1304,8 +1304,8 @@
         <translation>Az adatforrás nem nyitható meg.</translation>
     </message>
     <message id="110211">
-        <source>The data could not be read.</source>
-        <translation>Az adatok nem olvashatók.</translation>
+        <source>The error message was:</source>
+        <translation>A hibaüzenet:</translation>
     </message>
     <message id="110212">
         <source>Cannot create or open the settings key </source>
@@ -1336,8 +1336,8 @@
         <translation>Nem írható – </translation>
     </message>
     <message id="110219">
-        <source>The value was:</source>
-        <translation>Az érték ez volt:</translation>
+        <source>The value was: </source>
+        <translation>Az érték ez volt: </translation>
     </message>
     <message id="110220">
         <source>The file type items must come in threes: verb, text and command line.</source>
@@ -1472,16 +1472,16 @@
         <translation>Címkefájlok (*.lpe;*.lpa;*.lpl)|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110253">
-        <source>All files (*.*)|*.*</source>
-        <translation>Minden fájl (*.*)|*.*</translation>
+        <source>Label files|*.lpe;*.lpa;*.lpl</source>
+        <translation>Címkefájlok|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa</source>
-        <translation>Címkék (*.lpe)|*.lpe|Címkék és elrendezés (*.lpa)|*.lpa</translation>
+        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Címkék (*.lpe)|*.lpe|Címkék és elrendezés (*.lpa)|*.lpa|Lapelrendezés (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Lapelrendezés (*.lpl)|*.lpl</translation>
+        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
+        <translation>Címkék|*.lpe|Címkék és elrendezés|*.lpa|Lapelrendezés|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>
@@ -1580,12 +1580,12 @@
         <translation>Hibaszám: </translation>
     </message>
     <message id="110280">
-        <source>Print</source>
-        <translation>Nyomtatás</translation>
+        <source>The print settings could not be applied.</source>
+        <translation>A nyomtatási beállítások nem alkalmazhatók.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(új)</translation>
+        <source>- Untitled</source>
+        <translation>- Névtelen</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>
@@ -1736,12 +1736,12 @@
         <translation>Excel-munkafüzetek (*.xlsx;*.xlsm)|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110320">
-        <source>Excel workbooks</source>
-        <translation>Excel-munkafüzetek</translation>
+        <source>Excel workbooks|*.xlsx;*.xlsm</source>
+        <translation>Excel-munkafüzetek|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110321">
-        <source>Excel 97-2003 workbooks</source>
-        <translation>Excel 97-2003 munkafüzetek</translation>
+        <source>Excel 97-2003 workbooks|*.xls</source>
+        <translation>Excel 97-2003 munkafüzetek|*.xls</translation>
     </message>
     <message id="110322">
         <source>Excel 97-2003 workbooks (*.xls)|*.xls</source>

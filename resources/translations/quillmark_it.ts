@@ -1236,8 +1236,8 @@
         <translation>Guida</translation>
     </message>
     <message id="110131">
-        <source>Online help</source>
-        <translation>Guida in linea</translation>
+        <source>Sheet layout help</source>
+        <translation>Guida al layout del foglio</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -1248,24 +1248,24 @@
         <translation>Avvia la creazione guidata dati</translation>
     </message>
     <message id="110196">
-        <source>Do you want to cut the selected element?</source>
-        <translation>Tagliare l'elemento selezionato?</translation>
+        <source>Do you want to cut the selected element</source>
+        <translation>Tagliare l'elemento selezionato</translation>
     </message>
     <message id="110197">
-        <source>Do you want to cut the selected elements?</source>
-        <translation>Tagliare gli elementi selezionati?</translation>
+        <source>Do you want to cut the selected elements</source>
+        <translation>Tagliare gli elementi selezionati</translation>
     </message>
     <message id="110198">
-        <source>Do you want to delete the selected element?</source>
-        <translation>Eliminare l'elemento selezionato?</translation>
+        <source>Do you want to delete the selected element</source>
+        <translation>Eliminare l'elemento selezionato</translation>
     </message>
     <message id="110199">
-        <source>Do you want to delete the selected elements?</source>
-        <translation>Eliminare gli elementi selezionati?</translation>
+        <source>Do you want to delete the selected elements</source>
+        <translation>Eliminare gli elementi selezionati</translation>
     </message>
     <message id="110201">
-        <source>The address book could not be read.</source>
-        <translation>Impossibile leggere la rubrica.</translation>
+        <source>The contacts could not be read.</source>
+        <translation>Impossibile leggere i contatti.</translation>
     </message>
     <message id="110202">
         <source>The address book component could not be started.</source>
@@ -1288,8 +1288,8 @@
         <translation>La query non ha restituito alcun record.</translation>
     </message>
     <message id="110207">
-        <source>The contacts could not be read.</source>
-        <translation>Impossibile leggere i contatti.</translation>
+        <source>The address database could not be read.</source>
+        <translation>Impossibile leggere il database degli indirizzi.</translation>
     </message>
     <message id="110208">
         <source>The query could not be run.</source>
@@ -1304,8 +1304,8 @@
         <translation>Impossibile aprire l'origine dati.</translation>
     </message>
     <message id="110211">
-        <source>The data could not be read.</source>
-        <translation>Impossibile leggere i dati.</translation>
+        <source>The error message was:</source>
+        <translation>Il messaggio di errore era:</translation>
     </message>
     <message id="110212">
         <source>Cannot create or open the settings key </source>
@@ -1336,8 +1336,8 @@
         <translation>Impossibile scrivere in </translation>
     </message>
     <message id="110219">
-        <source>The value was:</source>
-        <translation>Il valore era:</translation>
+        <source>The value was: </source>
+        <translation>Il valore era: </translation>
     </message>
     <message id="110220">
         <source>The file type items must come in threes: verb, text and command line.</source>
@@ -1472,16 +1472,16 @@
         <translation>File di etichette (*.lpe;*.lpa;*.lpl)|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110253">
-        <source>All files (*.*)|*.*</source>
-        <translation>Tutti i file (*.*)|*.*</translation>
+        <source>Label files|*.lpe;*.lpa;*.lpl</source>
+        <translation>File di etichette|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa</source>
-        <translation>Etichette (*.lpe)|*.lpe|Etichette e layout (*.lpa)|*.lpa</translation>
+        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Etichette (*.lpe)|*.lpe|Etichette e layout (*.lpa)|*.lpa|Layout del foglio (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Layout del foglio (*.lpl)|*.lpl</translation>
+        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
+        <translation>Etichette|*.lpe|Etichette e layout|*.lpa|Layout del foglio|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>
@@ -1580,12 +1580,12 @@
         <translation>Numero di errore: </translation>
     </message>
     <message id="110280">
-        <source>Print</source>
-        <translation>Stampa</translation>
+        <source>The print settings could not be applied.</source>
+        <translation>Impossibile applicare le impostazioni di stampa.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(nuovo)</translation>
+        <source>- Untitled</source>
+        <translation>- Senza titolo</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>
@@ -1736,12 +1736,12 @@
         <translation>Cartelle di lavoro Excel (*.xlsx;*.xlsm)|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110320">
-        <source>Excel workbooks</source>
-        <translation>Cartelle di lavoro Excel</translation>
+        <source>Excel workbooks|*.xlsx;*.xlsm</source>
+        <translation>Cartelle di lavoro Excel|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110321">
-        <source>Excel 97-2003 workbooks</source>
-        <translation>Cartelle di lavoro Excel 97-2003</translation>
+        <source>Excel 97-2003 workbooks|*.xls</source>
+        <translation>Cartelle di lavoro Excel 97-2003|*.xls</translation>
     </message>
     <message id="110322">
         <source>Excel 97-2003 workbooks (*.xls)|*.xls</source>

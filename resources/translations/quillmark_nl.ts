@@ -1236,8 +1236,8 @@
         <translation>Help</translation>
     </message>
     <message id="110131">
-        <source>Online help</source>
-        <translation>Online help</translation>
+        <source>Sheet layout help</source>
+        <translation>Help bij de vellay-out</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -1248,24 +1248,24 @@
         <translation>De gegevenswizard starten</translation>
     </message>
     <message id="110196">
-        <source>Do you want to cut the selected element?</source>
-        <translation>Wilt u het geselecteerde element knippen?</translation>
+        <source>Do you want to cut the selected element</source>
+        <translation>Wilt u het geselecteerde element knippen</translation>
     </message>
     <message id="110197">
-        <source>Do you want to cut the selected elements?</source>
-        <translation>Wilt u de geselecteerde elementen knippen?</translation>
+        <source>Do you want to cut the selected elements</source>
+        <translation>Wilt u de geselecteerde elementen knippen</translation>
     </message>
     <message id="110198">
-        <source>Do you want to delete the selected element?</source>
-        <translation>Wilt u het geselecteerde element verwijderen?</translation>
+        <source>Do you want to delete the selected element</source>
+        <translation>Wilt u het geselecteerde element verwijderen</translation>
     </message>
     <message id="110199">
-        <source>Do you want to delete the selected elements?</source>
-        <translation>Wilt u de geselecteerde elementen verwijderen?</translation>
+        <source>Do you want to delete the selected elements</source>
+        <translation>Wilt u de geselecteerde elementen verwijderen</translation>
     </message>
     <message id="110201">
-        <source>The address book could not be read.</source>
-        <translation>Het adresboek kan niet worden gelezen.</translation>
+        <source>The contacts could not be read.</source>
+        <translation>De contactpersonen kunnen niet worden gelezen.</translation>
     </message>
     <message id="110202">
         <source>The address book component could not be started.</source>
@@ -1288,8 +1288,8 @@
         <translation>De query heeft geen records opgeleverd.</translation>
     </message>
     <message id="110207">
-        <source>The contacts could not be read.</source>
-        <translation>De contactpersonen kunnen niet worden gelezen.</translation>
+        <source>The address database could not be read.</source>
+        <translation>De adressendatabase kan niet worden gelezen.</translation>
     </message>
     <message id="110208">
         <source>The query could not be run.</source>
@@ -1304,8 +1304,8 @@
         <translation>De gegevensbron kan niet worden geopend.</translation>
     </message>
     <message id="110211">
-        <source>The data could not be read.</source>
-        <translation>De gegevens kunnen niet worden gelezen.</translation>
+        <source>The error message was:</source>
+        <translation>De foutmelding was:</translation>
     </message>
     <message id="110212">
         <source>Cannot create or open the settings key </source>
@@ -1336,8 +1336,8 @@
         <translation>Fout bij het schrijven naar </translation>
     </message>
     <message id="110219">
-        <source>The value was:</source>
-        <translation>De waarde was:</translation>
+        <source>The value was: </source>
+        <translation>De waarde was: </translation>
     </message>
     <message id="110220">
         <source>The file type items must come in threes: verb, text and command line.</source>
@@ -1472,16 +1472,16 @@
         <translation>Etiketbestanden (*.lpe;*.lpa;*.lpl)|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110253">
-        <source>All files (*.*)|*.*</source>
-        <translation>Alle bestanden (*.*)|*.*</translation>
+        <source>Label files|*.lpe;*.lpa;*.lpl</source>
+        <translation>Etiketbestanden|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa</source>
-        <translation>Etiketten (*.lpe)|*.lpe|Etiketten en lay-out (*.lpa)|*.lpa</translation>
+        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Etiketten (*.lpe)|*.lpe|Etiketten en lay-out (*.lpa)|*.lpa|Vellay-out (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Vellay-out (*.lpl)|*.lpl</translation>
+        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
+        <translation>Etiketten|*.lpe|Etiketten en lay-out|*.lpa|Vellay-out|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>
@@ -1580,12 +1580,12 @@
         <translation>Foutnummer: </translation>
     </message>
     <message id="110280">
-        <source>Print</source>
-        <translation>Afdrukken</translation>
+        <source>The print settings could not be applied.</source>
+        <translation>De afdrukinstellingen kunnen niet worden toegepast.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(nieuw)</translation>
+        <source>- Untitled</source>
+        <translation>- Naamloos</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>
@@ -1736,12 +1736,12 @@
         <translation>Excel-werkmappen (*.xlsx;*.xlsm)|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110320">
-        <source>Excel workbooks</source>
-        <translation>Excel-werkmappen</translation>
+        <source>Excel workbooks|*.xlsx;*.xlsm</source>
+        <translation>Excel-werkmappen|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110321">
-        <source>Excel 97-2003 workbooks</source>
-        <translation>Excel 97-2003-werkmappen</translation>
+        <source>Excel 97-2003 workbooks|*.xls</source>
+        <translation>Excel 97-2003-werkmappen|*.xls</translation>
     </message>
     <message id="110322">
         <source>Excel 97-2003 workbooks (*.xls)|*.xls</source>

@@ -1236,8 +1236,8 @@
         <translation>Pomoc</translation>
     </message>
     <message id="110131">
-        <source>Online help</source>
-        <translation>Pomoc online</translation>
+        <source>Sheet layout help</source>
+        <translation>Pomoc dotycząca układu arkusza</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -1248,24 +1248,24 @@
         <translation>Uruchom kreatora danych</translation>
     </message>
     <message id="110196">
-        <source>Do you want to cut the selected element?</source>
-        <translation>Czy wyciąć zaznaczony element?</translation>
+        <source>Do you want to cut the selected element</source>
+        <translation>Czy wyciąć zaznaczony element</translation>
     </message>
     <message id="110197">
-        <source>Do you want to cut the selected elements?</source>
-        <translation>Czy wyciąć zaznaczone elementy?</translation>
+        <source>Do you want to cut the selected elements</source>
+        <translation>Czy wyciąć zaznaczone elementy</translation>
     </message>
     <message id="110198">
-        <source>Do you want to delete the selected element?</source>
-        <translation>Czy usunąć zaznaczony element?</translation>
+        <source>Do you want to delete the selected element</source>
+        <translation>Czy usunąć zaznaczony element</translation>
     </message>
     <message id="110199">
-        <source>Do you want to delete the selected elements?</source>
-        <translation>Czy usunąć zaznaczone elementy?</translation>
+        <source>Do you want to delete the selected elements</source>
+        <translation>Czy usunąć zaznaczone elementy</translation>
     </message>
     <message id="110201">
-        <source>The address book could not be read.</source>
-        <translation>Nie można odczytać książki adresowej.</translation>
+        <source>The contacts could not be read.</source>
+        <translation>Nie można odczytać kontaktów.</translation>
     </message>
     <message id="110202">
         <source>The address book component could not be started.</source>
@@ -1288,8 +1288,8 @@
         <translation>Zapytanie nie zwróciło żadnych rekordów.</translation>
     </message>
     <message id="110207">
-        <source>The contacts could not be read.</source>
-        <translation>Nie można odczytać kontaktów.</translation>
+        <source>The address database could not be read.</source>
+        <translation>Nie można odczytać bazy adresów.</translation>
     </message>
     <message id="110208">
         <source>The query could not be run.</source>
@@ -1304,8 +1304,8 @@
         <translation>Nie można otworzyć źródła danych.</translation>
     </message>
     <message id="110211">
-        <source>The data could not be read.</source>
-        <translation>Nie można odczytać danych.</translation>
+        <source>The error message was:</source>
+        <translation>Komunikat o błędzie:</translation>
     </message>
     <message id="110212">
         <source>Cannot create or open the settings key </source>
@@ -1336,8 +1336,8 @@
         <translation>Nie można zapisać do </translation>
     </message>
     <message id="110219">
-        <source>The value was:</source>
-        <translation>Wartość wynosiła:</translation>
+        <source>The value was: </source>
+        <translation>Wartość wynosiła: </translation>
     </message>
     <message id="110220">
         <source>The file type items must come in threes: verb, text and command line.</source>
@@ -1472,16 +1472,16 @@
         <translation>Pliki etykiet (*.lpe;*.lpa;*.lpl)|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110253">
-        <source>All files (*.*)|*.*</source>
-        <translation>Wszystkie pliki (*.*)|*.*</translation>
+        <source>Label files|*.lpe;*.lpa;*.lpl</source>
+        <translation>Pliki etykiet|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa</source>
-        <translation>Etykiety (*.lpe)|*.lpe|Etykiety i układ (*.lpa)|*.lpa</translation>
+        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Etykiety (*.lpe)|*.lpe|Etykiety i układ (*.lpa)|*.lpa|Układ arkusza (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Układ arkusza (*.lpl)|*.lpl</translation>
+        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
+        <translation>Etykiety|*.lpe|Etykiety i układ|*.lpa|Układ arkusza|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>
@@ -1580,12 +1580,12 @@
         <translation>Numer błędu: </translation>
     </message>
     <message id="110280">
-        <source>Print</source>
-        <translation>Drukowanie</translation>
+        <source>The print settings could not be applied.</source>
+        <translation>Nie można zastosować ustawień drukowania.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(nowe)</translation>
+        <source>- Untitled</source>
+        <translation>- Bez tytułu</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>
@@ -1736,12 +1736,12 @@
         <translation>Skoroszyty Excel (*.xlsx;*.xlsm)|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110320">
-        <source>Excel workbooks</source>
-        <translation>Skoroszyty Excel</translation>
+        <source>Excel workbooks|*.xlsx;*.xlsm</source>
+        <translation>Skoroszyty Excel|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110321">
-        <source>Excel 97-2003 workbooks</source>
-        <translation>Skoroszyty Excel 97-2003</translation>
+        <source>Excel 97-2003 workbooks|*.xls</source>
+        <translation>Skoroszyty Excel 97-2003|*.xls</translation>
     </message>
     <message id="110322">
         <source>Excel 97-2003 workbooks (*.xls)|*.xls</source>

@@ -1236,8 +1236,8 @@
         <translation>Ajuda</translation>
     </message>
     <message id="110131">
-        <source>Online help</source>
-        <translation>Ajuda online</translation>
+        <source>Sheet layout help</source>
+        <translation>Ajuda sobre o layout da folha</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -1248,24 +1248,24 @@
         <translation>Iniciar o assistente de dados</translation>
     </message>
     <message id="110196">
-        <source>Do you want to cut the selected element?</source>
-        <translation>Deseja recortar o elemento selecionado?</translation>
+        <source>Do you want to cut the selected element</source>
+        <translation>Deseja recortar o elemento selecionado</translation>
     </message>
     <message id="110197">
-        <source>Do you want to cut the selected elements?</source>
-        <translation>Deseja recortar os elementos selecionados?</translation>
+        <source>Do you want to cut the selected elements</source>
+        <translation>Deseja recortar os elementos selecionados</translation>
     </message>
     <message id="110198">
-        <source>Do you want to delete the selected element?</source>
-        <translation>Deseja excluir o elemento selecionado?</translation>
+        <source>Do you want to delete the selected element</source>
+        <translation>Deseja excluir o elemento selecionado</translation>
     </message>
     <message id="110199">
-        <source>Do you want to delete the selected elements?</source>
-        <translation>Deseja excluir os elementos selecionados?</translation>
+        <source>Do you want to delete the selected elements</source>
+        <translation>Deseja excluir os elementos selecionados</translation>
     </message>
     <message id="110201">
-        <source>The address book could not be read.</source>
-        <translation>Não foi possível ler o catálogo de endereços.</translation>
+        <source>The contacts could not be read.</source>
+        <translation>Não foi possível ler os contatos.</translation>
     </message>
     <message id="110202">
         <source>The address book component could not be started.</source>
@@ -1288,8 +1288,8 @@
         <translation>A consulta não retornou nenhum registro.</translation>
     </message>
     <message id="110207">
-        <source>The contacts could not be read.</source>
-        <translation>Não foi possível ler os contatos.</translation>
+        <source>The address database could not be read.</source>
+        <translation>Não foi possível ler o banco de dados de endereços.</translation>
     </message>
     <message id="110208">
         <source>The query could not be run.</source>
@@ -1304,8 +1304,8 @@
         <translation>Não foi possível abrir a fonte de dados.</translation>
     </message>
     <message id="110211">
-        <source>The data could not be read.</source>
-        <translation>Não foi possível ler os dados.</translation>
+        <source>The error message was:</source>
+        <translation>A mensagem de erro foi:</translation>
     </message>
     <message id="110212">
         <source>Cannot create or open the settings key </source>
@@ -1336,8 +1336,8 @@
         <translation>Não é possível gravar em </translation>
     </message>
     <message id="110219">
-        <source>The value was:</source>
-        <translation>O valor era:</translation>
+        <source>The value was: </source>
+        <translation>O valor era: </translation>
     </message>
     <message id="110220">
         <source>The file type items must come in threes: verb, text and command line.</source>
@@ -1472,16 +1472,16 @@
         <translation>Arquivos de etiquetas (*.lpe;*.lpa;*.lpl)|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110253">
-        <source>All files (*.*)|*.*</source>
-        <translation>Todos os arquivos (*.*)|*.*</translation>
+        <source>Label files|*.lpe;*.lpa;*.lpl</source>
+        <translation>Arquivos de etiquetas|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa</source>
-        <translation>Etiquetas (*.lpe)|*.lpe|Etiquetas e layout (*.lpa)|*.lpa</translation>
+        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Etiquetas (*.lpe)|*.lpe|Etiquetas e layout (*.lpa)|*.lpa|Layout da folha (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Layout da folha (*.lpl)|*.lpl</translation>
+        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
+        <translation>Etiquetas|*.lpe|Etiquetas e layout|*.lpa|Layout da folha|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>
@@ -1580,12 +1580,12 @@
         <translation>Número do erro: </translation>
     </message>
     <message id="110280">
-        <source>Print</source>
-        <translation>Imprimir</translation>
+        <source>The print settings could not be applied.</source>
+        <translation>Não foi possível aplicar as configurações de impressão.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(novo)</translation>
+        <source>- Untitled</source>
+        <translation>- Sem título</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>
@@ -1736,12 +1736,12 @@
         <translation>Pastas de trabalho do Excel (*.xlsx;*.xlsm)|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110320">
-        <source>Excel workbooks</source>
-        <translation>Pastas de trabalho do Excel</translation>
+        <source>Excel workbooks|*.xlsx;*.xlsm</source>
+        <translation>Pastas de trabalho do Excel|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110321">
-        <source>Excel 97-2003 workbooks</source>
-        <translation>Pastas de trabalho do Excel 97-2003</translation>
+        <source>Excel 97-2003 workbooks|*.xls</source>
+        <translation>Pastas de trabalho do Excel 97-2003|*.xls</translation>
     </message>
     <message id="110322">
         <source>Excel 97-2003 workbooks (*.xls)|*.xls</source>

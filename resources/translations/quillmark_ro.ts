@@ -1236,8 +1236,8 @@
         <translation>Ajutor</translation>
     </message>
     <message id="110131">
-        <source>Online help</source>
-        <translation>Ajutor online</translation>
+        <source>Sheet layout help</source>
+        <translation>Ajutor pentru macheta colii</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -1248,24 +1248,24 @@
         <translation>Pornește asistentul de date</translation>
     </message>
     <message id="110196">
-        <source>Do you want to cut the selected element?</source>
-        <translation>Decupați elementul selectat?</translation>
+        <source>Do you want to cut the selected element</source>
+        <translation>Decupați elementul selectat</translation>
     </message>
     <message id="110197">
-        <source>Do you want to cut the selected elements?</source>
-        <translation>Decupați elementele selectate?</translation>
+        <source>Do you want to cut the selected elements</source>
+        <translation>Decupați elementele selectate</translation>
     </message>
     <message id="110198">
-        <source>Do you want to delete the selected element?</source>
-        <translation>Ștergeți elementul selectat?</translation>
+        <source>Do you want to delete the selected element</source>
+        <translation>Ștergeți elementul selectat</translation>
     </message>
     <message id="110199">
-        <source>Do you want to delete the selected elements?</source>
-        <translation>Ștergeți elementele selectate?</translation>
+        <source>Do you want to delete the selected elements</source>
+        <translation>Ștergeți elementele selectate</translation>
     </message>
     <message id="110201">
-        <source>The address book could not be read.</source>
-        <translation>Agenda de adrese nu a putut fi citită.</translation>
+        <source>The contacts could not be read.</source>
+        <translation>Contactele nu au putut fi citite.</translation>
     </message>
     <message id="110202">
         <source>The address book component could not be started.</source>
@@ -1288,8 +1288,8 @@
         <translation>Interogarea nu a returnat nicio înregistrare.</translation>
     </message>
     <message id="110207">
-        <source>The contacts could not be read.</source>
-        <translation>Contactele nu au putut fi citite.</translation>
+        <source>The address database could not be read.</source>
+        <translation>Baza de date cu adrese nu a putut fi citită.</translation>
     </message>
     <message id="110208">
         <source>The query could not be run.</source>
@@ -1304,8 +1304,8 @@
         <translation>Sursa de date nu a putut fi deschisă.</translation>
     </message>
     <message id="110211">
-        <source>The data could not be read.</source>
-        <translation>Datele nu au putut fi citite.</translation>
+        <source>The error message was:</source>
+        <translation>Mesajul de eroare a fost:</translation>
     </message>
     <message id="110212">
         <source>Cannot create or open the settings key </source>
@@ -1336,8 +1336,8 @@
         <translation>Nu se poate scrie în </translation>
     </message>
     <message id="110219">
-        <source>The value was:</source>
-        <translation>Valoarea era:</translation>
+        <source>The value was: </source>
+        <translation>Valoarea era: </translation>
     </message>
     <message id="110220">
         <source>The file type items must come in threes: verb, text and command line.</source>
@@ -1472,16 +1472,16 @@
         <translation>Fișiere de etichete (*.lpe;*.lpa;*.lpl)|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110253">
-        <source>All files (*.*)|*.*</source>
-        <translation>Toate fișierele (*.*)|*.*</translation>
+        <source>Label files|*.lpe;*.lpa;*.lpl</source>
+        <translation>Fișiere de etichete|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa</source>
-        <translation>Etichete (*.lpe)|*.lpe|Etichete și machetă (*.lpa)|*.lpa</translation>
+        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Etichete (*.lpe)|*.lpe|Etichete și machetă (*.lpa)|*.lpa|Macheta colii (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Macheta colii (*.lpl)|*.lpl</translation>
+        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
+        <translation>Etichete|*.lpe|Etichete și machetă|*.lpa|Macheta colii|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>
@@ -1580,12 +1580,12 @@
         <translation>Număr eroare: </translation>
     </message>
     <message id="110280">
-        <source>Print</source>
-        <translation>Imprimare</translation>
+        <source>The print settings could not be applied.</source>
+        <translation>Setările de imprimare nu au putut fi aplicate.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(nou)</translation>
+        <source>- Untitled</source>
+        <translation>- Fără titlu</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>
@@ -1736,12 +1736,12 @@
         <translation>Registre de lucru Excel (*.xlsx;*.xlsm)|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110320">
-        <source>Excel workbooks</source>
-        <translation>Registre de lucru Excel</translation>
+        <source>Excel workbooks|*.xlsx;*.xlsm</source>
+        <translation>Registre de lucru Excel|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110321">
-        <source>Excel 97-2003 workbooks</source>
-        <translation>Registre de lucru Excel 97-2003</translation>
+        <source>Excel 97-2003 workbooks|*.xls</source>
+        <translation>Registre de lucru Excel 97-2003|*.xls</translation>
     </message>
     <message id="110322">
         <source>Excel 97-2003 workbooks (*.xls)|*.xls</source>

@@ -1236,8 +1236,8 @@
         <translation>Справка</translation>
     </message>
     <message id="110131">
-        <source>Online help</source>
-        <translation>Справка в Интернете</translation>
+        <source>Sheet layout help</source>
+        <translation>Справка по макету листа</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -1248,24 +1248,24 @@
         <translation>Запустить мастер данных</translation>
     </message>
     <message id="110196">
-        <source>Do you want to cut the selected element?</source>
-        <translation>Вырезать выделенный элемент?</translation>
+        <source>Do you want to cut the selected element</source>
+        <translation>Вырезать выделенный элемент</translation>
     </message>
     <message id="110197">
-        <source>Do you want to cut the selected elements?</source>
-        <translation>Вырезать выделенные элементы?</translation>
+        <source>Do you want to cut the selected elements</source>
+        <translation>Вырезать выделенные элементы</translation>
     </message>
     <message id="110198">
-        <source>Do you want to delete the selected element?</source>
-        <translation>Удалить выделенный элемент?</translation>
+        <source>Do you want to delete the selected element</source>
+        <translation>Удалить выделенный элемент</translation>
     </message>
     <message id="110199">
-        <source>Do you want to delete the selected elements?</source>
-        <translation>Удалить выделенные элементы?</translation>
+        <source>Do you want to delete the selected elements</source>
+        <translation>Удалить выделенные элементы</translation>
     </message>
     <message id="110201">
-        <source>The address book could not be read.</source>
-        <translation>Не удалось прочитать адресную книгу.</translation>
+        <source>The contacts could not be read.</source>
+        <translation>Не удалось прочитать контакты.</translation>
     </message>
     <message id="110202">
         <source>The address book component could not be started.</source>
@@ -1288,8 +1288,8 @@
         <translation>Запрос не вернул ни одной записи.</translation>
     </message>
     <message id="110207">
-        <source>The contacts could not be read.</source>
-        <translation>Не удалось прочитать контакты.</translation>
+        <source>The address database could not be read.</source>
+        <translation>Не удалось прочитать базу адресов.</translation>
     </message>
     <message id="110208">
         <source>The query could not be run.</source>
@@ -1304,8 +1304,8 @@
         <translation>Не удалось открыть источник данных.</translation>
     </message>
     <message id="110211">
-        <source>The data could not be read.</source>
-        <translation>Не удалось прочитать данные.</translation>
+        <source>The error message was:</source>
+        <translation>Сообщение об ошибке:</translation>
     </message>
     <message id="110212">
         <source>Cannot create or open the settings key </source>
@@ -1336,8 +1336,8 @@
         <translation>Не удалось записать в </translation>
     </message>
     <message id="110219">
-        <source>The value was:</source>
-        <translation>Значение было:</translation>
+        <source>The value was: </source>
+        <translation>Значение было: </translation>
     </message>
     <message id="110220">
         <source>The file type items must come in threes: verb, text and command line.</source>
@@ -1472,16 +1472,16 @@
         <translation>Файлы этикеток (*.lpe;*.lpa;*.lpl)|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110253">
-        <source>All files (*.*)|*.*</source>
-        <translation>Все файлы (*.*)|*.*</translation>
+        <source>Label files|*.lpe;*.lpa;*.lpl</source>
+        <translation>Файлы этикеток|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa</source>
-        <translation>Этикетки (*.lpe)|*.lpe|Этикетки и макет (*.lpa)|*.lpa</translation>
+        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Этикетки (*.lpe)|*.lpe|Этикетки и макет (*.lpa)|*.lpa|Макет листа (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Макет листа (*.lpl)|*.lpl</translation>
+        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
+        <translation>Этикетки|*.lpe|Этикетки и макет|*.lpa|Макет листа|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>
@@ -1580,12 +1580,12 @@
         <translation>Номер ошибки: </translation>
     </message>
     <message id="110280">
-        <source>Print</source>
-        <translation>Печать</translation>
+        <source>The print settings could not be applied.</source>
+        <translation>Не удалось применить параметры печати.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(новое)</translation>
+        <source>- Untitled</source>
+        <translation>- Без имени</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>
@@ -1736,12 +1736,12 @@
         <translation>Книги Excel (*.xlsx;*.xlsm)|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110320">
-        <source>Excel workbooks</source>
-        <translation>Книги Excel</translation>
+        <source>Excel workbooks|*.xlsx;*.xlsm</source>
+        <translation>Книги Excel|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110321">
-        <source>Excel 97-2003 workbooks</source>
-        <translation>Книги Excel 97-2003</translation>
+        <source>Excel 97-2003 workbooks|*.xls</source>
+        <translation>Книги Excel 97-2003|*.xls</translation>
     </message>
     <message id="110322">
         <source>Excel 97-2003 workbooks (*.xls)|*.xls</source>

@@ -1236,8 +1236,8 @@
         <translation>Hjälp</translation>
     </message>
     <message id="110131">
-        <source>Online help</source>
-        <translation>Onlinehjälp</translation>
+        <source>Sheet layout help</source>
+        <translation>Hjälp om arklayout</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -1248,24 +1248,24 @@
         <translation>Starta dataguiden</translation>
     </message>
     <message id="110196">
-        <source>Do you want to cut the selected element?</source>
-        <translation>Vill du klippa ut det markerade elementet?</translation>
+        <source>Do you want to cut the selected element</source>
+        <translation>Vill du klippa ut det markerade elementet</translation>
     </message>
     <message id="110197">
-        <source>Do you want to cut the selected elements?</source>
-        <translation>Vill du klippa ut de markerade elementen?</translation>
+        <source>Do you want to cut the selected elements</source>
+        <translation>Vill du klippa ut de markerade elementen</translation>
     </message>
     <message id="110198">
-        <source>Do you want to delete the selected element?</source>
-        <translation>Vill du ta bort det markerade elementet?</translation>
+        <source>Do you want to delete the selected element</source>
+        <translation>Vill du ta bort det markerade elementet</translation>
     </message>
     <message id="110199">
-        <source>Do you want to delete the selected elements?</source>
-        <translation>Vill du ta bort de markerade elementen?</translation>
+        <source>Do you want to delete the selected elements</source>
+        <translation>Vill du ta bort de markerade elementen</translation>
     </message>
     <message id="110201">
-        <source>The address book could not be read.</source>
-        <translation>Adressboken kunde inte läsas.</translation>
+        <source>The contacts could not be read.</source>
+        <translation>Kontakterna kunde inte läsas.</translation>
     </message>
     <message id="110202">
         <source>The address book component could not be started.</source>
@@ -1288,8 +1288,8 @@
         <translation>Frågan returnerade inga poster.</translation>
     </message>
     <message id="110207">
-        <source>The contacts could not be read.</source>
-        <translation>Kontakterna kunde inte läsas.</translation>
+        <source>The address database could not be read.</source>
+        <translation>Adressdatabasen kunde inte läsas.</translation>
     </message>
     <message id="110208">
         <source>The query could not be run.</source>
@@ -1304,8 +1304,8 @@
         <translation>Datakällan kunde inte öppnas.</translation>
     </message>
     <message id="110211">
-        <source>The data could not be read.</source>
-        <translation>Data kunde inte läsas.</translation>
+        <source>The error message was:</source>
+        <translation>Felmeddelandet var:</translation>
     </message>
     <message id="110212">
         <source>Cannot create or open the settings key </source>
@@ -1336,8 +1336,8 @@
         <translation>Det går inte att skriva till </translation>
     </message>
     <message id="110219">
-        <source>The value was:</source>
-        <translation>Värdet var:</translation>
+        <source>The value was: </source>
+        <translation>Värdet var: </translation>
     </message>
     <message id="110220">
         <source>The file type items must come in threes: verb, text and command line.</source>
@@ -1472,16 +1472,16 @@
         <translation>Etikettfiler (*.lpe;*.lpa;*.lpl)|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110253">
-        <source>All files (*.*)|*.*</source>
-        <translation>Alla filer (*.*)|*.*</translation>
+        <source>Label files|*.lpe;*.lpa;*.lpl</source>
+        <translation>Etikettfiler|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa</source>
-        <translation>Etiketter (*.lpe)|*.lpe|Etiketter och layout (*.lpa)|*.lpa</translation>
+        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Etiketter (*.lpe)|*.lpe|Etiketter och layout (*.lpa)|*.lpa|Arklayout (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Arklayout (*.lpl)|*.lpl</translation>
+        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
+        <translation>Etiketter|*.lpe|Etiketter och layout|*.lpa|Arklayout|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>
@@ -1580,12 +1580,12 @@
         <translation>Felnummer: </translation>
     </message>
     <message id="110280">
-        <source>Print</source>
-        <translation>Skriv ut</translation>
+        <source>The print settings could not be applied.</source>
+        <translation>Utskriftsinställningarna kunde inte tillämpas.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(nytt)</translation>
+        <source>- Untitled</source>
+        <translation>- Namnlös</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>
@@ -1736,12 +1736,12 @@
         <translation>Excel-arbetsböcker (*.xlsx;*.xlsm)|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110320">
-        <source>Excel workbooks</source>
-        <translation>Excel-arbetsböcker</translation>
+        <source>Excel workbooks|*.xlsx;*.xlsm</source>
+        <translation>Excel-arbetsböcker|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110321">
-        <source>Excel 97-2003 workbooks</source>
-        <translation>Excel 97-2003-arbetsböcker</translation>
+        <source>Excel 97-2003 workbooks|*.xls</source>
+        <translation>Excel 97-2003-arbetsböcker|*.xls</translation>
     </message>
     <message id="110322">
         <source>Excel 97-2003 workbooks (*.xls)|*.xls</source>

@@ -1236,8 +1236,8 @@
         <translation>Yardım</translation>
     </message>
     <message id="110131">
-        <source>Online help</source>
-        <translation>Çevrimiçi yardım</translation>
+        <source>Sheet layout help</source>
+        <translation>Tabaka düzeni yardımı</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -1248,24 +1248,24 @@
         <translation>Veri sihirbazını başlat</translation>
     </message>
     <message id="110196">
-        <source>Do you want to cut the selected element?</source>
-        <translation>Seçili öğe kesilsin mi?</translation>
+        <source>Do you want to cut the selected element</source>
+        <translation>Seçili öğe kesilsin mi</translation>
     </message>
     <message id="110197">
-        <source>Do you want to cut the selected elements?</source>
-        <translation>Seçili öğeler kesilsin mi?</translation>
+        <source>Do you want to cut the selected elements</source>
+        <translation>Seçili öğeler kesilsin mi</translation>
     </message>
     <message id="110198">
-        <source>Do you want to delete the selected element?</source>
-        <translation>Seçili öğe silinsin mi?</translation>
+        <source>Do you want to delete the selected element</source>
+        <translation>Seçili öğe silinsin mi</translation>
     </message>
     <message id="110199">
-        <source>Do you want to delete the selected elements?</source>
-        <translation>Seçili öğeler silinsin mi?</translation>
+        <source>Do you want to delete the selected elements</source>
+        <translation>Seçili öğeler silinsin mi</translation>
     </message>
     <message id="110201">
-        <source>The address book could not be read.</source>
-        <translation>Adres defteri okunamadı.</translation>
+        <source>The contacts could not be read.</source>
+        <translation>Kişiler okunamadı.</translation>
     </message>
     <message id="110202">
         <source>The address book component could not be started.</source>
@@ -1288,8 +1288,8 @@
         <translation>Sorgu hiç kayıt döndürmedi.</translation>
     </message>
     <message id="110207">
-        <source>The contacts could not be read.</source>
-        <translation>Kişiler okunamadı.</translation>
+        <source>The address database could not be read.</source>
+        <translation>Adres veritabanı okunamadı.</translation>
     </message>
     <message id="110208">
         <source>The query could not be run.</source>
@@ -1304,8 +1304,8 @@
         <translation>Veri kaynağı açılamadı.</translation>
     </message>
     <message id="110211">
-        <source>The data could not be read.</source>
-        <translation>Veriler okunamadı.</translation>
+        <source>The error message was:</source>
+        <translation>Hata iletisi şuydu:</translation>
     </message>
     <message id="110212">
         <source>Cannot create or open the settings key </source>
@@ -1336,8 +1336,8 @@
         <translation>Yazılamıyor – </translation>
     </message>
     <message id="110219">
-        <source>The value was:</source>
-        <translation>Değer şuydu:</translation>
+        <source>The value was: </source>
+        <translation>Değer şuydu: </translation>
     </message>
     <message id="110220">
         <source>The file type items must come in threes: verb, text and command line.</source>
@@ -1472,16 +1472,16 @@
         <translation>Etiket dosyaları (*.lpe;*.lpa;*.lpl)|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110253">
-        <source>All files (*.*)|*.*</source>
-        <translation>Tüm dosyalar (*.*)|*.*</translation>
+        <source>Label files|*.lpe;*.lpa;*.lpl</source>
+        <translation>Etiket dosyaları|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa</source>
-        <translation>Etiketler (*.lpe)|*.lpe|Etiketler ve düzen (*.lpa)|*.lpa</translation>
+        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Etiketler (*.lpe)|*.lpe|Etiketler ve düzen (*.lpa)|*.lpa|Tabaka düzeni (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Tabaka düzeni (*.lpl)|*.lpl</translation>
+        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
+        <translation>Etiketler|*.lpe|Etiketler ve düzen|*.lpa|Tabaka düzeni|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>
@@ -1580,12 +1580,12 @@
         <translation>Hata numarası: </translation>
     </message>
     <message id="110280">
-        <source>Print</source>
-        <translation>Yazdır</translation>
+        <source>The print settings could not be applied.</source>
+        <translation>Yazdırma ayarları uygulanamadı.</translation>
     </message>
     <message id="110281">
-        <source>(new)</source>
-        <translation>(yeni)</translation>
+        <source>- Untitled</source>
+        <translation>- Adsız</translation>
     </message>
     <message id="110282">
         <source>The data sources hold too many records to undo this step: the undo history starts again here.</source>
@@ -1736,12 +1736,12 @@
         <translation>Excel çalışma kitapları (*.xlsx;*.xlsm)|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110320">
-        <source>Excel workbooks</source>
-        <translation>Excel çalışma kitapları</translation>
+        <source>Excel workbooks|*.xlsx;*.xlsm</source>
+        <translation>Excel çalışma kitapları|*.xlsx;*.xlsm</translation>
     </message>
     <message id="110321">
-        <source>Excel 97-2003 workbooks</source>
-        <translation>Excel 97-2003 çalışma kitapları</translation>
+        <source>Excel 97-2003 workbooks|*.xls</source>
+        <translation>Excel 97-2003 çalışma kitapları|*.xls</translation>
     </message>
     <message id="110322">
         <source>Excel 97-2003 workbooks (*.xls)|*.xls</source>

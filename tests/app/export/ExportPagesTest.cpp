@@ -124,8 +124,8 @@ TEST_F(ExportPagesTest, ProposedNameComesFromTheJobFile)
         bool writeIt;
         QString proposed;
     } rows[] = {
-        {QString(), false, QStringLiteral("new")},
-        {dir_.filePath(QStringLiteral("gone.lpa")), false, QStringLiteral("new")},
+        {QString(), false, QStringLiteral("Untitled")},
+        {dir_.filePath(QStringLiteral("gone.lpa")), false, QStringLiteral("Untitled")},
         {dir_.filePath(QStringLiteral("my.job.lpa")), true, QStringLiteral("my.job")},
     };
     for (const Row &row : rows) {

@@ -209,15 +209,15 @@ TEST_F(CutCopyPasteTest, CutAndDeleteAskFirst)
         else
             window->Editing().DeleteMoveble();
         // The question and its check box speak the language they were asked in.
-        const QString stem = QuestionStem(test.cut ? (test.selected == 1 ? 110196 : 110197)
-                                                   : (test.selected == 1 ? 110198 : 110199));
+        const QString stem = GetText(test.cut ? (test.selected == 1 ? 110196 : 110197)
+                                              : (test.selected == 1 ? 110198 : 110199));
         const QString checkPrompt = GetText(110887);
         SetLanguageIndex(kEnglish);
 
         ASSERT_EQ(messages_->shown.size(), 1u);
         const QuillmarkTest::ShownMessage &shown = messages_->shown[0];
-        EXPECT_TRUE(shown.text.startsWith(stem)) << shown.text.toStdString();
-        EXPECT_TRUE(shown.text.endsWith(test.ending)) << shown.text.toStdString();
+        // The texts end where the name or count and the question mark follow.
+        EXPECT_EQ(shown.text, stem + test.ending);
         EXPECT_EQ(shown.style, int32_t(MbYesNo | MbIconQuestion));
         EXPECT_EQ(shown.checkPrompt, checkPrompt);
         EXPECT_EQ(shown.checkValueIn, 0);

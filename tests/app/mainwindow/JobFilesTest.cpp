@@ -5,6 +5,7 @@
 #include "JobFilesFixture.h"
 
 #include "app/session/JobFiles.h"
+#include "app/shell/TextTable.h"
 #include "support/FileSizeLimit.h"
 #include "support/SmallDisk.h"
 #include "app/session/RecentFiles.h"
@@ -53,6 +54,41 @@ int32_t StoredGroups(const QString &path)
 }
 
 } // namespace
+
+// Every file-dialog filter text, with and without shown extensions, is a
+// list of description|pattern pairs in every language, and the two save
+// filters name the three saved kinds in their order.
+TEST_F(JobFilesTest, FilterTextsAreDescriptionPatternPairsInEveryLanguage)
+{
+    struct Case {
+        int32_t id;
+        QStringList patterns; // empty: any patterns
+    };
+    const QStringList saved = {QStringLiteral("*.lpe"), QStringLiteral("*.lpa"), QStringLiteral("*.lpl")};
+    const Case cases[] = {
+        {110252, {QStringLiteral("*.lpe;*.lpa;*.lpl")}}, {110253, {QStringLiteral("*.lpe;*.lpa;*.lpl")}},
+        {110254, saved}, {110255, saved}, {110319, {}}, {110320, {}}, {110321, {}}, {110322, {}},
+    };
+    const int32_t before = LanguageIndex();
+    for (int32_t language = 1; language <= kLanguageCount; ++language) {
+        SetLanguageIndex(language);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << "language " << language << ", text " << c.id << ": " << GetText(c.id).toStdString());
+            const QStringList parts = GetText(c.id).split(QLatin1Char('|'));
+            ASSERT_EQ(parts.size() % 2, 0) << GetText(c.id).toStdString();
+            QStringList patterns;
+            for (qsizetype i = 0; i < parts.size(); i += 2) {
+                EXPECT_FALSE(parts[i].trimmed().isEmpty());
+                EXPECT_TRUE(parts[i + 1].startsWith(QStringLiteral("*."))) << parts[i + 1].toStdString();
+                patterns << parts[i + 1];
+            }
+            if (!c.patterns.isEmpty()) {
+                EXPECT_EQ(patterns, c.patterns);
+            }
+        }
+    }
+    SetLanguageIndex(before);
+}
 
 TEST_F(JobFilesTest, SaveAsWritesTheKindOfTheFilterEntryAndReloads)
 {
