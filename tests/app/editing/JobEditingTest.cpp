@@ -98,8 +98,9 @@ TEST_F(JobEditingTest, AddElementMakesOneSelectedObjectAndOneStep)
         EXPECT_TRUE(session_->IsDirty());
         EXPECT_EQ(elementSetup_.back(), true);
         ASSERT_EQ(edited_.size(), c.autoEditor ? 1u : 0u);
-        if (c.autoEditor)
+        if (c.autoEditor) {
             EXPECT_EQ(edited_[0], state_.LastSelMov);
+        }
     }
 }
 

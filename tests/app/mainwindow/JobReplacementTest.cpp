@@ -234,8 +234,9 @@ TEST_F(JobFilesTest, SessionEndAsksAboutAChangedJob)
         SCOPED_TRACE(c.what);
         const QString current = WriteJob(Path(QStringLiteral("current.lpa")), 1, kvFT_Layout | kvFT_Labels);
         auto window = StartedWindow();
-        if (c.hasFile)
+        if (c.hasFile) {
             ASSERT_NE(window->Session().LoadFile(current, false, false), 0);
+        }
         window->lbpMain()->LabelGroups()->Add(1);
         window->Session().SetIsDirty(true);
         messages_->shown.clear();
@@ -246,8 +247,9 @@ TEST_F(JobFilesTest, SessionEndAsksAboutAChangedJob)
 
         EXPECT_EQ(window->SessionEnding(c.mayAsk), c.goesOn);
         ASSERT_EQ(messages_->shown.size(), c.answer ? 1u : 0u);
-        if (c.answer)
+        if (c.answer) {
             EXPECT_EQ(messages_->shown[0].text, GetText(110283));
+        }
         EXPECT_EQ(window->Session().IsDirty(), !c.saved);
         EXPECT_EQ(StoredGroups(current), c.saved ? 2 : 1);
     }

@@ -138,8 +138,9 @@ TEST_F(MenuCodeRouterTest, EachManageCodeRunsItsCommandOnTheGroupGiven)
         router_->RunManageCode(c.code, group);
         EXPECT_EQ(commands_.calls, c.call ? QStringList{QLatin1String(c.call)} : QStringList()) << c.code;
         EXPECT_EQ(commands_.groupPassed, c.passesGroup) << c.code;
-        if (c.passesGroup)
+        if (c.passesGroup) {
             EXPECT_EQ(commands_.group, group) << c.code;
+        }
     }
 }
 

@@ -237,8 +237,9 @@ TEST_F(JobSessionTest, SaveQuestionAnswersDecideWhetherTheJobIsReplaced)
         const int32_t flags = session_->ReplaceJobWithFile(incoming, false);
 
         EXPECT_EQ(messages_.seam->shown.size(), c.answer ? 1u : 0u);
-        if (c.answer)
+        if (c.answer) {
             EXPECT_EQ(messages_.seam->shown[0].text, GetText(110283));
+        }
         EXPECT_EQ(flags != 0, c.replaced);
         EXPECT_EQ(Groups(), c.replaced ? 1 : 3);
         EXPECT_EQ(session_->JobFile(),

@@ -481,7 +481,7 @@ TEST_F(LayoutCache, LabelFontsSetGlyphsAtTheirPlainAdvances)
             sum += width(QString(c), f);
         return sum;
     };
-    for (const QString text : {QStringLiteral("AVAVAToyotaWater"), QStringLiteral("officeffle\u00c5V\u0416\u0443"),
+    for (const QString &text : {QStringLiteral("AVAVAToyotaWater"), QStringLiteral("officeffle\u00c5V\u0416\u0443"),
                                QStringLiteral("T\u2013V\u20ac")}) {
         SCOPED_TRACE(text.toStdString());
         EXPECT_NEAR(width(text, *labelFont), lettersAlone(text, *labelFont), 0.01);
@@ -501,7 +501,7 @@ TEST_F(LayoutCache, LabelFontsSetGlyphsAtTheirPlainAdvances)
     dejaVu.setPointSizeF(24);
     const auto arabicFont = GetGdipFont(dejaVu, 1);
     ASSERT_TRUE(arabicFont);
-    for (const QString arabic : {QStringLiteral("\u0633\u0644\u0627\u0645"), QStringLiteral("SKU \u0633\u0644\u0627\u0645")}) {
+    for (const QString &arabic : {QStringLiteral("\u0633\u0644\u0627\u0645"), QStringLiteral("SKU \u0633\u0644\u0627\u0645")}) {
         const auto laid = LayoutText(arabic, *arabicFont, -1, &image);
         ASSERT_EQ(laid->layout.lineCount(), 1);
         QList<quint32> shaped, isolated;

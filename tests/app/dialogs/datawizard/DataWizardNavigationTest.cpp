@@ -394,9 +394,11 @@ TEST(DataWizardNamedChoices, EveryTextBoxAndCheckBoxRecordsItsOwnChoice)
         const DataWizardChoices before = state.Choices();
         RecordText(state, c.box, QStringLiteral("typed"));
         EXPECT_EQ(state.Choices().*c.field, QStringLiteral("typed")) << c.box;
-        for (const Case &other : cases)
-            if (other.field != c.field)
+        for (const Case &other : cases) {
+            if (other.field != c.field) {
                 EXPECT_EQ(state.Choices().*other.field, before.*other.field) << c.box << " touched " << other.box;
+            }
+        }
     }
     DataWizardState state;
     RecordText(state, kTextPath, QStringLiteral("/typed/path"));

@@ -130,9 +130,11 @@ TEST_F(OptionsTest, TabGoesThroughThePageBeforeTheButtons)
         ASSERT_GE(order.size(), 5);
         const qsizetype ok = order.indexOf(dialog_->Button(0));
         ASSERT_GE(ok, 0);
-        for (qsizetype i = 0; i < order.size(); ++i)
-            if (dialog_->Tabs()->currentWidget()->isAncestorOf(order[i]))
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            if (dialog_->Tabs()->currentWidget()->isAncestorOf(order[i])) {
                 EXPECT_LT(i, ok) << order[i]->objectName().toStdString();
+            }
+        }
         EXPECT_EQ(order.back(), dialog_->Button(2));
     }
 }

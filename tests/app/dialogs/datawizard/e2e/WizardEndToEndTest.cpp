@@ -298,7 +298,10 @@ TEST_P(WizardKindTest, ALinkMadeInTheWizardPrintsTheChosenRecordsAndReopens)
         EXPECT_EQ(w.List().GetStoredColumnWidths(), widths) << "the stored column widths are applied";
         w.Window().EscapeButton()->click();
     });
-    EXPECT_FALSE(again) << "Cancel records no undo step";
+    // The records step read the source into the group again: Cancel keeps
+    // what it wrote, and the job's record says so (one step, the job marked
+    // changed) exactly when the bytes differ.
+    EXPECT_EQ(again, reopened->Session().IsDirty()) << "a step exactly when the job was marked changed";
     EXPECT_EQ(Group(*reopened)->DataHolder()->Count(), 5) << "Cancel keeps the link";
 }
 
