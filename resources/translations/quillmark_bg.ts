@@ -500,7 +500,7 @@
         <translation>&amp;Шрифт...</translation>
     </message>
     <message id="104052">
-        <source>Fo&amp;reground colour...</source>
+        <source>Fore&amp;ground colour...</source>
         <translation>Цвят на преден п&amp;лан...</translation>
     </message>
     <message id="104053">

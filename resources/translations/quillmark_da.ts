@@ -500,8 +500,8 @@
         <translation>Skrifttyp&amp;e...</translation>
     </message>
     <message id="104052">
-        <source>Fo&amp;reground colour...</source>
-        <translation>Forg&amp;rundsfarve...</translation>
+        <source>Fore&amp;ground colour...</source>
+        <translation>Forgr&amp;undsfarve...</translation>
     </message>
     <message id="104053">
         <source>&amp;Background colour...</source>

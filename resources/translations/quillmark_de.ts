@@ -500,7 +500,7 @@
         <translation>&amp;Schriftart...</translation>
     </message>
     <message id="104052">
-        <source>Fo&amp;reground colour...</source>
+        <source>Fore&amp;ground colour...</source>
         <translation>V&amp;ordergrundfarbe...</translation>
     </message>
     <message id="104053">

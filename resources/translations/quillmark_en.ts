@@ -500,8 +500,8 @@
         <translation>&amp;Font...</translation>
     </message>
     <message id="104052">
-        <source>Fo&amp;reground colour...</source>
-        <translation>Fo&amp;reground colour...</translation>
+        <source>Fore&amp;ground colour...</source>
+        <translation>Fore&amp;ground colour...</translation>
     </message>
     <message id="104053">
         <source>&amp;Background colour...</source>

@@ -500,7 +500,7 @@
         <translation>&amp;Fuente...</translation>
     </message>
     <message id="104052">
-        <source>Fo&amp;reground colour...</source>
+        <source>Fore&amp;ground colour...</source>
         <translation>Color de pr&amp;imer plano...</translation>
     </message>
     <message id="104053">

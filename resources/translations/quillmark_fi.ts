@@ -500,7 +500,7 @@
         <translation>&amp;Fontti...</translation>
     </message>
     <message id="104052">
-        <source>Fo&amp;reground colour...</source>
+        <source>Fore&amp;ground colour...</source>
         <translation>Edustan &amp;väri...</translation>
     </message>
     <message id="104053">

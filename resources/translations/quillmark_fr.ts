@@ -500,7 +500,7 @@
         <translation>&amp;Police...</translation>
     </message>
     <message id="104052">
-        <source>Fo&amp;reground colour...</source>
+        <source>Fore&amp;ground colour...</source>
         <translation>Couleur &amp;de premier plan...</translation>
     </message>
     <message id="104053">

@@ -500,8 +500,8 @@
         <translation>&amp;Γραμματοσειρά...</translation>
     </message>
     <message id="104052">
-        <source>Fo&amp;reground colour...</source>
-        <translation>Χρώμα &amp;προσκηνίου...</translation>
+        <source>Fore&amp;ground colour...</source>
+        <translation>Χρώμα προσκ&amp;ηνίου...</translation>
     </message>
     <message id="104053">
         <source>&amp;Background colour...</source>

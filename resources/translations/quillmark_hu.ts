@@ -500,7 +500,7 @@
         <translation>B&amp;etűtípus...</translation>
     </message>
     <message id="104052">
-        <source>Fo&amp;reground colour...</source>
+        <source>Fore&amp;ground colour...</source>
         <translation>Előtér&amp;szín...</translation>
     </message>
     <message id="104053">

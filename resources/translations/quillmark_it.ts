@@ -500,8 +500,8 @@
         <translation>&amp;Font...</translation>
     </message>
     <message id="104052">
-        <source>Fo&amp;reground colour...</source>
-        <translation>Colore di p&amp;rimo piano...</translation>
+        <source>Fore&amp;ground colour...</source>
+        <translation>Colore del di&amp;segno...</translation>
     </message>
     <message id="104053">
         <source>&amp;Background colour...</source>

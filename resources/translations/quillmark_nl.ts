@@ -500,8 +500,8 @@
         <translation>&amp;Lettertype...</translation>
     </message>
     <message id="104052">
-        <source>Fo&amp;reground colour...</source>
-        <translation>Voorgron&amp;dkleur...</translation>
+        <source>Fore&amp;ground colour...</source>
+        <translation>Voorgrondkle&amp;ur...</translation>
     </message>
     <message id="104053">
         <source>&amp;Background colour...</source>
@@ -585,7 +585,7 @@
     </message>
     <message id="104073">
         <source>&amp;Align</source>
-        <translation>&amp;Uitlijnen</translation>
+        <translation>Uitli&amp;jnen</translation>
     </message>
     <message id="104074">
         <source>Align</source>

@@ -500,8 +500,8 @@
         <translation>Skr&amp;ift...</translation>
     </message>
     <message id="104052">
-        <source>Fo&amp;reground colour...</source>
-        <translation>Fo&amp;rgrunnsfarge...</translation>
+        <source>Fore&amp;ground colour...</source>
+        <translation>Forgr&amp;unnsfarge...</translation>
     </message>
     <message id="104053">
         <source>&amp;Background colour...</source>

@@ -500,7 +500,7 @@
         <translation>Czc&amp;ionka...</translation>
     </message>
     <message id="104052">
-        <source>Fo&amp;reground colour...</source>
+        <source>Fore&amp;ground colour...</source>
         <translation>Kolor pierw&amp;szego planu...</translation>
     </message>
     <message id="104053">

@@ -500,7 +500,7 @@
         <translation>&amp;Fonte...</translation>
     </message>
     <message id="104052">
-        <source>Fo&amp;reground colour...</source>
+        <source>Fore&amp;ground colour...</source>
         <translation>Cor de pr&amp;imeiro plano...</translation>
     </message>
     <message id="104053">

@@ -500,7 +500,7 @@
         <translation>F&amp;ont...</translation>
     </message>
     <message id="104052">
-        <source>Fo&amp;reground colour...</source>
+        <source>Fore&amp;ground colour...</source>
         <translation>C&amp;uloare prim-plan...</translation>
     </message>
     <message id="104053">

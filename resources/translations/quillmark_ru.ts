@@ -500,7 +500,7 @@
         <translation>&amp;Шрифт...</translation>
     </message>
     <message id="104052">
-        <source>Fo&amp;reground colour...</source>
+        <source>Fore&amp;ground colour...</source>
         <translation>&amp;Цвет переднего плана...</translation>
     </message>
     <message id="104053">

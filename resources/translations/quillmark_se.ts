@@ -500,7 +500,7 @@
         <translation>T&amp;eckensnitt...</translation>
     </message>
     <message id="104052">
-        <source>Fo&amp;reground colour...</source>
+        <source>Fore&amp;ground colour...</source>
         <translation>&amp;Förgrundsfärg...</translation>
     </message>
     <message id="104053">

@@ -500,7 +500,7 @@
         <translation>Yazı &amp;tipi...</translation>
     </message>
     <message id="104052">
-        <source>Fo&amp;reground colour...</source>
+        <source>Fore&amp;ground colour...</source>
         <translation>Ön plan &amp;rengi...</translation>
     </message>
     <message id="104053">
