@@ -83,7 +83,7 @@ The menu bar :: six menus: {t:104097}, {t:104098}, {t:104099}, {t:104100}, {t:10
 The main toolbar :: the commands used most often, from {t:110113} to {t:110127}. See {p:the-main-icon-bar}.
 The tool palette :: the tools that add elements and the commands for the selection. See {p:the-toolbar}.
 The sheet :: click an element to select it, drag it to move it, drag its handles to resize it, double-click it to open its editor. Right-click an element, a label or the empty paper for the commands that apply there.
-The rulers :: show the unit of measure chosen in the options; with "{t:102059}" they follow the pointer.
+The rulers :: show the unit of measure chosen in the options; with "{t:102059}" two lines across the sheet follow the pointer.
 The status bar :: the page, the labels, the paper and label size, the zoom and the state of the view. See {p:the-status-bar}.
 
 ## Keys
@@ -91,7 +91,7 @@ The status bar :: the page, the labels, the paper and label size, the zoom and t
 - Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+P: {t:104103}, {t:104071}, {t:104031} and {t:104023}.
 - Ctrl+Z and Ctrl+Shift+Z: {t:104110} and {t:104111}.
 - Ctrl+X, Ctrl+C, Ctrl+V and Delete: {t:104046}, {t:104047}, {t:104048} and {t:104049} for the selection.
-- Tab and Shift+Tab: select the next or previous element; Esc clears the selection.
+- Tab and Shift+Tab: select the next or previous element; Esc puts the tool palette back to {t:110065}.
 - The arrow keys move the selected elements; + and - on the keypad zoom.
 - F1: this page. Every dialog opens its own page with F1.
 """),
@@ -167,7 +167,7 @@ Open it with {t:110775} on the toolbar, {t:104106} in the {t:104099} menu, {t:11
 A label group's properties are its name, its number of labels, its background, and its data source with the records to print. They are set in the label-group dialog: choose {t:104056} in the {t:104099} menu or double-click an empty part of a label. See {p:managing-groups}.
 """),
 (1440, "element-settings", "Element settings", """
-Every element has its own editor: {p:text-settings}, {p:barcode-settings}, {p:graphic-element-settings} and {p:page-element-settings}. Double-click the element, or select it and choose {t:104112} in the {t:104098} menu (the Enter key), to open it.
+Every element has its own editor: {p:text-settings}, {p:barcode-settings}, {p:graphic-element-settings} and {p:page-element-settings}. Double-click the element, or select it and choose {t:104112} in the {t:104098} menu (Ctrl+Enter), to open it.
 
 Each editor has {t:103002}, {t:103003} and {t:103009}. {t:103003} shows the change on the sheet and keeps the editor open; {t:103009} returns the element to the state it had when the editor opened.
 """),
@@ -189,7 +189,7 @@ Choose its place under "{t:102039}" on the {t:102013} page of the options ({p:us
 (1500, "selecting-elements", "Selecting elements", """
 Click an element to select it. Hold Ctrl and click to add or remove elements from the selection, or drag a frame around several elements.
 
-Press Tab to move the selection to the next object of the page and Shift+Tab to the previous one. Esc clears the selection.
+Press Tab to move the selection to the next object of the page and Shift+Tab to the previous one. Esc does not clear the selection: it puts the tool palette back to {t:110065}.
 """),
 (1520, "locking-elements", "Locking positions", """
 {t:110780} on the toolbar locks the positions of all elements: they can still be selected, edited and deleted, but not moved or resized with the mouse, so that nothing shifts while you work around it. Click it again to unlock.
@@ -197,14 +197,14 @@ Press Tab to move the selection to the next object of the page and Shift+Tab to 
 The {t:110780} panel of the status bar shows the state ({t:110259} or {t:110659}).
 """),
 (1540, "zoom-icon", "Zoom", """
-The {t:110126} button of the toolbar, the zoom panel of the status bar and the {t:104101} menu make the sheet larger or smaller, from 25 to 1600 percent ({p:zoom-menu}). The plus and minus keys of the keypad zoom too.
+The {t:110126} button of the toolbar, the zoom panel of the status bar and the {t:104101} menu make the sheet larger or smaller, from 25 to 1600 percent ({p:zoom-menu}). The plus and minus keys of the keypad, and the mouse wheel with Ctrl held, zoom in steps of 25 percent too.
 
 Zooming changes only the view, never the printout.
 """),
 (1560, "options", "The options dialog", """
 The options dialog holds the settings of the whole program. Open it with {t:110883} on the toolbar or {t:104105} in the {t:104097} menu.
 
-The list at the left chooses the page; each page has a help page of its own (press F1 on it):
+The tabs at the top choose the page; each page has a help page of its own (press F1, or click the help button at the bottom left):
 
 - {t:102001}: {p:main}
 - {t:102003}: {p:page}
@@ -219,9 +219,9 @@ The buttons:
 {t:103002} :: applies the settings and closes the dialog.
 {t:103003} :: applies them and keeps the dialog open.
 {t:103009} :: closes the dialog; every setting returns to the value it had when the dialog opened, even after {t:103003}.
-{t:102020} :: {t:102021}. The values take effect with {t:103002} or {t:103003}.
+{t:102020} :: {t:102021}; the unit of measure and the language stay as they are. The values take effect with {t:103002} or {t:103003}.
 
-Colours: click a colour to choose another one; right-click it to copy, paste or reset it.
+Colours: click a colour to choose another one in the {t:110037} dialog ({p:defining-colors}); right-click it for {t:104047}, {t:104048} and {t:104096}.
 """),
 (1580, "page", "Options: {t:102003}", """
 The {t:102003} page ({t:102004}) sets how the sheet is drawn on the screen; nothing here changes the printout.
@@ -230,7 +230,7 @@ The {t:102003} page ({t:102004}) sets how the sheet is drawn on the screen; noth
 {t:102044} :: the line around the sheet.
 {t:102046}, {t:102047} :: the hatching of empty label places and the outline of every label.
 {t:102003} :: the colour of the sheet itself.
-{t:102048} and {t:102049} :: in pixels.
+{t:102048} and {t:102049} :: the width of the sheet's shadow and of the empty space around the sheet, in pixels (0 to 99).
 """),
 (1600, "rulers", "Options: {t:102005}", """
 The {t:102005} page ({t:102006}):
@@ -238,14 +238,16 @@ The {t:102005} page ({t:102006}):
 {t:102050}, {t:102051} :: the colours of the ruler along the top.
 {t:102052}, {t:102053} :: the colours of the ruler along the left.
 {t:102054} :: the font of the ruler numbers; click it to choose another.
-{t:102058} :: {t:102056}, {t:102057}, {t:102043} or {t:102062}.
-{t:102059} :: a mark on each ruler follows the pointer.
+{t:102058} :: {t:110890}, {t:102056}, {t:102057} or {t:102043}.
+{t:102059} :: two lines across the sheet follow the pointer, in the colours of the ruler marks.
 """),
 (1620, "margins", "Options: {t:102007}", """
-The {t:102007} page ({t:102008}):
+The {t:102007} page ({t:102008}) sets the lines that mark the printer's margins on the sheet, the edges of the paper the current printer cannot print on:
 
-{t:102060} :: the colour of the margins of the sheet layout.
-{t:102061} :: {t:102062}, {t:102063}, {t:102064}, {t:102065}, {t:102066} or {t:102067}.
+{t:102060} :: the colour of those lines.
+{t:102061} :: {t:102062}, {t:102063}, {t:102064}, {t:102065}, {t:102066} or {t:102067}: the style of those lines.
+
+This version reads no printer's margins, so the sheet shows no margin lines whatever these settings say.
 """),
 (1640, "selection-options", "Options: {t:102009}", """
 The {t:102009} page ({t:102010}) sets how selected elements look:
@@ -262,16 +264,17 @@ The {t:102011} page ({t:102012}):
 {t:102077} :: the sheet layout follows a paper chosen with {t:104025} or in the print dialog.
 {t:102078} and {t:102079} :: the first label printed on the next sheet, for part-used sheets ({p:setting-the-print-start-position}).
 {t:102080} :: after printing, the next print starts at the first label again.
-{t:102081} :: larger jobs are sent to the printer as several jobs.
-{t:102086} :: {t:102082}, {t:102083}, {t:102084}, {t:102047} (a line around each label) or {t:102085}, in the {t:110036}.
+{t:102081} :: larger jobs are sent to the printer as several jobs (1 to 999 pages each).
+{t:102086} :: {t:102085}, {t:102084}, {t:102083}, {t:102082} or {t:102047} (a line around each label), drawn on the sheet and printed.
+{t:110036} :: the colour of the crop marks.
 """),
 (1680, "main", "Options: {t:102001}", """
 The {t:102001} page ({t:102002}):
 
-{t:102088} :: a question before elements are deleted or cut.
+{t:102088} :: a question before elements are deleted or cut and before a label group is deleted.
 {t:102090} :: tooltips for the elements on the sheet.
-{t:102094} :: when a job with labels is open and you open another label file: {t:102091} (the file replaces the job), {t:102092} (its groups are added) or {t:102093}.
-{t:102100} :: the editor of an element opens as soon as you add it.
+{t:102094} :: when a job with labels is open and you open another label file: {t:102093}, {t:102092} (its groups are added) or {t:102091} (the file replaces the job).
+{t:102100} :: the editor of an element opens as soon as you add it, and the label-group dialog when you add a label group.
 {t:110309} :: {t:110310} or {t:110311}, for the rulers, the status bar and all editors.
 """),
 (1720, "help-icon", "The help icon", """
@@ -457,7 +460,7 @@ The options of the chosen symbology are on the {t:110964} page of the barcode ed
 {t:110886} :: QR Code and PDF417: how much of the symbol may be damaged and still read.
 {t:300134} :: QR Code: how the text becomes bytes.
 {t:109029} :: ITF-14, Interleaved and Industrial 2 of 5: bars around the symbol that protect it from misreading.
-{t:110958} :: GS1-128: the application identifiers are checked for their order.
+{t:110958} :: GS1-128: the application identifiers are checked for pairs that may not stand together and for those another identifier needs beside it.
 """),
 (2020, "managing-text", "Managing text", """
 A text element shows one or more lines of text in one font. It can hold fixed text, data fields, counters and references, which are filled in when the label is drawn.
@@ -532,13 +535,13 @@ Type exact values on the {t:104027} page of the element's editor: {t:110010}, {t
 When the unit is inches, the boxes for positions and sizes accept fractions such as 1 3/16. The fraction picker next to a box chooses sixteenths.
 """),
 (2240, "rotating-elements", "Rotating elements", """
-The {t:110157} dialog turns the selected elements. Open it from {t:104087} in the {t:104098} menu ({t:111113}); the same submenu turns them at once: {t:111109}, {t:111110}, {t:111111}, {t:111112} or {t:111114}.
+The {t:110157} dialog turns the selected elements. Open it with {t:111113} in the {t:104087} submenu of the {t:104098} menu, of the right-click menu or of the tool palette's {t:104087} button; the same submenu turns them at once: {t:111109}, {t:111110}, {t:111111}, {t:111112} or {t:111114}.
 
-{t:111108} :: drag the slider or type the angle.
+The box and the slider :: type the angle in degrees, or drag the slider (0 to 359; its tooltip reads {t:111108}).
 {t:111106} :: the angle is added to each element's rotation.
 {t:111107} :: every element gets the angle as its rotation.
 
-{t:103002} turns the elements; {t:103009} leaves them as they were.
+{t:103002} turns the elements; {t:103009} leaves them as they were. The dialog opens with the angle and the choice of its last {t:103002}.
 """),
 (2260, "automatic-element-positioning", "Automatic element positioning", """
 With elements selected, {t:104073}, {t:104081}, {t:104087} and {t:104088} in the {t:104098} menu, the menu of a right-click, or the same buttons of the tool palette arrange them:
@@ -551,14 +554,15 @@ With elements selected, {t:104073}, {t:104081}, {t:104087} and {t:104088} in the
 Select the elements and press Delete, or choose {t:104049} in the {t:104098} menu or the menu of a right-click. With "{t:102088}" on in the options you are asked first. {t:104110} brings them back.
 """),
 (2300, "defining-colors", "Defining colours", """
-The {t:110037} dialog chooses a plain colour or a gradient of two colours, each with its opacity. It opens from the colour pages of the editors and from the colours of the options.
+The {t:110037} dialog chooses a plain colour or a gradient of two colours. It opens when you click a colour in the options (plain colours only), and for {t:104052} and {t:104053} in the {t:104098} menu. The colour pages of the editors and of the label-group dialog show the same controls on the page itself.
 
 The colour field :: pick the colour; the bar beside it sets its brightness.
-{t:110025}, {t:110026}, {t:110027} and {t:110028} :: type the values, 0 to 255.
+{t:110025}, {t:110026} and {t:110027} :: type the values, 0 to 255.
 {t:110021} and {t:110022} :: switch between a gradient and a plain colour.
-{t:110023}, {t:110024} :: the two colours of a gradient, with {t:110035}, {t:110042} and {t:110043}; the arrow buttons {t:110033} and {t:110034}.
+{t:110023}, {t:110024} :: the two colours of a gradient, each with its colour field, brightness bar, opacity bar, values and {t:110028} (0 transparent to 255 opaque); the arrow buttons copy one colour to the other ({t:110033}, {t:110034}). {t:110035} turns the gradient, 0 to 359 degrees.
+The sample :: shows the colour or the gradient as it will be drawn.
 
-Right-click a colour in an editor to copy, paste or reset it.
+{t:103002} takes the colour, {t:103009} leaves it as it was. Right-click a colour in an editor or the options for {t:104047}, {t:104048} and {t:104096}.
 """),
 (2320, "copying-and-pasting-elements", "Copying and pasting elements", """
 {t:104046}, {t:104047} and {t:104048} in the {t:104098} menu (Ctrl+X, Ctrl+C and Ctrl+V) move and copy the selected elements. Pasted elements go to the label you clicked last. Whole label groups are copied with {t:300120} and {t:300121} in the {t:104099} menu.
@@ -678,12 +682,12 @@ After that: {t:110459} {t:110460} {t:110461} {t:110462}
 (2600, "user-interface", "Options: {t:102013}", """
 The {t:102013} page ({t:102014}):
 
-{t:102042} :: the language of the program. It changes at once in the main window and in the dialog.
+{t:102042} :: the language of the program. With {t:103002} or {t:103003} the main window and the dialog change to it, without starting the program again.
 {t:102031} :: the size of the toolbar's icons, each with its caption below it: {t:102025}, {t:102026}, {t:102027}, {t:102028}, {t:102029} or {t:102030}, which follows the width of the window.
 {t:102039} :: where the tool palette stands: {t:102033}, {t:102034}, {t:102035}, {t:102036} or {t:102037}.
-{t:102040} :: the size of the palette's icons.
+{t:102040} :: the size of the palette's icons: {t:102025}, {t:102026} or {t:102027}.
 
-{t:102018}
+Every setting of this page takes effect with {t:103002} or {t:103003}.
 """),
 (2700, "the-menu-bar", "The menu bar", """
 The menu bar of the main window holds six menus. Each is described on a page of its own:
@@ -722,7 +726,7 @@ The {t:104098} menu acts on the selected elements:
 {t:104051}, {t:104052}, {t:104053} :: Ctrl+A, Ctrl+W and Ctrl+E: the font, the foreground colour (of texts, bars and lines) and the background colour of all selected elements in one step.
 {t:104054} and {t:104055} :: the drawing order ({p:setting-visualization-priority}).
 {t:104073}, {t:104081}, {t:104087}, {t:104088} :: align several elements, give them the same size, rotate them, or fit them to the label or its margins ({p:automatic-element-positioning}).
-{t:104112} :: opens the editor of the selected element (the Enter key).
+{t:104112} :: opens the editor of the selected element (Ctrl+Enter).
 """),
 (2760, "project", "Labels and data commands", """
 The commands for label groups, their data and the sheet are in the {t:104099} menu of the menu bar, and in the menu that opens when you right-click a label:
@@ -757,7 +761,7 @@ The {t:104101} menu sets how large the sheet is drawn. It has no effect on print
 {t:104066} :: the whole page fits in the window.
 {t:104067} :: the width of the page fits in the window.
 25% to 1600% :: a fixed zoom level.
-{t:110126} + and {t:110126} - :: one step larger or smaller (the + and - keys of the keypad).
+{t:110126} + and {t:110126} - :: 25 percent larger or smaller (the + and - keys of the keypad; the mouse wheel with Ctrl held does the same).
 
 The zoom panel of the status bar and the {t:110126} button of the toolbar open the same choices.
 """),
@@ -777,141 +781,154 @@ When the desktop cannot open a help page (no web browser is set up), a message n
 With several elements selected, the {t:104098} menu changes them in one step: {t:104051}, {t:104052} and {t:104053} set the font and colours of all of them, and {t:104073}, {t:104081}, {t:104087} and {t:104088} arrange them. One {t:104110} takes the whole change back.
 """),
 (3000, "barcode-symbologies", "Barcode symbologies", """
-Quillmark draws linear barcodes (EAN, UPC, Code 128, GS1-128, ITF-14, Code 39, Code 93, Code 11, Codabar, 2 of 5, POSTNET, PLANET) and two-dimensional codes (QR Code, Data Matrix, PDF417).
+Quillmark draws linear barcodes (EAN-13, EAN-8, EAN-128, GS1-128, ITF-14, UPC-A and UPC-E, Code 11, Code 128, Code 39, Code 93, Interleaved and Industrial 2 of 5, Codabar, POSTNET, PLANET) and two-dimensional codes (Data Matrix, QR Code, PDF417). Choose the symbology in the list on the {t:110964} page of the barcode editor; UPC-E and the full ASCII forms of Code 39 and Code 93 are options of UPC-A, Code 39 and Code 93 ({p:advanced-barcode-settings}).
 
-Each symbology has its own page with the characters it accepts.
+Each symbology has its own page with the characters it accepts; press F1 on the {t:110964} page for the page of the symbology chosen.
 """),
 (3100, "ean13", "EAN-13", """
-EAN-13 encodes 12 digits and a check digit, the code found on retail products worldwide. Enter 12 digits; the check digit is added. An add-on of 2 or 5 digits is possible.
+EAN-13 encodes 12 digits and a check digit, the code found on retail products worldwide. Enter 12 digits; the check digit is added (a 13th digit you type is replaced by it). An add-on of 2 or 5 digits follows a dash, for example 400638133393-05.
 """),
 (3120, "ean8", "EAN-8", """
-EAN-8 encodes 7 digits and a check digit, for small packages. Enter 7 digits; the check digit is added.
+EAN-8 encodes 7 digits and a check digit, for small packages. Enter 7 digits; the check digit is added (an 8th digit you type is replaced by it). An add-on of 2 or 5 digits follows a dash.
 """),
 (3140, "ean128", "EAN-128", """
-EAN-128 is Code 128 with GS1 application identifiers, used on logistic labels. Write each identifier in brackets before its data, for example (01) followed by 14 digits.
+EAN-128 is Code 128 that starts with the FNC1 character marking GS1 data, used on logistic labels. Type each application identifier and its data without brackets, for example 01 followed by 14 digits; a vertical bar | ends an element of variable length and does not print. Nothing is checked: for identifiers in brackets that are checked, choose GS1-128 ({p:gs1128}).
 """),
 (3160, "itf14", "ITF-14", """
-ITF-14 encodes 13 digits and a check digit in interleaved 2 of 5, used on shipping cartons. A bearer frame around the bars is usual.
+ITF-14 encodes 13 digits and a check digit in interleaved 2 of 5, used on shipping cartons. With {t:110013} set to {t:107005}, enter 13 digits; with {t:107004}, enter all 14. A bearer frame around the bars is usual: choose it under {t:109029}.
 """),
 (3180, "upca-upce", "UPC-A and UPC-E", """
-UPC-A encodes 11 digits and a check digit, used on products in North America. UPC-E is its short form for numbers with many zeros.
+UPC-A encodes 11 digits and a check digit, used on products in North America. Enter 11 digits; the check digit is added. UPC-E is its short form for numbers with many zeros: tick {t:109011}, and a number that has a short form is drawn as UPC-E, any other as UPC-A. An add-on of 2 or 5 digits follows a dash.
 """),
 (3200, "code-11", "Code 11", """
-Code 11 encodes digits and the dash, mostly on telecommunication equipment. One or two check digits can be added.
+Code 11 encodes digits and the dash, mostly on telecommunication equipment. Check digits are always added: under {t:110013}, (Auto) adds two to a code of 10 or more characters and one to a shorter code; 1 or 2 sets the number.
 """),
 (3220, "code-39", "Code 39", """
-Code 39 encodes upper-case letters, digits and a few signs. Its full ASCII form encodes every ASCII character with pairs of symbols.
+Code 39 encodes upper-case letters, digits, the space and the signs - . $ / + %; small letters are written as capitals. A check character can be added under {t:110013}. Its full ASCII form ({t:110893}) encodes every ASCII character with pairs of symbols.
 """),
 (3240, "code-93", "Code 93", """
-Code 93 encodes the same characters as Code 39 in less space, with two check characters. A full ASCII form exists too.
+Code 93 encodes the same characters as Code 39 in less space, with two check characters that are always added. Its full ASCII form ({t:110893}) encodes every ASCII character.
 """),
 (3260, "interleaved-2-of-5", "Interleaved 2 of 5", """
-Interleaved 2 of 5 encodes an even number of digits in pairs. A leading zero is added to an odd number of digits.
+Interleaved 2 of 5 encodes an even number of digits in pairs. A leading zero is added to an odd number of digits. A check digit can be added under {t:110013}, and bearer bars under {t:109029}.
 """),
 (3280, "industrial-2-of-5", "Industrial 2 of 5", """
-Industrial 2 of 5 encodes digits only, each in the bars alone. It is wide but simple to read.
+Industrial 2 of 5 encodes digits only, each in the bars alone. It is wide but simple to read. A check digit can be added under {t:110013}, and bearer bars under {t:109029}.
 """),
 (3300, "codabar", "Codabar", """
-Codabar encodes digits and the signs - $ : / . +, between start and stop characters A, B, C or D. It is used in libraries and blood banks.
+Codabar encodes digits and the signs - $ : / . +, between start and stop characters A, B, C or D. Type the start character first and the stop character last, for example A123456B; the printed text leaves them out. It is used in libraries and blood banks.
 """),
 (3320, "postnet", "POSTNET", """
-POSTNET encodes postal codes in tall and short bars for mail sorting. Enter 5, 9 or 11 digits.
+POSTNET encodes postal codes in tall and short bars for mail sorting. Enter 5, 9 or 11 digits; the check digit is added.
 """),
 (3340, "planet", "PLANET", """
 PLANET encodes 11 or 13 digits in tall and short bars for tracking mail.
 """),
 (3360, "data-matrix", "Data Matrix", """
-Data Matrix is a square two-dimensional code that holds up to about 2000 characters in a small area. The size grows with the content.
+Data Matrix is a two-dimensional code that holds up to 3116 digits or 2335 letters and digits in a small area. With {t:110007} (Auto) the size grows with the content; a fixed size, square or oblong, can be chosen too. {t:110006} chooses how the content is packed.
 """),
 (3380, "qr-code", "QR Code", """
-QR Code is a two-dimensional code that holds text, numbers and web addresses and is read by phone cameras. Choose the error correction level: a higher level survives more damage but needs more space. Micro QR is its small form.
+QR Code is a two-dimensional code that holds text, numbers and web addresses and is read by phone cameras. Choose the error correction level under {t:110886}, L to H: a higher level survives more damage but needs more space. Micro QR is its small form: choose a Micro size under {t:110007}, where (Auto) lets the size grow with the content.
 """),
 (3390, "code-128", "Code 128", """
-Code 128 encodes all ASCII characters compactly, switching between its three code sets as needed. A check character is always added.
+Code 128 encodes the printable ASCII characters, from the space to ~, compactly. With {t:110006} set to {t:300112} it switches between code set B and code set C (pairs of digits) as needed; 128A, 128B or 128C forces one set. Other characters are left out. A check character is always added.
 """),
 (3400, "gs1128", "GS1-128", """
-GS1-128 is Code 128 with GS1 application identifiers. Write each identifier in brackets before its data; the lengths of fixed-length identifiers are checked.
+GS1-128 is Code 128 with GS1 application identifiers. Write each identifier in brackets before its data, for example (01)09501101530003(17)261231. Each identifier must be known, and its data is checked against it: its characters, its length and its dates. With {t:110958} ticked, the identifiers are also checked for pairs that may not stand together and for those another identifier needs beside it.
 """),
 (3410, "pdf417", "PDF417", """
-PDF417 is a stacked two-dimensional code of rows of codewords, used on identity cards and transport documents. Choose the number of columns and the error correction level.
+PDF417 is a stacked two-dimensional code of rows of codewords, used on identity cards and transport documents. The number of rows and columns follows the content. Choose the error correction level under {t:110886}, 0 to 8, and under {t:110006} how the content is packed.
 """),
 (4000, "text-concatenation", "Joining texts and fields", """
-The content of a text, a barcode or a page box can join fixed text with data fields, counters and references: a text takes all three, a barcode data fields and counters, a page box references. Insert them at the cursor with {t:110965}, {t:110966} and {t:110967} in the editor; each opens a small dialog for its settings ({p:manage-fields}, {p:manage-counters}, {p:manage-references}). In the content they stand as marked items; click one to change its settings ({t:111009}, {t:111010}, {t:111011}).
+The content of a text, a barcode or a page box can join fixed text with data fields, counters and references: a text takes all three, a barcode data fields and counters, a page box references. Insert them at the cursor with {t:110965}, {t:110966} and {t:110967} in the editor: each opens a menu of the data source's fields, of the kinds of counter or of the references, and the one you choose is inserted at once. With "{t:111012}" ticked in its dialog, that dialog opens first for its settings ({p:manage-fields}, {p:manage-counters}, {p:manage-references}). In the content they stand as marked items; click one to open its dialog and change its settings ({t:111009}, {t:111010}, {t:111011}).
 
-{t:110968} {t:110972}, with the fields of the current record ({p:display-a-text-preview}).
+{t:110968} {t:110972}, with the fields of the data source's first record ({p:display-a-text-preview}).
 """),
 (4020, "manage-fields", "Data fields", """
-The {t:111006} dialog inserts the value of a field of the current record.
+The {t:111006} dialog ({t:111009} when you click a field in the content) sets which field of the label group's data source the item shows: each printed label shows the value of its own record.
 
-{t:111004} :: the field of the group's data source.
-{t:111005} :: how numbers and dates are written, for example two decimals or day and month.
-{t:111012} :: untick it to insert the next items without the dialog.
+{t:111004} :: the field.
+{t:111005} :: how numbers and dates are written: choose a pattern such as 0.00 or d-mmm-yy, or type one.
+{t:111012} :: tick it to have this dialog open whenever you insert a field; unticked, the field you choose in the {t:110965} menu is inserted at once.
 
-A label group without a data source offers to start the data wizard first ({t:110973}).
+Ok keeps the settings, Cancel leaves the item as it was; F1 opens this page. In an editor whose label group has no data source, {t:110965} asks {t:110973}
 """),
 (4040, "manage-counters", "Counters", """
-The {t:111007} dialog inserts a number that counts from label to label.
+The {t:111007} dialog ({t:111010} when you click a counter in the content) sets a number that counts from label to label. {t:110966} in an editor opens a menu of the kinds of counter; the counter is inserted at once unless "{t:111012}" is ticked here.
 
-{t:110999} and {t:111000} :: the first value and the step (not 0).
-{t:111001} :: the number of digits, filled with leading zeros.
 {t:111002} :: {t:110992}, {t:110993}, {t:110994}, {t:110995}, {t:110996} or {t:110997}.
-{t:300123} :: how many labels show the same value before it counts on.
-{t:300124} :: {t:300126} or {t:300127}.
-{t:300125} :: after it the counter starts again ({t:300128}).
-{t:111003} :: the next print continues from where the last one stopped.
+{t:300124} :: {t:300126} or {t:300127}; it can be chosen from the second label group on.
+{t:110999} :: the first value. {t:111003}, beside it: the next print continues from where the last one stopped.
+{t:111000} :: the step: not 0, below 0 to count down.
+{t:300123} :: how many labels show the same value before it counts on (not 0).
+{t:300125} :: after it the counter starts again {t:300128}. It must lie beyond the first value in the direction of the step, and be at least as large as the step.
+{t:111001} :: the number of digits (1 to 255), filled with leading zeros.
+{t:111005} :: a pattern for the number, such as #,##0, or one you type.
+
+Ok keeps the settings, Cancel leaves the item as it was; a value that does not fit is named in a message.
 """),
 (4060, "manage-references", "References", """
-The {t:111008} dialog inserts a value of the job or the printout: {t:300000}, {t:300001}, {t:300002}, {t:300003}, {t:300004}, {t:300005}, {t:300006}, {t:300007}, {t:300008}, {t:300009}, {t:300010}, {t:300011}, {t:300012}, {t:300013}, {t:300014}, {t:300015}, {t:300016} or {t:300017}. Some of them take a {t:111005}, such as the date.
+The {t:111008} dialog ({t:111011} when you click a reference in the content) sets a value of the job or the printout: {t:300000}, {t:300001}, {t:300002}, {t:300003}, {t:300004}, {t:300005}, {t:300006}, {t:300007}, {t:300008}, {t:300009}, {t:300010}, {t:300011}, {t:300012}, {t:300013}, {t:300014}, {t:300015}, {t:300016} or {t:300017}. A page box offers the first thirteen, up to {t:300012}.
+
+{t:110998} :: the value to insert.
+{t:111005} :: how a number or a date is written, such as d-mmm-yy for the date; {t:300017} takes none.
+{t:111012} :: tick it to have this dialog open whenever you insert a reference; unticked, the reference you choose in the {t:110967} menu is inserted at once.
 """),
 (4080, "display-a-text-preview", "The text preview", """
-{t:110968} in the text, barcode and page box editors {t:110972}: data fields are filled from the current record, counters and references with their values for the first label.
+{t:110968} in the text, barcode and page box editors {t:110972}: data fields are filled from the first record of the data source, counters and references with their values for the first label. While it is on, the buttons that insert items are greyed; click it again to edit the content.
 """),
 (4100, "export", "The export dialog", """
-The export dialog writes barcodes, labels or pages as files. Open it from {t:110944} in the {t:104097} menu: {t:110932} ({p:exporting-barcodes}), {t:110943} ({p:exporting-labels}) or {t:111066} ({p:exporting-pages}). The banner at the top names the kind of export.
+The export dialog ({t:110944}) writes a barcode, the labels of a label group or pages as files. Open it from the {t:110944} submenu of the {t:104097} menu: {t:110932} ({p:exporting-barcodes}), {t:110943} ({p:exporting-labels}) or {t:111066} ({p:exporting-pages}). The banner at the top names the kind of export; the line below it says what to choose ({t:110936}, {t:110947} or {t:111068}).
 
-The list :: {t:110936}, {t:110947} or {t:111068}: the barcodes, the label groups or the pages to export.
-{t:111069}, {t:111070}, {t:111071} :: for pages: all of them, the page shown, or the pages you type ({t:111072}).
-{t:111077} :: the kind of file: pictures (BMP, JPEG, GIF, TIFF, PNG) or a PDF document.
-{t:111078} :: the resolution or compression of the pictures.
-{t:110939} :: the folder opens in the file manager when the export is done.
-{t:104031} :: chooses the file or folder and writes the files. While it runs, {t:110826} stops it.
+The list :: for barcodes and labels: the barcodes of the job (led by their label group's name when there are several groups) or its label groups. Choose one; the picture beside the list shows it.
+{t:111069}, {t:111070}, {t:111071} :: for pages: all of them, the page shown, or the pages you type in the box below: one page or a range such as 1-3.
+{t:111077} :: PDF, Bitmap, Jpeg, Gif, Tiff or Png.
+{t:111078} :: the resolution, 72 to 600 dpi (a PDF holds its pages as pictures of that resolution); greyed for Gif.
+{t:110939} :: when the export is done, the folder of the first file opens in the file manager.
+{t:104031} :: asks for the file name, then writes. While several files are written, a bar shows the progress and {t:110826} stops the export.
 {t:103009} :: closes the dialog without exporting.
 
-A label group linked to a data source writes one file for each record. Press F1 in the dialog for the page of the export shown.
+The dialog remembers the format, the quality and {t:110939} for the next export. Press F1 in the dialog, or click its help button, for the page of the export shown.
 """),
 (4120, "exporting-labels", "Exporting labels", """
 {t:110943} in the {t:110944} submenu of the {t:104097} menu opens the export dialog for labels ({t:110946}).
 
-Tick the label groups to export in the list ({t:110947}), choose the {t:111077} and the {t:111078}, and click {t:104031}. Each label becomes one picture; a group linked to a data source gives one picture for each record.
+Choose the label group in the list ({t:110947}); the picture beside it shows the group's first label. Choose the {t:111077} and the {t:111078}, and click {t:104031}, which asks for the file name.
+
+When all labels of the group look the same, the first label is written as one picture. When they differ (data fields, counters, references that change, pictures from a data field), every label of the group is written: as pictures, one numbered file per label; as PDF, one page per label in one file. For a group linked to a data source a file beside them, named like the export with .sqlite, lists each exported record with the name of its picture.
+
+{t:110943} is greyed while no label of the job holds an element.
 """),
 (4140, "exporting-barcodes", "Exporting barcodes", """
 {t:110932} in the {t:110944} submenu of the {t:104097} menu opens the export dialog for barcodes ({t:110945}); it is greyed while the job holds no barcode.
 
-Choose the barcodes in the list ({t:110936}), the {t:111077} and the {t:111078}, and click {t:104031}. Each symbol is written as a picture at the chosen resolution, without the rest of the label.
+Choose the barcode in the list ({t:110936}); the picture beside it shows it over its label. Choose the {t:111077} and the {t:111078}, and click {t:104031}, which asks for the file name. The symbol is written at the chosen resolution, without the rest of the label. When its content changes from label to label (data fields, counters), the barcode of every label of its group is written: as pictures, one numbered file per label; as PDF, one page per label in one file.
 """),
 (4160, "exporting-pages", "Exporting pages", """
 {t:111066} in the {t:110944} submenu of the {t:104097} menu opens the export dialog for pages ({t:111067}).
 
-Choose {t:111069}, {t:111070} or {t:111071} with a range such as 1-3, then the {t:111077}. As a PDF document all pages go into one file; as pictures each page is one file. {t:104031} asks for the file name and writes it.
+Choose {t:111069}, {t:111070} or {t:111071} with a page or a range such as 1-3 in the box below it, then the {t:111077} and the {t:111078}. As PDF all pages go into one file; as pictures each page is one file, numbered when there are several. {t:104031} asks for the file name and writes.
 """),
 (4180, "using-cliparts", "Using clip art", """
-The {t:110962} window opens with the {t:110962} button ({t:110960}) on the {t:110498} page of the graphic editor.
+The {t:110962} window opens with the {t:110962} button ({t:110960}) on the {t:110498} page of the graphic editor and of the page box editor.
 
 {t:110963} :: {t:120001}, {t:120002}, {t:120003}, {t:120004}, {t:120005} or {t:120006}.
-The pictures :: click one to choose it; {t:103002} puts it in the graphic element, {t:103009} closes the window without a change.
+The pictures :: click one to choose it (point at it for its name); a double-click takes it at once.
+{t:103002} and {t:103009} :: {t:103002} puts the chosen picture in the element, {t:103009} closes the window without a change.
 """),
 (4200, "the-welcome-screen", "The welcome screen", """
 The welcome screen ({t:110100}) opens when the program starts, and again with {t:110100} in the {t:104102} menu. Click an entry to go on:
 
 {t:111084} :: {t:111085} and {t:111086}: a new job, with its sheet chosen from the layout catalogue or set by hand ({p:layout-definition}).
 {t:111087} :: the files you opened last, and {t:104071} for another file.
-{t:111089} :: the sample files; {t:111091} opens their folder ({p:the-sample-files}).
-{t:111094} :: {t:110168} for a new job ({p:link-data-source-wizard}).
+{t:111089} :: the sample files; each opens as a new job without a name, so that saving asks for one. {t:111091} opens the file dialog in their folder ({p:the-sample-files}).
+{t:111094} :: {t:110168} starts the data wizard for the label group of the open job ({p:link-data-source-wizard}).
 {t:110099} :: links to pages of this help: {t:110131}, {t:111092}, {t:111090} and {t:110367}.
+The list at the top right :: the language of the program; the window changes to it at once.
 {t:110309} :: {t:110310} or {t:110311}, the same setting as in the options.
 {t:100020} :: untick it to start with the main window alone.
 
-A changed job is offered for saving before an entry replaces it.
+Esc or the close box closes the window and leaves the job as it is. A changed job is offered for saving before an entry replaces it.
 """),
 (4220, "the-sample-files", "The sample files", """
 The sample files show what Quillmark can do: address labels, product labels with barcodes and labels linked to a data source. Open one and change it to suit your needs.
