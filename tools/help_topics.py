@@ -683,7 +683,7 @@ After that: {t:110459} {t:110460} {t:110461} {t:110462}
 The {t:102013} page ({t:102014}):
 
 {t:102042} :: the language of the program. With {t:103002} or {t:103003} the main window and the dialog change to it, without starting the program again.
-{t:102031} :: the size of the toolbar's icons, each with its caption below it: {t:102025}, {t:102026}, {t:102027}, {t:102028}, {t:102029} or {t:102030}, which follows the width of the window.
+{t:102031} :: the size of the toolbar's icons, each with its caption below it while the window is wide enough for the captions: {t:102025}, {t:102026}, {t:102027}, {t:102028}, {t:102029} or {t:102030}, which follows the width of the window.
 {t:102039} :: where the tool palette stands: {t:102033}, {t:102034}, {t:102035}, {t:102036} or {t:102037}.
 {t:102040} :: the size of the palette's icons: {t:102025}, {t:102026} or {t:102027}.
 
@@ -878,7 +878,7 @@ The {t:111008} dialog ({t:111011} when you click a reference in the content) set
 {t:110968} in the text, barcode and page box editors {t:110972}: data fields are filled from the first record of the data source, counters and references with their values for the first label. While it is on, the buttons that insert items are greyed; click it again to edit the content.
 """),
 (4100, "export", "The export dialog", """
-The export dialog ({t:110944}) writes a barcode, the labels of a label group or pages as files. Open it from the {t:110944} submenu of the {t:104097} menu: {t:110932} ({p:exporting-barcodes}), {t:110943} ({p:exporting-labels}) or {t:111066} ({p:exporting-pages}). The banner at the top names the kind of export; the line below it says what to choose ({t:110936}, {t:110947} or {t:111068}).
+The export dialog ({t:110944}) writes a barcode, the labels of a label group or pages as files. Open it from the {t:110944} submenu of the {t:104097} menu: {t:110932} ({p:exporting-barcodes}), {t:110943} ({p:exporting-labels}) or {t:111066} ({p:exporting-pages}). The banner at the top names the kind of export; the line below it says what to choose.
 
 The list :: for barcodes and labels: the barcodes of the job (led by their label group's name when there are several groups) or its label groups. Choose one; the picture beside the list shows it.
 {t:111069}, {t:111070}, {t:111071} :: for pages: all of them, the page shown, or the pages you type in the box below: one page or a range such as 1-3.
@@ -893,7 +893,7 @@ The dialog remembers the format, the quality and {t:110939} for the next export.
 (4120, "exporting-labels", "Exporting labels", """
 {t:110943} in the {t:110944} submenu of the {t:104097} menu opens the export dialog for labels ({t:110946}).
 
-Choose the label group in the list ({t:110947}); the picture beside it shows the group's first label. Choose the {t:111077} and the {t:111078}, and click {t:104031}, which asks for the file name.
+Choose the label group in the list; the picture beside it shows the group's first label. Choose the {t:111077} and the {t:111078}, and click {t:104031}, which asks for the file name.
 
 When all labels of the group look the same, the first label is written as one picture. When they differ (data fields, counters, references that change, pictures from a data field), every label of the group is written: as pictures, one numbered file per label; as PDF, one page per label in one file. For a group linked to a data source a file beside them, named like the export with .sqlite, lists each exported record with the name of its picture.
 
@@ -902,7 +902,7 @@ When all labels of the group look the same, the first label is written as one pi
 (4140, "exporting-barcodes", "Exporting barcodes", """
 {t:110932} in the {t:110944} submenu of the {t:104097} menu opens the export dialog for barcodes ({t:110945}); it is greyed while the job holds no barcode.
 
-Choose the barcode in the list ({t:110936}); the picture beside it shows it over its label. Choose the {t:111077} and the {t:111078}, and click {t:104031}, which asks for the file name. The symbol is written at the chosen resolution, without the rest of the label. When its content changes from label to label (data fields, counters), the barcode of every label of its group is written: as pictures, one numbered file per label; as PDF, one page per label in one file.
+Choose the barcode in the list; the picture beside it shows it over its label. Choose the {t:111077} and the {t:111078}, and click {t:104031}, which asks for the file name. The symbol is written at the chosen resolution, without the rest of the label. When its content changes from label to label (data fields, counters), the barcode of every label of its group is written: as pictures, one numbered file per label; as PDF, one page per label in one file.
 """),
 (4160, "exporting-pages", "Exporting pages", """
 {t:111066} in the {t:110944} submenu of the {t:104097} menu opens the export dialog for pages ({t:111067}).
@@ -920,8 +920,8 @@ The pictures :: click one to choose it (point at it for its name); a double-clic
 The welcome screen ({t:110100}) opens when the program starts, and again with {t:110100} in the {t:104102} menu. Click an entry to go on:
 
 {t:111084} :: {t:111085} and {t:111086}: a new job, with its sheet chosen from the layout catalogue or set by hand ({p:layout-definition}).
-{t:111087} :: the files you opened last, and {t:104071} for another file.
-{t:111089} :: the sample files; each opens as a new job without a name, so that saving asks for one. {t:111091} opens the file dialog in their folder ({p:the-sample-files}).
+{t:111087} :: the last four files you opened, and {t:104071} for another file.
+{t:111089} :: the first four sample files; each opens as a new job without a name, so that saving asks for one. {t:111091} opens the file dialog in their folder ({p:the-sample-files}).
 {t:111094} :: {t:110168} starts the data wizard for the label group of the open job ({p:link-data-source-wizard}).
 {t:110099} :: links to pages of this help: {t:110131}, {t:111092}, {t:111090} and {t:110367}.
 The list at the top right :: the language of the program; the window changes to it at once.
@@ -931,6 +931,6 @@ The list at the top right :: the language of the program; the window changes to 
 Esc or the close box closes the window and leaves the job as it is. A changed job is offered for saving before an entry replaces it.
 """),
 (4220, "the-sample-files", "The sample files", """
-The sample files show what Quillmark can do: address labels, product labels with barcodes and labels linked to a data source. Open one and change it to suit your needs.
+The sample files show what Quillmark can do: address labels, asset tags whose Code 128 counts up from tag to tag, name badges, product labels with an EAN-13 and a price, and a shipping label with a QR Code. Open one from the welcome screen ({p:the-welcome-screen}), which lists the first four; {t:111091} there opens the file dialog in the folder that holds them all. A sample opens as a new job without a name: change it to suit your needs and save it under a name of your own.
 """),
 ]
