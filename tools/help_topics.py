@@ -92,7 +92,8 @@ The status bar :: the page, the labels, the paper and label size, the zoom and t
 - Ctrl+Z and Ctrl+Shift+Z: {t:104110} and {t:104111}.
 - Ctrl+X, Ctrl+C, Ctrl+V and Delete: {t:104046}, {t:104047}, {t:104048} and {t:104049} for the selection.
 - Tab and Shift+Tab: select the next or previous element; Esc puts the tool palette back to {t:110065}.
-- The arrow keys move the selected elements; + and - on the keypad zoom.
+- The arrow keys move the selected elements, with Alt they resize them; + and - on the keypad zoom.
+- Page Up and Page Down, Home and End: the previous and next page, the first and last page.
 - F1: this page. Every dialog opens its own page with F1.
 """),
 (1260, "the-main-icon-bar", "The main toolbar", """
@@ -149,7 +150,7 @@ While the job prints, a window ({t:107001}) shows {t:110268} and the number of p
 Labels linked to a data source whose records are read again before printing may ask whether to print when the source cannot be read ({t:110297}).
 """),
 (1360, "page-navigation", "Page navigation", """
-A job with more labels than one sheet holds has several pages. Move between them with {t:110766}, {t:110768}, {t:110770} and {t:110772} on the toolbar, or with the Page Up and Page Down keys.
+A job with more labels than one sheet holds has several pages. Move between them with {t:110766}, {t:110768}, {t:110770} and {t:110772} on the toolbar, or with the Page Up and Page Down keys; Home and End show the first and the last page.
 
 The {t:102003} panel of the status bar shows the page shown and the number of pages.
 """),
@@ -529,10 +530,10 @@ Every element has a name, a position and size and a rotation. The {t:104027} pag
 (2220, "element-coordinates", "Element coordinates", """
 Positions and sizes are measured from the top left corner of the label (of the paper for page boxes), in {t:110310} or {t:110311} as set under {t:110309} in the options.
 
-Type exact values on the {t:104027} page of the element's editor: {t:110010}, {t:109012}, {t:109014} and {t:109015}. Or move the selected elements with the arrow keys: 0.2 mm per stroke, 1 mm with Shift.
+Type exact values on the {t:104027} page of the element's editor: {t:110010}, {t:109012}, {t:109014} and {t:109015}. Or move the selected elements with the arrow keys: 0.2 mm per stroke, 1 mm with Shift. With Alt held, the left and right arrow keys move the right edge and the up and down arrow keys the bottom edge: they resize.
 """),
 (2230, "manage-inch-fractions", "Inch fractions", """
-When the unit is inches, the boxes for positions and sizes accept fractions such as 1 3/16. The fraction picker next to a box chooses sixteenths.
+When the unit is inches, a click in the right quarter of a box for a position or a size (the pointer changes there) opens a list of sixteenths, from .0000 to 15/16 of an inch. The one you choose replaces the part of the number after the point: 1.2 becomes 1.1875 with 3/16. The boxes take decimal numbers; the status bar and the sheet layout dialog show sizes in inches as fractions such as 1 3/16.
 """),
 (2240, "rotating-elements", "Rotating elements", """
 The {t:110157} dialog turns the selected elements. Open it with {t:111113} in the {t:104087} submenu of the {t:104098} menu, of the right-click menu or of the tool palette's {t:104087} button; the same submenu turns them at once: {t:111109}, {t:111110}, {t:111111}, {t:111112} or {t:111114}.
@@ -548,7 +549,8 @@ With elements selected, {t:104073}, {t:104081}, {t:104087} and {t:104088} in the
 
 {t:104073} :: {t:104075}, {t:104076}, {t:104077}, {t:104078}, {t:104079} or {t:104080}.
 {t:104081} :: {t:104083}, {t:104084} or {t:104085} of the element selected first.
-{t:104088} :: {t:104090}, {t:104091}, {t:104092} or {t:104093}.
+{t:104087} :: {t:104086} {t:104077}, {t:104086} {t:104080} or {t:104086} {t:104085}, and the rotations ({p:rotating-elements}).
+{t:104088} :: {t:104090}, {t:104091}, {t:104092} or {t:104093}; {t:104083}, {t:104084} or {t:104085}.
 """),
 (2280, "deleting-elements", "Deleting elements", """
 Select the elements and press Delete, or choose {t:104049} in the {t:104098} menu or the menu of a right-click. With "{t:102088}" on in the options you are asked first. {t:104110} brings them back.
@@ -581,7 +583,7 @@ On a part-used sheet, set the first label to print: choose {t:110070} on the too
 With {t:102080} the next print starts at the first label again.
 """),
 (2400, "working-with-images", "Working with images", """
-Pictures in BMP, GIF, JPEG, PNG, TIFF and icon files can be used in graphic and page elements. Scale, align and adjust the picture in the element's editor.
+Pictures in BMP, GIF, JPEG, PNG and TIFF files can be used in graphic and page elements. Scale, align and adjust the picture in the element's editor.
 """),
 (2420, "automatic-layout-partitioning", "Dividing the sheet", """
 The sheet layout divides the paper into equal labels from the number of rows and columns, the margins and the gaps. Change one value and the label size follows.
