@@ -284,7 +284,7 @@ Most dialogs have a help button ({t:103001}). Click it, or press F1, to open the
 {t:104034} in the {t:104102} menu opens the start page of the help. When no browser opens, a message names the page's file so that you can open it yourself.
 """),
 (1740, "the-status-bar", "The status bar", """
-The status bar at the bottom of the main window shows the state of the job in panels, from left to right. Point at a panel to see what it shows.
+The status bar at the bottom of the main window shows the state of the job in panels, from left to right. Point at a panel to see what it shows. When the window is too narrow for all of them, panels are left out in this order: the program's name, CAPS, NUM, the time, the date, the groups, the label size, the paper and the labels; the page, layout, zoom, view and lock panels always stay.
 
 Program :: the program's name and version. Click it for the About box.
 {t:102003} :: the page shown and the number of pages.
@@ -716,6 +716,7 @@ The recent files :: the files you opened last, numbered 1, 2 and so on; {t:10411
 {t:104023} (Ctrl+P) :: prints the job ({p:print-icon}).
 {t:104024} :: prints on the printer named in the command without a dialog.
 {t:104025} :: opens the page setup dialog: the paper and its orientation for the current printer.
+{t:104026} followed by the printer's name :: the settings of the current printer.
 {t:104105} :: opens the options dialog ({p:options}).
 {t:110884} (Ctrl+Q) :: closes the program; a changed job is offered for saving first.
 """),
