@@ -492,7 +492,7 @@ Choose the graphic tool on the tool palette and drag on the label. In the editor
 (2120, "graphic-element-settings", "The graphic editor", """
 The graphic editor opens when you double-click a graphic element, choose {t:104112} with it selected, or add a graphic. Its pages:
 
-{t:110498} :: {t:111059} takes the picture from a data field of the label's data source; {t:111060} loads it from a file, {t:111061} from a scanner, {t:110962} from the clip-art library ({p:using-cliparts}); {t:111062} removes it. {t:110503} ({t:110890}, {t:110504} or {t:110505}), {t:110919} and {t:110507} ({p:working-with-images}).
+{t:110498} :: {t:111059} takes the picture from a data field of the label's data source; {t:111060} loads it from a file, {t:111061} from a scanner, {t:110962} from the clip-art library ({p:using-cliparts}); {t:111062} removes it. {t:110503} ({t:110890}, {t:110504} or {t:110505}), {t:110919} and {t:110507} ({p:working-with-images}); five sliders scale the picture's red, green and blue, make it transparent and change its gamma.
 {t:110306} :: the colour of the hatch pattern ({p:defining-colors}).
 {t:110307} :: the fill of the shape; {t:109023} must be ticked for it to be drawn.
 {t:102070} :: {t:110517} draws the shape's border, in this colour and the {t:110518} you type.
@@ -512,7 +512,7 @@ Choose {t:110069} on the tool palette and drag a frame anywhere on the paper. Th
 (2180, "page-element-settings", "The page box editor", """
 The page box editor opens when you double-click a page box or add one. A page box prints once on each sheet. Its pages:
 
-{t:110498} :: a picture in the box: {t:111060}, {t:111061}, {t:110962} or {t:111062}, with {t:110503}, {t:110919} and {t:110507}.
+{t:110498} :: a picture in the box: {t:111060}, {t:111061}, {t:110962} or {t:111062}, with {t:110503}, {t:110919} and {t:110507}; five sliders scale the picture's red, green and blue, make it transparent and change its gamma.
 {t:110782} :: the text; {t:110967} inserts a reference such as the page number, {t:110968} {t:110972}.
 {t:109005} :: the font, {t:110788}, {t:110789}, {t:110912}, {t:109027} of the text and {t:110792}.
 {t:110793} :: the colour of the text.
