@@ -181,16 +181,18 @@ void JobEditing::AfterCut()
 void JobEditing::AfterPaste(int32_t area, int32_t groupIndex, bool several, const std::shared_ptr<IMoveable> &lastPasted)
 {
     state_.LastGroupClicked = groupIndex;
+    // The palette is refreshed once the pasted object is the current one:
+    // refreshed before, it kept the tools of the selection the cut cleared.
     if (area == kAreaElements || area == kAreaPageBoxes) {
         state_.LastObjectClicked = area == kAreaPageBoxes ? kClickedPageBox : kClickedElement;
-        ElementSetup(true);
         state_.IsMulti = several;
         state_.LastSelMov = lastPasted;
+        ElementSetup(true);
         session_.SaveState(GetText(110076), false);
     } else {
-        ElementSetup(false);
         state_.IsMulti = false;
         state_.LastSelMov.reset();
+        ElementSetup(false);
         // A pasted group has a key of its own and its records: an undo
         // brings them back with it.
         session_.AssignGroupKeys();

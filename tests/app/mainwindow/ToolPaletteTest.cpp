@@ -69,6 +69,26 @@ TEST_F(ToolbarTest, ElementToolsFollowTheSelection)
     EXPECT_TRUE(DockedTool("EQUALIZE")->isEnabled());
 }
 
+TEST_F(ToolbarTest, AfterACutAndAPasteThePaletteFollowsThePastedElement)
+{
+    Groups({10});
+    window_->Options().SetWarningDelete(false);
+    auto text = c_->LabelGroups()->Item(1)->Texts()->Add(QStringLiteral("t"));
+    text->SetSelected(true);
+    window_->State().LastSelMov = text;
+    window_->State().LastGroupClicked = 1;
+    window_->Editing().CutMoveable();
+    EXPECT_FALSE(Tool("CUT")->isEnabled()) << "nothing is selected after the cut";
+
+    window_->State().LastGroupClicked = 1;
+    window_->Editing().PasteMoveble();
+    ASSERT_TRUE(window_->State().LastSelMov);
+    for (const char *key : {"CUT", "COPY", "ERASE", "ELEMENTSETUP", "ZORDER", "PASTE"}) {
+        EXPECT_TRUE(Tool(key)->isEnabled()) << key << " once the pasted text is the current element";
+        EXPECT_TRUE(DockedTool(key)->isEnabled()) << key;
+    }
+}
+
 TEST_F(ToolbarTest, InsertToolsSetTheModeAndTheFocusElsewhereEndsIt)
 {
     Groups({10});
