@@ -2912,8 +2912,8 @@
         <translation>Филтърът на записите съдържа грешка. Поправете я.</translation>
     </message>
     <message id="110631">
-        <source>The data source could not be read.</source>
-        <translation>Източникът на данни не може да бъде прочетен.</translation>
+        <source>No records were loaded from the data source.</source>
+        <translation>От източника на данни не бяха заредени записи.</translation>
     </message>
     <message id="110632">
         <source>None</source>
@@ -2932,8 +2932,8 @@
         <translation>Текстов файл</translation>
     </message>
     <message id="110636">
-        <source>dBase table</source>
-        <translation>Таблица на dBase</translation>
+        <source>dBase or FoxPro table</source>
+        <translation>Таблица на dBase или FoxPro</translation>
     </message>
     <message id="110637">
         <source>Lotus 1-2-3 worksheet</source>
@@ -3324,16 +3324,16 @@
         <translation>Колко може етикетът да излиза извън ръбовете си (от 0 до 5 mm)</translation>
     </message>
     <message id="110736">
-        <source>The picture is printed behind the labels.</source>
-        <translation>Изображението се отпечатва зад етикетите.</translation>
+        <source>The picture is only shown on the screen, behind the labels; it is not printed.</source>
+        <translation>Изображението се показва само на екрана, зад етикетите; то не се отпечатва.</translation>
     </message>
     <message id="110737">
         <source>Transparency</source>
         <translation>Прозрачност</translation>
     </message>
     <message id="110738">
-        <source>Description</source>
-        <translation>Описание</translation>
+        <source>Layout details</source>
+        <translation>Данни за оформлението</translation>
     </message>
     <message id="110742">
         <source>When the layout changes</source>
@@ -3368,8 +3368,8 @@
         <translation>Оформлението на листа не може да бъде приложено.</translation>
     </message>
     <message id="110757">
-        <source>The labels do not fit on the paper.</source>
-        <translation>Етикетите не се побират на хартията.</translation>
+        <source>No label fits on the paper.</source>
+        <translation>Нито един етикет не се побира на хартията.</translation>
     </message>
     <message id="110758">
         <source>Label size: </source>

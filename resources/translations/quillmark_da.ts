@@ -2912,8 +2912,8 @@
         <translation>Postfilteret indeholder en fejl. Ret den.</translation>
     </message>
     <message id="110631">
-        <source>The data source could not be read.</source>
-        <translation>Datakilden kunne ikke læses.</translation>
+        <source>No records were loaded from the data source.</source>
+        <translation>Der blev ikke indlæst nogen poster fra datakilden.</translation>
     </message>
     <message id="110632">
         <source>None</source>
@@ -2932,8 +2932,8 @@
         <translation>Tekstfil</translation>
     </message>
     <message id="110636">
-        <source>dBase table</source>
-        <translation>dBase-tabel</translation>
+        <source>dBase or FoxPro table</source>
+        <translation>dBase- eller FoxPro-tabel</translation>
     </message>
     <message id="110637">
         <source>Lotus 1-2-3 worksheet</source>
@@ -3324,16 +3324,16 @@
         <translation>Hvor langt en etiket må gå ud over sine kanter (0 til 5 mm)</translation>
     </message>
     <message id="110736">
-        <source>The picture is printed behind the labels.</source>
-        <translation>Billedet udskrives bag etiketterne.</translation>
+        <source>The picture is only shown on the screen, behind the labels; it is not printed.</source>
+        <translation>Billedet vises kun på skærmen, bag etiketterne; det udskrives ikke.</translation>
     </message>
     <message id="110737">
         <source>Transparency</source>
         <translation>Gennemsigtighed</translation>
     </message>
     <message id="110738">
-        <source>Description</source>
-        <translation>Beskrivelse</translation>
+        <source>Layout details</source>
+        <translation>Oplysninger om layoutet</translation>
     </message>
     <message id="110742">
         <source>When the layout changes</source>
@@ -3368,8 +3368,8 @@
         <translation>Arklayoutet kunne ikke anvendes.</translation>
     </message>
     <message id="110757">
-        <source>The labels do not fit on the paper.</source>
-        <translation>Etiketterne kan ikke være på papiret.</translation>
+        <source>No label fits on the paper.</source>
+        <translation>Der er ikke plads til nogen etiket på papiret.</translation>
     </message>
     <message id="110758">
         <source>Label size: </source>

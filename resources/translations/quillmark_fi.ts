@@ -2912,8 +2912,8 @@
         <translation>Tietuesuodattimessa on virhe. Korjaa se.</translation>
     </message>
     <message id="110631">
-        <source>The data source could not be read.</source>
-        <translation>Tietolähdettä ei voitu lukea.</translation>
+        <source>No records were loaded from the data source.</source>
+        <translation>Tietolähteestä ei ladattu yhtään tietuetta.</translation>
     </message>
     <message id="110632">
         <source>None</source>
@@ -2932,8 +2932,8 @@
         <translation>Tekstitiedosto</translation>
     </message>
     <message id="110636">
-        <source>dBase table</source>
-        <translation>dBase-taulu</translation>
+        <source>dBase or FoxPro table</source>
+        <translation>dBase- tai FoxPro-taulu</translation>
     </message>
     <message id="110637">
         <source>Lotus 1-2-3 worksheet</source>
@@ -3324,16 +3324,16 @@
         <translation>Kuinka paljon tarra saa ylittää reunansa (0–5 mm)</translation>
     </message>
     <message id="110736">
-        <source>The picture is printed behind the labels.</source>
-        <translation>Kuva tulostetaan tarrojen taakse.</translation>
+        <source>The picture is only shown on the screen, behind the labels; it is not printed.</source>
+        <translation>Kuva näkyy vain näytöllä tarrojen takana; sitä ei tulosteta.</translation>
     </message>
     <message id="110737">
         <source>Transparency</source>
         <translation>Läpinäkyvyys</translation>
     </message>
     <message id="110738">
-        <source>Description</source>
-        <translation>Kuvaus</translation>
+        <source>Layout details</source>
+        <translation>Asettelun tiedot</translation>
     </message>
     <message id="110742">
         <source>When the layout changes</source>
@@ -3368,8 +3368,8 @@
         <translation>Arkin asettelua ei voitu ottaa käyttöön.</translation>
     </message>
     <message id="110757">
-        <source>The labels do not fit on the paper.</source>
-        <translation>Tarrat eivät mahdu paperille.</translation>
+        <source>No label fits on the paper.</source>
+        <translation>Paperille ei mahdu yhtään tarraa.</translation>
     </message>
     <message id="110758">
         <source>Label size: </source>

@@ -2912,8 +2912,8 @@
         <translation>Le filtre d'enregistrements contient une erreur. Veuillez la corriger.</translation>
     </message>
     <message id="110631">
-        <source>The data source could not be read.</source>
-        <translation>La source de données n'a pas pu être lue.</translation>
+        <source>No records were loaded from the data source.</source>
+        <translation>Aucun enregistrement n'a été chargé depuis la source de données.</translation>
     </message>
     <message id="110632">
         <source>None</source>
@@ -2932,8 +2932,8 @@
         <translation>Fichier texte</translation>
     </message>
     <message id="110636">
-        <source>dBase table</source>
-        <translation>Table dBase</translation>
+        <source>dBase or FoxPro table</source>
+        <translation>Table dBase ou FoxPro</translation>
     </message>
     <message id="110637">
         <source>Lotus 1-2-3 worksheet</source>
@@ -3324,16 +3324,16 @@
         <translation>De combien une étiquette peut dépasser ses bords (0 à 5 mm)</translation>
     </message>
     <message id="110736">
-        <source>The picture is printed behind the labels.</source>
-        <translation>L'image est imprimée derrière les étiquettes.</translation>
+        <source>The picture is only shown on the screen, behind the labels; it is not printed.</source>
+        <translation>L'image n'est affichée qu'à l'écran, derrière les étiquettes ; elle n'est pas imprimée.</translation>
     </message>
     <message id="110737">
         <source>Transparency</source>
         <translation>Transparence</translation>
     </message>
     <message id="110738">
-        <source>Description</source>
-        <translation>Description</translation>
+        <source>Layout details</source>
+        <translation>Informations sur la mise en page</translation>
     </message>
     <message id="110742">
         <source>When the layout changes</source>
@@ -3368,8 +3368,8 @@
         <translation>La mise en page n'a pas pu être appliquée.</translation>
     </message>
     <message id="110757">
-        <source>The labels do not fit on the paper.</source>
-        <translation>Les étiquettes ne tiennent pas sur le papier.</translation>
+        <source>No label fits on the paper.</source>
+        <translation>Aucune étiquette ne tient sur le papier.</translation>
     </message>
     <message id="110758">
         <source>Label size: </source>

@@ -2912,8 +2912,8 @@
         <translation>A rekordszűrő hibás. Javítsa ki.</translation>
     </message>
     <message id="110631">
-        <source>The data source could not be read.</source>
-        <translation>Az adatforrás nem olvasható.</translation>
+        <source>No records were loaded from the data source.</source>
+        <translation>Az adatforrásból egyetlen rekord sem töltődött be.</translation>
     </message>
     <message id="110632">
         <source>None</source>
@@ -2932,8 +2932,8 @@
         <translation>Szövegfájl</translation>
     </message>
     <message id="110636">
-        <source>dBase table</source>
-        <translation>dBase-tábla</translation>
+        <source>dBase or FoxPro table</source>
+        <translation>dBase- vagy FoxPro-tábla</translation>
     </message>
     <message id="110637">
         <source>Lotus 1-2-3 worksheet</source>
@@ -3324,16 +3324,16 @@
         <translation>Mennyivel nyúlhat túl egy címke a szélein (0–5 mm)</translation>
     </message>
     <message id="110736">
-        <source>The picture is printed behind the labels.</source>
-        <translation>A kép a címkék mögé nyomtatódik.</translation>
+        <source>The picture is only shown on the screen, behind the labels; it is not printed.</source>
+        <translation>A kép csak a képernyőn látszik, a címkék mögött; nem nyomtatódik ki.</translation>
     </message>
     <message id="110737">
         <source>Transparency</source>
         <translation>Átlátszóság</translation>
     </message>
     <message id="110738">
-        <source>Description</source>
-        <translation>Leírás</translation>
+        <source>Layout details</source>
+        <translation>Az elrendezés adatai</translation>
     </message>
     <message id="110742">
         <source>When the layout changes</source>
@@ -3368,8 +3368,8 @@
         <translation>A lapelrendezés nem alkalmazható.</translation>
     </message>
     <message id="110757">
-        <source>The labels do not fit on the paper.</source>
-        <translation>A címkék nem férnek el a papíron.</translation>
+        <source>No label fits on the paper.</source>
+        <translation>Egyetlen címke sem fér el a papíron.</translation>
     </message>
     <message id="110758">
         <source>Label size: </source>

@@ -2912,8 +2912,8 @@
         <translation>Het recordfilter bevat een fout. Corrigeer deze.</translation>
     </message>
     <message id="110631">
-        <source>The data source could not be read.</source>
-        <translation>De gegevensbron kan niet worden gelezen.</translation>
+        <source>No records were loaded from the data source.</source>
+        <translation>Er zijn geen records uit de gegevensbron geladen.</translation>
     </message>
     <message id="110632">
         <source>None</source>
@@ -2932,8 +2932,8 @@
         <translation>Tekstbestand</translation>
     </message>
     <message id="110636">
-        <source>dBase table</source>
-        <translation>dBase-tabel</translation>
+        <source>dBase or FoxPro table</source>
+        <translation>dBase- of FoxPro-tabel</translation>
     </message>
     <message id="110637">
         <source>Lotus 1-2-3 worksheet</source>
@@ -3324,16 +3324,16 @@
         <translation>Hoe ver een etiket over zijn randen mag lopen (0 tot 5 mm)</translation>
     </message>
     <message id="110736">
-        <source>The picture is printed behind the labels.</source>
-        <translation>De afbeelding wordt achter de etiketten afgedrukt.</translation>
+        <source>The picture is only shown on the screen, behind the labels; it is not printed.</source>
+        <translation>De afbeelding wordt alleen op het scherm getoond, achter de etiketten; ze wordt niet afgedrukt.</translation>
     </message>
     <message id="110737">
         <source>Transparency</source>
         <translation>Transparantie</translation>
     </message>
     <message id="110738">
-        <source>Description</source>
-        <translation>Beschrijving</translation>
+        <source>Layout details</source>
+        <translation>Gegevens van de lay-out</translation>
     </message>
     <message id="110742">
         <source>When the layout changes</source>
@@ -3368,8 +3368,8 @@
         <translation>De vellay-out kan niet worden toegepast.</translation>
     </message>
     <message id="110757">
-        <source>The labels do not fit on the paper.</source>
-        <translation>De etiketten passen niet op het papier.</translation>
+        <source>No label fits on the paper.</source>
+        <translation>Er past geen etiket op het papier.</translation>
     </message>
     <message id="110758">
         <source>Label size: </source>

@@ -2912,8 +2912,8 @@
         <translation>В фильтре записей есть ошибка. Исправьте её.</translation>
     </message>
     <message id="110631">
-        <source>The data source could not be read.</source>
-        <translation>Не удалось прочитать источник данных.</translation>
+        <source>No records were loaded from the data source.</source>
+        <translation>Из источника данных не загружено ни одной записи.</translation>
     </message>
     <message id="110632">
         <source>None</source>
@@ -2932,8 +2932,8 @@
         <translation>Текстовый файл</translation>
     </message>
     <message id="110636">
-        <source>dBase table</source>
-        <translation>Таблица dBase</translation>
+        <source>dBase or FoxPro table</source>
+        <translation>Таблица dBase или FoxPro</translation>
     </message>
     <message id="110637">
         <source>Lotus 1-2-3 worksheet</source>
@@ -3324,16 +3324,16 @@
         <translation>Насколько этикетка может выходить за свои края (от 0 до 5 мм)</translation>
     </message>
     <message id="110736">
-        <source>The picture is printed behind the labels.</source>
-        <translation>Изображение печатается позади этикеток.</translation>
+        <source>The picture is only shown on the screen, behind the labels; it is not printed.</source>
+        <translation>Изображение показывается только на экране, позади этикеток; оно не печатается.</translation>
     </message>
     <message id="110737">
         <source>Transparency</source>
         <translation>Прозрачность</translation>
     </message>
     <message id="110738">
-        <source>Description</source>
-        <translation>Описание</translation>
+        <source>Layout details</source>
+        <translation>Сведения о макете</translation>
     </message>
     <message id="110742">
         <source>When the layout changes</source>
@@ -3368,8 +3368,8 @@
         <translation>Не удалось применить макет листа.</translation>
     </message>
     <message id="110757">
-        <source>The labels do not fit on the paper.</source>
-        <translation>Этикетки не помещаются на бумаге.</translation>
+        <source>No label fits on the paper.</source>
+        <translation>Ни одна этикетка не помещается на бумаге.</translation>
     </message>
     <message id="110758">
         <source>Label size: </source>
