@@ -1652,8 +1652,8 @@
         <translation>Да се отпечата ли въпреки това?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Обновяване на данните</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>Етикетите запазват досегашните си записи.</translation>
     </message>
     <message id="110299">
         <source> of </source>

@@ -1652,8 +1652,8 @@
         <translation>Vil du udskrive alligevel?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Opdater data</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>Etiketterne beholder deres hidtidige poster.</translation>
     </message>
     <message id="110299">
         <source> of </source>

@@ -1652,8 +1652,8 @@
         <translation>Möchten Sie trotzdem drucken?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Daten aktualisieren</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>Die Etiketten behalten ihre bisherigen Datensätze.</translation>
     </message>
     <message id="110299">
         <source> of </source>

@@ -1652,8 +1652,8 @@
         <translation>Do you want to print anyway?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Refresh data</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>The labels keep their previous records.</translation>
     </message>
     <message id="110299">
         <source> of </source>

@@ -1652,8 +1652,8 @@
         <translation>¿Desea imprimir de todos modos?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Actualizar datos</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>Las etiquetas conservan sus registros anteriores.</translation>
     </message>
     <message id="110299">
         <source> of </source>

@@ -1652,8 +1652,8 @@
         <translation>Haluatko silti tulostaa?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Päivitä tiedot</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>Tarrat säilyttävät aiemmat tietueensa.</translation>
     </message>
     <message id="110299">
         <source> of </source>

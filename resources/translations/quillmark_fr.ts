@@ -1652,8 +1652,8 @@
         <translation>Voulez-vous imprimer malgré tout ?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Actualiser les données</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>Les étiquettes conservent leurs enregistrements précédents.</translation>
     </message>
     <message id="110299">
         <source> of </source>

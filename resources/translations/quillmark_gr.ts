@@ -1652,8 +1652,8 @@
         <translation>Θέλετε να γίνει εκτύπωση παρ' όλα αυτά;</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Ανανέωση δεδομένων</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>Οι ετικέτες διατηρούν τις προηγούμενες εγγραφές τους.</translation>
     </message>
     <message id="110299">
         <source> of </source>

@@ -1652,8 +1652,8 @@
         <translation>Mégis kinyomtatja?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Adatok frissítése</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>A címkék megtartják korábbi rekordjaikat.</translation>
     </message>
     <message id="110299">
         <source> of </source>

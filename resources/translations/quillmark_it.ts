@@ -1652,8 +1652,8 @@
         <translation>Stampare comunque?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Aggiorna dati</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>Le etichette mantengono i record precedenti.</translation>
     </message>
     <message id="110299">
         <source> of </source>

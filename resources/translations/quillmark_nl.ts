@@ -1652,8 +1652,8 @@
         <translation>Wilt u toch afdrukken?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Gegevens bijwerken</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>De etiketten behouden hun vorige records.</translation>
     </message>
     <message id="110299">
         <source> of </source>

@@ -1652,8 +1652,8 @@
         <translation>Vil du skrive ut likevel?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Oppdater data</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>Etikettene beholder de tidligere postene sine.</translation>
     </message>
     <message id="110299">
         <source> of </source>

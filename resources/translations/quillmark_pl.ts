@@ -1652,8 +1652,8 @@
         <translation>Czy mimo to drukować?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Odśwież dane</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>Etykiety zachowują dotychczasowe rekordy.</translation>
     </message>
     <message id="110299">
         <source> of </source>

@@ -1652,8 +1652,8 @@
         <translation>Deseja imprimir mesmo assim?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Atualizar dados</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>As etiquetas mantêm seus registros anteriores.</translation>
     </message>
     <message id="110299">
         <source> of </source>

@@ -1652,8 +1652,8 @@
         <translation>Imprimați totuși?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Reîmprospătare date</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>Etichetele își păstrează înregistrările anterioare.</translation>
     </message>
     <message id="110299">
         <source> of </source>

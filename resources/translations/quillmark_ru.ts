@@ -1652,8 +1652,8 @@
         <translation>Всё равно напечатать?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Обновление данных</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>Этикетки сохраняют прежние записи.</translation>
     </message>
     <message id="110299">
         <source> of </source>

@@ -1652,8 +1652,8 @@
         <translation>Vill du skriva ut ändå?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Uppdatera data</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>Etiketterna behåller sina tidigare poster.</translation>
     </message>
     <message id="110299">
         <source> of </source>

@@ -1652,8 +1652,8 @@
         <translation>Yine de yazdırılsın mı?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Verileri yenile</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>Etiketler önceki kayıtlarını korur.</translation>
     </message>
     <message id="110299">
         <source> of </source>
