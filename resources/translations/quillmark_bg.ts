@@ -2340,8 +2340,8 @@
         <translation>Сортиране на записите по това поле</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Сортиране по</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Сортиране по</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>П&amp;отребителско име:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Парола</translation>
+        <source>&amp;Password</source>
+        <translation>П&amp;арола</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

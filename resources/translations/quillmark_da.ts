@@ -2340,8 +2340,8 @@
         <translation>Sortér posterne efter dette felt</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Sortér efter</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Sortér efter</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>&amp;Brugernavn:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Adgangskode</translation>
+        <source>&amp;Password</source>
+        <translation>A&amp;dgangskode</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

@@ -2340,8 +2340,8 @@
         <translation>Datensätze nach diesem Feld sortieren</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Sortieren nach</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Sortieren nach</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>&amp;Benutzername:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Kennwort</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Kennwort</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

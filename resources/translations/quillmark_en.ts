@@ -2340,8 +2340,8 @@
         <translation>Sort the records by this field</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Sort by</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Sort by</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>&amp;User name:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Password</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Password</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

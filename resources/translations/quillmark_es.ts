@@ -2340,8 +2340,8 @@
         <translation>Ordenar los registros por este campo</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Ordenar por</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Ordenar por</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>&amp;Nombre de usuario:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Contraseña</translation>
+        <source>&amp;Password</source>
+        <translation>C&amp;ontraseña</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

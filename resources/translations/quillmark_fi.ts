@@ -2340,8 +2340,8 @@
         <translation>Lajittele tietueet tämän kentän mukaan</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Lajitteluperuste</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Lajitteluperuste</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>&amp;Käyttäjänimi:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Salasana</translation>
+        <source>&amp;Password</source>
+        <translation>S&amp;alasana</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

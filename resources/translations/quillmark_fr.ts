@@ -2340,8 +2340,8 @@
         <translation>Trier les enregistrements selon ce champ</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Trier par</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Trier par</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>&amp;Nom d'utilisateur :</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Mot de passe</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Mot de passe</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

@@ -2340,8 +2340,8 @@
         <translation>Ταξινόμηση των εγγραφών με βάση αυτό το πεδίο</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Ταξινόμηση κατά</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Ταξινόμηση κατά</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>Όνομα &amp;χρήστη:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Κωδικός πρόσβασης</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Κωδικός πρόσβασης</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

@@ -2340,8 +2340,8 @@
         <translation>A rekordok rendezése e mező szerint</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Rendezés alapja</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Rendezés alapja</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>&amp;Felhasználónév:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Jelszó</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Jelszó</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

@@ -2340,8 +2340,8 @@
         <translation>Ordina i record in base a questo campo</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Ordina per</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Ordina per</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>&amp;Nome utente:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Password</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Password</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

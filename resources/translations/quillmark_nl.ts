@@ -2340,8 +2340,8 @@
         <translation>De records op dit veld sorteren</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Sorteren op</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Sorteren op</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>Gebr&amp;uikersnaam:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Wachtwoord</translation>
+        <source>&amp;Password</source>
+        <translation>Wa&amp;chtwoord</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

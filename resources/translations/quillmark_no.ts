@@ -2340,8 +2340,8 @@
         <translation>Sorter postene etter dette feltet</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Sorter etter</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Sorter etter</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>B&amp;rukernavn:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Passord</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Passord</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

@@ -2340,8 +2340,8 @@
         <translation>Sortuj rekordy według tego pola</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Sortuj według</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Sortuj według</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>&amp;Nazwa użytkownika:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Hasło</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Hasło</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

@@ -2340,8 +2340,8 @@
         <translation>Classificar os registros por este campo</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Classificar por</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Classificar por</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>&amp;Nome de usuário:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Senha</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Senha</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

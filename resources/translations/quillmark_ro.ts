@@ -2340,8 +2340,8 @@
         <translation>Sortează înregistrările după acest câmp</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Sortare după</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Sortare după</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>Nu&amp;me utilizator:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Parolă</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Parolă</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

@@ -2340,8 +2340,8 @@
         <translation>Сортировать записи по этому полю</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Сортировать по</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Сортировать по</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>&amp;Имя пользователя:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Пароль</translation>
+        <source>&amp;Password</source>
+        <translation>П&amp;ароль</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

@@ -2340,8 +2340,8 @@
         <translation>Sortera posterna efter det här fältet</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Sortera efter</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Sortera efter</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>&amp;Användarnamn:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Lösenord</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Lösenord</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

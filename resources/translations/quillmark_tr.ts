@@ -2340,8 +2340,8 @@
         <translation>Kayıtları bu alana göre sırala</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Sıralama ölçütü</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Sıralama ölçütü</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>&amp;Kullanıcı adı:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Parola</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Parola</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>
