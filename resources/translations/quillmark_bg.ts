@@ -2268,8 +2268,8 @@
         <translation>Намерени записи: |1</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Щракнете върху „OK“, за да свържете данните с етикета.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Щракнете върху „OK“, за да затворите съветника.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>

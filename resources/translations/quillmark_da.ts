@@ -2268,8 +2268,8 @@
         <translation>Der blev fundet |1 poster</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Klik på OK for at knytte dataene til etiketten.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Klik på OK for at lukke guiden.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>

@@ -2268,8 +2268,8 @@
         <translation>Gefunden wurden |1 Datensätze</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Klicken Sie auf „OK“, um die Daten mit dem Etikett zu verknüpfen.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Klicken Sie auf „OK“, um den Assistenten zu schließen.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>

@@ -2268,8 +2268,8 @@
         <translation>|1 records were found</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Click OK to link the data to the label.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Click OK to close the wizard.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>

@@ -2268,8 +2268,8 @@
         <translation>Se encontraron |1 registros</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Haga clic en Aceptar para vincular los datos a la etiqueta.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Haga clic en Aceptar para cerrar el asistente.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>

@@ -2268,8 +2268,8 @@
         <translation>Löytyi |1 tietuetta</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Liitä tiedot tarraan valitsemalla OK.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Sulje ohjattu toiminto valitsemalla OK.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>

@@ -2268,8 +2268,8 @@
         <translation>|1 enregistrements ont été trouvés</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Cliquez sur OK pour lier les données à l'étiquette.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Cliquez sur OK pour fermer l&apos;assistant.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>

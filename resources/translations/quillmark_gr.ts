@@ -2268,8 +2268,8 @@
         <translation>Βρέθηκαν |1 εγγραφές</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Πατήστε OK για να συνδέσετε τα δεδομένα με την ετικέτα.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Πατήστε OK για να κλείσετε τον οδηγό.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>

@@ -2268,8 +2268,8 @@
         <translation>|1 rekord található</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Kattintson az OK gombra az adatok címkéhez kapcsolásához.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Kattintson az OK gombra a varázsló bezárásához.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>

@@ -2268,8 +2268,8 @@
         <translation>Sono stati trovati |1 record</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Fare clic su OK per collegare i dati all'etichetta.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Fare clic su OK per chiudere la procedura guidata.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>

@@ -2268,8 +2268,8 @@
         <translation>Er zijn |1 records gevonden</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Klik op OK om de gegevens aan het etiket te koppelen.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Klik op OK om de wizard te sluiten.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>

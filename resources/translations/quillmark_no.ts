@@ -2268,8 +2268,8 @@
         <translation>|1 poster ble funnet</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Klikk OK for å koble dataene til etiketten.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Klikk OK for å lukke veiviseren.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>

@@ -2268,8 +2268,8 @@
         <translation>Znalezione rekordy: |1</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Kliknij OK, aby połączyć dane z etykietą.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Kliknij OK, aby zamknąć kreatora.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>

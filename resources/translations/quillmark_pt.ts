@@ -2268,8 +2268,8 @@
         <translation>|1 registros foram encontrados</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Clique em OK para vincular os dados à etiqueta.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Clique em OK para fechar o assistente.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>

@@ -2268,8 +2268,8 @@
         <translation>Înregistrări găsite: |1</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Faceți clic pe OK pentru a lega datele de etichetă.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Faceți clic pe OK pentru a închide asistentul.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>

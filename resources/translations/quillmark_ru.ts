@@ -2268,8 +2268,8 @@
         <translation>Найдено записей: |1</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Нажмите «ОК», чтобы связать данные с этикеткой.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Нажмите «ОК», чтобы закрыть мастер.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>

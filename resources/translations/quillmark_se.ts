@@ -2268,8 +2268,8 @@
         <translation>|1 poster hittades</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Klicka på OK för att länka data till etiketten.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Klicka på OK för att stänga guiden.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>

@@ -2268,8 +2268,8 @@
         <translation>Bulunan kayıt sayısı: |1</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Verileri etikete bağlamak için Tamam'a tıklayın.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Sihirbazı kapatmak için Tamam'a tıklayın.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>
