@@ -123,8 +123,9 @@ private:
 QString RefreshFailureText(const QString &errorText);
 
 // The one message for the failures of a job's refresh: the failure, the
-// counts when the job has more than one group, and the first failure's
-// text (already prefixed with its group's name when there are several).
+// counts when the job has more than one group, the line saying the groups
+// keep their records, and the first failure's text (already prefixed with
+// its group's name when there are several).
 QString DataUpdateCheckText(int32_t failures, int32_t groupCount, const QString &firstFailure);
 // The first failure's text as the message keeps it: "[name] text" when the
 // job has two groups or more, else the text alone.

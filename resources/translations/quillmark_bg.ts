@@ -1652,8 +1652,8 @@
         <translation>Да се отпечата ли въпреки това?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Обновяване на данните</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>Етикетите запазват досегашните си записи.</translation>
     </message>
     <message id="110299">
         <source> of </source>
@@ -2268,8 +2268,8 @@
         <translation>Намерени записи: |1</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Щракнете върху „OK“, за да свържете данните с етикета.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Щракнете върху „OK“, за да затворите съветника.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>
@@ -2340,8 +2340,8 @@
         <translation>Сортиране на записите по това поле</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Сортиране по</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Сортиране по</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>П&amp;отребителско име:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Парола</translation>
+        <source>&amp;Password</source>
+        <translation>П&amp;арола</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>
@@ -2912,8 +2912,8 @@
         <translation>Филтърът на записите съдържа грешка. Поправете я.</translation>
     </message>
     <message id="110631">
-        <source>The data source could not be read.</source>
-        <translation>Източникът на данни не може да бъде прочетен.</translation>
+        <source>No records were loaded from the data source.</source>
+        <translation>От източника на данни не бяха заредени записи.</translation>
     </message>
     <message id="110632">
         <source>None</source>
@@ -2932,8 +2932,8 @@
         <translation>Текстов файл</translation>
     </message>
     <message id="110636">
-        <source>dBase table</source>
-        <translation>Таблица на dBase</translation>
+        <source>dBase or FoxPro table</source>
+        <translation>Таблица на dBase или FoxPro</translation>
     </message>
     <message id="110637">
         <source>Lotus 1-2-3 worksheet</source>
@@ -3324,16 +3324,16 @@
         <translation>Колко може етикетът да излиза извън ръбовете си (от 0 до 5 mm)</translation>
     </message>
     <message id="110736">
-        <source>The picture is printed behind the labels.</source>
-        <translation>Изображението се отпечатва зад етикетите.</translation>
+        <source>The picture is only shown on the screen, behind the labels; it is not printed.</source>
+        <translation>Изображението се показва само на екрана, зад етикетите; то не се отпечатва.</translation>
     </message>
     <message id="110737">
         <source>Transparency</source>
         <translation>Прозрачност</translation>
     </message>
     <message id="110738">
-        <source>Description</source>
-        <translation>Описание</translation>
+        <source>Layout details</source>
+        <translation>Данни за оформлението</translation>
     </message>
     <message id="110742">
         <source>When the layout changes</source>
@@ -3368,8 +3368,8 @@
         <translation>Оформлението на листа не може да бъде приложено.</translation>
     </message>
     <message id="110757">
-        <source>The labels do not fit on the paper.</source>
-        <translation>Етикетите не се побират на хартията.</translation>
+        <source>No label fits on the paper.</source>
+        <translation>Нито един етикет не се побира на хартията.</translation>
     </message>
     <message id="110758">
         <source>Label size: </source>

@@ -1652,8 +1652,8 @@
         <translation>Vil du udskrive alligevel?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Opdater data</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>Etiketterne beholder deres hidtidige poster.</translation>
     </message>
     <message id="110299">
         <source> of </source>
@@ -2268,8 +2268,8 @@
         <translation>Der blev fundet |1 poster</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Klik på OK for at knytte dataene til etiketten.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Klik på OK for at lukke guiden.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>
@@ -2340,8 +2340,8 @@
         <translation>Sortér posterne efter dette felt</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Sortér efter</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Sortér efter</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>&amp;Brugernavn:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Adgangskode</translation>
+        <source>&amp;Password</source>
+        <translation>A&amp;dgangskode</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>
@@ -2912,8 +2912,8 @@
         <translation>Postfilteret indeholder en fejl. Ret den.</translation>
     </message>
     <message id="110631">
-        <source>The data source could not be read.</source>
-        <translation>Datakilden kunne ikke læses.</translation>
+        <source>No records were loaded from the data source.</source>
+        <translation>Der blev ikke indlæst nogen poster fra datakilden.</translation>
     </message>
     <message id="110632">
         <source>None</source>
@@ -2932,8 +2932,8 @@
         <translation>Tekstfil</translation>
     </message>
     <message id="110636">
-        <source>dBase table</source>
-        <translation>dBase-tabel</translation>
+        <source>dBase or FoxPro table</source>
+        <translation>dBase- eller FoxPro-tabel</translation>
     </message>
     <message id="110637">
         <source>Lotus 1-2-3 worksheet</source>
@@ -3324,16 +3324,16 @@
         <translation>Hvor langt en etiket må gå ud over sine kanter (0 til 5 mm)</translation>
     </message>
     <message id="110736">
-        <source>The picture is printed behind the labels.</source>
-        <translation>Billedet udskrives bag etiketterne.</translation>
+        <source>The picture is only shown on the screen, behind the labels; it is not printed.</source>
+        <translation>Billedet vises kun på skærmen, bag etiketterne; det udskrives ikke.</translation>
     </message>
     <message id="110737">
         <source>Transparency</source>
         <translation>Gennemsigtighed</translation>
     </message>
     <message id="110738">
-        <source>Description</source>
-        <translation>Beskrivelse</translation>
+        <source>Layout details</source>
+        <translation>Oplysninger om layoutet</translation>
     </message>
     <message id="110742">
         <source>When the layout changes</source>
@@ -3368,8 +3368,8 @@
         <translation>Arklayoutet kunne ikke anvendes.</translation>
     </message>
     <message id="110757">
-        <source>The labels do not fit on the paper.</source>
-        <translation>Etiketterne kan ikke være på papiret.</translation>
+        <source>No label fits on the paper.</source>
+        <translation>Der er ikke plads til nogen etiket på papiret.</translation>
     </message>
     <message id="110758">
         <source>Label size: </source>

@@ -1652,8 +1652,8 @@
         <translation>Möchten Sie trotzdem drucken?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Daten aktualisieren</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>Die Etiketten behalten ihre bisherigen Datensätze.</translation>
     </message>
     <message id="110299">
         <source> of </source>
@@ -2268,8 +2268,8 @@
         <translation>Gefunden wurden |1 Datensätze</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Klicken Sie auf „OK“, um die Daten mit dem Etikett zu verknüpfen.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Klicken Sie auf „OK“, um den Assistenten zu schließen.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>
@@ -2340,8 +2340,8 @@
         <translation>Datensätze nach diesem Feld sortieren</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Sortieren nach</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Sortieren nach</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>&amp;Benutzername:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Kennwort</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Kennwort</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>
@@ -2912,8 +2912,8 @@
         <translation>Der Datensatzfilter enthält einen Fehler. Bitte korrigieren Sie ihn.</translation>
     </message>
     <message id="110631">
-        <source>The data source could not be read.</source>
-        <translation>Die Datenquelle konnte nicht gelesen werden.</translation>
+        <source>No records were loaded from the data source.</source>
+        <translation>Aus der Datenquelle wurden keine Datensätze geladen.</translation>
     </message>
     <message id="110632">
         <source>None</source>
@@ -2932,8 +2932,8 @@
         <translation>Textdatei</translation>
     </message>
     <message id="110636">
-        <source>dBase table</source>
-        <translation>dBase-Tabelle</translation>
+        <source>dBase or FoxPro table</source>
+        <translation>dBase- oder FoxPro-Tabelle</translation>
     </message>
     <message id="110637">
         <source>Lotus 1-2-3 worksheet</source>
@@ -3324,16 +3324,16 @@
         <translation>Wie weit ein Etikett über seine Kanten hinausragen darf (0 bis 5 mm)</translation>
     </message>
     <message id="110736">
-        <source>The picture is printed behind the labels.</source>
-        <translation>Das Bild wird hinter den Etiketten gedruckt.</translation>
+        <source>The picture is only shown on the screen, behind the labels; it is not printed.</source>
+        <translation>Das Bild wird nur auf dem Bildschirm hinter den Etiketten angezeigt; es wird nicht gedruckt.</translation>
     </message>
     <message id="110737">
         <source>Transparency</source>
         <translation>Transparenz</translation>
     </message>
     <message id="110738">
-        <source>Description</source>
-        <translation>Beschreibung</translation>
+        <source>Layout details</source>
+        <translation>Angaben zum Layout</translation>
     </message>
     <message id="110742">
         <source>When the layout changes</source>
@@ -3368,8 +3368,8 @@
         <translation>Das Bogenlayout konnte nicht übernommen werden.</translation>
     </message>
     <message id="110757">
-        <source>The labels do not fit on the paper.</source>
-        <translation>Die Etiketten passen nicht auf das Papier.</translation>
+        <source>No label fits on the paper.</source>
+        <translation>Auf dem Papier hat kein Etikett Platz.</translation>
     </message>
     <message id="110758">
         <source>Label size: </source>

@@ -1652,8 +1652,8 @@
         <translation>Do you want to print anyway?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Refresh data</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>The labels keep their previous records.</translation>
     </message>
     <message id="110299">
         <source> of </source>
@@ -2268,8 +2268,8 @@
         <translation>|1 records were found</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Click OK to link the data to the label.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Click OK to close the wizard.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>
@@ -2340,8 +2340,8 @@
         <translation>Sort the records by this field</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Sort by</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Sort by</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>&amp;User name:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Password</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Password</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>
@@ -2912,8 +2912,8 @@
         <translation>The record filter has an error. Please correct it.</translation>
     </message>
     <message id="110631">
-        <source>The data source could not be read.</source>
-        <translation>The data source could not be read.</translation>
+        <source>No records were loaded from the data source.</source>
+        <translation>No records were loaded from the data source.</translation>
     </message>
     <message id="110632">
         <source>None</source>
@@ -2932,8 +2932,8 @@
         <translation>Text file</translation>
     </message>
     <message id="110636">
-        <source>dBase table</source>
-        <translation>dBase table</translation>
+        <source>dBase or FoxPro table</source>
+        <translation>dBase or FoxPro table</translation>
     </message>
     <message id="110637">
         <source>Lotus 1-2-3 worksheet</source>
@@ -3324,16 +3324,16 @@
         <translation>How far a label may run over its edges (0 to 5 mm)</translation>
     </message>
     <message id="110736">
-        <source>The picture is printed behind the labels.</source>
-        <translation>The picture is printed behind the labels.</translation>
+        <source>The picture is only shown on the screen, behind the labels; it is not printed.</source>
+        <translation>The picture is only shown on the screen, behind the labels; it is not printed.</translation>
     </message>
     <message id="110737">
         <source>Transparency</source>
         <translation>Transparency</translation>
     </message>
     <message id="110738">
-        <source>Description</source>
-        <translation>Description</translation>
+        <source>Layout details</source>
+        <translation>Layout details</translation>
     </message>
     <message id="110742">
         <source>When the layout changes</source>
@@ -3368,8 +3368,8 @@
         <translation>The sheet layout could not be applied.</translation>
     </message>
     <message id="110757">
-        <source>The labels do not fit on the paper.</source>
-        <translation>The labels do not fit on the paper.</translation>
+        <source>No label fits on the paper.</source>
+        <translation>No label fits on the paper.</translation>
     </message>
     <message id="110758">
         <source>Label size: </source>

@@ -1652,8 +1652,8 @@
         <translation>¿Desea imprimir de todos modos?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Actualizar datos</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>Las etiquetas conservan sus registros anteriores.</translation>
     </message>
     <message id="110299">
         <source> of </source>
@@ -2268,8 +2268,8 @@
         <translation>Se encontraron |1 registros</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Haga clic en Aceptar para vincular los datos a la etiqueta.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Haga clic en Aceptar para cerrar el asistente.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>
@@ -2340,8 +2340,8 @@
         <translation>Ordenar los registros por este campo</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Ordenar por</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Ordenar por</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>&amp;Nombre de usuario:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Contraseña</translation>
+        <source>&amp;Password</source>
+        <translation>C&amp;ontraseña</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>
@@ -2912,8 +2912,8 @@
         <translation>El filtro de registros tiene un error. Corríjalo.</translation>
     </message>
     <message id="110631">
-        <source>The data source could not be read.</source>
-        <translation>No se pudo leer el origen de datos.</translation>
+        <source>No records were loaded from the data source.</source>
+        <translation>No se cargó ningún registro del origen de datos.</translation>
     </message>
     <message id="110632">
         <source>None</source>
@@ -2932,8 +2932,8 @@
         <translation>Archivo de texto</translation>
     </message>
     <message id="110636">
-        <source>dBase table</source>
-        <translation>Tabla dBase</translation>
+        <source>dBase or FoxPro table</source>
+        <translation>Tabla dBase o FoxPro</translation>
     </message>
     <message id="110637">
         <source>Lotus 1-2-3 worksheet</source>
@@ -3324,16 +3324,16 @@
         <translation>Cuánto puede sobresalir una etiqueta de sus bordes (0 a 5 mm)</translation>
     </message>
     <message id="110736">
-        <source>The picture is printed behind the labels.</source>
-        <translation>La imagen se imprime detrás de las etiquetas.</translation>
+        <source>The picture is only shown on the screen, behind the labels; it is not printed.</source>
+        <translation>La imagen solo se muestra en la pantalla, detrás de las etiquetas; no se imprime.</translation>
     </message>
     <message id="110737">
         <source>Transparency</source>
         <translation>Transparencia</translation>
     </message>
     <message id="110738">
-        <source>Description</source>
-        <translation>Descripción</translation>
+        <source>Layout details</source>
+        <translation>Datos del diseño</translation>
     </message>
     <message id="110742">
         <source>When the layout changes</source>
@@ -3368,8 +3368,8 @@
         <translation>No se pudo aplicar el diseño de hoja.</translation>
     </message>
     <message id="110757">
-        <source>The labels do not fit on the paper.</source>
-        <translation>Las etiquetas no caben en el papel.</translation>
+        <source>No label fits on the paper.</source>
+        <translation>No cabe ninguna etiqueta en el papel.</translation>
     </message>
     <message id="110758">
         <source>Label size: </source>

@@ -1652,8 +1652,8 @@
         <translation>Haluatko silti tulostaa?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Päivitä tiedot</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>Tarrat säilyttävät aiemmat tietueensa.</translation>
     </message>
     <message id="110299">
         <source> of </source>
@@ -2268,8 +2268,8 @@
         <translation>Löytyi |1 tietuetta</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Liitä tiedot tarraan valitsemalla OK.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Sulje ohjattu toiminto valitsemalla OK.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>
@@ -2340,8 +2340,8 @@
         <translation>Lajittele tietueet tämän kentän mukaan</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Lajitteluperuste</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Lajitteluperuste</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>&amp;Käyttäjänimi:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Salasana</translation>
+        <source>&amp;Password</source>
+        <translation>S&amp;alasana</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>
@@ -2912,8 +2912,8 @@
         <translation>Tietuesuodattimessa on virhe. Korjaa se.</translation>
     </message>
     <message id="110631">
-        <source>The data source could not be read.</source>
-        <translation>Tietolähdettä ei voitu lukea.</translation>
+        <source>No records were loaded from the data source.</source>
+        <translation>Tietolähteestä ei ladattu yhtään tietuetta.</translation>
     </message>
     <message id="110632">
         <source>None</source>
@@ -2932,8 +2932,8 @@
         <translation>Tekstitiedosto</translation>
     </message>
     <message id="110636">
-        <source>dBase table</source>
-        <translation>dBase-taulu</translation>
+        <source>dBase or FoxPro table</source>
+        <translation>dBase- tai FoxPro-taulu</translation>
     </message>
     <message id="110637">
         <source>Lotus 1-2-3 worksheet</source>
@@ -3324,16 +3324,16 @@
         <translation>Kuinka paljon tarra saa ylittää reunansa (0–5 mm)</translation>
     </message>
     <message id="110736">
-        <source>The picture is printed behind the labels.</source>
-        <translation>Kuva tulostetaan tarrojen taakse.</translation>
+        <source>The picture is only shown on the screen, behind the labels; it is not printed.</source>
+        <translation>Kuva näkyy vain näytöllä tarrojen takana; sitä ei tulosteta.</translation>
     </message>
     <message id="110737">
         <source>Transparency</source>
         <translation>Läpinäkyvyys</translation>
     </message>
     <message id="110738">
-        <source>Description</source>
-        <translation>Kuvaus</translation>
+        <source>Layout details</source>
+        <translation>Asettelun tiedot</translation>
     </message>
     <message id="110742">
         <source>When the layout changes</source>
@@ -3368,8 +3368,8 @@
         <translation>Arkin asettelua ei voitu ottaa käyttöön.</translation>
     </message>
     <message id="110757">
-        <source>The labels do not fit on the paper.</source>
-        <translation>Tarrat eivät mahdu paperille.</translation>
+        <source>No label fits on the paper.</source>
+        <translation>Paperille ei mahdu yhtään tarraa.</translation>
     </message>
     <message id="110758">
         <source>Label size: </source>

@@ -1652,8 +1652,8 @@
         <translation>Voulez-vous imprimer malgré tout ?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Actualiser les données</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>Les étiquettes conservent leurs enregistrements précédents.</translation>
     </message>
     <message id="110299">
         <source> of </source>
@@ -2268,8 +2268,8 @@
         <translation>|1 enregistrements ont été trouvés</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Cliquez sur OK pour lier les données à l'étiquette.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Cliquez sur OK pour fermer l&apos;assistant.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>
@@ -2340,8 +2340,8 @@
         <translation>Trier les enregistrements selon ce champ</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Trier par</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Trier par</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>&amp;Nom d'utilisateur :</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Mot de passe</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Mot de passe</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>
@@ -2912,8 +2912,8 @@
         <translation>Le filtre d'enregistrements contient une erreur. Veuillez la corriger.</translation>
     </message>
     <message id="110631">
-        <source>The data source could not be read.</source>
-        <translation>La source de données n'a pas pu être lue.</translation>
+        <source>No records were loaded from the data source.</source>
+        <translation>Aucun enregistrement n'a été chargé depuis la source de données.</translation>
     </message>
     <message id="110632">
         <source>None</source>
@@ -2932,8 +2932,8 @@
         <translation>Fichier texte</translation>
     </message>
     <message id="110636">
-        <source>dBase table</source>
-        <translation>Table dBase</translation>
+        <source>dBase or FoxPro table</source>
+        <translation>Table dBase ou FoxPro</translation>
     </message>
     <message id="110637">
         <source>Lotus 1-2-3 worksheet</source>
@@ -3324,16 +3324,16 @@
         <translation>De combien une étiquette peut dépasser ses bords (0 à 5 mm)</translation>
     </message>
     <message id="110736">
-        <source>The picture is printed behind the labels.</source>
-        <translation>L'image est imprimée derrière les étiquettes.</translation>
+        <source>The picture is only shown on the screen, behind the labels; it is not printed.</source>
+        <translation>L'image n'est affichée qu'à l'écran, derrière les étiquettes ; elle n'est pas imprimée.</translation>
     </message>
     <message id="110737">
         <source>Transparency</source>
         <translation>Transparence</translation>
     </message>
     <message id="110738">
-        <source>Description</source>
-        <translation>Description</translation>
+        <source>Layout details</source>
+        <translation>Informations sur la mise en page</translation>
     </message>
     <message id="110742">
         <source>When the layout changes</source>
@@ -3368,8 +3368,8 @@
         <translation>La mise en page n'a pas pu être appliquée.</translation>
     </message>
     <message id="110757">
-        <source>The labels do not fit on the paper.</source>
-        <translation>Les étiquettes ne tiennent pas sur le papier.</translation>
+        <source>No label fits on the paper.</source>
+        <translation>Aucune étiquette ne tient sur le papier.</translation>
     </message>
     <message id="110758">
         <source>Label size: </source>

@@ -1652,8 +1652,8 @@
         <translation>Θέλετε να γίνει εκτύπωση παρ' όλα αυτά;</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Ανανέωση δεδομένων</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>Οι ετικέτες διατηρούν τις προηγούμενες εγγραφές τους.</translation>
     </message>
     <message id="110299">
         <source> of </source>
@@ -2268,8 +2268,8 @@
         <translation>Βρέθηκαν |1 εγγραφές</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Πατήστε OK για να συνδέσετε τα δεδομένα με την ετικέτα.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Πατήστε OK για να κλείσετε τον οδηγό.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>
@@ -2340,8 +2340,8 @@
         <translation>Ταξινόμηση των εγγραφών με βάση αυτό το πεδίο</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Ταξινόμηση κατά</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Ταξινόμηση κατά</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>Όνομα &amp;χρήστη:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Κωδικός πρόσβασης</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Κωδικός πρόσβασης</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>
@@ -2912,8 +2912,8 @@
         <translation>Το φίλτρο εγγραφών έχει σφάλμα. Διορθώστε το.</translation>
     </message>
     <message id="110631">
-        <source>The data source could not be read.</source>
-        <translation>Δεν ήταν δυνατή η ανάγνωση της προέλευσης δεδομένων.</translation>
+        <source>No records were loaded from the data source.</source>
+        <translation>Δεν φορτώθηκαν εγγραφές από την προέλευση δεδομένων.</translation>
     </message>
     <message id="110632">
         <source>None</source>
@@ -2932,8 +2932,8 @@
         <translation>Αρχείο κειμένου</translation>
     </message>
     <message id="110636">
-        <source>dBase table</source>
-        <translation>Πίνακας dBase</translation>
+        <source>dBase or FoxPro table</source>
+        <translation>Πίνακας dBase ή FoxPro</translation>
     </message>
     <message id="110637">
         <source>Lotus 1-2-3 worksheet</source>
@@ -3324,16 +3324,16 @@
         <translation>Πόσο μπορεί μια ετικέτα να ξεπερνά τις άκρες της (0 έως 5 mm)</translation>
     </message>
     <message id="110736">
-        <source>The picture is printed behind the labels.</source>
-        <translation>Η εικόνα εκτυπώνεται πίσω από τις ετικέτες.</translation>
+        <source>The picture is only shown on the screen, behind the labels; it is not printed.</source>
+        <translation>Η εικόνα εμφανίζεται μόνο στην οθόνη, πίσω από τις ετικέτες· δεν εκτυπώνεται.</translation>
     </message>
     <message id="110737">
         <source>Transparency</source>
         <translation>Διαφάνεια</translation>
     </message>
     <message id="110738">
-        <source>Description</source>
-        <translation>Περιγραφή</translation>
+        <source>Layout details</source>
+        <translation>Στοιχεία διάταξης</translation>
     </message>
     <message id="110742">
         <source>When the layout changes</source>
@@ -3368,8 +3368,8 @@
         <translation>Δεν ήταν δυνατή η εφαρμογή της διάταξης φύλλου.</translation>
     </message>
     <message id="110757">
-        <source>The labels do not fit on the paper.</source>
-        <translation>Οι ετικέτες δεν χωρούν στο χαρτί.</translation>
+        <source>No label fits on the paper.</source>
+        <translation>Καμία ετικέτα δεν χωράει στο χαρτί.</translation>
     </message>
     <message id="110758">
         <source>Label size: </source>

@@ -1652,8 +1652,8 @@
         <translation>Mégis kinyomtatja?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Adatok frissítése</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>A címkék megtartják korábbi rekordjaikat.</translation>
     </message>
     <message id="110299">
         <source> of </source>
@@ -2268,8 +2268,8 @@
         <translation>|1 rekord található</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Kattintson az OK gombra az adatok címkéhez kapcsolásához.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Kattintson az OK gombra a varázsló bezárásához.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>
@@ -2340,8 +2340,8 @@
         <translation>A rekordok rendezése e mező szerint</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Rendezés alapja</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Rendezés alapja</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>&amp;Felhasználónév:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Jelszó</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Jelszó</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>
@@ -2912,8 +2912,8 @@
         <translation>A rekordszűrő hibás. Javítsa ki.</translation>
     </message>
     <message id="110631">
-        <source>The data source could not be read.</source>
-        <translation>Az adatforrás nem olvasható.</translation>
+        <source>No records were loaded from the data source.</source>
+        <translation>Az adatforrásból egyetlen rekord sem töltődött be.</translation>
     </message>
     <message id="110632">
         <source>None</source>
@@ -2932,8 +2932,8 @@
         <translation>Szövegfájl</translation>
     </message>
     <message id="110636">
-        <source>dBase table</source>
-        <translation>dBase-tábla</translation>
+        <source>dBase or FoxPro table</source>
+        <translation>dBase- vagy FoxPro-tábla</translation>
     </message>
     <message id="110637">
         <source>Lotus 1-2-3 worksheet</source>
@@ -3324,16 +3324,16 @@
         <translation>Mennyivel nyúlhat túl egy címke a szélein (0–5 mm)</translation>
     </message>
     <message id="110736">
-        <source>The picture is printed behind the labels.</source>
-        <translation>A kép a címkék mögé nyomtatódik.</translation>
+        <source>The picture is only shown on the screen, behind the labels; it is not printed.</source>
+        <translation>A kép csak a képernyőn látszik, a címkék mögött; nem nyomtatódik ki.</translation>
     </message>
     <message id="110737">
         <source>Transparency</source>
         <translation>Átlátszóság</translation>
     </message>
     <message id="110738">
-        <source>Description</source>
-        <translation>Leírás</translation>
+        <source>Layout details</source>
+        <translation>Az elrendezés adatai</translation>
     </message>
     <message id="110742">
         <source>When the layout changes</source>
@@ -3368,8 +3368,8 @@
         <translation>A lapelrendezés nem alkalmazható.</translation>
     </message>
     <message id="110757">
-        <source>The labels do not fit on the paper.</source>
-        <translation>A címkék nem férnek el a papíron.</translation>
+        <source>No label fits on the paper.</source>
+        <translation>Egyetlen címke sem fér el a papíron.</translation>
     </message>
     <message id="110758">
         <source>Label size: </source>

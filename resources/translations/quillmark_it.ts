@@ -1652,8 +1652,8 @@
         <translation>Stampare comunque?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Aggiorna dati</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>Le etichette mantengono i record precedenti.</translation>
     </message>
     <message id="110299">
         <source> of </source>
@@ -2268,8 +2268,8 @@
         <translation>Sono stati trovati |1 record</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Fare clic su OK per collegare i dati all'etichetta.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Fare clic su OK per chiudere la procedura guidata.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>
@@ -2340,8 +2340,8 @@
         <translation>Ordina i record in base a questo campo</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Ordina per</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Ordina per</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>&amp;Nome utente:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Password</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Password</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>
@@ -2912,8 +2912,8 @@
         <translation>Il filtro dei record contiene un errore. Correggerlo.</translation>
     </message>
     <message id="110631">
-        <source>The data source could not be read.</source>
-        <translation>Impossibile leggere l'origine dati.</translation>
+        <source>No records were loaded from the data source.</source>
+        <translation>Nessun record è stato caricato dall'origine dati.</translation>
     </message>
     <message id="110632">
         <source>None</source>
@@ -2932,8 +2932,8 @@
         <translation>File di testo</translation>
     </message>
     <message id="110636">
-        <source>dBase table</source>
-        <translation>Tabella dBase</translation>
+        <source>dBase or FoxPro table</source>
+        <translation>Tabella dBase o FoxPro</translation>
     </message>
     <message id="110637">
         <source>Lotus 1-2-3 worksheet</source>
@@ -3324,16 +3324,16 @@
         <translation>Di quanto un'etichetta può sporgere dai suoi bordi (da 0 a 5 mm)</translation>
     </message>
     <message id="110736">
-        <source>The picture is printed behind the labels.</source>
-        <translation>L'immagine viene stampata dietro le etichette.</translation>
+        <source>The picture is only shown on the screen, behind the labels; it is not printed.</source>
+        <translation>L'immagine viene mostrata solo sullo schermo, dietro le etichette; non viene stampata.</translation>
     </message>
     <message id="110737">
         <source>Transparency</source>
         <translation>Trasparenza</translation>
     </message>
     <message id="110738">
-        <source>Description</source>
-        <translation>Descrizione</translation>
+        <source>Layout details</source>
+        <translation>Dati del layout</translation>
     </message>
     <message id="110742">
         <source>When the layout changes</source>
@@ -3368,8 +3368,8 @@
         <translation>Impossibile applicare il layout del foglio.</translation>
     </message>
     <message id="110757">
-        <source>The labels do not fit on the paper.</source>
-        <translation>Le etichette non entrano nella carta.</translation>
+        <source>No label fits on the paper.</source>
+        <translation>Nessuna etichetta entra nella carta.</translation>
     </message>
     <message id="110758">
         <source>Label size: </source>

@@ -1652,8 +1652,8 @@
         <translation>Wilt u toch afdrukken?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Gegevens bijwerken</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>De etiketten behouden hun vorige records.</translation>
     </message>
     <message id="110299">
         <source> of </source>
@@ -2268,8 +2268,8 @@
         <translation>Er zijn |1 records gevonden</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Klik op OK om de gegevens aan het etiket te koppelen.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Klik op OK om de wizard te sluiten.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>
@@ -2340,8 +2340,8 @@
         <translation>De records op dit veld sorteren</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Sorteren op</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Sorteren op</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>Gebr&amp;uikersnaam:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Wachtwoord</translation>
+        <source>&amp;Password</source>
+        <translation>Wa&amp;chtwoord</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>
@@ -2912,8 +2912,8 @@
         <translation>Het recordfilter bevat een fout. Corrigeer deze.</translation>
     </message>
     <message id="110631">
-        <source>The data source could not be read.</source>
-        <translation>De gegevensbron kan niet worden gelezen.</translation>
+        <source>No records were loaded from the data source.</source>
+        <translation>Er zijn geen records uit de gegevensbron geladen.</translation>
     </message>
     <message id="110632">
         <source>None</source>
@@ -2932,8 +2932,8 @@
         <translation>Tekstbestand</translation>
     </message>
     <message id="110636">
-        <source>dBase table</source>
-        <translation>dBase-tabel</translation>
+        <source>dBase or FoxPro table</source>
+        <translation>dBase- of FoxPro-tabel</translation>
     </message>
     <message id="110637">
         <source>Lotus 1-2-3 worksheet</source>
@@ -3324,16 +3324,16 @@
         <translation>Hoe ver een etiket over zijn randen mag lopen (0 tot 5 mm)</translation>
     </message>
     <message id="110736">
-        <source>The picture is printed behind the labels.</source>
-        <translation>De afbeelding wordt achter de etiketten afgedrukt.</translation>
+        <source>The picture is only shown on the screen, behind the labels; it is not printed.</source>
+        <translation>De afbeelding wordt alleen op het scherm getoond, achter de etiketten; ze wordt niet afgedrukt.</translation>
     </message>
     <message id="110737">
         <source>Transparency</source>
         <translation>Transparantie</translation>
     </message>
     <message id="110738">
-        <source>Description</source>
-        <translation>Beschrijving</translation>
+        <source>Layout details</source>
+        <translation>Gegevens van de lay-out</translation>
     </message>
     <message id="110742">
         <source>When the layout changes</source>
@@ -3368,8 +3368,8 @@
         <translation>De vellay-out kan niet worden toegepast.</translation>
     </message>
     <message id="110757">
-        <source>The labels do not fit on the paper.</source>
-        <translation>De etiketten passen niet op het papier.</translation>
+        <source>No label fits on the paper.</source>
+        <translation>Er past geen etiket op het papier.</translation>
     </message>
     <message id="110758">
         <source>Label size: </source>

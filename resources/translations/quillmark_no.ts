@@ -1652,8 +1652,8 @@
         <translation>Vil du skrive ut likevel?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Oppdater data</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>Etikettene beholder de tidligere postene sine.</translation>
     </message>
     <message id="110299">
         <source> of </source>
@@ -2268,8 +2268,8 @@
         <translation>|1 poster ble funnet</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Klikk OK for å koble dataene til etiketten.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Klikk OK for å lukke veiviseren.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>
@@ -2340,8 +2340,8 @@
         <translation>Sorter postene etter dette feltet</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Sorter etter</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Sorter etter</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>B&amp;rukernavn:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Passord</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Passord</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>
@@ -2912,8 +2912,8 @@
         <translation>Postfilteret inneholder en feil. Rett den.</translation>
     </message>
     <message id="110631">
-        <source>The data source could not be read.</source>
-        <translation>Datakilden kunne ikke leses.</translation>
+        <source>No records were loaded from the data source.</source>
+        <translation>Ingen poster ble lastet inn fra datakilden.</translation>
     </message>
     <message id="110632">
         <source>None</source>
@@ -2932,8 +2932,8 @@
         <translation>Tekstfil</translation>
     </message>
     <message id="110636">
-        <source>dBase table</source>
-        <translation>dBase-tabell</translation>
+        <source>dBase or FoxPro table</source>
+        <translation>dBase- eller FoxPro-tabell</translation>
     </message>
     <message id="110637">
         <source>Lotus 1-2-3 worksheet</source>
@@ -3324,16 +3324,16 @@
         <translation>Hvor langt en etikett kan gå utenfor kantene sine (0 til 5 mm)</translation>
     </message>
     <message id="110736">
-        <source>The picture is printed behind the labels.</source>
-        <translation>Bildet skrives ut bak etikettene.</translation>
+        <source>The picture is only shown on the screen, behind the labels; it is not printed.</source>
+        <translation>Bildet vises bare på skjermen, bak etikettene; det skrives ikke ut.</translation>
     </message>
     <message id="110737">
         <source>Transparency</source>
         <translation>Gjennomsiktighet</translation>
     </message>
     <message id="110738">
-        <source>Description</source>
-        <translation>Beskrivelse</translation>
+        <source>Layout details</source>
+        <translation>Opplysninger om oppsettet</translation>
     </message>
     <message id="110742">
         <source>When the layout changes</source>
@@ -3368,8 +3368,8 @@
         <translation>Arkoppsettet kunne ikke tas i bruk.</translation>
     </message>
     <message id="110757">
-        <source>The labels do not fit on the paper.</source>
-        <translation>Etikettene får ikke plass på papiret.</translation>
+        <source>No label fits on the paper.</source>
+        <translation>Ingen etikett får plass på papiret.</translation>
     </message>
     <message id="110758">
         <source>Label size: </source>

@@ -1652,8 +1652,8 @@
         <translation>Czy mimo to drukować?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Odśwież dane</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>Etykiety zachowują dotychczasowe rekordy.</translation>
     </message>
     <message id="110299">
         <source> of </source>
@@ -2268,8 +2268,8 @@
         <translation>Znalezione rekordy: |1</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Kliknij OK, aby połączyć dane z etykietą.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Kliknij OK, aby zamknąć kreatora.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>
@@ -2340,8 +2340,8 @@
         <translation>Sortuj rekordy według tego pola</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Sortuj według</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Sortuj według</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>&amp;Nazwa użytkownika:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Hasło</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Hasło</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>
@@ -2912,8 +2912,8 @@
         <translation>Filtr rekordów zawiera błąd. Popraw go.</translation>
     </message>
     <message id="110631">
-        <source>The data source could not be read.</source>
-        <translation>Nie można odczytać źródła danych.</translation>
+        <source>No records were loaded from the data source.</source>
+        <translation>Ze źródła danych nie wczytano żadnych rekordów.</translation>
     </message>
     <message id="110632">
         <source>None</source>
@@ -2932,8 +2932,8 @@
         <translation>Plik tekstowy</translation>
     </message>
     <message id="110636">
-        <source>dBase table</source>
-        <translation>Tabela dBase</translation>
+        <source>dBase or FoxPro table</source>
+        <translation>Tabela dBase lub FoxPro</translation>
     </message>
     <message id="110637">
         <source>Lotus 1-2-3 worksheet</source>
@@ -3324,16 +3324,16 @@
         <translation>Jak daleko etykieta może wychodzić poza swoje krawędzie (od 0 do 5 mm)</translation>
     </message>
     <message id="110736">
-        <source>The picture is printed behind the labels.</source>
-        <translation>Obraz jest drukowany pod etykietami.</translation>
+        <source>The picture is only shown on the screen, behind the labels; it is not printed.</source>
+        <translation>Obraz jest widoczny tylko na ekranie, pod etykietami; nie jest drukowany.</translation>
     </message>
     <message id="110737">
         <source>Transparency</source>
         <translation>Przezroczystość</translation>
     </message>
     <message id="110738">
-        <source>Description</source>
-        <translation>Opis</translation>
+        <source>Layout details</source>
+        <translation>Dane układu</translation>
     </message>
     <message id="110742">
         <source>When the layout changes</source>
@@ -3368,8 +3368,8 @@
         <translation>Nie można zastosować układu arkusza.</translation>
     </message>
     <message id="110757">
-        <source>The labels do not fit on the paper.</source>
-        <translation>Etykiety nie mieszczą się na papierze.</translation>
+        <source>No label fits on the paper.</source>
+        <translation>Żadna etykieta nie mieści się na papierze.</translation>
     </message>
     <message id="110758">
         <source>Label size: </source>

@@ -1652,8 +1652,8 @@
         <translation>Deseja imprimir mesmo assim?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Atualizar dados</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>As etiquetas mantêm seus registros anteriores.</translation>
     </message>
     <message id="110299">
         <source> of </source>
@@ -2268,8 +2268,8 @@
         <translation>|1 registros foram encontrados</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Clique em OK para vincular os dados à etiqueta.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Clique em OK para fechar o assistente.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>
@@ -2340,8 +2340,8 @@
         <translation>Classificar os registros por este campo</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Classificar por</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Classificar por</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>&amp;Nome de usuário:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Senha</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Senha</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>
@@ -2912,8 +2912,8 @@
         <translation>O filtro de registros tem um erro. Corrija-o.</translation>
     </message>
     <message id="110631">
-        <source>The data source could not be read.</source>
-        <translation>Não foi possível ler a fonte de dados.</translation>
+        <source>No records were loaded from the data source.</source>
+        <translation>Nenhum registro foi carregado da fonte de dados.</translation>
     </message>
     <message id="110632">
         <source>None</source>
@@ -2932,8 +2932,8 @@
         <translation>Arquivo de texto</translation>
     </message>
     <message id="110636">
-        <source>dBase table</source>
-        <translation>Tabela dBase</translation>
+        <source>dBase or FoxPro table</source>
+        <translation>Tabela dBase ou FoxPro</translation>
     </message>
     <message id="110637">
         <source>Lotus 1-2-3 worksheet</source>
@@ -3324,16 +3324,16 @@
         <translation>Quanto uma etiqueta pode ultrapassar suas bordas (0 a 5 mm)</translation>
     </message>
     <message id="110736">
-        <source>The picture is printed behind the labels.</source>
-        <translation>A imagem é impressa atrás das etiquetas.</translation>
+        <source>The picture is only shown on the screen, behind the labels; it is not printed.</source>
+        <translation>A imagem só é mostrada na tela, atrás das etiquetas; ela não é impressa.</translation>
     </message>
     <message id="110737">
         <source>Transparency</source>
         <translation>Transparência</translation>
     </message>
     <message id="110738">
-        <source>Description</source>
-        <translation>Descrição</translation>
+        <source>Layout details</source>
+        <translation>Dados do layout</translation>
     </message>
     <message id="110742">
         <source>When the layout changes</source>
@@ -3368,8 +3368,8 @@
         <translation>Não foi possível aplicar o layout da folha.</translation>
     </message>
     <message id="110757">
-        <source>The labels do not fit on the paper.</source>
-        <translation>As etiquetas não cabem no papel.</translation>
+        <source>No label fits on the paper.</source>
+        <translation>Nenhuma etiqueta cabe no papel.</translation>
     </message>
     <message id="110758">
         <source>Label size: </source>

@@ -1652,8 +1652,8 @@
         <translation>Imprimați totuși?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Reîmprospătare date</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>Etichetele își păstrează înregistrările anterioare.</translation>
     </message>
     <message id="110299">
         <source> of </source>
@@ -2268,8 +2268,8 @@
         <translation>Înregistrări găsite: |1</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Faceți clic pe OK pentru a lega datele de etichetă.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Faceți clic pe OK pentru a închide asistentul.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>
@@ -2340,8 +2340,8 @@
         <translation>Sortează înregistrările după acest câmp</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Sortare după</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Sortare după</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>Nu&amp;me utilizator:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Parolă</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Parolă</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>
@@ -2912,8 +2912,8 @@
         <translation>Filtrul de înregistrări conține o eroare. Corectați-o.</translation>
     </message>
     <message id="110631">
-        <source>The data source could not be read.</source>
-        <translation>Sursa de date nu a putut fi citită.</translation>
+        <source>No records were loaded from the data source.</source>
+        <translation>Nu s-a încărcat nicio înregistrare din sursa de date.</translation>
     </message>
     <message id="110632">
         <source>None</source>
@@ -2932,8 +2932,8 @@
         <translation>Fișier text</translation>
     </message>
     <message id="110636">
-        <source>dBase table</source>
-        <translation>Tabel dBase</translation>
+        <source>dBase or FoxPro table</source>
+        <translation>Tabel dBase sau FoxPro</translation>
     </message>
     <message id="110637">
         <source>Lotus 1-2-3 worksheet</source>
@@ -3324,16 +3324,16 @@
         <translation>Cât poate depăși o etichetă marginile sale (de la 0 la 5 mm)</translation>
     </message>
     <message id="110736">
-        <source>The picture is printed behind the labels.</source>
-        <translation>Imaginea este imprimată în spatele etichetelor.</translation>
+        <source>The picture is only shown on the screen, behind the labels; it is not printed.</source>
+        <translation>Imaginea este afișată doar pe ecran, în spatele etichetelor; nu se tipărește.</translation>
     </message>
     <message id="110737">
         <source>Transparency</source>
         <translation>Transparență</translation>
     </message>
     <message id="110738">
-        <source>Description</source>
-        <translation>Descriere</translation>
+        <source>Layout details</source>
+        <translation>Datele machetei</translation>
     </message>
     <message id="110742">
         <source>When the layout changes</source>
@@ -3368,8 +3368,8 @@
         <translation>Macheta colii nu a putut fi aplicată.</translation>
     </message>
     <message id="110757">
-        <source>The labels do not fit on the paper.</source>
-        <translation>Etichetele nu încap pe hârtie.</translation>
+        <source>No label fits on the paper.</source>
+        <translation>Nicio etichetă nu încape pe hârtie.</translation>
     </message>
     <message id="110758">
         <source>Label size: </source>

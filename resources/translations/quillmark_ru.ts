@@ -1652,8 +1652,8 @@
         <translation>Всё равно напечатать?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Обновление данных</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>Этикетки сохраняют прежние записи.</translation>
     </message>
     <message id="110299">
         <source> of </source>
@@ -2268,8 +2268,8 @@
         <translation>Найдено записей: |1</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Нажмите «ОК», чтобы связать данные с этикеткой.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Нажмите «ОК», чтобы закрыть мастер.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>
@@ -2340,8 +2340,8 @@
         <translation>Сортировать записи по этому полю</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Сортировать по</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Сортировать по</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>&amp;Имя пользователя:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Пароль</translation>
+        <source>&amp;Password</source>
+        <translation>П&amp;ароль</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>
@@ -2912,8 +2912,8 @@
         <translation>В фильтре записей есть ошибка. Исправьте её.</translation>
     </message>
     <message id="110631">
-        <source>The data source could not be read.</source>
-        <translation>Не удалось прочитать источник данных.</translation>
+        <source>No records were loaded from the data source.</source>
+        <translation>Из источника данных не загружено ни одной записи.</translation>
     </message>
     <message id="110632">
         <source>None</source>
@@ -2932,8 +2932,8 @@
         <translation>Текстовый файл</translation>
     </message>
     <message id="110636">
-        <source>dBase table</source>
-        <translation>Таблица dBase</translation>
+        <source>dBase or FoxPro table</source>
+        <translation>Таблица dBase или FoxPro</translation>
     </message>
     <message id="110637">
         <source>Lotus 1-2-3 worksheet</source>
@@ -3324,16 +3324,16 @@
         <translation>Насколько этикетка может выходить за свои края (от 0 до 5 мм)</translation>
     </message>
     <message id="110736">
-        <source>The picture is printed behind the labels.</source>
-        <translation>Изображение печатается позади этикеток.</translation>
+        <source>The picture is only shown on the screen, behind the labels; it is not printed.</source>
+        <translation>Изображение показывается только на экране, позади этикеток; оно не печатается.</translation>
     </message>
     <message id="110737">
         <source>Transparency</source>
         <translation>Прозрачность</translation>
     </message>
     <message id="110738">
-        <source>Description</source>
-        <translation>Описание</translation>
+        <source>Layout details</source>
+        <translation>Сведения о макете</translation>
     </message>
     <message id="110742">
         <source>When the layout changes</source>
@@ -3368,8 +3368,8 @@
         <translation>Не удалось применить макет листа.</translation>
     </message>
     <message id="110757">
-        <source>The labels do not fit on the paper.</source>
-        <translation>Этикетки не помещаются на бумаге.</translation>
+        <source>No label fits on the paper.</source>
+        <translation>Ни одна этикетка не помещается на бумаге.</translation>
     </message>
     <message id="110758">
         <source>Label size: </source>

@@ -1652,8 +1652,8 @@
         <translation>Vill du skriva ut ändå?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Uppdatera data</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>Etiketterna behåller sina tidigare poster.</translation>
     </message>
     <message id="110299">
         <source> of </source>
@@ -2268,8 +2268,8 @@
         <translation>|1 poster hittades</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Klicka på OK för att länka data till etiketten.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Klicka på OK för att stänga guiden.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>
@@ -2340,8 +2340,8 @@
         <translation>Sortera posterna efter det här fältet</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Sortera efter</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Sortera efter</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>&amp;Användarnamn:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Lösenord</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Lösenord</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>
@@ -2912,8 +2912,8 @@
         <translation>Postfiltret innehåller ett fel. Rätta det.</translation>
     </message>
     <message id="110631">
-        <source>The data source could not be read.</source>
-        <translation>Datakällan kunde inte läsas.</translation>
+        <source>No records were loaded from the data source.</source>
+        <translation>Inga poster lästes in från datakällan.</translation>
     </message>
     <message id="110632">
         <source>None</source>
@@ -2932,8 +2932,8 @@
         <translation>Textfil</translation>
     </message>
     <message id="110636">
-        <source>dBase table</source>
-        <translation>dBase-tabell</translation>
+        <source>dBase or FoxPro table</source>
+        <translation>dBase- eller FoxPro-tabell</translation>
     </message>
     <message id="110637">
         <source>Lotus 1-2-3 worksheet</source>
@@ -3324,16 +3324,16 @@
         <translation>Hur långt en etikett får gå utanför sina kanter (0 till 5 mm)</translation>
     </message>
     <message id="110736">
-        <source>The picture is printed behind the labels.</source>
-        <translation>Bilden skrivs ut bakom etiketterna.</translation>
+        <source>The picture is only shown on the screen, behind the labels; it is not printed.</source>
+        <translation>Bilden visas bara på skärmen, bakom etiketterna; den skrivs inte ut.</translation>
     </message>
     <message id="110737">
         <source>Transparency</source>
         <translation>Genomskinlighet</translation>
     </message>
     <message id="110738">
-        <source>Description</source>
-        <translation>Beskrivning</translation>
+        <source>Layout details</source>
+        <translation>Uppgifter om layouten</translation>
     </message>
     <message id="110742">
         <source>When the layout changes</source>
@@ -3368,8 +3368,8 @@
         <translation>Arklayouten kunde inte verkställas.</translation>
     </message>
     <message id="110757">
-        <source>The labels do not fit on the paper.</source>
-        <translation>Etiketterna får inte plats på papperet.</translation>
+        <source>No label fits on the paper.</source>
+        <translation>Ingen etikett får plats på papperet.</translation>
     </message>
     <message id="110758">
         <source>Label size: </source>

@@ -1652,8 +1652,8 @@
         <translation>Yine de yazdırılsın mı?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Verileri yenile</translation>
+        <source>The labels keep their previous records.</source>
+        <translation>Etiketler önceki kayıtlarını korur.</translation>
     </message>
     <message id="110299">
         <source> of </source>
@@ -2268,8 +2268,8 @@
         <translation>Bulunan kayıt sayısı: |1</translation>
     </message>
     <message id="110458">
-        <source>Click OK to link the data to the label.</source>
-        <translation>Verileri etikete bağlamak için Tamam'a tıklayın.</translation>
+        <source>Click OK to close the wizard.</source>
+        <translation>Sihirbazı kapatmak için Tamam'a tıklayın.</translation>
     </message>
     <message id="110459">
         <source>You can now add data fields to the texts and barcodes of the label.</source>
@@ -2340,8 +2340,8 @@
         <translation>Kayıtları bu alana göre sırala</translation>
     </message>
     <message id="110476">
-        <source>Sort by</source>
-        <translation>Sıralama ölçütü</translation>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Sıralama ölçütü</translation>
     </message>
     <message id="110477">
         <source>Ascending</source>
@@ -2400,8 +2400,8 @@
         <translation>&amp;Kullanıcı adı:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Parola</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Parola</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>
@@ -2912,8 +2912,8 @@
         <translation>Kayıt filtresinde bir hata var. Lütfen düzeltin.</translation>
     </message>
     <message id="110631">
-        <source>The data source could not be read.</source>
-        <translation>Veri kaynağı okunamadı.</translation>
+        <source>No records were loaded from the data source.</source>
+        <translation>Veri kaynağından hiç kayıt yüklenmedi.</translation>
     </message>
     <message id="110632">
         <source>None</source>
@@ -2932,8 +2932,8 @@
         <translation>Metin dosyası</translation>
     </message>
     <message id="110636">
-        <source>dBase table</source>
-        <translation>dBase tablosu</translation>
+        <source>dBase or FoxPro table</source>
+        <translation>dBase veya FoxPro tablosu</translation>
     </message>
     <message id="110637">
         <source>Lotus 1-2-3 worksheet</source>
@@ -3324,16 +3324,16 @@
         <translation>Bir etiketin kenarlarını ne kadar aşabileceği (0 - 5 mm)</translation>
     </message>
     <message id="110736">
-        <source>The picture is printed behind the labels.</source>
-        <translation>Resim etiketlerin arkasına yazdırılır.</translation>
+        <source>The picture is only shown on the screen, behind the labels; it is not printed.</source>
+        <translation>Resim yalnızca ekranda, etiketlerin arkasında gösterilir; yazdırılmaz.</translation>
     </message>
     <message id="110737">
         <source>Transparency</source>
         <translation>Saydamlık</translation>
     </message>
     <message id="110738">
-        <source>Description</source>
-        <translation>Açıklama</translation>
+        <source>Layout details</source>
+        <translation>Düzen bilgileri</translation>
     </message>
     <message id="110742">
         <source>When the layout changes</source>
@@ -3368,8 +3368,8 @@
         <translation>Tabaka düzeni uygulanamadı.</translation>
     </message>
     <message id="110757">
-        <source>The labels do not fit on the paper.</source>
-        <translation>Etiketler kâğıda sığmıyor.</translation>
+        <source>No label fits on the paper.</source>
+        <translation>Kâğıda hiçbir etiket sığmıyor.</translation>
     </message>
     <message id="110758">
         <source>Label size: </source>

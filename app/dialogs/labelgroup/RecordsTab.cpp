@@ -131,6 +131,8 @@ void RecordsTab::BuildControls()
     static_cast<QBoxLayout *>(sortFrame_->layout())->addLayout(sortRow);
     lblSortBy_ = new QLabel(GetText(110476), sortFrame_);
     cboFields_[1] = new QComboBox(sortFrame_);
+    // The label's access key reaches the field list.
+    lblSortBy_->setBuddy(cboFields_[1]);
     optSort_[0] = new QRadioButton(GetText(110477), sortFrame_);
     optSort_[1] = new QRadioButton(GetText(110478), sortFrame_);
     auto *sortGroup = new QButtonGroup(sortFrame_);

@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeySequence>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -359,6 +360,20 @@ TEST_F(RecordsTabTest, ResetEmptiesAndDisablesTheTab)
     EXPECT_EQ(tab->FieldBox(0)->count(), 0);
     EXPECT_EQ(tab->List()->ColumnCount(), 0);
     EXPECT_EQ(tab->List()->ListCount(), 0);
+}
+
+// The sort caption's access key takes the keyboard to the sort field.
+TEST_F(RecordsTabTest, TheSortCaptionsAccessKeyReachesTheSortField)
+{
+    Open();
+    tab->SortFrame()->SetChecked(true);
+    QLabel *caption = nullptr;
+    for (QLabel *label : tab->findChildren<QLabel *>())
+        if (label->text() == GetText(110476))
+            caption = label;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_FALSE(QKeySequence::mnemonic(caption->text()).isEmpty()) << caption->text().toStdString();
+    EXPECT_EQ(caption->buddy(), tab->FieldBox(1));
 }
 
 } // namespace KV_UNITY_ID
