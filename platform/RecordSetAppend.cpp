@@ -2,7 +2,10 @@
 
 #include "platform/RecordSetData.h"
 
+#include <chrono>
 #include <cmath>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <limits>
 
 namespace platform {
@@ -68,6 +71,29 @@ void DropLast(Column &c)
     c.nulls.resize(row);
 }
 
+// The room beyond the values of a big (mapped) buffer; none for a small one.
+template <typename T> std::pair<void *, size_t> Room(rs::BigVector<T> &v)
+{
+    if (v.capacity() * sizeof(T) < rs::kBigBuffer)
+        return {nullptr, 0};
+    return {v.data() + v.size(), (v.capacity() - v.size()) * sizeof(T)};
+}
+
+// Backs the pages of a range of a mapped buffer with memory.
+void BackPages(void *p, size_t bytes)
+{
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
+    if (!p || bytes == 0)
+        return;
+    const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t begin = reinterpret_cast<uintptr_t>(p) & ~(page - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(p) + bytes + page - 1) & ~(page - 1);
+    // Older kernels refuse the advice; the pages then come on first touch.
+    madvise(reinterpret_cast<void *>(begin), end - begin, MADV_POPULATE_WRITE);
+}
+
 } // namespace
 
 RecordAppender::RecordAppender(RecordSet &rs)
@@ -86,17 +112,62 @@ RecordAppender::~RecordAppender()
 void RecordAppender::Reserve(size_t records)
 {
     const size_t rows = d_.rowCount + records;
+    reservedRecords_ = added_ + records;
     for (Column &c : d_.columns)
         c.Reserve(rows);
     d_.deleted.reserve(rows);
     d_.view.reserve(d_.view.size() + records);
+    for (Column &c : d_.columns) {
+        switch (c.kind) {
+        case Kind::Int32: reserved_.push_back(Room(c.i32)); break;
+        case Kind::Int64:
+        case Kind::Date: reserved_.push_back(Room(c.i64)); break;
+        case Kind::Double: reserved_.push_back(Room(c.f64)); break;
+        case Kind::Text:
+        case Kind::Binary: reserved_.push_back(Room(c.spans)); break;
+        case Kind::Bool:
+        case Kind::Variant: break;
+        }
+    }
+}
+
+void RecordAppender::BackReservedMemory()
+{
+    StopBacking();
+    stop_ = false;
+    // Backing pages never changes what they hold, so the helper may run
+    // beside the appends into the same buffers. It keeps eight steps of
+    // every buffer ahead of the records, so that what they are read from
+    // can be given back while they are built.
+    constexpr size_t kSteps = 64;
+    const size_t perStep = std::max<size_t>(reservedRecords_ / kSteps, 1);
+    backer_ = std::thread([this, perStep, ranges = std::move(reserved_)] {
+        for (size_t step = 0; step < kSteps && !stop_; ++step) {
+            while (!stop_ && progress_.load(std::memory_order_relaxed) + 8 * perStep < step * perStep)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            for (const auto &[p, bytes] : ranges) {
+                const size_t from = bytes * step / kSteps, to = bytes * (step + 1) / kSteps;
+                BackPages(static_cast<char *>(p) + from, to - from);
+            }
+        }
+    });
+    reserved_.clear();
+}
+
+void RecordAppender::StopBacking()
+{
+    stop_ = true;
+    if (backer_.joinable())
+        backer_.join();
 }
 
 void RecordAppender::ReserveText(int32_t field, size_t units)
 {
     Column &c = d_.columns.at(size_t(field));
-    if (c.kind == Kind::Text)
-        c.chars.reserve(c.chars.size() + std::min<size_t>(units, std::numeric_limits<uint32_t>::max()));
+    if (c.kind != Kind::Text)
+        return;
+    c.chars.reserve(c.chars.size() + std::min<size_t>(units, std::numeric_limits<uint32_t>::max()));
+    reserved_.push_back(Room(c.chars));
 }
 
 rs::Column &RecordAppender::Begin(int32_t field)
@@ -217,6 +288,7 @@ void RecordAppender::EndRecord()
     d_.deleted.push_back(false);
     ++d_.rowCount;
     ++added_;
+    progress_.store(added_, std::memory_order_relaxed);
 }
 
 void RecordAppender::CancelRecord()
@@ -228,6 +300,7 @@ void RecordAppender::CancelRecord()
 
 void RecordAppender::Finish()
 {
+    StopBacking();
     if (finished_)
         return;
     finished_ = true;

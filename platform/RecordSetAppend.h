@@ -23,7 +23,11 @@
 #include <QStringDecoder>
 #include <QStringView>
 #include <cstddef>
+#include <atomic>
 #include <cstdint>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -47,6 +51,11 @@ public:
     // grow as they fill.
     void Reserve(size_t records);
     void ReserveText(int32_t field, size_t units);
+    // Backs the room reserved so far with memory on a helper thread while
+    // the records are appended, so that the system clears those pages there
+    // and not on the caller's first touch. Reserve exactly before, as every
+    // page reserved becomes memory held. Finish waits for the helper.
+    void BackReservedMemory();
 
     // Values of the record being built, in any order of fields; a second
     // value for the same field in one record gives 3001, a field index out
@@ -78,6 +87,7 @@ public:
     void Finish();
 
 private:
+    void StopBacking();
     rs::Column &Begin(int32_t field);
     void Converted(int32_t field, const QVariant &value);
 
@@ -87,6 +97,11 @@ private:
     size_t added_ = 0;
     bool finished_ = false;
     QStringDecoder utf8_;
+    std::vector<std::pair<void *, size_t>> reserved_; // room not yet backed
+    size_t reservedRecords_ = 0;
+    std::atomic<size_t> progress_{0}; // records stored, for the helper
+    std::atomic<bool> stop_{false};
+    std::thread backer_;
 };
 
 } // namespace platform

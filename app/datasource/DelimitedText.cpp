@@ -479,12 +479,12 @@ std::shared_ptr<platform::RecordSet> ReadDelimited(QByteArrayView utf8, QByteArr
     const qsizetype quantityIndex = options.quantityField.isEmpty() ? -1 : names.indexOf(options.quantityField);
 
     // First pass: the announced total, the copies, the fields whose values
-    // outgrow the text size, and the bytes of each field, which bound the
-    // UTF-16 units its column will hold.
+    // outgrow the text size, and the UTF-16 units each field's column will
+    // hold.
     int64_t lines = 0;
     int64_t records = 0;
     std::vector<bool> outgrown(size_t(fieldCount), false);
-    std::vector<int64_t> fieldBytes(size_t(fieldCount), 0);
+    std::vector<int64_t> fieldUnits(size_t(fieldCount), 0);
     QuantityTally tally;
     while (!headerWasAll && !parser.AtEnd()) {
         parser.Next(parts, fieldCount);
@@ -505,10 +505,9 @@ std::shared_ptr<platform::RecordSet> ReadDelimited(QByteArrayView utf8, QByteArr
             RefuseLoad(QStringLiteral("The text holds more than %1 values; at most %1 values can be loaded.")
                            .arg(c.toString(qlonglong(kMaxTextCells))));
         for (size_t i = 0; i < parts.size(); ++i) {
-            const qsizetype size = parts[i].size();
-            fieldBytes[i] += size * copies;
-            if (size > kTextFieldSize && !outgrown[i] && Utf16LengthOfUtf8(parts[i]) > kTextFieldSize)
-                outgrown[i] = true;
+            const qsizetype units = Utf16LengthOfUtf8(parts[i]);
+            fieldUnits[i] += units * copies;
+            outgrown[i] = outgrown[i] || units > kTextFieldSize;
         }
     }
     if (quantityIndex >= 0)
@@ -518,8 +517,8 @@ std::shared_ptr<platform::RecordSet> ReadDelimited(QByteArrayView utf8, QByteArr
     // Null mark of every value, the print mark, the view; beside the text
     // read, which is held until they are built.
     int64_t textUnits = 0;
-    for (const int64_t bytes : fieldBytes)
-        textUnits += bytes;
+    for (const int64_t units : fieldUnits)
+        textUnits += units;
     const int64_t cells = records * (fieldCount + 1);
     CheckLoadMemory(source.isEmpty() ? QStringLiteral("The text") : source,
                     utf8.size() + textUnits * 2 + cells * int64_t(sizeof(uint32_t) * 2) + cells / 8 + records * 5);
@@ -541,7 +540,8 @@ std::shared_ptr<platform::RecordSet> ReadDelimited(QByteArrayView utf8, QByteArr
     platform::RecordAppender out(*rs);
     out.Reserve(size_t(records));
     for (qsizetype i = 0; i < fieldCount; ++i)
-        out.ReserveText(int32_t(i), size_t(fieldBytes[size_t(i)]));
+        out.ReserveText(int32_t(i), size_t(fieldUnits[size_t(i)]));
+    out.BackReservedMemory();
     ConsumedPages consumed(owned);
     parser.Seek(dataStart);
     while (!parser.AtEnd()) {
