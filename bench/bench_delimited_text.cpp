@@ -11,7 +11,8 @@
 //           shell, into an in-memory database)
 //
 // Prints seconds and peak memory for each, and the ratios sqlite / ours
-// (above 1: ours is faster or smaller), best of 3 runs.
+// (above 1: ours is faster or smaller), best of 3 runs; then what the record
+// set holds per value beside the size of the values themselves.
 //
 // Usage: bench_delimited_text [lines]   (default 1,000,000)
 //        bench_delimited_text --load-child <file>   (one load, used inside)
@@ -46,6 +47,8 @@ struct ChildRun {
 
 std::string g_csv;
 std::string g_self;
+long g_values = 0;        // values of the records (header not counted)
+long g_valueBytes = 0;    // their bytes in UTF-8 (all ASCII here), quotes undone
 std::vector<ChildRun> g_ours, g_sqlite;
 
 uint64_t g_seed = 0x9E3779B97F4A7C15ULL;
@@ -71,12 +74,14 @@ void WriteCsv(const std::string &path, long lines)
         line += std::to_string(i) + ',' + first[r % 8] + ',' + last[(r >> 3) % 8] + ',';
         line += "Main Street " + std::to_string(r % 999) + ',' + std::to_string(10000 + r % 89999) + ',';
         line += std::string(city[(r >> 7) % 6]) + ",Germany,+49 30 " + std::to_string(r % 9999999) + ',';
-        if (r % 5 == 0)
-            line += "\"Gate 4, \"\"rear\"\" door\"";
-        else
-            line += "none";
+        const char *note = r % 5 == 0 ? "\"Gate 4, \"\"rear\"\" door\"" : "none";
+        line += note;
         line += ',' + std::to_string(1 + r % 9) + '\n';
         out << line;
+        // The line less its 9 delimiters and line break, less the quotes
+        // the reader takes away (the field's 2 and one of each doubled pair).
+        g_values += 10;
+        g_valueBytes += long(line.size()) - 10 - (r % 5 == 0 ? 4 : 0);
     }
 }
 
@@ -144,9 +149,30 @@ int LoadChild(int argc, char **argv, const char *file)
                             error);
     if (!rs)
         return 1;
-    std::printf("%d records, record set %.0f MB\n", rs->RecordCount(), double(rs->MemoryUsage()) / 1048576.0);
+    std::printf("%d %d %zu\n", rs->RecordCount(), rs->Fields().Count(), rs->MemoryUsage());
     std::fflush(stdout);
     std::_Exit(0); // the measurement ends with the records in memory
+}
+
+// One more load, to ask the record set what it holds.
+void PrintMemoryPerValue(long fileBytes)
+{
+    const std::string command = "'" + g_self + "' --load-child '" + g_csv + "' 2>/dev/null";
+    FILE *child = popen(command.c_str(), "r");
+    long records = 0;
+    int fields = 0;
+    size_t held = 0;
+    const bool read = child && std::fscanf(child, "%ld %d %zu", &records, &fields, &held) == 3;
+    if (child)
+        pclose(child);
+    if (!read || records <= 0)
+        return;
+    const double values = double(records) * (fields - 1); // the print mark aside
+    std::printf("record set: %.1f MB for %.0f values = %.1f bytes per value; the values themselves %.1f bytes "
+                "each in UTF-8 (%.1f in UTF-16), the file %.1f bytes per value; record set / UTF-8 values %.2fx\n",
+                double(held) / 1e6, values, double(held) / values, double(g_valueBytes) / double(g_values),
+                2.0 * double(g_valueBytes) / double(g_values), double(fileBytes) / double(g_values),
+                double(held) / double(g_valueBytes));
 }
 
 const ChildRun &Best(const std::vector<ChildRun> &runs, bool byMemory)
@@ -175,7 +201,8 @@ int main(int argc, char **argv)
     g_csv = (dir.path() + QStringLiteral("/records.csv")).toStdString();
     WriteCsv(g_csv, lines);
     std::ifstream size(g_csv, std::ios::binary | std::ios::ate);
-    std::printf("CSV: %ld lines, 10 columns, %.1f MB\n", lines, double(size.tellg()) / 1e6);
+    const long fileBytes = long(size.tellg());
+    std::printf("CSV: %ld lines, 10 columns, %.1f MB\n", lines, double(fileBytes) / 1e6);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
@@ -189,5 +216,6 @@ int main(int argc, char **argv)
                 kReps);
     std::printf("ratio sqlite/ours: time %.2f, peak memory %.2f (above 1: ours is faster / smaller)\n",
                 sqliteTime.seconds / oursTime.seconds, double(sqliteMem.peakKb) / double(oursMem.peakKb));
+    PrintMemoryPerValue(fileBytes);
     return 0;
 }

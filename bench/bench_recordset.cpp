@@ -409,6 +409,10 @@ int main(int argc, char **argv)
                     "texts (%.2fx), %.1f MB with UTF-8 texts (%.2fx); limit 3x\n",
                     held / 1e6, (double(rssAfter) - double(rssBefore)) / 1e6, data.rawUtf16 / 1e6,
                     double(held) / double(data.rawUtf16), data.rawUtf8 / 1e6, double(held) / double(data.rawUtf8));
+        const double values = double(n) * double(rs->Fields().Count());
+        std::printf("memory per value: record set %.1f bytes; the data itself %.1f bytes with UTF-16 texts, %.1f "
+                    "with UTF-8 texts\n",
+                    double(held) / values, double(data.rawUtf16) / values, double(data.rawUtf8) / values);
     } catch (const platform::ComError &e) {
         std::fprintf(stderr, "error %d: %s\n", e.Number(), qPrintable(e.Description()));
         return 1;

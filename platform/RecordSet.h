@@ -366,6 +366,7 @@ private:
     friend class Field;
     friend class FieldCollection;
     friend struct RecordSetData;
+    friend class RecordAppender;
 
     void RequireOpen() const;
     void RequireCurrent() const;

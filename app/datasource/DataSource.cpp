@@ -415,7 +415,13 @@ std::shared_ptr<platform::RecordSet> cDataSource::GetSchema(const QString &file,
 
 namespace {
 
-// The file as UTF-8, refused when larger than the reader takes.
+QString DelimitedFileName(const QString &path)
+{
+    return QStringLiteral("The file \"%1\"").arg(path);
+}
+
+// The file as UTF-8, refused when larger than the reader takes or than the
+// memory loads may hold.
 QByteArray ReadDelimitedFile(const QString &path)
 {
     QFile file;
@@ -427,11 +433,12 @@ QByteArray ReadDelimitedFile(const QString &path)
     };
     if (file.size() > kMaxTextFileBytes)
         refuseSize();
-    QByteArray bytes = file.readAll();
+    // The file, and its values at least as large again.
+    CheckLoadMemory(DelimitedFileName(path), file.size() * 2);
+    QByteArray bytes = ReadDelimitedTextUtf8(file, file.size());
     if (bytes.size() > kMaxTextFileBytes)
         refuseSize();
     file.close();
-    bytes = DelimitedTextUtf8(std::move(bytes));
     if (bytes.isEmpty())
         throw platform::ComError(kErrDataSourceFile, QStringLiteral("Quillmark5"),
                                  QStringLiteral("The file \"%1\" is empty.").arg(path));
@@ -452,8 +459,7 @@ std::shared_ptr<platform::RecordSet> cDataSource::RsText(const QString &fileName
         auto rs = d_->Run(
             *this,
             [&](LoadProgress &progress) {
-                const QByteArray utf8 = ReadDelimitedFile(path);
-                return ReadDelimitedText(utf8, options, progress);
+                return ReadDelimitedTextOwned(ReadDelimitedFile(path), options, progress, DelimitedFileName(path));
             },
             cancelled);
         if (cancelled)
@@ -489,10 +495,15 @@ std::shared_ptr<platform::RecordSet> cDataSource::RsClipboard(bool useHeader, co
         if (text.isEmpty())
             throw platform::ComError(4095, QStringLiteral("Quillmark5"),
                                      QStringLiteral("The clipboard holds no text."));
-        const QByteArray utf8 = text.toUtf8();
+        QByteArray utf8 = text.toUtf8();
         text = QString();
         auto rs = d_->Run(
-            *this, [&](LoadProgress &progress) { return ReadDelimitedText(utf8, options, progress); }, cancelled);
+            *this,
+            [&](LoadProgress &progress) {
+                return ReadDelimitedTextOwned(std::move(utf8), options, progress,
+                                              QStringLiteral("The clipboard's text"));
+            },
+            cancelled);
         if (cancelled)
             return nullptr;
         outSuccess = true;

@@ -4,10 +4,13 @@
 #include "platform/RecordFilter.h"
 #include "platform/VbMath.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QSet>
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <unistd.h>
 
 namespace Quillmark5 {
 
@@ -87,6 +90,54 @@ QString FreeFieldName(QString name, const QSet<QString> &taken)
 void RefuseLoad(const QString &description)
 {
     throw platform::ComError(kErrLoadRefused, QStringLiteral("Quillmark5"), description);
+}
+
+namespace {
+
+std::atomic<int64_t> g_loadBudget{0};
+
+// The smaller of the physical memory and the control group's limit.
+int64_t MachineMemory()
+{
+    int64_t bytes = int64_t(sysconf(_SC_PHYS_PAGES)) * int64_t(sysconf(_SC_PAGESIZE));
+    for (const char *path : {"/sys/fs/cgroup/memory.max", "/sys/fs/cgroup/memory/memory.limit_in_bytes"}) {
+        QFile file(QString::fromLatin1(path));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        bool ok = false;
+        const int64_t limit = file.readLine().trimmed().toLongLong(&ok);
+        if (ok && limit > 0 && (bytes <= 0 || limit < bytes))
+            bytes = limit;
+    }
+    return bytes > 0 ? bytes : int64_t(1) << 32;
+}
+
+} // namespace
+
+int64_t LoadMemoryBudget()
+{
+    const int64_t set = g_loadBudget.load();
+    if (set > 0)
+        return set;
+    static const int64_t machine = MachineMemory() / 4;
+    return machine;
+}
+
+void SetLoadMemoryBudget(int64_t bytes)
+{
+    g_loadBudget.store(std::max<int64_t>(bytes, 0));
+}
+
+void CheckLoadMemory(const QString &what, int64_t bytes)
+{
+    const int64_t budget = LoadMemoryBudget();
+    if (bytes <= budget)
+        return;
+    const QLocale c = QLocale::c();
+    const auto size = [&c](int64_t b) { return c.formattedDataSize(b, 2, QLocale::DataSizeTraditionalFormat); };
+    RefuseLoad(QStringLiteral("%1 needs about %2 of memory to load; at most %3 (a quarter of this machine's "
+                              "memory) can be used for loading data.")
+                   .arg(what, size(bytes), size(budget)));
 }
 
 void AppendPrintMarkField(platform::RecordSet &rs)

@@ -44,6 +44,17 @@ public:
 constexpr int32_t kErrLoadRefused = 0x80040000 + 1580;
 [[noreturn]] void RefuseLoad(const QString &description);
 
+// The memory a load may hold: a quarter of what the machine (or the control
+// group the program runs in, when that is smaller) can hold, so the figure
+// follows the machine instead of refusing real data on a large one.
+// SetLoadMemoryBudget puts another figure in force (0 goes back to the
+// machine's).
+int64_t LoadMemoryBudget();
+void SetLoadMemoryBudget(int64_t bytes);
+// Refuses, before anything is built, a load of `what` (a file's name, or
+// the clipboard) that would hold about `bytes`, naming the budget.
+void CheckLoadMemory(const QString &what, int64_t bytes);
+
 // Appends the print-mark field (Boolean, size 1) to a closed record set.
 void AppendPrintMarkField(platform::RecordSet &rs);
 // True when rs has a field of exactly this name (letter case counts).

@@ -2,6 +2,7 @@
 
 #include "platform/Cp1252.h"
 #include "platform/RecordFilter.h"
+#include "platform/RecordSetAppend.h"
 
 #include <QFile>
 #include <QLocale>
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace Quillmark5 {
 
@@ -47,32 +50,61 @@ qsizetype Utf16LengthOfUtf8(QByteArrayView utf8)
     return units;
 }
 
-// A multi-byte character cut off at the end of the bytes.
-bool EndsInsideUtf8Character(QByteArrayView bytes)
+// How far bytes are valid UTF-8 (no overlong forms, surrogates or code
+// points beyond U+10FFFF): the length up to a character cut off at the end,
+// or -1 at the first byte that is not. Runs of ASCII are skipped 64 bytes at
+// a time.
+qsizetype Utf8ValidLength(QByteArrayView bytes)
 {
-    qsizetype at = bytes.size();
-    int continuation = 0;
-    while (at > 0 && continuation < 4 && (uint8_t(bytes[at - 1]) & 0xC0) == 0x80) {
-        --at;
-        ++continuation;
+    const auto *const begin = reinterpret_cast<const uint8_t *>(bytes.data());
+    const uint8_t *const end = begin + bytes.size();
+    const uint8_t *p = begin;
+    while (p < end) {
+        while (end - p >= 64) {
+            uint8_t any = 0;
+            for (int k = 0; k < 64; ++k)
+                any |= p[k];
+            if (any >= 0x80)
+                break;
+            p += 64;
+        }
+        if (p == end)
+            break;
+        const uint8_t lead = *p;
+        if (lead < 0x80) {
+            ++p;
+            continue;
+        }
+        int more = 0;
+        uint8_t low = 0x80, high = 0xBF; // bounds of the second byte
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            more = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            more = 2;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            more = 3;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return -1;
+        }
+        if (end - p <= more)
+            break;
+        if (p[1] < low || p[1] > high)
+            return -1;
+        for (int k = 2; k <= more; ++k)
+            if ((p[k] & 0xC0) != 0x80)
+                return -1;
+        p += more + 1;
     }
-    if (at == 0)
-        return false;
-    const auto lead = uint8_t(bytes[at - 1]);
-    const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    return length > 1 && continuation + 1 < length;
+    return p - begin;
 }
 
 bool IsValidUtf8Bytes(QByteArrayView bytes)
 {
-    if (EndsInsideUtf8Character(bytes))
-        return false;
-    constexpr qsizetype kChunk = 1 << 20;
-    QStringDecoder decoder(QStringConverter::Utf8);
-    QString chunk; // decode() converts only when its result becomes a text
-    for (qsizetype at = 0; at < bytes.size() && !decoder.hasError(); at += kChunk)
-        chunk = decoder.decode(bytes.sliced(at, std::min(kChunk, bytes.size() - at)));
-    return !decoder.hasError();
+    return Utf8ValidLength(bytes) == bytes.size();
 }
 
 QByteArray Utf16ToUtf8(QStringConverter::Encoding encoding, QByteArrayView bytes)
@@ -119,6 +151,32 @@ QByteArray DelimitedTextUtf8(QByteArray bytes)
     if (IsValidUtf8Bytes(view))
         return bytes;
     return platform::FromCp1252(bytes).toUtf8();
+}
+
+QByteArray ReadDelimitedTextUtf8(QIODevice &device, qint64 size)
+{
+    // Each step is checked while it is fresh in the cache: a plain UTF-8
+    // file is then not read through a second time.
+    constexpr qsizetype kStep = qsizetype(256) << 10;
+    QByteArray bytes(qsizetype(std::max<qint64>(size, 0)), Qt::Uninitialized);
+    qsizetype have = 0;
+    qsizetype valid = 0;
+    while (have < bytes.size()) {
+        const qint64 got = device.read(bytes.data() + have, std::min(kStep, bytes.size() - have));
+        if (got <= 0)
+            break;
+        have += qsizetype(got);
+        if (valid >= 0) {
+            const qsizetype more = Utf8ValidLength(QByteArrayView(bytes).sliced(valid, have - valid));
+            valid = more < 0 ? -1 : valid + more;
+        }
+    }
+    bytes.truncate(have);
+    const QByteArray rest = device.readAll(); // the file grew since its size was taken
+    const QByteArrayView view(bytes);
+    if (!rest.isEmpty() || valid != have || view.startsWith("\xEF\xBB\xBF"))
+        return DelimitedTextUtf8(bytes + rest);
+    return bytes;
 }
 
 QString DecodeDelimitedText(const QByteArray &bytes)
@@ -360,8 +418,40 @@ qsizetype DelimitedTextParser::Next(std::vector<QByteArrayView> &parts, qsizetyp
     return count;
 }
 
-std::shared_ptr<platform::RecordSet> ReadDelimitedText(QByteArrayView utf8, const DelimitedOptions &options,
-                                                       LoadProgress &progress)
+namespace {
+
+// Gives the whole pages of an owned text below `upTo` back to the system, in
+// steps of a few MB; the reader never looks behind the record it is on.
+class ConsumedPages {
+public:
+    explicit ConsumedPages(QByteArray *owned)
+        : owned_(owned && owned->isDetached() ? owned : nullptr), page_(uintptr_t(sysconf(_SC_PAGESIZE)))
+    {
+        if (owned_)
+            done_ = AlignUp(reinterpret_cast<uintptr_t>(owned_->data()));
+    }
+    void Release(qsizetype upTo)
+    {
+        if (!owned_)
+            return;
+        const uintptr_t end = reinterpret_cast<uintptr_t>(owned_->constData() + upTo) & ~(page_ - 1);
+        if (end < done_ + kStep)
+            return;
+        madvise(reinterpret_cast<void *>(done_), end - done_, MADV_DONTNEED);
+        done_ = end;
+    }
+
+private:
+    static constexpr uintptr_t kStep = uintptr_t(4) << 20;
+    uintptr_t AlignUp(uintptr_t p) const { return (p + page_ - 1) & ~(page_ - 1); }
+    QByteArray *owned_;
+    uintptr_t page_;
+    uintptr_t done_ = 0;
+};
+
+std::shared_ptr<platform::RecordSet> ReadDelimited(QByteArrayView utf8, QByteArray *owned,
+                                                   const DelimitedOptions &options, LoadProgress &progress,
+                                                   const QString &source)
 {
     const QLocale c = QLocale::c();
     DelimitedTextParser parser(utf8, options.delimiter);
@@ -388,11 +478,13 @@ std::shared_ptr<platform::RecordSet> ReadDelimitedText(QByteArrayView utf8, cons
     const bool headerWasAll = options.useHeader && parser.AtEnd();
     const qsizetype quantityIndex = options.quantityField.isEmpty() ? -1 : names.indexOf(options.quantityField);
 
-    // First pass: the announced total, the copies, and the fields whose
-    // values outgrow the text size.
+    // First pass: the announced total, the copies, the fields whose values
+    // outgrow the text size, and the UTF-16 units each field's column will
+    // hold.
     int64_t lines = 0;
     int64_t records = 0;
     std::vector<bool> outgrown(size_t(fieldCount), false);
+    std::vector<int64_t> fieldUnits(size_t(fieldCount), 0);
     QuantityTally tally;
     while (!headerWasAll && !parser.AtEnd()) {
         parser.Next(parts, fieldCount);
@@ -412,12 +504,24 @@ std::shared_ptr<platform::RecordSet> ReadDelimitedText(QByteArrayView utf8, cons
         if (records * fieldCount > kMaxTextCells)
             RefuseLoad(QStringLiteral("The text holds more than %1 values; at most %1 values can be loaded.")
                            .arg(c.toString(qlonglong(kMaxTextCells))));
-        for (size_t i = 0; i < parts.size(); ++i)
-            if (parts[i].size() > kTextFieldSize && !outgrown[i] && Utf16LengthOfUtf8(parts[i]) > kTextFieldSize)
-                outgrown[i] = true;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const qsizetype units = Utf16LengthOfUtf8(parts[i]);
+            fieldUnits[i] += units * copies;
+            outgrown[i] = outgrown[i] || units > kTextFieldSize;
+        }
     }
     if (quantityIndex >= 0)
         tally.Check();
+
+    // What the records will hold: the texts in UTF-16, the place and the
+    // Null mark of every value, the print mark, the view; beside the text
+    // read, which is held until they are built.
+    int64_t textUnits = 0;
+    for (const int64_t units : fieldUnits)
+        textUnits += units;
+    const int64_t cells = records * (fieldCount + 1);
+    CheckLoadMemory(source.isEmpty() ? QStringLiteral("The text") : source,
+                    utf8.size() + textUnits * 2 + cells * int64_t(sizeof(uint32_t) * 2) + cells / 8 + records * 5);
 
     for (qsizetype i = 0; i < fieldCount; ++i) {
         if (outgrown[size_t(i)])
@@ -433,10 +537,12 @@ std::shared_ptr<platform::RecordSet> ReadDelimitedText(QByteArrayView utf8, cons
     if (records == 0)
         return rs;
 
-    const QString empty = QStringLiteral("");
-    QVariantList values;
-    for (qsizetype i = 0; i <= fieldCount; ++i)
-        values.append(QVariant());
+    platform::RecordAppender out(*rs);
+    out.Reserve(size_t(records));
+    for (qsizetype i = 0; i < fieldCount; ++i)
+        out.ReserveText(int32_t(i), size_t(fieldUnits[size_t(i)]));
+    out.BackReservedMemory();
+    ConsumedPages consumed(owned);
     parser.Seek(dataStart);
     while (!parser.AtEnd()) {
         parser.Next(parts, fieldCount);
@@ -445,19 +551,35 @@ std::shared_ptr<platform::RecordSet> ReadDelimitedText(QByteArrayView utf8, cons
         int64_t copies = 1;
         if (quantityIndex >= 0)
             copies = quantityIndex < qsizetype(parts.size()) ? QuantityCopiesOfPart(parts[size_t(quantityIndex)]) : 0;
-        if (copies == 0)
-            continue;
-        for (qsizetype i = 0; i < fieldCount; ++i)
-            values[i] = size_t(i) < parts.size() && !parts[size_t(i)].isEmpty() ? QString::fromUtf8(parts[size_t(i)]) : empty;
-        values[fieldCount] = true;
         for (int64_t copy = 0; copy < copies; ++copy) {
             if (!progress.BeforeRecord())
                 return nullptr;
-            rs->AddNew(values);
+            // Lines shorter than the first give empty texts, never Null.
+            for (qsizetype i = 0; i < fieldCount; ++i)
+                out.TextUtf8(int32_t(i), size_t(i) < parts.size() ? parts[size_t(i)] : QByteArrayView(""));
+            out.Bool(int32_t(fieldCount), true);
+            out.EndRecord();
         }
+        consumed.Release(parser.Position());
     }
+    out.Finish();
     rs->MoveFirst();
     return rs;
+}
+
+} // namespace
+
+std::shared_ptr<platform::RecordSet> ReadDelimitedText(QByteArrayView utf8, const DelimitedOptions &options,
+                                                       LoadProgress &progress, const QString &source)
+{
+    return ReadDelimited(utf8, nullptr, options, progress, source);
+}
+
+std::shared_ptr<platform::RecordSet> ReadDelimitedTextOwned(QByteArray &&utf8, const DelimitedOptions &options,
+                                                            LoadProgress &progress, const QString &source)
+{
+    QByteArray bytes = std::move(utf8);
+    return ReadDelimited(bytes, &bytes, options, progress, source);
 }
 
 } // namespace Quillmark5

@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QByteArrayView>
+#include <QIODevice>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,8 @@ bool GuessFileFirstRowHoldsNames(const QString &path, const QString &delimiter);
 // valid UTF-8, else Windows-1252. The reader works on UTF-8, so that a file
 // is held once, at its own size, while its records are built.
 QByteArray DelimitedTextUtf8(QByteArray bytes);
+// The same for the `size` bytes a file holds, read from device in steps.
+QByteArray ReadDelimitedTextUtf8(QIODevice &device, qint64 size);
 // The same as a text.
 QString DecodeDelimitedText(const QByteArray &bytes);
 
@@ -103,8 +106,15 @@ struct DelimitedOptions {
 // shorter than the first get empty texts; a last empty line counts in the
 // announced total but adds no record. Positioned on the first record.
 // Returns nullptr when progress stopped the load; raises platform::ComError
-// for input it refuses (too many fields, values or quantities).
+// for input it refuses (too many fields, values or quantities, or more
+// memory than LoadMemoryBudget allows, worked out before any record is
+// built; source names the text in that message).
 std::shared_ptr<platform::RecordSet> ReadDelimitedText(QByteArrayView utf8, const DelimitedOptions &options,
-                                                       LoadProgress &progress);
+                                                       LoadProgress &progress, const QString &source = QString());
+// The same, taking the bytes over: the memory of the part already made into
+// records is given back while the rest is read, so the text and its records
+// are not held whole side by side.
+std::shared_ptr<platform::RecordSet> ReadDelimitedTextOwned(QByteArray &&utf8, const DelimitedOptions &options,
+                                                            LoadProgress &progress, const QString &source);
 
 } // namespace Quillmark5

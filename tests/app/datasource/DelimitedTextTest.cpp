@@ -4,6 +4,7 @@
 
 #include "app/datasource/DelimitedText.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -100,6 +101,37 @@ TEST(DelimitedTextDecoding, ByteOrderMarksThenUtf8ThenWindows1252)
     EXPECT_EQ(DecodeDelimitedText(QByteArray("x\xF0\x9F\x98\x80")), QStringLiteral("x😀"));
     EXPECT_EQ(DecodeDelimitedText(QByteArray()), QString());
     EXPECT_EQ(DecodeDelimitedText(QByteArray("\xFF\xFE")), QString());
+}
+
+// A file is read in steps of 256 KB and checked for UTF-8 step by step: a
+// character cut by a step's end, or a byte that is not UTF-8 after many
+// steps of plain ASCII, must decode as the whole text does.
+TEST(DelimitedTextDecoding, AFileReadInStepsDecodesAsTheWholeText)
+{
+    const QByteArray ascii(256 * 1024 - 1, 'a');
+    const struct {
+        const char *why;
+        QByteArray bytes;
+    } cases[] = {
+        {"a two-byte character over a step's end", ascii + "\xC3\xA4;b"},
+        {"a four-byte character over a step's end", ascii + "\xF0\x9F\x98\x80"},
+        {"a character cut off at the end", ascii + ascii + "\xE2\x82"},
+        {"Windows-1252 far into the file", ascii + ascii + ascii + "\xE4;x"},
+        {"a byte-order mark", "\xEF\xBB\xBF" + ascii + "\xC3\xA4"},
+        {"UTF-16 with its mark", QByteArray("\xFF\xFEx\0;\0", 6)},
+        {"empty", QByteArray()},
+    };
+    for (const auto &c : cases) {
+        QBuffer device;
+        device.setData(c.bytes);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        EXPECT_EQ(ReadDelimitedTextUtf8(device, c.bytes.size()), DelimitedTextUtf8(c.bytes)) << c.why;
+    }
+    // A file that grew after its size was taken is read whole.
+    QBuffer grown;
+    grown.setData(ascii + "\xC3\xA4");
+    ASSERT_TRUE(grown.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ReadDelimitedTextUtf8(grown, 10), ascii + "\xC3\xA4");
 }
 
 class DelimitedTextRead : public ::testing::Test {
@@ -230,6 +262,30 @@ TEST_F(DelimitedTextRead, WideAndLongInputLoadsWithinItsBounds)
     ASSERT_TRUE(tall);
     EXPECT_EQ(tall->Fields().Item("Big").Value().toString().size(), huge.size());
     EXPECT_EQ(tall->Fields().Item("Big").Type(), platform::adLongVarWChar);
+}
+
+// Taking the bytes over gives back the memory of the part already read while
+// the rest is: what it reads must be what the reader of a borrowed text
+// reads, over many steps of the memory it gives back.
+TEST_F(DelimitedTextRead, TakingTheBytesOverReadsWhatBorrowingThemReads)
+{
+    QByteArray text("Id,Name,Note,Empty\r\n");
+    for (int i = 0; text.size() < (24 << 20); ++i) {
+        text += QByteArray::number(i) + ",Stra\xC3\x9F" "e \xF0\x9F\x98\x80 " + QByteArray::number(i * 7) + ',';
+        text += i % 3 == 0 ? "\"line\r\nbreak, \"\"quoted\"\"\"" : "plain";
+        text += i % 5 == 0 ? ",\n" : ",x\r\n";
+    }
+    const DelimitedOptions options{true, QStringLiteral(","), QString(), false};
+    CountingProgress borrowedProgress, ownedProgress;
+    auto borrowed = ReadDelimitedText(text, options, borrowedProgress);
+    QByteArray copy(text.constData(), text.size());
+    auto owned = ReadDelimitedTextOwned(std::move(copy), options, ownedProgress, QStringLiteral("The test"));
+    ASSERT_TRUE(borrowed && owned);
+    EXPECT_GT(owned->RecordCount(), 200000);
+    EXPECT_EQ(owned->SaveToBytes(), borrowed->SaveToBytes());
+    owned->MoveLast();
+    EXPECT_TRUE(owned->Fields().Item("Name").Value().toString().startsWith(QStringLiteral("Straße 😀 ")));
+    EXPECT_EQ(ownedProgress.records, borrowedProgress.records);
 }
 
 TEST_F(DelimitedTextRead, InputBeyondTheBoundsIsRefused)

@@ -8,10 +8,12 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <sys/resource.h>
 
 namespace KV_UNITY_ID {
 
@@ -130,6 +132,76 @@ TEST_F(TextLoadTest, FailuresGiveTheTextAndTheReason)
     AddRecordLog silentLog(source);
     EXPECT_FALSE(source.RsText(dir.filePath("gone.csv"), true, ";", success, true, QString(), false, errMsg));
     EXPECT_TRUE(silentLog.errors.isEmpty());
+}
+
+// The memory budget is checked from the file's size before it is read, and
+// from its counts and sizes before any record is built; a load within it
+// is taken whole.
+TEST_F(TextLoadTest, AFileOverTheMemoryBudgetIsRefusedNamingItAndTheLimit)
+{
+    QByteArray bytes("Name;Street;City\n");
+    for (int i = 0; i < 20000; ++i)
+        bytes += "Anna Meyer;Main Street " + QByteArray::number(i) + ";\"Berlin; \"\"Mitte\"\"\"\n";
+    const QString path = Write(QStringLiteral("list.csv"), bytes);
+    const int64_t size = bytes.size();
+    struct Case {
+        const char *why;
+        int64_t budget;
+        bool loads;
+    };
+    const std::vector<Case> cases = {
+        {"less than the file and its values", 2 * size - 1, false},
+        {"room for the file and its values, not for the records", 2 * size, false},
+        {"room for the file twice over and a little", 3 * size, false},
+        {"room for everything", 12 * size, true},
+    };
+    struct BudgetGuard {
+        ~BudgetGuard() { SetLoadMemoryBudget(0); }
+    } guard;
+    for (const Case &c : cases) {
+        SetLoadMemoryBudget(c.budget);
+        AddRecordLog log(source);
+        success = false;
+        auto rs = Load(path);
+        EXPECT_EQ(bool(rs), c.loads) << c.why;
+        EXPECT_EQ(success, c.loads) << c.why;
+        if (c.loads) {
+            EXPECT_EQ(rs->RecordCount(), 20000) << c.why;
+            EXPECT_EQ(ColumnTexts(*rs, "City").last(), QStringLiteral("Berlin; \"Mitte\"")) << c.why;
+            continue;
+        }
+        EXPECT_TRUE(log.recNums.empty()) << c.why << ": refused after records were added";
+        ASSERT_EQ(log.errors.size(), 1) << c.why;
+        const QString limit = QLocale::c().formattedDataSize(c.budget, 2, QLocale::DataSizeTraditionalFormat);
+        EXPECT_TRUE(log.errors[0].contains(QStringLiteral("\"%1\"").arg(path))) << log.errors[0].toStdString();
+        EXPECT_TRUE(log.errors[0].contains(QStringLiteral("at most %1").arg(limit))) << log.errors[0].toStdString();
+    }
+}
+
+// A file far over the budget is refused from its size alone: it is never
+// read (here a sparse file of 900 MB that would take seconds and its size
+// in memory to read).
+TEST_F(TextLoadTest, AFileFarOverTheBudgetIsNotRead)
+{
+    const QString path = dir.filePath(QStringLiteral("sparse.csv"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("A;B\n");
+        ASSERT_TRUE(file.resize(int64_t(900) << 20));
+    }
+    struct BudgetGuard {
+        ~BudgetGuard() { SetLoadMemoryBudget(0); }
+    } guard;
+    SetLoadMemoryBudget(int64_t(1) << 30);
+    AddRecordLog log(source);
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
+    EXPECT_FALSE(Load(path));
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 100 * 1024) << "KB of peak memory added";
+    ASSERT_EQ(log.errors.size(), 1);
+    EXPECT_TRUE(log.errors[0].contains(QStringLiteral("1.76 GB"))) << log.errors[0].toStdString();
 }
 
 TEST_F(TextLoadTest, ClipboardTextEndsAtItsFirstNul)

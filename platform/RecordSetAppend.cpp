@@ -1,0 +1,316 @@
+#include "platform/RecordSetAppend.h"
+
+#include "platform/RecordSetData.h"
+
+#include <chrono>
+#include <cmath>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+using rs::Column;
+using rs::Kind;
+using rs::Span;
+
+[[noreturn]] void ColumnFull(const char *what)
+{
+    RaiseRecordSetError(kRsErrDataConversion, QStringLiteral("The %1 column is full.").arg(QLatin1StringView(what)));
+}
+
+// Room for n more units at the end of a buffer of variable-length values.
+template <typename T> void MakeRoom(rs::BigVector<T> &v, size_t n, const char *what)
+{
+    if (v.size() + n > std::numeric_limits<uint32_t>::max())
+        ColumnFull(what);
+    if (v.size() + n > v.capacity())
+        v.reserve(std::max(v.size() + n, v.capacity() + v.capacity() / 2));
+}
+
+// Appends a value of len units to the end of a variable-length column.
+template <typename T, typename U> void AppendUnits(Column &c, rs::BigVector<T> &buffer, const U *units, size_t len,
+                                                   const char *what)
+{
+    MakeRoom(buffer, len, what);
+    c.spans.push_back(Span{uint32_t(buffer.size()), uint32_t(len)});
+    buffer.insert(buffer.end(), units, units + len);
+    c.nulls.push_back(false);
+}
+
+bool IsAsciiBytes(QByteArrayView bytes)
+{
+    uint8_t any = 0;
+    for (const char c : bytes)
+        any |= uint8_t(c);
+    return any < 0x80;
+}
+
+// Takes back the value a column got for the record being built.
+void DropLast(Column &c)
+{
+    const size_t row = c.size() - 1;
+    switch (c.kind) {
+    case Kind::Int32: c.i32.pop_back(); break;
+    case Kind::Int64:
+    case Kind::Date: c.i64.pop_back(); break;
+    case Kind::Double: c.f64.pop_back(); break;
+    case Kind::Bool: c.bits.resize(row); break;
+    case Kind::Text:
+        c.chars.resize(c.spans.back().offset);
+        c.spans.pop_back();
+        break;
+    case Kind::Binary:
+        c.bytes.resize(c.spans.back().offset);
+        c.spans.pop_back();
+        break;
+    case Kind::Variant: c.vars.pop_back(); break;
+    }
+    c.nulls.resize(row);
+}
+
+// The room beyond the values of a big (mapped) buffer; none for a small one.
+template <typename T> std::pair<void *, size_t> Room(rs::BigVector<T> &v)
+{
+    if (v.capacity() * sizeof(T) < rs::kBigBuffer)
+        return {nullptr, 0};
+    return {v.data() + v.size(), (v.capacity() - v.size()) * sizeof(T)};
+}
+
+// Backs the pages of a range of a mapped buffer with memory.
+void BackPages(void *p, size_t bytes)
+{
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
+    if (!p || bytes == 0)
+        return;
+    const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t begin = reinterpret_cast<uintptr_t>(p) & ~(page - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(p) + bytes + page - 1) & ~(page - 1);
+    // Older kernels refuse the advice; the pages then come on first touch.
+    madvise(reinterpret_cast<void *>(begin), end - begin, MADV_POPULATE_WRITE);
+}
+
+} // namespace
+
+RecordAppender::RecordAppender(RecordSet &rs)
+    : rs_(rs), d_(*rs.d_), firstRow_(0), utf8_(QStringConverter::Utf8, QStringConverter::Flag::Stateless)
+{
+    rs_.RequireOpen();
+    rs_.CommitPending();
+    firstRow_ = d_.rowCount;
+}
+
+RecordAppender::~RecordAppender()
+{
+    Finish();
+}
+
+void RecordAppender::Reserve(size_t records)
+{
+    const size_t rows = d_.rowCount + records;
+    reservedRecords_ = added_ + records;
+    for (Column &c : d_.columns)
+        c.Reserve(rows);
+    d_.deleted.reserve(rows);
+    d_.view.reserve(d_.view.size() + records);
+    for (Column &c : d_.columns) {
+        switch (c.kind) {
+        case Kind::Int32: reserved_.push_back(Room(c.i32)); break;
+        case Kind::Int64:
+        case Kind::Date: reserved_.push_back(Room(c.i64)); break;
+        case Kind::Double: reserved_.push_back(Room(c.f64)); break;
+        case Kind::Text:
+        case Kind::Binary: reserved_.push_back(Room(c.spans)); break;
+        case Kind::Bool:
+        case Kind::Variant: break;
+        }
+    }
+}
+
+void RecordAppender::BackReservedMemory()
+{
+    StopBacking();
+    stop_ = false;
+    // Backing pages never changes what they hold, so the helper may run
+    // beside the appends into the same buffers. It keeps eight steps of
+    // every buffer ahead of the records, so that what they are read from
+    // can be given back while they are built.
+    constexpr size_t kSteps = 64;
+    const size_t perStep = std::max<size_t>(reservedRecords_ / kSteps, 1);
+    backer_ = std::thread([this, perStep, ranges = std::move(reserved_)] {
+        for (size_t step = 0; step < kSteps && !stop_; ++step) {
+            while (!stop_ && progress_.load(std::memory_order_relaxed) + 8 * perStep < step * perStep)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            for (const auto &[p, bytes] : ranges) {
+                const size_t from = bytes * step / kSteps, to = bytes * (step + 1) / kSteps;
+                BackPages(static_cast<char *>(p) + from, to - from);
+            }
+        }
+    });
+    reserved_.clear();
+}
+
+void RecordAppender::StopBacking()
+{
+    stop_ = true;
+    if (backer_.joinable())
+        backer_.join();
+}
+
+void RecordAppender::ReserveText(int32_t field, size_t units)
+{
+    Column &c = d_.columns.at(size_t(field));
+    if (c.kind != Kind::Text)
+        return;
+    c.chars.reserve(c.chars.size() + std::min<size_t>(units, std::numeric_limits<uint32_t>::max()));
+    reserved_.push_back(Room(c.chars));
+}
+
+rs::Column &RecordAppender::Begin(int32_t field)
+{
+    if (field < 0 || size_t(field) >= d_.columns.size())
+        RaiseRecordSetError(kRsErrItemNotFound, QStringLiteral("Item cannot be found: field %1.").arg(field));
+    Column &c = d_.columns[size_t(field)];
+    if (c.size() != d_.rowCount)
+        RaiseRecordSetError(kRsErrInvalidArgument,
+                            QStringLiteral("Field %1 has a value in this record already.").arg(field));
+    return c;
+}
+
+void RecordAppender::Converted(int32_t field, const QVariant &value)
+{
+    Column &c = Begin(field);
+    c.Append(rs::NormaliseValue(c.type, c.kind, value));
+}
+
+void RecordAppender::Text(int32_t field, QStringView text)
+{
+    Column &c = Begin(field);
+    if (c.kind != Kind::Text)
+        return Converted(field, QVariant(text.toString()));
+    AppendUnits(c, c.chars, text.utf16(), size_t(text.size()), "text");
+}
+
+void RecordAppender::TextUtf8(int32_t field, QByteArrayView utf8)
+{
+    Column &c = Begin(field);
+    if (c.kind != Kind::Text)
+        return Converted(field, QVariant(QString::fromUtf8(utf8)));
+    const size_t bytes = size_t(utf8.size());
+    if (IsAsciiBytes(utf8))
+        return AppendUnits(c, c.chars, reinterpret_cast<const uint8_t *>(utf8.data()), bytes, "text");
+    // A UTF-8 text never has more UTF-16 units than bytes.
+    MakeRoom(c.chars, bytes, "text");
+    const size_t offset = c.chars.size();
+    c.chars.resize(offset + bytes);
+    auto *out = reinterpret_cast<QChar *>(c.chars.data() + offset);
+    const QChar *end = utf8_.appendToBuffer(out, utf8);
+    c.chars.resize(offset + size_t(end - out));
+    c.spans.push_back(Span{uint32_t(offset), uint32_t(c.chars.size() - offset)});
+    c.nulls.push_back(false);
+}
+
+void RecordAppender::Int(int32_t field, int64_t value)
+{
+    Column &c = Begin(field);
+    if ((c.kind == Kind::Int32 || c.kind == Kind::Int64) && c.type != adCurrency) {
+        int64_t lo = 0, hi = 0;
+        rs::IntRange(c.type, lo, hi);
+        if (value >= lo && value <= hi) {
+            if (c.kind == Kind::Int32)
+                c.i32.push_back(int32_t(value));
+            else
+                c.i64.push_back(value);
+            c.nulls.push_back(false);
+            return;
+        }
+    }
+    Converted(field, QVariant(qlonglong(value)));
+}
+
+void RecordAppender::Real(int32_t field, double value)
+{
+    Column &c = Begin(field);
+    if (c.kind == Kind::Double && c.type != adSingle && std::isfinite(value)) {
+        c.f64.push_back(value);
+        c.nulls.push_back(false);
+        return;
+    }
+    Converted(field, QVariant(value));
+}
+
+void RecordAppender::Bool(int32_t field, bool value)
+{
+    Column &c = Begin(field);
+    if (c.kind != Kind::Bool)
+        return Converted(field, QVariant(value));
+    c.bits.push_back(value);
+    c.nulls.push_back(false);
+}
+
+void RecordAppender::Date(int32_t field, const QDateTime &value)
+{
+    // Dates take the one conversion every date takes, whatever its field.
+    Converted(field, QVariant(value));
+}
+
+void RecordAppender::Bytes(int32_t field, QByteArrayView bytes)
+{
+    Column &c = Begin(field);
+    if (c.kind != Kind::Binary)
+        return Converted(field, QVariant(bytes.toByteArray()));
+    AppendUnits(c, c.bytes, reinterpret_cast<const uint8_t *>(bytes.data()), size_t(bytes.size()), "bytes");
+}
+
+void RecordAppender::Null(int32_t field)
+{
+    Begin(field).Append(QVariant());
+}
+
+void RecordAppender::Value(int32_t field, const QVariant &value)
+{
+    Converted(field, value);
+}
+
+void RecordAppender::EndRecord()
+{
+    if (d_.rowCount >= size_t(std::numeric_limits<int32_t>::max())) {
+        CancelRecord();
+        RaiseRecordSetError(kRsErrIllegalOperation, QStringLiteral("The record set cannot hold more records."));
+    }
+    for (Column &c : d_.columns)
+        if (c.size() == d_.rowCount)
+            c.Append(QVariant());
+    d_.deleted.push_back(false);
+    ++d_.rowCount;
+    ++added_;
+    progress_.store(added_, std::memory_order_relaxed);
+}
+
+void RecordAppender::CancelRecord()
+{
+    for (Column &c : d_.columns)
+        if (c.size() > d_.rowCount)
+            DropLast(c);
+}
+
+void RecordAppender::Finish()
+{
+    StopBacking();
+    if (finished_)
+        return;
+    finished_ = true;
+    CancelRecord();
+    if (added_ == 0)
+        return;
+    for (size_t row = firstRow_; row < d_.rowCount; ++row)
+        d_.view.push_back(uint32_t(row));
+    d_.pos = int64_t(d_.view.size()) - 1;
+    d_.currentDeleted = false;
+}
+
+} // namespace platform
