@@ -907,7 +907,7 @@ The welcome screen ({t:110100}) opens when the program starts, and again with {t
 {t:111087} :: the files you opened last, and {t:104071} for another file.
 {t:111089} :: the sample files; {t:111091} opens their folder ({p:the-sample-files}).
 {t:111094} :: {t:110168} for a new job ({p:link-data-source-wizard}).
-{t:110099} :: links to pages of this help: {t:110131}, {t:111092}, {t:111090} and {t:110367}.
+{t:110099} :: each link opens the page of this help that it names: {t:110131} ({p:layout-definition}), {t:111092} ({p:open}), {t:111090} ({p:the-sample-files}) and {t:110367} ({p:link-data-source-wizard}).
 {t:110309} :: {t:110310} or {t:110311}, the same setting as in the options.
 {t:100020} :: untick it to start with the main window alone.
 
