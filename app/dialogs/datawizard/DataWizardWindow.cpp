@@ -262,12 +262,12 @@ void DataWizardWindow::SetPageTitle(int32_t textId)
 
 // The page shown when the step table cannot be read. There is no page
 // before it and none can be built without the table, so Back stays off and
-// the message does not offer to go back: Cancel is the way out.
+// the message's last line says to close the wizard: Cancel is the way out.
 void DataWizardWindow::ShowFailurePage(const QString &error)
 {
     page_->ClearPage();
     const QString text = GetText(110369) + QStringLiteral("\n\n") + (error.isEmpty() ? GetText(110368) : error) +
-                         QStringLiteral("\n\n") + GetText(110370);
+                         QStringLiteral("\n\n") + GetText(110370) + QLatin1Char('\n') + GetText(110371);
     QLabel *label = page_->AddPageLabel(3, text);
     QPalette red = label->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));

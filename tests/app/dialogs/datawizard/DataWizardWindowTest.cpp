@@ -133,10 +133,10 @@ TEST_F(DataWizardWindowTest, ADamagedStepTableShowsTheFailurePage)
         ASSERT_NE(failure, nullptr);
         const QString text = failure->text();
         EXPECT_TRUE(text.startsWith(GetText(110369) + "\n\n"));
-        EXPECT_TRUE(text.endsWith("\n\n" + GetText(110370)));
-        EXPECT_GT(text.size(), (GetText(110369) + GetText(110370)).size() + 5) << "the reason is in the message";
-        // Nothing to go back to: the message does not offer it while Back is off.
-        EXPECT_FALSE(text.contains(GetText(110371)));
+        // The damage, then what to do: close the wizard (Back stays off).
+        EXPECT_TRUE(text.endsWith("\n\n" + GetText(110370) + "\n" + GetText(110371)));
+        EXPECT_GT(text.size(), (GetText(110369) + GetText(110370) + GetText(110371)).size() + 5)
+            << "the reason is in the message";
         EXPECT_EQ(failure->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         EXPECT_TRUE(failure->font().bold());
         EXPECT_EQ(window.PageTitle()->text(), GetText(110372));
