@@ -140,7 +140,8 @@ QString DataUpdateCheckText(int32_t failures, int32_t groupCount, const QString 
         text += QStringLiteral(" (") + QString::number(failures) + GetText(110300) + GetText(110299) +
                 QString::number(groupCount) + QLatin1Char(')');
     }
-    text = RefreshSentence(text);
+    // The failing groups keep the records of the file, and the message says so.
+    text = RefreshSentence(text) + kRefreshLineBreak + GetText(110298);
     if (!firstFailure.isEmpty())
         text += kRefreshLineBreak + kRefreshLineBreak + GetText(110211) + kRefreshLineBreak + firstFailure;
     return text;

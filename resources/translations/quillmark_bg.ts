@@ -1652,8 +1652,8 @@
         <translation>Да се отпечата ли въпреки това?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Обновяване на данните</translation>
+        <source>The records stored in the job are used instead.</source>
+        <translation>Вместо тях се използват записите, съхранени в заданието.</translation>
     </message>
     <message id="110299">
         <source> of </source>

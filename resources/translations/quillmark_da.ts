@@ -1652,8 +1652,8 @@
         <translation>Vil du udskrive alligevel?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Opdater data</translation>
+        <source>The records stored in the job are used instead.</source>
+        <translation>I stedet bruges de poster, der er gemt i dokumentet.</translation>
     </message>
     <message id="110299">
         <source> of </source>

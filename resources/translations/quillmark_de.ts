@@ -1652,8 +1652,8 @@
         <translation>Möchten Sie trotzdem drucken?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Daten aktualisieren</translation>
+        <source>The records stored in the job are used instead.</source>
+        <translation>Stattdessen werden die im Auftrag gespeicherten Datensätze verwendet.</translation>
     </message>
     <message id="110299">
         <source> of </source>

@@ -1652,8 +1652,8 @@
         <translation>Do you want to print anyway?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Refresh data</translation>
+        <source>The records stored in the job are used instead.</source>
+        <translation>The records stored in the job are used instead.</translation>
     </message>
     <message id="110299">
         <source> of </source>

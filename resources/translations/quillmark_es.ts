@@ -1652,8 +1652,8 @@
         <translation>¿Desea imprimir de todos modos?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Actualizar datos</translation>
+        <source>The records stored in the job are used instead.</source>
+        <translation>En su lugar se usan los registros guardados en el documento.</translation>
     </message>
     <message id="110299">
         <source> of </source>

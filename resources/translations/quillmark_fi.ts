@@ -1652,8 +1652,8 @@
         <translation>Haluatko silti tulostaa?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Päivitä tiedot</translation>
+        <source>The records stored in the job are used instead.</source>
+        <translation>Sen sijaan käytetään työhön tallennettuja tietueita.</translation>
     </message>
     <message id="110299">
         <source> of </source>

@@ -1652,8 +1652,8 @@
         <translation>Voulez-vous imprimer malgré tout ?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Actualiser les données</translation>
+        <source>The records stored in the job are used instead.</source>
+        <translation>Les enregistrements stockés dans le document sont utilisés à la place.</translation>
     </message>
     <message id="110299">
         <source> of </source>

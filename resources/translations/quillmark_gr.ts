@@ -1652,8 +1652,8 @@
         <translation>Θέλετε να γίνει εκτύπωση παρ' όλα αυτά;</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Ανανέωση δεδομένων</translation>
+        <source>The records stored in the job are used instead.</source>
+        <translation>Αντί γι' αυτά χρησιμοποιούνται οι εγγραφές που είναι αποθηκευμένες στην εργασία.</translation>
     </message>
     <message id="110299">
         <source> of </source>

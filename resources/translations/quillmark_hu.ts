@@ -1652,8 +1652,8 @@
         <translation>Mégis kinyomtatja?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Adatok frissítése</translation>
+        <source>The records stored in the job are used instead.</source>
+        <translation>Helyettük a munkában tárolt rekordok kerülnek felhasználásra.</translation>
     </message>
     <message id="110299">
         <source> of </source>

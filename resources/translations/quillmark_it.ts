@@ -1652,8 +1652,8 @@
         <translation>Stampare comunque?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Aggiorna dati</translation>
+        <source>The records stored in the job are used instead.</source>
+        <translation>Vengono invece usati i record salvati nel documento.</translation>
     </message>
     <message id="110299">
         <source> of </source>

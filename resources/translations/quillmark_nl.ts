@@ -1652,8 +1652,8 @@
         <translation>Wilt u toch afdrukken?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Gegevens bijwerken</translation>
+        <source>The records stored in the job are used instead.</source>
+        <translation>In plaats daarvan worden de records gebruikt die in het document zijn opgeslagen.</translation>
     </message>
     <message id="110299">
         <source> of </source>

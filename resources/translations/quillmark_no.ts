@@ -1652,8 +1652,8 @@
         <translation>Vil du skrive ut likevel?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Oppdater data</translation>
+        <source>The records stored in the job are used instead.</source>
+        <translation>I stedet brukes postene som er lagret i dokumentet.</translation>
     </message>
     <message id="110299">
         <source> of </source>

@@ -1652,8 +1652,8 @@
         <translation>Czy mimo to drukować?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Odśwież dane</translation>
+        <source>The records stored in the job are used instead.</source>
+        <translation>Zamiast tego używane są rekordy zapisane w zadaniu.</translation>
     </message>
     <message id="110299">
         <source> of </source>

@@ -1652,8 +1652,8 @@
         <translation>Deseja imprimir mesmo assim?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Atualizar dados</translation>
+        <source>The records stored in the job are used instead.</source>
+        <translation>Em vez disso, são usados os registros armazenados no documento.</translation>
     </message>
     <message id="110299">
         <source> of </source>

@@ -1652,8 +1652,8 @@
         <translation>Imprimați totuși?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Reîmprospătare date</translation>
+        <source>The records stored in the job are used instead.</source>
+        <translation>În schimb se folosesc înregistrările salvate în lucrare.</translation>
     </message>
     <message id="110299">
         <source> of </source>

@@ -1652,8 +1652,8 @@
         <translation>Всё равно напечатать?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Обновление данных</translation>
+        <source>The records stored in the job are used instead.</source>
+        <translation>Вместо этого используются записи, сохранённые в задании.</translation>
     </message>
     <message id="110299">
         <source> of </source>

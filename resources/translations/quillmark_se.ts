@@ -1652,8 +1652,8 @@
         <translation>Vill du skriva ut ändå?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Uppdatera data</translation>
+        <source>The records stored in the job are used instead.</source>
+        <translation>I stället används posterna som är sparade i dokumentet.</translation>
     </message>
     <message id="110299">
         <source> of </source>

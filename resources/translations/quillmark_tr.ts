@@ -1652,8 +1652,8 @@
         <translation>Yine de yazdırılsın mı?</translation>
     </message>
     <message id="110298">
-        <source>Refresh data</source>
-        <translation>Verileri yenile</translation>
+        <source>The records stored in the job are used instead.</source>
+        <translation>Bunun yerine işte saklanan kayıtlar kullanılır.</translation>
     </message>
     <message id="110299">
         <source> of </source>

@@ -171,7 +171,8 @@ TEST_F(DataRefreshTest, FailuresOfAJobGiveOneMessageByOccasion)
         ASSERT_EQ(messages_->shown.size(), 1u);
         const QuillmarkTest::ShownMessage &m = messages_->shown[0];
         EXPECT_EQ(m.style, MbIconStop);
-        EXPECT_TRUE(m.text.startsWith(QStringLiteral("The data could not be refreshed (2 failed of 3)."))) << m.text.toStdString();
+        EXPECT_TRUE(m.text.startsWith(QStringLiteral("The data could not be refreshed (2 failed of 3).\r\n") + GetText(110298)))
+            << m.text.toStdString();
         EXPECT_TRUE(m.text.contains(QStringLiteral("\r\n[Shelf] "))) << m.text.toStdString();
         EXPECT_FALSE(m.text.contains(QStringLiteral("[Crate]"))) << m.text.toStdString();
         // The failing groups keep the records of the file.
@@ -186,7 +187,8 @@ TEST_F(DataRefreshTest, FailuresOfAJobGiveOneMessageByOccasion)
         ASSERT_NE(window->Session().LoadFile(one, false, false), 0);
         ASSERT_EQ(messages_->shown.size(), 1u);
         const QString &text = messages_->shown[0].text;
-        EXPECT_TRUE(text.startsWith(QStringLiteral("The data could not be refreshed.\r\n"))) << text.toStdString();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("The data could not be refreshed.\r\n") + GetText(110298)))
+            << text.toStdString();
         EXPECT_FALSE(text.contains(QLatin1Char('['))) << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral(" of "))) << text.toStdString();
     }
