@@ -926,7 +926,7 @@ The welcome screen ({t:110100}) opens when the program starts, and again with {t
 {t:111087} :: the last four files you opened, and {t:104071} for another file.
 {t:111089} :: the first four sample files; each opens as a new job without a name, so that saving asks for one. {t:111091} opens the file dialog in their folder ({p:the-sample-files}).
 {t:111094} :: {t:110168} starts the data wizard for the label group of the open job ({p:link-data-source-wizard}).
-{t:110099} :: links to pages of this help: {t:110131}, {t:111092}, {t:111090} and {t:110367}.
+{t:110099} :: each link opens the page of this help that it names: {t:110131} ({p:layout-definition}), {t:111092} ({p:open}), {t:111090} ({p:the-sample-files}) and {t:110367} ({p:link-data-source-wizard}).
 The list at the top right :: the language of the program; the window changes to it at once.
 {t:110309} :: {t:110310} or {t:110311}, the same setting as in the options.
 {t:100020} :: untick it to start with the main window alone.

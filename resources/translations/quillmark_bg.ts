@@ -1196,8 +1196,8 @@
         <translation>Синьо</translation>
     </message>
     <message id="110099">
-        <source>Help and support</source>
-        <translation>Помощ и поддръжка</translation>
+        <source>Help topics</source>
+        <translation>Теми на помощта</translation>
     </message>
     <message id="110100">
         <source>Getting started</source>
@@ -1236,8 +1236,8 @@
         <translation>Помощ</translation>
     </message>
     <message id="110131">
-        <source>Sheet layout help</source>
-        <translation>Помощ за оформлението на листа</translation>
+        <source>Sheet layout</source>
+        <translation>Оформление на листа</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -4148,8 +4148,8 @@
         <translation>Четене на списъка с шрифтове...</translation>
     </message>
     <message id="111026">
-        <source>Opening the label file...</source>
-        <translation>Отваряне на файла с етикети...</translation>
+        <source>Creating a new label job...</source>
+        <translation>Създаване на ново задание...</translation>
     </message>
     <message id="111028">
         <source>Applying the interface language...</source>
@@ -4176,16 +4176,16 @@
         <translation>EAN-128: Code 128 с начален знак FNC1, който обозначава данни по GS1.</translation>
     </message>
     <message id="111034">
-        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits; the check digit is added.</source>
-        <translation>ITF-14: 14-цифреният код за транспортни опаковки. Въведете 13 цифри; контролната цифра се добавя.</translation>
+        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits when the check digit is added automatically, all 14 when it is typed with the code.</source>
+        <translation>ITF-14: 14-цифреният код за транспортни опаковки. Въведете 13 цифри, когато контролната цифра се добавя автоматично, и всичките 14, когато се въвежда с кода.</translation>
     </message>
     <message id="111035">
-        <source>UPC-A: the 12-digit product code of North America. Enter 11 digits; the check digit is added.</source>
-        <translation>UPC-A: 12-цифреният продуктов код на Северна Америка. Въведете 11 цифри; контролната цифра се добавя.</translation>
+        <source>UPC-A: the 12-digit product code of North America; UPC-E is its short form. Enter 11 digits; the check digit is added.</source>
+        <translation>UPC-A: 12-цифреният продуктов код на Северна Америка; UPC-E е неговата кратка форма. Въведете 11 цифри; контролната цифра се добавя.</translation>
     </message>
     <message id="111036">
-        <source>Code 39: digits, capital letters and a few symbols; widely used in industry.</source>
-        <translation>Code 39: цифри, главни букви и няколко символа; широко използван в промишлеността.</translation>
+        <source>Code 39: digits, capital letters and a few symbols, or every ASCII character with Full ASCII; widely used in industry.</source>
+        <translation>Code 39: цифри, главни букви и няколко символа, или всеки ASCII знак с „Пълен ASCII“; широко използван в промишлеността.</translation>
     </message>
     <message id="111037">
         <source>Interleaved 2 of 5: digits only, in pairs.</source>
@@ -4236,8 +4236,8 @@
         <translation>Съдържанието е валидно.</translation>
     </message>
     <message id="111049">
-        <source>Code 39 holds only digits, capital letters, the space and - . $ / + %</source>
-        <translation>Code 39 съдържа само цифри, главни букви, интервал и - . $ / + %</translation>
+        <source>Only digits, capital letters, the space and - . $ / + % are allowed; tick Full ASCII for other characters.</source>
+        <translation>Разрешени са само цифри, главни букви, интервал и - . $ / + %; за други знаци отметнете „Пълен ASCII“.</translation>
     </message>
     <message id="111050">
         <source>Do you want to keep the barcode as it is?</source>
@@ -4304,8 +4304,8 @@
         <translation>Търсете оформление по част от името му, например 3 x 8 или 70 x 37:</translation>
     </message>
     <message id="111066">
-        <source>Export as P&amp;DF...</source>
-        <translation>Експорт като &amp;PDF...</translation>
+        <source>Export pa&amp;ges...</source>
+        <translation>Експорт на &amp;страниците...</translation>
     </message>
     <message id="111067">
         <source>Export pages</source>
@@ -4328,8 +4328,8 @@
         <translation>Страници:</translation>
     </message>
     <message id="111072">
-        <source>Enter page numbers or a range, for example 1-3.</source>
-        <translation>Въведете номера на страници или диапазон, например 1-3.</translation>
+        <source>Enter a page number or a range, for example 1-3.</source>
+        <translation>Въведете номер на страница или диапазон, например 1-3.</translation>
     </message>
     <message id="111073">
         <source>Please choose the pages to export.</source>
@@ -4376,16 +4376,16 @@
         <translation>Примери</translation>
     </message>
     <message id="111090">
-        <source>Examples</source>
-        <translation>Примери</translation>
+        <source>Example files</source>
+        <translation>Примерни файлове</translation>
     </message>
     <message id="111091">
         <source>More examples...</source>
         <translation>Още примери...</translation>
     </message>
     <message id="111092">
-        <source>Check for updates</source>
-        <translation>Проверка за актуализации</translation>
+        <source>Opening files</source>
+        <translation>Отваряне на файлове</translation>
     </message>
     <message id="111093">
         <source>Save as &amp;default template</source>
@@ -4396,8 +4396,8 @@
         <translation>Данни</translation>
     </message>
     <message id="111102">
-        <source>Visit our web site</source>
-        <translation>Посетете нашия уебсайт</translation>
+        <source>www.quillmark.example</source>
+        <translation>www.quillmark.example</translation>
     </message>
     <message id="111105">
         <source>The label size will be |1. Do you want to go on?</source>
@@ -4512,12 +4512,12 @@
         <translation>Брой етикети</translation>
     </message>
     <message id="300005">
-        <source>File name</source>
-        <translation>Име на файла</translation>
+        <source>File path</source>
+        <translation>Път до файла</translation>
     </message>
     <message id="300006">
-        <source>File title</source>
-        <translation>Заглавие на файла</translation>
+        <source>File name</source>
+        <translation>Име на файла</translation>
     </message>
     <message id="300007">
         <source>Layout brand</source>

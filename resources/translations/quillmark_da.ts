@@ -1196,8 +1196,8 @@
         <translation>Blå</translation>
     </message>
     <message id="110099">
-        <source>Help and support</source>
-        <translation>Hjælp og support</translation>
+        <source>Help topics</source>
+        <translation>Hjælpeemner</translation>
     </message>
     <message id="110100">
         <source>Getting started</source>
@@ -1236,8 +1236,8 @@
         <translation>Hjælp</translation>
     </message>
     <message id="110131">
-        <source>Sheet layout help</source>
-        <translation>Hjælp til arklayout</translation>
+        <source>Sheet layout</source>
+        <translation>Arklayout</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -4148,8 +4148,8 @@
         <translation>Læser listen over skrifttyper...</translation>
     </message>
     <message id="111026">
-        <source>Opening the label file...</source>
-        <translation>Åbner etiketfilen...</translation>
+        <source>Creating a new label job...</source>
+        <translation>Opretter et nyt dokument...</translation>
     </message>
     <message id="111028">
         <source>Applying the interface language...</source>
@@ -4176,16 +4176,16 @@
         <translation>EAN-128: Code 128 med FNC1-starten, der markerer GS1-data.</translation>
     </message>
     <message id="111034">
-        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits; the check digit is added.</source>
-        <translation>ITF-14: den 14-cifrede kode til forsendelsesenheder. Angiv 13 cifre; kontrolcifferet tilføjes.</translation>
+        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits when the check digit is added automatically, all 14 when it is typed with the code.</source>
+        <translation>ITF-14: den 14-cifrede kode til forsendelsesenheder. Angiv 13 cifre, når kontrolcifferet tilføjes automatisk, og alle 14, når det indtastes med koden.</translation>
     </message>
     <message id="111035">
-        <source>UPC-A: the 12-digit product code of North America. Enter 11 digits; the check digit is added.</source>
-        <translation>UPC-A: den 12-cifrede produktkode fra Nordamerika. Angiv 11 cifre; kontrolcifferet tilføjes.</translation>
+        <source>UPC-A: the 12-digit product code of North America; UPC-E is its short form. Enter 11 digits; the check digit is added.</source>
+        <translation>UPC-A: den 12-cifrede produktkode fra Nordamerika; UPC-E er dens korte form. Angiv 11 cifre; kontrolcifferet tilføjes.</translation>
     </message>
     <message id="111036">
-        <source>Code 39: digits, capital letters and a few symbols; widely used in industry.</source>
-        <translation>Code 39: cifre, store bogstaver og nogle få symboler; meget brugt i industrien.</translation>
+        <source>Code 39: digits, capital letters and a few symbols, or every ASCII character with Full ASCII; widely used in industry.</source>
+        <translation>Code 39: cifre, store bogstaver og nogle få symboler, eller alle ASCII-tegn med Fuld ASCII; meget brugt i industrien.</translation>
     </message>
     <message id="111037">
         <source>Interleaved 2 of 5: digits only, in pairs.</source>
@@ -4236,8 +4236,8 @@
         <translation>Indholdet er gyldigt.</translation>
     </message>
     <message id="111049">
-        <source>Code 39 holds only digits, capital letters, the space and - . $ / + %</source>
-        <translation>Code 39 indeholder kun cifre, store bogstaver, mellemrum og - . $ / + %</translation>
+        <source>Only digits, capital letters, the space and - . $ / + % are allowed; tick Full ASCII for other characters.</source>
+        <translation>Kun cifre, store bogstaver, mellemrum og - . $ / + % er tilladt; markér Fuld ASCII for andre tegn.</translation>
     </message>
     <message id="111050">
         <source>Do you want to keep the barcode as it is?</source>
@@ -4304,8 +4304,8 @@
         <translation>Søg efter et layout med en del af navnet, f.eks. 3 x 8 eller 70 x 37:</translation>
     </message>
     <message id="111066">
-        <source>Export as P&amp;DF...</source>
-        <translation>Eksportér som &amp;PDF...</translation>
+        <source>Export pa&amp;ges...</source>
+        <translation>Eksportér &amp;sider...</translation>
     </message>
     <message id="111067">
         <source>Export pages</source>
@@ -4328,8 +4328,8 @@
         <translation>Sider:</translation>
     </message>
     <message id="111072">
-        <source>Enter page numbers or a range, for example 1-3.</source>
-        <translation>Angiv sidenumre eller et interval, f.eks. 1-3.</translation>
+        <source>Enter a page number or a range, for example 1-3.</source>
+        <translation>Angiv et sidenummer eller et interval, f.eks. 1-3.</translation>
     </message>
     <message id="111073">
         <source>Please choose the pages to export.</source>
@@ -4376,16 +4376,16 @@
         <translation>Eksempler</translation>
     </message>
     <message id="111090">
-        <source>Examples</source>
-        <translation>Eksempler</translation>
+        <source>Example files</source>
+        <translation>Eksempelfiler</translation>
     </message>
     <message id="111091">
         <source>More examples...</source>
         <translation>Flere eksempler...</translation>
     </message>
     <message id="111092">
-        <source>Check for updates</source>
-        <translation>Søg efter opdateringer</translation>
+        <source>Opening files</source>
+        <translation>Åbning af filer</translation>
     </message>
     <message id="111093">
         <source>Save as &amp;default template</source>
@@ -4396,8 +4396,8 @@
         <translation>Data</translation>
     </message>
     <message id="111102">
-        <source>Visit our web site</source>
-        <translation>Besøg vores websted</translation>
+        <source>www.quillmark.example</source>
+        <translation>www.quillmark.example</translation>
     </message>
     <message id="111105">
         <source>The label size will be |1. Do you want to go on?</source>
@@ -4512,12 +4512,12 @@
         <translation>Antal etiketter</translation>
     </message>
     <message id="300005">
-        <source>File name</source>
-        <translation>Filnavn</translation>
+        <source>File path</source>
+        <translation>Filsti</translation>
     </message>
     <message id="300006">
-        <source>File title</source>
-        <translation>Filtitel</translation>
+        <source>File name</source>
+        <translation>Filnavn</translation>
     </message>
     <message id="300007">
         <source>Layout brand</source>

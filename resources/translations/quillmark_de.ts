@@ -1196,8 +1196,8 @@
         <translation>Blau</translation>
     </message>
     <message id="110099">
-        <source>Help and support</source>
-        <translation>Hilfe und Support</translation>
+        <source>Help topics</source>
+        <translation>Hilfethemen</translation>
     </message>
     <message id="110100">
         <source>Getting started</source>
@@ -1236,8 +1236,8 @@
         <translation>Hilfe</translation>
     </message>
     <message id="110131">
-        <source>Sheet layout help</source>
-        <translation>Hilfe zum Bogenlayout</translation>
+        <source>Sheet layout</source>
+        <translation>Bogenlayout</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -4148,8 +4148,8 @@
         <translation>Schriftenliste wird gelesen...</translation>
     </message>
     <message id="111026">
-        <source>Opening the label file...</source>
-        <translation>Etikettendatei wird geöffnet...</translation>
+        <source>Creating a new label job...</source>
+        <translation>Neuer Etikettenauftrag wird angelegt...</translation>
     </message>
     <message id="111028">
         <source>Applying the interface language...</source>
@@ -4176,16 +4176,16 @@
         <translation>EAN-128: Code 128 mit dem FNC1-Start, der GS1-Daten kennzeichnet.</translation>
     </message>
     <message id="111034">
-        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits; the check digit is added.</source>
-        <translation>ITF-14: der 14-stellige Code für Versandeinheiten. Geben Sie 13 Ziffern ein; die Prüfziffer wird angefügt.</translation>
+        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits when the check digit is added automatically, all 14 when it is typed with the code.</source>
+        <translation>ITF-14: der 14-stellige Code für Versandeinheiten. Geben Sie 13 Ziffern ein, wenn die Prüfziffer automatisch hinzugefügt wird, und alle 14, wenn sie mit dem Code eingegeben wird.</translation>
     </message>
     <message id="111035">
-        <source>UPC-A: the 12-digit product code of North America. Enter 11 digits; the check digit is added.</source>
-        <translation>UPC-A: der 12-stellige Produktcode Nordamerikas. Geben Sie 11 Ziffern ein; die Prüfziffer wird angefügt.</translation>
+        <source>UPC-A: the 12-digit product code of North America; UPC-E is its short form. Enter 11 digits; the check digit is added.</source>
+        <translation>UPC-A: der 12-stellige Produktcode Nordamerikas; UPC-E ist seine Kurzform. Geben Sie 11 Ziffern ein; die Prüfziffer wird angefügt.</translation>
     </message>
     <message id="111036">
-        <source>Code 39: digits, capital letters and a few symbols; widely used in industry.</source>
-        <translation>Code 39: Ziffern, Großbuchstaben und einige Zeichen; in der Industrie weit verbreitet.</translation>
+        <source>Code 39: digits, capital letters and a few symbols, or every ASCII character with Full ASCII; widely used in industry.</source>
+        <translation>Code 39: Ziffern, Großbuchstaben und einige Zeichen, mit Voll-ASCII jedes ASCII-Zeichen; in der Industrie weit verbreitet.</translation>
     </message>
     <message id="111037">
         <source>Interleaved 2 of 5: digits only, in pairs.</source>
@@ -4236,8 +4236,8 @@
         <translation>Der Inhalt ist gültig.</translation>
     </message>
     <message id="111049">
-        <source>Code 39 holds only digits, capital letters, the space and - . $ / + %</source>
-        <translation>Code 39 enthält nur Ziffern, Großbuchstaben, das Leerzeichen und - . $ / + %</translation>
+        <source>Only digits, capital letters, the space and - . $ / + % are allowed; tick Full ASCII for other characters.</source>
+        <translation>Nur Ziffern, Großbuchstaben, das Leerzeichen und - . $ / + % sind erlaubt; für andere Zeichen kreuzen Sie Voll-ASCII an.</translation>
     </message>
     <message id="111050">
         <source>Do you want to keep the barcode as it is?</source>
@@ -4304,8 +4304,8 @@
         <translation>Suchen Sie ein Layout nach einem Teil seines Namens, etwa 3 x 8 oder 70 x 37:</translation>
     </message>
     <message id="111066">
-        <source>Export as P&amp;DF...</source>
-        <translation>Als &amp;PDF exportieren...</translation>
+        <source>Export pa&amp;ges...</source>
+        <translation>&amp;Seiten exportieren...</translation>
     </message>
     <message id="111067">
         <source>Export pages</source>
@@ -4328,8 +4328,8 @@
         <translation>Seiten:</translation>
     </message>
     <message id="111072">
-        <source>Enter page numbers or a range, for example 1-3.</source>
-        <translation>Geben Sie Seitenzahlen oder einen Bereich ein, zum Beispiel 1-3.</translation>
+        <source>Enter a page number or a range, for example 1-3.</source>
+        <translation>Geben Sie eine Seitenzahl oder einen Bereich ein, zum Beispiel 1-3.</translation>
     </message>
     <message id="111073">
         <source>Please choose the pages to export.</source>
@@ -4376,16 +4376,16 @@
         <translation>Beispiele</translation>
     </message>
     <message id="111090">
-        <source>Examples</source>
-        <translation>Beispiele</translation>
+        <source>Example files</source>
+        <translation>Beispieldateien</translation>
     </message>
     <message id="111091">
         <source>More examples...</source>
         <translation>Weitere Beispiele...</translation>
     </message>
     <message id="111092">
-        <source>Check for updates</source>
-        <translation>Nach Updates suchen</translation>
+        <source>Opening files</source>
+        <translation>Dateien öffnen</translation>
     </message>
     <message id="111093">
         <source>Save as &amp;default template</source>
@@ -4396,8 +4396,8 @@
         <translation>Daten</translation>
     </message>
     <message id="111102">
-        <source>Visit our web site</source>
-        <translation>Besuchen Sie unsere Website</translation>
+        <source>www.quillmark.example</source>
+        <translation>www.quillmark.example</translation>
     </message>
     <message id="111105">
         <source>The label size will be |1. Do you want to go on?</source>
@@ -4512,12 +4512,12 @@
         <translation>Anzahl der Etiketten</translation>
     </message>
     <message id="300005">
-        <source>File name</source>
-        <translation>Dateiname</translation>
+        <source>File path</source>
+        <translation>Dateipfad</translation>
     </message>
     <message id="300006">
-        <source>File title</source>
-        <translation>Dateititel</translation>
+        <source>File name</source>
+        <translation>Dateiname</translation>
     </message>
     <message id="300007">
         <source>Layout brand</source>

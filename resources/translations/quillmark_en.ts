@@ -1196,8 +1196,8 @@
         <translation>Blue</translation>
     </message>
     <message id="110099">
-        <source>Help and support</source>
-        <translation>Help and support</translation>
+        <source>Help topics</source>
+        <translation>Help topics</translation>
     </message>
     <message id="110100">
         <source>Getting started</source>
@@ -1236,8 +1236,8 @@
         <translation>Help</translation>
     </message>
     <message id="110131">
-        <source>Sheet layout help</source>
-        <translation>Sheet layout help</translation>
+        <source>Sheet layout</source>
+        <translation>Sheet layout</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -4148,8 +4148,8 @@
         <translation>Reading the font list...</translation>
     </message>
     <message id="111026">
-        <source>Opening the label file...</source>
-        <translation>Opening the label file...</translation>
+        <source>Creating a new label job...</source>
+        <translation>Creating a new label job...</translation>
     </message>
     <message id="111028">
         <source>Applying the interface language...</source>
@@ -4176,16 +4176,16 @@
         <translation>EAN-128: Code 128 with the FNC1 start that marks GS1 data.</translation>
     </message>
     <message id="111034">
-        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits; the check digit is added.</source>
-        <translation>ITF-14: the 14-digit shipping container code. Enter 13 digits; the check digit is added.</translation>
+        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits when the check digit is added automatically, all 14 when it is typed with the code.</source>
+        <translation>ITF-14: the 14-digit shipping container code. Enter 13 digits when the check digit is added automatically, all 14 when it is typed with the code.</translation>
     </message>
     <message id="111035">
-        <source>UPC-A: the 12-digit product code of North America. Enter 11 digits; the check digit is added.</source>
-        <translation>UPC-A: the 12-digit product code of North America. Enter 11 digits; the check digit is added.</translation>
+        <source>UPC-A: the 12-digit product code of North America; UPC-E is its short form. Enter 11 digits; the check digit is added.</source>
+        <translation>UPC-A: the 12-digit product code of North America; UPC-E is its short form. Enter 11 digits; the check digit is added.</translation>
     </message>
     <message id="111036">
-        <source>Code 39: digits, capital letters and a few symbols; widely used in industry.</source>
-        <translation>Code 39: digits, capital letters and a few symbols; widely used in industry.</translation>
+        <source>Code 39: digits, capital letters and a few symbols, or every ASCII character with Full ASCII; widely used in industry.</source>
+        <translation>Code 39: digits, capital letters and a few symbols, or every ASCII character with Full ASCII; widely used in industry.</translation>
     </message>
     <message id="111037">
         <source>Interleaved 2 of 5: digits only, in pairs.</source>
@@ -4236,8 +4236,8 @@
         <translation>The content is valid.</translation>
     </message>
     <message id="111049">
-        <source>Code 39 holds only digits, capital letters, the space and - . $ / + %</source>
-        <translation>Code 39 holds only digits, capital letters, the space and - . $ / + %</translation>
+        <source>Only digits, capital letters, the space and - . $ / + % are allowed; tick Full ASCII for other characters.</source>
+        <translation>Only digits, capital letters, the space and - . $ / + % are allowed; tick Full ASCII for other characters.</translation>
     </message>
     <message id="111050">
         <source>Do you want to keep the barcode as it is?</source>
@@ -4304,8 +4304,8 @@
         <translation>Search for a layout by a part of its name, such as 3 x 8 or 70 x 37:</translation>
     </message>
     <message id="111066">
-        <source>Export as P&amp;DF...</source>
-        <translation>Export as P&amp;DF...</translation>
+        <source>Export pa&amp;ges...</source>
+        <translation>Export pa&amp;ges...</translation>
     </message>
     <message id="111067">
         <source>Export pages</source>
@@ -4328,8 +4328,8 @@
         <translation>Pages:</translation>
     </message>
     <message id="111072">
-        <source>Enter page numbers or a range, for example 1-3.</source>
-        <translation>Enter page numbers or a range, for example 1-3.</translation>
+        <source>Enter a page number or a range, for example 1-3.</source>
+        <translation>Enter a page number or a range, for example 1-3.</translation>
     </message>
     <message id="111073">
         <source>Please choose the pages to export.</source>
@@ -4376,16 +4376,16 @@
         <translation>Examples</translation>
     </message>
     <message id="111090">
-        <source>Examples</source>
-        <translation>Examples</translation>
+        <source>Example files</source>
+        <translation>Example files</translation>
     </message>
     <message id="111091">
         <source>More examples...</source>
         <translation>More examples...</translation>
     </message>
     <message id="111092">
-        <source>Check for updates</source>
-        <translation>Check for updates</translation>
+        <source>Opening files</source>
+        <translation>Opening files</translation>
     </message>
     <message id="111093">
         <source>Save as &amp;default template</source>
@@ -4396,8 +4396,8 @@
         <translation>Data</translation>
     </message>
     <message id="111102">
-        <source>Visit our web site</source>
-        <translation>Visit our web site</translation>
+        <source>www.quillmark.example</source>
+        <translation>www.quillmark.example</translation>
     </message>
     <message id="111105">
         <source>The label size will be |1. Do you want to go on?</source>
@@ -4512,12 +4512,12 @@
         <translation>Number of labels</translation>
     </message>
     <message id="300005">
-        <source>File name</source>
-        <translation>File name</translation>
+        <source>File path</source>
+        <translation>File path</translation>
     </message>
     <message id="300006">
-        <source>File title</source>
-        <translation>File title</translation>
+        <source>File name</source>
+        <translation>File name</translation>
     </message>
     <message id="300007">
         <source>Layout brand</source>

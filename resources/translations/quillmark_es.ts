@@ -1196,8 +1196,8 @@
         <translation>Azul</translation>
     </message>
     <message id="110099">
-        <source>Help and support</source>
-        <translation>Ayuda y soporte técnico</translation>
+        <source>Help topics</source>
+        <translation>Temas de ayuda</translation>
     </message>
     <message id="110100">
         <source>Getting started</source>
@@ -1236,8 +1236,8 @@
         <translation>Ayuda</translation>
     </message>
     <message id="110131">
-        <source>Sheet layout help</source>
-        <translation>Ayuda sobre el diseño de hoja</translation>
+        <source>Sheet layout</source>
+        <translation>Diseño de hoja</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -4148,8 +4148,8 @@
         <translation>Leyendo la lista de fuentes...</translation>
     </message>
     <message id="111026">
-        <source>Opening the label file...</source>
-        <translation>Abriendo el archivo de etiquetas...</translation>
+        <source>Creating a new label job...</source>
+        <translation>Creando un nuevo documento...</translation>
     </message>
     <message id="111028">
         <source>Applying the interface language...</source>
@@ -4176,16 +4176,16 @@
         <translation>EAN-128: Code 128 con el inicio FNC1 que identifica datos GS1.</translation>
     </message>
     <message id="111034">
-        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits; the check digit is added.</source>
-        <translation>ITF-14: el código de 14 dígitos de las unidades de envío. Escriba 13 dígitos; el dígito de control se añade.</translation>
+        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits when the check digit is added automatically, all 14 when it is typed with the code.</source>
+        <translation>ITF-14: el código de 14 dígitos de las unidades de envío. Escriba 13 dígitos si el dígito de control se agrega automáticamente, o los 14 si se escribe con el código.</translation>
     </message>
     <message id="111035">
-        <source>UPC-A: the 12-digit product code of North America. Enter 11 digits; the check digit is added.</source>
-        <translation>UPC-A: el código de producto de 12 dígitos de Norteamérica. Escriba 11 dígitos; el dígito de control se añade.</translation>
+        <source>UPC-A: the 12-digit product code of North America; UPC-E is its short form. Enter 11 digits; the check digit is added.</source>
+        <translation>UPC-A: el código de producto de 12 dígitos de Norteamérica; UPC-E es su forma corta. Escriba 11 dígitos; el dígito de control se añade.</translation>
     </message>
     <message id="111036">
-        <source>Code 39: digits, capital letters and a few symbols; widely used in industry.</source>
-        <translation>Code 39: dígitos, letras mayúsculas y algunos símbolos; muy usado en la industria.</translation>
+        <source>Code 39: digits, capital letters and a few symbols, or every ASCII character with Full ASCII; widely used in industry.</source>
+        <translation>Code 39: dígitos, letras mayúsculas y algunos símbolos, o cualquier carácter ASCII con ASCII completo; muy usado en la industria.</translation>
     </message>
     <message id="111037">
         <source>Interleaved 2 of 5: digits only, in pairs.</source>
@@ -4236,8 +4236,8 @@
         <translation>El contenido es válido.</translation>
     </message>
     <message id="111049">
-        <source>Code 39 holds only digits, capital letters, the space and - . $ / + %</source>
-        <translation>Code 39 solo contiene dígitos, letras mayúsculas, el espacio y - . $ / + %</translation>
+        <source>Only digits, capital letters, the space and - . $ / + % are allowed; tick Full ASCII for other characters.</source>
+        <translation>Solo se admiten dígitos, letras mayúsculas, el espacio y - . $ / + %; marque ASCII completo para otros caracteres.</translation>
     </message>
     <message id="111050">
         <source>Do you want to keep the barcode as it is?</source>
@@ -4304,8 +4304,8 @@
         <translation>Busque un diseño por una parte de su nombre, como 3 x 8 o 70 x 37:</translation>
     </message>
     <message id="111066">
-        <source>Export as P&amp;DF...</source>
-        <translation>Exportar como &amp;PDF...</translation>
+        <source>Export pa&amp;ges...</source>
+        <translation>Exportar &amp;páginas...</translation>
     </message>
     <message id="111067">
         <source>Export pages</source>
@@ -4328,8 +4328,8 @@
         <translation>Páginas:</translation>
     </message>
     <message id="111072">
-        <source>Enter page numbers or a range, for example 1-3.</source>
-        <translation>Escriba números de página o un intervalo, por ejemplo 1-3.</translation>
+        <source>Enter a page number or a range, for example 1-3.</source>
+        <translation>Escriba un número de página o un intervalo, por ejemplo 1-3.</translation>
     </message>
     <message id="111073">
         <source>Please choose the pages to export.</source>
@@ -4376,16 +4376,16 @@
         <translation>Ejemplos</translation>
     </message>
     <message id="111090">
-        <source>Examples</source>
-        <translation>Ejemplos</translation>
+        <source>Example files</source>
+        <translation>Archivos de ejemplo</translation>
     </message>
     <message id="111091">
         <source>More examples...</source>
         <translation>Más ejemplos...</translation>
     </message>
     <message id="111092">
-        <source>Check for updates</source>
-        <translation>Buscar actualizaciones</translation>
+        <source>Opening files</source>
+        <translation>Abrir archivos</translation>
     </message>
     <message id="111093">
         <source>Save as &amp;default template</source>
@@ -4396,8 +4396,8 @@
         <translation>Datos</translation>
     </message>
     <message id="111102">
-        <source>Visit our web site</source>
-        <translation>Visite nuestro sitio web</translation>
+        <source>www.quillmark.example</source>
+        <translation>www.quillmark.example</translation>
     </message>
     <message id="111105">
         <source>The label size will be |1. Do you want to go on?</source>
@@ -4512,12 +4512,12 @@
         <translation>Número de etiquetas</translation>
     </message>
     <message id="300005">
-        <source>File name</source>
-        <translation>Nombre de archivo</translation>
+        <source>File path</source>
+        <translation>Ruta del archivo</translation>
     </message>
     <message id="300006">
-        <source>File title</source>
-        <translation>Título del archivo</translation>
+        <source>File name</source>
+        <translation>Nombre de archivo</translation>
     </message>
     <message id="300007">
         <source>Layout brand</source>

@@ -1196,8 +1196,8 @@
         <translation>Sininen</translation>
     </message>
     <message id="110099">
-        <source>Help and support</source>
-        <translation>Ohje ja tuki</translation>
+        <source>Help topics</source>
+        <translation>Ohjeen aiheet</translation>
     </message>
     <message id="110100">
         <source>Getting started</source>
@@ -1236,8 +1236,8 @@
         <translation>Ohje</translation>
     </message>
     <message id="110131">
-        <source>Sheet layout help</source>
-        <translation>Arkin asettelun ohje</translation>
+        <source>Sheet layout</source>
+        <translation>Arkin asettelu</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -4148,8 +4148,8 @@
         <translation>Luetaan fonttiluetteloa...</translation>
     </message>
     <message id="111026">
-        <source>Opening the label file...</source>
-        <translation>Avataan tarratiedostoa...</translation>
+        <source>Creating a new label job...</source>
+        <translation>Luodaan uutta työtä...</translation>
     </message>
     <message id="111028">
         <source>Applying the interface language...</source>
@@ -4176,16 +4176,16 @@
         <translation>EAN-128: Code 128, jonka FNC1-aloitus merkitsee GS1-tiedot.</translation>
     </message>
     <message id="111034">
-        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits; the check digit is added.</source>
-        <translation>ITF-14: 14-numeroinen kuljetuspakkauksen koodi. Anna 13 numeroa; tarkistusnumero lisätään.</translation>
+        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits when the check digit is added automatically, all 14 when it is typed with the code.</source>
+        <translation>ITF-14: 14-numeroinen kuljetuspakkauksen koodi. Anna 13 numeroa, kun tarkistusnumero lisätään automaattisesti, ja kaikki 14, kun se kirjoitetaan koodin mukana.</translation>
     </message>
     <message id="111035">
-        <source>UPC-A: the 12-digit product code of North America. Enter 11 digits; the check digit is added.</source>
-        <translation>UPC-A: Pohjois-Amerikan 12-numeroinen tuotekoodi. Anna 11 numeroa; tarkistusnumero lisätään.</translation>
+        <source>UPC-A: the 12-digit product code of North America; UPC-E is its short form. Enter 11 digits; the check digit is added.</source>
+        <translation>UPC-A: Pohjois-Amerikan 12-numeroinen tuotekoodi; UPC-E on sen lyhyt muoto. Anna 11 numeroa; tarkistusnumero lisätään.</translation>
     </message>
     <message id="111036">
-        <source>Code 39: digits, capital letters and a few symbols; widely used in industry.</source>
-        <translation>Code 39: numerot, isot kirjaimet ja muutama merkki; yleinen teollisuudessa.</translation>
+        <source>Code 39: digits, capital letters and a few symbols, or every ASCII character with Full ASCII; widely used in industry.</source>
+        <translation>Code 39: numerot, isot kirjaimet ja muutama merkki, tai Täysi ASCII -asetuksella kaikki ASCII-merkit; yleinen teollisuudessa.</translation>
     </message>
     <message id="111037">
         <source>Interleaved 2 of 5: digits only, in pairs.</source>
@@ -4236,8 +4236,8 @@
         <translation>Sisältö on kelvollinen.</translation>
     </message>
     <message id="111049">
-        <source>Code 39 holds only digits, capital letters, the space and - . $ / + %</source>
-        <translation>Code 39 sisältää vain numeroita, isoja kirjaimia, välilyönnin ja merkit - . $ / + %</translation>
+        <source>Only digits, capital letters, the space and - . $ / + % are allowed; tick Full ASCII for other characters.</source>
+        <translation>Vain numerot, isot kirjaimet, välilyönti ja merkit - . $ / + % ovat sallittuja; valitse Täysi ASCII muita merkkejä varten.</translation>
     </message>
     <message id="111050">
         <source>Do you want to keep the barcode as it is?</source>
@@ -4304,8 +4304,8 @@
         <translation>Hae asettelua sen nimen osalla, esimerkiksi 3 x 8 tai 70 x 37:</translation>
     </message>
     <message id="111066">
-        <source>Export as P&amp;DF...</source>
-        <translation>Vie &amp;PDF-muotoon...</translation>
+        <source>Export pa&amp;ges...</source>
+        <translation>Vie &amp;sivut...</translation>
     </message>
     <message id="111067">
         <source>Export pages</source>
@@ -4328,8 +4328,8 @@
         <translation>Sivut:</translation>
     </message>
     <message id="111072">
-        <source>Enter page numbers or a range, for example 1-3.</source>
-        <translation>Anna sivunumerot tai alue, esimerkiksi 1-3.</translation>
+        <source>Enter a page number or a range, for example 1-3.</source>
+        <translation>Anna sivunumero tai alue, esimerkiksi 1-3.</translation>
     </message>
     <message id="111073">
         <source>Please choose the pages to export.</source>
@@ -4376,16 +4376,16 @@
         <translation>Esimerkit</translation>
     </message>
     <message id="111090">
-        <source>Examples</source>
-        <translation>Esimerkit</translation>
+        <source>Example files</source>
+        <translation>Esimerkkitiedostot</translation>
     </message>
     <message id="111091">
         <source>More examples...</source>
         <translation>Lisää esimerkkejä...</translation>
     </message>
     <message id="111092">
-        <source>Check for updates</source>
-        <translation>Tarkista päivitykset</translation>
+        <source>Opening files</source>
+        <translation>Tiedostojen avaaminen</translation>
     </message>
     <message id="111093">
         <source>Save as &amp;default template</source>
@@ -4396,8 +4396,8 @@
         <translation>Tiedot</translation>
     </message>
     <message id="111102">
-        <source>Visit our web site</source>
-        <translation>Käy verkkosivustollamme</translation>
+        <source>www.quillmark.example</source>
+        <translation>www.quillmark.example</translation>
     </message>
     <message id="111105">
         <source>The label size will be |1. Do you want to go on?</source>
@@ -4512,12 +4512,12 @@
         <translation>Tarrojen määrä</translation>
     </message>
     <message id="300005">
-        <source>File name</source>
-        <translation>Tiedostonimi</translation>
+        <source>File path</source>
+        <translation>Tiedostopolku</translation>
     </message>
     <message id="300006">
-        <source>File title</source>
-        <translation>Tiedoston otsikko</translation>
+        <source>File name</source>
+        <translation>Tiedostonimi</translation>
     </message>
     <message id="300007">
         <source>Layout brand</source>

@@ -1196,8 +1196,8 @@
         <translation>Bleu</translation>
     </message>
     <message id="110099">
-        <source>Help and support</source>
-        <translation>Aide et assistance</translation>
+        <source>Help topics</source>
+        <translation>Rubriques d'aide</translation>
     </message>
     <message id="110100">
         <source>Getting started</source>
@@ -1236,8 +1236,8 @@
         <translation>Aide</translation>
     </message>
     <message id="110131">
-        <source>Sheet layout help</source>
-        <translation>Aide sur la mise en page</translation>
+        <source>Sheet layout</source>
+        <translation>Mise en page</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -4148,8 +4148,8 @@
         <translation>Lecture de la liste des polices...</translation>
     </message>
     <message id="111026">
-        <source>Opening the label file...</source>
-        <translation>Ouverture du fichier d'étiquettes...</translation>
+        <source>Creating a new label job...</source>
+        <translation>Création d'un nouveau document...</translation>
     </message>
     <message id="111028">
         <source>Applying the interface language...</source>
@@ -4176,16 +4176,16 @@
         <translation>EAN-128 : le Code 128 avec le départ FNC1 qui signale des données GS1.</translation>
     </message>
     <message id="111034">
-        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits; the check digit is added.</source>
-        <translation>ITF-14 : le code à 14 chiffres des unités d'expédition. Saisissez 13 chiffres ; le chiffre de contrôle est ajouté.</translation>
+        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits when the check digit is added automatically, all 14 when it is typed with the code.</source>
+        <translation>ITF-14 : le code à 14 chiffres des unités d'expédition. Saisissez 13 chiffres si le chiffre de contrôle est ajouté automatiquement, les 14 s'il est saisi avec le code.</translation>
     </message>
     <message id="111035">
-        <source>UPC-A: the 12-digit product code of North America. Enter 11 digits; the check digit is added.</source>
-        <translation>UPC-A : le code produit à 12 chiffres d'Amérique du Nord. Saisissez 11 chiffres ; le chiffre de contrôle est ajouté.</translation>
+        <source>UPC-A: the 12-digit product code of North America; UPC-E is its short form. Enter 11 digits; the check digit is added.</source>
+        <translation>UPC-A : le code produit à 12 chiffres d'Amérique du Nord ; UPC-E en est la forme courte. Saisissez 11 chiffres ; le chiffre de contrôle est ajouté.</translation>
     </message>
     <message id="111036">
-        <source>Code 39: digits, capital letters and a few symbols; widely used in industry.</source>
-        <translation>Code 39 : chiffres, majuscules et quelques symboles ; très répandu dans l'industrie.</translation>
+        <source>Code 39: digits, capital letters and a few symbols, or every ASCII character with Full ASCII; widely used in industry.</source>
+        <translation>Code 39 : chiffres, majuscules et quelques symboles, ou tout caractère ASCII avec ASCII étendu ; très répandu dans l'industrie.</translation>
     </message>
     <message id="111037">
         <source>Interleaved 2 of 5: digits only, in pairs.</source>
@@ -4236,8 +4236,8 @@
         <translation>Le contenu est valide.</translation>
     </message>
     <message id="111049">
-        <source>Code 39 holds only digits, capital letters, the space and - . $ / + %</source>
-        <translation>Le Code 39 ne contient que des chiffres, des majuscules, l'espace et - . $ / + %</translation>
+        <source>Only digits, capital letters, the space and - . $ / + % are allowed; tick Full ASCII for other characters.</source>
+        <translation>Seuls les chiffres, les majuscules, l'espace et - . $ / + % sont autorisés ; cochez ASCII étendu pour les autres caractères.</translation>
     </message>
     <message id="111050">
         <source>Do you want to keep the barcode as it is?</source>
@@ -4304,8 +4304,8 @@
         <translation>Recherchez une mise en page par une partie de son nom, comme 3 x 8 ou 70 x 37 :</translation>
     </message>
     <message id="111066">
-        <source>Export as P&amp;DF...</source>
-        <translation>Exporter en &amp;PDF...</translation>
+        <source>Export pa&amp;ges...</source>
+        <translation>Exporter les &amp;pages...</translation>
     </message>
     <message id="111067">
         <source>Export pages</source>
@@ -4328,8 +4328,8 @@
         <translation>Pages :</translation>
     </message>
     <message id="111072">
-        <source>Enter page numbers or a range, for example 1-3.</source>
-        <translation>Saisissez des numéros de page ou une plage, par exemple 1-3.</translation>
+        <source>Enter a page number or a range, for example 1-3.</source>
+        <translation>Saisissez un numéro de page ou une plage, par exemple 1-3.</translation>
     </message>
     <message id="111073">
         <source>Please choose the pages to export.</source>
@@ -4376,16 +4376,16 @@
         <translation>Exemples</translation>
     </message>
     <message id="111090">
-        <source>Examples</source>
-        <translation>Exemples</translation>
+        <source>Example files</source>
+        <translation>Fichiers d'exemple</translation>
     </message>
     <message id="111091">
         <source>More examples...</source>
         <translation>Plus d'exemples...</translation>
     </message>
     <message id="111092">
-        <source>Check for updates</source>
-        <translation>Rechercher des mises à jour</translation>
+        <source>Opening files</source>
+        <translation>Ouverture de fichiers</translation>
     </message>
     <message id="111093">
         <source>Save as &amp;default template</source>
@@ -4396,8 +4396,8 @@
         <translation>Données</translation>
     </message>
     <message id="111102">
-        <source>Visit our web site</source>
-        <translation>Visitez notre site Web</translation>
+        <source>www.quillmark.example</source>
+        <translation>www.quillmark.example</translation>
     </message>
     <message id="111105">
         <source>The label size will be |1. Do you want to go on?</source>
@@ -4512,12 +4512,12 @@
         <translation>Nombre d'étiquettes</translation>
     </message>
     <message id="300005">
-        <source>File name</source>
-        <translation>Nom du fichier</translation>
+        <source>File path</source>
+        <translation>Chemin du fichier</translation>
     </message>
     <message id="300006">
-        <source>File title</source>
-        <translation>Titre du fichier</translation>
+        <source>File name</source>
+        <translation>Nom du fichier</translation>
     </message>
     <message id="300007">
         <source>Layout brand</source>

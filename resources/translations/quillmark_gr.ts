@@ -1196,8 +1196,8 @@
         <translation>Μπλε</translation>
     </message>
     <message id="110099">
-        <source>Help and support</source>
-        <translation>Βοήθεια και υποστήριξη</translation>
+        <source>Help topics</source>
+        <translation>Θέματα βοήθειας</translation>
     </message>
     <message id="110100">
         <source>Getting started</source>
@@ -1236,8 +1236,8 @@
         <translation>Βοήθεια</translation>
     </message>
     <message id="110131">
-        <source>Sheet layout help</source>
-        <translation>Βοήθεια για τη διάταξη φύλλου</translation>
+        <source>Sheet layout</source>
+        <translation>Διάταξη φύλλου</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -4148,8 +4148,8 @@
         <translation>Ανάγνωση της λίστας γραμματοσειρών...</translation>
     </message>
     <message id="111026">
-        <source>Opening the label file...</source>
-        <translation>Άνοιγμα του αρχείου ετικετών...</translation>
+        <source>Creating a new label job...</source>
+        <translation>Δημιουργία νέας εργασίας...</translation>
     </message>
     <message id="111028">
         <source>Applying the interface language...</source>
@@ -4176,16 +4176,16 @@
         <translation>EAN-128: Code 128 με την αρχή FNC1 που επισημαίνει δεδομένα GS1.</translation>
     </message>
     <message id="111034">
-        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits; the check digit is added.</source>
-        <translation>ITF-14: ο 14ψήφιος κωδικός μονάδων αποστολής. Πληκτρολογήστε 13 ψηφία· το ψηφίο ελέγχου προστίθεται.</translation>
+        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits when the check digit is added automatically, all 14 when it is typed with the code.</source>
+        <translation>ITF-14: ο 14ψήφιος κωδικός μονάδων αποστολής. Πληκτρολογήστε 13 ψηφία όταν το ψηφίο ελέγχου προστίθεται αυτόματα, και τα 14 όταν πληκτρολογείται με τον κωδικό.</translation>
     </message>
     <message id="111035">
-        <source>UPC-A: the 12-digit product code of North America. Enter 11 digits; the check digit is added.</source>
-        <translation>UPC-A: ο 12ψήφιος κωδικός προϊόντος της Βόρειας Αμερικής. Πληκτρολογήστε 11 ψηφία· το ψηφίο ελέγχου προστίθεται.</translation>
+        <source>UPC-A: the 12-digit product code of North America; UPC-E is its short form. Enter 11 digits; the check digit is added.</source>
+        <translation>UPC-A: ο 12ψήφιος κωδικός προϊόντος της Βόρειας Αμερικής· ο UPC-E είναι η σύντομη μορφή του. Πληκτρολογήστε 11 ψηφία· το ψηφίο ελέγχου προστίθεται.</translation>
     </message>
     <message id="111036">
-        <source>Code 39: digits, capital letters and a few symbols; widely used in industry.</source>
-        <translation>Code 39: ψηφία, κεφαλαία γράμματα και μερικά σύμβολα· ευρέως διαδεδομένος στη βιομηχανία.</translation>
+        <source>Code 39: digits, capital letters and a few symbols, or every ASCII character with Full ASCII; widely used in industry.</source>
+        <translation>Code 39: ψηφία, κεφαλαία γράμματα και μερικά σύμβολα, ή κάθε χαρακτήρας ASCII με το Πλήρες ASCII· ευρέως διαδεδομένος στη βιομηχανία.</translation>
     </message>
     <message id="111037">
         <source>Interleaved 2 of 5: digits only, in pairs.</source>
@@ -4236,8 +4236,8 @@
         <translation>Το περιεχόμενο είναι έγκυρο.</translation>
     </message>
     <message id="111049">
-        <source>Code 39 holds only digits, capital letters, the space and - . $ / + %</source>
-        <translation>Ο Code 39 περιέχει μόνο ψηφία, κεφαλαία γράμματα, το διάστημα και - . $ / + %</translation>
+        <source>Only digits, capital letters, the space and - . $ / + % are allowed; tick Full ASCII for other characters.</source>
+        <translation>Επιτρέπονται μόνο ψηφία, κεφαλαία γράμματα, το διάστημα και - . $ / + %· για άλλους χαρακτήρες επιλέξτε Πλήρες ASCII.</translation>
     </message>
     <message id="111050">
         <source>Do you want to keep the barcode as it is?</source>
@@ -4304,8 +4304,8 @@
         <translation>Αναζητήστε μια διάταξη με μέρος του ονόματός της, όπως 3 x 8 ή 70 x 37:</translation>
     </message>
     <message id="111066">
-        <source>Export as P&amp;DF...</source>
-        <translation>Εξαγωγή ως &amp;PDF...</translation>
+        <source>Export pa&amp;ges...</source>
+        <translation>Εξαγωγή &amp;σελίδων...</translation>
     </message>
     <message id="111067">
         <source>Export pages</source>
@@ -4328,8 +4328,8 @@
         <translation>Σελίδες:</translation>
     </message>
     <message id="111072">
-        <source>Enter page numbers or a range, for example 1-3.</source>
-        <translation>Πληκτρολογήστε αριθμούς σελίδων ή ένα εύρος, για παράδειγμα 1-3.</translation>
+        <source>Enter a page number or a range, for example 1-3.</source>
+        <translation>Πληκτρολογήστε έναν αριθμό σελίδας ή ένα εύρος, για παράδειγμα 1-3.</translation>
     </message>
     <message id="111073">
         <source>Please choose the pages to export.</source>
@@ -4376,16 +4376,16 @@
         <translation>Παραδείγματα</translation>
     </message>
     <message id="111090">
-        <source>Examples</source>
-        <translation>Παραδείγματα</translation>
+        <source>Example files</source>
+        <translation>Αρχεία παραδειγμάτων</translation>
     </message>
     <message id="111091">
         <source>More examples...</source>
         <translation>Περισσότερα παραδείγματα...</translation>
     </message>
     <message id="111092">
-        <source>Check for updates</source>
-        <translation>Έλεγχος για ενημερώσεις</translation>
+        <source>Opening files</source>
+        <translation>Άνοιγμα αρχείων</translation>
     </message>
     <message id="111093">
         <source>Save as &amp;default template</source>
@@ -4396,8 +4396,8 @@
         <translation>Δεδομένα</translation>
     </message>
     <message id="111102">
-        <source>Visit our web site</source>
-        <translation>Επισκεφθείτε την τοποθεσία μας</translation>
+        <source>www.quillmark.example</source>
+        <translation>www.quillmark.example</translation>
     </message>
     <message id="111105">
         <source>The label size will be |1. Do you want to go on?</source>
@@ -4512,12 +4512,12 @@
         <translation>Αριθμός ετικετών</translation>
     </message>
     <message id="300005">
-        <source>File name</source>
-        <translation>Όνομα αρχείου</translation>
+        <source>File path</source>
+        <translation>Διαδρομή αρχείου</translation>
     </message>
     <message id="300006">
-        <source>File title</source>
-        <translation>Τίτλος αρχείου</translation>
+        <source>File name</source>
+        <translation>Όνομα αρχείου</translation>
     </message>
     <message id="300007">
         <source>Layout brand</source>

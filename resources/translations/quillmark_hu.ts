@@ -1196,8 +1196,8 @@
         <translation>Kék</translation>
     </message>
     <message id="110099">
-        <source>Help and support</source>
-        <translation>Súgó és támogatás</translation>
+        <source>Help topics</source>
+        <translation>Súgótémakörök</translation>
     </message>
     <message id="110100">
         <source>Getting started</source>
@@ -1236,8 +1236,8 @@
         <translation>Súgó</translation>
     </message>
     <message id="110131">
-        <source>Sheet layout help</source>
-        <translation>Súgó a lapelrendezéshez</translation>
+        <source>Sheet layout</source>
+        <translation>Lapelrendezés</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -4148,8 +4148,8 @@
         <translation>A betűtípuslista beolvasása...</translation>
     </message>
     <message id="111026">
-        <source>Opening the label file...</source>
-        <translation>A címkefájl megnyitása...</translation>
+        <source>Creating a new label job...</source>
+        <translation>Új munka létrehozása...</translation>
     </message>
     <message id="111028">
         <source>Applying the interface language...</source>
@@ -4176,16 +4176,16 @@
         <translation>EAN-128: Code 128 a GS1-adatokat jelölő FNC1 kezdéssel.</translation>
     </message>
     <message id="111034">
-        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits; the check digit is added.</source>
-        <translation>ITF-14: a 14 jegyű gyűjtőcsomagolási kód. Adjon meg 13 számjegyet; az ellenőrző számjegyet a program hozzáadja.</translation>
+        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits when the check digit is added automatically, all 14 when it is typed with the code.</source>
+        <translation>ITF-14: a 14 jegyű gyűjtőcsomagolási kód. Adjon meg 13 számjegyet, ha az ellenőrző számjegyet a program automatikusan hozzáadja, és mind a 14-et, ha a kóddal együtt gépeli be.</translation>
     </message>
     <message id="111035">
-        <source>UPC-A: the 12-digit product code of North America. Enter 11 digits; the check digit is added.</source>
-        <translation>UPC-A: Észak-Amerika 12 jegyű termékkódja. Adjon meg 11 számjegyet; az ellenőrző számjegyet a program hozzáadja.</translation>
+        <source>UPC-A: the 12-digit product code of North America; UPC-E is its short form. Enter 11 digits; the check digit is added.</source>
+        <translation>UPC-A: Észak-Amerika 12 jegyű termékkódja; az UPC-E a rövid formája. Adjon meg 11 számjegyet; az ellenőrző számjegyet a program hozzáadja.</translation>
     </message>
     <message id="111036">
-        <source>Code 39: digits, capital letters and a few symbols; widely used in industry.</source>
-        <translation>Code 39: számjegyek, nagybetűk és néhány jel; az iparban széles körben használják.</translation>
+        <source>Code 39: digits, capital letters and a few symbols, or every ASCII character with Full ASCII; widely used in industry.</source>
+        <translation>Code 39: számjegyek, nagybetűk és néhány jel, a Teljes ASCII beállítással bármely ASCII-karakter; az iparban széles körben használják.</translation>
     </message>
     <message id="111037">
         <source>Interleaved 2 of 5: digits only, in pairs.</source>
@@ -4236,8 +4236,8 @@
         <translation>A tartalom érvényes.</translation>
     </message>
     <message id="111049">
-        <source>Code 39 holds only digits, capital letters, the space and - . $ / + %</source>
-        <translation>A Code 39 csak számjegyeket, nagybetűket, szóközt és a - . $ / + % jeleket tartalmazhatja</translation>
+        <source>Only digits, capital letters, the space and - . $ / + % are allowed; tick Full ASCII for other characters.</source>
+        <translation>Csak számjegyek, nagybetűk, a szóköz és a - . $ / + % jelek engedélyezettek; más karakterekhez jelölje be a Teljes ASCII beállítást.</translation>
     </message>
     <message id="111050">
         <source>Do you want to keep the barcode as it is?</source>
@@ -4304,8 +4304,8 @@
         <translation>Keressen elrendezést a neve egy részével, például 3 x 8 vagy 70 x 37:</translation>
     </message>
     <message id="111066">
-        <source>Export as P&amp;DF...</source>
-        <translation>Exportálás &amp;PDF-be...</translation>
+        <source>Export pa&amp;ges...</source>
+        <translation>&amp;Oldalak exportálása...</translation>
     </message>
     <message id="111067">
         <source>Export pages</source>
@@ -4328,8 +4328,8 @@
         <translation>Oldalak:</translation>
     </message>
     <message id="111072">
-        <source>Enter page numbers or a range, for example 1-3.</source>
-        <translation>Adjon meg oldalszámokat vagy tartományt, például 1-3.</translation>
+        <source>Enter a page number or a range, for example 1-3.</source>
+        <translation>Adjon meg egy oldalszámot vagy tartományt, például 1-3.</translation>
     </message>
     <message id="111073">
         <source>Please choose the pages to export.</source>
@@ -4376,16 +4376,16 @@
         <translation>Példák</translation>
     </message>
     <message id="111090">
-        <source>Examples</source>
-        <translation>Példák</translation>
+        <source>Example files</source>
+        <translation>Példafájlok</translation>
     </message>
     <message id="111091">
         <source>More examples...</source>
         <translation>További példák...</translation>
     </message>
     <message id="111092">
-        <source>Check for updates</source>
-        <translation>Frissítések keresése</translation>
+        <source>Opening files</source>
+        <translation>Fájlok megnyitása</translation>
     </message>
     <message id="111093">
         <source>Save as &amp;default template</source>
@@ -4396,8 +4396,8 @@
         <translation>Adatok</translation>
     </message>
     <message id="111102">
-        <source>Visit our web site</source>
-        <translation>Látogasson el webhelyünkre</translation>
+        <source>www.quillmark.example</source>
+        <translation>www.quillmark.example</translation>
     </message>
     <message id="111105">
         <source>The label size will be |1. Do you want to go on?</source>
@@ -4512,12 +4512,12 @@
         <translation>Címkék száma</translation>
     </message>
     <message id="300005">
-        <source>File name</source>
-        <translation>Fájlnév</translation>
+        <source>File path</source>
+        <translation>Fájl elérési útja</translation>
     </message>
     <message id="300006">
-        <source>File title</source>
-        <translation>Fájlcím</translation>
+        <source>File name</source>
+        <translation>Fájlnév</translation>
     </message>
     <message id="300007">
         <source>Layout brand</source>

@@ -1196,8 +1196,8 @@
         <translation>Blu</translation>
     </message>
     <message id="110099">
-        <source>Help and support</source>
-        <translation>Guida e assistenza</translation>
+        <source>Help topics</source>
+        <translation>Argomenti della guida</translation>
     </message>
     <message id="110100">
         <source>Getting started</source>
@@ -1236,8 +1236,8 @@
         <translation>Guida</translation>
     </message>
     <message id="110131">
-        <source>Sheet layout help</source>
-        <translation>Guida al layout del foglio</translation>
+        <source>Sheet layout</source>
+        <translation>Layout del foglio</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -4148,8 +4148,8 @@
         <translation>Lettura dell'elenco dei caratteri...</translation>
     </message>
     <message id="111026">
-        <source>Opening the label file...</source>
-        <translation>Apertura del file di etichette...</translation>
+        <source>Creating a new label job...</source>
+        <translation>Creazione di un nuovo documento...</translation>
     </message>
     <message id="111028">
         <source>Applying the interface language...</source>
@@ -4176,16 +4176,16 @@
         <translation>EAN-128: Code 128 con l'avvio FNC1 che contrassegna i dati GS1.</translation>
     </message>
     <message id="111034">
-        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits; the check digit is added.</source>
-        <translation>ITF-14: il codice a 14 cifre degli imballi di spedizione. Immettere 13 cifre; la cifra di controllo viene aggiunta.</translation>
+        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits when the check digit is added automatically, all 14 when it is typed with the code.</source>
+        <translation>ITF-14: il codice a 14 cifre degli imballi di spedizione. Immettere 13 cifre se la cifra di controllo viene aggiunta automaticamente, tutte e 14 se viene digitata con il codice.</translation>
     </message>
     <message id="111035">
-        <source>UPC-A: the 12-digit product code of North America. Enter 11 digits; the check digit is added.</source>
-        <translation>UPC-A: il codice prodotto a 12 cifre del Nord America. Immettere 11 cifre; la cifra di controllo viene aggiunta.</translation>
+        <source>UPC-A: the 12-digit product code of North America; UPC-E is its short form. Enter 11 digits; the check digit is added.</source>
+        <translation>UPC-A: il codice prodotto a 12 cifre del Nord America; UPC-E ne è la forma breve. Immettere 11 cifre; la cifra di controllo viene aggiunta.</translation>
     </message>
     <message id="111036">
-        <source>Code 39: digits, capital letters and a few symbols; widely used in industry.</source>
-        <translation>Code 39: cifre, lettere maiuscole e alcuni simboli; molto diffuso nell'industria.</translation>
+        <source>Code 39: digits, capital letters and a few symbols, or every ASCII character with Full ASCII; widely used in industry.</source>
+        <translation>Code 39: cifre, lettere maiuscole e alcuni simboli, oppure ogni carattere ASCII con ASCII completo; molto diffuso nell'industria.</translation>
     </message>
     <message id="111037">
         <source>Interleaved 2 of 5: digits only, in pairs.</source>
@@ -4236,8 +4236,8 @@
         <translation>Il contenuto è valido.</translation>
     </message>
     <message id="111049">
-        <source>Code 39 holds only digits, capital letters, the space and - . $ / + %</source>
-        <translation>Il Code 39 contiene solo cifre, lettere maiuscole, lo spazio e - . $ / + %</translation>
+        <source>Only digits, capital letters, the space and - . $ / + % are allowed; tick Full ASCII for other characters.</source>
+        <translation>Sono ammessi solo cifre, lettere maiuscole, lo spazio e - . $ / + %; per altri caratteri selezionare ASCII completo.</translation>
     </message>
     <message id="111050">
         <source>Do you want to keep the barcode as it is?</source>
@@ -4304,8 +4304,8 @@
         <translation>Cercare un layout in base a una parte del nome, ad esempio 3 x 8 o 70 x 37:</translation>
     </message>
     <message id="111066">
-        <source>Export as P&amp;DF...</source>
-        <translation>Esporta come &amp;PDF...</translation>
+        <source>Export pa&amp;ges...</source>
+        <translation>Esporta &amp;pagine...</translation>
     </message>
     <message id="111067">
         <source>Export pages</source>
@@ -4328,8 +4328,8 @@
         <translation>Pagine:</translation>
     </message>
     <message id="111072">
-        <source>Enter page numbers or a range, for example 1-3.</source>
-        <translation>Immettere i numeri di pagina o un intervallo, ad esempio 1-3.</translation>
+        <source>Enter a page number or a range, for example 1-3.</source>
+        <translation>Immettere un numero di pagina o un intervallo, ad esempio 1-3.</translation>
     </message>
     <message id="111073">
         <source>Please choose the pages to export.</source>
@@ -4376,16 +4376,16 @@
         <translation>Esempi</translation>
     </message>
     <message id="111090">
-        <source>Examples</source>
-        <translation>Esempi</translation>
+        <source>Example files</source>
+        <translation>File di esempio</translation>
     </message>
     <message id="111091">
         <source>More examples...</source>
         <translation>Altri esempi...</translation>
     </message>
     <message id="111092">
-        <source>Check for updates</source>
-        <translation>Verifica aggiornamenti</translation>
+        <source>Opening files</source>
+        <translation>Apertura dei file</translation>
     </message>
     <message id="111093">
         <source>Save as &amp;default template</source>
@@ -4396,8 +4396,8 @@
         <translation>Dati</translation>
     </message>
     <message id="111102">
-        <source>Visit our web site</source>
-        <translation>Visita il nostro sito web</translation>
+        <source>www.quillmark.example</source>
+        <translation>www.quillmark.example.it</translation>
     </message>
     <message id="111105">
         <source>The label size will be |1. Do you want to go on?</source>
@@ -4512,12 +4512,12 @@
         <translation>Numero di etichette</translation>
     </message>
     <message id="300005">
-        <source>File name</source>
-        <translation>Nome del file</translation>
+        <source>File path</source>
+        <translation>Percorso del file</translation>
     </message>
     <message id="300006">
-        <source>File title</source>
-        <translation>Titolo del file</translation>
+        <source>File name</source>
+        <translation>Nome del file</translation>
     </message>
     <message id="300007">
         <source>Layout brand</source>

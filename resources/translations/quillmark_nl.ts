@@ -1196,8 +1196,8 @@
         <translation>Blauw</translation>
     </message>
     <message id="110099">
-        <source>Help and support</source>
-        <translation>Help en ondersteuning</translation>
+        <source>Help topics</source>
+        <translation>Helponderwerpen</translation>
     </message>
     <message id="110100">
         <source>Getting started</source>
@@ -1236,8 +1236,8 @@
         <translation>Help</translation>
     </message>
     <message id="110131">
-        <source>Sheet layout help</source>
-        <translation>Help bij de vellay-out</translation>
+        <source>Sheet layout</source>
+        <translation>Vellay-out</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -4148,8 +4148,8 @@
         <translation>De lijst met lettertypen lezen...</translation>
     </message>
     <message id="111026">
-        <source>Opening the label file...</source>
-        <translation>Het etiketbestand openen...</translation>
+        <source>Creating a new label job...</source>
+        <translation>Een nieuw document maken...</translation>
     </message>
     <message id="111028">
         <source>Applying the interface language...</source>
@@ -4176,16 +4176,16 @@
         <translation>EAN-128: Code 128 met de FNC1-start die GS1-gegevens aanduidt.</translation>
     </message>
     <message id="111034">
-        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits; the check digit is added.</source>
-        <translation>ITF-14: de code van 14 cijfers voor verzendeenheden. Voer 13 cijfers in; het controlecijfer wordt toegevoegd.</translation>
+        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits when the check digit is added automatically, all 14 when it is typed with the code.</source>
+        <translation>ITF-14: de code van 14 cijfers voor verzendeenheden. Voer 13 cijfers in als het controlecijfer automatisch wordt toegevoegd, alle 14 als het met de code wordt ingevoerd.</translation>
     </message>
     <message id="111035">
-        <source>UPC-A: the 12-digit product code of North America. Enter 11 digits; the check digit is added.</source>
-        <translation>UPC-A: de productcode van 12 cijfers uit Noord-Amerika. Voer 11 cijfers in; het controlecijfer wordt toegevoegd.</translation>
+        <source>UPC-A: the 12-digit product code of North America; UPC-E is its short form. Enter 11 digits; the check digit is added.</source>
+        <translation>UPC-A: de productcode van 12 cijfers uit Noord-Amerika; UPC-E is de korte vorm ervan. Voer 11 cijfers in; het controlecijfer wordt toegevoegd.</translation>
     </message>
     <message id="111036">
-        <source>Code 39: digits, capital letters and a few symbols; widely used in industry.</source>
-        <translation>Code 39: cijfers, hoofdletters en enkele tekens; veel gebruikt in de industrie.</translation>
+        <source>Code 39: digits, capital letters and a few symbols, or every ASCII character with Full ASCII; widely used in industry.</source>
+        <translation>Code 39: cijfers, hoofdletters en enkele tekens, of met Volledig ASCII elk ASCII-teken; veel gebruikt in de industrie.</translation>
     </message>
     <message id="111037">
         <source>Interleaved 2 of 5: digits only, in pairs.</source>
@@ -4236,8 +4236,8 @@
         <translation>De inhoud is geldig.</translation>
     </message>
     <message id="111049">
-        <source>Code 39 holds only digits, capital letters, the space and - . $ / + %</source>
-        <translation>Code 39 bevat alleen cijfers, hoofdletters, de spatie en - . $ / + %</translation>
+        <source>Only digits, capital letters, the space and - . $ / + % are allowed; tick Full ASCII for other characters.</source>
+        <translation>Alleen cijfers, hoofdletters, de spatie en - . $ / + % zijn toegestaan; vink Volledig ASCII aan voor andere tekens.</translation>
     </message>
     <message id="111050">
         <source>Do you want to keep the barcode as it is?</source>
@@ -4304,8 +4304,8 @@
         <translation>Zoek een lay-out op een deel van de naam, zoals 3 x 8 of 70 x 37:</translation>
     </message>
     <message id="111066">
-        <source>Export as P&amp;DF...</source>
-        <translation>Als &amp;PDF exporteren...</translation>
+        <source>Export pa&amp;ges...</source>
+        <translation>&amp;Pagina's exporteren...</translation>
     </message>
     <message id="111067">
         <source>Export pages</source>
@@ -4328,8 +4328,8 @@
         <translation>Pagina's:</translation>
     </message>
     <message id="111072">
-        <source>Enter page numbers or a range, for example 1-3.</source>
-        <translation>Voer paginanummers of een bereik in, bijvoorbeeld 1-3.</translation>
+        <source>Enter a page number or a range, for example 1-3.</source>
+        <translation>Voer een paginanummer of een bereik in, bijvoorbeeld 1-3.</translation>
     </message>
     <message id="111073">
         <source>Please choose the pages to export.</source>
@@ -4376,16 +4376,16 @@
         <translation>Voorbeelden</translation>
     </message>
     <message id="111090">
-        <source>Examples</source>
-        <translation>Voorbeelden</translation>
+        <source>Example files</source>
+        <translation>Voorbeeldbestanden</translation>
     </message>
     <message id="111091">
         <source>More examples...</source>
         <translation>Meer voorbeelden...</translation>
     </message>
     <message id="111092">
-        <source>Check for updates</source>
-        <translation>Zoeken naar updates</translation>
+        <source>Opening files</source>
+        <translation>Bestanden openen</translation>
     </message>
     <message id="111093">
         <source>Save as &amp;default template</source>
@@ -4396,8 +4396,8 @@
         <translation>Gegevens</translation>
     </message>
     <message id="111102">
-        <source>Visit our web site</source>
-        <translation>Bezoek onze website</translation>
+        <source>www.quillmark.example</source>
+        <translation>www.quillmark.example</translation>
     </message>
     <message id="111105">
         <source>The label size will be |1. Do you want to go on?</source>
@@ -4512,12 +4512,12 @@
         <translation>Aantal etiketten</translation>
     </message>
     <message id="300005">
-        <source>File name</source>
-        <translation>Bestandsnaam</translation>
+        <source>File path</source>
+        <translation>Bestandspad</translation>
     </message>
     <message id="300006">
-        <source>File title</source>
-        <translation>Bestandstitel</translation>
+        <source>File name</source>
+        <translation>Bestandsnaam</translation>
     </message>
     <message id="300007">
         <source>Layout brand</source>

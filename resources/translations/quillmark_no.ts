@@ -1196,8 +1196,8 @@
         <translation>Blå</translation>
     </message>
     <message id="110099">
-        <source>Help and support</source>
-        <translation>Hjelp og brukerstøtte</translation>
+        <source>Help topics</source>
+        <translation>Hjelpeemner</translation>
     </message>
     <message id="110100">
         <source>Getting started</source>
@@ -1236,8 +1236,8 @@
         <translation>Hjelp</translation>
     </message>
     <message id="110131">
-        <source>Sheet layout help</source>
-        <translation>Hjelp til arkoppsett</translation>
+        <source>Sheet layout</source>
+        <translation>Arkoppsett</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -4148,8 +4148,8 @@
         <translation>Leser listen over skrifter...</translation>
     </message>
     <message id="111026">
-        <source>Opening the label file...</source>
-        <translation>Åpner etikettfilen...</translation>
+        <source>Creating a new label job...</source>
+        <translation>Oppretter et nytt dokument...</translation>
     </message>
     <message id="111028">
         <source>Applying the interface language...</source>
@@ -4176,16 +4176,16 @@
         <translation>EAN-128: Code 128 med FNC1-starten som markerer GS1-data.</translation>
     </message>
     <message id="111034">
-        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits; the check digit is added.</source>
-        <translation>ITF-14: den 14-sifrede koden for forsendelsesenheter. Skriv inn 13 sifre; kontrollsifferet legges til.</translation>
+        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits when the check digit is added automatically, all 14 when it is typed with the code.</source>
+        <translation>ITF-14: den 14-sifrede koden for forsendelsesenheter. Skriv inn 13 sifre når kontrollsifferet legges til automatisk, og alle 14 når det skrives inn med koden.</translation>
     </message>
     <message id="111035">
-        <source>UPC-A: the 12-digit product code of North America. Enter 11 digits; the check digit is added.</source>
-        <translation>UPC-A: den 12-sifrede produktkoden fra Nord-Amerika. Skriv inn 11 sifre; kontrollsifferet legges til.</translation>
+        <source>UPC-A: the 12-digit product code of North America; UPC-E is its short form. Enter 11 digits; the check digit is added.</source>
+        <translation>UPC-A: den 12-sifrede produktkoden fra Nord-Amerika; UPC-E er kortformen. Skriv inn 11 sifre; kontrollsifferet legges til.</translation>
     </message>
     <message id="111036">
-        <source>Code 39: digits, capital letters and a few symbols; widely used in industry.</source>
-        <translation>Code 39: sifre, store bokstaver og noen få symboler; mye brukt i industrien.</translation>
+        <source>Code 39: digits, capital letters and a few symbols, or every ASCII character with Full ASCII; widely used in industry.</source>
+        <translation>Code 39: sifre, store bokstaver og noen få symboler, eller alle ASCII-tegn med Full ASCII; mye brukt i industrien.</translation>
     </message>
     <message id="111037">
         <source>Interleaved 2 of 5: digits only, in pairs.</source>
@@ -4236,8 +4236,8 @@
         <translation>Innholdet er gyldig.</translation>
     </message>
     <message id="111049">
-        <source>Code 39 holds only digits, capital letters, the space and - . $ / + %</source>
-        <translation>Code 39 inneholder bare sifre, store bokstaver, mellomrom og - . $ / + %</translation>
+        <source>Only digits, capital letters, the space and - . $ / + % are allowed; tick Full ASCII for other characters.</source>
+        <translation>Bare sifre, store bokstaver, mellomrom og - . $ / + % er tillatt; merk av for Full ASCII for andre tegn.</translation>
     </message>
     <message id="111050">
         <source>Do you want to keep the barcode as it is?</source>
@@ -4304,8 +4304,8 @@
         <translation>Søk etter et oppsett med en del av navnet, for eksempel 3 x 8 eller 70 x 37:</translation>
     </message>
     <message id="111066">
-        <source>Export as P&amp;DF...</source>
-        <translation>Eksporter som &amp;PDF...</translation>
+        <source>Export pa&amp;ges...</source>
+        <translation>Eksporter &amp;sider...</translation>
     </message>
     <message id="111067">
         <source>Export pages</source>
@@ -4328,8 +4328,8 @@
         <translation>Sider:</translation>
     </message>
     <message id="111072">
-        <source>Enter page numbers or a range, for example 1-3.</source>
-        <translation>Skriv inn sidetall eller et område, for eksempel 1-3.</translation>
+        <source>Enter a page number or a range, for example 1-3.</source>
+        <translation>Skriv inn et sidetall eller et område, for eksempel 1-3.</translation>
     </message>
     <message id="111073">
         <source>Please choose the pages to export.</source>
@@ -4376,16 +4376,16 @@
         <translation>Eksempler</translation>
     </message>
     <message id="111090">
-        <source>Examples</source>
-        <translation>Eksempler</translation>
+        <source>Example files</source>
+        <translation>Eksempelfiler</translation>
     </message>
     <message id="111091">
         <source>More examples...</source>
         <translation>Flere eksempler...</translation>
     </message>
     <message id="111092">
-        <source>Check for updates</source>
-        <translation>Se etter oppdateringer</translation>
+        <source>Opening files</source>
+        <translation>Åpne filer</translation>
     </message>
     <message id="111093">
         <source>Save as &amp;default template</source>
@@ -4396,8 +4396,8 @@
         <translation>Data</translation>
     </message>
     <message id="111102">
-        <source>Visit our web site</source>
-        <translation>Besøk nettstedet vårt</translation>
+        <source>www.quillmark.example</source>
+        <translation>www.quillmark.example</translation>
     </message>
     <message id="111105">
         <source>The label size will be |1. Do you want to go on?</source>
@@ -4512,12 +4512,12 @@
         <translation>Antall etiketter</translation>
     </message>
     <message id="300005">
-        <source>File name</source>
-        <translation>Filnavn</translation>
+        <source>File path</source>
+        <translation>Filbane</translation>
     </message>
     <message id="300006">
-        <source>File title</source>
-        <translation>Filtittel</translation>
+        <source>File name</source>
+        <translation>Filnavn</translation>
     </message>
     <message id="300007">
         <source>Layout brand</source>

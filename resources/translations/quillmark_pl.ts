@@ -1196,8 +1196,8 @@
         <translation>Niebieski</translation>
     </message>
     <message id="110099">
-        <source>Help and support</source>
-        <translation>Pomoc i wsparcie</translation>
+        <source>Help topics</source>
+        <translation>Tematy pomocy</translation>
     </message>
     <message id="110100">
         <source>Getting started</source>
@@ -1236,8 +1236,8 @@
         <translation>Pomoc</translation>
     </message>
     <message id="110131">
-        <source>Sheet layout help</source>
-        <translation>Pomoc dotycząca układu arkusza</translation>
+        <source>Sheet layout</source>
+        <translation>Układ arkusza</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -4148,8 +4148,8 @@
         <translation>Odczytywanie listy czcionek...</translation>
     </message>
     <message id="111026">
-        <source>Opening the label file...</source>
-        <translation>Otwieranie pliku etykiet...</translation>
+        <source>Creating a new label job...</source>
+        <translation>Tworzenie nowego zadania...</translation>
     </message>
     <message id="111028">
         <source>Applying the interface language...</source>
@@ -4176,16 +4176,16 @@
         <translation>EAN-128: Code 128 ze znakiem startu FNC1, który oznacza dane GS1.</translation>
     </message>
     <message id="111034">
-        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits; the check digit is added.</source>
-        <translation>ITF-14: 14-cyfrowy kod opakowań zbiorczych. Wprowadź 13 cyfr; cyfra kontrolna zostanie dodana.</translation>
+        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits when the check digit is added automatically, all 14 when it is typed with the code.</source>
+        <translation>ITF-14: 14-cyfrowy kod opakowań zbiorczych. Wprowadź 13 cyfr, gdy cyfra kontrolna jest dodawana automatycznie, lub wszystkie 14, gdy jest wpisywana razem z kodem.</translation>
     </message>
     <message id="111035">
-        <source>UPC-A: the 12-digit product code of North America. Enter 11 digits; the check digit is added.</source>
-        <translation>UPC-A: 12-cyfrowy kod produktu w Ameryce Północnej. Wprowadź 11 cyfr; cyfra kontrolna zostanie dodana.</translation>
+        <source>UPC-A: the 12-digit product code of North America; UPC-E is its short form. Enter 11 digits; the check digit is added.</source>
+        <translation>UPC-A: 12-cyfrowy kod produktu w Ameryce Północnej; UPC-E to jego forma skrócona. Wprowadź 11 cyfr; cyfra kontrolna zostanie dodana.</translation>
     </message>
     <message id="111036">
-        <source>Code 39: digits, capital letters and a few symbols; widely used in industry.</source>
-        <translation>Code 39: cyfry, wielkie litery i kilka symboli; szeroko stosowany w przemyśle.</translation>
+        <source>Code 39: digits, capital letters and a few symbols, or every ASCII character with Full ASCII; widely used in industry.</source>
+        <translation>Code 39: cyfry, wielkie litery i kilka symboli, a z opcją Pełny ASCII każdy znak ASCII; szeroko stosowany w przemyśle.</translation>
     </message>
     <message id="111037">
         <source>Interleaved 2 of 5: digits only, in pairs.</source>
@@ -4236,8 +4236,8 @@
         <translation>Zawartość jest prawidłowa.</translation>
     </message>
     <message id="111049">
-        <source>Code 39 holds only digits, capital letters, the space and - . $ / + %</source>
-        <translation>Code 39 zawiera tylko cyfry, wielkie litery, spację oraz - . $ / + %</translation>
+        <source>Only digits, capital letters, the space and - . $ / + % are allowed; tick Full ASCII for other characters.</source>
+        <translation>Dozwolone są tylko cyfry, wielkie litery, spacja oraz - . $ / + %; dla innych znaków zaznacz Pełny ASCII.</translation>
     </message>
     <message id="111050">
         <source>Do you want to keep the barcode as it is?</source>
@@ -4304,8 +4304,8 @@
         <translation>Wyszukaj układ po części jego nazwy, na przykład 3 x 8 lub 70 x 37:</translation>
     </message>
     <message id="111066">
-        <source>Export as P&amp;DF...</source>
-        <translation>Eksportuj jako &amp;PDF...</translation>
+        <source>Export pa&amp;ges...</source>
+        <translation>Eksportuj &amp;strony...</translation>
     </message>
     <message id="111067">
         <source>Export pages</source>
@@ -4328,8 +4328,8 @@
         <translation>Strony:</translation>
     </message>
     <message id="111072">
-        <source>Enter page numbers or a range, for example 1-3.</source>
-        <translation>Wprowadź numery stron lub zakres, na przykład 1-3.</translation>
+        <source>Enter a page number or a range, for example 1-3.</source>
+        <translation>Wprowadź numer strony lub zakres, na przykład 1-3.</translation>
     </message>
     <message id="111073">
         <source>Please choose the pages to export.</source>
@@ -4376,16 +4376,16 @@
         <translation>Przykłady</translation>
     </message>
     <message id="111090">
-        <source>Examples</source>
-        <translation>Przykłady</translation>
+        <source>Example files</source>
+        <translation>Pliki przykładowe</translation>
     </message>
     <message id="111091">
         <source>More examples...</source>
         <translation>Więcej przykładów...</translation>
     </message>
     <message id="111092">
-        <source>Check for updates</source>
-        <translation>Sprawdź aktualizacje</translation>
+        <source>Opening files</source>
+        <translation>Otwieranie plików</translation>
     </message>
     <message id="111093">
         <source>Save as &amp;default template</source>
@@ -4396,8 +4396,8 @@
         <translation>Dane</translation>
     </message>
     <message id="111102">
-        <source>Visit our web site</source>
-        <translation>Odwiedź naszą witrynę</translation>
+        <source>www.quillmark.example</source>
+        <translation>www.quillmark.example</translation>
     </message>
     <message id="111105">
         <source>The label size will be |1. Do you want to go on?</source>
@@ -4512,12 +4512,12 @@
         <translation>Liczba etykiet</translation>
     </message>
     <message id="300005">
-        <source>File name</source>
-        <translation>Nazwa pliku</translation>
+        <source>File path</source>
+        <translation>Ścieżka pliku</translation>
     </message>
     <message id="300006">
-        <source>File title</source>
-        <translation>Tytuł pliku</translation>
+        <source>File name</source>
+        <translation>Nazwa pliku</translation>
     </message>
     <message id="300007">
         <source>Layout brand</source>

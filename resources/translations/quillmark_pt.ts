@@ -1196,8 +1196,8 @@
         <translation>Azul</translation>
     </message>
     <message id="110099">
-        <source>Help and support</source>
-        <translation>Ajuda e suporte</translation>
+        <source>Help topics</source>
+        <translation>Tópicos de ajuda</translation>
     </message>
     <message id="110100">
         <source>Getting started</source>
@@ -1236,8 +1236,8 @@
         <translation>Ajuda</translation>
     </message>
     <message id="110131">
-        <source>Sheet layout help</source>
-        <translation>Ajuda sobre o layout da folha</translation>
+        <source>Sheet layout</source>
+        <translation>Layout da folha</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -4148,8 +4148,8 @@
         <translation>Lendo a lista de fontes...</translation>
     </message>
     <message id="111026">
-        <source>Opening the label file...</source>
-        <translation>Abrindo o arquivo de etiquetas...</translation>
+        <source>Creating a new label job...</source>
+        <translation>Criando um novo documento...</translation>
     </message>
     <message id="111028">
         <source>Applying the interface language...</source>
@@ -4176,16 +4176,16 @@
         <translation>EAN-128: Code 128 com o início FNC1 que marca dados GS1.</translation>
     </message>
     <message id="111034">
-        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits; the check digit is added.</source>
-        <translation>ITF-14: o código de 14 dígitos das unidades de expedição. Digite 13 dígitos; o dígito verificador é adicionado.</translation>
+        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits when the check digit is added automatically, all 14 when it is typed with the code.</source>
+        <translation>ITF-14: o código de 14 dígitos das unidades de expedição. Digite 13 dígitos quando o dígito verificador é adicionado automaticamente, ou os 14 quando é digitado com o código.</translation>
     </message>
     <message id="111035">
-        <source>UPC-A: the 12-digit product code of North America. Enter 11 digits; the check digit is added.</source>
-        <translation>UPC-A: o código de produto de 12 dígitos da América do Norte. Digite 11 dígitos; o dígito verificador é adicionado.</translation>
+        <source>UPC-A: the 12-digit product code of North America; UPC-E is its short form. Enter 11 digits; the check digit is added.</source>
+        <translation>UPC-A: o código de produto de 12 dígitos da América do Norte; UPC-E é sua forma curta. Digite 11 dígitos; o dígito verificador é adicionado.</translation>
     </message>
     <message id="111036">
-        <source>Code 39: digits, capital letters and a few symbols; widely used in industry.</source>
-        <translation>Code 39: dígitos, letras maiúsculas e alguns símbolos; muito usado na indústria.</translation>
+        <source>Code 39: digits, capital letters and a few symbols, or every ASCII character with Full ASCII; widely used in industry.</source>
+        <translation>Code 39: dígitos, letras maiúsculas e alguns símbolos, ou qualquer caractere ASCII com ASCII completo; muito usado na indústria.</translation>
     </message>
     <message id="111037">
         <source>Interleaved 2 of 5: digits only, in pairs.</source>
@@ -4236,8 +4236,8 @@
         <translation>O conteúdo é válido.</translation>
     </message>
     <message id="111049">
-        <source>Code 39 holds only digits, capital letters, the space and - . $ / + %</source>
-        <translation>O Code 39 contém apenas dígitos, letras maiúsculas, o espaço e - . $ / + %</translation>
+        <source>Only digits, capital letters, the space and - . $ / + % are allowed; tick Full ASCII for other characters.</source>
+        <translation>Só são permitidos dígitos, letras maiúsculas, o espaço e - . $ / + %; marque ASCII completo para outros caracteres.</translation>
     </message>
     <message id="111050">
         <source>Do you want to keep the barcode as it is?</source>
@@ -4304,8 +4304,8 @@
         <translation>Pesquise um layout por uma parte do nome, como 3 x 8 ou 70 x 37:</translation>
     </message>
     <message id="111066">
-        <source>Export as P&amp;DF...</source>
-        <translation>Exportar como &amp;PDF...</translation>
+        <source>Export pa&amp;ges...</source>
+        <translation>Exportar &amp;páginas...</translation>
     </message>
     <message id="111067">
         <source>Export pages</source>
@@ -4328,8 +4328,8 @@
         <translation>Páginas:</translation>
     </message>
     <message id="111072">
-        <source>Enter page numbers or a range, for example 1-3.</source>
-        <translation>Digite números de página ou um intervalo, por exemplo 1-3.</translation>
+        <source>Enter a page number or a range, for example 1-3.</source>
+        <translation>Digite um número de página ou um intervalo, por exemplo 1-3.</translation>
     </message>
     <message id="111073">
         <source>Please choose the pages to export.</source>
@@ -4376,16 +4376,16 @@
         <translation>Exemplos</translation>
     </message>
     <message id="111090">
-        <source>Examples</source>
-        <translation>Exemplos</translation>
+        <source>Example files</source>
+        <translation>Arquivos de exemplo</translation>
     </message>
     <message id="111091">
         <source>More examples...</source>
         <translation>Mais exemplos...</translation>
     </message>
     <message id="111092">
-        <source>Check for updates</source>
-        <translation>Verificar atualizações</translation>
+        <source>Opening files</source>
+        <translation>Abrir arquivos</translation>
     </message>
     <message id="111093">
         <source>Save as &amp;default template</source>
@@ -4396,8 +4396,8 @@
         <translation>Dados</translation>
     </message>
     <message id="111102">
-        <source>Visit our web site</source>
-        <translation>Visite nosso site</translation>
+        <source>www.quillmark.example</source>
+        <translation>www.quillmark.example</translation>
     </message>
     <message id="111105">
         <source>The label size will be |1. Do you want to go on?</source>
@@ -4512,12 +4512,12 @@
         <translation>Número de etiquetas</translation>
     </message>
     <message id="300005">
-        <source>File name</source>
-        <translation>Nome do arquivo</translation>
+        <source>File path</source>
+        <translation>Caminho do arquivo</translation>
     </message>
     <message id="300006">
-        <source>File title</source>
-        <translation>Título do arquivo</translation>
+        <source>File name</source>
+        <translation>Nome do arquivo</translation>
     </message>
     <message id="300007">
         <source>Layout brand</source>

@@ -1196,8 +1196,8 @@
         <translation>Albastru</translation>
     </message>
     <message id="110099">
-        <source>Help and support</source>
-        <translation>Ajutor și asistență</translation>
+        <source>Help topics</source>
+        <translation>Subiecte de ajutor</translation>
     </message>
     <message id="110100">
         <source>Getting started</source>
@@ -1236,8 +1236,8 @@
         <translation>Ajutor</translation>
     </message>
     <message id="110131">
-        <source>Sheet layout help</source>
-        <translation>Ajutor pentru macheta colii</translation>
+        <source>Sheet layout</source>
+        <translation>Macheta colii</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -4148,8 +4148,8 @@
         <translation>Se citește lista de fonturi...</translation>
     </message>
     <message id="111026">
-        <source>Opening the label file...</source>
-        <translation>Se deschide fișierul de etichete...</translation>
+        <source>Creating a new label job...</source>
+        <translation>Se creează o lucrare nouă...</translation>
     </message>
     <message id="111028">
         <source>Applying the interface language...</source>
@@ -4176,16 +4176,16 @@
         <translation>EAN-128: Code 128 cu startul FNC1 care marchează datele GS1.</translation>
     </message>
     <message id="111034">
-        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits; the check digit is added.</source>
-        <translation>ITF-14: codul de 14 cifre pentru ambalajele de transport. Introduceți 13 cifre; cifra de control se adaugă.</translation>
+        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits when the check digit is added automatically, all 14 when it is typed with the code.</source>
+        <translation>ITF-14: codul de 14 cifre pentru ambalajele de transport. Introduceți 13 cifre când cifra de control se adaugă automat, și toate 14 când este tastată împreună cu codul.</translation>
     </message>
     <message id="111035">
-        <source>UPC-A: the 12-digit product code of North America. Enter 11 digits; the check digit is added.</source>
-        <translation>UPC-A: codul de produs de 12 cifre din America de Nord. Introduceți 11 cifre; cifra de control se adaugă.</translation>
+        <source>UPC-A: the 12-digit product code of North America; UPC-E is its short form. Enter 11 digits; the check digit is added.</source>
+        <translation>UPC-A: codul de produs de 12 cifre din America de Nord; UPC-E este forma sa scurtă. Introduceți 11 cifre; cifra de control se adaugă.</translation>
     </message>
     <message id="111036">
-        <source>Code 39: digits, capital letters and a few symbols; widely used in industry.</source>
-        <translation>Code 39: cifre, majuscule și câteva simboluri; foarte folosit în industrie.</translation>
+        <source>Code 39: digits, capital letters and a few symbols, or every ASCII character with Full ASCII; widely used in industry.</source>
+        <translation>Code 39: cifre, majuscule și câteva simboluri, sau orice caracter ASCII cu ASCII complet; foarte folosit în industrie.</translation>
     </message>
     <message id="111037">
         <source>Interleaved 2 of 5: digits only, in pairs.</source>
@@ -4236,8 +4236,8 @@
         <translation>Conținutul este valid.</translation>
     </message>
     <message id="111049">
-        <source>Code 39 holds only digits, capital letters, the space and - . $ / + %</source>
-        <translation>Code 39 conține doar cifre, majuscule, spațiul și - . $ / + %</translation>
+        <source>Only digits, capital letters, the space and - . $ / + % are allowed; tick Full ASCII for other characters.</source>
+        <translation>Sunt permise doar cifre, majuscule, spațiul și - . $ / + %; bifați ASCII complet pentru alte caractere.</translation>
     </message>
     <message id="111050">
         <source>Do you want to keep the barcode as it is?</source>
@@ -4304,8 +4304,8 @@
         <translation>Căutați o machetă după o parte din numele ei, de exemplu 3 x 8 sau 70 x 37:</translation>
     </message>
     <message id="111066">
-        <source>Export as P&amp;DF...</source>
-        <translation>Export ca &amp;PDF...</translation>
+        <source>Export pa&amp;ges...</source>
+        <translation>Export &amp;pagini...</translation>
     </message>
     <message id="111067">
         <source>Export pages</source>
@@ -4328,8 +4328,8 @@
         <translation>Pagini:</translation>
     </message>
     <message id="111072">
-        <source>Enter page numbers or a range, for example 1-3.</source>
-        <translation>Introduceți numere de pagină sau un interval, de exemplu 1-3.</translation>
+        <source>Enter a page number or a range, for example 1-3.</source>
+        <translation>Introduceți un număr de pagină sau un interval, de exemplu 1-3.</translation>
     </message>
     <message id="111073">
         <source>Please choose the pages to export.</source>
@@ -4376,16 +4376,16 @@
         <translation>Exemple</translation>
     </message>
     <message id="111090">
-        <source>Examples</source>
-        <translation>Exemple</translation>
+        <source>Example files</source>
+        <translation>Fișiere de exemplu</translation>
     </message>
     <message id="111091">
         <source>More examples...</source>
         <translation>Mai multe exemple...</translation>
     </message>
     <message id="111092">
-        <source>Check for updates</source>
-        <translation>Căutare actualizări</translation>
+        <source>Opening files</source>
+        <translation>Deschiderea fișierelor</translation>
     </message>
     <message id="111093">
         <source>Save as &amp;default template</source>
@@ -4396,8 +4396,8 @@
         <translation>Date</translation>
     </message>
     <message id="111102">
-        <source>Visit our web site</source>
-        <translation>Vizitați site-ul nostru web</translation>
+        <source>www.quillmark.example</source>
+        <translation>www.quillmark.example</translation>
     </message>
     <message id="111105">
         <source>The label size will be |1. Do you want to go on?</source>
@@ -4512,12 +4512,12 @@
         <translation>Numărul de etichete</translation>
     </message>
     <message id="300005">
-        <source>File name</source>
-        <translation>Numele fișierului</translation>
+        <source>File path</source>
+        <translation>Calea fișierului</translation>
     </message>
     <message id="300006">
-        <source>File title</source>
-        <translation>Titlul fișierului</translation>
+        <source>File name</source>
+        <translation>Numele fișierului</translation>
     </message>
     <message id="300007">
         <source>Layout brand</source>

@@ -1196,8 +1196,8 @@
         <translation>Синий</translation>
     </message>
     <message id="110099">
-        <source>Help and support</source>
-        <translation>Справка и поддержка</translation>
+        <source>Help topics</source>
+        <translation>Разделы справки</translation>
     </message>
     <message id="110100">
         <source>Getting started</source>
@@ -1236,8 +1236,8 @@
         <translation>Справка</translation>
     </message>
     <message id="110131">
-        <source>Sheet layout help</source>
-        <translation>Справка по макету листа</translation>
+        <source>Sheet layout</source>
+        <translation>Макет листа</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -4148,8 +4148,8 @@
         <translation>Чтение списка шрифтов...</translation>
     </message>
     <message id="111026">
-        <source>Opening the label file...</source>
-        <translation>Открытие файла этикеток...</translation>
+        <source>Creating a new label job...</source>
+        <translation>Создание нового задания...</translation>
     </message>
     <message id="111028">
         <source>Applying the interface language...</source>
@@ -4176,16 +4176,16 @@
         <translation>EAN-128: Code 128 с начальным символом FNC1, обозначающим данные GS1.</translation>
     </message>
     <message id="111034">
-        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits; the check digit is added.</source>
-        <translation>ITF-14: 14-значный код транспортной упаковки. Введите 13 цифр; контрольная цифра добавляется автоматически.</translation>
+        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits when the check digit is added automatically, all 14 when it is typed with the code.</source>
+        <translation>ITF-14: 14-значный код транспортной упаковки. Введите 13 цифр, если контрольная цифра добавляется автоматически, и все 14, если она вводится вместе с кодом.</translation>
     </message>
     <message id="111035">
-        <source>UPC-A: the 12-digit product code of North America. Enter 11 digits; the check digit is added.</source>
-        <translation>UPC-A: 12-значный код товара в Северной Америке. Введите 11 цифр; контрольная цифра добавляется автоматически.</translation>
+        <source>UPC-A: the 12-digit product code of North America; UPC-E is its short form. Enter 11 digits; the check digit is added.</source>
+        <translation>UPC-A: 12-значный код товара в Северной Америке; UPC-E — его краткая форма. Введите 11 цифр; контрольная цифра добавляется автоматически.</translation>
     </message>
     <message id="111036">
-        <source>Code 39: digits, capital letters and a few symbols; widely used in industry.</source>
-        <translation>Code 39: цифры, прописные буквы и несколько символов; широко применяется в промышленности.</translation>
+        <source>Code 39: digits, capital letters and a few symbols, or every ASCII character with Full ASCII; widely used in industry.</source>
+        <translation>Code 39: цифры, прописные буквы и несколько символов, а с «Полный ASCII» — любой символ ASCII; широко применяется в промышленности.</translation>
     </message>
     <message id="111037">
         <source>Interleaved 2 of 5: digits only, in pairs.</source>
@@ -4236,8 +4236,8 @@
         <translation>Содержимое допустимо.</translation>
     </message>
     <message id="111049">
-        <source>Code 39 holds only digits, capital letters, the space and - . $ / + %</source>
-        <translation>Code 39 содержит только цифры, прописные буквы, пробел и - . $ / + %</translation>
+        <source>Only digits, capital letters, the space and - . $ / + % are allowed; tick Full ASCII for other characters.</source>
+        <translation>Допускаются только цифры, прописные буквы, пробел и - . $ / + %; для других символов отметьте «Полный ASCII».</translation>
     </message>
     <message id="111050">
         <source>Do you want to keep the barcode as it is?</source>
@@ -4304,8 +4304,8 @@
         <translation>Найдите макет по части его названия, например 3 x 8 или 70 x 37:</translation>
     </message>
     <message id="111066">
-        <source>Export as P&amp;DF...</source>
-        <translation>Экспортировать в &amp;PDF...</translation>
+        <source>Export pa&amp;ges...</source>
+        <translation>Экспортировать &amp;страницы...</translation>
     </message>
     <message id="111067">
         <source>Export pages</source>
@@ -4328,8 +4328,8 @@
         <translation>Страницы:</translation>
     </message>
     <message id="111072">
-        <source>Enter page numbers or a range, for example 1-3.</source>
-        <translation>Введите номера страниц или диапазон, например 1-3.</translation>
+        <source>Enter a page number or a range, for example 1-3.</source>
+        <translation>Введите номер страницы или диапазон, например 1-3.</translation>
     </message>
     <message id="111073">
         <source>Please choose the pages to export.</source>
@@ -4376,16 +4376,16 @@
         <translation>Примеры</translation>
     </message>
     <message id="111090">
-        <source>Examples</source>
-        <translation>Примеры</translation>
+        <source>Example files</source>
+        <translation>Файлы примеров</translation>
     </message>
     <message id="111091">
         <source>More examples...</source>
         <translation>Другие примеры...</translation>
     </message>
     <message id="111092">
-        <source>Check for updates</source>
-        <translation>Проверить обновления</translation>
+        <source>Opening files</source>
+        <translation>Открытие файлов</translation>
     </message>
     <message id="111093">
         <source>Save as &amp;default template</source>
@@ -4396,8 +4396,8 @@
         <translation>Данные</translation>
     </message>
     <message id="111102">
-        <source>Visit our web site</source>
-        <translation>Посетите наш веб-сайт</translation>
+        <source>www.quillmark.example</source>
+        <translation>www.quillmark.example</translation>
     </message>
     <message id="111105">
         <source>The label size will be |1. Do you want to go on?</source>
@@ -4512,12 +4512,12 @@
         <translation>Число этикеток</translation>
     </message>
     <message id="300005">
-        <source>File name</source>
-        <translation>Имя файла</translation>
+        <source>File path</source>
+        <translation>Путь к файлу</translation>
     </message>
     <message id="300006">
-        <source>File title</source>
-        <translation>Заголовок файла</translation>
+        <source>File name</source>
+        <translation>Имя файла</translation>
     </message>
     <message id="300007">
         <source>Layout brand</source>

@@ -1196,8 +1196,8 @@
         <translation>Blå</translation>
     </message>
     <message id="110099">
-        <source>Help and support</source>
-        <translation>Hjälp och support</translation>
+        <source>Help topics</source>
+        <translation>Hjälpavsnitt</translation>
     </message>
     <message id="110100">
         <source>Getting started</source>
@@ -1236,8 +1236,8 @@
         <translation>Hjälp</translation>
     </message>
     <message id="110131">
-        <source>Sheet layout help</source>
-        <translation>Hjälp om arklayout</translation>
+        <source>Sheet layout</source>
+        <translation>Arklayout</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -4148,8 +4148,8 @@
         <translation>Läser listan över teckensnitt...</translation>
     </message>
     <message id="111026">
-        <source>Opening the label file...</source>
-        <translation>Öppnar etikettfilen...</translation>
+        <source>Creating a new label job...</source>
+        <translation>Skapar ett nytt dokument...</translation>
     </message>
     <message id="111028">
         <source>Applying the interface language...</source>
@@ -4176,16 +4176,16 @@
         <translation>EAN-128: Code 128 med FNC1-starten som markerar GS1-data.</translation>
     </message>
     <message id="111034">
-        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits; the check digit is added.</source>
-        <translation>ITF-14: den 14-siffriga koden för transportenheter. Ange 13 siffror; kontrollsiffran läggs till.</translation>
+        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits when the check digit is added automatically, all 14 when it is typed with the code.</source>
+        <translation>ITF-14: den 14-siffriga koden för transportenheter. Ange 13 siffror när kontrollsiffran läggs till automatiskt, och alla 14 när den skrivs in med koden.</translation>
     </message>
     <message id="111035">
-        <source>UPC-A: the 12-digit product code of North America. Enter 11 digits; the check digit is added.</source>
-        <translation>UPC-A: den 12-siffriga produktkoden i Nordamerika. Ange 11 siffror; kontrollsiffran läggs till.</translation>
+        <source>UPC-A: the 12-digit product code of North America; UPC-E is its short form. Enter 11 digits; the check digit is added.</source>
+        <translation>UPC-A: den 12-siffriga produktkoden i Nordamerika; UPC-E är dess korta form. Ange 11 siffror; kontrollsiffran läggs till.</translation>
     </message>
     <message id="111036">
-        <source>Code 39: digits, capital letters and a few symbols; widely used in industry.</source>
-        <translation>Code 39: siffror, versaler och några symboler; vanlig inom industrin.</translation>
+        <source>Code 39: digits, capital letters and a few symbols, or every ASCII character with Full ASCII; widely used in industry.</source>
+        <translation>Code 39: siffror, versaler och några symboler, eller alla ASCII-tecken med Full ASCII; vanlig inom industrin.</translation>
     </message>
     <message id="111037">
         <source>Interleaved 2 of 5: digits only, in pairs.</source>
@@ -4236,8 +4236,8 @@
         <translation>Innehållet är giltigt.</translation>
     </message>
     <message id="111049">
-        <source>Code 39 holds only digits, capital letters, the space and - . $ / + %</source>
-        <translation>Code 39 innehåller bara siffror, versaler, blanksteg och - . $ / + %</translation>
+        <source>Only digits, capital letters, the space and - . $ / + % are allowed; tick Full ASCII for other characters.</source>
+        <translation>Endast siffror, versaler, blanksteg och - . $ / + % är tillåtna; markera Full ASCII för andra tecken.</translation>
     </message>
     <message id="111050">
         <source>Do you want to keep the barcode as it is?</source>
@@ -4304,8 +4304,8 @@
         <translation>Sök efter en layout med en del av namnet, till exempel 3 x 8 eller 70 x 37:</translation>
     </message>
     <message id="111066">
-        <source>Export as P&amp;DF...</source>
-        <translation>Exportera som &amp;PDF...</translation>
+        <source>Export pa&amp;ges...</source>
+        <translation>Exportera &amp;sidor...</translation>
     </message>
     <message id="111067">
         <source>Export pages</source>
@@ -4328,8 +4328,8 @@
         <translation>Sidor:</translation>
     </message>
     <message id="111072">
-        <source>Enter page numbers or a range, for example 1-3.</source>
-        <translation>Ange sidnummer eller ett intervall, till exempel 1-3.</translation>
+        <source>Enter a page number or a range, for example 1-3.</source>
+        <translation>Ange ett sidnummer eller ett intervall, till exempel 1-3.</translation>
     </message>
     <message id="111073">
         <source>Please choose the pages to export.</source>
@@ -4376,16 +4376,16 @@
         <translation>Exempel</translation>
     </message>
     <message id="111090">
-        <source>Examples</source>
-        <translation>Exempel</translation>
+        <source>Example files</source>
+        <translation>Exempelfiler</translation>
     </message>
     <message id="111091">
         <source>More examples...</source>
         <translation>Fler exempel...</translation>
     </message>
     <message id="111092">
-        <source>Check for updates</source>
-        <translation>Sök efter uppdateringar</translation>
+        <source>Opening files</source>
+        <translation>Öppna filer</translation>
     </message>
     <message id="111093">
         <source>Save as &amp;default template</source>
@@ -4396,8 +4396,8 @@
         <translation>Data</translation>
     </message>
     <message id="111102">
-        <source>Visit our web site</source>
-        <translation>Besök vår webbplats</translation>
+        <source>www.quillmark.example</source>
+        <translation>www.quillmark.example</translation>
     </message>
     <message id="111105">
         <source>The label size will be |1. Do you want to go on?</source>
@@ -4512,12 +4512,12 @@
         <translation>Antal etiketter</translation>
     </message>
     <message id="300005">
-        <source>File name</source>
-        <translation>Filnamn</translation>
+        <source>File path</source>
+        <translation>Sökväg till filen</translation>
     </message>
     <message id="300006">
-        <source>File title</source>
-        <translation>Filrubrik</translation>
+        <source>File name</source>
+        <translation>Filnamn</translation>
     </message>
     <message id="300007">
         <source>Layout brand</source>

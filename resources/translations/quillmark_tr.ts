@@ -1196,8 +1196,8 @@
         <translation>Mavi</translation>
     </message>
     <message id="110099">
-        <source>Help and support</source>
-        <translation>Yardım ve destek</translation>
+        <source>Help topics</source>
+        <translation>Yardım konuları</translation>
     </message>
     <message id="110100">
         <source>Getting started</source>
@@ -1236,8 +1236,8 @@
         <translation>Yardım</translation>
     </message>
     <message id="110131">
-        <source>Sheet layout help</source>
-        <translation>Tabaka düzeni yardımı</translation>
+        <source>Sheet layout</source>
+        <translation>Tabaka düzeni</translation>
     </message>
     <message id="110157">
         <source>Rotation</source>
@@ -4148,8 +4148,8 @@
         <translation>Yazı tipi listesi okunuyor...</translation>
     </message>
     <message id="111026">
-        <source>Opening the label file...</source>
-        <translation>Etiket dosyası açılıyor...</translation>
+        <source>Creating a new label job...</source>
+        <translation>Yeni iş oluşturuluyor...</translation>
     </message>
     <message id="111028">
         <source>Applying the interface language...</source>
@@ -4176,16 +4176,16 @@
         <translation>EAN-128: GS1 verisini işaretleyen FNC1 başlangıcıyla Code 128.</translation>
     </message>
     <message id="111034">
-        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits; the check digit is added.</source>
-        <translation>ITF-14: 14 haneli sevkiyat ambalajı kodu. 13 rakam girin; denetim basamağı eklenir.</translation>
+        <source>ITF-14: the 14-digit shipping container code. Enter 13 digits when the check digit is added automatically, all 14 when it is typed with the code.</source>
+        <translation>ITF-14: 14 haneli sevkiyat ambalajı kodu. Denetim basamağı otomatik eklenirken 13 rakam, kodla birlikte yazılırken 14 rakamın tümünü girin.</translation>
     </message>
     <message id="111035">
-        <source>UPC-A: the 12-digit product code of North America. Enter 11 digits; the check digit is added.</source>
-        <translation>UPC-A: Kuzey Amerika'nın 12 haneli ürün kodu. 11 rakam girin; denetim basamağı eklenir.</translation>
+        <source>UPC-A: the 12-digit product code of North America; UPC-E is its short form. Enter 11 digits; the check digit is added.</source>
+        <translation>UPC-A: Kuzey Amerika'nın 12 haneli ürün kodu; UPC-E kısa biçimidir. 11 rakam girin; denetim basamağı eklenir.</translation>
     </message>
     <message id="111036">
-        <source>Code 39: digits, capital letters and a few symbols; widely used in industry.</source>
-        <translation>Code 39: rakamlar, büyük harfler ve birkaç sembol; sanayide yaygın olarak kullanılır.</translation>
+        <source>Code 39: digits, capital letters and a few symbols, or every ASCII character with Full ASCII; widely used in industry.</source>
+        <translation>Code 39: rakamlar, büyük harfler ve birkaç sembol ya da Tam ASCII ile her ASCII karakteri; sanayide yaygın olarak kullanılır.</translation>
     </message>
     <message id="111037">
         <source>Interleaved 2 of 5: digits only, in pairs.</source>
@@ -4236,8 +4236,8 @@
         <translation>İçerik geçerli.</translation>
     </message>
     <message id="111049">
-        <source>Code 39 holds only digits, capital letters, the space and - . $ / + %</source>
-        <translation>Code 39 yalnızca rakamları, büyük harfleri, boşluğu ve - . $ / + % karakterlerini içerir</translation>
+        <source>Only digits, capital letters, the space and - . $ / + % are allowed; tick Full ASCII for other characters.</source>
+        <translation>Yalnızca rakamlar, büyük harfler, boşluk ve - . $ / + % karakterlerine izin verilir; diğer karakterler için Tam ASCII'yi işaretleyin.</translation>
     </message>
     <message id="111050">
         <source>Do you want to keep the barcode as it is?</source>
@@ -4304,8 +4304,8 @@
         <translation>Bir düzeni adının bir bölümüyle arayın, örneğin 3 x 8 veya 70 x 37:</translation>
     </message>
     <message id="111066">
-        <source>Export as P&amp;DF...</source>
-        <translation>&amp;PDF olarak dışa aktar...</translation>
+        <source>Export pa&amp;ges...</source>
+        <translation>&amp;Sayfaları dışa aktar...</translation>
     </message>
     <message id="111067">
         <source>Export pages</source>
@@ -4328,8 +4328,8 @@
         <translation>Sayfalar:</translation>
     </message>
     <message id="111072">
-        <source>Enter page numbers or a range, for example 1-3.</source>
-        <translation>Sayfa numaraları veya bir aralık girin, örneğin 1-3.</translation>
+        <source>Enter a page number or a range, for example 1-3.</source>
+        <translation>Bir sayfa numarası veya bir aralık girin, örneğin 1-3.</translation>
     </message>
     <message id="111073">
         <source>Please choose the pages to export.</source>
@@ -4376,16 +4376,16 @@
         <translation>Örnekler</translation>
     </message>
     <message id="111090">
-        <source>Examples</source>
-        <translation>Örnekler</translation>
+        <source>Example files</source>
+        <translation>Örnek dosyalar</translation>
     </message>
     <message id="111091">
         <source>More examples...</source>
         <translation>Daha fazla örnek...</translation>
     </message>
     <message id="111092">
-        <source>Check for updates</source>
-        <translation>Güncellemeleri denetle</translation>
+        <source>Opening files</source>
+        <translation>Dosya açma</translation>
     </message>
     <message id="111093">
         <source>Save as &amp;default template</source>
@@ -4396,8 +4396,8 @@
         <translation>Veri</translation>
     </message>
     <message id="111102">
-        <source>Visit our web site</source>
-        <translation>Web sitemizi ziyaret edin</translation>
+        <source>www.quillmark.example</source>
+        <translation>www.quillmark.example</translation>
     </message>
     <message id="111105">
         <source>The label size will be |1. Do you want to go on?</source>
@@ -4512,12 +4512,12 @@
         <translation>Etiket sayısı</translation>
     </message>
     <message id="300005">
-        <source>File name</source>
-        <translation>Dosya adı</translation>
+        <source>File path</source>
+        <translation>Dosya yolu</translation>
     </message>
     <message id="300006">
-        <source>File title</source>
-        <translation>Dosya başlığı</translation>
+        <source>File name</source>
+        <translation>Dosya adı</translation>
     </message>
     <message id="300007">
         <source>Layout brand</source>

@@ -21,6 +21,8 @@
 #include "engine/model/LabelElements.h"
 #include "engine/model/PageBoxes.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
@@ -159,9 +161,21 @@ struct Speaks {
     {
         int count = 0;
         for (const QString &text : texts)
-            if (own.contains(Plain(text)) && !english.contains(Plain(text)))
+            if (IsOwn(text))
                 ++count;
         return count;
+    }
+    // A text of the language's table, or a label made of such texts, one
+    // per line (the about box's description).
+    bool IsOwn(const QString &text) const
+    {
+        const auto ownLine = [&](const QString &line) {
+            return own.contains(Plain(line)) && !english.contains(Plain(line));
+        };
+        if (ownLine(text))
+            return true;
+        const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return lines.size() > 1 && std::all_of(lines.begin(), lines.end(), ownLine);
     }
     // One line per window that is not in the language; fixed: names that
     // stay as they are in every language.

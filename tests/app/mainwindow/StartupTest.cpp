@@ -94,7 +94,7 @@ TEST_F(MainWindowTest, TheSplashNamesEachLoadingStep)
     CloseSplash();
     EXPECT_EQ(recorder.shown, (QStringList{"Reading settings...", "Loading printer settings...", "Loading options...",
                                            "Loading toolbars...", "Reading the font list...",
-                                           "Opening the label file...", "Applying the interface language..."}));
+                                           "Creating a new label job...", "Applying the interface language..."}));
 }
 
 TEST_F(MainWindowTest, UserTemplateComesBeforeTheShippedOne)
