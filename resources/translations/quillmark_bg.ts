@@ -2400,8 +2400,8 @@
         <translation>П&amp;отребителско име:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Парола</translation>
+        <source>&amp;Password</source>
+        <translation>П&amp;арола</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

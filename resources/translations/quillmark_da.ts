@@ -2400,8 +2400,8 @@
         <translation>&amp;Brugernavn:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Adgangskode</translation>
+        <source>&amp;Password</source>
+        <translation>A&amp;dgangskode</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

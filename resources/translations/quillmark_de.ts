@@ -2400,8 +2400,8 @@
         <translation>&amp;Benutzername:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Kennwort</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Kennwort</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

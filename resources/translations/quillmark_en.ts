@@ -2400,8 +2400,8 @@
         <translation>&amp;User name:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Password</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Password</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

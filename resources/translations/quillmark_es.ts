@@ -2400,8 +2400,8 @@
         <translation>&amp;Nombre de usuario:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Contraseña</translation>
+        <source>&amp;Password</source>
+        <translation>C&amp;ontraseña</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

@@ -2400,8 +2400,8 @@
         <translation>&amp;Käyttäjänimi:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Salasana</translation>
+        <source>&amp;Password</source>
+        <translation>S&amp;alasana</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

@@ -2400,8 +2400,8 @@
         <translation>&amp;Nom d'utilisateur :</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Mot de passe</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Mot de passe</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

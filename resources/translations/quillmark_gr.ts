@@ -2400,8 +2400,8 @@
         <translation>Όνομα &amp;χρήστη:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Κωδικός πρόσβασης</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Κωδικός πρόσβασης</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

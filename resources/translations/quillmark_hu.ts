@@ -2400,8 +2400,8 @@
         <translation>&amp;Felhasználónév:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Jelszó</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Jelszó</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

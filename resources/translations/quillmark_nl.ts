@@ -2400,8 +2400,8 @@
         <translation>Gebr&amp;uikersnaam:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Wachtwoord</translation>
+        <source>&amp;Password</source>
+        <translation>Wa&amp;chtwoord</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

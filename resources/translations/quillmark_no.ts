@@ -2400,8 +2400,8 @@
         <translation>B&amp;rukernavn:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Passord</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Passord</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

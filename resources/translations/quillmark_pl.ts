@@ -2400,8 +2400,8 @@
         <translation>&amp;Nazwa użytkownika:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Hasło</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Hasło</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

@@ -2400,8 +2400,8 @@
         <translation>&amp;Nome de usuário:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Senha</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Senha</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

@@ -2400,8 +2400,8 @@
         <translation>Nu&amp;me utilizator:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Parolă</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Parolă</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

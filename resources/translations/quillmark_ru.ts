@@ -2400,8 +2400,8 @@
         <translation>&amp;Имя пользователя:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Пароль</translation>
+        <source>&amp;Password</source>
+        <translation>П&amp;ароль</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

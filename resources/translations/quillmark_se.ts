@@ -2400,8 +2400,8 @@
         <translation>&amp;Användarnamn:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Lösenord</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Lösenord</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

@@ -2400,8 +2400,8 @@
         <translation>&amp;Kullanıcı adı:</translation>
     </message>
     <message id="110491">
-        <source>Password</source>
-        <translation>Parola</translation>
+        <source>&amp;Password</source>
+        <translation>&amp;Parola</translation>
     </message>
     <message id="110492">
         <source>User name and password</source>

@@ -111,8 +111,9 @@ LabelGroupDialog::LabelGroupDialog(QWidget *parent)
     InsertInRow(prgProg_, 1);
     buttons_ = {CancelButton(), ApplyButton(), OkButton()};
     imgHelp_ = HelpButton();
-    // The table button's caption follows the kind of source.
-    AddTabMnemonics(tabs_, {GetText(110647), GetText(110649), GetText(110652)});
+    // The table button's caption and the password label follow the kind of
+    // source.
+    AddTabMnemonics(tabs_, {GetText(110647), GetText(110649), GetText(110652), GetText(110491)});
 
     ConnectState();
     setWindowTitle(state_->Caption());
