@@ -347,7 +347,7 @@ Choose a label sheet by maker and product: every value of the sheet is filled in
 
 A picture shown behind the labels on the screen, such as a scan of the label sheet: {t:111060}, {t:111061} or {t:111062} it, and set {t:110503}, {t:110919}, {t:110737} and {t:110507}. The picture is drawn in the main window's sheet only, as a guide for placing the elements; printing and export draw the labels alone.
 
-## {t:104027}
+## {t:120404}
 
 {t:110738} :: {t:110868}, {t:110869} and {t:110870} of your own layout.
 {t:110909} :: {t:110911} or {t:110910}.
@@ -477,7 +477,7 @@ The text editor opens when you double-click a text element, choose {t:104112} wi
 {t:102069} :: the colour of the text ({p:defining-colors}).
 {t:110307} :: the colour of the text's box; {t:109023} must be ticked for it to be drawn.
 {t:102070} :: {t:110517} draws a border around the box, in this colour and the {t:110518} you type.
-{t:110866} :: {t:110854} draws the outline of the letters, in this colour and the {t:110518} you type; {t:110855} or {t:110856} chooses whether the letters are filled.
+{t:110866} :: {t:110854} draws the outline of the letters, in this colour and the {t:110518} you type; the two buttons beside it ({t:110855}; {t:110856}) choose whether the letters are filled.
 {t:110500} :: the shape of the box: {t:110573}, {t:110574} (with {t:110575}) or {t:110576}.
 {t:104027} :: {t:110010}, {t:109012}, {t:109014}, {t:109015} ({p:element-coordinates}), {t:109017} and {t:109016}.
 
@@ -519,7 +519,7 @@ The page box editor opens when you double-click a page box or add one. A page bo
 {t:110307} :: the fill of the box; {t:109023} must be ticked for it to be drawn.
 {t:102070} :: {t:110517} draws the border, in this colour and the {t:110518} you type.
 {t:110500} :: {t:110573}, {t:110574} with {t:110575}, or {t:110576}.
-{t:110783} :: {t:110794}: {t:110795}, {t:110796}, {t:110797}, {t:110798} or {t:110799}; {t:110800} and {t:110801}; {t:110802}: {t:110803} or {t:110804}.
+{t:110783} :: {t:110794}: {t:110795}, {t:110796}, {t:110797}, {t:110798} or {t:110799}; {t:110800} and {t:110801}; {t:110878}: {t:110803} (on top of the labels) or {t:110804} (under them).
 {t:104027} :: {t:110010}, {t:109012}, {t:109014}, {t:109015} from the corner of the paper, {t:109027}, {t:109017} and {t:109016}.
 
 {t:103002}, {t:103003} and {t:103009} as in the text editor.

@@ -3540,8 +3540,8 @@
         <translation>Без печат на последната страница</translation>
     </message>
     <message id="110802">
-        <source>Where the box is printed</source>
-        <translation>Къде се отпечатва блокът</translation>
+        <source>Whether the box is printed on top of the labels or under them</source>
+        <translation>Дали блокът се отпечатва върху етикетите или под тях</translation>
     </message>
     <message id="110803">
         <source>Above the labels</source>
@@ -3608,12 +3608,12 @@
         <translation>Контур</translation>
     </message>
     <message id="110855">
-        <source>Filled text</source>
-        <translation>Запълнен текст</translation>
+        <source>Outline with filled letters</source>
+        <translation>Контур със запълнени букви</translation>
     </message>
     <message id="110856">
-        <source>Outlined text</source>
-        <translation>Контурен текст</translation>
+        <source>Outline only, with hollow letters</source>
+        <translation>Само контур, с кухи букви</translation>
     </message>
     <message id="110857">
         <source>Straight text</source>
@@ -3636,8 +3636,8 @@
         <translation>Обратно</translation>
     </message>
     <message id="110862">
-        <source>Extension</source>
-        <translation>Обхват</translation>
+        <source>Part of the circle</source>
+        <translation>Част от окръжността</translation>
     </message>
     <message id="110866">
         <source>Outline</source>
@@ -3668,8 +3668,8 @@
         <translation>Изображението не може да бъде заредено.</translation>
     </message>
     <message id="110875">
-        <source>The picture could not be scanned.</source>
-        <translation>Изображението не може да бъде сканирано.</translation>
+        <source>The data is not a picture in a format this program can read.</source>
+        <translation>Данните не са изображение във формат, който тази програма може да чете.</translation>
     </message>
     <message id="110876">
         <source>&amp;Graphics</source>
@@ -3772,8 +3772,8 @@
         <translation>Кое поле съдържа броя етикети за печат за всеки запис?</translation>
     </message>
     <message id="110903">
-        <source>Label </source>
-        <translation>Етикет </translation>
+        <source>Quantity of </source>
+        <translation>Количество за </translation>
     </message>
     <message id="110904">
         <source>More</source>
@@ -3824,8 +3824,8 @@
         <translation>Файл</translation>
     </message>
     <message id="110918">
-        <source>A spreadsheet, database or text file</source>
-        <translation>Електронна таблица, база данни или текстов файл</translation>
+        <source>A spreadsheet, database or text file, or the clipboard</source>
+        <translation>Електронна таблица, база данни или текстов файл, или клипбордът</translation>
     </message>
     <message id="110919">
         <source>Alignment</source>
@@ -3880,16 +3880,16 @@
         <translation>Изберете подравняването на изображението.</translation>
     </message>
     <message id="110932">
-        <source>Export the barcode as a picture...</source>
-        <translation>Експорт на баркода като изображение...</translation>
+        <source>Export a &amp;barcode as a picture...</source>
+        <translation>Експорт на &amp;баркод като изображение...</translation>
     </message>
     <message id="110935">
         <source>Export</source>
         <translation>Експорт</translation>
     </message>
     <message id="110936">
-        <source>Please choose a barcode type from the list.</source>
-        <translation>Изберете тип баркод от списъка.</translation>
+        <source>Please choose a barcode from the list.</source>
+        <translation>Изберете баркод от списъка.</translation>
     </message>
     <message id="110939">
         <source>Open the folder after the export</source>
@@ -3924,12 +3924,12 @@
         <translation>Файл за експорт</translation>
     </message>
     <message id="110953">
-        <source>The database could not be written. It may be open in another program.</source>
-        <translation>Базата данни не може да бъде записана. Може би е отворена в друга програма.</translation>
+        <source>The database of the exported records could not be created.</source>
+        <translation>Базата данни с експортираните записи не може да бъде създадена.</translation>
     </message>
     <message id="110954">
-        <source>The database could not be written.</source>
-        <translation>Базата данни не може да бъде записана.</translation>
+        <source>Not all exported records could be written to the database.</source>
+        <translation>Не всички експортирани записи можаха да бъдат записани в базата данни.</translation>
     </message>
     <message id="110955">
         <source>Don't show this message again</source>
@@ -4763,6 +4763,11 @@
         <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
         <source>Copy</source>
         <translation>Копие</translation>
+    </message>
+    <message id="120404">
+        <extracomment>The sheet layout dialog's fourth tab: the layout's brand, model and description, its printing order and the scaling of elements when the layout changes (104027 "Position" is the element editors' tab).</extracomment>
+        <source>Details</source>
+        <translation>Подробности</translation>
     </message>
     <message id="120901">
         <source>The settings could not be saved. Changes to them hold until the program ends.</source>

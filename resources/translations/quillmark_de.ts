@@ -3540,8 +3540,8 @@
         <translation>Nicht auf der letzten Seite drucken</translation>
     </message>
     <message id="110802">
-        <source>Where the box is printed</source>
-        <translation>Wo die Box gedruckt wird</translation>
+        <source>Whether the box is printed on top of the labels or under them</source>
+        <translation>Ob die Box vor oder hinter den Etiketten gedruckt wird</translation>
     </message>
     <message id="110803">
         <source>Above the labels</source>
@@ -3608,12 +3608,12 @@
         <translation>Umriss</translation>
     </message>
     <message id="110855">
-        <source>Filled text</source>
-        <translation>Gefüllter Text</translation>
+        <source>Outline with filled letters</source>
+        <translation>Umriss mit gefüllten Buchstaben</translation>
     </message>
     <message id="110856">
-        <source>Outlined text</source>
-        <translation>Umrissener Text</translation>
+        <source>Outline only, with hollow letters</source>
+        <translation>Nur Umriss, mit hohlen Buchstaben</translation>
     </message>
     <message id="110857">
         <source>Straight text</source>
@@ -3636,8 +3636,8 @@
         <translation>Umkehren</translation>
     </message>
     <message id="110862">
-        <source>Extension</source>
-        <translation>Ausdehnung</translation>
+        <source>Part of the circle</source>
+        <translation>Anteil am Kreis</translation>
     </message>
     <message id="110866">
         <source>Outline</source>
@@ -3668,8 +3668,8 @@
         <translation>Das Bild konnte nicht geladen werden.</translation>
     </message>
     <message id="110875">
-        <source>The picture could not be scanned.</source>
-        <translation>Das Bild konnte nicht gescannt werden.</translation>
+        <source>The data is not a picture in a format this program can read.</source>
+        <translation>Die Daten sind kein Bild in einem Format, das dieses Programm lesen kann.</translation>
     </message>
     <message id="110876">
         <source>&amp;Graphics</source>
@@ -3772,8 +3772,8 @@
         <translation>Welches Feld enthält die Anzahl der Etiketten, die für jeden Datensatz gedruckt werden?</translation>
     </message>
     <message id="110903">
-        <source>Label </source>
-        <translation>Etikett </translation>
+        <source>Quantity of </source>
+        <translation>Anzahl für </translation>
     </message>
     <message id="110904">
         <source>More</source>
@@ -3824,8 +3824,8 @@
         <translation>Datei</translation>
     </message>
     <message id="110918">
-        <source>A spreadsheet, database or text file</source>
-        <translation>Eine Tabellenkalkulation, Datenbank oder Textdatei</translation>
+        <source>A spreadsheet, database or text file, or the clipboard</source>
+        <translation>Eine Tabellenkalkulation, Datenbank oder Textdatei oder die Zwischenablage</translation>
     </message>
     <message id="110919">
         <source>Alignment</source>
@@ -3880,16 +3880,16 @@
         <translation>Bitte wählen Sie die Ausrichtung des Bilds.</translation>
     </message>
     <message id="110932">
-        <source>Export the barcode as a picture...</source>
-        <translation>Barcode als Bild exportieren...</translation>
+        <source>Export a &amp;barcode as a picture...</source>
+        <translation>Bar&amp;code als Bild exportieren...</translation>
     </message>
     <message id="110935">
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
     <message id="110936">
-        <source>Please choose a barcode type from the list.</source>
-        <translation>Bitte wählen Sie einen Barcodetyp aus der Liste.</translation>
+        <source>Please choose a barcode from the list.</source>
+        <translation>Bitte wählen Sie einen Barcode aus der Liste.</translation>
     </message>
     <message id="110939">
         <source>Open the folder after the export</source>
@@ -3924,12 +3924,12 @@
         <translation>Exportdatei</translation>
     </message>
     <message id="110953">
-        <source>The database could not be written. It may be open in another program.</source>
-        <translation>Die Datenbank konnte nicht geschrieben werden. Sie ist möglicherweise in einem anderen Programm geöffnet.</translation>
+        <source>The database of the exported records could not be created.</source>
+        <translation>Die Datenbank der exportierten Datensätze konnte nicht angelegt werden.</translation>
     </message>
     <message id="110954">
-        <source>The database could not be written.</source>
-        <translation>Die Datenbank konnte nicht geschrieben werden.</translation>
+        <source>Not all exported records could be written to the database.</source>
+        <translation>Nicht alle exportierten Datensätze konnten in die Datenbank geschrieben werden.</translation>
     </message>
     <message id="110955">
         <source>Don't show this message again</source>
@@ -4763,6 +4763,11 @@
         <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
         <source>Copy</source>
         <translation>Exemplar</translation>
+    </message>
+    <message id="120404">
+        <extracomment>The sheet layout dialog's fourth tab: the layout's brand, model and description, its printing order and the scaling of elements when the layout changes (104027 "Position" is the element editors' tab).</extracomment>
+        <source>Details</source>
+        <translation>Details</translation>
     </message>
     <message id="120901">
         <source>The settings could not be saved. Changes to them hold until the program ends.</source>

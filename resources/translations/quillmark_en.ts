@@ -3540,8 +3540,8 @@
         <translation>Do not print on the last page</translation>
     </message>
     <message id="110802">
-        <source>Where the box is printed</source>
-        <translation>Where the box is printed</translation>
+        <source>Whether the box is printed on top of the labels or under them</source>
+        <translation>Whether the box is printed on top of the labels or under them</translation>
     </message>
     <message id="110803">
         <source>Above the labels</source>
@@ -3608,12 +3608,12 @@
         <translation>Outline</translation>
     </message>
     <message id="110855">
-        <source>Filled text</source>
-        <translation>Filled text</translation>
+        <source>Outline with filled letters</source>
+        <translation>Outline with filled letters</translation>
     </message>
     <message id="110856">
-        <source>Outlined text</source>
-        <translation>Outlined text</translation>
+        <source>Outline only, with hollow letters</source>
+        <translation>Outline only, with hollow letters</translation>
     </message>
     <message id="110857">
         <source>Straight text</source>
@@ -3636,8 +3636,8 @@
         <translation>Reverse</translation>
     </message>
     <message id="110862">
-        <source>Extension</source>
-        <translation>Extension</translation>
+        <source>Part of the circle</source>
+        <translation>Part of the circle</translation>
     </message>
     <message id="110866">
         <source>Outline</source>
@@ -3668,8 +3668,8 @@
         <translation>The picture could not be loaded.</translation>
     </message>
     <message id="110875">
-        <source>The picture could not be scanned.</source>
-        <translation>The picture could not be scanned.</translation>
+        <source>The data is not a picture in a format this program can read.</source>
+        <translation>The data is not a picture in a format this program can read.</translation>
     </message>
     <message id="110876">
         <source>&amp;Graphics</source>
@@ -3772,8 +3772,8 @@
         <translation>Which field holds the number of labels to print for each record?</translation>
     </message>
     <message id="110903">
-        <source>Label </source>
-        <translation>Label </translation>
+        <source>Quantity of </source>
+        <translation>Quantity of </translation>
     </message>
     <message id="110904">
         <source>More</source>
@@ -3824,8 +3824,8 @@
         <translation>File</translation>
     </message>
     <message id="110918">
-        <source>A spreadsheet, database or text file</source>
-        <translation>A spreadsheet, database or text file</translation>
+        <source>A spreadsheet, database or text file, or the clipboard</source>
+        <translation>A spreadsheet, database or text file, or the clipboard</translation>
     </message>
     <message id="110919">
         <source>Alignment</source>
@@ -3880,16 +3880,16 @@
         <translation>Please choose the alignment of the picture.</translation>
     </message>
     <message id="110932">
-        <source>Export the barcode as a picture...</source>
-        <translation>Export the barcode as a picture...</translation>
+        <source>Export a &amp;barcode as a picture...</source>
+        <translation>Export a &amp;barcode as a picture...</translation>
     </message>
     <message id="110935">
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message id="110936">
-        <source>Please choose a barcode type from the list.</source>
-        <translation>Please choose a barcode type from the list.</translation>
+        <source>Please choose a barcode from the list.</source>
+        <translation>Please choose a barcode from the list.</translation>
     </message>
     <message id="110939">
         <source>Open the folder after the export</source>
@@ -3924,12 +3924,12 @@
         <translation>Export file</translation>
     </message>
     <message id="110953">
-        <source>The database could not be written. It may be open in another program.</source>
-        <translation>The database could not be written. It may be open in another program.</translation>
+        <source>The database of the exported records could not be created.</source>
+        <translation>The database of the exported records could not be created.</translation>
     </message>
     <message id="110954">
-        <source>The database could not be written.</source>
-        <translation>The database could not be written.</translation>
+        <source>Not all exported records could be written to the database.</source>
+        <translation>Not all exported records could be written to the database.</translation>
     </message>
     <message id="110955">
         <source>Don't show this message again</source>
@@ -4763,6 +4763,11 @@
         <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
         <source>Copy</source>
         <translation>Copy</translation>
+    </message>
+    <message id="120404">
+        <extracomment>The sheet layout dialog's fourth tab: the layout's brand, model and description, its printing order and the scaling of elements when the layout changes (104027 "Position" is the element editors' tab).</extracomment>
+        <source>Details</source>
+        <translation>Details</translation>
     </message>
     <message id="120901">
         <source>The settings could not be saved. Changes to them hold until the program ends.</source>

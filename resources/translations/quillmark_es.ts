@@ -3540,8 +3540,8 @@
         <translation>No imprimir en la última página</translation>
     </message>
     <message id="110802">
-        <source>Where the box is printed</source>
-        <translation>Dónde se imprime el cuadro</translation>
+        <source>Whether the box is printed on top of the labels or under them</source>
+        <translation>Si el cuadro se imprime delante o detrás de las etiquetas</translation>
     </message>
     <message id="110803">
         <source>Above the labels</source>
@@ -3608,12 +3608,12 @@
         <translation>Contorno</translation>
     </message>
     <message id="110855">
-        <source>Filled text</source>
-        <translation>Texto relleno</translation>
+        <source>Outline with filled letters</source>
+        <translation>Contorno con letras rellenas</translation>
     </message>
     <message id="110856">
-        <source>Outlined text</source>
-        <translation>Texto contorneado</translation>
+        <source>Outline only, with hollow letters</source>
+        <translation>Solo contorno, con letras huecas</translation>
     </message>
     <message id="110857">
         <source>Straight text</source>
@@ -3636,8 +3636,8 @@
         <translation>Invertir</translation>
     </message>
     <message id="110862">
-        <source>Extension</source>
-        <translation>Extensión</translation>
+        <source>Part of the circle</source>
+        <translation>Parte del círculo</translation>
     </message>
     <message id="110866">
         <source>Outline</source>
@@ -3668,8 +3668,8 @@
         <translation>No se pudo cargar la imagen.</translation>
     </message>
     <message id="110875">
-        <source>The picture could not be scanned.</source>
-        <translation>No se pudo escanear la imagen.</translation>
+        <source>The data is not a picture in a format this program can read.</source>
+        <translation>Los datos no son una imagen en un formato que este programa pueda leer.</translation>
     </message>
     <message id="110876">
         <source>&amp;Graphics</source>
@@ -3772,8 +3772,8 @@
         <translation>¿Qué campo contiene el número de etiquetas que se imprimen para cada registro?</translation>
     </message>
     <message id="110903">
-        <source>Label </source>
-        <translation>Etiqueta </translation>
+        <source>Quantity of </source>
+        <translation>Cantidad de </translation>
     </message>
     <message id="110904">
         <source>More</source>
@@ -3824,8 +3824,8 @@
         <translation>Archivo</translation>
     </message>
     <message id="110918">
-        <source>A spreadsheet, database or text file</source>
-        <translation>Una hoja de cálculo, una base de datos o un archivo de texto</translation>
+        <source>A spreadsheet, database or text file, or the clipboard</source>
+        <translation>Una hoja de cálculo, una base de datos o un archivo de texto, o el portapapeles</translation>
     </message>
     <message id="110919">
         <source>Alignment</source>
@@ -3880,16 +3880,16 @@
         <translation>Elija la alineación de la imagen.</translation>
     </message>
     <message id="110932">
-        <source>Export the barcode as a picture...</source>
-        <translation>Exportar el código de barras como imagen...</translation>
+        <source>Export a &amp;barcode as a picture...</source>
+        <translation>Exportar un &amp;código de barras como imagen...</translation>
     </message>
     <message id="110935">
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message id="110936">
-        <source>Please choose a barcode type from the list.</source>
-        <translation>Elija un tipo de código de barras de la lista.</translation>
+        <source>Please choose a barcode from the list.</source>
+        <translation>Elija un código de barras de la lista.</translation>
     </message>
     <message id="110939">
         <source>Open the folder after the export</source>
@@ -3924,12 +3924,12 @@
         <translation>Archivo de exportación</translation>
     </message>
     <message id="110953">
-        <source>The database could not be written. It may be open in another program.</source>
-        <translation>No se pudo escribir la base de datos. Puede estar abierta en otro programa.</translation>
+        <source>The database of the exported records could not be created.</source>
+        <translation>No se pudo crear la base de datos de los registros exportados.</translation>
     </message>
     <message id="110954">
-        <source>The database could not be written.</source>
-        <translation>No se pudo escribir la base de datos.</translation>
+        <source>Not all exported records could be written to the database.</source>
+        <translation>No se pudieron escribir todos los registros exportados en la base de datos.</translation>
     </message>
     <message id="110955">
         <source>Don't show this message again</source>
@@ -4763,6 +4763,11 @@
         <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
         <source>Copy</source>
         <translation>Copia</translation>
+    </message>
+    <message id="120404">
+        <extracomment>The sheet layout dialog's fourth tab: the layout's brand, model and description, its printing order and the scaling of elements when the layout changes (104027 "Position" is the element editors' tab).</extracomment>
+        <source>Details</source>
+        <translation>Detalles</translation>
     </message>
     <message id="120901">
         <source>The settings could not be saved. Changes to them hold until the program ends.</source>

@@ -3540,8 +3540,8 @@
         <translation>Älä tulosta viimeiselle sivulle</translation>
     </message>
     <message id="110802">
-        <source>Where the box is printed</source>
-        <translation>Mihin kehys tulostetaan</translation>
+        <source>Whether the box is printed on top of the labels or under them</source>
+        <translation>Tulostetaanko kehys tarrojen päälle vai niiden alle</translation>
     </message>
     <message id="110803">
         <source>Above the labels</source>
@@ -3608,12 +3608,12 @@
         <translation>Ääriviiva</translation>
     </message>
     <message id="110855">
-        <source>Filled text</source>
-        <translation>Täytetty teksti</translation>
+        <source>Outline with filled letters</source>
+        <translation>Ääriviiva ja täytetyt kirjaimet</translation>
     </message>
     <message id="110856">
-        <source>Outlined text</source>
-        <translation>Ääriviivateksti</translation>
+        <source>Outline only, with hollow letters</source>
+        <translation>Vain ääriviiva, ontot kirjaimet</translation>
     </message>
     <message id="110857">
         <source>Straight text</source>
@@ -3636,8 +3636,8 @@
         <translation>Käänteinen</translation>
     </message>
     <message id="110862">
-        <source>Extension</source>
-        <translation>Laajuus</translation>
+        <source>Part of the circle</source>
+        <translation>Osuus ympyrästä</translation>
     </message>
     <message id="110866">
         <source>Outline</source>
@@ -3668,8 +3668,8 @@
         <translation>Kuvaa ei voitu ladata.</translation>
     </message>
     <message id="110875">
-        <source>The picture could not be scanned.</source>
-        <translation>Kuvaa ei voitu skannata.</translation>
+        <source>The data is not a picture in a format this program can read.</source>
+        <translation>Tiedot eivät ole kuva muodossa, jota tämä ohjelma osaa lukea.</translation>
     </message>
     <message id="110876">
         <source>&amp;Graphics</source>
@@ -3772,8 +3772,8 @@
         <translation>Missä kentässä on kunkin tietueen tulostettavien tarrojen määrä?</translation>
     </message>
     <message id="110903">
-        <source>Label </source>
-        <translation>Tarra </translation>
+        <source>Quantity of </source>
+        <translation>Määrä – </translation>
     </message>
     <message id="110904">
         <source>More</source>
@@ -3824,8 +3824,8 @@
         <translation>Tiedosto</translation>
     </message>
     <message id="110918">
-        <source>A spreadsheet, database or text file</source>
-        <translation>Laskentataulukko, tietokanta tai tekstitiedosto</translation>
+        <source>A spreadsheet, database or text file, or the clipboard</source>
+        <translation>Laskentataulukko, tietokanta tai tekstitiedosto tai leikepöytä</translation>
     </message>
     <message id="110919">
         <source>Alignment</source>
@@ -3880,16 +3880,16 @@
         <translation>Valitse kuvan tasaus.</translation>
     </message>
     <message id="110932">
-        <source>Export the barcode as a picture...</source>
-        <translation>Vie viivakoodi kuvana...</translation>
+        <source>Export a &amp;barcode as a picture...</source>
+        <translation>Vie &amp;viivakoodi kuvana...</translation>
     </message>
     <message id="110935">
         <source>Export</source>
         <translation>Vie</translation>
     </message>
     <message id="110936">
-        <source>Please choose a barcode type from the list.</source>
-        <translation>Valitse viivakoodin tyyppi luettelosta.</translation>
+        <source>Please choose a barcode from the list.</source>
+        <translation>Valitse viivakoodi luettelosta.</translation>
     </message>
     <message id="110939">
         <source>Open the folder after the export</source>
@@ -3924,12 +3924,12 @@
         <translation>Vientitiedosto</translation>
     </message>
     <message id="110953">
-        <source>The database could not be written. It may be open in another program.</source>
-        <translation>Tietokantaan ei voitu kirjoittaa. Se voi olla auki toisessa ohjelmassa.</translation>
+        <source>The database of the exported records could not be created.</source>
+        <translation>Vietyjen tietueiden tietokantaa ei voitu luoda.</translation>
     </message>
     <message id="110954">
-        <source>The database could not be written.</source>
-        <translation>Tietokantaan ei voitu kirjoittaa.</translation>
+        <source>Not all exported records could be written to the database.</source>
+        <translation>Kaikkia vietyjä tietueita ei voitu kirjoittaa tietokantaan.</translation>
     </message>
     <message id="110955">
         <source>Don't show this message again</source>
@@ -4763,6 +4763,11 @@
         <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
         <source>Copy</source>
         <translation>Kopio</translation>
+    </message>
+    <message id="120404">
+        <extracomment>The sheet layout dialog's fourth tab: the layout's brand, model and description, its printing order and the scaling of elements when the layout changes (104027 "Position" is the element editors' tab).</extracomment>
+        <source>Details</source>
+        <translation>Tiedot</translation>
     </message>
     <message id="120901">
         <source>The settings could not be saved. Changes to them hold until the program ends.</source>

@@ -3540,8 +3540,8 @@
         <translation>Ne pas imprimer sur la dernière page</translation>
     </message>
     <message id="110802">
-        <source>Where the box is printed</source>
-        <translation>Où le cadre est imprimé</translation>
+        <source>Whether the box is printed on top of the labels or under them</source>
+        <translation>Si le cadre est imprimé devant ou derrière les étiquettes</translation>
     </message>
     <message id="110803">
         <source>Above the labels</source>
@@ -3608,12 +3608,12 @@
         <translation>Contour</translation>
     </message>
     <message id="110855">
-        <source>Filled text</source>
-        <translation>Texte plein</translation>
+        <source>Outline with filled letters</source>
+        <translation>Contour avec lettres pleines</translation>
     </message>
     <message id="110856">
-        <source>Outlined text</source>
-        <translation>Texte en contour</translation>
+        <source>Outline only, with hollow letters</source>
+        <translation>Contour seul, lettres creuses</translation>
     </message>
     <message id="110857">
         <source>Straight text</source>
@@ -3636,8 +3636,8 @@
         <translation>Inverser</translation>
     </message>
     <message id="110862">
-        <source>Extension</source>
-        <translation>Étendue</translation>
+        <source>Part of the circle</source>
+        <translation>Part du cercle</translation>
     </message>
     <message id="110866">
         <source>Outline</source>
@@ -3668,8 +3668,8 @@
         <translation>L'image n'a pas pu être chargée.</translation>
     </message>
     <message id="110875">
-        <source>The picture could not be scanned.</source>
-        <translation>L'image n'a pas pu être numérisée.</translation>
+        <source>The data is not a picture in a format this program can read.</source>
+        <translation>Les données ne sont pas une image dans un format que ce programme peut lire.</translation>
     </message>
     <message id="110876">
         <source>&amp;Graphics</source>
@@ -3772,8 +3772,8 @@
         <translation>Quel champ contient le nombre d'étiquettes à imprimer pour chaque enregistrement ?</translation>
     </message>
     <message id="110903">
-        <source>Label </source>
-        <translation>Étiquette </translation>
+        <source>Quantity of </source>
+        <translation>Quantité pour </translation>
     </message>
     <message id="110904">
         <source>More</source>
@@ -3824,8 +3824,8 @@
         <translation>Fichier</translation>
     </message>
     <message id="110918">
-        <source>A spreadsheet, database or text file</source>
-        <translation>Un classeur, une base de données ou un fichier texte</translation>
+        <source>A spreadsheet, database or text file, or the clipboard</source>
+        <translation>Un classeur, une base de données ou un fichier texte, ou le presse-papiers</translation>
     </message>
     <message id="110919">
         <source>Alignment</source>
@@ -3880,16 +3880,16 @@
         <translation>Veuillez choisir l'alignement de l'image.</translation>
     </message>
     <message id="110932">
-        <source>Export the barcode as a picture...</source>
-        <translation>Exporter le code-barres en image...</translation>
+        <source>Export a &amp;barcode as a picture...</source>
+        <translation>Exporter un &amp;code-barres en image...</translation>
     </message>
     <message id="110935">
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message id="110936">
-        <source>Please choose a barcode type from the list.</source>
-        <translation>Veuillez choisir un type de code-barres dans la liste.</translation>
+        <source>Please choose a barcode from the list.</source>
+        <translation>Veuillez choisir un code-barres dans la liste.</translation>
     </message>
     <message id="110939">
         <source>Open the folder after the export</source>
@@ -3924,12 +3924,12 @@
         <translation>Fichier d'exportation</translation>
     </message>
     <message id="110953">
-        <source>The database could not be written. It may be open in another program.</source>
-        <translation>La base de données n'a pas pu être écrite. Elle est peut-être ouverte dans un autre programme.</translation>
+        <source>The database of the exported records could not be created.</source>
+        <translation>La base de données des enregistrements exportés n'a pas pu être créée.</translation>
     </message>
     <message id="110954">
-        <source>The database could not be written.</source>
-        <translation>La base de données n'a pas pu être écrite.</translation>
+        <source>Not all exported records could be written to the database.</source>
+        <translation>Les enregistrements exportés n'ont pas tous pu être écrits dans la base de données.</translation>
     </message>
     <message id="110955">
         <source>Don't show this message again</source>
@@ -4763,6 +4763,11 @@
         <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
         <source>Copy</source>
         <translation>Exemplaire</translation>
+    </message>
+    <message id="120404">
+        <extracomment>The sheet layout dialog's fourth tab: the layout's brand, model and description, its printing order and the scaling of elements when the layout changes (104027 "Position" is the element editors' tab).</extracomment>
+        <source>Details</source>
+        <translation>Détails</translation>
     </message>
     <message id="120901">
         <source>The settings could not be saved. Changes to them hold until the program ends.</source>

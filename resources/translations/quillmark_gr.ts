@@ -3540,8 +3540,8 @@
         <translation>Χωρίς εκτύπωση στην τελευταία σελίδα</translation>
     </message>
     <message id="110802">
-        <source>Where the box is printed</source>
-        <translation>Πού εκτυπώνεται το πλαίσιο</translation>
+        <source>Whether the box is printed on top of the labels or under them</source>
+        <translation>Αν το πλαίσιο τυπώνεται μπροστά ή πίσω από τις ετικέτες</translation>
     </message>
     <message id="110803">
         <source>Above the labels</source>
@@ -3608,12 +3608,12 @@
         <translation>Περίγραμμα</translation>
     </message>
     <message id="110855">
-        <source>Filled text</source>
-        <translation>Γεμάτο κείμενο</translation>
+        <source>Outline with filled letters</source>
+        <translation>Περίγραμμα με γεμάτα γράμματα</translation>
     </message>
     <message id="110856">
-        <source>Outlined text</source>
-        <translation>Κείμενο με περίγραμμα</translation>
+        <source>Outline only, with hollow letters</source>
+        <translation>Μόνο περίγραμμα, με κούφια γράμματα</translation>
     </message>
     <message id="110857">
         <source>Straight text</source>
@@ -3636,8 +3636,8 @@
         <translation>Αντιστροφή</translation>
     </message>
     <message id="110862">
-        <source>Extension</source>
-        <translation>Έκταση</translation>
+        <source>Part of the circle</source>
+        <translation>Τμήμα του κύκλου</translation>
     </message>
     <message id="110866">
         <source>Outline</source>
@@ -3668,8 +3668,8 @@
         <translation>Δεν ήταν δυνατή η φόρτωση της εικόνας.</translation>
     </message>
     <message id="110875">
-        <source>The picture could not be scanned.</source>
-        <translation>Δεν ήταν δυνατή η σάρωση της εικόνας.</translation>
+        <source>The data is not a picture in a format this program can read.</source>
+        <translation>Τα δεδομένα δεν είναι εικόνα σε μορφή που μπορεί να διαβάσει αυτό το πρόγραμμα.</translation>
     </message>
     <message id="110876">
         <source>&amp;Graphics</source>
@@ -3772,8 +3772,8 @@
         <translation>Ποιο πεδίο περιέχει τον αριθμό των ετικετών προς εκτύπωση για κάθε εγγραφή;</translation>
     </message>
     <message id="110903">
-        <source>Label </source>
-        <translation>Ετικέτα </translation>
+        <source>Quantity of </source>
+        <translation>Ποσότητα για </translation>
     </message>
     <message id="110904">
         <source>More</source>
@@ -3824,8 +3824,8 @@
         <translation>Αρχείο</translation>
     </message>
     <message id="110918">
-        <source>A spreadsheet, database or text file</source>
-        <translation>Ένα υπολογιστικό φύλλο, μια βάση δεδομένων ή ένα αρχείο κειμένου</translation>
+        <source>A spreadsheet, database or text file, or the clipboard</source>
+        <translation>Ένα υπολογιστικό φύλλο, μια βάση δεδομένων ή ένα αρχείο κειμένου, ή το πρόχειρο</translation>
     </message>
     <message id="110919">
         <source>Alignment</source>
@@ -3880,16 +3880,16 @@
         <translation>Επιλέξτε τη στοίχιση της εικόνας.</translation>
     </message>
     <message id="110932">
-        <source>Export the barcode as a picture...</source>
-        <translation>Εξαγωγή του γραμμωτού κώδικα ως εικόνας...</translation>
+        <source>Export a &amp;barcode as a picture...</source>
+        <translation>Εξαγωγή &amp;γραμμωτού κώδικα ως εικόνας...</translation>
     </message>
     <message id="110935">
         <source>Export</source>
         <translation>Εξαγωγή</translation>
     </message>
     <message id="110936">
-        <source>Please choose a barcode type from the list.</source>
-        <translation>Επιλέξτε έναν τύπο γραμμωτού κώδικα από τη λίστα.</translation>
+        <source>Please choose a barcode from the list.</source>
+        <translation>Επιλέξτε έναν γραμμωτό κώδικα από τη λίστα.</translation>
     </message>
     <message id="110939">
         <source>Open the folder after the export</source>
@@ -3924,12 +3924,12 @@
         <translation>Αρχείο εξαγωγής</translation>
     </message>
     <message id="110953">
-        <source>The database could not be written. It may be open in another program.</source>
-        <translation>Δεν ήταν δυνατή η εγγραφή της βάσης δεδομένων. Ίσως είναι ανοιχτή σε άλλο πρόγραμμα.</translation>
+        <source>The database of the exported records could not be created.</source>
+        <translation>Δεν ήταν δυνατή η δημιουργία της βάσης δεδομένων των εγγραφών που εξήχθησαν.</translation>
     </message>
     <message id="110954">
-        <source>The database could not be written.</source>
-        <translation>Δεν ήταν δυνατή η εγγραφή της βάσης δεδομένων.</translation>
+        <source>Not all exported records could be written to the database.</source>
+        <translation>Δεν ήταν δυνατή η εγγραφή όλων των εγγραφών που εξήχθησαν στη βάση δεδομένων.</translation>
     </message>
     <message id="110955">
         <source>Don't show this message again</source>
@@ -4763,6 +4763,11 @@
         <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
         <source>Copy</source>
         <translation>Αντίγραφο</translation>
+    </message>
+    <message id="120404">
+        <extracomment>The sheet layout dialog's fourth tab: the layout's brand, model and description, its printing order and the scaling of elements when the layout changes (104027 "Position" is the element editors' tab).</extracomment>
+        <source>Details</source>
+        <translation>Λεπτομέρειες</translation>
     </message>
     <message id="120901">
         <source>The settings could not be saved. Changes to them hold until the program ends.</source>

@@ -3540,8 +3540,8 @@
         <translation>Ne nyomtassa az utolsó oldalra</translation>
     </message>
     <message id="110802">
-        <source>Where the box is printed</source>
-        <translation>Hová nyomtatódik a doboz</translation>
+        <source>Whether the box is printed on top of the labels or under them</source>
+        <translation>A doboz a címkék elé vagy mögé kerül-e</translation>
     </message>
     <message id="110803">
         <source>Above the labels</source>
@@ -3608,12 +3608,12 @@
         <translation>Körvonal</translation>
     </message>
     <message id="110855">
-        <source>Filled text</source>
-        <translation>Kitöltött szöveg</translation>
+        <source>Outline with filled letters</source>
+        <translation>Körvonal kitöltött betűkkel</translation>
     </message>
     <message id="110856">
-        <source>Outlined text</source>
-        <translation>Körvonalas szöveg</translation>
+        <source>Outline only, with hollow letters</source>
+        <translation>Csak körvonal, üres betűkkel</translation>
     </message>
     <message id="110857">
         <source>Straight text</source>
@@ -3636,8 +3636,8 @@
         <translation>Fordított</translation>
     </message>
     <message id="110862">
-        <source>Extension</source>
-        <translation>Kiterjedés</translation>
+        <source>Part of the circle</source>
+        <translation>A kör használt része</translation>
     </message>
     <message id="110866">
         <source>Outline</source>
@@ -3668,8 +3668,8 @@
         <translation>A kép nem tölthető be.</translation>
     </message>
     <message id="110875">
-        <source>The picture could not be scanned.</source>
-        <translation>A kép nem olvasható be.</translation>
+        <source>The data is not a picture in a format this program can read.</source>
+        <translation>Az adatok nem olyan formátumú kép, amelyet ez a program be tud olvasni.</translation>
     </message>
     <message id="110876">
         <source>&amp;Graphics</source>
@@ -3772,8 +3772,8 @@
         <translation>Melyik mező tartalmazza a rekordonként nyomtatandó címkék számát?</translation>
     </message>
     <message id="110903">
-        <source>Label </source>
-        <translation>Címke </translation>
+        <source>Quantity of </source>
+        <translation>Mennyiség – </translation>
     </message>
     <message id="110904">
         <source>More</source>
@@ -3824,8 +3824,8 @@
         <translation>Fájl</translation>
     </message>
     <message id="110918">
-        <source>A spreadsheet, database or text file</source>
-        <translation>Táblázat, adatbázis vagy szövegfájl</translation>
+        <source>A spreadsheet, database or text file, or the clipboard</source>
+        <translation>Táblázat, adatbázis vagy szövegfájl, illetve a vágólap</translation>
     </message>
     <message id="110919">
         <source>Alignment</source>
@@ -3880,16 +3880,16 @@
         <translation>Válassza ki a kép igazítását.</translation>
     </message>
     <message id="110932">
-        <source>Export the barcode as a picture...</source>
-        <translation>Vonalkód exportálása képként...</translation>
+        <source>Export a &amp;barcode as a picture...</source>
+        <translation>&amp;Vonalkód exportálása képként...</translation>
     </message>
     <message id="110935">
         <source>Export</source>
         <translation>Exportálás</translation>
     </message>
     <message id="110936">
-        <source>Please choose a barcode type from the list.</source>
-        <translation>Válasszon vonalkódtípust a listából.</translation>
+        <source>Please choose a barcode from the list.</source>
+        <translation>Válasszon vonalkódot a listából.</translation>
     </message>
     <message id="110939">
         <source>Open the folder after the export</source>
@@ -3924,12 +3924,12 @@
         <translation>Exportfájl</translation>
     </message>
     <message id="110953">
-        <source>The database could not be written. It may be open in another program.</source>
-        <translation>Az adatbázis nem írható. Lehet, hogy egy másik program megnyitotta.</translation>
+        <source>The database of the exported records could not be created.</source>
+        <translation>Az exportált rekordok adatbázisa nem hozható létre.</translation>
     </message>
     <message id="110954">
-        <source>The database could not be written.</source>
-        <translation>Az adatbázis nem írható.</translation>
+        <source>Not all exported records could be written to the database.</source>
+        <translation>Nem minden exportált rekord írható be az adatbázisba.</translation>
     </message>
     <message id="110955">
         <source>Don't show this message again</source>
@@ -4763,6 +4763,11 @@
         <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
         <source>Copy</source>
         <translation>Példány</translation>
+    </message>
+    <message id="120404">
+        <extracomment>The sheet layout dialog's fourth tab: the layout's brand, model and description, its printing order and the scaling of elements when the layout changes (104027 "Position" is the element editors' tab).</extracomment>
+        <source>Details</source>
+        <translation>Részletek</translation>
     </message>
     <message id="120901">
         <source>The settings could not be saved. Changes to them hold until the program ends.</source>

@@ -3540,8 +3540,8 @@
         <translation>Non stampare sull'ultima pagina</translation>
     </message>
     <message id="110802">
-        <source>Where the box is printed</source>
-        <translation>Dove viene stampato il riquadro</translation>
+        <source>Whether the box is printed on top of the labels or under them</source>
+        <translation>Se il riquadro viene stampato davanti o dietro le etichette</translation>
     </message>
     <message id="110803">
         <source>Above the labels</source>
@@ -3608,12 +3608,12 @@
         <translation>Contorno</translation>
     </message>
     <message id="110855">
-        <source>Filled text</source>
-        <translation>Testo pieno</translation>
+        <source>Outline with filled letters</source>
+        <translation>Contorno con lettere piene</translation>
     </message>
     <message id="110856">
-        <source>Outlined text</source>
-        <translation>Testo con contorno</translation>
+        <source>Outline only, with hollow letters</source>
+        <translation>Solo contorno, con lettere vuote</translation>
     </message>
     <message id="110857">
         <source>Straight text</source>
@@ -3636,8 +3636,8 @@
         <translation>Inverti</translation>
     </message>
     <message id="110862">
-        <source>Extension</source>
-        <translation>Estensione</translation>
+        <source>Part of the circle</source>
+        <translation>Parte del cerchio</translation>
     </message>
     <message id="110866">
         <source>Outline</source>
@@ -3668,8 +3668,8 @@
         <translation>Impossibile caricare l'immagine.</translation>
     </message>
     <message id="110875">
-        <source>The picture could not be scanned.</source>
-        <translation>Impossibile acquisire l'immagine.</translation>
+        <source>The data is not a picture in a format this program can read.</source>
+        <translation>I dati non sono un'immagine in un formato che questo programma può leggere.</translation>
     </message>
     <message id="110876">
         <source>&amp;Graphics</source>
@@ -3772,8 +3772,8 @@
         <translation>Quale campo contiene il numero di etichette da stampare per ogni record?</translation>
     </message>
     <message id="110903">
-        <source>Label </source>
-        <translation>Etichetta </translation>
+        <source>Quantity of </source>
+        <translation>Quantità per </translation>
     </message>
     <message id="110904">
         <source>More</source>
@@ -3824,8 +3824,8 @@
         <translation>File</translation>
     </message>
     <message id="110918">
-        <source>A spreadsheet, database or text file</source>
-        <translation>Un foglio di calcolo, un database o un file di testo</translation>
+        <source>A spreadsheet, database or text file, or the clipboard</source>
+        <translation>Un foglio di calcolo, un database o un file di testo, oppure gli appunti</translation>
     </message>
     <message id="110919">
         <source>Alignment</source>
@@ -3880,16 +3880,16 @@
         <translation>Scegliere l'allineamento dell'immagine.</translation>
     </message>
     <message id="110932">
-        <source>Export the barcode as a picture...</source>
-        <translation>Esporta il codice a barre come immagine...</translation>
+        <source>Export a &amp;barcode as a picture...</source>
+        <translation>Esporta un &amp;codice a barre come immagine...</translation>
     </message>
     <message id="110935">
         <source>Export</source>
         <translation>Esporta</translation>
     </message>
     <message id="110936">
-        <source>Please choose a barcode type from the list.</source>
-        <translation>Scegliere un tipo di codice a barre dall'elenco.</translation>
+        <source>Please choose a barcode from the list.</source>
+        <translation>Scegliere un codice a barre dall'elenco.</translation>
     </message>
     <message id="110939">
         <source>Open the folder after the export</source>
@@ -3924,12 +3924,12 @@
         <translation>File di esportazione</translation>
     </message>
     <message id="110953">
-        <source>The database could not be written. It may be open in another program.</source>
-        <translation>Impossibile scrivere il database. Potrebbe essere aperto in un altro programma.</translation>
+        <source>The database of the exported records could not be created.</source>
+        <translation>Impossibile creare il database dei record esportati.</translation>
     </message>
     <message id="110954">
-        <source>The database could not be written.</source>
-        <translation>Impossibile scrivere il database.</translation>
+        <source>Not all exported records could be written to the database.</source>
+        <translation>Non è stato possibile scrivere nel database tutti i record esportati.</translation>
     </message>
     <message id="110955">
         <source>Don't show this message again</source>
@@ -4763,6 +4763,11 @@
         <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
         <source>Copy</source>
         <translation>Copia</translation>
+    </message>
+    <message id="120404">
+        <extracomment>The sheet layout dialog's fourth tab: the layout's brand, model and description, its printing order and the scaling of elements when the layout changes (104027 "Position" is the element editors' tab).</extracomment>
+        <source>Details</source>
+        <translation>Dettagli</translation>
     </message>
     <message id="120901">
         <source>The settings could not be saved. Changes to them hold until the program ends.</source>

@@ -3540,8 +3540,8 @@
         <translation>Niet op de laatste pagina afdrukken</translation>
     </message>
     <message id="110802">
-        <source>Where the box is printed</source>
-        <translation>Waar het vak wordt afgedrukt</translation>
+        <source>Whether the box is printed on top of the labels or under them</source>
+        <translation>Of het vak vóór of achter de etiketten wordt afgedrukt</translation>
     </message>
     <message id="110803">
         <source>Above the labels</source>
@@ -3608,12 +3608,12 @@
         <translation>Omtrek</translation>
     </message>
     <message id="110855">
-        <source>Filled text</source>
-        <translation>Gevulde tekst</translation>
+        <source>Outline with filled letters</source>
+        <translation>Omtrek met gevulde letters</translation>
     </message>
     <message id="110856">
-        <source>Outlined text</source>
-        <translation>Omlijnde tekst</translation>
+        <source>Outline only, with hollow letters</source>
+        <translation>Alleen omtrek, met holle letters</translation>
     </message>
     <message id="110857">
         <source>Straight text</source>
@@ -3636,8 +3636,8 @@
         <translation>Omkeren</translation>
     </message>
     <message id="110862">
-        <source>Extension</source>
-        <translation>Boogbreedte</translation>
+        <source>Part of the circle</source>
+        <translation>Deel van de cirkel</translation>
     </message>
     <message id="110866">
         <source>Outline</source>
@@ -3668,8 +3668,8 @@
         <translation>De afbeelding kan niet worden geladen.</translation>
     </message>
     <message id="110875">
-        <source>The picture could not be scanned.</source>
-        <translation>De afbeelding kan niet worden gescand.</translation>
+        <source>The data is not a picture in a format this program can read.</source>
+        <translation>De gegevens zijn geen afbeelding in een indeling die dit programma kan lezen.</translation>
     </message>
     <message id="110876">
         <source>&amp;Graphics</source>
@@ -3772,8 +3772,8 @@
         <translation>Welk veld bevat het aantal af te drukken etiketten per record?</translation>
     </message>
     <message id="110903">
-        <source>Label </source>
-        <translation>Etiket </translation>
+        <source>Quantity of </source>
+        <translation>Aantal voor </translation>
     </message>
     <message id="110904">
         <source>More</source>
@@ -3824,8 +3824,8 @@
         <translation>Bestand</translation>
     </message>
     <message id="110918">
-        <source>A spreadsheet, database or text file</source>
-        <translation>Een spreadsheet, database of tekstbestand</translation>
+        <source>A spreadsheet, database or text file, or the clipboard</source>
+        <translation>Een spreadsheet, database of tekstbestand, of het klembord</translation>
     </message>
     <message id="110919">
         <source>Alignment</source>
@@ -3880,16 +3880,16 @@
         <translation>Kies de uitlijning van de afbeelding.</translation>
     </message>
     <message id="110932">
-        <source>Export the barcode as a picture...</source>
-        <translation>De streepjescode als afbeelding exporteren...</translation>
+        <source>Export a &amp;barcode as a picture...</source>
+        <translation>Een &amp;streepjescode als afbeelding exporteren...</translation>
     </message>
     <message id="110935">
         <source>Export</source>
         <translation>Exporteren</translation>
     </message>
     <message id="110936">
-        <source>Please choose a barcode type from the list.</source>
-        <translation>Kies een streepjescodetype uit de lijst.</translation>
+        <source>Please choose a barcode from the list.</source>
+        <translation>Kies een streepjescode uit de lijst.</translation>
     </message>
     <message id="110939">
         <source>Open the folder after the export</source>
@@ -3924,12 +3924,12 @@
         <translation>Exportbestand</translation>
     </message>
     <message id="110953">
-        <source>The database could not be written. It may be open in another program.</source>
-        <translation>De database kan niet worden geschreven. Mogelijk is hij in een ander programma geopend.</translation>
+        <source>The database of the exported records could not be created.</source>
+        <translation>De database van de geëxporteerde records kan niet worden gemaakt.</translation>
     </message>
     <message id="110954">
-        <source>The database could not be written.</source>
-        <translation>De database kan niet worden geschreven.</translation>
+        <source>Not all exported records could be written to the database.</source>
+        <translation>Niet alle geëxporteerde records konden naar de database worden geschreven.</translation>
     </message>
     <message id="110955">
         <source>Don't show this message again</source>
@@ -4763,6 +4763,11 @@
         <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
         <source>Copy</source>
         <translation>Exemplaar</translation>
+    </message>
+    <message id="120404">
+        <extracomment>The sheet layout dialog's fourth tab: the layout's brand, model and description, its printing order and the scaling of elements when the layout changes (104027 "Position" is the element editors' tab).</extracomment>
+        <source>Details</source>
+        <translation>Details</translation>
     </message>
     <message id="120901">
         <source>The settings could not be saved. Changes to them hold until the program ends.</source>

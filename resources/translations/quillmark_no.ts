@@ -3540,8 +3540,8 @@
         <translation>Ikke skriv ut på siste side</translation>
     </message>
     <message id="110802">
-        <source>Where the box is printed</source>
-        <translation>Hvor boksen skrives ut</translation>
+        <source>Whether the box is printed on top of the labels or under them</source>
+        <translation>Om boksen skrives ut oppå etikettene eller under dem</translation>
     </message>
     <message id="110803">
         <source>Above the labels</source>
@@ -3608,12 +3608,12 @@
         <translation>Omriss</translation>
     </message>
     <message id="110855">
-        <source>Filled text</source>
-        <translation>Fylt tekst</translation>
+        <source>Outline with filled letters</source>
+        <translation>Omriss med fylte bokstaver</translation>
     </message>
     <message id="110856">
-        <source>Outlined text</source>
-        <translation>Tekst med omriss</translation>
+        <source>Outline only, with hollow letters</source>
+        <translation>Bare omriss, med hule bokstaver</translation>
     </message>
     <message id="110857">
         <source>Straight text</source>
@@ -3636,8 +3636,8 @@
         <translation>Omvendt</translation>
     </message>
     <message id="110862">
-        <source>Extension</source>
-        <translation>Utstrekning</translation>
+        <source>Part of the circle</source>
+        <translation>Del av sirkelen</translation>
     </message>
     <message id="110866">
         <source>Outline</source>
@@ -3668,8 +3668,8 @@
         <translation>Bildet kunne ikke lastes inn.</translation>
     </message>
     <message id="110875">
-        <source>The picture could not be scanned.</source>
-        <translation>Bildet kunne ikke skannes.</translation>
+        <source>The data is not a picture in a format this program can read.</source>
+        <translation>Dataene er ikke et bilde i et format dette programmet kan lese.</translation>
     </message>
     <message id="110876">
         <source>&amp;Graphics</source>
@@ -3772,8 +3772,8 @@
         <translation>Hvilket felt inneholder antallet etiketter som skal skrives ut for hver post?</translation>
     </message>
     <message id="110903">
-        <source>Label </source>
-        <translation>Etikett </translation>
+        <source>Quantity of </source>
+        <translation>Antall for </translation>
     </message>
     <message id="110904">
         <source>More</source>
@@ -3824,8 +3824,8 @@
         <translation>Fil</translation>
     </message>
     <message id="110918">
-        <source>A spreadsheet, database or text file</source>
-        <translation>Et regneark, en database eller en tekstfil</translation>
+        <source>A spreadsheet, database or text file, or the clipboard</source>
+        <translation>Et regneark, en database eller en tekstfil, eller utklippstavlen</translation>
     </message>
     <message id="110919">
         <source>Alignment</source>
@@ -3880,16 +3880,16 @@
         <translation>Velg bildets justering.</translation>
     </message>
     <message id="110932">
-        <source>Export the barcode as a picture...</source>
-        <translation>Eksporter strekkoden som bilde...</translation>
+        <source>Export a &amp;barcode as a picture...</source>
+        <translation>Eksporter en &amp;strekkode som bilde...</translation>
     </message>
     <message id="110935">
         <source>Export</source>
         <translation>Eksporter</translation>
     </message>
     <message id="110936">
-        <source>Please choose a barcode type from the list.</source>
-        <translation>Velg en strekkodetype i listen.</translation>
+        <source>Please choose a barcode from the list.</source>
+        <translation>Velg en strekkode i listen.</translation>
     </message>
     <message id="110939">
         <source>Open the folder after the export</source>
@@ -3924,12 +3924,12 @@
         <translation>Eksportfil</translation>
     </message>
     <message id="110953">
-        <source>The database could not be written. It may be open in another program.</source>
-        <translation>Databasen kunne ikke skrives. Den er kanskje åpen i et annet program.</translation>
+        <source>The database of the exported records could not be created.</source>
+        <translation>Databasen med de eksporterte postene kunne ikke opprettes.</translation>
     </message>
     <message id="110954">
-        <source>The database could not be written.</source>
-        <translation>Databasen kunne ikke skrives.</translation>
+        <source>Not all exported records could be written to the database.</source>
+        <translation>Ikke alle eksporterte poster kunne skrives til databasen.</translation>
     </message>
     <message id="110955">
         <source>Don't show this message again</source>
@@ -4305,7 +4305,7 @@
     </message>
     <message id="111066">
         <source>Export pa&amp;ges...</source>
-        <translation>Eksporter &amp;sider...</translation>
+        <translation>Eksporter s&amp;ider...</translation>
     </message>
     <message id="111067">
         <source>Export pages</source>
@@ -4763,6 +4763,11 @@
         <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
         <source>Copy</source>
         <translation>Kopi</translation>
+    </message>
+    <message id="120404">
+        <extracomment>The sheet layout dialog's fourth tab: the layout's brand, model and description, its printing order and the scaling of elements when the layout changes (104027 "Position" is the element editors' tab).</extracomment>
+        <source>Details</source>
+        <translation>Detaljer</translation>
     </message>
     <message id="120901">
         <source>The settings could not be saved. Changes to them hold until the program ends.</source>

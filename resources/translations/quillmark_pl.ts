@@ -3540,8 +3540,8 @@
         <translation>Nie drukuj na ostatniej stronie</translation>
     </message>
     <message id="110802">
-        <source>Where the box is printed</source>
-        <translation>Gdzie ramka jest drukowana</translation>
+        <source>Whether the box is printed on top of the labels or under them</source>
+        <translation>Czy ramka jest drukowana na wierzchu etykiet, czy pod nimi</translation>
     </message>
     <message id="110803">
         <source>Above the labels</source>
@@ -3608,12 +3608,12 @@
         <translation>Obrys</translation>
     </message>
     <message id="110855">
-        <source>Filled text</source>
-        <translation>Tekst wypełniony</translation>
+        <source>Outline with filled letters</source>
+        <translation>Obrys z wypełnionymi literami</translation>
     </message>
     <message id="110856">
-        <source>Outlined text</source>
-        <translation>Tekst konturowy</translation>
+        <source>Outline only, with hollow letters</source>
+        <translation>Tylko obrys, litery puste w środku</translation>
     </message>
     <message id="110857">
         <source>Straight text</source>
@@ -3636,8 +3636,8 @@
         <translation>Odwrotnie</translation>
     </message>
     <message id="110862">
-        <source>Extension</source>
-        <translation>Rozpiętość</translation>
+        <source>Part of the circle</source>
+        <translation>Część okręgu</translation>
     </message>
     <message id="110866">
         <source>Outline</source>
@@ -3668,8 +3668,8 @@
         <translation>Nie można wczytać obrazu.</translation>
     </message>
     <message id="110875">
-        <source>The picture could not be scanned.</source>
-        <translation>Nie można zeskanować obrazu.</translation>
+        <source>The data is not a picture in a format this program can read.</source>
+        <translation>Dane nie są obrazem w formacie, który ten program potrafi odczytać.</translation>
     </message>
     <message id="110876">
         <source>&amp;Graphics</source>
@@ -3772,8 +3772,8 @@
         <translation>Które pole zawiera liczbę etykiet do wydrukowania dla każdego rekordu?</translation>
     </message>
     <message id="110903">
-        <source>Label </source>
-        <translation>Etykieta </translation>
+        <source>Quantity of </source>
+        <translation>Ilość dla </translation>
     </message>
     <message id="110904">
         <source>More</source>
@@ -3824,8 +3824,8 @@
         <translation>Plik</translation>
     </message>
     <message id="110918">
-        <source>A spreadsheet, database or text file</source>
-        <translation>Arkusz kalkulacyjny, baza danych lub plik tekstowy</translation>
+        <source>A spreadsheet, database or text file, or the clipboard</source>
+        <translation>Arkusz kalkulacyjny, baza danych lub plik tekstowy albo schowek</translation>
     </message>
     <message id="110919">
         <source>Alignment</source>
@@ -3880,16 +3880,16 @@
         <translation>Wybierz wyrównanie obrazu.</translation>
     </message>
     <message id="110932">
-        <source>Export the barcode as a picture...</source>
-        <translation>Eksportuj kod kreskowy jako obraz...</translation>
+        <source>Export a &amp;barcode as a picture...</source>
+        <translation>Eksportuj &amp;kod kreskowy jako obraz...</translation>
     </message>
     <message id="110935">
         <source>Export</source>
         <translation>Eksport</translation>
     </message>
     <message id="110936">
-        <source>Please choose a barcode type from the list.</source>
-        <translation>Wybierz typ kodu kreskowego z listy.</translation>
+        <source>Please choose a barcode from the list.</source>
+        <translation>Wybierz kod kreskowy z listy.</translation>
     </message>
     <message id="110939">
         <source>Open the folder after the export</source>
@@ -3924,12 +3924,12 @@
         <translation>Plik eksportu</translation>
     </message>
     <message id="110953">
-        <source>The database could not be written. It may be open in another program.</source>
-        <translation>Nie można zapisać bazy danych. Może być otwarta w innym programie.</translation>
+        <source>The database of the exported records could not be created.</source>
+        <translation>Nie można utworzyć bazy danych wyeksportowanych rekordów.</translation>
     </message>
     <message id="110954">
-        <source>The database could not be written.</source>
-        <translation>Nie można zapisać bazy danych.</translation>
+        <source>Not all exported records could be written to the database.</source>
+        <translation>Nie wszystkie wyeksportowane rekordy udało się zapisać w bazie danych.</translation>
     </message>
     <message id="110955">
         <source>Don't show this message again</source>
@@ -4763,6 +4763,11 @@
         <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
         <source>Copy</source>
         <translation>Kopia</translation>
+    </message>
+    <message id="120404">
+        <extracomment>The sheet layout dialog's fourth tab: the layout's brand, model and description, its printing order and the scaling of elements when the layout changes (104027 "Position" is the element editors' tab).</extracomment>
+        <source>Details</source>
+        <translation>Szczegóły</translation>
     </message>
     <message id="120901">
         <source>The settings could not be saved. Changes to them hold until the program ends.</source>

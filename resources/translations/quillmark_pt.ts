@@ -3540,8 +3540,8 @@
         <translation>Não imprimir na última página</translation>
     </message>
     <message id="110802">
-        <source>Where the box is printed</source>
-        <translation>Onde o quadro é impresso</translation>
+        <source>Whether the box is printed on top of the labels or under them</source>
+        <translation>Se o quadro é impresso na frente ou atrás das etiquetas</translation>
     </message>
     <message id="110803">
         <source>Above the labels</source>
@@ -3608,12 +3608,12 @@
         <translation>Contorno</translation>
     </message>
     <message id="110855">
-        <source>Filled text</source>
-        <translation>Texto preenchido</translation>
+        <source>Outline with filled letters</source>
+        <translation>Contorno com letras preenchidas</translation>
     </message>
     <message id="110856">
-        <source>Outlined text</source>
-        <translation>Texto contornado</translation>
+        <source>Outline only, with hollow letters</source>
+        <translation>Somente contorno, com letras vazadas</translation>
     </message>
     <message id="110857">
         <source>Straight text</source>
@@ -3636,8 +3636,8 @@
         <translation>Inverter</translation>
     </message>
     <message id="110862">
-        <source>Extension</source>
-        <translation>Extensão</translation>
+        <source>Part of the circle</source>
+        <translation>Parte do círculo</translation>
     </message>
     <message id="110866">
         <source>Outline</source>
@@ -3668,8 +3668,8 @@
         <translation>Não foi possível carregar a imagem.</translation>
     </message>
     <message id="110875">
-        <source>The picture could not be scanned.</source>
-        <translation>Não foi possível digitalizar a imagem.</translation>
+        <source>The data is not a picture in a format this program can read.</source>
+        <translation>Os dados não são uma imagem em um formato que este programa consiga ler.</translation>
     </message>
     <message id="110876">
         <source>&amp;Graphics</source>
@@ -3772,8 +3772,8 @@
         <translation>Qual campo contém o número de etiquetas a imprimir para cada registro?</translation>
     </message>
     <message id="110903">
-        <source>Label </source>
-        <translation>Etiqueta </translation>
+        <source>Quantity of </source>
+        <translation>Quantidade para </translation>
     </message>
     <message id="110904">
         <source>More</source>
@@ -3824,8 +3824,8 @@
         <translation>Arquivo</translation>
     </message>
     <message id="110918">
-        <source>A spreadsheet, database or text file</source>
-        <translation>Uma planilha, um banco de dados ou um arquivo de texto</translation>
+        <source>A spreadsheet, database or text file, or the clipboard</source>
+        <translation>Uma planilha, um banco de dados ou um arquivo de texto, ou a área de transferência</translation>
     </message>
     <message id="110919">
         <source>Alignment</source>
@@ -3880,16 +3880,16 @@
         <translation>Escolha o alinhamento da imagem.</translation>
     </message>
     <message id="110932">
-        <source>Export the barcode as a picture...</source>
-        <translation>Exportar o código de barras como imagem...</translation>
+        <source>Export a &amp;barcode as a picture...</source>
+        <translation>Exportar um &amp;código de barras como imagem...</translation>
     </message>
     <message id="110935">
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message id="110936">
-        <source>Please choose a barcode type from the list.</source>
-        <translation>Escolha um tipo de código de barras na lista.</translation>
+        <source>Please choose a barcode from the list.</source>
+        <translation>Escolha um código de barras na lista.</translation>
     </message>
     <message id="110939">
         <source>Open the folder after the export</source>
@@ -3924,12 +3924,12 @@
         <translation>Arquivo de exportação</translation>
     </message>
     <message id="110953">
-        <source>The database could not be written. It may be open in another program.</source>
-        <translation>Não foi possível gravar o banco de dados. Ele pode estar aberto em outro programa.</translation>
+        <source>The database of the exported records could not be created.</source>
+        <translation>Não foi possível criar o banco de dados dos registros exportados.</translation>
     </message>
     <message id="110954">
-        <source>The database could not be written.</source>
-        <translation>Não foi possível gravar o banco de dados.</translation>
+        <source>Not all exported records could be written to the database.</source>
+        <translation>Nem todos os registros exportados puderam ser gravados no banco de dados.</translation>
     </message>
     <message id="110955">
         <source>Don't show this message again</source>
@@ -4763,6 +4763,11 @@
         <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
         <source>Copy</source>
         <translation>Cópia</translation>
+    </message>
+    <message id="120404">
+        <extracomment>The sheet layout dialog's fourth tab: the layout's brand, model and description, its printing order and the scaling of elements when the layout changes (104027 "Position" is the element editors' tab).</extracomment>
+        <source>Details</source>
+        <translation>Detalhes</translation>
     </message>
     <message id="120901">
         <source>The settings could not be saved. Changes to them hold until the program ends.</source>

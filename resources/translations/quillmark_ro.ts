@@ -3540,8 +3540,8 @@
         <translation>Nu imprima pe ultima pagină</translation>
     </message>
     <message id="110802">
-        <source>Where the box is printed</source>
-        <translation>Unde se imprimă caseta</translation>
+        <source>Whether the box is printed on top of the labels or under them</source>
+        <translation>Dacă caseta se imprimă în fața etichetelor sau în spatele lor</translation>
     </message>
     <message id="110803">
         <source>Above the labels</source>
@@ -3608,12 +3608,12 @@
         <translation>Contur</translation>
     </message>
     <message id="110855">
-        <source>Filled text</source>
-        <translation>Text umplut</translation>
+        <source>Outline with filled letters</source>
+        <translation>Contur cu litere umplute</translation>
     </message>
     <message id="110856">
-        <source>Outlined text</source>
-        <translation>Text conturat</translation>
+        <source>Outline only, with hollow letters</source>
+        <translation>Doar contur, cu litere goale</translation>
     </message>
     <message id="110857">
         <source>Straight text</source>
@@ -3636,8 +3636,8 @@
         <translation>Invers</translation>
     </message>
     <message id="110862">
-        <source>Extension</source>
-        <translation>Extindere</translation>
+        <source>Part of the circle</source>
+        <translation>Parte din cerc</translation>
     </message>
     <message id="110866">
         <source>Outline</source>
@@ -3668,8 +3668,8 @@
         <translation>Imaginea nu a putut fi încărcată.</translation>
     </message>
     <message id="110875">
-        <source>The picture could not be scanned.</source>
-        <translation>Imaginea nu a putut fi scanată.</translation>
+        <source>The data is not a picture in a format this program can read.</source>
+        <translation>Datele nu sunt o imagine într-un format pe care acest program îl poate citi.</translation>
     </message>
     <message id="110876">
         <source>&amp;Graphics</source>
@@ -3772,8 +3772,8 @@
         <translation>Ce câmp conține numărul de etichete de imprimat pentru fiecare înregistrare?</translation>
     </message>
     <message id="110903">
-        <source>Label </source>
-        <translation>Eticheta </translation>
+        <source>Quantity of </source>
+        <translation>Cantitate pentru </translation>
     </message>
     <message id="110904">
         <source>More</source>
@@ -3824,8 +3824,8 @@
         <translation>Fișier</translation>
     </message>
     <message id="110918">
-        <source>A spreadsheet, database or text file</source>
-        <translation>O foaie de calcul, o bază de date sau un fișier text</translation>
+        <source>A spreadsheet, database or text file, or the clipboard</source>
+        <translation>O foaie de calcul, o bază de date sau un fișier text, ori clipboardul</translation>
     </message>
     <message id="110919">
         <source>Alignment</source>
@@ -3880,16 +3880,16 @@
         <translation>Alegeți alinierea imaginii.</translation>
     </message>
     <message id="110932">
-        <source>Export the barcode as a picture...</source>
-        <translation>Export cod de bare ca imagine...</translation>
+        <source>Export a &amp;barcode as a picture...</source>
+        <translation>Export &amp;cod de bare ca imagine...</translation>
     </message>
     <message id="110935">
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message id="110936">
-        <source>Please choose a barcode type from the list.</source>
-        <translation>Alegeți un tip de cod de bare din listă.</translation>
+        <source>Please choose a barcode from the list.</source>
+        <translation>Alegeți un cod de bare din listă.</translation>
     </message>
     <message id="110939">
         <source>Open the folder after the export</source>
@@ -3924,12 +3924,12 @@
         <translation>Fișier de export</translation>
     </message>
     <message id="110953">
-        <source>The database could not be written. It may be open in another program.</source>
-        <translation>Baza de date nu a putut fi scrisă. Poate este deschisă în alt program.</translation>
+        <source>The database of the exported records could not be created.</source>
+        <translation>Baza de date a înregistrărilor exportate nu a putut fi creată.</translation>
     </message>
     <message id="110954">
-        <source>The database could not be written.</source>
-        <translation>Baza de date nu a putut fi scrisă.</translation>
+        <source>Not all exported records could be written to the database.</source>
+        <translation>Nu toate înregistrările exportate au putut fi scrise în baza de date.</translation>
     </message>
     <message id="110955">
         <source>Don't show this message again</source>
@@ -4763,6 +4763,11 @@
         <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
         <source>Copy</source>
         <translation>Copie</translation>
+    </message>
+    <message id="120404">
+        <extracomment>The sheet layout dialog's fourth tab: the layout's brand, model and description, its printing order and the scaling of elements when the layout changes (104027 "Position" is the element editors' tab).</extracomment>
+        <source>Details</source>
+        <translation>Detalii</translation>
     </message>
     <message id="120901">
         <source>The settings could not be saved. Changes to them hold until the program ends.</source>

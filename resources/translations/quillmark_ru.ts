@@ -3540,8 +3540,8 @@
         <translation>Не печатать на последней странице</translation>
     </message>
     <message id="110802">
-        <source>Where the box is printed</source>
-        <translation>Где печатается блок</translation>
+        <source>Whether the box is printed on top of the labels or under them</source>
+        <translation>Печатается ли блок поверх этикеток или под ними</translation>
     </message>
     <message id="110803">
         <source>Above the labels</source>
@@ -3608,12 +3608,12 @@
         <translation>Контур</translation>
     </message>
     <message id="110855">
-        <source>Filled text</source>
-        <translation>Заполненный текст</translation>
+        <source>Outline with filled letters</source>
+        <translation>Контур с заполненными буквами</translation>
     </message>
     <message id="110856">
-        <source>Outlined text</source>
-        <translation>Контурный текст</translation>
+        <source>Outline only, with hollow letters</source>
+        <translation>Только контур, полые буквы</translation>
     </message>
     <message id="110857">
         <source>Straight text</source>
@@ -3636,8 +3636,8 @@
         <translation>В обратную сторону</translation>
     </message>
     <message id="110862">
-        <source>Extension</source>
-        <translation>Протяжённость</translation>
+        <source>Part of the circle</source>
+        <translation>Часть окружности</translation>
     </message>
     <message id="110866">
         <source>Outline</source>
@@ -3668,8 +3668,8 @@
         <translation>Не удалось загрузить изображение.</translation>
     </message>
     <message id="110875">
-        <source>The picture could not be scanned.</source>
-        <translation>Не удалось отсканировать изображение.</translation>
+        <source>The data is not a picture in a format this program can read.</source>
+        <translation>Данные не являются изображением в формате, который может прочитать эта программа.</translation>
     </message>
     <message id="110876">
         <source>&amp;Graphics</source>
@@ -3772,8 +3772,8 @@
         <translation>В каком поле указано число этикеток для печати на каждую запись?</translation>
     </message>
     <message id="110903">
-        <source>Label </source>
-        <translation>Этикетка </translation>
+        <source>Quantity of </source>
+        <translation>Количество для </translation>
     </message>
     <message id="110904">
         <source>More</source>
@@ -3824,8 +3824,8 @@
         <translation>Файл</translation>
     </message>
     <message id="110918">
-        <source>A spreadsheet, database or text file</source>
-        <translation>Электронная таблица, база данных или текстовый файл</translation>
+        <source>A spreadsheet, database or text file, or the clipboard</source>
+        <translation>Электронная таблица, база данных или текстовый файл либо буфер обмена</translation>
     </message>
     <message id="110919">
         <source>Alignment</source>
@@ -3880,16 +3880,16 @@
         <translation>Выберите выравнивание изображения.</translation>
     </message>
     <message id="110932">
-        <source>Export the barcode as a picture...</source>
-        <translation>Экспортировать штрихкод как изображение...</translation>
+        <source>Export a &amp;barcode as a picture...</source>
+        <translation>Экспортировать &amp;штрихкод как изображение...</translation>
     </message>
     <message id="110935">
         <source>Export</source>
         <translation>Экспорт</translation>
     </message>
     <message id="110936">
-        <source>Please choose a barcode type from the list.</source>
-        <translation>Выберите тип штрихкода из списка.</translation>
+        <source>Please choose a barcode from the list.</source>
+        <translation>Выберите штрихкод из списка.</translation>
     </message>
     <message id="110939">
         <source>Open the folder after the export</source>
@@ -3924,12 +3924,12 @@
         <translation>Файл экспорта</translation>
     </message>
     <message id="110953">
-        <source>The database could not be written. It may be open in another program.</source>
-        <translation>Не удалось записать базу данных. Возможно, она открыта в другой программе.</translation>
+        <source>The database of the exported records could not be created.</source>
+        <translation>Не удалось создать базу данных экспортированных записей.</translation>
     </message>
     <message id="110954">
-        <source>The database could not be written.</source>
-        <translation>Не удалось записать базу данных.</translation>
+        <source>Not all exported records could be written to the database.</source>
+        <translation>Не все экспортированные записи удалось записать в базу данных.</translation>
     </message>
     <message id="110955">
         <source>Don't show this message again</source>
@@ -4763,6 +4763,11 @@
         <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
         <source>Copy</source>
         <translation>Копия</translation>
+    </message>
+    <message id="120404">
+        <extracomment>The sheet layout dialog's fourth tab: the layout's brand, model and description, its printing order and the scaling of elements when the layout changes (104027 "Position" is the element editors' tab).</extracomment>
+        <source>Details</source>
+        <translation>Подробности</translation>
     </message>
     <message id="120901">
         <source>The settings could not be saved. Changes to them hold until the program ends.</source>

@@ -3540,8 +3540,8 @@
         <translation>Skriv inte ut på sista sidan</translation>
     </message>
     <message id="110802">
-        <source>Where the box is printed</source>
-        <translation>Var rutan skrivs ut</translation>
+        <source>Whether the box is printed on top of the labels or under them</source>
+        <translation>Om rutan skrivs ut ovanpå etiketterna eller under dem</translation>
     </message>
     <message id="110803">
         <source>Above the labels</source>
@@ -3608,12 +3608,12 @@
         <translation>Kontur</translation>
     </message>
     <message id="110855">
-        <source>Filled text</source>
-        <translation>Fylld text</translation>
+        <source>Outline with filled letters</source>
+        <translation>Kontur med fyllda bokstäver</translation>
     </message>
     <message id="110856">
-        <source>Outlined text</source>
-        <translation>Text med kontur</translation>
+        <source>Outline only, with hollow letters</source>
+        <translation>Bara kontur, med ihåliga bokstäver</translation>
     </message>
     <message id="110857">
         <source>Straight text</source>
@@ -3636,8 +3636,8 @@
         <translation>Omvänd</translation>
     </message>
     <message id="110862">
-        <source>Extension</source>
-        <translation>Utsträckning</translation>
+        <source>Part of the circle</source>
+        <translation>Del av cirkeln</translation>
     </message>
     <message id="110866">
         <source>Outline</source>
@@ -3668,8 +3668,8 @@
         <translation>Bilden kunde inte läsas in.</translation>
     </message>
     <message id="110875">
-        <source>The picture could not be scanned.</source>
-        <translation>Bilden kunde inte skannas.</translation>
+        <source>The data is not a picture in a format this program can read.</source>
+        <translation>Data är inte en bild i ett format som det här programmet kan läsa.</translation>
     </message>
     <message id="110876">
         <source>&amp;Graphics</source>
@@ -3772,8 +3772,8 @@
         <translation>Vilket fält innehåller antalet etiketter som ska skrivas ut för varje post?</translation>
     </message>
     <message id="110903">
-        <source>Label </source>
-        <translation>Etikett </translation>
+        <source>Quantity of </source>
+        <translation>Antal för </translation>
     </message>
     <message id="110904">
         <source>More</source>
@@ -3824,8 +3824,8 @@
         <translation>Fil</translation>
     </message>
     <message id="110918">
-        <source>A spreadsheet, database or text file</source>
-        <translation>Ett kalkylblad, en databas eller en textfil</translation>
+        <source>A spreadsheet, database or text file, or the clipboard</source>
+        <translation>Ett kalkylblad, en databas eller en textfil, eller Urklipp</translation>
     </message>
     <message id="110919">
         <source>Alignment</source>
@@ -3880,16 +3880,16 @@
         <translation>Välj bildens justering.</translation>
     </message>
     <message id="110932">
-        <source>Export the barcode as a picture...</source>
-        <translation>Exportera streckkoden som bild...</translation>
+        <source>Export a &amp;barcode as a picture...</source>
+        <translation>Exportera en &amp;streckkod som bild...</translation>
     </message>
     <message id="110935">
         <source>Export</source>
         <translation>Exportera</translation>
     </message>
     <message id="110936">
-        <source>Please choose a barcode type from the list.</source>
-        <translation>Välj en streckkodstyp i listan.</translation>
+        <source>Please choose a barcode from the list.</source>
+        <translation>Välj en streckkod i listan.</translation>
     </message>
     <message id="110939">
         <source>Open the folder after the export</source>
@@ -3924,12 +3924,12 @@
         <translation>Exportfil</translation>
     </message>
     <message id="110953">
-        <source>The database could not be written. It may be open in another program.</source>
-        <translation>Databasen kunde inte skrivas. Den kan vara öppen i ett annat program.</translation>
+        <source>The database of the exported records could not be created.</source>
+        <translation>Databasen med de exporterade posterna kunde inte skapas.</translation>
     </message>
     <message id="110954">
-        <source>The database could not be written.</source>
-        <translation>Databasen kunde inte skrivas.</translation>
+        <source>Not all exported records could be written to the database.</source>
+        <translation>Inte alla exporterade poster kunde skrivas till databasen.</translation>
     </message>
     <message id="110955">
         <source>Don't show this message again</source>
@@ -4305,7 +4305,7 @@
     </message>
     <message id="111066">
         <source>Export pa&amp;ges...</source>
-        <translation>Exportera &amp;sidor...</translation>
+        <translation>Exportera s&amp;idor...</translation>
     </message>
     <message id="111067">
         <source>Export pages</source>
@@ -4763,6 +4763,11 @@
         <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
         <source>Copy</source>
         <translation>Kopia</translation>
+    </message>
+    <message id="120404">
+        <extracomment>The sheet layout dialog's fourth tab: the layout's brand, model and description, its printing order and the scaling of elements when the layout changes (104027 "Position" is the element editors' tab).</extracomment>
+        <source>Details</source>
+        <translation>Detaljer</translation>
     </message>
     <message id="120901">
         <source>The settings could not be saved. Changes to them hold until the program ends.</source>

@@ -3540,8 +3540,8 @@
         <translation>Son sayfaya yazdırma</translation>
     </message>
     <message id="110802">
-        <source>Where the box is printed</source>
-        <translation>Kutunun yazdırılacağı yer</translation>
+        <source>Whether the box is printed on top of the labels or under them</source>
+        <translation>Kutunun etiketlerin önüne mi arkasına mı yazdırılacağı</translation>
     </message>
     <message id="110803">
         <source>Above the labels</source>
@@ -3608,12 +3608,12 @@
         <translation>Anahat</translation>
     </message>
     <message id="110855">
-        <source>Filled text</source>
-        <translation>Dolu metin</translation>
+        <source>Outline with filled letters</source>
+        <translation>Dolu harfli anahat</translation>
     </message>
     <message id="110856">
-        <source>Outlined text</source>
-        <translation>Anahatlı metin</translation>
+        <source>Outline only, with hollow letters</source>
+        <translation>Yalnızca anahat, içi boş harfler</translation>
     </message>
     <message id="110857">
         <source>Straight text</source>
@@ -3636,8 +3636,8 @@
         <translation>Ters</translation>
     </message>
     <message id="110862">
-        <source>Extension</source>
-        <translation>Uzantı</translation>
+        <source>Part of the circle</source>
+        <translation>Dairenin kullanılan kısmı</translation>
     </message>
     <message id="110866">
         <source>Outline</source>
@@ -3668,8 +3668,8 @@
         <translation>Resim yüklenemedi.</translation>
     </message>
     <message id="110875">
-        <source>The picture could not be scanned.</source>
-        <translation>Resim taranamadı.</translation>
+        <source>The data is not a picture in a format this program can read.</source>
+        <translation>Veriler, bu programın okuyabileceği biçimde bir resim değil.</translation>
     </message>
     <message id="110876">
         <source>&amp;Graphics</source>
@@ -3772,8 +3772,8 @@
         <translation>Her kayıt için yazdırılacak etiket sayısı hangi alanda?</translation>
     </message>
     <message id="110903">
-        <source>Label </source>
-        <translation>Etiket </translation>
+        <source>Quantity of </source>
+        <translation>Adet – </translation>
     </message>
     <message id="110904">
         <source>More</source>
@@ -3824,8 +3824,8 @@
         <translation>Dosya</translation>
     </message>
     <message id="110918">
-        <source>A spreadsheet, database or text file</source>
-        <translation>Elektronik tablo, veritabanı veya metin dosyası</translation>
+        <source>A spreadsheet, database or text file, or the clipboard</source>
+        <translation>Elektronik tablo, veritabanı veya metin dosyası ya da pano</translation>
     </message>
     <message id="110919">
         <source>Alignment</source>
@@ -3880,16 +3880,16 @@
         <translation>Lütfen resmin hizalamasını seçin.</translation>
     </message>
     <message id="110932">
-        <source>Export the barcode as a picture...</source>
-        <translation>Barkodu resim olarak dışa aktar...</translation>
+        <source>Export a &amp;barcode as a picture...</source>
+        <translation>Bir &amp;barkodu resim olarak dışa aktar...</translation>
     </message>
     <message id="110935">
         <source>Export</source>
         <translation>Dışa aktar</translation>
     </message>
     <message id="110936">
-        <source>Please choose a barcode type from the list.</source>
-        <translation>Lütfen listeden bir barkod türü seçin.</translation>
+        <source>Please choose a barcode from the list.</source>
+        <translation>Lütfen listeden bir barkod seçin.</translation>
     </message>
     <message id="110939">
         <source>Open the folder after the export</source>
@@ -3924,12 +3924,12 @@
         <translation>Dışa aktarma dosyası</translation>
     </message>
     <message id="110953">
-        <source>The database could not be written. It may be open in another program.</source>
-        <translation>Veritabanına yazılamadı. Başka bir programda açık olabilir.</translation>
+        <source>The database of the exported records could not be created.</source>
+        <translation>Dışa aktarılan kayıtların veritabanı oluşturulamadı.</translation>
     </message>
     <message id="110954">
-        <source>The database could not be written.</source>
-        <translation>Veritabanına yazılamadı.</translation>
+        <source>Not all exported records could be written to the database.</source>
+        <translation>Dışa aktarılan kayıtların tümü veritabanına yazılamadı.</translation>
     </message>
     <message id="110955">
         <source>Don't show this message again</source>
@@ -4763,6 +4763,11 @@
         <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
         <source>Copy</source>
         <translation>Kopya</translation>
+    </message>
+    <message id="120404">
+        <extracomment>The sheet layout dialog's fourth tab: the layout's brand, model and description, its printing order and the scaling of elements when the layout changes (104027 "Position" is the element editors' tab).</extracomment>
+        <source>Details</source>
+        <translation>Ayrıntılar</translation>
     </message>
     <message id="120901">
         <source>The settings could not be saved. Changes to them hold until the program ends.</source>

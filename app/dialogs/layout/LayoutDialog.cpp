@@ -139,7 +139,9 @@ LayoutDialog::LayoutDialog(QWidget *parent)
     tabs_->addTab(BuildCatalogueTab(), GetText(110817));
     tabs_->addTab(BuildPageTab(), GetText(110655).remove(QLatin1Char('.')));
     tabs_->addTab(BuildScreenImageTab(), GetText(110760));
-    tabs_->addTab(BuildIdentityTab(), GetText(104027));
+    // The identity and options tab has a caption of its own: the editors'
+    // "Position" tab names what they hold, which this tab does not.
+    tabs_->addTab(BuildIdentityTab(), GetText(120404));
 
     preview_ = LabelPrinter::Create();
     preview_->View()->setObjectName(QStringLiteral("lbpLayout"));
@@ -235,6 +237,8 @@ QWidget *LayoutDialog::BuildPageTab()
     roundRect_ = new QSlider(Qt::Horizontal);
     roundRect_->setObjectName(QStringLiteral("sldRoundRect"));
     roundRect_->setRange(0, 50);
+    // The corner-ratio label of the editors' shape pages: the colour
+    // control's gradient tooltip is no caption for a slider of corners.
     roundRectLabel_ = new QLabel(AccessColon(110575));
     roundRectLabel_->setBuddy(roundRect_);
     auto *gridForm = new QGridLayout(grid);

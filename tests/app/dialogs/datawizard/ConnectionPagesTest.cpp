@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFontInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -347,6 +348,9 @@ TEST_F(ConnectionPagesTest, UserPageOffersTheTrustedLoginForSqlServerOnly)
         EXPECT_EQ(page.TextBox(8)->text(), "reader");
         EXPECT_EQ(page.Label(8)->buddy(), page.TextBox(8)) << "the label's access key";
         EXPECT_EQ(page.Label(9)->buddy(), page.TextBox(5));
+        for (QLabel *label : {page.Label(8), page.Label(9)})
+            EXPECT_FALSE(QKeySequence::mnemonic(label->text()).isEmpty())
+                << "an access key reaches the box: " << label->text().toStdString();
         if (test.enabled) {
             EXPECT_EQ(w.window->focusWidget(), page.TextBox(8));
         } else {

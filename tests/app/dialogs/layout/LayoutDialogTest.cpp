@@ -88,6 +88,23 @@ TEST_F(LayoutDialogTest, OpensWithTheTabsCaptionAndApplyDisabled)
     EXPECT_TRUE(dialog_->PreviewShown());
 }
 
+TEST_F(LayoutDialogTest, TheIdentityTabAndTheCornerLabelDoNotBorrowCaptionsOfOtherRoles)
+{
+    // The fourth tab holds the layout's brand, model, printing order and
+    // scaling: not the element editors' "Position"; the corner-ratio slider
+    // reads as the editors' corner sliders, not as the gradient's tooltip.
+    const QString identity = dialog_->Tabs()->tabText(3).remove(u'&');
+    EXPECT_EQ(identity, GetText(120404));
+    EXPECT_NE(identity, GetText(104027));
+    auto *slider = Find<QSlider>("sldRoundRect");
+    QLabel *corner = nullptr;
+    for (auto *label : dialog_->findChildren<QLabel *>())
+        if (label->buddy() == slider)
+            corner = label;
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(corner->text().remove(u'&'), GetText(110575).remove(u'&') + u':');
+}
+
 TEST_F(LayoutDialogTest, PaperSizesAndOrientation)
 {
     dialog_->Tabs()->setCurrentIndex(1);
