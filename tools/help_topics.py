@@ -525,7 +525,7 @@ The page box editor opens when you double-click a page box or add one. A page bo
 {t:103002}, {t:103003} and {t:103009} as in the text editor.
 """),
 (2200, "common-elements", "Common element settings", """
-Every element has a name, a position and size and a rotation. The {t:104027} page of its editor shows them, with {t:109016}.
+Every element has a name, a position and size and a rotation. The {t:104027} page of its editor shows them; untick {t:109016} to keep a click on the sheet from selecting the element.
 """),
 (2220, "element-coordinates", "Element coordinates", """
 Positions and sizes are measured from the top left corner of the label (of the paper for page boxes), in {t:110310} or {t:110311} as set under {t:110309} in the options.
@@ -728,7 +728,7 @@ The {t:104098} menu acts on the selected elements:
 {t:104049} :: deletes the selection (the Delete key); unless turned off in the options you are asked first.
 {t:104051}, {t:104052}, {t:104053} :: Ctrl+A, Ctrl+W and Ctrl+E: the font, the foreground colour (of texts, bars and lines) and the background colour of all selected elements in one step.
 {t:104054} and {t:104055} :: the drawing order ({p:setting-visualization-priority}).
-{t:104073}, {t:104081}, {t:104087}, {t:104088} :: align several elements, give them the same size, rotate them, or fit them to the label or its margins ({p:automatic-element-positioning}).
+{t:104073}, {t:104081}, {t:104087}, {t:104088} :: align several elements, give them the same size, centre or rotate them, or fit them to the label or its margins ({p:automatic-element-positioning}).
 {t:104112} :: opens the editor of the selected element (Ctrl+Enter).
 """),
 (2760, "project", "Labels and data commands", """

@@ -640,8 +640,8 @@
         <translation>Център</translation>
     </message>
     <message id="104087">
-        <source>Rotate</source>
-        <translation>Завъртане</translation>
+        <source>Rotate and centre</source>
+        <translation>Завъртане и центриране</translation>
     </message>
     <message id="104088">
         <source>F&amp;it</source>
@@ -848,8 +848,8 @@
         <translation>Височина</translation>
     </message>
     <message id="109016">
-        <source>Move with the mouse only</source>
-        <translation>Преместване само с мишката</translation>
+        <source>Can be selected with the mouse</source>
+        <translation>Може да се избира с мишката</translation>
     </message>
     <message id="109017">
         <source>Name</source>

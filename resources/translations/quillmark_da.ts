@@ -640,8 +640,8 @@
         <translation>Centrér</translation>
     </message>
     <message id="104087">
-        <source>Rotate</source>
-        <translation>Rotér</translation>
+        <source>Rotate and centre</source>
+        <translation>Rotér og centrér</translation>
     </message>
     <message id="104088">
         <source>F&amp;it</source>
@@ -848,8 +848,8 @@
         <translation>Højde</translation>
     </message>
     <message id="109016">
-        <source>Move with the mouse only</source>
-        <translation>Flyt kun med musen</translation>
+        <source>Can be selected with the mouse</source>
+        <translation>Kan vælges med musen</translation>
     </message>
     <message id="109017">
         <source>Name</source>

@@ -640,8 +640,8 @@
         <translation>Zentrieren</translation>
     </message>
     <message id="104087">
-        <source>Rotate</source>
-        <translation>Drehen</translation>
+        <source>Rotate and centre</source>
+        <translation>Drehen und zentrieren</translation>
     </message>
     <message id="104088">
         <source>F&amp;it</source>
@@ -848,8 +848,8 @@
         <translation>Höhe</translation>
     </message>
     <message id="109016">
-        <source>Move with the mouse only</source>
-        <translation>Nur mit der Maus verschieben</translation>
+        <source>Can be selected with the mouse</source>
+        <translation>Mit der Maus auswählbar</translation>
     </message>
     <message id="109017">
         <source>Name</source>

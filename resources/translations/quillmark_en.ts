@@ -640,8 +640,8 @@
         <translation>Centre</translation>
     </message>
     <message id="104087">
-        <source>Rotate</source>
-        <translation>Rotate</translation>
+        <source>Rotate and centre</source>
+        <translation>Rotate and centre</translation>
     </message>
     <message id="104088">
         <source>F&amp;it</source>
@@ -848,8 +848,8 @@
         <translation>Height</translation>
     </message>
     <message id="109016">
-        <source>Move with the mouse only</source>
-        <translation>Move with the mouse only</translation>
+        <source>Can be selected with the mouse</source>
+        <translation>Can be selected with the mouse</translation>
     </message>
     <message id="109017">
         <source>Name</source>

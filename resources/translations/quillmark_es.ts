@@ -640,8 +640,8 @@
         <translation>Centrar</translation>
     </message>
     <message id="104087">
-        <source>Rotate</source>
-        <translation>Girar</translation>
+        <source>Rotate and centre</source>
+        <translation>Girar y centrar</translation>
     </message>
     <message id="104088">
         <source>F&amp;it</source>
@@ -848,8 +848,8 @@
         <translation>Alto</translation>
     </message>
     <message id="109016">
-        <source>Move with the mouse only</source>
-        <translation>Mover solo con el ratón</translation>
+        <source>Can be selected with the mouse</source>
+        <translation>Se puede seleccionar con el ratón</translation>
     </message>
     <message id="109017">
         <source>Name</source>

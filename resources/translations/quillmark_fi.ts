@@ -640,8 +640,8 @@
         <translation>Keskitä</translation>
     </message>
     <message id="104087">
-        <source>Rotate</source>
-        <translation>Kierrä</translation>
+        <source>Rotate and centre</source>
+        <translation>Kierrä ja keskitä</translation>
     </message>
     <message id="104088">
         <source>F&amp;it</source>
@@ -848,8 +848,8 @@
         <translation>Korkeus</translation>
     </message>
     <message id="109016">
-        <source>Move with the mouse only</source>
-        <translation>Siirrä vain hiirellä</translation>
+        <source>Can be selected with the mouse</source>
+        <translation>Valittavissa hiirellä</translation>
     </message>
     <message id="109017">
         <source>Name</source>

@@ -640,8 +640,8 @@
         <translation>Centrer</translation>
     </message>
     <message id="104087">
-        <source>Rotate</source>
-        <translation>Faire pivoter</translation>
+        <source>Rotate and centre</source>
+        <translation>Faire pivoter et centrer</translation>
     </message>
     <message id="104088">
         <source>F&amp;it</source>
@@ -848,8 +848,8 @@
         <translation>Hauteur</translation>
     </message>
     <message id="109016">
-        <source>Move with the mouse only</source>
-        <translation>Déplacer uniquement avec la souris</translation>
+        <source>Can be selected with the mouse</source>
+        <translation>Sélectionnable avec la souris</translation>
     </message>
     <message id="109017">
         <source>Name</source>

@@ -640,8 +640,8 @@
         <translation>Κέντρο</translation>
     </message>
     <message id="104087">
-        <source>Rotate</source>
-        <translation>Περιστροφή</translation>
+        <source>Rotate and centre</source>
+        <translation>Περιστροφή και κεντράρισμα</translation>
     </message>
     <message id="104088">
         <source>F&amp;it</source>
@@ -848,8 +848,8 @@
         <translation>Ύψος</translation>
     </message>
     <message id="109016">
-        <source>Move with the mouse only</source>
-        <translation>Μετακίνηση μόνο με το ποντίκι</translation>
+        <source>Can be selected with the mouse</source>
+        <translation>Επιλέγεται με το ποντίκι</translation>
     </message>
     <message id="109017">
         <source>Name</source>

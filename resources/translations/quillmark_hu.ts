@@ -640,8 +640,8 @@
         <translation>Középre</translation>
     </message>
     <message id="104087">
-        <source>Rotate</source>
-        <translation>Forgatás</translation>
+        <source>Rotate and centre</source>
+        <translation>Forgatás és középre igazítás</translation>
     </message>
     <message id="104088">
         <source>F&amp;it</source>
@@ -848,8 +848,8 @@
         <translation>Magasság</translation>
     </message>
     <message id="109016">
-        <source>Move with the mouse only</source>
-        <translation>Mozgatás csak egérrel</translation>
+        <source>Can be selected with the mouse</source>
+        <translation>Egérrel kijelölhető</translation>
     </message>
     <message id="109017">
         <source>Name</source>

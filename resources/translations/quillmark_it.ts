@@ -640,8 +640,8 @@
         <translation>Centra</translation>
     </message>
     <message id="104087">
-        <source>Rotate</source>
-        <translation>Ruota</translation>
+        <source>Rotate and centre</source>
+        <translation>Ruota e centra</translation>
     </message>
     <message id="104088">
         <source>F&amp;it</source>
@@ -848,8 +848,8 @@
         <translation>Altezza</translation>
     </message>
     <message id="109016">
-        <source>Move with the mouse only</source>
-        <translation>Sposta solo con il mouse</translation>
+        <source>Can be selected with the mouse</source>
+        <translation>Selezionabile con il mouse</translation>
     </message>
     <message id="109017">
         <source>Name</source>

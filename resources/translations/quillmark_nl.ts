@@ -640,8 +640,8 @@
         <translation>Centreren</translation>
     </message>
     <message id="104087">
-        <source>Rotate</source>
-        <translation>Draaien</translation>
+        <source>Rotate and centre</source>
+        <translation>Draaien en centreren</translation>
     </message>
     <message id="104088">
         <source>F&amp;it</source>
@@ -848,8 +848,8 @@
         <translation>Hoogte</translation>
     </message>
     <message id="109016">
-        <source>Move with the mouse only</source>
-        <translation>Alleen met de muis verplaatsen</translation>
+        <source>Can be selected with the mouse</source>
+        <translation>Met de muis te selecteren</translation>
     </message>
     <message id="109017">
         <source>Name</source>

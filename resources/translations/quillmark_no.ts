@@ -640,8 +640,8 @@
         <translation>Midtstill</translation>
     </message>
     <message id="104087">
-        <source>Rotate</source>
-        <translation>Roter</translation>
+        <source>Rotate and centre</source>
+        <translation>Roter og midtstill</translation>
     </message>
     <message id="104088">
         <source>F&amp;it</source>
@@ -848,8 +848,8 @@
         <translation>Høyde</translation>
     </message>
     <message id="109016">
-        <source>Move with the mouse only</source>
-        <translation>Flytt bare med musen</translation>
+        <source>Can be selected with the mouse</source>
+        <translation>Kan velges med musen</translation>
     </message>
     <message id="109017">
         <source>Name</source>

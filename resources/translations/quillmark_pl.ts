@@ -640,8 +640,8 @@
         <translation>Środek</translation>
     </message>
     <message id="104087">
-        <source>Rotate</source>
-        <translation>Obróć</translation>
+        <source>Rotate and centre</source>
+        <translation>Obróć i wyśrodkuj</translation>
     </message>
     <message id="104088">
         <source>F&amp;it</source>
@@ -848,8 +848,8 @@
         <translation>Wysokość</translation>
     </message>
     <message id="109016">
-        <source>Move with the mouse only</source>
-        <translation>Przesuwaj tylko myszą</translation>
+        <source>Can be selected with the mouse</source>
+        <translation>Można zaznaczyć myszą</translation>
     </message>
     <message id="109017">
         <source>Name</source>

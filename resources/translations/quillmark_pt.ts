@@ -640,8 +640,8 @@
         <translation>Centralizar</translation>
     </message>
     <message id="104087">
-        <source>Rotate</source>
-        <translation>Girar</translation>
+        <source>Rotate and centre</source>
+        <translation>Girar e centralizar</translation>
     </message>
     <message id="104088">
         <source>F&amp;it</source>
@@ -848,8 +848,8 @@
         <translation>Altura</translation>
     </message>
     <message id="109016">
-        <source>Move with the mouse only</source>
-        <translation>Mover somente com o mouse</translation>
+        <source>Can be selected with the mouse</source>
+        <translation>Pode ser selecionado com o mouse</translation>
     </message>
     <message id="109017">
         <source>Name</source>

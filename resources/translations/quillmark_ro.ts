@@ -640,8 +640,8 @@
         <translation>Centru</translation>
     </message>
     <message id="104087">
-        <source>Rotate</source>
-        <translation>Rotire</translation>
+        <source>Rotate and centre</source>
+        <translation>Rotire și centrare</translation>
     </message>
     <message id="104088">
         <source>F&amp;it</source>
@@ -848,8 +848,8 @@
         <translation>Înălțime</translation>
     </message>
     <message id="109016">
-        <source>Move with the mouse only</source>
-        <translation>Mutare numai cu mausul</translation>
+        <source>Can be selected with the mouse</source>
+        <translation>Poate fi selectat cu mausul</translation>
     </message>
     <message id="109017">
         <source>Name</source>

@@ -640,8 +640,8 @@
         <translation>По центру</translation>
     </message>
     <message id="104087">
-        <source>Rotate</source>
-        <translation>Повернуть</translation>
+        <source>Rotate and centre</source>
+        <translation>Повернуть и выровнять по центру</translation>
     </message>
     <message id="104088">
         <source>F&amp;it</source>
@@ -848,8 +848,8 @@
         <translation>Высота</translation>
     </message>
     <message id="109016">
-        <source>Move with the mouse only</source>
-        <translation>Перемещать только мышью</translation>
+        <source>Can be selected with the mouse</source>
+        <translation>Выбирается мышью</translation>
     </message>
     <message id="109017">
         <source>Name</source>

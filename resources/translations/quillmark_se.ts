@@ -640,8 +640,8 @@
         <translation>Centrera</translation>
     </message>
     <message id="104087">
-        <source>Rotate</source>
-        <translation>Rotera</translation>
+        <source>Rotate and centre</source>
+        <translation>Rotera och centrera</translation>
     </message>
     <message id="104088">
         <source>F&amp;it</source>
@@ -848,8 +848,8 @@
         <translation>Höjd</translation>
     </message>
     <message id="109016">
-        <source>Move with the mouse only</source>
-        <translation>Flytta bara med musen</translation>
+        <source>Can be selected with the mouse</source>
+        <translation>Kan markeras med musen</translation>
     </message>
     <message id="109017">
         <source>Name</source>

@@ -640,8 +640,8 @@
         <translation>Merkez</translation>
     </message>
     <message id="104087">
-        <source>Rotate</source>
-        <translation>Döndür</translation>
+        <source>Rotate and centre</source>
+        <translation>Döndür ve ortala</translation>
     </message>
     <message id="104088">
         <source>F&amp;it</source>
@@ -848,8 +848,8 @@
         <translation>Yükseklik</translation>
     </message>
     <message id="109016">
-        <source>Move with the mouse only</source>
-        <translation>Yalnızca fareyle taşı</translation>
+        <source>Can be selected with the mouse</source>
+        <translation>Fareyle seçilebilir</translation>
     </message>
     <message id="109017">
         <source>Name</source>
