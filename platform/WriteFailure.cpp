@@ -22,21 +22,39 @@ thread_local std::optional<WriteFailure> gLastSaveFailure;
 
 QByteArray Native(const QString &path) { return QFile::encodeName(path); }
 
+// A read-only file system or a full disk under folder; Unknown when
+// neither.
+WriteFailureKind KindOfFileSystem(const QString &folder, qint64 bytesNeeded)
+{
+    struct statvfs fs {};
+    if (::statvfs(Native(folder).constData(), &fs) != 0)
+        return WriteFailureKind::Unknown;
+    if (fs.f_flag & ST_RDONLY)
+        return WriteFailureKind::ReadOnly;
+    const qint64 room = qint64(fs.f_bavail) * qint64(fs.f_frsize ? fs.f_frsize : fs.f_bsize);
+    if (room < bytesNeeded + kWriteSlack)
+        return WriteFailureKind::DiskFull;
+    return WriteFailureKind::Unknown;
+}
+
 // What the place of path tells, without the error number.
 WriteFailureKind KindOfPlace(const QString &path, qint64 bytesNeeded)
 {
     const QString folder = QFileInfo(path).absolutePath();
     struct stat st {};
-    if (::stat(Native(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return WriteFailureKind::NoFolder;
-    struct statvfs fs {};
-    if (::statvfs(Native(folder).constData(), &fs) == 0) {
-        if (fs.f_flag & ST_RDONLY)
-            return WriteFailureKind::ReadOnly;
-        const qint64 room = qint64(fs.f_bavail) * qint64(fs.f_frsize ? fs.f_frsize : fs.f_bsize);
-        if (room < bytesNeeded + kWriteSlack)
-            return WriteFailureKind::DiskFull;
+    if (::stat(Native(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        // A folder the program makes for its own files (the templates, the
+        // settings) is missing because it could not be made: a read-only
+        // or full disk under the nearest folder above it says why.
+        QString above = QFileInfo(folder).absolutePath();
+        while (::stat(Native(above).constData(), &st) != 0 && above != QFileInfo(above).absolutePath())
+            above = QFileInfo(above).absolutePath();
+        const WriteFailureKind kind =
+            S_ISDIR(st.st_mode) ? KindOfFileSystem(above, bytesNeeded) : WriteFailureKind::Unknown;
+        return kind != WriteFailureKind::Unknown ? kind : WriteFailureKind::NoFolder;
     }
+    if (const WriteFailureKind kind = KindOfFileSystem(folder, bytesNeeded); kind != WriteFailureKind::Unknown)
+        return kind;
     if (::stat(Native(path).constData(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
             return WriteFailureKind::FolderInTheWay;

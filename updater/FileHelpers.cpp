@@ -221,7 +221,7 @@ QString ShortPathOf(const QString &path)
 QString TemporaryFolder()
 {
     const QString folder = UpdaterCacheFolder();
-    return MakePrivateFolder(folder) ? WithSlash(folder) : QString();
+    return !folder.isEmpty() && MakePrivateFolder(folder) ? WithSlash(folder) : QString();
 }
 
 QString FileNameOfAddress(const QString &address)

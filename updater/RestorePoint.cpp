@@ -9,6 +9,7 @@
 #include "updater/UpdateLog.h"
 #include "updater/UpdaterPaths.h"
 #include "updater/UpdaterState.h"
+#include "platform/UserFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -84,7 +85,11 @@ bool EntriesMatchBackupRecord(const QString &backupFolder, const QVector<Restore
     return true;
 }
 
-QString RestoreRoot() { return UpdaterDataFolder() + QStringLiteral("/Restore"); }
+QString RestoreRoot()
+{
+    const QString data = UpdaterDataFolder();
+    return data.isEmpty() ? QString() : data + QStringLiteral("/Restore");
+}
 
 QString RestoreStamp(const QDateTime &when)
 {
@@ -114,6 +119,8 @@ RestorePointResult CreateRestorePoint(QWidget *owner, const std::function<void(q
     SetStatusText(GetLangText(kTextCreatingRestorePoint), QColor(Qt::black));
 
     const QString root = RestoreRoot();
+    if (root.isEmpty())
+        return FailRestorePoint(owner, QStringLiteral("No folder for restore points: ") + platform::NoHomeReason());
     if (!MakePrivateFolder(root))
         return FailRestorePoint(owner, QStringLiteral("The folder cannot be made: ") + root);
     const QString canonicalRoot = QFileInfo(root).canonicalFilePath();

@@ -29,7 +29,11 @@ void RotateLogWhenFull(const QString &path)
 
 } // namespace
 
-QString LogFilePath() { return UpdaterStateFolder() + QStringLiteral("/Brennick.log"); }
+QString LogFilePath()
+{
+    const QString folder = UpdaterStateFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/Brennick.log");
+}
 
 QString LogDateTime(const QDateTime &when)
 {
@@ -51,7 +55,7 @@ bool WriteLog(const QString &text, bool withoutTime, bool blankLineAfter)
         line += QLatin1Char('\n');
 
     const QString path = LogFilePath();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
     RotateLogWhenFull(path);
     QFile log(path);

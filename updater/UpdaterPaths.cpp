@@ -2,6 +2,7 @@
 
 #include "updater/UpdateAddress.h"
 #include "updater/UpdaterChannel.h"
+#include "platform/UserFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,33 +15,26 @@ namespace {
 
 const char kUpdaterFolderName[] = "OrvoUpdate";
 
-// $name when it is set to an absolute path, else home + fallback.
-QString XdgBaseFolder(const char *name, const char *homeFallback)
-{
-    const QString value = qEnvironmentVariable(name);
-    if (!value.isEmpty() && QDir::isAbsolutePath(value))
-        return QDir::cleanPath(value);
-    return QDir::homePath() + QLatin1Char('/') + QLatin1String(homeFallback);
-}
-
+// base/OrvoUpdate; empty without a base (no HOME): nothing is kept below
+// the root of the file system.
 QString WithUpdaterFolder(const QString &base)
 {
-    return base + QLatin1Char('/') + QLatin1String(kUpdaterFolderName);
+    return base.isEmpty() ? QString() : base + QLatin1Char('/') + QLatin1String(kUpdaterFolderName);
 }
 
 } // namespace
 
 QString UpdaterTitle() { return QString::fromLatin1(kUpdaterFolderName); }
 
-QString UpdaterConfigFolder() { return WithUpdaterFolder(XdgBaseFolder("XDG_CONFIG_HOME", ".config")); }
+QString UpdaterConfigFolder() { return WithUpdaterFolder(platform::XdgBaseFolder("XDG_CONFIG_HOME", ".config")); }
 
-QString UpdaterStateFolder() { return WithUpdaterFolder(XdgBaseFolder("XDG_STATE_HOME", ".local/state")); }
+QString UpdaterStateFolder() { return WithUpdaterFolder(platform::XdgBaseFolder("XDG_STATE_HOME", ".local/state")); }
 
-QString UpdaterCacheFolder() { return WithUpdaterFolder(XdgBaseFolder("XDG_CACHE_HOME", ".cache")); }
+QString UpdaterCacheFolder() { return WithUpdaterFolder(platform::XdgBaseFolder("XDG_CACHE_HOME", ".cache")); }
 
 QString UpdaterRuntimeFolder() { return Channel::ChannelFolder(); }
 
-QString UpdaterDataFolder() { return WithUpdaterFolder(XdgBaseFolder("XDG_DATA_HOME", ".local/share")); }
+QString UpdaterDataFolder() { return WithUpdaterFolder(platform::XdgBaseFolder("XDG_DATA_HOME", ".local/share")); }
 
 QStringList UpdaterMachineConfigFolders() { return UpdateAddress::MachineConfigFolders(); }
 

@@ -14,6 +14,8 @@ namespace OrvoUpdate {
 // The update program's own title in logs, captions and messages.
 QString UpdaterTitle();
 
+// The user's folders of the update program; empty when HOME is not set and
+// no XDG variable names the base folder (nothing is kept below the root).
 QString UpdaterConfigFolder();
 QString UpdaterStateFolder();
 QString UpdaterCacheFolder();

@@ -5,6 +5,7 @@
 #include "updater/UpdaterPaths.h"
 #include "platform/SettingsFileGuard.h"
 #include "platform/SettingsFileLock.h"
+#include "platform/UserFolders.h"
 
 #include <QFileInfo>
 #include <QHostAddress>
@@ -110,7 +111,11 @@ bool IsLoopbackHost(const QString &host)
     return !address.isNull() && address.isLoopback();
 }
 
-QString UserSettingsFile() { return UpdaterConfigFolder() + QLatin1String(kUpdaterSettingsFileName); }
+QString UserSettingsFile()
+{
+    const QString folder = UpdaterConfigFolder();
+    return folder.isEmpty() ? QString() : folder + QLatin1String(kUpdaterSettingsFileName);
+}
 
 QVariant ReadUpdaterSetting(const QString &name, const QVariant &defaultValue)
 {
@@ -127,7 +132,7 @@ bool WriteUpdaterSetting(const QString &name, const QVariant &value)
     ListenForSetAside();
     const QString file = UserSettingsFile();
     bool written = false;
-    if (platform::SettingsFileSafeToRead(file, true)) {
+    if (!file.isEmpty() && platform::SettingsFileSafeToRead(file, true)) {
         // A lock left empty by a writer that was killed would hold the write
         // up for half a minute.
         platform::ClearAbandonedSettingsLock(file);
@@ -137,7 +142,8 @@ bool WriteUpdaterSetting(const QString &name, const QVariant &value)
         written = settings.status() == QSettings::NoError;
     }
     if (!written)
-        TellOnce(QStringLiteral("kept:") + file, QStringLiteral("Settings could not be written to ") + file);
+        TellOnce(QStringLiteral("kept:") + file, file.isEmpty() ? QStringLiteral("Settings could not be written: ") + platform::NoHomeReason()
+                                                              : QStringLiteral("Settings could not be written to ") + file);
     return written;
 }
 

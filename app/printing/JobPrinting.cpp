@@ -81,6 +81,13 @@ JobPrinting::JobPrinting(std::shared_ptr<LabelPrinter> control)
     handlers_.push_back(c.PrintBeforePage.Connect(
         [this](int32_t pageNum, int32_t, int32_t sheetNum, int32_t totSheets, int16_t copyNum, int16_t totCopies,
                bool &cancel) { OnPrintBeforePage(pageNum, sheetNum, totSheets, copyNum, totCopies, cancel); }));
+    // Print mode's stop (a signal) is asked once more after the last sheet,
+    // before the document is finished: a signal that came while the last
+    // sheet was drawn had no sheet left to be asked at.
+    handlers_.push_back(c.PrintEnd.Connect([this](int32_t, int16_t, bool &cancel) {
+        if (InPrintMode() && progress_)
+            cancel = progress_->AbortRequested();
+    }));
     handlers_.push_back(c.PrintAbort.Connect([this](int32_t, int16_t) { OnPrintAbort(); }));
     handlers_.push_back(c.PrintSuccess.Connect([this](int32_t, int16_t) { OnPrintSuccess(); }));
     handlers_.push_back(c.PrintTerminate.Connect([this](int32_t, int16_t, int32_t) { OnPrintTerminate(); }));

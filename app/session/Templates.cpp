@@ -7,6 +7,7 @@
 #include "engine/control/LabelPrinter.h"
 #include "engine/file/LabelFileContainer.h"
 #include "platform/ComError.h"
+#include "platform/UserFolders.h"
 
 #include <QDir>
 
@@ -49,7 +50,9 @@ bool SaveEngineSettings(kvLabelPrinter5::LabelPrinter &control)
     // The label view's settings are settings like the others: the user
     // learns once which file could not be kept and why.
     if (!saved) {
-        NoteSettingsNotKept(SaveFailureOf(path.isEmpty() ? UserTemplatesFolder() : path));
+        NoteSettingsNotKept(path.isEmpty() ? platform::WriteFailure{path, platform::WriteFailureKind::Unknown,
+                                                                    platform::NoHomeReason()}
+                                           : SaveFailureOf(path));
         TellSettingsNotices();
     }
     return saved;

@@ -1,6 +1,7 @@
 #include "app/shell/AppPaths.h"
 
 #include "app/shell/SettingsStore.h"
+#include "platform/UserFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,7 +17,7 @@ const QString kSharedSubfolder = QStringLiteral("share/quillmark");
 
 QString Below(QStandardPaths::StandardLocation location)
 {
-    const QString base = QStandardPaths::writableLocation(location);
+    const QString base = platform::UserLocation(location);
     return base.isEmpty() ? QString() : base + u'/' + kProgramFolder;
 }
 

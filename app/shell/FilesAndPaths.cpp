@@ -1,4 +1,5 @@
 #include "app/shell/FilesAndPaths.h"
+#include "platform/UserFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,9 +106,9 @@ QString SpecialFolderPath(int32_t folderId)
 {
     switch (folderId) {
     case 5:
-        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return platform::UserLocation(QStandardPaths::DocumentsLocation);
     case 26:
-        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        return platform::UserLocation(QStandardPaths::GenericDataLocation);
     default:
         return QString();
     }

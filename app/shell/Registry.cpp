@@ -6,6 +6,7 @@
 #include "platform/ComError.h"
 #include "platform/SettingsFileGuard.h"
 #include "platform/SettingsFileLock.h"
+#include "platform/UserFolders.h"
 #include "platform/WriteFailure.h"
 
 #if __has_include("app/shell/TextTable.h")
@@ -321,7 +322,7 @@ QString ShortestText(T number)
 QString SettingsFileFor(int32_t root)
 {
     if (root == kHKeyCurrentUser) {
-        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        const QString config = platform::UserLocation(QStandardPaths::GenericConfigLocation);
         if (config.isEmpty())
             return QString();
         return config + QStringLiteral("/Quillmark/Quillmark.ini");
@@ -419,7 +420,7 @@ std::unique_ptr<QSettings> OpenForWrite(int32_t root, platform::WriteFailure &fa
         return nullptr;
     }
     if (file.isEmpty()) {
-        failure = {file, platform::WriteFailureKind::NoFolder, QString()};
+        failure = {file, platform::WriteFailureKind::Unknown, platform::NoHomeReason()};
         return nullptr;
     }
     errno = 0;

@@ -53,7 +53,8 @@ bool JobFileExists(bool print, const QString &jobFile, QTextStream &err);
 // No widget is made: it runs on a QGuiApplication. beforePrint, when
 // given, sees the loaded job just before it prints. After a job on the
 // PDF printer one line on out (when given) names the files written.
-// SIGTERM and SIGINT stop the job at its next sheet: the document being
+// SIGTERM and SIGINT stop the job at its next sheet, or after its last one
+// before the document is finished: the document being
 // written is dropped, one line says so, and the status is 128 plus the
 // signal's number; a second signal ends the process at once.
 int RunPrintMode(const QString &jobFile, QTextStream &err,

@@ -164,7 +164,9 @@ int RunPrintMode(const QString &jobFile, QTextStream &err, const std::function<v
     // The job's control measures text as it starts.
     AwaitFontConfiguration();
     PrintModeJob job;
-    job.SetStopRequested([&] { return termination.Received() != 0; });
+    // Asked at each sheet and once more before the document is finished:
+    // the signal is read from the event loop there.
+    job.SetStopRequested(stopped);
     int status = 0;
     if (!job.Load(jobFile)) {
         // Printing the template in its place would report success for a job

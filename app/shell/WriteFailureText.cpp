@@ -30,11 +30,18 @@ QString WriteFailureReason(const platform::WriteFailure &failure)
     for (const auto &[kind, id] : kReasonTexts)
         if (kind == failure.kind)
             return GetText(id);
-    return failure.systemText.isEmpty() ? GetText(kReasonUnknown) : failure.systemText + u'.';
+    if (failure.systemText.isEmpty())
+        return GetText(kReasonUnknown);
+    QString reason = failure.systemText + u'.';
+    reason[0] = reason[0].toUpper();
+    return reason;
 }
 
 QString WriteFailureDetails(const platform::WriteFailure &failure)
 {
+    // No file at all (no home folder): the reason alone.
+    if (failure.path.isEmpty())
+        return WriteFailureReason(failure);
     return QDir::toNativeSeparators(failure.path) + u'\n' + WriteFailureReason(failure);
 }
 

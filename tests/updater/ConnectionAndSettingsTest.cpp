@@ -4,6 +4,10 @@
 
 #include "LoopbackHttpServer.h"
 #include "UpdaterSandbox.h"
+#include "support/WithoutHome.h"
+#include "updater/FileHelpers.h"
+#include "updater/UpdateLog.h"
+#include "updater/UpdaterPaths.h"
 
 #include <sys/stat.h>
 
@@ -80,6 +84,28 @@ TEST(UpdaterSettings, TypedReadsWithTheCallersDefault)
         EXPECT_EQ(read, c.expected) << c.name;
         EXPECT_EQ(read.typeId(), c.expected.typeId()) << c.name;
     }
+}
+
+// Without HOME the update program's folders would stand below the root of
+// the file system ("/.config", "/.local/state", "/.cache"): it keeps nothing
+// there, and says so.
+TEST(UpdaterSettings, WithoutAHomeNothingIsKeptBelowTheRoot)
+{
+    UpdaterSandbox sandbox;
+    const kvtest::WithoutHome noHome;
+    const struct {
+        const char *what;
+        QString path;
+    } places[] = {
+        {"settings file", UserSettingsFile()}, {"log", LogFilePath()},         {"config", UpdaterConfigFolder()},
+        {"state", UpdaterStateFolder()},       {"cache", UpdaterCacheFolder()}, {"data", UpdaterDataFolder()},
+        {"downloads", TemporaryFolder()},
+    };
+    for (const auto &place : places)
+        EXPECT_TRUE(place.path.isEmpty()) << place.what << ": " << place.path.toStdString();
+    EXPECT_FALSE(WriteUpdaterSetting(QStringLiteral("Advertise/spring"), QStringLiteral("x")));
+    EXPECT_FALSE(WriteLog(QStringLiteral("nowhere")));
+    EXPECT_EQ(ReadUpdaterSetting(QStringLiteral("Advertise/spring"), QStringLiteral("none")), QStringLiteral("none"));
 }
 
 TEST(UpdaterSettings, InformationAddressFromTheMachineElseTheBuildNeverAnother)

@@ -427,4 +427,42 @@ TEST_F(MainWindowTest, CancelledOrEmptyJobFails)
     EXPECT_TRUE(PdfsBelow(sandbox_.Root()).isEmpty());
 }
 
+// A signal that comes while the last sheet is drawn, or while any sheet is
+// drawn, stops the job before its document is finished: the job must not end
+// as printed because no sheet was left to ask at.
+TEST_F(MainWindowTest, ASignalDuringASheetStopsTheJobBeforeItsDocumentIsFinished)
+{
+    const struct {
+        const char *name;
+        int32_t labels;
+        int signalNumber;
+        int32_t atSheet; // the signal comes while this sheet is drawn
+    } cases[] = {
+        {"the only sheet", 1, SIGTERM, 1},
+        {"the last of two sheets", 30, SIGINT, 2},
+        {"the first of two sheets", 30, SIGTERM, 1},
+    };
+    for (const auto &c : cases) {
+        const QString job = WriteLabels(sandbox_.Root() + QStringLiteral("/signal.lpa"), c.labels);
+        const QString pdf = sandbox_.Root() + QStringLiteral("/signal.pdf");
+        QString err;
+        QTextStream stream(&err);
+        platform::Connection raiser;
+        const int status = RunPrintMode(job, stream, [&](PrintModeJob &printJob) {
+            printJob.Control()->PrintSettings()->SetPdfFileName(pdf);
+            raiser = printJob.Control()->PrintBeforePage.Connect(
+                [&](int32_t, int32_t, int32_t sheet, int32_t, int16_t, int16_t, bool &) {
+                    if (sheet == c.atSheet)
+                        std::raise(c.signalNumber);
+                });
+        });
+        EXPECT_EQ(status, 128 + c.signalNumber) << c.name << ": " << err.toStdString();
+        EXPECT_EQ(Lines(err.toUtf8()).size(), 1) << c.name << ": " << err.toStdString();
+        EXPECT_TRUE(err.contains(QStringLiteral("stopped by"))) << c.name << ": " << err.toStdString();
+        EXPECT_TRUE(PdfsBelow(sandbox_.Root()).isEmpty()) << c.name;
+        EXPECT_TRUE(QDir(sandbox_.Root()).entryList({QStringLiteral("*.printing-*")}, QDir::Files).isEmpty())
+            << c.name;
+    }
+}
+
 } // namespace KV_UNITY_ID

@@ -1,0 +1,23 @@
+// The user's own folders, as the XDG base directories name them. Without
+// HOME, Qt puts every folder that no XDG variable names below the root of
+// the file system ("/.config", "/.local/share", "/Documents"): those are no
+// folders of the user's, and nothing is kept there.
+#pragma once
+
+#include <QStandardPaths>
+#include <QString>
+
+namespace platform {
+
+// $variable when it names an absolute folder, else $HOME/homeFallback;
+// empty when neither (HOME not set).
+QString XdgBaseFolder(const char *variable, const char *homeFallback);
+
+// QStandardPaths::writableLocation(location), or empty where it would
+// stand below the root of the file system for want of HOME.
+QString UserLocation(QStandardPaths::StandardLocation location);
+
+// Why there is no user folder: HOME is not set.
+QString NoHomeReason();
+
+} // namespace platform
