@@ -39,6 +39,30 @@ double DateSerialFromDateTime(const QDateTime &dateTime)
     return days < 0 ? days - f : days + f;
 }
 
+QDateTime WallClockDateTime(const QDate &date, const QTime &time)
+{
+    QDateTime local(date, time);
+    if (local.isValid() || !date.isValid() || !time.isValid())
+        return local;
+    return QDateTime(date, time, Qt::UTC);
+}
+
+QDateTime WallClockFromText(const QString &text)
+{
+    QString t = text.trimmed();
+    if (t.size() > 10 && t[10] == u' ')
+        t[10] = u'T';
+    // Without a zone the text is read as UTC, so no local-time gap can void
+    // it; with one its own date and time are kept.
+    QDateTime dt = QDateTime::fromString(t + u'Z', Qt::ISODateWithMs);
+    if (!dt.isValid())
+        dt = QDateTime::fromString(t, Qt::ISODateWithMs);
+    if (dt.isValid())
+        return WallClockDateTime(dt.date(), dt.time());
+    const QDate d = QDate::fromString(t, Qt::ISODate);
+    return d.isValid() ? WallClockDateTime(d, QTime(0, 0)) : QDateTime();
+}
+
 QDateTime DateTimeFromSerial(double serial)
 {
     if (!IsValidDateSerial(serial))

@@ -25,6 +25,17 @@ double DateSerialFromTime(const QTime &time);
 QDate DateFromSerial(double serial);
 QDateTime DateTimeFromSerial(double serial);
 
+// A date and time of a source as the source holds them: in local time like
+// every other date of the program, but in UTC where the local clock skips
+// it (02:30 on the night the clocks go forward), where a local QDateTime
+// would be invalid. Use date() and time() of it, never the instant.
+QDateTime WallClockDateTime(const QDate &date, const QTime &time);
+// A date and time text without a zone ("2026-03-29T02:30:00", with "T" or a
+// blank, seconds and milliseconds optional; a date alone is midnight) as its
+// wall-clock value; a text with a zone or offset keeps the date and time it
+// writes. Invalid when the text is no date.
+QDateTime WallClockFromText(const QString &text);
+
 // True when the serial lies inside the host language's date range.
 bool IsValidDateSerial(double serial);
 

@@ -30,6 +30,7 @@
 // before it allocates or copies, checks values against their field's type,
 // and refuses anything after the end mark.
 #include "platform/RecordSetData.h"
+#include "platform/DateSerial.h"
 
 #include <QDateTime>
 #include <QIODevice>
@@ -241,7 +242,7 @@ QVariant ReadVariantCell(Reader &r)
         const int64_t key = r.I64("date value");
         if (key < MinDateKey() || key > MaxDateKey())
             Bad(QStringLiteral("holds a date out of range"));
-        return QVariant(QDateTime(DateOfKey(key), TimeOfKey(key)));
+        return QVariant(WallClockDateTime(DateOfKey(key), TimeOfKey(key)));
     }
     default: Bad(QStringLiteral("holds an unknown variant tag %1").arg(tag));
     }

@@ -1,5 +1,6 @@
 // Columns of the record set and the conversion of caller values into them.
 #include "platform/RecordSetData.h"
+#include "platform/DateSerial.h"
 
 #include "platform/VbMath.h"
 
@@ -538,7 +539,7 @@ QString TextOf(const QVariant &v)
     switch (v.typeId()) {
     case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::QByteArray: return QString::fromUtf8(v.toByteArray());
-    case QMetaType::QDateTime: return v.toDateTime().toString(Qt::ISODate).replace(u'T', u' ');
+    case QMetaType::QDateTime: return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     default: break;
     }
     if (v.canConvert<QString>())
@@ -631,7 +632,7 @@ QVariant NormaliseValue(int32_t type, Kind kind, const QVariant &value)
         if (value.typeId() == QMetaType::Float)
             return QVariant(value.toDouble());
         if (value.typeId() == QMetaType::QDate)
-            return QVariant(QDateTime(value.toDate(), QTime(0, 0)));
+            return QVariant(WallClockDateTime(value.toDate(), QTime(0, 0)));
         return value;
     }
     return QVariant();
@@ -840,7 +841,7 @@ QVariant Column::Get(size_t row) const
             return QVariant(DateOfKey(key));
         if (type == adDBTime)
             return QVariant(TimeOfKey(key));
-        return QVariant(QDateTime(DateOfKey(key), TimeOfKey(key)));
+        return QVariant(WallClockDateTime(DateOfKey(key), TimeOfKey(key)));
     }
     case Kind::Text: return QVariant(text(row).toString());
     case Kind::Binary: {

@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QSet>
 #include <QThread>
 #include <QTimer>
 
@@ -174,6 +175,22 @@ QString LoadFailureDescription(const std::exception_ptr &failure)
     }
 }
 
+// What a reader could not deliver although the load succeeded (memo or
+// picture fields that come through empty), told once a session for each
+// table and note: a job that reads its source again at every print does not
+// repeat it.
+void TellReaderNotice(const ProviderLink &link, const QString &notice)
+{
+    if (notice.trimmed().isEmpty())
+        return;
+    static QSet<QString> told;
+    const QString key = link.file + u'\n' + link.table + u'\n' + notice;
+    if (told.contains(key))
+        return;
+    told.insert(key);
+    ShowMessage(notice, MbIconInformation);
+}
+
 } // namespace
 
 void SetLoadInputFilter(LoadInputFilter filter) { gLoadInputFilter = filter; }
@@ -306,6 +323,7 @@ std::shared_ptr<platform::RecordSet> cDataSource::RsFile(const QString &file, co
 
     bool opened = false;
     QString description;
+    QString notice;
     std::exception_ptr failure;
     std::shared_ptr<platform::RecordSet> rs;
     bool cancelled = false;
@@ -319,6 +337,7 @@ std::shared_ptr<platform::RecordSet> cDataSource::RsFile(const QString &file, co
                     return nullptr;
                 opened = true;
                 std::shared_ptr<platform::RecordSet> rows = reader->Read(link);
+                notice = reader->Notice();
                 reader.reset();
                 if (!rows)
                     throw platform::ComError(kTableFailed, QStringLiteral("Quillmark5"),
@@ -335,6 +354,8 @@ std::shared_ptr<platform::RecordSet> cDataSource::RsFile(const QString &file, co
     }
     if (!failure && opened) {
         outSuccess = true;
+        if (!silent && !loadFieldsOnly)
+            TellReaderNotice(link, notice);
         return rs;
     }
     const int32_t textId = !opened ? kTextLoadFailed : (isQuery ? kQueryFailed : kTableFailed);

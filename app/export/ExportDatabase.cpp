@@ -86,8 +86,11 @@ QVariant ExportCellValue(const QVariant &value, DataTypeEnum type)
         return t.toString(t.msec() ? Qt::ISODateWithMs : Qt::ISODate);
     }
     case QMetaType::QDateTime: {
+        // The date and time as written, without a zone (a time the local
+        // clock skips is held in UTC).
         const QDateTime t = value.toDateTime();
-        return t.toString(t.time().msec() ? Qt::ISODateWithMs : Qt::ISODate);
+        return t.toString(t.time().msec() ? QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")
+                                          : QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
     }
     case QMetaType::Bool: return value.toBool() ? 1 : 0;
     case QMetaType::ULongLong: {

@@ -5,6 +5,10 @@
 
 #include "platform/LocaleInfo.h"
 
+#include <QByteArray>
+#include <cstdlib>
+#include <ctime>
+
 namespace testlocale {
 
 inline platform::LocaleInfo EnUs()
@@ -58,6 +62,32 @@ public:
 
 private:
     platform::LocaleInfo saved_;
+};
+
+// Puts a time zone in force for the process's local time (the TZ variable)
+// and restores the previous one. Europe/Berlin skips 02:00-03:00 on
+// 2026-03-29: a local time in that hour does not exist.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char *zone) : had_(qEnvironmentVariableIsSet("TZ")), saved_(qgetenv("TZ"))
+    {
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ScopedTimeZone()
+    {
+        if (had_)
+            setenv("TZ", saved_.constData(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    ScopedTimeZone(const ScopedTimeZone &) = delete;
+    ScopedTimeZone &operator=(const ScopedTimeZone &) = delete;
+
+private:
+    bool had_;
+    QByteArray saved_;
 };
 
 } // namespace testlocale

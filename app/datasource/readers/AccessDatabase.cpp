@@ -1,4 +1,5 @@
 #include "app/datasource/readers/AccessDatabase.h"
+#include "platform/DateSerial.h"
 
 #include "app/datasource/readers/ReaderCommon.h"
 #include "platform/ComError.h"
@@ -105,10 +106,9 @@ QVariant AccessValue(int mdbType, const char *buffer, int length)
         return ok ? QVariant(v) : QVariant();
     }
     case MDB_DATETIME: {
-        QDateTime dt = QDateTime::fromString(QString::fromLatin1(raw.trimmed()), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QDateTime dt = platform::WallClockFromText(QString::fromLatin1(raw.trimmed()));
         if (!dt.isValid())
             return QVariant();
-        dt.setTimeSpec(Qt::UTC);
         return dt;
     }
     case MDB_BINARY:

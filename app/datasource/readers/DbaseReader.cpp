@@ -104,8 +104,9 @@ public:
     std::shared_ptr<platform::RecordSet> Tables(const ProviderLink &link) override
     {
         const QDir folder = QFileInfo(link.file).absoluteDir();
-        const QStringList names =
-            folder.entryList({QStringLiteral("*.dbf"), QStringLiteral("*.DBF")}, QDir::Files | QDir::Hidden, QDir::Name);
+        // Any letter case of the extension: "Orders.Dbf" is a table too.
+        const QStringList names = folder.entryList({QStringLiteral("*.dbf")},
+                                                   QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
         return TableListRecordSet(names, QStringLiteral("TABLE"));
     }
 

@@ -584,6 +584,11 @@ DbaseTable ReadDbaseTable(const QByteArray &dbf, const QByteArray &cpg, bool fie
         else
             fields.Append(name, type);
     }
+    // A header whose only field is Visual FoxPro's null flags, or whose
+    // fields shapelib did not take, describes no value: read as an empty
+    // table, a job bound to it would print blank fields without a word.
+    if (fields.Count() == 0)
+        RaiseReaderError(QStringLiteral("The dBase table has no fields."));
     table.rs->Open();
     const int records = shp.DBFGetRecordCount(h);
     QVariantList values;

@@ -529,12 +529,9 @@ SheetGrid XlsxWorkbook::ReadSheet(int index)
         } else if (type == u"e") {
             continue; // an error value reads as Null
         } else if (type == u"d") {
-            QDateTime dt = QDateTime::fromString(value.trimmed(), Qt::ISODateWithMs);
-            if (!dt.isValid())
-                dt = QDateTime(QDate::fromString(value.trimmed(), Qt::ISODate), QTime(0, 0));
+            const QDateTime dt = platform::WallClockFromText(value);
             if (!dt.isValid())
                 continue;
-            dt.setTimeSpec(Qt::UTC);
             cell.kind = SheetCellKind::Date;
             cell.number = platform::DateSerialFromDateTime(dt);
         } else {

@@ -3,6 +3,7 @@
 #include "app/datasource/PasswordCache.h"
 #include "app/datasource/servers/ServerNative.h"
 #include "platform/ComError.h"
+#include "platform/DateSerial.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -23,6 +24,18 @@ using namespace platform;
 namespace {
 
 const QString kServerSource = QStringLiteral("Database server");
+
+// The wall-clock value of the current row's date and time column from the
+// server's own text of it; Null when there is none or it is no date (a zero
+// date).
+QVariant WallClockOfServerText(const QSqlQuery &query, int column)
+{
+    QByteArray text;
+    if (!MySqlCurrentBytes(query, column, text))
+        return QVariant();
+    const QDateTime dt = WallClockFromText(QString::fromLatin1(text));
+    return dt.isValid() ? QVariant(dt) : QVariant();
+}
 
 // MySQL client field types (enum_field_types).
 enum MySqlFieldType : int {
@@ -375,10 +388,15 @@ public:
                 // negative value arrives as its 32-bit two's complement.
                 if (v.typeId() == QMetaType::UInt && rs->Fields().Item(i).Type() == adTinyInt)
                     v = QVariant(int(int32_t(v.toUInt())));
+                // A time the client library's local clock skips (the night
+                // the clocks go forward) arrives as an invalid date: the
+                // server's own text of it holds the wall-clock value.
+                else if (native && v.typeId() == QMetaType::QDateTime && !v.toDateTime().isValid())
+                    v = WallClockOfServerText(q, i);
                 // MySQL's zero dates ("0000-00-00") arrive as invalid dates:
                 // no date, so Null.
-                else if ((v.typeId() == QMetaType::QDate && !v.toDate().isValid()) ||
-                         (v.typeId() == QMetaType::QDateTime && !v.toDateTime().isValid()))
+                if ((v.typeId() == QMetaType::QDate && !v.toDate().isValid()) ||
+                    (v.typeId() == QMetaType::QDateTime && !v.toDateTime().isValid()))
                     v = QVariant();
                 try {
                     rs->Fields().Item(i).SetValue(v.isNull() ? QVariant() : v);

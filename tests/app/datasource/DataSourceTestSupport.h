@@ -89,6 +89,7 @@ struct ScriptedReaderState {
     QString readFailure; // raised by Read when not empty
     unsigned long readDelayMs = 0; // a slow source
     QString tablesFailure;
+    QString notice; // what Read could not deliver
     std::vector<Quillmark5::ProviderLink> links; // every link Open was given
     int readers = 0;
 };
@@ -110,6 +111,7 @@ public:
             throw platform::ComError(-2147217865, QStringLiteral("Reader"), state_->readFailure);
         return state_->rows;
     }
+    QString Notice() const override { return state_->notice; }
     std::shared_ptr<platform::RecordSet> Tables(const Quillmark5::ProviderLink &) override
     {
         if (!state_->tablesFailure.isEmpty())

@@ -253,6 +253,41 @@ TEST_F(ProviderLoadTest, RsFileOutcomes)
     }
 }
 
+// What a reader could not deliver is told once a session for each table,
+// when the records load (not for the field list, not when silent).
+TEST_F(ProviderLoadTest, TheReadersNoticeIsToldOnceWhenTheRecordsLoad)
+{
+    MessageSeamScope messages;
+    reader->rows = MakeRecordSet({{QStringLiteral("A")}}, {{QStringLiteral("x")}});
+    reader->notice = QStringLiteral("The memo and binary fields PHOTO cannot be read on this system.");
+    const QString file = QStringLiteral("/data/notice-%1.dbf").arg(QCoreApplication::applicationPid());
+    struct Step {
+        const char *what;
+        bool silent;
+        bool fieldsOnly;
+        QString table;
+        bool told;
+    };
+    const Step steps[] = {
+        {"the field list", false, true, QStringLiteral("T"), false},
+        {"a silent load", true, false, QStringLiteral("T"), false},
+        {"the first load", false, false, QStringLiteral("T"), true},
+        {"the same table again", false, false, QStringLiteral("T"), false},
+        {"another table", false, false, QStringLiteral("U"), true},
+    };
+    for (const Step &step : steps) {
+        const size_t before = messages.seam->shown.size();
+        if (step.told)
+            messages.seam->Answer(MrOk);
+        EXPECT_TRUE(LoadFile(1, false, QString(), step.silent, step.fieldsOnly, file, step.table)) << step.what;
+        ASSERT_EQ(messages.seam->shown.size(), before + (step.told ? 1 : 0)) << step.what;
+        if (step.told) {
+            EXPECT_EQ(messages.seam->shown.back().text, reader->notice) << step.what;
+            EXPECT_EQ(messages.seam->shown.back().style & MbIconInformation, MbIconInformation) << step.what;
+        }
+    }
+}
+
 TEST_F(ProviderLoadTest, CancellingAtTheFirstRecordReturnsNothingWithSuccessSet)
 {
     reader->rows = MakeRecordSet({{QStringLiteral("A")}}, {{QStringLiteral("x")}, {QStringLiteral("y")}});

@@ -287,10 +287,20 @@ TEST(DbaseReader, TheTableIsTheFileAndAQueryStaysInTheFolder)
         out = LoadThroughReader(link);
         EXPECT_EQ(bool(out.rs), c.reads) << c.query << ": " << out.description.toStdString();
     }
+    // Every letter case of the extension is a table; other files are not.
+    WriteTempFile(dir, "Orders.Dbf", FixtureBytes("people.dbf"));
+    WriteTempFile(dir, "STOCK.DBF", FixtureBytes("people.dbf"));
+    WriteTempFile(dir, "notes.txt", "x");
     const auto tables = TablesThroughReader(DbaseLink(dir.filePath("people.dbf")));
     ASSERT_TRUE(tables);
-    EXPECT_EQ(AllRows(*tables).size(), 1u);
-    EXPECT_EQ(AllRows(*tables)[0][0].toString(), "people.dbf");
+    QStringList names;
+    for (const auto &row : AllRows(*tables))
+        names << row[0].toString();
+    names.sort();
+    EXPECT_EQ(names, QStringList({"Orders.Dbf", "STOCK.DBF", "people.dbf"}));
+    auto mixed = DbaseLink(dir.filePath("Orders.Dbf"));
+    mixed.table = QStringLiteral("Orders.Dbf");
+    EXPECT_TRUE(LoadThroughReader(mixed).rs);
 }
 
 TEST(DbaseReader, DateBeforeTheYear100IsNull)
@@ -647,9 +657,18 @@ TEST(DbaseReader, RefusesTablesItWouldMisread)
         QByteArray bytes;
         const char *inDescription;
     };
+    // A Visual FoxPro header whose one field is the null flags describes no
+    // value: read, it gave a table without fields that printed blanks.
+    const QByteArray onlyNullFlags = BuildDbf(0x30, {{"_NullFlags", '0', 1, 0x05}}, {QByteArray("\0", 1)});
+    // The terminator where the first descriptor should be.
+    QByteArray noDescriptor = BuildDbf(0x03, {{"NAME", 'C', 4}}, {"Anna"});
+    noDescriptor[32] = '\r';
+
     const Case cases[] = {{"dBase 7", level7, "dBase 7"},
                           {"dBase 7 with memo", level7Memo, "dBase 7"},
-                          {"fields of width 0", zeroWidth, "width 0"}};
+                          {"fields of width 0", zeroWidth, "width 0"},
+                          {"only the null flags", onlyNullFlags, "no fields"},
+                          {"no descriptor", noDescriptor, "no fields"}};
     for (const auto &c : cases) {
         try {
             ReadDbaseTable(c.bytes, QByteArray(), false);

@@ -6,6 +6,7 @@
 #include "app/datasource/servers/ServerReader.h"
 #include "platform/ComError.h"
 #include "platform/LazyLibrary.h"
+#include "tests/platform/LocaleFixtures.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -447,6 +448,23 @@ TEST(ServerReaderDrivers, TimeValuesAreTimesOfDayOrFailNamingTheValue)
             EXPECT_TRUE(e.Description().contains(QStringLiteral("\"t\""))) << e.Description().toStdString();
         }
     }
+}
+
+// A date and time the local clock skips arrives from the client library as
+// an invalid date; the reader keeps the server's date and time.
+TEST(ServerReaderDrivers, ATimeTheLocalClockSkipsKeepsItsDateAndTime)
+{
+    QM_REQUIRE_MARIADB(server);
+    const testlocale::ScopedTimeZone berlin("Europe/Berlin");
+    QString why;
+    auto reader = OpenReader(server, ServerAccess::Native, why);
+    ASSERT_TRUE(reader) << why.toStdString();
+    auto rs = reader->Read(server.Link(QStringLiteral("x_gap")));
+    ASSERT_EQ(rs->RecordCount(), 1);
+    const QDateTime got = rs->Fields()[QStringLiteral("d")].Value().toDateTime();
+    EXPECT_TRUE(got.isValid());
+    EXPECT_EQ(got.date(), QDate(2026, 3, 29));
+    EXPECT_EQ(got.time(), QTime(2, 30, 15));
 }
 
 // Both drivers give the same record set: names, types, sizes, attributes,
