@@ -412,15 +412,15 @@ TEST(ServerReaderDrivers, WithoutTheClientLibraryTheNativeConnectionFailsNamingI
 INSTANTIATE_TEST_SUITE_P(Drivers, ServerReaderTest, ::testing::Values(ServerAccess::Native, ServerAccess::Odbc),
                          [](const auto &info) { return AccessName(info.param).toStdString(); });
 
-// MySQL's TIME is a duration. The native driver gives every value: a time
-// of day with its milliseconds, or a failure naming a value that is none
-// (the ODBC driver drops the sign of a negative one and gives Null for 24
-// hours or more, which the reader cannot tell from a Null).
-TEST(ServerReaderDrivers, TimeValuesAreTimesOfDayOrFailNamingTheValue)
+// MySQL's TIME is a duration. Both roads give every value: a time of day
+// with its milliseconds, or a failure naming a value that is none (QtSql's
+// ODBC driver alone would drop the sign of a negative one and give Null for
+// 24 hours or more, as for a Null).
+TEST_P(ServerReaderTest, TimeValuesAreTimesOfDayOrFailNamingTheValue)
 {
     QM_REQUIRE_MARIADB(server);
     QString why;
-    auto reader = OpenReader(server, ServerAccess::Native, why);
+    auto reader = OpenReader(server, GetParam(), why);
     ASSERT_TRUE(reader) << why.toStdString();
     const struct {
         int id;
@@ -447,6 +447,43 @@ TEST(ServerReaderDrivers, TimeValuesAreTimesOfDayOrFailNamingTheValue)
             EXPECT_TRUE(e.Description().contains(QStringLiteral("\"t\""))) << e.Description().toStdString();
         }
     }
+}
+
+// A DATETIME whose wall-clock time the local clock skips (the hour the
+// clocks go forward) keeps its date and time through ODBC; Null stays Null.
+// (The native road's values are the record set's own dates.)
+TEST(ServerReaderDrivers, AWallClockTimeTheLocalClockSkipsKeepsItsDateAndTimeThroughOdbc)
+{
+    QM_REQUIRE_MARIADB(server);
+    const QuillmarkTest::ScratchTable table(
+        server, QStringLiteral("gap"),
+        {"CREATE TABLE `%1` (id INT NOT NULL PRIMARY KEY, d DATETIME)",
+         "INSERT INTO `%1` VALUES (1, '2026-03-29 02:30:00'), (2, '2026-03-29 03:30:15'), (3, NULL)"});
+    ASSERT_TRUE(table.Failure().isEmpty()) << table.Failure().toStdString();
+    const QByteArray tzBefore = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    QString why;
+    auto reader = OpenReader(server, ServerAccess::Odbc, why);
+    std::shared_ptr<RecordSet> rs;
+    if (reader)
+        rs = reader->Read(server.Link(QStringLiteral("SELECT d FROM `%1` ORDER BY id").arg(table.Name()), true));
+    qputenv("TZ", tzBefore);
+    if (tzBefore.isEmpty())
+        qunsetenv("TZ");
+    tzset();
+    ASSERT_TRUE(reader) << why.toStdString();
+    ASSERT_EQ(rs->RecordCount(), 3);
+    const std::pair<QDate, QTime> expected[] = {{QDate(2026, 3, 29), QTime(2, 30)}, {QDate(2026, 3, 29), QTime(3, 30, 15)}};
+    rs->MoveFirst();
+    for (const auto &[date, time] : expected) {
+        const QDateTime v = rs->Fields()[0].Value().toDateTime();
+        EXPECT_TRUE(v.isValid());
+        EXPECT_EQ(v.date(), date);
+        EXPECT_EQ(v.time(), time);
+        rs->MoveNext();
+    }
+    EXPECT_FALSE(rs->Fields()[0].Value().isValid());
 }
 
 // Both drivers give the same record set: names, types, sizes, attributes,
