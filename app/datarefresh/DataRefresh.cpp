@@ -329,6 +329,12 @@ void DataRefresh::ReadRecords(const std::shared_ptr<LabelGroup> &group, Read &re
             cancel = progress_->Cancel();
             progress_->ShowProgress(recNum, totRecords);
         });
+    // Cancel also before the first record: while the source connects or
+    // the server has not answered yet.
+    const platform::Connection waiting = source.Waiting.Connect([this](bool &cancel) {
+        if (progress_)
+            cancel = progress_->Cancel();
+    });
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     try {

@@ -23,6 +23,7 @@
 
 #include <atomic>
 #include <exception>
+#include <mutex>
 
 namespace Quillmark5 {
 
@@ -69,17 +70,32 @@ public:
     }
     bool BeforeRecord() override
     {
-        if (stop_.load(std::memory_order_relaxed))
+        if (stop_.load())
             return false;
         reached_.fetch_add(1, std::memory_order_release);
         return true;
     }
+    void SetAbort(std::function<void()> abort) override
+    {
+        const std::lock_guard lock(abortMutex_);
+        abort_ = std::move(abort);
+        if (abort_ && stop_.load())
+            abort_();
+    }
     bool Announced() const { return announced_.load(std::memory_order_acquire); }
     int32_t Total() const { return total_.load(std::memory_order_relaxed); }
     int64_t Reached() const { return reached_.load(std::memory_order_acquire); }
-    void Stop() { stop_.store(true, std::memory_order_relaxed); }
+    void Stop()
+    {
+        stop_.store(true);
+        const std::lock_guard lock(abortMutex_);
+        if (abort_)
+            abort_();
+    }
 
 private:
+    std::mutex abortMutex_;
+    std::function<void()> abort_;
     std::atomic<int32_t> total_{0};
     std::atomic<bool> announced_{false};
     std::atomic<int64_t> reached_{0};
@@ -268,6 +284,8 @@ std::shared_ptr<platform::RecordSet> cDataSource::Private::Run(cDataSource &self
                     self.AddRecord.Raise(int32_t(std::min<int64_t>(raised, INT32_MAX)), total, cancel);
                 }
             }
+            if (raised == 0 && !finished && !cancel)
+                self.Waiting.Raise(cancel);
             if (cancel || finished)
                 break;
             loop.exec();
@@ -336,7 +354,16 @@ std::shared_ptr<platform::RecordSet> cDataSource::RsFile(const QString &file, co
                 if (!reader || !reader->Open(link, description))
                     return nullptr;
                 opened = true;
-                std::shared_ptr<platform::RecordSet> rows = reader->Read(link);
+                // Cancel breaks off a read that waits on the source.
+                progress.SetAbort([r = reader.get()] { r->Abort(); });
+                std::shared_ptr<platform::RecordSet> rows;
+                try {
+                    rows = reader->Read(link);
+                } catch (...) {
+                    progress.SetAbort({});
+                    throw;
+                }
+                progress.SetAbort({});
                 notice = reader->Notice();
                 reader.reset();
                 if (!rows)

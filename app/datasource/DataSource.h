@@ -61,6 +61,11 @@ public:
     // added so far plus one, the announced total (can be 0 or negative) and
     // Cancel. Raised on the thread that called the loader.
     platform::Event<int32_t, int32_t, bool &> AddRecord;
+    // Raised on the calling thread about every 25 ms while a load on a
+    // worker thread has no record to report yet (it connects or reads):
+    // a handler's Cancel ends the load as AddRecord's does, breaking off a
+    // read that waits on a server.
+    platform::Event<bool &> Waiting;
     // The full error text of a failed load that is not silent.
     platform::Event<const QString &> Error;
 

@@ -4,6 +4,8 @@
 // thread: the loaders report progress through LoadProgress.
 #pragma once
 
+#include <functional>
+
 #include "platform/RecordSet.h"
 
 #include <QString>
@@ -37,6 +39,11 @@ public:
     // Before each record is added (each copy counts); false stops the load,
     // which then returns nothing.
     virtual bool BeforeRecord() = 0;
+    // What breaks off a wait of the load outside the program (a server
+    // that does not answer) when the load is stopped from another thread;
+    // an empty function when there is none any more. The function is called
+    // while this one is not running, never after it was replaced.
+    virtual void SetAbort(std::function<void()> abort) { (void)abort; }
 };
 
 // The failure a load reports for input it refuses (bounds, sizes); its

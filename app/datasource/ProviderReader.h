@@ -45,6 +45,10 @@ public:
     // The tables: text fields "TABLE_NAME" and "TABLE_TYPE", one record per
     // table. Raises platform::ComError on failure.
     virtual std::shared_ptr<platform::RecordSet> Tables(const ProviderLink &link) = 0;
+    // Called from another thread while Open or Read runs, when the user
+    // cancels the load: a reader that can wait on something outside (a
+    // server) breaks that wait off, and the running call fails soon.
+    virtual void Abort() {}
     // What the last Read could not deliver although it succeeded (memo
     // fields of a dBase table that come through empty), for the loader to
     // tell the user; empty when nothing was left out.

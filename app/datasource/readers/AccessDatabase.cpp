@@ -39,8 +39,6 @@ struct MdbSqlFunctions {
     KV_LAZY_BINDER(MdbSqlFunctions, KV_MDBSQL_FUNCTIONS)
 };
 
-constexpr size_t kAccessBindSize = 65536;
-
 MdbHandle *AccessHandle(void *p)
 {
     return static_cast<MdbHandle *>(p);
@@ -282,6 +280,8 @@ std::shared_ptr<platform::RecordSet> AccessDatabase::ReadTable(const QString &na
                     }
                 }
                 values.append(v);
+            } else if (cols[i]->col_type == MDB_MEMO && AccessTextMayBeCut(size_t(length))) {
+                RefuseCutAccessText(fields.Item(static_cast<int32_t>(i)).Name(), QStringLiteral("table ") + name);
             } else if (length == 0 && cols[i]->col_type != MDB_BOOL) {
                 values.append(QVariant());
             } else {
@@ -317,6 +317,9 @@ std::shared_ptr<platform::RecordSet> AccessDatabase::RunQuery(const QString &que
     if (!q.mdb_sql_open(sql, path.data()))
         RaiseReaderError(QStringLiteral("The Access database cannot be read."));
     lib_->mdb_set_date_fmt(sql->mdb, "%Y-%m-%d %H:%M:%S");
+    // The buffers of the query's values are this long (libmdbsql's own is
+    // a quarter of it).
+    lib_->mdb_set_bind_size(sql->mdb, kAccessBindSize);
     const QByteArray text = query.toUtf8();
     q.mdb_sql_run_query(sql, text.constData());
     if (mdb_sql_has_error(sql) || !sql->cur_table)
@@ -328,8 +331,15 @@ std::shared_ptr<platform::RecordSet> AccessDatabase::RunQuery(const QString &que
     const unsigned columns = sql->num_columns;
     while (q.mdb_sql_fetch_row(sql, sql->cur_table)) {
         QStringList row;
-        for (unsigned i = 0; i < columns; ++i)
-            row.append(QString::fromUtf8(static_cast<const char *>(g_ptr_array_index(sql->bound_values, i))));
+        for (unsigned i = 0; i < columns; ++i) {
+            const auto *value = static_cast<const char *>(g_ptr_array_index(sql->bound_values, i));
+            const size_t bytes = qstrnlen(value, kAccessBindSize);
+            if (AccessTextMayBeCut(bytes))
+                RefuseCutAccessText(
+                    QString::fromUtf8(static_cast<MdbSQLColumn *>(g_ptr_array_index(sql->columns, i))->name),
+                    QStringLiteral("the query"));
+            row.append(QString::fromUtf8(value, static_cast<qsizetype>(bytes)));
+        }
         rows.push_back(row);
         if (fieldsOnly)
             break;
@@ -354,6 +364,14 @@ std::shared_ptr<platform::RecordSet> AccessDatabase::RunQuery(const QString &que
     if (rs->RecordCount() > 0)
         rs->MoveFirst();
     return rs;
+}
+
+void RefuseCutAccessText(const QString &field, const QString &source)
+{
+    RaiseReaderError(QStringLiteral("The field \"%1\" of %2 holds a text of %3 KB or more (in UTF-8), longer than the "
+                                    "Access library reads whole: %2 is not read, so that no text is cut.")
+                         .arg(field, source)
+                         .arg((kAccessBindSize - 4) / 1024));
 }
 
 } // namespace readers

@@ -49,6 +49,20 @@ private:
     bool jet3_ = false;
 };
 
+// The most bytes of UTF-8 text libmdb hands over for one value (its bind
+// size): a longer memo comes through cut, with no sign of it.
+inline constexpr size_t kAccessBindSize = 65536;
+// Whether a text value libmdb handed over may have been cut at the bind
+// size: it stops one byte short of it, and before a character of up to four
+// bytes that does not fit whole.
+constexpr bool AccessTextMayBeCut(size_t bytes)
+{
+    return bytes + 4 >= kAccessBindSize;
+}
+// The reader error of a table or query whose text value is too long to be
+// read whole (it is refused, never cut).
+[[noreturn]] void RefuseCutAccessText(const QString &field, const QString &source);
+
 // Why the first page of a file is no Access database we can read; empty
 // when it is one.
 QString AccessHeaderProblem(const QByteArray &head, int64_t size, bool *jet3 = nullptr);

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 
+#include <algorithm>
+#include <atomic>
+
 namespace Quillmark5 {
 
 namespace {
@@ -14,6 +17,8 @@ constexpr int32_t kMySql51 = 14;
 constexpr int32_t kOracle = 15;
 constexpr int32_t kSqlServer = 16;
 constexpr int32_t kFoxPro = 23;
+
+std::atomic<int> gReplyTimeout{120};
 
 bool IsMySqlKind(int32_t type)
 {
@@ -134,6 +139,9 @@ QString BuildOdbcString(const ProviderLink &link, const QString &driver, const Q
         s.Add("DATABASE", link.database);
         s.Add("UID", link.user);
         s.Add("PWD", password);
+        // MariaDB's and MySQL's drivers bound each read and write of the
+        // connection; the others take SQL_ATTR_CONNECTION_TIMEOUT.
+        s.AddConstant(QStringLiteral("READ_TIMEOUT=%1;WRITE_TIMEOUT=%1").arg(gReplyTimeout.load()).toLatin1().constData());
         break;
     }
     return s.text;
@@ -211,15 +219,17 @@ ServerConnectionPlan PlanServerConnection(const ProviderLink &link, ServerAccess
         plan.identifierOpen = plan.identifierClose = QLatin1Char('`');
         if (!ParseServerPort(link.port, port, plan.missing))
             return plan;
+        plan.port = port;
         const bool native = access != ServerAccess::Odbc && drivers.qmysql;
         if (native) {
             plan.qtDriver = QStringLiteral("QMYSQL");
             plan.host = link.server;
-            plan.port = port;
             plan.database = link.database;
             plan.user = link.user;
             plan.password = link.password;
-            plan.connectOptions = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=20");
+            plan.connectOptions =
+                QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=20;MYSQL_OPT_READ_TIMEOUT=%1;MYSQL_OPT_WRITE_TIMEOUT=%1")
+                    .arg(ServerReplyTimeoutSeconds());
             return plan;
         }
         if (access == ServerAccess::Native) {
@@ -245,8 +255,20 @@ ServerConnectionPlan PlanServerConnection(const ProviderLink &link, ServerAccess
         plan.identifierOpen = plan.identifierClose = QLatin1Char('"');
     plan.password = link.password;
     plan.connectionString = BuildOdbcString(link, plan.odbcDriver, link.password, port);
-    plan.connectOptions = QStringLiteral("SQL_ATTR_ACCESS_MODE=SQL_MODE_READ_ONLY;SQL_ATTR_LOGIN_TIMEOUT=20");
+    plan.connectOptions =
+        QStringLiteral("SQL_ATTR_ACCESS_MODE=SQL_MODE_READ_ONLY;SQL_ATTR_LOGIN_TIMEOUT=20;SQL_ATTR_CONNECTION_TIMEOUT=%1")
+            .arg(ServerReplyTimeoutSeconds());
     return plan;
+}
+
+int ServerReplyTimeoutSeconds()
+{
+    return gReplyTimeout.load();
+}
+
+int SetServerReplyTimeoutSeconds(int seconds)
+{
+    return gReplyTimeout.exchange(std::max(seconds, 1));
 }
 
 QString RedactedConnectionString(const ServerConnectionPlan &plan)

@@ -54,7 +54,7 @@ struct ServerConnectionPlan {
     QString connectionString; // QODBC: the whole string, given as database name
     // QMYSQL: the setters' values.
     QString host;
-    int port = -1; // -1: the driver's default
+    int port = -1; // -1: the driver's default (MySQL kinds on both roads)
     QString database;
     QString user;
     QString password;
@@ -71,6 +71,14 @@ struct ServerConnectionPlan {
 // is the link's as given (the caller fills it from the password cache).
 ServerConnectionPlan PlanServerConnection(const ProviderLink &link, ServerAccess access,
                                           const ServerDrivers &drivers);
+
+// How long a connection waits for the server to answer one read or accept
+// one write before the load fails naming the server (seconds). Connecting
+// has its own bound of 20 seconds.
+int ServerReplyTimeoutSeconds();
+// Sets that bound for the connections opened from now on (tests give a
+// short one); returns the one before.
+int SetServerReplyTimeoutSeconds(int seconds);
 
 // The connection string with the password's value replaced by "***": for
 // messages and diagnostics.

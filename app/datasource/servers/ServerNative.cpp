@@ -8,7 +8,13 @@
 #include <QSqlResult>
 #include <QVariant>
 
+#include <QDir>
+
+#include <arpa/inet.h>
 #include <mysql.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sql.h>
 #include <sqlext.h>
 
@@ -19,8 +25,9 @@ namespace {
 // The client libraries behind Qt's QMYSQL and QODBC drivers, which have
 // loaded them by the time a connection or query handle exists.
 #define KV_MARIADB_FUNCTIONS(F)                                                                               \
-    F(mysql_set_server_option) F(mysql_error) F(mysql_num_fields) F(mysql_fetch_field_direct) F(mysql_fetch_lengths)
-#define KV_ODBC_FUNCTIONS(F) F(SQLColAttribute)
+    F(mysql_set_server_option) F(mysql_error) F(mysql_errno) F(mysql_num_fields) F(mysql_fetch_field_direct) F(mysql_fetch_lengths) \
+        F(mysql_get_socket)
+#define KV_ODBC_FUNCTIONS(F) F(SQLColAttribute) F(SQLGetData)
 
 struct MariaDbFunctions {
     KV_MARIADB_FUNCTIONS(KV_LAZY_FUNCTION)
@@ -103,16 +110,93 @@ bool MySqlCurrentBytes(const QSqlQuery &query, int column, QByteArray &bytes)
     return true;
 }
 
-std::vector<int> OdbcColumnsUnsigned(const QSqlQuery &query, int columns)
+namespace {
+
+MYSQL *MySqlOf(const QSqlDatabase &db)
 {
-    std::vector<int> out(size_t(std::max(columns, 0)), -1);
+    const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
+    if (db.driverName() != QLatin1String("QMYSQL") || !h.isValid() || !(h.metaType().flags() & QMetaType::IsPointer))
+        return nullptr;
+    return *static_cast<MYSQL *const *>(h.constData());
+}
+
+} // namespace
+
+int MySqlSocket(const QSqlDatabase &db)
+{
+    MYSQL *mysql = MySqlOf(db);
+    const auto *client = mysql ? platform::LoadFunctions<MariaDbFunctions>(KV_SONAME_MARIADB) : nullptr;
+    return client ? int(client->mysql_get_socket(mysql)) : -1;
+}
+
+QString MySqlConnectionError(const QSqlDatabase &db)
+{
+    MYSQL *mysql = MySqlOf(db);
+    const auto *client = mysql ? platform::LoadFunctions<MariaDbFunctions>(KV_SONAME_MARIADB) : nullptr;
+    return client && client->mysql_errno(mysql) != 0 ? QString::fromUtf8(client->mysql_error(mysql)) : QString();
+}
+
+std::vector<int> SocketsConnectedToPort(int port)
+{
+    std::vector<int> out;
+    const QStringList fds = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System);
+    for (const QString &name : fds) {
+        bool ok = false;
+        const int fd = name.toInt(&ok);
+        struct stat st {};
+        if (!ok || fstat(fd, &st) != 0 || !S_ISSOCK(st.st_mode))
+            continue;
+        sockaddr_storage peer{};
+        socklen_t len = sizeof peer;
+        if (getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &len) != 0)
+            continue;
+        int peerPort = -1;
+        if (peer.ss_family == AF_INET)
+            peerPort = ntohs(reinterpret_cast<const sockaddr_in *>(&peer)->sin_port);
+        else if (peer.ss_family == AF_INET6)
+            peerPort = ntohs(reinterpret_cast<const sockaddr_in6 *>(&peer)->sin6_port);
+        if (peerPort == port)
+            out.push_back(fd);
+    }
+    return out;
+}
+
+namespace {
+
+SQLHANDLE OdbcStatementOf(const QSqlQuery &query)
+{
     const QSqlResult *result = query.result();
     const QVariant h = result ? result->handle() : QVariant();
     if (!h.isValid() || (qstrcmp(h.typeName(), "SQLHANDLE") != 0 && qstrcmp(h.typeName(), "void*") != 0))
-        return out;
-    SQLHANDLE stmt = *static_cast<const SQLHANDLE *>(h.constData());
-    const auto *odbc = platform::LoadFunctions<OdbcFunctions>(KV_SONAME_ODBC);
-    if (!stmt || !odbc)
+        return nullptr;
+    return *static_cast<const SQLHANDLE *>(h.constData());
+}
+
+} // namespace
+
+bool OdbcCurrentText(const QSqlQuery &query, int column, QByteArray &text, bool &isNull)
+{
+    SQLHANDLE stmt = OdbcStatementOf(query);
+    const auto *odbc = stmt ? platform::LoadFunctions<OdbcFunctions>(KV_SONAME_ODBC) : nullptr;
+    if (!odbc || column < 0)
+        return false;
+    // Dates and times: a short text, read whole in one call.
+    char buf[128] = {};
+    SQLLEN length = 0;
+    const SQLRETURN r = odbc->SQLGetData(stmt, SQLUSMALLINT(column + 1), SQL_C_CHAR, buf, sizeof buf, &length);
+    if (!SQL_SUCCEEDED(r) || r == SQL_SUCCESS_WITH_INFO)
+        return false;
+    isNull = length == SQL_NULL_DATA;
+    text = isNull ? QByteArray() : QByteArray(buf, qsizetype(std::min<SQLLEN>(std::max<SQLLEN>(length, 0), sizeof buf - 1)));
+    return true;
+}
+
+std::vector<int> OdbcColumnsUnsigned(const QSqlQuery &query, int columns)
+{
+    std::vector<int> out(size_t(std::max(columns, 0)), -1);
+    SQLHANDLE stmt = OdbcStatementOf(query);
+    const auto *odbc = stmt ? platform::LoadFunctions<OdbcFunctions>(KV_SONAME_ODBC) : nullptr;
+    if (!odbc)
         return out;
     for (int i = 0; i < columns; ++i) {
         SQLLEN isUnsigned = 0;

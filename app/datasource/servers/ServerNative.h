@@ -31,6 +31,24 @@ std::vector<MySqlColumn> MySqlColumns(const QSqlQuery &query, int columns);
 // they cannot be had; an empty array with true for Null.
 bool MySqlCurrentBytes(const QSqlQuery &query, int column, QByteArray &bytes);
 
+// The socket of an open QMYSQL connection; -1 when it cannot be had.
+int MySqlSocket(const QSqlDatabase &db);
+
+// The client library's text of the last failure on an open QMYSQL
+// connection (Qt drops a failure to fetch a result); empty when none.
+QString MySqlConnectionError(const QSqlDatabase &db);
+
+// The sockets of this process that are connected to the port (any
+// address), for telling which one a driver opened: QODBC gives no way to
+// its socket.
+std::vector<int> SocketsConnectedToPort(int port);
+
+// The text of one column of the current row of a QODBC query, fetched
+// through the statement handle before QtSql fetches that column (it then
+// gets nothing for it) and after it fetched the columns before it. False
+// when it cannot be had; isNull for SQL NULL.
+bool OdbcCurrentText(const QSqlQuery &query, int column, QByteArray &text, bool &isNull);
+
 // For a QODBC query that has run: 1 when a column is unsigned, 0 when
 // signed, -1 when unknown, one entry per column.
 std::vector<int> OdbcColumnsUnsigned(const QSqlQuery &query, int columns);

@@ -5,17 +5,23 @@
 #include "platform/ComError.h"
 #include "platform/DateSerial.h"
 
+#include <QDir>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QRegularExpression>
+
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <utility>
 #include <atomic>
 #include <limits>
+#include <mutex>
 
 namespace Quillmark5 {
 
@@ -229,6 +235,28 @@ bool TimeOfDay(QVariant &v, QString &why)
     return true;
 }
 
+// A TIME (as text, for TimeOfDay to judge) or DATETIME value of the ODBC
+// driver's text. A wall-clock time the local clock skips is kept as it
+// stands, in UTC.
+QVariant ValueOfOdbcText(DataTypeEnum type, const QByteArray &bytes)
+{
+    const QString text = QString::fromLatin1(bytes).trimmed();
+    if (type == adDBTime)
+        return QVariant(text);
+    static const QRegularExpression re(
+        QStringLiteral("^(\\d{4})-(\\d\\d)-(\\d\\d)(?:[ T](\\d\\d):(\\d\\d):(\\d\\d)(?:\\.(\\d{1,9}))?)?$"));
+    const QRegularExpressionMatch m = re.match(text);
+    if (!m.hasMatch())
+        return QVariant(QDateTime()); // no date: Null, as MySQL's zero dates
+    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(),
+                     (m.captured(7) + QStringLiteral("000")).left(3).toInt());
+    if (!date.isValid() || !time.isValid())
+        return QVariant(QDateTime());
+    QDateTime local(date, time);
+    return QVariant(local.isValid() ? local : QDateTime(date, time, Qt::UTC));
+}
+
 class ServerReader final : public IProviderReader {
 public:
     ServerReader(int32_t code, ServerAccess access) : code_(code), access_(access) {}
@@ -239,6 +267,9 @@ public:
         Close();
         ProviderLink link = given;
         link.type = code_;
+        serverName_ = !link.server.isEmpty() ? link.server : QDir::toNativeSeparators(link.file);
+        if (!link.port.trimmed().isEmpty())
+            serverName_ += QLatin1Char(':') + link.port.trimmed();
         if (link.password.isEmpty() && !(code_ == 16 && link.trustedConnection)) {
             if (const auto cached = PasswordCache::Instance().Find(
                     LinkPasswordKey(code_, link.server, link.port, link.database, link.user, link.file)))
@@ -264,7 +295,7 @@ public:
                 db.setPassword(plan_.password);
             }
             db.setConnectOptions(plan_.connectOptions);
-            if (!db.open()) {
+            if (!OpenRecordingSocket(db)) {
                 failure = ErrorText(db.lastError());
                 if (failure.isEmpty())
                     failure = QStringLiteral("The connection could not be opened.");
@@ -295,6 +326,9 @@ public:
     std::shared_ptr<RecordSet> Read(const ProviderLink &given) override
     {
         QSqlDatabase db = Database();
+        if (aborted_.load())
+            throw ComError(kErrInvalidProcedureCall, kServerSource,
+                           QStringLiteral("The reading from the server \"%1\" was cancelled.").arg(serverName_));
         // Again before every command: an earlier one may have changed it.
         const QString readOnly = MakeSessionReadOnly(db);
         if (!readOnly.isEmpty())
@@ -315,8 +349,16 @@ public:
         // Doubles as doubles: an ODBC driver's text of a double can be
         // shorter than its value. The record set keeps decimals as doubles.
         q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+        QElapsedTimer waited;
+        waited.start();
         if (!q.exec(command))
-            Fail(q.lastError());
+            Fail(q.lastError(), &waited);
+        if (!q.isSelect()) {
+            // The native driver drops a failure to fetch the records.
+            const QString lost = plan_.qtDriver == QLatin1String("QMYSQL") ? MySqlConnectionError(db) : QString();
+            if (!lost.isEmpty() || aborted_.load())
+                Fail(QSqlError(lost, QString(), QSqlError::ConnectionError), &waited);
+        }
         if (!q.isSelect())
             throw ComError(kErrInvalidProcedureCall, kServerSource,
                            QStringLiteral("The command returned no records."));
@@ -361,8 +403,19 @@ public:
         while (q.next()) {
             rs->AddNew();
             for (int i = 0; i < n; ++i) {
-                QVariant v = q.value(i);
                 const Field &field = rs->Fields().Item(i);
+                // QtSql's ODBC driver gives a null QTime for a TIME of 24
+                // hours or more, as for NULL, and an invalid QDateTime for a
+                // wall-clock time the local clock skips: the value's text,
+                // fetched first, keeps what the server holds.
+                QVariant v;
+                QByteArray text;
+                bool textIsNull = false;
+                if (!native && (field.Type() == adDBTime || field.Type() == adDBTimeStamp) &&
+                    OdbcCurrentText(q, i, text, textIsNull))
+                    v = textIsNull ? QVariant() : ValueOfOdbcText(field.Type(), text);
+                else
+                    v = q.value(i);
                 QString bad;
                 if (bits[size_t(i)]) {
                     QByteArray bytes;
@@ -411,7 +464,7 @@ public:
                 break;
         }
         if (q.lastError().isValid())
-            Fail(q.lastError());
+            Fail(q.lastError(), &waited);
         q.finish();
         if (rs->RecordCount() > 0)
             rs->MoveFirst();
@@ -480,16 +533,70 @@ private:
         return {};
     }
 
-    [[noreturn]] void Fail(const QSqlError &e) const
+    // waited: since the command was sent, when the failure ended a read of
+    // its records; a connection that failed after waiting the whole reply
+    // bound is told as the server's silence.
+    [[noreturn]] void Fail(const QSqlError &e, const QElapsedTimer *waited = nullptr) const
     {
         QString text = WithoutSecret(ErrorText(e), plan_.password);
         if (text.isEmpty())
             text = QStringLiteral("The server reported an error.");
+        if (aborted_.load())
+            text = QStringLiteral("The reading from the server \"%1\" was cancelled.").arg(serverName_);
+        else if (waited && waited->elapsed() >= qint64(ServerReplyTimeoutSeconds()) * 1000 - 500)
+            text = QStringLiteral("The server \"%1\" did not answer for %2 seconds: %3")
+                       .arg(serverName_)
+                       .arg(ServerReplyTimeoutSeconds())
+                       .arg(text);
         throw ComError(kErrInvalidProcedureCall, kServerSource, text);
     }
 
+    // Opens the connection and keeps its socket for Abort. QODBC gives no
+    // way to it: the socket that appears to the server's port while the
+    // connection opens is it (openings are one at a time for that).
+    bool OpenRecordingSocket(QSqlDatabase &db)
+    {
+        if (plan_.qtDriver == QLatin1String("QMYSQL")) {
+            if (!db.open())
+                return false;
+            const std::lock_guard lock(abortMutex_);
+            socket_ = MySqlSocket(db);
+            return true;
+        }
+        static std::mutex openings;
+        const std::lock_guard one(openings);
+        const int port = plan_.mysqlDialect ? (plan_.port > 0 ? plan_.port : 3306) : -1;
+        const std::vector<int> before = port > 0 ? SocketsConnectedToPort(port) : std::vector<int>();
+        if (!db.open())
+            return false;
+        if (port > 0) {
+            std::vector<int> added;
+            for (int fd : SocketsConnectedToPort(port))
+                if (std::find(before.begin(), before.end(), fd) == before.end())
+                    added.push_back(fd);
+            const std::lock_guard lock(abortMutex_);
+            socket_ = added.size() == 1 ? added.front() : -1;
+        }
+        return true;
+    }
+
+public:
+    void Abort() override
+    {
+        const std::lock_guard lock(abortMutex_);
+        aborted_.store(true);
+        if (socket_ >= 0)
+            ::shutdown(socket_, SHUT_RDWR);
+    }
+
+private:
+
     void Close()
     {
+        {
+            const std::lock_guard lock(abortMutex_);
+            socket_ = -1;
+        }
         if (connection_.isEmpty())
             return;
         {
@@ -507,6 +614,10 @@ private:
     ServerConnectionPlan plan_;
     QString connection_;
     bool open_ = false;
+    QString serverName_; // host and port as the link gives them, for messages
+    std::mutex abortMutex_; // guards socket_ between Abort and Close
+    int socket_ = -1;
+    std::atomic<bool> aborted_{false};
 };
 
 } // namespace

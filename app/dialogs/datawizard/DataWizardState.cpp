@@ -351,6 +351,7 @@ bool DataWizardState::RunLoad(bool fullLoad, const std::function<bool(cDataSourc
             ProgressChanged.Raise(ProgressOf(recNum, totRecords));
             cancel = cancel_;
         });
+    const platform::Connection waiting = Source().Waiting.Connect([this](bool &cancel) { cancel = cancel_; });
     return load(Source());
 }
 

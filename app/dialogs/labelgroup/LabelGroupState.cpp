@@ -1158,6 +1158,7 @@ bool LabelGroupState::ApplyDataSource(QWidget *owner)
             }
             cancel = cancelLoadRequested_;
         }));
+        handlers.push_back(source->Waiting.Connect([this](bool &cancel) { cancel = cancelLoadRequested_; }));
         handlers.push_back(source->Error.Connect(
             [owner](const QString &text) { ShowMessage(text, MbIconStop, owner); }));
         records_.ResetRecordsTab();

@@ -14,11 +14,18 @@
 #include "engine/model/LabelGroups.h"
 #include "platform/RecordSet.h"
 
+#include "../../support/HangBound.h"
+#include "app/datasource/DataSource.h"
+#include "app/datasource/ProviderReader.h"
+
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace KV_UNITY_ID {
@@ -292,6 +299,81 @@ TEST_F(DataRefreshComponentTest, AFailedReadTellsTheReadersOwnReasonInTheWindowA
             EXPECT_EQ(group->DataHolder()->Recordset()->RecordCount(), 2);
         }
     }
+}
+
+// Cancel in the progress view before the first record (a server that has
+// not answered) ends the refresh at once: the reader's wait is broken off,
+// the group keeps its records and nothing is told but the cancel.
+TEST_F(DataRefreshComponentTest, CancelBeforeTheFirstRecordBreaksOffTheReadersWait)
+{
+    // A reader whose source never answers until it is aborted (or the hang
+    // bound passes, so that a missing abort fails the test).
+    struct Wait {
+        std::mutex mutex;
+        std::condition_variable woken;
+        bool aborted = false;
+        bool reading = false;
+    };
+    class SilentSourceReader final : public IProviderReader {
+    public:
+        explicit SilentSourceReader(Wait &wait) : wait_(wait) {}
+        bool Open(const ProviderLink &, QString &) override { return true; }
+        std::shared_ptr<platform::RecordSet> Read(const ProviderLink &) override
+        {
+            std::unique_lock lock(wait_.mutex);
+            wait_.reading = true;
+            wait_.woken.wait_for(lock, std::chrono::milliseconds(4 * testsupport::kHangMs),
+                                 [this] { return wait_.aborted; });
+            throw platform::ComError(5, QStringLiteral("test"), QStringLiteral("the wait ended"));
+        }
+        std::shared_ptr<platform::RecordSet> Tables(const ProviderLink &) override { return nullptr; }
+        void Abort() override
+        {
+            const std::lock_guard lock(wait_.mutex);
+            wait_.aborted = true;
+            wait_.woken.notify_all();
+        }
+
+    private:
+        Wait &wait_;
+    };
+    class CancelWhileReading final : public IRefreshProgress {
+    public:
+        explicit CancelWhileReading(Wait &wait) : wait_(wait) {}
+        bool Cancel() const override
+        {
+            const std::lock_guard lock(wait_.mutex);
+            return wait_.reading;
+        }
+        void ShowProgress(int32_t, int32_t) override {}
+
+    private:
+        Wait &wait_;
+    };
+
+    Wait wait;
+    SetRefreshDataSourceSetup([&wait](cDataSource &source) {
+        source.SetReaderFactory([&wait](int32_t) { return std::make_unique<SilentSourceReader>(wait); });
+    });
+    const auto group = Linked(QStringLiteral("Stock"), 5);
+    group->DataHolder()->SetFile(folder_.filePath(QStringLiteral("stock.mdb")));
+    group->DataHolder()->SetTable(QStringLiteral("Stock"));
+    DataRefreshHooks hooks = Hooks();
+    hooks.showProgress = [&wait](int32_t) -> std::unique_ptr<IRefreshProgress> {
+        return std::make_unique<CancelWhileReading>(wait);
+    };
+    DataRefresh refresh(hooks);
+    QElapsedTimer took;
+    took.start();
+    QString errorText;
+    const DataRefresh::Outcome outcome = refresh.RefreshGroup(group, true, errorText);
+    SetRefreshDataSourceSetup({});
+    EXPECT_LT(took.elapsed(), testsupport::kHangMs);
+    EXPECT_TRUE(wait.aborted);
+    EXPECT_EQ(outcome, DataRefresh::Outcome::Failed);
+    EXPECT_EQ(errorText, GetText(119306)) << "the cancel's own text";
+    EXPECT_EQ(group->DataHolder()->Recordset()->RecordCount(), 2);
+    EXPECT_TRUE(messages_.seam->shown.empty());
 }
 
 TEST_F(DataRefreshComponentTest, PrintModeNeverConnectsToAServerAnOpenedFileBrought)

@@ -58,6 +58,33 @@ TEST(AccessReader, RefusesFilesThatAreNoWholeAccessDatabase)
     }
 }
 
+// libmdb hands over at most one byte less than its bind size of a memo and
+// stops before a character that does not fit whole: a value that long may
+// have been cut and refuses its table, a shorter one is whole.
+TEST(AccessReader, AMemoAtTheBindSizeIsTakenAsCutAndItsTableRefusedNamingIt)
+{
+    const struct {
+        size_t bytes;
+        bool cut;
+    } cases[] = {
+        {0, false},
+        {kAccessBindSize - 5, false},           // whole: even a four-byte character would have fitted
+        {kAccessBindSize - 4, true},            // a four-byte character may have been left out
+        {kAccessBindSize - 2, true},            // a two-byte one
+        {kAccessBindSize - 1, true},            // libmdb's last byte
+        {kAccessBindSize, true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(AccessTextMayBeCut(c.bytes), c.cut) << c.bytes;
+    try {
+        RefuseCutAccessText(QStringLiteral("Notes"), QStringLiteral("table Letters"));
+        FAIL() << "not refused";
+    } catch (const platform::ComError &e) {
+        EXPECT_TRUE(e.Description().contains(QStringLiteral("\"Notes\" of table Letters"))) << e.Description().toStdString();
+        EXPECT_TRUE(e.Description().contains(QStringLiteral("63 KB"))) << e.Description().toStdString();
+    }
+}
+
 TEST(AccessReader, QueriesReachLibmdbsqlOrNameItWhenItCannotBeLoaded)
 {
     QTemporaryDir dir;

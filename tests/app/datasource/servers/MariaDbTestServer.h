@@ -5,7 +5,11 @@
 
 #include "app/datasource/ProviderReader.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -72,6 +76,52 @@ struct MariaDbServer {
     ASSERT_TRUE(var##Opt.has_value()) << "the MariaDB test server is not running (ctest starts it with "      \
                                          "scripts/mariadb-test-server; state file " QM_MARIADB_STATE ")";     \
     const QuillmarkTest::MariaDbServer &var = *var##Opt
+
+// A table of the calling test process in the test database, made by the
+// given statements ("%1" stands for its name) and dropped at the end, so
+// tests that run side by side never share one.
+class ScratchTable {
+public:
+    ScratchTable(const MariaDbServer &server, const QString &stem, std::initializer_list<const char *> statements)
+        : name_(QStringLiteral("%1_%2").arg(stem).arg(QCoreApplication::applicationPid())),
+          connection_(QStringLiteral("scratch-") + name_)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connection_);
+        db.setHostName(server.host);
+        db.setPort(server.port.toInt());
+        db.setDatabaseName(server.database);
+        db.setUserName(server.user);
+        db.setPassword(server.password);
+        if (!db.open()) {
+            failure_ = db.lastError().text();
+            return;
+        }
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("DROP TABLE IF EXISTS `%1`").arg(name_)))
+            failure_ = q.lastError().text();
+        for (const char *sql : statements)
+            if (failure_.isEmpty() && !q.exec(QString::fromUtf8(sql).arg(name_)))
+                failure_ = q.lastError().text();
+    }
+    ~ScratchTable()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(connection_, false);
+            if (db.isOpen())
+                QSqlQuery(db).exec(QStringLiteral("DROP TABLE IF EXISTS `%1`").arg(name_));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection_);
+    }
+    ScratchTable(const ScratchTable &) = delete;
+    ScratchTable &operator=(const ScratchTable &) = delete;
+    const QString &Name() const { return name_; }
+    // Why the table could not be made; empty when it was.
+    const QString &Failure() const { return failure_; }
+
+private:
+    QString name_, connection_, failure_;
+};
 
 // Registers MariaDB's ODBC driver, as "MariaDB Unicode", in a private
 // odbcinst.ini (ODBCSYSINI) for the whole test program. Empty text when

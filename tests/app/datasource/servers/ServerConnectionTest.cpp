@@ -163,7 +163,8 @@ TEST(ServerConnection, MySqlGoesNativeWithSettersOrThroughOdbc)
     EXPECT_TRUE(odbc.mysqlDialect);
     const std::map<QString, QString> expected{{"DRIVER", "MariaDB Unicode"}, {"SERVER", link.server},
                                               {"PORT", "3307"},             {"DATABASE", link.database},
-                                              {"UID", link.user},           {"PWD", link.password}};
+                                              {"UID", link.user},           {"PWD", link.password},
+                                              {"READ_TIMEOUT", "120"},      {"WRITE_TIMEOUT", "120"}};
     EXPECT_EQ(ParseOdbcString(odbc.connectionString), expected);
 
     // Without QMYSQL the automatic road takes the ODBC driver.

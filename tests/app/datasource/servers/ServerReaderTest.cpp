@@ -413,15 +413,15 @@ TEST(ServerReaderDrivers, WithoutTheClientLibraryTheNativeConnectionFailsNamingI
 INSTANTIATE_TEST_SUITE_P(Drivers, ServerReaderTest, ::testing::Values(ServerAccess::Native, ServerAccess::Odbc),
                          [](const auto &info) { return AccessName(info.param).toStdString(); });
 
-// MySQL's TIME is a duration. The native driver gives every value: a time
-// of day with its milliseconds, or a failure naming a value that is none
-// (the ODBC driver drops the sign of a negative one and gives Null for 24
-// hours or more, which the reader cannot tell from a Null).
-TEST(ServerReaderDrivers, TimeValuesAreTimesOfDayOrFailNamingTheValue)
+// MySQL's TIME is a duration. Both roads give every value: a time of day
+// with its milliseconds, or a failure naming a value that is none (QtSql's
+// ODBC driver alone would drop the sign of a negative one and give Null for
+// 24 hours or more, as for a Null).
+TEST_P(ServerReaderTest, TimeValuesAreTimesOfDayOrFailNamingTheValue)
 {
     QM_REQUIRE_MARIADB(server);
     QString why;
-    auto reader = OpenReader(server, ServerAccess::Native, why);
+    auto reader = OpenReader(server, GetParam(), why);
     ASSERT_TRUE(reader) << why.toStdString();
     const struct {
         int id;
@@ -450,21 +450,38 @@ TEST(ServerReaderDrivers, TimeValuesAreTimesOfDayOrFailNamingTheValue)
     }
 }
 
-// A date and time the local clock skips arrives from the client library as
-// an invalid date; the reader keeps the server's date and time.
-TEST(ServerReaderDrivers, ATimeTheLocalClockSkipsKeepsItsDateAndTime)
+// A DATETIME whose wall-clock time the local clock skips (the hour the
+// clocks go forward) keeps its date and time on both roads, while the zone is
+// in force and the record set gives its values; Null stays Null.
+TEST(ServerReaderDrivers, AWallClockTimeTheLocalClockSkipsKeepsItsDateAndTime)
 {
     QM_REQUIRE_MARIADB(server);
+    const QuillmarkTest::ScratchTable table(
+        server, QStringLiteral("gap"),
+        {"CREATE TABLE `%1` (id INT NOT NULL PRIMARY KEY, d DATETIME)",
+         "INSERT INTO `%1` VALUES (1, '2026-03-29 02:30:00'), (2, '2026-03-29 03:30:15'), (3, NULL)"});
+    ASSERT_TRUE(table.Failure().isEmpty()) << table.Failure().toStdString();
     const testlocale::ScopedTimeZone berlin("Europe/Berlin");
-    QString why;
-    auto reader = OpenReader(server, ServerAccess::Native, why);
-    ASSERT_TRUE(reader) << why.toStdString();
-    auto rs = reader->Read(server.Link(QStringLiteral("x_gap")));
-    ASSERT_EQ(rs->RecordCount(), 1);
-    const QDateTime got = rs->Fields()[QStringLiteral("d")].Value().toDateTime();
-    EXPECT_TRUE(got.isValid());
-    EXPECT_EQ(got.date(), QDate(2026, 3, 29));
-    EXPECT_EQ(got.time(), QTime(2, 30, 15));
+    ASSERT_FALSE(QDateTime(QDate(2026, 3, 29), QTime(2, 30)).isValid()) << "the zone has no gap here";
+    for (ServerAccess access : {ServerAccess::Native, ServerAccess::Odbc}) {
+        SCOPED_TRACE(AccessName(access).toStdString());
+        QString why;
+        auto reader = OpenReader(server, access, why);
+        ASSERT_TRUE(reader) << why.toStdString();
+        auto rs = reader->Read(server.Link(QStringLiteral("SELECT d FROM `%1` ORDER BY id").arg(table.Name()), true));
+        ASSERT_EQ(rs->RecordCount(), 3);
+        const std::pair<QDate, QTime> expected[] = {{QDate(2026, 3, 29), QTime(2, 30)},
+                                                    {QDate(2026, 3, 29), QTime(3, 30, 15)}};
+        rs->MoveFirst();
+        for (const auto &[date, time] : expected) {
+            const QDateTime v = rs->Fields()[0].Value().toDateTime();
+            EXPECT_TRUE(v.isValid());
+            EXPECT_EQ(v.date(), date);
+            EXPECT_EQ(v.time(), time);
+            rs->MoveNext();
+        }
+        EXPECT_FALSE(rs->Fields()[0].Value().isValid());
+    }
 }
 
 // Both drivers give the same record set: names, types, sizes, attributes,
