@@ -237,13 +237,19 @@ bool EditorDialogs::RunLabelGroupDialog(const GroupRef &group, const QString &da
     const std::unique_ptr<ILabelGroupDialog> dialog = editorWindows_.labelGroupDialog();
     if (!dialog)
         return false;
-    dialog->SetGroup(group);
-    if (dataType != 0 && !dataFile.isEmpty() && QFileInfo::exists(dataFile))
-        dialog->ForceDataMode(dataFile, dataType);
-    busy.ShowingWindow();
-    // A changed binding is undone together with its records.
-    RunOnJob(*dialog, [&] { dialog->ShowModal(&window_); },
-             {QString(), true, [&dialog] { return dialog->DataChanged(); }});
+    // A changed binding is undone together with its records. The job is
+    // taken before the dialog takes its snapshot: the snapshot lifts the
+    // filter and sort of the group's records while the dialog works.
+    RunOnJob(
+        *dialog,
+        [&] {
+            dialog->SetGroup(group);
+            if (dataType != 0 && !dataFile.isEmpty() && QFileInfo::exists(dataFile))
+                dialog->ForceDataMode(dataFile, dataType);
+            busy.ShowingWindow();
+            dialog->ShowModal(&window_);
+        },
+        {QString(), true, [&dialog] { return dialog->DataChanged(); }});
     return dialog->WizardRequested();
 }
 

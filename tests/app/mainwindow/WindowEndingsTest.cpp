@@ -36,6 +36,8 @@
 #include "engine/model/PageBox.h"
 #include "engine/model/PageBoxes.h"
 #include "engine/model/Texts.h"
+#include "engine/model/DataHolder.h"
+#include "platform/RecordSet.h"
 
 #include <QAction>
 #include <QApplication>
@@ -156,6 +158,9 @@ struct JobWindow {
     bool noApply = false;
     // The window is not modal (the options dialog): open returns at once.
     bool modeless = false;
+    // What the job holds besides the window's usual job (before the
+    // history is reset on it).
+    std::function<void(MainWindow &)> prepare = nullptr;
     // The window is the print system's, answered through the dialog seam:
     // OK with or without a change, or not (Cancel, Esc and the close box
     // are the same answer).
@@ -266,6 +271,34 @@ TEST_P(WindowEndingsTest, EveryEndingKeepsTheJobsRecordStraight)
              QTest::keyClick(name, Qt::Key_A);
          },
          [](QDialog &w) { dynamic_cast<LabelGroupDialog &>(w).WizardButton()->click(); }, false, false, true},
+        // Records sorted by a key and showing the ticked ones (as the data
+        // wizard leaves them): the dialog lifts the filter and sort while it
+        // works and puts them back as they were.
+        {"label-group dialog, a group with records sorted by a key",
+         [](MainWindow &w) { w.Dialogs().SetLabelGroup(w.lbpMain()->LabelGroups()->Item(1), QString(), 0); },
+         [](QDialog &w) {
+             QLineEdit *name = dynamic_cast<LabelGroupDialog &>(w).NameBox();
+             name->setText(QStringLiteral("Shelf"));
+             QTest::keyClick(name, Qt::Key_A);
+         },
+         nullptr, false, false, false, false, false,
+         [](MainWindow &w) {
+             auto rs = platform::RecordSet::Create();
+             rs->Fields().Append(QStringLiteral("Name"), platform::adVarWChar, 20);
+             rs->Fields().Append(platform::PrintMarkFieldName(), platform::adBoolean, 1);
+             rs->Open();
+             for (const char *name : {"Chloe", "Anna", "Bernd"})
+                 rs->AddNew(QVariantList{QString::fromLatin1(name), true});
+             rs->SetSort(platform::RecordSortKey{QStringLiteral("Name"), true});
+             platform::RecordFilter ticked;
+             ticked.markOnly = true;
+             rs->SetFilter(QVariant::fromValue(ticked));
+             const auto holder = w.lbpMain()->LabelGroups()->Item(1)->DataHolder();
+             holder->SetRecordset(rs);
+             holder->SetCount(3);
+             holder->SetIsSorted(true);
+             holder->SetSort(QStringLiteral("Name\t1"));
+         }},
         {"label-group dialog, background tab",
          [](MainWindow &w) { w.Dialogs().SetLabelGroup(w.lbpMain()->LabelGroups()->Item(1), QString(), 0); },
          [](QDialog &w) { dynamic_cast<LabelGroupDialog &>(w).BackBox()->click(); }, nullptr},
@@ -307,7 +340,7 @@ TEST_P(WindowEndingsTest, EveryEndingKeepsTheJobsRecordStraight)
         // The printer dialog of the print menu's page setup: a turned paper
         // turns the sheet.
         {"printer setup dialog", [](MainWindow &w) { w.Printing().ShowPrintDialog(kvPD_PrintSetup); }, nullptr,
-         nullptr, false, false, false, true, false,
+         nullptr, false, false, false, true, false, nullptr,
          [](QuillmarkTest::ScriptedDialogSeam &seam, bool ok, bool change) {
              if (!ok) {
                  seam.Cancel(QuillmarkTest::DialogKind::Print);
@@ -347,6 +380,11 @@ TEST_P(WindowEndingsTest, EveryEndingKeepsTheJobsRecordStraight)
                 continue;
             SCOPED_TRACE(std::string(jobWindow.name) + ": " + ending.name);
             auto window = Window();
+            if (jobWindow.prepare) {
+                jobWindow.prepare(*window);
+                window->Session().ResetUndo();
+                window->Session().SetIsDirty(false);
+            }
             // The windows opened by "another window" are not shown here.
             if (!jobWindow.changeWrites)
                 window->Dialogs().Editors().dataWizard = nullptr;
@@ -443,6 +481,7 @@ TEST_P(WindowEndingsTest, EveryEndingKeepsTheJobsRecordStraight)
 INSTANTIATE_TEST_SUITE_P(Windows, WindowEndingsTest,
                          ::testing::Values("barcode editor", "text editor", "graphic editor", "page-box editor",
                                            "sheet layout dialog", "label-group dialog, general tab",
+                                           "label-group dialog, a group with records sorted by a key",
                                            "label-group dialog, background tab",
                                            "label-group dialog, a text file dropped on the data tab", "rotation dialog",
                                            "colour dialog", "data wizard", "printer setup dialog",
