@@ -199,6 +199,18 @@ void TypeName(QDialog &window)
     QuillmarkTest::PositionBox(&window, "positionName")->setText(QStringLiteral("Lot"));
 }
 
+void OpenGroupDialog(MainWindow &window)
+{
+    window.Dialogs().SetLabelGroup(window.lbpMain()->LabelGroups()->Item(1), QString(), 0);
+}
+
+void TypeGroupName(QDialog &window)
+{
+    QLineEdit *name = dynamic_cast<LabelGroupDialog &>(window).NameBox();
+    name->setText(QStringLiteral("Shelf"));
+    QTest::keyClick(name, Qt::Key_A);
+}
+
 void TriggerAction(QDialog &window, const char *key)
 {
     for (QAction *action : window.findChildren<QAction *>(QString::fromLatin1(key)))
@@ -264,23 +276,13 @@ TEST_P(WindowEndingsTest, EveryEndingKeepsTheJobsRecordStraight)
          [](QDialog &w) { w.findChild<QLineEdit *>(QStringLiteral("txtBrand"))->setText(QStringLiteral("Ours")); },
          nullptr},
         {"label-group dialog, general tab",
-         [](MainWindow &w) { w.Dialogs().SetLabelGroup(w.lbpMain()->LabelGroups()->Item(1), QString(), 0); },
-         [](QDialog &w) {
-             QLineEdit *name = dynamic_cast<LabelGroupDialog &>(w).NameBox();
-             name->setText(QStringLiteral("Shelf"));
-             QTest::keyClick(name, Qt::Key_A);
-         },
+         OpenGroupDialog, TypeGroupName,
          [](QDialog &w) { dynamic_cast<LabelGroupDialog &>(w).WizardButton()->click(); }, false, false, true},
         // Records sorted by a key and showing the ticked ones (as the data
         // wizard leaves them): the dialog lifts the filter and sort while it
         // works and puts them back as they were.
         {"label-group dialog, a group with records sorted by a key",
-         [](MainWindow &w) { w.Dialogs().SetLabelGroup(w.lbpMain()->LabelGroups()->Item(1), QString(), 0); },
-         [](QDialog &w) {
-             QLineEdit *name = dynamic_cast<LabelGroupDialog &>(w).NameBox();
-             name->setText(QStringLiteral("Shelf"));
-             QTest::keyClick(name, Qt::Key_A);
-         },
+         OpenGroupDialog, TypeGroupName,
          nullptr, false, false, false, false, false,
          [](MainWindow &w) {
              auto rs = platform::RecordSet::Create();
@@ -299,8 +301,7 @@ TEST_P(WindowEndingsTest, EveryEndingKeepsTheJobsRecordStraight)
              holder->SetIsSorted(true);
              holder->SetSort(QStringLiteral("Name\t1"));
          }},
-        {"label-group dialog, background tab",
-         [](MainWindow &w) { w.Dialogs().SetLabelGroup(w.lbpMain()->LabelGroups()->Item(1), QString(), 0); },
+        {"label-group dialog, background tab", OpenGroupDialog,
          [](QDialog &w) { dynamic_cast<LabelGroupDialog &>(w).BackBox()->click(); }, nullptr},
         {"label-group dialog, a text file dropped on the data tab",
          [csv](MainWindow &w) { w.Dialogs().SetLabelGroup(w.lbpMain()->LabelGroups()->Item(1), csv, 6); },
