@@ -393,7 +393,7 @@ void RecordSet::Save(QIODevice &device) const
     // A structured filter or sort is saved in its own form, so that opening
     // applies it as it was and never parses its values.
     const QString filter = d_->structuredFilter ? d_->structuredFilter->StoredText() : d_->filterText;
-    const QString sort = d_->structuredSort ? d_->structuredSort->StoredText() : d_->sortText;
+    const QString sort = SavedSort();
     rs::WriteRecordSet(device, DefsOf(*fields_), d_->columns, d_->deleted, d_->rowCount, filter, sort);
 }
 
@@ -748,6 +748,12 @@ const QString &RecordSet::Sort() const
 {
     RequireOpen();
     return d_->sortText;
+}
+
+QString RecordSet::SavedSort() const
+{
+    RequireOpen();
+    return d_->structuredSort ? d_->structuredSort->StoredText() : d_->sortText;
 }
 
 void RecordSet::SetSort(const QString &sort)

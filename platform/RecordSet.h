@@ -327,6 +327,12 @@ public:
     // be parsed or sorted (a field of bytes) 3001; the old sort then stays.
     const QString &Sort() const;
     void SetSort(const QString &sort);
+    // The sort in force in the form Save writes it: a sort set by key in its
+    // saved form, any other as its text. SetSort takes it back exactly, so a
+    // caller that lifts the sort for a while keeps this, not Sort(), whose
+    // "[field] DESC" may not even parse ("[Zip]Code]") and would be saved as
+    // text where the key was saved before.
+    QString SavedSort() const;
     // A sort on one field named by key.field (never parsed); an empty field
     // clears the sort. Sort() then reads "[field]" or "[field] DESC".
     void SetSort(const RecordSortKey &key);

@@ -22,6 +22,7 @@
 
 #include <QFileInfo>
 #include <QTimer>
+#include <utility>
 
 namespace Quillmark5 {
 
@@ -62,6 +63,12 @@ private:
     int16_t saved_;
 };
 
+// The options dialog's step is named by its caption.
+QString OptionsCaption()
+{
+    return GetText(102019).remove(QLatin1Char('&')).toLower();
+}
+
 QString ErrorDescription(const platform::ComError &e)
 {
     return e.Description().isEmpty() ? GetText(110204) : e.Description();
@@ -87,28 +94,46 @@ void EditorDialogs::FocusWindow()
     MainWindow::SafeSetFocus(&window_);
 }
 
+std::optional<QByteArray> EditorDialogs::BeginOnJob(const JobStep &step) const
+{
+    return window_.lbpMain()->UndoRedo()->Snapshot(step.dataLinks);
+}
+
 bool EditorDialogs::RunOnJob(IEditor &window, const std::function<void()> &run, const JobStep &step)
 {
-    const std::optional<QByteArray> before = window_.lbpMain()->UndoRedo()->Snapshot(step.dataLinks);
+    const std::optional<QByteArray> before = BeginOnJob(step);
     try {
         run();
     } catch (...) {
         // What the window wrote before it failed is recorded all the same.
-        EndOnJob(window, before, step);
+        EndOnJob(&window, before, step);
         throw;
     }
-    return EndOnJob(window, before, step);
+    return EndOnJob(&window, before, step);
 }
 
-bool EditorDialogs::EndOnJob(IEditor &window, const std::optional<QByteArray> &before, const JobStep &step)
+bool EditorDialogs::RunOnJob(const QString &description, const std::function<void()> &run)
+{
+    const JobStep step{description};
+    const std::optional<QByteArray> before = BeginOnJob(step);
+    try {
+        run();
+    } catch (...) {
+        EndOnJob(nullptr, before, step);
+        throw;
+    }
+    return EndOnJob(nullptr, before, step);
+}
+
+bool EditorDialogs::EndOnJob(const IEditor *window, const std::optional<QByteArray> &before, const JobStep &step)
 {
     const std::optional<QByteArray> after = window_.lbpMain()->UndoRedo()->Snapshot(step.dataLinks);
     // A job that cannot be written is judged by the window's own word.
     const bool changed = before && after && *before != *after;
-    if (!changed && !window.LeftChanges())
+    if (!changed && !(window && window->LeftChanges()))
         return false;
     window_.Session().SetIsDirty(true);
-    window_.Session().SaveState(step.description.isEmpty() ? window.Caption().toLower() : step.description,
+    window_.Session().SaveState(step.description.isEmpty() && window ? window->Caption().toLower() : step.description,
                                 step.withRecords && step.withRecords());
     return true;
 }
@@ -212,13 +237,19 @@ bool EditorDialogs::RunLabelGroupDialog(const GroupRef &group, const QString &da
     const std::unique_ptr<ILabelGroupDialog> dialog = editorWindows_.labelGroupDialog();
     if (!dialog)
         return false;
-    dialog->SetGroup(group);
-    if (dataType != 0 && !dataFile.isEmpty() && QFileInfo::exists(dataFile))
-        dialog->ForceDataMode(dataFile, dataType);
-    busy.ShowingWindow();
-    // A changed binding is undone together with its records.
-    RunOnJob(*dialog, [&] { dialog->ShowModal(&window_); },
-             {QString(), true, [&dialog] { return dialog->DataChanged(); }});
+    // A changed binding is undone together with its records. The job is
+    // taken before the dialog takes its snapshot: the snapshot lifts the
+    // filter and sort of the group's records while the dialog works.
+    RunOnJob(
+        *dialog,
+        [&] {
+            dialog->SetGroup(group);
+            if (dataType != 0 && !dataFile.isEmpty() && QFileInfo::exists(dataFile))
+                dialog->ForceDataMode(dataFile, dataType);
+            busy.ShowingWindow();
+            dialog->ShowModal(&window_);
+        },
+        {QString(), true, [&dialog] { return dialog->DataChanged(); }});
     return dialog->WizardRequested();
 }
 
@@ -251,6 +282,9 @@ void EditorDialogs::ShowOptions()
     // palette it owns) keeps other commands away until it closes.
     window_.setEnabled(false);
     busy.Release();
+    // The dialog writes the start position into the job: its end is
+    // recorded as every window's is, whichever button closed it.
+    optionsBefore_ = BeginOnJob(JobStep{OptionsCaption()});
     const std::shared_ptr<IOptionsDialog> dialog = frmOptions_;
     dialog->ShowModeless(&window_, [this] { OptionsCleanUp(); });
 }
@@ -264,6 +298,8 @@ void EditorDialogs::OptionsCleanUp()
     QTimer::singleShot(0, &window_, [dialog = std::move(frmOptions_)] {});
     frmOptions_.reset();
     window_.setEnabled(true);
+    const std::optional<QByteArray> before = std::exchange(optionsBefore_, std::nullopt);
+    EndOnJob(nullptr, before, JobStep{OptionsCaption()});
     FocusWindow();
 }
 

@@ -87,6 +87,11 @@ public:
     void RunStartUpAction(int32_t action, const QString &file);
     // The online help's home page in the interface language.
     void ShowHelpHome();
+    // The one road (below) for a window that another component shows: run
+    // shows it and writes what it chose into the job (the printer dialog
+    // and the sheet it re-lays); description names the undo step. True
+    // when a step was recorded.
+    bool RunOnJob(const QString &description, const std::function<void()> &run);
 
 private:
     // The editor protocol around one run of a kept or new window. The
@@ -107,7 +112,7 @@ private:
         // record sets, and the step keeps them when this answers true
         // (unset: never).
         bool dataLinks = false;
-        std::function<bool()> withRecords;
+        std::function<bool()> withRecords = nullptr;
     };
     // The one road of every window that writes into the job. The job's
     // bytes (those of an undo snapshot) are taken before run shows the
@@ -118,7 +123,12 @@ private:
     // the job changed and records one undo step; otherwise nothing is
     // recorded. True when a step was recorded.
     bool RunOnJob(IEditor &window, const std::function<void()> &run, const JobStep &step);
-    bool EndOnJob(IEditor &window, const std::optional<QByteArray> &before, const JobStep &step);
+    // The road's two ends, for a window that is not modal (the options
+    // dialog: taken when it opens, ended when it closes). window null: a
+    // window that asks for no step of its own; the step is then named by
+    // step.description.
+    std::optional<QByteArray> BeginOnJob(const JobStep &step) const;
+    bool EndOnJob(const IEditor *window, const std::optional<QByteArray> &before, const JobStep &step);
     void FocusWindow();
 
     MainWindow &window_;
@@ -130,6 +140,8 @@ private:
     std::shared_ptr<ILayoutDialog> frmLayout_;
     std::shared_ptr<IOptionsDialog> frmOptions_;
     int32_t lastOptionsPage_ = 0;
+    // The job as the options dialog found it (it writes the start position).
+    std::optional<QByteArray> optionsBefore_;
     bool layoutDialogOpen_ = false;
     std::vector<platform::Connection> handlers_;
 };

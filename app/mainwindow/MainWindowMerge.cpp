@@ -15,6 +15,11 @@ void MainWindow::InstallMerge()
     LabelMerge &m = *merge_;
     m.JobFile = [this] { return session_->JobFile(); };
     m.Message = [this](const QString &text, int32_t style) { ShowMessage(text, style, this); };
+    // The preview names what it could not merge in the status bar.
+    m.PreviewNotice = [this](const QString &text) {
+        if (!text.isEmpty())
+            ShowStatusMessage(text);
+    };
     m.FramesCleared = [this] { state_.FrameList.clear(); };
     m.SelectionFrame = [this](const QRect &frame) { state_.FrameList.push_back(frame); };
     m.PageDrawn = [this](const QRect &page) { state_.PageRect = page; };

@@ -62,7 +62,9 @@ void MainWindow::InstallPrinting()
     p.CreateProgress = [this] { return std::make_unique<ProgressBoxView>(this); };
     p.DocumentName = [this] { return windowTitle(); };
     p.DataUpdateCheck = [this] { return dataRefresh_->DataUpdateCheck(2); };
-    p.SaveState = [this](const QString &description) { session_->SaveState(description); };
+    p.RunOnJob = [this](const QString &description, const std::function<void()> &run) {
+        Dialogs().RunOnJob(description, run);
+    };
     p.MarkChanged = [this] { session_->SetIsDirty(true); };
     p.LayoutChanged = [this] { statusPanels_->UpdateLayoutInfo(); };
     p.ResizeElements = [this](float nlw, float nlh, float olw, float olh, float npw, float nph, float opw,

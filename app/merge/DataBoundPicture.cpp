@@ -2,10 +2,12 @@
 
 #include "app/merge/OleObjectPicture.h"
 #include "app/shell/FilesAndPaths.h"
+#include "app/shell/TextTable.h"
 #include "engine/model/DataHolder.h"
 #include "engine/model/Graphic.h"
 #include "engine/model/ImagePlus.h"
 #include "engine/model/LabelGroup.h"
+#include "platform/ComError.h"
 #include "platform/RecordSet.h"
 #include "platform/RegularFile.h"
 
@@ -20,8 +22,9 @@ namespace {
 
 constexpr int32_t kDataModeField = 2;
 
-// The picture for the field's value; empty bytes when there is none.
-QByteArray PictureOfField(const platform::Field &field)
+// The picture for the field's value; empty bytes when there is none (a
+// path that names no picture file it can read sets failure).
+QByteArray PictureOfField(const platform::Field &field, QString &failure)
 {
     if (field.Type() == platform::adLongVarBinary) {
         const int32_t size = field.ActualSize();
@@ -36,7 +39,9 @@ QByteArray PictureOfField(const platform::Field &field)
     if (!value.isValid() || value.isNull())
         return {};
     QByteArray bytes;
-    ReadFieldPictureFile(value.toString(), bytes);
+    const QString path = value.toString();
+    if (!ReadFieldPictureFile(path, bytes) && !path.isEmpty())
+        failure = GetText(120919).arg(path);
     return bytes;
 }
 
@@ -62,33 +67,43 @@ bool ReadFieldPictureFile(const QString &path, QByteArray &bytes)
     return true;
 }
 
-void LoadDataBoundPicture(const std::shared_ptr<Graphic> &graphic, bool &cancel)
+QString LoadDataBoundPicture(const std::shared_ptr<Graphic> &graphic, bool &cancel)
 {
     std::shared_ptr<ImagePlus> image;
+    QString failure;
     try {
         if (!graphic || graphic->DataMode() != kDataModeField)
-            return;
+            return failure;
         const auto group = graphic->Parent();
         const auto holder = group ? group->DataHolder() : nullptr;
         if (!holder || !holder->HasRecordset())
-            return;
+            return failure;
         const auto rs = holder->Recordset();
         if (!rs)
-            return;
+            return failure;
         const QString name = graphic->DataField();
         if (name.isEmpty() || rs->IsBOF() || rs->IsEOF()) {
             cancel = true;
-            return;
+            return failure;
         }
         image = graphic->ImagePlus();
         if (!image)
-            return;
-        const QByteArray bytes = PictureOfField(rs->Fields().Item(name));
+            return failure;
+        if (rs->Fields().IndexOf(name) < 0) {
+            image->ClearPicture();
+            return GetText(120917);
+        }
+        const QByteArray bytes = PictureOfField(rs->Fields().Item(name), failure);
         if (bytes.isEmpty())
             image->ClearPicture();
         else
             image->SetPicture(QVariant(bytes));
+    } catch (const platform::ComError &e) {
+        failure = e.Description().isEmpty() ? GetText(110204) : e.Description();
     } catch (...) {
+        failure = GetText(110204);
+    }
+    if (!failure.isEmpty()) {
         // A picture that cannot be had leaves the graphic empty on this
         // label; it is still drawn (frame, fill).
         try {
@@ -97,6 +112,7 @@ void LoadDataBoundPicture(const std::shared_ptr<Graphic> &graphic, bool &cancel)
         } catch (...) {
         }
     }
+    return failure;
 }
 
 } // namespace Quillmark5

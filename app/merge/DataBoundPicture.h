@@ -21,7 +21,10 @@ namespace Quillmark5 {
 // becomes true (the graphic is not drawn on this label). Otherwise the
 // picture is loaded; a picture that is missing, too large or cannot be
 // decoded leaves the graphic without one for this label. Never throws.
-void LoadDataBoundPicture(const std::shared_ptr<kvLabelPrinter5::Graphic> &graphic, bool &cancel);
+// The result says why the label got no picture where its record named one:
+// the field is not in the data, the file named cannot be read, the picture
+// cannot be decoded; empty otherwise.
+QString LoadDataBoundPicture(const std::shared_ptr<kvLabelPrinter5::Graphic> &graphic, bool &cancel);
 
 // The bytes of a picture file named by a field: a regular file (no folder,
 // FIFO or device) of 1 byte to kMaxFieldPictureBytes, read once. False,

@@ -4,6 +4,7 @@
 #include "app/merge/LabelMerge.h"
 
 #include "app/merge/DataBoundPicture.h"
+#include "app/shell/FailureDescription.h"
 #include "app/shell/FilesAndPaths.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/TextTable.h"
@@ -61,8 +62,10 @@ platform::RecordSet *CurrentRecord(const std::shared_ptr<LabelGroup> &group)
 
 // The text of the field named exactly `name` in the current record, by the
 // chunk's pattern; "" without a current record, for Null or for a name that
-// matches no field exactly.
-QString FieldText(const std::shared_ptr<LabelGroup> &group, const QString &name, const QString &pattern)
+// matches no field exactly (missing then tells that the field is not in the
+// group's data).
+QString FieldText(const std::shared_ptr<LabelGroup> &group, const QString &name, const QString &pattern,
+                  bool &missing)
 {
     platform::RecordSet *rs = CurrentRecord(group);
     if (!rs)
@@ -71,8 +74,81 @@ QString FieldText(const std::shared_ptr<LabelGroup> &group, const QString &name,
     for (int32_t i = 0; i < fields.Count(); ++i)
         if (fields.Item(i).Name() == name)
             return FormatChunk(fields.Item(i).Value(), pattern);
+    missing = true;
     return QString();
 }
+
+// The record a label of the group was merged with (1-based in the records
+// it prints), 0 for none.
+int32_t RecordNumber(const std::shared_ptr<LabelGroup> &group)
+{
+    try {
+        const platform::RecordSet *rs = CurrentRecord(group);
+        const int32_t n = rs ? rs->AbsolutePosition() : 0;
+        return n > 0 ? n : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+// The fields an element's chunks name, in order, each once.
+QString FieldsOf(const std::shared_ptr<RtfStringExs> &chunks)
+{
+    QStringList fields;
+    if (chunks)
+        for (const auto &chunk : *chunks)
+            if (chunk->ExStringType() == kvest_Field && !fields.contains(chunk->Field()))
+                fields.append(chunk->Field());
+    return fields.join(QStringLiteral(", "));
+}
+
+// The chunks take something from the data, a counter or a reference.
+bool MergedChunks(const std::shared_ptr<RtfStringExs> &chunks)
+{
+    if (chunks)
+        for (const auto &chunk : *chunks)
+            if (chunk->ExStringType() != kvest_PlainText)
+                return true;
+    return false;
+}
+
+bool HasFieldChunk(const std::shared_ptr<RtfStringExs> &chunks)
+{
+    if (chunks)
+        for (const auto &chunk : *chunks)
+            if (chunk->ExStringType() == kvest_Field)
+                return true;
+    return false;
+}
+
+// An element as the report names it: its kind (the caption of its editor)
+// and its name.
+QString ElementName(int32_t captionId, const QString &name)
+{
+    return GetText(captionId) + QStringLiteral(" \"") + name + QLatin1Char('"');
+}
+
+QString GroupName(const std::shared_ptr<LabelGroup> &group)
+{
+    try {
+        return group ? group->Name() : QString();
+    } catch (...) {
+        return QString();
+    }
+}
+
+QString FailureReason(std::exception_ptr failure)
+{
+    return FailureDescription(failure, GetText(110204));
+}
+
+constexpr int32_t kTextCaption = 110867;
+constexpr int32_t kBarcodeCaption = 109002;
+constexpr int32_t kGraphicCaption = 110606;
+constexpr int32_t kPageBoxCaption = 110816;
+constexpr int32_t kFieldNotInDataText = 120917;
+// Lines of a report beyond this many are summed up.
+constexpr qsizetype kMaxReportLines = 12;
 
 int64_t TotalQuantity(LabelPrinter &control)
 {
@@ -131,22 +207,50 @@ void LabelMerge::ConnectRenderHandlers()
     handlers_.push_back(control_->RenderBeforeText.Connect(
         [this](const std::shared_ptr<Text> &text, int32_t page, int16_t column, int16_t row, int32_t positionCount,
                LabelPrinterRenderingProcess process, QString &renderText, bool &cancel) {
+            std::shared_ptr<RtfStringExs> chunks;
             try {
-                const auto chunks = text->RtfExs();
+                chunks = text->RtfExs();
                 if (!chunks || chunks->Count() == 0)
                     return;
-                renderText = BuildContent(ContentKind::Text, chunks, text->Parent(), page, column, row, positionCount);
+                QStringList missing;
+                renderText = BuildContent(ContentKind::Text, chunks, text->Parent(), page, column, row, positionCount,
+                                          &missing);
+                for (const QString &field : missing)
+                    NoteFailure(process, {ElementName(kTextCaption, text->Name()), GroupName(text->Parent()), field,
+                                          GetText(kFieldNotInDataText), {}, positionCount,
+                                          RecordNumber(text->Parent())});
             } catch (...) {
                 cancel = true;
-                NoteContentFailure(process);
+                NoteFailure(process, {ElementName(kTextCaption, text->Name()), GroupName(text->Parent()),
+                                      FieldsOf(chunks), FailureReason(std::current_exception()), {}, positionCount,
+                                      RecordNumber(text->Parent())});
             }
         }));
     handlers_.push_back(control_->RenderBeforeBarcode.Connect(
         [this](const std::shared_ptr<Barcode> &barcode, int32_t page, int16_t column, int16_t row,
-               int32_t positionCount, LabelPrinterRenderingProcess, QString &renderCode, bool &cancel) {
+               int32_t positionCount, LabelPrinterRenderingProcess process, QString &renderCode, bool &cancel) {
             try {
-                renderCode =
-                    RenderBarcodeString(barcode->Parent(), barcode->RtfExs(), positionCount, page, column, row);
+                const auto group = barcode->Parent();
+                const auto chunks = barcode->RtfExs();
+                QStringList missing;
+                renderCode = RenderBarcodeString(group, chunks, positionCount, page, column, row, &missing);
+                const QString element = ElementName(kBarcodeCaption, barcode->Name());
+                for (const QString &field : missing)
+                    NoteFailure(process, {element, GroupName(group), field, GetText(kFieldNotInDataText), {},
+                                          positionCount, RecordNumber(group)});
+                // Content merged from a record, a counter or a reference is
+                // checked as the symbology takes it: a refused one would
+                // print without bars and without a word. A label beyond
+                // the records merges nothing and is left alone.
+                if (!missing.isEmpty() || !MergedChunks(chunks) || (HasFieldChunk(chunks) && !CurrentRecord(group)))
+                    return;
+                int32_t number = 0;
+                QString description;
+                if (!barcode->TestCode(barcode->CodeType(), renderCode, number, description))
+                    NoteFailure(process, {element, GroupName(group), FieldsOf(chunks),
+                                          description.isEmpty() ? GetText(110204) : description,
+                                          QLatin1Char('"') + renderCode + QLatin1Char('"'), positionCount,
+                                          RecordNumber(group)});
             } catch (...) {
                 cancel = true;
             }
@@ -168,12 +272,19 @@ void LabelMerge::ConnectRenderHandlers()
                 renderText = BuildContent(ContentKind::PageBox, chunks, nullptr, page, 0, 0, 0);
             } catch (...) {
                 cancel = true;
-                NoteContentFailure(process);
+                NoteFailure(process, {ElementName(kPageBoxCaption, box->Name()), {}, {},
+                                      FailureReason(std::current_exception()), {}, 0, 0});
             }
         }));
     handlers_.push_back(control_->RenderBeforeGraphic.Connect(
-        [](const std::shared_ptr<Graphic> &graphic, int32_t, int16_t, int16_t, int32_t, LabelPrinterRenderingProcess,
-           bool &cancel) { LoadDataBoundPicture(graphic, cancel); }));
+        [this](const std::shared_ptr<Graphic> &graphic, int32_t, int16_t, int16_t, int32_t positionCount,
+               LabelPrinterRenderingProcess process, bool &cancel) {
+            const QString failure = LoadDataBoundPicture(graphic, cancel);
+            if (!failure.isEmpty())
+                NoteFailure(process, {ElementName(kGraphicCaption, graphic->Name()), GroupName(graphic->Parent()),
+                                      graphic->DataField(), failure, {}, positionCount,
+                                      RecordNumber(graphic->Parent())});
+        }));
     // The job's end: one report of what was left out.
     handlers_.push_back(
         control_->PrintTerminate.Connect([this](int32_t, int16_t, int32_t) { ReportContentFailures(); }));
@@ -251,7 +362,7 @@ void LabelMerge::SetPageLabels(int32_t page, int32_t firstLabel)
 
 QString LabelMerge::BuildContent(ContentKind kind, const std::shared_ptr<RtfStringExs> &chunks,
                                  const std::shared_ptr<LabelGroup> &group, int32_t page, int16_t column, int16_t row,
-                                 int32_t positionCount)
+                                 int32_t positionCount, QStringList *missingFields)
 {
     if (!chunks)
         return QString();
@@ -277,8 +388,12 @@ QString LabelMerge::BuildContent(ContentKind kind, const std::shared_ptr<RtfStri
                 out = chunk->GetCounter(positionCount);
             break;
         case kvest_Field:
-            if (kind != ContentKind::PageBox)
-                out = FieldText(group, chunk->Field(), chunk->Format());
+            if (kind != ContentKind::PageBox) {
+                bool missing = false;
+                out = FieldText(group, chunk->Field(), chunk->Format(), missing);
+                if (missing && missingFields && !missingFields->contains(chunk->Field()))
+                    missingFields->append(chunk->Field());
+            }
             break;
         }
         ++i;
@@ -288,12 +403,12 @@ QString LabelMerge::BuildContent(ContentKind kind, const std::shared_ptr<RtfStri
 
 QString LabelMerge::RenderBarcodeString(const std::shared_ptr<LabelGroup> &group,
                                         const std::shared_ptr<RtfStringExs> &chunks, int32_t positionCount,
-                                        int32_t page, int16_t column, int16_t row)
+                                        int32_t page, int16_t column, int16_t row, QStringList *missingFields)
 {
     try {
         if (!chunks || chunks->Count() == 0)
             return QString();
-        return BuildContent(ContentKind::Barcode, chunks, group, page, column, row, positionCount);
+        return BuildContent(ContentKind::Barcode, chunks, group, page, column, row, positionCount, missingFields);
     } catch (...) {
         return QString();
     }
@@ -305,21 +420,66 @@ void LabelMerge::ExportPageEnd()
     pageLastLabel_ = 0;
 }
 
-void LabelMerge::NoteContentFailure(int32_t process)
+void LabelMerge::NoteFailure(int32_t process, MergeFailure failure)
 {
+    std::vector<MergeFailure> &noted = process == kvRP_Print ? failures_ : previewFailures_;
     if (process == kvRP_Print)
         ++contentFailures_;
+    for (MergeFailure &f : noted) {
+        if (f.element == failure.element && f.group == failure.group && f.field == failure.field &&
+            f.cause == failure.cause) {
+            ++f.labels;
+            return;
+        }
+    }
+    failure.labels = 1;
+    noted.push_back(std::move(failure));
+}
+
+QString LabelMerge::FailureLine(const MergeFailure &f)
+{
+    QStringList where{f.element};
+    if (!f.group.isEmpty())
+        where.append(GetText(120913).arg(f.group));
+    if (!f.field.isEmpty())
+        where.append(GetText(120914).arg(f.field));
+    if (f.label > 0)
+        where.append(GetText(120915).arg(f.label));
+    if (f.record > 0)
+        where.append(GetText(120916).arg(f.record));
+    QString line = where.join(QStringLiteral(", ")) + QStringLiteral(": ");
+    if (!f.detail.isEmpty())
+        line += f.detail + QStringLiteral(": ");
+    line += f.cause;
+    if (f.labels > 1)
+        line += QLatin1Char(' ') + GetText(120918).arg(f.labels - 1);
+    return line;
+}
+
+QString LabelMerge::ContentFailureReport() const
+{
+    if (failures_.empty())
+        return QString();
+    QStringList lines{GetText(120912)};
+    for (const MergeFailure &f : failures_) {
+        if (lines.size() > kMaxReportLines) {
+            lines.append(QStringLiteral("..."));
+            break;
+        }
+        lines.append(FailureLine(f));
+    }
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 void LabelMerge::ReportContentFailures()
 {
-    const int32_t failures = contentFailures_;
+    const QString text = ContentFailureReport();
+    failures_.clear();
     contentFailures_ = 0;
-    if (failures == 0)
+    if (text.isEmpty())
         return;
-    const QString text = GetText(110990).arg(failures);
     if (InPrintMode())
-        std::fprintf(stderr, "%s\n", qPrintable(text));
+        std::fprintf(stderr, "%s\n", qPrintable(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
     else if (Message)
         Message(text, MbIconExclamation);
     else
@@ -441,6 +601,7 @@ void LabelMerge::ConnectPreviewHandlers()
 {
     handlers_.push_back(control_->PreviewBeforeDraw.Connect(
         [this](QPainter *, int32_t, int32_t, int32_t, int32_t) {
+            previewFailures_.clear();
             if (FramesCleared)
                 FramesCleared();
         }));
@@ -461,6 +622,13 @@ void LabelMerge::ConnectPreviewHandlers()
         }));
     handlers_.push_back(
         control_->PreviewRenderComplete.Connect([this](int32_t &firstGroup, int32_t &, int32_t &selectedGroup) {
+            // The status bar names the first element the pass could not
+            // merge, once, and clears when the pass merged everything.
+            const QString notice = previewFailures_.empty() ? QString() : FailureLine(previewFailures_.front());
+            if (PreviewNotice && notice != previewNoticeShown_) {
+                previewNoticeShown_ = notice;
+                PreviewNotice(notice);
+            }
             if (!GroupShown || InPrintMode())
                 return;
             try {

@@ -64,14 +64,17 @@ public:
     // and fields of the group's current record. The references take the
     // label's page, column and row where the caller knows them (the
     // renderer), else 0. Never throws; a failure gives "".
+    // missingFields, when given, gets the fields the chunks name that are
+    // not in the group's current record.
     QString RenderBarcodeString(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group,
                                 const std::shared_ptr<kvLabelPrinter5::RtfStringExs> &chunks, int32_t positionCount,
-                                int32_t page = 0, int16_t column = 0, int16_t row = 0);
+                                int32_t page = 0, int16_t column = 0, int16_t row = 0,
+                                QStringList *missingFields = nullptr);
     // The joined text of the chunks for one label (group null and position 0
-    // for a page box). Throws what a chunk throws.
+    // for a page box). Throws what a chunk throws. missingFields as above.
     QString BuildContent(ContentKind kind, const std::shared_ptr<kvLabelPrinter5::RtfStringExs> &chunks,
                          const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group, int32_t page, int16_t column,
-                         int16_t row, int32_t positionCount);
+                         int16_t row, int32_t positionCount, QStringList *missingFields = nullptr);
     // The value of a reference chunk while the engine renders: chunkTexts
     // holds the chunks' texts built so far, current the chunk's place.
     QVariant ResolveReference(int32_t reference, int16_t column, int16_t row, int32_t positionCount, int32_t page,
@@ -96,13 +99,25 @@ public:
     QString CachedMachineName() const { return machineName_; }
     QString CachedUserName() const { return userName_; }
 
-    // Texts and page boxes left out of the print job under way because
-    // their content could not be built; ReportContentFailures tells the user
-    // once (in print mode one line on stderr) and starts the count again.
-    // The print job's end calls it; an exporter calls it after its last
-    // page.
+    // Labels of the print job under way whose elements could not be merged
+    // with their data: a text or page box whose content could not be built
+    // (left out), a field that is not in the group's data (merged as
+    // empty), a barcode whose merged content its symbology refuses (drawn
+    // without bars), a picture field that is not in the data or a picture
+    // that cannot be read. ReportContentFailures tells the user once, one
+    // line per element and cause naming the element, its group, the field,
+    // the first label and record and why (a message; in print mode lines
+    // on stderr), and starts again. The print job's end calls it; an
+    // exporter calls it after its last page.
     int32_t ContentFailures() const { return contentFailures_; }
     void ReportContentFailures();
+    // The preview's word on what it could not merge: after a pass that met
+    // a failure, its first line; empty after a pass without. Unset: the
+    // preview says nothing.
+    std::function<void(const QString &text)> PreviewNotice;
+    // The report's text of what was noted so far (lead and lines); empty
+    // when nothing was.
+    QString ContentFailureReport() const;
 
 private:
     void ConnectRenderHandlers();
@@ -113,7 +128,19 @@ private:
     // The value both resolvers share for the job-wide kinds; invalid for the
     // kinds that depend on where they are resolved.
     QVariant JobReference(int32_t reference) const;
-    void NoteContentFailure(int32_t process);
+    // One element and cause; the details are those of its first label.
+    struct MergeFailure {
+        QString element; // the kind and the name: Barcode "EAN"
+        QString group;   // the group's name; empty for a page box
+        QString field;   // the field concerned; empty when none
+        QString cause;   // why, in words; the same for every label
+        QString detail;  // what the first label held (a barcode's content)
+        int32_t label = 0;
+        int32_t record = 0;
+        int32_t labels = 0;
+    };
+    void NoteFailure(int32_t process, MergeFailure failure);
+    static QString FailureLine(const MergeFailure &f);
     bool InPrintMode() const { return PrintMode && PrintMode(); }
 
     std::shared_ptr<kvLabelPrinter5::LabelPrinter> control_;
@@ -122,6 +149,9 @@ private:
     int32_t pageLastLabel_ = 0;
     int32_t pageLabelsPage_ = 0;
     int32_t contentFailures_ = 0;
+    std::vector<MergeFailure> failures_;
+    std::vector<MergeFailure> previewFailures_;
+    QString previewNoticeShown_;
     QString machineName_;
     QString userName_;
 };

@@ -5,7 +5,6 @@
 #include "app/shell/TextTable.h"
 #include "engine/control/Helper.h"
 #include "engine/control/LabelPrinter.h"
-#include "engine/control/SheetLayout.h"
 #include "engine/model/Barcodes.h"
 #include "engine/model/LabelGroup.h"
 #include "engine/model/RtfStringEx.h"
@@ -181,43 +180,45 @@ bool JobPrinting::ShowPrintDialog(int32_t dialogType)
 {
     LabelPrinter &c = *control_;
     const bool updateLayout = ReadSetting(QStringLiteral("UpdateLayout"), true).toBool();
-    const SheetLayout before = c.Sheet();
+    bool cancelled = false;
     bool confirmed = false;
     bool failed = false;
     QString error;
-    try {
-        const float oldLabelWidth = c.LabelWidth();
-        const float oldLabelHeight = c.LabelHeight();
-        const float oldPaperWidth = c.PaperWidth();
-        const float oldPaperHeight = c.PaperHeight();
-        const int32_t oldOrientation = c.PaperOrientation();
-        PrintSettings &ps = *c.PrintSettings();
-        // The dialog shows the PDF printer's file of the job that follows.
-        pdfJobFile_.Prepare(ps, JobName(), true);
-        if (!PrinterDialog || !PrinterDialog(ps, dialogType)) {
-            pdfJobFile_.Release(ps);
-            return false;
+    const auto run = [&] {
+        try {
+            const float oldLabelWidth = c.LabelWidth();
+            const float oldLabelHeight = c.LabelHeight();
+            const float oldPaperWidth = c.PaperWidth();
+            const float oldPaperHeight = c.PaperHeight();
+            const int32_t oldOrientation = c.PaperOrientation();
+            PrintSettings &ps = *c.PrintSettings();
+            // The dialog shows the PDF printer's file of the job that follows.
+            pdfJobFile_.Prepare(ps, JobName(), true);
+            if (!PrinterDialog || !PrinterDialog(ps, dialogType)) {
+                pdfJobFile_.Release(ps);
+                cancelled = true;
+                return;
+            }
+            if (updateLayout)
+                ApplyPaper(oldOrientation);
+            if (ResizeElements)
+                ResizeElements(c.LabelWidth(), c.LabelHeight(), oldLabelWidth, oldLabelHeight, c.PaperWidth(),
+                               c.PaperHeight(), oldPaperWidth, oldPaperHeight);
+            confirmed = true;
+        } catch (const platform::ComError &e) {
+            failed = true;
+            error = e.Description();
+            confirmed = false;
         }
-        if (updateLayout)
-            ApplyPaper(oldOrientation);
-        if (ResizeElements)
-            ResizeElements(c.LabelWidth(), c.LabelHeight(), oldLabelWidth, oldLabelHeight, c.PaperWidth(),
-                           c.PaperHeight(), oldPaperWidth, oldPaperHeight);
-        confirmed = true;
-    } catch (const platform::ComError &e) {
-        failed = true;
-        error = e.Description();
-        confirmed = false;
-    }
-
+    };
     // A new paper that changed the sheet (and so maybe the elements) is one
     // step of the job's history, also when a later step failed.
-    if (!(c.Sheet() == before)) {
-        if (SaveState)
-            SaveState(GetText(110118).toLower());
-        if (MarkChanged)
-            MarkChanged();
-    }
+    if (RunOnJob)
+        RunOnJob(GetText(110118).toLower(), run);
+    else
+        run();
+    if (cancelled)
+        return false;
     NotifyPrinterChanged();
     if (updateLayout && LayoutChanged)
         LayoutChanged();

@@ -65,10 +65,12 @@ public:
     // Reads the linked data sources before printing; false stops the job.
     // Unset: nothing to read.
     std::function<bool()> DataUpdateCheck;
-    // The job's history and changed flag: a changed sheet is one undo step
-    // (its description) and marks the job changed; continued counters mark
-    // it changed.
-    std::function<void(const QString &description)> SaveState;
+    // The owner's road for a window that writes into the job: it runs run
+    // (the printer dialog and what its choice does to the sheet and the
+    // elements) and records what changed in the job as one undo step named
+    // description, marking the job changed. Unset: run alone.
+    std::function<void(const QString &description, const std::function<void()> &run)> RunOnJob;
+    // Continued counters mark the job changed.
     std::function<void()> MarkChanged;
     // After the dialog: the sheet's panels (when the layout follows the
     // paper), and the elements scaled from the old label and paper sizes to
@@ -95,9 +97,10 @@ public:
     bool SendToPrinter(QString *failure = nullptr);
     // The printer dialog of a LabelPrinterPrinterDialog kind. With the
     // setting "UpdateLayout" on, the sheet takes the chosen paper (rows and
-    // columns, margins and gaps exchanged when the orientation changed); a
-    // changed sheet is one undo step and marks the job changed. True when
-    // the dialog was confirmed and applied.
+    // columns, margins and gaps exchanged when the orientation changed).
+    // The dialog and what it applied run on the owner's RunOnJob, so a
+    // changed job is one undo step, also when applying failed halfway.
+    // True when the dialog was confirmed and applied.
     bool ShowPrintDialog(int32_t dialogType);
     // The print command's tool tip: "Print", with the printer's name once
     // the printer is known.

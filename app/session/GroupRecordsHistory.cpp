@@ -47,11 +47,12 @@ GroupRecordsHistory::Groups GroupRecordsHistory::Take(const LabelGroups &groups)
 
 void GroupRecordsHistory::Reset(const UndoRedo &history, Groups now)
 {
-    states_.assign(static_cast<size_t>(std::max(history.Count(), 1)), Groups());
-    states_.back() = std::move(now);
+    states_.assign(static_cast<size_t>(std::max(history.Count(), 1)), State());
+    states_.back().groups = std::move(now);
 }
 
-void GroupRecordsHistory::Recorded(int32_t currentBefore, int32_t countBefore, const UndoRedo &history, Groups now)
+void GroupRecordsHistory::Recorded(int32_t currentBefore, int32_t countBefore, const UndoRedo &history, Groups now,
+                                   bool withRecords)
 {
     const int32_t current = history.Current();
     const int32_t count = history.Count();
@@ -69,20 +70,24 @@ void GroupRecordsHistory::Recorded(int32_t currentBefore, int32_t countBefore, c
     const int32_t dropped = currentBefore + 1 - current;
     if (dropped > 0)
         states_.erase(states_.begin(), states_.begin() + std::min<int32_t>(dropped, int32_t(states_.size())));
-    states_.push_back(std::move(now));
+    states_.push_back(State{std::move(now), withRecords});
     if (static_cast<int32_t>(states_.size()) != count)
-        Reset(history, std::move(states_.back()));
+        Reset(history, std::move(states_.back().groups));
 }
 
 std::vector<std::shared_ptr<LabelGroup>> GroupRecordsHistory::PutBack(const LabelGroups &groups,
                                                                       const UndoRedo &history,
-                                                                      const Groups &live) const
+                                                                      const Groups &live, int32_t from) const
 {
     const int32_t position = history.Current();
-    const Groups *recorded = position >= 1 && position <= static_cast<int32_t>(states_.size())
-                                 && static_cast<int32_t>(states_.size()) == history.Count()
-                                 ? &states_[static_cast<size_t>(position - 1)]
+    const bool tracked = static_cast<int32_t>(states_.size()) == history.Count();
+    const Groups *recorded = tracked && position >= 1 && position <= static_cast<int32_t>(states_.size())
+                                 ? &states_[static_cast<size_t>(position - 1)].groups
                                  : nullptr;
+    // The step between the two positions is the later state's.
+    const int32_t step = std::max(from, position);
+    const bool stepHadRecords =
+        tracked && step >= 1 && step <= static_cast<int32_t>(states_.size()) && states_[size_t(step - 1)].withRecords;
     std::vector<std::shared_ptr<LabelGroup>> changed;
     for (const auto &group : groups) {
         if (group->Key().isEmpty())
@@ -92,12 +97,14 @@ std::vector<std::shared_ptr<LabelGroup>> GroupRecordsHistory::PutBack(const Labe
         const QString source = SourceOf(*holder);
         const auto now = live.find(key);
         std::shared_ptr<platform::RecordSet> records = holder->Recordset();
-        if (now != live.end() && now->second.source == source) {
+        const auto then = recorded ? recorded->find(key) : Groups::const_iterator();
+        if (stepHadRecords && recorded && then != recorded->end() && then->second.source == source
+            && then->second.records) {
+            records = then->second.records;
+        } else if (now != live.end() && now->second.source == source) {
             records = now->second.records;
-        } else if (recorded) {
-            const auto then = recorded->find(key);
-            if (then != recorded->end() && then->second.source == source)
-                records = then->second.records;
+        } else if (recorded && then != recorded->end() && then->second.source == source) {
+            records = then->second.records;
         }
         // A group the step brought back, or whose source changed, and that
         // is not found above keeps what its snapshot held.

@@ -3,7 +3,9 @@
 // steps, not its records; after an undo or a redo each group gets records
 // that belong to the source its restored settings name:
 //   1. the records it has now, when its source did not change (a refreshed
-//      source stays refreshed across a step);
+//      source stays refreshed across a step), unless the step undone or
+//      redone was recorded with the records (the data wizard read them
+//      again: undone, the group gets back the records it had before);
 //   2. else the records it had when the restored state was recorded (undoing
 //      the data wizard gives the group back its previous records, or none);
 //   3. else those the snapshot itself held, or none.
@@ -52,22 +54,28 @@ public:
     // The history was started again with the job as it is now.
     void Reset(const kvLabelPrinter5::UndoRedo &history, Groups now);
     // A state was recorded with the job as it is now; before: the history's
-    // current position and count before the step.
+    // current position and count before the step; withRecords: the step
+    // kept the groups' records (they were read or chosen again).
     void Recorded(int32_t currentBefore, int32_t countBefore, const kvLabelPrinter5::UndoRedo &history,
-                  Groups now);
+                  Groups now, bool withRecords = false);
 
     // After the history restored the state at its current position: gives
     // each group the records of its restored source (see the top). live:
     // the groups as they were before the step. Returns the groups whose
     // records or stored view changed, whose filter and sort are to be put
     // on again.
+    // from: the history's position before the step.
     std::vector<std::shared_ptr<kvLabelPrinter5::LabelGroup>>
     PutBack(const kvLabelPrinter5::LabelGroups &groups, const kvLabelPrinter5::UndoRedo &history,
-            const Groups &live) const;
+            const Groups &live, int32_t from = 0) const;
 
 private:
+    struct State {
+        Groups groups;
+        bool withRecords = false;
+    };
     // One entry per state of the history, position 1 first.
-    std::vector<Groups> states_;
+    std::vector<State> states_;
 };
 
 } // namespace Quillmark5

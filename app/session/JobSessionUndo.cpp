@@ -84,7 +84,7 @@ void JobSession::SaveState(const QString &description, bool saveDataHolder)
         const int32_t countBefore = history->Count();
         history->SaveState(description);
         groupRecords_.Recorded(currentBefore, countBefore, *history,
-                               GroupRecordsHistory::Take(*control_->LabelGroups()));
+                               GroupRecordsHistory::Take(*control_->LabelGroups()), saveDataHolder);
         Notify(host_.historyChanged);
     } catch (const platform::ComError &e) {
         ShowError(e.Description());
@@ -119,6 +119,7 @@ void JobSession::ApplyUndoRedo(bool undo)
     c.SetScreenUpdate(false);
     // The live record sets, by group.
     const GroupRecordsHistory::Groups live = GroupRecordsHistory::Take(*c.LabelGroups());
+    const int32_t from = c.UndoRedo()->Current();
     try {
         if (undo)
             c.UndoRedo()->Undo();
@@ -132,7 +133,7 @@ void JobSession::ApplyUndoRedo(bool undo)
     // A group whose source stays keeps its live record set, whatever the
     // snapshot held; one whose source the step changed (the data wizard
     // undone) gets the records of that source back.
-    for (const auto &group : groupRecords_.PutBack(*c.LabelGroups(), *c.UndoRedo(), live))
+    for (const auto &group : groupRecords_.PutBack(*c.LabelGroups(), *c.UndoRedo(), live, from))
         ReapplyFilterAndSort(*group);
     c.SetScreenUpdate(true);
 

@@ -4813,5 +4813,37 @@
         <source>The number of copies can have at most six digits (up to 999,999).</source>
         <translation>Die Anzahl der Exemplare darf höchstens sechs Ziffern haben (bis 999.999).</translation>
     </message>
+    <message id="120912">
+        <source>These elements could not be merged with their data:</source>
+        <translation>Diese Elemente konnten nicht mit ihren Daten zusammengeführt werden:</translation>
+    </message>
+    <message id="120913">
+        <source>group &quot;%1&quot;</source>
+        <translation>Gruppe &quot;%1&quot;</translation>
+    </message>
+    <message id="120914">
+        <source>field &quot;%1&quot;</source>
+        <translation>Feld &quot;%1&quot;</translation>
+    </message>
+    <message id="120915">
+        <source>label %1</source>
+        <translation>Etikett %1</translation>
+    </message>
+    <message id="120916">
+        <source>record %1</source>
+        <translation>Datensatz %1</translation>
+    </message>
+    <message id="120917">
+        <source>the field is not in the group's data.</source>
+        <translation>Das Feld ist nicht in den Daten der Gruppe.</translation>
+    </message>
+    <message id="120918">
+        <source>(and on %1 more label(s))</source>
+        <translation>(und auf %1 weiteren Etiketten)</translation>
+    </message>
+    <message id="120919">
+        <source>the picture file &quot;%1&quot; could not be read.</source>
+        <translation>Die Bilddatei &quot;%1&quot; konnte nicht gelesen werden.</translation>
+    </message>
 </context>
 </TS>

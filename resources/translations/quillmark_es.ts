@@ -4813,5 +4813,37 @@
         <source>The number of copies can have at most six digits (up to 999,999).</source>
         <translation>El número de copias puede tener como máximo seis dígitos (hasta 999.999).</translation>
     </message>
+    <message id="120912">
+        <source>These elements could not be merged with their data:</source>
+        <translation>Estos elementos no se pudieron combinar con sus datos:</translation>
+    </message>
+    <message id="120913">
+        <source>group &quot;%1&quot;</source>
+        <translation>grupo &quot;%1&quot;</translation>
+    </message>
+    <message id="120914">
+        <source>field &quot;%1&quot;</source>
+        <translation>campo &quot;%1&quot;</translation>
+    </message>
+    <message id="120915">
+        <source>label %1</source>
+        <translation>etiqueta %1</translation>
+    </message>
+    <message id="120916">
+        <source>record %1</source>
+        <translation>registro %1</translation>
+    </message>
+    <message id="120917">
+        <source>the field is not in the group's data.</source>
+        <translation>el campo no está en los datos del grupo.</translation>
+    </message>
+    <message id="120918">
+        <source>(and on %1 more label(s))</source>
+        <translation>(y en %1 etiqueta(s) más)</translation>
+    </message>
+    <message id="120919">
+        <source>the picture file &quot;%1&quot; could not be read.</source>
+        <translation>no se pudo leer el archivo de imagen &quot;%1&quot;.</translation>
+    </message>
 </context>
 </TS>

@@ -4813,5 +4813,37 @@
         <source>The number of copies can have at most six digits (up to 999,999).</source>
         <translation>Kopioiden määrässä voi olla enintään kuusi numeroa (enintään 999 999).</translation>
     </message>
+    <message id="120912">
+        <source>These elements could not be merged with their data:</source>
+        <translation>Näitä elementtejä ei voitu yhdistää tietoihinsa:</translation>
+    </message>
+    <message id="120913">
+        <source>group &quot;%1&quot;</source>
+        <translation>ryhmä &quot;%1&quot;</translation>
+    </message>
+    <message id="120914">
+        <source>field &quot;%1&quot;</source>
+        <translation>kenttä &quot;%1&quot;</translation>
+    </message>
+    <message id="120915">
+        <source>label %1</source>
+        <translation>tarra %1</translation>
+    </message>
+    <message id="120916">
+        <source>record %1</source>
+        <translation>tietue %1</translation>
+    </message>
+    <message id="120917">
+        <source>the field is not in the group's data.</source>
+        <translation>kenttää ei ole ryhmän tiedoissa.</translation>
+    </message>
+    <message id="120918">
+        <source>(and on %1 more label(s))</source>
+        <translation>(ja %1 muussa tarrassa)</translation>
+    </message>
+    <message id="120919">
+        <source>the picture file &quot;%1&quot; could not be read.</source>
+        <translation>kuvatiedostoa &quot;%1&quot; ei voitu lukea.</translation>
+    </message>
 </context>
 </TS>

@@ -4813,5 +4813,37 @@
         <source>The number of copies can have at most six digits (up to 999,999).</source>
         <translation>Le nombre d'exemplaires peut avoir au plus six chiffres (jusqu'à 999 999).</translation>
     </message>
+    <message id="120912">
+        <source>These elements could not be merged with their data:</source>
+        <translation>Ces éléments n'ont pas pu être fusionnés avec leurs données :</translation>
+    </message>
+    <message id="120913">
+        <source>group &quot;%1&quot;</source>
+        <translation>groupe &quot;%1&quot;</translation>
+    </message>
+    <message id="120914">
+        <source>field &quot;%1&quot;</source>
+        <translation>champ &quot;%1&quot;</translation>
+    </message>
+    <message id="120915">
+        <source>label %1</source>
+        <translation>étiquette %1</translation>
+    </message>
+    <message id="120916">
+        <source>record %1</source>
+        <translation>enregistrement %1</translation>
+    </message>
+    <message id="120917">
+        <source>the field is not in the group's data.</source>
+        <translation>le champ ne figure pas dans les données du groupe.</translation>
+    </message>
+    <message id="120918">
+        <source>(and on %1 more label(s))</source>
+        <translation>(et sur %1 autre(s) étiquette(s))</translation>
+    </message>
+    <message id="120919">
+        <source>the picture file &quot;%1&quot; could not be read.</source>
+        <translation>le fichier image &quot;%1&quot; n'a pas pu être lu.</translation>
+    </message>
 </context>
 </TS>

@@ -4813,5 +4813,37 @@
         <source>The number of copies can have at most six digits (up to 999,999).</source>
         <translation>Ο αριθμός αντιγράφων μπορεί να έχει έως έξι ψηφία (έως 999.999).</translation>
     </message>
+    <message id="120912">
+        <source>These elements could not be merged with their data:</source>
+        <translation>Αυτά τα στοιχεία δεν ήταν δυνατό να συγχωνευθούν με τα δεδομένα τους:</translation>
+    </message>
+    <message id="120913">
+        <source>group &quot;%1&quot;</source>
+        <translation>ομάδα &quot;%1&quot;</translation>
+    </message>
+    <message id="120914">
+        <source>field &quot;%1&quot;</source>
+        <translation>πεδίο &quot;%1&quot;</translation>
+    </message>
+    <message id="120915">
+        <source>label %1</source>
+        <translation>ετικέτα %1</translation>
+    </message>
+    <message id="120916">
+        <source>record %1</source>
+        <translation>εγγραφή %1</translation>
+    </message>
+    <message id="120917">
+        <source>the field is not in the group's data.</source>
+        <translation>το πεδίο δεν υπάρχει στα δεδομένα της ομάδας.</translation>
+    </message>
+    <message id="120918">
+        <source>(and on %1 more label(s))</source>
+        <translation>(και σε %1 ακόμη ετικέτες)</translation>
+    </message>
+    <message id="120919">
+        <source>the picture file &quot;%1&quot; could not be read.</source>
+        <translation>δεν ήταν δυνατή η ανάγνωση του αρχείου εικόνας &quot;%1&quot;.</translation>
+    </message>
 </context>
 </TS>

@@ -4813,5 +4813,37 @@
         <source>The number of copies can have at most six digits (up to 999,999).</source>
         <translation>A példányszám legfeljebb hat számjegyű lehet (legfeljebb 999 999).</translation>
     </message>
+    <message id="120912">
+        <source>These elements could not be merged with their data:</source>
+        <translation>Ezeket az elemeket nem sikerült egyesíteni az adataikkal:</translation>
+    </message>
+    <message id="120913">
+        <source>group &quot;%1&quot;</source>
+        <translation>csoport: &quot;%1&quot;</translation>
+    </message>
+    <message id="120914">
+        <source>field &quot;%1&quot;</source>
+        <translation>mező: &quot;%1&quot;</translation>
+    </message>
+    <message id="120915">
+        <source>label %1</source>
+        <translation>címke: %1</translation>
+    </message>
+    <message id="120916">
+        <source>record %1</source>
+        <translation>rekord: %1</translation>
+    </message>
+    <message id="120917">
+        <source>the field is not in the group's data.</source>
+        <translation>a mező nincs a csoport adatai között.</translation>
+    </message>
+    <message id="120918">
+        <source>(and on %1 more label(s))</source>
+        <translation>(és további %1 címkén)</translation>
+    </message>
+    <message id="120919">
+        <source>the picture file &quot;%1&quot; could not be read.</source>
+        <translation>a(z) &quot;%1&quot; képfájl nem olvasható.</translation>
+    </message>
 </context>
 </TS>

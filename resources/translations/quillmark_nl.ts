@@ -4813,5 +4813,37 @@
         <source>The number of copies can have at most six digits (up to 999,999).</source>
         <translation>Het aantal exemplaren mag uit ten hoogste zes cijfers bestaan (tot 999.999).</translation>
     </message>
+    <message id="120912">
+        <source>These elements could not be merged with their data:</source>
+        <translation>Deze elementen konden niet met hun gegevens worden samengevoegd:</translation>
+    </message>
+    <message id="120913">
+        <source>group &quot;%1&quot;</source>
+        <translation>groep &quot;%1&quot;</translation>
+    </message>
+    <message id="120914">
+        <source>field &quot;%1&quot;</source>
+        <translation>veld &quot;%1&quot;</translation>
+    </message>
+    <message id="120915">
+        <source>label %1</source>
+        <translation>etiket %1</translation>
+    </message>
+    <message id="120916">
+        <source>record %1</source>
+        <translation>record %1</translation>
+    </message>
+    <message id="120917">
+        <source>the field is not in the group's data.</source>
+        <translation>het veld staat niet in de gegevens van de groep.</translation>
+    </message>
+    <message id="120918">
+        <source>(and on %1 more label(s))</source>
+        <translation>(en op nog %1 etiket(ten))</translation>
+    </message>
+    <message id="120919">
+        <source>the picture file &quot;%1&quot; could not be read.</source>
+        <translation>het afbeeldingsbestand &quot;%1&quot; kon niet worden gelezen.</translation>
+    </message>
 </context>
 </TS>

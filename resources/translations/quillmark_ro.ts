@@ -4813,5 +4813,37 @@
         <source>The number of copies can have at most six digits (up to 999,999).</source>
         <translation>Numărul de copii poate avea cel mult șase cifre (până la 999.999).</translation>
     </message>
+    <message id="120912">
+        <source>These elements could not be merged with their data:</source>
+        <translation>Aceste elemente nu au putut fi îmbinate cu datele lor:</translation>
+    </message>
+    <message id="120913">
+        <source>group &quot;%1&quot;</source>
+        <translation>grupul &quot;%1&quot;</translation>
+    </message>
+    <message id="120914">
+        <source>field &quot;%1&quot;</source>
+        <translation>câmpul &quot;%1&quot;</translation>
+    </message>
+    <message id="120915">
+        <source>label %1</source>
+        <translation>eticheta %1</translation>
+    </message>
+    <message id="120916">
+        <source>record %1</source>
+        <translation>înregistrarea %1</translation>
+    </message>
+    <message id="120917">
+        <source>the field is not in the group's data.</source>
+        <translation>câmpul nu se află în datele grupului.</translation>
+    </message>
+    <message id="120918">
+        <source>(and on %1 more label(s))</source>
+        <translation>(și pe încă %1 etichete)</translation>
+    </message>
+    <message id="120919">
+        <source>the picture file &quot;%1&quot; could not be read.</source>
+        <translation>fișierul imagine &quot;%1&quot; nu a putut fi citit.</translation>
+    </message>
 </context>
 </TS>

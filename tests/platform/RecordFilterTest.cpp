@@ -217,6 +217,37 @@ TEST(RecordFilterStructured, SavedRecordSetsKeepTheStructuredFilterAndSort)
     EXPECT_EQ(ErrorOf([&] { damaged->OpenFromBytes(bad); }), kRsErrInvalidFormat);
 }
 
+// A sort lifted for a while and set back from SavedSort leaves the record
+// set sorted and saved exactly as before, whichever way it was set (the
+// display text of a key on "Zip]Code" does not even parse).
+TEST(RecordFilterStructured, ASortKeptAsSavedComesBackExactly)
+{
+    const struct {
+        const char *name;
+        std::function<void(RecordSet &)> sort;
+    } cases[] = {
+        {"by key", [](RecordSet &rs) { rs.SetSort(RecordSortKey{"Zip]Code", true}); }},
+        {"by text", [](RecordSet &rs) { rs.SetSort(QStringLiteral("[City] DESC, [Id]")); }},
+        {"none", [](RecordSet &) {}},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        auto rs = MakeSample();
+        rs->SetFilter(V(One("City", 1, "o")));
+        k.sort(*rs);
+        const QByteArray before = rs->SaveToBytes();
+        const std::vector<int> order = Ids(*rs);
+        const QVariant filter = rs->Filter();
+        const QString sort = rs->SavedSort();
+        rs->SetFilter(0);
+        rs->SetSort(QString());
+        rs->SetFilter(filter);
+        rs->SetSort(sort);
+        EXPECT_EQ(Ids(*rs), order);
+        EXPECT_EQ(rs->SaveToBytes(), before);
+    }
+}
+
 TEST(RecordFilterStructured, SortByKeyNamesTheFieldWithoutParsingIt)
 {
     auto rs = MakeSample();

@@ -9,6 +9,7 @@
 #include "app/dialogs/labelgroup/LabelGroupSources.h"
 #include "app/editors/common/ScreenUpdateOff.h"
 #include "app/mainwindow/DataFilters.h"
+#include "app/shell/FailureDescription.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/RecordsetCopies.h"
 #include "app/shell/TextTable.h"
@@ -164,21 +165,6 @@ void WritePictureBindings(const std::vector<PictureBinding> &bindings)
     }
 }
 
-QString FailureText(std::exception_ptr failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const platform::ComError &e) {
-        if (!e.Description().isEmpty())
-            return e.Description();
-    } catch (const std::exception &e) {
-        if (*e.what())
-            return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-    }
-    return GetText(kLinkFailedText);
-}
-
 // The field separator the link stores: only delimited text and the
 // clipboard have one.
 QString LinkDelimiter(const DataWizardChoices &c)
@@ -263,7 +249,7 @@ std::shared_ptr<RecordSet> CopyOfEveryRecord(const std::shared_ptr<RecordSet> &h
     if (!held)
         return nullptr;
     const QVariant filter = held->Filter();
-    const QString sort = held->Sort();
+    const QString sort = held->SavedSort();
     try {
         held->SetFilter(QVariant(int32_t(0)));
         held->SetSort(QString());
@@ -313,7 +299,7 @@ int32_t CommitLink(DataWizardWindow &window, QString &error)
     // What the records show now, and the group as it is: both go back when
     // the commit fails.
     const QVariant keptFilter = data->Filter();
-    const QString keptSort = data->Sort();
+    const QString keptSort = data->SavedSort();
     const LinkMembers oldLink = ReadLink(*holder);
     const int32_t oldQuantity = group->Quantity();
     const std::vector<PictureBinding> oldPictures = ReadPictureBindings(*group);
@@ -378,7 +364,7 @@ int32_t CommitLink(DataWizardWindow &window, QString &error)
         group->SetQuantity(count);
         state.Source().DisconnectNonExistingFields(*group, *data);
     } catch (...) {
-        error = FailureText(std::current_exception());
+        error = FailureDescription(std::current_exception(), GetText(kLinkFailedText));
         if (written) {
             ScreenUpdateOff screen(group->GetLabelPrinterPtr());
             WriteLink(*holder, oldLink);

@@ -203,7 +203,7 @@ void LabelGroupState::TakeSnapshot()
         // The dialog works on every record: the copy is taken without the
         // filter and sort and gets them back.
         s.savedFilter = working_->Filter();
-        s.savedSort = working_->Sort();
+        s.savedSort = working_->SavedSort();
         try {
             working_->SetFilter(QVariant(0));
             working_->SetSort(QString());

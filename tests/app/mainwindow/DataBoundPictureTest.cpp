@@ -181,9 +181,17 @@ TEST_F(MergeTest, GraphicsShowThePictureOfTheirRecord)
         seen[{g->Name(), n}] = s;
     });
     const int redraws = c_->RedrawCount();
+    messages_->Answer(Quillmark5::MrOk);
     const QString pdf = PrintToPdf();
     printtest::ExpectQpdfClean(pdf);
     EXPECT_EQ(c_->RedrawCount(), redraws);
+    // The paths that name no picture file it can read are told after the
+    // job, with the graphic and its field.
+    ASSERT_EQ(messages_->shown.size(), 1u);
+    const QString told = messages_->shown[0].text;
+    EXPECT_TRUE(told.contains(QLatin1String("\"path\"")) && told.contains(QLatin1String("field \"Path\"")) &&
+                told.contains(dir_.filePath(QStringLiteral("missing.png"))))
+        << told.toStdString();
 
     struct Expect {
         int32_t label;

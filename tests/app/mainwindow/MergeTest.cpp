@@ -345,8 +345,9 @@ TEST_F(MergeTest, JobReferencesInTextsPageBoxesAndEditors)
 }
 
 // A text whose content cannot be built (its group's record set is closed)
-// is left out and counted; the job's end reports it once: a message, or in
-// print mode one line on stderr. The preview reports nothing.
+// is left out and noted; the job's end reports it once, naming the text and
+// its field: a message, or in print mode lines on stderr. The preview does
+// not add to the print's report.
 TEST_F(MergeTest, ContentThatCannotBeBuiltIsReportedOnceAfterThePrint)
 {
     auto group = c_->LabelGroups()->Add(3);
@@ -362,7 +363,11 @@ TEST_F(MergeTest, ContentThatCannotBeBuiltIsReportedOnceAfterThePrint)
     for (const Answer &a : texts_)
         EXPECT_TRUE(a.cancel);
     ASSERT_EQ(messages_->shown.size(), 1u);
-    EXPECT_TRUE(messages_->shown[0].text.startsWith(QLatin1String("3 "))) << messages_->shown[0].text.toStdString();
+    const QString said = messages_->shown[0].text;
+    EXPECT_TRUE(said.startsWith(Quillmark5::GetText(120912))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QLatin1String("Text \"name\"")) && said.contains(QLatin1String("field \"Name\"")) &&
+                said.contains(Quillmark5::GetText(120918).arg(2)))
+        << said.toStdString();
     EXPECT_EQ(window_->Merge().ContentFailures(), 0);
 
     PreviewPage(1);
@@ -377,8 +382,119 @@ TEST_F(MergeTest, ContentThatCannotBeBuiltIsReportedOnceAfterThePrint)
     PrintToPdf();
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(messages_->shown.size(), 1u);
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_EQ(err.rfind("3 ", 0), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+    EXPECT_EQ(err.rfind(Quillmark5::GetText(120912).toStdString(), 0), 0u) << err;
+}
+
+} // namespace KV_UNITY_ID
+
+namespace KV_UNITY_ID {
+
+using namespace kvLabelPrinter5;
+using namespace QuillmarkTest;
+
+// Every failure to merge an element with its data is told after the job,
+// in the window as in print mode, by one report that names the element, its
+// group, the field, the first label and record and why; a job that merges
+// cleanly tells nothing. The preview names the first failure in the status
+// bar.
+TEST_F(MergeTest, EveryMergeFailureNamesTheElementTheFieldAndTheLabel)
+{
+    struct Case {
+        const char *name;
+        std::function<void(const std::shared_ptr<LabelGroup> &)> add;
+        QStringList said; // what the report's line holds; empty: no report
+    };
+    const QString notInData = Quillmark5::GetText(120917);
+    const QString missingPicture = dir_.filePath(QStringLiteral("missing.png"));
+    const auto barcode = [](const std::shared_ptr<LabelGroup> &g, int32_t type, const QString &code,
+                            const std::vector<Chunk> &chunks) {
+        auto b = g->Barcodes()->Add<Barcode>(type, code);
+        b->SetName(QStringLiteral("code"));
+        SetChunks(b->RtfExs(), chunks);
+    };
+    const auto graphic = [](const std::shared_ptr<LabelGroup> &g, const QString &field) {
+        auto p = g->Graphics()->Add(kvOTRectangle, 0xFFFFFF, kvBS_Transparent, 0, kvBS_Transparent, 0, 0, nullptr,
+                                    kvPA_Stretch, 30, 2, 20, 20);
+        p->SetName(QStringLiteral("photo"));
+        p->SetDataField(field);
+        p->SetDataMode(2);
+    };
+    const Case cases[] = {
+        {"clean", [&](const auto &g) {
+             AddText(g, QStringLiteral("name"), {FieldChunk(QStringLiteral("Name"))});
+             barcode(g, kvEAN13, QStringLiteral("4006381333931"), {FieldChunk(QStringLiteral("Ean"))});
+         },
+         {}},
+        {"text field missing", [&](const auto &g) { AddText(g, QStringLiteral("name"), {FieldChunk(QStringLiteral("Nmae"))}); },
+         {"Text \"name\"", "group \"Shelf\"", "field \"Nmae\"", "label 1", "record 1", notInData, "2 more"}},
+        {"barcode content its symbology refuses",
+         [&](const auto &g) {
+             barcode(g, kvEAN13, QStringLiteral("4006381333931"), {FieldChunk(QStringLiteral("Name"))});
+         },
+         {"Barcode \"code\"", "group \"Shelf\"", "field \"Name\"", "label 1", "record 1", "\"Anna\"", "2 more"}},
+        {"barcode field missing",
+         [&](const auto &g) { barcode(g, kvCode128, QStringLiteral("X"), {Plain("#"), FieldChunk(QStringLiteral("Sku"))}); },
+         {"Barcode \"code\"", "field \"Sku\"", "label 1", notInData}},
+        {"picture field missing", [&](const auto &g) { graphic(g, QStringLiteral("Photo")); },
+         {"Graphic \"photo\"", "group \"Shelf\"", "field \"Photo\"", "label 1", notInData}},
+        {"picture file missing", [&](const auto &g) { graphic(g, QStringLiteral("Path")); },
+         {"Graphic \"photo\"", "field \"Path\"", "label 1", "record 1", missingPicture}},
+    };
+    for (const bool printMode : {false, true}) {
+        for (const Case &k : cases) {
+            SCOPED_TRACE(std::string(k.name) + (printMode ? " (/P)" : " (window)"));
+            c_->LabelGroups()->Clear();
+            auto group = c_->LabelGroups()->Add(3);
+            group->SetName(QStringLiteral("Shelf"));
+            Bind(group, Records({{QStringLiteral("Name"), platform::adVarWChar},
+                                 {QStringLiteral("Ean"), platform::adVarWChar},
+                                 {QStringLiteral("Path"), platform::adVarWChar}},
+                                {{QStringLiteral("Anna"), QStringLiteral("4006381333931"), missingPicture},
+                                 {QStringLiteral("Bernd"), QStringLiteral("4006381333931"), missingPicture},
+                                 {QStringLiteral("Chloe"), QStringLiteral("4006381333931"), missingPicture}}));
+            k.add(group);
+            c_->UpdatePageCount();
+            messages_->shown.clear();
+            window_->Merge().PrintMode = [printMode] { return printMode; };
+            window_->Printing().PrintMode = [printMode] { return printMode; };
+            if (!k.said.isEmpty() && !printMode)
+                messages_->Answer(Quillmark5::MrOk);
+            testing::internal::CaptureStderr();
+            auto s = c_->PrintSettings();
+            s->SetDeviceName(PdfPrinterName());
+            s->SetPdfFileName(dir_.filePath(QStringLiteral("failures%1.pdf").arg(++printed_)));
+            QString failure;
+            EXPECT_TRUE(window_->Printing().SendToPrinter(&failure)) << failure.toStdString();
+            const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
+            QString said;
+            if (printMode) {
+                EXPECT_TRUE(messages_->shown.empty());
+                said = err;
+            } else {
+                EXPECT_EQ(messages_->shown.size(), k.said.isEmpty() ? 0u : 1u);
+                said = messages_->shown.empty() ? QString() : messages_->shown[0].text;
+            }
+            if (k.said.isEmpty()) {
+                EXPECT_FALSE(said.contains(Quillmark5::GetText(120912))) << said.toStdString();
+                continue;
+            }
+            EXPECT_TRUE(said.startsWith(Quillmark5::GetText(120912))) << said.toStdString();
+            for (const QString &part : k.said)
+                EXPECT_TRUE(said.contains(part)) << part.toStdString() << " missing in: " << said.toStdString();
+            EXPECT_EQ(window_->Merge().ContentFailures(), 0) << "the report starts the count again";
+
+            // The preview names the same failure in the status bar.
+            if (!printMode) {
+                QStringList notices;
+                window_->Merge().PreviewNotice = [&](const QString &text) { notices.append(text); };
+                PreviewPage(1);
+                ASSERT_FALSE(notices.isEmpty());
+                EXPECT_TRUE(notices.back().contains(k.said[0])) << notices.back().toStdString();
+                window_->Merge().PreviewNotice = nullptr;
+            }
+        }
+    }
 }
 
 } // namespace KV_UNITY_ID

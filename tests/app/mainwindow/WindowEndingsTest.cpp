@@ -15,6 +15,10 @@
 #include "app/dialogs/datawizard/DataWizardWindow.h"
 #include "app/dialogs/labelgroup/LabelGroupDialog.h"
 #include "app/dialogs/layout/LayoutDialog.h"
+#include "app/dialogs/options/OptionsDialog.h"
+#include "app/printing/JobPrinting.h"
+#include "engine/control/Helper.h"
+#include "engine/print/Printers.h"
 #include "app/editors/barcode/BarcodeEditor.h"
 #include "app/editors/common/EditorFrame.h"
 #include "app/editors/graphic/GraphicEditor.h"
@@ -32,10 +36,14 @@
 #include "engine/model/PageBox.h"
 #include "engine/model/PageBoxes.h"
 #include "engine/model/Texts.h"
+#include "engine/model/DataHolder.h"
+#include "platform/RecordSet.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -118,6 +126,7 @@ protected:
         windows.layoutDialog = [] { return std::make_unique<LayoutDialog>(); };
         windows.labelGroupDialog = [] { return std::make_unique<LabelGroupDialog>(); };
         windows.dataWizard = [] { return std::make_unique<DataWizardWindow>(); };
+        windows.optionsDialog = [] { return std::make_unique<OptionsDialog>(); };
         return window;
     }
     static QByteArray JobBytes(MainWindow &window)
@@ -147,6 +156,15 @@ struct JobWindow {
     bool otherCancels = false;
     // The window has no Apply.
     bool noApply = false;
+    // The window is not modal (the options dialog): open returns at once.
+    bool modeless = false;
+    // What the job holds besides the window's usual job (before the
+    // history is reset on it).
+    std::function<void(MainWindow &)> prepare = nullptr;
+    // The window is the print system's, answered through the dialog seam:
+    // OK with or without a change, or not (Cancel, Esc and the close box
+    // are the same answer).
+    std::function<void(QuillmarkTest::ScriptedDialogSeam &, bool ok, bool change)> answer = nullptr;
 };
 
 void PressFrame(QDialog &window, int button)
@@ -164,6 +182,13 @@ void PressFrame(QDialog &window, int button)
     } else if (auto *wizard = dynamic_cast<DataWizardWindow *>(&window)) {
         ASSERT_NE(button, EditorFrame::kApply) << "the wizard has no Apply";
         (button == EditorFrame::kOk ? wizard->OkButton() : wizard->EscapeButton())->click();
+    } else if (auto *options = dynamic_cast<OptionsDialog *>(&window)) {
+        options->Button(button == EditorFrame::kOk ? 0 : button == EditorFrame::kApply ? 1 : 2)->click();
+    } else if (auto *box = window.findChild<QDialogButtonBox *>()) {
+        ASSERT_NE(button, EditorFrame::kApply) << "the dialog has no Apply";
+        QPushButton *b = box->button(button == EditorFrame::kOk ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+        ASSERT_NE(b, nullptr);
+        b->click();
     } else {
         FAIL() << "no buttons known";
     }
@@ -172,6 +197,18 @@ void PressFrame(QDialog &window, int button)
 void TypeName(QDialog &window)
 {
     QuillmarkTest::PositionBox(&window, "positionName")->setText(QStringLiteral("Lot"));
+}
+
+void OpenGroupDialog(MainWindow &window)
+{
+    window.Dialogs().SetLabelGroup(window.lbpMain()->LabelGroups()->Item(1), QString(), 0);
+}
+
+void TypeGroupName(QDialog &window)
+{
+    QLineEdit *name = dynamic_cast<LabelGroupDialog &>(window).NameBox();
+    name->setText(QStringLiteral("Shelf"));
+    QTest::keyClick(name, Qt::Key_A);
 }
 
 void TriggerAction(QDialog &window, const char *key)
@@ -239,15 +276,32 @@ TEST_P(WindowEndingsTest, EveryEndingKeepsTheJobsRecordStraight)
          [](QDialog &w) { w.findChild<QLineEdit *>(QStringLiteral("txtBrand"))->setText(QStringLiteral("Ours")); },
          nullptr},
         {"label-group dialog, general tab",
-         [](MainWindow &w) { w.Dialogs().SetLabelGroup(w.lbpMain()->LabelGroups()->Item(1), QString(), 0); },
-         [](QDialog &w) {
-             QLineEdit *name = dynamic_cast<LabelGroupDialog &>(w).NameBox();
-             name->setText(QStringLiteral("Shelf"));
-             QTest::keyClick(name, Qt::Key_A);
-         },
+         OpenGroupDialog, TypeGroupName,
          [](QDialog &w) { dynamic_cast<LabelGroupDialog &>(w).WizardButton()->click(); }, false, false, true},
-        {"label-group dialog, background tab",
-         [](MainWindow &w) { w.Dialogs().SetLabelGroup(w.lbpMain()->LabelGroups()->Item(1), QString(), 0); },
+        // Records sorted by a key and showing the ticked ones (as the data
+        // wizard leaves them): the dialog lifts the filter and sort while it
+        // works and puts them back as they were.
+        {"label-group dialog, a group with records sorted by a key",
+         OpenGroupDialog, TypeGroupName,
+         nullptr, false, false, false, false, false,
+         [](MainWindow &w) {
+             auto rs = platform::RecordSet::Create();
+             rs->Fields().Append(QStringLiteral("Name"), platform::adVarWChar, 20);
+             rs->Fields().Append(platform::PrintMarkFieldName(), platform::adBoolean, 1);
+             rs->Open();
+             for (const char *name : {"Chloe", "Anna", "Bernd"})
+                 rs->AddNew(QVariantList{QString::fromLatin1(name), true});
+             rs->SetSort(platform::RecordSortKey{QStringLiteral("Name"), true});
+             platform::RecordFilter ticked;
+             ticked.markOnly = true;
+             rs->SetFilter(QVariant::fromValue(ticked));
+             const auto holder = w.lbpMain()->LabelGroups()->Item(1)->DataHolder();
+             holder->SetRecordset(rs);
+             holder->SetCount(3);
+             holder->SetIsSorted(true);
+             holder->SetSort(QStringLiteral("Name\t1"));
+         }},
+        {"label-group dialog, background tab", OpenGroupDialog,
          [](QDialog &w) { dynamic_cast<LabelGroupDialog &>(w).BackBox()->click(); }, nullptr},
         {"label-group dialog, a text file dropped on the data tab",
          [csv](MainWindow &w) { w.Dialogs().SetLabelGroup(w.lbpMain()->LabelGroups()->Item(1), csv, 6); },
@@ -284,6 +338,35 @@ TEST_P(WindowEndingsTest, EveryEndingKeepsTheJobsRecordStraight)
              ASSERT_EQ(wizard.Step(), QStringLiteral("summary"));
          },
          nullptr, true, false, false, true},
+        // The printer dialog of the print menu's page setup: a turned paper
+        // turns the sheet.
+        {"printer setup dialog", [](MainWindow &w) { w.Printing().ShowPrintDialog(kvPD_PrintSetup); }, nullptr,
+         nullptr, false, false, false, true, false, nullptr,
+         [](QuillmarkTest::ScriptedDialogSeam &seam, bool ok, bool change) {
+             if (!ok) {
+                 seam.Cancel(QuillmarkTest::DialogKind::Print);
+                 return;
+             }
+             PrintDialogResult answer;
+             answer.deviceName = PdfPrinterName();
+             answer.orientation = change ? kvPOLandscape : kvPOPortrait;
+             answer.paperWidthMm = 210;
+             answer.paperHeightMm = 297;
+             seam.AnswerPrint(answer);
+         }},
+        // The options dialog writes the start position into the job.
+        {"options dialog", [](MainWindow &w) { w.Dialogs().ShowOptions(); },
+         [](QDialog &w) {
+             auto &options = dynamic_cast<OptionsDialog &>(w);
+             for (int page = 0; page < options.Tabs()->count() && !options.Control(QStringLiteral("StartRow"));
+                  ++page)
+                 options.Tabs()->setCurrentIndex(page);
+             auto *rows = qobject_cast<QComboBox *>(options.Control(QStringLiteral("StartRow")));
+             ASSERT_NE(rows, nullptr);
+             ASSERT_GE(rows->count(), 2);
+             rows->setCurrentIndex(1);
+         },
+         nullptr, false, false, false, false, true},
     };
 
     const JobWindow *found = nullptr;
@@ -298,6 +381,11 @@ TEST_P(WindowEndingsTest, EveryEndingKeepsTheJobsRecordStraight)
                 continue;
             SCOPED_TRACE(std::string(jobWindow.name) + ": " + ending.name);
             auto window = Window();
+            if (jobWindow.prepare) {
+                jobWindow.prepare(*window);
+                window->Session().ResetUndo();
+                window->Session().SetIsDirty(false);
+            }
             // The windows opened by "another window" are not shown here.
             if (!jobWindow.changeWrites)
                 window->Dialogs().Editors().dataWizard = nullptr;
@@ -305,7 +393,7 @@ TEST_P(WindowEndingsTest, EveryEndingKeepsTheJobsRecordStraight)
             const int32_t stepsBefore = window->lbpMain()->UndoRedo()->UndoCount();
             bool shown = false;
             bool stayedOpen = false;
-            WhenModalShown(window.get(), [&](QDialog *modal) {
+            const auto end = [&](QDialog *modal) {
                 shown = true;
                 [&] {
                     if (ending.change)
@@ -328,8 +416,23 @@ TEST_P(WindowEndingsTest, EveryEndingKeepsTheJobsRecordStraight)
                 }
                 if (modal->isVisible())
                     modal->done(QDialog::Rejected);
-            });
-            jobWindow.open(*window);
+            };
+            if (jobWindow.answer) {
+                jobWindow.answer(*dialogs_.seam, ending.last == Last::Ok, ending.change);
+                jobWindow.open(*window);
+                shown = dialogs_.seam->answers.empty();
+            } else if (jobWindow.modeless) {
+                jobWindow.open(*window);
+                QDialog *dialog = nullptr;
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *options = dynamic_cast<OptionsDialog *>(w); options && options->isVisible())
+                        dialog = options;
+                ASSERT_NE(dialog, nullptr) << "the window was shown";
+                end(dialog);
+            } else {
+                WhenModalShown(window.get(), end);
+                jobWindow.open(*window);
+            }
             QCoreApplication::processEvents(); // a watch that saw no window ends
             ASSERT_TRUE(shown) << "the window was shown modally";
 
@@ -379,9 +482,11 @@ TEST_P(WindowEndingsTest, EveryEndingKeepsTheJobsRecordStraight)
 INSTANTIATE_TEST_SUITE_P(Windows, WindowEndingsTest,
                          ::testing::Values("barcode editor", "text editor", "graphic editor", "page-box editor",
                                            "sheet layout dialog", "label-group dialog, general tab",
+                                           "label-group dialog, a group with records sorted by a key",
                                            "label-group dialog, background tab",
                                            "label-group dialog, a text file dropped on the data tab", "rotation dialog",
-                                           "colour dialog", "data wizard"),
+                                           "colour dialog", "data wizard", "printer setup dialog",
+                                           "options dialog"),
                          [](const ::testing::TestParamInfo<const char *> &info) {
                              std::string name;
                              for (const char *c = info.param; *c; ++c)

@@ -110,8 +110,8 @@ TEST_F(LabelMergeTest, FileReferencesComeFromTheOwner)
 }
 
 // Texts left out of a printed job are told once at its end: through the
-// owner's message hook, through the message seam without one, as one line
-// on stderr in print mode.
+// owner's message hook, through the message seam without one, as lines on
+// stderr in print mode (the lead and one line for the text).
 TEST_F(LabelMergeTest, ContentFailuresAreToldOnceByTheWayTheOwnerChose)
 {
     auto group = control_->LabelGroups()->Add(3);
@@ -133,7 +133,7 @@ TEST_F(LabelMergeTest, ContentFailuresAreToldOnceByTheWayTheOwnerChose)
     } cases[] = {
         {"owner's hook", true, false, 0, 1, 0},
         {"message seam", false, false, 1, 0, 0},
-        {"print mode", true, true, 0, 0, 1},
+        {"print mode", true, true, 0, 0, 2},
     };
     for (const auto &k : cases) {
         SCOPED_TRACE(k.name);
@@ -151,15 +151,15 @@ TEST_F(LabelMergeTest, ContentFailuresAreToldOnceByTheWayTheOwnerChose)
         EXPECT_EQ(told.size(), k.hookMessages);
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), k.stderrLines) << err;
         for (const auto &[t, style] : told) {
-            EXPECT_TRUE(t.startsWith(QLatin1String("3 "))) << t.toStdString();
+            EXPECT_TRUE(t.startsWith(Quillmark5::GetText(120912))) << t.toStdString();
             EXPECT_EQ(style, Quillmark5::MbIconExclamation);
         }
         for (const auto &m : messages_->shown) {
-            EXPECT_TRUE(m.text.startsWith(QLatin1String("3 "))) << m.text.toStdString();
+            EXPECT_TRUE(m.text.startsWith(Quillmark5::GetText(120912))) << m.text.toStdString();
             EXPECT_EQ(m.owner, nullptr);
         }
         if (k.stderrLines) {
-            EXPECT_EQ(err.rfind("3 ", 0), 0u) << err;
+            EXPECT_EQ(err.rfind(Quillmark5::GetText(120912).toStdString(), 0), 0u) << err;
         }
         EXPECT_EQ(merge_->ContentFailures(), 0);
     }

@@ -158,18 +158,24 @@ TEST_F(JobPrintingTest, AbortAndRefusedDataEndTheJobWithTheirReason)
 }
 
 // The printer dialog is the owner's: without it nothing is shown and
-// nothing changes; a turned paper turns the sheet, is one step of the
-// history and changes the job; the PDF printer's file the dialog showed is
-// released when it is cancelled.
+// nothing changes; the dialog and what it applies run on the owner's road
+// for windows that write into the job (which records a turned sheet as one
+// step); the PDF printer's file the dialog showed is released when it is
+// cancelled.
 TEST_F(JobPrintingTest, PrinterDialogGoesThroughTheOwnersHook)
 {
     AddLabels(3);
     control_->SetLayout(8, 3, 210, 297, kvPSA4, kvPOPortrait, 5, 10, 7, 12, 2, 3, kvOTRectangle, 0,
                         kvRO_ColThenRow);
     control_->PrintSettings()->SetPdfFileName(QString());
-    std::vector<QString> steps;
+    // Each run on the road: its name and whether the sheet changed in it.
+    std::vector<std::pair<QString, bool>> runs;
     int changed = 0, layouts = 0, resized = 0, tips = 0;
-    printing_->SaveState = [&](const QString &d) { steps.push_back(d); };
+    printing_->RunOnJob = [&](const QString &d, const std::function<void()> &run) {
+        const SheetLayout before = control_->Sheet();
+        run();
+        runs.emplace_back(d, !(control_->Sheet() == before));
+    };
     printing_->MarkChanged = [&] { ++changed; };
     printing_->LayoutChanged = [&] { ++layouts; };
     printing_->ResizeElements = [&](float, float, float, float, float, float, float, float) { ++resized; };
@@ -189,7 +195,9 @@ TEST_F(JobPrintingTest, PrinterDialogGoesThroughTheOwnersHook)
     EXPECT_FALSE(printing_->ShowPrintDialog(kvPD_Standard));
     EXPECT_TRUE(QFileInfo(shownFile).fileName().startsWith(QStringLiteral("Shelves"))) << shownFile.toStdString();
     EXPECT_TRUE(control_->PrintSettings()->PdfFileName().isEmpty());
-    EXPECT_TRUE(steps.empty());
+    const QString name = Quillmark5::GetText(110118).toLower();
+    using Runs = std::vector<std::pair<QString, bool>>;
+    EXPECT_EQ(runs, (Runs{{name, false}, {name, false}})) << "a cancelled dialog runs on the road too";
     EXPECT_EQ(tips, 0);
 
     Quillmark5::WriteSetting(QStringLiteral("UpdateLayout"), true);
@@ -201,8 +209,8 @@ TEST_F(JobPrintingTest, PrinterDialogGoesThroughTheOwnersHook)
     EXPECT_EQ(control_->LabelRows(), 3);
     EXPECT_EQ(control_->LabelCols(), 8);
     EXPECT_EQ(control_->PaperOrientation(), kvPOLandscape);
-    EXPECT_EQ(steps, std::vector<QString>{Quillmark5::GetText(110118).toLower()});
-    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(runs.back(), std::make_pair(name, true)) << "the sheet turned inside the road's run";
+    EXPECT_EQ(changed, 0) << "the road marks the job changed";
     EXPECT_EQ(layouts, 1);
     EXPECT_EQ(resized, 1);
     EXPECT_EQ(tips, 1);

@@ -263,7 +263,15 @@ TEST_P(WizardKindTest, ALinkMadeInTheWizardPrintsTheChosenRecordsAndReopens)
     // choice of the link on its pages.
     auto reopened = StartedWindow(QString::fromLatin1(k.nameField));
     ASSERT_NE(reopened->Session().LoadFile(saved, false, false), 0);
+    // Opened and saved again untouched, the file is the same: the record
+    // set's sort and filter keep the form they were saved in.
+    EXPECT_EQ(SettingsSandbox::ReadBytes(SaveJob(*reopened, QStringLiteral("resaved"))),
+              SettingsSandbox::ReadBytes(saved));
     EXPECT_EQ(PrintedRecords(*reopened), kPrinted);
+    const auto jobBytes = [&reopened] { return reopened->lbpMain()->UndoRedo()->Snapshot(true).value_or(QByteArray()); };
+    const QByteArray beforeWizard = jobBytes();
+    ASSERT_FALSE(beforeWizard.isEmpty());
+    const int32_t stepsBefore = reopened->lbpMain()->UndoRedo()->UndoCount();
     const bool again = RunWizard(*reopened, [&](WizardDriver &w) {
         const DataWizardChoices &c = w.Choices();
         EXPECT_EQ(c.Family, k.family + 1);
@@ -298,11 +306,30 @@ TEST_P(WizardKindTest, ALinkMadeInTheWizardPrintsTheChosenRecordsAndReopens)
         EXPECT_EQ(w.List().GetStoredColumnWidths(), widths) << "the stored column widths are applied";
         w.Window().EscapeButton()->click();
     });
-    // The records step read the source into the group again: Cancel keeps
-    // what it wrote, and the job's record says so (one step, the job marked
-    // changed) exactly when the bytes differ.
-    EXPECT_EQ(again, reopened->Session().IsDirty()) << "a step exactly when the job was marked changed";
+    // Left before the link was committed: nothing happened to the job.
+    EXPECT_FALSE(again) << "Cancel records no undo step";
+    EXPECT_FALSE(reopened->Session().IsDirty());
+    EXPECT_EQ(reopened->lbpMain()->UndoRedo()->UndoCount(), stepsBefore);
+    EXPECT_EQ(jobBytes(), beforeWizard) << "Cancel leaves the job's bytes as they were";
     EXPECT_EQ(Group(*reopened)->DataHolder()->Count(), 5) << "Cancel keeps the link";
+
+    // The link committed again is one step, and its undo gives back the
+    // job's exact bytes from before the wizard.
+    const bool committed = RunWizard(*reopened, [&](WizardDriver &w) {
+        WalkTo(w, QStringLiteral("recordlist"), [](const QString &) {});
+        if (HasFatalFailure())
+            return;
+        w.Answer(MrYes);
+        ASSERT_TRUE(w.Next()) << w.LastMessage().toStdString();
+        ASSERT_EQ(w.Step(), QStringLiteral("summary"));
+        w.Ok();
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(committed);
+    EXPECT_TRUE(reopened->Session().IsDirty());
+    EXPECT_EQ(reopened->lbpMain()->UndoRedo()->UndoCount(), stepsBefore + 1);
+    reopened->Session().Undo();
+    EXPECT_EQ(jobBytes(), beforeWizard) << "the undo step gives back the job from before the wizard";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, WizardKindTest, ::testing::ValuesIn(kKinds),
