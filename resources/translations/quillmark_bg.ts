@@ -228,28 +228,28 @@
         <translation>Показване на полетата като</translation>
     </message>
     <message id="102062">
-        <source>None</source>
-        <translation>Няма</translation>
-    </message>
-    <message id="102063">
-        <source>Dotted line</source>
-        <translation>Пунктирна линия</translation>
-    </message>
-    <message id="102064">
-        <source>Dashed line</source>
-        <translation>Прекъсната линия</translation>
-    </message>
-    <message id="102065">
         <source>Solid line</source>
         <translation>Плътна линия</translation>
     </message>
+    <message id="102063">
+        <source>Dashed line</source>
+        <translation>Прекъсната линия</translation>
+    </message>
+    <message id="102064">
+        <source>Dotted line</source>
+        <translation>Пунктирна линия</translation>
+    </message>
+    <message id="102065">
+        <source>Dash-dot line</source>
+        <translation>Линия тире-точка</translation>
+    </message>
     <message id="102066">
-        <source>Shaded area</source>
-        <translation>Защрихована област</translation>
+        <source>Dash-dot-dot line</source>
+        <translation>Линия тире-точка-точка</translation>
     </message>
     <message id="102067">
-        <source>Line and shaded area</source>
-        <translation>Линия и защрихована област</translation>
+        <source>None</source>
+        <translation>Няма</translation>
     </message>
     <message id="102069">
         <source>Colour</source>

@@ -228,28 +228,28 @@
         <translation>Margener vist som</translation>
     </message>
     <message id="102062">
-        <source>None</source>
-        <translation>Ingen</translation>
-    </message>
-    <message id="102063">
-        <source>Dotted line</source>
-        <translation>Prikket linje</translation>
-    </message>
-    <message id="102064">
-        <source>Dashed line</source>
-        <translation>Stiplet linje</translation>
-    </message>
-    <message id="102065">
         <source>Solid line</source>
         <translation>Fuldt optrukket linje</translation>
     </message>
+    <message id="102063">
+        <source>Dashed line</source>
+        <translation>Stiplet linje</translation>
+    </message>
+    <message id="102064">
+        <source>Dotted line</source>
+        <translation>Prikket linje</translation>
+    </message>
+    <message id="102065">
+        <source>Dash-dot line</source>
+        <translation>Streg-prik-linje</translation>
+    </message>
     <message id="102066">
-        <source>Shaded area</source>
-        <translation>Skraveret område</translation>
+        <source>Dash-dot-dot line</source>
+        <translation>Streg-prik-prik-linje</translation>
     </message>
     <message id="102067">
-        <source>Line and shaded area</source>
-        <translation>Linje og skraveret område</translation>
+        <source>None</source>
+        <translation>Ingen</translation>
     </message>
     <message id="102069">
         <source>Colour</source>

@@ -228,28 +228,28 @@
         <translation>Ränder anzeigen als</translation>
     </message>
     <message id="102062">
-        <source>None</source>
-        <translation>Keine</translation>
-    </message>
-    <message id="102063">
-        <source>Dotted line</source>
-        <translation>Gepunktete Linie</translation>
-    </message>
-    <message id="102064">
-        <source>Dashed line</source>
-        <translation>Gestrichelte Linie</translation>
-    </message>
-    <message id="102065">
         <source>Solid line</source>
         <translation>Durchgezogene Linie</translation>
     </message>
+    <message id="102063">
+        <source>Dashed line</source>
+        <translation>Gestrichelte Linie</translation>
+    </message>
+    <message id="102064">
+        <source>Dotted line</source>
+        <translation>Gepunktete Linie</translation>
+    </message>
+    <message id="102065">
+        <source>Dash-dot line</source>
+        <translation>Strich-Punkt-Linie</translation>
+    </message>
     <message id="102066">
-        <source>Shaded area</source>
-        <translation>Schattierte Fläche</translation>
+        <source>Dash-dot-dot line</source>
+        <translation>Strich-Punkt-Punkt-Linie</translation>
     </message>
     <message id="102067">
-        <source>Line and shaded area</source>
-        <translation>Linie und schattierte Fläche</translation>
+        <source>None</source>
+        <translation>Keine</translation>
     </message>
     <message id="102069">
         <source>Colour</source>

@@ -228,28 +228,28 @@
         <translation>Margins shown as</translation>
     </message>
     <message id="102062">
-        <source>None</source>
-        <translation>None</translation>
-    </message>
-    <message id="102063">
-        <source>Dotted line</source>
-        <translation>Dotted line</translation>
-    </message>
-    <message id="102064">
-        <source>Dashed line</source>
-        <translation>Dashed line</translation>
-    </message>
-    <message id="102065">
         <source>Solid line</source>
         <translation>Solid line</translation>
     </message>
+    <message id="102063">
+        <source>Dashed line</source>
+        <translation>Dashed line</translation>
+    </message>
+    <message id="102064">
+        <source>Dotted line</source>
+        <translation>Dotted line</translation>
+    </message>
+    <message id="102065">
+        <source>Dash-dot line</source>
+        <translation>Dash-dot line</translation>
+    </message>
     <message id="102066">
-        <source>Shaded area</source>
-        <translation>Shaded area</translation>
+        <source>Dash-dot-dot line</source>
+        <translation>Dash-dot-dot line</translation>
     </message>
     <message id="102067">
-        <source>Line and shaded area</source>
-        <translation>Line and shaded area</translation>
+        <source>None</source>
+        <translation>None</translation>
     </message>
     <message id="102069">
         <source>Colour</source>

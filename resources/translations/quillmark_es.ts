@@ -228,28 +228,28 @@
         <translation>Márgenes mostrados como</translation>
     </message>
     <message id="102062">
-        <source>None</source>
-        <translation>Ninguno</translation>
-    </message>
-    <message id="102063">
-        <source>Dotted line</source>
-        <translation>Línea de puntos</translation>
-    </message>
-    <message id="102064">
-        <source>Dashed line</source>
-        <translation>Línea discontinua</translation>
-    </message>
-    <message id="102065">
         <source>Solid line</source>
         <translation>Línea continua</translation>
     </message>
+    <message id="102063">
+        <source>Dashed line</source>
+        <translation>Línea discontinua</translation>
+    </message>
+    <message id="102064">
+        <source>Dotted line</source>
+        <translation>Línea de puntos</translation>
+    </message>
+    <message id="102065">
+        <source>Dash-dot line</source>
+        <translation>Línea de trazo y punto</translation>
+    </message>
     <message id="102066">
-        <source>Shaded area</source>
-        <translation>Área sombreada</translation>
+        <source>Dash-dot-dot line</source>
+        <translation>Línea de trazo y dos puntos</translation>
     </message>
     <message id="102067">
-        <source>Line and shaded area</source>
-        <translation>Línea y área sombreada</translation>
+        <source>None</source>
+        <translation>Ninguno</translation>
     </message>
     <message id="102069">
         <source>Colour</source>

@@ -228,28 +228,28 @@
         <translation>Reunusten näyttötapa</translation>
     </message>
     <message id="102062">
-        <source>None</source>
-        <translation>Ei mitään</translation>
-    </message>
-    <message id="102063">
-        <source>Dotted line</source>
-        <translation>Pisteviiva</translation>
-    </message>
-    <message id="102064">
-        <source>Dashed line</source>
-        <translation>Katkoviiva</translation>
-    </message>
-    <message id="102065">
         <source>Solid line</source>
         <translation>Yhtenäinen viiva</translation>
     </message>
+    <message id="102063">
+        <source>Dashed line</source>
+        <translation>Katkoviiva</translation>
+    </message>
+    <message id="102064">
+        <source>Dotted line</source>
+        <translation>Pisteviiva</translation>
+    </message>
+    <message id="102065">
+        <source>Dash-dot line</source>
+        <translation>Pistekatkoviiva</translation>
+    </message>
     <message id="102066">
-        <source>Shaded area</source>
-        <translation>Varjostettu alue</translation>
+        <source>Dash-dot-dot line</source>
+        <translation>Kaksoispistekatkoviiva</translation>
     </message>
     <message id="102067">
-        <source>Line and shaded area</source>
-        <translation>Viiva ja varjostettu alue</translation>
+        <source>None</source>
+        <translation>Ei mitään</translation>
     </message>
     <message id="102069">
         <source>Colour</source>

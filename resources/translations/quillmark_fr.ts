@@ -228,28 +228,28 @@
         <translation>Affichage des marges</translation>
     </message>
     <message id="102062">
-        <source>None</source>
-        <translation>Aucun</translation>
-    </message>
-    <message id="102063">
-        <source>Dotted line</source>
-        <translation>Ligne pointillée</translation>
-    </message>
-    <message id="102064">
-        <source>Dashed line</source>
-        <translation>Ligne tiretée</translation>
-    </message>
-    <message id="102065">
         <source>Solid line</source>
         <translation>Ligne continue</translation>
     </message>
+    <message id="102063">
+        <source>Dashed line</source>
+        <translation>Ligne tiretée</translation>
+    </message>
+    <message id="102064">
+        <source>Dotted line</source>
+        <translation>Ligne pointillée</translation>
+    </message>
+    <message id="102065">
+        <source>Dash-dot line</source>
+        <translation>Ligne trait-point</translation>
+    </message>
     <message id="102066">
-        <source>Shaded area</source>
-        <translation>Zone ombrée</translation>
+        <source>Dash-dot-dot line</source>
+        <translation>Ligne trait-point-point</translation>
     </message>
     <message id="102067">
-        <source>Line and shaded area</source>
-        <translation>Ligne et zone ombrée</translation>
+        <source>None</source>
+        <translation>Aucun</translation>
     </message>
     <message id="102069">
         <source>Colour</source>

@@ -228,28 +228,28 @@
         <translation>Εμφάνιση περιθωρίων ως</translation>
     </message>
     <message id="102062">
-        <source>None</source>
-        <translation>Καμία</translation>
-    </message>
-    <message id="102063">
-        <source>Dotted line</source>
-        <translation>Διάστικτη γραμμή</translation>
-    </message>
-    <message id="102064">
-        <source>Dashed line</source>
-        <translation>Διακεκομμένη γραμμή</translation>
-    </message>
-    <message id="102065">
         <source>Solid line</source>
         <translation>Συνεχής γραμμή</translation>
     </message>
+    <message id="102063">
+        <source>Dashed line</source>
+        <translation>Διακεκομμένη γραμμή</translation>
+    </message>
+    <message id="102064">
+        <source>Dotted line</source>
+        <translation>Διάστικτη γραμμή</translation>
+    </message>
+    <message id="102065">
+        <source>Dash-dot line</source>
+        <translation>Γραμμή παύλας-τελείας</translation>
+    </message>
     <message id="102066">
-        <source>Shaded area</source>
-        <translation>Σκιασμένη περιοχή</translation>
+        <source>Dash-dot-dot line</source>
+        <translation>Γραμμή παύλας-τελείας-τελείας</translation>
     </message>
     <message id="102067">
-        <source>Line and shaded area</source>
-        <translation>Γραμμή και σκιασμένη περιοχή</translation>
+        <source>None</source>
+        <translation>Καμία</translation>
     </message>
     <message id="102069">
         <source>Colour</source>

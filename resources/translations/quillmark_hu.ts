@@ -228,28 +228,28 @@
         <translation>Margók megjelenítése</translation>
     </message>
     <message id="102062">
-        <source>None</source>
-        <translation>Nincs</translation>
-    </message>
-    <message id="102063">
-        <source>Dotted line</source>
-        <translation>Pontozott vonal</translation>
-    </message>
-    <message id="102064">
-        <source>Dashed line</source>
-        <translation>Szaggatott vonal</translation>
-    </message>
-    <message id="102065">
         <source>Solid line</source>
         <translation>Folytonos vonal</translation>
     </message>
+    <message id="102063">
+        <source>Dashed line</source>
+        <translation>Szaggatott vonal</translation>
+    </message>
+    <message id="102064">
+        <source>Dotted line</source>
+        <translation>Pontozott vonal</translation>
+    </message>
+    <message id="102065">
+        <source>Dash-dot line</source>
+        <translation>Vonal-pont vonal</translation>
+    </message>
     <message id="102066">
-        <source>Shaded area</source>
-        <translation>Árnyékolt terület</translation>
+        <source>Dash-dot-dot line</source>
+        <translation>Vonal-pont-pont vonal</translation>
     </message>
     <message id="102067">
-        <source>Line and shaded area</source>
-        <translation>Vonal és árnyékolt terület</translation>
+        <source>None</source>
+        <translation>Nincs</translation>
     </message>
     <message id="102069">
         <source>Colour</source>

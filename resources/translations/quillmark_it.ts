@@ -228,28 +228,28 @@
         <translation>Margini visualizzati come</translation>
     </message>
     <message id="102062">
-        <source>None</source>
-        <translation>Nessuno</translation>
-    </message>
-    <message id="102063">
-        <source>Dotted line</source>
-        <translation>Linea punteggiata</translation>
-    </message>
-    <message id="102064">
-        <source>Dashed line</source>
-        <translation>Linea tratteggiata</translation>
-    </message>
-    <message id="102065">
         <source>Solid line</source>
         <translation>Linea continua</translation>
     </message>
+    <message id="102063">
+        <source>Dashed line</source>
+        <translation>Linea tratteggiata</translation>
+    </message>
+    <message id="102064">
+        <source>Dotted line</source>
+        <translation>Linea punteggiata</translation>
+    </message>
+    <message id="102065">
+        <source>Dash-dot line</source>
+        <translation>Linea tratto-punto</translation>
+    </message>
     <message id="102066">
-        <source>Shaded area</source>
-        <translation>Area ombreggiata</translation>
+        <source>Dash-dot-dot line</source>
+        <translation>Linea tratto-punto-punto</translation>
     </message>
     <message id="102067">
-        <source>Line and shaded area</source>
-        <translation>Linea e area ombreggiata</translation>
+        <source>None</source>
+        <translation>Nessuno</translation>
     </message>
     <message id="102069">
         <source>Colour</source>

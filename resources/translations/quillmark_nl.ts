@@ -228,28 +228,28 @@
         <translation>Marges weergeven als</translation>
     </message>
     <message id="102062">
-        <source>None</source>
-        <translation>Geen</translation>
-    </message>
-    <message id="102063">
-        <source>Dotted line</source>
-        <translation>Stippellijn</translation>
-    </message>
-    <message id="102064">
-        <source>Dashed line</source>
-        <translation>Streepjeslijn</translation>
-    </message>
-    <message id="102065">
         <source>Solid line</source>
         <translation>Doorgetrokken lijn</translation>
     </message>
+    <message id="102063">
+        <source>Dashed line</source>
+        <translation>Streepjeslijn</translation>
+    </message>
+    <message id="102064">
+        <source>Dotted line</source>
+        <translation>Stippellijn</translation>
+    </message>
+    <message id="102065">
+        <source>Dash-dot line</source>
+        <translation>Streep-punt-lijn</translation>
+    </message>
     <message id="102066">
-        <source>Shaded area</source>
-        <translation>Gearceerd vlak</translation>
+        <source>Dash-dot-dot line</source>
+        <translation>Streep-punt-punt-lijn</translation>
     </message>
     <message id="102067">
-        <source>Line and shaded area</source>
-        <translation>Lijn en gearceerd vlak</translation>
+        <source>None</source>
+        <translation>Geen</translation>
     </message>
     <message id="102069">
         <source>Colour</source>

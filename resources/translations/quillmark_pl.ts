@@ -228,28 +228,28 @@
         <translation>Sposób pokazywania marginesów</translation>
     </message>
     <message id="102062">
-        <source>None</source>
-        <translation>Brak</translation>
-    </message>
-    <message id="102063">
-        <source>Dotted line</source>
-        <translation>Linia kropkowana</translation>
-    </message>
-    <message id="102064">
-        <source>Dashed line</source>
-        <translation>Linia kreskowana</translation>
-    </message>
-    <message id="102065">
         <source>Solid line</source>
         <translation>Linia ciągła</translation>
     </message>
+    <message id="102063">
+        <source>Dashed line</source>
+        <translation>Linia kreskowana</translation>
+    </message>
+    <message id="102064">
+        <source>Dotted line</source>
+        <translation>Linia kropkowana</translation>
+    </message>
+    <message id="102065">
+        <source>Dash-dot line</source>
+        <translation>Linia kreska-kropka</translation>
+    </message>
     <message id="102066">
-        <source>Shaded area</source>
-        <translation>Obszar cieniowany</translation>
+        <source>Dash-dot-dot line</source>
+        <translation>Linia kreska-kropka-kropka</translation>
     </message>
     <message id="102067">
-        <source>Line and shaded area</source>
-        <translation>Linia i obszar cieniowany</translation>
+        <source>None</source>
+        <translation>Brak</translation>
     </message>
     <message id="102069">
         <source>Colour</source>

@@ -228,28 +228,28 @@
         <translation>Margens exibidas como</translation>
     </message>
     <message id="102062">
-        <source>None</source>
-        <translation>Nenhuma</translation>
-    </message>
-    <message id="102063">
-        <source>Dotted line</source>
-        <translation>Linha pontilhada</translation>
-    </message>
-    <message id="102064">
-        <source>Dashed line</source>
-        <translation>Linha tracejada</translation>
-    </message>
-    <message id="102065">
         <source>Solid line</source>
         <translation>Linha contínua</translation>
     </message>
+    <message id="102063">
+        <source>Dashed line</source>
+        <translation>Linha tracejada</translation>
+    </message>
+    <message id="102064">
+        <source>Dotted line</source>
+        <translation>Linha pontilhada</translation>
+    </message>
+    <message id="102065">
+        <source>Dash-dot line</source>
+        <translation>Linha traço-ponto</translation>
+    </message>
     <message id="102066">
-        <source>Shaded area</source>
-        <translation>Área sombreada</translation>
+        <source>Dash-dot-dot line</source>
+        <translation>Linha traço-ponto-ponto</translation>
     </message>
     <message id="102067">
-        <source>Line and shaded area</source>
-        <translation>Linha e área sombreada</translation>
+        <source>None</source>
+        <translation>Nenhuma</translation>
     </message>
     <message id="102069">
         <source>Colour</source>

@@ -228,28 +228,28 @@
         <translation>Afișarea marginilor</translation>
     </message>
     <message id="102062">
-        <source>None</source>
-        <translation>Niciuna</translation>
-    </message>
-    <message id="102063">
-        <source>Dotted line</source>
-        <translation>Linie punctată</translation>
-    </message>
-    <message id="102064">
-        <source>Dashed line</source>
-        <translation>Linie întreruptă</translation>
-    </message>
-    <message id="102065">
         <source>Solid line</source>
         <translation>Linie continuă</translation>
     </message>
+    <message id="102063">
+        <source>Dashed line</source>
+        <translation>Linie întreruptă</translation>
+    </message>
+    <message id="102064">
+        <source>Dotted line</source>
+        <translation>Linie punctată</translation>
+    </message>
+    <message id="102065">
+        <source>Dash-dot line</source>
+        <translation>Linie linie-punct</translation>
+    </message>
     <message id="102066">
-        <source>Shaded area</source>
-        <translation>Zonă umbrită</translation>
+        <source>Dash-dot-dot line</source>
+        <translation>Linie linie-punct-punct</translation>
     </message>
     <message id="102067">
-        <source>Line and shaded area</source>
-        <translation>Linie și zonă umbrită</translation>
+        <source>None</source>
+        <translation>Niciuna</translation>
     </message>
     <message id="102069">
         <source>Colour</source>

@@ -228,28 +228,28 @@
         <translation>Показ полей</translation>
     </message>
     <message id="102062">
-        <source>None</source>
-        <translation>Нет</translation>
-    </message>
-    <message id="102063">
-        <source>Dotted line</source>
-        <translation>Пунктирная линия</translation>
-    </message>
-    <message id="102064">
-        <source>Dashed line</source>
-        <translation>Штриховая линия</translation>
-    </message>
-    <message id="102065">
         <source>Solid line</source>
         <translation>Сплошная линия</translation>
     </message>
+    <message id="102063">
+        <source>Dashed line</source>
+        <translation>Штриховая линия</translation>
+    </message>
+    <message id="102064">
+        <source>Dotted line</source>
+        <translation>Пунктирная линия</translation>
+    </message>
+    <message id="102065">
+        <source>Dash-dot line</source>
+        <translation>Штрихпунктирная линия</translation>
+    </message>
     <message id="102066">
-        <source>Shaded area</source>
-        <translation>Затенённая область</translation>
+        <source>Dash-dot-dot line</source>
+        <translation>Штрихпунктирная линия с двумя точками</translation>
     </message>
     <message id="102067">
-        <source>Line and shaded area</source>
-        <translation>Линия и затенённая область</translation>
+        <source>None</source>
+        <translation>Нет</translation>
     </message>
     <message id="102069">
         <source>Colour</source>

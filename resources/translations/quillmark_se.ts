@@ -228,28 +228,28 @@
         <translation>Marginaler visas som</translation>
     </message>
     <message id="102062">
-        <source>None</source>
-        <translation>Inga</translation>
-    </message>
-    <message id="102063">
-        <source>Dotted line</source>
-        <translation>Prickad linje</translation>
-    </message>
-    <message id="102064">
-        <source>Dashed line</source>
-        <translation>Streckad linje</translation>
-    </message>
-    <message id="102065">
         <source>Solid line</source>
         <translation>Heldragen linje</translation>
     </message>
+    <message id="102063">
+        <source>Dashed line</source>
+        <translation>Streckad linje</translation>
+    </message>
+    <message id="102064">
+        <source>Dotted line</source>
+        <translation>Prickad linje</translation>
+    </message>
+    <message id="102065">
+        <source>Dash-dot line</source>
+        <translation>Streck-prick-linje</translation>
+    </message>
     <message id="102066">
-        <source>Shaded area</source>
-        <translation>Skuggat område</translation>
+        <source>Dash-dot-dot line</source>
+        <translation>Streck-prick-prick-linje</translation>
     </message>
     <message id="102067">
-        <source>Line and shaded area</source>
-        <translation>Linje och skuggat område</translation>
+        <source>None</source>
+        <translation>Inga</translation>
     </message>
     <message id="102069">
         <source>Colour</source>

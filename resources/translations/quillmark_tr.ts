@@ -228,28 +228,28 @@
         <translation>Kenar boşluklarının gösterimi</translation>
     </message>
     <message id="102062">
-        <source>None</source>
-        <translation>Yok</translation>
-    </message>
-    <message id="102063">
-        <source>Dotted line</source>
-        <translation>Noktalı çizgi</translation>
-    </message>
-    <message id="102064">
-        <source>Dashed line</source>
-        <translation>Kesik çizgi</translation>
-    </message>
-    <message id="102065">
         <source>Solid line</source>
         <translation>Düz çizgi</translation>
     </message>
+    <message id="102063">
+        <source>Dashed line</source>
+        <translation>Kesik çizgi</translation>
+    </message>
+    <message id="102064">
+        <source>Dotted line</source>
+        <translation>Noktalı çizgi</translation>
+    </message>
+    <message id="102065">
+        <source>Dash-dot line</source>
+        <translation>Çizgi-nokta çizgisi</translation>
+    </message>
     <message id="102066">
-        <source>Shaded area</source>
-        <translation>Gölgeli alan</translation>
+        <source>Dash-dot-dot line</source>
+        <translation>Çizgi-nokta-nokta çizgisi</translation>
     </message>
     <message id="102067">
-        <source>Line and shaded area</source>
-        <translation>Çizgi ve gölgeli alan</translation>
+        <source>None</source>
+        <translation>Yok</translation>
     </message>
     <message id="102069">
         <source>Colour</source>

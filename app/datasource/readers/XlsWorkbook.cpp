@@ -37,9 +37,33 @@ namespace Quillmark5::readers {
 
 namespace {
 // FreeXL opened the file but found no sheet in it (a workbook always has
-// one): it drops them all when a text of one-byte characters in the string
-// table runs over more than two of its records.
+// one): it drops them all when a text in the string table runs over more
+// than two of its records (or misreads that text and the ones after it).
 constexpr int32_t kXlsNoSheets = -1001;
+
+// What FreeXL reads of a long text, and what to do about a longer one.
+QString LongTextLimit()
+{
+    return QStringLiteral("A text may take at most two records of the workbook's string table: %1 characters such "
+                          "as Latin letters, %2 of others (such as Cyrillic or Greek letters), fewer when other "
+                          "texts come before it. Shorten the longer texts or save the workbook as .xlsx.")
+        .arg(kXlsMaxOneByteText)
+        .arg(kXlsMaxTwoByteText);
+}
+
+// The most bytes of characters two records of the string table hold
+// (8,224 bytes each, less the table's count, the text's length and flags,
+// and the flags that start the second record): a text FreeXL gives longer
+// than this it has misread.
+constexpr qsizetype kXlsTwoRecordsOfText = 8224 - 8 - 3 + 8224 - 1;
+
+// The bytes the string table stores a text's characters in: one each when
+// every character fits one byte, else two per UTF-16 unit.
+qsizetype StringTableBytes(const QString &text)
+{
+    const bool oneByte = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+    return oneByte ? text.size() : 2 * text.size();
+}
 } // namespace
 
 QString FreeXlErrorText(int code)
@@ -47,11 +71,8 @@ QString FreeXlErrorText(int code)
     switch (code) {
     case kXlsNoSheets:
         return QStringLiteral("The .xls reader found no sheet in the workbook: it loses every sheet when a cell holds "
-                              "a text of one-byte characters (such as Latin letters) longer than it reads. Such a "
-                              "text may take at most two records of the workbook's string table: %1 characters, "
-                              "fewer when other texts come before it. Shorten the longer texts or save the workbook "
-                              "as .xlsx.")
-            .arg(kXlsMaxOneByteText);
+                              "a text longer than it reads. ") +
+               LongTextLimit();
     case FREEXL_FILE_NOT_FOUND:
         return QStringLiteral("The file does not exist or cannot be read.");
     case FREEXL_INSUFFICIENT_MEMORY:
@@ -521,6 +542,16 @@ bool XlsWorkbook::OpenFile(const QString &path, QString &description)
                 if (type == FREEXL_CELL_TEXT || type == FREEXL_CELL_SST_TEXT) {
                     cell.kind = SheetCellKind::Text;
                     cell.text = QString::fromUtf8(text);
+                    if (type == FREEXL_CELL_SST_TEXT && StringTableBytes(cell.text) > kXlsTwoRecordsOfText) {
+                        description = QStringLiteral("The .xls reader misread the texts of the workbook (at sheet "
+                                                     "\"%1\", row %2, column %3): a cell holds a text longer "
+                                                     "than it reads. ")
+                                          .arg(current < sheets_.size() ? sheets_[current] : QString())
+                                          .arg(row + 1)
+                                          .arg(col + 1) +
+                                      LongTextLimit();
+                        return false;
+                    }
                 } else if (type == FREEXL_CELL_DATE || type == FREEXL_CELL_DATETIME || type == FREEXL_CELL_TIME) {
                     XlsDateCell(type, text, date1904, cell);
                 }

@@ -37,9 +37,11 @@ inline constexpr int64_t kXlsMaxFileBytes = int64_t(256) << 20;
 inline constexpr int64_t kXlsMaxTransferBytes = kSheetMaxRangeCells * 64;
 inline constexpr int kXlsReadTimeoutMs = 60000;
 
-// The longest text of one-byte characters FreeXL reads in a cell, when it
-// is the first of the workbook's string table (two of its records).
+// The longest text FreeXL reads in a cell, when it is the first of the
+// workbook's string table (two of its records): of one-byte characters
+// (Latin letters), and of two-byte ones (any character beyond U+00FF).
 inline constexpr int kXlsMaxOneByteText = 16'429;
+inline constexpr int kXlsMaxTwoByteText = 8'214;
 
 // FreeXL's error code as a text.
 QString FreeXlErrorText(int code);

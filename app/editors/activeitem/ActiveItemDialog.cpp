@@ -1,4 +1,5 @@
 #include "app/editors/activeitem/ActiveItemDialog.h"
+#include "app/editors/common/EditorFrame.h"
 #include "app/help/HelpLinks.h"
 
 #include "app/shell/ActiveTextDialog.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace Quillmark5 {
@@ -97,6 +99,9 @@ ActiveItemDialog::ActiveItemDialog(QWidget *parent)
 
     outer->addSpacing(8);
     auto *bottom = new QHBoxLayout;
+    help_ = NewHelpIcon(this);
+    connect(help_, &QToolButton::clicked, this, [this] { ShowHelpTopic(HelpTopic()); });
+    bottom->addWidget(help_);
     showOnInsert_ = new QCheckBox(GetText(111012), this);
     showOnInsert_->setObjectName(QStringLiteral("chkShow"));
     bottom->addWidget(showOnInsert_, 1);

@@ -16,6 +16,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 
 namespace kvLabelPrinter5 {
 class Helper;
@@ -60,6 +61,7 @@ public:
     QCheckBox *ShowOnInsertBox() const { return showOnInsert_; }
     QPushButton *OkButton() const { return ok_; }
     QPushButton *CancelButton() const { return cancel_; }
+    QToolButton *HelpButton() const { return help_; }
 
     void OkClicked();
 
@@ -92,6 +94,7 @@ private:
     QCheckBox *showOnInsert_ = nullptr;
     QPushButton *ok_ = nullptr;
     QPushButton *cancel_ = nullptr;
+    QToolButton *help_ = nullptr;
     QWidget *counterRows_ = nullptr;
     QWidget *sourceRow_ = nullptr;
 };

@@ -12,6 +12,17 @@
 
 namespace Quillmark5 {
 
+QToolButton *NewHelpIcon(QWidget *parent)
+{
+    auto *help = new QToolButton(parent);
+    help->setObjectName(QStringLiteral("imgHelp"));
+    help->setAutoRaise(true);
+    help->setIconSize(QSize(32, 32));
+    help->setFocusPolicy(Qt::NoFocus);
+    InitHelpIcon(help);
+    return help;
+}
+
 EditorFrame::EditorFrame(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
 {
     InstallHelpKeyAction(this, [this] { HelpKey(); });
@@ -22,12 +33,7 @@ QHBoxLayout *EditorFrame::BuildRow(const FrameOptions &options)
     // text-ids: 103009 103003 103002
     row_ = new QHBoxLayout;
     // Every window of the frame has a help topic.
-    help_ = new QToolButton(this);
-    help_->setObjectName(QStringLiteral("imgHelp"));
-    help_->setAutoRaise(true);
-    help_->setIconSize(QSize(32, 32));
-    help_->setFocusPolicy(Qt::NoFocus);
-    InitHelpIcon(help_);
+    help_ = NewHelpIcon(this);
     connect(help_, &QToolButton::clicked, this, [this] { ShowHelp(); });
     row_->addWidget(help_);
     row_->addStretch(1);

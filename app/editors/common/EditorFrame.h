@@ -99,4 +99,8 @@ private:
     bool loading_ = false;
 };
 
+// The help icon of the editors' button row ("imgHelp"): the help picture at
+// 32 pixels, raised under the mouse, out of the Tab order (F1 is its key).
+QToolButton *NewHelpIcon(QWidget *parent);
+
 } // namespace Quillmark5

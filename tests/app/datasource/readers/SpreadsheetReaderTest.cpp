@@ -198,22 +198,45 @@ TEST(SpreadsheetReader, ChoosesTheReaderByTheFirstBytesNotByTheCodeOrName)
     EXPECT_FALSE(out.description.isEmpty());
 }
 
-// FreeXL reads a text of one-byte characters up to the length that fits two
-// records of the string table and loses every sheet of a workbook with a
-// longer one: the failure names that limit, not a file without a workbook.
+// FreeXL reads a text up to the length that fits two records of the string
+// table (half as many characters beyond U+00FF). With a longer one it loses
+// every sheet, or misreads that text and the ones after it without an
+// error: either way the workbook is refused naming both limits, never read
+// wrong nor called a file without a workbook.
 TEST(XlsReader, ATextLongerThanFreeXlReadsIsRefusedNamingTheLimit)
 {
-    const QString sheet = QStringLiteral("'long-text.csv$'");
-    auto out = LoadThroughReader(SheetLink(FixturePath("long-text-16429.xls"), sheet));
-    ASSERT_TRUE(out.rs) << out.description.toStdString();
-    ASSERT_EQ(out.rs->RecordCount(), 2);
-    out.rs->MoveFirst();
-    EXPECT_EQ(out.rs->Fields().Item(0).Value().toString().size(), kXlsMaxOneByteText);
-
-    out = LoadThroughReader(SheetLink(FixturePath("long-text-16430.xls"), sheet));
-    EXPECT_FALSE(out.rs);
-    EXPECT_TRUE(out.description.contains(QStringLiteral("16429 characters"))) << out.description.toStdString();
-    EXPECT_FALSE(out.description.contains(QStringLiteral("no workbook"))) << out.description.toStdString();
+    const QString ssconvertSheet = QStringLiteral("'long-text.csv$'");
+    const QString xlwtSheet = QStringLiteral("Sheet1$");
+    const struct {
+        const char *file;
+        QString sheet;
+        int readsLength; // the long text read whole, or 0: refused
+        QChar letter;
+    } cases[] = {
+        {"long-text-16429.xls", ssconvertSheet, kXlsMaxOneByteText, u'x'},
+        {"long-text-16430.xls", ssconvertSheet, 0, u'x'},
+        {"long-text-20000.xls", xlwtSheet, 0, u'x'},
+        {"long-wide-text-8214.xls", xlwtSheet, kXlsMaxTwoByteText, QChar(0x0436)},
+        {"long-wide-text-8215.xls", xlwtSheet, 0, QChar(0x0436)},
+        {"long-wide-text-16000.xls", xlwtSheet, 0, QChar(0x0436)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        auto out = LoadThroughReader(SheetLink(FixturePath(c.file), c.sheet));
+        if (c.readsLength > 0) {
+            ASSERT_TRUE(out.rs) << out.description.toStdString();
+            ASSERT_EQ(out.rs->RecordCount(), 2);
+            out.rs->MoveFirst();
+            EXPECT_EQ(out.rs->Fields().Item(0).Value().toString(), QString(c.readsLength, c.letter));
+            out.rs->MoveNext();
+            EXPECT_EQ(out.rs->Fields().Item(0).Value().toString(), QStringLiteral("short"));
+            continue;
+        }
+        EXPECT_FALSE(out.rs);
+        EXPECT_TRUE(out.description.contains(QStringLiteral("16429 characters"))) << out.description.toStdString();
+        EXPECT_TRUE(out.description.contains(QStringLiteral("8214 of others"))) << out.description.toStdString();
+        EXPECT_FALSE(out.description.contains(QStringLiteral("no workbook"))) << out.description.toStdString();
+    }
 }
 
 // Damaged or hostile parts of an otherwise good workbook: each gives a

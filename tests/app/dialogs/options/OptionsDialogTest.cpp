@@ -4,6 +4,7 @@
 // and a hand-edited settings file opens on the defaults.
 #include "app/mainwindow/DockedToolPanel.h"
 #include "app/mainwindow/MainToolbar.h"
+#include "app/mainwindow/SelectionOverlay.h"
 #include "app/mainwindow/StatusPanels.h"
 #include "tests/app/dialogs/options/OptionsFixture.h"
 
@@ -281,6 +282,48 @@ TEST_F(OptionsTest, OpacityAndChecksOfTheSelectionPageReachTheView)
     Press(0);
     EXPECT_EQ(c_->SelectionFillOpacity(), 144);
     EXPECT_EQ(window_->Options().MoveContents(), moveContents);
+}
+
+// Each entry of the margin and selection-frame lists, chosen by its words,
+// draws the line those words name: the lists once offered "None" for a solid
+// line and "Line and shaded area" for no line at all.
+TEST_F(OptionsTest, EveryLineStyleEntryDrawsTheLineItNames)
+{
+    struct Entry {
+        const char *words;
+        Qt::PenStyle drawn;
+    };
+    const Entry entries[] = {
+        {"Solid line", Qt::SolidLine},
+        {"Dashed line", Qt::DashLine},
+        {"Dotted line", Qt::DotLine},
+        {"Dash-dot line", Qt::DashDotLine},
+        {"Dash-dot-dot line", Qt::DashDotDotLine},
+        {"None", Qt::NoPen},
+    };
+    struct List {
+        const char *key;
+        int32_t page;
+        int32_t (kvLabelPrinter5::LabelPrinter::*mode)() const;
+    };
+    const List lists[] = {
+        {"MarginMode", 3, &kvLabelPrinter5::LabelPrinter::MarginMode},
+        {"SelectionFrameMode", 4, &kvLabelPrinter5::LabelPrinter::SelectionFrameMode},
+    };
+    LoadWindow();
+    for (const List &list : lists) {
+        for (const Entry &entry : entries) {
+            SCOPED_TRACE(testing::Message() << list.key << " " << entry.words);
+            Open(list.page);
+            auto *box = Row<QComboBox>(list.key);
+            ASSERT_EQ(box->count(), int(std::size(entries)));
+            const int index = box->findText(QString::fromLatin1(entry.words));
+            ASSERT_GE(index, 0);
+            box->setCurrentIndex(index);
+            Press(0);
+            EXPECT_EQ(FramePenStyle((c_->*list.mode)()), entry.drawn);
+        }
+    }
 }
 
 TEST_F(OptionsTest, ALanguageAppliedShowsThePageInThatLanguageAtOnce)

@@ -3,8 +3,10 @@
 #include "app/support/EnglishTexts.h"
 #include "app/support/ScriptedMessageSeam.h"
 #include "app/support/SettingsSandbox.h"
+#include "app/support/UrlOpenerScope.h"
 
 #include "app/editors/activeitem/ActiveItemDialog.h"
+#include "app/help/HelpLinks.h"
 #include "app/mainwindow/DataFilters.h"
 #include "app/shell/SettingsStore.h"
 #include "app/shell/TextTable.h"
@@ -23,6 +25,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace KV_UNITY_ID {
@@ -78,6 +82,33 @@ protected:
     std::shared_ptr<LabelGroup> second;
     std::shared_ptr<Text> text;
 };
+
+// Every kind shows the help icon beside the buttons; it and F1 open the
+// kind's page and leave the dialog open.
+TEST_F(ActiveItemDialogTest, TheHelpIconOpensTheKindsPage)
+{
+    const struct {
+        int32_t kind;
+        int32_t topic;
+    } kinds[] = {{kvest_Reference, 4060}, {kvest_Counter, 4040}, {kvest_Field, 4020}};
+    for (const auto &kind : kinds) {
+        SCOPED_TRACE(kind.kind);
+        QuillmarkTest::UrlOpenerScope browser;
+        auto dialog = Open(Item(kind.kind), text, 2);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        QToolButton *icon = dialog->findChild<QToolButton *>(QStringLiteral("imgHelp"));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->isVisible());
+        EXPECT_FALSE(icon->icon().isNull());
+        EXPECT_EQ(icon->toolTip(), GetText(103001).trimmed());
+        icon->click();
+        QTest::keyRelease(dialog.get(), Qt::Key_F1);
+        const QUrl page = QUrl::fromLocalFile(HelpTopicUrl(kind.topic) + QStringLiteral("index.html"));
+        EXPECT_EQ(browser.opened, std::vector<QUrl>({page, page}));
+        EXPECT_TRUE(dialog->isVisible());
+    }
+}
 
 } // namespace
 

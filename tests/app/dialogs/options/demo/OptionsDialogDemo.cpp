@@ -8,7 +8,9 @@
 #include "app/shell/TextTable.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -48,6 +50,21 @@ int main(int argc, char **argv)
                 folder + QStringLiteral("/options-%1-%2.png").arg(pages[page], QString::fromLatin1(language.code));
             if (!dialog->grab().save(path))
                 return 3;
+            // The line-style lists open, with the screen around the dialog.
+            const char *listKey = page == 3 ? "MarginMode" : page == 4 ? "SelectionFrameMode" : nullptr;
+            if (auto *list =
+                    listKey ? qobject_cast<QComboBox *>(dialog->Control(QString::fromLatin1(listKey))) : nullptr) {
+                list->showPopup();
+                for (int i = 0; i < 20; ++i)
+                    QApplication::processEvents();
+                const QRect area = dialog->frameGeometry().adjusted(-40, -40, 200, 200);
+                const QString listPath =
+                    folder +
+                    QStringLiteral("/options-%1-list-%2.png").arg(pages[page], QString::fromLatin1(language.code));
+                if (!dialog->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(listPath))
+                    return 3;
+                list->hidePopup();
+            }
         }
         dialog->Button(2)->click();
         for (int i = 0; i < 5; ++i)
