@@ -35,7 +35,7 @@ int ReadOnce()
         std::exit(1);
     }
     SheetGrid grid = book.ReadSheet(0);
-    const auto rs = SheetToRecordSet(grid, true, false);
+    const auto rs = SheetToRecordSet(grid, true, false, book.MemoryCheck());
     return rs->RecordCount();
 }
 

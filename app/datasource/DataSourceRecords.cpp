@@ -1,5 +1,7 @@
 #include "app/datasource/DataSourceRecords.h"
 
+#include "app/datasource/readers/SheetGrid.h"
+
 #include "platform/ComError.h"
 #include "platform/RecordFilter.h"
 #include "platform/VbMath.h"
@@ -122,6 +124,9 @@ int64_t LoadMemoryBudget()
     static const int64_t machine = MachineMemory() / 4;
     return machine;
 }
+
+// The workbook readers check what a load would hold against the same budget.
+[[maybe_unused]] const bool g_sheetsUseTheLoadBudget = (readers::SetSheetLoadMemoryCheck(&CheckLoadMemory), true);
 
 void SetLoadMemoryBudget(int64_t bytes)
 {
