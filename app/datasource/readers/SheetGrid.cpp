@@ -171,7 +171,7 @@ std::shared_ptr<platform::RecordSet> SheetToRecordSet(SheetGrid &grid, bool useH
         recordBytes += records * place + records / 8 + 1 + characters[k] * 2;
     }
     check(grid.name.isEmpty() ? QStringLiteral("The sheet") : QStringLiteral("The sheet %1").arg(grid.name),
-          int64_t(cells.capacity() * sizeof(SheetCell)) + 2 * recordBytes);
+          int64_t(cells.size() * sizeof(SheetCell)) + 2 * recordBytes);
 
     // Names.
     std::vector<QString> names(columns);

@@ -72,6 +72,13 @@ public:
     QString Text()
     {
         QString s;
+        AppendText(s);
+        return s;
+    }
+    // The same, appended to s (whose room is kept from one value to the
+    // next).
+    void AppendText(QString &s)
+    {
         for (int64_t depth = 1; depth > 0;) {
             if (!Next())
                 Damaged(QString());
@@ -90,7 +97,6 @@ public:
                 break;
             }
         }
-        return s;
     }
     void Skip()
     {
@@ -492,6 +498,10 @@ SheetGrid XlsxWorkbook::ReadSheet(int index)
             continue;
         }
         if (xml.IsStart(u"row")) {
+            // Without a used range, room for as many cells as the part can
+            // hold (address space; only what the cells fill becomes memory).
+            if (grid.cells.capacity() == 0)
+                grid.cells.reserve(static_cast<size_t>(mostCells));
             const auto r = xml.Attr(QLatin1StringView("r"));
             if (r.isEmpty()) {
                 ++row;
@@ -529,7 +539,7 @@ SheetGrid XlsxWorkbook::ReadSheet(int index)
         }
         const QString type = typeAttr.toString();
         const int style = styleAttr.isNull() ? 0 : styleAttr.toInt();
-        value.clear();
+        value.resize(0);
         inlineText.clear();
         bool hasValue = false;
         bool hasInline = false;
@@ -537,7 +547,8 @@ SheetGrid XlsxWorkbook::ReadSheet(int index)
             if (xml.IsEnd(u"c"))
                 break;
             if (xml.IsStart(u"v")) {
-                value = xml.Text();
+                value.resize(0);
+                xml.AppendText(value);
                 hasValue = true;
             } else if (xml.IsStart(u"is")) {
                 inlineText = XlsxRichText(xml, u"is");
@@ -585,7 +596,7 @@ SheetGrid XlsxWorkbook::ReadSheet(int index)
             cell.number = platform::DateSerialFromDateTime(dt);
         } else {
             bool ok = false;
-            const double v = value.trimmed().toDouble(&ok);
+            const double v = QStringView(value).trimmed().toDouble(&ok);
             if (!ok || !std::isfinite(v))
                 continue;
             cell.kind = SheetCellKind::Number;
