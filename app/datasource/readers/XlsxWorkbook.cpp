@@ -537,7 +537,8 @@ SheetGrid XlsxWorkbook::ReadSheet(int index)
         } else if (++col >= kSheetMaxColumns) {
             RaiseReaderError(QStringLiteral("The sheet %1 has a cell beyond XFD1048576.").arg(sheets_[index].name));
         }
-        const QString type = typeAttr.toString();
+        // (A view of the attributes' copy above, which lives to the cell's end.)
+        const QStringView type = typeAttr;
         const int style = styleAttr.isNull() ? 0 : styleAttr.toInt();
         value.resize(0);
         inlineText.clear();
