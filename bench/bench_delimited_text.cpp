@@ -16,7 +16,7 @@
 //
 // Usage: bench_delimited_text [lines]   (default 1,000,000)
 //        bench_delimited_text --load-child <file>   (one load, used inside)
-#include "app/datasource/DataSource.h"
+#include "LoadChild.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -140,18 +140,10 @@ BENCHMARK(DelimitedText_Sqlite)->Unit(benchmark::kMillisecond)->UseManualTime()-
 
 int LoadChild(int argc, char **argv, const char *file)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    Quillmark5::cDataSource source;
-    bool ok = false;
-    QString error;
-    auto rs = source.RsText(QString::fromLocal8Bit(file), true, QStringLiteral(","), ok, true, QString(), false,
-                            error);
-    if (!rs)
-        return 1;
-    std::printf("%d %d %zu\n", rs->RecordCount(), rs->Fields().Count(), rs->MemoryUsage());
-    std::fflush(stdout);
-    std::_Exit(0); // the measurement ends with the records in memory
+    return LoadInThisChild(argc, argv, [file](Quillmark5::cDataSource &source, bool &ok, QString &error) {
+        return source.RsText(QString::fromLocal8Bit(file), true, QStringLiteral(","), ok, true, QString(), false,
+                             error);
+    });
 }
 
 // One more load, to ask the record set what it holds.

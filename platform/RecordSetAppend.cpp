@@ -276,6 +276,21 @@ void RecordAppender::Value(int32_t field, const QVariant &value)
     Converted(field, value);
 }
 
+void RecordAppender::ValueOf(int32_t field, RecordSet &source, int32_t sourceField)
+{
+    Column &c = Begin(field);
+    const RecordSetData &s = *source.d_;
+    if (s.editMode == adEditNone && !s.currentDeleted && s.pos >= 0 && size_t(s.pos) < s.view.size() &&
+        sourceField >= 0 && size_t(sourceField) < s.columns.size() && &s != &d_) {
+        const Column &from = s.columns[size_t(sourceField)];
+        if (from.kind == c.kind && from.kind != Kind::Variant && (from.type == c.type || from.kind == Kind::Text)) {
+            c.AppendFrom(from, s.view[size_t(s.pos)]);
+            return;
+        }
+    }
+    Converted(field, source.Fields().Item(sourceField).Value());
+}
+
 void RecordAppender::EndRecord()
 {
     if (d_.rowCount >= size_t(std::numeric_limits<int32_t>::max())) {

@@ -72,6 +72,10 @@ public:
     void Null(int32_t field);
     // Any other value, as Field::SetValue takes it.
     void Value(int32_t field, const QVariant &value);
+    // The value of field `sourceField` of the current record of `source`,
+    // copied straight from column to column where both store it alike,
+    // else as Value(field, source's value) takes it.
+    void ValueOf(int32_t field, RecordSet &source, int32_t sourceField);
 
     // Stores the record (3219 past 2^31 - 1 records) and starts the next.
     void EndRecord();

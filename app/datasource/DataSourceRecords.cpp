@@ -1,8 +1,11 @@
 #include "app/datasource/DataSourceRecords.h"
 
+#include "app/datasource/readers/SheetGrid.h"
+
 #include "platform/ComError.h"
 #include "platform/RecordFilter.h"
 #include "platform/VbMath.h"
+#include "platform/RecordSetAppend.h"
 
 #include <QFile>
 #include <QLocale>
@@ -122,6 +125,9 @@ int64_t LoadMemoryBudget()
     static const int64_t machine = MachineMemory() / 4;
     return machine;
 }
+
+// The workbook readers check what a load would hold against the same budget.
+[[maybe_unused]] const bool g_sheetsUseTheLoadBudget = (readers::SetSheetLoadMemoryCheck(&CheckLoadMemory), true);
 
 void SetLoadMemoryBudget(int64_t bytes)
 {
@@ -250,23 +256,23 @@ std::shared_ptr<platform::RecordSet> CopyProviderRows(platform::RecordSet &sourc
     progress.Announce(quantityIndex >= 0 ? AnnouncedAsEventTotal(tally.Announced()) : records);
     if (records == 0)
         return rs;
-    QVariantList values;
-    values.reserve(fieldCount + 1);
+    // The values go from column to column, not through a QVariant each.
+    platform::RecordAppender out(*rs);
+    if (quantityIndex < 0)
+        out.Reserve(size_t(records));
     for (source.MoveFirst(); !source.IsEOF(); source.MoveNext()) {
         const int64_t copies =
             quantityIndex >= 0 ? CopiesOfValue(QuantityValueOfVariant(source.Value(quantityIndex))) : 1;
-        if (copies == 0)
-            continue;
-        values.clear();
-        for (int32_t i = 0; i < fieldCount; ++i)
-            values.append(source.Value(i));
-        values.append(true);
         for (int64_t copy = 0; copy < copies; ++copy) {
             if (!progress.BeforeRecord())
                 return nullptr;
-            rs->AddNew(values);
+            for (int32_t i = 0; i < fieldCount; ++i)
+                out.ValueOf(i, source, i);
+            out.Bool(fieldCount, true);
+            out.EndRecord();
         }
     }
+    out.Finish();
     source.MoveFirst();
     return rs;
 }

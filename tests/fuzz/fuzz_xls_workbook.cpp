@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int i = 0; i < sheets && i < 4; ++i) {
         try {
             SheetGrid grid = book.ReadSheet(i);
-            const auto rs = SheetToRecordSet(grid, true, false);
+            const auto rs = SheetToRecordSet(grid, true, false, FixedSheetMemoryBudget(int64_t(1) << 30));
             Check(rs->Fields().Count() >= 1);
         } catch (const platform::ComError &e) {
             Check(e.Number() == 321 && !e.Description().isEmpty());

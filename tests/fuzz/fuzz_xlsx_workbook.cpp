@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (bool header : {true, false}) {
             try {
                 SheetGrid grid = book.ReadSheet(i);
-                const auto rs = SheetToRecordSet(grid, header, false);
+                const auto rs = SheetToRecordSet(grid, header, false, book.MemoryCheck());
                 Check(rs->Fields().Count() >= 1);
             } catch (const platform::ComError &e) {
                 Check(e.Number() == 321 && !e.Description().isEmpty());

@@ -122,6 +122,39 @@ TEST(RecordSetAppend, EveryFormOfValueGivesWhatAddNewGives)
     EXPECT_EQ(got->Value(0).toInt(), 42);
 }
 
+// Records copied from one set to another with ValueOf: column to column into
+// fields stored alike, converted into others, as AddNew of their values.
+TEST(RecordSetAppend, ValueOfCopiesRecordsAsAddNewOfTheirValues)
+{
+    auto source = rstest::MakeSample();
+    const int32_t fields = source->Fields().Count();
+    const auto variants = [&] {
+        auto rs = RecordSet::Create();
+        for (int32_t i = 0; i < fields; ++i)
+            rs->Fields().Append(source->Fields().Item(i).Name(), adVariant);
+        rs->Open();
+        return rs;
+    };
+    for (const bool alike : {true, false}) {
+        auto got = alike ? EmptyLikeSample() : variants();
+        auto expected = alike ? EmptyLikeSample() : variants();
+        {
+            RecordAppender out(*got);
+            for (source->MoveFirst(); !source->IsEOF(); source->MoveNext()) {
+                QVariantList values;
+                for (int32_t i = 0; i < fields; ++i) {
+                    values.append(source->Value(i));
+                    out.ValueOf(i, *source, i);
+                }
+                expected->AddNew(values);
+                out.EndRecord();
+            }
+        }
+        ASSERT_GT(got->RecordCount(), 0);
+        EXPECT_EQ(got->SaveToBytes(), expected->SaveToBytes()) << (alike ? "alike" : "into variants");
+    }
+}
+
 TEST(RecordSetAppend, ARefusedValueOrRecordLeavesTheRecordSetAsItWas)
 {
     auto rs = EmptyLikeSample();

@@ -2,9 +2,11 @@
 
 #include "app/datasource/readers/ReaderCommon.h"
 #include "platform/DateSerial.h"
+#include "platform/RecordSetAppend.h"
 
 #include <QSet>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace Quillmark5::readers {
@@ -48,16 +50,44 @@ QString SheetCellText(const SheetCell &cell)
     return QString();
 }
 
+SheetMemoryCheck FixedSheetMemoryBudget(int64_t budget)
+{
+    return [budget](const QString &what, int64_t bytes) {
+        if (bytes > budget)
+            RaiseReaderError(QStringLiteral("%1 needs about %2 bytes of memory to load; at most %3 bytes can be used.")
+                                 .arg(what)
+                                 .arg(bytes)
+                                 .arg(budget));
+    };
+}
+
+namespace {
+std::atomic<LoadMemoryCheckFunction> g_loadCheck{nullptr};
+}
+
+void SetSheetLoadMemoryCheck(LoadMemoryCheckFunction check)
+{
+    g_loadCheck.store(check);
+}
+
+SheetMemoryCheck SheetLoadMemoryCheck()
+{
+    if (const LoadMemoryCheckFunction check = g_loadCheck.load())
+        return check;
+    return FixedSheetMemoryBudget(int64_t(1) << 30);
+}
+
 double SheetDateSerial(double workbookSerial, bool date1904)
 {
     if (date1904)
-        return workbookSerial + 1462;
+        return workbookSerial < 1 ? workbookSerial : workbookSerial + 1462;
     if (workbookSerial >= 1 && workbookSerial < 60)
         return workbookSerial + 1;
     return workbookSerial;
 }
 
-std::shared_ptr<platform::RecordSet> SheetToRecordSet(SheetGrid &grid, bool useHeader, bool fieldsOnly)
+std::shared_ptr<platform::RecordSet> SheetToRecordSet(SheetGrid &grid, bool useHeader, bool fieldsOnly,
+                                                      const SheetMemoryCheck &check)
 {
     auto &cells = grid.cells;
     cells.erase(std::remove_if(cells.begin(), cells.end(),
@@ -96,13 +126,6 @@ std::shared_ptr<platform::RecordSet> SheetToRecordSet(SheetGrid &grid, bool useH
         maxCol = std::max(maxCol, c.col);
     }
     const int32_t columns = maxCol - minCol + 1;
-    const int64_t rows = int64_t(maxRow) - minRow + 1;
-    if (rows * columns > kSheetMaxRangeCells)
-        RaiseReaderError(
-            QStringLiteral("The used range of the sheet (%1 rows, %2 columns) is too large: it may span at most %3 cells.")
-                .arg(rows)
-                .arg(columns)
-                .arg(kSheetMaxRangeCells));
 
     const int32_t firstDataRow = useHeader ? minRow + 1 : minRow;
     int32_t lastDataRow = maxRow;
@@ -126,7 +149,7 @@ std::shared_ptr<platform::RecordSet> SheetToRecordSet(SheetGrid &grid, bool useH
     // The texts are counted before any is copied into the record set: cells
     // that all show one long shared text take little room in a workbook
     // and each a copy of it there.
-    int64_t characters = 0;
+    std::vector<int64_t> characters(columns, 0);
     for (size_t i = firstData; i < cells.size() && cells[i].row <= lastDataRow; ++i) {
         const auto &c = cells[i];
         const int32_t k = c.col - minCol;
@@ -135,11 +158,20 @@ std::shared_ptr<platform::RecordSet> SheetToRecordSet(SheetGrid &grid, bool useH
         const qsizetype size = c.kind == SheetCellKind::Text ? c.text.size() : SheetCellText(c).size();
         if (size > kSheetTextSize)
             longText[k] = true;
-        characters += size;
-        if (characters > kSheetMaxTextChars)
-            RaiseReaderError(
-                QStringLiteral("The texts of the sheet's cells hold more than %1 characters.").arg(kSheetMaxTextChars));
+        characters[k] += size;
     }
+    // What the records hold: every cell of the used range (its place or
+    // value and its Null mark), each text in UTF-16; twice, as a load
+    // copies them into the data source's records; beside the grid.
+    const int64_t records = std::max<int64_t>(0, int64_t(lastDataRow) - firstDataRow + 1);
+    int64_t recordBytes = 0;
+    for (int32_t k = 0; k < columns; ++k) {
+        const SheetCellKind kind = mixed[k] ? SheetCellKind::Text : kinds[k];
+        const int64_t place = kind == SheetCellKind::Boolean ? 0 : 8;
+        recordBytes += records * place + records / 8 + 1 + characters[k] * 2;
+    }
+    check(grid.name.isEmpty() ? QStringLiteral("The sheet") : QStringLiteral("The sheet %1").arg(grid.name),
+          int64_t(cells.size() * sizeof(SheetCell)) + 2 * recordBytes);
 
     // Names.
     std::vector<QString> names(columns);
@@ -189,36 +221,44 @@ std::shared_ptr<platform::RecordSet> SheetToRecordSet(SheetGrid &grid, bool useH
     }
     rs->Open();
 
+    if (records == 0)
+        return rs;
+    platform::RecordAppender out(*rs);
+    out.Reserve(size_t(records));
+    for (int32_t k = 0; k < columns; ++k)
+        if (kinds[k] == SheetCellKind::Text)
+            out.ReserveText(k, size_t(characters[k]));
+    out.BackReservedMemory();
     size_t i = firstData;
-    QVariantList values;
     for (int32_t row = firstDataRow; row <= lastDataRow; ++row) {
-        values.clear();
-        values.reserve(columns);
-        for (int32_t k = 0; k < columns; ++k)
-            values.append(QVariant());
         for (; i < cells.size() && cells[i].row == row; ++i) {
-            const auto &c = cells[i];
+            auto &c = cells[i];
             const int32_t k = c.col - minCol;
             switch (kinds[k]) {
             case SheetCellKind::Number:
-                values[k] = c.number;
+                out.Real(k, c.number);
                 break;
             case SheetCellKind::Boolean:
-                values[k] = c.number != 0;
+                out.Bool(k, c.number != 0);
                 break;
-            case SheetCellKind::Date: {
-                const QDateTime dt = platform::DateTimeFromSerial(c.number);
-                if (dt.isValid())
-                    values[k] = dt;
+            case SheetCellKind::Date:
+                // The serial as the workbook gives it, date and time of day.
+                if (platform::IsValidDateSerial(c.number))
+                    out.Real(k, c.number);
                 break;
-            }
             default:
-                values[k] = SheetCellText(c);
+                if (c.kind == SheetCellKind::Text)
+                    out.Text(k, c.text);
+                else
+                    out.Text(k, SheetCellText(c));
                 break;
             }
+            c.text = QString(); // given back as it is copied
         }
-        rs->AddNew(values);
+        out.EndRecord();
     }
+    out.Finish();
+    cells = {};
     if (rs->RecordCount() > 0)
         rs->MoveFirst();
     return rs;

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,17 +28,26 @@ struct SheetCell {
 // The limits of a worksheet: XFD1048576 is its last cell.
 inline constexpr int32_t kSheetMaxRows = 1048576;
 inline constexpr int32_t kSheetMaxColumns = 16384;
-// A used range of more cells than this is refused before anything is
-// allocated for it (a sheet with one value in A1 and one in XFD1048576):
-// the record set of a range holds every cell of it, and a load copies it
-// once more into the data source's.
+// The used range the binary format's reader takes at most.
 inline constexpr int64_t kSheetMaxRangeCells = int64_t(1) << 20;
-// The texts of a sheet's records may hold no more characters than this
-// together (each cell holds its own copy of a text that many show).
-inline constexpr int64_t kSheetMaxTextChars = int64_t(1) << 26;
+
+// Refuses, by raising an error, a load of `what` that would hold about
+// `bytes` of memory; returns when they fit. Readers check what they would
+// hold with it before they build it.
+using SheetMemoryCheck = std::function<void(const QString &what, int64_t bytes)>;
+// A check against a fixed budget that raises a reader error (for a reader
+// used on its own, outside a data source's load).
+SheetMemoryCheck FixedSheetMemoryBudget(int64_t bytes);
+// The check of the data source's loads (its memory budget), put in force
+// by the data source; until then, and where it is not linked in (the fuzz
+// targets), a fixed budget of 1 GiB.
+using LoadMemoryCheckFunction = void (*)(const QString &what, int64_t bytes);
+void SetSheetLoadMemoryCheck(LoadMemoryCheckFunction check);
+SheetMemoryCheck SheetLoadMemoryCheck();
 
 struct SheetGrid {
     std::vector<SheetCell> cells; // any order; a later cell at the same place wins
+    QString name;                 // of the sheet, for messages
 };
 
 // The record set of a sheet: fields named from the used range's first row
@@ -46,9 +56,12 @@ struct SheetGrid {
 // adBoolean, texts as adVarWChar 255 (adLongVarWChar when a value is
 // longer), a column that mixes kinds as text. At most one record when
 // fieldsOnly. Open, on its first record. An empty sheet gives the one field
-// F1 and no records. Raises a reader error for a range or texts beyond the
-// limits.
-std::shared_ptr<platform::RecordSet> SheetToRecordSet(SheetGrid &grid, bool useHeader, bool fieldsOnly);
+// F1 and no records. What the records will hold (every cell of the used
+// range, each text its own copy) and the copy a load makes of them, beside
+// the grid, passes `check` before any record is built. The grid's cells are
+// given back as they are turned into records.
+std::shared_ptr<platform::RecordSet> SheetToRecordSet(SheetGrid &grid, bool useHeader, bool fieldsOnly,
+                                                      const SheetMemoryCheck &check);
 
 // The text of a cell in a text column.
 QString SheetCellText(const SheetCell &cell);
@@ -57,7 +70,7 @@ QString SheetCellText(const SheetCell &cell);
 // 1900-01-01, and its day 60 is the 29 February 1900 that never was (read as
 // the 28th); a value below 1 is a time of day alone, on the platform's day 0
 // as a workbook of the older format gives it. The 1904 system counts from
-// 1904-01-01.
+// 1904-01-01; there too a value below 1 is a time alone, on day 0.
 double SheetDateSerial(double workbookSerial, bool date1904);
 
 } // namespace Quillmark5::readers

@@ -41,13 +41,12 @@ bool SheetSourceReader::OpenWorkbook(const QString &path, QString &description)
     const QByteArray head = file.read(8);
     switch (SniffSpreadsheet(head)) {
     case SpreadsheetFormat::Xlsx: {
-        if (file.size() > kXlsxMaxFileBytes) {
-            description = QStringLiteral("The file is too large (%1 bytes).").arg(file.size());
-            return false;
-        }
+        // The file is held whole while it is read.
+        SheetLoadMemoryCheck()(QStringLiteral("The file \"%1\"").arg(path), file.size());
         file.seek(0);
         const QByteArray bytes = file.readAll();
         xlsx_ = std::make_unique<XlsxWorkbook>();
+        xlsx_->SetMemoryCheck(SheetLoadMemoryCheck());
         return xlsx_->Open(bytes, description);
     }
     case SpreadsheetFormat::Xls: {
@@ -108,7 +107,7 @@ std::shared_ptr<platform::RecordSet> SheetSourceReader::Read(const ProviderLink 
     if (index < 0)
         RaiseReaderError(QStringLiteral("The workbook has no table %1.").arg(table));
     SheetGrid grid = xlsx_ ? xlsx_->ReadSheet(index) : xls_->ReadSheet(index);
-    return SheetToRecordSet(grid, link.useHeader, link.fieldsOnly);
+    return SheetToRecordSet(grid, link.useHeader, link.fieldsOnly, SheetLoadMemoryCheck());
 }
 
 } // namespace readers

@@ -19,11 +19,12 @@ namespace {
 // The parts of a workbook never declare entities; a document type
 // declaration is refused, and Qt's own expansion limit is kept low. A part
 // is parsed as it inflates: what stops the inflating (a part larger than it
-// declares or than the budget) is the error reported.
+// declares) is the error reported. What a part may hold is checked before,
+// from the size it declares (CheckPart).
 class XlsxXml {
 public:
-    XlsxXml(ZipArchive &zip, const QString &part, int64_t maxBytes)
-        : device_(zip.OpenEntry(part, maxBytes)), reader_(device_.get()), part_(part)
+    XlsxXml(ZipArchive &zip, const QString &part)
+        : device_(zip.OpenEntry(part, INT64_MAX)), reader_(device_.get()), part_(part)
     {
         reader_.setEntityExpansionLimit(256);
     }
@@ -71,6 +72,13 @@ public:
     QString Text()
     {
         QString s;
+        AppendText(s);
+        return s;
+    }
+    // The same, appended to s (whose room is kept from one value to the
+    // next).
+    void AppendText(QString &s)
+    {
         for (int64_t depth = 1; depth > 0;) {
             if (!Next())
                 Damaged(QString());
@@ -89,7 +97,6 @@ public:
                 break;
             }
         }
-        return s;
     }
     void Skip()
     {
@@ -99,19 +106,21 @@ public:
     }
     QXmlStreamReader &Reader() { return reader_; }
 
-private:
     // The part's checksum is checked once its last byte is read: the bytes
-    // after the document's end are read too, so that a part whose bytes
-    // were changed is refused, not read with the changed values.
+    // after the document's end, or after what a reader needed of it, are
+    // inflated too (not parsed), so that a part whose bytes were changed is
+    // refused, not read with the changed values.
     void ReadToTheEnd()
     {
-        char buffer[4096];
+        static thread_local char buffer[65536];
         for (qint64 n = 1; n > 0;) {
             n = device_->read(buffer, sizeof buffer);
             if (n < 0)
                 Damaged(QString());
         }
     }
+
+private:
     [[noreturn]] void Damaged(const QString &where)
     {
         const QString failure = ZipArchive::EntryFailure(*device_);
@@ -237,13 +246,32 @@ struct XlsxRelationship {
     QString target;
 };
 
-std::vector<XlsxRelationship> ReadRelationships(ZipArchive &zip, const QString &sourcePart)
+// Checks what a part would hold, `perByte` bytes for each byte it declares
+// it inflates to, before anything of it is inflated.
+void CheckPart(const ZipArchive &zip, const SheetMemoryCheck &check, const QString &part, double perByte)
+{
+    const int64_t size = zip.DeclaredSize(part);
+    if (size > 0)
+        check(QStringLiteral("The part %1").arg(part), int64_t(std::min(double(size) * perByte, 9e18)));
+}
+
+// The parts beside the sheets and the shared strings hold names and
+// relationships: a few times their size in UTF-16 at most.
+constexpr double kHeldPerPartByte = 4;
+// A sheet's cells as the reader holds them: a cell with a value takes at
+// least 15 bytes of XML ("<c><v>1</v></c>") and sizeof(SheetCell) in the
+// grid; a text character one byte of XML and two of UTF-16.
+constexpr double kHeldPerSheetByte = double(sizeof(SheetCell)) / 15 + 0.5;
+
+std::vector<XlsxRelationship> ReadRelationships(ZipArchive &zip, const SheetMemoryCheck &check,
+                                                const QString &sourcePart)
 {
     std::vector<XlsxRelationship> rels;
     const QString relsPart = RelationshipsOf(sourcePart);
     if (!zip.Has(relsPart))
         return rels;
-    XlsxXml xml(zip, relsPart, kXlsxMaxPartBytes);
+    CheckPart(zip, check, relsPart, kHeldPerPartByte);
+    XlsxXml xml(zip, relsPart);
     while (xml.Next()) {
         if (xml.IsStart(u"Relationship") && xml.Attr(QLatin1StringView("TargetMode")) != u"External")
             rels.push_back({xml.Attr(QLatin1StringView("Id")).toString(), xml.Attr(QLatin1StringView("Type")).toString(),
@@ -301,8 +329,10 @@ bool XlsxWorkbook::OpenFile(const QString &path, QString &description)
         description = QStringLiteral("The file %1 cannot be opened.").arg(path);
         return false;
     }
-    if (file.size() > kXlsxMaxFileBytes) {
-        description = QStringLiteral("The file is too large (%1 bytes).").arg(file.size());
+    try {
+        check_(QStringLiteral("The file %1").arg(path), file.size());
+    } catch (const platform::ComError &e) {
+        description = e.Description();
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -314,10 +344,9 @@ bool XlsxWorkbook::Open(const QByteArray &bytes, QString &description)
     sheets_.clear();
     if (!zip_.OpenBytes(bytes, description))
         return false;
-    zip_.SetTotalLimit(kXlsxMaxTotalBytes);
     try {
         QString workbookPart;
-        for (const auto &rel : ReadRelationships(zip_, QString()))
+        for (const auto &rel : ReadRelationships(zip_, check_, QString()))
             if (rel.type.endsWith(QLatin1StringView("/officeDocument")))
                 workbookPart = rel.target;
         if (workbookPart.isEmpty())
@@ -326,7 +355,7 @@ bool XlsxWorkbook::Open(const QByteArray &bytes, QString &description)
             description = QStringLiteral("The file holds no workbook.");
             return false;
         }
-        const auto rels = ReadRelationships(zip_, workbookPart);
+        const auto rels = ReadRelationships(zip_, check_, workbookPart);
         QHash<QString, const XlsxRelationship *> relsById; // the last of an id counts
         for (const auto &rel : rels) {
             if (rel.type.endsWith(QLatin1StringView("/styles")))
@@ -335,7 +364,8 @@ bool XlsxWorkbook::Open(const QByteArray &bytes, QString &description)
                 sharedStringsPart_ = rel.target;
             relsById.insert(rel.id, &rel);
         }
-        XlsxXml xml(zip_, workbookPart, kXlsxMaxPartBytes);
+        CheckPart(zip_, check_, workbookPart, kHeldPerPartByte);
+        XlsxXml xml(zip_, workbookPart);
         int position = 0;
         while (xml.Next()) {
             if (xml.IsStart(u"workbookPr")) {
@@ -377,7 +407,8 @@ void XlsxWorkbook::LoadStyles()
     stylesLoaded_ = true;
     if (stylesPart_.isEmpty() || !zip_.Has(stylesPart_))
         return;
-    XlsxXml xml(zip_, stylesPart_, kXlsxMaxPartBytes);
+    CheckPart(zip_, check_, stylesPart_, kHeldPerPartByte);
+    XlsxXml xml(zip_, stylesPart_);
     // Whether each custom format shows a date, looked up by its id (a later
     // definition of an id replaces an earlier one).
     QHash<int, bool> customIsDate;
@@ -398,27 +429,39 @@ void XlsxWorkbook::LoadStyles()
     }
 }
 
-void XlsxWorkbook::LoadSharedStrings()
+void XlsxWorkbook::LoadSharedStrings(size_t needed)
 {
-    if (stringsLoaded_)
+    if (stringsComplete_ || sharedStrings_.size() >= needed)
         return;
-    stringsLoaded_ = true;
-    if (sharedStringsPart_.isEmpty() || !zip_.Has(sharedStringsPart_))
+    sharedStrings_.clear();
+    if (sharedStringsPart_.isEmpty() || !zip_.Has(sharedStringsPart_)) {
+        stringsComplete_ = true;
         return;
-    XlsxXml xml(zip_, sharedStringsPart_, kXlsxMaxPartBytes);
-    int64_t characters = 0;
-    while (xml.Next()) {
+    }
+    // The strings are counted as they are read, each with its place and
+    // its characters in UTF-16, and checked each time they have doubled:
+    // the part's size says little of what they hold (one-letter strings
+    // take more room than their XML, long ones less).
+    constexpr int64_t kHeldPerString = int64_t(sizeof(QString)) + 32;
+    int64_t held = 0;
+    int64_t checkedAt = int64_t(1) << 20;
+    XlsxXml xml(zip_, sharedStringsPart_);
+    while (sharedStrings_.size() < needed) {
+        if (!xml.Next()) {
+            stringsComplete_ = true;
+            return;
+        }
         if (!xml.IsStart(u"si"))
             continue;
-        if (static_cast<int64_t>(sharedStrings_.size()) >= kXlsxMaxSharedStrings)
-            RaiseReaderError(QStringLiteral("The workbook has more than %1 shared strings.").arg(kXlsxMaxSharedStrings));
         QString text = XlsxRichText(xml, u"si");
-        characters += text.size();
-        if (characters > kXlsxMaxSharedStringChars)
-            RaiseReaderError(QStringLiteral("The shared strings of the workbook hold more than %1 characters.")
-                                 .arg(kXlsxMaxSharedStringChars));
+        held += kHeldPerString + 2 * text.size();
+        if (held > checkedAt) {
+            check_(QStringLiteral("The table of shared strings"), held);
+            checkedAt = held * 2;
+        }
         sharedStrings_.push_back(std::move(text));
     }
+    xml.ReadToTheEnd();
 }
 
 SheetGrid XlsxWorkbook::ReadSheet(int index)
@@ -426,10 +469,17 @@ SheetGrid XlsxWorkbook::ReadSheet(int index)
     if (index < 0 || index >= static_cast<int>(sheets_.size()))
         RaiseReaderError(QStringLiteral("The workbook has no sheet %1.").arg(index + 1));
     LoadStyles();
-    LoadSharedStrings();
     const QString part = sheets_[index].part;
-    XlsxXml xml(zip_, part, kXlsxMaxPartBytes);
+    CheckPart(zip_, check_, part, kHeldPerSheetByte);
+    // No more cells than the part's size allows hold a value.
+    const int64_t mostCells = std::max<int64_t>(zip_.DeclaredSize(part), 0) / 15;
+    XlsxXml xml(zip_, part);
     SheetGrid grid;
+    grid.name = sheets_[index].name;
+    // The cells that show a shared string, with its index for now: the
+    // strings are read once the sheet is, up to the last one it shows.
+    std::vector<size_t> sharedCells;
+    qlonglong lastShared = -1;
     int32_t row = -1;
     int32_t col = -1;
     QString value;
@@ -444,10 +494,14 @@ SheetGrid XlsxWorkbook::ReadSheet(int index)
             if (colon > 0 && XlsxCellRef(ref.left(colon), r1, c1) && XlsxCellRef(ref.mid(colon + 1), r2, c2)
                 && r2 >= r1 && c2 >= c1 && grid.cells.empty())
                 grid.cells.reserve(static_cast<size_t>(
-                    std::min<int64_t>(kXlsxMaxCells, (int64_t(r2) - r1 + 1) * (int64_t(c2) - c1 + 1))));
+                    std::min<int64_t>(mostCells, (int64_t(r2) - r1 + 1) * (int64_t(c2) - c1 + 1))));
             continue;
         }
         if (xml.IsStart(u"row")) {
+            // Without a used range, room for as many cells as the part can
+            // hold (address space; only what the cells fill becomes memory).
+            if (grid.cells.capacity() == 0)
+                grid.cells.reserve(static_cast<size_t>(mostCells));
             const auto r = xml.Attr(QLatin1StringView("r"));
             if (r.isEmpty()) {
                 ++row;
@@ -483,9 +537,10 @@ SheetGrid XlsxWorkbook::ReadSheet(int index)
         } else if (++col >= kSheetMaxColumns) {
             RaiseReaderError(QStringLiteral("The sheet %1 has a cell beyond XFD1048576.").arg(sheets_[index].name));
         }
-        const QString type = typeAttr.toString();
+        // (A view of the attributes' copy above, which lives to the cell's end.)
+        const QStringView type = typeAttr;
         const int style = styleAttr.isNull() ? 0 : styleAttr.toInt();
-        value.clear();
+        value.resize(0);
         inlineText.clear();
         bool hasValue = false;
         bool hasInline = false;
@@ -493,7 +548,8 @@ SheetGrid XlsxWorkbook::ReadSheet(int index)
             if (xml.IsEnd(u"c"))
                 break;
             if (xml.IsStart(u"v")) {
-                value = xml.Text();
+                value.resize(0);
+                xml.AppendText(value);
                 hasValue = true;
             } else if (xml.IsStart(u"is")) {
                 inlineText = XlsxRichText(xml, u"is");
@@ -515,11 +571,13 @@ SheetGrid XlsxWorkbook::ReadSheet(int index)
         } else if (type == u"s") {
             bool ok = false;
             const qlonglong i = value.trimmed().toLongLong(&ok);
-            if (!ok || i < 0 || i >= static_cast<qlonglong>(sharedStrings_.size()))
+            if (!ok || i < 0 || i >= (qlonglong(1) << 32))
                 RaiseReaderError(QStringLiteral("The sheet %1 refers to shared string %2, which does not exist.")
                                      .arg(sheets_[index].name, value.left(20)));
             cell.kind = SheetCellKind::Text;
-            cell.text = sharedStrings_[static_cast<size_t>(i)];
+            cell.number = double(i);
+            sharedCells.push_back(grid.cells.size());
+            lastShared = std::max(lastShared, i);
         } else if (type == u"str") {
             cell.kind = SheetCellKind::Text;
             cell.text = XlsxUnescape(value);
@@ -536,7 +594,7 @@ SheetGrid XlsxWorkbook::ReadSheet(int index)
             cell.number = platform::DateSerialFromDateTime(dt);
         } else {
             bool ok = false;
-            const double v = value.trimmed().toDouble(&ok);
+            const double v = QStringView(value).trimmed().toDouble(&ok);
             if (!ok || !std::isfinite(v))
                 continue;
             cell.kind = SheetCellKind::Number;
@@ -551,10 +609,18 @@ SheetGrid XlsxWorkbook::ReadSheet(int index)
         }
         if (cell.kind == SheetCellKind::Empty)
             continue;
-        if (static_cast<int64_t>(grid.cells.size()) >= kXlsxMaxCells)
-            RaiseReaderError(
-                QStringLiteral("The sheet %1 has more than %2 cells.").arg(sheets_[index].name).arg(kXlsxMaxCells));
         grid.cells.push_back(std::move(cell));
+    }
+    LoadSharedStrings(size_t(lastShared + 1));
+    for (const size_t at : sharedCells) {
+        SheetCell &cell = grid.cells[at];
+        const auto i = size_t(cell.number);
+        if (i >= sharedStrings_.size())
+            RaiseReaderError(QStringLiteral("The sheet %1 refers to shared string %2, which does not exist.")
+                                 .arg(sheets_[index].name)
+                                 .arg(i));
+        cell.text = sharedStrings_[i];
+        cell.number = 0;
     }
     return grid;
 }

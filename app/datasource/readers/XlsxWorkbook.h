@@ -3,9 +3,10 @@
 // label source needs of a sheet: the cells' values with their types (shared
 // and inline strings, rich-text runs, cached results of formulas, numbers,
 // Booleans, dates in the 1900 and 1904 systems by the cells' number
-// formats). Every part is untrusted: sizes are capped before they are
-// inflated, document type declarations are refused, references and indexes
-// are checked.
+// formats). Every part is untrusted: what a part would hold is checked
+// against the memory a load may use before it is inflated (from the size
+// it declares, which its inflating may not pass), document type
+// declarations are refused, references and indexes are checked.
 #pragma once
 
 #include "app/datasource/readers/SheetGrid.h"
@@ -18,23 +19,18 @@
 
 namespace Quillmark5::readers {
 
-// What the reader holds of one workbook, each counted before it is built:
-// the shared strings, their characters, and the cells of a sheet (no more
-// than a sheet's used range may span).
-inline constexpr int64_t kXlsxMaxSharedStrings = int64_t(1) << 20;
-inline constexpr int64_t kXlsxMaxSharedStringChars = int64_t(1) << 25;
-inline constexpr int64_t kXlsxMaxCells = kSheetMaxRangeCells;
-// The caps on inflating, from what the reader holds: a part may not
-// inflate beyond the first (generous XML for the most cells a sheet may
-// have), all parts read together beyond the second; no part beyond the
-// size it declares.
-inline constexpr int64_t kXlsxMaxPartBytes = kXlsxMaxCells * 64;
-inline constexpr int64_t kXlsxMaxTotalBytes = kXlsxMaxPartBytes * 3 / 2;
-// A file larger than this is not read at all.
-inline constexpr int64_t kXlsxMaxFileBytes = int64_t(512) << 20;
+// The memory a workbook read on its own may hold; a data source's load
+// sets its own check (SetMemoryCheck).
+inline constexpr int64_t kXlsxDefaultMemoryBudget = int64_t(1) << 30;
 
 class XlsxWorkbook {
 public:
+    // The check of what the workbook would hold: the file, each part from
+    // the size it declares before it is inflated, the shared strings as
+    // they are read.
+    void SetMemoryCheck(SheetMemoryCheck check) { check_ = std::move(check); }
+    const SheetMemoryCheck &MemoryCheck() const { return check_; }
+
     // Opens the workbook in bytes: the container, the workbook part and its
     // relationships. False with a description when it is no workbook.
     bool Open(const QByteArray &bytes, QString &description);
@@ -46,12 +42,14 @@ public:
 
     // The cells of a sheet (0-based index). Raises a reader error for a
     // damaged part, a reference beyond XFD1048576, a shared-string index out
-    // of range.
+    // of range; the memory check's error for a sheet or shared strings
+    // that would hold more than it allows. Only the shared strings up to
+    // the last one the sheet shows are read.
     SheetGrid ReadSheet(int index);
 
 private:
     void LoadStyles();
-    void LoadSharedStrings();
+    void LoadSharedStrings(size_t needed);
     struct SheetEntry {
         QString name;
         QString part;
@@ -62,7 +60,8 @@ private:
     QString sharedStringsPart_;
     bool date1904_ = false;
     bool stylesLoaded_ = false;
-    bool stringsLoaded_ = false;
+    bool stringsComplete_ = false; // every shared string read
+    SheetMemoryCheck check_ = FixedSheetMemoryBudget(kXlsxDefaultMemoryBudget);
     std::vector<bool> dateStyles_; // by cell format index
     std::vector<QString> sharedStrings_;
 };

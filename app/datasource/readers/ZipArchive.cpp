@@ -74,6 +74,18 @@ bool ZipArchive::Has(const QString &name) const
     return Locate(name) >= 0;
 }
 
+int64_t ZipArchive::DeclaredSize(const QString &name) const
+{
+    const int64_t index = Locate(name);
+    if (index < 0)
+        return -1;
+    zip_stat_t st;
+    lib_->zip_stat_init(&st);
+    if (lib_->zip_stat_index(zip_, static_cast<zip_uint64_t>(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+        return -1;
+    return static_cast<int64_t>(std::min<zip_uint64_t>(st.size, INT64_MAX));
+}
+
 // An entry inflated as it is read. The bytes are counted against the
 // entry's declared size, the cap and what is left of the archive's total;
 // past any of them, or on damaged data, the data ends and failure() says

@@ -32,6 +32,8 @@ public:
     // True when the archive has the entry (exact name first, then without
     // regard to letter case).
     bool Has(const QString &name) const;
+    // The size an entry declares it inflates to; -1 when it is missing.
+    int64_t DeclaredSize(const QString &name) const;
     // The inflated bytes of an entry; raises a reader error when it is
     // missing, damaged, larger than maxEntryBytes or than what is left of
     // the total.
@@ -54,7 +56,7 @@ private:
     const ZipFunctions *lib_ = nullptr; // libzip, opened on first use
     struct zip *zip_ = nullptr;
     QByteArray bytes_;
-    int64_t totalLeft_ = int64_t(1) << 30;
+    int64_t totalLeft_ = INT64_MAX;
 };
 
 } // namespace Quillmark5::readers

@@ -6,6 +6,7 @@
 #include "ReaderTestSupport.h"
 
 #include "app/datasource/DataSource.h"
+#include "app/datasource/DataSourceRecords.h"
 #include "app/datasource/readers/SheetGrid.h"
 #include "app/datasource/readers/XlsxWorkbook.h"
 #include "app/datasource/readers/ZipArchive.h"
@@ -125,29 +126,48 @@ ChildLoad LoadInChild(const QString &file, const QString &table = QStringLiteral
     return out;
 }
 
+// The load budget in force for a test's loads (the children inherit it).
+struct LoadBudget {
+    explicit LoadBudget(int64_t bytes) { Quillmark5::SetLoadMemoryBudget(bytes); }
+    ~LoadBudget() { Quillmark5::SetLoadMemoryBudget(0); }
+    void Set(int64_t bytes) { Quillmark5::SetLoadMemoryBudget(bytes); }
+};
+
+QString BudgetText(int64_t bytes)
+{
+    return QLocale::c().formattedDataSize(bytes, 2, QLocale::DataSizeTraditionalFormat);
+}
+
 } // namespace
 
-// Each shape is refused with a text that names what was too much, and the
-// load's peak memory grows by far less than what the file would inflate to.
+// Each shape is refused with a text that names what was too much, or read
+// no further than its sheet needs, and the load's peak memory grows by far
+// less than what the file would inflate to.
 TEST(HostileWorkbook, EachSeedShapeIsRefusedNamingItsLimitWithBoundedMemory)
 {
+    LoadBudget budget(int64_t(256) << 20);
     struct Case {
         const char *file;
-        const char *expected; // in the error text
+        const char *expected; // in the error text; null: loads
     };
     const Case cases[] = {
         // the shared strings declare 1,000 bytes and inflate to 1 GiB
         {"bomb-shared-strings.xlsx", "inflates to more than the 1000 bytes it declares"},
-        // 12 million one-letter shared strings (204 MB of XML)
-        {"many-shared-strings.xlsx", "xl/sharedStrings.xml is too large: it inflates to 204000115 bytes"},
-        // 16,384 columns x 1,000 rows (246 MB of XML)
-        {"wide-sheet.xlsx", "xl/worksheets/sheet1.xml is too large: it inflates to 245771150 bytes"},
+        // 12 million one-letter shared strings (204 MB of XML) of which
+        // the sheet shows two: the rest is never read
+        {"many-shared-strings.xlsx", nullptr},
+        // 16,384 columns x 1,000 rows (246 MB of XML): its cells would take
+        // more than the budget, which is said before any is inflated
+        {"wide-sheet.xlsx", "The part xl/worksheets/sheet1.xml needs about"},
     };
     for (const auto &c : cases) {
         const ChildLoad load = LoadInChild(SeedPath(c.file));
         ASSERT_TRUE(load.finished) << c.file << ": the load did not report back";
-        EXPECT_FALSE(load.loaded) << c.file;
-        EXPECT_TRUE(load.text.contains(QString::fromLatin1(c.expected))) << c.file << ": " << load.text.toStdString();
+        EXPECT_EQ(load.loaded, c.expected == nullptr) << c.file << ": " << load.text.toStdString();
+        if (c.expected)
+            EXPECT_TRUE(load.text.contains(QString::fromLatin1(c.expected))) << c.file << ": " << load.text.toStdString();
+        else
+            EXPECT_EQ(load.records, 1) << c.file;
         EXPECT_LT(load.growthKb, 64 * 1024) << c.file;
         std::printf("%s: %lld ms of processor time, peak grew by %ld MB\n", c.file, load.milliseconds,
                     load.growthKb / 1024);
@@ -214,55 +234,66 @@ QByteArray Repeated(const QByteArray &piece, int64_t times)
 
 } // namespace
 
-// What the reader holds is counted before it is built: one string, one
-// character or one cell more than the limits is refused with a text naming
-// the limit; at the limits the workbook loads. Memory stays bounded either
-// way.
-TEST(HostileWorkbook, CountsStringsCharactersAndCellsAgainstTheirLimits)
+// What the reader would hold is checked against the load's memory budget
+// before it is built: a sheet part from the size it declares, before it is
+// inflated; the shared strings as they are read, only up to the last one
+// the sheet shows; the records (every cell of the used range, each text a
+// copy of its own) from the counted cells. Over the budget the load is
+// refused naming what and the budget; within it the workbook loads. Memory
+// stays bounded either way.
+TEST(HostileWorkbook, ChecksWhatItWouldHoldAgainstTheMemoryBudget)
 {
     const QByteArray firstCell = R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)";
-    // Rows of 16,384 numbers, the widest a sheet may be.
-    const QByteArray wideRow = "<row>" + Repeated("<c><v>1</v></c>", kSheetMaxColumns) + "</row>";
-    const int64_t fullRows = kXlsxMaxCells / kSheetMaxColumns;
+    // 10,000 rows of ten numbers: about 1.7 MB of XML.
+    const QByteArray numberRows = Repeated("<row>" + Repeated("<c><v>12345</v></c>", 10) + "</row>", 10000);
     const QByteArray longText = "<si><t>" + QByteArray(1 << 20, 'y') + "</t></si>";
     const QByteArray longTextRow = R"(<row><c t="s"><v>0</v></c></row>)";
+    const QByteArray oneLetters = Repeated("<si><t>a</t></si>", 200000);
+    constexpr int64_t MB = int64_t(1) << 20;
     struct Case {
         const char *what;
         QByteArray cells;
         QByteArray strings;
+        int64_t budget;
         const char *expected; // in the error text; null: loads
         qint64 records;
     };
     const Case cases[] = {
-        {"one shared string too many", firstCell, Repeated("<si><t>a</t></si>", kXlsxMaxSharedStrings + 1),
-         "more than 1048576 shared strings", 0},
-        {"as many shared strings as allowed", firstCell + R"(<row r="2"><c r="A2" t="s"><v>1048575</v></c></row>)",
-         Repeated("<si><t>a</t></si>", kXlsxMaxSharedStrings), nullptr, 1},
-        {"one character too many", firstCell,
-         Repeated("<si><t>" + QByteArray(1 << 20, 'a') + "</t></si>", kXlsxMaxSharedStringChars >> 20) +
-             "<si><t>a</t></si>",
-         "more than 33554432 characters", 0},
-        {"one cell too many", Repeated(wideRow, fullRows) + "<row><c><v>1</v></c></row>", QByteArray(),
-         "more than 1048576 cells", 0},
-        {"as many cells as allowed, 16,384 fields", Repeated(wideRow, fullRows), QByteArray(), nullptr, fullRows - 1},
-        // Cells that all show one shared text of 1 MiB characters: 64 of
-        // them are as many characters as a sheet's records may hold.
-        {"one long shared text in too many cells", R"(<row r="1"><c r="A1"><v>1</v></c></row>)" + Repeated(longTextRow, 300),
-         longText, "more than 67108864 characters", 0},
-        {"one long shared text in as many cells as allowed", R"(<row r="1"><c r="A1"><v>1</v></c></row>)" + Repeated(longTextRow, 64),
-         longText, nullptr, 64},
+        {"a sheet part whose cells would not fit", firstCell + numberRows, "<si><t>N</t></si>", 4 * MB,
+         "The part xl/worksheets/sheet1.xml needs about", 0},
+        {"the same within the budget", firstCell + numberRows, "<si><t>N</t></si>", 64 * MB, nullptr, 10000},
+        {"one value in A1 and one in XFD1048576", R"(<row r="1"><c r="A1"><v>1</v></c></row><row r="1048576"><c r="XFD1048576"><v>1</v></c></row>)",
+         QByteArray(), 0, "The sheet Sheet1 needs about", 0},
+        {"the last of 200,000 shared strings shown", firstCell + R"(<row r="2"><c r="A2" t="s"><v>199999</v></c></row>)",
+         oneLetters, 4 * MB, "The table of shared strings needs about", 0},
+        {"the same with a larger budget", firstCell + R"(<row r="2"><c r="A2" t="s"><v>199999</v></c></row>)",
+         oneLetters, 64 * MB, nullptr, 1},
+        {"only the first of them shown", firstCell + R"(<row r="2"><c r="A2" t="s"><v>0</v></c></row>)", oneLetters,
+         4 * MB, nullptr, 1},
+        // Cells that all show one shared text of 1 MiB characters: each
+        // record holds a copy of its own, and a load copies them again.
+        {"one long shared text in 300 cells", R"(<row r="1"><c r="A1"><v>1</v></c></row>)" + Repeated(longTextRow, 300),
+         longText, 512 * MB, "The sheet Sheet1 needs about", 0},
+        {"one long shared text in 64 cells", R"(<row r="1"><c r="A1"><v>1</v></c></row>)" + Repeated(longTextRow, 64),
+         longText, 512 * MB, nullptr, 64},
     };
     QTemporaryDir dir;
+    LoadBudget budget(0);
     for (const auto &c : cases) {
+        budget.Set(c.budget);
         const QString path = WriteTempFile(dir, QStringLiteral("counted.xlsx"), Workbook(c.cells, c.strings));
         const ChildLoad load = LoadInChild(path);
         ASSERT_TRUE(load.finished) << c.what << ": the load did not report back";
         EXPECT_EQ(load.loaded, c.expected == nullptr) << c.what << ": " << load.text.toStdString();
-        if (c.expected)
+        if (c.expected) {
             EXPECT_TRUE(load.text.contains(QString::fromLatin1(c.expected))) << c.what << ": " << load.text.toStdString();
-        else
+            EXPECT_TRUE(load.text.contains(QStringLiteral("at most %1").arg(BudgetText(Quillmark5::LoadMemoryBudget()))))
+                << c.what << ": " << load.text.toStdString();
+            EXPECT_LT(load.growthKb, 64 * 1024) << c.what;
+        } else {
             EXPECT_EQ(load.records, c.records) << c.what;
-        EXPECT_LT(load.growthKb, 512 * 1024) << c.what;
+            EXPECT_LT(load.growthKb, 512 * 1024) << c.what;
+        }
         std::printf("%s: %lld ms of processor time, peak grew by %ld MB\n", c.what, load.milliseconds,
                     load.growthKb / 1024);
     }

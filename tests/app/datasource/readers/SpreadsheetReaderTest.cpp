@@ -8,6 +8,7 @@
 #include "app/datasource/readers/XlsWorkbook.h"
 #include "app/datasource/readers/XlsxWorkbook.h"
 #include "app/datasource/readers/ZipArchive.h"
+#include "platform/DateSerial.h"
 
 #include <QDateTime>
 
@@ -136,13 +137,38 @@ TEST(XlsxReader, ReadsHandmadePartsThe1904SystemAndRowsOutOfOrder)
     EXPECT_EQ(rows[0][3].toDouble(), 2.5) << "a format with a quoted \"day\" is no date";
     EXPECT_EQ(rows[0][4].toString(), "2");
     EXPECT_EQ(rows[1][0].toString(), "Inline");
-    EXPECT_EQ(rows[1][1].toDateTime(), At(1904, 1, 1));
+    EXPECT_EQ(rows[1][1].toDateTime(), At(1899, 12, 30)) << "0 is a time alone, on day 0 in both systems";
     EXPECT_EQ(rows[1][2].toBool(), false);
     EXPECT_FALSE(rows[1][3].isValid()) << "an error value reads as Null";
     EXPECT_EQ(rows[1][4].toString(), "ab");
     EXPECT_EQ(rows[2][0].toString(), "Line\rbreak");
     EXPECT_EQ(rows[2][1].toDateTime(), At(1904, 1, 2));
     EXPECT_FALSE(rows[2][4].isValid()) << "a formula without a cached result is Null";
+}
+
+// A value below 1 is a time of day alone: day 0 of the platform in both
+// date systems; from 1 on, the 1904 system counts from 1904-01-01.
+TEST(SheetGrid, DateSerialsOfBothSystems)
+{
+    struct Case {
+        double workbook;
+        bool date1904;
+        QDateTime expected;
+    };
+    const QDate day0(1899, 12, 30);
+    const Case cases[] = {
+        {0.5, false, QDateTime(day0, QTime(12, 0))},
+        {0.5, true, QDateTime(day0, QTime(12, 0))},
+        {0, true, QDateTime(day0, QTime(0, 0))},
+        {0.75, true, QDateTime(day0, QTime(18, 0))},
+        {1, true, QDateTime(QDate(1904, 1, 2), QTime(0, 0))},
+        {1.25, true, QDateTime(QDate(1904, 1, 2), QTime(6, 0))},
+        {1, false, QDateTime(QDate(1900, 1, 1), QTime(0, 0))},
+        {61, false, QDateTime(QDate(1900, 3, 1), QTime(0, 0))},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(platform::DateTimeFromSerial(SheetDateSerial(c.workbook, c.date1904)), c.expected)
+            << c.workbook << (c.date1904 ? " (1904)" : " (1900)");
 }
 
 TEST(XlsxReader, RunsTheSimpleSelectAndRefusesOtherQueriesAndUnknownTables)
@@ -274,7 +300,7 @@ TEST(XlsxReader, RefusesDamagedOrHostileParts)
          false, "shared string -1"},
         {"one value in A1 and one in XFD1048576", "book/sheets/data.xml",
          head + R"(<row r="1"><c r="A1"><v>1</v></c></row><row r="1048576"><c r="XFD1048576"><v>2</v></c></row>)" + tail, false,
-         "too large: it may span at most 1048576 cells"},
+         "The sheet Data needs about"},
         {"sheet part missing", "book/sheets/data.xml", QByteArray(), false, "missing"},
         {"sheet cut off", "book/sheets/data.xml", head + R"(<row r="1"><c r="A1"><v>1)", false, "damaged"},
         {"elements nested without end in a text", "book/sheets/data.xml",
@@ -375,11 +401,11 @@ TEST(SheetGrid, NamesFieldsLikeTheProvider)
     };
     grid.cells = {text(1, 1, "No."), text(1, 2, "Name"), text(1, 4, "name"), text(2, 1, "1"), text(2, 3, "x"),
                   text(2, 4, "y"), text(1, 5, "F3")};
-    const auto rs = SheetToRecordSet(grid, true, false);
+    const auto rs = SheetToRecordSet(grid, true, false, FixedSheetMemoryBudget(int64_t(1) << 30));
     EXPECT_EQ(FieldNames(*rs), (QStringList{"No#", "Name", "F8", "F4", "F3"}));
     // An empty sheet gives one field and no record.
     SheetGrid empty;
-    const auto none = SheetToRecordSet(empty, true, false);
+    const auto none = SheetToRecordSet(empty, true, false, FixedSheetMemoryBudget(int64_t(1) << 30));
     EXPECT_EQ(FieldNames(*none), QStringList{"F1"});
     EXPECT_EQ(none->RecordCount(), 0);
 }
