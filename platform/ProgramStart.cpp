@@ -50,6 +50,9 @@ namespace {
 int signalPipe[2] = {-1, -1};
 struct sigaction previousTerm {};
 struct sigaction previousInt {};
+// Whether an object reads the pipe, and how its handler was installed.
+bool pipeHeld = false;
+bool pipeSecondEnds = false;
 
 extern "C" void WriteSignalToPipe(int signalNumber)
 {
@@ -62,14 +65,10 @@ extern "C" void WriteSignalToPipe(int signalNumber)
 
 } // namespace
 
-TerminationSignals::TerminationSignals(bool secondEnds, QObject *parent) : QObject(parent)
+bool TerminationSignals::InstallEarly(bool secondEnds)
 {
-    if (signalPipe[0] >= 0 || ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-        qWarning("TerminationSignals: no pipe for the signals");
-        return;
-    }
-    notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::ReadPipe);
+    if (signalPipe[0] >= 0 || ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return false;
     struct sigaction action {};
     action.sa_handler = WriteSignalToPipe;
     sigemptyset(&action.sa_mask);
@@ -82,7 +81,24 @@ TerminationSignals::TerminationSignals(bool secondEnds, QObject *parent) : QObje
     action.sa_flags = SA_RESTART | (secondEnds ? SA_RESETHAND : 0);
     ::sigaction(SIGTERM, &action, &previousTerm);
     ::sigaction(SIGINT, &action, &previousInt);
-    secondEnds_ = secondEnds;
+    pipeSecondEnds = secondEnds;
+    return true;
+}
+
+TerminationSignals::TerminationSignals(bool secondEnds, QObject *parent) : QObject(parent)
+{
+    // A pipe nobody holds was installed early, and its handler may have
+    // fired already: it is taken over as it stands.
+    if (pipeHeld || (signalPipe[0] < 0 && !InstallEarly(secondEnds))) {
+        qWarning("TerminationSignals: no pipe for the signals");
+        return;
+    }
+    pipeHeld = true;
+    secondEnds_ = pipeSecondEnds;
+    notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::ReadPipe);
+    // What came before the object.
+    ReadPipe();
 }
 
 TerminationSignals::~TerminationSignals()
@@ -95,6 +111,7 @@ TerminationSignals::~TerminationSignals()
     ::close(signalPipe[0]);
     ::close(signalPipe[1]);
     signalPipe[0] = signalPipe[1] = -1;
+    pipeHeld = false;
 }
 
 void TerminationSignals::ReadPipe()

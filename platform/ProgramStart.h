@@ -42,6 +42,12 @@ public:
     explicit TerminationSignals(bool secondEnds, QObject *parent = nullptr);
     ~TerminationSignals() override;
     TerminationSignals(const TerminationSignals &) = delete;
+    // Installs the handler before the application object exists, as the
+    // first thing a run does: a signal that comes while the program starts
+    // waits in the pipe until an object takes the pipe over, and
+    // Received() gives it from the object's start. False where the handler
+    // is in place already or no pipe can be had.
+    static bool InstallEarly(bool secondEnds);
     TerminationSignals &operator=(const TerminationSignals &) = delete;
 
     // The first signal delivered to the event loop; 0 before any.

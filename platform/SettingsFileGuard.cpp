@@ -1,5 +1,6 @@
 #include "platform/SettingsFileGuard.h"
 #include "platform/RegularFile.h"
+#include "platform/WriteFailure.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -7,6 +8,10 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSaveFile>
+#include <QSet>
+#include <QSettings>
+#include <QTemporaryFile>
 #include <atomic>
 #include <sys/stat.h>
 #include <utility>
@@ -130,6 +135,76 @@ bool SettingsFileSafeToRead(const QString &path, bool moveAside)
         checked.remove(path);
     }
     return moveAside && SetSettingsFileAside(path);
+}
+
+void KeepCopyOfUnreadableSettings(QSettings &s)
+{
+    [[maybe_unused]] const QStringList keys = s.allKeys();
+    if (s.status() != QSettings::FormatError)
+        return;
+    static QMutex mutex;
+    static QSet<QString> copied; // the file's name, size and time
+    const QString file = s.fileName();
+    const QFileInfo info(file);
+    const QString stamp = file + u'|' + QString::number(info.size()) + u'|'
+                          + QString::number(info.lastModified().toMSecsSinceEpoch());
+    {
+        const QMutexLocker lock(&mutex);
+        if (copied.contains(stamp))
+            return;
+        copied.insert(stamp);
+    }
+    const QString aside = file + QStringLiteral(".damaged");
+    if (!QFileInfo(aside).isDir())
+        QFile::remove(aside);
+    if (QFile::copy(file, aside))
+        if (const SettingsSetAsideSink sink = gSetAsideSink)
+            sink(file, aside);
+}
+
+std::optional<QByteArray> SettingsFileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+// The file is read back through a copy of its own, away from QSettings'
+// shared cache; when no copy can be made there is nothing to tell and the
+// write counts.
+bool SettingsWrittenWhole(QSettings &s)
+{
+    const std::optional<QByteArray> bytes = SettingsFileBytes(s.fileName());
+    if (!bytes)
+        return s.allKeys().isEmpty();
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(*bytes) != bytes->size() || !copy.flush() || copy.error() != QFileDevice::NoError)
+        return true;
+    copy.close();
+    QSettings check(copy.fileName(), QSettings::IniFormat);
+    QStringList written = check.allKeys();
+    QStringList held = s.allKeys();
+    written.sort();
+    held.sort();
+    if (written != held)
+        return false;
+    for (const QString &key : held)
+        if (check.value(key) != s.value(key))
+            return false;
+    return true;
+}
+
+void PutBackSettingsFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return;
+    }
+    CommitWhole(file);
 }
 
 } // namespace platform

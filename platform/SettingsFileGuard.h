@@ -9,6 +9,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
+class QSettings;
+
 namespace platform {
 
 // Larger files are not read; ours hold a few kilobytes.
@@ -40,5 +44,24 @@ bool SetSettingsFileAside(const QString &path);
 // file's name and the name it was kept under. One sink per program.
 using SettingsSetAsideSink = void (*)(const QString &path, const QString &aside);
 void SetSettingsSetAsideSink(SettingsSetAsideSink sink);
+
+// QSettings drops the lines of a file it cannot read, and its next write
+// leaves them out. Where it found such lines in s's file, the file as it
+// is is kept beside it as "<path>.damaged" and the sink told, once for
+// each size and time of the file. QSettings shows this only after a first
+// look-up, which this makes.
+void KeepCopyOfUnreadableSettings(QSettings &s);
+
+// The bytes of a settings file; none when it cannot be read.
+std::optional<QByteArray> SettingsFileBytes(const QString &path);
+
+// Whether the file QSettings just wrote holds every value s holds, each as
+// s holds it. QSaveFile puts a file in place whose last buffered write
+// failed, so a full disk leaves a file cut short that QSettings reports as
+// written; a line QSettings cannot write back whole reads back otherwise.
+bool SettingsWrittenWhole(QSettings &s);
+
+// Puts the bytes of a settings file back, every write checked.
+void PutBackSettingsFile(const QString &path, const QByteArray &bytes);
 
 } // namespace platform

@@ -127,19 +127,57 @@ QVariant ReadUpdaterSetting(const QString &name, const QVariant &defaultValue)
     return converted.isValid() ? converted : defaultValue;
 }
 
+namespace {
+
+// Writes one value into file. A file that does not read back with every
+// value as written (a line QSettings cannot write back whole, a disk that
+// filled) gets its old bytes back and is Damaged.
+bool WriteToSettingsFile(const QString &file, const QString &name, const QVariant &value, bool &damaged)
+{
+    damaged = false;
+    // A lock left empty by a writer that was killed would hold the write
+    // up for half a minute.
+    platform::ClearAbandonedSettingsLock(file);
+    QSettings settings(file, QSettings::IniFormat);
+    // Lines QSettings cannot read are dropped by the write: the file as it
+    // was is kept beside it first.
+    platform::KeepCopyOfUnreadableSettings(settings);
+    const std::optional<QByteArray> before = platform::SettingsFileBytes(file);
+    const std::optional<QVariant> held = settings.contains(name) ? std::optional(settings.value(name)) : std::nullopt;
+    settings.setValue(name, value.typeId() == QMetaType::Bool ? QVariant(value.toBool() ? 1 : 0) : value);
+    settings.sync();
+    // A FormatError only says that some lines of the file were dropped.
+    if (settings.status() == QSettings::AccessError)
+        return false;
+    if (platform::SettingsWrittenWhole(settings))
+        return true;
+    damaged = true;
+    if (held)
+        settings.setValue(name, *held);
+    else
+        settings.remove(name);
+    settings.sync();
+    if (before && settings.status() != QSettings::AccessError && !platform::SettingsWrittenWhole(settings))
+        platform::PutBackSettingsFile(file, *before);
+    return false;
+}
+
+} // namespace
+
 bool WriteUpdaterSetting(const QString &name, const QVariant &value)
 {
     ListenForSetAside();
     const QString file = UserSettingsFile();
     bool written = false;
-    if (!file.isEmpty() && platform::SettingsFileSafeToRead(file, true)) {
-        // A lock left empty by a writer that was killed would hold the write
-        // up for half a minute.
-        platform::ClearAbandonedSettingsLock(file);
-        QSettings settings(file, QSettings::IniFormat);
-        settings.setValue(name, value.typeId() == QMetaType::Bool ? QVariant(value.toBool() ? 1 : 0) : value);
-        settings.sync();
-        written = settings.status() == QSettings::NoError;
+    for (int attempt = 0; !written && !file.isEmpty() && attempt < 2; ++attempt) {
+        if (!platform::SettingsFileSafeToRead(file, true))
+            break;
+        bool damaged = false;
+        written = WriteToSettingsFile(file, name, value, damaged);
+        // A file that cannot be written back whole is set aside like any
+        // damaged settings file, and the value written to a new one.
+        if (!written && !(damaged && platform::SetSettingsFileAside(file)))
+            break;
     }
     if (!written)
         TellOnce(QStringLiteral("kept:") + file, file.isEmpty() ? QStringLiteral("Settings could not be written: ") + platform::NoHomeReason()

@@ -20,11 +20,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QTime>
 
 #include <cerrno>
@@ -127,9 +124,8 @@ QString Join(const QString &group, const QString &name)
 void OnSettingsSetAside(const QString &path, const QString &aside) { NoteSettingsSetAside(path, aside); }
 
 // The user's file, or nullptr when it may not be parsed: a file QSettings
-// must not parse is set aside (the user learns where it went). QSettings
-// drops the lines it cannot read, and the next write leaves them out: the
-// file as it was is first kept beside it, as a damaged file is.
+// must not parse is set aside (the user learns where it went), and one with
+// lines it cannot read is first kept beside it as it was.
 std::unique_ptr<QSettings> OpenUserFile(const QString &file)
 {
     static const bool listening = (platform::SetSettingsSetAsideSink(&OnSettingsSetAside), true);
@@ -137,20 +133,7 @@ std::unique_ptr<QSettings> OpenUserFile(const QString &file)
     if (!platform::SettingsFileSafeToRead(file, true))
         return nullptr;
     auto s = std::make_unique<QSettings>(file, QSettings::IniFormat);
-    if (s->status() == QSettings::FormatError) {
-        static QSet<QString> copied; // the file's name, size and time
-        const QFileInfo info(file);
-        const QString stamp = file + u'|' + QString::number(info.size()) + u'|'
-                              + QString::number(info.lastModified().toMSecsSinceEpoch());
-        if (!copied.contains(stamp)) {
-            copied.insert(stamp);
-            const QString aside = file + QStringLiteral(".damaged");
-            if (!QFileInfo(aside).isDir())
-                QFile::remove(aside);
-            if (QFile::copy(file, aside))
-                NoteSettingsSetAside(file, aside);
-        }
-    }
+    platform::KeepCopyOfUnreadableSettings(*s);
     return s;
 }
 
@@ -181,54 +164,6 @@ QString ParentGroup(const QString &group)
 {
     const qsizetype slash = group.lastIndexOf(u'/');
     return slash < 0 ? QString() : group.left(slash);
-}
-
-std::optional<QByteArray> FileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
-
-// Whether the file QSettings just wrote holds every value it holds. QSaveFile
-// puts a file in place whose last buffered write failed, so a full disk
-// leaves a file cut short that QSettings reports as written. The file is read
-// back through a copy of its own, away from QSettings' shared cache; when no
-// copy can be made there is nothing to tell and the write counts.
-bool WrittenWhole(QSettings &s)
-{
-    const std::optional<QByteArray> bytes = FileBytes(s.fileName());
-    if (!bytes)
-        return s.allKeys().isEmpty();
-    QTemporaryFile copy;
-    if (!copy.open() || copy.write(*bytes) != bytes->size() || !copy.flush() || copy.error() != QFileDevice::NoError)
-        return true;
-    copy.close();
-    QSettings check(copy.fileName(), QSettings::IniFormat);
-    QStringList written = check.allKeys();
-    QStringList held = s.allKeys();
-    written.sort();
-    held.sort();
-    if (written != held)
-        return false;
-    for (const QString &key : held)
-        if (check.value(key) != s.value(key))
-            return false;
-    return true;
-}
-
-// Puts the bytes of a settings file back, every write checked.
-void PutBackFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return;
-    }
-    platform::CommitWhole(file);
 }
 
 } // namespace
@@ -263,11 +198,11 @@ public:
     {
         if (saved_.empty())
             return true;
-        const std::optional<QByteArray> before = FileBytes(s_.fileName());
+        const std::optional<QByteArray> before = platform::SettingsFileBytes(s_.fileName());
         s_.sync();
         // A FormatError only says that some lines of the file were dropped.
         const bool refused = s_.status() == QSettings::AccessError;
-        if (!refused && WrittenWhole(s_)) {
+        if (!refused && platform::SettingsWrittenWhole(s_)) {
             FlushFolderOf(s_.fileName());
             return true;
         }
@@ -282,8 +217,8 @@ public:
         }
         s_.sync();
         // A file cut short that QSettings cannot replace gets its old bytes.
-        if (before && s_.status() != QSettings::AccessError && !WrittenWhole(s_))
-            PutBackFile(s_.fileName(), *before);
+        if (before && s_.status() != QSettings::AccessError && !platform::SettingsWrittenWhole(s_))
+            platform::PutBackSettingsFile(s_.fileName(), *before);
         return false;
     }
 

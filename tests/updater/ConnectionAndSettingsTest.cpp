@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSettings>
 
 namespace KV_UNITY_ID {
@@ -223,6 +224,45 @@ TEST(UpdaterSettings, FileWithASerialisedValueIsNeverParsed)
     EXPECT_TRUE(QFile::exists(UserSettingsFile() + QStringLiteral(".damaged")));
     ASSERT_TRUE(WriteUpdaterSetting(QStringLiteral("Limit"), 4));
     EXPECT_EQ(ReadUpdaterSetting(QStringLiteral("Limit"), 0), QVariant(4));
+}
+
+// A file QSettings cannot read whole, or cannot write back as it read it, is
+// kept beside as it was (told once) before a write changes it, and the write
+// is reported as what it was: made.
+TEST(UpdaterSettings, AFileThatCannotBeReadWholeIsKeptAsideOnceAndTheWriteHolds)
+{
+    QByteArray random(64 * 1024, '\0');
+    QRandomGenerator generator(95);
+    for (char &byte : random)
+        byte = char(generator.bounded(256));
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"64 KB of random bytes", random},
+        {"a name and value of odd bytes", QByteArray("\x84=\0E\x8a,", 6)},
+        {"a list ending in a NUL byte", QByteArray("X=a,b\0", 6)},
+    };
+    for (const auto &c : cases) {
+        UpdaterSandbox sandbox;
+        const QString file = UserSettingsFile();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath())) << c.name;
+        {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly)) << c.name;
+            ASSERT_EQ(out.write(c.bytes), c.bytes.size()) << c.name;
+        }
+        EXPECT_TRUE(WriteUpdaterSetting(QStringLiteral("Limit"), 4)) << c.name;
+        EXPECT_TRUE(WriteUpdaterSetting(QStringLiteral("Other"), 5)) << c.name;
+        EXPECT_EQ(ReadUpdaterSetting(QStringLiteral("Limit"), 0), QVariant(4)) << c.name;
+        EXPECT_EQ(ReadUpdaterSetting(QStringLiteral("Other"), 0), QVariant(5)) << c.name;
+        QFile aside(file + QStringLiteral(".damaged"));
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_EQ(aside.readAll(), c.bytes) << c.name;
+        const QString log = sandbox.LogText();
+        EXPECT_EQ(log.count(QStringLiteral("Damaged settings file set aside as ")), 1) << c.name << ": " << log.toStdString();
+        EXPECT_EQ(log.count(QStringLiteral("Settings could not be written")), 0) << c.name << ": " << log.toStdString();
+    }
 }
 
 // A pipe under the settings file's name would block the program for good: it

@@ -376,6 +376,56 @@ TEST_F(PrintModeTest, ASignalEndsThePrintAndTheNextPrintRemovesWhatAKillLeft)
     }
 }
 
+// Whether the process has a handler for signalNumber, or a second thread
+// (the font configuration's reader, started before the application object).
+bool CatchesOrHasStarted(qint64 pid, int signalNumber)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:") && (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signalNumber - 1)) & 1)
+            return true;
+        if (line.startsWith("Threads:") && line.mid(8).trimmed().toInt() > 1)
+            return true;
+    }
+    return false;
+}
+
+// A signal while the run is still starting (the application object, the
+// text table, the font configuration) ends it as one while it prints does.
+TEST_F(PrintModeTest, ASignalWhileTheRunStartsEndsItWithItsLine)
+{
+    const QString job = WriteLabels(Jobs() + QStringLiteral("/early.lpa"), 1);
+    const struct {
+        const char *name;
+        int signal;
+    } cases[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}};
+    for (const auto &c : cases) {
+        QDir(Home()).removeRecursively();
+        environment_ = QuillmarkTest::ProgramEnvironment(root_.path());
+        QProcess program;
+        program.setProcessEnvironment(environment_);
+        program.start(QStringLiteral(QUILLMARK5_PROGRAM), {QStringLiteral("/P"), job});
+        ASSERT_TRUE(program.waitForStarted()) << c.name;
+        QElapsedTimer clock;
+        clock.start();
+        while (!CatchesOrHasStarted(program.processId(), c.signal) && program.state() == QProcess::Running &&
+               clock.elapsed() < 60000)
+            QThread::usleep(200);
+        ::kill(pid_t(program.processId()), c.signal);
+        ASSERT_TRUE(program.waitForFinished(60000)) << c.name;
+        const QStringList errLines = Lines(program.readAllStandardError());
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << c.name;
+        EXPECT_EQ(program.exitCode(), 128 + c.signal) << c.name;
+        ASSERT_EQ(errLines.size(), 1) << c.name << ": " << errLines.join('\n').toStdString();
+        EXPECT_EQ(errLines[0], QStringLiteral("Quillmark5: cannot print \"%1\": stopped by %2 before it printed.")
+                                   .arg(job, QString::fromLatin1(c.name)));
+        EXPECT_TRUE(PdfsBelow(Home()).isEmpty()) << c.name;
+        EXPECT_TRUE(QDir(Home() + QStringLiteral("/Documents")).entryList(QDir::Files).isEmpty()) << c.name;
+    }
+}
+
 TEST_F(PrintModeTest, TwoScreensStoreOnlyTheMonitor)
 {
     const QString config = root_.filePath(QStringLiteral("screens.json"));

@@ -337,11 +337,19 @@ TEST(SettingsStore, WithoutAHomeNothingIsKeptBelowTheRoot)
 TEST(SettingsStore, AWriteKeepsEveryValueThatReads)
 {
     SettingsSandbox box;
-    SettingsSandbox::WriteBytes(box.UserFile(), "[Settings]\nLanguage=German\nnot a value\n[Other]\nKeep=1\n");
+    const QByteArray bytes = "[Settings]\nLanguage=German\nnot a value\n[Other]\nKeep=1\n";
+    SettingsSandbox::WriteBytes(box.UserFile(), bytes);
+    // The line that does not read is kept in a copy of the file, told once.
+    const auto seam = std::make_shared<QuillmarkTest::ScriptedMessageSeam>();
+    seam->Answer(MrOk);
+    const auto previous = SetMessageSeam(seam);
     WriteSetting("Monitor", QString("HDMI-1"));
+    SetMessageSeam(previous);
     EXPECT_EQ(ReadSetting("Language", QString()), "German");
     EXPECT_EQ(ReadSetting("Monitor", QString()), "HDMI-1");
     EXPECT_EQ(QSettings(box.UserFile(), QSettings::IniFormat).value("Other/Keep").toString(), "1");
+    EXPECT_EQ(SettingsSandbox::ReadBytes(box.UserFile() + ".damaged"), bytes);
+    EXPECT_EQ(seam->shown.size(), 1u);
 }
 
 // A write that the disk cuts short is refused, and the file keeps every value
