@@ -102,20 +102,59 @@ std::atomic<int64_t> g_loadBudget{0};
 // The smaller of the physical memory and the control group's limit.
 int64_t MachineMemory()
 {
-    int64_t bytes = int64_t(sysconf(_SC_PHYS_PAGES)) * int64_t(sysconf(_SC_PAGESIZE));
-    for (const char *path : {"/sys/fs/cgroup/memory.max", "/sys/fs/cgroup/memory/memory.limit_in_bytes"}) {
-        QFile file(QString::fromLatin1(path));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        bool ok = false;
-        const int64_t limit = file.readLine().trimmed().toLongLong(&ok);
-        if (ok && limit > 0 && (bytes <= 0 || limit < bytes))
-            bytes = limit;
-    }
-    return bytes > 0 ? bytes : int64_t(1) << 32;
+    const int64_t bytes = int64_t(sysconf(_SC_PHYS_PAGES)) * int64_t(sysconf(_SC_PAGESIZE));
+    QFile self(QStringLiteral("/proc/self/cgroup"));
+    const QByteArray groups = self.open(QIODevice::ReadOnly) ? self.read(64 * 1024) : QByteArray();
+    const int64_t limit = ControlGroupMemoryLimit(groups, QStringLiteral("/sys/fs/cgroup"));
+    int64_t memory = bytes > 0 ? bytes : int64_t(1) << 32;
+    if (limit > 0 && limit < memory)
+        memory = limit;
+    return memory;
 }
 
 } // namespace
+
+int64_t ControlGroupMemoryLimit(const QByteArray &selfCgroup, const QString &root)
+{
+    // The limit of a group and of every group above it holds; the smallest
+    // counts. Version 2 has one tree ("0::/path"), version 1 a tree of the
+    // memory controller ("N:memory:/path" or with other controllers).
+    const auto smallest = [](QString dir, const QString &top, const char *file) {
+        int64_t found = 0;
+        for (;;) {
+            QFile limit(dir + u'/' + QLatin1StringView(file));
+            if (limit.open(QIODevice::ReadOnly)) {
+                bool ok = false;
+                const int64_t value = limit.readLine(64).trimmed().toLongLong(&ok);
+                if (ok && value > 0 && (found == 0 || value < found))
+                    found = value;
+            }
+            if (dir.size() <= top.size())
+                return found;
+            dir.truncate(dir.lastIndexOf(u'/'));
+        }
+    };
+    int64_t result = 0;
+    for (const QByteArray &line : selfCgroup.split('\n')) {
+        const QList<QByteArray> parts = line.split(':');
+        if (parts.size() < 3)
+            continue;
+        QString path = QString::fromUtf8(line.mid(parts[0].size() + parts[1].size() + 2)).trimmed();
+        if (!path.startsWith(u'/') || path.contains(QLatin1StringView("/../")) || path.endsWith(QLatin1StringView("/..")))
+            continue;
+        if (path == QLatin1StringView("/"))
+            path.clear();
+        int64_t limit = 0;
+        if (parts[0] == "0" && parts[1].isEmpty())
+            limit = smallest(root + path, root, "memory.max");
+        else if (parts[1].split(',').contains("memory"))
+            limit = smallest(root + QStringLiteral("/memory") + path, root + QStringLiteral("/memory"),
+                             "memory.limit_in_bytes");
+        if (limit > 0 && (result == 0 || limit < result))
+            result = limit;
+    }
+    return result;
+}
 
 int64_t LoadMemoryBudget()
 {
@@ -141,8 +180,8 @@ void CheckLoadMemory(const QString &what, int64_t bytes)
         return;
     const QLocale c = QLocale::c();
     const auto size = [&c](int64_t b) { return c.formattedDataSize(b, 2, QLocale::DataSizeTraditionalFormat); };
-    RefuseLoad(QStringLiteral("%1 needs about %2 of memory to load; at most %3 (a quarter of this machine's "
-                              "memory) can be used for loading data.")
+    RefuseLoad(QStringLiteral("%1 needs about %2 of memory to load; at most %3 (a quarter of the memory this "
+                              "program may use) can be used for loading data.")
                    .arg(what, size(bytes), size(budget)));
 }
 

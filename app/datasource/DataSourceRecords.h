@@ -8,6 +8,7 @@
 
 #include "platform/RecordSet.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -58,6 +59,10 @@ constexpr int32_t kErrLoadRefused = 0x80040000 + 1580;
 // machine's).
 int64_t LoadMemoryBudget();
 void SetLoadMemoryBudget(int64_t bytes);
+// The memory limit of the process's own control group or of a group above
+// it (the smallest), from the text of /proc/self/cgroup and the root of the
+// control-group file system; 0 when none is set.
+int64_t ControlGroupMemoryLimit(const QByteArray &selfCgroup, const QString &root);
 // Refuses, before anything is built, a load of `what` (a file's name, or
 // the clipboard) that would hold about `bytes`, naming the budget.
 void CheckLoadMemory(const QString &what, int64_t bytes);

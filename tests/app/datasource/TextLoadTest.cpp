@@ -6,7 +6,9 @@
 #include "app/support/EnglishTexts.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -202,6 +204,41 @@ TEST_F(TextLoadTest, AFileFarOverTheBudgetIsNotRead)
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 100 * 1024) << "KB of peak memory added";
     ASSERT_EQ(log.errors.size(), 1);
     EXPECT_TRUE(log.errors[0].contains(QStringLiteral("1.76 GB"))) << log.errors[0].toStdString();
+}
+
+// The budget follows the limit of the program's own control group or of a
+// group above it, in either version of the control-group tree; the root's
+// file alone (where no limit is set) says nothing.
+TEST(LoadMemoryBudgetTest, TheOwnControlGroupsLimitCounts)
+{
+    QTemporaryDir root;
+    const auto put = [&root](const QString &relative, const QByteArray &text) {
+        QDir().mkpath(QFileInfo(root.filePath(relative)).path());
+        QFile file(root.filePath(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    put("memory.max", "max\n");
+    put("user.slice/memory.max", "8000000000\n");
+    put("user.slice/app.scope/memory.max", "max\n");
+    put("tight.slice/job.scope/memory.max", "400000000\n");
+    put("memory/memory.limit_in_bytes", "9223372036854771712\n");
+    put("memory/batch/memory.limit_in_bytes", "300000000\n");
+    put("memory/batch/run/memory.limit_in_bytes", "9223372036854771712\n");
+    struct Case {
+        const char *cgroup;
+        int64_t limit;
+    } cases[] = {
+        {"0::/user.slice/app.scope\n", 8000000000},      // the parent's limit
+        {"0::/tight.slice/job.scope\n", 400000000},      // its own
+        {"0::/\n", 0},                                    // the root: no limit
+        {"0::/elsewhere\n", 0},                           // no files: none
+        {"5:cpu,memory:/batch/run\n1:name=x:/\n", 300000000}, // version 1
+        {"0::/../tight.slice/job.scope\n", 0},            // never above the root
+        {"", 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ControlGroupMemoryLimit(QByteArray(c.cgroup), root.path()), c.limit) << c.cgroup;
 }
 
 TEST_F(TextLoadTest, ClipboardTextEndsAtItsFirstNul)
