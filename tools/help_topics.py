@@ -852,7 +852,7 @@ The {t:111006} dialog ({t:111009} when you click a field in the content) sets wh
 
 {t:111004} :: the field.
 {t:111005} :: how numbers and dates are written: choose a pattern such as 0.00 or d-mmm-yy, or type one.
-{t:111012} :: tick it to have this dialog open whenever you insert a field; unticked, the field you choose in the {t:110965} menu is inserted at once.
+{t:111012} :: tick it to have this dialog open whenever you insert a field; unticked, the field you choose from the list of the {t:110965} button is inserted at once.
 
 Ok keeps the settings, Cancel leaves the item as it was; F1 opens this page. In an editor whose label group has no data source, {t:110965} asks {t:110973}
 """),
@@ -875,7 +875,7 @@ The {t:111008} dialog ({t:111011} when you click a reference in the content) set
 
 {t:110998} :: the value to insert.
 {t:111005} :: how a number or a date is written, such as d-mmm-yy for the date; {t:300017} takes none.
-{t:111012} :: tick it to have this dialog open whenever you insert a reference; unticked, the reference you choose in the {t:110967} menu is inserted at once.
+{t:111012} :: tick it to have this dialog open whenever you insert a reference; unticked, the reference you choose from the list of the {t:110967} button is inserted at once.
 """),
 (4080, "display-a-text-preview", "The text preview", """
 {t:110968} in the text, barcode and page box editors {t:110972}: data fields are filled from the first record of the data source, counters and references with their values for the first label. While it is on, the buttons that insert items are greyed; click it again to edit the content.

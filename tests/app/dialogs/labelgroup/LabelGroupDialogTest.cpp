@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -428,7 +429,10 @@ TEST_F(LabelGroupDialogTest, CopiesBeyondSixDigitsAreRefusedWithAMessage)
 TEST_F(LabelGroupDialogTest, TheTypedPasswordIsInNoFileSettingOrUndoStep)
 {
     const QString secret = QStringLiteral("Zq9-unique-pw");
-    const QString dbf = QStringLiteral(KV_SOURCE_DIR "/tests/app/datasource/readers/fixtures/people.dbf");
+    // A table of its own: its memo field comes through empty, which the
+    // first load of each table says once.
+    const QString dbf = dir.filePath(QStringLiteral("people.dbf"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KV_SOURCE_DIR "/tests/app/datasource/readers/fixtures/people.dbf"), dbf));
     auto window = StartedWindow();
     const auto target = window->lbpMain()->LabelGroups()->Item(1);
     WhenModal([&](LabelGroupDialog &d) {
@@ -438,6 +442,7 @@ TEST_F(LabelGroupDialogTest, TheTypedPasswordIsInNoFileSettingOrUndoStep)
         d.State().SetDataFile(dbf);
         QTest::keyClicks(d.PasswordBox(), secret);
         EXPECT_EQ(d.State().Password(), secret);
+        messages_->Answer(MrOk);
         d.PressButton(2);
     });
     window->Dialogs().SetLabelGroup(target, QString(), 0);

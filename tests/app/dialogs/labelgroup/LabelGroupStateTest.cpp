@@ -398,14 +398,21 @@ TEST_F(LabelGroupStateTest, CancelRestoresEveryMemberAndReportsRefusalsOnce)
 TEST_F(LabelGroupStateTest, ATypedPasswordGoesToTheRunsCacheNeverToTheGroup)
 {
     const QString secret = QStringLiteral("s3cr3t-Pw!");
-    const QString dbf = QStringLiteral(KV_SOURCE_DIR "/tests/app/datasource/readers/fixtures/people.dbf");
+    // A table of its own: its memo field comes through empty, which the
+    // first load of each table says once.
+    QTemporaryDir folder;
+    const QString dbf = folder.filePath(QStringLiteral("people.dbf"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KV_SOURCE_DIR "/tests/app/datasource/readers/fixtures/people.dbf"), dbf));
     LabelGroupState &s = Open();
     s.ChooseKind(SourceKind::Dbase);
     EXPECT_TRUE(s.View().password);
     s.SetDataFile(dbf);
     s.SetPassword(secret);
+    messages.seam->Answer(MrOk);
     ASSERT_TRUE(s.Press(2)) << (messages.seam->shown.empty() ? std::string()
                                                               : messages.seam->shown[0].text.toStdString());
+    ASSERT_EQ(messages.seam->shown.size(), 1u);
+    EXPECT_TRUE(messages.seam->shown[0].text.contains(QStringLiteral("NOTE"))) << "the empty memo field is named";
     const auto holder = group->DataHolder();
     EXPECT_EQ(holder->ConnectionType(), 9);
     EXPECT_EQ(holder->Count(), 3);
