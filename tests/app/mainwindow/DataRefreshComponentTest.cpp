@@ -16,6 +16,7 @@
 
 #include "../../support/HangBound.h"
 #include "app/datasource/DataSource.h"
+#include "app/datasource/DataSourceRecords.h"
 #include "app/datasource/ProviderReader.h"
 
 #include <QApplication>
@@ -266,14 +267,20 @@ TEST_F(DataRefreshComponentTest, AFailedReadTellsTheReadersOwnReasonInTheWindowA
          "512001 fields; at most 16384"},
         {"a workbook bomb", 1, seeds + QStringLiteral("bomb-shared-strings.xlsx"), QStringLiteral("Sheet1$"),
          "inflates to more than the 1000 bytes it declares"},
-        {"a sheet over the reader's limits", 1, seeds + QStringLiteral("wide-sheet.xlsx"), QStringLiteral("Sheet1$"),
-         "is too large: it inflates to"},
+        // 16,384 columns x 1,000 rows: over a budget of 256 MB, said before
+        // any part is inflated.
+        {"a sheet over the memory budget", 1, seeds + QStringLiteral("wide-sheet.xlsx"), QStringLiteral("Sheet1$"),
+         "needs about"},
         {"an .xls text longer than FreeXL reads", 1, fixtures + QStringLiteral("long-text-16430.xls"),
          QStringLiteral("'long-text.csv$'"), "16429 characters"},
         {"a truncated dBase table", 7, write(QStringLiteral("cut.dbf"), table.left(table.size() - 40)), {},
          "truncated"},
     };
+    struct BudgetGuard {
+        ~BudgetGuard() { SetLoadMemoryBudget(0); }
+    } budget;
     for (const Case &c : cases) {
+        SetLoadMemoryBudget(QByteArray(c.reason) == "needs about" ? int64_t(256) << 20 : 0);
         for (const bool printMode : {false, true}) {
             SCOPED_TRACE(testing::Message() << c.what << (printMode ? " in print mode" : " in the window"));
             groups_->Clear();
