@@ -57,4 +57,9 @@ QString NoHomeReason()
     return QStringLiteral("there is no home folder (HOME is not set)");
 }
 
+WriteFailure NoHomeFailure()
+{
+    return WriteFailure{QString(), WriteFailureKind::NoHome, QString()};
+}
+
 } // namespace platform

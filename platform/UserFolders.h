@@ -4,6 +4,8 @@
 // folders of the user's, and nothing is kept there.
 #pragma once
 
+#include "platform/WriteFailure.h"
+
 #include <QStandardPaths>
 #include <QString>
 
@@ -17,7 +19,10 @@ QString XdgBaseFolder(const char *variable, const char *homeFallback);
 // stand below the root of the file system for want of HOME.
 QString UserLocation(QStandardPaths::StandardLocation location);
 
-// Why there is no user folder: HOME is not set.
+// Why there is no user folder (HOME is not set), in English for a log
+// line; a window says it through the failure of kind NoHome.
 QString NoHomeReason();
+// The failure of a file of the user's that has no folder for want of HOME.
+WriteFailure NoHomeFailure();
 
 } // namespace platform

@@ -22,7 +22,8 @@ thread_local std::optional<WriteFailure> gLastSaveFailure;
 
 QByteArray Native(const QString &path) { return QFile::encodeName(path); }
 
-// A read-only file system or a full disk under folder; Unknown when
+// A read-only file system or a full disk under folder (no room for the
+// bytes, or no file entry left for a new file or folder); Unknown when
 // neither.
 WriteFailureKind KindOfFileSystem(const QString &folder, qint64 bytesNeeded)
 {
@@ -34,25 +35,47 @@ WriteFailureKind KindOfFileSystem(const QString &folder, qint64 bytesNeeded)
     const qint64 room = qint64(fs.f_bavail) * qint64(fs.f_frsize ? fs.f_frsize : fs.f_bsize);
     if (room < bytesNeeded + kWriteSlack)
         return WriteFailureKind::DiskFull;
+    // A file system without a fixed number of entries reports none at all.
+    if (fs.f_files != 0 && fs.f_favail == 0)
+        return WriteFailureKind::DiskFull;
     return WriteFailureKind::Unknown;
 }
 
-// What the place of path tells, without the error number.
-WriteFailureKind KindOfPlace(const QString &path, qint64 bytesNeeded)
+bool MayNotWriteIn(const QString &folder)
+{
+    return ::access(Native(folder).constData(), W_OK) != 0 && (errno == EACCES || errno == EPERM);
+}
+
+// Why the folder of a file is missing: it could not be made (or was never
+// made) below the nearest path that exists. That path being a file, its
+// disk, the user's rights there and then the error number say why; only
+// when none of them does, the folder simply does not exist.
+WriteFailureKind KindOfMissingFolder(const QString &folder, int errnum, qint64 bytesNeeded)
+{
+    struct stat st {};
+    QString above = QFileInfo(folder).absolutePath();
+    while (::stat(Native(above).constData(), &st) != 0 && above != QFileInfo(above).absolutePath())
+        above = QFileInfo(above).absolutePath();
+    if (::stat(Native(folder).constData(), &st) == 0 || ::stat(Native(above).constData(), &st) == 0) {
+        if (!S_ISDIR(st.st_mode))
+            return WriteFailureKind::FileInPath;
+    }
+    if (const WriteFailureKind kind = KindOfFileSystem(above, bytesNeeded); kind != WriteFailureKind::Unknown)
+        return kind;
+    if (MayNotWriteIn(above))
+        return WriteFailureKind::NoPermission;
+    const WriteFailureKind told = WriteFailureOfErrno(errnum);
+    return told != WriteFailureKind::Unknown ? told : WriteFailureKind::NoFolder;
+}
+
+// What the place of path tells; the error number only where the folder is
+// missing and the place does not say why.
+WriteFailureKind KindOfPlace(const QString &path, int errnum, qint64 bytesNeeded)
 {
     const QString folder = QFileInfo(path).absolutePath();
     struct stat st {};
-    if (::stat(Native(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        // A folder the program makes for its own files (the templates, the
-        // settings) is missing because it could not be made: a read-only
-        // or full disk under the nearest folder above it says why.
-        QString above = QFileInfo(folder).absolutePath();
-        while (::stat(Native(above).constData(), &st) != 0 && above != QFileInfo(above).absolutePath())
-            above = QFileInfo(above).absolutePath();
-        const WriteFailureKind kind =
-            S_ISDIR(st.st_mode) ? KindOfFileSystem(above, bytesNeeded) : WriteFailureKind::Unknown;
-        return kind != WriteFailureKind::Unknown ? kind : WriteFailureKind::NoFolder;
-    }
+    if (::stat(Native(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return KindOfMissingFolder(folder, errnum, bytesNeeded);
     if (const WriteFailureKind kind = KindOfFileSystem(folder, bytesNeeded); kind != WriteFailureKind::Unknown)
         return kind;
     if (::stat(Native(path).constData(), &st) == 0) {
@@ -67,7 +90,7 @@ WriteFailureKind KindOfPlace(const QString &path, qint64 bytesNeeded)
     if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
         && qint64(limit.rlim_cur) < bytesNeeded + kWriteSlack)
         return WriteFailureKind::DiskFull;
-    if (::access(Native(folder).constData(), W_OK) != 0 && (errno == EACCES || errno == EPERM))
+    if (MayNotWriteIn(folder))
         return WriteFailureKind::NoPermission;
     return WriteFailureKind::Unknown;
 }
@@ -84,8 +107,9 @@ WriteFailureKind WriteFailureOfErrno(int errnum)
     case EROFS:
         return WriteFailureKind::ReadOnly;
     case ENOENT:
-    case ENOTDIR:
         return WriteFailureKind::NoFolder;
+    case ENOTDIR:
+        return WriteFailureKind::FileInPath;
     case EACCES:
     case EPERM:
         return WriteFailureKind::NoPermission;
@@ -102,7 +126,7 @@ WriteFailure ExplainWriteFailure(const QString &path, int errnum, qint64 bytesNe
     failure.path = path;
     if (errnum != 0)
         failure.systemText = QString::fromLocal8Bit(std::strerror(errnum));
-    failure.kind = KindOfPlace(path, bytesNeeded);
+    failure.kind = KindOfPlace(path, errnum, bytesNeeded);
     if (failure.kind == WriteFailureKind::Unknown)
         failure.kind = WriteFailureOfErrno(errnum);
     return failure;

@@ -14,11 +14,13 @@ enum class WriteFailureKind {
     Unknown,        // none of the below: the system's own text says why
     DiskFull,       // no room left (also a quota or a file-size limit)
     ReadOnly,       // the file system is mounted read-only
-    NoFolder,       // the folder does not exist (or a file is in its path)
+    NoFolder,       // the folder does not exist
+    FileInPath,     // a file stands where a folder of the path should be
     NoPermission,   // the user may not write there
     FolderInTheWay, // a folder has the file's name
     NotRegularFile, // a pipe, a device or a socket has the file's name
     Damaged,        // the file's contents cannot be written back whole
+    NoHome,         // no folder of the user's to keep it in: HOME is not set
 };
 
 struct WriteFailure {
@@ -32,9 +34,12 @@ struct WriteFailure {
 WriteFailureKind WriteFailureOfErrno(int errnum);
 
 // Why a write of path (roughly bytesNeeded long) failed: what the place
-// shows first (no folder, a read-only file system, a folder or a pipe in the
-// way, less room than the write needs, a file-size limit below it), then
-// the error number errnum (0: none known). Unknown when neither tells.
+// shows first (a read-only file system, less room or no free file entry
+// left, a file in the folder's path, a folder or a pipe in the way, a
+// file-size limit below the write, no permission), then the error number
+// errnum (0: none known). A missing folder is reported as such only when
+// neither the disk nor errnum says why it could not be made. Unknown when
+// nothing tells.
 WriteFailure ExplainWriteFailure(const QString &path, int errnum = 0, qint64 bytesNeeded = 0);
 
 // The last save through a file on this thread that failed, for the program

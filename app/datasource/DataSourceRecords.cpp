@@ -1,6 +1,7 @@
 #include "app/datasource/DataSourceRecords.h"
 
 #include "app/datasource/readers/SheetGrid.h"
+#include "app/shell/TextTable.h"
 
 #include "platform/ComError.h"
 #include "platform/RecordFilter.h"
@@ -97,6 +98,9 @@ void RefuseLoad(const QString &description)
 
 namespace {
 
+// text-ids: 120922
+constexpr int32_t kLoadOverBudgetText = 120922;
+
 std::atomic<int64_t> g_loadBudget{0};
 
 // The smaller of the physical memory and the control group's limit.
@@ -180,9 +184,8 @@ void CheckLoadMemory(const QString &what, int64_t bytes)
         return;
     const QLocale c = QLocale::c();
     const auto size = [&c](int64_t b) { return c.formattedDataSize(b, 2, QLocale::DataSizeTraditionalFormat); };
-    RefuseLoad(QStringLiteral("%1 needs about %2 of memory to load; at most %3 (a quarter of the memory this "
-                              "program may use) can be used for loading data.")
-                   .arg(what, size(bytes), size(budget)));
+    // What needs the memory is the reader's own subject ("The file ...").
+    RefuseLoad(GetText(kLoadOverBudgetText).arg(what, size(bytes), size(budget)));
 }
 
 void AppendPrintMarkField(platform::RecordSet &rs)

@@ -64,7 +64,8 @@ void SetLoadMemoryBudget(int64_t bytes);
 // control-group file system; 0 when none is set.
 int64_t ControlGroupMemoryLimit(const QByteArray &selfCgroup, const QString &root);
 // Refuses, before anything is built, a load of `what` (a file's name, or
-// the clipboard) that would hold about `bytes`, naming the budget.
+// the clipboard) that would hold about `bytes`, naming the budget as the
+// share of the memory the program may use that it is, whatever set it.
 void CheckLoadMemory(const QString &what, int64_t bytes);
 
 // Appends the print-mark field (Boolean, size 1) to a closed record set.

@@ -113,8 +113,7 @@ bool JobSession::FileSave(int32_t mode)
             QVariant target(path);
             if (path.isEmpty() || !EnsureFolder(UserTemplatesFolder())
                 || c.Save(target, kvFT_Layout | kvFT_Labels | kvFT_PrintSettings) == 0) {
-                ShowMessage(SaveFailedMessage(path.isEmpty() ? UserTemplatesFolder() : path), MbIconStop,
-                            host_.owner);
+                ShowMessage(SaveFailedMessage(path), MbIconStop, host_.owner);
                 return false;
             }
             return true;

@@ -7,7 +7,6 @@
 #include "engine/control/LabelPrinter.h"
 #include "engine/file/LabelFileContainer.h"
 #include "platform/ComError.h"
-#include "platform/UserFolders.h"
 
 #include <QDir>
 
@@ -50,9 +49,7 @@ bool SaveEngineSettings(kvLabelPrinter5::LabelPrinter &control)
     // The label view's settings are settings like the others: the user
     // learns once which file could not be kept and why.
     if (!saved) {
-        NoteSettingsNotKept(path.isEmpty() ? platform::WriteFailure{path, platform::WriteFailureKind::Unknown,
-                                                                    platform::NoHomeReason()}
-                                           : SaveFailureOf(path));
+        NoteSettingsNotKept(SaveFailureOf(path));
         TellSettingsNotices();
     }
     return saved;

@@ -355,7 +355,7 @@ std::unique_ptr<QSettings> OpenForWrite(int32_t root, platform::WriteFailure &fa
         return nullptr;
     }
     if (file.isEmpty()) {
-        failure = {file, platform::WriteFailureKind::Unknown, platform::NoHomeReason()};
+        failure = platform::NoHomeFailure();
         return nullptr;
     }
     errno = 0;

@@ -1,6 +1,7 @@
 #include "app/shell/WriteFailureText.h"
 
 #include "app/shell/TextTable.h"
+#include "platform/UserFolders.h"
 
 #include <QDir>
 
@@ -15,12 +16,13 @@ constexpr int32_t kSaveFailedText = 110275;
 constexpr int32_t kReasonUnknown = 120910;
 
 // The sentence of each reason that has one of ours.
-// text-ids: 120903 120904 120905 120906 120907 120908 120909
+// text-ids: 120903-120909 120920 120921
 constexpr std::pair<platform::WriteFailureKind, int32_t> kReasonTexts[] = {
     {platform::WriteFailureKind::DiskFull, 120903},       {platform::WriteFailureKind::ReadOnly, 120904},
     {platform::WriteFailureKind::NoFolder, 120905},       {platform::WriteFailureKind::NoPermission, 120906},
     {platform::WriteFailureKind::FolderInTheWay, 120907}, {platform::WriteFailureKind::NotRegularFile, 120908},
-    {platform::WriteFailureKind::Damaged, 120909},
+    {platform::WriteFailureKind::Damaged, 120909},        {platform::WriteFailureKind::FileInPath, 120920},
+    {platform::WriteFailureKind::NoHome, 120921},
 };
 
 } // namespace
@@ -47,6 +49,9 @@ QString WriteFailureDetails(const platform::WriteFailure &failure)
 
 platform::WriteFailure SaveFailureOf(const QString &path)
 {
+    // A file of the user's without a name: there is no folder to keep it in.
+    if (path.isEmpty())
+        return platform::NoHomeFailure();
     const std::optional<platform::WriteFailure> noted = platform::LastSaveFailure();
     if (noted && !path.isEmpty() && QDir::cleanPath(noted->path) == QDir::cleanPath(path))
         return *noted;
@@ -55,8 +60,6 @@ platform::WriteFailure SaveFailureOf(const QString &path)
 
 QString SaveFailedMessage(const QString &path)
 {
-    if (path.isEmpty())
-        return GetText(kSaveFailedText);
     return GetText(kSaveFailedText) + QStringLiteral("\n\n") + WriteFailureDetails(SaveFailureOf(path));
 }
 

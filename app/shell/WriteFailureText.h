@@ -15,7 +15,8 @@ QString WriteFailureReason(const platform::WriteFailure &failure);
 // The file's name as the user knows it, a line break and the reason.
 QString WriteFailureDetails(const platform::WriteFailure &failure);
 // Why the save of path failed: the reason the writer noted for that file
-// (platform::LastSaveFailure), else what the place shows.
+// (platform::LastSaveFailure), else what the place shows. An empty path is
+// a file of the user's that has no place: there is no home folder.
 platform::WriteFailure SaveFailureOf(const QString &path);
 // "The file could not be saved.", then the file and the reason.
 QString SaveFailedMessage(const QString &path);

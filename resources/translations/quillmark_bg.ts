@@ -4845,5 +4845,17 @@
         <source>the picture file &quot;%1&quot; could not be read.</source>
         <translation>файлът с изображение &quot;%1&quot; не може да бъде прочетен.</translation>
     </message>
+    <message id="120920">
+        <source>A file stands where one of its folders should be.</source>
+        <translation>Файл стои на мястото на една от папките му.</translation>
+    </message>
+    <message id="120921">
+        <source>There is no home folder (HOME is not set).</source>
+        <translation>Няма домашна папка (HOME не е зададена).</translation>
+    </message>
+    <message id="120922">
+        <source>%1 needs about %2 of memory to load; at most %3 of the memory this program may use can be used for loading data.</source>
+        <translation>%1 се нуждае от около %2 памет за зареждане; за зареждане на данни могат да се използват най-много %3 от паметта, която тази програма може да ползва.</translation>
+    </message>
 </context>
 </TS>

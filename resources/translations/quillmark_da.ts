@@ -4845,5 +4845,17 @@
         <source>the picture file &quot;%1&quot; could not be read.</source>
         <translation>billedfilen &quot;%1&quot; kunne ikke læses.</translation>
     </message>
+    <message id="120920">
+        <source>A file stands where one of its folders should be.</source>
+        <translation>En fil står, hvor en af dens mapper skulle være.</translation>
+    </message>
+    <message id="120921">
+        <source>There is no home folder (HOME is not set).</source>
+        <translation>Der er ingen hjemmemappe (HOME er ikke sat).</translation>
+    </message>
+    <message id="120922">
+        <source>%1 needs about %2 of memory to load; at most %3 of the memory this program may use can be used for loading data.</source>
+        <translation>%1 kræver omkring %2 hukommelse for at blive indlæst; højst %3 af den hukommelse, dette program må bruge, kan bruges til at indlæse data.</translation>
+    </message>
 </context>
 </TS>

@@ -4845,5 +4845,17 @@
         <source>the picture file &quot;%1&quot; could not be read.</source>
         <translation>Die Bilddatei &quot;%1&quot; konnte nicht gelesen werden.</translation>
     </message>
+    <message id="120920">
+        <source>A file stands where one of its folders should be.</source>
+        <translation>Eine Datei steht dort, wo einer ihrer Ordner sein sollte.</translation>
+    </message>
+    <message id="120921">
+        <source>There is no home folder (HOME is not set).</source>
+        <translation>Es gibt keinen Home-Ordner (HOME ist nicht gesetzt).</translation>
+    </message>
+    <message id="120922">
+        <source>%1 needs about %2 of memory to load; at most %3 of the memory this program may use can be used for loading data.</source>
+        <translation>%1 braucht zum Laden etwa %2 Speicher; höchstens %3 des Speichers, den dieses Programm nutzen darf, können zum Laden von Daten verwendet werden.</translation>
+    </message>
 </context>
 </TS>

@@ -4845,5 +4845,17 @@
         <source>the picture file &quot;%1&quot; could not be read.</source>
         <translation>no se pudo leer el archivo de imagen &quot;%1&quot;.</translation>
     </message>
+    <message id="120920">
+        <source>A file stands where one of its folders should be.</source>
+        <translation>Hay un archivo donde debería estar una de sus carpetas.</translation>
+    </message>
+    <message id="120921">
+        <source>There is no home folder (HOME is not set).</source>
+        <translation>No hay carpeta personal (HOME no está definida).</translation>
+    </message>
+    <message id="120922">
+        <source>%1 needs about %2 of memory to load; at most %3 of the memory this program may use can be used for loading data.</source>
+        <translation>%1 necesita unos %2 de memoria para cargarse; como máximo %3 de la memoria que este programa puede usar se pueden dedicar a cargar datos.</translation>
+    </message>
 </context>
 </TS>

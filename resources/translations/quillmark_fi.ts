@@ -4845,5 +4845,17 @@
         <source>the picture file &quot;%1&quot; could not be read.</source>
         <translation>kuvatiedostoa &quot;%1&quot; ei voitu lukea.</translation>
     </message>
+    <message id="120920">
+        <source>A file stands where one of its folders should be.</source>
+        <translation>Yhden sen kansion paikalla on tiedosto.</translation>
+    </message>
+    <message id="120921">
+        <source>There is no home folder (HOME is not set).</source>
+        <translation>Kotikansiota ei ole (HOME ei ole asetettu).</translation>
+    </message>
+    <message id="120922">
+        <source>%1 needs about %2 of memory to load; at most %3 of the memory this program may use can be used for loading data.</source>
+        <translation>%1 tarvitsee latautuakseen noin %2 muistia; tietojen lataamiseen voidaan käyttää enintään %3 siitä muistista, jota tämä ohjelma saa käyttää.</translation>
+    </message>
 </context>
 </TS>

@@ -4845,5 +4845,17 @@
         <source>the picture file &quot;%1&quot; could not be read.</source>
         <translation>le fichier image &quot;%1&quot; n'a pas pu être lu.</translation>
     </message>
+    <message id="120920">
+        <source>A file stands where one of its folders should be.</source>
+        <translation>Un fichier se trouve à la place de l'un de ses dossiers.</translation>
+    </message>
+    <message id="120921">
+        <source>There is no home folder (HOME is not set).</source>
+        <translation>Il n'y a pas de dossier personnel (HOME n'est pas défini).</translation>
+    </message>
+    <message id="120922">
+        <source>%1 needs about %2 of memory to load; at most %3 of the memory this program may use can be used for loading data.</source>
+        <translation>%1 a besoin d'environ %2 de mémoire pour être chargé ; au plus %3 de la mémoire que ce programme peut utiliser peuvent servir au chargement des données.</translation>
+    </message>
 </context>
 </TS>

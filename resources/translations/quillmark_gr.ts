@@ -4845,5 +4845,17 @@
         <source>the picture file &quot;%1&quot; could not be read.</source>
         <translation>δεν ήταν δυνατή η ανάγνωση του αρχείου εικόνας &quot;%1&quot;.</translation>
     </message>
+    <message id="120920">
+        <source>A file stands where one of its folders should be.</source>
+        <translation>Ένα αρχείο βρίσκεται στη θέση ενός από τους φακέλους του.</translation>
+    </message>
+    <message id="120921">
+        <source>There is no home folder (HOME is not set).</source>
+        <translation>Δεν υπάρχει προσωπικός φάκελος (το HOME δεν έχει οριστεί).</translation>
+    </message>
+    <message id="120922">
+        <source>%1 needs about %2 of memory to load; at most %3 of the memory this program may use can be used for loading data.</source>
+        <translation>%1 χρειάζεται περίπου %2 μνήμης για να φορτωθεί· για τη φόρτωση δεδομένων μπορούν να χρησιμοποιηθούν το πολύ %3 από τη μνήμη που επιτρέπεται να χρησιμοποιεί αυτό το πρόγραμμα.</translation>
+    </message>
 </context>
 </TS>

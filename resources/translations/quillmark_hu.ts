@@ -4845,5 +4845,17 @@
         <source>the picture file &quot;%1&quot; could not be read.</source>
         <translation>a(z) &quot;%1&quot; képfájl nem olvasható.</translation>
     </message>
+    <message id="120920">
+        <source>A file stands where one of its folders should be.</source>
+        <translation>Az egyik mappája helyén egy fájl áll.</translation>
+    </message>
+    <message id="120921">
+        <source>There is no home folder (HOME is not set).</source>
+        <translation>Nincs saját mappa (a HOME nincs beállítva).</translation>
+    </message>
+    <message id="120922">
+        <source>%1 needs about %2 of memory to load; at most %3 of the memory this program may use can be used for loading data.</source>
+        <translation>%1 betöltéséhez körülbelül %2 memória kell; adatok betöltésére legfeljebb %3 használható abból a memóriából, amelyet ez a program használhat.</translation>
+    </message>
 </context>
 </TS>

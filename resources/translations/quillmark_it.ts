@@ -4845,5 +4845,17 @@
         <source>the picture file &quot;%1&quot; could not be read.</source>
         <translation>impossibile leggere il file immagine &quot;%1&quot;.</translation>
     </message>
+    <message id="120920">
+        <source>A file stands where one of its folders should be.</source>
+        <translation>Un file si trova al posto di una delle sue cartelle.</translation>
+    </message>
+    <message id="120921">
+        <source>There is no home folder (HOME is not set).</source>
+        <translation>Non c'è una cartella home (HOME non è impostata).</translation>
+    </message>
+    <message id="120922">
+        <source>%1 needs about %2 of memory to load; at most %3 of the memory this program may use can be used for loading data.</source>
+        <translation>%1 richiede circa %2 di memoria per essere caricato; per caricare dati si possono usare al massimo %3 della memoria che questo programma può usare.</translation>
+    </message>
 </context>
 </TS>

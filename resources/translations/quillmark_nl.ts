@@ -4845,5 +4845,17 @@
         <source>the picture file &quot;%1&quot; could not be read.</source>
         <translation>het afbeeldingsbestand &quot;%1&quot; kon niet worden gelezen.</translation>
     </message>
+    <message id="120920">
+        <source>A file stands where one of its folders should be.</source>
+        <translation>Er staat een bestand op de plaats van een van de mappen.</translation>
+    </message>
+    <message id="120921">
+        <source>There is no home folder (HOME is not set).</source>
+        <translation>Er is geen thuismap (HOME is niet ingesteld).</translation>
+    </message>
+    <message id="120922">
+        <source>%1 needs about %2 of memory to load; at most %3 of the memory this program may use can be used for loading data.</source>
+        <translation>%1 heeft ongeveer %2 geheugen nodig om te laden; hoogstens %3 van het geheugen dat dit programma mag gebruiken, kan voor het laden van gegevens worden gebruikt.</translation>
+    </message>
 </context>
 </TS>

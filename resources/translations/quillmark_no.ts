@@ -4845,5 +4845,17 @@
         <source>the picture file &quot;%1&quot; could not be read.</source>
         <translation>bildefilen &quot;%1&quot; kunne ikke leses.</translation>
     </message>
+    <message id="120920">
+        <source>A file stands where one of its folders should be.</source>
+        <translation>En fil står der en av mappene skulle vært.</translation>
+    </message>
+    <message id="120921">
+        <source>There is no home folder (HOME is not set).</source>
+        <translation>Det finnes ingen hjemmemappe (HOME er ikke satt).</translation>
+    </message>
+    <message id="120922">
+        <source>%1 needs about %2 of memory to load; at most %3 of the memory this program may use can be used for loading data.</source>
+        <translation>%1 trenger omtrent %2 minne for å lastes; høyst %3 av minnet dette programmet kan bruke, kan brukes til å laste data.</translation>
+    </message>
 </context>
 </TS>

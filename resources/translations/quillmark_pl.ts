@@ -4845,5 +4845,17 @@
         <source>the picture file &quot;%1&quot; could not be read.</source>
         <translation>nie można odczytać pliku obrazu &quot;%1&quot;.</translation>
     </message>
+    <message id="120920">
+        <source>A file stands where one of its folders should be.</source>
+        <translation>W miejscu jednego z folderów znajduje się plik.</translation>
+    </message>
+    <message id="120921">
+        <source>There is no home folder (HOME is not set).</source>
+        <translation>Brak folderu domowego (zmienna HOME nie jest ustawiona).</translation>
+    </message>
+    <message id="120922">
+        <source>%1 needs about %2 of memory to load; at most %3 of the memory this program may use can be used for loading data.</source>
+        <translation>%1 potrzebuje do wczytania około %2 pamięci; do wczytywania danych można użyć najwyżej %3 pamięci, z której ten program może korzystać.</translation>
+    </message>
 </context>
 </TS>

@@ -4845,5 +4845,17 @@
         <source>the picture file &quot;%1&quot; could not be read.</source>
         <translation>não foi possível ler o ficheiro de imagem &quot;%1&quot;.</translation>
     </message>
+    <message id="120920">
+        <source>A file stands where one of its folders should be.</source>
+        <translation>Existe um ficheiro no lugar de uma das suas pastas.</translation>
+    </message>
+    <message id="120921">
+        <source>There is no home folder (HOME is not set).</source>
+        <translation>Não existe pasta pessoal (HOME não está definida).</translation>
+    </message>
+    <message id="120922">
+        <source>%1 needs about %2 of memory to load; at most %3 of the memory this program may use can be used for loading data.</source>
+        <translation>%1 precisa de cerca de %2 de memória para ser carregado; no máximo %3 da memória que este programa pode usar podem ser usados para carregar dados.</translation>
+    </message>
 </context>
 </TS>

@@ -4845,5 +4845,17 @@
         <source>the picture file &quot;%1&quot; could not be read.</source>
         <translation>fișierul imagine &quot;%1&quot; nu a putut fi citit.</translation>
     </message>
+    <message id="120920">
+        <source>A file stands where one of its folders should be.</source>
+        <translation>Un fișier se află în locul unuia dintre dosarele sale.</translation>
+    </message>
+    <message id="120921">
+        <source>There is no home folder (HOME is not set).</source>
+        <translation>Nu există un dosar personal (HOME nu este setat).</translation>
+    </message>
+    <message id="120922">
+        <source>%1 needs about %2 of memory to load; at most %3 of the memory this program may use can be used for loading data.</source>
+        <translation>%1 are nevoie de aproximativ %2 de memorie pentru încărcare; pentru încărcarea datelor se pot folosi cel mult %3 din memoria pe care acest program o poate folosi.</translation>
+    </message>
 </context>
 </TS>

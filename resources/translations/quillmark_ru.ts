@@ -4845,5 +4845,17 @@
         <source>the picture file &quot;%1&quot; could not be read.</source>
         <translation>не удалось прочитать файл изображения &quot;%1&quot;.</translation>
     </message>
+    <message id="120920">
+        <source>A file stands where one of its folders should be.</source>
+        <translation>На месте одной из его папок находится файл.</translation>
+    </message>
+    <message id="120921">
+        <source>There is no home folder (HOME is not set).</source>
+        <translation>Нет домашней папки (HOME не задана).</translation>
+    </message>
+    <message id="120922">
+        <source>%1 needs about %2 of memory to load; at most %3 of the memory this program may use can be used for loading data.</source>
+        <translation>%1 требует для загрузки около %2 памяти; для загрузки данных можно использовать не более %3 памяти, доступной этой программе.</translation>
+    </message>
 </context>
 </TS>

@@ -4845,5 +4845,17 @@
         <source>the picture file &quot;%1&quot; could not be read.</source>
         <translation>bildfilen &quot;%1&quot; kunde inte läsas.</translation>
     </message>
+    <message id="120920">
+        <source>A file stands where one of its folders should be.</source>
+        <translation>En fil finns där en av dess mappar skulle vara.</translation>
+    </message>
+    <message id="120921">
+        <source>There is no home folder (HOME is not set).</source>
+        <translation>Det finns ingen hemmapp (HOME är inte satt).</translation>
+    </message>
+    <message id="120922">
+        <source>%1 needs about %2 of memory to load; at most %3 of the memory this program may use can be used for loading data.</source>
+        <translation>%1 behöver cirka %2 minne för att läsas in; högst %3 av det minne som det här programmet får använda kan användas för att läsa in data.</translation>
+    </message>
 </context>
 </TS>

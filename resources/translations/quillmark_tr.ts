@@ -4845,5 +4845,17 @@
         <source>the picture file &quot;%1&quot; could not be read.</source>
         <translation>&quot;%1&quot; resim dosyası okunamadı.</translation>
     </message>
+    <message id="120920">
+        <source>A file stands where one of its folders should be.</source>
+        <translation>Klasörlerinden birinin yerinde bir dosya var.</translation>
+    </message>
+    <message id="120921">
+        <source>There is no home folder (HOME is not set).</source>
+        <translation>Ev klasörü yok (HOME ayarlanmamış).</translation>
+    </message>
+    <message id="120922">
+        <source>%1 needs about %2 of memory to load; at most %3 of the memory this program may use can be used for loading data.</source>
+        <translation>%1 yüklenmek için yaklaşık %2 bellek gerektiriyor; verileri yüklemek için bu programın kullanabileceği belleğin en çok %3 kadarı kullanılabilir.</translation>
+    </message>
 </context>
 </TS>

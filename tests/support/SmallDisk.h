@@ -17,10 +17,13 @@ namespace kvtest {
 
 class SmallDisk {
 public:
-    SmallDisk(const QString &folder, int kilobytes) : folder_(QDir(folder).absolutePath())
+    // entries, when above 0, bounds the files and folders the disk can hold.
+    SmallDisk(const QString &folder, int kilobytes, int entries = 0) : folder_(QDir(folder).absolutePath())
     {
         QDir().mkpath(folder_);
-        const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k,mode=0755";
+        QByteArray options = "size=" + QByteArray::number(kilobytes) + "k,mode=0755";
+        if (entries > 0)
+            options += ",nr_inodes=" + QByteArray::number(entries);
         mounted_ = ::mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", 0, options.constData()) == 0;
         if (!mounted_)
             error_ = QString::fromLocal8Bit(std::strerror(errno));
@@ -48,6 +51,15 @@ public:
         // A last block smaller than 512 bytes may still fit.
         const QByteArray byte(1, 'x');
         while (filler.write(byte) == 1 && filler.flush()) {
+        }
+    }
+    // Makes empty files until the disk takes no new file, with room left.
+    void UseAllEntries() const
+    {
+        for (int i = 0;; ++i) {
+            QFile entry(folder_ + QStringLiteral("/entry%1").arg(i));
+            if (!entry.open(QIODevice::WriteOnly))
+                return;
         }
     }
     // Remounts the disk read-only.

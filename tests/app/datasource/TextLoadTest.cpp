@@ -178,6 +178,24 @@ TEST_F(TextLoadTest, AFileOverTheMemoryBudgetIsRefusedNamingItAndTheLimit)
         EXPECT_TRUE(log.errors[0].contains(QStringLiteral("\"%1\"").arg(path))) << log.errors[0].toStdString();
         EXPECT_TRUE(log.errors[0].contains(QStringLiteral("at most %1").arg(limit))) << log.errors[0].toStdString();
     }
+    // The refusal is worded in the interface language, and the limit is the
+    // figure in force (here one set for the test), not a fixed share.
+    constexpr int32_t kGerman = 3;
+    for (const int32_t language : {kEnglish, kGerman}) {
+        SetLanguageIndex(language);
+        SetLoadMemoryBudget(size);
+        AddRecordLog log(source);
+        EXPECT_FALSE(Load(path));
+        ASSERT_EQ(log.errors.size(), 1) << language;
+        const auto figure = [](int64_t b) {
+            return QLocale::c().formattedDataSize(b, 2, QLocale::DataSizeTraditionalFormat);
+        };
+        EXPECT_TRUE(log.errors[0].endsWith(
+            GetText(120922).arg(QStringLiteral("The file \"%1\"").arg(path), figure(2 * size), figure(size))))
+            << log.errors[0].toStdString();
+        EXPECT_FALSE(log.errors[0].contains(QStringLiteral("quarter"))) << log.errors[0].toStdString();
+    }
+    SetLanguageIndex(kEnglish);
 }
 
 // A file far over the budget is refused from its size alone: it is never

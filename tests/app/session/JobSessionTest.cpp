@@ -24,6 +24,7 @@
 #include "engine/model/Texts.h"
 #include "platform/RecordSet.h"
 #include "support/FileSizeLimit.h"
+#include "support/WithoutHome.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -285,6 +286,27 @@ TEST_F(JobSessionTest, NewJobStartsFromTheUsersTemplateUntitledAndClean)
     ASSERT_TRUE(session_->NewJob());
     EXPECT_EQ(Groups(), 1);
     EXPECT_EQ(std::count(events_.begin(), events_.end(), "first group"), 1);
+}
+
+// Without HOME there is no folder for the user's template: its save fails
+// saying why, in the interface language.
+TEST_F(JobSessionTest, WithoutAHomeSavingTheTemplateSaysWhy)
+{
+    constexpr int32_t kGerman = 3;
+    AddGroup(QStringLiteral("t1"));
+    for (const int32_t language : {kEnglish, kGerman}) {
+        SetLanguageIndex(language);
+        messages_.seam->shown.clear();
+        messages_.seam->Answer(MrOk);
+        {
+            const kvtest::WithoutHome noHome;
+            EXPECT_FALSE(session_->FileSave(3));
+        }
+        ASSERT_EQ(messages_.seam->shown.size(), 1u) << language;
+        EXPECT_EQ(messages_.seam->shown[0].text, GetText(110275) + QStringLiteral("\n\n") + GetText(120921))
+            << language;
+    }
+    SetLanguageIndex(kEnglish);
 }
 
 TEST_F(JobSessionTest, UndoAndRedoGiveBackTheJobAndItsSelection)

@@ -300,37 +300,44 @@ TEST(SettingsStore, AFileSetAsideIsToldOnceWithWhereItIsKept)
 
 // Without HOME the user's folders would stand below the root of the file
 // system ("/.config", "/.local/share"): nothing is kept there, and the user
-// learns once that the settings are not kept and why.
+// learns once, in the interface language, that the settings are not kept
+// and why.
 TEST(SettingsStore, WithoutAHomeNothingIsKeptBelowTheRoot)
 {
-    ForgetSettingsSession();
-    const QuillmarkTest::MessageSeamScope messages;
-    messages.seam->Answer(MrOk);
-    {
-        const kvtest::WithoutHome noHome;
-        const struct {
-            const char *what;
-            QString path;
-        } places[] = {
-            {"settings file", SettingsFileFor(kHKeyCurrentUser)},
-            {"templates folder", UserTemplatesFolder()},
-            {"data folder", UserDataFolder()},
-            {"cache folder", CacheFolder()},
-            {"documents folder", SpecialFolderPath(5)},
-            {"application data folder", SpecialFolderPath(26)},
-        };
-        for (const auto &place : places)
-            EXPECT_TRUE(place.path.isEmpty()) << place.what << ": " << place.path.toStdString();
-        EXPECT_FALSE(WriteSetting(QStringLiteral("ShowStartUp"), false));
-        auto control = kvLabelPrinter5::LabelPrinter::Create();
-        control->InitProperties();
-        EXPECT_FALSE(SaveEngineSettings(*control));
-        // The value holds for the session.
-        EXPECT_EQ(ReadSetting(QStringLiteral("ShowStartUp"), true), QVariant(false));
+    QuillmarkTest::UseEnglishTexts();
+    constexpr int32_t kGerman = 3;
+    for (const int32_t language : {kEnglish, kGerman}) {
+        SetLanguageIndex(language);
+        ForgetSettingsSession();
+        const QuillmarkTest::MessageSeamScope messages;
+        messages.seam->Answer(MrOk);
+        {
+            const kvtest::WithoutHome noHome;
+            const struct {
+                const char *what;
+                QString path;
+            } places[] = {
+                {"settings file", SettingsFileFor(kHKeyCurrentUser)},
+                {"templates folder", UserTemplatesFolder()},
+                {"data folder", UserDataFolder()},
+                {"cache folder", CacheFolder()},
+                {"documents folder", SpecialFolderPath(5)},
+                {"application data folder", SpecialFolderPath(26)},
+            };
+            for (const auto &place : places)
+                EXPECT_TRUE(place.path.isEmpty()) << place.what << ": " << place.path.toStdString();
+            EXPECT_FALSE(WriteSetting(QStringLiteral("ShowStartUp"), false));
+            auto control = kvLabelPrinter5::LabelPrinter::Create();
+            control->InitProperties();
+            EXPECT_FALSE(SaveEngineSettings(*control));
+            // The value holds for the session.
+            EXPECT_EQ(ReadSetting(QStringLiteral("ShowStartUp"), true), QVariant(false));
+        }
+        ASSERT_EQ(messages.seam->shown.size(), 1u) << language;
+        EXPECT_EQ(messages.seam->shown[0].text, GetText(120901) + QStringLiteral("\n\n") + GetText(120921))
+            << language;
     }
-    ASSERT_EQ(messages.seam->shown.size(), 1u);
-    EXPECT_TRUE(messages.seam->shown[0].text.endsWith(QStringLiteral("\n\nThere is no home folder (HOME is not set).")))
-        << messages.seam->shown[0].text.toStdString();
+    SetLanguageIndex(kEnglish);
     ForgetSettingsSession();
 }
 

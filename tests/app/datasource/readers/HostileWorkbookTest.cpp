@@ -4,6 +4,7 @@
 // bounded. Each load runs in a child process, which reports how far its
 // peak resident size grew.
 #include "ReaderTestSupport.h"
+#include "app/support/EnglishTexts.h"
 
 #include "app/datasource/DataSource.h"
 #include "app/datasource/DataSourceRecords.h"
@@ -141,9 +142,14 @@ ChildLoad LoadInChild(const QString &file, const QString &table = QStringLiteral
     return out;
 }
 
-// The load budget in force for a test's loads (the children inherit it).
+// The load budget in force for a test's loads (the children inherit it,
+// and the text table its refusals are worded from).
 struct LoadBudget {
-    explicit LoadBudget(int64_t bytes) { Quillmark5::SetLoadMemoryBudget(bytes); }
+    explicit LoadBudget(int64_t bytes)
+    {
+        QuillmarkTest::UseEnglishTexts();
+        Quillmark5::SetLoadMemoryBudget(bytes);
+    }
     ~LoadBudget() { Quillmark5::SetLoadMemoryBudget(0); }
     void Set(int64_t bytes) { Quillmark5::SetLoadMemoryBudget(bytes); }
 };
