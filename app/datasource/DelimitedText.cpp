@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <functional>
 #include <cstring>
 #include <iterator>
 #include <sys/mman.h>
@@ -107,10 +108,140 @@ bool IsValidUtf8Bytes(QByteArrayView bytes)
     return Utf8ValidLength(bytes) == bytes.size();
 }
 
-QByteArray Utf16ToUtf8(QStringConverter::Encoding encoding, QByteArrayView bytes)
+// The encodings a text is converted from, step by step: the whole text is
+// never held a second time as UTF-16 (twice its size) beside its UTF-8.
+enum class SourceEncoding { Utf8, Utf16LE, Utf16BE, Cp1252 };
+
+constexpr qsizetype kConversionStep = qsizetype(256) << 10;
+
+// The UTF-8 bytes of a Windows-1252 byte (1 to 3 bytes).
+qsizetype Cp1252AsUtf8(uint8_t byte, char *to)
 {
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
-    return QString(decoder.decode(bytes)).toUtf8();
+    const char16_t ch = platform::Cp1252ToUnicode(byte);
+    if (ch < 0x80) {
+        to[0] = char(ch);
+        return 1;
+    }
+    if (ch < 0x800) {
+        to[0] = char(0xC0 | (ch >> 6));
+        to[1] = char(0x80 | (ch & 0x3F));
+        return 2;
+    }
+    to[0] = char(0xE0 | (ch >> 12));
+    to[1] = char(0x80 | ((ch >> 6) & 0x3F));
+    to[2] = char(0x80 | (ch & 0x3F));
+    return 3;
+}
+
+qsizetype Utf8LengthOfCp1252(QByteArrayView bytes)
+{
+    qsizetype length = 0;
+    char scratch[3];
+    for (const char c : bytes)
+        length += uint8_t(c) < 0x80 ? 1 : Cp1252AsUtf8(uint8_t(c), scratch);
+    return length;
+}
+
+// Where a step of text may end at or before its end without cutting a
+// character in two, so that each step converts on its own as the whole
+// text would.
+qsizetype WholeCharactersEnd(QByteArrayView bytes, SourceEncoding encoding)
+{
+    qsizetype end = bytes.size();
+    switch (encoding) {
+    case SourceEncoding::Cp1252:
+        return end;
+    case SourceEncoding::Utf16LE:
+    case SourceEncoding::Utf16BE: {
+        end &= ~qsizetype(1);
+        if (end < 2)
+            return end;
+        const auto high = uint8_t(bytes[encoding == SourceEncoding::Utf16LE ? end - 1 : end - 2]);
+        return high >= 0xD8 && high <= 0xDB ? end - 2 : end; // the first half of a pair
+    }
+    case SourceEncoding::Utf8: {
+        qsizetype back = 0;
+        while (back < 3 && end - back - 1 >= 0 && (uint8_t(bytes[end - back - 1]) & 0xC0) == 0x80)
+            ++back;
+        const qsizetype lead = end - back - 1;
+        if (lead < 0)
+            return end;
+        const auto b = uint8_t(bytes[lead]);
+        const qsizetype needed = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        return back + 1 < needed ? lead : end;
+    }
+    }
+    return end;
+}
+
+// Appends the UTF-8 of whole characters in encoding to out.
+void AppendAsUtf8(QByteArrayView bytes, SourceEncoding encoding, QByteArray &out)
+{
+    switch (encoding) {
+    case SourceEncoding::Cp1252: {
+        qsizetype at = out.size();
+        out.resize(at + Utf8LengthOfCp1252(bytes));
+        char *to = out.data();
+        for (const char c : bytes) {
+            if (uint8_t(c) < 0x80)
+                to[at++] = c;
+            else
+                at += Cp1252AsUtf8(uint8_t(c), to + at);
+        }
+        return;
+    }
+    case SourceEncoding::Utf16LE:
+    case SourceEncoding::Utf16BE: {
+        QStringDecoder decoder(encoding == SourceEncoding::Utf16LE ? QStringConverter::Utf16LE
+                                                                    : QStringConverter::Utf16BE,
+                               QStringConverter::Flag::Stateless);
+        out.append(QString(decoder.decode(bytes)).toUtf8());
+        return;
+    }
+    case SourceEncoding::Utf8:
+        out.append(QString::fromUtf8(bytes).toUtf8());
+        return;
+    }
+}
+
+// Reads the text in steps through read (which fills at most its second
+// argument's bytes and returns how many, 0 at the end) and gives its
+// UTF-8; only one step of the source is held at a time. reserve is the
+// size the result will have, when known.
+QByteArray ConvertToUtf8(SourceEncoding encoding, const std::function<qsizetype(char *, qsizetype)> &read,
+                         qsizetype reserve = 0)
+{
+    QByteArray out;
+    if (reserve > 0)
+        out.reserve(reserve);
+    QByteArray step(kConversionStep + 4, Qt::Uninitialized);
+    qsizetype carried = 0;
+    for (;;) {
+        const qsizetype got = read(step.data() + carried, kConversionStep);
+        const qsizetype have = carried + got;
+        const QByteArrayView view(step.constData(), have);
+        const qsizetype cut = got == 0 ? have : WholeCharactersEnd(view, encoding);
+        AppendAsUtf8(view.first(cut), encoding, out);
+        carried = have - cut;
+        std::memmove(step.data(), step.constData() + cut, size_t(carried));
+        if (got == 0)
+            return out;
+    }
+}
+
+// The same for bytes already in memory.
+QByteArray ConvertToUtf8(QByteArrayView bytes, SourceEncoding encoding)
+{
+    qsizetype at = 0;
+    return ConvertToUtf8(
+        encoding,
+        [&](char *to, qsizetype most) {
+            const qsizetype n = std::min(most, bytes.size() - at);
+            std::memcpy(to, bytes.data() + at, size_t(n));
+            at += n;
+            return n;
+        },
+        encoding == SourceEncoding::Cp1252 ? Utf8LengthOfCp1252(bytes) : 0);
 }
 
 QStringList DelimitedFieldNames(const std::vector<QByteArrayView> &parts, bool useHeader)
@@ -142,41 +273,76 @@ QByteArray DelimitedTextUtf8(QByteArray bytes)
     const QByteArrayView view(bytes);
     if (view.startsWith("\xEF\xBB\xBF")) {
         bytes.remove(0, 3);
-        return IsValidUtf8Bytes(bytes) ? bytes : QString::fromUtf8(bytes).toUtf8();
+        return IsValidUtf8Bytes(bytes) ? bytes : ConvertToUtf8(bytes, SourceEncoding::Utf8);
     }
     if (view.startsWith("\xFF\xFE"))
-        return Utf16ToUtf8(QStringConverter::Utf16LE, view.sliced(2));
+        return ConvertToUtf8(view.sliced(2), SourceEncoding::Utf16LE);
     if (view.startsWith("\xFE\xFF"))
-        return Utf16ToUtf8(QStringConverter::Utf16BE, view.sliced(2));
+        return ConvertToUtf8(view.sliced(2), SourceEncoding::Utf16BE);
     if (IsValidUtf8Bytes(view))
         return bytes;
-    return platform::FromCp1252(bytes).toUtf8();
+    return ConvertToUtf8(view, SourceEncoding::Cp1252);
 }
 
 QByteArray ReadDelimitedTextUtf8(QIODevice &device, qint64 size)
 {
-    // Each step is checked while it is fresh in the cache: a plain UTF-8
-    // file is then not read through a second time.
-    constexpr qsizetype kStep = qsizetype(256) << 10;
-    QByteArray bytes(qsizetype(std::max<qint64>(size, 0)), Qt::Uninitialized);
-    qsizetype have = 0;
-    qsizetype valid = 0;
-    while (have < bytes.size()) {
-        const qint64 got = device.read(bytes.data() + have, std::min(kStep, bytes.size() - have));
-        if (got <= 0)
+    // Only the size taken is read: the memory of the load was weighed for
+    // it, and what the file gains meanwhile is no part of this load.
+    const qint64 start = device.pos();
+    qint64 left = std::max<qint64>(size, 0);
+    const auto read = [&device, &left](char *to, qsizetype most) -> qsizetype {
+        const qint64 got = left > 0 ? device.read(to, std::min<qint64>(most, left)) : 0;
+        if (got <= 0) {
+            left = 0;
+            return 0;
+        }
+        left -= got;
+        return qsizetype(got);
+    };
+    // A UTF-16 text is converted as it is read: only its UTF-8 is held.
+    char mark[2];
+    qsizetype marked = 0;
+    while (marked < 2) {
+        const qsizetype got = read(mark + marked, 2 - marked);
+        if (got == 0)
             break;
-        have += qsizetype(got);
-        if (valid >= 0) {
+        marked += got;
+    }
+    const QByteArrayView head(mark, marked);
+    if (head == "\xFF\xFE" || head == "\xFE\xFF")
+        return ConvertToUtf8(head == "\xFF\xFE" ? SourceEncoding::Utf16LE : SourceEncoding::Utf16BE, read);
+
+    // Anything else is held at its own size while its steps are checked as
+    // UTF-8, each while it is fresh in the cache.
+    QByteArray bytes(qsizetype(marked + left), Qt::Uninitialized);
+    std::memcpy(bytes.data(), mark, size_t(marked));
+    qsizetype have = marked;
+    qsizetype valid = 0;
+    for (;;) {
+        const qsizetype got = read(bytes.data() + have, std::min(kConversionStep, bytes.size() - have));
+        have += got;
+        if (valid >= 0 && (got > 0 || valid < have)) {
             const qsizetype more = Utf8ValidLength(QByteArrayView(bytes).sliced(valid, have - valid));
             valid = more < 0 ? -1 : valid + more;
         }
+        if (got == 0)
+            break;
     }
     bytes.truncate(have);
-    const QByteArray rest = device.readAll(); // the file grew since its size was taken
-    const QByteArrayView view(bytes);
-    if (!rest.isEmpty() || valid != have || view.startsWith("\xEF\xBB\xBF"))
-        return DelimitedTextUtf8(bytes + rest);
-    return bytes;
+    const bool utf8Mark = QByteArrayView(bytes).startsWith("\xEF\xBB\xBF");
+    if (valid == have && !utf8Mark)
+        return bytes;
+    if (utf8Mark)
+        return DelimitedTextUtf8(std::move(bytes));
+    // Windows-1252: the bytes are given back and read again as they are
+    // converted, where the device allows, so that the text and its UTF-8
+    // are not held side by side.
+    const qsizetype converted = Utf8LengthOfCp1252(bytes);
+    if (device.isSequential() || !device.seek(start))
+        return ConvertToUtf8(bytes, SourceEncoding::Cp1252);
+    bytes = QByteArray();
+    left = have;
+    return ConvertToUtf8(SourceEncoding::Cp1252, read, converted);
 }
 
 QString DecodeDelimitedText(const QByteArray &bytes)

@@ -4,10 +4,16 @@
 
 #include "app/datasource/DelimitedText.h"
 
+#include "platform/Cp1252.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace KV_UNITY_ID {
 
@@ -127,11 +133,81 @@ TEST(DelimitedTextDecoding, AFileReadInStepsDecodesAsTheWholeText)
         ASSERT_TRUE(device.open(QIODevice::ReadOnly));
         EXPECT_EQ(ReadDelimitedTextUtf8(device, c.bytes.size()), DelimitedTextUtf8(c.bytes)) << c.why;
     }
-    // A file that grew after its size was taken is read whole.
-    QBuffer grown;
-    grown.setData(ascii + "\xC3\xA4");
-    ASSERT_TRUE(grown.open(QIODevice::ReadOnly));
-    EXPECT_EQ(ReadDelimitedTextUtf8(grown, 10), ascii + "\xC3\xA4");
+    // What a file gains after its size was taken is not read: the load's
+    // memory was weighed for that size. Whatever the encoding.
+    const struct {
+        const char *why;
+        QByteArray bytes;
+        qint64 size;
+        QByteArray expected;
+    } grown[] = {
+        {"UTF-8", ascii + "\xC3\xA4", 10, QByteArray(10, 'a')},
+        {"Windows-1252", "\xE4" + ascii, 3, "\xC3\xA4" "aa"},
+        {"UTF-16", QByteArray("\xFF\xFEx\0;\0y\0", 8), 4, "x"},
+    };
+    for (const auto &c : grown) {
+        QBuffer device;
+        device.setData(c.bytes);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        EXPECT_EQ(ReadDelimitedTextUtf8(device, c.size), c.expected) << c.why;
+    }
+}
+
+// A Windows-1252 or UTF-16 file is converted in steps as it is read: the
+// peak memory stays near the larger of the file and its UTF-8, where the
+// whole text was held three times over (the file, its UTF-16, its UTF-8).
+TEST(DelimitedTextDecoding, ConvertingAFileDoesNotHoldItsTextTwice)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's own keeping hides the peak";
+#endif
+    const auto peakKb = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return long(usage.ru_maxrss);
+    };
+    const QString line = QStringLiteral("J\u00fcrgen M\u00fcller;Hauptstra\u00dfe 12;K\u00f6ln\n");
+    const QByteArray cp1252 = platform::ToCp1252(line).repeated(1'200'000);
+    const QByteArray utf16 = "\xFF\xFE" + QByteArray(reinterpret_cast<const char *>(line.utf16()), line.size() * 2)
+                                             .repeated(600'000);
+    const struct {
+        const char *why;
+        const QByteArray &bytes;
+    } cases[] = {{"Windows-1252", cp1252}, {"UTF-16", utf16}};
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(QStringLiteral("text.csv"));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(c.bytes), c.bytes.size());
+        }
+        const QByteArray expected = DelimitedTextUtf8(c.bytes);
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(fds[0]);
+            const long before = peakKb();
+            QFile file(path);
+            long grown = -1;
+            if (file.open(QIODevice::ReadOnly) && ReadDelimitedTextUtf8(file, file.size()).size() == expected.size())
+                grown = peakKb() - before;
+            const ssize_t written = ::write(fds[1], &grown, sizeof grown);
+            ::_exit(written == sizeof grown ? 0 : 1);
+        }
+        ::close(fds[1]);
+        long grownKb = -2;
+        const ssize_t got = ::read(fds[0], &grownKb, sizeof grownKb);
+        ::close(fds[0]);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_EQ(got, ssize_t(sizeof grownKb)) << c.why;
+        ASSERT_GE(grownKb, 0) << c.why << ": the conversion gave another text";
+        // The file is 30 to 40 MB; its UTF-8 is about as large.
+        EXPECT_LT(grownKb * 1024, 2 * std::max(c.bytes.size(), expected.size()))
+            << c.why << ": the peak grew by " << grownKb << " KB for a file of " << c.bytes.size() / 1024 << " KB";
+    }
 }
 
 class DelimitedTextRead : public ::testing::Test {
