@@ -2,7 +2,9 @@
 
 #include "updater/FileHelpers.h"
 #include "updater/InstallTargets.h"
+#include "updater/UpdaterPaths.h"
 #include "updater/UpdaterState.h"
+#include "platform/UserFolders.h"
 
 #include <QDir>
 
@@ -28,6 +30,19 @@ QString CachedArchivePath(const ComponentRecord &component)
     if (folder.isEmpty() || name.isEmpty())
         return {};
     return folder + name;
+}
+
+QString CachedArchiveText(const ComponentRecord &component)
+{
+    const QString path = CachedArchivePath(component);
+    if (!path.isEmpty())
+        return path;
+    const QString name = FileNameOfAddress(component.DownloadAddress);
+    if (UpdaterCacheFolder().isEmpty())
+        return name + QStringLiteral(": ") + platform::NoHomeReason();
+    if (name.isEmpty())
+        return component.DownloadAddress + QStringLiteral(": the address names no file");
+    return QDir(UpdaterCacheFolder()).filePath(name) + QStringLiteral(": its folder cannot be made");
 }
 
 } // namespace OrvoUpdate

@@ -58,5 +58,9 @@ QString FolderOfKind(const QString &kind);
 // Where a downloaded archive waits: the private cache folder and the file
 // name of its address.
 QString CachedArchivePath(const ComponentRecord &component);
+// The archive's file for a log line that says it could not be written:
+// its path, or why it has none (no home folder for the cache, an address
+// that names no file, a cache folder that cannot be made).
+QString CachedArchiveText(const ComponentRecord &component);
 
 } // namespace OrvoUpdate

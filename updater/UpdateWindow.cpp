@@ -529,7 +529,8 @@ void UpdateWindow::DownloadNextComponent()
         return;
     }
     if (!archive_.Begin(component)) {
-        ComponentFailed(kWindowTextWriteFailed, QStringLiteral("Error while writing file to disk: ") + archive_.Path());
+        ComponentFailed(kWindowTextWriteFailed,
+                        QStringLiteral("Error while writing file to disk: ") + CachedArchiveText(component));
         return;
     }
     WriteLog(QStringLiteral("Start Download: ") + FileNameOfAddress(component.DownloadAddress));

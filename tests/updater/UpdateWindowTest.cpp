@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <optional>
 #include <sys/stat.h>
 
 namespace KV_UNITY_ID {
@@ -128,6 +129,27 @@ struct WindowRun {
     QStringList started;
     bool connected = true;
     int installs = 0;
+};
+
+// Takes an environment variable away while it lives.
+class ScopedUnset {
+public:
+    explicit ScopedUnset(const char *name) : name_(name), had_(qEnvironmentVariableIsSet(name)), value_(qgetenv(name))
+    {
+        qunsetenv(name);
+    }
+    ~ScopedUnset()
+    {
+        if (had_)
+            qputenv(name_, value_);
+    }
+    ScopedUnset(const ScopedUnset &) = delete;
+    ScopedUnset &operator=(const ScopedUnset &) = delete;
+
+private:
+    const char *name_;
+    bool had_;
+    QByteArray value_;
 };
 
 } // namespace
@@ -334,6 +356,8 @@ TEST(UpdateWindow, SilentRunEndsOnEveryDownloadFailure)
         const char *logged;
         // The size the update information declares; 0: the archive's own.
         qint64 declaredSize = 0;
+        // No home folder and no cache folder named: the archive has no place.
+        bool noHome = false;
     } cases[] = {
         {"404", FixtureResponse::Status(404), false, "Inet Error: "},
         {"refused redirect", FixtureResponse::Redirect("http://downloads.example/main.zip"), false,
@@ -345,9 +369,16 @@ TEST(UpdateWindow, SilentRunEndsOnEveryDownloadFailure)
         // Refused before a byte is asked for, not when the disk is full.
         {"larger than the free disk space", FixtureResponse::Ok(kMainArchive), false,
          "Not enough free disk space for: main.zip", qint64(1) << 50},
+        {"no home for the archive", FixtureResponse::Ok(kMainArchive), false,
+         "Error while writing file to disk: main.zip: there is no home folder (HOME is not set)", 0, true},
     };
     for (const Case &c : cases) {
         WindowRun run(kModeSilent);
+        std::optional<ScopedUnset> home, cache;
+        if (c.noHome) {
+            home.emplace("HOME");
+            cache.emplace("XDG_CACHE_HOME");
+        }
         run.server.Set("/main.zip", c.response);
         const QString address = c.refusedConnection ? UpdateHttpFixture::RefusingUrl("/main.zip") : run.server.Url("/main.zip");
         QString line = ComponentLine("Main program", "Quillmark5", "1/2/2024", kMainArchive, address);
@@ -369,7 +400,9 @@ TEST(UpdateWindow, SilentRunEndsOnEveryDownloadFailure)
             EXPECT_EQ(run.server.RequestCount("/main.zip"), 0) << c.name;
         }
         QTest::qWait(20);
-        EXPECT_TRUE(run.CacheFiles().isEmpty()) << c.name;
+        if (!c.noHome) {
+            EXPECT_TRUE(run.CacheFiles().isEmpty()) << c.name;
+        }
     }
     // A run that installs ends well.
     WindowRun run(kModeSilent);
