@@ -398,6 +398,15 @@ QString LabelMerge::BuildContent(ContentKind kind, const std::shared_ptr<RtfStri
         }
         ++i;
     }
+    // A content of one text (a field alone, the usual case) is that text,
+    // shared rather than copied: a long field is not held twice.
+    const auto filled = std::count_if(texts.cbegin(), texts.cend(), [](const QString &t) { return !t.isEmpty(); });
+    if (filled <= 1) {
+        for (QString &text : texts)
+            if (!text.isEmpty())
+                return std::move(text);
+        return QString();
+    }
     return texts.join(QString());
 }
 

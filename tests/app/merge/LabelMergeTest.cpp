@@ -15,6 +15,9 @@
 
 #include <QTemporaryDir>
 #include <map>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace KV_UNITY_ID {
 
@@ -85,6 +88,53 @@ TEST_F(LabelMergeTest, BarcodeWithReferencesAndAFieldWithoutAWindow)
     EXPECT_EQ(merge_->RenderBarcodeString(group, chunks, 7), QStringLiteral("P-Rec-B/Parcels/0079"));
     EXPECT_EQ(merge_->RenderBarcodeString(group, nullptr, 7), QString());
     ExpectOnlyTheControl();
+}
+
+// A content that is one long field alone is the field's text, not a copy
+// of it joined again: merging it holds the text once beside the record set.
+TEST_F(LabelMergeTest, ALongFieldAloneIsMergedWithoutASecondCopy)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's own keeping hides the peak";
+#endif
+    constexpr qsizetype kChars = qsizetype(32) << 20; // 64 MB as UTF-16
+    auto group = control_->LabelGroups()->Add(1);
+    auto rs = platform::RecordSet::Create();
+    rs->Fields().Append(QStringLiteral("Name"), platform::adLongVarWChar, 536'870'910);
+    rs->Open();
+    rs->AddNew(QVariantList{QString(kChars, u'x')});
+    rs->MoveFirst();
+    Bind(group, rs);
+    auto chunks = group->Barcodes()->Add<Barcode>(kvCode128, QStringLiteral("X"))->RtfExs();
+    chunks->Clear();
+    chunks->Add(kvest_Field, QString(), QStringLiteral("Name"));
+    const auto peakKb = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return long(usage.ru_maxrss);
+    };
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        const long before = peakKb();
+        long grown = -1;
+        if (merge_->RenderBarcodeString(group, chunks, 1).size() == kChars)
+            grown = peakKb() - before;
+        const ssize_t written = ::write(fds[1], &grown, sizeof grown);
+        ::_exit(written == sizeof grown ? 0 : 1);
+    }
+    ::close(fds[1]);
+    long grownKb = -2;
+    const ssize_t got = ::read(fds[0], &grownKb, sizeof grownKb);
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_EQ(got, ssize_t(sizeof grownKb));
+    ASSERT_GE(grownKb, 0) << "the merged content is not the field's text";
+    // One copy of the text is 64 MB; a second one would make it 128.
+    EXPECT_LT(grownKb, 96 * 1024) << "KB the peak grew by";
 }
 
 // The file references ask the owner for the job's file; without the hook
