@@ -2,6 +2,7 @@
 
 #include "engine/print/PdfWriterNumbers.h"
 #include "platform/RegularFile.h"
+#include "platform/WriteFailure.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -906,6 +907,29 @@ void PdfPaintEngine::CloseFile(bool sync)
     file_ = nullptr;
 }
 
+namespace {
+
+// The error that stands for why a file's folder is missing: a folder the
+// disk could not take (read-only, full, no entry left), a file in its path
+// or no right to make it there; ENOENT when it simply does not exist.
+int WhyTheFolderIsMissing(const QString &file)
+{
+    switch (platform::ExplainWriteFailure(file, ENOENT).kind) {
+    case platform::WriteFailureKind::ReadOnly:
+        return EROFS;
+    case platform::WriteFailureKind::DiskFull:
+        return ENOSPC;
+    case platform::WriteFailureKind::FileInPath:
+        return ENOTDIR;
+    case platform::WriteFailureKind::NoPermission:
+        return EACCES;
+    default:
+        return ENOENT;
+    }
+}
+
+} // namespace
+
 bool PdfPaintEngine::OpenTemporary()
 {
     const QByteArray target = QFile::encodeName(device_.FileName());
@@ -927,7 +951,7 @@ bool PdfPaintEngine::OpenTemporary()
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
-            NoteFailure();
+            NoteFailure(errno == ENOENT ? WhyTheFolderIsMissing(device_.FileName()) : 0);
             return false;
         }
         // Held while the file is written: a later print takes a temporary

@@ -8,6 +8,7 @@
 #include "engine/print/PrintSettings.h"
 #include "engine/print/Printers.h"
 #include "platform/ComError.h"
+#include "support/SmallDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -160,6 +161,54 @@ TEST(PdfPrinterFailures, OneLineNamesTheFileAndTheSystemsReason)
         if (c.written.isEmpty()) {
             EXPECT_FALSE(QFileInfo::exists(c.target)) << c.name;
         }
+    }
+}
+
+// A folder that cannot be made is missing for the reason of its disk: the
+// line gives that reason, where it said "No such file or directory" on a
+// read-only or full home without a documents folder.
+TEST(PdfPrinterFailures, AMissingFolderIsExplainedByItsDisk)
+{
+    enum class Disk { ReadOnly, Full, NoEntryLeft };
+    const struct {
+        const char *name;
+        Disk disk;
+        int error;
+    } cases[] = {
+        {"a read-only disk", Disk::ReadOnly, EROFS},
+        {"a full disk", Disk::Full, ENOSPC},
+        {"no file entry left", Disk::NoEntryLeft, ENOSPC},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir root;
+        const QString home = root.filePath(QStringLiteral("home"));
+        const kvtest::SmallDisk disk(home, 256, c.disk == Disk::NoEntryLeft ? 16 : 0);
+        if (!disk.Ok()) {
+            GTEST_SKIP() << "no tmpfs can be mounted here: " << disk.Error().toStdString();
+        }
+        if (c.disk == Disk::ReadOnly) {
+            ASSERT_TRUE(disk.MakeReadOnly()) << c.name;
+        }
+        if (c.disk == Disk::Full)
+            disk.Fill();
+        if (c.disk == Disk::NoEntryLeft)
+            disk.UseAllEntries();
+        const QString target = home + QStringLiteral("/Documents/Job 1.pdf");
+        PrintSettings s;
+        s.SetDeviceName(PdfPrinterName());
+        s.SetPdfFileName(target);
+        printtest::SilentPrintEvents events;
+        PrintJob job(s, events, [](QPainter &, double, int32_t, int32_t &) { return true; });
+        QString said;
+        try {
+            EXPECT_FALSE(job.Run(1, 1, 1, 100)) << c.name;
+            said = s.PrintFailure();
+        } catch (const platform::ComError &e) {
+            said = e.Description();
+        }
+        EXPECT_EQ(said.toStdString(),
+                  QStringLiteral("cannot write \"%1\": %2").arg(target, Reason(c.error)).toStdString())
+            << c.name;
     }
 }
 
