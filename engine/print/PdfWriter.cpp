@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QPaintEngine>
@@ -267,12 +268,13 @@ public:
     PdfFileSink(const PdfFileSink &) = delete;
     PdfFileSink &operator=(const PdfFileSink &) = delete;
 
-    // Starts on an open file (left open by the sink), writing in place.
-    void Open(std::FILE *file)
+    // Starts on an open file (left open by the sink) that holds `written`
+    // bytes, writing in place after them.
+    void Open(std::FILE *file, long long written)
     {
         Stop();
         file_ = file;
-        pos_ = 0;
+        pos_ = written;
         writtenBack_ = 0;
         offsets_.clear();
         failed_.store(false, std::memory_order_relaxed);
@@ -793,6 +795,8 @@ private:
     // Open() made the temporary file for the begin() that follows.
     bool opened_ = false;
     bool OpenTemporary();
+    // Locks a new temporary file and writes the header into it.
+    bool Begin(int fd);
     void DropTemporary();
     bool failed_ = false;
     int error_ = 0;
@@ -940,23 +944,51 @@ bool PdfPaintEngine::OpenTemporary()
     // A new file beside the target under a name nobody else holds. The
     // kernel gives it the mode of any new file (0666 less the umask, or the
     // folder's default ACL), so the process umask is neither read nor set.
+    // Its lock and its header come before its name where the file system
+    // makes files without a name: a kill at any moment then leaves nothing
+    // under the temporary's name that the next print cannot tell as its own
+    // and abandoned. Elsewhere the file is made under its name and both
+    // follow at once.
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::random_device seed;
     std::mt19937_64 random(static_cast<uint64_t>(seed()) << 32 ^ seed() ^ static_cast<uint64_t>(::getpid()));
+    const QByteArray folder = QFile::encodeName(QFileInfo(device_.FileName()).absolutePath());
+    int nameless = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (nameless >= 0 && !Begin(nameless)) {
+        ::close(nameless);
+        return false;
+    }
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = target.toStdString() + kTemporaryMark;
         for (int i = 0; i < kTemporaryLetters; ++i)
             name += kLetters[random() % (sizeof kLetters - 1)];
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno == EEXIST)
+        int fd = -1;
+        if (nameless >= 0) {
+            const std::string link = "/proc/self/fd/" + std::to_string(nameless);
+            if (::linkat(AT_FDCWD, link.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                fd = nameless;
+            } else if (errno == EEXIST) {
                 continue;
-            NoteFailure(errno == ENOENT ? WhyTheFolderIsMissing(device_.FileName()) : 0);
-            return false;
+            } else {
+                // No way to name it (no /proc): made under its name instead.
+                ::close(nameless);
+                nameless = -1;
+            }
         }
-        // Held while the file is written: a later print takes a temporary
-        // whose lock it can have for one that nobody writes any more.
-        ::flock(fd, LOCK_EX | LOCK_NB);
+        if (fd < 0) {
+            fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd < 0) {
+                if (errno == EEXIST)
+                    continue;
+                NoteFailure(errno == ENOENT ? WhyTheFolderIsMissing(device_.FileName()) : 0);
+                return false;
+            }
+            if (!Begin(fd)) {
+                ::close(fd);
+                ::unlink(name.c_str());
+                return false;
+            }
+        }
         file_ = ::fdopen(fd, "wb");
         if (!file_) {
             NoteFailure();
@@ -967,8 +999,31 @@ bool PdfPaintEngine::OpenTemporary()
         temporary_ = std::move(name);
         return true;
     }
+    if (nameless >= 0)
+        ::close(nameless);
     NoteFailure(EEXIST);
     return false;
+}
+
+bool PdfPaintEngine::Begin(int fd)
+{
+    // Held while the file is written: a later print takes a temporary
+    // whose lock it can have for one that nobody writes any more.
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    // The header goes to the disk at once: a file that cannot be written
+    // fails here.
+    size_t done = 0;
+    while (done < kHeaderSize) {
+        const ssize_t n = ::write(fd, kHeader + done, kHeaderSize - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            NoteFailure(n < 0 ? 0 : EIO);
+            return false;
+        }
+        done += size_t(n);
+    }
+    return true;
 }
 
 void PdfPaintEngine::DropTemporary()
@@ -989,20 +1044,9 @@ bool PdfPaintEngine::Open()
     if (!OpenTemporary())
         return false;
     std::setvbuf(file_, nullptr, _IOFBF, 1 << 18);
-    sink_.Open(file_);
-    // The header goes to the disk at once: a file that cannot be written
-    // fails here, and the document is there from its first page on.
-    Write(kHeader, kHeaderSize);
-    sink_.Submit(true);
+    // The header is in the file already.
+    sink_.Open(file_, kHeaderSize);
     opened_ = true;
-    if (sink_.Failed()) {
-        CloseFile();
-        DropTemporary();
-        opened_ = false;
-        error_ = sink_.Error();
-        failed_ = true;
-        return false;
-    }
     return true;
 }
 

@@ -13,8 +13,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +29,12 @@ namespace {
 
 bool g_noting = false;
 std::vector<std::string> g_calls;
+ino_t g_renamed = 0; // the inode of the file the last rename moved
+// While set, each lock the writer takes notes the files of that folder
+// under a temporary's name that do not hold a whole header yet.
+std::string g_watched;
+int g_locks = 0;
+std::vector<std::string> g_bare;
 
 template <typename F> F Next(const char *name)
 {
@@ -51,20 +59,72 @@ extern "C" mode_t umask(mode_t mask)
     return real(mask);
 }
 
+// A file is known by its inode: one begun without a name keeps the name of
+// none in /proc after it took one.
 extern "C" int fsync(int fd)
 {
     static const auto real = Next<int (*)(int)>("fsync");
+    struct stat st {};
     if (g_noting)
-        g_calls.push_back("fsync " + PathOf(fd));
+        g_calls.push_back(::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode) ? "fsync inode " + std::to_string(st.st_ino)
+                                                                         : "fsync " + PathOf(fd));
     return real(fd);
 }
 
 extern "C" int rename(const char *from, const char *to)
 {
     static const auto real = Next<int (*)(const char *, const char *)>("rename");
-    if (g_noting)
+    struct stat st {};
+    if (g_noting) {
+        g_renamed = ::lstat(from, &st) == 0 ? st.st_ino : 0;
         g_calls.push_back(std::string("rename ") + from + " " + to);
+    }
     return real(from, to);
+}
+
+extern "C" int flock(int fd, int operation)
+{
+    static const auto real = Next<int (*)(int, int)>("flock");
+    if (!g_watched.empty()) {
+        ++g_locks;
+        if (DIR *dir = ::opendir(g_watched.c_str())) {
+            while (const dirent *entry = ::readdir(dir)) {
+                const std::string name = entry->d_name;
+                struct stat st {};
+                if (name.find(".printing-") != std::string::npos &&
+                    ::stat((g_watched + "/" + name).c_str(), &st) == 0 && st.st_size < 15)
+                    g_bare.push_back(name + " (" + std::to_string(st.st_size) + " bytes)");
+            }
+            ::closedir(dir);
+        }
+    }
+    return real(fd, operation);
+}
+
+// A print killed at any moment leaves under a temporary's name only a file
+// that the next print can tell as its own (its header is in it): the file
+// takes that name once it is locked and begun. Before, it was made under
+// the name empty, and one killed then stayed for good.
+TEST(PdfFileSafety, ATemporaryNameNeverShowsAFileWithoutItsHeader)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    g_bare.clear();
+    g_locks = 0;
+    g_watched = QFile::encodeName(dir.path()).toStdString();
+    bool ended = false;
+    {
+        kvLabelPrinter5::PdfWriter writer(dir.filePath(QStringLiteral("out.pdf")));
+        QPainter p;
+        if (p.begin(&writer)) {
+            p.fillRect(QRectF(10, 10, 100, 50), Qt::black);
+            ended = p.end();
+        }
+    }
+    g_watched.clear();
+    ASSERT_TRUE(ended);
+    EXPECT_GT(g_locks, 0);
+    EXPECT_TRUE(g_bare.empty()) << testing::PrintToString(g_bare);
 }
 
 TEST(PdfFileSafety, TheDocumentHasTheModeOfANewFileAndIsOnTheDiskBeforeItTakesItsName)
@@ -76,6 +136,7 @@ TEST(PdfFileSafety, TheDocumentHasTheModeOfANewFileAndIsOnTheDiskBeforeItTakesIt
         const QString target = QDir(dir.path()).canonicalPath() + QStringLiteral("/out.pdf");
         const mode_t saved = ::umask(mask);
         g_calls.clear();
+        g_renamed = 0;
         g_noting = true;
         bool ended = false;
         {
@@ -108,14 +169,15 @@ TEST(PdfFileSafety, TheDocumentHasTheModeOfANewFileAndIsOnTheDiskBeforeItTakesIt
                 kinds.push_back("rename");
             } else if (call == "fsync " + folder) {
                 kinds.push_back("fsync folder");
-            } else if (call.rfind("fsync " + file + ".", 0) == 0) {
-                kinds.push_back("fsync " + call.substr(6));
+            } else if (g_renamed != 0 && call == "fsync inode " + std::to_string(g_renamed)) {
+                kinds.push_back("fsync renamed file");
             } else {
                 kinds.push_back(call);
             }
         }
         ASSERT_FALSE(temporary.empty()) << testing::PrintToString(g_calls);
-        EXPECT_EQ(kinds, (std::vector<std::string>{"fsync " + temporary, "rename", "fsync folder"}))
+        EXPECT_TRUE(temporary.rfind(file + ".", 0) == 0) << temporary;
+        EXPECT_EQ(kinds, (std::vector<std::string>{"fsync renamed file", "rename", "fsync folder"}))
             << testing::PrintToString(g_calls);
     }
 }
