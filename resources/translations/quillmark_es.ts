@@ -113,7 +113,7 @@
     </message>
     <message id="102029">
         <source>Largest icons</source>
-        <translation>Iconos más grandes</translation>
+        <translation>Los iconos más grandes</translation>
     </message>
     <message id="102030">
         <source>Automatic icon size</source>

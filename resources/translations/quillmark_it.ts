@@ -113,7 +113,7 @@
     </message>
     <message id="102029">
         <source>Largest icons</source>
-        <translation>Icone più grandi</translation>
+        <translation>Le icone più grandi</translation>
     </message>
     <message id="102030">
         <source>Automatic icon size</source>

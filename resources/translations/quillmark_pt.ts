@@ -113,7 +113,7 @@
     </message>
     <message id="102029">
         <source>Largest icons</source>
-        <translation>Ícones maiores</translation>
+        <translation>Os maiores ícones</translation>
     </message>
     <message id="102030">
         <source>Automatic icon size</source>
