@@ -1476,12 +1476,12 @@
         <translation>Файлове с етикети|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Етикети (*.lpe)|*.lpe|Етикети и оформление (*.lpa)|*.lpa|Оформление на листа (*.lpl)|*.lpl</translation>
+        <source>Labels and layout (*.lpa)|*.lpa|Labels (*.lpe)|*.lpe|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Етикети и оформление (*.lpa)|*.lpa|Етикети (*.lpe)|*.lpe|Оформление на листа (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
-        <translation>Етикети|*.lpe|Етикети и оформление|*.lpa|Оформление на листа|*.lpl</translation>
+        <source>Labels and layout|*.lpa|Labels|*.lpe|Sheet layout|*.lpl</source>
+        <translation>Етикети и оформление|*.lpa|Етикети|*.lpe|Оформление на листа|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>

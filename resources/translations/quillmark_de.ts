@@ -1476,12 +1476,12 @@
         <translation>Etikettendateien|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Etiketten (*.lpe)|*.lpe|Etiketten und Layout (*.lpa)|*.lpa|Bogenlayout (*.lpl)|*.lpl</translation>
+        <source>Labels and layout (*.lpa)|*.lpa|Labels (*.lpe)|*.lpe|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Etiketten und Layout (*.lpa)|*.lpa|Etiketten (*.lpe)|*.lpe|Bogenlayout (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
-        <translation>Etiketten|*.lpe|Etiketten und Layout|*.lpa|Bogenlayout|*.lpl</translation>
+        <source>Labels and layout|*.lpa|Labels|*.lpe|Sheet layout|*.lpl</source>
+        <translation>Etiketten und Layout|*.lpa|Etiketten|*.lpe|Bogenlayout|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>

@@ -113,7 +113,7 @@
     </message>
     <message id="102029">
         <source>Largest icons</source>
-        <translation>Iconos más grandes</translation>
+        <translation>Los iconos más grandes</translation>
     </message>
     <message id="102030">
         <source>Automatic icon size</source>
@@ -1476,12 +1476,12 @@
         <translation>Archivos de etiquetas|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Etiquetas (*.lpe)|*.lpe|Etiquetas y diseño (*.lpa)|*.lpa|Diseño de hoja (*.lpl)|*.lpl</translation>
+        <source>Labels and layout (*.lpa)|*.lpa|Labels (*.lpe)|*.lpe|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Etiquetas y diseño (*.lpa)|*.lpa|Etiquetas (*.lpe)|*.lpe|Diseño de hoja (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
-        <translation>Etiquetas|*.lpe|Etiquetas y diseño|*.lpa|Diseño de hoja|*.lpl</translation>
+        <source>Labels and layout|*.lpa|Labels|*.lpe|Sheet layout|*.lpl</source>
+        <translation>Etiquetas y diseño|*.lpa|Etiquetas|*.lpe|Diseño de hoja|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>

@@ -1476,12 +1476,12 @@
         <translation>Tarratiedostot|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Tarrat (*.lpe)|*.lpe|Tarrat ja asettelu (*.lpa)|*.lpa|Arkin asettelu (*.lpl)|*.lpl</translation>
+        <source>Labels and layout (*.lpa)|*.lpa|Labels (*.lpe)|*.lpe|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Tarrat ja asettelu (*.lpa)|*.lpa|Tarrat (*.lpe)|*.lpe|Arkin asettelu (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
-        <translation>Tarrat|*.lpe|Tarrat ja asettelu|*.lpa|Arkin asettelu|*.lpl</translation>
+        <source>Labels and layout|*.lpa|Labels|*.lpe|Sheet layout|*.lpl</source>
+        <translation>Tarrat ja asettelu|*.lpa|Tarrat|*.lpe|Arkin asettelu|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>

@@ -1476,12 +1476,12 @@
         <translation>Fichiers d'étiquettes|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Étiquettes (*.lpe)|*.lpe|Étiquettes et mise en page (*.lpa)|*.lpa|Mise en page (*.lpl)|*.lpl</translation>
+        <source>Labels and layout (*.lpa)|*.lpa|Labels (*.lpe)|*.lpe|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Étiquettes et mise en page (*.lpa)|*.lpa|Étiquettes (*.lpe)|*.lpe|Mise en page (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
-        <translation>Étiquettes|*.lpe|Étiquettes et mise en page|*.lpa|Mise en page|*.lpl</translation>
+        <source>Labels and layout|*.lpa|Labels|*.lpe|Sheet layout|*.lpl</source>
+        <translation>Étiquettes et mise en page|*.lpa|Étiquettes|*.lpe|Mise en page|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>

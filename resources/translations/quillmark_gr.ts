@@ -1476,12 +1476,12 @@
         <translation>Αρχεία ετικετών|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Ετικέτες (*.lpe)|*.lpe|Ετικέτες και διάταξη (*.lpa)|*.lpa|Διάταξη φύλλου (*.lpl)|*.lpl</translation>
+        <source>Labels and layout (*.lpa)|*.lpa|Labels (*.lpe)|*.lpe|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Ετικέτες και διάταξη (*.lpa)|*.lpa|Ετικέτες (*.lpe)|*.lpe|Διάταξη φύλλου (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
-        <translation>Ετικέτες|*.lpe|Ετικέτες και διάταξη|*.lpa|Διάταξη φύλλου|*.lpl</translation>
+        <source>Labels and layout|*.lpa|Labels|*.lpe|Sheet layout|*.lpl</source>
+        <translation>Ετικέτες και διάταξη|*.lpa|Ετικέτες|*.lpe|Διάταξη φύλλου|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>

@@ -1476,12 +1476,12 @@
         <translation>Címkefájlok|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Címkék (*.lpe)|*.lpe|Címkék és elrendezés (*.lpa)|*.lpa|Lapelrendezés (*.lpl)|*.lpl</translation>
+        <source>Labels and layout (*.lpa)|*.lpa|Labels (*.lpe)|*.lpe|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Címkék és elrendezés (*.lpa)|*.lpa|Címkék (*.lpe)|*.lpe|Lapelrendezés (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
-        <translation>Címkék|*.lpe|Címkék és elrendezés|*.lpa|Lapelrendezés|*.lpl</translation>
+        <source>Labels and layout|*.lpa|Labels|*.lpe|Sheet layout|*.lpl</source>
+        <translation>Címkék és elrendezés|*.lpa|Címkék|*.lpe|Lapelrendezés|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>

@@ -113,7 +113,7 @@
     </message>
     <message id="102029">
         <source>Largest icons</source>
-        <translation>Icone più grandi</translation>
+        <translation>Le icone più grandi</translation>
     </message>
     <message id="102030">
         <source>Automatic icon size</source>
@@ -1476,12 +1476,12 @@
         <translation>File di etichette|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Etichette (*.lpe)|*.lpe|Etichette e layout (*.lpa)|*.lpa|Layout del foglio (*.lpl)|*.lpl</translation>
+        <source>Labels and layout (*.lpa)|*.lpa|Labels (*.lpe)|*.lpe|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Etichette e layout (*.lpa)|*.lpa|Etichette (*.lpe)|*.lpe|Layout del foglio (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
-        <translation>Etichette|*.lpe|Etichette e layout|*.lpa|Layout del foglio|*.lpl</translation>
+        <source>Labels and layout|*.lpa|Labels|*.lpe|Sheet layout|*.lpl</source>
+        <translation>Etichette e layout|*.lpa|Etichette|*.lpe|Layout del foglio|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>

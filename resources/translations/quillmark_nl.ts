@@ -1476,12 +1476,12 @@
         <translation>Etiketbestanden|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Etiketten (*.lpe)|*.lpe|Etiketten en lay-out (*.lpa)|*.lpa|Vellay-out (*.lpl)|*.lpl</translation>
+        <source>Labels and layout (*.lpa)|*.lpa|Labels (*.lpe)|*.lpe|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Etiketten en lay-out (*.lpa)|*.lpa|Etiketten (*.lpe)|*.lpe|Vellay-out (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
-        <translation>Etiketten|*.lpe|Etiketten en lay-out|*.lpa|Vellay-out|*.lpl</translation>
+        <source>Labels and layout|*.lpa|Labels|*.lpe|Sheet layout|*.lpl</source>
+        <translation>Etiketten en lay-out|*.lpa|Etiketten|*.lpe|Vellay-out|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>

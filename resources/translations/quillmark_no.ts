@@ -1476,12 +1476,12 @@
         <translation>Etikettfiler|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Etiketter (*.lpe)|*.lpe|Etiketter og oppsett (*.lpa)|*.lpa|Arkoppsett (*.lpl)|*.lpl</translation>
+        <source>Labels and layout (*.lpa)|*.lpa|Labels (*.lpe)|*.lpe|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Etiketter og oppsett (*.lpa)|*.lpa|Etiketter (*.lpe)|*.lpe|Arkoppsett (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
-        <translation>Etiketter|*.lpe|Etiketter og oppsett|*.lpa|Arkoppsett|*.lpl</translation>
+        <source>Labels and layout|*.lpa|Labels|*.lpe|Sheet layout|*.lpl</source>
+        <translation>Etiketter og oppsett|*.lpa|Etiketter|*.lpe|Arkoppsett|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>

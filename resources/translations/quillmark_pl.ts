@@ -1476,12 +1476,12 @@
         <translation>Pliki etykiet|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Etykiety (*.lpe)|*.lpe|Etykiety i układ (*.lpa)|*.lpa|Układ arkusza (*.lpl)|*.lpl</translation>
+        <source>Labels and layout (*.lpa)|*.lpa|Labels (*.lpe)|*.lpe|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Etykiety i układ (*.lpa)|*.lpa|Etykiety (*.lpe)|*.lpe|Układ arkusza (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
-        <translation>Etykiety|*.lpe|Etykiety i układ|*.lpa|Układ arkusza|*.lpl</translation>
+        <source>Labels and layout|*.lpa|Labels|*.lpe|Sheet layout|*.lpl</source>
+        <translation>Etykiety i układ|*.lpa|Etykiety|*.lpe|Układ arkusza|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>

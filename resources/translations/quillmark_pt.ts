@@ -113,7 +113,7 @@
     </message>
     <message id="102029">
         <source>Largest icons</source>
-        <translation>Ícones maiores</translation>
+        <translation>Os maiores ícones</translation>
     </message>
     <message id="102030">
         <source>Automatic icon size</source>
@@ -1476,12 +1476,12 @@
         <translation>Arquivos de etiquetas|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Etiquetas (*.lpe)|*.lpe|Etiquetas e layout (*.lpa)|*.lpa|Layout da folha (*.lpl)|*.lpl</translation>
+        <source>Labels and layout (*.lpa)|*.lpa|Labels (*.lpe)|*.lpe|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Etiquetas e layout (*.lpa)|*.lpa|Etiquetas (*.lpe)|*.lpe|Layout da folha (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
-        <translation>Etiquetas|*.lpe|Etiquetas e layout|*.lpa|Layout da folha|*.lpl</translation>
+        <source>Labels and layout|*.lpa|Labels|*.lpe|Sheet layout|*.lpl</source>
+        <translation>Etiquetas e layout|*.lpa|Etiquetas|*.lpe|Layout da folha|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>

@@ -1476,12 +1476,12 @@
         <translation>Fișiere de etichete|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Etichete (*.lpe)|*.lpe|Etichete și machetă (*.lpa)|*.lpa|Macheta colii (*.lpl)|*.lpl</translation>
+        <source>Labels and layout (*.lpa)|*.lpa|Labels (*.lpe)|*.lpe|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Etichete și machetă (*.lpa)|*.lpa|Etichete (*.lpe)|*.lpe|Macheta colii (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
-        <translation>Etichete|*.lpe|Etichete și machetă|*.lpa|Macheta colii|*.lpl</translation>
+        <source>Labels and layout|*.lpa|Labels|*.lpe|Sheet layout|*.lpl</source>
+        <translation>Etichete și machetă|*.lpa|Etichete|*.lpe|Macheta colii|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>

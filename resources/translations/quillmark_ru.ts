@@ -1476,12 +1476,12 @@
         <translation>Файлы этикеток|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Этикетки (*.lpe)|*.lpe|Этикетки и макет (*.lpa)|*.lpa|Макет листа (*.lpl)|*.lpl</translation>
+        <source>Labels and layout (*.lpa)|*.lpa|Labels (*.lpe)|*.lpe|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Этикетки и макет (*.lpa)|*.lpa|Этикетки (*.lpe)|*.lpe|Макет листа (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
-        <translation>Этикетки|*.lpe|Этикетки и макет|*.lpa|Макет листа|*.lpl</translation>
+        <source>Labels and layout|*.lpa|Labels|*.lpe|Sheet layout|*.lpl</source>
+        <translation>Этикетки и макет|*.lpa|Этикетки|*.lpe|Макет листа|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>

@@ -1476,12 +1476,12 @@
         <translation>Etiket dosyaları|*.lpe;*.lpa;*.lpl</translation>
     </message>
     <message id="110254">
-        <source>Labels (*.lpe)|*.lpe|Labels and layout (*.lpa)|*.lpa|Sheet layout (*.lpl)|*.lpl</source>
-        <translation>Etiketler (*.lpe)|*.lpe|Etiketler ve düzen (*.lpa)|*.lpa|Tabaka düzeni (*.lpl)|*.lpl</translation>
+        <source>Labels and layout (*.lpa)|*.lpa|Labels (*.lpe)|*.lpe|Sheet layout (*.lpl)|*.lpl</source>
+        <translation>Etiketler ve düzen (*.lpa)|*.lpa|Etiketler (*.lpe)|*.lpe|Tabaka düzeni (*.lpl)|*.lpl</translation>
     </message>
     <message id="110255">
-        <source>Labels|*.lpe|Labels and layout|*.lpa|Sheet layout|*.lpl</source>
-        <translation>Etiketler|*.lpe|Etiketler ve düzen|*.lpa|Tabaka düzeni|*.lpl</translation>
+        <source>Labels and layout|*.lpa|Labels|*.lpe|Sheet layout|*.lpl</source>
+        <translation>Etiketler ve düzen|*.lpa|Etiketler|*.lpe|Tabaka düzeni|*.lpl</translation>
     </message>
     <message id="110256">
         <source>Labels</source>

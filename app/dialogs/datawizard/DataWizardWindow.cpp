@@ -207,16 +207,10 @@ void DataWizardWindow::BuildWindow()
         WatchEnter(w);
 }
 
-// The wizard's title: the command that opens it, without its mnemonic and
-// dots ("Data wizard"). The text the header was first given names the web
-// site in the start-up dialog, which reads wrong here.
+// The wizard's title, in the caption and the header band.
 static QString DataWizardTitleText()
 {
-    QString title = GetText(104057);
-    title.remove(QLatin1Char('&'));
-    while (title.endsWith(QLatin1Char('.')))
-        title.chop(1);
-    return title.trimmed();
+    return GetText(110367);
 }
 
 QString DataWizardWindow::Caption() const

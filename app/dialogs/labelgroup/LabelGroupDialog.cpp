@@ -43,6 +43,10 @@ namespace {
 // The tooltip of a source kind this system has no reader for.
 constexpr int32_t kSourceKindNotHere = 110666;
 
+// The longest separator of the user's own, and a bound no shown word meets.
+constexpr int kCustomSeparatorLength = 10;
+constexpr int kShownWordLength = 32767;
+
 QString LabelGroupColon(int32_t id)
 {
     return GetText(id) + QStringLiteral(":");
@@ -268,7 +272,7 @@ QWidget *LabelGroupDialog::BuildDataTab()
                            GetText(110470).remove(QLatin1Char(':'))});
     txtDataSep_ = new QLineEdit;
     txtDataSep_->setObjectName(QStringLiteral("txtDataSep"));
-    txtDataSep_->setMaxLength(10);
+    txtDataSep_->setMaxLength(kCustomSeparatorLength);
     txtDataSep_->setAlignment(Qt::AlignCenter);
     auto *separatorRow = new QWidget;
     auto *separatorLayout = new QHBoxLayout(separatorRow);
@@ -504,6 +508,9 @@ void LabelGroupDialog::ShowDataTab()
     if (cboDataSep_->currentIndex() != s.SeparatorIndex())
         cboDataSep_->setCurrentIndex(s.SeparatorIndex());
     txtDataSep_->setEnabled(s.SeparatorEditable());
+    // Ten characters bound only what the user types for a separator of his
+    // own: the words shown for the tab and the space are shown whole.
+    txtDataSep_->setMaxLength(s.SeparatorEditable() ? kCustomSeparatorLength : kShownWordLength);
     LabelGroupSetText(txtDataSep_, s.SeparatorText());
 
     lblVersion_->setVisible(v.version);

@@ -57,14 +57,15 @@ int32_t StoredGroups(const QString &path)
 
 // Every file-dialog filter text, with and without shown extensions, is a
 // list of description|pattern pairs in every language, and the two save
-// filters name the three saved kinds in their order.
+// filters name the three saved kinds in the order of the filter entries that
+// write them (1 .lpa, 2 .lpe, 3 .lpl).
 TEST_F(JobFilesTest, FilterTextsAreDescriptionPatternPairsInEveryLanguage)
 {
     struct Case {
         int32_t id;
         QStringList patterns; // empty: any patterns
     };
-    const QStringList saved = {QStringLiteral("*.lpe"), QStringLiteral("*.lpa"), QStringLiteral("*.lpl")};
+    const QStringList saved = {QStringLiteral("*.lpa"), QStringLiteral("*.lpe"), QStringLiteral("*.lpl")};
     const Case cases[] = {
         {110252, {QStringLiteral("*.lpe;*.lpa;*.lpl")}}, {110253, {QStringLiteral("*.lpe;*.lpa;*.lpl")}},
         {110254, saved}, {110255, saved}, {110319, {}}, {110320, {}}, {110321, {}}, {110322, {}},

@@ -100,6 +100,7 @@ TEST_F(DataWizardWindowTest, TheFirstPageOpensWithOnlyNextAndCancel)
     DataWizardWindow window;
     window.LoadWindow();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Data wizard"));
+    EXPECT_EQ(window.windowTitle(), GetText(110367)) << "the caption is the wizard's own text";
     EXPECT_EQ(window.PageTitle()->text(), GetText(110387));
     EXPECT_EQ(window.State().Step(), 1);
     EXPECT_EQ(window.State().HelpTopic(), 2505);

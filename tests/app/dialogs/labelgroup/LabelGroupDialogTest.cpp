@@ -380,6 +380,40 @@ TEST_F(LabelGroupDialogTest, TheDataTabShowsTheTextOfEachRole)
     EXPECT_EQ(plain(dialog.WizardButton()->text()), GetText(110308));
 }
 
+// The box beside the separator list shows the whole word for the tab and the
+// space in every language; only what the user types for a separator of his
+// own is held to ten characters.
+TEST_F(LabelGroupDialogTest, TheSeparatorBoxShowsTheWholeWordInEveryLanguage)
+{
+    struct LanguageBack {
+        int32_t before = LanguageIndex();
+        ~LanguageBack() { SetLanguageIndex(before); }
+    } back;
+    LabelGroupDialog dialog;
+    dialog.SetGroup(group);
+    dialog.Tabs()->setCurrentIndex(2);
+    dialog.show();
+    const auto choose = [&](QComboBox *box, int item) {
+        box->setCurrentIndex(item);
+        box->activated(item);
+    };
+    choose(dialog.SourceBox(), 3); // a text file
+    const std::pair<int, int32_t> words[] = {{3, 110625}, {0, 110626}};
+    for (int32_t language = 1; language <= kLanguageCount; ++language) {
+        SetLanguageIndex(language);
+        for (const auto &[item, text] : words) {
+            choose(dialog.SeparatorBox(), item);
+            EXPECT_EQ(dialog.SeparatorText()->text().toStdString(), GetText(text).toStdString())
+                << "language " << language << ", item " << item;
+        }
+    }
+    choose(dialog.SeparatorBox(), 4);
+    QLineEdit *own = dialog.SeparatorText();
+    own->selectAll();
+    QTest::keyClicks(own, QStringLiteral("0123456789ABC"));
+    EXPECT_EQ(own->text(), QStringLiteral("0123456789"));
+}
+
 // The data tab counts the records to print as the records tab does, once
 // there are records.
 TEST_F(LabelGroupDialogTest, TheDataTabCountsTheRecordsToPrint)
