@@ -78,10 +78,12 @@ void DropLast(Column &c)
     c.nulls.resize(row);
 }
 
-// The room beyond the values of a big (mapped) buffer; none for a small one.
+// The room beyond the values of a buffer of some size; none for a small one
+// (backing pages never changes what they hold, so a buffer from the heap
+// may be backed as well as a mapped one).
 template <typename T> std::pair<void *, size_t> Room(rs::BigVector<T> &v)
 {
-    if (v.capacity() * sizeof(T) < rs::kBigBuffer)
+    if (v.capacity() * sizeof(T) < (size_t(256) << 10))
         return {nullptr, 0};
     return {v.data() + v.size(), (v.capacity() - v.size()) * sizeof(T)};
 }
