@@ -270,7 +270,8 @@ struct Column {
         const Span s = SpanOf(row);
         if (wide)
             return QStringView(chars.data() + s.offset, qsizetype(s.length));
-        scratch.resize(s.length);
+        if (scratch.size() < s.length)
+            scratch.resize(s.length);
         const uint8_t *from = bytes.data() + s.offset;
         for (uint32_t i = 0; i < s.length; ++i)
             scratch[i] = from[i];
@@ -292,8 +293,6 @@ struct Column {
     void PopSpan();
     // Holds the text in UTF-16 from now on.
     void Widen();
-    // Holds the text one byte per character when every character fits.
-    void NarrowIfLatin1();
     QVariant Get(size_t row) const; // in the form Field::Value returns
     void Reserve(size_t n);
     size_t MemoryUsage() const;
@@ -305,6 +304,9 @@ private:
     template <typename T, typename U> void Place(BigVector<T> &buffer, size_t row, const U *units, size_t length);
     void Compact();
 };
+
+// Whether every unit of a UTF-16 text is a character of Latin-1.
+bool FitsLatin1(const char16_t *units, size_t length);
 
 // Converts a caller's value for a field of `type`: null stays an invalid
 // QVariant; otherwise int (Int32), qlonglong (Int64, currency scaled),

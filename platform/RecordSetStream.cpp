@@ -206,10 +206,28 @@ void ReadSpans(Reader &r, Column &c, size_t n, size_t unit, const char *what)
         Bad(QStringLiteral("has a column of %1 units whose values add up to %2").arg(total).arg(running));
     r.NeedArray(total, unit, what);
     if (unit == 2) {
-        c.wide = true;
-        ResizeForRead(c.chars, size_t(total));
-        r.Copy(c.chars.data(), size_t(total) * 2, what);
-        c.NarrowIfLatin1();
+        // Texts are read in blocks and kept one byte a character while
+        // every character so far fits.
+        ResizeForRead(c.bytes, size_t(total));
+        constexpr size_t kUnits = 16384;
+        char16_t block[kUnits];
+        for (size_t done = 0; done < total;) {
+            const size_t count = std::min<size_t>(kUnits, size_t(total) - done);
+            r.Copy(block, count * 2, what);
+            if (!c.wide && FitsLatin1(block, count)) {
+                uint8_t *to = c.bytes.data() + done;
+                for (size_t k = 0; k < count; ++k)
+                    to[k] = uint8_t(block[k]);
+            } else {
+                if (!c.wide) {
+                    c.bytes.resize(done);
+                    c.Widen();
+                    ResizeForRead(c.chars, size_t(total));
+                }
+                std::memcpy(c.chars.data() + done, block, count * 2);
+            }
+            done += count;
+        }
     } else {
         ResizeForRead(c.bytes, size_t(total));
         r.Copy(c.bytes.data(), size_t(total), what);

@@ -640,6 +640,14 @@ QVariant NormaliseValue(int32_t type, Kind kind, const QVariant &value)
 
 // --- Column -----------------------------------------------------------------
 
+bool FitsLatin1(const char16_t *units, size_t length)
+{
+    char16_t any = 0;
+    for (size_t i = 0; i < length; ++i)
+        any |= units[i];
+    return any < 0x100;
+}
+
 void Column::Reserve(size_t n)
 {
     nulls.reserve(n);
@@ -665,14 +673,6 @@ size_t Column::MemoryUsage() const
 namespace {
 
 constexpr size_t kMaxUnits = std::numeric_limits<uint32_t>::max();
-
-bool FitsLatin1(const char16_t *units, size_t length)
-{
-    char16_t any = 0;
-    for (size_t i = 0; i < length; ++i)
-        any |= units[i];
-    return any < 0x100;
-}
 
 // Room for n more units at the end of a buffer of values; a buffer never
 // holds more units than a 4-byte end can tell.
@@ -779,17 +779,6 @@ void Column::Widen()
     BigVector<uint8_t>().swap(bytes);
     chars.swap(units);
     wide = true;
-}
-
-void Column::NarrowIfLatin1()
-{
-    if (!wide || !FitsLatin1(chars.data(), chars.size()))
-        return;
-    BigVector<uint8_t> units(chars.size());
-    Put(units.data(), chars.data(), chars.size());
-    BigVector<char16_t>().swap(chars);
-    bytes.swap(units);
-    wide = false;
 }
 
 void Column::AppendRaw(const QVariant &v)
