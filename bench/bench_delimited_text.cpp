@@ -1,9 +1,10 @@
 // Loading a delimited text file against SQLite's ".import" of the same file,
 // in the same run: a generated CSV of 1,000,000 lines and 10 columns (some
 // fields quoted with delimiters and doubled quotes inside). Each side runs
-// in a fresh child process, so that its peak memory (the child's maximum
-// resident set) is its own; the wall time covers the whole load, reading
-// and decoding the file included, and ends when the records are in memory.
+// in a fresh child process, the two taking turns, so that its peak memory
+// (the child's maximum resident set) is its own and both meet the same load
+// of the machine; the wall time covers the whole load, reading and decoding
+// the file included, and ends when the records are in memory.
 //
 //   ours:   cDataSource::RsText, header on, "," delimiter, into the
 //           in-memory record set the program keeps (with the print mark)
@@ -11,8 +12,9 @@
 //           shell, into an in-memory database)
 //
 // Prints seconds and peak memory for each, and the ratios sqlite / ours
-// (above 1: ours is faster or smaller), best of 3 runs; then what the record
-// set holds per value beside the size of the values themselves.
+// (above 1: ours is faster or smaller): the median of 5 runs and their
+// range; then what the record set holds per value beside the size of the
+// values themselves.
 //
 // Usage: bench_delimited_text [lines]   (default 1,000,000)
 //        bench_delimited_text --load-child <file>   (one load, used inside)
@@ -37,7 +39,7 @@
 
 namespace {
 
-constexpr int kReps = 3;
+constexpr int kReps = 5;
 
 struct ChildRun {
     double seconds = 0;
@@ -111,32 +113,27 @@ ChildRun RunChild(const std::vector<std::string> &args)
     return run;
 }
 
-void Measure(benchmark::State &state, std::vector<ChildRun> &runs, const std::vector<std::string> &args)
+// The two loads take turns, so that both meet the same load of the machine;
+// the time reported to the benchmark is ours.
+void DelimitedText_OursBesideSqlite(benchmark::State &state)
 {
     for (auto _ : state) {
-        const ChildRun run = RunChild(args);
-        if (!run.ok) {
-            state.SkipWithError("the load failed");
+        const ChildRun ours = RunChild({g_self, "--load-child", g_csv});
+        const ChildRun sqlite =
+            RunChild({"sqlite3", ":memory:", ".import --csv " + g_csv + " t", "select count(*) from t;"});
+        if (!ours.ok || !sqlite.ok) {
+            state.SkipWithError("a load failed");
             return;
         }
-        state.SetIterationTime(run.seconds);
-        state.counters["peak_MB"] = double(run.peakKb) / 1024.0;
-        runs.push_back(run);
+        state.SetIterationTime(ours.seconds);
+        state.counters["peak_MB"] = double(ours.peakKb) / 1024.0;
+        state.counters["sqlite_s"] = sqlite.seconds;
+        g_ours.push_back(ours);
+        g_sqlite.push_back(sqlite);
     }
 }
 
-void DelimitedText_Ours(benchmark::State &state)
-{
-    Measure(state, g_ours, {g_self, "--load-child", g_csv});
-}
-
-void DelimitedText_Sqlite(benchmark::State &state)
-{
-    Measure(state, g_sqlite, {"sqlite3", ":memory:", ".import --csv " + g_csv + " t", "select count(*) from t;"});
-}
-
-BENCHMARK(DelimitedText_Ours)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kReps);
-BENCHMARK(DelimitedText_Sqlite)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kReps);
+BENCHMARK(DelimitedText_OursBesideSqlite)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kReps);
 
 int LoadChild(int argc, char **argv, const char *file)
 {
@@ -167,11 +164,36 @@ void PrintMemoryPerValue(long fileBytes)
                 double(held) / double(g_valueBytes));
 }
 
-const ChildRun &Best(const std::vector<ChildRun> &runs, bool byMemory)
+struct Spread {
+    double median, low, high;
+};
+
+// The median of the runs' values and their range.
+template <typename Of> Spread SpreadOf(const std::vector<ChildRun> &runs, Of of)
 {
-    return *std::min_element(runs.begin(), runs.end(), [byMemory](const ChildRun &a, const ChildRun &b) {
-        return byMemory ? a.peakKb < b.peakKb : a.seconds < b.seconds;
-    });
+    std::vector<double> v;
+    for (const ChildRun &run : runs)
+        v.push_back(of(run));
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return {n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2, v.front(), v.back()};
+}
+
+Spread Seconds(const std::vector<ChildRun> &runs)
+{
+    return SpreadOf(runs, [](const ChildRun &r) { return r.seconds; });
+}
+
+Spread PeakMb(const std::vector<ChildRun> &runs)
+{
+    return SpreadOf(runs, [](const ChildRun &r) { return double(r.peakKb) / 1024.0; });
+}
+
+void PrintSide(const char *name, const std::vector<ChildRun> &runs)
+{
+    const Spread t = Seconds(runs), m = PeakMb(runs);
+    std::printf("%-7s %.2f s (%.2f to %.2f), peak %.0f MB (%.0f to %.0f), median of %zu\n", name, t.median, t.low,
+                t.high, m.median, m.low, m.high, runs.size());
 }
 
 } // namespace
@@ -201,13 +223,16 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     if (g_ours.empty() || g_sqlite.empty())
         return 1;
-    const ChildRun &oursTime = Best(g_ours, false), &sqliteTime = Best(g_sqlite, false);
-    const ChildRun &oursMem = Best(g_ours, true), &sqliteMem = Best(g_sqlite, true);
-    std::printf("ours:   %.2f s, peak %.0f MB (best of %d)\n", oursTime.seconds, oursMem.peakKb / 1024.0, kReps);
-    std::printf("sqlite: %.2f s, peak %.0f MB (best of %d)\n", sqliteTime.seconds, sqliteMem.peakKb / 1024.0,
-                kReps);
-    std::printf("ratio sqlite/ours: time %.2f, peak memory %.2f (above 1: ours is faster / smaller)\n",
-                sqliteTime.seconds / oursTime.seconds, double(sqliteMem.peakKb) / double(oursMem.peakKb));
+    PrintSide("ours:", g_ours);
+    PrintSide("sqlite:", g_sqlite);
+    std::printf("ratio sqlite/ours of the medians: time %.2f, peak memory %.2f (above 1: ours is faster / "
+                "smaller)\n",
+                Seconds(g_sqlite).median / Seconds(g_ours).median, PeakMb(g_sqlite).median / PeakMb(g_ours).median);
+    std::vector<ChildRun> pairs; // the time ratio of each pair of turns, as seconds
+    for (size_t i = 0; i < g_ours.size(); ++i)
+        pairs.push_back({g_sqlite[i].seconds / g_ours[i].seconds, 0, true});
+    const Spread ratio = Seconds(pairs);
+    std::printf("time ratio of each turn: median %.2f (%.2f to %.2f)\n", ratio.median, ratio.low, ratio.high);
     PrintMemoryPerValue(fileBytes);
     return 0;
 }

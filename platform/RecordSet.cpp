@@ -868,11 +868,16 @@ std::shared_ptr<RecordSet> RecordSet::Clone() const
         Column &dst = cd.columns[i];
         const Column &src = d_->columns[i];
         dst.Reserve(view.size());
-        if (dst.kind == Kind::Text) {
+        if (dst.kind == Kind::Text || dst.kind == Kind::Binary) {
             size_t total = 0;
             for (uint32_t r : view)
-                total += src.spans[r].length;
-            dst.chars.reserve(total);
+                total += src.SpanOf(r).length;
+            if (src.wide) {
+                dst.Widen();
+                dst.chars.reserve(total);
+            } else {
+                dst.bytes.reserve(total);
+            }
         }
         for (uint32_t r : view)
             dst.AppendFrom(src, r);

@@ -2,6 +2,8 @@
 
 #include "platform/RecordSetData.h"
 
+#include <QVarLengthArray>
+
 #include <chrono>
 #include <cmath>
 #include <sys/mman.h>
@@ -14,7 +16,6 @@ namespace {
 
 using rs::Column;
 using rs::Kind;
-using rs::Span;
 
 [[noreturn]] void ColumnFull(const char *what)
 {
@@ -30,14 +31,26 @@ template <typename T> void MakeRoom(rs::BigVector<T> &v, size_t n, const char *w
         v.reserve(std::max(v.size() + n, v.capacity() + v.capacity() / 2));
 }
 
-// Appends a value of len units to the end of a variable-length column.
-template <typename T, typename U> void AppendUnits(Column &c, rs::BigVector<T> &buffer, const U *units, size_t len,
-                                                   const char *what)
+// Decodes UTF-8 into Latin-1 when every character of it is one; false when
+// one is not (then `out` holds nothing of use).
+bool Utf8ToLatin1(QByteArrayView utf8, uint8_t *out, size_t &length)
 {
-    MakeRoom(buffer, len, what);
-    c.spans.push_back(Span{uint32_t(buffer.size()), uint32_t(len)});
-    buffer.insert(buffer.end(), units, units + len);
-    c.nulls.push_back(false);
+    const auto *p = reinterpret_cast<const uint8_t *>(utf8.data());
+    const size_t n = size_t(utf8.size());
+    size_t k = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const uint8_t b = p[i];
+        if (b < 0x80) {
+            out[k++] = b;
+        } else if ((b == 0xC2 || b == 0xC3) && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
+            out[k++] = uint8_t(((b & 0x1F) << 6) | (p[i + 1] & 0x3F));
+            ++i;
+        } else {
+            return false;
+        }
+    }
+    length = k;
+    return true;
 }
 
 bool IsAsciiBytes(QByteArrayView bytes)
@@ -59,22 +72,18 @@ void DropLast(Column &c)
     case Kind::Double: c.f64.pop_back(); break;
     case Kind::Bool: c.bits.resize(row); break;
     case Kind::Text:
-        c.chars.resize(c.spans.back().offset);
-        c.spans.pop_back();
-        break;
-    case Kind::Binary:
-        c.bytes.resize(c.spans.back().offset);
-        c.spans.pop_back();
-        break;
+    case Kind::Binary: c.PopSpan(); break;
     case Kind::Variant: c.vars.pop_back(); break;
     }
     c.nulls.resize(row);
 }
 
-// The room beyond the values of a big (mapped) buffer; none for a small one.
+// The room beyond the values of a buffer of some size; none for a small one
+// (backing pages never changes what they hold, so a buffer from the heap
+// may be backed as well as a mapped one).
 template <typename T> std::pair<void *, size_t> Room(rs::BigVector<T> &v)
 {
-    if (v.capacity() * sizeof(T) < rs::kBigBuffer)
+    if (v.capacity() * sizeof(T) < (size_t(256) << 10))
         return {nullptr, 0};
     return {v.data() + v.size(), (v.capacity() - v.size()) * sizeof(T)};
 }
@@ -124,7 +133,10 @@ void RecordAppender::Reserve(size_t records)
         case Kind::Date: reserved_.push_back(Room(c.i64)); break;
         case Kind::Double: reserved_.push_back(Room(c.f64)); break;
         case Kind::Text:
-        case Kind::Binary: reserved_.push_back(Room(c.spans)); break;
+        case Kind::Binary:
+            reserved_.push_back(Room(c.ends.relative()));
+            reserved_.push_back(Room(c.ends.full()));
+            break;
         case Kind::Bool:
         case Kind::Variant: break;
         }
@@ -166,8 +178,15 @@ void RecordAppender::ReserveText(int32_t field, size_t units)
     Column &c = d_.columns.at(size_t(field));
     if (c.kind != Kind::Text)
         return;
-    c.chars.reserve(c.chars.size() + std::min<size_t>(units, std::numeric_limits<uint32_t>::max()));
-    reserved_.push_back(Room(c.chars));
+    // A character of Latin-1 is one unit in either form of the column.
+    const size_t room = std::min<size_t>(units, std::numeric_limits<uint32_t>::max());
+    if (c.wide) {
+        c.chars.reserve(c.chars.size() + room);
+        reserved_.push_back(Room(c.chars));
+    } else {
+        c.bytes.reserve(c.bytes.size() + room);
+        reserved_.push_back(Room(c.bytes));
+    }
 }
 
 rs::Column &RecordAppender::Begin(int32_t field)
@@ -192,7 +211,8 @@ void RecordAppender::Text(int32_t field, QStringView text)
     Column &c = Begin(field);
     if (c.kind != Kind::Text)
         return Converted(field, QVariant(text.toString()));
-    AppendUnits(c, c.chars, text.utf16(), size_t(text.size()), "text");
+    c.AppendWide(reinterpret_cast<const char16_t *>(text.utf16()), size_t(text.size()));
+    c.nulls.push_back(false);
 }
 
 void RecordAppender::TextUtf8(int32_t field, QByteArrayView utf8)
@@ -201,8 +221,23 @@ void RecordAppender::TextUtf8(int32_t field, QByteArrayView utf8)
     if (c.kind != Kind::Text)
         return Converted(field, QVariant(QString::fromUtf8(utf8)));
     const size_t bytes = size_t(utf8.size());
-    if (IsAsciiBytes(utf8))
-        return AppendUnits(c, c.chars, reinterpret_cast<const uint8_t *>(utf8.data()), bytes, "text");
+    const auto *units = reinterpret_cast<const uint8_t *>(utf8.data());
+    if (IsAsciiBytes(utf8)) {
+        c.AppendNarrow(units, bytes);
+        c.nulls.push_back(false);
+        return;
+    }
+    if (!c.wide) {
+        QVarLengthArray<uint8_t, 256> latin1;
+        latin1.resize(qsizetype(bytes));
+        size_t length = 0;
+        if (Utf8ToLatin1(utf8, latin1.data(), length)) {
+            c.AppendNarrow(latin1.data(), length);
+            c.nulls.push_back(false);
+            return;
+        }
+        c.Widen();
+    }
     // A UTF-8 text never has more UTF-16 units than bytes.
     MakeRoom(c.chars, bytes, "text");
     const size_t offset = c.chars.size();
@@ -210,7 +245,7 @@ void RecordAppender::TextUtf8(int32_t field, QByteArrayView utf8)
     auto *out = reinterpret_cast<QChar *>(c.chars.data() + offset);
     const QChar *end = utf8_.appendToBuffer(out, utf8);
     c.chars.resize(offset + size_t(end - out));
-    c.spans.push_back(Span{uint32_t(offset), uint32_t(c.chars.size() - offset)});
+    c.EndAppend(c.chars.size() - offset);
     c.nulls.push_back(false);
 }
 
@@ -263,7 +298,8 @@ void RecordAppender::Bytes(int32_t field, QByteArrayView bytes)
     Column &c = Begin(field);
     if (c.kind != Kind::Binary)
         return Converted(field, QVariant(bytes.toByteArray()));
-    AppendUnits(c, c.bytes, reinterpret_cast<const uint8_t *>(bytes.data()), size_t(bytes.size()), "bytes");
+    c.AppendNarrow(reinterpret_cast<const uint8_t *>(bytes.data()), size_t(bytes.size()));
+    c.nulls.push_back(false);
 }
 
 void RecordAppender::Null(int32_t field)

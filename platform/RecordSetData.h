@@ -13,6 +13,8 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -137,12 +139,99 @@ private:
     size_t size_ = 0;
 };
 
+// Where each value of a text or bytes column ends in its buffer, a value
+// beginning where the one before it ends. Kept as two bytes a row, the end
+// counted from the start of the row's block of 64 rows (four bytes a
+// block), while every block's values fit in 65,535 units; from the first
+// block that does not, as four bytes a row.
+class Ends {
+public:
+    static constexpr size_t kBlock = 64;
+    size_t size() const { return wide_ ? full_.size() : rel_.size(); }
+    bool empty() const { return size() == 0; }
+    uint32_t operator[](size_t row) const { return wide_ ? full_[row] : base_[row / kBlock] + rel_[row]; }
+    uint32_t back() const { return (*this)[size() - 1]; }
+    void push_back(uint32_t end)
+    {
+        if (!wide_) {
+            const size_t row = rel_.size();
+            if (row % kBlock == 0)
+                base_.push_back(row == 0 ? 0 : back());
+            const uint32_t rel = end - base_.back();
+            if (rel <= UINT16_MAX) {
+                rel_.push_back(uint16_t(rel));
+                return;
+            }
+            if (row % kBlock == 0)
+                base_.pop_back();
+            Widen();
+        }
+        full_.push_back(end);
+    }
+    void pop_back()
+    {
+        if (wide_) {
+            full_.pop_back();
+            return;
+        }
+        rel_.pop_back();
+        if (rel_.size() % kBlock == 0)
+            base_.pop_back();
+    }
+    void clear()
+    {
+        rel_.clear();
+        base_.clear();
+        full_.clear();
+        wide_ = false;
+    }
+    void reserve(size_t n)
+    {
+        if (wide_) {
+            full_.reserve(n);
+        } else {
+            rel_.reserve(n);
+            base_.reserve(n / kBlock + 1);
+        }
+    }
+    size_t capacityBytes() const { return rel_.capacity() * 2 + base_.capacity() * 4 + full_.capacity() * 4; }
+    // The buffers, for the appender that backs their room with memory.
+    BigVector<uint16_t> &relative() { return rel_; }
+    BigVector<uint32_t> &blocks() { return base_; }
+    BigVector<uint32_t> &full() { return full_; }
+
+private:
+    void Widen()
+    {
+        BigVector<uint32_t> full;
+        full.reserve(std::max(rel_.capacity(), rel_.size() + 1));
+        for (size_t row = 0; row < rel_.size(); ++row)
+            full.push_back((*this)[row]);
+        full_.swap(full);
+        BigVector<uint16_t>().swap(rel_);
+        BigVector<uint32_t>().swap(base_);
+        wide_ = true;
+    }
+
+    BigVector<uint16_t> rel_;
+    BigVector<uint32_t> base_;
+    BigVector<uint32_t> full_;
+    bool wide_ = false;
+};
+
 // Place of one variable-length value in its column's buffer.
 struct Span {
     uint32_t offset;
     uint32_t length;
 };
 
+// A column of one field. Texts and bytes lie one after the other in their
+// column's buffer, each ending where the next begins, so a value costs its
+// units and its end (two bytes, see Ends). Texts are held one byte per character (Latin-1)
+// while every character of the column fits, and in UTF-16 from the first
+// one that does not (the column is then widened once). A value rewritten
+// with another length, or appended after such a one, lives at the buffer's
+// end and is found through `moved`; Compact puts everything back in order.
 struct Column {
     Kind kind = Kind::Variant;
     int32_t type = adVariant;
@@ -150,25 +239,60 @@ struct Column {
     BigVector<int32_t> i32;
     BigVector<int64_t> i64; // Int64 and Date
     BigVector<double> f64;
-    BitVector bits;        // Bool
-    BigVector<Span> spans; // Text and Binary
-    BigVector<char16_t> chars;
-    BigVector<uint8_t> bytes;
+    BitVector bits;          // Bool
+    Ends ends;               // Text and Binary
+    std::unordered_map<uint32_t, Span> moved;
+    BigVector<char16_t> chars; // text once the column is wide
+    BigVector<uint8_t> bytes;  // Binary, and text while the column is narrow
+    bool wide = false;
     std::vector<QVariant> vars;
-    size_t garbage = 0; // units of chars/bytes no longer referenced
+    size_t garbage = 0; // units of the buffer no longer referenced
 
     size_t size() const { return nulls.size(); }
     bool isNull(size_t row) const { return nulls.get(row); }
-    QStringView text(size_t row) const
+    // Where a text or bytes value lies in its buffer (length 0 for Null).
+    Span SpanOf(size_t row) const
     {
-        const Span &s = spans[row];
-        return QStringView(chars.data() + s.offset, qsizetype(s.length));
+        if (!moved.empty()) [[unlikely]] {
+            const auto it = moved.find(uint32_t(row));
+            if (it != moved.end())
+                return it->second;
+        }
+        const uint32_t start = row == 0 ? 0 : ends[row - 1];
+        return Span{start, ends[row] - start};
+    }
+    // Units of the text buffer (Latin-1 or UTF-16 as `wide` says).
+    size_t textUnits() const { return wide ? chars.size() : bytes.size(); }
+    // The text of a row in UTF-16: the column's own units, or for a narrow
+    // column its characters widened into `scratch` (valid while it is).
+    QStringView text(size_t row, std::u16string &scratch) const
+    {
+        const Span s = SpanOf(row);
+        if (wide)
+            return QStringView(chars.data() + s.offset, qsizetype(s.length));
+        if (scratch.size() < s.length)
+            scratch.resize(s.length);
+        const uint8_t *from = bytes.data() + s.offset;
+        for (uint32_t i = 0; i < s.length; ++i)
+            scratch[i] = from[i];
+        return QStringView(scratch.data(), qsizetype(s.length));
     }
     // Appends a value already normalised by NormaliseValue.
     void Append(const QVariant &normalised);
     void Set(size_t row, const QVariant &normalised);
     // Appends the value of `row` of a column of the same kind.
     void AppendFrom(const Column &other, size_t row);
+    // Appends a text or bytes value in units of one byte (Latin-1 for
+    // text) or a text in UTF-16 units; the Null mark is the caller's.
+    void AppendNarrow(const uint8_t *units, size_t length);
+    void AppendWide(const char16_t *units, size_t length);
+    // Makes the last `length` units of the buffer the value of a new row;
+    // the caller put them there (checking the buffer's size with Grow).
+    void EndAppend(size_t length);
+    // Takes back the value of the last row (its Null mark is the caller's).
+    void PopSpan();
+    // Holds the text in UTF-16 from now on.
+    void Widen();
     QVariant Get(size_t row) const; // in the form Field::Value returns
     void Reserve(size_t n);
     size_t MemoryUsage() const;
@@ -177,8 +301,12 @@ private:
     void AppendRaw(const QVariant &v);
     void StoreText(size_t row, QStringView t);
     void StoreBytes(size_t row, const QByteArray &b);
+    template <typename T, typename U> void Place(BigVector<T> &buffer, size_t row, const U *units, size_t length);
     void Compact();
 };
+
+// Whether every unit of a UTF-16 text is a character of Latin-1.
+bool FitsLatin1(const char16_t *units, size_t length);
 
 // Converts a caller's value for a field of `type`: null stays an invalid
 // QVariant; otherwise int (Int32), qlonglong (Int64, currency scaled),

@@ -419,6 +419,15 @@ template <typename Test> std::unique_ptr<Predicate> Leaf(const Column &c, Test t
 }
 
 // Numeric comparison of a column whose cells read as double through `get`.
+// A test of the texts of a text column, each given in UTF-16.
+template <typename Test> std::unique_ptr<Predicate> TextLeaf(const Column &c, Test t)
+{
+    return Leaf(c, [t = std::move(t)](const Column &col, uint32_t r) {
+        thread_local std::u16string scratch;
+        return t(col.text(r, scratch));
+    });
+}
+
 template <typename Get> std::unique_ptr<Predicate> NumLeaf(const Column &c, Get get, Op op, double lit)
 {
     switch (op) {
@@ -592,15 +601,12 @@ std::unique_ptr<Predicate> CompileCmp(const Node &n, const FieldDefs &defs, cons
         const QString value = lit.text;
         if (likeOp) {
             TextPattern pat = n.op == Op::Like ? MakeLikePattern(value) : MakeContainsPattern(value);
-            return Leaf(c, [pat](const Column &col, uint32_t r) { return pat.Match(col.text(r)); });
+            return TextLeaf(c, [pat](QStringView t) { return pat.Match(t); });
         }
         const Op op = n.op;
         if (op == Op::Eq || op == Op::Ne)
-            return Leaf(c, [value, op](const Column &col, uint32_t r) {
-                return CmpResult(op, CompareFolded(col.text(r), value));
-            });
-        return Leaf(
-            c, [value, op](const Column &col, uint32_t r) { return CmpResult(op, CompareText(col.text(r), value)); });
+            return TextLeaf(c, [value, op](QStringView t) { return CmpResult(op, CompareFolded(t, value)); });
+        return TextLeaf(c, [value, op](QStringView t) { return CmpResult(op, CompareText(t, value)); });
     }
     case Kind::Int32:
         return NumLeaf(
@@ -993,6 +999,22 @@ bool ExactPrefix(Kind k)
     return k != Kind::Variant;
 }
 
+template <typename Unit> uint64_t HashFolded(const Unit *t, uint32_t length)
+{
+    uint64_t h = 0x9E3779B97F4A7C15ULL ^ length;
+    for (uint32_t i = 0; i < length; ++i)
+        h = (h ^ FoldUnit(char16_t(t[i]))) * 0x100000001B3ULL;
+    return h ^ (h >> 29);
+}
+
+template <typename Unit> bool SameFolded(const Unit *a, const Unit *b, uint32_t length)
+{
+    for (uint32_t i = 0; i < length; ++i)
+        if (a[i] != b[i] && FoldUnit(char16_t(a[i])) != FoldUnit(char16_t(b[i])))
+            return false;
+    return true;
+}
+
 // Dense ranks of the texts of `rows` without regard to letter case: equal
 // texts share a rank and ranks follow CompareText. Texts are grouped with
 // a hash table first, so only the distinct values are compared.
@@ -1004,22 +1026,16 @@ std::vector<uint32_t> TextRanks(const Column &c, const std::vector<uint32_t> &ro
     std::vector<uint32_t> table(1024, UINT32_MAX);
     size_t mask = table.size() - 1;
     auto hashOf = [&](uint32_t row) {
-        const Span &sp = c.spans[row];
-        const char16_t *t = c.chars.data() + sp.offset;
-        uint64_t h = 0x9E3779B97F4A7C15ULL ^ sp.length;
-        for (uint32_t i = 0; i < sp.length; ++i)
-            h = (h ^ FoldUnit(t[i])) * 0x100000001B3ULL;
-        return h ^ (h >> 29);
+        const Span sp = c.SpanOf(row);
+        return c.wide ? HashFolded(c.chars.data() + sp.offset, sp.length)
+                      : HashFolded(c.bytes.data() + sp.offset, sp.length);
     };
     auto sameText = [&](uint32_t a, uint32_t b) {
-        const Span &sa = c.spans[a], &sb = c.spans[b];
+        const Span sa = c.SpanOf(a), sb = c.SpanOf(b);
         if (sa.length != sb.length)
             return false;
-        const char16_t *ta = c.chars.data() + sa.offset, *tb = c.chars.data() + sb.offset;
-        for (uint32_t i = 0; i < sa.length; ++i)
-            if (ta[i] != tb[i] && FoldUnit(ta[i]) != FoldUnit(tb[i]))
-                return false;
-        return true;
+        return c.wide ? SameFolded(c.chars.data() + sa.offset, c.chars.data() + sb.offset, sa.length)
+                      : SameFolded(c.bytes.data() + sa.offset, c.bytes.data() + sb.offset, sa.length);
     };
     for (size_t i = 0; i < rows.size(); ++i) {
         const uint32_t row = rows[i];
@@ -1055,14 +1071,17 @@ std::vector<uint32_t> TextRanks(const Column &c, const std::vector<uint32_t> &ro
         }
     }
     std::vector<uint32_t> order(reps.size());
+    std::u16string sa, sb;
     bool ascii = true;
     for (uint32_t k = 0; k < order.size(); ++k) {
         order[k] = k;
-        ascii = ascii && IsAscii(c.text(reps[k]));
+        ascii = ascii && IsAscii(c.text(reps[k], sa));
     }
+    auto foldedLess = [&](uint32_t a, uint32_t b) {
+        return CompareFolded(c.text(reps[a], sa), c.text(reps[b], sb)) < 0;
+    };
     if (ascii) {
-        std::sort(order.begin(), order.end(),
-                  [&](uint32_t a, uint32_t b) { return CompareFolded(c.text(reps[a]), c.text(reps[b])) < 0; });
+        std::sort(order.begin(), order.end(), foldedLess);
     } else {
         // One comparison for all pairs, so the order is consistent.
         QCollator collator;
@@ -1076,12 +1095,12 @@ std::vector<uint32_t> TextRanks(const Column &c, const std::vector<uint32_t> &ro
         std::vector<QCollatorSortKey> keys;
         keys.reserve(reps.size());
         for (uint32_t rep : reps)
-            keys.push_back(collator.sortKey(c.text(rep).toString()));
+            keys.push_back(collator.sortKey(c.text(rep, sa).toString()));
         std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
             const int k = keys[a].compare(keys[b]);
             if (k != 0)
                 return k < 0;
-            return CompareFolded(c.text(reps[a]), c.text(reps[b])) < 0;
+            return foldedLess(a, b);
         });
     }
     std::vector<uint32_t> rank(reps.size());
@@ -1105,7 +1124,10 @@ int CompareCells(const Column &c, uint32_t a, uint32_t b)
     case Kind::Date: return c.i64[a] < c.i64[b] ? -1 : (c.i64[a] > c.i64[b] ? 1 : 0);
     case Kind::Double: return c.f64[a] < c.f64[b] ? -1 : (c.f64[a] > c.f64[b] ? 1 : 0);
     case Kind::Bool: return int(c.bits.get(a)) - int(c.bits.get(b));
-    case Kind::Text: return CompareFolded(c.text(a), c.text(b));
+    case Kind::Text: {
+        thread_local std::u16string sa, sb;
+        return CompareFolded(c.text(a, sa), c.text(b, sb));
+    }
     case Kind::Variant: return CompareVariants(c.vars[a], c.vars[b]);
     case Kind::Binary: return 0;
     }

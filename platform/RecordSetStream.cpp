@@ -182,35 +182,52 @@ void ReadBits(Reader &r, BitVector &bits, size_t n, const char *what)
 void ReadSpans(Reader &r, Column &c, size_t n, size_t unit, const char *what)
 {
     r.NeedArray(n, 4, what);
-    ResizeForRead(c.spans, n);
+    c.ends.clear();
+    c.ends.reserve(n);
     uint64_t running = 0;
-    {
-        // The lengths go into the spans block by block; offsets follow below.
-        constexpr size_t kBlock = 4096;
-        uint32_t block[kBlock];
-        for (size_t start = 0; start < n; start += kBlock) {
-            const size_t count = std::min(kBlock, n - start);
-            r.Copy(block, count * 4, what);
-            for (size_t k = 0; k < count; ++k)
-                c.spans[start + k].length = qFromLittleEndian(block[k]);
+    constexpr size_t kBlock = 4096;
+    uint32_t block[kBlock];
+    for (size_t start = 0; start < n; start += kBlock) {
+        const size_t count = std::min(kBlock, n - start);
+        r.Copy(block, count * 4, what);
+        for (size_t k = 0; k < count; ++k) {
+            const size_t i = start + k;
+            const uint32_t len = qFromLittleEndian(block[k]);
+            if (len != 0 && c.nulls.get(i))
+                Bad(QStringLiteral("holds a Null value with a length in record %1").arg(i + 1));
+            running += len;
+            if (running > std::numeric_limits<uint32_t>::max())
+                Bad(QStringLiteral("holds a column longer than the record set can keep"));
+            c.ends.push_back(uint32_t(running));
         }
-    }
-    for (size_t i = 0; i < n; ++i) {
-        const uint32_t len = c.spans[i].length;
-        if (len != 0 && c.nulls.get(i))
-            Bad(QStringLiteral("holds a Null value with a length in record %1").arg(i + 1));
-        c.spans[i] = Span{uint32_t(running), len};
-        running += len;
-        if (running > std::numeric_limits<uint32_t>::max())
-            Bad(QStringLiteral("holds a column longer than the record set can keep"));
     }
     const uint64_t total = r.U64(what);
     if (total != running)
         Bad(QStringLiteral("has a column of %1 units whose values add up to %2").arg(total).arg(running));
     r.NeedArray(total, unit, what);
     if (unit == 2) {
-        ResizeForRead(c.chars, size_t(total));
-        r.Copy(c.chars.data(), size_t(total) * 2, what);
+        // Texts are read in blocks and kept one byte a character while
+        // every character so far fits.
+        ResizeForRead(c.bytes, size_t(total));
+        constexpr size_t kUnits = 16384;
+        char16_t block[kUnits];
+        for (size_t done = 0; done < total;) {
+            const size_t count = std::min<size_t>(kUnits, size_t(total) - done);
+            r.Copy(block, count * 2, what);
+            if (!c.wide && FitsLatin1(block, count)) {
+                uint8_t *to = c.bytes.data() + done;
+                for (size_t k = 0; k < count; ++k)
+                    to[k] = uint8_t(block[k]);
+            } else {
+                if (!c.wide) {
+                    c.bytes.resize(done);
+                    c.Widen();
+                    ResizeForRead(c.chars, size_t(total));
+                }
+                std::memcpy(c.chars.data() + done, block, count * 2);
+            }
+            done += count;
+        }
     } else {
         ResizeForRead(c.bytes, size_t(total));
         r.Copy(c.bytes.data(), size_t(total), what);
@@ -358,13 +375,37 @@ private:
     QIODevice &d_;
 };
 
+// Writes the units of a value as the stream holds them: bytes, or texts in
+// UTF-16 (a narrow column's characters widened on the way).
+void WriteUnits(Writer &w, const Column &c, Span s)
+{
+    if (c.kind != Kind::Text) {
+        w.Raw(c.bytes.data() + s.offset, s.length);
+        return;
+    }
+    if (c.wide) {
+        w.Raw(c.chars.data() + s.offset, size_t(s.length) * 2);
+        return;
+    }
+    constexpr size_t kBlock = 16384;
+    char16_t block[kBlock];
+    for (size_t done = 0; done < s.length;) {
+        const size_t count = std::min<size_t>(kBlock, s.length - done);
+        const uint8_t *from = c.bytes.data() + s.offset + done;
+        for (size_t k = 0; k < count; ++k)
+            block[k] = from[k];
+        w.Raw(block, count * 2);
+        done += count;
+    }
+}
+
 void WriteSpans(Writer &w, const Column &c, size_t n)
 {
     std::vector<uint32_t> lens(n);
     uint64_t total = 0;
     bool sequential = true;
     for (size_t i = 0; i < n; ++i) {
-        const Span &s = c.spans[i];
+        const Span s = c.SpanOf(i);
         lens[i] = c.nulls.get(i) ? 0 : s.length;
         if (lens[i] && s.offset != total)
             sequential = false;
@@ -372,15 +413,13 @@ void WriteSpans(Writer &w, const Column &c, size_t n)
     }
     w.Raw(lens.data(), n * 4);
     w.U64(total);
-    const size_t unit = c.kind == Kind::Text ? 2 : 1;
-    const uint8_t *base = c.kind == Kind::Text ? reinterpret_cast<const uint8_t *>(c.chars.data()) : c.bytes.data();
     if (sequential) {
-        w.Raw(base, size_t(total) * unit);
+        WriteUnits(w, c, Span{0, uint32_t(total)});
         return;
     }
     for (size_t i = 0; i < n; ++i)
         if (lens[i])
-            w.Raw(base + size_t(c.spans[i].offset) * unit, size_t(lens[i]) * unit);
+            WriteUnits(w, c, Span{c.SpanOf(i).offset, lens[i]});
 }
 
 void WriteVariantCell(Writer &w, const QVariant &v)

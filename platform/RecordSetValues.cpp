@@ -640,6 +640,14 @@ QVariant NormaliseValue(int32_t type, Kind kind, const QVariant &value)
 
 // --- Column -----------------------------------------------------------------
 
+bool FitsLatin1(const char16_t *units, size_t length)
+{
+    char16_t any = 0;
+    for (size_t i = 0; i < length; ++i)
+        any |= units[i];
+    return any < 0x100;
+}
+
 void Column::Reserve(size_t n)
 {
     nulls.reserve(n);
@@ -650,7 +658,7 @@ void Column::Reserve(size_t n)
     case Kind::Double: f64.reserve(n); break;
     case Kind::Bool: bits.reserve(n); break;
     case Kind::Text:
-    case Kind::Binary: spans.reserve(n); break;
+    case Kind::Binary: ends.reserve(n); break;
     case Kind::Variant: vars.reserve(n); break;
     }
 }
@@ -658,8 +666,119 @@ void Column::Reserve(size_t n)
 size_t Column::MemoryUsage() const
 {
     return nulls.capacityBytes() + i32.capacity() * 4 + i64.capacity() * 8 + f64.capacity() * 8 + bits.capacityBytes() +
-           spans.capacity() * sizeof(Span) + chars.capacity() * 2 + bytes.capacity() +
-           vars.capacity() * sizeof(QVariant);
+           ends.capacityBytes() + moved.bucket_count() * sizeof(void *) + moved.size() * 32 + chars.capacity() * 2 +
+           bytes.capacity() + vars.capacity() * sizeof(QVariant);
+}
+
+namespace {
+
+constexpr size_t kMaxUnits = std::numeric_limits<uint32_t>::max();
+
+// Room for n more units at the end of a buffer of values; a buffer never
+// holds more units than a 4-byte end can tell.
+template <typename T> void Grow(const Column &c, BigVector<T> &v, size_t n)
+{
+    if (v.size() + n > kMaxUnits)
+        Conversion(c.kind == Kind::Text ? QStringLiteral("The text column is full.")
+                                        : QStringLiteral("The bytes column is full."));
+    if (v.size() + n > v.capacity())
+        v.reserve(std::max(v.size() + n, v.capacity() + v.capacity() / 2));
+}
+
+template <typename T, typename U> void Put(T *to, const U *from, size_t n)
+{
+    for (size_t i = 0; i < n; ++i)
+        to[i] = T(from[i]);
+}
+
+// Puts the kept values of a buffer back in row order, each ending where the
+// next begins.
+template <typename T> void CompactBuffer(Column &c, BigVector<T> &buffer)
+{
+    BigVector<T> fresh;
+    fresh.reserve(buffer.size() - std::min(c.garbage, buffer.size()));
+    Ends ends;
+    ends.reserve(c.ends.size());
+    for (size_t row = 0; row < c.ends.size(); ++row) {
+        const Span s = c.SpanOf(row);
+        fresh.insert(fresh.end(), buffer.begin() + s.offset, buffer.begin() + s.offset + s.length);
+        ends.push_back(uint32_t(fresh.size()));
+    }
+    buffer.swap(fresh);
+    c.ends = std::move(ends);
+}
+
+} // namespace
+
+void Column::EndAppend(size_t length)
+{
+    const size_t row = ends.size();
+    const size_t at = (kind == Kind::Text && wide ? chars.size() : bytes.size()) - length;
+    const uint32_t last = ends.empty() ? 0 : ends.back();
+    if (at == last) {
+        ends.push_back(uint32_t(at + length));
+        return;
+    }
+    // Rewritten values lie between: this one is found through `moved`.
+    ends.push_back(last);
+    if (length > 0)
+        moved[uint32_t(row)] = Span{uint32_t(at), uint32_t(length)};
+    if (moved.size() > 4096 && moved.size() > ends.size() / 8)
+        Compact();
+}
+
+void Column::AppendNarrow(const uint8_t *units, size_t length)
+{
+    if (kind == Kind::Text && wide) {
+        Grow(*this, chars, length);
+        chars.insert(chars.end(), units, units + length);
+    } else {
+        Grow(*this, bytes, length);
+        bytes.insert(bytes.end(), units, units + length);
+    }
+    EndAppend(length);
+}
+
+void Column::AppendWide(const char16_t *units, size_t length)
+{
+    if (!wide) {
+        if (FitsLatin1(units, length)) {
+            Grow(*this, bytes, length);
+            const size_t at = bytes.size();
+            bytes.resize(at + length);
+            Put(bytes.data() + at, units, length);
+            return EndAppend(length);
+        }
+        Widen();
+    }
+    Grow(*this, chars, length);
+    chars.insert(chars.end(), units, units + length);
+    EndAppend(length);
+}
+
+void Column::PopSpan()
+{
+    const size_t row = ends.size() - 1;
+    const Span s = SpanOf(row);
+    moved.erase(uint32_t(row));
+    ends.pop_back();
+    // The last row's units are the last of the buffer.
+    if (kind == Kind::Text && wide)
+        chars.resize(s.offset);
+    else
+        bytes.resize(s.offset);
+}
+
+void Column::Widen()
+{
+    if (wide || kind != Kind::Text)
+        return;
+    BigVector<char16_t> units;
+    units.reserve(std::max(bytes.capacity(), size_t(1)));
+    units.insert(units.end(), bytes.begin(), bytes.end());
+    BigVector<uint8_t>().swap(bytes);
+    chars.swap(units);
+    wide = true;
 }
 
 void Column::AppendRaw(const QVariant &v)
@@ -672,14 +791,20 @@ void Column::AppendRaw(const QVariant &v)
     case Kind::Double: f64.push_back(null ? 0.0 : v.toDouble()); break;
     case Kind::Bool: bits.push_back(null ? false : v.toBool()); break;
     case Kind::Text:
-        spans.push_back(Span{uint32_t(0), uint32_t(0)});
-        if (!null)
-            StoreText(spans.size() - 1, v.toString());
+        if (null) {
+            AppendNarrow(nullptr, 0);
+        } else {
+            const QString t = v.toString();
+            AppendWide(reinterpret_cast<const char16_t *>(t.utf16()), size_t(t.size()));
+        }
         break;
     case Kind::Binary:
-        spans.push_back(Span{uint32_t(0), uint32_t(0)});
-        if (!null)
-            StoreBytes(spans.size() - 1, v.toByteArray());
+        if (null) {
+            AppendNarrow(nullptr, 0);
+        } else {
+            const QByteArray b = v.toByteArray();
+            AppendNarrow(reinterpret_cast<const uint8_t *>(b.constData()), size_t(b.size()));
+        }
         break;
     case Kind::Variant: vars.push_back(v); break;
     }
@@ -691,72 +816,54 @@ void Column::Append(const QVariant &normalised)
     nulls.push_back(!normalised.isValid());
 }
 
-void Column::StoreText(size_t row, QStringView t)
+template <typename T, typename U> void Column::Place(BigVector<T> &buffer, size_t row, const U *units, size_t length)
 {
-    Span &s = spans[row];
-    const size_t len = size_t(t.size());
-    if (len <= s.length && s.length > 0) {
-        std::memcpy(chars.data() + s.offset, t.utf16(), len * 2);
-        garbage += s.length - len;
-        s.length = uint32_t(len);
+    const Span s = SpanOf(row);
+    if (length <= s.length) {
+        Put(buffer.data() + s.offset, units, length);
+        if (length < s.length)
+            moved[uint32_t(row)] = Span{s.offset, uint32_t(length)};
+        garbage += s.length - length;
         return;
     }
+    // The old value is garbage now, also for Compact.
     garbage += s.length;
-    s.length = 0; // the old text is garbage now, also for Compact
-    if (garbage > (1u << 20) && garbage > chars.size() / 2)
+    moved[uint32_t(row)] = Span{0, 0};
+    if (garbage > (1u << 20) && garbage > buffer.size() / 2)
         Compact();
-    if (chars.size() + len > std::numeric_limits<uint32_t>::max())
-        Conversion(QStringLiteral("The text column is full."));
-    Span &s2 = spans[row];
-    s2.offset = uint32_t(chars.size());
-    s2.length = uint32_t(len);
-    chars.insert(chars.end(), t.utf16(), t.utf16() + len);
+    Grow(*this, buffer, length);
+    const size_t at = buffer.size();
+    buffer.resize(at + length);
+    Put(buffer.data() + at, units, length);
+    moved[uint32_t(row)] = Span{uint32_t(at), uint32_t(length)};
+    if (moved.size() > 4096 && moved.size() > ends.size() / 8)
+        Compact();
+}
+
+void Column::StoreText(size_t row, QStringView t)
+{
+    const auto *units = reinterpret_cast<const char16_t *>(t.utf16());
+    const size_t length = size_t(t.size());
+    if (!wide) {
+        if (FitsLatin1(units, length))
+            return Place(bytes, row, units, length);
+        Widen();
+    }
+    Place(chars, row, units, length);
 }
 
 void Column::StoreBytes(size_t row, const QByteArray &b)
 {
-    Span &s = spans[row];
-    const size_t len = size_t(b.size());
-    if (len <= s.length && s.length > 0) {
-        std::memcpy(bytes.data() + s.offset, b.constData(), len);
-        garbage += s.length - len;
-        s.length = uint32_t(len);
-        return;
-    }
-    garbage += s.length;
-    s.length = 0;
-    if (garbage > (1u << 20) && garbage > bytes.size() / 2)
-        Compact();
-    if (bytes.size() + len > std::numeric_limits<uint32_t>::max())
-        Conversion(QStringLiteral("The bytes column is full."));
-    Span &s2 = spans[row];
-    s2.offset = uint32_t(bytes.size());
-    s2.length = uint32_t(len);
-    bytes.insert(bytes.end(), reinterpret_cast<const uint8_t *>(b.constData()),
-                 reinterpret_cast<const uint8_t *>(b.constData()) + len);
+    Place(bytes, row, reinterpret_cast<const uint8_t *>(b.constData()), size_t(b.size()));
 }
 
 void Column::Compact()
 {
-    if (kind == Kind::Text) {
-        BigVector<char16_t> fresh;
-        fresh.reserve(chars.size() - std::min(garbage, chars.size()));
-        for (Span &s : spans) {
-            uint32_t off = uint32_t(fresh.size());
-            fresh.insert(fresh.end(), chars.begin() + s.offset, chars.begin() + s.offset + s.length);
-            s.offset = off;
-        }
-        chars.swap(fresh);
-    } else if (kind == Kind::Binary) {
-        BigVector<uint8_t> fresh;
-        fresh.reserve(bytes.size() - std::min(garbage, bytes.size()));
-        for (Span &s : spans) {
-            uint32_t off = uint32_t(fresh.size());
-            fresh.insert(fresh.end(), bytes.begin() + s.offset, bytes.begin() + s.offset + s.length);
-            s.offset = off;
-        }
-        bytes.swap(fresh);
-    }
+    if (kind == Kind::Text && wide)
+        CompactBuffer(*this, chars);
+    else if (kind == Kind::Text || kind == Kind::Binary)
+        CompactBuffer(*this, bytes);
+    moved.clear();
     garbage = 0;
 }
 
@@ -770,17 +877,15 @@ void Column::Set(size_t row, const QVariant &v)
     case Kind::Double: f64[row] = null ? 0.0 : v.toDouble(); break;
     case Kind::Bool: bits.set(row, null ? false : v.toBool()); break;
     case Kind::Text:
-        if (null) {
-            garbage += spans[row].length;
-            spans[row].length = 0;
-        } else {
-            StoreText(row, v.toString());
-        }
-        break;
     case Kind::Binary:
         if (null) {
-            garbage += spans[row].length;
-            spans[row].length = 0;
+            const Span s = SpanOf(row);
+            if (s.length > 0) {
+                garbage += s.length;
+                moved[uint32_t(row)] = Span{s.offset, 0};
+            }
+        } else if (kind == Kind::Text) {
+            StoreText(row, v.toString());
         } else {
             StoreBytes(row, v.toByteArray());
         }
@@ -799,20 +904,13 @@ void Column::AppendFrom(const Column &o, size_t row)
     case Kind::Date: i64.push_back(o.i64[row]); break;
     case Kind::Double: f64.push_back(o.f64[row]); break;
     case Kind::Bool: bits.push_back(o.bits.get(row)); break;
-    case Kind::Text: {
-        const Span &s = o.spans[row];
-        if (chars.size() + s.length > std::numeric_limits<uint32_t>::max())
-            Conversion(QStringLiteral("The text column is full."));
-        spans.push_back(Span{uint32_t(chars.size()), s.length});
-        chars.insert(chars.end(), o.chars.begin() + s.offset, o.chars.begin() + s.offset + s.length);
-        break;
-    }
+    case Kind::Text:
     case Kind::Binary: {
-        const Span &s = o.spans[row];
-        if (bytes.size() + s.length > std::numeric_limits<uint32_t>::max())
-            Conversion(QStringLiteral("The bytes column is full."));
-        spans.push_back(Span{uint32_t(bytes.size()), s.length});
-        bytes.insert(bytes.end(), o.bytes.begin() + s.offset, o.bytes.begin() + s.offset + s.length);
+        const Span s = o.SpanOf(row);
+        if (o.kind == Kind::Text && o.wide)
+            AppendWide(o.chars.data() + s.offset, s.length);
+        else
+            AppendNarrow(o.bytes.data() + s.offset, s.length);
         break;
     }
     case Kind::Variant: vars.push_back(o.vars[row]); break;
@@ -843,9 +941,15 @@ QVariant Column::Get(size_t row) const
             return QVariant(TimeOfKey(key));
         return QVariant(WallClockDateTime(DateOfKey(key), TimeOfKey(key)));
     }
-    case Kind::Text: return QVariant(text(row).toString());
+    case Kind::Text: {
+        const Span s = SpanOf(row);
+        if (!wide)
+            return QVariant(QString::fromLatin1(reinterpret_cast<const char *>(bytes.data() + s.offset),
+                                                qsizetype(s.length)));
+        return QVariant(QString(reinterpret_cast<const QChar *>(chars.data() + s.offset), qsizetype(s.length)));
+    }
     case Kind::Binary: {
-        const Span &s = spans[row];
+        const Span s = SpanOf(row);
         return QVariant(QByteArray(reinterpret_cast<const char *>(bytes.data() + s.offset), qsizetype(s.length)));
     }
     case Kind::Variant: return vars[row];

@@ -39,15 +39,19 @@ QString TrimHeaderBlanks(const QString &part)
 }
 
 // UTF-16 units of a UTF-8 text: every byte that starts a character, and one
-// more for characters beyond the basic plane.
-qsizetype Utf16LengthOfUtf8(QByteArrayView utf8)
+// more for characters beyond the basic plane. beyondLatin1 is set when a
+// character is not one of Latin-1 (its first byte is C4 or above).
+qsizetype Utf16LengthOfUtf8(QByteArrayView utf8, bool &beyondLatin1)
 {
     qsizetype units = 0;
+    uint8_t highest = 0;
     for (const char c : utf8) {
         const auto b = uint8_t(c);
         units += (b & 0xC0) != 0x80;
         units += b >= 0xF0;
+        highest = std::max(highest, b);
     }
+    beyondLatin1 = beyondLatin1 || highest >= 0xC4;
     return units;
 }
 
@@ -480,13 +484,14 @@ qsizetype DelimitedTextParser::LineEndFrom(qsizetype from)
 {
     if (from <= lineEnd_)
         return lineEnd_;
+    // The first LF, then the first CR before it: two scans the C library
+    // makes many bytes at a time.
     const char *data = text_.data();
-    const qsizetype size = text_.size();
-    qsizetype i = from;
-    while (i < size && !IsLineBreakByte(data[i]))
-        ++i;
-    lineEnd_ = i;
-    return i;
+    const auto *lf = static_cast<const char *>(std::memchr(data + from, '\n', size_t(text_.size() - from)));
+    const qsizetype end = lf ? lf - data : text_.size();
+    const auto *cr = static_cast<const char *>(std::memchr(data + from, '\r', size_t(end - from)));
+    lineEnd_ = cr ? cr - data : end;
+    return lineEnd_;
 }
 
 QByteArrayView DelimitedTextParser::ReadLiteral()
@@ -651,6 +656,7 @@ std::shared_ptr<platform::RecordSet> ReadDelimited(QByteArrayView utf8, QByteArr
     int64_t records = 0;
     std::vector<bool> outgrown(size_t(fieldCount), false);
     std::vector<int64_t> fieldUnits(size_t(fieldCount), 0);
+    std::vector<bool> beyondLatin1(size_t(fieldCount), false);
     QuantityTally tally;
     while (!headerWasAll && !parser.AtEnd()) {
         parser.Next(parts, fieldCount);
@@ -671,7 +677,9 @@ std::shared_ptr<platform::RecordSet> ReadDelimited(QByteArrayView utf8, QByteArr
             RefuseLoad(QStringLiteral("The text holds more than %1 values; at most %1 values can be loaded.")
                            .arg(c.toString(qlonglong(kMaxTextCells))));
         for (size_t i = 0; i < parts.size(); ++i) {
-            const qsizetype units = Utf16LengthOfUtf8(parts[i]);
+            bool beyond = beyondLatin1[i];
+            const qsizetype units = Utf16LengthOfUtf8(parts[i], beyond);
+            beyondLatin1[i] = beyond;
             fieldUnits[i] += units * copies;
             outgrown[i] = outgrown[i] || units > kTextFieldSize;
         }
@@ -679,15 +687,16 @@ std::shared_ptr<platform::RecordSet> ReadDelimited(QByteArrayView utf8, QByteArr
     if (quantityIndex >= 0)
         tally.Check();
 
-    // What the records will hold: the texts in UTF-16, the place and the
+    // What the records will hold: the texts (one byte a character in a
+    // column of Latin-1 alone, else two), the end (at most 4 bytes) and the
     // Null mark of every value, the print mark, the view; beside the text
     // read, which is held until they are built.
-    int64_t textUnits = 0;
-    for (const int64_t units : fieldUnits)
-        textUnits += units;
+    int64_t textBytes = 0;
+    for (size_t i = 0; i < fieldUnits.size(); ++i)
+        textBytes += fieldUnits[i] * (beyondLatin1[i] ? 2 : 1);
     const int64_t cells = records * (fieldCount + 1);
     CheckLoadMemory(source.isEmpty() ? QStringLiteral("The text") : source,
-                    utf8.size() + textUnits * 2 + cells * int64_t(sizeof(uint32_t) * 2) + cells / 8 + records * 5);
+                    utf8.size() + textBytes + cells * int64_t(sizeof(uint32_t)) + cells / 8 + records * 5);
 
     for (qsizetype i = 0; i < fieldCount; ++i) {
         if (outgrown[size_t(i)])

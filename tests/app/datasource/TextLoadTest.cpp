@@ -154,7 +154,9 @@ TEST_F(TextLoadTest, AFileOverTheMemoryBudgetIsRefusedNamingItAndTheLimit)
     const std::vector<Case> cases = {
         {"less than the file and its values", 2 * size - 1, false},
         {"room for the file and its values, not for the records", 2 * size, false},
-        {"room for the file twice over and a little", 3 * size, false},
+        // Texts of Latin-1 are held one byte a character, each with a
+        // 2-byte end (counted as 4 in the budget).
+        {"room for the file twice over and a little", 3 * size, true},
         {"room for everything", 12 * size, true},
     };
     struct BudgetGuard {
