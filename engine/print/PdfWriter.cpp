@@ -1,6 +1,7 @@
 #include "engine/print/PdfWriter.h"
 
 #include "engine/print/PdfWriterNumbers.h"
+#include "platform/PlainTextLine.h"
 #include "platform/RegularFile.h"
 
 #include <QByteArray>
@@ -2041,7 +2042,10 @@ void PdfPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
         return;
     if (pen_.style() == Qt::NoPen)
         return;
-    const QString text = textItem.text();
+    // A plain line comes as a glyph run, without its characters: they
+    // come beside it.
+    const platform::PlainLineDrawing *plain = textItem.text().isEmpty() ? platform::PlainLineBeingDrawn() : nullptr;
+    const QString text = plain ? plain->line->text : textItem.text();
     if (text.isEmpty() || pen_.brush().style() != Qt::SolidPattern || matrix_.type() >= QTransform::TxProject) {
         // Outlines filled with the pen's brush (QPainter rasterises what
         // this engine does not draw); also glyphs handed over without
@@ -2050,7 +2054,17 @@ void PdfPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
         return;
     }
     spanCount_ = 0;
-    if (!PlainGlyphs(p, textItem, text)) {
+    if (plain) {
+        GlyphSpan &span = NewSpan();
+        span.font = plain->line->font;
+        span.glyphs.assign(plain->line->glyphs.begin(), plain->line->glyphs.end());
+        span.positions.resize(span.glyphs.size());
+        span.chars.resize(span.glyphs.size());
+        for (size_t i = 0; i < span.glyphs.size(); ++i) {
+            span.positions[i] = plain->origin + plain->line->positions[qsizetype(i)];
+            span.chars[i] = {static_cast<int>(i), 1};
+        }
+    } else if (!PlainGlyphs(p, textItem, text)) {
         spanCount_ = 0;
         if (!ShapedGlyphs(p, textItem, text)) {
             QPaintEngine::drawTextItem(p, textItem);
