@@ -34,14 +34,17 @@ double OnGrid(double v)
     return static_cast<int>(v * 64.0) / 64.0;
 }
 
-// What a font's characters are set with, looked up once: glyph 0 where the
-// font lacks the character (the layout would take it from another font).
+// What a font's characters are set with, learnt as they come: glyph 0
+// where the font lacks the character (the layout would take it from
+// another font) or it is not yet known.
 struct PlainFont {
     QFont font;
     int dpi = 0;
-    bool usable = false;
+    bool usable = false; // the font may be set as plain lines
+    bool measured = false; // ascent, descent and height known
     QRawFont raw;
-    std::vector<quint32> glyphs; // by character, below kPlainEnd
+    std::vector<uint8_t> state; // by character below kPlainEnd: kUnknown, kKnown, kLacking
+    std::vector<quint32> glyphs;
     std::vector<double> advances;
     // What a line that ends in the character is wider than its advances:
     // the part of the glyph that reaches past its advance (a negative
@@ -50,37 +53,39 @@ struct PlainFont {
     double ascent = 0, descent = 0, height = 0;
 };
 
-// The layout of every character the font has, in one line, must give the
-// glyphs and advances looked up one by one; else the font is for the
-// layout.
-void Check(PlainFont &f, QPaintDevice *device)
+enum : uint8_t { kUnknown, kKnown, kLacking };
+
+// Learns the characters of `text` the font does not know yet: their
+// glyphs and advances as looked up one by one must be what a layout of
+// them in one line gives, and that line's width their advances plus the
+// last one's overhang; else the font is for the layout from now on.
+void Learn(PlainFont &f, const QString &text, QPaintDevice *device)
 {
-    f.raw = QRawFont::fromFont(f.font);
-    if (!f.raw.isValid())
-        return;
-    QString all;
-    for (char16_t u = 0x20; u < kPlainEnd; ++u)
-        if (PlainChar(u))
-            all.append(QChar(u));
-    f.glyphs.assign(kPlainEnd, 0);
-    f.advances.assign(kPlainEnd, 0);
-    QList<quint32> glyphs = f.raw.glyphIndexesForString(all);
-    if (glyphs.size() != all.size())
-        return;
-    QString probe;
-    QList<quint32> probeGlyphs;
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        if (glyphs[i] == 0)
-            continue;
-        probe.append(all[i]);
-        probeGlyphs.append(glyphs[i]);
+    // A space first, no space last.
+    QString probe(QLatin1Char(' '));
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (f.state[u] == kUnknown && u != ' ' && !probe.contains(c))
+            probe.append(c);
     }
+    if (probe.size() == 1)
+        probe.append(text.back());
+    QList<quint32> glyphs = f.raw.glyphIndexesForString(probe);
+    if (glyphs.size() != probe.size())
+        return void(f.usable = false);
+    for (qsizetype i = probe.size() - 1; i >= 0; --i)
+        if (glyphs[i] == 0) {
+            f.state[probe[i].unicode()] = kLacking;
+            probe.remove(i, 1);
+            glyphs.remove(i);
+        }
     if (probe.isEmpty() || probe.at(0) != QLatin1Char(' '))
+        return void(f.usable = false);
+    if (probe.size() < 2)
         return;
-    QList<QPointF> advances = f.raw.advancesForGlyphIndexes(probeGlyphs, QRawFont::SeparateAdvances);
-    if (advances.size() != probeGlyphs.size())
-        return;
-    // The probe starts with a space, and its last character is no space.
+    const QList<QPointF> advances = f.raw.advancesForGlyphIndexes(glyphs, QRawFont::SeparateAdvances);
+    if (advances.size() != glyphs.size())
+        return void(f.usable = false);
     QTextLayout layout(probe, f.font, device);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -88,57 +93,63 @@ void Check(PlainFont &f, QPaintDevice *device)
     layout.beginLayout();
     QTextLine line = layout.createLine();
     if (!line.isValid())
-        return;
+        return void(f.usable = false);
     line.setLineWidth(1.0e7);
     line.setPosition(QPointF(0, 0));
     layout.endLayout();
     const QList<QGlyphRun> runs = layout.glyphRuns();
-    if (runs.size() != 1 || runs[0].rawFont() != f.raw || runs[0].glyphIndexes() != probeGlyphs)
-        return;
+    if (runs.size() != 1 || runs[0].rawFont() != f.raw || runs[0].glyphIndexes() != glyphs)
+        return void(f.usable = false);
     const QList<QPointF> positions = runs[0].positions();
     double x = 0;
     for (qsizetype i = 0; i < positions.size(); ++i) {
         if (positions[i].x() != x || positions[i].y() != line.ascent())
-            return;
+            return void(f.usable = false);
         x += advances[i].x();
     }
     const QFontMetricsF metrics(f.font);
-    f.overhangs.assign(kPlainEnd, 0);
+    const double overhang = std::max(0.0, -OnGrid(metrics.rightBearing(probe.back())));
+    if (line.naturalTextWidth() != x + overhang ||
+        (f.measured && (line.ascent() != f.ascent || line.descent() != f.descent || line.height() != f.height)))
+        return void(f.usable = false);
     for (qsizetype i = 0; i < probe.size(); ++i) {
         const char16_t u = probe[i].unicode();
-        f.glyphs[u] = probeGlyphs[i];
+        f.glyphs[u] = glyphs[i];
         f.advances[u] = advances[i].x();
-        f.overhangs[u] = std::max(0.0, -OnGrid(metrics.rightBearing(probe[i])));
-    }
-    if (line.naturalTextWidth() != x + f.overhangs[probe.back().unicode()]) {
-        f.glyphs.assign(kPlainEnd, 0);
-        return;
+        f.overhangs[u] = i + 1 == probe.size() ? overhang : std::max(0.0, -OnGrid(metrics.rightBearing(probe[i])));
+        f.state[u] = kKnown;
     }
     f.ascent = line.ascent();
     f.descent = line.descent();
     f.height = line.height();
-    f.usable = true;
+    f.measured = true;
 }
 
 // The last few fonts asked for: a merge print sets every label's lines in
 // the same one or two.
-const PlainFont *FontFor(const QFont &font, QPaintDevice *device)
+PlainFont &FontFor(const QFont &font, QPaintDevice *device)
 {
     thread_local std::vector<std::unique_ptr<PlainFont>> known;
     const int dpi = device ? device->logicalDpiY() : 0;
     for (const auto &k : known)
         if (k->dpi == dpi && k->font == font && k->font.resolveMask() == font.resolveMask())
-            return k.get();
+            return *k;
     auto f = std::make_unique<PlainFont>();
     f->font = font;
     f->dpi = dpi;
     if (!font.kerning() && !font.underline() && !font.strikeOut() && !font.overline() &&
-        font.letterSpacing() == 0 && font.wordSpacing() == 0 && font.capitalization() == QFont::MixedCase)
-        Check(*f, device);
+        font.letterSpacing() == 0 && font.wordSpacing() == 0 && font.capitalization() == QFont::MixedCase) {
+        f->raw = QRawFont::fromFont(font);
+        f->usable = f->raw.isValid();
+        f->state.assign(kPlainEnd, kUnknown);
+        f->glyphs.assign(kPlainEnd, 0);
+        f->advances.assign(kPlainEnd, 0);
+        f->overhangs.assign(kPlainEnd, 0);
+    }
     if (known.size() >= 8)
         known.erase(known.begin());
     known.push_back(std::move(f));
-    return known.back().get();
+    return *known.back();
 }
 
 thread_local PlainLineDrawing drawing;
@@ -153,28 +164,34 @@ bool SetPlainLine(const QFont &font, const QString &text, QPaintDevice *device, 
     for (const QChar c : text)
         if (!PlainChar(c.unicode()))
             return false;
-    const PlainFont *f = FontFor(font, device);
-    if (!f->usable)
+    PlainFont &f = FontFor(font, device);
+    if (!f.usable)
         return false;
+    for (const QChar c : text)
+        if (f.state[c.unicode()] == kUnknown) {
+            Learn(f, text, device);
+            if (!f.usable)
+                return false;
+            break;
+        }
     line.glyphs.resize(text.size());
     line.positions.resize(text.size());
     double x = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
-        const quint32 g = f->glyphs[u];
-        if (g == 0)
+        if (f.state[u] != kKnown)
             return false;
-        line.glyphs[i] = g;
+        line.glyphs[i] = f.glyphs[u];
         line.positions[i] = QPointF(x, 0);
-        x += f->advances[u];
+        x += f.advances[u];
     }
-    line.font = f->raw;
+    line.font = f.raw;
     line.text = text;
     line.advance = x;
-    line.width = x + f->overhangs[text.back().unicode()];
-    line.ascent = f->ascent;
-    line.descent = f->descent;
-    line.height = f->height;
+    line.width = x + f.overhangs[text.back().unicode()];
+    line.ascent = f.ascent;
+    line.descent = f.descent;
+    line.height = f.height;
     return true;
 }
 

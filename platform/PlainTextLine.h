@@ -9,7 +9,7 @@
 // layout's: one line of Latin letters, digits and common signs, every one
 // in the font itself (none from a fallback font), a font without kerning,
 // spacing or lines (underline, strikeout, overline) whose glyphs and
-// advances were checked against a layout of all those characters once.
+// advances were checked against a layout of them the first time they came.
 // Anything else is for the text layout.
 #pragma once
 
