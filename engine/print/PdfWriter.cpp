@@ -762,6 +762,7 @@ private:
     // The rectangle in the page's content as a deferred one (see
     // kDeferredRect): written out with the page, on the writer's thread.
     void DeferRect(const QRectF &r);
+    static void PutDeferredRect(char *out, const QRectF &r);
     void SetFill(const Rgb &c);
     void SetAlpha(int fillAlpha, int strokeAlpha);
     void SetStroke(const Stroke &s);
@@ -1323,12 +1324,17 @@ void PdfPaintEngine::AppendRect(const QRectF &r)
 
 void PdfPaintEngine::DeferRect(const QRectF &r)
 {
-    char buf[kDeferredRectSize];
-    buf[0] = kDeferred;
-    buf[1] = kDeferredRect;
+    const size_t at = content_.size();
+    content_.resize(at + kDeferredRectSize);
+    PutDeferredRect(content_.data() + at, r);
+}
+
+void PdfPaintEngine::PutDeferredRect(char *out, const QRectF &r)
+{
+    out[0] = kDeferred;
+    out[1] = kDeferredRect;
     const double v[4] = {r.x(), r.y(), r.width(), r.height()};
-    std::memcpy(buf + 2, v, sizeof v);
-    content_.append(buf, sizeof buf);
+    std::memcpy(out + 2, v, sizeof v);
 }
 
 void PdfPaintEngine::AppendPath(const QPainterPath &path, const QTransform *map)
@@ -1556,11 +1562,19 @@ void PdfPaintEngine::drawRects(const QRectF *rects, int rectCount)
             FlushPending();
         SetAlpha(alpha, gs_.alpha < 0 ? 255 : gs_.alpha % 256);
         SetFill(c);
-        for (int i = 0; i < rectCount; ++i) {
-            DeferRect(matrix_.mapRect(rects[i]).normalized());
+        if (alpha == 255) {
+            // The bars of a symbol: all of them in one go.
+            const size_t at = content_.size();
+            content_.resize(at + kDeferredRectSize * static_cast<size_t>(rectCount));
+            char *out = content_.data() + at;
+            for (int i = 0; i < rectCount; ++i, out += kDeferredRectSize)
+                PutDeferredRect(out, matrix_.mapRect(rects[i]).normalized());
+        } else {
             // Translucent boxes that overlap darken where they do.
-            if (alpha != 255)
+            for (int i = 0; i < rectCount; ++i) {
+                DeferRect(matrix_.mapRect(rects[i]).normalized());
                 content_ += "f\n";
+            }
         }
         pendingFill_ = alpha == 255;
         return;
@@ -2114,16 +2128,20 @@ void PdfPaintEngine::DrawGlyphs(const GlyphSpan &span, const QString &text)
                               size,
                               static_cast<uint32_t>(span.glyphs.size()),
                               0};
-    const char head[2] = {kDeferred, kDeferredText};
-    content_.append(head, 2);
-    content_.append(reinterpret_cast<const char *>(&object), sizeof object);
-    for (size_t i = 0; i < span.glyphs.size(); ++i) {
+    const size_t at = content_.size();
+    content_.resize(at + 2 + sizeof object + span.glyphs.size() * sizeof(DeferredGlyph));
+    char *out = content_.data() + at;
+    *out++ = kDeferred;
+    *out++ = kDeferredText;
+    std::memcpy(out, &object, sizeof object);
+    out += sizeof object;
+    for (size_t i = 0; i < span.glyphs.size(); ++i, out += sizeof(DeferredGlyph)) {
         const uint32_t code = codes[qsizetype(i)];
         const Type3Chunk &chunk = font.chunks[static_cast<size_t>(code >> 8)];
         const DeferredGlyph glyph{span.positions[i].x(), span.positions[i].y(),
                                   span.positions[i].x() + chunk.widths[code & 0xff] / font.unitsPerEm * size,
                                   static_cast<int32_t>(chunk.resource), code & 0xff};
-        content_.append(reinterpret_cast<const char *>(&glyph), sizeof glyph);
+        std::memcpy(out, &glyph, sizeof glyph);
     }
 }
 
