@@ -1,5 +1,6 @@
 #include "platform/SymbolRecord.h"
 
+#include "platform/PlainTextLine.h"
 #include "platform/TextFonts.h"
 #include "platform/VbMath.h"
 
@@ -57,6 +58,44 @@ const QFont &FontFor(const SymbolTextRecord &t)
         known.erase(known.begin());
     known.push_back({t.fontFace, t.fontHeight, t.fontWidth, font});
     return known.back().font;
+}
+
+// The text on one plain line (see PlainTextLine) where the painter's
+// drawText would set it the same way: placed in the rectangle by its
+// advances and its line's ascent plus descent, and clipped to the rectangle
+// where its natural box does not fit and clipping is not turned off. False
+// when it is for drawText.
+bool DrawPlainText(QPainter &painter, const QRectF &rect, int align, bool noClip, const QString &text)
+{
+    thread_local PlainTextLine line;
+    if (!TakesPlainLines(painter) || painter.pen().style() == Qt::NoPen || painter.brush().style() > Qt::SolidPattern ||
+        !SetPlainLine(painter.font(), text, painter.device(), line))
+        return false;
+    const double height = line.ascent + line.descent;
+    double xoff = 0;
+    double yoff = 0;
+    if (align & Qt::AlignBottom)
+        yoff = rect.height() - height;
+    else if (align & Qt::AlignVCenter)
+        yoff = (rect.height() - height) / 2;
+    if (align & Qt::AlignRight)
+        xoff = rect.width() - line.width;
+    else if (align & Qt::AlignHCenter)
+        xoff = (rect.width() - line.width) / 2;
+    const bool clip = !noClip && !rect.contains(QRectF(rect.x() + xoff, rect.y() + yoff, line.width, height));
+    // The line itself is placed by its advances.
+    if (align & Qt::AlignRight)
+        xoff = rect.width() - line.advance;
+    else if (align & Qt::AlignHCenter)
+        xoff = (rect.width() - line.advance) / 2;
+    if (clip) {
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+    }
+    DrawPlainLine(painter, PlainLineBase(QPointF(rect.x() + xoff, rect.y() + yoff), line.ascent), line);
+    if (clip)
+        painter.restore();
+    return true;
 }
 
 } // namespace
@@ -121,7 +160,9 @@ void SymbolRecordList::Replay(QPainter &painter, const QRectF &target) const
             else
                 align |= Qt::AlignTop;
             const int clip = (t.flags & kDT_NoClip) ? Qt::TextDontClip : 0;
-            painter.drawText(QRectF(l, top, r - l, bottom - top), align | clip | Qt::TextSingleLine, t.text);
+            const QRectF rect(l, top, r - l, bottom - top);
+            if (!DrawPlainText(painter, rect, align, clip != 0, t.text))
+                painter.drawText(rect, align | clip | Qt::TextSingleLine, t.text);
             painter.restore();
         }
     }

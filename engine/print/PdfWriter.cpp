@@ -1,6 +1,7 @@
 #include "engine/print/PdfWriter.h"
 
 #include "engine/print/PdfWriterNumbers.h"
+#include "platform/PlainTextLine.h"
 #include "platform/RegularFile.h"
 #include "platform/WriteFailure.h"
 
@@ -764,6 +765,7 @@ private:
     // The rectangle in the page's content as a deferred one (see
     // kDeferredRect): written out with the page, on the writer's thread.
     void DeferRect(const QRectF &r);
+    static void PutDeferredRect(char *out, const QRectF &r);
     void SetFill(const Rgb &c);
     void SetAlpha(int fillAlpha, int strokeAlpha);
     void SetStroke(const Stroke &s);
@@ -1390,12 +1392,17 @@ void PdfPaintEngine::AppendRect(const QRectF &r)
 
 void PdfPaintEngine::DeferRect(const QRectF &r)
 {
-    char buf[kDeferredRectSize];
-    buf[0] = kDeferred;
-    buf[1] = kDeferredRect;
+    const size_t at = content_.size();
+    content_.resize(at + kDeferredRectSize);
+    PutDeferredRect(content_.data() + at, r);
+}
+
+void PdfPaintEngine::PutDeferredRect(char *out, const QRectF &r)
+{
+    out[0] = kDeferred;
+    out[1] = kDeferredRect;
     const double v[4] = {r.x(), r.y(), r.width(), r.height()};
-    std::memcpy(buf + 2, v, sizeof v);
-    content_.append(buf, sizeof buf);
+    std::memcpy(out + 2, v, sizeof v);
 }
 
 void PdfPaintEngine::AppendPath(const QPainterPath &path, const QTransform *map)
@@ -1623,11 +1630,19 @@ void PdfPaintEngine::drawRects(const QRectF *rects, int rectCount)
             FlushPending();
         SetAlpha(alpha, gs_.alpha < 0 ? 255 : gs_.alpha % 256);
         SetFill(c);
-        for (int i = 0; i < rectCount; ++i) {
-            DeferRect(matrix_.mapRect(rects[i]).normalized());
+        if (alpha == 255) {
+            // The bars of a symbol: all of them in one go.
+            const size_t at = content_.size();
+            content_.resize(at + kDeferredRectSize * static_cast<size_t>(rectCount));
+            char *out = content_.data() + at;
+            for (int i = 0; i < rectCount; ++i, out += kDeferredRectSize)
+                PutDeferredRect(out, matrix_.mapRect(rects[i]).normalized());
+        } else {
             // Translucent boxes that overlap darken where they do.
-            if (alpha != 255)
+            for (int i = 0; i < rectCount; ++i) {
+                DeferRect(matrix_.mapRect(rects[i]).normalized());
                 content_ += "f\n";
+            }
         }
         pendingFill_ = alpha == 255;
         return;
@@ -2109,7 +2124,10 @@ void PdfPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
         return;
     if (pen_.style() == Qt::NoPen)
         return;
-    const QString text = textItem.text();
+    // A plain line comes as a glyph run, without its characters: they
+    // come beside it.
+    const platform::PlainLineDrawing *plain = textItem.text().isEmpty() ? platform::PlainLineBeingDrawn() : nullptr;
+    const QString text = plain ? plain->line->text : textItem.text();
     if (text.isEmpty() || pen_.brush().style() != Qt::SolidPattern || matrix_.type() >= QTransform::TxProject) {
         // Outlines filled with the pen's brush (QPainter rasterises what
         // this engine does not draw); also glyphs handed over without
@@ -2118,7 +2136,17 @@ void PdfPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
         return;
     }
     spanCount_ = 0;
-    if (!PlainGlyphs(p, textItem, text)) {
+    if (plain) {
+        GlyphSpan &span = NewSpan();
+        span.font = plain->line->font;
+        span.glyphs.assign(plain->line->glyphs.begin(), plain->line->glyphs.end());
+        span.positions.resize(span.glyphs.size());
+        span.chars.resize(span.glyphs.size());
+        for (size_t i = 0; i < span.glyphs.size(); ++i) {
+            span.positions[i] = plain->origin + plain->line->positions[qsizetype(i)];
+            span.chars[i] = {static_cast<int>(i), 1};
+        }
+    } else if (!PlainGlyphs(p, textItem, text)) {
         spanCount_ = 0;
         if (!ShapedGlyphs(p, textItem, text)) {
             QPaintEngine::drawTextItem(p, textItem);
@@ -2168,16 +2196,20 @@ void PdfPaintEngine::DrawGlyphs(const GlyphSpan &span, const QString &text)
                               size,
                               static_cast<uint32_t>(span.glyphs.size()),
                               0};
-    const char head[2] = {kDeferred, kDeferredText};
-    content_.append(head, 2);
-    content_.append(reinterpret_cast<const char *>(&object), sizeof object);
-    for (size_t i = 0; i < span.glyphs.size(); ++i) {
+    const size_t at = content_.size();
+    content_.resize(at + 2 + sizeof object + span.glyphs.size() * sizeof(DeferredGlyph));
+    char *out = content_.data() + at;
+    *out++ = kDeferred;
+    *out++ = kDeferredText;
+    std::memcpy(out, &object, sizeof object);
+    out += sizeof object;
+    for (size_t i = 0; i < span.glyphs.size(); ++i, out += sizeof(DeferredGlyph)) {
         const uint32_t code = codes[qsizetype(i)];
         const Type3Chunk &chunk = font.chunks[static_cast<size_t>(code >> 8)];
         const DeferredGlyph glyph{span.positions[i].x(), span.positions[i].y(),
                                   span.positions[i].x() + chunk.widths[code & 0xff] / font.unitsPerEm * size,
                                   static_cast<int32_t>(chunk.resource), code & 0xff};
-        content_.append(reinterpret_cast<const char *>(&glyph), sizeof glyph);
+        std::memcpy(out, &glyph, sizeof glyph);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/model/Geometrics.h"
 #include "engine/model/Text.h"
 #include "engine/render/RenderCaches.h"
+#include "platform/PlainTextLine.h"
 #include "platform/VbMath.h"
 
 #include <QFontMetricsF>
@@ -413,6 +414,64 @@ std::shared_ptr<const TextLayoutEntry> ShrinkWrappedLayout(const QString &text, 
 
 } // namespace
 
+namespace {
+
+// A text whose paragraphs are each one plain line (see
+// platform::PlainTextLine) drawn without the text layout, where the layout
+// would set them the same: not shrunk or zoomed, a wrapping one well inside
+// its box, in a plain colour. False when it is for the layout; nothing is
+// drawn then.
+bool DrawPlainParagraphs(QPainter &painter, const QFont &f, const QString &text, const ColorPlus *fore,
+                         int32_t alignment, const QRectF &box, bool wrap)
+{
+    if (!platform::TakesPlainLines(painter) || (fore && fore->IsFade()) || painter.brush().style() > Qt::SolidPattern)
+        return false;
+    thread_local std::vector<platform::PlainTextLine> lines;
+    QStringList paragraphs;
+    if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))) {
+        paragraphs = SeparateParagraphs(text);
+        if (paragraphs.isEmpty())
+            return false;
+    } else {
+        paragraphs.append(text);
+    }
+    if (lines.size() < size_t(paragraphs.size()))
+        lines.resize(size_t(paragraphs.size()));
+    QPaintDevice *device = painter.device();
+    double height = 0;
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+        platform::PlainTextLine &line = lines[size_t(i)];
+        if (!platform::SetPlainLine(FontForText(f, paragraphs[i]), paragraphs[i], device, line))
+            return false;
+        // Near the width the layout's own measure decides whether it wraps.
+        if (wrap && !(line.width + 1 < box.width()))
+            return false;
+        height += line.height;
+    }
+    const auto brush = CreateColorPlusBrush(box, fore);
+    if (!brush)
+        return true;
+    if (brush->style() != Qt::SolidPattern)
+        return false;
+    int horizontal = 0;
+    int vertical = 0;
+    SetStringAlignment(alignment, horizontal, vertical);
+    const double top = box.top() + VerticalOffset(vertical, box.height(), height);
+    painter.setClipRect(box, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setPen(QPen(*brush, 0));
+    double y = 0;
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+        const platform::PlainTextLine &line = lines[size_t(i)];
+        const double x = box.left() + HorizontalOffset(horizontal, box.width(), line.width);
+        platform::DrawPlainLine(painter, platform::PlainLineBase(QPointF(x, top + y), line.ascent), line);
+        y += line.height;
+    }
+    return true;
+}
+
+} // namespace
+
 void DrawTextString(const RenderSurface &s, const QFont &font, const QString &text, const ColorPlus *fore,
                     int32_t alignment, int32_t fit, const QRectF &worldBox, float scale, bool wrap)
 {
@@ -427,6 +486,10 @@ void DrawTextString(const RenderSurface &s, const QFont &font, const QString &te
     const QRectF &box = frame.box;
     QPaintDevice *device = painter.device();
     QFont f = DeviceFont(*gdipFont, s);
+    if (fit <= 0 && DrawPlainParagraphs(painter, f, text, fore, alignment, box, wrap)) {
+        painter.restore();
+        return;
+    }
     std::shared_ptr<const TextLayoutEntry> laid;
     if (fit > 0 && fit != 1 && wrap) {
         // Shrink-to-fit of a wrapping text: smaller until its wrapped lines
