@@ -169,14 +169,23 @@ void StatusPanels::FollowLabelView()
     handlers_.push_back(c.PreviewRenderComplete.Connect([this](int32_t &, int32_t &, int32_t &) { SetLabelNumber(); }));
 }
 
+void StatusPanels::ShowJob()
+{
+    LabelPrinter &c = *window_.lbpMain();
+    const StatusPanel *page = Panel(QStringLiteral("PAGE"));
+    if (!page || page->Text().trimmed() != StatusTexts::Page(c.Page(), c.PageCount()))
+        UpdatePageDisplay(c.Page(), c.PageCount());
+    SetLabelNumber();
+    UpdateLayoutInfo();
+    UpdateViewPanel();
+}
+
 void StatusPanels::ShowAll()
 {
     LabelPrinter &c = *window_.lbpMain();
     UpdatePageDisplay(c.Page(), c.PageCount());
     UpdateZoomPanel(c.Zoom());
-    SetLabelNumber();
-    UpdateLayoutInfo();
-    UpdateViewPanel();
+    ShowJob();
     UpdateKeyPanels();
 }
 

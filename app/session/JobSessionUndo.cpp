@@ -127,6 +127,7 @@ void JobSession::ApplyUndoRedo(bool undo)
             c.UndoRedo()->Redo();
     } catch (...) {
         c.SetScreenUpdate(true);
+        Notify(host_.jobRestored);
         Notify(host_.historyChanged);
         throw;
     }
@@ -163,6 +164,7 @@ void JobSession::ApplyUndoRedo(bool undo)
     }
     if (host_.selectionRestored)
         host_.selectionRestored(selected, selectedGroup);
+    Notify(host_.jobRestored);
     Notify(host_.historyChanged);
 }
 

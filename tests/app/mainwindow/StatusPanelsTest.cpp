@@ -1,11 +1,16 @@
-// The status bar's label and group panels follow the job whatever changed
-// its groups or quantities.
+// The status bar's panels follow the job whatever changed its groups or
+// quantities, and every undo and redo puts back what they show.
 #include "StandInEditors.h"
 #include "ToolbarFixture.h"
 
 #include "app/editing/JobEditing.h"
 #include "app/mainwindow/EditorDialogs.h"
 #include "app/mainwindow/StatusTexts.h"
+#include "app/printing/JobPrinting.h"
+#include "app/support/ScriptedDialogSeam.h"
+#include "engine/control/Helper.h"
+#include "engine/print/PrintSettings.h"
+#include "engine/print/Printers.h"
 
 namespace KV_UNITY_ID {
 
@@ -71,6 +76,83 @@ TEST_F(ToolbarTest, LabelAndGroupPanelsFollowEveryRoadThatChangesTheGroups)
         EXPECT_EQ(Panel("LABELS")->Text().trimmed().toStdString(),
                   StatusTexts::Labels(road.first, road.last, road.total).toStdString());
     }
+}
+
+// An undo or a redo shows the job it put back: the caption and every panel
+// of the status bar that shows the job are what a full refresh shows, for
+// a step of every kind (the paper, the layout, its name, the groups, the
+// quantities).
+TEST_F(ToolbarTest, EveryUndoAndRedoShowsTheJobItPutsBack)
+{
+    Groups({10});
+    c_->PrintSettings()->SetDeviceName(PdfPrinterName());
+    c_->PrintSettings()->SetLayout(kvPSA4, kvPOPortrait, 210, 297);
+    window_->Session().ResetUndo();
+    const char *const keys[] = {"PAGE", "LABELS", "GROUPS", "PAPERSIZE", "LAYOUT", "LABELSIZE"};
+    const auto shown = [&] {
+        std::map<std::string, std::string> texts{{"caption", window_->windowTitle().toStdString()}};
+        for (const char *key : keys)
+            texts[key] = Panel(key)->Text().trimmed().toStdString();
+        return texts;
+    };
+    // What the window shows of the job as it is, refreshed in full.
+    const auto refreshed = [&] {
+        window_->UpdateCaption();
+        window_->StatusPanels().ShowAll();
+        return shown();
+    };
+    const auto step = [&](const std::function<void()> &change) {
+        return [this, change] { window_->Dialogs().RunOnJob(QStringLiteral("change"), change); };
+    };
+    QuillmarkTest::DialogSeamScope dialogs;
+
+    struct Change {
+        const char *name;
+        std::function<void()> make;
+        std::vector<std::string> changes; // the panels it changes
+    };
+    const Change changes[] = {
+        {"paper turned in the printer dialog",
+         [&] {
+             PrintDialogResult answer;
+             answer.deviceName = PdfPrinterName();
+             answer.orientation = kvPOLandscape;
+             answer.paperWidthMm = 210;
+             answer.paperHeightMm = 297;
+             dialogs.seam->AnswerPrint(answer);
+             ASSERT_TRUE(window_->Printing().ShowPrintDialog(kvPD_Standard));
+         },
+         {"PAPERSIZE", "LABELSIZE"}},
+        {"sheet layout",
+         step([&] {
+             c_->SetLayout(2, 2, 210, 297, kvPSA4, kvPOPortrait, 10, 10, 10, 10, 0, 0, kvOTRectangle, 0,
+                           kvRO_ColThenRow);
+         }),
+         {"PAPERSIZE", "LABELSIZE", "PAGE"}},
+        {"layout name", step([&] {
+             c_->SetLayoutBrand(QStringLiteral("Brand"));
+             c_->SetLayoutName(QStringLiteral("L 7160"));
+         }),
+         {"LAYOUT"}},
+        {"a group added", step([&] { c_->LabelGroups()->Add(5); }), {"GROUPS", "LABELS", "PAGE"}},
+        {"a quantity", step([&] { c_->LabelGroups()->Item(1)->SetQuantity(3); }), {"LABELS", "PAGE"}},
+    };
+    for (const Change &change : changes) {
+        SCOPED_TRACE(change.name);
+        const auto before = refreshed();
+        change.make();
+        const auto after = refreshed();
+        for (const std::string &key : change.changes)
+            EXPECT_NE(before.at(key), after.at(key)) << key << " does not show the change";
+
+        window_->Session().Undo();
+        EXPECT_EQ(shown(), before) << "after the undo";
+        EXPECT_EQ(refreshed(), before);
+        window_->Session().Redo();
+        EXPECT_EQ(shown(), after) << "after the redo";
+        EXPECT_EQ(refreshed(), after);
+    }
+    EXPECT_TRUE(dialogs.seam->answers.empty());
 }
 
 } // namespace KV_UNITY_ID
