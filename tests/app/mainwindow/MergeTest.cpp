@@ -8,6 +8,7 @@
 #include "platform/VbFormat.h"
 
 #include <QRegularExpression>
+#include <QStatusBar>
 
 namespace KV_UNITY_ID {
 
@@ -495,6 +496,40 @@ TEST_F(MergeTest, EveryMergeFailureNamesTheElementTheFieldAndTheLabel)
             }
         }
     }
+}
+
+} // namespace KV_UNITY_ID
+
+namespace KV_UNITY_ID {
+
+using namespace kvLabelPrinter5;
+using namespace QuillmarkTest;
+
+// The preview's word in the status bar on what it could not merge goes as
+// soon as a pass merges everything; a message that took its place by then
+// stays.
+TEST_F(MergeTest, ThePreviewsNoticeGoesOnceAPassMergesEverything)
+{
+    auto group = c_->LabelGroups()->Add(3);
+    Bind(group, NameRecords({"Anna", "Bernd", "Chloe"}));
+    auto text = AddText(group, QStringLiteral("name"), {FieldChunk(QStringLiteral("Nmae"))});
+    c_->UpdatePageCount();
+    const auto status = [this] { return window_->statusBar()->currentMessage(); };
+    const auto bindTo = [&](const char *field) { SetChunks(text->RtfExs(), {FieldChunk(QString::fromLatin1(field))}); };
+
+    PreviewPage(1);
+    EXPECT_TRUE(status().contains(QLatin1String("field \"Nmae\""))) << status().toStdString();
+    bindTo("Name");
+    PreviewPage(1);
+    EXPECT_EQ(status(), QString());
+
+    bindTo("Nmae");
+    PreviewPage(1);
+    ASSERT_TRUE(status().contains(QLatin1String("field \"Nmae\""))) << status().toStdString();
+    window_->ShowStatusMessage(QStringLiteral("PDF written"));
+    bindTo("Name");
+    PreviewPage(1);
+    EXPECT_EQ(status(), QStringLiteral("PDF written"));
 }
 
 } // namespace KV_UNITY_ID
