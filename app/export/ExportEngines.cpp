@@ -30,7 +30,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <utility>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <cerrno>
@@ -38,6 +37,7 @@
 #include <cstdio>
 #include <optional>
 #include <unistd.h>
+#include <utility>
 
 namespace Quillmark5 {
 

@@ -3,6 +3,7 @@
 // what the preview passes tell.
 #include "app/merge/LabelMerge.h"
 
+#include "app/editors/barcode/BarcodeContentCheck.h"
 #include "app/merge/DataBoundPicture.h"
 #include "app/shell/FailureDescription.h"
 #include "app/shell/FilesAndPaths.h"
@@ -246,11 +247,15 @@ void LabelMerge::ConnectRenderHandlers()
                     return;
                 int32_t number = 0;
                 QString description;
-                if (!barcode->TestCode(barcode->CodeType(), renderCode, number, description))
-                    NoteFailure(process, {element, GroupName(group), FieldsOf(chunks),
-                                          description.isEmpty() ? GetText(110204) : description,
+                if (!barcode->TestCode(barcode->CodeType(), renderCode, number, description)) {
+                    // The barcode editor's words for the same content.
+                    QString reason = RefusedContentReason(*barcode, renderCode);
+                    if (reason.isEmpty())
+                        reason = description.isEmpty() ? GetText(110204) : description;
+                    NoteFailure(process, {element, GroupName(group), FieldsOf(chunks), reason,
                                           QLatin1Char('"') + renderCode + QLatin1Char('"'), positionCount,
                                           RecordNumber(group)});
+                }
             } catch (...) {
                 cancel = true;
             }

@@ -532,4 +532,45 @@ TEST_F(MergeTest, ThePreviewsNoticeGoesOnceAPassMergesEverything)
     EXPECT_EQ(status(), QStringLiteral("PDF written"));
 }
 
+// A barcode whose merged content its symbology refuses is reported with the
+// reason the barcode editor gives for the same content (the rule it breaks),
+// not the engine's bare refusal.
+TEST_F(MergeTest, ARefusedBarcodeIsReportedWithTheEditorsReason)
+{
+    const struct {
+        const char *name;
+        int32_t type;
+        const char *code;  // the element's own content
+        const char *value; // the record's content
+        QString reason;
+    } cases[] = {
+        {"EAN-13, letters", kvEAN13, "4006381333931", "Anna", Quillmark5::GetText(110051)},
+        {"EAN-13, a letter among 12", kvEAN13, "4006381333931", "40063813339A",
+         Quillmark5::GetText(110056) + QStringLiteral("EAN-13.")},
+        {"Codabar without its start and stop", kvCodabar, "A123A", "123", Quillmark5::GetText(110058)},
+        {"ITF-14, too short", kvITF14, "12345678901231", "123", Quillmark5::GetText(110053)},
+        {"Code 39, a character outside its set", kvCode39, "AB", "AB#1", Quillmark5::GetText(111049)},
+        {"POSTNET, 4 digits", kvPostnet, "12345", "1234", Quillmark5::GetText(110889)},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        c_->LabelGroups()->Clear();
+        auto group = c_->LabelGroups()->Add(1);
+        Bind(group, NameRecords({QString::fromLatin1(k.value)}));
+        auto b = group->Barcodes()->Add<Barcode>(k.type, QString::fromLatin1(k.code));
+        ASSERT_NE(b, nullptr);
+        b->SetName(QStringLiteral("code"));
+        SetChunks(b->RtfExs(), {FieldChunk(QStringLiteral("Name"))});
+        c_->UpdatePageCount();
+        messages_->shown.clear();
+        messages_->Answer(Quillmark5::MrOk);
+        PrintToPdf();
+        ASSERT_EQ(messages_->shown.size(), 1u);
+        const QString said = messages_->shown[0].text;
+        EXPECT_TRUE(said.contains(QStringLiteral(": \"%1\": %2").arg(QString::fromLatin1(k.value), k.reason)))
+            << said.toStdString();
+        EXPECT_FALSE(said.contains(QLatin1String("Invalid value"))) << said.toStdString();
+    }
+}
+
 } // namespace KV_UNITY_ID
