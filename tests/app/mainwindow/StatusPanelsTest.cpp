@@ -78,6 +78,22 @@ TEST_F(ToolbarTest, LabelAndGroupPanelsFollowEveryRoadThatChangesTheGroups)
     }
 }
 
+namespace {
+
+// A4 turned to landscape in the printer dialog, confirmed.
+void TurnThePaperInThePrinterDialog(MainWindow &window, QuillmarkTest::ScriptedDialogSeam &seam)
+{
+    PrintDialogResult answer;
+    answer.deviceName = PdfPrinterName();
+    answer.orientation = kvPOLandscape;
+    answer.paperWidthMm = 210;
+    answer.paperHeightMm = 297;
+    seam.AnswerPrint(answer);
+    ASSERT_TRUE(window.Printing().ShowPrintDialog(kvPD_Standard));
+}
+
+} // namespace
+
 // An undo or a redo shows the job it put back: the caption and every panel
 // of the status bar that shows the job are what a full refresh shows, for
 // a step of every kind (the paper, the layout, its name, the groups, the
@@ -113,15 +129,7 @@ TEST_F(ToolbarTest, EveryUndoAndRedoShowsTheJobItPutsBack)
     };
     const Change changes[] = {
         {"paper turned in the printer dialog",
-         [&] {
-             PrintDialogResult answer;
-             answer.deviceName = PdfPrinterName();
-             answer.orientation = kvPOLandscape;
-             answer.paperWidthMm = 210;
-             answer.paperHeightMm = 297;
-             dialogs.seam->AnswerPrint(answer);
-             ASSERT_TRUE(window_->Printing().ShowPrintDialog(kvPD_Standard));
-         },
+         [&] { TurnThePaperInThePrinterDialog(*window_, *dialogs.seam); },
          {"PAPERSIZE", "LABELSIZE"}},
         {"sheet layout",
          step([&] {
@@ -151,6 +159,79 @@ TEST_F(ToolbarTest, EveryUndoAndRedoShowsTheJobItPutsBack)
         window_->Session().Redo();
         EXPECT_EQ(shown(), after) << "after the redo";
         EXPECT_EQ(refreshed(), after);
+    }
+    EXPECT_TRUE(dialogs.seam->answers.empty());
+}
+
+} // namespace KV_UNITY_ID
+
+namespace KV_UNITY_ID {
+
+using namespace Quillmark5;
+using namespace kvLabelPrinter5;
+using QuillmarkTest::ToolbarTest;
+
+// An undo or a redo that puts another paper on the sheet gives the printer
+// that paper too, as opening a job does: a print after undoing a turned
+// paper prints the sheet the window shows. A step that leaves the sheet's
+// paper leaves the printer's paper alone, also one chosen apart from the
+// sheet.
+TEST_F(ToolbarTest, AnUndoOrRedoOfThePaperGivesThePrinterTheSheetsPaper)
+{
+    Groups({10});
+    const auto printer = c_->PrintSettings();
+    printer->SetDeviceName(PdfPrinterName());
+    c_->SetLayout(8, 3, 210, 297, kvPSA4, kvPOPortrait, 10, 10, 10, 10, 0, 0, kvOTRectangle, 0, kvRO_ColThenRow);
+    printer->SetLayout(kvPSA4, kvPOPortrait, 210, 297);
+    window_->Session().ResetUndo();
+    // The printer's paper as it prints: size, orientation, and the page's
+    // width and height.
+    const auto paper = [&] {
+        const bool portrait = printer->PaperOrientation() == kvPOPortrait;
+        return std::vector<float>{float(printer->PaperSize()), float(printer->PaperOrientation()),
+                                  portrait ? printer->PaperWidth() : printer->PaperHeight(),
+                                  portrait ? printer->PaperHeight() : printer->PaperWidth()};
+    };
+    QuillmarkTest::DialogSeamScope dialogs;
+    struct Step {
+        const char *name;
+        std::function<void()> make;
+        bool changesPaper;
+        std::function<void()> printerFirst; // the printer's paper before the step
+    };
+    const Step steps[] = {
+        {"paper turned in the printer dialog",
+         [&] { TurnThePaperInThePrinterDialog(*window_, *dialogs.seam); },
+         true, {}},
+        {"sheet layout on Letter",
+         [&] {
+             window_->Dialogs().RunOnJob(QStringLiteral("layout"), [&] {
+                 c_->SetLayout(8, 3, 215.9f, 279.4f, kvPSLetter, kvPOPortrait, 10, 10, 10, 10, 0, 0, kvOTRectangle, 0,
+                               kvRO_ColThenRow);
+                 printer->SetLayout(kvPSLetter, kvPOPortrait, 215.9f, 279.4f);
+             });
+         },
+         true, {}},
+        {"a quantity, the printer on A5 apart from the sheet",
+         [&] {
+             window_->Dialogs().RunOnJob(QStringLiteral("quantity"),
+                                         [&] { c_->LabelGroups()->Item(1)->SetQuantity(3); });
+         },
+         false, [&] { printer->SetLayout(kvPSA5, kvPOPortrait, 148, 210); }},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.printerFirst)
+            step.printerFirst();
+        const auto before = paper();
+        step.make();
+        const auto after = paper();
+        EXPECT_EQ(before != after, step.changesPaper);
+
+        window_->Session().Undo();
+        EXPECT_EQ(paper(), step.changesPaper ? before : after) << "after the undo";
+        window_->Session().Redo();
+        EXPECT_EQ(paper(), after) << "after the redo";
     }
     EXPECT_TRUE(dialogs.seam->answers.empty());
 }
