@@ -2,6 +2,8 @@
 // record sets, rendered by the engine (preview, GetPicture, the PDF
 // printer); the tests check what the window's handlers hand back.
 #include "app/mainwindow/MergeFixture.h"
+#include "app/mainwindow/StatusPanel.h"
+#include "app/mainwindow/StatusPanels.h"
 
 #include "engine/print/PrintTestSupport.h"
 #include "support/SymbolDecode.h"
@@ -571,6 +573,32 @@ TEST_F(MergeTest, ARefusedBarcodeIsReportedWithTheEditorsReason)
             << said.toStdString();
         EXPECT_FALSE(said.contains(QLatin1String("Invalid value"))) << said.toStdString();
     }
+}
+
+} // namespace KV_UNITY_ID
+
+namespace KV_UNITY_ID {
+
+// A message of the status bar stands alone, also one given before the
+// window first shows (the preview's notice of a job opened at the start):
+// the panels make room for it, and come back once it goes.
+TEST_F(MergeTest, AStatusMessageGivenBeforeTheWindowShowsIsNotDrawnOverThePanels)
+{
+    ASSERT_FALSE(window_->isVisible());
+    window_->ShowStatusMessage(QStringLiteral("Text \"name\", field \"Nmae\": the field is not in the group's data."));
+    window_->resize(900, 1000);
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    const QWidget *panel = window_->StatusPanels().Panel(QStringLiteral("PAGE"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisible()) << "the panels are drawn under the message";
+    window_->statusBar()->clearMessage();
+    EXPECT_TRUE(panel->isVisible());
+
+    window_->ShowStatusMessage(QStringLiteral("again, the window shown"));
+    EXPECT_FALSE(panel->isVisible());
+    window_->statusBar()->clearMessage();
+    EXPECT_TRUE(panel->isVisible());
 }
 
 } // namespace KV_UNITY_ID
