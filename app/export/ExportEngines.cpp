@@ -37,6 +37,7 @@
 #include <cstdio>
 #include <optional>
 #include <unistd.h>
+#include <utility>
 
 namespace Quillmark5 {
 
@@ -144,7 +145,7 @@ public:
     enum class Choice { Chosen, Cancelled };
 
     ExportRun(const ExportHost &host, IProgress &progress, const QString &formatName, float resolution)
-        : control_(*host.control), progress_(progress), code_(ExportFormatCode(formatName)),
+        : host_(host), control_(*host.control), progress_(progress), code_(ExportFormatCode(formatName)),
           formatName_(formatName), resolution_(resolution), screenUpdateBefore_(control_.ScreenUpdate())
     {
     }
@@ -154,6 +155,13 @@ public:
         // Restoring: the pointer, the database, the preview; also on errors,
         // which then travel on unchanged.
         busy_.reset();
+        // A run that an error ended leaves nothing noted for the next one.
+        if (started_ && host_.runEnded) {
+            try {
+                host_.runEnded(nullptr, false);
+            } catch (...) {
+            }
+        }
         try {
             CurrentExportDatabase().CloseExportDatabase();
         } catch (...) {
@@ -212,6 +220,9 @@ public:
         control_.SetScreenUpdate(false);
         frozen_ = true;
         busy_.emplace();
+        if (host_.runStarted)
+            host_.runStarted();
+        started_ = true;
         LetWindowEventsRun();
         if (!IsPdf())
             return;
@@ -282,10 +293,16 @@ public:
             }
         }
         progress_.CleanUp();
+        // What the merge could not fill is told once the progress is gone.
+        if (std::exchange(started_, false) && host_.runEnded) {
+            busy_.reset();
+            host_.runEnded(progress_.Parent(), true);
+        }
         return !cancelled;
     }
 
 private:
+    const ExportHost &host_;
     LabelPrinter &control_;
     IProgress &progress_;
     int32_t code_;
@@ -293,6 +310,7 @@ private:
     float resolution_;
     bool screenUpdateBefore_;
     bool frozen_ = false;
+    bool started_ = false;
     std::optional<BusyPointer> busy_;
     QString target_;
     QTemporaryDir work_{QDir::tempPath() + QStringLiteral("/kvexportXXXXXX")};
@@ -422,6 +440,15 @@ ExportHost ExportHostOf(LabelPrinter *control, const QString &jobFile, LabelMerg
     host.control = control;
     host.jobFile = jobFile;
     host.pageEnd = [&merge] { merge.ExportPageEnd(); };
+    // A label's or a barcode's image is drawn as the preview draws it: its
+    // failures are the export's all the same.
+    host.runStarted = [&merge] { merge.StartRun(true); };
+    host.runEnded = [&merge](QWidget *owner, bool finished) {
+        if (finished)
+            merge.ReportContentFailures(owner);
+        else
+            merge.DropContentFailures();
+    };
     return host;
 }
 

@@ -22,6 +22,8 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 namespace kvLabelPrinter5 {
 class Barcode;
 class LabelGroup;
@@ -39,6 +41,13 @@ struct ExportHost {
     kvLabelPrinter5::LabelPrinter *control = nullptr; // the label view with the open job
     QString jobFile;                                  // "" for a job never saved
     std::function<void()> pageEnd;                    // resets the per-page references
+    // The run's first image is about to be drawn: what the merge notes
+    // from here on is this run's.
+    std::function<void()> runStarted;
+    // The run ended, its progress closed: finished (also when cancelled
+    // after its start) tells what the merge noted, in a message owned by
+    // owner; false (an error ends it) drops it.
+    std::function<void(QWidget *owner, bool finished)> runEnded;
 };
 // The engine control, the job's file and the merge that builds the
 // content; the main window's (defined with the window).

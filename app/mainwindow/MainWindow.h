@@ -180,6 +180,11 @@ private:
     void RunSaveExport(int32_t mode);
     // The toolbar, palette and status bar after a job was opened or started.
     void ShowJobState();
+    // Everything the window shows from the job (the caption and the status
+    // bar), after a job was opened or started and after every undo and
+    // redo. The print command's tool tip follows the printer dialog and the
+    // print command alone.
+    void ShowJobContent();
     QAction *actNew_ = nullptr;
     QAction *actOpen_ = nullptr;
     QAction *actSave_ = nullptr;

@@ -51,6 +51,7 @@ JobSession::Host MainWindow::SessionHost()
     host.showStatus = [this](const QString &text) { ShowStatusMessage(text); };
     host.fileChanged = [this] { UpdateCaption(); };
     host.jobReplaced = [this] { ShowJobState(); };
+    host.jobRestored = [this] { ShowJobContent(); };
     host.historyChanged = [this] { UpdateUndoButtons(); };
     return host;
 }
@@ -70,9 +71,13 @@ void MainWindow::ShowJobState()
     // Nothing is selected in a job just opened or started.
     toolbar_->SetElementSetupEnabled(false);
     toolPanel_->UpdateToolBoxIcons();
-    statusPanels_->SetLabelNumber();
-    statusPanels_->UpdateLayoutInfo();
-    statusPanels_->UpdateViewPanel();
+    ShowJobContent();
+}
+
+void MainWindow::ShowJobContent()
+{
+    UpdateCaption();
+    statusPanels_->ShowJob();
 }
 
 void MainWindow::UpdateCaption()

@@ -7,6 +7,8 @@
 #include "app/export/ExportEngines.h"
 #include "app/shell/MessageSeam.h"
 
+#include <QStatusBar>
+
 namespace Quillmark5 {
 
 void MainWindow::InstallMerge()
@@ -15,10 +17,15 @@ void MainWindow::InstallMerge()
     LabelMerge &m = *merge_;
     m.JobFile = [this] { return session_->JobFile(); };
     m.Message = [this](const QString &text, int32_t style) { ShowMessage(text, style, this); };
-    // The preview names what it could not merge in the status bar.
-    m.PreviewNotice = [this](const QString &text) {
+    // The preview names what it could not merge in the status bar, and
+    // takes its word back after a pass that merged everything (unless
+    // another message stands there by then).
+    m.PreviewNotice = [this, shown = QString()](const QString &text) mutable {
         if (!text.isEmpty())
             ShowStatusMessage(text);
+        else if (!shown.isEmpty() && statusBar()->currentMessage() == shown)
+            statusBar()->clearMessage();
+        shown = text;
     };
     m.FramesCleared = [this] { state_.FrameList.clear(); };
     m.SelectionFrame = [this](const QRect &frame) { state_.FrameList.push_back(frame); };

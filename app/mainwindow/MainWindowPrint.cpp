@@ -78,6 +78,8 @@ void MainWindow::InstallPrinting()
     // The PDF printer's files are named in the status bar: the user learns
     // where they went without a box to close.
     p.PdfWritten = [this](const QStringList &files) { ShowStatusMessage(PdfWrittenText(files)); };
+    // The merge's report comes over the window, the progress window gone.
+    p.JobEnded = [this] { merge_->ReportContentFailures(); };
 
     actPrint_ = new QAction(GetText(102011), this);
     actPrint_->setObjectName(QStringLiteral("actPrint"));

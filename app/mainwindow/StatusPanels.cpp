@@ -108,6 +108,12 @@ void StatusPanels::CreatePanels()
     // takes the row's place while it is shown, where the row left it no
     // room at all.
     bar->addWidget(row, 1);
+    // The status bar hides the row for a message only while the row is
+    // shown, and not for good: a message given before the window first
+    // shows was drawn over the panels. The row makes way for every message
+    // itself, and comes back when the message goes.
+    QObject::connect(bar, &QStatusBar::messageChanged, row,
+                     [row](const QString &message) { row->setVisible(message.isEmpty()); });
     for (const auto &entry : kPanels) {
         const QString key = QString::fromLatin1(entry.key);
         auto *panel = new StatusPanel(key, row);
@@ -169,14 +175,23 @@ void StatusPanels::FollowLabelView()
     handlers_.push_back(c.PreviewRenderComplete.Connect([this](int32_t &, int32_t &, int32_t &) { SetLabelNumber(); }));
 }
 
+void StatusPanels::ShowJob()
+{
+    LabelPrinter &c = *window_.lbpMain();
+    const StatusPanel *page = Panel(QStringLiteral("PAGE"));
+    if (!page || page->Text().trimmed() != StatusTexts::Page(c.Page(), c.PageCount()))
+        UpdatePageDisplay(c.Page(), c.PageCount());
+    SetLabelNumber();
+    UpdateLayoutInfo();
+    UpdateViewPanel();
+}
+
 void StatusPanels::ShowAll()
 {
     LabelPrinter &c = *window_.lbpMain();
     UpdatePageDisplay(c.Page(), c.PageCount());
     UpdateZoomPanel(c.Zoom());
-    SetLabelNumber();
-    UpdateLayoutInfo();
-    UpdateViewPanel();
+    ShowJob();
     UpdateKeyPanels();
 }
 

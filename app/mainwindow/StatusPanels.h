@@ -51,6 +51,9 @@ public:
     void UpdatePageDisplay(int32_t page, int32_t pageCount);
     void UpdateZoomPanel(int16_t zoom);
     void UpdateKeyPanels();
+    // Every panel that shows the job: labels, groups, paper, layout, label
+    // size, the kinds shown, and the page (blinking only when it changed).
+    void ShowJob();
     // Every panel that shows the job or the view, from the label view.
     void ShowAll();
 

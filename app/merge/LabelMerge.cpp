@@ -3,6 +3,7 @@
 // what the preview passes tell.
 #include "app/merge/LabelMerge.h"
 
+#include "app/editors/barcode/BarcodeContentCheck.h"
 #include "app/merge/DataBoundPicture.h"
 #include "app/shell/FailureDescription.h"
 #include "app/shell/FilesAndPaths.h"
@@ -246,11 +247,15 @@ void LabelMerge::ConnectRenderHandlers()
                     return;
                 int32_t number = 0;
                 QString description;
-                if (!barcode->TestCode(barcode->CodeType(), renderCode, number, description))
-                    NoteFailure(process, {element, GroupName(group), FieldsOf(chunks),
-                                          description.isEmpty() ? GetText(110204) : description,
+                if (!barcode->TestCode(barcode->CodeType(), renderCode, number, description)) {
+                    // The barcode editor's words for the same content.
+                    QString reason = RefusedContentReason(*barcode, renderCode);
+                    if (reason.isEmpty())
+                        reason = description.isEmpty() ? GetText(110204) : description;
+                    NoteFailure(process, {element, GroupName(group), FieldsOf(chunks), reason,
                                           QLatin1Char('"') + renderCode + QLatin1Char('"'), positionCount,
                                           RecordNumber(group)});
+                }
             } catch (...) {
                 cancel = true;
             }
@@ -285,9 +290,10 @@ void LabelMerge::ConnectRenderHandlers()
                                       graphic->DataField(), failure, {}, positionCount,
                                       RecordNumber(graphic->Parent())});
         }));
-    // The job's end: one report of what was left out.
-    handlers_.push_back(
-        control_->PrintTerminate.Connect([this](int32_t, int16_t, int32_t) { ReportContentFailures(); }));
+    // A print starts with an empty list, whatever an earlier run left. Its
+    // report comes from the printing's end, once the progress window is
+    // closed.
+    handlers_.push_back(control_->PrintInit.Connect([this](int32_t, int16_t, bool &) { StartRun(); }));
     // Each printed sheet finds its own labels.
     handlers_.push_back(control_->PrintBeforePage.Connect(
         [this](int32_t, int32_t, int32_t, int32_t, int16_t, int16_t, bool &) { ExportPageEnd(); }));
@@ -431,8 +437,9 @@ void LabelMerge::ExportPageEnd()
 
 void LabelMerge::NoteFailure(int32_t process, MergeFailure failure)
 {
-    std::vector<MergeFailure> &noted = process == kvRP_Print ? failures_ : previewFailures_;
-    if (process == kvRP_Print)
+    const bool run = process == kvRP_Print || everyProcess_;
+    std::vector<MergeFailure> &noted = run ? failures_ : previewFailures_;
+    if (run)
         ++contentFailures_;
     for (MergeFailure &f : noted) {
         if (f.element == failure.element && f.group == failure.group && f.field == failure.field &&
@@ -480,15 +487,29 @@ QString LabelMerge::ContentFailureReport() const
     return lines.join(QStringLiteral("\r\n"));
 }
 
-void LabelMerge::ReportContentFailures()
+void LabelMerge::StartRun(bool everyProcess)
 {
-    const QString text = ContentFailureReport();
+    DropContentFailures();
+    everyProcess_ = everyProcess;
+}
+
+void LabelMerge::DropContentFailures()
+{
     failures_.clear();
     contentFailures_ = 0;
+    everyProcess_ = false;
+}
+
+void LabelMerge::ReportContentFailures(QWidget *owner)
+{
+    const QString text = ContentFailureReport();
+    DropContentFailures();
     if (text.isEmpty())
         return;
     if (InPrintMode())
         std::fprintf(stderr, "%s\n", qPrintable(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
+    else if (owner)
+        ShowMessage(text, MbIconExclamation, owner);
     else if (Message)
         Message(text, MbIconExclamation);
     else

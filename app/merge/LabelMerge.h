@@ -22,6 +22,8 @@
 #include <memory>
 #include <vector>
 
+class QWidget;
+
 namespace kvLabelPrinter5 {
 class LabelGroup;
 class LabelPrinter;
@@ -99,18 +101,25 @@ public:
     QString CachedMachineName() const { return machineName_; }
     QString CachedUserName() const { return userName_; }
 
-    // Labels of the print job under way whose elements could not be merged
-    // with their data: a text or page box whose content could not be built
-    // (left out), a field that is not in the group's data (merged as
+    // Labels of the print or export under way whose elements could not be
+    // merged with their data: a text or page box whose content could not be
+    // built (left out), a field that is not in the group's data (merged as
     // empty), a barcode whose merged content its symbology refuses (drawn
     // without bars), a picture field that is not in the data or a picture
-    // that cannot be read. ReportContentFailures tells the user once, one
-    // line per element and cause naming the element, its group, the field,
-    // the first label and record and why (a message; in print mode lines
-    // on stderr), and starts again. The print job's end calls it; an
-    // exporter calls it after its last page.
+    // that cannot be read. A run notes them from StartRun on (a print's
+    // start calls it; an exporter calls it before its first image, with
+    // everyProcess, as a label's or a barcode's image is drawn as the
+    // preview draws it). ReportContentFailures tells the user once, one line
+    // per element and cause naming the element, its group, the field, the
+    // first label and record and why (a message, owned by owner when given;
+    // in print mode lines on stderr), and ends the run: the printing's end,
+    // once its progress window is closed, and an exporter after its last
+    // image call it. DropContentFailures ends a run without a word (an
+    // export that failed says why itself).
+    void StartRun(bool everyProcess = false);
     int32_t ContentFailures() const { return contentFailures_; }
-    void ReportContentFailures();
+    void ReportContentFailures(QWidget *owner = nullptr);
+    void DropContentFailures();
     // The preview's word on what it could not merge: after a pass that met
     // a failure, its first line; empty after a pass without. Unset: the
     // preview says nothing.
@@ -149,6 +158,8 @@ private:
     int32_t pageLastLabel_ = 0;
     int32_t pageLabelsPage_ = 0;
     int32_t contentFailures_ = 0;
+    // An export is under way: the preview's process counts as its own.
+    bool everyProcess_ = false;
     std::vector<MergeFailure> failures_;
     std::vector<MergeFailure> previewFailures_;
     QString previewNoticeShown_;

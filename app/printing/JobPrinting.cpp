@@ -361,6 +361,8 @@ void JobPrinting::OnPrintTerminate()
     running_ = false;
     if (JobRunning)
         JobRunning(false);
+    if (JobEnded)
+        JobEnded();
 }
 
 } // namespace Quillmark5

@@ -87,6 +87,10 @@ public:
     std::function<void(const QString &text, int32_t style)> Message;
     // After a good job on the PDF printer: the files it wrote, in order.
     std::function<void(const QStringList &files)> PdfWritten;
+    // At the end of every job, once its progress view is closed and the
+    // owner unlocked: what the job has to tell besides its outcome (the
+    // elements the merge could not fill).
+    std::function<void()> JobEnded;
 
     // The print command: the printer dialog first when showDialog is true
     // (Cancel prints nothing), then the job; errors are shown. Does nothing

@@ -81,6 +81,7 @@ void PrintModeJob::InstallPrinting()
     p.DataUpdateCheck = [this] { return refresh_->DataUpdateCheck(2); };
     p.MarkChanged = [this] { session_->SetIsDirty(true); };
     p.ResizeElements = LayoutResizeHook(control_);
+    p.JobEnded = [this] { merge_->ReportContentFailures(); };
 }
 
 QString PrintModeJob::DocumentName() const

@@ -77,10 +77,14 @@ public:
         // A short note for the status bar.
         std::function<void(const QString &)> showStatus;
         // Notifications: the job's file name changed (the caption); a job
-        // was opened or started (toolbar, palette and status bar); the
-        // undo history changed (the undo and redo commands).
+        // was opened or started (toolbar, palette and status bar); an undo
+        // or redo put another state of the job in place (everything shown
+        // from the job: caption and status bar), also when it
+        // failed halfway; the undo history changed (the undo and redo
+        // commands).
         std::function<void()> fileChanged;
         std::function<void()> jobReplaced;
+        std::function<void()> jobRestored;
         std::function<void()> historyChanged;
     };
 

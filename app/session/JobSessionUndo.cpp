@@ -25,6 +25,8 @@
 
 #include <QRandomGenerator>
 
+#include <tuple>
+
 namespace Quillmark5 {
 
 using namespace kvLabelPrinter5;
@@ -120,6 +122,10 @@ void JobSession::ApplyUndoRedo(bool undo)
     // The live record sets, by group.
     const GroupRecordsHistory::Groups live = GroupRecordsHistory::Take(*c.LabelGroups());
     const int32_t from = c.UndoRedo()->Current();
+    const auto sheetPaper = [&c] {
+        return std::tuple(c.PaperSize(), c.PaperOrientation(), c.PaperWidth(), c.PaperHeight());
+    };
+    const auto paperBefore = sheetPaper();
     try {
         if (undo)
             c.UndoRedo()->Undo();
@@ -127,6 +133,7 @@ void JobSession::ApplyUndoRedo(bool undo)
             c.UndoRedo()->Redo();
     } catch (...) {
         c.SetScreenUpdate(true);
+        Notify(host_.jobRestored);
         Notify(host_.historyChanged);
         throw;
     }
@@ -135,6 +142,11 @@ void JobSession::ApplyUndoRedo(bool undo)
     // undone) gets the records of that source back.
     for (const auto &group : groupRecords_.PutBack(*c.LabelGroups(), *c.UndoRedo(), live, from))
         ReapplyFilterAndSort(*group);
+    // The printer is not part of a step, but prints the sheet: a step that
+    // put another paper on the sheet gives it to the printer, as opening a
+    // job does. Other steps leave the printer's paper as the user chose it.
+    if (sheetPaper() != paperBefore)
+        AlignPrinterPaper();
     c.SetScreenUpdate(true);
 
     // The selection from the restored flags: the last group with a selected
@@ -163,6 +175,7 @@ void JobSession::ApplyUndoRedo(bool undo)
     }
     if (host_.selectionRestored)
         host_.selectionRestored(selected, selectedGroup);
+    Notify(host_.jobRestored);
     Notify(host_.historyChanged);
 }
 

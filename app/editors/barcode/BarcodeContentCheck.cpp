@@ -1,7 +1,9 @@
 #include "app/editors/barcode/BarcodeContentCheck.h"
 
+#include "app/editors/barcode/BarcodeSymbologies.h"
 #include "app/shell/TextTable.h"
 #include "engine/barcode/Barcode.h"
+#include "engine/barcode/BarcodeTypes.h"
 #include "platform/ComError.h"
 
 #include <QStringList>
@@ -205,6 +207,25 @@ ContentCheckResult CheckBarcodeContent(const ContentCheckInput &input, Barcode *
         return {kCheckRaised, GetText(110204) + QStringLiteral("\r\n") + QString::fromUtf8(e.what()), 51};
     }
     return result;
+}
+
+ContentCheckInput ContentCheckInputOf(const Barcode &barcode, const QString &content)
+{
+    ContentCheckInput input;
+    input.HasContent = true;
+    input.Content = content;
+    input.CodeType = barcode.CodeType();
+    input.Itf14Index = barcode.OptionalCheckSum() == kvOC_BarcodeAndText ? 1 : 0;
+    input.EntryName = SymbologyEntryName(CodeTypeToListIndex(input.CodeType));
+    return input;
+}
+
+QString RefusedContentReason(Barcode &barcode, const QString &content)
+{
+    const ContentCheckResult result = CheckBarcodeContent(ContentCheckInputOf(barcode, content), &barcode);
+    if (result.Code == kCheckValid)
+        return QString();
+    return result.Text.simplified();
 }
 
 BarcodeCheckOptions BarcodeCheckOptions::ReadFrom(const Barcode &b)

@@ -62,6 +62,15 @@ struct ContentCheckResult {
 // element may be null: then the local rules alone decide). Never throws.
 ContentCheckResult CheckBarcodeContent(const ContentCheckInput &input, kvLabelPrinter5::Barcode *barcode);
 
+// The check's input for content an element is given as it is (its own type,
+// ITF-14 check digit and symbology entry), as the editor would check it.
+ContentCheckInput ContentCheckInputOf(const kvLabelPrinter5::Barcode &barcode, const QString &content);
+// Why the element refuses content it was given to draw (its merged content),
+// in the words the editor's check gives for the same content: the rule the
+// content breaks, else the engine's reason. "" when the check finds nothing
+// wrong. One line.
+QString RefusedContentReason(kvLabelPrinter5::Barcode &barcode, const QString &content);
+
 // The thirteen options of the element that decide what TestCode accepts.
 struct BarcodeCheckOptions {
     int32_t OptionalCheckSum = 0;

@@ -2,12 +2,15 @@
 // record sets, rendered by the engine (preview, GetPicture, the PDF
 // printer); the tests check what the window's handlers hand back.
 #include "app/mainwindow/MergeFixture.h"
+#include "app/mainwindow/StatusPanel.h"
+#include "app/mainwindow/StatusPanels.h"
 
 #include "engine/print/PrintTestSupport.h"
 #include "support/SymbolDecode.h"
 #include "platform/VbFormat.h"
 
 #include <QRegularExpression>
+#include <QStatusBar>
 
 namespace KV_UNITY_ID {
 
@@ -495,6 +498,107 @@ TEST_F(MergeTest, EveryMergeFailureNamesTheElementTheFieldAndTheLabel)
             }
         }
     }
+}
+
+} // namespace KV_UNITY_ID
+
+namespace KV_UNITY_ID {
+
+using namespace kvLabelPrinter5;
+using namespace QuillmarkTest;
+
+// The preview's word in the status bar on what it could not merge goes as
+// soon as a pass merges everything; a message that took its place by then
+// stays.
+TEST_F(MergeTest, ThePreviewsNoticeGoesOnceAPassMergesEverything)
+{
+    auto group = c_->LabelGroups()->Add(3);
+    Bind(group, NameRecords({"Anna", "Bernd", "Chloe"}));
+    auto text = AddText(group, QStringLiteral("name"), {FieldChunk(QStringLiteral("Nmae"))});
+    c_->UpdatePageCount();
+    const auto status = [this] { return window_->statusBar()->currentMessage(); };
+    const auto bindTo = [&](const char *field) { SetChunks(text->RtfExs(), {FieldChunk(QString::fromLatin1(field))}); };
+
+    PreviewPage(1);
+    EXPECT_TRUE(status().contains(QLatin1String("field \"Nmae\""))) << status().toStdString();
+    bindTo("Name");
+    PreviewPage(1);
+    EXPECT_EQ(status(), QString());
+
+    bindTo("Nmae");
+    PreviewPage(1);
+    ASSERT_TRUE(status().contains(QLatin1String("field \"Nmae\""))) << status().toStdString();
+    window_->ShowStatusMessage(QStringLiteral("PDF written"));
+    bindTo("Name");
+    PreviewPage(1);
+    EXPECT_EQ(status(), QStringLiteral("PDF written"));
+}
+
+// A barcode whose merged content its symbology refuses is reported with the
+// reason the barcode editor gives for the same content (the rule it breaks),
+// not the engine's bare refusal.
+TEST_F(MergeTest, ARefusedBarcodeIsReportedWithTheEditorsReason)
+{
+    const struct {
+        const char *name;
+        int32_t type;
+        const char *code;  // the element's own content
+        const char *value; // the record's content
+        QString reason;
+    } cases[] = {
+        {"EAN-13, letters", kvEAN13, "4006381333931", "Anna", Quillmark5::GetText(110051)},
+        {"EAN-13, a letter among 12", kvEAN13, "4006381333931", "40063813339A",
+         Quillmark5::GetText(110056) + QStringLiteral("EAN-13.")},
+        {"Codabar without its start and stop", kvCodabar, "A123A", "123", Quillmark5::GetText(110058)},
+        {"ITF-14, too short", kvITF14, "12345678901231", "123", Quillmark5::GetText(110053)},
+        {"Code 39, a character outside its set", kvCode39, "AB", "AB#1", Quillmark5::GetText(111049)},
+        {"POSTNET, 4 digits", kvPostnet, "12345", "1234", Quillmark5::GetText(110889)},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        c_->LabelGroups()->Clear();
+        auto group = c_->LabelGroups()->Add(1);
+        Bind(group, NameRecords({QString::fromLatin1(k.value)}));
+        auto b = group->Barcodes()->Add<Barcode>(k.type, QString::fromLatin1(k.code));
+        ASSERT_NE(b, nullptr);
+        b->SetName(QStringLiteral("code"));
+        SetChunks(b->RtfExs(), {FieldChunk(QStringLiteral("Name"))});
+        c_->UpdatePageCount();
+        messages_->shown.clear();
+        messages_->Answer(Quillmark5::MrOk);
+        PrintToPdf();
+        ASSERT_EQ(messages_->shown.size(), 1u);
+        const QString said = messages_->shown[0].text;
+        EXPECT_TRUE(said.contains(QStringLiteral(": \"%1\": %2").arg(QString::fromLatin1(k.value), k.reason)))
+            << said.toStdString();
+        EXPECT_FALSE(said.contains(QLatin1String("Invalid value"))) << said.toStdString();
+    }
+}
+
+} // namespace KV_UNITY_ID
+
+namespace KV_UNITY_ID {
+
+// A message of the status bar stands alone, also one given before the
+// window first shows (the preview's notice of a job opened at the start):
+// the panels make room for it, and come back once it goes.
+TEST_F(MergeTest, AStatusMessageGivenBeforeTheWindowShowsIsNotDrawnOverThePanels)
+{
+    ASSERT_FALSE(window_->isVisible());
+    window_->ShowStatusMessage(QStringLiteral("Text \"name\", field \"Nmae\": the field is not in the group's data."));
+    window_->resize(900, 1000);
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    const QWidget *panel = window_->StatusPanels().Panel(QStringLiteral("PAGE"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisible()) << "the panels are drawn under the message";
+    window_->statusBar()->clearMessage();
+    EXPECT_TRUE(panel->isVisible());
+
+    window_->ShowStatusMessage(QStringLiteral("again, the window shown"));
+    EXPECT_FALSE(panel->isVisible());
+    window_->statusBar()->clearMessage();
+    EXPECT_TRUE(panel->isVisible());
 }
 
 } // namespace KV_UNITY_ID

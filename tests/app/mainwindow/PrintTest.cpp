@@ -4,6 +4,7 @@
 // after a good job, and print mode.
 #include "app/mainwindow/StatusPanels.h"
 #include "MainWindowFixture.h"
+#include "MergeFixture.h"
 
 #include "app/dialogs/PrintProgressBox.h"
 #include "app/mainwindow/StatusPanel.h"
@@ -21,6 +22,8 @@
 #include "engine/print/PrintSettings.h"
 #include "engine/print/Printers.h"
 #include "engine/print/PrintTestSupport.h"
+#include "engine/model/DataHolder.h"
+#include "platform/RecordSet.h"
 #include "support/OwnCupsd.h"
 
 #include <QAction>
@@ -39,6 +42,9 @@ using namespace kvLabelPrinter5;
 using QuillmarkTest::DialogKind;
 using QuillmarkTest::DialogSeamScope;
 using QuillmarkTest::MainWindowTest;
+using QuillmarkTest::FieldChunk;
+using QuillmarkTest::SetChunks;
+using QuillmarkTest::ShownMessage;
 
 namespace {
 
@@ -405,6 +411,107 @@ TEST_F(PrintTest, ConfirmedDialogPrintsAndCtrlPOpensIt)
     EXPECT_EQ(dialogs.seam->asked.size(), 1u);
     EXPECT_EQ(sheets_.size(), 2u);
     EXPECT_EQ(printtest::ReadPdfInfo(Pdf()).pages, 2);
+}
+
+// Whatever road a print from the window takes, the report of what the merge
+// could not fill comes once the job is over: the progress window closed,
+// the window usable, the pointer back; and a job after it reports only its
+// own failures.
+TEST_F(PrintTest, TheMergeReportComesOnceTheProgressWindowIsClosed)
+{
+    // 60 labels on three sheets, each text bound to a field its records do
+    // not have.
+    auto text = AddLabels(60);
+    SetChunks(text->RtfExs(), {FieldChunk(QStringLiteral("Nmae"))});
+    auto records = platform::RecordSet::Create();
+    records->Fields().Append(QStringLiteral("Name"), platform::adVarWChar, 255);
+    records->Open();
+    for (int i = 1; i <= 60; ++i)
+        records->AddNew(QVariantList{QStringLiteral("Name %1").arg(i)});
+    records->MoveFirst();
+    text->Parent()->DataHolder()->SetRecordset(records);
+    text->Parent()->DataHolder()->SetCount(60);
+    const QString lead = GetText(120912);
+
+    struct Road {
+        const char *name;
+        std::function<void()> print;
+        QStringList before; // the boxes that come before the report
+        int sheets;
+    };
+    DialogSeamScope dialogs;
+    PrintDialogResult answer;
+    answer.deviceName = PdfPrinterName();
+    answer.paperWidthMm = 210;
+    answer.paperHeightMm = 297;
+    const Road roads[] = {
+        {"print command with the printer dialog",
+         [&] {
+             dialogs.seam->AnswerPrint(answer);
+             window_->PrintAction()->trigger();
+         },
+         {}, 3},
+        {"print without the dialog", [&] { window_->Printing().PrintJob(false); }, {}, 3},
+        {"a range of pages",
+         [&] {
+             auto s = Control().PrintSettings();
+             s->SetPageSelection(kvSL_PageNumbers);
+             s->SetPageFrom(2);
+             s->SetPageTo(3);
+             window_->Printing().PrintJob(false);
+             s->SetPageSelection(kvSL_AllPages);
+         },
+         {}, 2},
+        {"cancelled after the first sheet",
+         [&] {
+             onSheet_ = [this](int sheet) {
+                 if (sheet == 1)
+                     QTest::mouseClick(window_->PrintProgress()->AbortButton(), Qt::LeftButton);
+             };
+             window_->Printing().PrintJob(false);
+             onSheet_ = nullptr;
+         },
+         {GetText(110267)}, 2},
+    };
+    for (const Road &road : roads) {
+        SCOPED_TRACE(road.name);
+        sheets_.clear();
+        messages_->shown.clear();
+        struct Seen {
+            bool boxGone, windowEnabled, pointerBack;
+        };
+        std::vector<Seen> atReport;
+        messages_->onShow = [&](const QString &shown) {
+            if (shown.startsWith(lead))
+                atReport.push_back({window_->PrintProgress() == nullptr, window_->isEnabled(),
+                                    QApplication::overrideCursor() == nullptr});
+        };
+        for (int i = 0; i <= road.before.size(); ++i)
+            messages_->Answer(MrOk);
+        road.print();
+        messages_->onShow = nullptr;
+
+        EXPECT_EQ(int(sheets_.size()), road.sheets);
+        ASSERT_EQ(messages_->shown.size(), size_t(road.before.size() + 1));
+        for (int i = 0; i < road.before.size(); ++i)
+            EXPECT_EQ(messages_->shown[size_t(i)].text, road.before[i]);
+        const ShownMessage &report = messages_->shown.back();
+        EXPECT_TRUE(report.text.startsWith(lead)) << report.text.toStdString();
+        EXPECT_TRUE(report.text.contains(QLatin1String("field \"Nmae\""))) << report.text.toStdString();
+        EXPECT_EQ(report.owner, window_.get());
+        ASSERT_EQ(atReport.size(), 1u);
+        EXPECT_TRUE(atReport[0].boxGone) << "the progress window is still open behind the report";
+        EXPECT_TRUE(atReport[0].windowEnabled);
+        EXPECT_TRUE(atReport[0].pointerBack);
+        ExpectWindowRestored();
+    }
+    EXPECT_TRUE(dialogs.seam->answers.empty());
+
+    // A clean job after them tells nothing.
+    SetChunks(text->RtfExs(), {FieldChunk(QStringLiteral("Name"))});
+    messages_->shown.clear();
+    window_->Printing().PrintJob(false);
+    EXPECT_TRUE(messages_->shown.empty()) << messages_->shown.front().text.toStdString();
 }
 
 // The PDF printer writes the file its dialog showed, for a new job and for

@@ -159,9 +159,10 @@ TEST_F(LabelMergeTest, FileReferencesComeFromTheOwner)
     }
 }
 
-// Texts left out of a printed job are told once at its end: through the
-// owner's message hook, through the message seam without one, as lines on
-// stderr in print mode (the lead and one line for the text).
+// Texts left out of a printed job are told once when the owner asks at its
+// end: through the owner's message hook, through the message seam without
+// one, as lines on stderr in print mode (the lead and one line for the
+// text). Each job starts with an empty list.
 TEST_F(LabelMergeTest, ContentFailuresAreToldOnceByTheWayTheOwnerChose)
 {
     auto group = control_->LabelGroups()->Add(3);
@@ -195,7 +196,11 @@ TEST_F(LabelMergeTest, ContentFailuresAreToldOnceByTheWayTheOwnerChose)
         if (k.seamMessages)
             messages_->Answer(Quillmark5::MrOk);
         testing::internal::CaptureStderr();
+        // A job nobody reported leaves nothing for the next one.
         PrintToPdf();
+        PrintToPdf();
+        EXPECT_EQ(merge_->ContentFailures(), 3);
+        merge_->ReportContentFailures();
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(messages_->shown.size(), k.seamMessages);
         EXPECT_EQ(told.size(), k.hookMessages);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace QuillmarkTest {
@@ -28,18 +29,25 @@ class ScriptedMessageSeam final : public Quillmark5::MessageSeam {
 public:
     std::vector<ShownMessage> shown;
     std::deque<ScriptedAnswer> answers;
+    // Called as each box is shown, before it is answered: what the program
+    // shows around the box at that moment.
+    std::function<void(const QString &text)> onShow;
 
     void Answer(int32_t result, int32_t checkValue = -1) { answers.push_back({result, checkValue}); }
 
     int32_t ShowMessage(const QString &text, int32_t style, QWidget *owner) override
     {
         shown.push_back({text, style, QString(), 0, owner});
+        if (onShow)
+            onShow(text);
         return Next(text).result;
     }
     int32_t ShowMessageWithCheck(const QString &prompt, int32_t style, const QString &checkPrompt,
                                  int32_t &checkValue, QWidget *parent) override
     {
         shown.push_back({prompt, style, checkPrompt, checkValue, parent});
+        if (onShow)
+            onShow(prompt);
         const ScriptedAnswer answer = Next(prompt);
         if (answer.checkValue >= 0 && !checkPrompt.isEmpty())
             checkValue = answer.checkValue;
