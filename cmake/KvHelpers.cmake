@@ -14,6 +14,18 @@ function(kv_collect_sources out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
+# kv_bind_own_functions(<shared-library>)
+# Calls, function pointers and virtual-table slots inside the library bind
+# to its own functions when it is linked (-Bsymbolic-functions, as Qt's
+# libraries do), instead of by a symbol lookup at every start: a print-mode
+# start looks up some 1,500 fewer symbols. Nothing outside the library can
+# replace one of its functions then; data (virtual tables, type
+# information, statics of inline functions) keeps the ordinary binding, so
+# every program and library still shares one copy of each.
+function(kv_bind_own_functions target)
+  target_link_options(${target} PRIVATE "LINKER:-Bsymbolic-functions")
+endfunction()
+
 # kv_add_gtest(<name> DIRS <dir>... LIBS <lib>... [FIXTURE <fixture>]
 #              [TIMEOUT <seconds>])
 # One test program per folder group, linked with the shared test main.
