@@ -86,13 +86,16 @@ function(kv_add_gtest name)
 endfunction()
 
 # kv_add_translations(<target> <resource-name> GLOB <pattern> PREFIX <prefix>
-#                     FOLDER <build-subfolder> [IDBASED])
+#                     FOLDER <build-subfolder> [IDBASED] [UNCOMPRESSED <name>...])
 # Compiles every Qt Linguist file the pattern finds into a .qm at build time
 # (id-based with IDBASED) and links them into target as the resource folder
 # PREFIX. A malformed file stops the build with lrelease's message, which
-# names the file and the line.
+# names the file and the line. The tables named in UNCOMPRESSED (file names
+# without the extension) are stored as they are, so that the table every
+# start reads is used in place instead of being unpacked into memory; the
+# others are compressed.
 function(kv_add_translations target resource)
-  cmake_parse_arguments(ARG "IDBASED" "GLOB;PREFIX;FOLDER" "" ${ARGN})
+  cmake_parse_arguments(ARG "IDBASED" "GLOB;PREFIX;FOLDER" "UNCOMPRESSED" ${ARGN})
   find_program(KV_LRELEASE lrelease HINTS /usr/lib/qt6/bin REQUIRED)
   file(GLOB ts_files CONFIGURE_DEPENDS ${ARG_GLOB})
   set(mode)
@@ -100,6 +103,7 @@ function(kv_add_translations target resource)
     set(mode -idbased)
   endif()
   set(qm_files)
+  set(plain_files)
   foreach(ts IN LISTS ts_files)
     get_filename_component(base ${ts} NAME_WE)
     set(qm ${CMAKE_CURRENT_BINARY_DIR}/${ARG_FOLDER}/${base}.qm)
@@ -108,10 +112,21 @@ function(kv_add_translations target resource)
       DEPENDS ${ts}
       COMMENT "Compiling ${ARG_FOLDER}/${base}.ts for ${target}"
       VERBATIM)
-    list(APPEND qm_files ${qm})
+    if(base IN_LIST ARG_UNCOMPRESSED)
+      list(APPEND plain_files ${qm})
+    else()
+      list(APPEND qm_files ${qm})
+    endif()
   endforeach()
   qt_add_resources(${target} ${resource}
     PREFIX ${ARG_PREFIX}
     BASE ${CMAKE_CURRENT_BINARY_DIR}/${ARG_FOLDER}
     FILES ${qm_files})
+  if(plain_files)
+    qt_add_resources(${target} ${resource}_plain
+      PREFIX ${ARG_PREFIX}
+      BASE ${CMAKE_CURRENT_BINARY_DIR}/${ARG_FOLDER}
+      OPTIONS --no-compress
+      FILES ${plain_files})
+  endif()
 endfunction()
