@@ -26,6 +26,34 @@ function(kv_bind_own_functions target)
   target_link_options(${target} PRIVATE "LINKER:-Bsymbolic-functions")
 endfunction()
 
+# kv_library_sonames(<target> NAMES <name>... FILES <library-file>...): for
+# each name, KV_SONAME_<NAME>="<soname>" on target's interface, read from
+# the file lib<name>.so among the files (mdbsql ->
+# KV_SONAME_MDBSQL="libmdbsql.so.3"), for a library opened on first use by
+# its soname (platform/LazyLibrary.h).
+function(kv_library_sonames target)
+  cmake_parse_arguments(ARG "" "" "NAMES;FILES" ${ARGN})
+  foreach(name IN LISTS ARG_NAMES)
+    set(found)
+    foreach(file IN LISTS ARG_FILES)
+      get_filename_component(file_name ${file} NAME)
+      if(file_name STREQUAL "lib${name}.so")
+        set(found ${file})
+        break()
+      endif()
+    endforeach()
+    if(NOT found)
+      message(FATAL_ERROR "lib${name}.so is not among the libraries found (${ARG_FILES}).")
+    endif()
+    execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${found} OUTPUT_VARIABLE dump RESULT_VARIABLE rc ERROR_QUIET)
+    if(NOT rc EQUAL 0 OR NOT dump MATCHES "SONAME[ \t]+([^ \t\r\n]+)")
+      message(FATAL_ERROR "The soname of ${found} cannot be read (${CMAKE_OBJDUMP} -p).")
+    endif()
+    string(TOUPPER ${name} macro)
+    target_compile_definitions(${target} INTERFACE KV_SONAME_${macro}="${CMAKE_MATCH_1}")
+  endforeach()
+endfunction()
+
 # kv_add_gtest(<name> DIRS <dir>... LIBS <lib>... [FIXTURE <fixture>]
 #              [TIMEOUT <seconds>])
 # One test program per folder group, linked with the shared test main.

@@ -41,8 +41,8 @@ const char *const kWindowLibraries[] = {"libQuillmarkApp.so",     "libkvLabelPri
                                         "libQt6Network.so.6",     "libQt6Svg.so.6"};
 
 // Every library that is opened on first use.
-const char *const kLazyLibraries[] = {KV_SONAME_ZIP,    KV_SONAME_FREEXL,  KV_SONAME_SHP,  KV_SONAME_MDB,
-                                      KV_SONAME_MDBSQL, KV_SONAME_MARIADB, KV_SONAME_ODBC, KV_SONAME_SANE};
+const char *const kLazyLibraries[] = {KV_SONAME_ZIP,     KV_SONAME_FREEXL, KV_SONAME_SHP,  KV_SONAME_MDB, KV_SONAME_MDBSQL,
+                                      KV_SONAME_MARIADB, KV_SONAME_ODBC,   KV_SONAME_SANE, KV_SONAME_GIF};
 
 // A job of one label per record of the linked file, printed to the PDF
 // printer; the job keeps one record until the program reads the file.
