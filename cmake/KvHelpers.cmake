@@ -14,6 +14,46 @@ function(kv_collect_sources out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
+# kv_bind_own_functions(<shared-library>)
+# Calls, function pointers and virtual-table slots inside the library bind
+# to its own functions when it is linked (-Bsymbolic-functions, as Qt's
+# libraries do), instead of by a symbol lookup at every start: a print-mode
+# start looks up some 1,500 fewer symbols. Nothing outside the library can
+# replace one of its functions then; data (virtual tables, type
+# information, statics of inline functions) keeps the ordinary binding, so
+# every program and library still shares one copy of each.
+function(kv_bind_own_functions target)
+  target_link_options(${target} PRIVATE "LINKER:-Bsymbolic-functions")
+endfunction()
+
+# kv_library_sonames(<target> NAMES <name>... FILES <library-file>...): for
+# each name, KV_SONAME_<NAME>="<soname>" on target's interface, read from
+# the file lib<name>.so among the files (mdbsql ->
+# KV_SONAME_MDBSQL="libmdbsql.so.3"), for a library opened on first use by
+# its soname (platform/LazyLibrary.h).
+function(kv_library_sonames target)
+  cmake_parse_arguments(ARG "" "" "NAMES;FILES" ${ARGN})
+  foreach(name IN LISTS ARG_NAMES)
+    set(found)
+    foreach(file IN LISTS ARG_FILES)
+      get_filename_component(file_name ${file} NAME)
+      if(file_name STREQUAL "lib${name}.so")
+        set(found ${file})
+        break()
+      endif()
+    endforeach()
+    if(NOT found)
+      message(FATAL_ERROR "lib${name}.so is not among the libraries found (${ARG_FILES}).")
+    endif()
+    execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${found} OUTPUT_VARIABLE dump RESULT_VARIABLE rc ERROR_QUIET)
+    if(NOT rc EQUAL 0 OR NOT dump MATCHES "SONAME[ \t]+([^ \t\r\n]+)")
+      message(FATAL_ERROR "The soname of ${found} cannot be read (${CMAKE_OBJDUMP} -p).")
+    endif()
+    string(TOUPPER ${name} macro)
+    target_compile_definitions(${target} INTERFACE KV_SONAME_${macro}="${CMAKE_MATCH_1}")
+  endforeach()
+endfunction()
+
 # kv_add_gtest(<name> DIRS <dir>... LIBS <lib>... [FIXTURE <fixture>]
 #              [TIMEOUT <seconds>])
 # One test program per folder group, linked with the shared test main.
@@ -74,13 +114,16 @@ function(kv_add_gtest name)
 endfunction()
 
 # kv_add_translations(<target> <resource-name> GLOB <pattern> PREFIX <prefix>
-#                     FOLDER <build-subfolder> [IDBASED])
+#                     FOLDER <build-subfolder> [IDBASED] [UNCOMPRESSED <name>...])
 # Compiles every Qt Linguist file the pattern finds into a .qm at build time
 # (id-based with IDBASED) and links them into target as the resource folder
 # PREFIX. A malformed file stops the build with lrelease's message, which
-# names the file and the line.
+# names the file and the line. The tables named in UNCOMPRESSED (file names
+# without the extension) are stored as they are, so that the table every
+# start reads is used in place instead of being unpacked into memory; the
+# others are compressed.
 function(kv_add_translations target resource)
-  cmake_parse_arguments(ARG "IDBASED" "GLOB;PREFIX;FOLDER" "" ${ARGN})
+  cmake_parse_arguments(ARG "IDBASED" "GLOB;PREFIX;FOLDER" "UNCOMPRESSED" ${ARGN})
   find_program(KV_LRELEASE lrelease HINTS /usr/lib/qt6/bin REQUIRED)
   file(GLOB ts_files CONFIGURE_DEPENDS ${ARG_GLOB})
   set(mode)
@@ -88,6 +131,7 @@ function(kv_add_translations target resource)
     set(mode -idbased)
   endif()
   set(qm_files)
+  set(plain_files)
   foreach(ts IN LISTS ts_files)
     get_filename_component(base ${ts} NAME_WE)
     set(qm ${CMAKE_CURRENT_BINARY_DIR}/${ARG_FOLDER}/${base}.qm)
@@ -96,10 +140,21 @@ function(kv_add_translations target resource)
       DEPENDS ${ts}
       COMMENT "Compiling ${ARG_FOLDER}/${base}.ts for ${target}"
       VERBATIM)
-    list(APPEND qm_files ${qm})
+    if(base IN_LIST ARG_UNCOMPRESSED)
+      list(APPEND plain_files ${qm})
+    else()
+      list(APPEND qm_files ${qm})
+    endif()
   endforeach()
   qt_add_resources(${target} ${resource}
     PREFIX ${ARG_PREFIX}
     BASE ${CMAKE_CURRENT_BINARY_DIR}/${ARG_FOLDER}
     FILES ${qm_files})
+  if(plain_files)
+    qt_add_resources(${target} ${resource}_plain
+      PREFIX ${ARG_PREFIX}
+      BASE ${CMAKE_CURRENT_BINARY_DIR}/${ARG_FOLDER}
+      OPTIONS --no-compress
+      FILES ${plain_files})
+  endif()
 endfunction()

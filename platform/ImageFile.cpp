@@ -1,4 +1,5 @@
 #include "platform/ImageFile.h"
+#include "platform/LazyLibrary.h"
 #include "platform/RegularFile.h"
 
 #include <QBuffer>
@@ -11,6 +12,14 @@ namespace platform {
 
 namespace {
 
+#define KV_GIF_FUNCTIONS(F)                                                                                            \
+    F(GifMakeMapObject) F(GifFreeMapObject) F(EGifOpen) F(EGifSetGifVersion) F(EGifPutScreenDesc) F(EGifPutImageDesc) \
+    F(EGifPutLine) F(EGifCloseFile)
+struct GifFunctions {
+    KV_GIF_FUNCTIONS(KV_LAZY_FUNCTION)
+    KV_LAZY_BINDER(GifFunctions, KV_GIF_FUNCTIONS)
+};
+
 int GifWrite(GifFileType *gif, const GifByteType *data, int length)
 {
     auto *out = static_cast<QByteArray *>(gif->UserData);
@@ -20,6 +29,13 @@ int GifWrite(GifFileType *gif, const GifByteType *data, int length)
 
 QByteArray EncodeGif(const QImage &image, QString *error)
 {
+    QString why;
+    const GifFunctions *g = LoadFunctions<GifFunctions>(KV_SONAME_GIF, &why);
+    if (!g) {
+        if (error)
+            *error = why;
+        return {};
+    }
     // Qt picks the palette (at most 256 colours, diffused where it must).
     QImage indexed = image.convertToFormat(QImage::Format_Indexed8, Qt::DiffuseDither | Qt::PreferDither);
     QList<QRgb> table = indexed.colorTable();
@@ -28,7 +44,7 @@ QByteArray EncodeGif(const QImage &image, QString *error)
     int mapSize = 2;
     while (mapSize < table.size())
         mapSize *= 2;
-    ColorMapObject *map = GifMakeMapObject(mapSize, nullptr);
+    ColorMapObject *map = g->GifMakeMapObject(mapSize, nullptr);
     if (!map) {
         if (error)
             *error = QStringLiteral("Out of memory for the GIF colour map.");
@@ -42,19 +58,19 @@ QByteArray EncodeGif(const QImage &image, QString *error)
     }
     QByteArray out;
     int err = 0;
-    GifFileType *gif = EGifOpen(&out, GifWrite, &err);
+    GifFileType *gif = g->EGifOpen(&out, GifWrite, &err);
     bool ok = gif != nullptr;
     if (ok) {
-        EGifSetGifVersion(gif, true);
-        ok = EGifPutScreenDesc(gif, indexed.width(), indexed.height(), 8, 0, map) == GIF_OK &&
-             EGifPutImageDesc(gif, 0, 0, indexed.width(), indexed.height(), false, nullptr) == GIF_OK;
+        g->EGifSetGifVersion(gif, true);
+        ok = g->EGifPutScreenDesc(gif, indexed.width(), indexed.height(), 8, 0, map) == GIF_OK &&
+             g->EGifPutImageDesc(gif, 0, 0, indexed.width(), indexed.height(), false, nullptr) == GIF_OK;
         for (int y = 0; ok && y < indexed.height(); ++y)
-            ok = EGifPutLine(gif, const_cast<GifPixelType *>(indexed.constScanLine(y)), indexed.width()) == GIF_OK;
+            ok = g->EGifPutLine(gif, const_cast<GifPixelType *>(indexed.constScanLine(y)), indexed.width()) == GIF_OK;
         int closeErr = 0;
-        if (EGifCloseFile(gif, &closeErr) != GIF_OK)
+        if (g->EGifCloseFile(gif, &closeErr) != GIF_OK)
             ok = false;
     }
-    GifFreeMapObject(map);
+    g->GifFreeMapObject(map);
     if (!ok) {
         if (error)
             *error = QStringLiteral("The GIF encoder failed.");

@@ -1,6 +1,7 @@
 #include "platform/TranslationFile.h"
 
 #include <QFile>
+#include <QResource>
 #include <cstdint>
 #include <cstring>
 
@@ -93,6 +94,17 @@ private:
     QByteArray bytes_;
 };
 
+// The translator of a table once it is found sound.
+std::unique_ptr<QTranslator> CheckedTranslator(QByteArray bytes)
+{
+    if (!IsSoundTranslationTable(bytes))
+        return nullptr;
+    auto translator = std::make_unique<BytesTranslator>(std::move(bytes));
+    if (!translator->LoadBytes())
+        return nullptr;
+    return translator;
+}
+
 } // namespace
 
 bool IsSoundTranslationTable(const QByteArray &bytes)
@@ -136,16 +148,24 @@ bool IsSoundTranslationTable(const QByteArray &bytes)
 
 std::unique_ptr<QTranslator> LoadTranslationFile(const QString &path)
 {
+    // A table compiled in without compression is read where it lies: the
+    // program's own bytes live as long as the program.
+    if (path.startsWith(QLatin1Char(':'))) {
+        const QResource resource(path);
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+            if (resource.size() > kMaxTranslationFileSize)
+                return nullptr;
+            return CheckedTranslator(QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                                             qsizetype(resource.size())));
+        }
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxTranslationFileSize)
         return nullptr;
     QByteArray bytes = file.read(kMaxTranslationFileSize + 1);
-    if (bytes.size() > kMaxTranslationFileSize || !IsSoundTranslationTable(bytes))
+    if (bytes.size() > kMaxTranslationFileSize)
         return nullptr;
-    auto translator = std::make_unique<BytesTranslator>(std::move(bytes));
-    if (!translator->LoadBytes())
-        return nullptr;
-    return translator;
+    return CheckedTranslator(std::move(bytes));
 }
 
 } // namespace platform

@@ -25,7 +25,10 @@ bool IsSoundTranslationTable(const QByteArray &bytes);
 
 // The table of the file at path, read into memory, checked and loaded into
 // a translator that keeps the bytes; nullptr when the file cannot be read,
-// is larger than kMaxTranslationFileSize or is not sound.
+// is larger than kMaxTranslationFileSize or is not sound. A table compiled
+// into the program without compression (a ":/..." path) is checked and used
+// where it lies, without a copy: its resource must stay registered as long
+// as the translator lives, as one compiled into a library always is.
 std::unique_ptr<QTranslator> LoadTranslationFile(const QString &path);
 
 } // namespace platform

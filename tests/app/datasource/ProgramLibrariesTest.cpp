@@ -19,6 +19,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -39,8 +41,8 @@ const char *const kWindowLibraries[] = {"libQuillmarkApp.so",     "libkvLabelPri
                                         "libQt6Network.so.6",     "libQt6Svg.so.6"};
 
 // Every library that is opened on first use.
-const char *const kLazyLibraries[] = {KV_SONAME_ZIP,    KV_SONAME_FREEXL,  KV_SONAME_SHP,  KV_SONAME_MDB,
-                                      KV_SONAME_MDBSQL, KV_SONAME_MARIADB, KV_SONAME_ODBC, KV_SONAME_SANE};
+const char *const kLazyLibraries[] = {KV_SONAME_ZIP,     KV_SONAME_FREEXL, KV_SONAME_SHP,  KV_SONAME_MDB, KV_SONAME_MDBSQL,
+                                      KV_SONAME_MARIADB, KV_SONAME_ODBC,   KV_SONAME_SANE, KV_SONAME_GIF};
 
 // A job of one label per record of the linked file, printed to the PDF
 // printer; the job keeps one record until the program reads the file.
@@ -136,6 +138,62 @@ TEST(ProgramLibraries, APrintMapsOnlyTheLibraryOfItsSourceKind)
             EXPECT_EQ(Mapped(printed.loaderLog, soname), c.needed && qstrcmp(soname, c.needed) == 0) << soname;
         for (const char *soname : kWindowLibraries)
             EXPECT_FALSE(Mapped(printed.loaderLog, soname)) << soname;
+    }
+}
+
+namespace {
+
+// readelf's report on a library (-W: one line per entry).
+QString Readelf(const QString &library, const QStringList &what)
+{
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"), QStringList{QStringLiteral("-W")} + what + QStringList{library});
+    const bool ran = readelf.waitForFinished(60000) && readelf.exitStatus() == QProcess::NormalExit
+                     && readelf.exitCode() == 0;
+    EXPECT_TRUE(ran) << "readelf (binutils) could not read " << library.toStdString();
+    return ran ? QString::fromLocal8Bit(readelf.readAllStandardOutput()) : QString();
+}
+
+// The functions a library defines and exports ("FUNC" in its dynamic symbol
+// table with a section index).
+QSet<QString> DefinedFunctions(const QString &library)
+{
+    QSet<QString> functions;
+    for (const QString &line : Readelf(library, {QStringLiteral("--dyn-syms")}).split(QLatin1Char('\n'))) {
+        const QStringList f = line.simplified().split(QLatin1Char(' '));
+        // Num: Value Size Type Bind Vis Ndx Name
+        if (f.size() >= 8 && f[3] == QLatin1String("FUNC") && f[6] != QLatin1String("UND"))
+            functions.insert(f[7].section(QLatin1Char('@'), 0, 0));
+    }
+    return functions;
+}
+
+} // namespace
+
+// Each of our shared libraries binds the calls, function pointers and
+// virtual-table slots of its own functions when it is linked: the loader
+// looks none of them up as a program starts (a print-mode start looked up
+// some 1,500 of them), and nothing outside can stand in for one.
+TEST(ProgramLibraries, OurLibrariesBindTheirOwnFunctionsWhenLinked)
+{
+    const QStringList libraries = QStringLiteral(KV_OWN_SHARED_LIBRARIES).split(QLatin1Char('|'));
+    ASSERT_EQ(libraries.size(), 5);
+    for (const QString &library : libraries) {
+        SCOPED_TRACE(library.toStdString());
+        const QSet<QString> own = DefinedFunctions(library);
+        ASSERT_GT(own.size(), 100);
+        QStringList boundAtStart;
+        for (const QString &line : Readelf(library, {QStringLiteral("--relocs")}).split(QLatin1Char('\n'))) {
+            // Offset Info Type Symbol's-value Symbol's-name + addend
+            const QStringList f = line.simplified().split(QLatin1Char(' '));
+            if (f.size() >= 5 && f[0].startsWith(QLatin1String("0000"))) {
+                const QString symbol = f[4].section(QLatin1Char('@'), 0, 0);
+                if (own.contains(symbol))
+                    boundAtStart << f[2] + QLatin1Char(' ') + symbol;
+            }
+        }
+        EXPECT_TRUE(boundAtStart.isEmpty()) << boundAtStart.size() << " relocations, the first: "
+                                            << boundAtStart.mid(0, 5).join(QStringLiteral(", ")).toStdString();
     }
 }
 
