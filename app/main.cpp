@@ -30,11 +30,10 @@ int main(int argc, char **argv)
         Quillmark5::PrintModeArguments arguments(argc, argv);
         QGuiApplication app(arguments.Count(), arguments.Values());
         QCoreApplication::setApplicationName(QStringLiteral("Quillmark5"));
-        Quillmark5::AllowFontDatabaseFill();
         const int status = Quillmark5::RunPrintProgram(app);
-        // The font configuration may still be writing its caches, or the
-        // font database being filled, when a run ends early.
-        Quillmark5::FinishFontConfiguration();
+        // The font configuration may still be writing its caches when a
+        // run ends early.
+        Quillmark5::AwaitFontConfiguration();
         // What the run leaves is on the disk by now: the printed file is
         // synced as it takes its name, each setting as it is stored, and
         // every file of the run's own is closed and gone. The process ends

@@ -124,16 +124,10 @@ private:
 
 // Reads the system's font configuration (fontconfig's files and caches) on
 // a thread of its own, while the application object, the text table and
-// the settings are set up. Once the application object exists,
-// AllowFontDatabaseFill lets the thread go on to fill Qt's font database
-// from it, while the job is read (a job is read without measuring text).
-// AwaitFontConfiguration waits until the configuration is read (the fill,
-// where it was allowed, goes on); it is called before the first font is
-// used. FinishFontConfiguration waits for the thread to end, before the
-// process ends. Each does nothing when nothing was started or it is done.
+// the settings are set up. AwaitFontConfiguration waits until it is read;
+// it is called before the first font is used and before the process ends,
+// and does nothing when nothing was started or it was read already.
 void StartFontConfiguration();
-void AllowFontDatabaseFill();
 void AwaitFontConfiguration();
-void FinishFontConfiguration();
 
 } // namespace Quillmark5

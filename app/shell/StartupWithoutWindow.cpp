@@ -17,14 +17,11 @@
 #include "platform/ProgramStart.h"
 
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QTextStream>
 
 #include <fontconfig/fontconfig.h>
 
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 namespace Quillmark5 {
@@ -90,89 +87,26 @@ PrintModeArguments::PrintModeArguments(int argc, char **argv, const Environment 
 
 namespace {
 
-// The reader of the font configuration and what it is to do once it has
-// read it: fill Qt's font database as well (the application object exists
-// and nobody has waited for it yet) or end.
-struct FontConfigurationReader {
-    enum class Fill { Undecided, Allowed, Refused };
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::thread thread;
-    bool configured = false;
-    Fill fill = Fill::Undecided;
-};
-
-FontConfigurationReader &Reader()
+std::thread &FontConfigurationReader()
 {
-    static FontConfigurationReader reader;
+    static std::thread reader;
     return reader;
-}
-
-// Refuses the fill where it was not asked for yet and waits for the thread.
-void EndFontConfigurationReader(std::unique_lock<std::mutex> &lock)
-{
-    FontConfigurationReader &reader = Reader();
-    if (reader.fill == FontConfigurationReader::Fill::Undecided)
-        reader.fill = FontConfigurationReader::Fill::Refused;
-    reader.changed.notify_all();
-    lock.unlock();
-    reader.thread.join();
 }
 
 } // namespace
 
 void StartFontConfiguration()
 {
-    FontConfigurationReader &reader = Reader();
-    const std::lock_guard<std::mutex> lock(reader.mutex);
-    if (reader.thread.joinable())
-        return;
-    reader.configured = false;
-    reader.fill = FontConfigurationReader::Fill::Undecided;
-    reader.thread = std::thread([&reader] {
-        FcInit();
-        std::unique_lock<std::mutex> lock(reader.mutex);
-        reader.configured = true;
-        reader.changed.notify_all();
-        reader.changed.wait(lock, [&reader] { return reader.fill != FontConfigurationReader::Fill::Undecided; });
-        const bool fill = reader.fill == FontConfigurationReader::Fill::Allowed;
-        lock.unlock();
-        // Qt's font database is shared by every thread and filled once,
-        // under its own lock: the first font the job measures waits for
-        // this fill rather than doing it again.
-        if (fill)
-            QFontDatabase::families();
-    });
-}
-
-void AllowFontDatabaseFill()
-{
-    FontConfigurationReader &reader = Reader();
-    const std::lock_guard<std::mutex> lock(reader.mutex);
-    if (!reader.thread.joinable() || reader.fill != FontConfigurationReader::Fill::Undecided)
-        return;
-    reader.fill = FontConfigurationReader::Fill::Allowed;
-    reader.changed.notify_all();
+    std::thread &reader = FontConfigurationReader();
+    if (!reader.joinable())
+        reader = std::thread([] { FcInit(); });
 }
 
 void AwaitFontConfiguration()
 {
-    FontConfigurationReader &reader = Reader();
-    std::unique_lock<std::mutex> lock(reader.mutex);
-    if (!reader.thread.joinable())
-        return;
-    reader.changed.wait(lock, [&reader] { return reader.configured; });
-    // A fill that was asked for goes on beside the caller.
-    if (reader.fill != FontConfigurationReader::Fill::Allowed)
-        EndFontConfigurationReader(lock);
-}
-
-void FinishFontConfiguration()
-{
-    FontConfigurationReader &reader = Reader();
-    std::unique_lock<std::mutex> lock(reader.mutex);
-    if (reader.thread.joinable())
-        EndFontConfigurationReader(lock);
+    std::thread &reader = FontConfigurationReader();
+    if (reader.joinable())
+        reader.join();
 }
 
 bool LabelEngineAvailable(const QString &builtAgainst)

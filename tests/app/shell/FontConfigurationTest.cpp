@@ -2,8 +2,6 @@
 // mode.
 #include "app/shell/Startup.h"
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
@@ -26,28 +24,6 @@ TEST(FontConfiguration, StartsOnceAndWaitsAnyNumberOfTimes)
     StartFontConfiguration();
     AwaitFontConfiguration();
     EXPECT_NE(FcConfigGetCurrent(), nullptr);
-    FinishFontConfiguration();
-}
-
-// Print mode's order: the fill of Qt's font database is allowed once the
-// application object exists and goes on after the wait for the
-// configuration; a font measured meanwhile is measured as usual; the end
-// waits for the thread, so that a start after it reads again. Allowing or
-// ending with nothing started does nothing.
-TEST(FontConfiguration, TheDatabaseFillGoesOnBesideTheJobUntilTheEnd)
-{
-    AllowFontDatabaseFill();
-    FinishFontConfiguration();
-    for (int run = 0; run < 2; ++run) {
-        SCOPED_TRACE(run);
-        StartFontConfiguration();
-        AllowFontDatabaseFill();
-        AwaitFontConfiguration();
-        EXPECT_NE(FcConfigGetCurrent(), nullptr);
-        EXPECT_GT(QFontMetricsF(QFont(QStringLiteral("DejaVu Sans"))).height(), 0);
-        FinishFontConfiguration();
-        FinishFontConfiguration();
-    }
 }
 
 } // namespace KV_UNITY_ID
