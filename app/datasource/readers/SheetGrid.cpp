@@ -98,7 +98,7 @@ int64_t SheetRecordBytes(const std::vector<SheetCellKind> &kinds, const std::vec
 }
 
 void OpenSheetFields(platform::RecordSet &rs, std::vector<QString> names, const std::vector<SheetCellKind> &kinds,
-                       const std::vector<bool> &longText)
+                     const std::vector<bool> &longText)
 {
     const auto columns = int32_t(kinds.size());
     for (auto &name : names)

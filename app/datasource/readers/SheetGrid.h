@@ -76,7 +76,7 @@ int64_t SheetRecordBytes(const std::vector<SheetCellKind> &kinds, const std::vec
 // (empty for none) as SheetToRecordSet names them (a text field long where
 // longText says a value is longer than 255), and opens rs.
 void OpenSheetFields(platform::RecordSet &rs, std::vector<QString> names, const std::vector<SheetCellKind> &kinds,
-                       const std::vector<bool> &longText);
+                     const std::vector<bool> &longText);
 // Room for the records and their texts, sized once and backed.
 void ReserveSheetRecords(platform::RecordAppender &out, const std::vector<SheetCellKind> &kinds,
                          const std::vector<int64_t> &characters, int64_t records);

@@ -31,8 +31,8 @@ QByteArrayView LocalName(QByteArrayView qualified)
 
 bool IsXmlChar(uint32_t c)
 {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
-        || (c >= 0x10000 && c <= 0x10FFFF);
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
 }
 
 void AppendUtf8(std::string &out, uint32_t c)
@@ -145,13 +145,12 @@ bool XmlByteScanner::Fill()
 void XmlByteScanner::Start()
 {
     started_ = true;
-    while (end_ < 4 && Fill()) {
-    }
+    while (end_ < 4 && Fill()) {}
     const auto *b = reinterpret_cast<const unsigned char *>(buf_.data());
     if (end_ >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
         pos_ = 3;
-    } else if (end_ >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF)
-                             || (b[0] == '<' && b[1] == 0) || (b[0] == 0 && b[1] == '<'))) {
+    } else if (end_ >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF) ||
+                             (b[0] == '<' && b[1] == 0) || (b[0] == 0 && b[1] == '<'))) {
         ConvertRest(b[0] == 0xFE || b[0] == 0 ? "UTF-16BE" : "UTF-16LE");
     }
 }
@@ -357,8 +356,8 @@ XmlByteScanner::Parse XmlByteScanner::StartTag()
     if (p == end)
         return Parse::More;
     const QByteArrayView qualified(nameStart, p - nameStart);
-    if (qualified.isEmpty() || (qualified[0] >= '0' && qualified[0] <= '9') || qualified[0] == '-'
-        || qualified[0] == '.')
+    if (qualified.isEmpty() || (qualified[0] >= '0' && qualified[0] <= '9') || qualified[0] == '-' ||
+        qualified[0] == '.')
         Damaged("a '<' starts no tag");
     attributes_.clear();
     bool selfClosing = false;
@@ -430,8 +429,7 @@ XmlByteScanner::Parse XmlByteScanner::StartTag()
     if (depth_ == 0 && sawRoot_)
         Damaged("it has a second root element");
     if (depth_ >= kMaxDepth)
-        RaiseReaderError(
-            QStringLiteral("The part %1 nests its elements more than %2 deep.").arg(part_).arg(kMaxDepth));
+        RaiseReaderError(QStringLiteral("The part %1 nests its elements more than %2 deep.").arg(part_).arg(kMaxDepth));
     sawRoot_ = true;
     ++depth_;
     open_.push_back(Hash(qualified));
@@ -471,9 +469,7 @@ void XmlByteScanner::AppendText(std::string &out)
 void XmlByteScanner::Decode(const char *p, const char *end, std::string &out, bool attribute, bool cdata) const
 {
     const char *run = p; // bytes taken as they stand, not yet appended
-    const auto flush = [&](const char *upTo) {
-        out.append(run, size_t(upTo - run));
-    };
+    const auto flush = [&](const char *upTo) { out.append(run, size_t(upTo - run)); };
     while (p < end) {
         const auto c = uint8_t(*p);
         if (c >= 0x20 && c < 0x80 && (c != '&' || cdata)) {
@@ -481,8 +477,8 @@ void XmlByteScanner::Decode(const char *p, const char *end, std::string &out, bo
             continue;
         }
         if (c >= 0x80) {
-            const int n = Utf8Sequence(reinterpret_cast<const unsigned char *>(p),
-                                       reinterpret_cast<const unsigned char *>(end));
+            const int n =
+                Utf8Sequence(reinterpret_cast<const unsigned char *>(p), reinterpret_cast<const unsigned char *>(end));
             if (n == 0)
                 Damaged("it holds bytes that are no UTF-8");
             p += n;

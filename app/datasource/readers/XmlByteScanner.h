@@ -87,8 +87,8 @@ private:
     QString part_;
     QString (*failureOf_)(const QIODevice &);
     std::vector<char> buf_;
-    size_t pos_ = 0;   // first byte not taken
-    size_t end_ = 0;   // end of the bytes read
+    size_t pos_ = 0;       // first byte not taken
+    size_t end_ = 0;       // end of the bytes read
     int64_t consumed_ = 0; // bytes before buf_[0], for messages
     bool eof_ = false;
     bool converted_ = false;
