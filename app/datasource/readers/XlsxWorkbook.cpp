@@ -459,7 +459,7 @@ void XlsxWorkbook::LoadSharedStrings(size_t needed)
     int64_t held = 0;
     int64_t checkedAt = int64_t(1) << 20;
     const auto device = zip_.OpenEntry(sharedStringsPart_, INT64_MAX);
-    XmlByteScanner xml(*device, sharedStringsPart_, &ZipArchive::EntryFailure);
+    XmlByteScanner xml(*device, sharedStringsPart_, &ZipArchive::EntryFailure, zip_.DeclaredSize(sharedStringsPart_));
     std::string bytes;
     while (sharedStrings_.size() < needed) {
         if (xml.Next() == XmlByteScanner::Token::EndOfDocument) {
@@ -517,7 +517,8 @@ class XlsxSheetCells {
 public:
     XlsxSheetCells(ZipArchive &zip, const QString &part, const QString &sheet, const std::vector<bool> &dateStyles,
                    bool date1904)
-        : device_(zip.OpenEntry(part, INT64_MAX)), xml_(*device_, part, &ZipArchive::EntryFailure), sheet_(sheet),
+        : device_(zip.OpenEntry(part, INT64_MAX)),
+          xml_(*device_, part, &ZipArchive::EntryFailure, zip.DeclaredSize(part)), sheet_(sheet),
           dateStyles_(dateStyles), date1904_(date1904)
     {
     }

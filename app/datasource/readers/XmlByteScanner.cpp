@@ -86,10 +86,13 @@ int Utf8Sequence(const unsigned char *p, const unsigned char *end)
 
 } // namespace
 
-XmlByteScanner::XmlByteScanner(QIODevice &device, QString part, QString (*failureOf)(const QIODevice &))
+XmlByteScanner::XmlByteScanner(QIODevice &device, QString part, QString (*failureOf)(const QIODevice &),
+                               int64_t declaredSize)
     : device_(device), part_(std::move(part)), failureOf_(failureOf)
 {
-    buf_.resize(kFirstBuffer);
+    // A small part gets room for itself (and the byte that tells it ends).
+    buf_.resize(declaredSize < 0 ? kFirstBuffer
+                                 : size_t(std::clamp<int64_t>(declaredSize + 1, 64, int64_t(kFirstBuffer))));
     open_.reserve(kMaxDepth + 1);
 }
 

@@ -30,8 +30,9 @@ public:
 
     // Reads the part from device, which it does not own. Errors name the
     // part; when the device stopped early, its failure (failureOf) is the
-    // error reported.
-    XmlByteScanner(QIODevice &device, QString part, QString (*failureOf)(const QIODevice &));
+    // error reported. The size the part declares (-1: unknown) sizes the
+    // first room for its bytes.
+    XmlByteScanner(QIODevice &device, QString part, QString (*failureOf)(const QIODevice &), int64_t declaredSize);
 
     // The next token; EndOfDocument once the part has been read to its
     // last byte. Raises a reader error for anything malformed.
