@@ -3,7 +3,9 @@
 // and hostile XML), each read through the workbook reader into records.
 // Every fragment is read both ways the reader has: cell by cell into a grid
 // turned into records, and streamed straight into the records; both give
-// the expected records, or the same error.
+// the expected records, or the same error. The expected records are those
+// the reader gave when Qt's XML reader parsed its sheets, but for the
+// prefixes never declared, which Qt's reader refused.
 #include "ReaderTestSupport.h"
 
 #include "app/datasource/readers/SheetGrid.h"
