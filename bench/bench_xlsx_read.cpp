@@ -1,5 +1,5 @@
 // Reading a 100,000 x 10 workbook (.xlsx) into a provider record set with
-// our reader (libzip and QXmlStreamReader), against openpyxl's read-only
+// our reader (libzip and its own scanner of the sheet's XML), against openpyxl's read-only
 // reader on the same file in the same run (bench_xlsx_read.py, which also
 // writes the file). Prints both times and the speed ratio; then the load
 // the program makes of the same file (cDataSource::RsFile: the reader and
@@ -41,14 +41,13 @@ int ReadOnce()
 {
     using namespace Quillmark5::readers;
     XlsxWorkbook book;
+    book.SetMemoryCheck(SheetLoadMemoryCheck()); // the program's budget, as its loads set it
     QString why;
     if (!book.OpenFile(gBenchXlsxPath, why)) {
         std::fprintf(stderr, "cannot open: %s\n", qPrintable(why));
         std::exit(1);
     }
-    SheetGrid grid = book.ReadSheet(0);
-    const auto rs = SheetToRecordSet(grid, true, false, book.MemoryCheck());
-    return rs->RecordCount();
+    return book.ReadSheetRecords(0, true, false)->RecordCount();
 }
 
 void XlsxRead_Ours(benchmark::State &state)

@@ -4,9 +4,11 @@
 // packed here, so the parts' XML is fuzzed past the container's checksums.
 // The workbook is refused with a description, or each sheet reads into a
 // record set or is refused with a reader error (321), with and without a
-// header row.
+// header row, both through the grid of its cells and streamed into the
+// records, which must give the same records.
 #include "app/datasource/readers/XlsxWorkbook.h"
 #include "platform/ComError.h"
+#include "platform/RecordSet.h"
 
 #include <QByteArray>
 #include <QList>
@@ -54,6 +56,23 @@ QByteArray PackWorkbook(const QList<QByteArray> &parts)
     return out;
 }
 
+// Every field's name, type and size, and every value with its type.
+QString Describe(platform::RecordSet &rs)
+{
+    QStringList out;
+    for (int i = 0; i < rs.Fields().Count(); ++i)
+        out.append(QStringLiteral("%1:%2:%3").arg(rs.Fields().Item(i).Name()).arg(rs.Fields().Item(i).Type()).arg(
+            rs.Fields().Item(i).DefinedSize()));
+    if (rs.RecordCount() > 0) {
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
+            for (int i = 0; i < rs.Fields().Count(); ++i) {
+                const QVariant v = rs.Fields().Item(i).Value();
+                out.append(QString::number(v.typeId()) + u'=' + v.toString());
+            }
+    }
+    return out.join(u'|');
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -72,13 +91,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int sheets = static_cast<int>(book.SheetNames().size());
     for (int i = 0; i < sheets && i < 4; ++i) {
         for (bool header : {true, false}) {
+            // Through the grid, and streamed: the same records or both refused.
+            QString grid, streamed;
             try {
-                SheetGrid grid = book.ReadSheet(i);
-                const auto rs = SheetToRecordSet(grid, header, false, book.MemoryCheck());
+                SheetGrid cells = book.ReadSheet(i);
+                const auto rs = SheetToRecordSet(cells, header, false, book.MemoryCheck());
                 Check(rs->Fields().Count() >= 1);
+                grid = Describe(*rs);
             } catch (const platform::ComError &e) {
                 Check(e.Number() == 321 && !e.Description().isEmpty());
+                grid = QStringLiteral("refused");
             }
+            try {
+                streamed = Describe(*book.ReadSheetRecords(i, header, false));
+            } catch (const platform::ComError &e) {
+                Check(e.Number() == 321 && !e.Description().isEmpty());
+                streamed = QStringLiteral("refused");
+            }
+            Check(grid == streamed);
         }
     }
     return 0;

@@ -86,6 +86,93 @@ double SheetDateSerial(double workbookSerial, bool date1904)
     return workbookSerial;
 }
 
+int64_t SheetRecordBytes(const std::vector<SheetCellKind> &kinds, const std::vector<int64_t> &characters,
+                         int64_t records)
+{
+    int64_t bytes = 0;
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        const int64_t place = kinds[k] == SheetCellKind::Boolean ? 0 : 8;
+        bytes += records * place + records / 8 + 1 + characters[k] * 2;
+    }
+    return bytes;
+}
+
+void OpenSheetFields(platform::RecordSet &rs, std::vector<QString> names, const std::vector<SheetCellKind> &kinds,
+                     const std::vector<bool> &longText)
+{
+    const auto columns = int32_t(kinds.size());
+    for (auto &name : names)
+        name = name.trimmed().replace(u'.', u'#');
+    QSet<QString> taken;
+    for (int32_t k = 0; k < columns; ++k)
+        if (!names[k].isEmpty())
+            taken.insert(names[k].toLower());
+    QSet<QString> used;
+    for (int32_t k = 0; k < columns; ++k) {
+        const QString key = names[k].toLower();
+        if (names[k].isEmpty() || used.contains(key)) {
+            int32_t n = k + 1;
+            QString fallback = QStringLiteral("F%1").arg(n);
+            while (used.contains(fallback.toLower()) || (taken.contains(fallback.toLower()) && fallback != names[k]))
+                fallback = QStringLiteral("F%1").arg(n += columns);
+            names[k] = fallback;
+        }
+        used.insert(names[k].toLower());
+    }
+
+    auto &fields = rs.Fields();
+    for (int32_t k = 0; k < columns; ++k) {
+        switch (kinds[k]) {
+        case SheetCellKind::Number:
+            fields.Append(names[k], platform::adDouble);
+            break;
+        case SheetCellKind::Date:
+            fields.Append(names[k], platform::adDate);
+            break;
+        case SheetCellKind::Boolean:
+            fields.Append(names[k], platform::adBoolean);
+            break;
+        default:
+            if (longText[k])
+                fields.Append(names[k], platform::adLongVarWChar, kSheetLongTextSize);
+            else
+                fields.Append(names[k], platform::adVarWChar, kSheetTextSize);
+            break;
+        }
+    }
+    rs.Open();
+}
+
+void ReserveSheetRecords(platform::RecordAppender &out, const std::vector<SheetCellKind> &kinds,
+                         const std::vector<int64_t> &characters, int64_t records)
+{
+    out.Reserve(size_t(records));
+    for (size_t k = 0; k < kinds.size(); ++k)
+        if (kinds[k] == SheetCellKind::Text)
+            out.ReserveText(int32_t(k), size_t(characters[k]));
+    out.BackReservedMemory();
+}
+
+void AppendSheetNonText(platform::RecordAppender &out, int32_t field, SheetCellKind columnKind, const SheetCell &cell)
+{
+    switch (columnKind) {
+    case SheetCellKind::Number:
+        out.Real(field, cell.number);
+        break;
+    case SheetCellKind::Boolean:
+        out.Bool(field, cell.number != 0);
+        break;
+    case SheetCellKind::Date:
+        // The serial as the workbook gives it, date and time of day.
+        if (platform::IsValidDateSerial(cell.number))
+            out.Real(field, cell.number);
+        break;
+    default:
+        out.Text(field, SheetCellText(cell));
+        break;
+    }
+}
+
 std::shared_ptr<platform::RecordSet> SheetToRecordSet(SheetGrid &grid, bool useHeader, bool fieldsOnly,
                                                       const SheetMemoryCheck &check)
 {
@@ -164,95 +251,32 @@ std::shared_ptr<platform::RecordSet> SheetToRecordSet(SheetGrid &grid, bool useH
     // value and its Null mark), each text in UTF-16; twice, as a load
     // copies them into the data source's records; beside the grid.
     const int64_t records = std::max<int64_t>(0, int64_t(lastDataRow) - firstDataRow + 1);
-    int64_t recordBytes = 0;
-    for (int32_t k = 0; k < columns; ++k) {
-        const SheetCellKind kind = mixed[k] ? SheetCellKind::Text : kinds[k];
-        const int64_t place = kind == SheetCellKind::Boolean ? 0 : 8;
-        recordBytes += records * place + records / 8 + 1 + characters[k] * 2;
-    }
+    for (int32_t k = 0; k < columns; ++k)
+        if (mixed[k])
+            kinds[k] = SheetCellKind::Text;
     check(grid.name.isEmpty() ? QStringLiteral("The sheet") : QStringLiteral("The sheet %1").arg(grid.name),
-          int64_t(cells.size() * sizeof(SheetCell)) + 2 * recordBytes);
+          int64_t(cells.size() * sizeof(SheetCell)) + 2 * SheetRecordBytes(kinds, characters, records));
 
-    // Names.
     std::vector<QString> names(columns);
     if (useHeader) {
         for (size_t i = 0; i < firstData; ++i)
-            names[cells[i].col - minCol] = SheetCellText(cells[i]).trimmed().replace(u'.', u'#');
+            names[cells[i].col - minCol] = SheetCellText(cells[i]);
     }
-    QSet<QString> taken;
-    for (int32_t k = 0; k < columns; ++k)
-        if (!names[k].isEmpty())
-            taken.insert(names[k].toLower());
-    QSet<QString> used;
-    for (int32_t k = 0; k < columns; ++k) {
-        const QString key = names[k].toLower();
-        if (names[k].isEmpty() || used.contains(key)) {
-            int32_t n = k + 1;
-            QString fallback = QStringLiteral("F%1").arg(n);
-            while (used.contains(fallback.toLower()) || (taken.contains(fallback.toLower()) && fallback != names[k]))
-                fallback = QStringLiteral("F%1").arg(n += columns);
-            names[k] = fallback;
-        }
-        used.insert(names[k].toLower());
-    }
-
-    auto &fields = rs->Fields();
-    for (int32_t k = 0; k < columns; ++k) {
-        SheetCellKind kind = mixed[k] ? SheetCellKind::Text : kinds[k];
-        switch (kind) {
-        case SheetCellKind::Number:
-            fields.Append(names[k], platform::adDouble);
-            break;
-        case SheetCellKind::Date:
-            fields.Append(names[k], platform::adDate);
-            break;
-        case SheetCellKind::Boolean:
-            fields.Append(names[k], platform::adBoolean);
-            break;
-        default:
-            if (longText[k])
-                fields.Append(names[k], platform::adLongVarWChar, kSheetLongTextSize);
-            else
-                fields.Append(names[k], platform::adVarWChar, kSheetTextSize);
-            break;
-        }
-        if (mixed[k])
-            kinds[k] = SheetCellKind::Text;
-    }
-    rs->Open();
+    OpenSheetFields(*rs, std::move(names), kinds, longText);
 
     if (records == 0)
         return rs;
     platform::RecordAppender out(*rs);
-    out.Reserve(size_t(records));
-    for (int32_t k = 0; k < columns; ++k)
-        if (kinds[k] == SheetCellKind::Text)
-            out.ReserveText(k, size_t(characters[k]));
-    out.BackReservedMemory();
+    ReserveSheetRecords(out, kinds, characters, records);
     size_t i = firstData;
     for (int32_t row = firstDataRow; row <= lastDataRow; ++row) {
         for (; i < cells.size() && cells[i].row == row; ++i) {
             auto &c = cells[i];
             const int32_t k = c.col - minCol;
-            switch (kinds[k]) {
-            case SheetCellKind::Number:
-                out.Real(k, c.number);
-                break;
-            case SheetCellKind::Boolean:
-                out.Bool(k, c.number != 0);
-                break;
-            case SheetCellKind::Date:
-                // The serial as the workbook gives it, date and time of day.
-                if (platform::IsValidDateSerial(c.number))
-                    out.Real(k, c.number);
-                break;
-            default:
-                if (c.kind == SheetCellKind::Text)
-                    out.Text(k, c.text);
-                else
-                    out.Text(k, SheetCellText(c));
-                break;
-            }
+            if (kinds[k] == SheetCellKind::Text && c.kind == SheetCellKind::Text)
+                out.Text(k, c.text);
+            else
+                AppendSheetNonText(out, k, kinds[k], c);
             c.text = QString(); // given back as it is copied
         }
         out.EndRecord();

@@ -13,6 +13,10 @@
 #include <memory>
 #include <vector>
 
+namespace platform {
+class RecordAppender;
+}
+
 namespace Quillmark5::readers {
 
 enum class SheetCellKind : uint8_t { Empty, Number, Date, Boolean, Text };
@@ -62,6 +66,23 @@ struct SheetGrid {
 // given back as they are turned into records.
 std::shared_ptr<platform::RecordSet> SheetToRecordSet(SheetGrid &grid, bool useHeader, bool fieldsOnly,
                                                       const SheetMemoryCheck &check);
+
+// The pieces of that turn that a reader streaming its cells into the
+// records shares. What the records of `records` records hold, one kind per
+// column (a mixed column's kind Text) and its texts' UTF-16 units.
+int64_t SheetRecordBytes(const std::vector<SheetCellKind> &kinds, const std::vector<int64_t> &characters,
+                         int64_t records);
+// Appends the fields of the columns' kinds, named from the header's texts
+// (empty for none) as SheetToRecordSet names them (a text field long where
+// longText says a value is longer than 255), and opens rs.
+void OpenSheetFields(platform::RecordSet &rs, std::vector<QString> names, const std::vector<SheetCellKind> &kinds,
+                     const std::vector<bool> &longText);
+// Room for the records and their texts, sized once and backed.
+void ReserveSheetRecords(platform::RecordAppender &out, const std::vector<SheetCellKind> &kinds,
+                         const std::vector<int64_t> &characters, int64_t records);
+// A cell's value into a field of the column's kind, but for a text cell of
+// a text column, which the caller appends.
+void AppendSheetNonText(platform::RecordAppender &out, int32_t field, SheetCellKind columnKind, const SheetCell &cell);
 
 // The text of a cell in a text column.
 QString SheetCellText(const SheetCell &cell);

@@ -106,7 +106,9 @@ std::shared_ptr<platform::RecordSet> SheetSourceReader::Read(const ProviderLink 
         index = 0;
     if (index < 0)
         RaiseReaderError(QStringLiteral("The workbook has no table %1.").arg(table));
-    SheetGrid grid = xlsx_ ? xlsx_->ReadSheet(index) : xls_->ReadSheet(index);
+    if (xlsx_)
+        return xlsx_->ReadSheetRecords(index, link.useHeader, link.fieldsOnly);
+    SheetGrid grid = xls_->ReadSheet(index);
     return SheetToRecordSet(grid, link.useHeader, link.fieldsOnly, SheetLoadMemoryCheck());
 }
 

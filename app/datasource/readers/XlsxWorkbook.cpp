@@ -1,8 +1,10 @@
 #include "app/datasource/readers/XlsxWorkbook.h"
 
 #include "app/datasource/readers/ReaderCommon.h"
+#include "app/datasource/readers/XmlByteScanner.h"
 #include "platform/ComError.h"
 #include "platform/DateSerial.h"
+#include "platform/RecordSetAppend.h"
 #include "platform/RegularFile.h"
 
 #include <QDateTime>
@@ -11,13 +13,17 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <charconv>
 
 namespace Quillmark5::readers {
 
 namespace {
 
-// The parts of a workbook never declare entities; a document type
-// declaration is refused, and Qt's own expansion limit is kept low. A part
+// The small parts of a workbook (relationships, the workbook, styles) read
+// through Qt's XML reader; the sheets and the shared strings, which may be
+// large, through XmlByteScanner. The parts of a workbook never declare
+// entities; a document type declaration is refused, and Qt's own expansion
+// limit is kept low. A part
 // is parsed as it inflates: what stops the inflating (a part larger than it
 // declares) is the error reported. What a part may hold is checked before,
 // from the size it declares (CheckPart).
@@ -66,46 +72,7 @@ public:
                 return a.value();
         return {};
     }
-    // The text of the current element (its children's texts joined), read
-    // without recursion: a part may nest elements as deep as its size
-    // allows, and Qt's own reading of such text recurses once for each.
-    QString Text()
-    {
-        QString s;
-        AppendText(s);
-        return s;
-    }
-    // The same, appended to s (whose room is kept from one value to the
-    // next).
-    void AppendText(QString &s)
-    {
-        for (int64_t depth = 1; depth > 0;) {
-            if (!Next())
-                Damaged(QString());
-            switch (reader_.tokenType()) {
-            case QXmlStreamReader::StartElement:
-                ++depth;
-                break;
-            case QXmlStreamReader::EndElement:
-                --depth;
-                break;
-            case QXmlStreamReader::Characters:
-            case QXmlStreamReader::EntityReference:
-                s += reader_.text();
-                break;
-            default:
-                break;
-            }
-        }
-    }
-    void Skip()
-    {
-        for (const int64_t depth = depth_; depth_ >= depth;)
-            if (!Next())
-                Damaged(QString());
-    }
-    QXmlStreamReader &Reader() { return reader_; }
-
+private:
     // The part's checksum is checked once its last byte is read: the bytes
     // after the document's end, or after what a reader needed of it, are
     // inflated too (not parsed), so that a part whose bytes were changed is
@@ -120,7 +87,6 @@ public:
         }
     }
 
-private:
     [[noreturn]] void Damaged(const QString &where)
     {
         const QString failure = ZipArchive::EntryFailure(*device_);
@@ -160,33 +126,31 @@ QString XlsxUnescape(QString s)
 }
 
 // The texts of an <si> or <is> element: its <t>, and those of its runs; the
-// phonetic runs are left out. The reader is on the element's start.
-QString XlsxRichText(XlsxXml &xml, QStringView element)
+// phonetic runs are left out. The scanner is on the element's start.
+void XlsxRichText(XmlByteScanner &xml, std::string &out)
 {
-    QString text;
-    while (xml.Next()) {
-        if (xml.IsEnd(element))
-            break;
-        if (xml.IsStart(u"rPh"))
-            xml.Skip();
-        else if (xml.IsStart(u"t"))
-            text += xml.Text();
+    for (const int depth = xml.Depth(); xml.Depth() >= depth;) {
+        if (xml.Next() != XmlByteScanner::Token::Start)
+            continue;
+        if (xml.Name() == "rPh")
+            xml.SkipElement();
+        else if (xml.Name() == "t")
+            xml.AppendElementText(out);
     }
-    return XlsxUnescape(text);
 }
 
 // "A1" to a 0-based row and column; false for anything else or beyond
 // XFD1048576.
-bool XlsxCellRef(QStringView ref, int32_t &row, int32_t &col)
+bool XlsxCellRef(QByteArrayView ref, int32_t &row, int32_t &col)
 {
     qsizetype i = 0;
     int64_t c = 0;
     while (i < ref.size() && i < 4) {
-        const char16_t ch = ref[i].unicode();
-        const char16_t up = (ch >= u'a' && ch <= u'z') ? char16_t(ch - 32) : ch;
-        if (up < u'A' || up > u'Z')
+        const char ch = ref[i];
+        const char up = (ch >= 'a' && ch <= 'z') ? char(ch - 32) : ch;
+        if (up < 'A' || up > 'Z')
             break;
-        c = c * 26 + (up - u'A' + 1);
+        c = c * 26 + (up - 'A' + 1);
         ++i;
     }
     if (i == 0 || c > kSheetMaxColumns)
@@ -194,10 +158,10 @@ bool XlsxCellRef(QStringView ref, int32_t &row, int32_t &col)
     int64_t r = 0;
     const qsizetype digitsAt = i;
     while (i < ref.size() && i - digitsAt < 8) {
-        const char16_t ch = ref[i].unicode();
-        if (ch < u'0' || ch > u'9')
+        const char ch = ref[i];
+        if (ch < '0' || ch > '9')
             return false;
-        r = r * 10 + (ch - u'0');
+        r = r * 10 + (ch - '0');
         ++i;
     }
     if (i != ref.size() || i == digitsAt || r < 1 || r > kSheetMaxRows)
@@ -205,6 +169,50 @@ bool XlsxCellRef(QStringView ref, int32_t &row, int32_t &col)
     row = static_cast<int32_t>(r - 1);
     col = static_cast<int32_t>(c - 1);
     return true;
+}
+
+// Numbers of a sheet's values and attributes, read as QString reads them
+// (white space around them ignored): the plain forms straight from their
+// bytes, any other through QString.
+bool AsciiOnly(QByteArrayView bytes)
+{
+    for (const char c : bytes)
+        if (uint8_t(c) >= 0x80)
+            return false;
+    return true;
+}
+
+QByteArrayView TrimmedAscii(QByteArrayView bytes)
+{
+    const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!bytes.isEmpty() && space(bytes.front()))
+        bytes = bytes.sliced(1);
+    while (!bytes.isEmpty() && space(bytes.back()))
+        bytes.chop(1);
+    return bytes;
+}
+
+template <typename Number, typename Slow> bool ParseNumber(QByteArrayView bytes, Number &value, Slow slow)
+{
+    if (AsciiOnly(bytes)) {
+        const QByteArrayView t = TrimmedAscii(bytes);
+        const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
+        if (error == std::errc() && end == t.data() + t.size())
+            return true;
+    }
+    bool ok = false;
+    value = slow(QString::fromUtf8(bytes).trimmed(), &ok);
+    return ok;
+}
+
+bool ParseDouble(QByteArrayView bytes, double &value)
+{
+    return ParseNumber(bytes, value, [](const QString &s, bool *ok) { return s.toDouble(ok); });
+}
+
+bool ParseInteger(QByteArrayView bytes, qlonglong &value)
+{
+    return ParseNumber(bytes, value, [](const QString &s, bool *ok) { return s.toLongLong(ok); });
 }
 
 bool IsBuiltInDateFormat(int id)
@@ -402,11 +410,15 @@ QStringList XlsxWorkbook::SheetNames() const
 
 void XlsxWorkbook::LoadStyles()
 {
+    // Marked read only once read whole: a damaged part is refused at every
+    // read, not passed over with the formats before the damage.
     if (stylesLoaded_)
         return;
-    stylesLoaded_ = true;
-    if (stylesPart_.isEmpty() || !zip_.Has(stylesPart_))
+    dateStyles_.clear();
+    if (stylesPart_.isEmpty() || !zip_.Has(stylesPart_)) {
+        stylesLoaded_ = true;
         return;
+    }
     CheckPart(zip_, check_, stylesPart_, kHeldPerPartByte);
     XlsxXml xml(zip_, stylesPart_);
     // Whether each custom format shows a date, looked up by its id (a later
@@ -427,6 +439,7 @@ void XlsxWorkbook::LoadStyles()
             dateStyles_.push_back(custom != customIsDate.cend() ? *custom : IsBuiltInDateFormat(id));
         }
     }
+    stylesLoaded_ = true;
 }
 
 void XlsxWorkbook::LoadSharedStrings(size_t needed)
@@ -445,15 +458,19 @@ void XlsxWorkbook::LoadSharedStrings(size_t needed)
     constexpr int64_t kHeldPerString = int64_t(sizeof(QString)) + 32;
     int64_t held = 0;
     int64_t checkedAt = int64_t(1) << 20;
-    XlsxXml xml(zip_, sharedStringsPart_);
+    const auto device = zip_.OpenEntry(sharedStringsPart_, INT64_MAX);
+    XmlByteScanner xml(*device, sharedStringsPart_, &ZipArchive::EntryFailure, zip_.DeclaredSize(sharedStringsPart_));
+    std::string bytes;
     while (sharedStrings_.size() < needed) {
-        if (!xml.Next()) {
+        if (xml.Next() == XmlByteScanner::Token::EndOfDocument) {
             stringsComplete_ = true;
             return;
         }
-        if (!xml.IsStart(u"si"))
+        if (!xml.IsStart("si"))
             continue;
-        QString text = XlsxRichText(xml, u"si");
+        bytes.clear();
+        XlsxRichText(xml, bytes);
+        QString text = XlsxUnescape(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
         held += kHeldPerString + 2 * text.size();
         if (held > checkedAt) {
             check_(QStringLiteral("The table of shared strings"), held);
@@ -464,151 +481,243 @@ void XlsxWorkbook::LoadSharedStrings(size_t needed)
     xml.ReadToTheEnd();
 }
 
-SheetGrid XlsxWorkbook::ReadSheet(int index)
+namespace {
+
+// A cell with a value as the sheet's XML gives it, valid until the next.
+struct XlsxCell {
+    int32_t row = 0;
+    int32_t col = 0;
+    SheetCellKind kind = SheetCellKind::Empty;
+    double number = 0; // a shared string's index
+    bool shared = false;
+    bool wide = false;  // the text is in `text`, else the UTF-8 of `utf8`
+    QByteArrayView utf8;
+    QString text;
+
+    QString Text() const { return wide ? text : QString::fromUtf8(utf8); }
+    // The text's UTF-16 units.
+    int64_t Utf16Size() const
+    {
+        if (wide)
+            return text.size();
+        int64_t units = 0;
+        for (const char c : utf8) {
+            const auto b = uint8_t(c);
+            units += (b & 0xC0) != 0x80;
+            units += b >= 0xF0;
+        }
+        return units;
+    }
+};
+
+// The cells of a worksheet part in the order it gives them: its <row> and
+// <c> elements wherever they are, each cell's <v> and inline <is> text
+// (formulas and other children passed over), typed by its t and s.
+class XlsxSheetCells {
+public:
+    XlsxSheetCells(ZipArchive &zip, const QString &part, const QString &sheet, const std::vector<bool> &dateStyles,
+                   bool date1904)
+        : device_(zip.OpenEntry(part, INT64_MAX)),
+          xml_(*device_, part, &ZipArchive::EntryFailure, zip.DeclaredSize(part)), sheet_(sheet),
+          dateStyles_(dateStyles), date1904_(date1904)
+    {
+    }
+    // The next cell with a value; false at the part's end, read to its
+    // last byte.
+    bool Next(XlsxCell &cell);
+
+private:
+    enum class Type { Number, Shared, Str, Boolean, Error, Date, Inline };
+    void SetText(XlsxCell &cell, const std::string &bytes);
+
+    std::unique_ptr<QIODevice> device_;
+    XmlByteScanner xml_;
+    QString sheet_;
+    const std::vector<bool> &dateStyles_;
+    bool date1904_;
+    int32_t row_ = -1;
+    int32_t col_ = -1;
+    std::string value_, inline_, scratch_;
+};
+
+void XlsxSheetCells::SetText(XlsxCell &cell, const std::string &bytes)
 {
-    if (index < 0 || index >= static_cast<int>(sheets_.size()))
-        RaiseReaderError(QStringLiteral("The workbook has no sheet %1.").arg(index + 1));
-    LoadStyles();
-    const QString part = sheets_[index].part;
-    CheckPart(zip_, check_, part, kHeldPerSheetByte);
-    // No more cells than the part's size allows hold a value.
-    const int64_t mostCells = std::max<int64_t>(zip_.DeclaredSize(part), 0) / 15;
-    XlsxXml xml(zip_, part);
-    SheetGrid grid;
-    grid.name = sheets_[index].name;
-    // The cells that show a shared string, with its index for now: the
-    // strings are read once the sheet is, up to the last one it shows.
-    std::vector<size_t> sharedCells;
-    qlonglong lastShared = -1;
-    int32_t row = -1;
-    int32_t col = -1;
-    QString value;
-    QString inlineText;
-    while (xml.Next()) {
-        if (xml.IsStart(u"dimension")) {
-            // The range the sheet says it uses, a hint for the room its
-            // cells take (within the limit whatever it says).
-            const auto ref = xml.Attr(QLatin1StringView("ref"));
-            const auto colon = ref.indexOf(u':');
-            int32_t r1 = 0, c1 = 0, r2 = 0, c2 = 0;
-            if (colon > 0 && XlsxCellRef(ref.left(colon), r1, c1) && XlsxCellRef(ref.mid(colon + 1), r2, c2)
-                && r2 >= r1 && c2 >= c1 && grid.cells.empty())
-                grid.cells.reserve(static_cast<size_t>(
-                    std::min<int64_t>(mostCells, (int64_t(r2) - r1 + 1) * (int64_t(c2) - c1 + 1))));
+    const QByteArrayView view(bytes.data(), qsizetype(bytes.size()));
+    cell.kind = SheetCellKind::Text;
+    cell.wide = view.contains("_x");
+    if (cell.wide)
+        cell.text = XlsxUnescape(QString::fromUtf8(view));
+    else
+        cell.utf8 = view;
+}
+
+bool XlsxSheetCells::Next(XlsxCell &cell)
+{
+    using Token = XmlByteScanner::Token;
+    for (;;) {
+        if (xml_.Next() == Token::EndOfDocument)
+            return false;
+        if (xml_.Current() != Token::Start)
             continue;
-        }
-        if (xml.IsStart(u"row")) {
-            // Without a used range, room for as many cells as the part can
-            // hold (address space; only what the cells fill becomes memory).
-            if (grid.cells.capacity() == 0)
-                grid.cells.reserve(static_cast<size_t>(mostCells));
-            const auto r = xml.Attr(QLatin1StringView("r"));
-            if (r.isEmpty()) {
-                ++row;
+        if (xml_.Name() == "row") {
+            QByteArrayView r;
+            if (!xml_.Attribute("r", r, scratch_) || r.isEmpty()) {
+                ++row_;
             } else {
-                bool ok = false;
-                const int64_t n = r.toLongLong(&ok);
-                if (!ok || n < 1 || n > kSheetMaxRows)
+                qlonglong n = 0;
+                if (!ParseInteger(r, n) || n < 1 || n > kSheetMaxRows)
                     RaiseReaderError(QStringLiteral("The sheet %1 has a row beyond XFD1048576 (%2).")
-                                         .arg(sheets_[index].name, r.left(20).toString()));
-                row = static_cast<int32_t>(n - 1);
+                                         .arg(sheet_, QString::fromUtf8(r).left(20)));
+                row_ = static_cast<int32_t>(n - 1);
             }
-            col = -1;
+            col_ = -1;
             continue;
         }
-        if (!xml.IsStart(u"c"))
+        if (xml_.Name() != "c")
             continue;
-        // One look at the cell's attributes (each look copies them).
-        const QXmlStreamAttributes attributes = xml.Reader().attributes();
-        QStringView ref, typeAttr, styleAttr;
-        for (const auto &a : attributes) {
-            if (a.name() == u"r")
-                ref = a.value();
-            else if (a.name() == u"t")
-                typeAttr = a.value();
-            else if (a.name() == u"s")
-                styleAttr = a.value();
-        }
-        int32_t cellRow = row < 0 ? 0 : row;
-        if (!ref.isEmpty()) {
-            if (!XlsxCellRef(ref, cellRow, col))
+        // The attributes are taken before the scanner moves on.
+        int32_t cellRow = row_ < 0 ? 0 : row_;
+        QByteArrayView attribute;
+        if (xml_.Attribute("r", attribute, scratch_) && !attribute.isEmpty()) {
+            if (!XlsxCellRef(attribute, cellRow, col_))
                 RaiseReaderError(QStringLiteral("The sheet %1 has a cell reference beyond XFD1048576 (%2).")
-                                     .arg(sheets_[index].name, ref.left(20).toString()));
-        } else if (++col >= kSheetMaxColumns) {
-            RaiseReaderError(QStringLiteral("The sheet %1 has a cell beyond XFD1048576.").arg(sheets_[index].name));
+                                     .arg(sheet_, QString::fromUtf8(attribute).left(20)));
+        } else if (++col_ >= kSheetMaxColumns) {
+            RaiseReaderError(QStringLiteral("The sheet %1 has a cell beyond XFD1048576.").arg(sheet_));
         }
-        // (A view of the attributes' copy above, which lives to the cell's end.)
-        const QStringView type = typeAttr;
-        const int style = styleAttr.isNull() ? 0 : styleAttr.toInt();
-        value.resize(0);
-        inlineText.clear();
+        Type type = Type::Number;
+        if (xml_.Attribute("t", attribute, scratch_)) {
+            if (attribute == "s")
+                type = Type::Shared;
+            else if (attribute == "str")
+                type = Type::Str;
+            else if (attribute == "b")
+                type = Type::Boolean;
+            else if (attribute == "e")
+                type = Type::Error;
+            else if (attribute == "d")
+                type = Type::Date;
+            else if (attribute == "inlineStr")
+                type = Type::Inline;
+        }
+        qlonglong style = 0;
+        if (xml_.Attribute("s", attribute, scratch_) && !ParseInteger(attribute, style))
+            style = 0;
         bool hasValue = false;
         bool hasInline = false;
-        while (xml.Next()) {
-            if (xml.IsEnd(u"c"))
-                break;
-            if (xml.IsStart(u"v")) {
-                value.resize(0);
-                xml.AppendText(value);
+        for (const int depth = xml_.Depth(); xml_.Depth() >= depth;) {
+            if (xml_.Next() != Token::Start)
+                continue;
+            if (xml_.Name() == "v") {
+                value_.clear();
+                xml_.AppendElementText(value_);
                 hasValue = true;
-            } else if (xml.IsStart(u"is")) {
-                inlineText = XlsxRichText(xml, u"is");
+            } else if (xml_.Name() == "is") {
+                inline_.clear();
+                XlsxRichText(xml_, inline_);
                 hasInline = true;
-            } else if (xml.Reader().tokenType() == QXmlStreamReader::StartElement) {
-                xml.Skip();
+            } else {
+                xml_.SkipElement();
             }
         }
-        SheetCell cell;
         cell.row = cellRow;
-        cell.col = col;
-        if (type == u"inlineStr") {
-            if (hasInline || hasValue) {
-                cell.kind = SheetCellKind::Text;
-                cell.text = hasInline ? inlineText : XlsxUnescape(value);
-            }
-        } else if (!hasValue) {
+        cell.col = col_;
+        cell.kind = SheetCellKind::Empty;
+        cell.number = 0;
+        cell.shared = false;
+        cell.wide = false;
+        const QByteArrayView value(value_.data(), qsizetype(value_.size()));
+        if (type == Type::Inline) {
+            if (!hasInline && !hasValue)
+                continue;
+            SetText(cell, hasInline ? inline_ : value_);
+            return true;
+        }
+        if (!hasValue)
             continue; // no value, or a formula without a cached result
-        } else if (type == u"s") {
-            bool ok = false;
-            const qlonglong i = value.trimmed().toLongLong(&ok);
-            if (!ok || i < 0 || i >= (qlonglong(1) << 32))
+        switch (type) {
+        case Type::Shared: {
+            qlonglong i = 0;
+            if (!ParseInteger(value, i) || i < 0 || i >= (qlonglong(1) << 32))
                 RaiseReaderError(QStringLiteral("The sheet %1 refers to shared string %2, which does not exist.")
-                                     .arg(sheets_[index].name, value.left(20)));
+                                     .arg(sheet_, QString::fromUtf8(value).left(20)));
             cell.kind = SheetCellKind::Text;
+            cell.shared = true;
             cell.number = double(i);
-            sharedCells.push_back(grid.cells.size());
-            lastShared = std::max(lastShared, i);
-        } else if (type == u"str") {
-            cell.kind = SheetCellKind::Text;
-            cell.text = XlsxUnescape(value);
-        } else if (type == u"b") {
+            return true;
+        }
+        case Type::Str:
+            SetText(cell, value_);
+            return true;
+        case Type::Boolean: {
+            // "1" or "true" in any letter case, white space around it.
+            bool yes = false;
+            if (AsciiOnly(value)) {
+                const QByteArrayView t = TrimmedAscii(value);
+                yes = t == "1" || t.compare("true", Qt::CaseInsensitive) == 0;
+            } else {
+                const QString t = QString::fromUtf8(value).trimmed();
+                yes = t == u"1" || t.compare(u"true", Qt::CaseInsensitive) == 0;
+            }
             cell.kind = SheetCellKind::Boolean;
-            cell.number = (value.trimmed() == u"1" || value.trimmed().compare(u"true", Qt::CaseInsensitive) == 0) ? 1 : 0;
-        } else if (type == u"e") {
+            cell.number = yes ? 1 : 0;
+            return true;
+        }
+        case Type::Error:
             continue; // an error value reads as Null
-        } else if (type == u"d") {
-            const QDateTime dt = platform::WallClockFromText(value);
+        case Type::Date: {
+            const QDateTime dt = platform::WallClockFromText(QString::fromUtf8(value));
             if (!dt.isValid())
                 continue;
             cell.kind = SheetCellKind::Date;
             cell.number = platform::DateSerialFromDateTime(dt);
-        } else {
-            bool ok = false;
-            const double v = QStringView(value).trimmed().toDouble(&ok);
-            if (!ok || !std::isfinite(v))
+            return true;
+        }
+        case Type::Number:
+        case Type::Inline: {
+            double v = 0;
+            if (!ParseDouble(value, v) || !std::isfinite(v))
                 continue;
             cell.kind = SheetCellKind::Number;
             cell.number = v;
-            if (style >= 0 && style < static_cast<int>(dateStyles_.size()) && dateStyles_[style]) {
+            if (style >= 0 && style < qlonglong(dateStyles_.size()) && dateStyles_[size_t(style)]) {
                 const double serial = SheetDateSerial(v, date1904_);
                 if (serial >= 0 && platform::IsValidDateSerial(serial)) {
                     cell.kind = SheetCellKind::Date;
                     cell.number = serial;
                 }
             }
+            return true;
         }
-        if (cell.kind == SheetCellKind::Empty)
-            continue;
+        }
+    }
+}
+
+} // namespace
+
+SheetGrid XlsxWorkbook::ReadSheet(int index)
+{
+    const QString part = SheetPart(index);
+    XlsxSheetCells cells(zip_, part, sheets_[index].name, dateStyles_, date1904_);
+    SheetGrid grid;
+    grid.name = sheets_[index].name;
+    // The cells that show a shared string, with its index for now: the
+    // strings are read once the sheet is, up to the last one it shows.
+    std::vector<size_t> sharedCells;
+    qlonglong lastShared = -1;
+    XlsxCell c;
+    while (cells.Next(c)) {
+        SheetCell cell;
+        cell.row = c.row;
+        cell.col = c.col;
+        cell.kind = c.kind;
+        cell.number = c.number;
+        if (c.shared) {
+            sharedCells.push_back(grid.cells.size());
+            lastShared = std::max(lastShared, qlonglong(c.number));
+        } else if (c.kind == SheetCellKind::Text) {
+            cell.text = c.Text();
+        }
         grid.cells.push_back(std::move(cell));
     }
     LoadSharedStrings(size_t(lastShared + 1));
@@ -623,6 +732,172 @@ SheetGrid XlsxWorkbook::ReadSheet(int index)
         cell.number = 0;
     }
     return grid;
+}
+
+QString XlsxWorkbook::SheetPart(int index)
+{
+    if (index < 0 || index >= static_cast<int>(sheets_.size()))
+        RaiseReaderError(QStringLiteral("The workbook has no sheet %1.").arg(index + 1));
+    LoadStyles();
+    const QString part = sheets_[index].part;
+    CheckPart(zip_, check_, part, kHeldPerSheetByte);
+    return part;
+}
+
+std::shared_ptr<platform::RecordSet> XlsxWorkbook::ReadSheetRecords(int index, bool useHeader, bool fieldsOnly)
+{
+    const QString part = SheetPart(index);
+    const QString &name = sheets_[index].name;
+    // First pass: the used range, each column's kind and texts' size, the
+    // header's cells, the shared strings shown; nothing of the records is
+    // held. A sheet whose cells are not in order, row by row, is read into
+    // a grid and sorted.
+    struct Column {
+        SheetCellKind kind = SheetCellKind::Empty;
+        bool mixed = false;
+        bool longText = false;
+        int64_t characters = 0;
+        int64_t others = 0; // cells that are no text, in a column that may turn out mixed
+    };
+    std::vector<Column> columns;
+    std::vector<SheetCell> header;
+    std::vector<std::pair<int32_t, uint32_t>> sharedTexts; // column and index of the data's shared strings
+    qlonglong lastShared = -1;
+    int32_t minRow = -1, maxRow = -1, minCol = kSheetMaxColumns, maxCol = -1;
+    bool inOrder = true;
+    {
+        XlsxSheetCells cells(zip_, part, name, dateStyles_, date1904_);
+        XlsxCell c;
+        int32_t lastRow = -1, lastCol = -1;
+        while (cells.Next(c)) {
+            if (c.row < lastRow || (c.row == lastRow && c.col <= lastCol)) {
+                inOrder = false;
+                break;
+            }
+            lastRow = c.row;
+            lastCol = c.col;
+            if (minRow < 0)
+                minRow = c.row;
+            maxRow = c.row;
+            minCol = std::min(minCol, c.col);
+            maxCol = std::max(maxCol, c.col);
+            if (c.shared)
+                lastShared = std::max(lastShared, qlonglong(c.number));
+            const int32_t firstDataRow = useHeader ? minRow + 1 : minRow;
+            if (c.row < firstDataRow) {
+                SheetCell cell;
+                cell.row = c.row;
+                cell.col = c.col;
+                cell.kind = c.kind;
+                cell.number = c.number;
+                cell.text = c.shared ? QString() : c.Text();
+                cell.row = c.shared ? -1 : c.row; // -1: the text is the shared string number's
+                header.push_back(std::move(cell));
+                continue;
+            }
+            if (fieldsOnly && c.row > firstDataRow)
+                continue;
+            if (size_t(c.col) >= columns.size())
+                columns.resize(size_t(c.col) + 1);
+            Column &column = columns[size_t(c.col)];
+            if (column.kind == SheetCellKind::Empty)
+                column.kind = c.kind;
+            else if (column.kind != c.kind)
+                column.mixed = true;
+            if (c.kind != SheetCellKind::Text) {
+                ++column.others;
+            } else if (c.shared) {
+                sharedTexts.emplace_back(c.col, uint32_t(c.number));
+            } else {
+                const int64_t size = c.Utf16Size();
+                column.characters += size;
+                column.longText = column.longText || size > 255;
+            }
+        }
+    }
+    if (!inOrder) {
+        SheetGrid grid = ReadSheet(index);
+        return SheetToRecordSet(grid, useHeader, fieldsOnly, check_);
+    }
+    LoadSharedStrings(size_t(lastShared + 1));
+    if (lastShared >= qlonglong(sharedStrings_.size()))
+        RaiseReaderError(QStringLiteral("The sheet %1 refers to shared string %2, which does not exist.")
+                             .arg(name)
+                             .arg(lastShared));
+    auto rs = platform::RecordSet::Create();
+    if (maxCol < 0) {
+        OpenSheetFields(*rs, {QString()}, {SheetCellKind::Text}, {false});
+        return rs;
+    }
+    for (const auto &[col, i] : sharedTexts) {
+        const int64_t size = sharedStrings_[i].size();
+        columns[size_t(col)].characters += size;
+        columns[size_t(col)].longText = columns[size_t(col)].longText || size > 255;
+    }
+    const int32_t width = maxCol - minCol + 1;
+    const int32_t firstDataRow = useHeader ? minRow + 1 : minRow;
+    const int32_t lastDataRow = fieldsOnly ? std::min(maxRow, firstDataRow) : maxRow;
+    const int64_t records = std::max<int64_t>(0, int64_t(lastDataRow) - firstDataRow + 1);
+    // The longest text a number, date or Boolean gives in a text column.
+    constexpr int64_t kMostValueText = 24;
+    std::vector<SheetCellKind> kinds(size_t(width), SheetCellKind::Empty);
+    std::vector<bool> longText(size_t(width), false);
+    std::vector<int64_t> characters(size_t(width), 0);
+    for (int32_t k = 0; k < width; ++k) {
+        if (size_t(minCol + k) >= columns.size())
+            continue;
+        const Column &column = columns[size_t(minCol + k)];
+        kinds[k] = column.mixed ? SheetCellKind::Text : column.kind;
+        longText[k] = column.longText;
+        if (kinds[k] == SheetCellKind::Text)
+            characters[k] = column.characters + (column.mixed ? column.others * kMostValueText : 0);
+    }
+    // What the records hold, and the copy a load makes of them, beside what
+    // the first pass keeps.
+    const int64_t kept = int64_t(sharedTexts.size() * sizeof(sharedTexts[0]) + header.size() * sizeof(SheetCell));
+    check_(QStringLiteral("The sheet %1").arg(name), kept + 2 * SheetRecordBytes(kinds, characters, records));
+    sharedTexts = {};
+
+    std::vector<QString> names(static_cast<size_t>(width));
+    if (useHeader)
+        for (auto &cell : header)
+            names[size_t(cell.col - minCol)] = cell.row < 0 ? sharedStrings_[size_t(cell.number)] : SheetCellText(cell);
+    OpenSheetFields(*rs, std::move(names), kinds, longText);
+    if (records == 0)
+        return rs;
+
+    // Second pass: the records, appended as their cells are read.
+    platform::RecordAppender out(*rs);
+    ReserveSheetRecords(out, kinds, characters, records);
+    XlsxSheetCells cells(zip_, part, name, dateStyles_, date1904_);
+    XlsxCell c;
+    int32_t row = firstDataRow;
+    SheetCell value;
+    while (cells.Next(c) && c.row <= lastDataRow) {
+        if (c.row < firstDataRow)
+            continue;
+        for (; row < c.row; ++row)
+            out.EndRecord();
+        const int32_t k = c.col - minCol;
+        if (kinds[k] == SheetCellKind::Text && c.kind == SheetCellKind::Text) {
+            if (c.shared)
+                out.Text(k, sharedStrings_[size_t(c.number)]);
+            else if (c.wide)
+                out.Text(k, c.text);
+            else
+                out.TextUtf8(k, c.utf8);
+            continue;
+        }
+        value.kind = c.kind;
+        value.number = c.number;
+        AppendSheetNonText(out, k, kinds[k], value);
+    }
+    for (; row <= lastDataRow; ++row)
+        out.EndRecord();
+    out.Finish();
+    if (rs->RecordCount() > 0)
+        rs->MoveFirst();
+    return rs;
 }
 
 } // namespace Quillmark5::readers

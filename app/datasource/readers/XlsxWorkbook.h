@@ -1,5 +1,6 @@
 // Our reader of Office Open XML workbooks (.xlsx, .xlsm): the ZIP container
-// through ZipArchive, the parts through QXmlStreamReader. It reads what a
+// through ZipArchive, the sheets and shared strings through XmlByteScanner,
+// the other parts through QXmlStreamReader. It reads what a
 // label source needs of a sheet: the cells' values with their types (shared
 // and inline strings, rich-text runs, cached results of formulas, numbers,
 // Booleans, dates in the 1900 and 1904 systems by the cells' number
@@ -46,8 +47,16 @@ public:
     // that would hold more than it allows. Only the shared strings up to
     // the last one the sheet shows are read.
     SheetGrid ReadSheet(int index);
+    // The records of a sheet as SheetToRecordSet makes them of its grid,
+    // streamed into the record set: the sheet is read twice, first for its
+    // range, kinds and sizes (checked before any record is built), then
+    // into the records, with no grid of its cells held between. A sheet
+    // whose cells are not in row and column order goes through the grid.
+    std::shared_ptr<platform::RecordSet> ReadSheetRecords(int index, bool useHeader, bool fieldsOnly);
 
 private:
+    // The part of a sheet, checked against the memory check.
+    QString SheetPart(int index);
     void LoadStyles();
     void LoadSharedStrings(size_t needed);
     struct SheetEntry {
