@@ -329,7 +329,8 @@ TEST_F(PrintModeTest, StartsThatCannotPrintSayWhyInOneLine)
 // removes.
 TEST_F(PrintModeTest, ASignalEndsThePrintAndTheNextPrintRemovesWhatAKillLeft)
 {
-    // About a hundred sheets: long enough to be caught while it writes.
+    // About a hundred sheets, one document: long enough to be caught while
+    // it writes.
     const QString job = WriteLabels(Jobs() + QStringLiteral("/long.lpa"), 24 * 100);
     const QString small = WriteLabels(Jobs() + QStringLiteral("/small.lpa"), 1);
     const struct {
@@ -337,22 +338,33 @@ TEST_F(PrintModeTest, ASignalEndsThePrintAndTheNextPrintRemovesWhatAKillLeft)
         int signal;
     } cases[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGKILL", SIGKILL}};
     for (const auto &c : cases) {
-        QDir(Home()).removeRecursively();
-        environment_ = QuillmarkTest::ProgramEnvironment(root_.path());
         const QString documents = Home() + QStringLiteral("/Documents");
         QProcess program;
-        program.setProcessEnvironment(environment_);
-        program.start(QStringLiteral(QUILLMARK5_PROGRAM), {QStringLiteral("/P"), job});
-        ASSERT_TRUE(program.waitForStarted()) << c.name;
-        // Caught while a document is being written.
-        QStringList temporaries;
-        QElapsedTimer clock;
-        clock.start();
-        while (temporaries.isEmpty() && program.state() == QProcess::Running && clock.elapsed() < 60000) {
-            temporaries = QDir(documents).entryList({QStringLiteral("*.printing-*")}, QDir::Files);
-            QThread::msleep(2);
+        // Caught while a document is being written. On a busy machine this
+        // process may not get to look before the print is over: then the
+        // print is started again.
+        bool caught = false;
+        for (int attempt = 0; attempt < 5 && !caught; ++attempt) {
+            QDir(Home()).removeRecursively();
+            environment_ = QuillmarkTest::ProgramEnvironment(root_.path());
+            program.setProcessEnvironment(environment_);
+            program.start(QStringLiteral(QUILLMARK5_PROGRAM), {QStringLiteral("/P"), job});
+            ASSERT_TRUE(program.waitForStarted()) << c.name;
+            QElapsedTimer clock;
+            clock.start();
+            // waitForFinished(0) lets the process object see an end.
+            while (!caught && !program.waitForFinished(0) && program.state() == QProcess::Running &&
+                   clock.elapsed() < 300000) {
+                caught = !QDir(documents).entryList({QStringLiteral("*.printing-*")}, QDir::Files).isEmpty();
+                if (!caught)
+                    QThread::msleep(2);
+            }
+            if (!caught) {
+                program.kill();
+                program.waitForFinished(60000);
+            }
         }
-        ASSERT_FALSE(temporaries.isEmpty()) << c.name << ": the print ended before it was caught";
+        ASSERT_TRUE(caught) << c.name << ": the print ended before it was caught, five times";
         ::kill(pid_t(program.processId()), c.signal);
         ASSERT_TRUE(program.waitForFinished(60000)) << c.name;
         const QStringList left = QDir(documents).entryList(QDir::Files);
