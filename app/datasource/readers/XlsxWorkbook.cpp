@@ -270,6 +270,12 @@ constexpr double kHeldPerPartByte = 4;
 // least 15 bytes of XML ("<c><v>1</v></c>") and sizeof(SheetCell) in the
 // grid; a text character one byte of XML and two of UTF-16.
 constexpr double kHeldPerSheetByte = double(sizeof(SheetCell)) / 15 + 0.5;
+// A sheet streamed into the records holds no grid: a value takes at most
+// two bytes for each byte of its XML (a text character is one byte of XML
+// and at most two of storage; a number or date a dozen bytes of storage for
+// at least fifteen of XML). The exact need is checked again from the first
+// pass's counts before any record is built.
+constexpr double kHeldPerStreamedSheetByte = 2;
 
 std::vector<XlsxRelationship> ReadRelationships(ZipArchive &zip, const SheetMemoryCheck &check,
                                                 const QString &sourcePart)
@@ -697,7 +703,7 @@ bool XlsxSheetCells::Next(XlsxCell &cell)
 
 SheetGrid XlsxWorkbook::ReadSheet(int index)
 {
-    const QString part = SheetPart(index);
+    const QString part = SheetPart(index, kHeldPerSheetByte);
     XlsxSheetCells cells(zip_, part, sheets_[index].name, dateStyles_, date1904_);
     SheetGrid grid;
     grid.name = sheets_[index].name;
@@ -734,19 +740,19 @@ SheetGrid XlsxWorkbook::ReadSheet(int index)
     return grid;
 }
 
-QString XlsxWorkbook::SheetPart(int index)
+QString XlsxWorkbook::SheetPart(int index, double perByte)
 {
     if (index < 0 || index >= static_cast<int>(sheets_.size()))
         RaiseReaderError(QStringLiteral("The workbook has no sheet %1.").arg(index + 1));
     LoadStyles();
     const QString part = sheets_[index].part;
-    CheckPart(zip_, check_, part, kHeldPerSheetByte);
+    CheckPart(zip_, check_, part, perByte);
     return part;
 }
 
 std::shared_ptr<platform::RecordSet> XlsxWorkbook::ReadSheetRecords(int index, bool useHeader, bool fieldsOnly)
 {
-    const QString part = SheetPart(index);
+    const QString part = SheetPart(index, kHeldPerStreamedSheetByte);
     const QString &name = sheets_[index].name;
     // First pass: the used range, each column's kind and texts' size, the
     // header's cells, the shared strings shown; nothing of the records is

@@ -55,8 +55,9 @@ public:
     std::shared_ptr<platform::RecordSet> ReadSheetRecords(int index, bool useHeader, bool fieldsOnly);
 
 private:
-    // The part of a sheet, checked against the memory check.
-    QString SheetPart(int index);
+    // The part of a sheet, checked against the memory check at perByte
+    // bytes held for each byte it declares.
+    QString SheetPart(int index, double perByte);
     void LoadStyles();
     void LoadSharedStrings(size_t needed);
     struct SheetEntry {

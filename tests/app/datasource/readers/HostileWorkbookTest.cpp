@@ -280,8 +280,12 @@ TEST(HostileWorkbook, ChecksWhatItWouldHoldAgainstTheMemoryBudget)
         qint64 records;
     };
     const Case cases[] = {
-        {"a sheet part whose cells would not fit", firstCell + numberRows, "<si><t>N</t></si>", 4 * MB,
+        // Streamed into the records, a sheet holds at most two bytes for
+        // each of its XML: 3.4 MB here, for records that take under 1 MB.
+        {"a sheet part whose cells would not fit", firstCell + numberRows, "<si><t>N</t></si>", 3 * MB,
          "The part xl/worksheets/sheet1.xml needs about", 0},
+        {"a sheet part whose records fit, though a grid of its cells would not", firstCell + numberRows,
+         "<si><t>N</t></si>", 4 * MB, nullptr, 10000},
         {"the same within the budget", firstCell + numberRows, "<si><t>N</t></si>", 64 * MB, nullptr, 10000},
         {"one value in A1 and one in XFD1048576", R"(<row r="1"><c r="A1"><v>1</v></c></row><row r="1048576"><c r="XFD1048576"><v>1</v></c></row>)",
          QByteArray(), 0, "The sheet Sheet1 needs about", 0},
