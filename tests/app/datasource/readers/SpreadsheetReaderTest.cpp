@@ -2,6 +2,7 @@
 // the provider-reader seam, on the generated fixtures and on damaged
 // workbooks.
 #include "ReaderTestSupport.h"
+#include "app/support/EnglishTexts.h"
 
 #include "app/datasource/readers/SheetGrid.h"
 #include "app/datasource/readers/SheetSourceReader.h"
@@ -269,6 +270,8 @@ TEST(XlsReader, ATextLongerThanFreeXlReadsIsRefusedNamingTheLimit)
 // clear error at open or at read, none crashes or runs away.
 TEST(XlsxReader, RefusesDamagedOrHostileParts)
 {
+    // A sheet over the memory budget is refused in the interface's words.
+    QuillmarkTest::UseEnglishTexts();
     const ZipParts good = ReadZipParts(FixtureBytes("handmade.xlsx"));
     ASSERT_FALSE(good.empty());
     const QByteArray head = R"(<?xml version="1.0"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)";
