@@ -5,15 +5,13 @@
 #include "app/datasource/DelimitedText.h"
 
 #include "platform/Cp1252.h"
+#include "support/PeakGrowth.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <algorithm>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace KV_UNITY_ID {
 
@@ -161,11 +159,6 @@ TEST(DelimitedTextDecoding, ConvertingAFileDoesNotHoldItsTextTwice)
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer's own keeping hides the peak";
 #endif
-    const auto peakKb = [] {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        return long(usage.ru_maxrss);
-    };
     const QString line = QStringLiteral("J\u00fcrgen M\u00fcller;Hauptstra\u00dfe 12;K\u00f6ln\n");
     const QByteArray cp1252 = platform::ToCp1252(line).repeated(1'200'000);
     const QByteArray utf16 = "\xFF\xFE" + QByteArray(reinterpret_cast<const char *>(line.utf16()), line.size() * 2)
@@ -183,26 +176,11 @@ TEST(DelimitedTextDecoding, ConvertingAFileDoesNotHoldItsTextTwice)
             ASSERT_EQ(file.write(c.bytes), c.bytes.size());
         }
         const QByteArray expected = DelimitedTextUtf8(c.bytes);
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::close(fds[0]);
-            const long before = peakKb();
+        const long grownKb = testsupport::PeakGrowthInChildKb([&] {
             QFile file(path);
-            long grown = -1;
-            if (file.open(QIODevice::ReadOnly) && ReadDelimitedTextUtf8(file, file.size()).size() == expected.size())
-                grown = peakKb() - before;
-            const ssize_t written = ::write(fds[1], &grown, sizeof grown);
-            ::_exit(written == sizeof grown ? 0 : 1);
-        }
-        ::close(fds[1]);
-        long grownKb = -2;
-        const ssize_t got = ::read(fds[0], &grownKb, sizeof grownKb);
-        ::close(fds[0]);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        ASSERT_EQ(got, ssize_t(sizeof grownKb)) << c.why;
+            return file.open(QIODevice::ReadOnly) && ReadDelimitedTextUtf8(file, file.size()).size() == expected.size();
+        });
+        ASSERT_NE(grownKb, -2) << c.why << ": the child did not report";
         ASSERT_GE(grownKb, 0) << c.why << ": the conversion gave another text";
         // The file is 30 to 40 MB; its UTF-8 is about as large.
         EXPECT_LT(grownKb * 1024, 2 * std::max(c.bytes.size(), expected.size()))

@@ -12,12 +12,10 @@
 #include "engine/model/Texts.h"
 #include "engine/print/PrintSettings.h"
 #include "engine/print/Printers.h"
+#include "support/PeakGrowth.h"
 
 #include <QTemporaryDir>
 #include <map>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace KV_UNITY_ID {
 
@@ -108,30 +106,9 @@ TEST_F(LabelMergeTest, ALongFieldAloneIsMergedWithoutASecondCopy)
     auto chunks = group->Barcodes()->Add<Barcode>(kvCode128, QStringLiteral("X"))->RtfExs();
     chunks->Clear();
     chunks->Add(kvest_Field, QString(), QStringLiteral("Name"));
-    const auto peakKb = [] {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        return long(usage.ru_maxrss);
-    };
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        const long before = peakKb();
-        long grown = -1;
-        if (merge_->RenderBarcodeString(group, chunks, 1).size() == kChars)
-            grown = peakKb() - before;
-        const ssize_t written = ::write(fds[1], &grown, sizeof grown);
-        ::_exit(written == sizeof grown ? 0 : 1);
-    }
-    ::close(fds[1]);
-    long grownKb = -2;
-    const ssize_t got = ::read(fds[0], &grownKb, sizeof grownKb);
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ASSERT_EQ(got, ssize_t(sizeof grownKb));
+    const long grownKb = testsupport::PeakGrowthInChildKb(
+        [&] { return merge_->RenderBarcodeString(group, chunks, 1).size() == kChars; });
+    ASSERT_NE(grownKb, -2) << "the child did not report";
     ASSERT_GE(grownKb, 0) << "the merged content is not the field's text";
     // One copy of the text is 64 MB; a second one would make it 128.
     EXPECT_LT(grownKb, 96 * 1024) << "KB the peak grew by";
