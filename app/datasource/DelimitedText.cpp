@@ -288,6 +288,27 @@ QByteArray DelimitedTextUtf8(QByteArray bytes)
     return ConvertToUtf8(view, SourceEncoding::Cp1252);
 }
 
+namespace {
+
+// Asks for the file's buffer in huge pages where the system gives them on
+// request: it is filled once from the file and read through three times,
+// and pages of 4 KB cost a fault each and a miss of the address cache every
+// 4 KB on each of those reads.
+void AdviseHugePages(QByteArray &bytes)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr uintptr_t kHuge = uintptr_t(2) << 20;
+    const auto begin = (reinterpret_cast<uintptr_t>(bytes.data()) + kHuge - 1) & ~(kHuge - 1);
+    const auto end = reinterpret_cast<uintptr_t>(bytes.data() + bytes.size()) & ~(kHuge - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(bytes);
+#endif
+}
+
+} // namespace
+
 QByteArray ReadDelimitedTextUtf8(QIODevice &device, qint64 size)
 {
     // Only the size taken is read: the memory of the load was weighed for
@@ -319,6 +340,7 @@ QByteArray ReadDelimitedTextUtf8(QIODevice &device, qint64 size)
     // Anything else is held at its own size while its steps are checked as
     // UTF-8, each while it is fresh in the cache.
     QByteArray bytes(qsizetype(marked + left), Qt::Uninitialized);
+    AdviseHugePages(bytes);
     std::memcpy(bytes.data(), mark, size_t(marked));
     qsizetype have = marked;
     qsizetype valid = 0;
