@@ -29,6 +29,7 @@
 #include <unistd.h>
 
 #include "support/PictureSamples.h"
+#include "support/BoundedChild.h"
 
 namespace KV_UNITY_ID {
 
@@ -67,9 +68,8 @@ enum Outcome { kAsExpected = 0, kWrongResult = 1, kChanged = 2, kNoError = 3, kO
 int RunBounded(const std::function<int()> &work)
 {
     std::fflush(nullptr);
-    const pid_t child = fork();
+    const pid_t child = testsupport::ForkBoundedChild(kAlarmSeconds);
     if (child == 0) {
-        alarm(kAlarmSeconds);
 #ifndef KV_ADDRESS_SANITIZER // the sanitizer reserves terabytes of address space up front
         const rlim_t limit = AddressSpaceInUse() + kMemoryBudget;
         const rlimit lim{limit, limit};

@@ -13,6 +13,7 @@
 #include "platform/ComError.h"
 #include "platform/RecordSet.h"
 #include "platform/VbLike.h"
+#include "support/BoundedChild.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -57,14 +58,13 @@ size_t AddressSpaceNow()
 std::string RunBounded(const std::function<int()> &work)
 {
     std::fflush(nullptr);
-    const pid_t child = fork();
+    const pid_t child = testsupport::ForkBoundedChild(kAlarmSeconds);
     if (child < 0)
         return "fork failed";
     if (child == 0) {
         rlimit limit{};
         limit.rlim_cur = limit.rlim_max = AddressSpaceNow() + kBudgetBytes;
         setrlimit(RLIMIT_AS, &limit);
-        alarm(kAlarmSeconds);
         int code = 90;
         try {
             code = work();

@@ -4,6 +4,8 @@
 // what it should.
 #pragma once
 
+#include "support/BoundedChild.h"
+
 #include <functional>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -19,13 +21,13 @@ inline long PeakKb()
 }
 
 // The growth in KB, -1 when the work returned false, -2 when the child
-// did not report.
-inline long PeakGrowthInChildKb(const std::function<bool()> &work)
+// did not report (or ran past `seconds`).
+inline long PeakGrowthInChildKb(const std::function<bool()> &work, unsigned seconds = 900)
 {
     int fds[2];
     if (::pipe(fds) != 0)
         return -2;
-    const pid_t pid = ::fork();
+    const pid_t pid = ForkBoundedChild(seconds);
     if (pid < 0) {
         ::close(fds[0]);
         ::close(fds[1]);

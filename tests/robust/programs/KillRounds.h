@@ -6,6 +6,8 @@
 // the part of the save that writes the file.
 #pragma once
 
+#include "support/BoundedChild.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -138,7 +140,7 @@ private:
     pid_t Fork()
     {
         std::fflush(nullptr);
-        const pid_t child = fork();
+        const pid_t child = testsupport::ForkBoundedChild(600);
         if (child == 0) {
             bool saved = false;
             try {

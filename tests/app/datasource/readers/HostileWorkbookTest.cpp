@@ -11,6 +11,7 @@
 #include "app/datasource/readers/SheetGrid.h"
 #include "app/datasource/readers/XlsxWorkbook.h"
 #include "app/datasource/readers/ZipArchive.h"
+#include "support/BoundedChild.h"
 
 #include <cerrno>
 #include <cstring>
@@ -83,7 +84,7 @@ ChildLoad LoadInChild(const QString &file, const QString &table = QStringLiteral
     int fds[2];
     if (::pipe(fds) != 0)
         return out;
-    const pid_t pid = ::fork();
+    const pid_t pid = testsupport::ForkBoundedChild(900);
     if (pid == 0) {
         ::close(fds[0]);
         const long before = PeakKb();
