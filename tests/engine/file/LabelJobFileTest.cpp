@@ -699,4 +699,28 @@ TEST(LabelJobFile, LoadFailingInItsSecondReadChangesNothing)
     EXPECT_EQ(control->ColorPaper(), 0x00FF00u);
 }
 
+// The load hands the file's version from its own read: what FileVersion
+// reads of the file, "Beta" for an image without the entry.
+TEST(LabelJobFile, LoadHandsTheVersionItRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("job.lbl"));
+    QVariant file = path;
+    ASSERT_EQ(MakeFullJob()->Save(file, kvFT_Labels), kvFT_Labels);
+    const QString stored = LabelPrinter::Create()->FileVersion(path);
+    ASSERT_FALSE(stored.isEmpty());
+    QString version;
+    ASSERT_EQ(LabelPrinter::Create()->Load(file, &version), kvFT_Labels);
+    EXPECT_EQ(version, stored);
+
+    PropertyBag bag;
+    bag.WriteProperty(QStringLiteral("LabelGroups"), qint32(0));
+    bag.WriteProperty(QStringLiteral("PageBoxes"), qint32(0));
+    bag.WriteProperty(LabelFileIdentityName(), LabelFileIdentity());
+    bag.WriteProperty(QStringLiteral("FileType"), qint32(kvFT_Labels));
+    version.clear();
+    ASSERT_EQ(LabelPrinter::Create()->Load(bag.Contents(), &version), kvFT_Labels);
+    EXPECT_EQ(version, QStringLiteral("Beta"));
+}
+
 } // namespace KV_UNITY_ID
