@@ -55,6 +55,23 @@ qsizetype Utf16LengthOfUtf8(QByteArrayView utf8, bool &beyondLatin1)
     return units;
 }
 
+// Whether bytes are ASCII alone, looked at 64 at a time.
+bool IsAsciiBytes(QByteArrayView bytes)
+{
+    const auto *p = reinterpret_cast<const uint8_t *>(bytes.data());
+    qsizetype left = bytes.size();
+    uint8_t any = 0;
+    for (; left >= 64; p += 64, left -= 64) {
+        for (int k = 0; k < 64; ++k)
+            any |= p[k];
+        if (any >= 0x80)
+            return false;
+    }
+    for (; left > 0; ++p, --left)
+        any |= *p;
+    return any < 0x80;
+}
+
 // How far bytes are valid UTF-8 (no overlong forms, surrogates or code
 // points beyond U+10FFFF): the length up to a character cut off at the end,
 // or -1 at the first byte that is not. Runs of ASCII are skipped 64 bytes at
@@ -288,6 +305,27 @@ QByteArray DelimitedTextUtf8(QByteArray bytes)
     return ConvertToUtf8(view, SourceEncoding::Cp1252);
 }
 
+namespace {
+
+// Asks for the file's buffer in huge pages where the system gives them on
+// request: it is filled once from the file and read through three times,
+// and pages of 4 KB cost a fault each and a miss of the address cache every
+// 4 KB on each of those reads.
+void AdviseHugePages(QByteArray &bytes)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr uintptr_t kHuge = uintptr_t(2) << 20;
+    const auto begin = (reinterpret_cast<uintptr_t>(bytes.data()) + kHuge - 1) & ~(kHuge - 1);
+    const auto end = reinterpret_cast<uintptr_t>(bytes.data() + bytes.size()) & ~(kHuge - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(bytes);
+#endif
+}
+
+} // namespace
+
 QByteArray ReadDelimitedTextUtf8(QIODevice &device, qint64 size)
 {
     // Only the size taken is read: the memory of the load was weighed for
@@ -319,6 +357,7 @@ QByteArray ReadDelimitedTextUtf8(QIODevice &device, qint64 size)
     // Anything else is held at its own size while its steps are checked as
     // UTF-8, each while it is fresh in the cache.
     QByteArray bytes(qsizetype(marked + left), Qt::Uninitialized);
+    AdviseHugePages(bytes);
     std::memcpy(bytes.data(), mark, size_t(marked));
     qsizetype have = marked;
     qsizetype valid = 0;
@@ -658,6 +697,8 @@ std::shared_ptr<platform::RecordSet> ReadDelimited(QByteArrayView utf8, QByteArr
     std::vector<int64_t> fieldUnits(size_t(fieldCount), 0);
     std::vector<bool> beyondLatin1(size_t(fieldCount), false);
     QuantityTally tally;
+    // In a text of ASCII alone every byte is one UTF-16 unit of Latin-1.
+    const bool ascii = IsAsciiBytes(utf8.sliced(dataStart));
     while (!headerWasAll && !parser.AtEnd()) {
         parser.Next(parts, fieldCount);
         ++lines;
@@ -677,9 +718,12 @@ std::shared_ptr<platform::RecordSet> ReadDelimited(QByteArrayView utf8, QByteArr
             RefuseLoad(QStringLiteral("The text holds more than %1 values; at most %1 values can be loaded.")
                            .arg(c.toString(qlonglong(kMaxTextCells))));
         for (size_t i = 0; i < parts.size(); ++i) {
-            bool beyond = beyondLatin1[i];
-            const qsizetype units = Utf16LengthOfUtf8(parts[i], beyond);
-            beyondLatin1[i] = beyond;
+            qsizetype units = parts[i].size();
+            if (!ascii) {
+                bool beyond = beyondLatin1[i];
+                units = Utf16LengthOfUtf8(parts[i], beyond);
+                beyondLatin1[i] = beyond;
+            }
             fieldUnits[i] += units * copies;
             outgrown[i] = outgrown[i] || units > kTextFieldSize;
         }

@@ -259,6 +259,30 @@ TEST_F(DelimitedTextRead, TwoHundredFiftyFiveCharactersStayShortTextAndMoreMakeL
     EXPECT_EQ(f.Item("Other").Type(), platform::adVarWChar);
 }
 
+// The text size counts UTF-16 units, not the bytes of the file, also where
+// the only characters beyond ASCII come after lines of ASCII alone.
+TEST_F(DelimitedTextRead, TheTextSizeCountsCharactersNotTheirBytes)
+{
+    struct Case {
+        QString unit; // one character
+        qsizetype units;  // its UTF-16 units
+    };
+    const Case cases[] = {{QStringLiteral("\u00e9"), 1},
+                          {QStringLiteral("\u0416"), 1},
+                          {QStringLiteral("\u20ac"), 1},
+                          {QString::fromUcs4(U"\U0001F600"), 2}};
+    for (const Case &c : cases) {
+        const QString fits = c.unit.repeated(255 / c.units);
+        const QString over = c.unit.repeated(255 / c.units + 1);
+        auto rs = Read(QStringLiteral("Fits;Over\nplain;plain\n") + fits + u';' + over);
+        ASSERT_TRUE(rs) << c.unit.toStdString();
+        EXPECT_EQ(rs->Fields().Item("Fits").Type(), platform::adVarWChar) << c.unit.toStdString();
+        EXPECT_EQ(rs->Fields().Item("Over").Type(), platform::adLongVarWChar) << c.unit.toStdString();
+        EXPECT_EQ(ColumnTexts(*rs, "Fits"), (QStringList{"plain", fits})) << c.unit.toStdString();
+        EXPECT_EQ(ColumnTexts(*rs, "Over"), (QStringList{"plain", over})) << c.unit.toStdString();
+    }
+}
+
 TEST_F(DelimitedTextRead, QuantityFieldMatchesWithLetterCase)
 {
     const QString text = QStringLiteral("Name;Qty\na;2.5\nb;3.5\nc;0\nd;-1\ne;\nf;3 boxes\ng\n\n");

@@ -70,6 +70,10 @@ constexpr bool kMemoryIsMeasured = true;
 #else
 constexpr bool kMemoryIsMeasured = true;
 #endif
+// The sanitized build is an unoptimised one as well: the reader takes 10 to
+// 30 times its plain processor time there. Bounds on time, which are there
+// to catch work that grows with the square of the input, scale with it.
+constexpr long long kProcessorTimeScale = kMemoryIsMeasured ? 1 : 30;
 
 // Loads a sheet of the workbook through the data source in a child process
 // (a load gone wrong cannot take the test's memory with it).
@@ -373,7 +377,7 @@ TEST(HostileWorkbook, ManySheetsOrCellFormatsLoadInBoundedTime)
         ASSERT_TRUE(load.finished) << c.what << ": the load did not report back";
         EXPECT_TRUE(load.loaded) << c.what << ": " << load.text.toStdString();
         EXPECT_EQ(load.records, 1) << c.what;
-        EXPECT_LT(load.milliseconds, 10000) << c.what;
+        EXPECT_LT(load.milliseconds, 10000 * kProcessorTimeScale) << c.what;
         std::printf("%s: %lld ms of processor time\n", c.what, load.milliseconds);
     }
 }
