@@ -165,8 +165,7 @@ int32_t JobSession::OpenJobFile(const QString &file, bool isCommandLine, bool sa
     int32_t flags = 0;
     QString version;
     try {
-        flags = c.Load(QVariant(file));
-        version = c.FileVersion(file);
+        flags = c.Load(QVariant(file), &version);
     } catch (const platform::ComError &) {
         flags = 0;
     }

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <utility>
 
 namespace kvLabelPrinter5 {
 
@@ -342,6 +343,7 @@ void Barcode::AdoptSymbolSize(const platform::SymbolRecordList &symbol, int32_t 
     const float dh = static_cast<float>(symbol.FrameHeight()) / 100.0f;
     defaultWidth_ = dw;
     defaultHeight_ = dh;
+    placeholderSize_ = false;
     if (autosize_ == kvAS_Manual || Released())
         return;
     const auto g = Geometrics();
@@ -375,6 +377,49 @@ bool Barcode::SetCode(int32_t codeType, const QString &code)
     }
     RequestRedraw();
     return ok;
+}
+
+namespace {
+
+QString ReadPlaceholderCode()
+{
+    return QString(12, QLatin1Char('0'));
+}
+
+// The natural size of the read placeholder's symbol, with a new element's
+// options (those it is built with when a reader's element is made): the
+// same for every element, so built once.
+std::pair<float, float> ReadPlaceholderSize()
+{
+    static const std::pair<float, float> size = [] {
+        const std::shared_ptr<Barcode> placeholder = Barcode::Create();
+        placeholder->SetCode(kvEAN13, ReadPlaceholderCode());
+        return std::pair{placeholder->DefaultWidth(), placeholder->DefaultHeight()};
+    }();
+    return size;
+}
+
+} // namespace
+
+bool Barcode::TakeReadPlaceholder()
+{
+    RequireAlive();
+    ClearLastError();
+    if (!StorePlainCode(ReadPlaceholderCode()))
+        return false;
+    codeType_ = kvEAN13;
+    placeholderSize_ = true;
+    return true;
+}
+
+float Barcode::DefaultWidth() const
+{
+    return placeholderSize_ ? ReadPlaceholderSize().first : defaultWidth_;
+}
+
+float Barcode::DefaultHeight() const
+{
+    return placeholderSize_ ? ReadPlaceholderSize().second : defaultHeight_;
 }
 
 bool Barcode::TestCode(int32_t codeType, const QString &code, int32_t &outErrNumber, QString &outErrDesc)

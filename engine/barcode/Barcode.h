@@ -121,9 +121,10 @@ public:
     int32_t OptionalCheckSum() const { return optionalCheckSum_; }
     void SetOptionalCheckSum(int32_t value);
     // Natural size in millimetres of the last symbol built and accepted in
-    // SetCode or a drawing; 0 before the first.
-    float DefaultWidth() const { return defaultWidth_; }
-    float DefaultHeight() const { return defaultHeight_; }
+    // SetCode or a drawing; 0 before the first. After TakeReadPlaceholder
+    // and until a symbol is accepted, the size of the placeholder's symbol.
+    float DefaultWidth() const;
+    float DefaultHeight() const;
     // The five options below clear LastErr/LastErrDesc when a new value is
     // accepted. LabelPrinterDataMatrixEncodationMode 0..6.
     LabelPrinterDataMatrixEncodationMode DataMatrixEncoding() const
@@ -187,6 +188,13 @@ public:
     std::optional<int64_t> LabelsBeforeOwnerGroup() const override { return LabelsBeforeParent(); }
 
     // ---- Engine-internal ----------------------------------------------
+
+    // The content a label file's reader starts a barcode from, an EAN-13 of
+    // twelve zeros, as SetCode would take it, but without building its
+    // symbol: the file's own code follows, and the symbol is built when the
+    // element is first drawn. Only for a new element; false when the
+    // content could not be stored.
+    bool TakeReadPlaceholder();
 
     // The symbol of the render code (the text the host handed back in the
     // render event) as the element's own type, for one drawing. A code the
@@ -263,6 +271,8 @@ private:
     int32_t lastErr_ = 0;
     QString lastErrDesc_;
     std::vector<PositionGeometry> positions_;
+    // DefaultWidth/DefaultHeight are the read placeholder's, not yet built.
+    bool placeholderSize_ = false;
 };
 
 } // namespace kvLabelPrinter5

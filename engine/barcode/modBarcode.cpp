@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QRawFont>
+#include <QThread>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -29,6 +31,22 @@ std::mutex g_fontMutex;
 QHash<QString, float> &RatioTable()
 {
     static QHash<QString, float> table;
+    return table;
+}
+
+// Each face as measured for its width ratio: a copy at another size gives the
+// same metrics as the face matched again at that size, without the matching.
+// Font engines belong to the thread that made them; other threads match.
+struct ProbeFont {
+    QRawFont raw;
+    QThread *thread = nullptr;
+};
+
+std::mutex g_probeMutex;
+
+QHash<QString, ProbeFont> &ProbeFonts()
+{
+    static QHash<QString, ProbeFont> table;
     return table;
 }
 
@@ -101,10 +119,14 @@ float GetFontWidthRatio(const QString &face)
             return known;
         }
     }
-    const QFontMetricsF fm(PlainFont(face, kRatioProbeHeight));
-    const double avg = fm.averageCharWidth();
+    const QRawFont probe = QRawFont::fromFont(PlainFont(face, kRatioProbeHeight));
+    const double avg = probe.averageCharWidth();
     if (!(avg > 0) || !std::isfinite(avg))
         return 0.0f;
+    {
+        std::lock_guard<std::mutex> lock(g_probeMutex);
+        ProbeFonts().insert(face, ProbeFont{probe, QThread::currentThread()});
+    }
     const float ratio = static_cast<float>(avg / kRatioProbeHeight);
     std::lock_guard<std::mutex> lock(g_fontMutex);
     RatioTable().insert(key, ratio);
@@ -122,14 +144,34 @@ std::optional<BarcodeFont> CreateBarcodeFont(int32_t height, const QString &face
     return font;
 }
 
+namespace {
+
+// The average character width of a plain font, from its face's probe when
+// the face has been measured.
+double NaturalCharWidth(const QFont &plain)
+{
+    QRawFont raw;
+    {
+        std::lock_guard<std::mutex> lock(g_probeMutex);
+        const auto it = ProbeFonts().constFind(plain.family());
+        if (it != ProbeFonts().constEnd() && it->thread == QThread::currentThread())
+            raw = it->raw;
+    }
+    if (!raw.isValid())
+        return QFontMetricsF(plain).averageCharWidth();
+    raw.setPixelSize(plain.pixelSize());
+    return raw.averageCharWidth();
+}
+
+} // namespace
+
 QFont ToQFont(const BarcodeFont &font)
 {
     // The same construction as the symbol replay, so that what is measured
     // here is what will be drawn.
     QFont qf = PlainFont(font.face, font.height);
     if (font.width > 0) {
-        const QFontMetricsF fm(qf);
-        const double natural = fm.averageCharWidth();
+        const double natural = NaturalCharWidth(qf);
         if (natural > 0) {
             const int stretch = RoundUnits(100.0 * font.width / natural);
             qf.setStretch(std::clamp(stretch, 1, 4000));

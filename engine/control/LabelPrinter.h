@@ -694,8 +694,9 @@ public:
     // The whole image is read into a staging job first: a load that fails
     // leaves the control as it was. Raises 321 for the file of another
     // program or a damaged image (then nothing is redrawn); otherwise the
-    // preview is redrawn with relayout.
-    int32_t Load(const QVariant &fileNameOrDynaByteArray);
+    // preview is redrawn with relayout. `fileVersion`, when given, gets what
+    // FileVersion would read of a loaded image, from the same read.
+    int32_t Load(const QVariant &fileNameOrDynaByteArray, QString *fileVersion = nullptr);
     // The flags and the writing library's version of a label file, without
     // loading it.
     int32_t FileType(const QString &fileName) const;

@@ -141,14 +141,14 @@ std::unique_ptr<ILabelFileJob> LabelPrinter::NewLabelFileJob(bool includeRecords
     return std::make_unique<ControlFileJob>(*this, includeRecordsets, replaceJob);
 }
 
-int32_t LabelPrinter::Load(const QVariant &fileNameOrDynaByteArray)
+int32_t LabelPrinter::Load(const QVariant &fileNameOrDynaByteArray, QString *fileVersion)
 {
     const bool keptScreenUpdate = screenUpdate_;
     screenUpdate_ = false;
     int32_t flags = 0;
     try {
         ControlFileJob job(*this, true, false);
-        flags = LoadLabelFile(job, fileNameOrDynaByteArray);
+        flags = LoadLabelFile(job, fileNameOrDynaByteArray, fileVersion);
     } catch (...) {
         screenUpdate_ = keptScreenUpdate;
         throw;

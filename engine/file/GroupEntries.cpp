@@ -95,8 +95,7 @@ std::shared_ptr<LabelElementBase> CreateElement(LabelGroup &group, int32_t kind,
 {
     switch (kind) {
     case kvET_Barcode:
-        return group.Barcodes()->Add<Barcode>(kvEAN13, QString(12, QLatin1Char('0')), 0xFFFFFF, 0,
-                                              QStringLiteral("Arial"), 0, 0, 0, 0, 0, key);
+        return group.Barcodes()->AddForRead<Barcode>(key);
     case kvET_Text:
         return group.Texts()->Add(QString(), kvTA_Left | kvTA_Middle, kvBS_Transparent, kvBS_Transparent, 0xFFFFFF, 0,
                                   0, QStringLiteral("Arial"), 8, false, 0, 0, 10, 10, 0, key);

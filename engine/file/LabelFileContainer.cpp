@@ -164,7 +164,17 @@ int32_t SaveLabelFile(ILabelFileJob &job, QVariant &target, int32_t saveType)
     }
 }
 
-int32_t LoadLabelFile(ILabelFileJob &job, const QVariant &source)
+namespace {
+
+// The "FileVersion" entry, "Beta" when absent.
+QString StoredFileVersion(PropertyBag &bag)
+{
+    return ToText(bag.ReadProperty(QStringLiteral("FileVersion"), QStringLiteral("Beta"))).value_or(QString());
+}
+
+} // namespace
+
+int32_t LoadLabelFile(ILabelFileJob &job, const QVariant &source, QString *fileVersion)
 {
     try {
         // Both reads of the load (staging and commit) share the decoded
@@ -210,6 +220,8 @@ int32_t LoadLabelFile(ILabelFileJob &job, const QVariant &source)
         if (flags & kvFT_Labels)
             job.ReadLabels(bag, IsLegacyFile(bag));
         job.CommitLoad(flags);
+        if (fileVersion)
+            *fileVersion = StoredFileVersion(bag);
         return flags;
     } catch (const platform::ComError &e) {
         if (e.Number() == platform::kErrInvalidFileFormat)
@@ -261,7 +273,7 @@ QString ReadFileVersionOf(const QString &path)
     std::optional<PropertyBag> bag = OpenFileBag(path);
     if (!bag)
         return QString();
-    return ToText(bag->ReadProperty(QStringLiteral("FileVersion"), QStringLiteral("Beta"))).value_or(QString());
+    return StoredFileVersion(*bag);
 }
 
 QString ReadBagFileVersion(PropertyBag &bag)

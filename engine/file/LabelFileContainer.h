@@ -91,8 +91,9 @@ int32_t SaveLabelFile(ILabelFileJob &job, QVariant &target, int32_t saveType);
 // identity or is damaged (a length, count or value that fails its check),
 // or when its pictures would decode more than kLabelFilePixelBudget pixels;
 // then the job is left as it was. A path is read only when it names a
-// regular file.
-int32_t LoadLabelFile(ILabelFileJob &job, const QVariant &source);
+// regular file. A loaded image's "FileVersion" ("Beta" when absent) goes to
+// `fileVersion` when given.
+int32_t LoadLabelFile(ILabelFileJob &job, const QVariant &source, QString *fileVersion = nullptr);
 
 // The "FileType" or "FileVersion" ("Beta" when absent) of a label file,
 // without loading it. 0 or empty text on failure; 321 as for a load.

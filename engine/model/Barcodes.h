@@ -39,9 +39,27 @@ public:
                            float left = 0, float top = 0, float width = 0, float height = 0, float rotation = 0,
                            const QString &key = QString())
     {
+        return AddBarcode<B>([&](B &barcode) { return barcode.SetCode(codeType, code); }, colorBack, colorFore,
+                             fontName, Placement{left, top, width, height, rotation}, key);
+    }
+
+    // A barcode for a label file's reader: as Add(kvEAN13, twelve zeros)
+    // with the other arguments at their defaults, but its symbol is not
+    // built (B::TakeReadPlaceholder); the file's entries follow.
+    template <class B = Barcode> std::shared_ptr<B> AddForRead(const QString &key)
+    {
+        return AddBarcode<B>([](B &barcode) { return barcode.TakeReadPlaceholder(); }, 0xFFFFFF, 0,
+                             QStringLiteral("Arial"), Placement{}, key);
+    }
+
+private:
+    template <class B, class Accept>
+    std::shared_ptr<B> AddBarcode(const Accept &accept, platform::OleColor colorBack, platform::OleColor colorFore,
+                                  const QString &fontName, const Placement &placement, const QString &key)
+    {
         const auto element =
             AddElement([] { return std::static_pointer_cast<LabelElementBase>(B::Create()); },
-                       [&](LabelElementBase &e) { return static_cast<B &>(e).SetCode(codeType, code); },
+                       [&](LabelElementBase &e) { return accept(static_cast<B &>(e)); },
                        [&](LabelElementBase &e) {
                            auto &barcode = static_cast<B &>(e);
                            barcode.BackColors()->SetSolid(colorBack);
@@ -49,10 +67,11 @@ public:
                            barcode.SetColorFore(colorFore);
                            barcode.SetFontName(fontName);
                        },
-                       Placement{left, top, width, height, rotation}, key);
+                       placement, key);
         return std::static_pointer_cast<B>(element);
     }
 
+public:
     template <class B = Barcode> std::shared_ptr<B> Item(const platform::CollectionPosition &indexKey) const
     {
         return std::static_pointer_cast<B>(ItemElement(indexKey));

@@ -8,6 +8,8 @@
 
 #include <QFont>
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace KV_UNITY_ID {
@@ -85,6 +87,28 @@ TEST(modBarcode, FontsAndMeasuring)
     // A character the ANSI code page lacks is measured as "?", as it is drawn.
     EXPECT_EQ(MeasureBarcodeText(*font, QStringLiteral("\u4e2d")).cx,
               MeasureBarcodeText(*font, QStringLiteral("?")).cx);
+}
+
+// The text line's stretch comes from the face measured once for its ratio
+// and taken to each height: it must be the stretch of the face matched
+// again at that height, or the drawn symbols change.
+TEST(modBarcode, TextStretchIsThatOfTheFaceMatchedAtItsHeight)
+{
+    for (const char *face : {"Arial", "Courier New", "Times New Roman"}) {
+        const QString name = QString::fromLatin1(face);
+        ASSERT_GT(GetFontWidthRatio(name), 0.0f) << face;
+        for (const int32_t height : {1, 9, 120, 275, 1199, 1200, 4321}) {
+            for (const int32_t width : {1, 90, 150, 3000}) {
+                QFont plain(name);
+                plain.setPixelSize(height);
+                plain.setHintingPreference(QFont::PreferNoHinting);
+                const double natural = QFontMetricsF(plain).averageCharWidth();
+                ASSERT_GT(natural, 0) << face << height;
+                const int stretch = std::clamp(RoundUnits(100.0 * width / natural), 1, 4000);
+                EXPECT_EQ(ToQFont({name, height, width}).stretch(), stretch) << face << " " << height << " " << width;
+            }
+        }
+    }
 }
 
 TEST(modBarcode, RecorderAndPlayback)

@@ -4,6 +4,7 @@
 #include "SampleJob.h"
 
 #include "engine/barcode/Barcode.h"
+#include "engine/barcode/BarcodeSymbolCache.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/file/GroupEntries.h"
 #include "engine/file/LabelFileContainer.h"
@@ -697,6 +698,65 @@ TEST(LabelJobFile, LoadFailingInItsSecondReadChangesNothing)
     EXPECT_EQ(control->PageBoxes()->Count(), 2);
     EXPECT_EQ(control->LabelRows(), 2);
     EXPECT_EQ(control->ColorPaper(), 0x00FF00u);
+}
+
+// A loaded barcode's symbol is built when it is first drawn, not while the
+// file is read (neither the staging read nor the committed one builds the
+// reader's placeholder). Until then its natural size is the placeholder's,
+// as when the placeholder was built.
+TEST(LabelJobFile, LoadedBarcodeIsBuiltWhenFirstDrawn)
+{
+    const QString code = QStringLiteral("LOAD98");
+    auto source = LabelPrinter::Create();
+    const auto made = source->LabelGroups()->Add(1)->Barcodes()->Add<Barcode>(kvCode39, code);
+    ASSERT_TRUE(made);
+    QVariant image = QByteArray();
+    ASSERT_EQ(source->Save(image, kvFT_Labels), kvFT_Labels);
+
+    auto placeholder = Barcode::Create();
+    ASSERT_TRUE(placeholder->SetCode(kvEAN13, QString(12, QLatin1Char('0'))));
+
+    BarcodeSymbolCache::Clear();
+    auto loaded = LabelPrinter::Create();
+    ASSERT_EQ(loaded->Load(image), kvFT_Labels);
+    EXPECT_EQ(BarcodeSymbolCache::Count(), 0);
+    const auto barcode = loaded->LabelGroups()->Item(1)->Barcodes()->Item<Barcode>(1);
+    EXPECT_EQ(barcode->CodeType(), kvCode39);
+    EXPECT_EQ(barcode->code(), code);
+    EXPECT_EQ(barcode->DefaultWidth(), placeholder->DefaultWidth());
+    EXPECT_EQ(barcode->DefaultHeight(), placeholder->DefaultHeight());
+
+    BarcodeSymbolCache::Clear();
+    ASSERT_TRUE(barcode->GetRenderEmf(code, 0));
+    EXPECT_EQ(BarcodeSymbolCache::Count(), 1);
+    EXPECT_EQ(barcode->LastErr(), 0);
+    EXPECT_EQ(barcode->DefaultWidth(), made->DefaultWidth());
+    EXPECT_EQ(barcode->DefaultHeight(), made->DefaultHeight());
+    EXPECT_NE(barcode->DefaultWidth(), placeholder->DefaultWidth());
+}
+
+// The load hands the file's version from its own read: what FileVersion
+// reads of the file, "Beta" for an image without the entry.
+TEST(LabelJobFile, LoadHandsTheVersionItRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("job.lbl"));
+    QVariant file = path;
+    ASSERT_EQ(MakeFullJob()->Save(file, kvFT_Labels), kvFT_Labels);
+    const QString stored = LabelPrinter::Create()->FileVersion(path);
+    ASSERT_FALSE(stored.isEmpty());
+    QString version;
+    ASSERT_EQ(LabelPrinter::Create()->Load(file, &version), kvFT_Labels);
+    EXPECT_EQ(version, stored);
+
+    PropertyBag bag;
+    bag.WriteProperty(QStringLiteral("LabelGroups"), qint32(0));
+    bag.WriteProperty(QStringLiteral("PageBoxes"), qint32(0));
+    bag.WriteProperty(LabelFileIdentityName(), LabelFileIdentity());
+    bag.WriteProperty(QStringLiteral("FileType"), qint32(kvFT_Labels));
+    version.clear();
+    ASSERT_EQ(LabelPrinter::Create()->Load(bag.Contents(), &version), kvFT_Labels);
+    EXPECT_EQ(version, QStringLiteral("Beta"));
 }
 
 } // namespace KV_UNITY_ID
